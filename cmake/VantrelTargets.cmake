@@ -1,0 +1,60 @@
+# Shared target conventions: warnings, sanitizers, precompiled headers, tests.
+
+function(vantrel_apply_flags target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(VANTREL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+if(VANTREL_SANITIZE)
+    string(REPLACE ";" "," _vantrel_san "${VANTREL_SANITIZE}")
+    add_compile_options(-fsanitize=${_vantrel_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=${_vantrel_san})
+endif()
+
+# One precompiled header for every library of the program; the targets reuse it,
+# so Qt's headers are parsed once per build.
+macro(vantrel_setup_pch)
+    add_library(vantrel_pch STATIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pch_dummy.cpp)
+    target_link_libraries(vantrel_pch PUBLIC Qt6::Widgets Threads::Threads)
+    vantrel_apply_flags(vantrel_pch)
+    target_precompile_headers(vantrel_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h)
+endmacro()
+
+# vantrel_add_library(name SOURCES ... DEPS ...): one static library per folder.
+function(vantrel_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets Threads::Threads PRIVATE ${ARG_PRIVATE_DEPS})
+    target_precompile_headers(${name} REUSE_FROM vantrel_pch)
+    vantrel_apply_flags(${name})
+endfunction()
+
+# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN]): a GoogleTest
+# executable whose cases CTest discovers when it runs them. TSAN marks the thread,
+# lock and message tests that the thread-sanitizer build runs.
+function(vantrel_add_test name)
+    cmake_parse_arguments(ARG "TSAN" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+    if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
+        return()
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
+    target_precompile_headers(${name} REUSE_FROM vantrel_pch)
+    vantrel_apply_flags(${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set(labels ${ARG_LABELS})
+    if(ARG_TSAN)
+        list(APPEND labels tsan)
+    endif()
+    # The test main sets the offscreen platform and the test's own XDG folders.
+    set(properties TIMEOUT ${ARG_TIMEOUT})
+    if(labels)
+        list(APPEND properties LABELS "${labels}")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endfunction()

@@ -1,0 +1,68 @@
+#include "VantrelApp.h"
+
+#include "CoreStartup.h"
+#include "Globals.h"
+#include "TextHelpers.h"
+#include "TextVariables.h"
+#include "ThreadHelpers.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+
+#include "PlatformLog.h"
+
+#ifndef VANTREL_BUILD_NUMBER
+#define VANTREL_BUILD_NUMBER 0
+#endif
+
+CVantrelApp::CVantrelApp() : CWinAppEx(TRUE)
+{
+    SetAppID("KVD.Vantrel");
+}
+
+CVantrelApp::~CVantrelApp() = default;
+
+BOOL CVantrelApp::InitInstance()
+{
+    AttachToEventLoop();
+    InitializeCore();
+    const CString dataDir = CVantrelPaths::AppDataDir();
+    const CString build = CString::Formatted("C%05d", VANTREL_BUILD_NUMBER);
+    CString stamp = FormatLocalTimestamp();
+    g_strSessionStamp = build + stamp;
+    g_strLogFilePath = CVantrelLog::MakeLogFilePath(dataDir, build, stamp);
+    AddToLog("InitInstance - start " + g_strLogFilePath, LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    AddToLog("InitInstance - end", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    g_bStartupComplete = true;
+    return TRUE;
+}
+
+int CVantrelApp::ExitInstance()
+{
+    AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
+    CVantrelPreferences::WriteBackAtExit();
+    CVantrelPreferences::Cleanup();
+    CloseGlobalThreadHandles();
+    CVantrelLog::Close();
+    return 0;
+}
+
+BOOL CVantrelApp::StartStartupThread(AFX_THREADPROC procedure, LPVOID parameter)
+{
+    CThreadHandle handle = StartAutoDeleteThread(procedure, parameter);
+    if (!handle)
+        return FALSE;
+    g_vecStartupThreads.push_back(handle.Release());
+    return TRUE;
+}
+
+void CVantrelApp::JoinStartupThreads(DWORD waitMs)
+{
+    g_bAppShuttingDown = true;
+    for (HANDLE handle : g_vecStartupThreads)
+    {
+        if (WaitForSingleObject(handle, waitMs) == WAIT_TIMEOUT)
+            OutputDebugString("Warning: startup thread did not exit in time\n");
+        CloseHandle(handle);
+    }
+    g_vecStartupThreads.clear();
+}

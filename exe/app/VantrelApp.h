@@ -1,0 +1,38 @@
+#pragma once
+// The workbench's application object: start-up order, the log entry points and the
+// start-up worker threads that the main window's close joins.
+#include "AppLog.h"
+#include "WinApp.h"
+#include "WinThread.h"
+
+class CMultiDocTemplate;
+
+class CVantrelApp : public CWinAppEx
+{
+public:
+    static constexpr int kDocTemplateSlots = 21;
+
+    CVantrelApp();
+    ~CVantrelApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    int AddToLog(const CString& text, int level, const char* sourceFile, int sourceLine, const char* function,
+                 HWND target = nullptr, int kind = 2)
+    {
+        return CVantrelLog::AddToLog(text, level, sourceFile, sourceLine, function, target, kind);
+    }
+    void LogFlushTimer() { CVantrelLog::LogFlushTimer(); }
+
+    // Starts a start-up worker and keeps its handle; FALSE, keeping nothing, when it cannot start.
+    BOOL StartStartupThread(AFX_THREADPROC procedure, LPVOID parameter);
+    // Sets the shut-down flag, waits up to 5 s for each start-up worker and closes the handles.
+    void JoinStartupThreads(DWORD waitMs = 5000);
+
+    CString m_strText;
+    CMultiDocTemplate* m_pDocTemplates[kDocTemplateSlots] = {};
+    // Passed by the frames to their docking-pane set-up.
+    int m_iDockingOption = 1;
+};
+

@@ -1,0 +1,68 @@
+#pragma once
+// The program-wide store of named settings: read from the registry on first use,
+// then served from a cache until the caches are cleared. Missing or unreadable values
+// give the caller's default; failed writes are ignored. All members are static.
+#include "CString.h"
+#include "Registry.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CWnd;
+
+class CVantrelPreferences
+{
+public:
+    static CString GetString(const CString& name, const CString& defaultValue, HKEY root = nullptr,
+                             CString path = CString(), BOOL forceRead = FALSE);
+    static int GetInt(const CString& name, int defaultValue, HKEY root = nullptr, CString path = CString());
+    static DWORD GetDWORD(const CString& name, DWORD defaultValue, HKEY root = nullptr, CString path = CString(),
+                          BOOL forceRead = FALSE);
+    static void SetString(const CString& name, const CString& value, BOOL write, HKEY root = nullptr,
+                          CString path = CString());
+    static void SetInt(const CString& name, int value, BOOL write, HKEY root = nullptr, CString path = CString());
+    static void SetDWORD(const CString& name, DWORD value, BOOL write, HKEY root = nullptr, CString path = CString());
+
+    // Per-system settings: own selects the program's own connection key, otherwise the
+    // client-access product's key of the system in the active environment.
+    static CString GetConnectionString(const CString& system, const CString& valueName, BOOL own);
+    static DWORD GetConnectionDWORD(const CString& system, const CString& valueName, BOOL own);
+    static void SetConnectionString(const CString& system, const CString& valueName, const CString& value, BOOL own);
+    static void SetConnectionDWORD(const CString& system, const CString& valueName, DWORD value, BOOL own);
+    static int GetConnectionFTPMethod(const CString& system, BOOL own);
+    static void SetConnectionFTPMethod(const CString& system, int method, BOOL own);
+    static CString GetActiveEnvironmentName();
+    static CString GetConnectionKeyPath(const CString& system, BOOL own);
+    // The program's own connections whose "Type" equals the type exactly.
+    static void ListConnectionsOfType(const CString& type, std::vector<CString>& names);
+
+    // The export file dialog with its remembered type and name; "" when cancelled.
+    static CString ChooseExportFile(BOOL selection, CWnd* parent);
+    // The dialog's filter ("name|*.csv|name|*.tsv|name|*.html|", remembered type first)
+    // and default extension for a remembered type.
+    static CString BuildExportFilter(const CString& rememberedType, CString& defaultExtension);
+    static CString GetLocalReportsDB();
+    static int GetTipMaxWidth();
+
+    // Empties both caches; when the main window closes it also drops the program
+    // fonts through the hook their owner registers.
+    static void Cleanup();
+    // Writes the cached entries of roots other than HKCU and HKLM to HKCU.
+    static void WriteBackAtExit();
+    // Lower-cased "<root code>_<path>_<name>"; a null root and an empty path are
+    // replaced in the arguments by HKCU and the general-settings path.
+    static CString MakeCacheKey(HKEY& root, CString& path, const CString& name);
+    static CString GeneralSettingsPath();
+    static CString ProductKeyPath();
+
+    // A save-file dialog: title, button text, filter, default extension, proposed name,
+    // parent; returns the chosen path or "". Tests install their own.
+    using SaveFileDialog = std::function<CString(const CString& title, const CString& button, const CString& filter,
+                                                 const CString& defaultExtension, const CString& proposedName,
+                                                 CWnd* parent)>;
+    static void SetSaveFileDialog(SaveFileDialog dialog);
+    static void SetFontCleanup(std::function<void()> cleanup);
+
+    static bool m_bFrozen;
+};

@@ -1,0 +1,27 @@
+// The workbench's entry point.
+#include "VantrelApp.h"
+
+#include "Globals.h"
+
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+// The process's one application object.
+CVantrelApp theApp;
+
+int main(int argc, char* argv[])
+{
+    // The program scales by its own formulas.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (!theApp.InitInstance())
+        return 1;
+    std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());
+    const int rc = theApp.ExitInstance();
+    return rc;
+}

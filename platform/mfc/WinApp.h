@@ -1,0 +1,44 @@
+#pragma once
+// The application object of the class library: one per process, reached through
+// AfxGetApp. It sees every key before the focused control (PreTranslateMessage)
+// and does idle work between messages (OnIdle).
+#include "CString.h"
+#include "WinMessages.h"
+
+class CWinApp
+{
+public:
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual int ExitInstance() { return 0; }
+    // TRUE when the message was handled and must not reach its window.
+    virtual BOOL PreTranslateMessage(MSG* message);
+    // TRUE while there is more idle work.
+    virtual BOOL OnIdle(LONG count);
+    // Processes one waiting event; FALSE once the application is quitting.
+    BOOL PumpMessage();
+
+    void SetAppID(const char* id) { m_strAppID = id; }
+    const CString& GetAppID() const { return m_strAppID; }
+
+    // Connects the object to the event loop; call once the QApplication exists.
+    void AttachToEventLoop();
+
+private:
+    CString m_strAppID;
+};
+
+class CWinAppEx : public CWinApp
+{
+public:
+    explicit CWinAppEx(BOOL resourceSmartUpdate = FALSE) : m_bResourceSmartUpdate(resourceSmartUpdate) {}
+    BOOL m_bResourceSmartUpdate;
+};
+
+CWinApp* AfxGetApp();
+// The virtual-key code of a Qt key, 0 when it has none.
+UINT VirtualKeyFromQtKey(int qtKey);

@@ -1,0 +1,69 @@
+#include "Cursor.h"
+
+#include <QtGui/QGuiApplication>
+
+#include <mutex>
+
+namespace
+{
+std::mutex g_cursorMutex;
+platform::WaitCursorSwitch g_switch;
+HCURSOR g_current = nullptr;
+
+HCURSOR CursorOf(LPCSTR id) { return reinterpret_cast<HCURSOR>(const_cast<char*>(id)); }
+bool IsWait(HCURSOR cursor) { return cursor == CursorOf(IDC_WAIT) || cursor == CursorOf(IDC_APPSTARTING); }
+
+void Switch(bool on)
+{
+    platform::WaitCursorSwitch waitSwitch;
+    {
+        std::lock_guard<std::mutex> lock(g_cursorMutex);
+        waitSwitch = g_switch;
+    }
+    if (waitSwitch)
+    {
+        waitSwitch(on);
+        return;
+    }
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+} // namespace
+
+HCURSOR LoadCursor(HINSTANCE, LPCSTR name) { return CursorOf(name); }
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    HCURSOR previous;
+    {
+        std::lock_guard<std::mutex> lock(g_cursorMutex);
+        previous = g_current ? g_current : CursorOf(IDC_ARROW);
+        g_current = cursor;
+    }
+    if (IsWait(cursor) && !IsWait(previous))
+        Switch(true);
+    else if (!IsWait(cursor) && IsWait(previous))
+        Switch(false);
+    return previous;
+}
+
+HCURSOR GetCursor()
+{
+    std::lock_guard<std::mutex> lock(g_cursorMutex);
+    return g_current ? g_current : CursorOf(IDC_ARROW);
+}
+
+namespace platform
+{
+void SetWaitCursorSwitch(WaitCursorSwitch waitSwitch)
+{
+    std::lock_guard<std::mutex> lock(g_cursorMutex);
+    g_switch = std::move(waitSwitch);
+}
+
+bool IsWaitCursorShown() { return IsWait(GetCursor()); }
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Cursors by their system ids. Showing the wait cursor is an on/off switch over
+// Qt's override-cursor stack; tests install a switch of their own to observe it.
+#include "Win32Types.h"
+
+#include <functional>
+
+#define IDC_ARROW (reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(32512)))
+#define IDC_IBEAM (reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(32513)))
+#define IDC_WAIT (reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(32514)))
+#define IDC_APPSTARTING (reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(32650)))
+
+HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
+// Returns the cursor shown before; use on the user-interface thread.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+namespace platform
+{
+using WaitCursorSwitch = std::function<void(bool on)>;
+// Empty restores the Qt override cursor.
+void SetWaitCursorSwitch(WaitCursorSwitch waitSwitch);
+bool IsWaitCursorShown();
+} // namespace platform

@@ -1,0 +1,54 @@
+#include "CoreTestSupport.h"
+#include "OptionalLock.h"
+
+#include <QtCore/QTimer>
+
+#include <atomic>
+#include <thread>
+
+TEST(OptionalLock, HoldsNothingUnlessAsked)
+{
+    CCriticalSection section;
+    {
+        COptionalLock none(&section, FALSE, "Test::None");
+        EXPECT_FALSE(none.IsLocked());
+        COptionalLock noObject(nullptr, TRUE, "Test::NoObject");
+        EXPECT_FALSE(noObject.IsLocked());
+        bool free = false;
+        std::thread([&] {
+            free = section.TryLock();
+            if (free)
+                section.Unlock();
+        }).join();
+        EXPECT_TRUE(free);
+    }
+}
+
+TEST(OptionalLock, WaitsWithoutLimitAndPumpsOnTheUserInterfaceThread)
+{
+    CCriticalSection section;
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder([&] {
+        section.Lock();
+        held = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        section.Unlock();
+    });
+    while (!held)
+        std::this_thread::yield();
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 5)
+            release = true;
+    });
+    timer.start(20);
+    {
+        COptionalLock lock(&section, TRUE, "Test::Pumping");
+        EXPECT_TRUE(lock.IsLocked());
+        EXPECT_GE(ticks, 5);
+    }
+    holder.join();
+}

@@ -1,0 +1,39 @@
+#include "ChildProcess.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QProcessEnvironment>
+
+QString ProgramPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("VANTREL_BIN_DIR", QCoreApplication::applicationDirPath());
+    return dir + QLatin1Char('/') + name;
+}
+
+ChildResult RunChild(const QString& program, const QStringList& arguments, int timeoutMs,
+                     const QStringList& extraEnvironment)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : extraEnvironment)
+    {
+        const int eq = static_cast<int>(entry.indexOf(QLatin1Char('=')));
+        environment.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ChildResult result;
+    if (!process.waitForStarted(10000))
+    {
+        result.err = process.errorString();
+        return result;
+    }
+    if (!process.waitForFinished(timeoutMs))
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}

@@ -1,0 +1,58 @@
+// A second process for the registry and preference tests: writes and reads through
+// the same store as the test.
+#include "Registry.h"
+#include "VantrelPreferences.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace
+{
+int SetString(const char* path, const char* name, const char* value)
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return 3;
+    const LSTATUS rc = RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                                      static_cast<DWORD>(std::strlen(value) + 1));
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS ? 0 : 4;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 2)
+        return 2;
+    const std::string command = argv[1];
+    if (command == "set-string" && argc == 5)
+        return SetString(argv[2], argv[3], argv[4]);
+    if (command == "set-many" && argc == 5)
+    {
+        const int count = std::atoi(argv[4]);
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string name = std::string(argv[3]) + std::to_string(i);
+            const std::string value = "v" + std::to_string(i);
+            if (const int rc = SetString(argv[2], name.c_str(), value.c_str()))
+                return rc;
+        }
+        return 0;
+    }
+    if (command == "pref-set" && argc == 4)
+    {
+        CVantrelPreferences::SetString(argv[2], argv[3], TRUE);
+        return 0;
+    }
+    if (command == "pref-get" && argc == 4)
+    {
+        std::printf("%s\n", CVantrelPreferences::GetString(argv[2], argv[3]).GetString());
+        return 0;
+    }
+    return 2;
+}
