@@ -22,9 +22,13 @@ macro(vantrel_setup_pch)
     target_precompile_headers(vantrel_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h)
 endmacro()
 
-# vantrel_add_library(name SOURCES ... DEPS ...): one static library per folder.
+# vantrel_add_library(name [SOURCES ...] DEPS ...): one static library per folder. Without
+# SOURCES it takes every .cpp of the folder.
 function(vantrel_add_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets Threads::Threads PRIVATE ${ARG_PRIVATE_DEPS})
