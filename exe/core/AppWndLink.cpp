@@ -44,7 +44,7 @@ int CVantrelAppWndLink::GetCCSID(const CString&)
 
 void RegisterAppWnd(CVantrelAppWndLink* window)
 {
-    const HWND handle = window ? window->GetFrameHwnd() : nullptr;
+    const HWND handle = window ? window->GetWindowHandle() : nullptr;
     std::lock_guard<std::mutex> lock(g_appWndMutex);
     g_appWnd = window;
     g_appWndHandle = handle;

@@ -1,6 +1,7 @@
 #include "CoreStartup.h"
 
 #include "AppLog.h"
+#include "MessageRouting.h"
 #include "VantrelPreferences.h"
 #include "VantrelReg.h"
 
@@ -10,6 +11,7 @@
 void InitializeCore()
 {
     platform::InitializeMessageCore();
+    InstallMessageRouting();
     platform::SetLogSink(
         [](platform::LogLevel level, const std::string& text, const char* file, int line, const char* function)
         { CVantrelLog::AddToLog(CString(text), static_cast<int>(level), file, line, function); });

@@ -6,7 +6,7 @@
 
 void CMainFrameLink::ShowMessageBarText(const CString& text, HWND window, int kind)
 {
-    SendMessageBarText(text, window ? window : GetFrameHwnd(), kind);
+    SendMessageBarText(text, window ? window : GetWindowHandle(), kind);
 }
 
 LRESULT CMainFrameLink::OnMessageBarText(LPARAM lParam)

@@ -5,6 +5,7 @@
 // calls OnMessageBarText and OnOpenReport from its message handling.
 #include "CString.h"
 #include "MessageCore.h"
+#include "VantrelWindow.h"
 
 #include <deque>
 #include <map>
@@ -13,27 +14,30 @@
 class CVantrelDlg;
 class CVantrelQueryDefinition;
 
-class CMainFrameLink
+class CMainFrameLink : public IVantrelWindow, public IErrorLine
 {
 public:
     CMainFrameLink() = default;
-    virtual ~CMainFrameLink();
+    ~CMainFrameLink() override;
     CMainFrameLink(const CMainFrameLink&) = delete;
     CMainFrameLink& operator=(const CMainFrameLink&) = delete;
 
-    virtual HWND GetFrameHwnd() const = 0;
+    WindowKind GetWindowKind() const override { return WindowKind::MainFrame; }
+    CMainFrameLink* GetOwnerFrame() override { return this; }
+    // The frame's message bar is its error line.
+    IErrorLine* GetErrorLine() override { return this; }
     // The frame's object is alive and its window exists.
-    virtual bool IsValidFrame() const { return IsWindow(GetFrameHwnd()) != FALSE; }
+    virtual bool IsValidFrame() const { return IsWindow(GetWindowHandle()) != FALSE; }
     // Ready to show texts in its message bar.
     virtual bool IsFrameReady() const { return IsValidFrame(); }
 
     // Shows the text, or asks an MB_YESNO question, in the frame's message bar and
     // returns the button pressed (ID_MESSAGE_BAR_YES or ID_MESSAGE_BAR_NO).
-    virtual int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
-                               BOOL flag) = 0;
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override = 0;
     // Shows the text with its kind (0 error, 1 information, 2 progress) in the message
     // bar; for type MB_YESNO with wait it returns the answer, else 0.
-    virtual int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) = 0;
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override = 0;
     virtual void SetStatusBarText(const CString& text, int pane, BOOL redraw) = 0;
     virtual void HideTabPreviews() {}
     // Builds the report window of a queued definition, which it takes over.

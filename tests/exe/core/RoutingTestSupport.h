@@ -7,6 +7,7 @@
 
 #include "MessageCore.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -21,10 +22,11 @@ public:
         DWORD thread;
     };
 
-    TestAppWnd();
+    // A data-viewer frame passes false: only the main window registers as such.
+    explicit TestAppWnd(bool mainWindow = true);
     ~TestAppWnd() override;
 
-    HWND GetFrameHwnd() const override { return m_hWnd; }
+    HWND GetWindowHandle() const override { return m_hWnd; }
     bool IsFrameReady() const override { return m_bReady && IsValidFrame(); }
     int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
                        BOOL flag) override;
@@ -47,4 +49,61 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Shown> m_shown;
     std::vector<CVantrelQueryDefinition*> m_reports;
+};
+
+class QPushButton;
+class QWidget;
+
+// A window of a given kind with an offscreen widget of its own; with an error line it
+// records what it shows and asks Yes/No questions with two buttons in the widget.
+class RoutedTestWindow : public platform::IWindowTarget, public IVantrelWindow, public IErrorLine
+{
+public:
+    struct Shown
+    {
+        CString text;
+        int kind;
+        UINT type;
+    };
+
+    RoutedTestWindow(WindowKind kind, bool hasErrorLine, CMainFrameLink* ownerFrame = nullptr,
+                     IVantrelWindow* parent = nullptr);
+    ~RoutedTestWindow() override;
+
+    HWND GetWindowHandle() const override { return m_hWnd; }
+    WindowKind GetWindowKind() const override { return m_kind; }
+    IErrorLine* GetErrorLine() override { return m_bHasErrorLine ? this : nullptr; }
+    CMainFrameLink* GetOwnerFrame() override { return m_pOwnerFrame; }
+    IVantrelWindow* GetParentWindow() override { return m_pParent; }
+    IVantrelWindow* GetTopLevelWindow() override { return m_pTopLevel; }
+    CString GetSystemName() override { return m_strSystem; }
+
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void Destroy();
+    std::vector<Shown> ShownTexts() const;
+    // The buttons of the open question, null while none is asked.
+    QPushButton* YesButton() const { return m_pYes; }
+    QPushButton* NoButton() const { return m_pNo; }
+    QWidget* Widget() const { return m_pWidget; }
+
+    CString m_strSystem;
+    IVantrelWindow* m_pTopLevel = nullptr;
+    // Touched from a thread other than the user-interface thread.
+    std::atomic<int> m_iForeignCalls{0};
+
+private:
+    WindowKind m_kind;
+    bool m_bHasErrorLine;
+    CMainFrameLink* m_pOwnerFrame;
+    IVantrelWindow* m_pParent;
+    HWND m_hWnd = nullptr;
+    QWidget* m_pWidget = nullptr;
+    QPushButton* m_pYes = nullptr;
+    QPushButton* m_pNo = nullptr;
+    mutable std::mutex m_mutex;
+    std::vector<Shown> m_shown;
 };
