@@ -31,9 +31,15 @@ void DeleteOpenReportRequest(LPARAM lParam)
         DisposeReportDefinition(request->m_pDefinition);
 }
 
+// The window a message-bar text goes to: the given one or the main window; null when
+// there is no main window yet or the target is no window.
 HWND MessageBarTarget(HWND target)
 {
-    return target ? target : GetAppWndHwnd();
+    const HWND appWnd = GetAppWndHwnd();
+    if (!appWnd)
+        return nullptr;
+    target = target ? target : appWnd;
+    return IsWindow(target) ? target : nullptr;
 }
 } // namespace
 
@@ -49,10 +55,8 @@ std::unique_ptr<COpenReportRequest> TakeOpenReportRequest(LPARAM lParam)
 
 void PostMessageBarText(const CString& text, HWND target, int kind)
 {
-    if (!GetAppWnd())
-        return;
     target = MessageBarTarget(target);
-    if (!IsWindow(target))
+    if (!target)
         return;
     auto record = std::make_unique<CMessageBarText>(CMessageBarText{text, kind});
     if (PostMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0, reinterpret_cast<LPARAM>(record.get())))
@@ -61,10 +65,8 @@ void PostMessageBarText(const CString& text, HWND target, int kind)
 
 void SendMessageBarText(const CString& text, HWND target, int kind)
 {
-    if (!GetAppWnd())
-        return;
     target = MessageBarTarget(target);
-    if (!IsWindow(target))
+    if (!target)
         return;
     auto* record = new CMessageBarText{text, kind};
     SetLastError(0);

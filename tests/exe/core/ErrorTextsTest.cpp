@@ -48,21 +48,6 @@ public:
     bool m_connected = false;
 };
 
-class FakeDataManager : public IDataManagerLink
-{
-public:
-    bool IsValidDataManager() const override { return true; }
-    bool IsRunning() const override { return false; }
-    bool IsCanceling() const override { return false; }
-    bool IsCanceled() const override { return false; }
-    void CancelSQL(BOOL) override {}
-    void SetCanceled(BOOL) override {}
-    void SetSystem(const CString&) override {}
-    CString GetSystemName() const override { return CString(); }
-    void Reset() override { ++m_resets; }
-    int m_resets = 0;
-};
-
 // Diagnostic records that no local driver produces.
 struct FakeRecord
 {

@@ -67,27 +67,6 @@ protected:
     TopLevelGuard m_guard;
 };
 
-class FakeDataManager : public IDataManagerLink
-{
-public:
-    bool IsValidDataManager() const override { return m_valid; }
-    bool IsRunning() const override { return m_running; }
-    bool IsCanceling() const override { return m_canceling; }
-    bool IsCanceled() const override { return m_canceled; }
-    void CancelSQL(BOOL cancel) override { m_cancelCalls.push_back(cancel); }
-    void SetCanceled(BOOL canceled) override { m_canceled = canceled; }
-    void SetSystem(const CString& system) override { m_system = system; }
-    CString GetSystemName() const override { return m_system; }
-    void Reset() override {}
-
-    bool m_valid = true;
-    std::atomic<bool> m_running{false};
-    std::atomic<bool> m_canceling{false};
-    std::atomic<bool> m_canceled{false};
-    std::vector<BOOL> m_cancelCalls;
-    CString m_system;
-};
-
 class FakeQuery : public IAdHocQuery
 {
 public:

@@ -4,6 +4,7 @@
 // to show, on which thread.
 #include "AppWndLink.h"
 #include "CoreMessages.h"
+#include "DataManagerLink.h"
 
 #include "MessageCore.h"
 
@@ -106,4 +107,27 @@ private:
     QPushButton* m_pNo = nullptr;
     mutable std::mutex m_mutex;
     std::vector<Shown> m_shown;
+};
+
+// A data manager whose flags the test sets and whose calls it records.
+class FakeDataManager : public IDataManagerLink
+{
+public:
+    bool IsValidDataManager() const override { return m_valid; }
+    bool IsRunning() const override { return m_running; }
+    bool IsCanceling() const override { return m_canceling; }
+    bool IsCanceled() const override { return m_canceled; }
+    void CancelSQL(BOOL cancel) override { m_cancelCalls.push_back(cancel); }
+    void SetCanceled(BOOL canceled) override { m_canceled = canceled; }
+    void SetSystem(const CString& system) override { m_system = system; }
+    CString GetSystemName() const override { return m_system; }
+    void Reset() override { ++m_resets; }
+
+    bool m_valid = true;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_canceling{false};
+    std::atomic<bool> m_canceled{false};
+    std::vector<BOOL> m_cancelCalls;
+    CString m_system;
+    int m_resets = 0;
 };
