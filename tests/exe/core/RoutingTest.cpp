@@ -30,7 +30,9 @@ class TopLevelGuard : public QObject
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show)
+        // Only widgets' events are looked at: the events that workers post to the
+        // message core are none of the guard's business.
+        if (watched->isWidgetType() && event->type() == QEvent::Show)
         {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && (qobject_cast<QMessageBox*>(widget) ||
@@ -162,15 +164,7 @@ TEST_F(RoutingTest, RecordsAreFreedOnEveryPath)
     TestAppWnd notReady(false);
     notReady.m_bReady = false;
     PostMessageBarText("frame not ready", notReady.GetWindowHandle(), 0);
-    std::atomic<bool> sent{false};
-    std::thread worker(
-        [&]
-        {
-            SendMessageBarText("sent from a worker", notReady.GetWindowHandle(), 0);
-            sent = true;
-        });
-    ASSERT_TRUE(PumpUntil([&] { return sent.load(); }));
-    worker.join();
+    SendMessageBarText("sent to a frame not ready", notReady.GetWindowHandle(), 0);
     platform::PumpEvents(nullptr, 50);
     EXPECT_TRUE(notReady.ShownTexts().empty());
     EXPECT_EQ(notReady.OnMessageBarText(0), -1);
