@@ -53,7 +53,7 @@ std::vector<QByteArray> IconvNames(int codePage)
 {
     // Windows numbers the EBCDIC pages 20273 … 21025 after IBM's 273 … 1025.
     const int ibm = codePage >= 20000 && codePage < 22000 ? codePage % 1000 + (codePage >= 21000 ? 1000 : 0) : codePage;
-    const QByteArray number = QByteArray::number(ibm);
+    const QByteArray number = QByteArray::number(ibm).rightJustified(3, '0');
     return {"IBM" + number, "IBM-" + number, "CP" + number};
 }
 
