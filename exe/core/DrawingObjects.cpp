@@ -12,7 +12,8 @@ std::atomic<int> g_screenDpiY{96};
 } // namespace
 
 // The system colours fall back as GetSysColorSafe does (window white, text black,
-// button face 0xF0F0F0). Order matters: the computed colours read g_crBlack, and the brushes read the colours.
+// button face 0xF0F0F0). Order matters: the computed colours read g_crBlack, and the
+// brushes read the colours.
 COLORREF g_crHighlight = 0xFAE6D1;
 COLORREF g_crHighlight2 = 0xD9D9D9;
 COLORREF g_crLightRed = 0xC8C8F5;
@@ -25,17 +26,19 @@ COLORREF g_crGreen = 0x008000;
 COLORREF g_crBlack = 0;
 COLORREF g_crHighlightText = 0;
 
-CVantrelFont g_fontDefault;
-CVantrelFont g_fontUser;
-CVantrelFont g_fontBold;
-CVantrelFont g_fontFixed;
-
 COLORREF g_crWindow = GetSysColorSafe(COLOR_WINDOW);
 COLORREF g_crWindowText = GetSysColorSafe(COLOR_WINDOWTEXT);
 COLORREF g_crTipText = GetSysColorSafe(COLOR_INFOTEXT);
 COLORREF g_crActiveTabText = g_crBlack;
 COLORREF g_crInactiveTabText = g_crBlack;
 COLORREF g_crGrey = GetSysColorSafe(COLOR_BTNFACE);
+
+// After the system colours: their look-up creates the GDI table, which must outlive the
+// fonts that delete their handles at exit.
+CVantrelFont g_fontDefault;
+CVantrelFont g_fontUser;
+CVantrelFont g_fontBold;
+CVantrelFont g_fontFixed;
 
 CBrush g_brHighlight(g_crHighlight);
 CBrush g_brHighlight2(g_crHighlight2);
