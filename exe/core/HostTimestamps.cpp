@@ -92,8 +92,7 @@ bool TimestampFields(CString text, Fields& f)
     return FieldsValid(f);
 }
 
-// Local calendar fields to a time; a day the month lacks carries into the next month.
-std::time_t LocalTime(const Fields& f)
+std::tm CalendarParts(const Fields& f)
 {
     std::tm parts{};
     parts.tm_year = f.year - 1900;
@@ -102,6 +101,13 @@ std::time_t LocalTime(const Fields& f)
     parts.tm_hour = f.hour;
     parts.tm_min = f.minute;
     parts.tm_sec = f.second;
+    return parts;
+}
+
+// Local calendar fields to a time; a day the month lacks carries into the next month.
+std::time_t LocalTime(const Fields& f)
+{
+    std::tm parts = CalendarParts(f);
     parts.tm_isdst = -1;
     const std::time_t time = std::mktime(&parts);
     return time == static_cast<std::time_t>(-1) ? 0 : time;
@@ -110,13 +116,7 @@ std::time_t LocalTime(const Fields& f)
 // The same fields counted without any zone, so that differences are wall-clock differences.
 std::int64_t ZoneFreeSeconds(const Fields& f)
 {
-    std::tm parts{};
-    parts.tm_year = f.year - 1900;
-    parts.tm_mon = f.month - 1;
-    parts.tm_mday = f.day;
-    parts.tm_hour = f.hour;
-    parts.tm_min = f.minute;
-    parts.tm_sec = f.second;
+    std::tm parts = CalendarParts(f);
     return static_cast<std::int64_t>(timegm(&parts));
 }
 
@@ -133,7 +133,11 @@ CString FormatFields(int year, int month, int day, int hour, int minute, int sec
 }
 
 // "Two digits unless longer" as the ODBC formatters write months, days and times.
-CString TwoDigits(int value) { return value >= 0 && value < 10 ? "0" + CString::Formatted("%d", value) : CString::Formatted("%d", value); }
+CString TwoDigits(int value)
+{
+    const CString digits = CString::Formatted("%d", value);
+    return value >= 0 && value < 10 ? "0" + digits : digits;
+}
 } // namespace
 
 CString FormatHostTimestamp(std::time_t time, bool microseconds, bool date)

@@ -62,8 +62,8 @@ BOOL CScreenCapture::CopyScreen(HWND window, BOOL toFile, const CString& path)
     writer.setQuality(kJpegQuality);
     if (!writer.write(picture))
     {
-        LogCaptureError(CString::Formatted("CopyScreen GDI+ Save failed: %d %s", static_cast<int>(writer.error()), path),
-                        kFunction);
+        const int status = static_cast<int>(writer.error());
+        LogCaptureError(CString::Formatted("CopyScreen GDI+ Save failed: %d %s", status, path), kFunction);
         return FALSE;
     }
     return TRUE;

@@ -179,8 +179,8 @@ CString GetClientAccessVersion()
         const char* key = kClientAccessKey32;
         if (ReadMachineText(key, "Version").IsEmpty())
             key = kClientAccessKey;
-        CString level =
-            ReadMachineText(key, "Version") + ReadMachineText(key, "Release") + ReadMachineText(key, "ModificationLevel");
+        CString level = ReadMachineText(key, "Version") + ReadMachineText(key, "Release") +
+                        ReadMachineText(key, "ModificationLevel");
         if (level == "1")
             return CString("110-29");
         const CString fix = ReadMachineText(key, "CurrentFixLevel");
