@@ -168,32 +168,28 @@ BOOL CVantrelPreferences::GetOutputFormat(CCopyOptions& options, const CString& 
     options.m_strFormatName = displayName;
     options.m_nFontSize = g_fontUser.m_nPointSize;
 
-    auto plainText = [&options](const char* code, const CString& separator) {
+    // Format code, document start and end, heading cell start and end, row start and
+    // end, cell start and end.
+    auto markup = [&options](const char* code, const CString& documentStart, const char* documentEnd,
+                             const char* headingStart, const CString& headingEnd, const char* rowStart,
+                             const char* rowEnd, const char* cellStart, const CString& cellEnd) {
         options.m_strFormatCode = code;
-        options.m_strDocumentStart = "";
-        options.m_strDocumentEnd = "";
-        options.m_strHeadingStart = "";
-        options.m_strHeadingEnd = separator;
-        options.m_strRowStart = "";
-        options.m_strRowEnd = "\r\n";
-        options.m_strCellStart = "";
-        options.m_strCellEnd = separator;
+        options.m_strDocumentStart = documentStart;
+        options.m_strDocumentEnd = documentEnd;
+        options.m_strHeadingStart = headingStart;
+        options.m_strHeadingEnd = headingEnd;
+        options.m_strRowStart = rowStart;
+        options.m_strRowEnd = rowEnd;
+        options.m_strCellStart = cellStart;
+        options.m_strCellEnd = cellEnd;
     };
     if (displayName == ResourceText(IDS_FORMAT_CSV))
-        plainText("CSV", ",");
+        markup("CSV", "", "", "", ",", "", "\r\n", "", ",");
     else if (displayName == ResourceText(IDS_FORMAT_RTF))
     {
-        options.m_strFormatCode = "RTF";
         options.m_nClipboardFormat = RegisterClipboardFormat(kRtfClipboardFormatName);
         options.m_nFontSize = g_fontUser.m_nPointSize * 2;
-        options.m_strDocumentStart = GetRTFHeader();
-        options.m_strDocumentEnd = "}";
-        options.m_strHeadingStart = "\\b";
-        options.m_strHeadingEnd = "\\b0\\tab ";
-        options.m_strRowStart = "";
-        options.m_strRowEnd = "\\par ";
-        options.m_strCellStart = "";
-        options.m_strCellEnd = "\\tab ";
+        markup("RTF", GetRTFHeader(), "}", "\\b", "\\b0\\tab ", "", "\\par ", "", "\\tab ");
         options.m_strTableCellDefinition =
             "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx<<POSITION>> ";
         options.m_strSpare = "";
@@ -204,19 +200,11 @@ BOOL CVantrelPreferences::GetOutputFormat(CCopyOptions& options, const CString& 
     }
     else if (displayName == ResourceText(IDS_FORMAT_HTML))
     {
-        options.m_strFormatCode = "HTML";
         options.m_nClipboardFormat = options.m_nHTMLFormat;
-        options.m_strDocumentStart = "";
-        options.m_strDocumentEnd = "";
-        options.m_strHeadingStart = "<TH><B>";
-        options.m_strHeadingEnd = "</B></TH>";
-        options.m_strRowStart = "<TR>";
-        options.m_strRowEnd = "</TR>";
-        options.m_strCellStart = "<TD>";
-        options.m_strCellEnd = "</TD>";
+        markup("HTML", "", "", "<TH><B>", "</B></TH>", "<TR>", "</TR>", "<TD>", "</TD>");
     }
     else if (displayName == ResourceText(IDS_FORMAT_TSV))
-        plainText("TXT", "\t");
+        markup("TXT", "", "", "", "\t", "", "\r\n", "", "\t");
     return TRUE;
 }
 

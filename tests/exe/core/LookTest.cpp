@@ -284,6 +284,8 @@ TEST_F(LookTest, OutputFormatsFillTheirMarkup)
     EXPECT_TRUE(options.IsRTF());
     EXPECT_EQ(options.m_nFontSize, 18);
     EXPECT_EQ(options.m_strDocumentEnd, "}");
+    EXPECT_EQ(options.m_strHeadingEnd, "\\b0\\tab ");
+    EXPECT_EQ(options.m_strRowEnd, "\\par ");
     EXPECT_EQ(options.m_strTableRowStart, "\\trowd\\trleft0 ");
     EXPECT_TRUE(options.m_strDocumentStart.Left(5) == "{\\rtf");
 
