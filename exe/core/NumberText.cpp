@@ -1,8 +1,7 @@
 #include "NumberText.h"
 
+#include "NumberReleaseText.h"
 #include "TextHelpers.h"
-
-#include <QtCore/QLocale>
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +16,9 @@ constexpr LONGLONG kMicrosPerHour = 3'600'000'000LL;
 constexpr LONGLONG kMicrosPerMinute = 60'000'000LL;
 constexpr LONGLONG kMicrosPerSecond = 1'000'000LL;
 constexpr LONGLONG kMicrosPerMilli = 1000LL;
+
+// An exact count as the lists show it: with the user's thousands separator.
+CString ExactCount(LONGLONG value) { return FormatNumberText(Int64ToString(value), TRUE); }
 
 struct Unit
 {
@@ -58,21 +60,6 @@ CString UInt64ToString(ULONGLONG value)
     return CString(QString::number(value));
 }
 
-CString GroupedCount(LONGLONG value)
-{
-    const QString separator = QLocale().groupSeparator();
-    const QString digits = QString::number(value < 0 ? -static_cast<ULONGLONG>(value) : static_cast<ULONGLONG>(value));
-    QString grouped;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i)
-    {
-        if (i > 0 && (n - i) % 3 == 0)
-            grouped += separator;
-        grouped += digits.at(i);
-    }
-    return CString(value < 0 ? QStringLiteral("-") + grouped : grouped);
-}
-
 CString FormatDouble(double value, int decimals)
 {
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
@@ -105,7 +92,7 @@ CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool step
     {
         const double mb = static_cast<double>(bytes) / units[1].size;
         if (exactCount)
-            return FormatDouble(mb, 3) + " MB   (" + GroupedCount(bytes) + " bytes)";
+            return FormatDouble(mb, 3) + " MB   (" + ExactCount(bytes) + " bytes)";
         return FormatDouble(mb, 1) + " MB";
     }
     if (bytes >= 0)
@@ -116,7 +103,7 @@ CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool step
                 continue;
             const double value = static_cast<double>(bytes) / unit.size;
             if (exactCount)
-                return FormatDouble(value, 3) + unit.word + "   (" + GroupedCount(bytes) + " bytes)";
+                return FormatDouble(value, 3) + unit.word + "   (" + ExactCount(bytes) + " bytes)";
             return FormatDouble(value, 1) + unit.word;
         }
     }
@@ -168,11 +155,11 @@ CString FormatDurationText(LONGLONG microseconds, bool exactCount, int decimals)
         }
     }
     if (text.IsEmpty())
-        return (negative ? "-" : "") + GroupedCount(value) + " microseconds";
+        return (negative ? "-" : "") + ExactCount(value) + " microseconds";
     if (negative)
         text = "-" + text;
     if (exactCount)
-        text += (negative ? "   (-" : "   (") + GroupedCount(value) + " microseconds)";
+        text += (negative ? "   (-" : "   (") + ExactCount(value) + " microseconds)";
     return text;
 }
 

@@ -22,5 +22,3 @@ BOOL IsAllSameChar(const CString& text);
 CString YesOrEmpty(bool flag);
 // "r,g,b" (blanks allowed) as a COLORREF; 0 for "", "0,0,0" and texts without ",".
 COLORREF RGBFromText(CString text);
-// A whole number with the user's thousands separator ("1,536").
-CString GroupedCount(LONGLONG value);

@@ -10,6 +10,9 @@
 #include <vector>
 
 class CWnd;
+class CVantrelFont;
+class CCopyOptions;
+class CBrush;
 
 class CVantrelPreferences
 {
@@ -63,6 +66,24 @@ public:
                               const CString& defaultExtension, const CString& proposedName, CWnd* parent)>;
     static void SetSaveFileDialog(SaveFileDialog dialog);
     static void SetFontCleanup(std::function<void()> cleanup);
+
+    // The program's fonts, colours and copy markup.
+    static CVantrelFont* GetFont();
+    static CVantrelFont* GetBoldFont();
+    static CVantrelFont* GetFixedFont();
+    static BOOL UpdateFonts(int dpi);
+    static void LoadColors();
+    static void ResetColors();
+    static void SaveChanges();
+    // The stronger selection colour while the list window has the keyboard focus.
+    static COLORREF GetHighlightColor(HWND listWindow);
+    static CBrush* GetHighlightBrush(HWND listWindow);
+    // FALSE for an empty display name; TRUE otherwise, also when no format matched.
+    static BOOL GetOutputFormat(CCopyOptions& options, const CString& displayName);
+    static BOOL GetCSVOutputFormat(CCopyOptions& options);
+    static BOOL GetHTMLOutputFormat(CCopyOptions& options);
+    static BOOL GetTextOutputFormat(CCopyOptions& options);
+    static CString GetRTFHeader();
 
     static bool m_bFrozen;
 };

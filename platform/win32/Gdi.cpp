@@ -19,10 +19,12 @@ struct Table
     std::map<int, HBRUSH> sysBrushes;
 };
 
+// Never destroyed: GDI wrappers with static storage may be destroyed after any
+// other static object at exit and still delete their handles.
 Table& GdiTable()
 {
-    static Table table;
-    return table;
+    static Table* table = new Table;
+    return *table;
 }
 
 HGDIOBJ Add(Description description)

@@ -1,52 +1,47 @@
-#include "ModuleTexts.h"
-#include "SharedConstants.h"
+#include "HelpTexts.h"
+#include "PathTemplates.h"
 
 #include <gtest/gtest.h>
 
-namespace
+TEST(TitleTemplates, NumbersAndTextsMapBothWays)
 {
-QStringList Names(const CString& list)
-{
-    QStringList names = list.Q().split(QStringLiteral(", "));
-    EXPECT_EQ(names.last(), QString()) << "every name is followed by \", \"";
-    names.removeLast();
-    return names;
-}
-} // namespace
-
-TEST(SharedConstants, FileListsHoldTheirNamesInOrder)
-{
-    const QStringList system = Names(g_strCollectionServicesFiles);
-    ASSERT_EQ(system.size(), 55);
-    EXPECT_EQ(system.first(), QStringLiteral("QAPMSYSTEM"));
-    EXPECT_EQ(system.last(), QStringLiteral("QAPMXSVOL"));
-    const QStringList trace = Names(g_strPexFiles);
-    ASSERT_EQ(trace.size(), 37);
-    EXPECT_EQ(trace.first(), QStringLiteral("QAYPEACT"));
-    EXPECT_EQ(trace.last(), QStringLiteral("QAYPEVIO"));
-
-    for (const QString& name : system)
-        EXPECT_TRUE(IsListedFileName(g_strCollectionServicesFiles, CString(name))) << name.toStdString();
-    for (const QString& name : trace)
-        EXPECT_TRUE(IsListedFileName(g_strPexFiles, CString(name))) << name.toStdString();
+    EXPECT_EQ(GetTitleFormat(0), "");
+    EXPECT_EQ(GetTitleFormat(16), "");
+    EXPECT_EQ(GetTitleFormat(-1), "");
+    for (int number = 1; number <= kTitleFormatCount; ++number)
+    {
+        const CString text = GetTitleFormat(number);
+        EXPECT_FALSE(text.IsEmpty()) << number;
+        EXPECT_EQ(GetTitleFormatNumber(text), number);
+    }
+    EXPECT_EQ(GetTitleFormat(8), "<report name>");
+    EXPECT_EQ(GetTitleFormat(4), g_strTitleFormat4);
+    EXPECT_EQ(GetTitleFormatNumber("<system>"), -1);
+    EXPECT_EQ(GetTitleFormatNumber(""), -1);
 }
 
-TEST(SharedConstants, MembershipIsExact)
+TEST(SharedNames, LibrariesKeysAndSeparators)
 {
-    for (const char* name : {"QAPMJOB", "APMSYSTEM", "qapmsystem", "QAPMSYSTEM ", "", "QAPMSYSTEM,", "QAYPEACT"})
-        EXPECT_FALSE(IsListedFileName(g_strCollectionServicesFiles, name)) << name;
-    EXPECT_TRUE(IsListedFileName(g_strCollectionServicesFiles, "QAPMJOBOS"));
-    // QAPMPOOL follows QAPMPOOLT and QAPMPOOLB; each is its own entry.
-    EXPECT_TRUE(IsListedFileName(g_strCollectionServicesFiles, "QAPMPOOL"));
-    EXPECT_FALSE(IsListedFileName(g_strPexFiles, "QAPMSYSTEM"));
+    EXPECT_EQ(g_strServerLib, "QZKMGUI");
+    EXPECT_EQ(g_strGeneralSettingsKey, g_strRegistryRoot + "\\General Settings");
+    EXPECT_EQ(g_strHoskelStatusFile, g_strCrashDumpDir + "currentstatus.txt");
+    EXPECT_EQ(g_strLocalUserDsn.Left(g_strLocalDsnPrefix.GetLength()), g_strLocalDsnPrefix);
+    EXPECT_EQ(g_strCrLfCrLf, g_strCrLf + g_strCrLf);
+    EXPECT_EQ(CString::Formatted(g_strSqlFinishedFormat, "DM", "CAppPropertyPage", 12),
+              "DM - CAppPropertyPage SQL finished in 12 ms");
+    EXPECT_TRUE(g_strFlyoverFieldsAll.Right(2) == ", ");
+    EXPECT_EQ(g_strLibraryFilterMax, "5");
 }
 
-TEST(ModuleTexts, ComposedTextsAndPasswordCharacters)
+TEST(HelpTexts, StateTooltipsAndLineBreaks)
 {
-    EXPECT_EQ(g_strInterfaceInUse + "CActiveJobPage::OnContextMenu",
-              "Interface already in use.CActiveJobPage::OnContextMenu");
-    EXPECT_EQ(g_strPasswordBadChars.GetLength(), 5);
-    for (QChar ch : g_strPasswordBadChars.Q())
-        EXPECT_TRUE(g_strPasswordCharsMessage.Q().contains(ch)) << ch.toLatin1();
-    EXPECT_EQ(g_strPasswordCharsMessage, "Passwords cannot contain \" ; { } or = ");
+    EXPECT_EQ(GetJobStateToolTip("CPUQ"), g_strHelpJobState + "\r\n" + g_strHelpStateCpuq);
+    EXPECT_EQ(GetJobStateToolTip("RUN"), g_strHelpJobState + "\r\n" + g_strHelpStateRun);
+    EXPECT_EQ(GetJobStateToolTip("LCKW"), g_strHelpJobState + "\r\n" + g_strHelpStateWait);
+    EXPECT_EQ(ToolTipLines("One.  Two.  Three."), "One.\r\nTwo.\r\nThree.");
+    EXPECT_EQ(ToolTipLines(g_strHelpTotalCpu).Find("\r\nThis value"), 35);
+    // The apostrophe of the RUN text is the right single quotation mark.
+    EXPECT_GE(g_strHelpStateRun.Find(QChar(0x2019)), 0);
+    EXPECT_TRUE(g_strHelpPriority.Right(2) == "23");
+    EXPECT_EQ(g_strLabelSecondaryThread, "Secondary thread:");
 }

@@ -150,12 +150,3 @@ TEST_F(NumberText, HexCellsFlagsAndColours)
     EXPECT_EQ(RGBFromText("255"), 0u);
     EXPECT_EQ(RGBFromText("256,1,2"), 0u | (1u << 8) | (2u << 16));
 }
-
-TEST_F(NumberText, GroupedCountUsesTheLocaleSeparator)
-{
-    EXPECT_EQ(GroupedCount(999), "999");
-    EXPECT_EQ(GroupedCount(1234567), "1,234,567");
-    EXPECT_EQ(GroupedCount(-1000), "-1,000");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(GroupedCount(1234567), "1.234.567");
-}

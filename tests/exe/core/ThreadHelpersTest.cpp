@@ -109,11 +109,18 @@ TEST_F(ThreadHelpersTest, TimersKeepFiringWhileTheUserInterfaceThreadWaits)
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         timer.start(100);
+        // With no limit the thread ends after a second; with one second it outlives the wait.
+        std::atomic<bool> waitDone{false};
         std::thread releaser([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+            if (seconds < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+            else
+                while (!waitDone)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
             SetEvent(gate.release);
         });
         const int result = WaitWhileThreadRuns(thread.Get(), seconds);
+        waitDone = true;
         releaser.join();
         timer.stop();
         EXPECT_GE(ticks, 8) << "seconds " << seconds;

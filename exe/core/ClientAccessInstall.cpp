@@ -1,0 +1,24 @@
+#include "ClientAccessInstall.h"
+
+#include "VantrelReg.h"
+
+namespace
+{
+constexpr const char* kClientAccessKey = "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion";
+constexpr const char* kDotNet4Key = "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4\\Client";
+} // namespace
+
+BOOL RegisterClientAccessInstall(const CString& installPath)
+{
+    LONG status = 0;
+    const std::pair<const char*, CString> texts[] = {
+        {"InstallPath", installPath}, {"ProductId", "4163-RW5"},     {"Version", "1"},
+        {"Release", "1"},             {"ModificationLevel", "0"},    {"CurrentFixLevel", "29"},
+    };
+    BOOL written = TRUE;
+    for (const auto& [name, value] : texts)
+        written = CVantrelReg::WriteString(HKEY_LOCAL_MACHINE, kClientAccessKey, name, value, status) && written;
+    written = CVantrelReg::WriteDWORD(HKEY_LOCAL_MACHINE, kDotNet4Key, "Install", 1, status) && written;
+    written = CVantrelReg::WriteString(HKEY_LOCAL_MACHINE, kDotNet4Key, "Version", "4.8", status) && written;
+    return written;
+}

@@ -1,0 +1,20 @@
+#include "SettingTexts.h"
+
+#include "HelpTexts.h"
+#include "PathTemplates.h"
+#include "VantrelPreferences.h"
+
+CString GetLocalDbPassword() { return CVantrelPreferences::GetString("LocalDbPassword", g_strLocalDbPasswordDefault); }
+
+CString GetInternalSystemName()
+{
+    return CVantrelPreferences::GetString("InternalSystemName", g_strInternalSystemNameDefault);
+}
+
+CString GetProductWebPage() { return CVantrelPreferences::GetString("ProductWebPage", g_strProductWebPageDefault); }
+
+CString GetHelpConnKeyFile()
+{
+    return g_strHelpConnKeyFilePrefix +
+           CVantrelPreferences::GetString("SshClientDownloadPage", g_strSshClientDownloadPageDefault);
+}
