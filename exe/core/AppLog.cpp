@@ -67,8 +67,14 @@ void CloseLocked()
 }
 } // namespace
 
-void CVantrelLog::SetDebugLog(bool on) { g_debugLog = on; }
-bool CVantrelLog::IsDebugLog() { return g_debugLog; }
+void CVantrelLog::SetDebugLog(bool on)
+{
+    g_debugLog = on;
+}
+bool CVantrelLog::IsDebugLog()
+{
+    return g_debugLog;
+}
 
 void CVantrelLog::SetMessageBarSink(MessageBarSink sink)
 {
@@ -81,7 +87,10 @@ CString CVantrelLog::MakeLogFilePath(const CString& appDataDir, const CString& c
     return CVantrelPaths::JoinPath(appDataDir, "Zkmdebug_" + clientBuild + startStamp + ".log");
 }
 
-CString CVantrelLog::LevelTag(int level) { return CString(level >= 0 && level <= 13 ? kTags[level] : kTags[0]); }
+CString CVantrelLog::LevelTag(int level)
+{
+    return CString(level >= 0 && level <= 13 ? kTags[level] : kTags[0]);
+}
 
 bool CVantrelLog::IsAlwaysWritten(int level)
 {
@@ -186,8 +195,7 @@ void CVantrelLog::KeepNewestFiles(const CString& pattern, int keep, CString* new
     const CString folder = CVantrelPaths::FolderPart(pattern);
     const CString mask = CVantrelPaths::FileNamePart(pattern);
     QDir dir(folder.Q());
-    const QFileInfoList files =
-        dir.entryInfoList(QStringList{mask.Q()}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QFileInfoList files = dir.entryInfoList(QStringList{mask.Q()}, QDir::Files | QDir::Hidden, QDir::NoSort);
 
     std::vector<CString> keys;
     for (const QFileInfo& file : files)
@@ -197,13 +205,15 @@ void CVantrelLog::KeepNewestFiles(const CString& pattern, int keep, CString* new
         QDateTime created = file.birthTime();
         if (!created.isValid())
             created = file.lastModified();
-        const CString day = created.isValid() ? CString(created.toLocalTime().toString(QStringLiteral("yyMMdd"))) : CString();
+        const CString day =
+            created.isValid() ? CString(created.toLocalTime().toString(QStringLiteral("yyMMdd"))) : CString();
         keys.push_back(day + "_" + CString(file.fileName()));
     }
     if (keys.empty() || g_bAppShuttingDown)
         return;
     // Newest day first; within a day by name, descending, ignoring case.
-    std::stable_sort(keys.begin(), keys.end(), [](const CString& a, const CString& b) { return a.CompareNoCase(b) > 0; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const CString& a, const CString& b) { return a.CompareNoCase(b) > 0; });
     for (size_t i = 0; i < keys.size(); ++i)
     {
         if (g_bAppShuttingDown)
@@ -214,6 +224,5 @@ void CVantrelLog::KeepNewestFiles(const CString& pattern, int keep, CString* new
         if (static_cast<int>(i) >= keep)
             QFile::remove(CVantrelPaths::JoinPath(folder, name).Q());
     }
-    OutputDebugString(
-        CString::Formatted("Clear oldest files took %llu ms\n", GetTickCount64() - started).GetString());
+    OutputDebugString(CString::Formatted("Clear oldest files took %llu ms\n", GetTickCount64() - started).GetString());
 }

@@ -1,6 +1,7 @@
 #include "CoreStartup.h"
 
 #include "AppLog.h"
+#include "MessageRouting.h"
 #include "VantrelPreferences.h"
 #include "VantrelReg.h"
 
@@ -10,10 +11,10 @@
 void InitializeCore()
 {
     platform::InitializeMessageCore();
-    platform::SetLogSink([](platform::LogLevel level, const std::string& text, const char* file, int line,
-                            const char* function) {
-        CVantrelLog::AddToLog(CString(text), static_cast<int>(level), file, line, function);
-    });
+    InstallMessageRouting();
+    platform::SetLogSink(
+        [](platform::LogLevel level, const std::string& text, const char* file, int line, const char* function)
+        { CVantrelLog::AddToLog(CString(text), static_cast<int>(level), file, line, function); });
     DWORD debugLog = 0;
     CVantrelReg::ReadDWORD(HKEY_CURRENT_USER, CVantrelPreferences::ProductKeyPath(), "DebugLog", debugLog);
     CVantrelLog::SetDebugLog(debugLog != 0);

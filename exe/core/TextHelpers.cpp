@@ -1,8 +1,15 @@
 #include "TextHelpers.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QIODevice>
 #include <QtCore/QRegularExpression>
 
-CString FormatLocalTimestamp() { return FormatLocalTimestamp(QDateTime::currentDateTime()); }
+#include <cstdlib>
+
+CString FormatLocalTimestamp()
+{
+    return FormatLocalTimestamp(QDateTime::currentDateTime());
+}
 
 CString FormatLocalTimestamp(const QDateTime& local)
 {
@@ -34,4 +41,222 @@ CString MaskPasswords(CString text)
     masked.replace(keyword, QStringLiteral("\\1<password>"));
     masked.replace(parameter, QStringLiteral("\\1<password>"));
     return CString(masked);
+}
+
+int FindFrom(const CString& text, const CString& find, int start)
+{
+    if (start == -1)
+        start = 0;
+    if (start < 0 || start > text.GetLength())
+        return -1;
+    return text.Find(find, start);
+}
+
+int ReverseFindString(const CString& text, const CString& find)
+{
+    int last = -1;
+    for (int hit = text.Find(find, 0); hit >= 0; hit = text.Find(find, hit + 1))
+    {
+        last = hit;
+        if (find.IsEmpty())
+            break;
+    }
+    return last;
+}
+
+CString& TrimUpper(CString& text)
+{
+    return text.Trim().MakeUpper();
+}
+
+CString RemoveApostrophes(CString text)
+{
+    text.Remove('\'');
+    return text;
+}
+
+CString StripLeadingZeros(CString text)
+{
+    int i = 0;
+    while (i < text.GetLength() && text[i] == QLatin1Char('0'))
+        ++i;
+    return text.Mid(i);
+}
+
+CString PadLeftZeros(CString numberText, int width)
+{
+    numberText.TrimLeft();
+    if (numberText.GetLength() >= width)
+        return numberText;
+    return CString('0', width - numberText.GetLength()) + numberText;
+}
+
+void ReplaceText(CString& text, const CString& find, const CString& replacement)
+{
+    text.Replace(find, replacement);
+}
+
+void ReplaceNoCase(CString& text, const CString& find, const CString& replacement)
+{
+    if (find.IsEmpty())
+        return;
+    const QString lowerText = text.Q().toLower();
+    const QString lowerFind = find.Q().toLower();
+    // Positions come from the lower-cased copy; the shift corrects them for the
+    // replacements already made.
+    int shift = 0;
+    QString result = text.Q();
+    for (qsizetype hit = lowerText.indexOf(lowerFind); hit >= 0;
+         hit = lowerText.indexOf(lowerFind, hit + lowerFind.size()))
+    {
+        result.replace(hit + shift, find.GetLength(), replacement.Q());
+        shift += replacement.GetLength() - find.GetLength();
+    }
+    text = CString(result);
+}
+
+bool IsNumericText(const CString& text)
+{
+    if (text.GetLength() == 26 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-'))
+        return false;
+    return text.SpanIncluding("-.0123456789").GetLength() == text.GetLength();
+}
+
+CString MakeUpperIdentifier(CString text)
+{
+    QString out;
+    out.reserve(text.GetLength());
+    for (QChar ch : text.Q())
+    {
+        const QChar mapped = ch.isLetterOrNumber() ? ch.toUpper() : QLatin1Char('_');
+        if (mapped == QLatin1Char('_') && !out.isEmpty() && out.back() == QLatin1Char('_'))
+            continue;
+        out.append(mapped);
+    }
+    CString result(out);
+    result.Trim('_');
+    return result;
+}
+
+CString MakeValidFileName(CString text)
+{
+    for (char ch : {'"', '|', '/', '*', '?', '<', '>'})
+        text.Replace(ch, '_');
+    return text;
+}
+
+namespace
+{
+struct Entity
+{
+    const char* from;
+    const char* to;
+};
+
+// Decoding order matters: "&amp;lt;" comes out as "<".
+const Entity kFromHtml[] = {
+    {"&#32;", " "},  {"&#33;", "!"},  {"&#34;", "\""},  {"&quot;", "\""}, {"&#35;", "#"},     {"&#36;", "$"},
+    {"&#37;", "%"},  {"&#38;", "&"},  {"&amp;", "&"},   {"&#39;", "'"},   {"&#40;", "("},     {"&#41;", ")"},
+    {"&#42;", "*"},  {"&#43;", "+"},  {"&#44;", ","},   {"&#45;", "-"},   {"&#47;", "/"},     {"&#58;", ":"},
+    {"&#59;", ";"},  {"&#60;", "<"},  {"&lt;", "<"},    {"&#61;", "="},   {"&#62;", ">"},     {"&gt;", ">"},
+    {"&#63;", "?"},  {"&#64;", "@"},  {"&#91;", "["},   {"&#92;", "\\"},  {"&#93;", "]"},     {"&#94;", "^"},
+    {"&#95;", "_"},  {"&#96;", "`"},  {"&#123;", "{"},  {"&#124;", "|"},  {"&#125;", "}"},    {"&#126;", "~"},
+    {"&apos;", "'"}, {"&nbsp;", " "}, {"&cent;", "¢"},  {"&pound;", "£"}, {"&yen;", "¥"},     {"&euro;", "€"},
+    {"&copy;", "©"}, {"&reg;", "®"},  {"&#8217;", "'"}, {"<br>", "\r\n"}, {"<br />", "\r\n"}, {"<br/>", "\r\n"},
+    {"</td>", ""},   {"</tr>", ""},   {"</table>", ""},
+};
+
+const Entity kToHtml[] = {
+    {"&", "&amp;"},   {"<", "&lt;"},  {">", "&gt;"},   {"'", "&apos;"}, {"\"", "&quot;"}, {"¢", "&cent;"},
+    {"£", "&pound;"}, {"¥", "&yen;"}, {"€", "&euro;"}, {"©", "&copy;"}, {"®", "&reg;"},   {"\r\n", "<br>"},
+};
+
+void RemoveSpanTags(CString& text)
+{
+    // Each distinct opening tag is removed at all its places; an unterminated one stays.
+    for (int start = text.Find("<SPAN"); start >= 0; start = text.Find("<SPAN"))
+    {
+        const int end = text.Find('>', start);
+        if (end < 0)
+            break;
+        text.Replace(text.Mid(start, end - start + 1), CString());
+    }
+    text.Replace("</SPAN>", "");
+}
+} // namespace
+
+void ConvertHtmlEntities(CString& text, bool toHtml)
+{
+    if (toHtml)
+    {
+        for (const Entity& e : kToHtml)
+            text.Replace(e.from, e.to);
+        return;
+    }
+    const CString mailto("<a href='mailto:");
+    const int link = text.Find(mailto);
+    const int close = text.Find("'>");
+    if (link >= 0 && close >= 0)
+    {
+        const int from = link + mailto.GetLength();
+        text = text.Mid(from, close - from);
+    }
+    for (const Entity& e : kFromHtml)
+        text.Replace(e.from, e.to);
+    RemoveSpanTags(text);
+}
+
+int TextToInt(CString text)
+{
+    text.Remove(',');
+    return std::atoi(text.GetString());
+}
+
+double TextToDouble(CString text)
+{
+    text.Remove(',');
+    return std::atof(text.GetString());
+}
+
+int TextToLong(const CString& text)
+{
+    return static_cast<int>(std::strtol(text.GetString(), nullptr, 10));
+}
+
+LONGLONG TextToInt64(const CString& text)
+{
+    return std::strtoll(text.GetString(), nullptr, 10);
+}
+
+CString IntToHexText(int value)
+{
+    if (value < 0)
+        return CString();
+    return CString(QString::number(value, 16).toUpper());
+}
+
+CString EnabledText(bool enabled)
+{
+    return enabled ? "enabled" : "disabled";
+}
+
+bool LocalFileExists(const CString& path)
+{
+    const QFileInfo info(path.Q());
+    return !path.IsEmpty() && info.exists() && !info.isDir();
+}
+
+bool DirectoryExists(const CString& path)
+{
+    return !path.IsEmpty() && QFileInfo(path.Q()).isDir();
+}
+
+void WriteTextLine(QIODevice& file, CString text, bool lineEnd)
+{
+    if (text.IsEmpty())
+        return;
+    if (lineEnd && !text.Q().endsWith(QLatin1Char('\n')))
+        text += '\n';
+    const QByteArray bytes = text.ToUtf8();
+    file.write(bytes.constData(), bytes.size());
 }

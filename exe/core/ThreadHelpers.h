@@ -41,8 +41,7 @@ private:
 };
 
 // Starts a self-deleting worker; the handle stays valid after the thread has ended.
-CThreadHandle StartAutoDeleteThread(AFX_THREADPROC procedure, LPVOID parameter,
-                                    int priority = THREAD_PRIORITY_NORMAL);
+CThreadHandle StartAutoDeleteThread(AFX_THREADPROC procedure, LPVOID parameter, int priority = THREAD_PRIORITY_NORMAL);
 
 // Waits for a thread, pumping events in 100 ms slices on the user-interface thread
 // (seconds -1: no limit, still in slices). 1 ended, 0 time-out, -1 the main window is

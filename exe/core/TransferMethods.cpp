@@ -2,8 +2,8 @@
 
 namespace
 {
-const char* const kMethodNames[] = {"WININET (unsecure)", "SSL (passive)", "SSL (active)",
-                                    "SSH",                "DISABLED",      "SSH (pscp)"};
+const char* const kMethodNames[] = {"WININET (unsecure)", "SSL (passive)", "SSL (active)", "SSH",
+                                    "DISABLED",           "SSH (pscp)"};
 }
 
 CString GetTransferMethodName(int method)

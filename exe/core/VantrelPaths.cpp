@@ -15,7 +15,10 @@ CString EnvOr(const char* name, const CString& fallback)
     return value && *value ? CString(value) : fallback;
 }
 
-CString HomeDir() { return EnvOr("HOME", "/tmp"); }
+CString HomeDir()
+{
+    return EnvOr("HOME", "/tmp");
+}
 } // namespace
 
 bool CVantrelPaths::EnsureFolder(const CString& folder)

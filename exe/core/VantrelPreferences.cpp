@@ -86,7 +86,10 @@ CString QtSaveFileDialog(const CString& title, const CString& button, const CStr
 }
 } // namespace
 
-CString CVantrelPreferences::ProductKeyPath() { return kProductKey; }
+CString CVantrelPreferences::ProductKeyPath()
+{
+    return kProductKey;
+}
 
 CString CVantrelPreferences::GeneralSettingsPath()
 {
@@ -245,8 +248,7 @@ void CVantrelPreferences::ListConnectionsOfType(const CString& type, std::vector
     CString connections = GetConnectionKeyPath("", TRUE);
     connections = connections.Left(connections.GetLength() - 1);
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, connections.GetString(), 0, KEY_READ | KEY_WOW64_64KEY, &key) !=
-        ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, connections.GetString(), 0, KEY_READ | KEY_WOW64_64KEY, &key) != ERROR_SUCCESS)
         return;
     DWORD count = 0;
     RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -61,9 +61,9 @@ public:
 
     // A save-file dialog: title, button text, filter, default extension, proposed name,
     // parent; returns the chosen path or "". Tests install their own.
-    using SaveFileDialog = std::function<CString(const CString& title, const CString& button, const CString& filter,
-                                                 const CString& defaultExtension, const CString& proposedName,
-                                                 CWnd* parent)>;
+    using SaveFileDialog =
+        std::function<CString(const CString& title, const CString& button, const CString& filter,
+                              const CString& defaultExtension, const CString& proposedName, CWnd* parent)>;
     static void SetSaveFileDialog(SaveFileDialog dialog);
     static void SetFontCleanup(std::function<void()> cleanup);
 

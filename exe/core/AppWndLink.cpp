@@ -1,0 +1,73 @@
+#include "AppWndLink.h"
+
+#include "AppLog.h"
+
+#include <mutex>
+
+namespace
+{
+// The handle is kept with the pointer so that workers test it without calling into
+// a window object that may be going.
+std::mutex g_appWndMutex;
+CVantrelAppWndLink* g_appWnd = nullptr;
+HWND g_appWndHandle = nullptr;
+} // namespace
+
+CVantrelAppWndLink::~CVantrelAppWndLink()
+{
+    UnregisterAppWnd(this);
+}
+
+void CVantrelAppWndLink::AddMsg(const CString& source, const CString& text, const CString& detail, int kind)
+{
+    CVantrelLog::AddToLog(source + " - " + detail + " " + text, kind == 0 ? LOG_INFO : LOG_DEBUG, __FILE__, __LINE__,
+                          "CVantrelAppWnd::AddMsg");
+}
+
+BOOL CVantrelAppWndLink::IsConnectionAvailable(HWND, HWND, CString, CString&, CString&, BOOL, BOOL, int)
+{
+    return FALSE;
+}
+
+ConnectionInfo* CVantrelAppWndLink::GetConnectionInfo(const CString&)
+{
+    return nullptr;
+}
+ConnectionInfo* CVantrelAppWndLink::IsFTPConnectionAvailable(const CString&, int)
+{
+    return nullptr;
+}
+int CVantrelAppWndLink::GetCCSID(const CString&)
+{
+    return 0;
+}
+
+void RegisterAppWnd(CVantrelAppWndLink* window)
+{
+    const HWND handle = window ? window->GetWindowHandle() : nullptr;
+    std::lock_guard<std::mutex> lock(g_appWndMutex);
+    g_appWnd = window;
+    g_appWndHandle = handle;
+}
+
+void UnregisterAppWnd(CVantrelAppWndLink* window)
+{
+    std::lock_guard<std::mutex> lock(g_appWndMutex);
+    if (g_appWnd == window)
+    {
+        g_appWnd = nullptr;
+        g_appWndHandle = nullptr;
+    }
+}
+
+CVantrelAppWndLink* GetAppWnd()
+{
+    std::lock_guard<std::mutex> lock(g_appWndMutex);
+    return g_appWnd && IsWindow(g_appWndHandle) ? g_appWnd : nullptr;
+}
+
+HWND GetAppWndHwnd()
+{
+    std::lock_guard<std::mutex> lock(g_appWndMutex);
+    return g_appWnd && IsWindow(g_appWndHandle) ? g_appWndHandle : nullptr;
+}

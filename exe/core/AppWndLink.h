@@ -1,0 +1,35 @@
+#pragma once
+// The main application window (CVantrelAppWnd) as the lower subsystems reach it: the
+// window registers itself once its handle exists and unregisters before it goes.
+// Its connection services start with the defaults below and are filled in by the
+// window itself.
+#include "MainFrameLink.h"
+
+struct ConnectionInfo;
+
+class CVantrelAppWndLink : public CMainFrameLink
+{
+public:
+    ~CVantrelAppWndLink() override;
+
+    // One line "source - detail text" in the program log: INFO for kind 0, else DEBUG.
+    virtual void AddMsg(const CString& source, const CString& text, const CString& detail, int kind);
+
+    // Host connections (any thread): TRUE with user and password set when a signed-on
+    // connection to the system exists or was made.
+    virtual BOOL IsConnectionAvailable(HWND frame, HWND notify, CString system, CString& userId, CString& password,
+                                       BOOL needPassword, BOOL clearCanceled, int statusTag);
+    // The system's connection record, created on first use; null when there is none.
+    virtual ConnectionInfo* GetConnectionInfo(const CString& system);
+    // The record with a working file-transfer connection, else null.
+    virtual ConnectionInfo* IsFTPConnectionAvailable(const CString& system, int options);
+    // The host CCSID learnt for the system; 0 when unknown.
+    virtual int GetCCSID(const CString& system);
+};
+
+void RegisterAppWnd(CVantrelAppWndLink* window);
+// Forgets the window when it is the registered one.
+void UnregisterAppWnd(CVantrelAppWndLink* window);
+// The registered main window while its handle is a window; else null. Any thread.
+CVantrelAppWndLink* GetAppWnd();
+HWND GetAppWndHwnd();

@@ -1,0 +1,74 @@
+#include "MainFrameLink.h"
+
+#include "MessageRouting.h"
+
+#include "MessageCore.h"
+
+void CMainFrameLink::ShowMessageBarText(const CString& text, HWND window, int kind)
+{
+    SendMessageBarText(text, window ? window : GetWindowHandle(), kind);
+}
+
+LRESULT CMainFrameLink::OnMessageBarText(LPARAM lParam)
+{
+    const auto record = TakeMessageBarText(lParam);
+    if (!record || !IsFrameReady())
+        return -1;
+    SetError(record->m_strText, record->m_iKind, 0, 0, TRUE, TRUE);
+    return 0;
+}
+
+LRESULT CMainFrameLink::OnOpenReport(LPARAM lParam)
+{
+    const auto record = TakeOpenReportRequest(lParam);
+    if (!record)
+        return -1;
+    if (!IsValidFrame())
+    {
+        DisposeReportDefinition(record->m_pDefinition);
+        return -1;
+    }
+    m_queReportRequests.push_back(record->m_pDefinition);
+    if (m_queReportRequests.size() > 1)
+        return 0; // the loop further up the stack takes it
+    const std::weak_ptr<int> alive = m_lifetime;
+    while (!m_queReportRequests.empty())
+    {
+        CreateReportWindow(m_queReportRequests.front());
+        m_queReportRequests.pop_front();
+        // Pumping, so that requests arriving meanwhile join the queue; the frame may
+        // be destroyed meanwhile, and then its destructor has disposed of the rest.
+        platform::PumpEvents(nullptr, 250);
+        if (alive.expired())
+            return 0;
+        if (!IsValidFrame())
+        {
+            DiscardQueuedReports();
+            break;
+        }
+    }
+    return 0;
+}
+
+void CMainFrameLink::DiscardQueuedReports()
+{
+    for (CVantrelQueryDefinition* definition : m_queReportRequests)
+        DisposeReportDefinition(definition);
+    m_queReportRequests.clear();
+}
+
+CMainFrameLink::~CMainFrameLink()
+{
+    DiscardQueuedReports();
+}
+
+void CMainFrameLink::RegisterModalDialog(HWND dialog, CVantrelDlg* object)
+{
+    if (IsWindow(dialog))
+        m_mapModalDialogs[dialog] = object;
+}
+
+void CMainFrameLink::UnregisterModalDialog(HWND dialog)
+{
+    m_mapModalDialogs.erase(dialog);
+}

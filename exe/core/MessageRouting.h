@@ -1,0 +1,59 @@
+#pragma once
+// Texts for the user from any thread: into the message bar of a frame or window,
+// directly or as a posted message, with a copy in the program log; and the request
+// that opens a report window. Payload records are allocated by the sender and freed
+// by the receiver, or by the sender when the message cannot be sent.
+#include "CString.h"
+#include "CoreMessages.h"
+
+#include <memory>
+
+class CVantrelQueryDefinition;
+
+// Payload of WM_VANTREL_MESSAGE_BAR_TEXT.
+struct CMessageBarText
+{
+    CString m_strText;
+    int m_iKind = 0; // passed unchanged to the receiving window's error line
+};
+
+// Payload of WM_VANTREL_OPEN_REPORT. The receiving frame takes the definition over.
+struct COpenReportRequest
+{
+    HWND m_hFrame = nullptr;
+    HWND m_hParent = nullptr;
+    CVantrelQueryDefinition* m_pDefinition = nullptr;
+};
+
+// Receivers take their payload with these, so that it is freed on every path.
+std::unique_ptr<CMessageBarText> TakeMessageBarText(LPARAM lParam);
+std::unique_ptr<COpenReportRequest> TakeOpenReportRequest(LPARAM lParam);
+
+// Nothing without a main window; the target null means the main window.
+void PostMessageBarText(const CString& text, HWND target, int kind);
+// The same, waiting until the receiver has shown the text.
+void SendMessageBarText(const CString& text, HWND target, int kind);
+// Records a text in the program log through the main window ("Message Bar - " and
+// the text); never shows anything and does nothing for MB_YESNO. Any thread.
+void MsgBoxHWnd(HWND window, const CString& text, UINT type, const CString& caption = CString(), int kind = 0,
+                int value = 0, BOOL flag = TRUE);
+// Asks the frame to open a report window for the definition; nothing when the parent
+// is not a window. When the post fails the definition stays with the caller.
+void PostOpenReportWindow(HWND frame, HWND parent, CVantrelQueryDefinition* definition);
+// Disposes of a report definition that no frame can take any more (registered by the
+// report definitions' owner).
+void SetReportDefinitionDisposer(void (*disposer)(CVantrelQueryDefinition*));
+void DisposeReportDefinition(CVantrelQueryDefinition* definition);
+
+int GetShowCommand(BOOL show);
+// The GDI object quota of the machine as loaded when the main window was created;
+// 10000 until then. 65535 means the limit has been raised.
+DWORD GetGDIProcessHandleQuota();
+// Reads and keeps "GDIProcessHandleQuota" of the machine's Windows key; missing
+// values and values up to 10000 count as 10000.
+DWORD LoadGDIProcessHandleQuota();
+// The number of GDI objects the process holds.
+DWORD GetGDIObjectCount();
+
+// Registers the payload deleters and routes the log's error lines to the message bar.
+void InstallMessageRouting();

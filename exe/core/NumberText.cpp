@@ -1,0 +1,234 @@
+#include "NumberText.h"
+
+#include "NumberReleaseText.h"
+#include "TextHelpers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace
+{
+constexpr LONGLONG kMicrosPerDay = 86'400'000'000LL;
+constexpr LONGLONG kMicrosPerHour = 3'600'000'000LL;
+constexpr LONGLONG kMicrosPerMinute = 60'000'000LL;
+constexpr LONGLONG kMicrosPerSecond = 1'000'000LL;
+constexpr LONGLONG kMicrosPerMilli = 1000LL;
+
+// An exact count as the lists show it: with the user's thousands separator.
+CString ExactCount(LONGLONG value) { return FormatNumberText(Int64ToString(value), TRUE); }
+
+struct Unit
+{
+    double size;
+    const char* word;
+};
+
+// The digits of |value| rounded to `decimals` places, without point, sign or leading
+// zeros, and the position of the point in them (zero or below: in front).
+std::string FixedDigits(double value, int decimals, int& point)
+{
+    std::string text(64 + 320 + static_cast<size_t>(decimals), '\0');
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, decimals);
+    text.resize(static_cast<size_t>(result.ptr - text.data()));
+    const size_t dot = text.find('.');
+    point = static_cast<int>(dot == std::string::npos ? text.size() : dot);
+    if (dot != std::string::npos)
+        text.erase(dot, 1);
+    size_t zeros = 0;
+    while (zeros < text.size() && text[zeros] == '0')
+        ++zeros;
+    text.erase(0, zeros);
+    point -= static_cast<int>(zeros);
+    return text;
+}
+} // namespace
+
+CString IntToString(int value)
+{
+    return CString(QString::number(value));
+}
+CString Int64ToString(LONGLONG value)
+{
+    return CString(QString::number(value));
+}
+CString UInt64ToString(ULONGLONG value)
+{
+    return CString(QString::number(value));
+}
+
+CString FormatDouble(double value, int decimals)
+{
+    if (value == 0.0 || value > 1e50 || !std::isfinite(value))
+        return "0";
+    decimals = std::max(0, std::min(decimals, 300));
+    int point = 0;
+    std::string digits = FixedDigits(value, decimals, point);
+    // A value that rounds to nothing reads as an exact zero, not as "" or "-".
+    if (digits.empty())
+        return "0";
+    while (static_cast<int>(digits.size()) < decimals)
+        digits.insert(0, 1, '0');
+    if (point < static_cast<int>(digits.size()))
+        digits.insert(static_cast<size_t>(std::max(point, 0)), 1, '.');
+    CString text(digits);
+    if (value < 0)
+        text = "-" + text;
+    const int dot = text.Find('.');
+    if (dot >= 1 && TextToInt(text.Mid(dot + 1)) == 0)
+        text = text.Left(dot);
+    return text;
+}
+
+CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)
+{
+    const CString plain = Int64ToString(bytes);
+    const double kb = steps1024 ? 1024.0 : 1000.0;
+    const Unit units[] = {{kb * kb * kb, " GB"}, {kb * kb, " MB"}, {kb, " KB"}};
+    if (alwaysMB)
+    {
+        const double mb = static_cast<double>(bytes) / units[1].size;
+        if (exactCount)
+            return FormatDouble(mb, 3) + " MB   (" + ExactCount(bytes) + " bytes)";
+        return FormatDouble(mb, 1) + " MB";
+    }
+    if (bytes >= 0)
+    {
+        for (const Unit& unit : units)
+        {
+            if (static_cast<double>(bytes) < unit.size)
+                continue;
+            const double value = static_cast<double>(bytes) / unit.size;
+            if (exactCount)
+                return FormatDouble(value, 3) + unit.word + "   (" + ExactCount(bytes) + " bytes)";
+            return FormatDouble(value, 1) + unit.word;
+        }
+    }
+    return plain + " bytes";
+}
+
+CString HexToDecimalString(const CString& hexText, int minWidth)
+{
+    LONGLONG sum = 0;
+    ULONGLONG weight = 1;
+    for (int i = hexText.GetLength() - 1; i >= 0; --i, weight *= 16)
+    {
+        const QChar ch = hexText[i].toUpper();
+        int digit = 0;
+        if (ch >= QLatin1Char('A') && ch <= QLatin1Char('F'))
+            digit = ch.unicode() - 'A' + 10;
+        else
+            digit = TextToInt(CString(ch));
+        sum += static_cast<LONGLONG>(static_cast<ULONGLONG>(digit) * weight);
+    }
+    CString text = Int64ToString(sum);
+    if (minWidth > 0 && text.GetLength() < minWidth)
+        text = CString('0', minWidth - text.GetLength()) + text;
+    return text;
+}
+
+CString FormatDurationText(LONGLONG microseconds, bool exactCount, int decimals)
+{
+    if (microseconds == 0)
+        return "0";
+    const bool negative = microseconds < 0;
+    const LONGLONG value = negative ? -microseconds : microseconds;
+    const struct
+    {
+        LONGLONG size;
+        const char* word;
+    } units[] = {{kMicrosPerDay, " days"},
+                 {kMicrosPerHour, " hours"},
+                 {kMicrosPerMinute, " minutes"},
+                 {kMicrosPerSecond, " seconds"},
+                 {kMicrosPerMilli, " milliseconds"}};
+    CString text;
+    for (const auto& unit : units)
+    {
+        if (value >= unit.size)
+        {
+            text = FormatDouble(static_cast<double>(value) / static_cast<double>(unit.size), decimals) + unit.word;
+            break;
+        }
+    }
+    if (text.IsEmpty())
+        return (negative ? "-" : "") + ExactCount(value) + " microseconds";
+    if (negative)
+        text = "-" + text;
+    if (exactCount)
+        text += (negative ? "   (-" : "   (") + ExactCount(value) + " microseconds)";
+    return text;
+}
+
+CString FormatDurationDHMS(LONGLONG microseconds)
+{
+    const CString overflow("overflow error");
+    // The magnitude of the most negative value does not fit; it is far beyond 99 days.
+    if (microseconds == std::numeric_limits<LONGLONG>::min())
+        return overflow;
+    LONGLONG rest = microseconds < 0 ? -microseconds : microseconds;
+    const struct
+    {
+        LONGLONG size;
+        double limit;
+        const char* separator;
+        int width;
+    } fields[] = {{kMicrosPerDay, 99.0, "", 2},
+                  {kMicrosPerHour, 24.0, "-", 2},
+                  {kMicrosPerMinute, 60.0, ".", 2},
+                  {kMicrosPerSecond, 60.0, ".", 2},
+                  {kMicrosPerMilli, 1000.0, ".", 3}};
+    CString text;
+    for (const auto& field : fields)
+    {
+        if (rest < field.size)
+        {
+            text += field.separator + CString('0', field.width);
+            continue;
+        }
+        if (static_cast<double>(rest) / static_cast<double>(field.size) > field.limit)
+            return overflow;
+        const LONGLONG whole = rest / field.size;
+        text += field.separator + PadLeftZeros(Int64ToString(whole), field.width);
+        rest -= whole * field.size;
+    }
+    return text + PadLeftZeros(Int64ToString(rest), 3);
+}
+
+CString PadOrTruncate(const CString& text, int width)
+{
+    if (width <= 0)
+        return CString();
+    if (text.GetLength() >= width)
+        return text.Left(width);
+    return text + CString(' ', width - text.GetLength());
+}
+
+BOOL IsAllSameChar(const CString& text)
+{
+    for (int i = 1; i < text.GetLength(); ++i)
+        if (text[i] != text[0])
+            return FALSE;
+    return TRUE;
+}
+
+CString YesOrEmpty(bool flag)
+{
+    return flag ? "Yes" : "";
+}
+
+COLORREF RGBFromText(CString text)
+{
+    text.Remove(' ');
+    const int first = text.Find(',');
+    if (text.IsEmpty() || text == "0,0,0" || first < 0)
+        return 0;
+    const int last = text.ReverseFind(',');
+    const int red = TextToInt(text.Left(first));
+    const int green = last > first ? TextToInt(text.Mid(first + 1, last - first - 1)) : 0;
+    const int blue = TextToInt(text.Mid(last + 1));
+    return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}

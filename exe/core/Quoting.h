@@ -1,0 +1,13 @@
+#pragma once
+// Quoting of outside values for the three languages the program writes: SQL, host
+// CL commands and the shells of partitions and the host's QShell. Each result is one
+// literal or word that the receiver reads back exactly as the value.
+#include "CString.h"
+
+// 'value' with each apostrophe doubled: an SQL string literal.
+CString SqlLiteral(const CString& value);
+// 'value' with each apostrophe doubled: a CL quoted character value.
+CString ClQuotedValue(const CString& value);
+// 'value' with each apostrophe written as '\'' : one word for a POSIX shell, with
+// blanks, *, ?, $ and the like kept literal.
+CString ShellWord(const CString& value);

@@ -1,0 +1,72 @@
+#pragma once
+// The per-call helper object: the window on whose behalf some work is done, the host
+// system and the component type, and on request an ad-hoc host query of its own. Made
+// on the stack for one call, or kept by a list or view for its lifetime; it belongs
+// to the thread that made it. Every method first checks the object's signature.
+#include "CString.h"
+#include "DataManagerLink.h"
+#include "VantrelWindow.h"
+
+#include <memory>
+
+class CUtil
+{
+public:
+    static constexpr DWORD kSignature = 0x5554494C;
+    static constexpr DWORD kDestroyedSignature = 0xDEADBEEF;
+
+    // No system and the default component; without a window the main window.
+    explicit CUtil(IVantrelWindow* owner = nullptr);
+    CUtil(const CString& system, int componentType, IVantrelWindow* owner = nullptr);
+    ~CUtil();
+    CUtil(const CUtil&) = delete;
+    CUtil& operator=(const CUtil&) = delete;
+
+    // The object's data manager, created with its definition on first use for a host
+    // system; null without a system, for other systems and without the SQL layer.
+    IDataManagerLink* GetODBCDataManager();
+    CString GetSystemType();
+    BOOL IsSQLRunning();
+    BOOL IsSQLCanceling();
+    BOOL IsSQLCanceled();
+    // TRUE when a statement runs; its cancel is then under way.
+    BOOL CancelSQL();
+    // The same through a pointer that may be null.
+    static BOOL IsSQLRunning(CUtil* util) { return util ? util->IsSQLRunning() : FALSE; }
+    static BOOL IsSQLCanceling(CUtil* util) { return util ? util->IsSQLCanceling() : FALSE; }
+    static BOOL IsSQLCanceled(CUtil* util) { return util ? util->IsSQLCanceled() : FALSE; }
+    static BOOL CancelSQL(CUtil* util) { return util ? util->CancelSQL() : FALSE; }
+
+    // Writes the text with LF line ends; the name part of the path is made a valid
+    // file name, the folders stay as given.
+    BOOL WriteFileText(const CString& fileName, CString text, CString& errorText);
+
+    // The message or question in the error line of the window (the object's own when
+    // null) or in the message bar of the frame that owns it; IDCANCEL when there is
+    // no such target.
+    int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString& caption, int kind, int value,
+               BOOL flag);
+    BOOL SetError(IVantrelWindow* window, const CString& text, int kind);
+    void ClearSQLCancel();
+    void SetCanceled(BOOL canceled);
+    void SetOwnerWindow(IVantrelWindow* window);
+    void SetSystem(const CString& system);
+
+    bool IsValid() const { return m_dwSignature == kSignature; }
+
+    DWORD m_dwSignature = kSignature;
+    IVantrelWindow* m_pOwnerWnd = nullptr;
+    HWND m_hOwnerWnd = nullptr;
+    CString m_strSystemName;
+    CString m_strKeyTable;
+    CString m_strFilePrefix;
+    CString m_strReleaseExpr;
+    CString m_strTableCondition;
+    int m_iComponentType;
+
+private:
+    IDataManagerLink* DataManager() const;
+
+    // The definition and data manager, created together and deleted together.
+    std::unique_ptr<IAdHocQuery> m_pAdHocQuery;
+};

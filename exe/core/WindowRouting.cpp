@@ -1,0 +1,258 @@
+#include "WindowRouting.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "CoreMessages.h"
+#include "MessageRouting.h"
+#include "ModuleTexts.h"
+#include "SharedConstants.h"
+#include "Util.h"
+
+#include "MessageCore.h"
+#include "WinApp.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+
+#include <chrono>
+#include <condition_variable>
+
+std::atomic<bool> g_bRemoteTransferRunning{false};
+
+namespace
+{
+bool IsQuestion(UINT type)
+{
+    return (type & MB_TYPEMASK) == MB_YESNO;
+}
+
+bool IsLive(IVantrelWindow* window)
+{
+    return window && IsWindow(window->GetWindowHandle());
+}
+
+// The windows whose own helper object shows a MsgBox on the user-interface thread.
+bool ShowsThroughHelper(WindowKind kind)
+{
+    switch (kind)
+    {
+    case WindowKind::MainFrame:
+    case WindowKind::Pane:
+    case WindowKind::Dialog:
+    case WindowKind::WizardPage:
+    case WindowKind::PropertyPage:
+    case WindowKind::PropertySheet:
+    case WindowKind::WizardSheet:
+    case WindowKind::VirtualListCtrl:
+    case WindowKind::VirtualListView:
+    case WindowKind::TreeListView:
+    case WindowKind::GraphView:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct PendingAnswer
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool answered = false;
+    int answer = ID_MESSAGE_BAR_NO;
+};
+
+// A worker never touches windows: the main window shows the text, or asks the
+// question, on the user-interface thread. A question waits for its answer; it is No
+// when the main window goes first.
+int ShowOnUserInterfaceThread(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                              BOOL flag)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return 1;
+    const bool question = IsQuestion(type);
+    auto pending = std::make_shared<PendingAnswer>();
+    QMetaObject::invokeMethod(
+        application,
+        [=]
+        {
+            int answer = ID_MESSAGE_BAR_NO;
+            if (CVantrelAppWndLink* appWnd = GetAppWnd())
+                answer = appWnd->ShowMessageBox(window, text, type, caption, kind, value, flag);
+            std::lock_guard<std::mutex> lock(pending->mutex);
+            pending->answer = answer;
+            pending->answered = true;
+            pending->done.notify_all();
+        },
+        Qt::QueuedConnection);
+    if (!question)
+        return IDOK;
+    std::unique_lock<std::mutex> lock(pending->mutex);
+    while (!pending->answered)
+    {
+        if (pending->done.wait_for(lock, std::chrono::milliseconds(50), [&] { return pending->answered; }))
+            break;
+        if (!GetAppWnd())
+            return ID_MESSAGE_BAR_NO;
+    }
+    return pending->answer;
+}
+} // namespace
+
+CWinAppEx* GetApp()
+{
+    return dynamic_cast<CWinAppEx*>(AfxGetApp());
+}
+
+IVantrelWindow* GetValidWnd(IVantrelWindow* object, HWND hWnd, BOOL allowOtherThread)
+{
+    if (!object)
+        return nullptr;
+    if (platform::IsMainThread())
+    {
+        if (!hWnd || !IsWindow(hWnd))
+            return nullptr;
+        return dynamic_cast<IVantrelWindow*>(platform::GetWindowTarget(hWnd));
+    }
+    if (!allowOtherThread || !IsWindow(hWnd))
+        return nullptr;
+    return object->GetWindowHandle() == hWnd ? object : nullptr;
+}
+
+CMainFrameLink* GetOwningMainFrame(IVantrelWindow* window)
+{
+    if (!IsLive(window))
+        return nullptr;
+    CMainFrameLink* frame = nullptr;
+    switch (window->GetWindowKind())
+    {
+    case WindowKind::CaptionBar:
+        frame = window->GetOwnerFrame();
+        if (frame && !IsLive(frame))
+            frame = nullptr;
+        if (!frame)
+        {
+            IVantrelWindow* top = window->GetTopLevelWindow();
+            frame = top && top->GetWindowKind() == WindowKind::MainFrame ? top->GetOwnerFrame() : nullptr;
+        }
+        break;
+    case WindowKind::MDIChildWnd:
+        frame = platform::IsMainThread() ? window->GetOwnerFrame() : nullptr;
+        if (frame && !IsLive(frame))
+            frame = nullptr;
+        break;
+    case WindowKind::Dialog:
+    case WindowKind::Pane:
+    case WindowKind::WizardPage:
+    case WindowKind::PropertyPage:
+    case WindowKind::MainFrame:
+    case WindowKind::PropertySheet:
+    case WindowKind::WizardSheet:
+    case WindowKind::TreeView:
+    case WindowKind::VirtualListView:
+    case WindowKind::TreeListView:
+    case WindowKind::VirtualListCtrl:
+    case WindowKind::GraphView:
+        frame = window->GetOwnerFrame();
+        break;
+    default:
+    {
+        IVantrelWindow* top = window->GetTopLevelWindow();
+        frame = top && top->GetWindowKind() == WindowKind::MainFrame ? top->GetOwnerFrame() : nullptr;
+    }
+    }
+    return frame ? frame : GetAppWnd();
+}
+
+HWND GetOwningMainFrameHwnd(IVantrelWindow* window)
+{
+    CMainFrameLink* frame = GetOwningMainFrame(window);
+    return frame ? frame->GetWindowHandle() : nullptr;
+}
+
+CString GetWindowSystemName(IVantrelWindow* window)
+{
+    if (!IsLive(window))
+        return CString();
+    if (window->GetWindowKind() == WindowKind::CaptionBar)
+    {
+        // The caption bar paints the name of the frame it belongs to.
+        CMainFrameLink* frame = window->GetOwnerFrame();
+        if (!IsLive(frame))
+            return CString();
+        window = frame;
+    }
+    switch (window->GetWindowKind())
+    {
+    case WindowKind::Pane:
+    case WindowKind::MainFrame:
+    case WindowKind::UpdateHistorySheet:
+    case WindowKind::Other:
+    case WindowKind::CaptionBar:
+    case WindowKind::MDIChildWnd:
+    case WindowKind::VirtualListCtrl:
+        return CString();
+    default:
+        return window->GetSystemName();
+    }
+}
+
+int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString& caption, int kind, int value,
+           BOOL flag)
+{
+    CVantrelAppWndLink* appWnd = GetAppWnd();
+    if (!appWnd || !IsLive(window))
+        return 1;
+    if (!IsQuestion(type))
+        appWnd->AddMsg("Message Bar", text, CString(), 2);
+    if (!platform::IsMainThread())
+        return ShowOnUserInterfaceThread(window->GetWindowHandle(), text, type, caption, kind, value, flag);
+    if (ShowsThroughHelper(window->GetWindowKind()))
+    {
+        CUtil util(window);
+        return util.MsgBox(window, text, type, caption, kind, value, flag);
+    }
+    return appWnd->ShowMessageBox(window->GetWindowHandle(), text, type, caption, kind, value, flag);
+}
+
+void ShowReadyMessage(IVantrelWindow* window)
+{
+    CMainFrameLink* frame = GetOwningMainFrame(window);
+    if (!IsLive(frame))
+        return;
+    if (frame == GetAppWnd() && g_bRemoteTransferRunning)
+        return;
+    if (GetGDIProcessHandleQuota() == 65535)
+        frame->SetError(g_strReady, 1, 0, 0, TRUE, TRUE);
+    else
+        frame->SetError(g_strGdiLimitWarning, 0, 0, 0, TRUE, TRUE);
+}
+
+void HideTabPreviews()
+{
+    if (CVantrelAppWndLink* appWnd = GetAppWnd())
+        appWnd->HideTabPreviews();
+}
+
+CString SystemComboBoxEntry(const CString& entry, BOOL keepRelease)
+{
+    CString text = entry;
+    if (!keepRelease)
+    {
+        const int release = text.Find(" - V", 1);
+        if (release > 0)
+            text = text.Left(release);
+    }
+    return text.Trim();
+}
+
+void ReportInterfaceInUse(IVantrelWindow* window, const char* sourceFile, int sourceLine, const char* function)
+{
+    const CString text = g_strInterfaceInUse + (function ? function : "");
+    if (IsLive(window))
+    {
+        if (IErrorLine* line = window->GetErrorLine())
+            line->SetError(text, 0, 0, 0, TRUE, TRUE);
+    }
+    CVantrelLog::AddToLog(text, LOG_ERROR, sourceFile, sourceLine, function);
+}

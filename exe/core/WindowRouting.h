@@ -1,0 +1,42 @@
+#pragma once
+// Window references and routing: turning a remembered (object, handle) pair back into
+// a usable window, finding the main frame that owns a window, and showing texts in
+// the error line of a window or the message bar of its frame from any thread.
+#include "CString.h"
+#include "VantrelWindow.h"
+
+#include <atomic>
+
+class CMainFrameLink;
+class CWinAppEx;
+
+// Set by the remote-command queue while it runs a file transfer; the main window's
+// message bar is then left to the transfer.
+extern std::atomic<bool> g_bRemoteTransferRunning;
+
+// The application object when it is a CWinAppEx, else null.
+CWinAppEx* GetApp();
+// On the user-interface thread the live window of the handle, whatever the pointer
+// says; on another thread, with permission, the pointer while its own handle is
+// still that window; else null.
+IVantrelWindow* GetValidWnd(IVantrelWindow* object, HWND hWnd, BOOL allowOtherThread);
+// The main frame that owns the window, else the main application window, else null.
+CMainFrameLink* GetOwningMainFrame(IVantrelWindow* window);
+HWND GetOwningMainFrameHwnd(IVantrelWindow* window);
+CString GetWindowSystemName(IVantrelWindow* window);
+// Shows the text in the window's error line or its frame's message bar, or asks an
+// MB_YESNO question there; 1 when nothing could be shown. Off the user-interface
+// thread a text is handed to the main window by a queued call and a question blocks
+// the caller until it is answered (No when the main window goes meanwhile).
+int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString& caption = CString(), int kind = 0,
+           int value = 0, BOOL flag = TRUE);
+// "Ready", or the GDI limit warning, in the message line of the window's frame.
+void ShowReadyMessage(IVantrelWindow* window);
+void HideTabPreviews();
+// An entry of the system list as the system combo boxes show it: "SYS1 - V7R5M0" is
+// cut to "SYS1" unless the release is wanted; an entry that begins with " - V" stays.
+CString SystemComboBoxEntry(const CString& entry, BOOL keepRelease);
+// The busy refusal of a command: "Interface already in use." directly followed by
+// the handler's "Class::Method", in the window's own error line and in the log at
+// level ERROR.
+void ReportInterfaceInUse(IVantrelWindow* window, const char* sourceFile, int sourceLine, const char* function);

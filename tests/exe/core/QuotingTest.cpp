@@ -1,0 +1,85 @@
+#include "Quoting.h"
+#include "SqlTokenizer.h"
+
+#include <QtCore/QProcess>
+
+#include <gtest/gtest.h>
+
+TEST(Quoting, SqlClAndShellForms)
+{
+    struct Case
+    {
+        const char* value;
+        const char* sql;
+        const char* cl;
+        const char* shell;
+    } cases[] = {
+        {"O'Brien", "'O''Brien'", "'O''Brien'", "'O'\\''Brien'"},
+        {"''", "''''''", "''''''", "''\\'''\\'''"},
+        {"QAPM*", "'QAPM*'", "'QAPM*'", "'QAPM*'"},
+        {"100%_done", "'100%_done'", "'100%_done'", "'100%_done'"},
+        {"my file name", "'my file name'", "'my file name'", "'my file name'"},
+        {"/tmp/a b/c'd*", "'/tmp/a b/c''d*'", "'/tmp/a b/c''d*'", "'/tmp/a b/c'\\''d*'"},
+        {"", "''", "''", "''"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(SqlLiteral(c.value), c.sql);
+        EXPECT_EQ(ClQuotedValue(c.value), c.cl);
+        EXPECT_EQ(ShellWord(c.value), c.shell);
+    }
+}
+
+TEST(Quoting, ShellReadsTheWordBackExactly)
+{
+    for (const char* value : {"O'Brien", "a b*c?", "$HOME `id` $(id)", "100%_x;rm -rf x", "\\n'\"'"})
+    {
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("printf %s ") + ShellWord(value).Q()});
+        ASSERT_TRUE(shell.waitForFinished(10000));
+        EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()), QString::fromUtf8(value));
+    }
+}
+
+namespace
+{
+using Kind = CSqlTokenizer::Kind;
+
+std::vector<std::pair<Kind, CString>> Pieces(const CString& sql)
+{
+    std::vector<std::pair<Kind, CString>> pieces;
+    for (const auto& span : CSqlTokenizer::Split(sql))
+        pieces.emplace_back(span.kind, sql.Mid(span.start, span.length));
+    return pieces;
+}
+} // namespace
+
+TEST(SqlTokenizer, LiteralsHideCommentMarkersAndCommentsHideQuotes)
+{
+    const CString sql("SELECT '--not a comment', \"a\"\"b\" -- it's a comment\nFROM t /* 'x' */ WHERE c = 'it''s'");
+    const std::vector<std::pair<Kind, CString>> expected = {
+        {Kind::Code, "SELECT "},     {Kind::StringLiteral, "'--not a comment'"},
+        {Kind::Code, ", "},          {Kind::QuotedIdentifier, "\"a\"\"b\""},
+        {Kind::Code, " "},           {Kind::LineComment, "-- it's a comment"},
+        {Kind::Code, "\nFROM t "},   {Kind::BlockComment, "/* 'x' */"},
+        {Kind::Code, " WHERE c = "}, {Kind::StringLiteral, "'it''s'"},
+    };
+    EXPECT_EQ(Pieces(sql), expected);
+    EXPECT_EQ(CSqlTokenizer::RemoveComments(sql), "SELECT '--not a comment', \"a\"\"b\" \nFROM t  WHERE c = 'it''s'");
+}
+
+TEST(SqlTokenizer, UnterminatedPiecesRunToTheEnd)
+{
+    for (const char* sql : {"SELECT 'open", "SELECT \"open", "SELECT /* open", "SELECT -- to the end"})
+    {
+        const auto spans = CSqlTokenizer::Split(sql);
+        ASSERT_EQ(spans.size(), 2u) << sql;
+        EXPECT_EQ(spans[1].start + spans[1].length, CString(sql).GetLength());
+        EXPECT_EQ(spans[1].terminated, spans[1].kind == Kind::LineComment) << sql;
+    }
+    EXPECT_TRUE(CSqlTokenizer::Split("").empty());
+    EXPECT_EQ(CSqlTokenizer::RemoveComments("a -- x\r\nb"), "a \nb");
+    EXPECT_EQ(CSqlTokenizer::RemoveComments("a - b / c"), "a - b / c");
+}

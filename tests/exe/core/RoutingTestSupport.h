@@ -1,0 +1,133 @@
+#pragma once
+// A main application window for the routing tests: registered as the program's main
+// window, it handles the frame messages as a frame does and records what it is asked
+// to show, on which thread.
+#include "AppWndLink.h"
+#include "CoreMessages.h"
+#include "DataManagerLink.h"
+
+#include "MessageCore.h"
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+class TestAppWnd : public CVantrelAppWndLink, public platform::IWindowTarget
+{
+public:
+    struct Shown
+    {
+        CString text;
+        int kind;
+        UINT type;
+        DWORD thread;
+    };
+
+    // A data-viewer frame passes false: only the main window registers as such.
+    explicit TestAppWnd(bool mainWindow = true);
+    ~TestAppWnd() override;
+
+    HWND GetWindowHandle() const override { return m_hWnd; }
+    bool IsFrameReady() const override { return m_bReady && IsValidFrame(); }
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    void SetStatusBarText(const CString&, int, BOOL) override {}
+    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Unregisters the handle; the object stays.
+    void Destroy();
+    std::vector<Shown> ShownTexts() const;
+    std::vector<CVantrelQueryDefinition*> OpenedReports() const;
+
+    bool m_bReady = true;
+    // The answer ShowMessageBox gives to a question.
+    int m_iAnswer = ID_MESSAGE_BAR_YES;
+
+private:
+    HWND m_hWnd = nullptr;
+    mutable std::mutex m_mutex;
+    std::vector<Shown> m_shown;
+    std::vector<CVantrelQueryDefinition*> m_reports;
+};
+
+class QPushButton;
+class QWidget;
+
+// A window of a given kind with an offscreen widget of its own; with an error line it
+// records what it shows and asks Yes/No questions with two buttons in the widget.
+class RoutedTestWindow : public platform::IWindowTarget, public IVantrelWindow, public IErrorLine
+{
+public:
+    struct Shown
+    {
+        CString text;
+        int kind;
+        UINT type;
+    };
+
+    RoutedTestWindow(WindowKind kind, bool hasErrorLine, CMainFrameLink* ownerFrame = nullptr,
+                     IVantrelWindow* parent = nullptr);
+    ~RoutedTestWindow() override;
+
+    HWND GetWindowHandle() const override { return m_hWnd; }
+    WindowKind GetWindowKind() const override { return m_kind; }
+    IErrorLine* GetErrorLine() override { return m_bHasErrorLine ? this : nullptr; }
+    CMainFrameLink* GetOwnerFrame() override { return m_pOwnerFrame; }
+    IVantrelWindow* GetParentWindow() override { return m_pParent; }
+    IVantrelWindow* GetTopLevelWindow() override { return m_pTopLevel; }
+    CString GetSystemName() override { return m_strSystem; }
+
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void Destroy();
+    std::vector<Shown> ShownTexts() const;
+    // The buttons of the open question, null while none is asked.
+    QPushButton* YesButton() const { return m_pYes; }
+    QPushButton* NoButton() const { return m_pNo; }
+    QWidget* Widget() const { return m_pWidget; }
+
+    CString m_strSystem;
+    IVantrelWindow* m_pTopLevel = nullptr;
+    // Touched from a thread other than the user-interface thread.
+    std::atomic<int> m_iForeignCalls{0};
+
+private:
+    WindowKind m_kind;
+    bool m_bHasErrorLine;
+    CMainFrameLink* m_pOwnerFrame;
+    IVantrelWindow* m_pParent;
+    HWND m_hWnd = nullptr;
+    QWidget* m_pWidget = nullptr;
+    QPushButton* m_pYes = nullptr;
+    QPushButton* m_pNo = nullptr;
+    mutable std::mutex m_mutex;
+    std::vector<Shown> m_shown;
+};
+
+// A data manager whose flags the test sets and whose calls it records.
+class FakeDataManager : public IDataManagerLink
+{
+public:
+    bool IsValidDataManager() const override { return m_valid; }
+    bool IsRunning() const override { return m_running; }
+    bool IsCanceling() const override { return m_canceling; }
+    bool IsCanceled() const override { return m_canceled; }
+    void CancelSQL(BOOL cancel) override { m_cancelCalls.push_back(cancel); }
+    void SetCanceled(BOOL canceled) override { m_canceled = canceled; }
+    void SetSystem(const CString& system) override { m_system = system; }
+    CString GetSystemName() const override { return m_system; }
+    void Reset() override { ++m_resets; }
+
+    bool m_valid = true;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_canceling{false};
+    std::atomic<bool> m_canceled{false};
+    std::vector<BOOL> m_cancelCalls;
+    CString m_system;
+    int m_resets = 0;
+};

@@ -1,0 +1,153 @@
+#include "TextHelpers.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(TextHelpers, SearchingFindsFirstFromStartAndLastWithOverlaps)
+{
+    EXPECT_EQ(FindFrom("abcabc", "bc", -1), 1);
+    EXPECT_EQ(FindFrom("abcabc", "bc", 0), 1);
+    EXPECT_EQ(FindFrom("abcabc", "bc", 2), 4);
+    EXPECT_EQ(FindFrom("abc", "a", 10), -1);
+    EXPECT_EQ(FindFrom("abc", "x", 0), -1);
+
+    EXPECT_EQ(ReverseFindString("aaa", "aa"), 1);
+    EXPECT_EQ(ReverseFindString("a.b.c", "."), 3);
+    EXPECT_EQ(ReverseFindString("abc", "x"), -1);
+}
+
+TEST(TextHelpers, CaseAndCharacterCleanUp)
+{
+    CString padded("  mixed Case ");
+    EXPECT_EQ(TrimUpper(padded), "MIXED CASE");
+    EXPECT_EQ(padded, "MIXED CASE");
+    EXPECT_EQ(CapitalizeFirst("mIXED"), "Mixed");
+    EXPECT_EQ(CapitalizeFirst(""), "");
+    EXPECT_EQ(RemoveApostrophes("O'Neil's"), "ONeils");
+    EXPECT_EQ(StripLeadingZeros("000120"), "120");
+    EXPECT_EQ(StripLeadingZeros("000"), "");
+    EXPECT_EQ(StripLeadingZeros("120"), "120");
+    EXPECT_EQ(PadLeftZeros("  7", 3), "007");
+    EXPECT_EQ(PadLeftZeros("1234", 3), "1234");
+    EXPECT_EQ(MakeUpperIdentifier("  a-b  c  "), "A_B_C");
+    EXPECT_EQ(MakeUpperIdentifier("__x__y__"), "X_Y");
+    EXPECT_EQ(MakeUpperIdentifier("café-1"), "CAFÉ_1");
+    EXPECT_EQ(MakeValidFileName("a<b>.txt"), "a_b_.txt");
+    EXPECT_EQ(MakeValidFileName("\"x|y/z*?\""), "_x_y_z___");
+    EXPECT_EQ(EnabledText(true), "enabled");
+    EXPECT_EQ(EnabledText(false), "disabled");
+}
+
+TEST(TextHelpers, ReplaceIsCaseSensitiveOrNot)
+{
+    CString text("Select SELECT select");
+    ReplaceNoCase(text, "select", "x");
+    EXPECT_EQ(text, "x x x");
+
+    text = "aAbBaA";
+    ReplaceNoCase(text, "a", "long");
+    EXPECT_EQ(text, "longlongbBlonglong");
+
+    text = "keep";
+    ReplaceNoCase(text, "", "x");
+    EXPECT_EQ(text, "keep");
+
+    text = "Select select";
+    ReplaceText(text, "select", "x");
+    EXPECT_EQ(text, "Select x");
+}
+
+TEST(TextHelpers, NumericTextExcludesHostTimestamps)
+{
+    struct Case
+    {
+        const char* text;
+        bool numeric;
+    } cases[] = {{"-1.5", true},
+                 {"", true},
+                 {"0123", true},
+                 {"1,000", false},
+                 {"12a", false},
+                 {"2024-01-31-12.00.00.000000", false},
+                 {"------------------------0", true},
+                 {"-------------------------0", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNumericText(c.text), c.numeric) << c.text;
+}
+
+TEST(TextHelpers, NumbersAreReadAsTheCLibraryReadsThem)
+{
+    EXPECT_EQ(TextToInt("1,234"), 1234);
+    EXPECT_EQ(TextToInt("  -12abc"), -12);
+    EXPECT_EQ(TextToInt("abc"), 0);
+    EXPECT_DOUBLE_EQ(TextToDouble("1,234.5"), 1234.5);
+    EXPECT_EQ(TextToLong("1,234"), 1);
+    EXPECT_EQ(TextToInt64("9000000000,1"), 9000000000LL);
+    EXPECT_EQ(IntToHexText(255), "FF");
+    EXPECT_EQ(IntToHexText(0), "0");
+    EXPECT_EQ(IntToHexText(0x7FFFFFFF), "7FFFFFFF");
+    EXPECT_EQ(IntToHexText(-1), "");
+}
+
+TEST(TextHelpers, HtmlEntitiesBothWays)
+{
+    CString text("a & b < c > 'd' \"e\" ¢£¥€©®\r\nnext");
+    ConvertHtmlEntities(text, true);
+    EXPECT_EQ(text, "a &amp; b &lt; c &gt; &apos;d&apos; &quot;e&quot; &cent;&pound;&yen;&euro;&copy;&reg;<br>next");
+    ConvertHtmlEntities(text, false);
+    EXPECT_EQ(text, "a & b < c > 'd' \"e\" ¢£¥€©®\r\nnext");
+
+    struct Case
+    {
+        const char* html;
+        const char* text;
+    } cases[] = {
+        {"&#32;&#33;&#35;&#36;&#37;&#40;&#41;&#42;&#43;&#44;&#45;&#47;", " !#$%()*+,-/"},
+        {"&#58;&#59;&#60;&#61;&#62;&#63;&#64;&#91;&#92;&#93;&#94;&#95;&#96;", ":;<=>?@[\\]^_`"},
+        {"&#123;&#124;&#125;&#126;&#8217;&nbsp;", "{|}~' "},
+        {"&amp;lt;", "<"}, // decoded twice, as the replacements run in order
+        {"one<br />two<br/>three", "one\r\ntwo\r\nthree"},
+        {"<td>x</td></tr></table>", "<td>x"},
+        {"<SPAN class=a>x</SPAN> <SPAN class=a>y</SPAN><SPAN id=b>z</SPAN>", "x yz"},
+        {"<span>lower stays</span>", "<span>lower stays</span>"},
+        {"<SPAN never closed", "<SPAN never closed"},
+        {"mail <a href='mailto:someone@example.com'>someone</a>", "someone@example.com"},
+    };
+    for (const Case& c : cases)
+    {
+        CString value(c.html);
+        ConvertHtmlEntities(value, false);
+        EXPECT_EQ(value, c.text) << c.html;
+    }
+}
+
+TEST(TextHelpers, LocalFilesAndLines)
+{
+    const QString root = QString::fromUtf8(std::getenv("VANTREL_TEST_ROOT"));
+    const QString folder = root + QStringLiteral("/texthelpers");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/f.txt");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        WriteTextLine(out, "one", true);
+        WriteTextLine(out, "two\n", true);
+        WriteTextLine(out, "", true);
+        WriteTextLine(out, "three", false);
+    }
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), QByteArray("one\ntwo\nthree"));
+
+    EXPECT_TRUE(LocalFileExists(CString(file)));
+    EXPECT_FALSE(LocalFileExists(CString(folder)));
+    EXPECT_TRUE(DirectoryExists(CString(folder)));
+    EXPECT_FALSE(DirectoryExists(CString(file)));
+    EXPECT_FALSE(LocalFileExists(CString(folder + QStringLiteral("/missing"))));
+    EXPECT_FALSE(DirectoryExists(""));
+}
