@@ -1,5 +1,7 @@
 #include "HostTimestamps.h"
 
+#include "TextHelpers.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimeZone>
@@ -13,19 +15,10 @@ constexpr std::int64_t kMicrosPerSecond = 1000000;
 constexpr std::int64_t kMicrosPerDay = 86400LL * kMicrosPerSecond;
 constexpr std::int64_t kMaxDurationMicros = 99 * kMicrosPerDay;
 
-// Commas removed, then read as atoi does.
-int ReadInt(CString text)
-{
-    text.Remove(',');
-    const std::string bytes = text.ToStdString();
-    return std::atoi(bytes.c_str());
-}
-
 std::int64_t ReadInt64(CString text)
 {
     text.Remove(',');
-    const std::string bytes = text.ToStdString();
-    return std::atoll(bytes.c_str());
+    return TextToInt64(text);
 }
 
 CString Pad(long long value, int width) { return CString::Formatted("%0*lld", width, value); }
@@ -44,12 +37,12 @@ bool FieldsValid(const Fields& f)
 Fields HostFields(const CString& text)
 {
     Fields f;
-    f.year = ReadInt(text.Mid(0, 4));
-    f.month = ReadInt(text.Mid(5, 2));
-    f.day = ReadInt(text.Mid(8, 2));
-    f.hour = ReadInt(text.Mid(11, 2));
-    f.minute = ReadInt(text.Mid(14, 2));
-    f.second = ReadInt(text.Mid(17, 2));
+    f.year = TextToInt(text.Mid(0, 4));
+    f.month = TextToInt(text.Mid(5, 2));
+    f.day = TextToInt(text.Mid(8, 2));
+    f.hour = TextToInt(text.Mid(11, 2));
+    f.minute = TextToInt(text.Mid(14, 2));
+    f.second = TextToInt(text.Mid(17, 2));
     return f;
 }
 
@@ -61,21 +54,21 @@ bool TimestampFields(CString text, Fields& f)
     const int length = text.GetLength();
     if (length == 17)
     {
-        f.month = ReadInt(text.Mid(0, 2));
-        f.day = ReadInt(text.Mid(3, 2));
-        f.year = ReadInt(text.Mid(6, 2)) + 2000;
-        f.hour = ReadInt(text.Mid(9, 2));
-        f.minute = ReadInt(text.Mid(12, 2));
-        f.second = ReadInt(text.Mid(15, 2));
+        f.month = TextToInt(text.Mid(0, 2));
+        f.day = TextToInt(text.Mid(3, 2));
+        f.year = TextToInt(text.Mid(6, 2)) + 2000;
+        f.hour = TextToInt(text.Mid(9, 2));
+        f.minute = TextToInt(text.Mid(12, 2));
+        f.second = TextToInt(text.Mid(15, 2));
     }
     else if (length == 19 && text[4] != QLatin1Char('-'))
     {
-        f.year = ReadInt(text.Mid(6, 4));
-        f.month = ReadInt(text.Mid(0, 2));
-        f.day = ReadInt(text.Mid(3, 2));
-        f.hour = ReadInt(text.Mid(11, 2));
-        f.minute = ReadInt(text.Mid(14, 2));
-        f.second = ReadInt(text.Mid(17, 2));
+        f.year = TextToInt(text.Mid(6, 4));
+        f.month = TextToInt(text.Mid(0, 2));
+        f.day = TextToInt(text.Mid(3, 2));
+        f.hour = TextToInt(text.Mid(11, 2));
+        f.minute = TextToInt(text.Mid(14, 2));
+        f.second = TextToInt(text.Mid(17, 2));
     }
     else
     {
@@ -198,12 +191,12 @@ CString HostDateTimeToTimestamp(CString text)
     if (text.GetLength() != 13)
         return CString();
     Fields f;
-    f.year = (text[0] == QLatin1Char('1') ? 2000 : 1900) + ReadInt(text.Mid(1, 2));
-    f.month = ReadInt(text.Mid(3, 2));
-    f.day = ReadInt(text.Mid(5, 2));
-    f.hour = ReadInt(text.Mid(7, 2));
-    f.minute = ReadInt(text.Mid(9, 2));
-    f.second = ReadInt(text.Right(2));
+    f.year = (text[0] == QLatin1Char('1') ? 2000 : 1900) + TextToInt(text.Mid(1, 2));
+    f.month = TextToInt(text.Mid(3, 2));
+    f.day = TextToInt(text.Mid(5, 2));
+    f.hour = TextToInt(text.Mid(7, 2));
+    f.minute = TextToInt(text.Mid(9, 2));
+    f.second = TextToInt(text.Right(2));
     if (!FieldsValid(f))
         return CString();
     const std::time_t time = LocalTime(f);
@@ -272,7 +265,7 @@ CString FormatTimestampForDisplay(const CString& text, bool showDate, bool showY
     CString hour = text.Mid(11, 2);
     const CString minute = text.Mid(14, 2);
     const CString second = text.Mid(17, 2);
-    const int hourValue = ReadInt(hour);
+    const int hourValue = TextToInt(hour);
     CString suffix = "am";
     if (hourValue >= 12)
     {
@@ -344,18 +337,18 @@ void ParseTimestampToSystemTime(const CString& text, HostDateTime& record)
     record.time.wHour = static_cast<WORD>(f.hour);
     record.time.wMinute = static_cast<WORD>(f.minute);
     record.time.wSecond = static_cast<WORD>(f.second);
-    record.time.wMilliseconds = static_cast<WORD>(ReadInt(text.Mid(20, 3)));
-    record.nanoseconds = static_cast<LONG>(ReadInt(text.Right(3)) * 1000);
+    record.time.wMilliseconds = static_cast<WORD>(TextToInt(text.Mid(20, 3)));
+    record.nanoseconds = static_cast<LONG>(TextToInt(text.Right(3)) * 1000);
 }
 
 double ParseDurationDHMS(const CString& text)
 {
     if (text.GetLength() != 18)
         return 0;
-    const int days = ReadInt(text.Mid(0, 2));
-    const int hours = ReadInt(text.Mid(3, 2));
-    const int minutes = ReadInt(text.Mid(6, 2));
-    const int seconds = ReadInt(text.Mid(9, 2));
+    const int days = TextToInt(text.Mid(0, 2));
+    const int hours = TextToInt(text.Mid(3, 2));
+    const int minutes = TextToInt(text.Mid(6, 2));
+    const int seconds = TextToInt(text.Mid(9, 2));
     return days + hours / 24.0 + minutes / 1440.0 + seconds / 86400.0;
 }
 

@@ -5,6 +5,7 @@
 // its own type, so a CString may be passed for "%s".
 #include "Win32Types.h"
 
+#include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 
 #include <array>

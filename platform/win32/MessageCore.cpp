@@ -85,10 +85,10 @@ struct Message
     {
         if (delivered)
             return;
+        // The receiver would have freed a payload of a message with a deleter, posted or sent.
+        DisposePayload(message, lParam);
         if (send)
             send->Complete(0);
-        else
-            DisposePayload(message, lParam);
     }
 };
 

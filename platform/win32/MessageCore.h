@@ -38,7 +38,10 @@ bool IsMainThread();
 // True on a thread that runs a Qt event loop (the user-interface thread).
 bool ThreadHasMessageQueue();
 
-// Disposes of the payload (lParam) of a message id that cannot be delivered any more.
+// Disposes of the payload (lParam) of a message id that cannot be delivered any more:
+// a posted message, or a sent one whose window went while it waited in the queue
+// (a send to a window that is already gone fails with ERROR_INVALID_WINDOW_HANDLE and
+// leaves the payload to the sender).
 void RegisterPayloadDeleter(UINT message, void (*deleter)(LPARAM));
 
 // Sees every event before its receiver (keys before the focused control); true
