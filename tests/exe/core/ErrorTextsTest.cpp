@@ -187,6 +187,10 @@ TEST_F(SQLErrorTextTest, LostLinkStopsReadingAndResetsTheDataManager)
         {{{"08s01", -99999, "Link gone"}, {"HY000", 1, "second"}},
          "Link gone (-99999, 08s01)\r\nsecond (1, HY000)\r\n",
          0},
+        // Only 08S01 among the SQLSTATEs means a lost link; 08003 reads on.
+        {{{"08003", -99999, "Connection not open"}, {"HY000", 1, "second"}},
+         "Connection not open (-99999, 08003)\r\nsecond (1, HY000)\r\n",
+         0},
         {{{"HY000", 10053, "Aborted"}, {"HY000", 1, "second"}}, "Aborted (10053, HY000)\r\n", 1},
         {{{"HY000", 8405, "x"}}, "x (8405, HY000)\r\n", 1},
         {{{"HY000", 8002, "x"}}, "x (8002, HY000)\r\n", 1},
