@@ -2,18 +2,16 @@
 
 #include "VantrelReg.h"
 
-namespace
-{
-constexpr const char* kClientAccessKey = "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion";
-constexpr const char* kDotNet4Key = "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4\\Client";
-} // namespace
-
 BOOL RegisterClientAccessInstall(const CString& installPath)
 {
     LONG status = 0;
     const std::pair<const char*, CString> texts[] = {
-        {"InstallPath", installPath}, {"ProductId", "4163-RW5"},     {"Version", "1"},
-        {"Release", "1"},             {"ModificationLevel", "0"},    {"CurrentFixLevel", "29"},
+        {"InstallPath", installPath},
+        {"ProductId", kNewClientAccessProduct},
+        {"Version", "1"},
+        {"Release", "1"},
+        {"ModificationLevel", "0"},
+        {"CurrentFixLevel", "29"},
     };
     BOOL written = TRUE;
     for (const auto& [name, value] : texts)

@@ -1,5 +1,6 @@
 #include "Workstation.h"
 
+#include "ClientAccessInstall.h"
 #include "HostTimestamps.h"
 #include "TextVariables.h"
 #include "VantrelPaths.h"
@@ -21,9 +22,6 @@
 namespace
 {
 constexpr const char* kClientAccessKey32 = "SOFTWARE\\Wow6432Node\\KVD\\Ferrolink\\CurrentVersion";
-constexpr const char* kClientAccessKey = "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion";
-constexpr const char* kDotNet4Key = "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4\\Client";
-constexpr const char* kNewClientAccessProduct = "4163-RW5";
 
 std::mutex g_cacheMutex;
 

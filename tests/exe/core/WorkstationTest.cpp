@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr const char* kClientAccessKey = "SOFTWARE\\KVD\\Ferrolink\\CurrentVersion";
 constexpr const char* kClientAccessKey32 = "SOFTWARE\\Wow6432Node\\KVD\\Ferrolink\\CurrentVersion";
 
 CString TestFile(const char* name)
@@ -187,9 +186,8 @@ TEST_F(WorkstationTest, SslProtocolFlags)
 TEST_F(WorkstationTest, DotNetVersionBelowFourIsNotInstalled)
 {
     LONG status = 0;
-    CVantrelReg::WriteDWORD(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4\\Client", "Install",
-                            1, status);
-    WriteMachineText("SOFTWARE\\Microsoft\\NET Framework Setup\\NDP\\v4\\Client", "Version", "3.5.30729");
+    CVantrelReg::WriteDWORD(HKEY_LOCAL_MACHINE, kDotNet4Key, "Install", 1, status);
+    WriteMachineText(kDotNet4Key, "Version", "3.5.30729");
     EXPECT_EQ(GetDotNet4Version(), "3.5.30729");
     EXPECT_FALSE(IsDotNet4Installed());
 }
