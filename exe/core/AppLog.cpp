@@ -32,8 +32,13 @@ const char* const kTags[] = {"INFO ", "WARN ", "DEBUG", "ERROR", "FATAL", "SQLIF
 CString SourceFileName(const char* path)
 {
     const CString full(path ? path : "");
-    if (g_strSourceFolder.IsEmpty())
-        g_strSourceFolder = CVantrelPaths::FolderPart(full);
+    {
+        // Lines are formatted before the log lock is known to be held.
+        static std::mutex folderMutex;
+        std::lock_guard<std::mutex> lock(folderMutex);
+        if (g_strSourceFolder.IsEmpty())
+            g_strSourceFolder = CVantrelPaths::FolderPart(full);
+    }
     return CVantrelPaths::FileNamePart(full);
 }
 

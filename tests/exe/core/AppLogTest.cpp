@@ -2,6 +2,7 @@
 #include "CoreTestSupport.h"
 #include "Globals.h"
 #include "TextVariables.h"
+#include "VantrelPaths.h"
 
 #include "PlatformLog.h"
 
@@ -158,6 +159,41 @@ TEST_F(AppLogTest, LinesThatMissTheLockAreHeldBackInOrderAndWrittenBeforeTheNext
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("held 1")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("held 3")));
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("after")));
+}
+
+TEST_F(AppLogTest, LinesFormattedWithoutTheLockShareTheSourceFolder)
+{
+    // Both workers miss the lock, so nothing but the formatting orders their first lines
+    // (the thread sanitizer build watches the folder both of them learn).
+    g_strInternalMode = "1";
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread holder(
+        [&]
+        {
+            g_csLog.Lock();
+            held = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            g_csLog.Unlock();
+        });
+    while (!held)
+        std::this_thread::yield();
+    auto worker = [](const char* text) { CVantrelLog::AddToLog(text, LOG_WARN, __FILE__, 7, "AppLogTest::Folder"); };
+    std::thread a(worker, "first");
+    std::thread b(worker, "second");
+    a.join();
+    b.join();
+    release = true;
+    holder.join();
+    CVantrelLog::AddToLog("after", LOG_WARN, __FILE__, 9, "AppLogTest::Folder");
+    g_strInternalMode.Empty();
+
+    EXPECT_EQ(g_strSourceFolder, CVantrelPaths::FolderPart(__FILE__));
+    const QStringList lines = LogLines();
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.contains(QStringLiteral("    [[AppLogTest.cpp:"))) << line.toStdString();
 }
 
 TEST_F(AppLogTest, TwoThreadsLoggingAtOnceNeverInterleaveALine)
