@@ -135,24 +135,13 @@ TEST_F(AppLogTest, MessageBarGetsTheTextTargetAndKindAfterTheLockIsReleased)
 
 TEST_F(AppLogTest, LinesThatMissTheLockAreHeldBackInOrderAndWrittenBeforeTheNextLine)
 {
-    std::atomic<bool> held{false};
-    std::atomic<bool> release{false};
-    std::thread holder([&] {
-        g_csLog.Lock();
-        held = true;
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        g_csLog.Unlock();
-    });
-    while (!held)
-        std::this_thread::yield();
+    SectionHolder holder(g_csLog);
     std::thread([] {
         for (int i = 1; i <= 3; ++i)
             CVantrelLog::AddToLog(CString::Formatted("held %d", i), LOG_ERROR, __FILE__, __LINE__, "AppLogTest::Held");
     }).join();
     EXPECT_EQ(Shown_().size(), 0u); // held-back lines are never shown
-    release = true;
-    holder.join();
+    holder.Release();
     CVantrelLog::AddToLog("after", LOG_WARN, __FILE__, __LINE__, "AppLogTest::Held");
     const QStringList lines = LogLines();
     ASSERT_EQ(lines.size(), 4);
@@ -166,26 +155,13 @@ TEST_F(AppLogTest, LinesFormattedWithoutTheLockShareTheSourceFolder)
     // Both workers miss the lock, so nothing but the formatting orders their first lines
     // (the thread sanitizer build watches the folder both of them learn).
     g_strInternalMode = "1";
-    std::atomic<bool> held{false};
-    std::atomic<bool> release{false};
-    std::thread holder(
-        [&]
-        {
-            g_csLog.Lock();
-            held = true;
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            g_csLog.Unlock();
-        });
-    while (!held)
-        std::this_thread::yield();
+    SectionHolder holder(g_csLog);
     auto worker = [](const char* text) { CVantrelLog::AddToLog(text, LOG_WARN, __FILE__, 7, "AppLogTest::Folder"); };
     std::thread a(worker, "first");
     std::thread b(worker, "second");
     a.join();
     b.join();
-    release = true;
-    holder.join();
+    holder.Release();
     CVantrelLog::AddToLog("after", LOG_WARN, __FILE__, 9, "AppLogTest::Folder");
     g_strInternalMode.Empty();
 

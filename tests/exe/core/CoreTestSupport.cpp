@@ -80,3 +80,30 @@ CString ReadRegText(const char* path, const char* name)
     RegCloseKey(key);
     return rc == ERROR_SUCCESS ? CString(buffer) : CString("<missing>");
 }
+
+SectionHolder::SectionHolder(CCriticalSection& section)
+    : m_thread(
+          [this, &section]
+          {
+              section.Lock();
+              m_held = true;
+              while (!m_release)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              section.Unlock();
+          })
+{
+    while (!m_held)
+        std::this_thread::yield();
+}
+
+SectionHolder::~SectionHolder()
+{
+    Release();
+}
+
+void SectionHolder::Release()
+{
+    LetGo();
+    if (m_thread.joinable())
+        m_thread.join();
+}

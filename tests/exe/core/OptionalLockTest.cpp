@@ -3,7 +3,6 @@
 
 #include <QtCore/QTimer>
 
-#include <atomic>
 #include <thread>
 
 TEST(OptionalLock, HoldsNothingUnlessAsked)
@@ -27,22 +26,12 @@ TEST(OptionalLock, HoldsNothingUnlessAsked)
 TEST(OptionalLock, WaitsWithoutLimitAndPumpsOnTheUserInterfaceThread)
 {
     CCriticalSection section;
-    std::atomic<bool> held{false};
-    std::atomic<bool> release{false};
-    std::thread holder([&] {
-        section.Lock();
-        held = true;
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        section.Unlock();
-    });
-    while (!held)
-        std::this_thread::yield();
+    SectionHolder holder(section);
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (++ticks == 5)
-            release = true;
+            holder.LetGo();
     });
     timer.start(20);
     {
@@ -50,5 +39,4 @@ TEST(OptionalLock, WaitsWithoutLimitAndPumpsOnTheUserInterfaceThread)
         EXPECT_TRUE(lock.IsLocked());
         EXPECT_GE(ticks, 5);
     }
-    holder.join();
 }

@@ -4,8 +4,6 @@
 
 #include "Cursor.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace
@@ -13,57 +11,12 @@ namespace
 class TimedTryLockTest : public CoreTest
 {
 };
-
-// Holds a critical section on its own thread until told to let go.
-class Holder
-{
-public:
-    explicit Holder(CCriticalSection& section) : m_section(section)
-    {
-        m_thread = std::thread([this] {
-            m_section.Lock();
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_locked = true;
-                m_changed.notify_all();
-                m_changed.wait(lock, [this] { return m_release; });
-            }
-            m_section.Unlock();
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_released = true;
-            m_changed.notify_all();
-        });
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_locked; });
-    }
-    ~Holder()
-    {
-        Release();
-        m_thread.join();
-    }
-    void Release()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_release = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [this] { return m_released; });
-    }
-
-private:
-    CCriticalSection& m_section;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_locked = false;
-    bool m_release = false;
-    bool m_released = false;
-};
 } // namespace
 
 TEST_F(TimedTryLockTest, AWorkerTriesAtZeroFiftyAndHundredThenGivesUp)
 {
     CCriticalSection section;
-    Holder holder(section);
+    SectionHolder holder(section);
     FakeClock clock;
     bool locked = true;
     DWORD waited = 0;
@@ -80,7 +33,7 @@ TEST_F(TimedTryLockTest, AWorkerTriesAtZeroFiftyAndHundredThenGivesUp)
 TEST_F(TimedTryLockTest, TheUserInterfaceThreadTriesOnceWithATenthOfTheBudget)
 {
     CCriticalSection section;
-    Holder holder(section);
+    SectionHolder holder(section);
     FakeClock clock;
     {
         CTimedTryLock lock(&section, 150, 50, "Test::UI");
@@ -110,7 +63,7 @@ TEST_F(TimedTryLockTest, TheWaitCursorShowsOnlyForALockTakenAfterMoreThan250Ms)
     }
     EXPECT_TRUE(switches.empty());
 
-    auto holder = std::make_unique<Holder>(section);
+    auto holder = std::make_unique<SectionHolder>(section);
     FakeClock clock;
     clock.onSleep = [&](ULONGLONG) {
         if (clock.Sleeps().size() == 3)
