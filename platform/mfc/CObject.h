@@ -6,6 +6,7 @@ class CObject
 {
 public:
     static const CRuntimeClass classCObject;
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
     CObject() = default;
     virtual ~CObject() = default;
@@ -19,7 +20,7 @@ public:
 // The object as T when it is of T's class or derived from it, else null.
 template <typename T> T* DYNAMIC_DOWNCAST_(CObject* object)
 {
-    return object && object->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(object) : nullptr;
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<T*>(object) : nullptr;
 }
 #define DYNAMIC_DOWNCAST(class_name, object) DYNAMIC_DOWNCAST_<class_name>(object)
 #define STATIC_DOWNCAST(class_name, object) static_cast<class_name*>(object)

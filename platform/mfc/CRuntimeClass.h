@@ -41,6 +41,7 @@ struct AFX_CLASSINIT
 #define DECLARE_DYNAMIC(class_name)                                                                                   \
 public:                                                                                                                \
     static const CRuntimeClass class##class_name;                                                                      \
+    static const CRuntimeClass* GetThisClass() { return &class##class_name; }                                         \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name)                                                                                 \
@@ -53,7 +54,7 @@ public:                                                                         
     const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), schema,   \
                                                          create, RUNTIME_CLASS(base_class_name)};                      \
     const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }                    \
-    static const AFX_CLASSINIT _init_##class_name(RUNTIME_CLASS(class_name));
+    static const AFX_CLASSINIT afxClassInit_##class_name(RUNTIME_CLASS(class_name));
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                                \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, 0xFFFF, nullptr)
