@@ -2,6 +2,10 @@
 // The root of the class library's classes: a run-time class record per class.
 #include "CRuntimeClass.h"
 
+// A place in a collection or a list control's selection; null ends the walk.
+struct __POSITION;
+using POSITION = __POSITION*;
+
 class CObject
 {
 public:

@@ -38,6 +38,7 @@ using LPTSTR = char*;
 using LPCTSTR = const char*;
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
+using LPINT = int*;
 using PLONG = LONG*;
 using REGSAM = DWORD;
 using LSTATUS = LONG;
