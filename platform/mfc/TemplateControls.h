@@ -1,0 +1,10 @@
+#pragma once
+// The window objects a dialog template's controls get, by their Windows class name:
+// "Edit" a CEdit, "Button" a CButton, "SysListView32" a CListCtrl, … and any other
+// class a plain CWnd. The parent owns them; they go with their window.
+#include "CWnd.h"
+
+#include <QtCore/QString>
+
+CWnd* CreateTemplateControl(const QString& className, const CString& text, DWORD style, DWORD exStyle,
+                            const RECT& pixels, CWnd* parent, UINT id);
