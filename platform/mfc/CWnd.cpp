@@ -517,7 +517,7 @@ CWnd* CWnd::GetTopLevelParent() const
 CWnd* CWnd::GetParentFrame() const
 {
     for (CWnd* window = GetParent(); window; window = window->GetParent())
-        if (window->GetWindowClassName() == "AfxFrameOrView")
+        if (window->IsFrameWnd())
             return window;
     return nullptr;
 }

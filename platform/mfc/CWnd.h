@@ -151,6 +151,8 @@ public:
 
     // The Windows class name of the window ("Edit", "Button", "#32770", …).
     virtual CString GetWindowClassName() const { return "AfxWnd"; }
+    // Frames route commands and grey the menu items of commands nobody handles.
+    virtual BOOL IsFrameWnd() const { return FALSE; }
 
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const { return m_pFont; }

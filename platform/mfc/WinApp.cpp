@@ -13,6 +13,8 @@ namespace
 std::atomic<CWinApp*> g_app{nullptr};
 }
 
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
 CWinApp::CWinApp() { g_app.store(this); }
 
 CWinApp::~CWinApp()
