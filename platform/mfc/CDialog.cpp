@@ -33,7 +33,9 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal)
     m_nBaseY = base.y;
     const RECT pixels = resources::DialogUnitsToPixels(dialog->rect, base);
     DWORD style = dialog->style & ~WS_VISIBLE;
-    const bool child = (style & WS_CHILD) && !modal;
+    const bool child = ((style & WS_CHILD) || m_bChildDialog) && !modal;
+    if (child)
+        style = (style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU)) | WS_CHILD;
     if (!child)
         style &= ~WS_CHILD;
     if (!CreateEx(dialog->exStyle, "#32770", dialog->caption.toUtf8().constData(), style, pixels, parent, 0))

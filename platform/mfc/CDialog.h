@@ -47,6 +47,9 @@ protected:
     BOOL CreateFromTemplate(UINT templateId, CWnd* parent, bool modal);
     BOOL HandleMnemonic(UINT key);
 
+    // Pages and form views are children of their parent whatever their template says.
+    bool m_bChildDialog = false;
+
 private:
     bool m_bModal = false;
     bool m_bEnded = false;

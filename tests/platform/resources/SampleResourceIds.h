@@ -19,3 +19,7 @@ constexpr unsigned int ID_SAMPLE_REFRESH = 9303;
 constexpr unsigned int ID_SAMPLE_DELETE = 9304;
 constexpr unsigned int IDS_SAMPLE_TITLE = 9400;
 constexpr unsigned int IDI_SAMPLE = 9500;
+constexpr unsigned int IDD_SAMPLE_PAGE1 = 9110;
+constexpr unsigned int IDD_SAMPLE_PAGE2 = 9111;
+constexpr unsigned int IDD_SAMPLE_PAGE3 = 9112;
+constexpr unsigned int IDC_PAGE_VALUE = 9120;
