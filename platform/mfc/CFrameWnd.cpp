@@ -1,5 +1,7 @@
 #include "CFrameWnd.h"
 
+#include "Accelerators.h"
+#include "CControlBar.h"
 #include "CDocument.h"
 #include "CView.h"
 #include "WinApp.h"
@@ -49,4 +51,36 @@ void CFrameWnd::PostNcDestroy()
 {
     if (m_bDeleteWithWindow)
         delete this;
+}
+
+void CFrameWnd::OnWidgetCreated() { SetTimer(kIdleUpdateTimer, kIdleUpdatePeriod, nullptr); }
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER && wParam == kIdleUpdateTimer)
+    {
+        OnIdleUpdateCmdUI();
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    for (CWnd* child : GetChildren())
+        if (auto* bar = dynamic_cast<CControlBar*>(child))
+            bar->OnUpdateCmdUI(this, m_bAutoMenuEnable);
+}
+
+BOOL CFrameWnd::LoadAccelTable(UINT id)
+{
+    m_hAccelTable = LoadAccelerators(nullptr, id);
+    return m_hAccelTable != nullptr;
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* message)
+{
+    if (m_hAccelTable && TranslateAccelerator(m_hWnd, m_hAccelTable, message))
+        return TRUE;
+    return CWnd::PreTranslateMessage(message);
 }

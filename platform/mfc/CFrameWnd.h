@@ -24,10 +24,21 @@ public:
     // Frames are created on the heap and delete themselves with their window.
     void PostNcDestroy() override;
 
+    // Runs the update handlers of the frame's toolbars and status bars; the frame's idle
+    // timer calls it.
+    virtual void OnIdleUpdateCmdUI();
+    BOOL LoadAccelTable(UINT id);
+    BOOL PreTranslateMessage(MSG* message) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    static constexpr UINT_PTR kIdleUpdateTimer = 0xEF00;
+    static constexpr UINT kIdleUpdatePeriod = 250;
+
     // Greys the menu items of commands without a handler (on by default).
     BOOL m_bAutoMenuEnable = TRUE;
     BOOL m_bDeleteWithWindow = FALSE;
 
 protected:
+    void OnWidgetCreated() override;
     HWND m_hViewActive = nullptr;
+    HACCEL m_hAccelTable = nullptr;
 };

@@ -84,6 +84,8 @@ struct HMONITOR__;
 using HMONITOR = HMONITOR__*;
 struct HBITMAP__;
 using HBITMAP = HBITMAP__*;
+struct HACCEL__;
+using HACCEL = HACCEL__*;
 struct HGDIOBJ__;
 using HGDIOBJ = HGDIOBJ__*;
 
