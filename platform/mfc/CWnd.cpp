@@ -141,8 +141,7 @@ void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
     auto* bridge = new WidgetEventBridge(this, widget);
     m_pBridge = bridge;
     widget->installEventFilter(bridge);
-    QObject::connect(widget, &QObject::destroyed, bridge, [] {});
-    QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
         // The widget went without DestroyWindow (its Qt parent was deleted).
         if (m_pBridge == bridge)
             WidgetDestroyed();
@@ -157,6 +156,7 @@ void CWnd::ConnectWidget(QWidget* widget)
 
 void CWnd::DetachWidget()
 {
+    QObject::disconnect(m_bridgeDestroyed);
     if (m_pWidget)
     {
         m_pWidget->setProperty(kWindowProperty, QVariant());
@@ -169,6 +169,7 @@ void CWnd::DetachWidget()
 
 void CWnd::WidgetDestroyed()
 {
+    QObject::disconnect(m_bridgeDestroyed);
     m_pBridge = nullptr;
     m_pWidget = nullptr;
     if (!m_hWnd)
@@ -442,8 +443,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     m_hWnd = hWnd;
     widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
     bridge->SetWindow(this);
-    QObject::disconnect(bridge, &QObject::destroyed, nullptr, nullptr);
-    QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
+    QObject::disconnect(other->m_bridgeDestroyed);
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
         if (m_pBridge == bridge)
             WidgetDestroyed();
     });

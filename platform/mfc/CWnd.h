@@ -14,6 +14,8 @@
 #include "WindowStyles.h"
 #include "WindowWidget.h"
 
+#include <QtCore/QMetaObject>
+
 class CDC;
 class CFont;
 class CMenu;
@@ -253,6 +255,7 @@ private:
 
     QWidget* m_pWidget = nullptr;
     QObject* m_pBridge = nullptr;
+    QMetaObject::Connection m_bridgeDestroyed;
     HWND m_hWndOwner = nullptr;
     CFont* m_pFont = nullptr;
     HFONT m_hFont = nullptr;
