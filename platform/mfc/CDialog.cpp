@@ -29,8 +29,6 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal)
     m_bEnded = false;
     const QFont font = resources::DialogFont(dialog->fontPoints, dialog->fontFace);
     const resources::DialogBaseUnits base = resources::BaseUnitsOfFont(font);
-    m_nBaseX = base.x;
-    m_nBaseY = base.y;
     const RECT pixels = resources::DialogUnitsToPixels(dialog->rect, base);
     DWORD style = dialog->style & ~WS_VISIBLE;
     const bool child = ((style & WS_CHILD) || m_bChildDialog) && !modal;
@@ -40,24 +38,7 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal)
         style &= ~WS_CHILD;
     if (!CreateEx(dialog->exStyle, "#32770", dialog->caption.toUtf8().constData(), style, pixels, parent, 0))
         return FALSE;
-    GetWidget()->setFont(font);
-    for (const resources::DialogControlTemplate& control : dialog->controls)
-    {
-        const RECT rect = resources::DialogUnitsToPixels(control.rect, base);
-        if (!CreateTemplateControl(control.className, CString(control.text), control.style, control.exStyle, rect, this,
-                                   control.id))
-            platform::Log(platform::LogLevel::Error,
-                          CString::Formatted("control %u of dialog %u not created", control.id, templateId).GetString(),
-                          __FILE__, __LINE__, "CDialog::CreateFromTemplate");
-    }
-    // Qt's own Tab order follows the template too.
-    QWidget* previous = nullptr;
-    for (CWnd* control : GetChildren())
-    {
-        if (previous)
-            QWidget::setTabOrder(previous, control->GetWidget());
-        previous = control->GetWidget();
-    }
+    CreateTemplateControls(*dialog, this, m_nBaseX, m_nBaseY);
     if (!child && (dialog->style & DS_CENTER || modal))
         CenterWindow(parent);
     DispatchWidgetMessage(WM_INITDIALOG, 0, 0);

@@ -11,6 +11,9 @@
 #include "CStatic.h"
 #include "CTabCtrl.h"
 #include "CTreeCtrl.h"
+#include "DialogUnits.h"
+#include "PlatformLog.h"
+#include "ResourceSet.h"
 
 namespace
 {
@@ -55,4 +58,28 @@ CWnd* CreateTemplateControl(const QString& className, const CString& text, DWORD
     }
     control->SetDeleteWithWindow(true);
     return control;
+}
+
+void CreateTemplateControls(const resources::DialogTemplate& dialog, CWnd* parent, int& baseX, int& baseY)
+{
+    const QFont font = resources::DialogFont(dialog.fontPoints, dialog.fontFace);
+    const resources::DialogBaseUnits base = resources::BaseUnitsOfFont(font);
+    baseX = base.x;
+    baseY = base.y;
+    parent->GetWidget()->setFont(font);
+    for (const resources::DialogControlTemplate& control : dialog.controls)
+    {
+        const RECT rect = resources::DialogUnitsToPixels(control.rect, base);
+        if (!CreateTemplateControl(control.className, CString(control.text), control.style, control.exStyle, rect,
+                                   parent, control.id))
+            platform::Log(platform::LogLevel::Error, CString::Formatted("control %u not created", control.id).GetString(),
+                          __FILE__, __LINE__, "CreateTemplateControls");
+    }
+    QWidget* previous = nullptr;
+    for (CWnd* control : parent->GetChildren())
+    {
+        if (previous)
+            QWidget::setTabOrder(previous, control->GetWidget());
+        previous = control->GetWidget();
+    }
 }

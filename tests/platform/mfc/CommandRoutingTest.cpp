@@ -3,6 +3,7 @@
 #include "CCmdUI.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
+#include "CFormView.h"
 #include "CFrameWnd.h"
 #include "CMenu.h"
 #include "CView.h"
@@ -231,5 +232,44 @@ TEST(MenuTest, ResourceMenusKeepTheirItemsAndStates)
     EXPECT_TRUE(bar.DeleteMenu(ID_SAMPLE_DELETE, MF_BYCOMMAND));
     EXPECT_EQ(bar.GetSubMenu(1)->GetMenuItemCount(), 0);
     EXPECT_FALSE(bar.LoadMenu(1)) << "no such menu";
+    resources::UnloadResourceLibrary();
+}
+
+namespace
+{
+class CSampleFormView : public CFormView
+{
+    DECLARE_DYNCREATE(CSampleFormView)
+public:
+    CSampleFormView() : CFormView(IDD_SAMPLE_PAGE1) {}
+    CString m_strValue = "from the document";
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_PAGE_VALUE, m_strValue); }
+};
+IMPLEMENT_DYNCREATE(CSampleFormView, CFormView)
+} // namespace
+
+TEST(FormViewTest, FormViewsShowTheirTemplateAndExchangeDataAtTheInitialUpdate)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+    CMultiDocTemplate forms(IDR_SAMPLE_MENU, RUNTIME_CLASS(CRoutedDoc), RUNTIME_CLASS(CRoutedFrame),
+                            RUNTIME_CLASS(CSampleFormView));
+    CDocument* document = forms.OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    POSITION position = document->GetFirstViewPosition();
+    auto* view = dynamic_cast<CSampleFormView*>(document->GetNextView(position));
+    ASSERT_NE(view, nullptr);
+    CWnd* edit = view->GetDlgItem(IDC_PAGE_VALUE);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetWindowClassName(), "Edit");
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, "from the document");
+    edit->SetWindowText("edited");
+    EXPECT_TRUE(view->UpdateData(TRUE));
+    EXPECT_EQ(view->m_strValue, "edited");
+    document->OnCloseDocument();
     resources::UnloadResourceLibrary();
 }
