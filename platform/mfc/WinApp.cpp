@@ -1,5 +1,6 @@
 #include "WinApp.h"
 
+#include "CWnd.h"
 #include "MessageCore.h"
 
 #include <QtCore/QCoreApplication>
@@ -11,6 +12,8 @@ namespace
 {
 std::atomic<CWinApp*> g_app{nullptr};
 }
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 CWinApp::CWinApp() { g_app.store(this); }
 
@@ -33,19 +36,7 @@ BOOL CWinApp::PumpMessage()
 void CWinApp::AttachToEventLoop()
 {
     platform::InitializeMessageCore();
-    platform::SetPreTranslateHook([](QObject*, QEvent* event) -> bool {
-        CWinApp* app = AfxGetApp();
-        if (!app)
-            return false;
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        MSG msg;
-        msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
-        msg.wParam = VirtualKeyFromQtKey(key->key());
-        msg.lParam = key->isAutoRepeat() ? (1 << 30) : 0;
-        return app->PreTranslateMessage(&msg) != FALSE;
-    });
+    AfxInstallPreTranslateHook();
 }
 
 CWinApp* AfxGetApp() { return g_app.load(); }

@@ -2,16 +2,16 @@
 // The application object of the class library: one per process, reached through
 // AfxGetApp. It sees every key before the focused control (PreTranslateMessage)
 // and does idle work between messages (OnIdle).
+#include "CCmdTarget.h"
 #include "CString.h"
 #include "WinMessages.h"
 
-class CWinApp
+class CWinApp : public CCmdTarget
 {
+    DECLARE_DYNAMIC(CWinApp)
 public:
     CWinApp();
     virtual ~CWinApp();
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
 
     virtual BOOL InitInstance() { return TRUE; }
     virtual int ExitInstance() { return 0; }

@@ -1,6 +1,7 @@
 #include "ResourceStrings.h"
 
 #include "ResourceIds.h"
+#include "ResourceLibrary.h"
 
 #include <QtCore/QString>
 
@@ -11,7 +12,7 @@ namespace resources
 {
 namespace
 {
-// Strings the program needs before the resource library carries its string table.
+// Strings the program needs before the resource library is loaded (early start-up, tools).
 const std::unordered_map<UINT, const char*>& BuiltInStrings()
 {
     static const std::unordered_map<UINT, const char*> table = {
@@ -29,6 +30,15 @@ const std::unordered_map<UINT, const char*>& BuiltInStrings()
 
 bool LoadStringText(UINT id, QString& text)
 {
+    if (const auto set = CurrentResources())
+    {
+        auto found = set->strings.find(id);
+        if (found != set->strings.end())
+        {
+            text = found->second;
+            return true;
+        }
+    }
     const auto& table = BuiltInStrings();
     auto it = table.find(id);
     if (it == table.end())

@@ -308,6 +308,16 @@ void UnregisterWindow(HWND hWnd)
                                   Qt::QueuedConnection);
 }
 
+bool ReplaceWindowTarget(HWND hWnd, IWindowTarget* target)
+{
+    std::lock_guard<std::mutex> lock(g_windowsMutex);
+    auto it = g_windows.find(reinterpret_cast<std::uintptr_t>(hWnd));
+    if (it == g_windows.end() || it->second.thread != GetCurrentThreadId() || !target)
+        return false;
+    it->second.target = target;
+    return true;
+}
+
 IWindowTarget* GetWindowTarget(HWND hWnd)
 {
     WindowEntry entry;

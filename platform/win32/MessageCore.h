@@ -27,6 +27,9 @@ public:
 // The calling thread owns the window. Handle values are never reused.
 HWND RegisterWindow(IWindowTarget* target);
 void UnregisterWindow(HWND hWnd);
+// Hands a live window of this thread to another receiver (a window object that takes
+// over a control another object created); FALSE when the window is not one.
+bool ReplaceWindowTarget(HWND hWnd, IWindowTarget* target);
 // The receiver of a live window; use it on the window's own thread only.
 IWindowTarget* GetWindowTarget(HWND hWnd);
 size_t LiveWindowCount();

@@ -38,6 +38,7 @@ using LPTSTR = char*;
 using LPCTSTR = const char*;
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
+using LPINT = int*;
 using PLONG = LONG*;
 using REGSAM = DWORD;
 using LSTATUS = LONG;
@@ -83,6 +84,8 @@ struct HMONITOR__;
 using HMONITOR = HMONITOR__*;
 struct HBITMAP__;
 using HBITMAP = HBITMAP__*;
+struct HACCEL__;
+using HACCEL = HACCEL__*;
 struct HGDIOBJ__;
 using HGDIOBJ = HGDIOBJ__*;
 

@@ -1,0 +1,3 @@
+#include "CControlBar.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)

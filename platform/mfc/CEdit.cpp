@@ -1,0 +1,404 @@
+#include "CEdit.h"
+
+#include <QtGui/QIntValidator>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
+namespace
+{
+QTextDocument* DocumentOf(QWidget* widget)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->document();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return rich->document();
+    return nullptr;
+}
+
+QTextCursor CursorOf(QWidget* widget)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->textCursor();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return rich->textCursor();
+    return QTextCursor();
+}
+
+void SetCursorOf(QWidget* widget, const QTextCursor& cursor)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        plain->setTextCursor(cursor);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        rich->setTextCursor(cursor);
+}
+} // namespace
+
+QWidget* CEdit::CreateWidget(QWidget* parent)
+{
+    if (m_dwStyle & ES_MULTILINE)
+    {
+        auto* edit = new QPlainTextEdit(parent);
+        const bool wrap = !(m_dwStyle & (WS_HSCROLL | ES_AUTOHSCROLL));
+        edit->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    return new QLineEdit(parent);
+}
+
+void CEdit::OnWidgetCreated()
+{
+    QWidget* widget = GetWidget();
+    auto notify = [widget](WORD code) {
+        if (CWnd* window = CWnd::FromWidget(widget))
+            window->NotifyParentCommand(code);
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        QObject::connect(line, &QLineEdit::textChanged, line, [notify] { notify(EN_CHANGE); });
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [notify] { notify(EN_CHANGE); });
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        QObject::connect(rich, &QTextEdit::textChanged, rich, [notify] { notify(EN_CHANGE); });
+}
+
+void CEdit::ApplyStyle()
+{
+    CWnd::ApplyStyle();
+    QWidget* widget = GetWidget();
+    const bool readOnly = (m_dwStyle & ES_READONLY) != 0;
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+    {
+        line->setReadOnly(readOnly);
+        line->setEchoMode((m_dwStyle & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal);
+        const Qt::Alignment align = (m_dwStyle & ES_RIGHT)    ? Qt::AlignRight
+                                    : (m_dwStyle & ES_CENTER) ? Qt::AlignHCenter
+                                                              : Qt::AlignLeft;
+        line->setAlignment(align | Qt::AlignVCenter);
+        if (m_dwStyle & ES_NUMBER)
+        {
+            if (!line->validator())
+                line->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), line));
+        }
+        else if (line->validator())
+            line->setValidator(nullptr);
+    }
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        plain->setReadOnly(readOnly);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        rich->setReadOnly(readOnly);
+}
+
+UINT CEdit::ControlColorKind() const
+{
+    // Read-only and disabled edits ask for the static colours, as on Windows.
+    return (m_dwStyle & (ES_READONLY | WS_DISABLED)) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT;
+}
+
+QString CEdit::PlainText() const
+{
+    QWidget* widget = GetWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text();
+    if (QTextDocument* document = DocumentOf(widget))
+        return document->toPlainText();
+    return QString();
+}
+
+CString CEdit::GetWidgetText() const
+{
+    QString text = PlainText();
+    if (m_dwStyle & ES_MULTILINE)
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return CString(text);
+}
+
+void CEdit::SetWidgetText(const CString& text)
+{
+    QString plain = text.Q();
+    QWidget* widget = GetWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+    {
+        line->setText(plain);
+        return;
+    }
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        edit->setPlainText(plain);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        rich->setPlainText(plain);
+}
+
+int CEdit::ToWidgetPosition(int position) const
+{
+    const QString text = PlainText();
+    if (position < 0)
+        return static_cast<int>(text.size());
+    if (!(m_dwStyle & ES_MULTILINE))
+        return std::min(position, static_cast<int>(text.size()));
+    int counted = 0;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        const int width = text.at(i) == QLatin1Char('\n') ? 2 : 1;
+        if (counted + width > position)
+            return i;
+        counted += width;
+    }
+    return static_cast<int>(text.size());
+}
+
+int CEdit::FromWidgetPosition(int position) const
+{
+    if (!(m_dwStyle & ES_MULTILINE))
+        return position;
+    const QString text = PlainText();
+    const int end = std::min(position, static_cast<int>(text.size()));
+    return end + static_cast<int>(QStringView(text).left(end).count(QLatin1Char('\n')));
+}
+
+void CEdit::SetReadOnly(BOOL readOnly) { SendMessage(EM_SETREADONLY, readOnly, 0); }
+
+void CEdit::GetSel(int& start, int& end) const
+{
+    start = end = 0;
+    QWidget* widget = GetWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+    {
+        if (line->hasSelectedText())
+        {
+            start = line->selectionStart();
+            end = line->selectionEnd();
+        }
+        else
+            start = end = line->cursorPosition();
+        return;
+    }
+    const QTextCursor cursor = CursorOf(widget);
+    start = FromWidgetPosition(cursor.selectionStart());
+    end = FromWidgetPosition(cursor.selectionEnd());
+}
+
+DWORD CEdit::GetSel() const
+{
+    int start = 0, end = 0;
+    GetSel(start, end);
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end)));
+}
+
+void CEdit::SetSel(int start, int end, BOOL)
+{
+    QWidget* widget = GetWidget();
+    // -1 as the start removes the selection; 0, -1 selects everything.
+    const int length = static_cast<int>(PlainText().size());
+    int from = start < 0 ? -1 : ToWidgetPosition(start);
+    int to = end < 0 ? length : ToWidgetPosition(end);
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+    {
+        if (from < 0)
+            line->deselect();
+        else
+        {
+            line->setCursorPosition(from);
+            line->setSelection(from, to - from);
+        }
+        return;
+    }
+    QTextCursor cursor = CursorOf(widget);
+    if (from < 0)
+    {
+        cursor.clearSelection();
+        SetCursorOf(widget, cursor);
+        return;
+    }
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    SetCursorOf(widget, cursor);
+}
+
+void CEdit::ReplaceSel(const char* text, BOOL) { SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text)); }
+
+int CEdit::GetLineCount() const
+{
+    if (QTextDocument* document = DocumentOf(GetWidget()))
+        return std::max(1, document->blockCount());
+    return 1;
+}
+
+int CEdit::LineIndex(int line) const
+{
+    QTextDocument* document = DocumentOf(GetWidget());
+    if (!document)
+        return line <= 0 ? 0 : -1;
+    if (line < 0)
+        line = CursorOf(GetWidget()).blockNumber();
+    const QTextBlock block = document->findBlockByNumber(line);
+    return block.isValid() ? FromWidgetPosition(block.position()) : -1;
+}
+
+int CEdit::LineFromChar(int index) const
+{
+    QTextDocument* document = DocumentOf(GetWidget());
+    if (!document)
+        return 0;
+    const int position = index < 0 ? CursorOf(GetWidget()).selectionStart() : ToWidgetPosition(index);
+    return document->findBlock(position).blockNumber();
+}
+
+int CEdit::LineLength(int index) const
+{
+    QTextDocument* document = DocumentOf(GetWidget());
+    if (!document)
+        return static_cast<int>(PlainText().size());
+    const int position = index < 0 ? CursorOf(GetWidget()).selectionStart() : ToWidgetPosition(index);
+    return document->findBlock(position).length() - 1;
+}
+
+void CEdit::LimitText(int maxChars) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0); }
+
+BOOL CEdit::GetModify() const
+{
+    QWidget* widget = GetWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->isModified();
+    QTextDocument* document = DocumentOf(widget);
+    return document && document->isModified();
+}
+
+void CEdit::SetModify(BOOL modified)
+{
+    QWidget* widget = GetWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        line->setModified(modified != FALSE);
+    else if (QTextDocument* document = DocumentOf(widget))
+        document->setModified(modified != FALSE);
+}
+
+void CEdit::Clear() { ReplaceSel(""); }
+
+void CEdit::Copy()
+{
+    if (auto* line = qobject_cast<QLineEdit*>(GetWidget()))
+        line->copy();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(GetWidget()))
+        plain->copy();
+    else if (auto* rich = qobject_cast<QTextEdit*>(GetWidget()))
+        rich->copy();
+}
+
+void CEdit::Cut()
+{
+    if (auto* line = qobject_cast<QLineEdit*>(GetWidget()))
+        line->cut();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(GetWidget()))
+        plain->cut();
+    else if (auto* rich = qobject_cast<QTextEdit*>(GetWidget()))
+        rich->cut();
+}
+
+void CEdit::Paste()
+{
+    if (auto* line = qobject_cast<QLineEdit*>(GetWidget()))
+        line->paste();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(GetWidget()))
+        plain->paste();
+    else if (auto* rich = qobject_cast<QTextEdit*>(GetWidget()))
+        rich->paste();
+}
+
+BOOL CEdit::Undo()
+{
+    if (auto* line = qobject_cast<QLineEdit*>(GetWidget()))
+    {
+        line->undo();
+        return TRUE;
+    }
+    if (QTextDocument* document = DocumentOf(GetWidget()))
+    {
+        document->undo();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CEdit::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    QWidget* widget = GetWidget();
+    switch (message)
+    {
+    case EM_SETREADONLY:
+        if (wParam)
+            m_dwStyle |= ES_READONLY;
+        else
+            m_dwStyle &= ~ES_READONLY;
+        ApplyStyle();
+        *result = TRUE;
+        return TRUE;
+    case EM_GETSEL:
+    {
+        int start = 0, end = 0;
+        GetSel(start, end);
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
+        *result = MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end));
+        return TRUE;
+    }
+    case EM_SETSEL:
+        SetSel(static_cast<int>(static_cast<LONG_PTR>(wParam)), static_cast<int>(lParam));
+        *result = 0;
+        return TRUE;
+    case EM_REPLACESEL:
+    {
+        QString text = QString::fromUtf8(lParam ? reinterpret_cast<const char*>(lParam) : "");
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->insert(text);
+        else
+        {
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QTextCursor cursor = CursorOf(widget);
+            cursor.insertText(text);
+            SetCursorOf(widget, cursor);
+        }
+        *result = 0;
+        return TRUE;
+    }
+    case EM_GETLINECOUNT:
+        *result = GetLineCount();
+        return TRUE;
+    case EM_LINEINDEX:
+        *result = LineIndex(static_cast<int>(static_cast<LONG_PTR>(wParam)));
+        return TRUE;
+    case EM_LINEFROMCHAR:
+        *result = LineFromChar(static_cast<int>(static_cast<LONG_PTR>(wParam)));
+        return TRUE;
+    case EM_LINELENGTH:
+        *result = LineLength(static_cast<int>(static_cast<LONG_PTR>(wParam)));
+        return TRUE;
+    case EM_LIMITTEXT:
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->setMaxLength(wParam ? static_cast<int>(wParam) : 32767);
+        *result = 0;
+        return TRUE;
+    case EM_GETMODIFY:
+        *result = GetModify();
+        return TRUE;
+    case EM_SETMODIFY:
+        SetModify(static_cast<BOOL>(wParam));
+        *result = 0;
+        return TRUE;
+    case WM_SETFOCUS:
+        NotifyParentCommand(EN_SETFOCUS);
+        return FALSE;
+    case WM_KILLFOCUS:
+        NotifyParentCommand(EN_KILLFOCUS);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The edit control ("Edit"): single-line on QLineEdit, multi-line on QPlainTextEdit.
+// Positions count "\r\n" as two characters, as the edit control's do, and the window
+// text carries "\r\n" line breaks.
+#include "CWnd.h"
+
+class CEdit : public CWnd
+{
+    DECLARE_DYNAMIC(CEdit)
+public:
+    CString GetWindowClassName() const override { return "Edit"; }
+
+    void SetReadOnly(BOOL readOnly = TRUE);
+    void GetSel(int& start, int& end) const;
+    DWORD GetSel() const;
+    void SetSel(int start, int end, BOOL noScroll = FALSE);
+    void SetSel(DWORD selection, BOOL noScroll = FALSE) { SetSel(LOWORD(selection), HIWORD(selection), noScroll); }
+    void ReplaceSel(const char* text, BOOL canUndo = FALSE);
+    int GetLineCount() const;
+    int LineIndex(int line = -1) const;
+    int LineFromChar(int index = -1) const;
+    int LineLength(int index = -1) const;
+    void LimitText(int maxChars = 0);
+    void SetLimitText(UINT maxChars) { LimitText(static_cast<int>(maxChars)); }
+    BOOL GetModify() const;
+    void SetModify(BOOL modified = TRUE);
+    void Clear();
+    void Copy();
+    void Cut();
+    void Paste();
+    BOOL Undo();
+
+    UINT ControlColorKind() const override;
+    bool WidgetHandlesContextMenu() const override { return true; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyStyle() override;
+    CString GetWidgetText() const override;
+    void SetWidgetText(const CString& text) override;
+    BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnWidgetCreated() override;
+
+    // The text as the widget holds it ("\n" breaks) and positions between the two counts.
+    QString PlainText() const;
+    int ToWidgetPosition(int position) const;
+    int FromWidgetPosition(int position) const;
+};

@@ -1,0 +1,462 @@
+#include "CListCtrl.h"
+
+#include "ListCtrlModel.h"
+#include "ListCtrlView.h"
+
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+
+namespace
+{
+constexpr int kTextBufferSize = 1024;
+} // namespace
+
+QWidget* CListCtrl::CreateWidget(QWidget* parent)
+{
+    auto* view = new ListCtrlView(parent);
+    auto* model = new ListCtrlModel(view);
+    if (m_dwStyle & LVS_OWNERDATA)
+        model->SetOwnerData(true, [view](int row, int column) {
+            auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+            return list ? list->RequestCellText(row, column) : CString();
+        });
+    view->setModel(model);
+    view->setSelectionMode((m_dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                       : QAbstractItemView::ExtendedSelection);
+    view->horizontalHeader()->setVisible(!(m_dwStyle & LVS_NOCOLUMNHEADER));
+    view->horizontalHeader()->setSectionsClickable(!(m_dwStyle & LVS_NOSORTHEADER));
+    return view;
+}
+
+ListCtrlView* CListCtrl::View() const { return dynamic_cast<ListCtrlView*>(GetWidget()); }
+
+ListCtrlModel* CListCtrl::Model() const
+{
+    ListCtrlView* view = View();
+    return view ? dynamic_cast<ListCtrlModel*>(view->model()) : nullptr;
+}
+
+void CListCtrl::OnWidgetCreated()
+{
+    ListCtrlView* view = View();
+    ConnectWidget(view->viewport());
+    auto notifyItem = [view](UINT code, const QModelIndex& index) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+        if (!list)
+            return;
+        NMITEMACTIVATE info;
+        info.hdr.code = code;
+        info.iItem = index.isValid() ? index.row() : -1;
+        info.iSubItem = index.isValid() ? index.column() : 0;
+        list->NotifyParent(info.hdr);
+    };
+    QObject::connect(view, &QAbstractItemView::clicked, view,
+                     [notifyItem](const QModelIndex& index) { notifyItem(NM_CLICK, index); });
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view,
+                     [notifyItem](const QModelIndex& index) { notifyItem(NM_DBLCLK, index); });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [view](int section) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+        if (!list)
+            return;
+        NMLISTVIEW info;
+        info.hdr.code = LVN_COLUMNCLICK;
+        info.iItem = -1;
+        info.iSubItem = section;
+        list->NotifyParent(info.hdr);
+    });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [view](const QItemSelection& selected, const QItemSelection& deselected) {
+                         auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+                         if (!list)
+                             return;
+                         auto send = [list](int row, UINT oldState, UINT newState) {
+                             NMLISTVIEW info;
+                             info.hdr.code = LVN_ITEMCHANGED;
+                             info.iItem = row;
+                             info.uOldState = oldState;
+                             info.uNewState = newState;
+                             info.uChanged = LVIF_STATE;
+                             list->NotifyParent(info.hdr);
+                         };
+                         // Large ranges travel as one change of every item, as owner-data lists report them.
+                         auto report = [&send](const QItemSelection& ranges, UINT oldState, UINT newState) {
+                             for (const QItemSelectionRange& range : ranges)
+                             {
+                                 if (range.height() > 64)
+                                     send(-1, oldState, newState);
+                                 else
+                                     for (int row = range.top(); row <= range.bottom(); ++row)
+                                         send(row, oldState, newState);
+                             }
+                         };
+                         report(deselected, LVIS_SELECTED, 0);
+                         report(selected, 0, LVIS_SELECTED);
+                     });
+}
+
+CString CListCtrl::RequestCellText(int item, int subItem)
+{
+    char buffer[kTextBufferSize] = {};
+    NMLVDISPINFO info;
+    info.hdr.code = LVN_GETDISPINFO;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = item;
+    info.item.iSubItem = subItem;
+    info.item.pszText = buffer;
+    info.item.cchTextMax = kTextBufferSize;
+    NotifyParent(info.hdr);
+    // The owner copies into the buffer or points at its own text.
+    return info.item.pszText ? CString(info.item.pszText) : CString();
+}
+
+int CListCtrl::InsertColumn(int column, const char* heading, int format, int width, int)
+{
+    ListCtrlModel* model = Model();
+    if (!model)
+        return -1;
+    const int at = model->InsertColumn(column, CString(heading), format);
+    if (width >= 0)
+        View()->setColumnWidth(at, width);
+    return at;
+}
+
+BOOL CListCtrl::DeleteColumn(int column)
+{
+    ListCtrlModel* model = Model();
+    return model && model->DeleteColumn(column) ? TRUE : FALSE;
+}
+
+int CListCtrl::GetColumnCount() const
+{
+    ListCtrlModel* model = Model();
+    return model ? model->headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid() ? model->columnCount() : 0 : 0;
+}
+
+int CListCtrl::GetColumnWidth(int column) const
+{
+    ListCtrlView* view = View();
+    return view ? view->columnWidth(column) : 0;
+}
+
+BOOL CListCtrl::SetColumnWidth(int column, int width)
+{
+    ListCtrlView* view = View();
+    if (!view || column < 0 || column >= view->model()->columnCount())
+        return FALSE;
+    view->setColumnWidth(column, std::max(0, width));
+    return TRUE;
+}
+
+int CListCtrl::InsertItem(int item, const char* text)
+{
+    ListCtrlModel* model = Model();
+    return model ? model->InsertRow(item, CString(text)) : -1;
+}
+
+BOOL CListCtrl::DeleteItem(int item)
+{
+    ListCtrlModel* model = Model();
+    return model && model->DeleteRow(item) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::DeleteAllItems()
+{
+    ListCtrlModel* model = Model();
+    if (!model)
+        return FALSE;
+    model->Clear();
+    return TRUE;
+}
+
+int CListCtrl::GetItemCount() const
+{
+    ListCtrlModel* model = Model();
+    return model ? model->rowCount() : 0;
+}
+
+BOOL CListCtrl::SetItemCountEx(int count, DWORD flags)
+{
+    ListCtrlModel* model = Model();
+    ListCtrlView* view = View();
+    if (!model || !view)
+        return FALSE;
+    const int top = GetTopIndex();
+    const int current = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    model->SetCount(count, model->IsOwnerData());
+    view->doItemsLayout();
+    if (model->IsOwnerData() && (flags & LVSICF_NOSCROLL) && top > 0 && top < count)
+        view->scrollTo(model->index(top, 0), QAbstractItemView::PositionAtTop);
+    if (current >= count)
+        view->setCurrentIndex(QModelIndex());
+    if (!(flags & LVSICF_NOINVALIDATEALL))
+        view->viewport()->update();
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, const char* text)
+{
+    ListCtrlModel* model = Model();
+    return model && model->SetText(item, subItem, CString(text)) ? TRUE : FALSE;
+}
+
+CString CListCtrl::GetItemText(int item, int subItem) const
+{
+    ListCtrlModel* model = Model();
+    return model ? model->Text(item, subItem) : CString();
+}
+
+int CListCtrl::GetItemText(int item, int subItem, LPSTR text, int maxLength) const
+{
+    if (!text || maxLength <= 0)
+        return 0;
+    const QByteArray utf8 = GetItemText(item, subItem).Q().toUtf8();
+    const int length = std::min<int>(static_cast<int>(utf8.size()), maxLength - 1);
+    std::memcpy(text, utf8.constData(), static_cast<size_t>(length));
+    text[length] = '\0';
+    return length;
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
+{
+    ListCtrlModel* model = Model();
+    return model && model->SetRowData(item, data) ? TRUE : FALSE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const
+{
+    ListCtrlModel* model = Model();
+    return model ? model->RowData(item) : 0;
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask)
+{
+    ListCtrlView* view = View();
+    ListCtrlModel* model = Model();
+    if (!view || !model)
+        return FALSE;
+    QItemSelectionModel* selection = view->selectionModel();
+    const int count = model->rowCount();
+    if (item < -1 || item >= count)
+        return FALSE;
+    if (mask & LVIS_SELECTED)
+    {
+        const auto flags = (state & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+        if (item == -1)
+        {
+            if (count > 0)
+                selection->select(QItemSelection(model->index(0, 0), model->index(count - 1, 0)),
+                                  flags | QItemSelectionModel::Rows);
+        }
+        else
+            selection->select(model->index(item, 0), flags | QItemSelectionModel::Rows);
+    }
+    if ((mask & LVIS_FOCUSED) && item >= 0)
+    {
+        if (state & LVIS_FOCUSED)
+            selection->setCurrentIndex(model->index(item, 0), QItemSelectionModel::NoUpdate);
+        else if (selection->currentIndex().row() == item)
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    return TRUE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const
+{
+    ListCtrlView* view = View();
+    ListCtrlModel* model = Model();
+    if (!view || !model || item < 0 || item >= model->rowCount())
+        return 0;
+    UINT state = 0;
+    if (view->selectionModel()->isRowSelected(item, QModelIndex()))
+        state |= LVIS_SELECTED;
+    if (view->selectionModel()->currentIndex().row() == item)
+        state |= LVIS_FOCUSED;
+    return state & mask;
+}
+
+int CListCtrl::GetNextItem(int start, int flags) const
+{
+    ListCtrlView* view = View();
+    ListCtrlModel* model = Model();
+    if (!view || !model)
+        return -1;
+    if (flags & LVNI_SELECTED)
+    {
+        int best = -1;
+        for (const QModelIndex& index : view->selectionModel()->selectedRows())
+            if (index.row() > start && (best < 0 || index.row() < best))
+                best = index.row();
+        return best;
+    }
+    return start + 1 < model->rowCount() ? start + 1 : -1;
+}
+
+UINT CListCtrl::GetSelectedCount() const
+{
+    ListCtrlView* view = View();
+    return view ? static_cast<UINT>(view->selectionModel()->selectedRows().size()) : 0;
+}
+
+POSITION CListCtrl::GetFirstSelectedItemPosition() const
+{
+    const int first = GetNextItem(-1, LVNI_SELECTED);
+    return first < 0 ? nullptr : reinterpret_cast<POSITION>(static_cast<uintptr_t>(first) + 1);
+}
+
+int CListCtrl::GetNextSelectedItem(POSITION& position) const
+{
+    const int item = static_cast<int>(reinterpret_cast<uintptr_t>(position)) - 1;
+    const int next = GetNextItem(item, LVNI_SELECTED);
+    position = next < 0 ? nullptr : reinterpret_cast<POSITION>(static_cast<uintptr_t>(next) + 1);
+    return item;
+}
+
+int CListCtrl::GetSelectionMark() const { return m_nSelectionMark; }
+
+int CListCtrl::SetSelectionMark(int item)
+{
+    const int old = m_nSelectionMark;
+    m_nSelectionMark = item;
+    return old;
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL)
+{
+    ListCtrlView* view = View();
+    ListCtrlModel* model = Model();
+    if (!view || !model || item < 0 || item >= model->rowCount())
+        return FALSE;
+    // The scroll range follows a new count only after the view's pending layout.
+    view->doItemsLayout();
+    view->scrollTo(model->index(item, 0), QAbstractItemView::EnsureVisible);
+    return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const
+{
+    ListCtrlView* view = View();
+    if (!view)
+        return 0;
+    const int top = view->rowAt(0);
+    return top < 0 ? 0 : top;
+}
+
+int CListCtrl::GetCountPerPage() const
+{
+    ListCtrlView* view = View();
+    if (!view)
+        return 0;
+    const int height = view->verticalHeader()->defaultSectionSize();
+    return height > 0 ? view->viewport()->height() / height : 0;
+}
+
+BOOL CListCtrl::RedrawItems(int first, int last)
+{
+    ListCtrlModel* model = Model();
+    if (!model)
+        return FALSE;
+    model->RefreshRows(first, last);
+    return TRUE;
+}
+
+BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT) const
+{
+    ListCtrlView* view = View();
+    ListCtrlModel* model = Model();
+    if (!view || !model || !rect || item < 0 || item >= model->rowCount())
+        return FALSE;
+    QRect r = view->visualRect(model->index(item, 0));
+    const int lastColumn = model->columnCount() - 1;
+    r = r.united(view->visualRect(model->index(item, lastColumn)));
+    const QPoint origin = view->viewport()->mapTo(view, r.topLeft());
+    *rect = RECT{origin.x(), origin.y(), origin.x() + r.width(), origin.y() + r.height()};
+    return TRUE;
+}
+
+int CListCtrl::HitTest(CPoint point, UINT* flags) const
+{
+    ListCtrlView* view = View();
+    if (flags)
+        *flags = 0;
+    if (!view)
+        return -1;
+    const QModelIndex index = view->indexAt(view->viewport()->mapFrom(view, QPoint(point.x, point.y)));
+    return index.isValid() ? index.row() : -1;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD exStyle)
+{
+    const DWORD old = m_dwListExStyle;
+    m_dwListExStyle = exStyle;
+    if (ListCtrlView* view = View())
+        view->setShowGrid((exStyle & LVS_EX_GRIDLINES) != 0);
+    return old;
+}
+
+void CListCtrl::SetFindCell(int item, int column)
+{
+    if (ListCtrlModel* model = Model())
+        model->SetFindCell(item, column);
+}
+
+int CListCtrl::GetFindItem() const
+{
+    ListCtrlModel* model = Model();
+    return model ? model->FindRow() : -1;
+}
+
+int CListCtrl::FindItemByPrefix(const QString& prefix, int start)
+{
+    ListCtrlModel* model = Model();
+    if (!model || model->rowCount() == 0)
+        return -1;
+    const int count = model->rowCount();
+    start = std::clamp(start, 0, count - 1);
+    if (model->IsOwnerData())
+    {
+        const QByteArray utf8 = prefix.toUtf8();
+        NMLVFINDITEM find;
+        find.hdr.code = LVN_ODFINDITEM;
+        find.iStart = start;
+        find.lvfi.flags = LVFI_STRING | LVFI_PARTIAL | LVFI_WRAP;
+        find.lvfi.psz = utf8.constData();
+        const LRESULT found = NotifyParent(find.hdr);
+        return found >= 0 && found < count ? static_cast<int>(found) : -1;
+    }
+    for (int step = 0; step < count; ++step)
+    {
+        const int row = (start + step) % count;
+        if (model->Text(row, 0).Q().startsWith(prefix, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}
+
+BOOL CListCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*)
+{
+    switch (message)
+    {
+    case WM_KEYDOWN:
+    {
+        NMLVKEYDOWN key;
+        key.hdr.code = LVN_KEYDOWN;
+        key.wVKey = static_cast<WORD>(wParam);
+        NotifyParent(key.hdr);
+        return FALSE;
+    }
+    case WM_RBUTTONUP:
+    {
+        NMITEMACTIVATE info;
+        info.hdr.code = NM_RCLICK;
+        info.iItem = HitTest(CPoint(lParam));
+        NotifyParent(info.hdr);
+        return FALSE;
+    }
+    default:
+        return FALSE;
+    }
+}

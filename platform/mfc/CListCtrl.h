@@ -1,0 +1,80 @@
+#pragma once
+// The list-view control ("SysListView32") in report mode. With LVS_OWNERDATA it keeps
+// no items: it has a count, asks its owner (the parent) for each cell it shows with
+// LVN_GETDISPINFO, announces the rows it is about to show with LVN_ODCACHEHINT and has
+// the owner find rows with LVN_ODFINDITEM.
+#include "CWnd.h"
+
+class ListCtrlModel;
+class ListCtrlView;
+
+class CListCtrl : public CWnd
+{
+    DECLARE_DYNAMIC(CListCtrl)
+public:
+    CString GetWindowClassName() const override { return "SysListView32"; }
+
+    int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
+    BOOL DeleteColumn(int column);
+    int GetColumnCount() const;
+    int GetColumnWidth(int column) const;
+    BOOL SetColumnWidth(int column, int width);
+
+    int InsertItem(int item, const char* text);
+    BOOL DeleteItem(int item);
+    BOOL DeleteAllItems();
+    int GetItemCount() const;
+    // Owner data: the number of rows; keeps the scroll position with LVSICF_NOSCROLL.
+    void SetItemCount(int count) { SetItemCountEx(count, 0); }
+    BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL);
+    BOOL SetItemText(int item, int subItem, const char* text);
+    CString GetItemText(int item, int subItem) const;
+    int GetItemText(int item, int subItem, LPSTR text, int maxLength) const;
+    BOOL SetItemData(int item, DWORD_PTR data);
+    DWORD_PTR GetItemData(int item) const;
+
+    // Selection and focus: LVIS_SELECTED and LVIS_FOCUSED; item -1 means every item.
+    BOOL SetItemState(int item, UINT state, UINT mask);
+    UINT GetItemState(int item, UINT mask) const;
+    int GetNextItem(int start, int flags) const;
+    UINT GetSelectedCount() const;
+    POSITION GetFirstSelectedItemPosition() const;
+    int GetNextSelectedItem(POSITION& position) const;
+    int GetSelectionMark() const;
+    int SetSelectionMark(int item);
+
+    BOOL EnsureVisible(int item, BOOL partialOk);
+    int GetTopIndex() const;
+    int GetCountPerPage() const;
+    BOOL RedrawItems(int first, int last);
+    BOOL Update(int item) { return RedrawItems(item, item); }
+    BOOL GetItemRect(int item, LPRECT rect, UINT code) const;
+    int HitTest(CPoint point, UINT* flags = nullptr) const;
+    DWORD SetExtendedStyle(DWORD exStyle);
+    DWORD GetExtendedStyle() const { return m_dwListExStyle; }
+
+    // The cell a find landed on is marked until ClearFindCell; column -1 marks the row.
+    void SetFindCell(int item, int column);
+    void ClearFindCell() { SetFindCell(-1, -1); }
+    int GetFindItem() const;
+
+    // A row whose first column starts with the prefix, from start on and wrapping; asks
+    // the owner in owner-data mode. -1 when none.
+    int FindItemByPrefix(const QString& prefix, int start);
+
+    UINT ControlColorKind() const override { return CTLCOLOR_LISTBOX; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void OnWidgetCreated() override;
+    BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // Owner data: a cell's text as the owner gives it.
+    CString RequestCellText(int item, int subItem);
+
+    ListCtrlModel* Model() const;
+    ListCtrlView* View() const;
+
+private:
+    DWORD m_dwListExStyle = 0;
+    int m_nSelectionMark = -1;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The root of the class library's classes: a run-time class record per class.
+#include "CRuntimeClass.h"
+
+// A place in a collection or a list control's selection; null ends the walk.
+struct __POSITION;
+using POSITION = __POSITION*;
+
+class CObject
+{
+public:
+    static const CRuntimeClass classCObject;
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
+
+    CObject() = default;
+    virtual ~CObject() = default;
+    CObject(const CObject&) = delete;
+    CObject& operator=(const CObject&) = delete;
+
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    BOOL IsKindOf(const CRuntimeClass* runtimeClass) const { return GetRuntimeClass()->IsDerivedFrom(runtimeClass); }
+};
+
+// The object as T when it is of T's class or derived from it, else null.
+template <typename T> T* DYNAMIC_DOWNCAST_(CObject* object)
+{
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<T*>(object) : nullptr;
+}
+#define DYNAMIC_DOWNCAST(class_name, object) DYNAMIC_DOWNCAST_<class_name>(object)
+#define STATIC_DOWNCAST(class_name, object) static_cast<class_name*>(object)

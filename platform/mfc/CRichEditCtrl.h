@@ -1,0 +1,19 @@
+#pragma once
+// The rich edit control ("RichEdit20A") on QTextEdit, with the edit control's text,
+// selection and line members.
+#include "CEdit.h"
+
+class CRichEditCtrl : public CEdit
+{
+    DECLARE_DYNAMIC(CRichEditCtrl)
+public:
+    CString GetWindowClassName() const override { return "RichEdit20A"; }
+    // The selected text, "\r\n" line breaks.
+    CString GetSelText() const;
+    void SetBackgroundColor(BOOL useSystem, COLORREF color);
+    long GetTextLength() const { return GetWindowTextLength(); }
+    void HideSelection(BOOL hide, BOOL);
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// A toolbar on QToolBar: buttons by command id from the resource library's toolbar,
+// separators, and edit-box buttons (an edit control with the command's id). A click
+// sends WM_COMMAND to the owner.
+#include "CControlBar.h"
+
+class CEdit;
+class QAction;
+
+class CToolBar : public CControlBar
+{
+    DECLARE_DYNAMIC(CToolBar)
+public:
+    BOOL LoadToolBar(UINT id);
+    int GetCount() const;
+    UINT GetItemID(int index) const;
+    int CommandToIndex(UINT id) const;
+    void SetButtonText(int index, const char* text);
+    // An edit box in place of the button at the index (or at the end); its window has
+    // the command's id.
+    CEdit* InsertEditBox(int index, UINT id, int width);
+    CEdit* GetEditBox(UINT id) const;
+    BOOL IsButtonEnabled(UINT id) const;
+    BOOL IsButtonChecked(UINT id) const;
+    void PressButton(UINT id);
+    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    CString GetWindowClassName() const override { return "ToolbarWindow32"; }
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+
+private:
+    QAction* Action(UINT id) const;
+    QAction* AddButton(UINT id, int index);
+};

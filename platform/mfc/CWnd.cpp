@@ -1,0 +1,1238 @@
+#include "CWnd.h"
+
+#include "CDC.h"
+#include "FontConversion.h"
+#include "GdiObjects.h"
+#include "Screen.h"
+#include "WidgetEventBridge.h"
+#include "WinApp.h"
+
+#include <QtCore/QVariant>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+namespace
+{
+const char* const kWindowProperty = "vantrel_cwnd";
+thread_local int t_dispatchDepth = 0;
+std::atomic<std::uint64_t> g_creationCounter{0};
+
+struct DispatchScope
+{
+    DispatchScope() { ++t_dispatchDepth; }
+    ~DispatchScope() { --t_dispatchDepth; }
+};
+
+UINT ColorMessageOfKind(UINT kind)
+{
+    switch (kind)
+    {
+    case CTLCOLOR_EDIT:
+        return WM_CTLCOLOREDIT;
+    case CTLCOLOR_LISTBOX:
+        return WM_CTLCOLORLISTBOX;
+    case CTLCOLOR_BTN:
+        return WM_CTLCOLORBTN;
+    case CTLCOLOR_DLG:
+        return WM_CTLCOLORDLG;
+    default:
+        return WM_CTLCOLORSTATIC;
+    }
+}
+
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+} // namespace
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd()
+{
+    if (m_hWnd)
+    {
+        // The object goes now: nothing may delete it again from PostNcDestroy.
+        m_bDeleteOnDestroy = false;
+        DestroyTree(true);
+    }
+}
+
+int CWnd::DispatchDepth() { return t_dispatchDepth; }
+
+QWidget* CWnd::CreateWidget(QWidget* parent) { return new QWidget(parent); }
+
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id, void* context)
+{
+    return CreateEx(0, className, windowName, style, rect, parent, id, context);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id, void* context)
+{
+    if (m_hWnd || (parent && !parent->m_pWidget))
+        return FALSE;
+    CREATESTRUCT cs;
+    cs.lpCreateParams = context;
+    cs.hwndParent = parent ? parent->m_hWnd : nullptr;
+    cs.x = rect.left;
+    cs.y = rect.top;
+    cs.cx = rect.right - rect.left;
+    cs.cy = rect.bottom - rect.top;
+    cs.style = static_cast<LONG>(style);
+    cs.lpszName = windowName;
+    cs.lpszClass = className;
+    cs.dwExStyle = exStyle;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    m_dwStyle = static_cast<DWORD>(cs.style);
+    m_dwExStyle = cs.dwExStyle;
+    m_nID = id;
+
+    const bool child = (m_dwStyle & WS_CHILD) != 0;
+    QWidget* parentWidget = parent ? parent->m_pWidget : nullptr;
+    QWidget* widget = CreateWidget(child ? parentWidget : nullptr);
+    if (!widget)
+        return FALSE;
+    if (!child)
+    {
+        // A top-level window stays above its owner, as an owned window does.
+        widget->setParent(parentWidget, Qt::Window);
+        m_hWndOwner = parent ? parent->m_hWnd : nullptr;
+    }
+    AttachWidget(widget, platform::RegisterWindow(this));
+    m_nCreationOrder = ++g_creationCounter;
+    if (child)
+        widget->setGeometry(cs.x, cs.y, std::max(0, cs.cx), std::max(0, cs.cy));
+    else
+    {
+        widget->move(cs.x, cs.y);
+        if (cs.cx > 0 && cs.cy > 0)
+            widget->resize(cs.cx, cs.cy);
+    }
+    if (windowName)
+        SetWidgetText(windowName);
+    ApplyStyle();
+    OnWidgetCreated();
+    AfxInstallPreTranslateHook();
+    LRESULT created = 0;
+    DispatchWidgetMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs), &created);
+    if (created == -1)
+    {
+        DestroyWindow();
+        return FALSE;
+    }
+    if (m_pWidget)
+        m_pWidget->setVisible((m_dwStyle & WS_VISIBLE) != 0);
+    return m_hWnd != nullptr;
+}
+
+void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
+{
+    m_pWidget = widget;
+    m_hWnd = hWnd;
+    widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
+    auto* bridge = new WidgetEventBridge(this, widget);
+    m_pBridge = bridge;
+    widget->installEventFilter(bridge);
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
+        // The widget went without DestroyWindow (its Qt parent was deleted).
+        if (m_pBridge == bridge)
+            WidgetDestroyed();
+    });
+}
+
+void CWnd::ConnectWidget(QWidget* widget)
+{
+    if (widget && m_pBridge)
+        widget->installEventFilter(m_pBridge);
+}
+
+void CWnd::DetachWidget()
+{
+    QObject::disconnect(m_bridgeDestroyed);
+    if (m_pWidget)
+    {
+        m_pWidget->setProperty(kWindowProperty, QVariant());
+        if (auto* bridge = static_cast<WidgetEventBridge*>(m_pBridge))
+            bridge->SetWindow(nullptr);
+    }
+    m_pBridge = nullptr;
+    m_pWidget = nullptr;
+}
+
+void CWnd::WidgetDestroyed()
+{
+    QObject::disconnect(m_bridgeDestroyed);
+    m_pBridge = nullptr;
+    m_pWidget = nullptr;
+    if (!m_hWnd)
+        return;
+    platform::UnregisterWindow(m_hWnd);
+    m_hWnd = nullptr;
+    const bool deleteSelf = m_bDeleteOnDestroy;
+    PostNcDestroy();
+    if (deleteSelf)
+        delete this;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!m_hWnd || m_bDestroying)
+        return FALSE;
+    DestroyTree(true);
+    return TRUE;
+}
+
+void CWnd::DestroyTree(bool deleteWidget)
+{
+    m_bDestroying = true;
+    DispatchWidgetMessage(WM_DESTROY, 0, 0);
+    // Owned windows go with their owner, then the children.
+    std::vector<CWnd*> owned;
+    if (m_pWidget)
+        for (QObject* object : m_pWidget->children())
+            if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow())
+                if (CWnd* window = FromWidget(widget); window && window != this)
+                    owned.push_back(window);
+    for (CWnd* window : owned)
+        if (window->m_hWnd && !window->m_bDestroying)
+            window->DestroyTree(false);
+    for (CWnd* child : GetChildren())
+        if (child->m_hWnd && !child->m_bDestroying)
+            child->DestroyTree(false);
+    DispatchWidgetMessage(WM_NCDESTROY, 0, 0);
+    const HWND hWnd = m_hWnd;
+    QWidget* widget = m_pWidget;
+    DetachWidget();
+    m_hWnd = nullptr;
+    platform::UnregisterWindow(hWnd);
+    if (deleteWidget && widget)
+    {
+        // Qt may still be inside one of the widget's events: it goes once they are over.
+        if (t_dispatchDepth > 0)
+        {
+            widget->hide();
+            widget->deleteLater();
+        }
+        else
+            delete widget;
+    }
+    m_bDestroying = false;
+    const bool deleteSelf = m_bDeleteOnDestroy;
+    PostNcDestroy();
+    if (deleteSelf)
+        delete this;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd)
+{
+    if (!hWnd || GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId())
+        return nullptr;
+    return dynamic_cast<CWnd*>(platform::GetWindowTarget(hWnd));
+}
+
+CWnd* CWnd::FromWidget(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+    {
+        const QVariant value = w->property(kWindowProperty);
+        if (value.isValid())
+            return static_cast<CWnd*>(value.value<void*>());
+    }
+    return nullptr;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::HandleWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    DispatchWidgetMessage(message, wParam, lParam, &result);
+    return result;
+}
+
+BOOL CWnd::DispatchWidgetMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const MSG saved = m_currentMsg;
+    const bool savedReached = m_bDefaultReached;
+    m_currentMsg.hwnd = m_hWnd;
+    m_currentMsg.message = message;
+    m_currentMsg.wParam = wParam;
+    m_currentMsg.lParam = lParam;
+    m_bDefaultReached = false;
+    DispatchScope scope;
+    // A handler may delete the object (PostNcDestroy); watch for it through the handle.
+    const HWND hWnd = m_hWnd;
+    const LRESULT r = WindowProc(message, wParam, lParam);
+    if (result)
+        *result = r;
+    if (hWnd && !IsWindow(hWnd))
+        return TRUE;
+    const bool reached = m_bDefaultReached;
+    m_currentMsg = saved;
+    m_bDefaultReached = savedReached;
+    return reached ? FALSE : TRUE;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_COMMAND)
+    {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *result = 1;
+        return TRUE;
+    }
+    if (message == WM_NOTIFY)
+    {
+        LRESULT notifyResult = 0;
+        if (!OnNotify(wParam, lParam, &notifyResult))
+            return FALSE;
+        *result = notifyResult;
+        return TRUE;
+    }
+    const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message, 0, 0);
+    if (!entry)
+        return FALSE;
+    *result = entry->pfn(this, wParam, lParam);
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    // Menus (0) and accelerators (1) send commands; controls send their notification code.
+    const int cmdCode = lParam == 0 ? CN_COMMAND : static_cast<int>(code);
+    return OnCmdMsg(id, cmdCode, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!header)
+        return FALSE;
+    AFX_NOTIFY notify{result, header};
+    return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(MAKELONG(LOWORD(header->code), WM_NOTIFY)),
+                    &notify, nullptr);
+}
+
+LRESULT CWnd::Default()
+{
+    return DefWindowProc(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
+}
+
+BOOL CWnd::HandleControlMessage(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_bDefaultReached = true;
+    LRESULT result = 0;
+    if (HandleControlMessage(message, wParam, lParam, &result))
+        return result;
+    switch (message)
+    {
+    case WM_SETTEXT:
+        SetWidgetText(CString(reinterpret_cast<const char*>(lParam)));
+        return TRUE;
+    case WM_GETTEXT:
+    {
+        if (wParam == 0 || !lParam)
+            return 0;
+        const QByteArray text = GetWidgetText().Q().toUtf8();
+        const size_t length = std::min<size_t>(static_cast<size_t>(text.size()), wParam - 1);
+        std::memcpy(reinterpret_cast<char*>(lParam), text.constData(), length);
+        reinterpret_cast<char*>(lParam)[length] = '\0';
+        return static_cast<LRESULT>(length);
+    }
+    case WM_GETTEXTLENGTH:
+        return GetWidgetText().Q().toUtf8().size();
+    case WM_CLOSE:
+        DestroyWindow();
+        return 0;
+    case WM_SETFONT:
+        m_hFont = reinterpret_cast<HFONT>(wParam);
+        if (m_pWidget)
+            m_pWidget->setFont(QFontFromHandle(m_hFont));
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(m_hFont);
+    case WM_SETREDRAW:
+        if (m_pWidget)
+        {
+            m_pWidget->setUpdatesEnabled(wParam != 0);
+            if (wParam)
+                m_pWidget->update();
+        }
+        return 0;
+    case WM_CONTEXTMENU:
+        // A child that does not handle the menu passes it to its parent.
+        if ((m_dwStyle & WS_CHILD) && !WidgetHandlesContextMenu())
+            if (CWnd* parent = GetParent())
+                return parent->SendMessage(WM_CONTEXTMENU, wParam, lParam);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* message)
+{
+    for (HWND hWnd = message->hwnd; hWnd;)
+    {
+        CWnd* window = FromHandle(hWnd);
+        if (!window)
+            return FALSE;
+        CWnd* parent = window->GetParent();
+        const HWND next = parent ? parent->m_hWnd : nullptr;
+        if (window->PreTranslateMessage(message))
+            return TRUE;
+        if (hWnd == stop)
+            break;
+        hWnd = next;
+    }
+    return FALSE;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd)
+{
+    CWnd* other = FromHandle(hWnd);
+    if (m_hWnd || !other || other == this || !other->m_pWidget)
+        return FALSE;
+    if (!platform::ReplaceWindowTarget(hWnd, this))
+        return FALSE;
+    QWidget* widget = other->m_pWidget;
+    auto* bridge = static_cast<WidgetEventBridge*>(other->m_pBridge);
+    m_dwStyle = other->m_dwStyle;
+    m_dwExStyle = other->m_dwExStyle;
+    m_nID = other->m_nID;
+    m_hWndOwner = other->m_hWndOwner;
+    m_pFont = other->m_pFont;
+    m_hFont = other->m_hFont;
+    m_nCreationOrder = other->m_nCreationOrder;
+    other->m_pWidget = nullptr;
+    other->m_pBridge = nullptr;
+    other->m_hWnd = nullptr;
+    m_pWidget = widget;
+    m_pBridge = bridge;
+    m_hWnd = hWnd;
+    widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
+    bridge->SetWindow(this);
+    QObject::disconnect(other->m_bridgeDestroyed);
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
+        if (m_pBridge == bridge)
+            WidgetDestroyed();
+    });
+    if (other->m_bDeleteOnDestroy)
+        delete other;
+    PreSubclassWindow();
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    CWnd* control = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    if (control == this)
+        return TRUE;
+    return control ? SubclassWindow(control->m_hWnd) : FALSE;
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    // The window stays; its messages now go nowhere but its widget.
+    return m_hWnd;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    if (!m_pWidget)
+        return nullptr;
+    if (m_dwStyle & WS_CHILD)
+        return FromWidget(m_pWidget->parentWidget());
+    return FromHandle(m_hWndOwner);
+}
+
+CWnd* CWnd::SetParent(CWnd* parent)
+{
+    CWnd* old = GetParent();
+    if (!m_pWidget)
+        return nullptr;
+    if (m_dwStyle & WS_CHILD)
+    {
+        const bool visible = m_pWidget->isVisibleTo(m_pWidget->parentWidget());
+        m_pWidget->setParent(parent ? parent->m_pWidget : nullptr);
+        m_pWidget->setVisible(visible);
+    }
+    else
+        m_hWndOwner = parent ? parent->m_hWnd : nullptr;
+    return old;
+}
+
+CWnd* CWnd::GetOwner() const
+{
+    if (CWnd* owner = FromHandle(m_hWndOwner))
+        return owner;
+    return GetParent();
+}
+
+void CWnd::SetOwner(CWnd* owner) { m_hWndOwner = owner ? owner->m_hWnd : nullptr; }
+
+CWnd* CWnd::GetTopLevelParent() const
+{
+    CWnd* window = const_cast<CWnd*>(this);
+    while (window && (window->m_dwStyle & WS_CHILD))
+    {
+        CWnd* parent = window->GetParent();
+        if (!parent)
+            break;
+        window = parent;
+    }
+    return window;
+}
+
+CWnd* CWnd::GetParentFrame() const
+{
+    for (CWnd* window = GetParent(); window; window = window->GetParent())
+        if (window->IsFrameWnd())
+            return window;
+    return nullptr;
+}
+
+std::vector<CWnd*> CWnd::GetChildren() const
+{
+    std::vector<CWnd*> children;
+    if (!m_pWidget)
+        return children;
+    std::vector<QWidget*> pending{m_pWidget};
+    while (!pending.empty())
+    {
+        QWidget* current = pending.back();
+        pending.pop_back();
+        for (QObject* object : current->children())
+        {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!widget || widget->isWindow())
+                continue;
+            const QVariant value = widget->property(kWindowProperty);
+            if (value.isValid())
+                children.push_back(static_cast<CWnd*>(value.value<void*>()));
+            else
+                pending.push_back(widget);
+        }
+    }
+    std::sort(children.begin(), children.end(),
+              [](const CWnd* a, const CWnd* b) { return a->m_nCreationOrder < b->m_nCreationOrder; });
+    return children;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    for (CWnd* child : GetChildren())
+        if (child->m_nID == static_cast<UINT>(id))
+            return child;
+    return nullptr;
+}
+
+void CWnd::GetDlgItem(int id, HWND* hWnd) const
+{
+    CWnd* child = GetDlgItem(id);
+    if (hWnd)
+        *hWnd = child ? child->m_hWnd : nullptr;
+}
+
+int CWnd::SetDlgCtrlID(int id)
+{
+    const int old = static_cast<int>(m_nID);
+    m_nID = static_cast<UINT>(id);
+    return old;
+}
+
+CWnd* CWnd::GetWindow(UINT command) const
+{
+    switch (command)
+    {
+    case GW_CHILD:
+    {
+        const auto children = GetChildren();
+        return children.empty() ? nullptr : children.front();
+    }
+    case GW_OWNER:
+        return FromHandle(m_hWndOwner);
+    case GW_HWNDFIRST:
+    case GW_HWNDNEXT:
+    case GW_HWNDPREV:
+    {
+        CWnd* parent = GetParent();
+        if (!parent || !(m_dwStyle & WS_CHILD))
+            return nullptr;
+        const auto siblings = parent->GetChildren();
+        if (command == GW_HWNDFIRST)
+            return siblings.empty() ? nullptr : siblings.front();
+        auto it = std::find(siblings.begin(), siblings.end(), this);
+        if (it == siblings.end())
+            return nullptr;
+        if (command == GW_HWNDNEXT)
+            return std::next(it) == siblings.end() ? nullptr : *std::next(it);
+        return it == siblings.begin() ? nullptr : *std::prev(it);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const
+{
+    std::vector<CWnd*> stops;
+    for (CWnd* child : GetChildren())
+        if ((child->m_dwStyle & WS_TABSTOP) && child->IsWindowVisible() && child->IsWindowEnabled())
+            stops.push_back(child);
+    if (stops.empty())
+        return nullptr;
+    auto it = std::find(stops.begin(), stops.end(), control);
+    if (it == stops.end())
+        return previous ? stops.back() : stops.front();
+    const ptrdiff_t n = static_cast<ptrdiff_t>(stops.size());
+    const ptrdiff_t index = ((it - stops.begin()) + (previous ? n - 1 : 1)) % n;
+    return stops[static_cast<size_t>(index)];
+}
+
+BOOL CWnd::IsChild(const CWnd* window) const
+{
+    for (const CWnd* w = window; w && (w->m_dwStyle & WS_CHILD);)
+    {
+        const CWnd* parent = w->GetParent();
+        if (parent == this)
+            return TRUE;
+        w = parent;
+    }
+    return FALSE;
+}
+
+CString CWnd::GetWidgetText() const { return m_pWidget ? CString(m_pWidget->windowTitle()) : CString(); }
+
+void CWnd::SetWidgetText(const CString& text)
+{
+    if (m_pWidget)
+        m_pWidget->setWindowTitle(text.Q());
+}
+
+void CWnd::SetWindowText(const char* text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")); }
+
+void CWnd::GetWindowText(CString& text) const { text = m_hWnd ? GetWidgetText() : CString(); }
+
+int CWnd::GetWindowText(LPSTR buffer, int maxCount) const
+{
+    if (!buffer || maxCount <= 0)
+        return 0;
+    return static_cast<int>(
+        ::SendMessage(m_hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int CWnd::GetWindowTextLength() const { return m_hWnd ? GetWidgetText().GetLength() : 0; }
+
+void CWnd::SetDlgItemText(int id, const char* text)
+{
+    if (CWnd* item = GetDlgItem(id))
+        item->SetWindowText(text);
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const
+{
+    text.Empty();
+    if (CWnd* item = GetDlgItem(id))
+        item->GetWindowText(text);
+    return text.GetLength();
+}
+
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned)
+{
+    SetDlgItemText(id, isSigned ? CString::Formatted("%d", static_cast<int>(value)) : CString::Formatted("%u", value));
+}
+
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
+{
+    CString text;
+    GetDlgItemText(id, text);
+    bool ok = false;
+    const QString trimmed = text.Q().trimmed();
+    const UINT value = isSigned ? static_cast<UINT>(trimmed.toInt(&ok)) : trimmed.toUInt(&ok);
+    if (translated)
+        *translated = ok ? TRUE : FALSE;
+    return ok ? value : 0;
+}
+
+void CWnd::CheckDlgButton(int id, UINT check)
+{
+    if (CWnd* item = GetDlgItem(id))
+        item->SendMessage(BM_SETCHECK, check, 0);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    CWnd* item = GetDlgItem(id);
+    return item ? static_cast<UINT>(item->SendMessage(BM_GETCHECK, 0, 0)) : 0;
+}
+
+void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
+{
+    for (int id = firstId; id <= lastId; ++id)
+        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int CWnd::GetCheckedRadioButton(int firstId, int lastId) const
+{
+    for (int id = firstId; id <= lastId; ++id)
+        if (IsDlgButtonChecked(id))
+            return id;
+    return 0;
+}
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    if (!rect)
+        return;
+    *rect = RECT{};
+    if (m_pWidget)
+        *rect = RECT{0, 0, m_pWidget->width(), m_pWidget->height()};
+}
+
+void CWnd::GetWindowRect(LPRECT rect) const
+{
+    if (!rect)
+        return;
+    *rect = RECT{};
+    if (!m_pWidget)
+        return;
+    if (m_pWidget->isWindow())
+    {
+        const QRect frame = m_pWidget->frameGeometry();
+        *rect = RECT{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+        return;
+    }
+    const QPoint origin = m_pWidget->mapToGlobal(QPoint(0, 0));
+    *rect = RECT{origin.x(), origin.y(), origin.x() + m_pWidget->width(), origin.y() + m_pWidget->height()};
+}
+
+void CWnd::ClientToScreen(LPPOINT point) const
+{
+    if (!point || !m_pWidget)
+        return;
+    const QPoint p = m_pWidget->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ClientToScreen(LPRECT rect) const
+{
+    if (!rect)
+        return;
+    POINT a{rect->left, rect->top}, b{rect->right, rect->bottom};
+    ClientToScreen(&a);
+    ClientToScreen(&b);
+    *rect = RECT{a.x, a.y, b.x, b.y};
+}
+
+void CWnd::ScreenToClient(LPPOINT point) const
+{
+    if (!point || !m_pWidget)
+        return;
+    const QPoint p = m_pWidget->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{p.x(), p.y()};
+}
+
+void CWnd::ScreenToClient(LPRECT rect) const
+{
+    if (!rect)
+        return;
+    POINT a{rect->left, rect->top}, b{rect->right, rect->bottom};
+    ScreenToClient(&a);
+    ScreenToClient(&b);
+    *rect = RECT{a.x, a.y, b.x, b.y};
+}
+
+void CWnd::MapWindowPoints(CWnd* to, LPRECT rect) const
+{
+    ClientToScreen(rect);
+    if (to)
+        to->ScreenToClient(rect);
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
+{
+    if (!m_pWidget)
+        return;
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (m_pWidget->isWindow())
+    {
+        const QRect frame = m_pWidget->frameGeometry();
+        const QRect inner = m_pWidget->geometry();
+        m_pWidget->move(x, y);
+        m_pWidget->resize(std::max(0, width - (frame.width() - inner.width())),
+                          std::max(0, height - (frame.height() - inner.height())));
+    }
+    else
+        m_pWidget->setGeometry(x, y, width, height);
+    if (repaint)
+        m_pWidget->update();
+}
+
+void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
+{
+    if (rect)
+        MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    if (!m_pWidget)
+        return FALSE;
+    if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
+    {
+        CRect current;
+        GetWindowRect(current);
+        if (CWnd* parent = (m_dwStyle & WS_CHILD) ? GetParent() : nullptr)
+            parent->ScreenToClient(current);
+        const int newX = (flags & SWP_NOMOVE) ? current.left : x;
+        const int newY = (flags & SWP_NOMOVE) ? current.top : y;
+        const int newCx = (flags & SWP_NOSIZE) ? current.Width() : cx;
+        const int newCy = (flags & SWP_NOSIZE) ? current.Height() : cy;
+        MoveWindow(newX, newY, newCx, newCy, !(flags & SWP_NOREDRAW));
+    }
+    if (!(flags & SWP_NOZORDER) && !insertAfter)
+        m_pWidget->raise();
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow((flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+    if (flags & SWP_HIDEWINDOW)
+        ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner)
+{
+    if (!m_pWidget)
+        return;
+    CWnd* owner = alternateOwner ? alternateOwner : GetOwner();
+    CRect area;
+    if (owner && owner->m_pWidget)
+        owner->GetWindowRect(area);
+    else
+    {
+        const RECT work = platform::Screen().WorkArea();
+        area = work;
+    }
+    CRect rect;
+    GetWindowRect(rect);
+    int x = area.left + (area.Width() - rect.Width()) / 2;
+    int y = area.top + (area.Height() - rect.Height()) / 2;
+    if (m_dwStyle & WS_CHILD)
+    {
+        POINT p{x, y};
+        if (CWnd* parent = GetParent())
+            parent->ScreenToClient(&p);
+        x = p.x;
+        y = p.y;
+    }
+    MoveWindow(x, y, rect.Width(), rect.Height());
+}
+
+BOOL CWnd::ShowWindow(int command)
+{
+    if (!m_pWidget)
+        return FALSE;
+    const BOOL wasVisible = m_pWidget->isVisible() ? TRUE : FALSE;
+    const bool top = m_pWidget->isWindow();
+    switch (command)
+    {
+    case SW_HIDE:
+        m_pWidget->hide();
+        break;
+    case SW_SHOWMAXIMIZED:
+        top ? m_pWidget->showMaximized() : m_pWidget->show();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        top ? m_pWidget->showMinimized() : m_pWidget->hide();
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+        top ? m_pWidget->showNormal() : m_pWidget->show();
+        break;
+    default:
+        m_pWidget->show();
+        break;
+    }
+    if (command == SW_HIDE)
+        m_dwStyle &= ~WS_VISIBLE;
+    else
+        m_dwStyle |= WS_VISIBLE;
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE; }
+BOOL CWnd::IsIconic() const { return m_pWidget && m_pWidget->isMinimized() ? TRUE : FALSE; }
+BOOL CWnd::IsZoomed() const { return m_pWidget && m_pWidget->isMaximized() ? TRUE : FALSE; }
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    const BOOL wasDisabled = (m_dwStyle & WS_DISABLED) ? TRUE : FALSE;
+    if (!m_pWidget)
+        return wasDisabled;
+    if (enable)
+        m_dwStyle &= ~WS_DISABLED;
+    else
+        m_dwStyle |= WS_DISABLED;
+    m_pWidget->setEnabled(enable != FALSE);
+    DispatchWidgetMessage(WM_ENABLE, enable, 0);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled() ? TRUE : FALSE; }
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    if (!m_pWidget)
+        return previous;
+    QWidget* top = m_pWidget->window();
+    if (top && !top->isActiveWindow())
+        top->activateWindow();
+    m_pWidget->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+CWnd* CWnd::GetFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? FromWidget(focus) : nullptr;
+}
+
+void CWnd::SetForegroundWindow()
+{
+    if (m_pWidget)
+        m_pWidget->window()->activateWindow();
+}
+
+void CWnd::BringWindowToTop()
+{
+    if (m_pWidget)
+        m_pWidget->raise();
+}
+
+CWnd* CWnd::SetCapture()
+{
+    if (m_pWidget)
+        m_pWidget->grabMouse();
+    return nullptr;
+}
+
+void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, redraw, 0); }
+
+BOOL CWnd::GetRedraw() const { return m_pWidget && m_pWidget->updatesEnabled() ? TRUE : FALSE; }
+
+void CWnd::Invalidate(BOOL) { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE); }
+
+void CWnd::InvalidateRect(LPCRECT rect, BOOL) { RedrawWindow(rect, nullptr, RDW_INVALIDATE); }
+
+void CWnd::UpdateWindow()
+{
+    if (m_pWidget && m_pWidget->isVisible() && m_pWidget->updatesEnabled())
+        m_pWidget->repaint();
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags)
+{
+    if (!m_pWidget)
+        return FALSE;
+    std::vector<QWidget*> targets{m_pWidget};
+    if (flags & RDW_ALLCHILDREN)
+        for (QWidget* child : m_pWidget->findChildren<QWidget*>())
+            targets.push_back(child);
+    for (QWidget* target : targets)
+    {
+        const bool whole = !update || target != m_pWidget;
+        const QRect area = whole ? target->rect()
+                                 : QRect(update->left, update->top, update->right - update->left,
+                                         update->bottom - update->top);
+        if (flags & RDW_UPDATENOW)
+        {
+            if (target->isVisible() && target->updatesEnabled())
+                target->repaint(area);
+        }
+        else
+            target->update(area);
+    }
+    return TRUE;
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
+{
+    const DWORD style = (m_dwStyle & ~remove) | add;
+    if (style == m_dwStyle)
+        return FALSE;
+    const bool visibilityChanged = ((style ^ m_dwStyle) & WS_VISIBLE) != 0;
+    m_dwStyle = style;
+    ApplyStyle();
+    if (visibilityChanged && m_pWidget)
+        m_pWidget->setVisible((m_dwStyle & WS_VISIBLE) != 0);
+    if (flags)
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | flags);
+    return TRUE;
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT)
+{
+    const DWORD style = (m_dwExStyle & ~remove) | add;
+    if (style == m_dwExStyle)
+        return FALSE;
+    m_dwExStyle = style;
+    ApplyStyle();
+    return TRUE;
+}
+
+void CWnd::ApplyStyle()
+{
+    if (m_pWidget)
+        m_pWidget->setEnabled((m_dwStyle & WS_DISABLED) == 0);
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw)
+{
+    m_pFont = font;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? static_cast<HFONT>(*font) : nullptr), redraw);
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void* callback) { return ::SetTimer(m_hWnd, id, elapse, callback); }
+
+BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+
+BOOL CWnd::SetMenu(CMenu* menu)
+{
+    m_pMenu = menu;
+    return TRUE;
+}
+
+void CWnd::OnClose() { Default(); }
+
+void CWnd::ApplyControlColors(UINT kind)
+{
+    CWnd* parent = GetParent();
+    if (!parent || !m_pWidget)
+        return;
+    CDC dc;
+    const auto brush = reinterpret_cast<HBRUSH>(parent->SendMessage(
+        ColorMessageOfKind(kind), reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(m_hWnd)));
+    QPalette palette = m_pWidget->palette();
+    const bool field = kind == CTLCOLOR_EDIT || kind == CTLCOLOR_LISTBOX || m_pWidget->inherits("QLineEdit") ||
+                       m_pWidget->inherits("QAbstractScrollArea");
+    const QPalette::ColorRole background = field ? QPalette::Base : QPalette::Window;
+    COLORREF color = 0;
+    if (brush && platform::GetBrushColor(brush, color))
+        palette.setColor(background, ToQColor(color));
+    else if (dc.BkColorSet())
+        palette.setColor(background, ToQColor(dc.GetBkColor()));
+    if (dc.TextColorSet())
+    {
+        palette.setColor(QPalette::Text, ToQColor(dc.GetTextColor()));
+        palette.setColor(QPalette::WindowText, ToQColor(dc.GetTextColor()));
+    }
+    if (palette != m_pWidget->palette())
+    {
+        m_pWidget->setPalette(palette);
+        if (!field)
+            m_pWidget->setAutoFillBackground(true);
+    }
+}
+
+void CWnd::NotifyParentCommand(WORD code)
+{
+    CWnd* parent = GetParent();
+    if (parent && m_hWnd)
+    {
+        DispatchScope scope;
+        parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(m_nID), code), reinterpret_cast<LPARAM>(m_hWnd));
+    }
+}
+
+LRESULT CWnd::NotifyParent(NMHDR& header)
+{
+    header.hwndFrom = m_hWnd;
+    header.idFrom = m_nID;
+    CWnd* parent = GetParent();
+    if (!parent || !m_hWnd)
+        return 0;
+    DispatchScope scope;
+    return parent->SendMessage(WM_NOTIFY, m_nID, reinterpret_cast<LPARAM>(&header));
+}
+
+LRESULT CWnd::NotifyParent(UINT code)
+{
+    NMHDR header;
+    header.code = code;
+    return NotifyParent(header);
+}
+
+int GetClassName(HWND hWnd, LPSTR className, int maxCount)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    if (!window || !className || maxCount <= 0)
+        return 0;
+    const QByteArray name = window->GetWindowClassName().Q().toUtf8();
+    const int length = std::min<int>(static_cast<int>(name.size()), maxCount - 1);
+    std::memcpy(className, name.constData(), static_cast<size_t>(length));
+    className[length] = '\0';
+    return length;
+}
+
+CString GetWindowClassName(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    return window ? window->GetWindowClassName() : CString();
+}
+
+HWND GetParent(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    CWnd* parent = window ? window->GetParent() : nullptr;
+    return parent ? parent->m_hWnd : nullptr;
+}
+
+HWND GetDlgItem(HWND hDlg, int id)
+{
+    CWnd* window = CWnd::FromHandle(hDlg);
+    CWnd* item = window ? window->GetDlgItem(id) : nullptr;
+    return item ? item->m_hWnd : nullptr;
+}
+
+int GetDlgCtrlID(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    return window ? window->GetDlgCtrlID() : 0;
+}
+
+BOOL ShowWindow(HWND hWnd, int command)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    return window ? window->ShowWindow(command) : FALSE;
+}
+
+BOOL EnableWindow(HWND hWnd, BOOL enable)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    return window ? window->EnableWindow(enable) : FALSE;
+}
+
+BOOL IsWindowVisible(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    return window ? window->IsWindowVisible() : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    return window ? window->IsWindowEnabled() : FALSE;
+}
+
+BOOL DestroyWindow(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    return window ? window->DestroyWindow() : FALSE;
+}
+
+HWND GetFocus()
+{
+    CWnd* window = CWnd::GetFocus();
+    return window ? window->m_hWnd : nullptr;
+}
+
+HWND SetFocus(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    CWnd* previous = window ? window->SetFocus() : nullptr;
+    return previous ? previous->m_hWnd : nullptr;
+}
+
+BOOL GetWindowRect(HWND hWnd, LPRECT rect)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    if (!window)
+        return FALSE;
+    window->GetWindowRect(rect);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hWnd, LPRECT rect)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    if (!window)
+        return FALSE;
+    window->GetClientRect(rect);
+    return TRUE;
+}
+
+LONG_PTR GetWindowLongPtr(HWND hWnd, int index)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    if (!window)
+        return 0;
+    switch (index)
+    {
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(window->GetStyle());
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(window->GetExStyle());
+    case GWL_ID:
+        return window->GetDlgCtrlID();
+    default:
+        return 0;
+    }
+}
+
+void AfxInstallPreTranslateHook()
+{
+    platform::SetPreTranslateHook([](QObject* receiver, QEvent* event) -> bool {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        // Qt offers a key the focused widget ignored to its parents; the chain saw it once.
+        QWidget* focus = QApplication::focusWidget();
+        if (widget && focus && widget != focus && widget->isAncestorOf(focus))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        MSG msg;
+        CWnd* window = widget ? CWnd::FromWidget(widget) : nullptr;
+        msg.hwnd = window ? window->m_hWnd : nullptr;
+        msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+        msg.wParam = VirtualKeyFromQtKey(key->key());
+        msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
+        if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
+            return true;
+        CWinApp* app = AfxGetApp();
+        return app && app->PreTranslateMessage(&msg) != FALSE;
+    });
+}

@@ -1,0 +1,217 @@
+#include "ListCtrlModel.h"
+
+#include "ControlMessages.h"
+
+#include <QtGui/QColor>
+
+int ListCtrlModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_bOwnerData ? m_nCount : static_cast<int>(m_rows.size());
+}
+
+int ListCtrlModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max(1, static_cast<int>(m_columns.size()));
+}
+
+QVariant ListCtrlModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int row = index.row();
+    const int column = index.column();
+    switch (role)
+    {
+    case Qt::DisplayRole:
+        return (m_bOwnerData ? (m_source ? m_source(row, column) : CString()) : Text(row, column)).Q();
+    case Qt::TextAlignmentRole:
+    {
+        const int format = column < static_cast<int>(m_columns.size()) ? m_columns[column].format : LVCFMT_LEFT;
+        const Qt::Alignment horizontal = (format & 0x3) == LVCFMT_RIGHT    ? Qt::AlignRight
+                                         : (format & 0x3) == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                                           : Qt::AlignLeft;
+        return QVariant::fromValue(horizontal | Qt::AlignVCenter);
+    }
+    case Qt::BackgroundRole:
+        // The cell a find landed on stands out until the find is cleared.
+        if (row == m_nFindRow && (m_nFindColumn < 0 || column == m_nFindColumn))
+            return QColor(255, 255, 0);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ListCtrlModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(m_columns.size()))
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return m_columns[section].heading.Q();
+    return QVariant();
+}
+
+void ListCtrlModel::SetOwnerData(bool on, CellSource source)
+{
+    beginResetModel();
+    m_bOwnerData = on;
+    m_source = std::move(source);
+    m_rows.clear();
+    m_nCount = 0;
+    endResetModel();
+}
+
+void ListCtrlModel::SetCount(int count, bool keepView)
+{
+    count = std::max(0, count);
+    if (!m_bOwnerData)
+    {
+        // The control keeps its own items: the count only reserves room.
+        m_rows.reserve(static_cast<size_t>(count));
+        return;
+    }
+    if (!keepView)
+    {
+        beginResetModel();
+        m_nCount = count;
+        endResetModel();
+        return;
+    }
+    if (count > m_nCount)
+    {
+        beginInsertRows(QModelIndex(), m_nCount, count - 1);
+        m_nCount = count;
+        endInsertRows();
+    }
+    else if (count < m_nCount)
+    {
+        beginRemoveRows(QModelIndex(), count, m_nCount - 1);
+        m_nCount = count;
+        endRemoveRows();
+    }
+    if (m_nCount > 0)
+        emit dataChanged(index(0, 0), index(m_nCount - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+int ListCtrlModel::InsertColumn(int index, const CString& heading, int format)
+{
+    const int at = std::clamp(index, 0, static_cast<int>(m_columns.size()));
+    // The first real column replaces the implicit one.
+    if (m_columns.empty())
+    {
+        beginResetModel();
+        m_columns.push_back(Column{heading, format});
+        endResetModel();
+        return 0;
+    }
+    beginInsertColumns(QModelIndex(), at, at);
+    m_columns.insert(m_columns.begin() + at, Column{heading, format});
+    for (Row& row : m_rows)
+        if (static_cast<int>(row.texts.size()) > at)
+            row.texts.insert(row.texts.begin() + at, CString());
+    endInsertColumns();
+    return at;
+}
+
+bool ListCtrlModel::DeleteColumn(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_columns.size()))
+        return false;
+    beginResetModel();
+    m_columns.erase(m_columns.begin() + index);
+    for (Row& row : m_rows)
+        if (static_cast<int>(row.texts.size()) > index)
+            row.texts.erase(row.texts.begin() + index);
+    endResetModel();
+    return true;
+}
+
+int ListCtrlModel::InsertRow(int index, const CString& text)
+{
+    if (m_bOwnerData)
+        return -1;
+    const int at = index < 0 || index > static_cast<int>(m_rows.size()) ? static_cast<int>(m_rows.size()) : index;
+    beginInsertRows(QModelIndex(), at, at);
+    Row row;
+    row.texts.push_back(text);
+    m_rows.insert(m_rows.begin() + at, std::move(row));
+    endInsertRows();
+    return at;
+}
+
+bool ListCtrlModel::DeleteRow(int index)
+{
+    if (m_bOwnerData || index < 0 || index >= static_cast<int>(m_rows.size()))
+        return false;
+    beginRemoveRows(QModelIndex(), index, index);
+    m_rows.erase(m_rows.begin() + index);
+    endRemoveRows();
+    return true;
+}
+
+void ListCtrlModel::Clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_nCount = 0;
+    m_nFindRow = m_nFindColumn = -1;
+    endResetModel();
+}
+
+bool ListCtrlModel::SetText(int row, int column, const CString& text)
+{
+    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0)
+        return false;
+    auto& texts = m_rows[static_cast<size_t>(row)].texts;
+    if (static_cast<int>(texts.size()) <= column)
+        texts.resize(static_cast<size_t>(column) + 1);
+    texts[static_cast<size_t>(column)] = text;
+    emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
+    return true;
+}
+
+CString ListCtrlModel::Text(int row, int column) const
+{
+    if (m_bOwnerData)
+        return m_source && row >= 0 && row < m_nCount ? m_source(row, column) : CString();
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0)
+        return CString();
+    const auto& texts = m_rows[static_cast<size_t>(row)].texts;
+    return column < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(column)] : CString();
+}
+
+bool ListCtrlModel::SetRowData(int row, DWORD_PTR data)
+{
+    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    m_rows[static_cast<size_t>(row)].data = data;
+    return true;
+}
+
+DWORD_PTR ListCtrlModel::RowData(int row) const
+{
+    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
+        return 0;
+    return m_rows[static_cast<size_t>(row)].data;
+}
+
+void ListCtrlModel::RefreshRows(int first, int last)
+{
+    const int count = rowCount();
+    first = std::max(0, first);
+    last = std::min(last, count - 1);
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void ListCtrlModel::SetFindCell(int row, int column)
+{
+    const int oldRow = m_nFindRow;
+    m_nFindRow = row;
+    m_nFindColumn = column;
+    for (int r : {oldRow, row})
+        if (r >= 0 && r < rowCount())
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::BackgroundRole});
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The rows of a list control for its view. Items the control keeps itself are stored
+// here; in owner-data mode only the count is, and each shown cell is asked of the
+// control's owner (LVN_GETDISPINFO) when the view paints it.
+#include "CString.h"
+
+#include <QtCore/QAbstractTableModel>
+
+#include <functional>
+#include <vector>
+
+class ListCtrlModel final : public QAbstractTableModel
+{
+public:
+    struct Column
+    {
+        CString heading;
+        int format = 0;
+    };
+    struct Row
+    {
+        std::vector<CString> texts;
+        DWORD_PTR data = 0;
+    };
+    // Asks the owner for a cell's text.
+    using CellSource = std::function<CString(int row, int column)>;
+
+    explicit ListCtrlModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void SetOwnerData(bool on, CellSource source);
+    bool IsOwnerData() const { return m_bOwnerData; }
+    void SetCount(int count, bool keepView);
+    int InsertColumn(int index, const CString& heading, int format);
+    bool DeleteColumn(int index);
+    int InsertRow(int index, const CString& text);
+    bool DeleteRow(int index);
+    void Clear();
+    bool SetText(int row, int column, const CString& text);
+    CString Text(int row, int column) const;
+    bool SetRowData(int row, DWORD_PTR data);
+    DWORD_PTR RowData(int row) const;
+    void RefreshRows(int first, int last);
+    void SetFindCell(int row, int column);
+    int FindRow() const { return m_nFindRow; }
+    int FindColumn() const { return m_nFindColumn; }
+
+private:
+    bool m_bOwnerData = false;
+    int m_nCount = 0;
+    std::vector<Column> m_columns;
+    std::vector<Row> m_rows;
+    CellSource m_source;
+    int m_nFindRow = -1;
+    int m_nFindColumn = -1;
+};

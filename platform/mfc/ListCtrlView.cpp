@@ -1,0 +1,83 @@
+#include "ListCtrlView.h"
+
+#include "CListCtrl.h"
+#include "ListCtrlModel.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+
+ListCtrlView::ListCtrlView(QWidget* parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->hide();
+    // Fixed row heights: the view never measures rows, so it asks only for what it shows.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ListCtrlView::VisibleRows(int& first, int& last) const
+{
+    first = last = -1;
+    const int count = model() ? model()->rowCount() : 0;
+    if (count == 0)
+        return;
+    first = rowAt(0);
+    if (first < 0)
+        return;
+    last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = count - 1;
+}
+
+void ListCtrlView::paintEvent(QPaintEvent* event)
+{
+    auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(this));
+    auto* rows = dynamic_cast<ListCtrlModel*>(model());
+    if (list && rows && rows->IsOwnerData())
+    {
+        int first = 0, last = 0;
+        VisibleRows(first, last);
+        if (first >= 0)
+        {
+            NMLVCACHEHINT hint;
+            hint.hdr.code = LVN_ODCACHEHINT;
+            hint.iFrom = first;
+            hint.iTo = last;
+            list->NotifyParent(hint.hdr);
+        }
+    }
+    QTableView::paintEvent(event);
+}
+
+void ListCtrlView::keyboardSearch(const QString& search)
+{
+    auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(this));
+    auto* rows = dynamic_cast<ListCtrlModel*>(model());
+    if (!list || !rows || rows->rowCount() == 0 || search.isEmpty())
+        return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_nLastSearch > QApplication::keyboardInputInterval())
+        m_strSearch.clear();
+    m_nLastSearch = now;
+    m_strSearch += search;
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    // A new search starts after the current row; a longer prefix tries the current row first.
+    const int start = m_strSearch.size() == 1 ? current + 1 : std::max(current, 0);
+    const int found = list->FindItemByPrefix(m_strSearch, start);
+    if (found >= 0)
+    {
+        list->SetItemState(-1, 0, LVIS_SELECTED);
+        list->SetItemState(found, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        list->EnsureVisible(found, FALSE);
+    }
+}

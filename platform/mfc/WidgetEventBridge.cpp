@@ -1,0 +1,156 @@
+#include "WidgetEventBridge.h"
+
+#include "CWnd.h"
+#include "WinApp.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace
+{
+UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+LPARAM PackPoint(const QPoint& p) { return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y())); }
+
+UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
+{
+    const bool right = button == Qt::RightButton;
+    switch (type)
+    {
+    case QEvent::MouseButtonPress:
+        return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    case QEvent::MouseButtonRelease:
+        return right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    case QEvent::MouseButtonDblClick:
+        return right ? WM_RBUTTONDOWN : WM_LBUTTONDBLCLK;
+    default:
+        return WM_MOUSEMOVE;
+    }
+}
+} // namespace
+
+WidgetEventBridge::WidgetEventBridge(CWnd* window, QWidget* widget)
+    : QObject(widget), m_pWindow(window), m_pWidget(widget)
+{
+}
+
+bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    CWnd* window = m_pWindow;
+    if (!window || !window->m_hWnd)
+        return false;
+    QWidget* own = window->GetWidget();
+    const bool self = watched == own;
+    auto* source = qobject_cast<QWidget*>(watched);
+    switch (event->type())
+    {
+    case QEvent::Resize:
+        if (self)
+        {
+            const UINT kind = own->isMaximized() ? SIZE_MAXIMIZED : own->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+            window->DispatchWidgetMessage(WM_SIZE, kind,
+                                          MAKELPARAM(static_cast<WORD>(own->width()), static_cast<WORD>(own->height())));
+        }
+        return false;
+    case QEvent::Move:
+        if (self)
+            window->DispatchWidgetMessage(WM_MOVE, 0, PackPoint(own->pos()));
+        return false;
+    case QEvent::Paint:
+        if (!self)
+            return false;
+        if (window->ControlColorKind() != CWnd::kNoColorHook)
+            window->ApplyControlColors(window->ControlColorKind());
+        return window->DispatchWidgetMessage(WM_PAINT, 0, 0) != FALSE;
+    case QEvent::Close:
+        if (!self)
+            return false;
+        window->DispatchWidgetMessage(WM_CLOSE, 0, 0);
+        // Closing is the window's own decision: its handler destroys it or not.
+        event->ignore();
+        return true;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (self)
+            window->DispatchWidgetMessage(WM_SHOWWINDOW, event->type() == QEvent::Show ? TRUE : FALSE, 0);
+        return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    {
+        if (!self)
+            return false;
+        QWidget* other = QApplication::focusWidget();
+        CWnd* otherWnd = other && other != own ? CWnd::FromWidget(other) : nullptr;
+        window->DispatchWidgetMessage(event->type() == QEvent::FocusIn ? WM_SETFOCUS : WM_KILLFOCUS,
+                                      reinterpret_cast<WPARAM>(otherWnd ? otherWnd->m_hWnd : nullptr), 0);
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint local = source ? source->mapTo(own->window(), mouse->position().toPoint()) : QPoint();
+        const QPoint client = own->mapFrom(own->window(), local);
+        const UINT message = MouseMessage(event->type(), mouse->button());
+        return window->DispatchWidgetMessage(message, MouseKeyFlags(mouse->buttons(), mouse->modifiers()),
+                                             PackPoint(client)) != FALSE;
+    }
+    case QEvent::Wheel:
+    {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(MouseKeyFlags(wheel->buttons(), wheel->modifiers())),
+                                         static_cast<WORD>(static_cast<short>(wheel->angleDelta().y())));
+        return window->DispatchWidgetMessage(WM_MOUSEWHEEL, wParam, PackPoint(wheel->globalPosition().toPoint())) !=
+               FALSE;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const UINT vk = VirtualKeyFromQtKey(key->key());
+        const LPARAM flags = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
+        if (event->type() == QEvent::KeyRelease)
+            return vk && window->DispatchWidgetMessage(WM_KEYUP, vk, flags) != FALSE;
+        QPointer<WidgetEventBridge> alive(this);
+        if (vk && window->DispatchWidgetMessage(WM_KEYDOWN, vk, flags))
+            return true;
+        // The handler may have destroyed the window.
+        if (!alive || m_pWindow != window || !window->m_hWnd || key->text().isEmpty())
+            return false;
+        return window->DispatchWidgetMessage(WM_CHAR, key->text().at(0).unicode(), flags) != FALSE;
+    }
+    case QEvent::ContextMenu:
+    {
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        const LPARAM where = menu->reason() == QContextMenuEvent::Keyboard
+                                 ? MAKELPARAM(0xFFFF, 0xFFFF)
+                                 : PackPoint(menu->globalPos());
+        const bool handled = window->DispatchWidgetMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window->m_hWnd),
+                                                           where) != FALSE;
+        return handled || !window->WidgetHandlesContextMenu();
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,270 @@
+// Windows as objects around widgets: creation in two phases, handles, hierarchy,
+// geometry, state and style bits, and messages reaching their handlers.
+#include "CWnd.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace
+{
+constexpr UINT WM_TEST_PAYLOAD = WM_APP + 0x300;
+constexpr UINT_PTR kSampleTimerId = 1033;
+
+struct Payload
+{
+    int value = 0;
+};
+
+class RecordingWnd : public CWnd
+{
+public:
+    std::vector<UINT> m_vecMessages;
+    std::vector<std::pair<int, int>> m_vecSizes;
+    std::vector<UINT_PTR> m_vecTimers;
+    int m_iPayload = 0;
+    DWORD m_dwPayloadThread = 0;
+    bool m_bRefuseClose = false;
+    int m_iCloses = 0;
+
+protected:
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        m_vecMessages.push_back(WM_CREATE);
+        return cs && cs->lpszName && CString(cs->lpszName) == "refuse" ? -1 : 0;
+    }
+    void OnDestroy() { m_vecMessages.push_back(WM_DESTROY); }
+    void OnNcDestroy() { m_vecMessages.push_back(WM_NCDESTROY); }
+    void OnSize(UINT, int cx, int cy) { m_vecSizes.emplace_back(cx, cy); }
+    void OnTimer(UINT_PTR id)
+    {
+        m_vecTimers.push_back(id);
+        KillTimer(id);
+    }
+    void OnClose()
+    {
+        ++m_iCloses;
+        if (!m_bRefuseClose)
+            CWnd::OnClose();
+    }
+    LRESULT OnPayload(WPARAM, LPARAM lParam)
+    {
+        std::unique_ptr<Payload> payload(reinterpret_cast<Payload*>(lParam));
+        m_iPayload = payload->value;
+        m_dwPayloadThread = GetCurrentThreadId();
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RecordingWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_NCDESTROY()
+ON_WM_SIZE()
+ON_WM_TIMER()
+ON_WM_CLOSE()
+ON_MESSAGE(WM_TEST_PAYLOAD, OnPayload)
+END_MESSAGE_MAP()
+
+bool WaitFor(const std::function<bool()>& done, int ms = 3000)
+{
+    for (int waited = 0; waited < ms; waited += 10)
+    {
+        if (done())
+            return true;
+        platform::PumpEvents(nullptr, 10);
+    }
+    return done();
+}
+
+const CRect kTopRect(40, 30, 440, 330);
+} // namespace
+
+TEST(CWndTest, ObjectExistsBeforeAndAfterItsWindowAndHandlesAreNeverReused)
+{
+    RecordingWnd wnd;
+    EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(wnd.GetWidget(), nullptr);
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "first", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    const HWND first = wnd.m_hWnd;
+    EXPECT_TRUE(IsWindow(first));
+    EXPECT_EQ(CWnd::FromHandle(first), &wnd);
+    EXPECT_EQ(CWnd::FromWidget(wnd.GetWidget()), &wnd);
+
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(wnd.GetWidget(), nullptr);
+    EXPECT_FALSE(wnd.DestroyWindow());
+    EXPECT_THAT(wnd.m_vecMessages, ::testing::ElementsAre(WM_CREATE, WM_DESTROY, WM_NCDESTROY));
+
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "second", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    EXPECT_NE(wnd.m_hWnd, first);
+    EXPECT_FALSE(PostMessage(first, WM_TEST_PAYLOAD, 0, 0));
+}
+
+TEST(CWndTest, CreateFailsWhenOnCreateRefuses)
+{
+    RecordingWnd wnd;
+    EXPECT_FALSE(wnd.CreateEx(0, nullptr, "refuse", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(platform::WidgetOfWindow(wnd.m_hWnd), nullptr);
+}
+
+TEST(CWndTest, ChildrenByIdParentOwnerAndDestructionOfTheTree)
+{
+    RecordingWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    RecordingWnd a, b;
+    ASSERT_TRUE(a.Create(nullptr, "a", WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 70), &top, 1001));
+    ASSERT_TRUE(b.Create(nullptr, "b", WS_CHILD, CRect(0, 0, 50, 50), &a, 1002));
+    RecordingWnd owned;
+    ASSERT_TRUE(owned.CreateEx(0, nullptr, "owned", WS_POPUP, CRect(0, 0, 100, 100), &top, 0));
+
+    EXPECT_EQ(top.GetDlgItem(1001), &a);
+    EXPECT_EQ(top.GetDlgItem(1002), nullptr) << "only direct children";
+    EXPECT_EQ(a.GetDlgItem(1002), &b);
+    EXPECT_EQ(a.GetDlgCtrlID(), 1001);
+    EXPECT_EQ(GetDlgItem(top.m_hWnd, 1001), a.m_hWnd);
+    EXPECT_EQ(b.GetParent(), &a);
+    EXPECT_EQ(a.GetParent(), &top);
+    EXPECT_EQ(owned.GetParent(), &top) << "a popup's parent is its owner";
+    EXPECT_EQ(owned.GetOwner(), &top);
+    EXPECT_EQ(b.GetTopLevelParent(), &top);
+    EXPECT_TRUE(top.IsChild(&b));
+    EXPECT_FALSE(top.IsChild(&owned));
+
+    const HWND hb = b.m_hWnd;
+    top.DestroyWindow();
+    EXPECT_FALSE(IsWindow(hb));
+    EXPECT_EQ(b.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(a.GetSafeHwnd(), nullptr);
+    // The parent is destroyed first, then its children, as Windows does.
+    EXPECT_THAT(top.m_vecMessages, ::testing::ElementsAre(WM_CREATE, WM_DESTROY, WM_NCDESTROY));
+    EXPECT_THAT(b.m_vecMessages, ::testing::ElementsAre(WM_CREATE, WM_DESTROY, WM_NCDESTROY));
+    EXPECT_EQ(owned.GetSafeHwnd(), nullptr) << "owned windows go with their owner";
+    EXPECT_THAT(owned.m_vecMessages, ::testing::ElementsAre(WM_CREATE, WM_DESTROY, WM_NCDESTROY));
+}
+
+TEST(CWndTest, TextRectanglesVisibilityEnablingAndRedraw)
+{
+    RecordingWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "Title", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    RecordingWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 20, 110, 70), &top, 5));
+
+    CString text;
+    top.GetWindowText(text);
+    EXPECT_EQ(text, "Title");
+    top.SetWindowText("Renamed \xc3\xa4");
+    top.GetWindowText(text);
+    EXPECT_EQ(text, "Renamed \xc3\xa4");
+    char small[5];
+    EXPECT_EQ(top.GetWindowText(small, sizeof small), 4);
+    EXPECT_STREQ(small, "Rena");
+
+    CRect client;
+    child.GetClientRect(client);
+    EXPECT_EQ(client, CRect(0, 0, 100, 50));
+    top.ShowWindow(SW_SHOW);
+    CRect screen;
+    child.GetWindowRect(screen);
+    top.ScreenToClient(screen);
+    EXPECT_EQ(screen, CRect(10, 20, 110, 70));
+    child.MoveWindow(5, 6, 30, 40);
+    child.GetWindowRect(screen);
+    top.ScreenToClient(screen);
+    EXPECT_EQ(screen, CRect(5, 6, 35, 46));
+    child.SetWindowPos(nullptr, 0, 0, 60, 10, SWP_NOMOVE | SWP_NOZORDER);
+    child.GetWindowRect(screen);
+    top.ScreenToClient(screen);
+    EXPECT_EQ(screen, CRect(5, 6, 65, 16));
+    EXPECT_FALSE(child.m_vecSizes.empty());
+    EXPECT_EQ(child.m_vecSizes.back(), std::make_pair(60, 10));
+
+    EXPECT_TRUE(child.IsWindowVisible());
+    child.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(child.IsWindowVisible());
+    EXPECT_EQ(child.GetStyle() & WS_VISIBLE, 0u);
+    child.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(child.GetStyle() & WS_VISIBLE);
+
+    EXPECT_FALSE(child.EnableWindow(FALSE));
+    EXPECT_FALSE(child.IsWindowEnabled());
+    EXPECT_TRUE(child.GetStyle() & WS_DISABLED);
+    EXPECT_TRUE(child.EnableWindow(TRUE)) << "answers that it was disabled";
+    EXPECT_TRUE(child.IsWindowEnabled());
+    child.ModifyStyle(0, WS_DISABLED);
+    EXPECT_FALSE(child.GetWidget()->isEnabled());
+    child.ModifyStyle(WS_DISABLED, 0);
+    EXPECT_TRUE(child.GetWidget()->isEnabled());
+
+    top.SetRedraw(FALSE);
+    EXPECT_FALSE(top.GetRedraw());
+    EXPECT_FALSE(top.GetWidget()->updatesEnabled());
+    top.SetRedraw(TRUE);
+    EXPECT_TRUE(top.GetRedraw());
+    EXPECT_TRUE(top.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN));
+
+    char name[32];
+    EXPECT_EQ(GetClassName(top.m_hWnd, name, sizeof name), 6);
+    EXPECT_STREQ(name, "AfxWnd");
+}
+
+TEST(CWndTest, FocusFollowsSetFocus)
+{
+    RecordingWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "focus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, kTopRect, nullptr, 0));
+    RecordingWnd a, b;
+    ASSERT_TRUE(a.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &top, 1));
+    ASSERT_TRUE(b.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 20, 10, 30), &top, 2));
+    a.GetWidget()->setFocusPolicy(Qt::StrongFocus);
+    b.GetWidget()->setFocusPolicy(Qt::StrongFocus);
+    a.SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return CWnd::GetFocus() == &a; }));
+    EXPECT_EQ(b.SetFocus(), &a);
+    EXPECT_TRUE(WaitFor([&] { return CWnd::GetFocus() == &b; }));
+    EXPECT_EQ(GetFocus(), b.m_hWnd);
+}
+
+TEST(CWndTest, PostedPayloadFromAWorkerReachesItsHandlerOnTheUserInterfaceThread)
+{
+    RecordingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "posted", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    const HWND hWnd = wnd.m_hWnd;
+    std::thread worker([hWnd] {
+        auto* payload = new Payload{42};
+        if (!PostMessage(hWnd, WM_TEST_PAYLOAD, 0, reinterpret_cast<LPARAM>(payload)))
+            delete payload;
+    });
+    worker.join();
+    ASSERT_TRUE(WaitFor([&] { return wnd.m_iPayload == 42; }));
+    EXPECT_EQ(wnd.m_dwPayloadThread, GetCurrentThreadId());
+}
+
+TEST(CWndTest, TimerCallsOnTimerWithItsId)
+{
+    RecordingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "timer", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    EXPECT_EQ(wnd.SetTimer(kSampleTimerId, 10, nullptr), kSampleTimerId);
+    ASSERT_TRUE(WaitFor([&] { return !wnd.m_vecTimers.empty(); }));
+    EXPECT_EQ(wnd.m_vecTimers.front(), kSampleTimerId);
+}
+
+TEST(CWndTest, CloseGoesThroughOnCloseWhichDecides)
+{
+    RecordingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "close", WS_OVERLAPPEDWINDOW | WS_VISIBLE, kTopRect, nullptr, 0));
+    wnd.m_bRefuseClose = true;
+    wnd.GetWidget()->close();
+    EXPECT_EQ(wnd.m_iCloses, 1);
+    EXPECT_TRUE(IsWindow(wnd.m_hWnd));
+    wnd.m_bRefuseClose = false;
+    wnd.SendMessage(WM_CLOSE);
+    EXPECT_EQ(wnd.m_iCloses, 2);
+    EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
+}

@@ -1,0 +1,275 @@
+// Commands from popup menus routed active view -> document -> frame -> application,
+// update handlers greying and checking menu items, and documents with their views.
+#include "CCmdUI.h"
+#include "CDocTemplate.h"
+#include "CDocument.h"
+#include "CFormView.h"
+#include "CFrameWnd.h"
+#include "CMenu.h"
+#include "CView.h"
+#include "ResourceLibrary.h"
+#include "SampleResourceIds.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+constexpr UINT ID_BOTH = 9601;       // view and frame handle it
+constexpr UINT ID_FRAME_ONLY = 9602; // only the frame
+constexpr UINT ID_DOC_ONLY = 9603;   // only the document
+constexpr UINT ID_DISABLED = 9604;   // the frame's update handler disables it
+constexpr UINT ID_UNHANDLED = 9605;  // nobody handles it
+constexpr UINT ID_CHECKED = 9606;    // the view's update handler checks it
+
+std::vector<std::string> g_calls;
+
+class CRoutedDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CRoutedDoc)
+protected:
+    void OnDocOnly() { g_calls.push_back("doc"); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRoutedDoc, CDocument)
+BEGIN_MESSAGE_MAP(CRoutedDoc, CDocument)
+ON_COMMAND(ID_DOC_ONLY, OnDocOnly)
+END_MESSAGE_MAP()
+
+class CRoutedView : public CView
+{
+    DECLARE_DYNCREATE(CRoutedView)
+public:
+    std::vector<LPARAM> m_vecHints;
+    void OnUpdate(CView*, LPARAM hint, CObject*) override { m_vecHints.push_back(hint); }
+
+protected:
+    void OnBoth() { g_calls.push_back("view"); }
+    void OnUpdateChecked(CCmdUI* ui) { ui->SetCheck(1); }
+    void OnChecked() {}
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRoutedView, CView)
+BEGIN_MESSAGE_MAP(CRoutedView, CView)
+ON_COMMAND(ID_BOTH, OnBoth)
+ON_COMMAND(ID_CHECKED, OnChecked)
+ON_UPDATE_COMMAND_UI(ID_CHECKED, OnUpdateChecked)
+END_MESSAGE_MAP()
+
+class CRoutedFrame : public CFrameWnd
+{
+    DECLARE_DYNCREATE(CRoutedFrame)
+protected:
+    void OnBoth() { g_calls.push_back("frame"); }
+    void OnFrameOnly() { g_calls.push_back("frame"); }
+    void OnDisabled() { g_calls.push_back("disabled ran"); }
+    void OnUpdateDisabled(CCmdUI* ui) { ui->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRoutedFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(CRoutedFrame, CFrameWnd)
+ON_COMMAND(ID_BOTH, OnBoth)
+ON_COMMAND(ID_FRAME_ONLY, OnFrameOnly)
+ON_COMMAND(ID_DISABLED, OnDisabled)
+ON_UPDATE_COMMAND_UI(ID_DISABLED, OnUpdateDisabled)
+END_MESSAGE_MAP()
+
+struct PopupState
+{
+    std::map<UINT, bool> enabled;
+    std::map<UINT, bool> checked;
+};
+
+// Picks the command in the popup that is open, as the keyboard would, after noting the
+// state of every item.
+void ChooseFromOpenPopup(UINT command, PopupState& state)
+{
+    QTimer::singleShot(20, [command, &state] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+        {
+            if (!action->data().isValid())
+                continue;
+            const UINT id = action->data().toUInt();
+            state.enabled[id] = action->isEnabled();
+            state.checked[id] = action->isChecked();
+            if (id == command)
+                chosen = action;
+        }
+        if (chosen && chosen->isEnabled())
+        {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        else
+            menu->close();
+    });
+}
+
+struct CommandRoutingTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        g_calls.clear();
+        document = dynamic_cast<CRoutedDoc*>(docTemplate.OpenDocumentFile(nullptr));
+        ASSERT_NE(document, nullptr);
+        POSITION position = document->GetFirstViewPosition();
+        view = dynamic_cast<CRoutedView*>(document->GetNextView(position));
+        ASSERT_NE(view, nullptr);
+        frame = dynamic_cast<CRoutedFrame*>(view->GetParentFrame());
+        ASSERT_NE(frame, nullptr);
+        menu.CreatePopupMenu();
+        for (UINT id : {ID_BOTH, ID_FRAME_ONLY, ID_DOC_ONLY, ID_DISABLED, ID_UNHANDLED, ID_CHECKED})
+            menu.AppendMenu(MF_STRING, id, CString::Formatted("Command %u", id).GetString());
+    }
+    void TearDown() override
+    {
+        if (document)
+            document->OnCloseDocument();
+    }
+    std::vector<std::string> Choose(UINT command, PopupState& state)
+    {
+        g_calls.clear();
+        ChooseFromOpenPopup(command, state);
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 100, 100, frame);
+        platform::PumpEvents(nullptr, 50);
+        return g_calls;
+    }
+
+    CMultiDocTemplate docTemplate{IDR_SAMPLE_MENU, RUNTIME_CLASS(CRoutedDoc), RUNTIME_CLASS(CRoutedFrame),
+                                  RUNTIME_CLASS(CRoutedView)};
+    CRoutedDoc* document = nullptr;
+    CRoutedView* view = nullptr;
+    CRoutedFrame* frame = nullptr;
+    CMenu menu;
+};
+} // namespace
+
+TEST_F(CommandRoutingTest, TemplateConnectsDocumentFrameAndView)
+{
+    EXPECT_EQ(view->GetDocument(), document);
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_EQ(frame->GetActiveDocument(), document);
+    EXPECT_EQ(view->GetDlgCtrlID(), static_cast<int>(AFX_IDW_PANE_FIRST));
+    EXPECT_EQ(document->GetDocTemplate(), &docTemplate);
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_THAT(view->m_vecHints, ::testing::ElementsAre(0)) << "the initial update";
+}
+
+TEST_F(CommandRoutingTest, PopupCommandsReachTheActiveViewFirstThenDocumentThenFrame)
+{
+    PopupState state;
+    EXPECT_THAT(Choose(ID_BOTH, state), ::testing::ElementsAre("view"));
+    EXPECT_THAT(Choose(ID_DOC_ONLY, state), ::testing::ElementsAre("doc"));
+    EXPECT_THAT(Choose(ID_FRAME_ONLY, state), ::testing::ElementsAre("frame"));
+    frame->SetActiveView(nullptr);
+    EXPECT_THAT(Choose(ID_BOTH, state), ::testing::ElementsAre("frame")) << "no active view: the frame's";
+}
+
+TEST_F(CommandRoutingTest, UpdateHandlersGreyAndCheckItemsBeforeThePopupShows)
+{
+    PopupState state;
+    EXPECT_TRUE(Choose(ID_DISABLED, state).empty()) << "a greyed item cannot be chosen";
+    EXPECT_FALSE(state.enabled.at(ID_DISABLED));
+    EXPECT_FALSE(state.enabled.at(ID_UNHANDLED)) << "a frame greys commands nobody handles";
+    EXPECT_TRUE(state.enabled.at(ID_BOTH));
+    EXPECT_TRUE(state.enabled.at(ID_DOC_ONLY));
+    EXPECT_TRUE(state.checked.at(ID_CHECKED));
+    EXPECT_EQ(menu.GetMenuState(ID_DISABLED, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+    EXPECT_EQ(menu.GetMenuState(ID_CHECKED, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+}
+
+TEST_F(CommandRoutingTest, ReturnCmdAnswersTheChoiceWithoutSendingIt)
+{
+    PopupState state;
+    ChooseFromOpenPopup(ID_FRAME_ONLY, state);
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 10, 10, frame), static_cast<BOOL>(ID_FRAME_ONLY));
+    platform::PumpEvents(nullptr, 20);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(CommandRoutingTest, UpdateAllViewsSkipsTheSender)
+{
+    CRoutedView second;
+    ASSERT_TRUE(second.Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST + 1));
+    document->AddView(&second);
+    document->UpdateAllViews(view, 7);
+    EXPECT_THAT(second.m_vecHints, ::testing::ElementsAre(7));
+    EXPECT_THAT(view->m_vecHints, ::testing::ElementsAre(0));
+    document->UpdateAllViews(nullptr, 8);
+    EXPECT_THAT(view->m_vecHints, ::testing::ElementsAre(0, 8));
+    second.DestroyWindow();
+    document->RemoveView(&second);
+}
+
+TEST(MenuTest, ResourceMenusKeepTheirItemsAndStates)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+    CMenu bar;
+    ASSERT_TRUE(bar.LoadMenu(IDR_SAMPLE_MENU));
+    EXPECT_EQ(bar.GetMenuItemCount(), 2);
+    EXPECT_EQ(bar.GetMenuItemID(0), static_cast<UINT>(-1));
+    CMenu* file = bar.GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetMenuItemID(0), ID_SAMPLE_OPEN);
+    EXPECT_EQ(file->GetMenuItemID(2), 0u) << "separator";
+    EXPECT_EQ(bar.GetMenuState(ID_SAMPLE_SAVE, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+    EXPECT_EQ(bar.GetMenuState(ID_SAMPLE_REFRESH, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED) << "found in a nested popup";
+    bar.CheckMenuItem(ID_SAMPLE_REFRESH, MF_UNCHECKED);
+    EXPECT_EQ(bar.GetMenuState(ID_SAMPLE_REFRESH, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    bar.EnableMenuItem(ID_SAMPLE_SAVE, MF_ENABLED);
+    EXPECT_EQ(bar.GetMenuState(ID_SAMPLE_SAVE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    CString text;
+    bar.GetMenuString(ID_SAMPLE_OPEN, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&Open\tCtrl+O");
+    EXPECT_TRUE(bar.DeleteMenu(ID_SAMPLE_DELETE, MF_BYCOMMAND));
+    EXPECT_EQ(bar.GetSubMenu(1)->GetMenuItemCount(), 0);
+    EXPECT_FALSE(bar.LoadMenu(1)) << "no such menu";
+    resources::UnloadResourceLibrary();
+}
+
+namespace
+{
+class CSampleFormView : public CFormView
+{
+    DECLARE_DYNCREATE(CSampleFormView)
+public:
+    CSampleFormView() : CFormView(IDD_SAMPLE_PAGE1) {}
+    CString m_strValue = "from the document";
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_PAGE_VALUE, m_strValue); }
+};
+IMPLEMENT_DYNCREATE(CSampleFormView, CFormView)
+} // namespace
+
+TEST(FormViewTest, FormViewsShowTheirTemplateAndExchangeDataAtTheInitialUpdate)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+    CMultiDocTemplate forms(IDR_SAMPLE_MENU, RUNTIME_CLASS(CRoutedDoc), RUNTIME_CLASS(CRoutedFrame),
+                            RUNTIME_CLASS(CSampleFormView));
+    CDocument* document = forms.OpenDocumentFile(nullptr);
+    ASSERT_NE(document, nullptr);
+    POSITION position = document->GetFirstViewPosition();
+    auto* view = dynamic_cast<CSampleFormView*>(document->GetNextView(position));
+    ASSERT_NE(view, nullptr);
+    CWnd* edit = view->GetDlgItem(IDC_PAGE_VALUE);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetWindowClassName(), "Edit");
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, "from the document");
+    edit->SetWindowText("edited");
+    EXPECT_TRUE(view->UpdateData(TRUE));
+    EXPECT_EQ(view->m_strValue, "edited");
+    document->OnCloseDocument();
+    resources::UnloadResourceLibrary();
+}

@@ -1,0 +1,294 @@
+// Controls: their Windows class names, style bits kept in step with the widget, edit
+// positions, notifications to the parent and the key chain before the focused control.
+#include "CButton.h"
+#include "CComboBox.h"
+#include "CEdit.h"
+#include "CListBox.h"
+#include "CListCtrl.h"
+#include "CProgressCtrl.h"
+#include "CRichEditCtrl.h"
+#include "CSpinButtonCtrl.h"
+#include "CStatic.h"
+#include "CTabCtrl.h"
+#include "CTreeCtrl.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+constexpr UINT IDC_FIRST = 1000;
+
+class ParentWnd : public CWnd
+{
+public:
+    std::vector<std::pair<UINT, UINT>> m_vecCommands; // id, code
+    std::vector<std::pair<UINT_PTR, UINT>> m_vecNotifications;
+    std::vector<UINT> m_vecPreTranslated;
+    bool m_bEatKeys = false;
+
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        if (message->message == WM_KEYDOWN)
+        {
+            m_vecPreTranslated.push_back(static_cast<UINT>(message->wParam));
+            return m_bEatKeys ? TRUE : FALSE;
+        }
+        return FALSE;
+    }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        m_vecCommands.emplace_back(LOWORD(wParam), HIWORD(wParam));
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        m_vecNotifications.emplace_back(header->idFrom, header->code);
+        return CWnd::OnNotify(wParam, lParam, result);
+    }
+};
+
+struct ControlsTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "controls", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400),
+                                    nullptr, 0));
+    }
+    template <typename Control> std::unique_ptr<Control> Make(DWORD style, UINT id = IDC_FIRST)
+    {
+        auto control = std::make_unique<Control>();
+        EXPECT_TRUE(control->Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, CRect(10, 10, 210, 110),
+                                    &parent, id));
+        return control;
+    }
+    ParentWnd parent;
+};
+} // namespace
+
+TEST_F(ControlsTest, EachControlKindAnswersItsWindowsClassName)
+{
+    struct Case
+    {
+        std::function<std::unique_ptr<CWnd>()> make;
+        const char* className;
+    };
+    const std::vector<Case> cases = {
+        {[&] { return std::unique_ptr<CWnd>(Make<CEdit>(ES_AUTOHSCROLL)); }, "Edit"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CEdit>(ES_MULTILINE)); }, "Edit"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CButton>(BS_PUSHBUTTON)); }, "Button"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CComboBox>(CBS_DROPDOWNLIST)); }, "ComboBox"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CListBox>(LBS_NOTIFY)); }, "ListBox"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CListCtrl>(LVS_REPORT)); }, "SysListView32"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CTreeCtrl>(TVS_HASLINES)); }, "SysTreeView32"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CRichEditCtrl>(ES_MULTILINE)); }, "RichEdit20A"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CStatic>(SS_LEFT)); }, "Static"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CProgressCtrl>(0)); }, "msctls_progress32"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CTabCtrl>(0)); }, "SysTabControl32"},
+        {[&] { return std::unique_ptr<CWnd>(Make<CSpinButtonCtrl>(UDS_SETBUDDYINT)); }, "msctls_updown32"},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CWnd> control = c.make();
+        char name[101];
+        ASSERT_GT(GetClassName(control->m_hWnd, name, sizeof name), 0) << c.className;
+        EXPECT_STREQ(name, c.className);
+        EXPECT_EQ(GetWindowClassName(control->m_hWnd), c.className);
+    }
+}
+
+TEST_F(ControlsTest, ButtonStyleLowBitsPickTheButtonKind)
+{
+    struct Case
+    {
+        DWORD style;
+        DWORD lowBits;
+        const char* widgetClass;
+    };
+    const std::vector<Case> cases = {
+        {BS_PUSHBUTTON, BS_PUSHBUTTON, "QPushButton"},    {BS_DEFPUSHBUTTON, BS_DEFPUSHBUTTON, "QPushButton"},
+        {BS_AUTOCHECKBOX, BS_AUTOCHECKBOX, "QCheckBox"},  {BS_CHECKBOX, BS_CHECKBOX, "QCheckBox"},
+        {BS_AUTORADIOBUTTON, BS_AUTORADIOBUTTON, "QRadioButton"}, {BS_RADIOBUTTON, BS_RADIOBUTTON, "QRadioButton"},
+        {BS_GROUPBOX, BS_GROUPBOX, "QGroupBox"},
+    };
+    for (const Case& c : cases)
+    {
+        auto button = Make<CButton>(c.style | BS_MULTILINE);
+        EXPECT_EQ(button->GetButtonStyle(), c.lowBits);
+        EXPECT_EQ(button->GetStyle() & BS_TYPEMASK, c.lowBits);
+        EXPECT_TRUE(button->GetWidget()->inherits(c.widgetClass)) << c.widgetClass;
+    }
+}
+
+TEST_F(ControlsTest, ChecksFollowTheButtonKindAndAutomaticRadiosAreGrouped)
+{
+    auto check = Make<CButton>(BS_AUTOCHECKBOX, 1);
+    auto manual = Make<CButton>(BS_CHECKBOX, 2);
+    auto r1 = Make<CButton>(BS_AUTORADIOBUTTON | WS_GROUP, 3);
+    auto r2 = Make<CButton>(BS_AUTORADIOBUTTON, 4);
+    auto other = Make<CButton>(BS_AUTORADIOBUTTON | WS_GROUP, 5);
+
+    check->Click();
+    EXPECT_EQ(check->GetCheck(), BST_CHECKED);
+    manual->Click();
+    EXPECT_EQ(manual->GetCheck(), BST_UNCHECKED) << "a manual check box leaves its state to the program";
+    parent.CheckDlgButton(2, BST_CHECKED);
+    EXPECT_EQ(parent.IsDlgButtonChecked(2), static_cast<UINT>(BST_CHECKED));
+
+    other->SetCheck(BST_CHECKED);
+    r1->Click();
+    r2->Click();
+    EXPECT_EQ(r1->GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(r2->GetCheck(), BST_CHECKED);
+    EXPECT_EQ(other->GetCheck(), BST_CHECKED) << "another group keeps its choice";
+    EXPECT_EQ(parent.GetCheckedRadioButton(3, 4), 4);
+    EXPECT_THAT(parent.m_vecCommands, ::testing::Contains(std::make_pair(4u, static_cast<UINT>(BN_CLICKED))));
+}
+
+TEST_F(ControlsTest, ReadOnlyStyleFollowsSetReadOnlyAndTheWidget)
+{
+    auto edit = Make<CEdit>(ES_AUTOHSCROLL);
+    auto* line = qobject_cast<QLineEdit*>(edit->GetWidget());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(edit->GetStyle() & ES_READONLY, 0u);
+    edit->SetReadOnly(TRUE);
+    EXPECT_EQ(edit->GetStyle() & ES_READONLY, ES_READONLY);
+    EXPECT_TRUE(line->isReadOnly());
+    EXPECT_EQ(GetWindowLongPtr(edit->m_hWnd, GWL_STYLE) & ES_READONLY, static_cast<LONG_PTR>(ES_READONLY));
+    edit->SendMessage(EM_SETREADONLY, FALSE, 0);
+    EXPECT_EQ(edit->GetStyle() & ES_READONLY, 0u);
+    EXPECT_FALSE(line->isReadOnly());
+    edit->ModifyStyle(0, ES_READONLY);
+    EXPECT_TRUE(line->isReadOnly());
+}
+
+TEST_F(ControlsTest, MultiLineEditCountsLineBreaksAsTwoCharacters)
+{
+    auto edit = Make<CEdit>(ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL);
+    edit->SetWindowText("ab\r\ncd\r\nef");
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, "ab\r\ncd\r\nef");
+    EXPECT_EQ(edit->GetWindowTextLength(), 10);
+    EXPECT_EQ(edit->GetLineCount(), 3);
+    EXPECT_EQ(edit->LineIndex(1), 4);
+    EXPECT_EQ(edit->LineIndex(2), 8);
+    EXPECT_EQ(edit->LineFromChar(5), 1);
+    EXPECT_EQ(edit->LineLength(4), 2);
+
+    edit->SetSel(4, 6);
+    int start = 0, end = 0;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(end, 6);
+    DWORD from = 0, to = 0;
+    const LRESULT packed = edit->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 4u);
+    EXPECT_EQ(to, 6u);
+    EXPECT_EQ(packed, MAKELONG(4, 6));
+    edit->ReplaceSel("XY\r\nZ");
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, "ab\r\nXY\r\nZ\r\nef");
+    edit->SendMessage(EM_SETSEL, 0, -1);
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, text.GetLength());
+}
+
+TEST_F(ControlsTest, ControlsNotifyTheirParent)
+{
+    auto edit = Make<CEdit>(ES_AUTOHSCROLL, 10);
+    auto combo = Make<CComboBox>(CBS_DROPDOWNLIST, 11);
+    auto tabs = Make<CTabCtrl>(0, 12);
+    auto list = Make<CListBox>(LBS_NOTIFY, 13);
+
+    QTest::keyClicks(edit->GetWidget(), "x");
+    EXPECT_THAT(parent.m_vecCommands, ::testing::Contains(std::make_pair(10u, static_cast<UINT>(EN_CHANGE))));
+
+    combo->AddString("one");
+    combo->AddString("two");
+    EXPECT_EQ(combo->GetCurSel(), CB_ERR) << "adding selects nothing";
+    combo->SetCurSel(1);
+    EXPECT_THAT(parent.m_vecCommands, ::testing::Not(::testing::Contains(std::make_pair(11u, static_cast<UINT>(CBN_SELCHANGE)))));
+    emit qobject_cast<QComboBox*>(combo->GetWidget())->activated(0);
+    EXPECT_THAT(parent.m_vecCommands, ::testing::Contains(std::make_pair(11u, static_cast<UINT>(CBN_SELCHANGE))));
+
+    tabs->InsertItem(0, "A");
+    tabs->InsertItem(1, "B");
+    tabs->SetCurSel(0);
+    EXPECT_TRUE(parent.m_vecNotifications.empty());
+    qobject_cast<QTabBar*>(tabs->GetWidget())->setCurrentIndex(1);
+    EXPECT_THAT(parent.m_vecNotifications, ::testing::Contains(std::make_pair(UINT_PTR{12}, TCN_SELCHANGE)));
+
+    list->AddString("b");
+    list->AddString("a");
+    list->SetCurSel(1);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    CString text;
+    list->GetText(1, text);
+    EXPECT_EQ(text, "a");
+}
+
+TEST_F(ControlsTest, KeysReachPreTranslateMessageBeforeTheFocusedEdit)
+{
+    auto edit = Make<CEdit>(ES_AUTOHSCROLL, 20);
+    edit->SetFocus();
+    QTest::keyClick(edit->GetWidget(), Qt::Key_A);
+    EXPECT_THAT(parent.m_vecPreTranslated, ::testing::ElementsAre(static_cast<UINT>('A')));
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, "a");
+
+    parent.m_bEatKeys = true;
+    QTest::keyClick(edit->GetWidget(), Qt::Key_B);
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, "a") << "a key the chain handled never reaches the edit";
+    EXPECT_EQ(parent.m_vecPreTranslated.size(), 2u);
+}
+
+TEST_F(ControlsTest, ProgressSpinAndTreeKeepTheirState)
+{
+    auto progress = Make<CProgressCtrl>(0);
+    progress->SetRange32(0, 50);
+    progress->SetPos(70);
+    EXPECT_EQ(progress->GetPos(), 50);
+    progress->SetStep(20);
+    progress->StepIt();
+    EXPECT_EQ(progress->GetPos(), 20) << "stepping past the end wraps";
+
+    auto buddy = Make<CEdit>(ES_NUMBER, 31);
+    auto spin = Make<CSpinButtonCtrl>(UDS_SETBUDDYINT | UDS_ARROWKEYS, 32);
+    spin->SetBuddy(buddy.get());
+    spin->SetRange32(1, 3);
+    spin->SetPos32(3);
+    EXPECT_TRUE(spin->Step(1));
+    EXPECT_EQ(spin->GetPos32(), 3);
+    EXPECT_TRUE(spin->Step(-1));
+    CString text;
+    buddy->GetWindowText(text);
+    EXPECT_EQ(text, "2");
+    EXPECT_THAT(parent.m_vecNotifications, ::testing::Contains(std::make_pair(UINT_PTR{32}, UDN_DELTAPOS)));
+
+    auto tree = Make<CTreeCtrl>(TVS_HASLINES | TVS_LINESATROOT, 33);
+    HTREEITEM root = tree->InsertItem("root");
+    HTREEITEM b = tree->InsertItem("b", root);
+    HTREEITEM a = tree->InsertItem("a", root, TVI_FIRST);
+    EXPECT_EQ(tree->GetChildItem(root), a);
+    EXPECT_EQ(tree->GetNextSiblingItem(a), b);
+    EXPECT_EQ(tree->GetParentItem(b), root);
+    EXPECT_EQ(tree->GetCount(), 3u);
+    tree->SelectItem(b);
+    EXPECT_EQ(tree->GetSelectedItem(), b);
+    EXPECT_THAT(parent.m_vecNotifications, ::testing::Contains(std::make_pair(UINT_PTR{33}, TVN_SELCHANGED)));
+}
