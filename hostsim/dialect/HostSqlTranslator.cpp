@@ -1,6 +1,7 @@
 #include "HostSqlTranslator.h"
 
-#include <sqlite3.h>
+#include "HostSqlLexer.h"
+#include "HostSqlParser.h"
 
 HostSqlTranslator::HostSqlTranslator(HostSqlContext context) : m_context(std::move(context))
 {
@@ -8,17 +9,11 @@ HostSqlTranslator::HostSqlTranslator(HostSqlContext context) : m_context(std::mo
 
 bool HostSqlTranslator::Translate(const QString& statement, HostSqlResult& result, HostSqlError& error) const
 {
-    // Placeholder: the statement goes through unchanged.
     error = HostSqlError{};
     result = HostSqlResult{};
-    result.kind = HostStatementKind::Other;
-    result.sqlite = statement;
-    result.parameterCount = static_cast<int>(statement.count(QLatin1Char('?')));
-    return true;
-}
-
-bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environment)
-{
-    Q_UNUSED(environment);
-    return db != nullptr;
+    std::vector<HostSqlToken> tokens;
+    if (!HostSqlLexer::Lex(statement, tokens, error))
+        return false;
+    HostSqlParser parser(m_context, statement, std::move(tokens));
+    return parser.Run(result, error);
 }

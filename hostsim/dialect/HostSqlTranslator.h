@@ -43,7 +43,8 @@ struct HostTableRef
 
 // (library, file, member) -> the table, or nullopt when it does not exist. The library
 // is never empty: the translator searches the library list itself and asks once per
-// library. The member is empty for the file's first member.
+// library. The member is empty for the file's first member. Without a resolver a name
+// stands for the SQLite table of the same (quoted) name, its library dropped.
 using HostTableResolver =
     std::function<std::optional<HostTableRef>(const QString& library, const QString& file, const QString& member)>;
 
@@ -51,6 +52,7 @@ using HostTableResolver =
 // INDEX, ALIAS, DROP); nullopt when the library does not exist (SQL0204 *LIB).
 using HostCreateNamer = std::function<std::optional<HostTableRef>(const QString& library, const QString& object)>;
 
+// Objects an unqualified CREATE makes go to the current schema, else to QGPL.
 struct HostSqlContext
 {
     HostNaming naming = HostNaming::System;
@@ -145,6 +147,7 @@ struct HostSqlResult
     HostCallTarget call;      // kind == Call
     HostAliasDefinition alias; // kind == CreateAlias
     HostCommentDefinition comment; // kind == CommentOn
+    bool orReplace = false;        // CREATE OR REPLACE: the executor drops the old object first
     HostObjectName createdObject;  // CREATE …/DROP: the object, library filled in
     HostTableRef createdRef;       // its SQLite name from HostCreateNamer
     QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
@@ -187,3 +190,9 @@ struct HostFunctionEnvironment
 // Registers the host's scalar functions (under SQLite names the translator uses) on
 // one connection. False when SQLite refused one; the error is logged.
 bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environment = {});
+
+// An SQLite failure of a translated statement in the host's terms: a syntax error
+// becomes SQL0104 with the offset of its token in `hostStatement`, a missing column
+// SQL0206, a missing table SQL0204, a missing function SQL0204 type *N, a constraint
+// SQL0803; anything else SQL0901 (SQLSTATE 58004) with SQLite's text.
+HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage, const QString& hostStatement);
