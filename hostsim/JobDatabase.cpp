@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace
@@ -324,6 +325,29 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
     return false;
 }
 
+int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
+{
+    // SQLite points into the translated text: find the same occurrence of that token in
+    // the client's text. 1-based; -1 when it cannot be placed.
+    if (offset < 0 || static_cast<size_t>(offset) >= sql.size())
+        return -1;
+    auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    size_t end = static_cast<size_t>(offset);
+    while (end < sql.size() && isWord(sql[end]))
+        ++end;
+    const std::string token = Upper(sql.substr(static_cast<size_t>(offset), std::max<size_t>(end - offset, 1)));
+    const std::string translated = Upper(sql);
+    const std::string host = Upper(m_hostText);
+    int occurrence = 0;
+    for (size_t at = translated.find(token); at != std::string::npos && at < static_cast<size_t>(offset);
+         at = translated.find(token, at + 1))
+        ++occurrence;
+    size_t at = host.find(token);
+    for (int i = 0; i < occurrence && at != std::string::npos; ++i)
+        at = host.find(token, at + 1);
+    return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
+}
+
 wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
 {
     const std::string message = sqlite3_errmsg(m_db);
@@ -342,7 +366,7 @@ wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
     if (message.find("syntax error") != std::string::npos || message.find("incomplete input") != std::string::npos)
     {
         const int offset = sqlite3_error_offset(m_db);
-        return HostError("42601", -104, "SQL0104", "Token was not valid.", offset >= 0 ? offset + 1 : -1);
+        return HostError("42601", -104, "SQL0104", "Token was not valid.", HostOffset(sql, offset));
     }
     if (code == SQLITE_CONSTRAINT)
         return HostError("23505", -803, "SQL0803", "Duplicate key value specified.");
@@ -572,6 +596,7 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
                                               const wire::ParameterSet& parameters)
 {
     m_cursors.erase(statementId);
+    m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
     if (!Translate(sql, statement, error))
@@ -600,6 +625,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
 {
     m_cursors.erase(statementId);
     m_prepared.erase(statementId);
+    m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
     if (!Translate(sql, statement, error))

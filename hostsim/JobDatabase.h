@@ -65,6 +65,7 @@ private:
                        std::string& value);
     void UpdateCatalogue(const HostSqlResult& statement);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
+    int64_t HostOffset(const std::string& sql, int offset) const;
     std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
 
     HostStore& m_store;
@@ -78,4 +79,5 @@ private:
     std::map<uint32_t, Prepared> m_prepared;
     std::unique_ptr<CommandInterpreter> m_commands;
     std::atomic<bool> m_interrupted{false};
+    std::string m_hostText;  // the statement as the client sent it, for error offsets
 };

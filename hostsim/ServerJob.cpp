@@ -193,7 +193,9 @@ void ServerJob::Run()
     {
         if (payload[0] == wire::kControl)
             ServeControl(std::move(payload));
-        else if (payload[0] == wire::kSignOn && SignOn(payload))
+        else if (payload[0] != wire::kSignOn)
+            HOSTSIM_LOG(Warn, "first request from " + m_peer + " is no sign-on", "ServerJob::Run");
+        else if (SignOn(payload))
         {
             m_executor = std::thread([this] { Execute(); });
             for (;;)
@@ -231,8 +233,6 @@ void ServerJob::Run()
             }
             m_executor.join();
         }
-        else
-            HOSTSIM_LOG(Warn, "first request from " + m_peer + " is no sign-on", "ServerJob::Run");
     }
     End("link closed");
     m_socket.Close();
