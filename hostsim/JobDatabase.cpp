@@ -669,16 +669,30 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
     const JobCursor& cursor = found->second;
     const size_t columns = cursor.columns.size();
     const int64_t first = std::clamp<int64_t>(firstRow, 0, cursor.rowCount);
-    const int64_t last = std::min<int64_t>(cursor.rowCount, first + count);
+    int64_t last = std::min<int64_t>(cursor.rowCount, first + count);
+    // A block answers at most about 4 MiB, so large values never build a frame over the
+    // client's cap; the client asks on for the rest.
+    constexpr size_t kBlockBytes = 4u * 1024 * 1024;
+    WireWriter rows;
+    for (int64_t row = first; row < last; ++row)
+    {
+        if (row > first && rows.Bytes().size() > kBlockBytes)
+        {
+            last = row;
+            break;
+        }
+        for (size_t c = 0; c < columns; ++c)
+            wire::PutValue(rows, cursor.cells[static_cast<size_t>(row) * columns + c]);
+    }
     WireWriter writer;
     writer.PutU8(wire::kRows);
     writer.PutI64(first);
     writer.PutU32(static_cast<uint32_t>(last - first));
     writer.PutU32(static_cast<uint32_t>(columns));
-    for (int64_t row = first; row < last; ++row)
-        for (size_t c = 0; c < columns; ++c)
-            wire::PutValue(writer, cursor.cells[static_cast<size_t>(row) * columns + c]);
-    return writer.Take();
+    std::vector<uint8_t> payload = writer.Take();
+    const std::vector<uint8_t>& body = rows.Bytes();
+    payload.insert(payload.end(), body.begin(), body.end());
+    return payload;
 }
 
 void JobDatabase::CloseCursor(uint32_t statementId)

@@ -2,6 +2,7 @@
 // One database server job: the connection of one ODBC client. A reader thread takes the
 // client's frames (and cancels at once); an executor thread answers them in order.
 #include "JobDatabase.h"
+#include "JobRequest.h"
 #include "WireProtocol.h"
 #include "WireSocket.h"
 
@@ -14,16 +15,6 @@
 
 class HostServer;
 
-struct JobRequest
-{
-    uint32_t sequence = 0;
-    wire::Request type = wire::kEndSession;
-    uint32_t statementId = 0;
-    std::string sql;
-    wire::ParameterSet parameters;
-    int64_t firstRow = 0;
-    uint32_t count = 0;
-};
 
 class ServerJob
 {
@@ -42,7 +33,6 @@ private:
     void Run();
     bool SignOn(const std::vector<uint8_t>& payload);
     void ServeControl(std::vector<uint8_t> payload);
-    bool ParseRequest(const std::vector<uint8_t>& payload, JobRequest& request);
     void Execute();
     std::vector<uint8_t> Answer(const JobRequest& request);
     // Waits the delay hook's time; false when the request was canceled meanwhile.
