@@ -471,7 +471,7 @@ bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendi
     }
 
     // A function call, plain or qualified: F(…), LIB.F(…), LIB/F(…).
-    if (call && !IsReserved(t))
+    if (call && (!IsReserved(t) || w == QLatin1String("LEFT") || w == QLatin1String("RIGHT")))
     {
         ++m_i;
         return FunctionCall(QString(), w, items);

@@ -108,6 +108,10 @@ QString DialectFixture::Value(const QString& expression)
 {
     QString rows;
     if (!Run(QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM SYSKVD/SYSDUMMY1"), rows))
-        return QStringLiteral("ERROR ") + (error.messageId.isEmpty() ? sqliteError : error.messageId);
+    {
+        if (!sqliteError.isEmpty())
+            return QStringLiteral("ERROR ") + HostSqlErrorFromSqlite(SQLITE_ERROR, sqliteError, QString()).messageId;
+        return QStringLiteral("ERROR ") + error.messageId;
+    }
     return rows;
 }
