@@ -10,6 +10,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace
 {
 std::string RandomText(int length)
@@ -103,6 +106,8 @@ bool HostSimFixture::Start(QString* error)
         arguments << QStringLiteral("--max-frame-bytes") << QString::number(m_options.maxFrameBytes);
     m_daemon = std::make_unique<QProcess>();
     m_daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Should the test process die, the daemon ends with it.
+    m_daemon->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_daemon->start(program, arguments);
     if (!m_daemon->waitForStarted(10000))
     {

@@ -434,6 +434,9 @@ TEST_F(FerrolinkOdbcTest, EndedJobIsALostLink)
     SQLGetConnectAttr(m_connection.dbc, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
     EXPECT_EQ(dead, static_cast<SQLUINTEGER>(SQL_CD_TRUE));
 
+    // The driver manager frees a connection's statements when it disconnects.
+    SQLFreeHandle(SQL_HANDLE_STMT, statement.stmt);
+    statement.stmt = SQL_NULL_HSTMT;
     SQLDisconnect(m_connection.dbc);
     SQLHSTMT closed = SQL_NULL_HSTMT;
     EXPECT_EQ(SQLAllocHandle(SQL_HANDLE_STMT, m_connection.dbc, &closed), SQL_ERROR);
