@@ -200,7 +200,7 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     }
     sqlite3_busy_timeout(db, 10000);
     char* message = nullptr;
-    if (sqlite3_exec(db, "ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) != SQLITE_OK)
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) != SQLITE_OK)
     {
         error = message ? message : "cannot attach QTEMP";
         sqlite3_free(message);

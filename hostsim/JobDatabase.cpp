@@ -416,6 +416,10 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         return true;
     }
     const uint32_t rows = std::max<uint32_t>(parameters.rows, 1);
+    // A parameter array is one unit: all its rows are written, or none.
+    const bool ownTransaction = rows > 1 && sqlite3_get_autocommit(m_db);
+    if (ownTransaction)
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     int64_t changed = 0;
     for (uint32_t row = 0; row < rows; ++row)
     {
@@ -425,9 +429,17 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         {
             error = SqliteError(rc, sql);
+            if (ownTransaction)
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
         changed += sqlite3_changes(m_db);
+    }
+    if (ownTransaction && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        error = SqliteError(sqlite3_errcode(m_db), sql);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
     }
     reply.affectedRows = changed;
     return true;
