@@ -518,6 +518,34 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
     return false;
 }
 
+std::map<std::string, HostTableFunction>& JobDatabase::TableFunctions()
+{
+    static std::map<std::string, HostTableFunction> functions;
+    return functions;
+}
+
+bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    for (const HostTableFunctionCall& call : statement.tableFunctions)
+    {
+        const std::string library = Upper(Std(call.library.isEmpty() ? QStringLiteral("QSYS2") : call.library));
+        const std::string name = Upper(Std(call.name));
+        auto found = TableFunctions().find(library + "/" + name);
+        if (found == TableFunctions().end())
+        {
+            error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+            return false;
+        }
+        std::string failure;
+        if (!found->second(m_db, call, Std(call.tempTable), failure))
+        {
+            error = HostError("38501", -443, "SQL0443", failure);
+            return false;
+        }
+    }
+    return true;
+}
+
 void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
 {
     std::string error;
@@ -598,6 +626,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     default:
         break;
     }
+    if (!FillTableFunctions(statement, error))
+        return false;
     if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
     UpdateCatalogue(statement);

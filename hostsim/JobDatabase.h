@@ -16,6 +16,12 @@ struct sqlite3;
 class HostStore;
 class CommandInterpreter;
 struct HostSqlResult;
+struct HostTableFunctionCall;
+
+// A table function the daemon serves natively: it creates and fills the temporary table
+// that the statement reads in the function's place. False with the failure's text.
+using HostTableFunction = std::function<bool(sqlite3* db, const HostTableFunctionCall& call,
+                                             const std::string& tempTable, std::string& failure)>;
 
 struct JobCursor
 {
@@ -45,6 +51,9 @@ public:
     void ClearInterrupt() { m_interrupted = false; }
     bool Interrupted() const { return m_interrupted; }
 
+    // Table functions by "LIB/NAME"; later subsystems register theirs at start.
+    static std::map<std::string, HostTableFunction>& TableFunctions();
+
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
                                       const std::string& text, int64_t offset = -1);
@@ -64,6 +73,7 @@ private:
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
     void UpdateCatalogue(const HostSqlResult& statement);
+    bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
     int64_t HostOffset(const std::string& sql, int offset) const;
     std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);

@@ -266,6 +266,9 @@ TEST_F(FerrolinkOdbcTest, HostErrorsCarryPrefixesCodesAndOffset)
     ASSERT_LE(static_cast<size_t>(offset), bad.size());
     EXPECT_EQ(bad.substr(static_cast<size_t>(offset) - 1, 5), "WHERE");
 
+    ASSERT_EQ(statement.Exec("SELECT * FROM TABLE(QSYS2.NO_SUCH_FUNCTION(NAME => 'X')) AS T"), SQL_ERROR);
+    EXPECT_EQ(statement.Diag().native, -204) << statement.Diag().text;
+
     ASSERT_EQ(statement.Exec("SELECT * FROM QGPL/NOSUCHFILE"), SQL_ERROR);
     diag = statement.Diag();
     EXPECT_EQ(diag.state, "42704");
