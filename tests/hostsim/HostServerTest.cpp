@@ -81,22 +81,30 @@ bool ClosedByPeer(WireSocket& socket)
     return socket.Receive(reply) == WireStatus::Closed;
 }
 
+HostSimFixture::Options Limits(int jobsPerClient)
+{
+    HostSimFixture::Options options;
+    options.maxJobsPerClient = jobsPerClient;
+    options.maxFrameBytes = 65536;
+    return options;
+}
+
 class HostServerTest : public ::testing::Test
 {
 protected:
-    static HostSimFixture::Options Limits()
-    {
-        HostSimFixture::Options options;
-        options.maxJobsPerClient = 3;
-        options.maxFrameBytes = 65536;
-        return options;
-    }
+    explicit HostServerTest(int jobsPerClient = 64) : m_host(Limits(jobsPerClient)) {}
     void SetUp() override
     {
         QString error;
         ASSERT_TRUE(m_host.Start(&error)) << error.toStdString();
     }
-    HostSimFixture m_host{Limits()};
+    HostSimFixture m_host;
+};
+
+class HostServerLimitTest : public HostServerTest
+{
+protected:
+    HostServerLimitTest() : HostServerTest(3) {}
 };
 
 TEST_F(HostServerTest, BadFramesEndOnlyTheirJob)
@@ -149,7 +157,7 @@ TEST_F(HostServerTest, BadFramesEndOnlyTheirJob)
     EXPECT_TRUE(m_host.IsRunning());
 }
 
-TEST_F(HostServerTest, JobsPerClientAreCapped)
+TEST_F(HostServerLimitTest, JobsPerClientAreCapped)
 {
     std::vector<std::unique_ptr<WireSocket>> jobs;
     for (int i = 0; i < 3; ++i)
