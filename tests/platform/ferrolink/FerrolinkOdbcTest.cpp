@@ -591,3 +591,52 @@ TEST_F(FerrolinkOdbcTest, HostOfFortyLibrariesJoinsTheFirstAndTheLast)
     EXPECT_EQ(count, 40);
 }
 }  // namespace
+
+namespace
+{
+TEST_F(FerrolinkOdbcTest, CatalogueFunctionsListTablesAndColumns)
+{
+    OdbcStatement tables(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLTables(tables.stmt, nullptr, 0, (SQLCHAR*)"QGPL", SQL_NTS, (SQLCHAR*)"SCROLL", SQL_NTS,
+                                        nullptr, 0)))
+        << tables.Diag().text;
+    char schema[16] = {}, name[16] = {}, type[16] = {};
+    SQLBindCol(tables.stmt, 2, SQL_C_CHAR, schema, sizeof schema, nullptr);
+    SQLBindCol(tables.stmt, 3, SQL_C_CHAR, name, sizeof name, nullptr);
+    SQLBindCol(tables.stmt, 4, SQL_C_CHAR, type, sizeof type, nullptr);
+    ASSERT_EQ(SQLFetch(tables.stmt), SQL_SUCCESS);
+    EXPECT_STREQ(schema, "QGPL");
+    EXPECT_STREQ(name, "SCROLL");
+    EXPECT_STREQ(type, "TABLE");
+    EXPECT_EQ(SQLFetch(tables.stmt), SQL_NO_DATA);
+
+    OdbcStatement columns(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLColumns(columns.stmt, nullptr, 0, (SQLCHAR*)"QGPL", SQL_NTS, (SQLCHAR*)"SCROLL",
+                                         SQL_NTS, nullptr, 0)))
+        << columns.Diag().text;
+    char column[16] = {};
+    SQLBindCol(columns.stmt, 4, SQL_C_CHAR, column, sizeof column, nullptr);
+    std::vector<std::string> names;
+    while (SQLFetch(columns.stmt) == SQL_SUCCESS && names.size() < 10)
+        names.emplace_back(column);
+    EXPECT_EQ(names, (std::vector<std::string>{"N", "NAME"}));
+}
+
+TEST_F(FerrolinkOdbcTest, TimestampsBindAsOdbcTwoAndThreeStructures)
+{
+    OdbcStatement statement(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT CURRENT TIMESTAMP, CURRENT TIMESTAMP FROM SYSKVD/SYSDUMMY1")))
+        << statement.Diag().text;
+    SQL_TIMESTAMP_STRUCT odbc2 = {}, odbc3 = {};
+    SQLLEN length2 = 0, length3 = 0;
+    ASSERT_EQ(SQLBindCol(statement.stmt, 1, 11, &odbc2, sizeof odbc2, &length2), SQL_SUCCESS);
+    ASSERT_EQ(SQLBindCol(statement.stmt, 2, SQL_C_TYPE_TIMESTAMP, &odbc3, sizeof odbc3, &length3), SQL_SUCCESS);
+    ASSERT_EQ(SQLFetch(statement.stmt), SQL_SUCCESS) << statement.Diag().text;
+    EXPECT_EQ(length2, static_cast<SQLLEN>(sizeof odbc2));
+    EXPECT_GE(odbc2.year, 2024);
+    EXPECT_GE(odbc2.month, 1);
+    EXPECT_LE(odbc2.month, 12);
+    EXPECT_EQ(odbc2.year, odbc3.year);
+    EXPECT_EQ(odbc2.day, odbc3.day);
+}
+}  // namespace
