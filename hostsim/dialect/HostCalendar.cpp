@@ -85,8 +85,12 @@ bool HostCalendar::UnitFromKeyword(const QString& upperWord, Unit& unit)
     {
         const char* name;
         Unit unit;
-    } units[] = {{"YEAR", Unit::Years},     {"MONTH", Unit::Months},   {"DAY", Unit::Days},
-                 {"HOUR", Unit::Hours},     {"MINUTE", Unit::Minutes}, {"SECOND", Unit::Seconds},
+    } units[] = {{"YEAR", Unit::Years},
+                 {"MONTH", Unit::Months},
+                 {"DAY", Unit::Days},
+                 {"HOUR", Unit::Hours},
+                 {"MINUTE", Unit::Minutes},
+                 {"SECOND", Unit::Seconds},
                  {"MICROSECOND", Unit::Microseconds}};
     for (const auto& entry : units)
     {
@@ -213,8 +217,7 @@ bool HostCalendar::Add(std::int64_t amount, Unit unit)
     if (amount > limit / unitMicros || amount < -limit / unitMicros)
         return false;
     const std::int64_t delta = amount * unitMicros;
-    const std::int64_t timeMicros =
-        ((hour * 60LL + minute) * 60LL + second) * 1000000LL + microsecond;
+    const std::int64_t timeMicros = ((hour * 60LL + minute) * 60LL + second) * 1000000LL + microsecond;
     if (form == Form::Time)
     {
         std::int64_t t = (timeMicros + delta) % kMicrosPerDay;

@@ -345,8 +345,7 @@ void Timestamp(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (argc > 1)
     {
         HostCalendar time;
-        if (value.form != HostCalendar::Form::Date || !Calendar(argv[1], time) ||
-            time.form != HostCalendar::Form::Time)
+        if (value.form != HostCalendar::Form::Date || !Calendar(argv[1], time) || time.form != HostCalendar::Form::Time)
             return FailDate(ctx);
         value.hour = time.hour;
         value.minute = time.minute;
@@ -406,8 +405,8 @@ void DateField(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (!Calendar(argv[0], value))
         return FailDate(ctx);
     const auto field = static_cast<Field>(reinterpret_cast<std::intptr_t>(sqlite3_user_data(ctx)));
-    const bool dateField = field != Field::Hour && field != Field::Minute && field != Field::Second &&
-                           field != Field::Microsecond;
+    const bool dateField =
+        field != Field::Hour && field != Field::Minute && field != Field::Second && field != Field::Microsecond;
     if ((dateField && value.form == HostCalendar::Form::Time) ||
         (!dateField && value.form == HostCalendar::Form::Date && field != Field::Hour))
         return FailDate(ctx);
@@ -497,14 +496,13 @@ std::vector<FormatPiece> ParseFormat(const QString& format)
         const char* code;
         FormatPiece::Kind kind;
         int width;
-    } codes[] = {{"YYYY", FormatPiece::Year, 4},      {"HH24", FormatPiece::Hour24, 2},
-                 {"HH12", FormatPiece::Hour12, 2},    {"NNNNNN", FormatPiece::Fraction, 6},
-                 {"FF6", FormatPiece::Fraction, 6},   {"FF3", FormatPiece::Fraction, 3},
-                 {"FF", FormatPiece::Fraction, 6},    {"DDD", FormatPiece::DayOfYear, 3},
-                 {"YY", FormatPiece::Year2, 2},       {"MM", FormatPiece::Month, 2},
-                 {"DD", FormatPiece::Day, 2},         {"HH", FormatPiece::Hour24, 2},
-                 {"MI", FormatPiece::Minute, 2},      {"SS", FormatPiece::Second, 2},
-                 {"AM", FormatPiece::AmPm, 2},        {"PM", FormatPiece::AmPm, 2}};
+    } codes[] = {
+        {"YYYY", FormatPiece::Year, 4},       {"HH24", FormatPiece::Hour24, 2},   {"HH12", FormatPiece::Hour12, 2},
+        {"NNNNNN", FormatPiece::Fraction, 6}, {"FF6", FormatPiece::Fraction, 6},  {"FF3", FormatPiece::Fraction, 3},
+        {"FF", FormatPiece::Fraction, 6},     {"DDD", FormatPiece::DayOfYear, 3}, {"YY", FormatPiece::Year2, 2},
+        {"MM", FormatPiece::Month, 2},        {"DD", FormatPiece::Day, 2},        {"HH", FormatPiece::Hour24, 2},
+        {"MI", FormatPiece::Minute, 2},       {"SS", FormatPiece::Second, 2},     {"AM", FormatPiece::AmPm, 2},
+        {"PM", FormatPiece::AmPm, 2}};
     std::vector<FormatPiece> pieces;
     const QString upper = format.toUpper();
     int i = 0;
@@ -955,8 +953,8 @@ bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environme
     {
         auto* data = n == 1 ? copy : new HostFunctionEnvironment(environment);
         if (sqlite3_create_function_v2(db, "host_get_clob_from_file", n, SQLITE_UTF8, data, GetClobFromFile, nullptr,
-                                       nullptr, [](void* p) { delete static_cast<HostFunctionEnvironment*>(p); }) !=
-            SQLITE_OK)
+                                       nullptr,
+                                       [](void* p) { delete static_cast<HostFunctionEnvironment*>(p); }) != SQLITE_OK)
         {
             VANTREL_LOG(CString(QStringLiteral("Cannot register host_get_clob_from_file: %1")
                                     .arg(QString::fromUtf8(sqlite3_errmsg(db)))),

@@ -1,5 +1,5 @@
-#include "DialectFixture.h"
 #include "HostSqlTranslator.h"
+#include "DialectFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ TEST_P(HostSqlQueries, GiveTheHostsRows)
     QString rows;
     const bool ok = fixture.Run(QString::fromUtf8(GetParam().sql), rows);
     ASSERT_TRUE(ok) << fixture.error.messageId.toStdString() << " " << fixture.error.messageText.toStdString() << " "
-                    << fixture.sqliteError.toStdString() << "\n" << fixture.result.sqlite.toStdString();
+                    << fixture.sqliteError.toStdString() << "\n"
+                    << fixture.result.sqlite.toStdString();
     EXPECT_EQ(rows.toStdString(), GetParam().rows) << fixture.result.sqlite.toStdString();
 }
 
@@ -39,8 +40,7 @@ const RowCase kRowCases[] = {
     {"WITH X AS (SELECT ID FROM LIB1/T1 WHERE ID > 1), Y (N) AS (SELECT COUNT(*) FROM X) SELECT N FROM Y", "2"},
     {"SELECT 'a--b', '/* LIB9/X */' /* FROM LIB9/X */ FROM LIB1/T1 WHERE ID = 1 -- FROM LIB9/Y", "a--b,/* LIB9/X */"},
     {"SELECT 'FROM NOPE/NOPE' FROM SYSKVD/SYSDUMMY1", "FROM NOPE/NOPE"},
-    {"SELECT NAME FROM (SELECT NAME, ID FROM LIB1/T1) AS S WHERE ID IN (SELECT ID FROM LIB2/T2) ORDER BY 1",
-     "ONE;TWO"},
+    {"SELECT NAME FROM (SELECT NAME, ID FROM LIB1/T1) AS S WHERE ID IN (SELECT ID FROM LIB2/T2) ORDER BY 1", "ONE;TWO"},
     {"SELECT NAME FROM LIB1/T1 ORDER BY ID OFFSET 1 ROWS FETCH FIRST 1 ROW ONLY", "TWO"},
     {"SELECT NAME FROM LIB1/T1 ORDER BY ID OFFSET 2 ROWS", "THREE"},
     {"SELECT NAME FROM LIB1/T1 WHERE ID = 1 OPTIMIZE FOR 10 ROWS FOR READ ONLY WITH NC", "ONE"},
@@ -49,6 +49,10 @@ const RowCase kRowCases[] = {
     {"SELECT NAME CONCAT '-' CONCAT CHAR(ID) FROM LIB1/T1 WHERE ID = 1", "ONE-1"},
     {"SELECT CASE WHEN(ID < 2) THEN 'low' ELSE 'high' END FROM LIB1/T1 ORDER BY ID", "low;high;high"},
     {"VALUES (1, 'x')", "1,x"},
+    {"SELECT L1.LV FROM LIB1/T1 IAD RIGHT OUTER JOIN (SELECT '00' AS LV, 1 AS KEY FROM LIB2/T2 WHERE ID = 1 "
+     "UNION ALL SELECT '01' AS LV, 2 AS KEY FROM LIB2/T2 WHERE ID = 2) L1 ON IAD.ID = L1.KEY WHERE KEY <> 0 "
+     "ORDER BY 1",
+     "00;01"},
     // Labelled durations: month ends clamp, hours roll the date over.
     {"SELECT TS - 1 MONTH FROM LIB1/T1 WHERE ID = 1", "2026-02-28-10.00.00.000000"},
     {"SELECT TS + 1 HOUR FROM LIB1/T1 WHERE ID = 2", "2027-01-01-00.30.00.000000"},
@@ -58,8 +62,7 @@ const RowCase kRowCases[] = {
     {"SELECT CASE WHEN CURRENT DATE > CURRENT_DATE - 1 DAY THEN 1 ELSE 0 END FROM SYSKVD/SYSDUMMY1", "1"},
     {"SELECT DATE(TS) FROM LIB1/T1 WHERE DATE(TS) = '2024-02-29'", "2024-02-29"},
     {"SELECT INT(MONTHS_BETWEEN(CURRENT TIMESTAMP, CURRENT TIMESTAMP - 12 MONTHS)) FROM SYSKVD/SYSDUMMY1", "12"},
-    {"SELECT TRIM(LEADING '0' FROM '00120'), TRIM(TRAILING FROM 'ab  ') CONCAT '|' FROM SYSKVD/SYSDUMMY1",
-     "120,ab|"},
+    {"SELECT TRIM(LEADING '0' FROM '00120'), TRIM(TRAILING FROM 'ab  ') CONCAT '|' FROM SYSKVD/SYSDUMMY1", "120,ab|"},
     {"SELECT CAST(NAME AS CHAR(5) CCSID 37) CONCAT '|', CAST('12' AS INTEGER) + 1 FROM LIB1/T1 WHERE ID = 1",
      "ONE  |,13"},
     {"SELECT V FROM LIB2/T2 ORDER BY V DESC FETCH FIRST ROW ONLY", "b"},
@@ -92,8 +95,8 @@ TEST(HostSqlTranslator, ClausesAreReported)
     EXPECT_EQ(fixture.result.optimizeForRows, 20);
     EXPECT_TRUE(fixture.result.readOnly);
     // A subquery's FETCH FIRST limits the subquery only.
-    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM LIB1/T1 FETCH FIRST 2 ROWS ONLY) X"),
-                            rows));
+    ASSERT_TRUE(
+        fixture.Run(QStringLiteral("SELECT COUNT(*) FROM (SELECT * FROM LIB1/T1 FETCH FIRST 2 ROWS ONLY) X"), rows));
     EXPECT_EQ(rows, "2");
     EXPECT_EQ(fixture.result.fetchFirstRows, -1);
     EXPECT_FALSE(fixture.result.readOnly);
@@ -160,7 +163,8 @@ TEST(HostSqlTranslator, AliasOverAMember)
     DialectFixture fixture;
     QString rows;
     fixture.files.insert(QStringLiteral("LIB1/MBRS(M2)"));
-    ASSERT_TRUE(fixture.Exec(QStringLiteral("CREATE TABLE \"LIB1/MBRS(M2)\" (K TEXT); INSERT INTO \"LIB1/MBRS(M2)\" VALUES ('m2')")));
+    ASSERT_TRUE(fixture.Exec(
+        QStringLiteral("CREATE TABLE \"LIB1/MBRS(M2)\" (K TEXT); INSERT INTO \"LIB1/MBRS(M2)\" VALUES ('m2')")));
     ASSERT_TRUE(fixture.Run(QStringLiteral("CREATE OR REPLACE ALIAS QTEMP/X FOR LIB1/MBRS(M2)"), rows))
         << fixture.sqliteError.toStdString();
     const HostAliasDefinition& alias = fixture.result.alias;
@@ -205,8 +209,8 @@ TEST(HostSqlTranslator, StatementsForTheExecutor)
     EXPECT_EQ(result.call.arguments[2].markerIndex, 2);
     EXPECT_EQ(result.call.arguments[2].sqliteText, "?2");
 
-    ASSERT_TRUE(translator.Translate(QStringLiteral("COMMENT ON COLUMN LIB1/T1.NAME IS 'The name''s text'"), result,
-                                     error));
+    ASSERT_TRUE(
+        translator.Translate(QStringLiteral("COMMENT ON COLUMN LIB1/T1.NAME IS 'The name''s text'"), result, error));
     EXPECT_EQ(result.kind, HostStatementKind::CommentOn);
     EXPECT_EQ(result.comment.objectKind, "COLUMN");
     EXPECT_EQ(result.comment.object.library, "LIB1");
@@ -222,9 +226,8 @@ TEST(HostSqlTranslator, TableFunctionsBecomeTempTables)
 {
     DialectFixture fixture;
     QString rows;
-    const QString sql = QStringLiteral(
-        "SELECT T.V, L.NAME FROM TABLE(QSYS2.MYFUNC(NAME => 'v''1', COUNT => ?)) AS T "
-        "INNER JOIN LIB1/T1 L ON L.ID = T.ID WHERE L.NAME <> ?");
+    const QString sql = QStringLiteral("SELECT T.V, L.NAME FROM TABLE(QSYS2.MYFUNC(NAME => 'v''1', COUNT => ?)) AS T "
+                                       "INNER JOIN LIB1/T1 L ON L.ID = T.ID WHERE L.NAME <> ?");
     HostSqlTranslator translator(fixture.Context());
     ASSERT_TRUE(translator.Translate(sql, fixture.result, fixture.error));
     ASSERT_EQ(fixture.result.tableFunctions.size(), 1u);
@@ -286,8 +289,7 @@ TEST_P(HostSqlErrorsTest, AreWordedAsTheHostDoes)
 const ErrorCase kErrorCases[] = {
     {"SELCT * FROM LIB1/T1", "SQL0104", 1, ""},
     {"SELECT * FROM", "SQL0104", 14, ""},
-    {"SELECT * FROM LIB1/T1 WHERE (ID = 1", "SQL0104", 36,
-     "Token <END-OF-STATEMENT> was not valid. Valid tokens: )."},
+    {"SELECT * FROM LIB1/T1 WHERE (ID = 1", "SQL0104", 36, "Token <END-OF-STATEMENT> was not valid. Valid tokens: )."},
     {"SELECT * FROM LIB1/T1 WHERE ID = 1)", "SQL0104", 35, ""},
     {"SELECT * FROM LIB1/T1 FETCH FIRST 5 ROWZ ONLY", "SQL0104", 37, ""},
     {"SELECT * FROM LIB1/T1; SELECT 1", "SQL0104", 22, ""},
