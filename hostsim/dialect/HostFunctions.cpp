@@ -194,6 +194,40 @@ QString NumberText(double number)
     return text;
 }
 
+// A date or time in one of the host's named formats (ISO, USA, EUR, JIS; LOCAL as ISO).
+QString DateFormatText(const HostCalendar& value, const QString& format)
+{
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const QString year = QStringLiteral("%1").arg(value.year, 4, 10, QLatin1Char('0'));
+    QString date = value.DateText();
+    QString time = value.TimeText();
+    if (format == QLatin1String("USA"))
+    {
+        date = two(value.month) + QLatin1Char('/') + two(value.day) + QLatin1Char('/') + year;
+        const int hour = value.hour % 12 == 0 ? 12 : value.hour % 12;
+        time = two(hour) + QLatin1Char(':') + two(value.minute) +
+               (value.hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    }
+    else if (format == QLatin1String("EUR"))
+    {
+        date = two(value.day) + QLatin1Char('.') + two(value.month) + QLatin1Char('.') + year;
+    }
+    else if (format == QLatin1String("JIS"))
+    {
+        time = two(value.hour) + QLatin1Char(':') + two(value.minute) + QLatin1Char(':') + two(value.second);
+    }
+    switch (value.form)
+    {
+    case HostCalendar::Form::Date:
+        return date;
+    case HostCalendar::Form::Time:
+        return time;
+    case HostCalendar::Form::Timestamp:
+        break;
+    }
+    return value.TimestampText();
+}
+
 // CHAR(x [, n]) pads or cuts to n; VARCHAR(x [, n]) only cuts.
 void CharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool pad)
 {
@@ -211,6 +245,13 @@ void CharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool pad)
     default:
         text = Text(argv[0]);
         break;
+    }
+    if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT)
+    {
+        HostCalendar value;
+        if (!HostCalendar::Parse(text, value))
+            return FailDate(ctx);
+        return ResultText(ctx, DateFormatText(value, Text(argv[1])));
     }
     if (argc > 1 && sqlite3_value_type(argv[1]) != SQLITE_NULL)
     {

@@ -939,6 +939,13 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
         if (how.contains(arguments[1].hostText.toUpper()))
             texts[1] = StringLiteral(arguments[1].hostText.toUpper());
     }
+    if ((name == QLatin1String("CHAR") || name == QLatin1String("VARCHAR")) && texts.size() == 2)
+    {
+        // CHAR(date, USA): the second argument names a date format.
+        static const QSet<QString> formats = {"ISO", "USA", "EUR", "JIS", "LOCAL"};
+        if (formats.contains(arguments[1].hostText.toUpper()))
+            texts[1] = StringLiteral(arguments[1].hostText.toUpper());
+    }
     QString sqliteName;
     if (name == QLatin1String("CONCAT"))
     {
@@ -1270,11 +1277,33 @@ bool HostSqlParser::Create()
                 lastType = token.upper;
             if (token.Is("WITH") && At(k + 1).Is("DEFAULT"))
             {
-                const bool isNumber = numeric.contains(lastType);
-                columns += isNumber ? QStringLiteral(" DEFAULT 0") : QStringLiteral(" DEFAULT ''");
                 ++k;
-                if (At(k + 1).type == Type::Number || At(k + 1).type == Type::String)
-                    columns.chop(isNumber ? 2 : 3), columns += QLatin1Char(' ');
+                const HostSqlToken& value = At(k + 1);
+                if (value.type == Type::Number || value.type == Type::String || value.Is("CURRENT") ||
+                    value.Is("CURRENT_TIMESTAMP") || value.Is("CURRENT_DATE") || value.Is("CURRENT_TIME") ||
+                    value.Is("NULL") || value.IsSymbol("-"))
+                {
+                    columns += QStringLiteral(" DEFAULT");
+                    continue;
+                }
+                // The host's default of the type: zero, blanks, or the current date, time or timestamp.
+                if (numeric.contains(lastType))
+                    columns += QStringLiteral(" DEFAULT 0");
+                else if (lastType == QLatin1String("DATE") || lastType == QLatin1String("TIME") ||
+                         lastType == QLatin1String("TIMESTAMP"))
+                    columns += QStringLiteral(" DEFAULT (host_current_%1())").arg(lastType.toLower());
+                else
+                    columns += QStringLiteral(" DEFAULT ''");
+                continue;
+            }
+            const bool current =
+                token.Is("CURRENT") && (At(k + 1).Is("TIMESTAMP") || At(k + 1).Is("DATE") || At(k + 1).Is("TIME"));
+            if (current || token.Is("CURRENT_TIMESTAMP") || token.Is("CURRENT_DATE") || token.Is("CURRENT_TIME"))
+            {
+                const QString what = current ? At(k + 1).upper : token.upper.mid(8);
+                columns += QStringLiteral(" (host_current_%1())").arg(what.toLower());
+                if (current)
+                    ++k;
                 continue;
             }
             if (token.Is("CCSID") && At(k + 1).type == Type::Number)

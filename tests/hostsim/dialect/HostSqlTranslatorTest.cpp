@@ -133,7 +133,9 @@ TEST(HostSqlTranslator, UpdateDeleteAndCreate)
     EXPECT_EQ(rows, "1,z");
 
     ASSERT_TRUE(fixture.Run(QStringLiteral("CREATE TABLE QTEMP/NEWT (A INTEGER NOT NULL WITH DEFAULT, "
-                                           "B CHAR(10) CCSID 37 NOT NULL WITH DEFAULT, C DECIMAL(5, 0))"),
+                                           "B CHAR(10) CCSID 37 NOT NULL WITH DEFAULT, C DECIMAL(5, 0), "
+                                           "D DATE NOT NULL WITH DEFAULT, E TIMESTAMP DEFAULT CURRENT TIMESTAMP, "
+                                           "F INT NOT NULL WITH DEFAULT 7)"),
                             rows))
         << fixture.sqliteError.toStdString() << fixture.result.sqlite.toStdString();
     EXPECT_EQ(fixture.result.kind, HostStatementKind::CreateTable);
@@ -141,8 +143,10 @@ TEST(HostSqlTranslator, UpdateDeleteAndCreate)
     EXPECT_EQ(fixture.result.createdObject.file, "NEWT");
     fixture.files.insert(QStringLiteral("QTEMP/NEWT"));
     ASSERT_TRUE(fixture.Run(QStringLiteral("INSERT INTO NEWT (C) VALUES(5)"), rows));
-    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT A, '[' CONCAT B CONCAT ']', C FROM NEWT"), rows));
-    EXPECT_EQ(rows, "0,[],5");
+    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT A, '[' CONCAT B CONCAT ']', C, F, D = CURRENT DATE, "
+                                           "LENGTH(E) FROM NEWT"),
+                            rows));
+    EXPECT_EQ(rows, "0,[],5,7,1,26");
 
     ASSERT_TRUE(fixture.Run(QStringLiteral("CREATE TABLE COPY AS (SELECT ID FROM LIB1/T1) WITH NO DATA"), rows));
     EXPECT_EQ(fixture.result.createdObject.library, "QGPL");
