@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -145,7 +146,7 @@ void Decimal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const double truncated = isInteger ? number : std::trunc(number * factor + (number < 0 ? -1e-9 : 1e-9)) / factor;
     if (std::fabs(truncated) >= std::pow(10.0, precision - scale))
         return Fail(ctx, "SQL0406", "22003", QStringLiteral("Conversion error on assignment to column."));
-    if (scale == 0)
+    if (scale == 0 && (isInteger || std::fabs(truncated) < 9.2e18))
         sqlite3_result_int64(ctx, isInteger ? integer : static_cast<sqlite3_int64>(truncated));
     else
         sqlite3_result_double(ctx, truncated);
@@ -365,12 +366,11 @@ void AddDuration(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_int64 integer;
     if (!Number(argv[1], number, isInteger, integer))
         return FailCast(ctx);
-    bool ok;
-    if (unit == HostCalendar::Unit::Seconds && !isInteger)
+    bool ok = std::fabs(number) < 9e15;
+    if (ok && unit == HostCalendar::Unit::Seconds && !isInteger)
         ok = value.Add(static_cast<std::int64_t>(std::llround(number * 1e6)), HostCalendar::Unit::Microseconds);
-    else
-        ok = std::fabs(number) < 9e15 &&
-             value.Add(isInteger ? integer : static_cast<std::int64_t>(std::trunc(number)), unit);
+    else if (ok)
+        ok = value.Add(isInteger ? integer : static_cast<std::int64_t>(std::trunc(number)), unit);
     if (!ok)
         return Fail(ctx, "SQL0183", "22008", QStringLiteral("A result of date or timestamp expression not valid."));
     ResultText(ctx, value.Text());
@@ -776,7 +776,7 @@ void Repeat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const bool space = sqlite3_user_data(ctx) != nullptr;
     const QString text = space ? QStringLiteral(" ") : Text(argv[0]);
     const sqlite3_int64 n = sqlite3_value_int64(argv[space ? 0 : 1]);
-    if (n < 0 || n * text.size() > 32740)
+    if (n < 0 || n > 32740 || n * text.size() > 32740)
         return Fail(ctx, "SQL0138", "22011", QStringLiteral("Argument 2 of function REPEAT not valid."));
     ResultText(ctx, text.repeated(n));
 }
@@ -810,7 +810,7 @@ void RoundTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_int64 integer;
     if (!Number(argv[0], number, isInteger, integer))
         return FailCast(ctx);
-    const int places = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+    const int places = argc > 1 ? std::clamp(sqlite3_value_int(argv[1]), -31, 31) : 0;
     const bool truncate = sqlite3_user_data(ctx) != nullptr;
     const double factor = std::pow(10.0, places);
     const double scaled = number * factor;
@@ -819,7 +819,8 @@ void RoundTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     {
         if (places >= 0)
             return sqlite3_result_int64(ctx, integer);
-        return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(rounded));
+        if (std::isfinite(rounded) && std::fabs(rounded) < 9.2e18)
+            return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(rounded));
     }
     sqlite3_result_double(ctx, rounded);
 }
