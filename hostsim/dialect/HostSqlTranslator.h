@@ -76,7 +76,7 @@ enum class HostStatementKind
     CommentOn, // COMMENT ON and LABEL ON
     SetSchema,
     Call,
-    Values, // VALUES … INTO, SET host variable: nothing to return
+    Values, // reserved: a top-level VALUES (…) is a Query
     Other   // passed through as it stands (COMMIT, ROLLBACK, …)
 };
 
@@ -92,7 +92,9 @@ struct HostArgument
 };
 
 // TABLE(LIB.FUNC(args)) AS T: the SQL reads the temp table `tempTable` in its place; the
-// executor fills that table (CREATE TEMP TABLE) before it runs the statement.
+// executor fills that table (CREATE TEMP TABLE) before it runs the statement. Arguments
+// are evaluated once, so an argument naming a column of another table (a lateral call)
+// cannot be served this way: "SELECT <sqliteText>" fails for it.
 struct HostTableFunctionCall
 {
     QString library; // empty when unqualified
@@ -132,7 +134,9 @@ struct HostCommentDefinition
 struct HostSqlResult
 {
     HostStatementKind kind = HostStatementKind::Other;
-    QString sqlite;         // the SQLite statement; empty for SET SCHEMA, CALL, ALIAS, COMMENT ON
+    // The SQLite statement; empty for SET SCHEMA, CALL, COMMENT ON and SET PATH/OPTION. For an
+    // alias it is "CREATE VIEW <alias> AS SELECT * FROM <target>", for COMMIT/ROLLBACK the word.
+    QString sqlite;
     int parameterCount = 0; // host markers, not counting the "?" of "? ROWS"
 
     // INSERT INTO t n ROWS VALUES(…) / ? ROWS: the executor runs `sqlite` once per row.
@@ -153,7 +157,7 @@ struct HostSqlResult
     QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
 
     std::vector<HostTableFunctionCall> tableFunctions;
-    std::vector<HostTableRef> tables; // every table the statement reads or writes
+    std::vector<HostTableRef> tables; // every resolved table the statement reads or writes
 };
 
 // An error as the host reports it. The text is the message's own wording without the
