@@ -335,3 +335,85 @@ TEST(HostSqlErrorFromSqlite, MapsSqliteFailuresToHostMessages)
     EXPECT_EQ(error.messageText, "NOSUCHFN in *LIBL type *N not found.");
 }
 } // namespace
+
+namespace
+{
+// A native function the executor registers: the library's text from "LIB       QSYS".
+void LibraryDescription(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const QString key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+    const QByteArray text = (QStringLiteral("desc ") + key.left(10).trimmed()).toUtf8();
+    sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// The collections list as the workbench asks for it: a cache CTE over the collections
+// file, a second CTE, a comment line, durations, MONTHS_BETWEEN and native functions.
+TEST(HostSqlTranslator, CollectionLibraryListStatement)
+{
+    DialectFixture fixture;
+    ASSERT_TRUE(fixture.Exec(QStringLiteral(R"(
+        CREATE TABLE "QSYS2/SYSTABLES" (SYSTEM_TABLE_SCHEMA TEXT, TABLE_OWNER TEXT, TABLE_DEFINER TEXT, TABLE_NAME TEXT);
+        INSERT INTO "QSYS2/SYSTABLES" VALUES ('COLLIB1', 'USR1', 'USR1', 'QAPMCONF'), ('COLLIB2', 'USR2', 'USR2', 'QAPMCONF'),
+            ('COLLIB3', 'USR3', 'USR3', 'QAPMCONF'), ('OTHER', 'X', 'X', 'OTHERT');
+        CREATE TABLE "QSYS2/COLLECTION_SERVICES_INFO" (CURCOL_LIB TEXT, CURCOL TEXT);
+        INSERT INTO "QSYS2/COLLECTION_SERVICES_INFO" VALUES ('COLLIB1', 'Q001');
+        CREATE TABLE "QUSRSYS/QAZKMCOLS" (LIBNAME TEXT, COLTYPE TEXT, COLNAME TEXT, SYSNAME TEXT, SYSOSVRM TEXT,
+            STARTTOD TEXT, ENDTOD TEXT, COLDESC TEXT, FLAGS TEXT);
+        INSERT INTO "QUSRSYS/QAZKMCOLS" VALUES ('COLLIB1', 'CS', 'Q001', 'SYS1', 'V7R5M0',
+            host_add_duration(host_current_timestamp(), -2, 'MONTHS'), host_add_duration(host_current_timestamp(), -1, 'MONTHS'), '*BLANK', 'F');
+        INSERT INTO "QUSRSYS/QAZKMCOLS" VALUES ('COLLIB3', 'CS', 'Q009', 'SYS1', 'V7R4M0',
+            host_add_duration(host_current_timestamp(), -7, 'MONTHS'), host_add_duration(host_current_timestamp(), -6, 'MONTHS'), 'old', 'F');
+    )")))
+        << fixture.sqliteError.toStdString();
+    for (const char* name : {"QSYS2/SYSTABLES", "QSYS2/COLLECTION_SERVICES_INFO", "QUSRSYS/QAZKMCOLS"})
+        fixture.files.insert(QString::fromLatin1(name));
+    sqlite3_create_function_v2(fixture.db, "GETLIBDESC", 1, SQLITE_UTF8, nullptr, LibraryDescription, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(
+        fixture.db, "GETLIBASP", 1, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(ctx, 1); }, nullptr, nullptr, nullptr);
+
+    const QString sql = QStringLiteral(
+        "WITH CACHEDLIBS AS (\nSELECT LIBNAME, \nSUM(CASE WHEN COLTYPE = 'CS' THEN 1 ELSE 0 END) AS COLCOUNT, \n"
+        "MAX(CASE WHEN COLTYPE  = 'VK' THEN COLTYPE CONCAT ', ' ELSE '' END) CONCAT \n"
+        "MAX(CASE WHEN COLTYPE  = 'CS' THEN COLTYPE CONCAT ', ' ELSE '' END) CONCAT \n"
+        "MAX(CASE WHEN COLTYPE  = 'QX' THEN COLTYPE CONCAT ', ' ELSE '' END) CONCAT \n"
+        "MAX(CASE WHEN COLTYPE  = 'GV' THEN COLTYPE CONCAT ', ' ELSE '' END) AS TYPES, \n"
+        "MAX(CASE WHEN COLTYPE = 'CS' THEN SYSNAME END) AS SYSNAME, \n"
+        "MAX(CASE WHEN COLTYPE = 'CS' THEN SUBSTR(SYSOSVRM, 2, 1) CONCAT SUBSTR(SYSOSVRM, 4, 1) END) CONCAT '0' AS "
+        "SYSOSVRM, \n"
+        "MIN(CASE WHEN COLTYPE = 'CS' THEN STARTTOD END) AS STARTTIME, \n"
+        "MAX(CASE WHEN COLTYPE = 'CS' THEN ENDTOD END) AS ENDTIME, \n"
+        "MAX(CASE WHEN COLTYPE = 'CS' THEN case when TRIM(COLDESC) = '*BLANK' THEN '' ELSE TRIM(COLDESC) END END) AS "
+        "COLDESC, \n"
+        "MAX(CASE WHEN COLTYPE = 'CS' THEN FLAGS END) AS FLAGS FROM QUSRSYS/QAZKMCOLS \nGROUP BY LIBNAME )\n"
+        ", CSINFO AS (SELECT CURCOL_LIB AS CSLIB, CURCOL AS CSCOL FROM qsys2/collection_services_info)\n"
+        "--ENDWITH\n"
+        "SELECT X.*, CSLIB, CSCOL, CASE WHEN(ENDTIME < CURRENT TIMESTAMP - 3 MONTHS) THEN 'Old' WHEN ENDTIME IS NULL "
+        "THEN 'N/A' ELSE '' END AS LIBSTATUS, case when ENDTIME is null then NULL else "
+        "INT(MONTHS_BETWEEN(CURRENT TIMESTAMP, ENDTIME)) end AS AGE, COLCOUNT, TYPES, SYSNAME, SYSOSVRM, STARTTIME, "
+        "ENDTIME, COLDESC, '' AS STATUS, '' AS ANALYSES, FLAGS FROM("
+        "SELECT LIB, GETLIBDESC(LIB CONCAT REPEAT(' ', 10 - LENGTH(TRIM(LIB))) CONCAT 'QSYS') AS DESC, OWNER, "
+        "CREATEDBY, GETLIBASP(LIB CONCAT REPEAT(' ', 10 - LENGTH(TRIM(LIB))) CONCAT 'QSYS') AS ASP \nFROM (\n"
+        "SELECT SYSTEM_TABLE_SCHEMA AS LIB, MAX(TABLE_OWNER) as OWNER, MAX(TABLE_DEFINER) AS CREATEDBY FROM "
+        "QSYS2/SYSTABLES \n WHERE TABLE_NAME = 'QAPMCONF' \nGROUP BY SYSTEM_TABLE_SCHEMA) MYLIBS \n) X "
+        "LEFT OUTER JOIN CACHEDLIBS Y ON Y.LIBNAME = LIB \n LEFT OUTER JOIN CSINFO ON 1=1 \n WHERE 1=1 "
+        " AND ((ENDTIME >= CURRENT TIMESTAMP - 3 MONTHS) OR ENDTIME IS NULL) ");
+    QString rows;
+    ASSERT_TRUE(fixture.Run(sql, rows)) << fixture.error.messageText.toStdString() << fixture.sqliteError.toStdString()
+                                        << "\n"
+                                        << fixture.result.sqlite.toStdString();
+    QStringList sorted = rows.split(QLatin1Char(';'));
+    sorted.sort();
+    ASSERT_EQ(sorted.size(), 2) << rows.toStdString();
+    // LIB, DESC, OWNER, CREATEDBY, ASP, CSLIB, CSCOL, LIBSTATUS, AGE, COLCOUNT, TYPES, SYSNAME, SYSOSVRM, …
+    const QStringList first = sorted[0].split(QLatin1Char(','));
+    EXPECT_EQ(first.mid(0, 10).join(QLatin1Char('|')).toStdString(),
+              "COLLIB1|desc COLLIB1|USR1|USR1|1|COLLIB1|Q001||1|1");
+    // TYPES is "CS, ": its comma splits it in two here.
+    EXPECT_EQ(first.mid(10, 4).join(QLatin1Char('|')).toStdString(), "CS| |SYS1|750");
+    const QStringList second = sorted[1].split(QLatin1Char(','));
+    EXPECT_EQ(second.mid(0, 9).join(QLatin1Char('|')).toStdString(),
+              "COLLIB2|desc COLLIB2|USR2|USR2|1|COLLIB1|Q001|N/A|-");
+}
+} // namespace
