@@ -44,8 +44,9 @@ QString HostName(QString name)
 
 HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage, const QString& hostStatement)
 {
-    static const QRegularExpression ownError(QStringLiteral("^(SQL\\d{4}) (\\w{5}) (.*)$"));
-    static const QRegularExpression nearToken(QStringLiteral("^near \"(.*)\": syntax error$"));
+    // One per thread: the daemon maps errors on several job threads at once.
+    thread_local const QRegularExpression ownError(QStringLiteral("^(SQL\\d{4}) (\\w{5}) (.*)$"));
+    thread_local const QRegularExpression nearToken(QStringLiteral("^near \"(.*)\": syntax error$"));
     QRegularExpressionMatch match = ownError.match(sqliteMessage);
     if (match.hasMatch())
     {

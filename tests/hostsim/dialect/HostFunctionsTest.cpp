@@ -200,3 +200,46 @@ TEST_F(ClobFromFile, ReadsFilesBelowTheRootOnly)
     }
 }
 } // namespace
+
+namespace
+{
+struct ParseCase
+{
+    const char* text;
+    const char* value; // Text() of the parsed value, "" when refused
+};
+
+class HostCalendarParse : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(HostCalendarParse, ReadsTheHostAndIsoForms)
+{
+    HostCalendar value;
+    const bool ok = HostCalendar::Parse(QString::fromUtf8(GetParam().text), value);
+    EXPECT_EQ(ok ? value.Text().toStdString() : std::string(), GetParam().value);
+}
+
+const ParseCase kParseCases[] = {
+    {"2026-12-16-10.20.30.123456", "2026-12-16-10.20.30.123456"},
+    {"2026-12-16 10:20:30", "2026-12-16-10.20.30.000000"},
+    {"2026-12-16T10:20:30.5", "2026-12-16-10.20.30.500000"},
+    {"2026-12-16-10.20.30.1234567", "2026-12-16-10.20.30.123456"},
+    {" 2026-1-5 ", "2026-01-05"},
+    {"10.20.30", "10.20.30"},
+    {"10:20", "10.20.00"},
+    {"24.00.00", "24.00.00"},
+    {"2026-12-16-10.20", ""},
+    {"2026-12-16-", ""},
+    {"2026-02-30", ""},
+    {"2026-12-16-10.20.30.", ""},
+    {"0000-01-01", ""},
+    {"25.00.00", ""},
+    {"10.60.00", ""},
+    {"abc", ""},
+    {"", ""},
+    {"\xd9\xa2\xd9\xa0\xd9\xa2\xd9\xa6-12-16", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialect, HostCalendarParse, ::testing::ValuesIn(kParseCases));
+} // namespace
