@@ -2,7 +2,8 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
-#include <QtCore/QRegularExpression>
+
+#include <cstring>
 
 namespace
 {
@@ -34,43 +35,73 @@ int FractionMicros(const QString& digits)
 
 bool HostCalendar::Parse(const QString& text, HostCalendar& value)
 {
-    static const QRegularExpression timestamp(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})[- T](\\d{1,2})[.:](\\d{2})[.:](\\d{2})(?:[.,](\\d{1,12}))?$"));
-    static const QRegularExpression date(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    static const QRegularExpression time(QStringLiteral("^(\\d{1,2})[.:](\\d{2})(?:[.:](\\d{2}))?$"));
-    const QString trimmed = text.trimmed();
+    const QString t = text.trimmed();
+    int at = 0;
+    // Reads between `least` and `most` digits.
+    auto digits = [&](int least, int most, int& out)
+    {
+        int n = 0;
+        out = 0;
+        while (n < most && at < t.size() && t.at(at).isDigit() && t.at(at).unicode() < 128)
+        {
+            out = out * 10 + (t.at(at).unicode() - '0');
+            ++at;
+            ++n;
+        }
+        return n >= least;
+    };
+    auto separator = [&](const char* allowed)
+    {
+        if (at < t.size() && t.at(at).unicode() < 128 && std::strchr(allowed, static_cast<char>(t.at(at).unicode())))
+        {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    // hh.mm[.ss] or hh:mm[:ss]; the seconds are required in a timestamp.
+    auto timePart = [&](HostCalendar& out, bool secondsRequired)
+    {
+        if (!digits(1, 2, out.hour) || !separator(".:") || !digits(2, 2, out.minute))
+            return false;
+        if (separator(".:"))
+            return digits(2, 2, out.second);
+        return !secondsRequired;
+    };
+
     HostCalendar out;
-    QRegularExpressionMatch match = timestamp.match(trimmed);
-    if (match.hasMatch())
+    if (t.size() >= 8 && t.at(4) == QLatin1Char('-'))
     {
-        out.form = Form::Timestamp;
-        out.year = match.captured(1).toInt();
-        out.month = match.captured(2).toInt();
-        out.day = match.captured(3).toInt();
-        out.hour = match.captured(4).toInt();
-        out.minute = match.captured(5).toInt();
-        out.second = match.captured(6).toInt();
-        out.microsecond = FractionMicros(match.captured(7));
-    }
-    else if ((match = date.match(trimmed)).hasMatch())
-    {
-        out.form = Form::Date;
-        out.year = match.captured(1).toInt();
-        out.month = match.captured(2).toInt();
-        out.day = match.captured(3).toInt();
-    }
-    else if ((match = time.match(trimmed)).hasMatch())
-    {
-        out.form = Form::Time;
-        out.hour = match.captured(1).toInt();
-        out.minute = match.captured(2).toInt();
-        out.second = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
+        if (!digits(4, 4, out.year) || !separator("-") || !digits(1, 2, out.month) || !separator("-") ||
+            !digits(1, 2, out.day))
+            return false;
+        if (at == t.size())
+        {
+            out.form = Form::Date;
+        }
+        else
+        {
+            out.form = Form::Timestamp;
+            if (!separator("- T") || !timePart(out, true))
+                return false;
+            if (separator(".,"))
+            {
+                const int start = at;
+                while (at < t.size() && at - start < 12 && t.at(at).isDigit() && t.at(at).unicode() < 128)
+                    ++at;
+                if (at == start)
+                    return false;
+                out.microsecond = FractionMicros(t.mid(start, at - start));
+            }
+        }
     }
     else
     {
-        return false;
+        out.form = Form::Time;
+        if (!timePart(out, false))
+            return false;
     }
-    if (!ValidDate(out.year, out.month, out.day) || !ValidTime(out.hour, out.minute, out.second))
+    if (at != t.size() || !ValidDate(out.year, out.month, out.day) || !ValidTime(out.hour, out.minute, out.second))
         return false;
     value = out;
     return true;
@@ -85,8 +116,12 @@ bool HostCalendar::UnitFromKeyword(const QString& upperWord, Unit& unit)
     {
         const char* name;
         Unit unit;
-    } units[] = {{"YEAR", Unit::Years},     {"MONTH", Unit::Months},   {"DAY", Unit::Days},
-                 {"HOUR", Unit::Hours},     {"MINUTE", Unit::Minutes}, {"SECOND", Unit::Seconds},
+    } units[] = {{"YEAR", Unit::Years},
+                 {"MONTH", Unit::Months},
+                 {"DAY", Unit::Days},
+                 {"HOUR", Unit::Hours},
+                 {"MINUTE", Unit::Minutes},
+                 {"SECOND", Unit::Seconds},
                  {"MICROSECOND", Unit::Microseconds}};
     for (const auto& entry : units)
     {
@@ -213,8 +248,7 @@ bool HostCalendar::Add(std::int64_t amount, Unit unit)
     if (amount > limit / unitMicros || amount < -limit / unitMicros)
         return false;
     const std::int64_t delta = amount * unitMicros;
-    const std::int64_t timeMicros =
-        ((hour * 60LL + minute) * 60LL + second) * 1000000LL + microsecond;
+    const std::int64_t timeMicros = ((hour * 60LL + minute) * 60LL + second) * 1000000LL + microsecond;
     if (form == Form::Time)
     {
         std::int64_t t = (timeMicros + delta) % kMicrosPerDay;

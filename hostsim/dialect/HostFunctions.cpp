@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -145,7 +146,7 @@ void Decimal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const double truncated = isInteger ? number : std::trunc(number * factor + (number < 0 ? -1e-9 : 1e-9)) / factor;
     if (std::fabs(truncated) >= std::pow(10.0, precision - scale))
         return Fail(ctx, "SQL0406", "22003", QStringLiteral("Conversion error on assignment to column."));
-    if (scale == 0)
+    if (scale == 0 && (isInteger || std::fabs(truncated) < 9.2e18))
         sqlite3_result_int64(ctx, isInteger ? integer : static_cast<sqlite3_int64>(truncated));
     else
         sqlite3_result_double(ctx, truncated);
@@ -194,6 +195,40 @@ QString NumberText(double number)
     return text;
 }
 
+// A date or time in one of the host's named formats (ISO, USA, EUR, JIS; LOCAL as ISO).
+QString DateFormatText(const HostCalendar& value, const QString& format)
+{
+    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const QString year = QStringLiteral("%1").arg(value.year, 4, 10, QLatin1Char('0'));
+    QString date = value.DateText();
+    QString time = value.TimeText();
+    if (format == QLatin1String("USA"))
+    {
+        date = two(value.month) + QLatin1Char('/') + two(value.day) + QLatin1Char('/') + year;
+        const int hour = value.hour % 12 == 0 ? 12 : value.hour % 12;
+        time = two(hour) + QLatin1Char(':') + two(value.minute) +
+               (value.hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    }
+    else if (format == QLatin1String("EUR"))
+    {
+        date = two(value.day) + QLatin1Char('.') + two(value.month) + QLatin1Char('.') + year;
+    }
+    else if (format == QLatin1String("JIS"))
+    {
+        time = two(value.hour) + QLatin1Char(':') + two(value.minute) + QLatin1Char(':') + two(value.second);
+    }
+    switch (value.form)
+    {
+    case HostCalendar::Form::Date:
+        return date;
+    case HostCalendar::Form::Time:
+        return time;
+    case HostCalendar::Form::Timestamp:
+        break;
+    }
+    return value.TimestampText();
+}
+
 // CHAR(x [, n]) pads or cuts to n; VARCHAR(x [, n]) only cuts.
 void CharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool pad)
 {
@@ -211,6 +246,13 @@ void CharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool pad)
     default:
         text = Text(argv[0]);
         break;
+    }
+    if (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_TEXT)
+    {
+        HostCalendar value;
+        if (!HostCalendar::Parse(text, value))
+            return FailDate(ctx);
+        return ResultText(ctx, DateFormatText(value, Text(argv[1])));
     }
     if (argc > 1 && sqlite3_value_type(argv[1]) != SQLITE_NULL)
     {
@@ -324,12 +366,11 @@ void AddDuration(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_int64 integer;
     if (!Number(argv[1], number, isInteger, integer))
         return FailCast(ctx);
-    bool ok;
-    if (unit == HostCalendar::Unit::Seconds && !isInteger)
+    bool ok = std::fabs(number) < 9e15;
+    if (ok && unit == HostCalendar::Unit::Seconds && !isInteger)
         ok = value.Add(static_cast<std::int64_t>(std::llround(number * 1e6)), HostCalendar::Unit::Microseconds);
-    else
-        ok = std::fabs(number) < 9e15 &&
-             value.Add(isInteger ? integer : static_cast<std::int64_t>(std::trunc(number)), unit);
+    else if (ok)
+        ok = value.Add(isInteger ? integer : static_cast<std::int64_t>(std::trunc(number)), unit);
     if (!ok)
         return Fail(ctx, "SQL0183", "22008", QStringLiteral("A result of date or timestamp expression not valid."));
     ResultText(ctx, value.Text());
@@ -345,8 +386,7 @@ void Timestamp(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (argc > 1)
     {
         HostCalendar time;
-        if (value.form != HostCalendar::Form::Date || !Calendar(argv[1], time) ||
-            time.form != HostCalendar::Form::Time)
+        if (value.form != HostCalendar::Form::Date || !Calendar(argv[1], time) || time.form != HostCalendar::Form::Time)
             return FailDate(ctx);
         value.hour = time.hour;
         value.minute = time.minute;
@@ -406,8 +446,8 @@ void DateField(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (!Calendar(argv[0], value))
         return FailDate(ctx);
     const auto field = static_cast<Field>(reinterpret_cast<std::intptr_t>(sqlite3_user_data(ctx)));
-    const bool dateField = field != Field::Hour && field != Field::Minute && field != Field::Second &&
-                           field != Field::Microsecond;
+    const bool dateField =
+        field != Field::Hour && field != Field::Minute && field != Field::Second && field != Field::Microsecond;
     if ((dateField && value.form == HostCalendar::Form::Time) ||
         (!dateField && value.form == HostCalendar::Form::Date && field != Field::Hour))
         return FailDate(ctx);
@@ -497,14 +537,13 @@ std::vector<FormatPiece> ParseFormat(const QString& format)
         const char* code;
         FormatPiece::Kind kind;
         int width;
-    } codes[] = {{"YYYY", FormatPiece::Year, 4},      {"HH24", FormatPiece::Hour24, 2},
-                 {"HH12", FormatPiece::Hour12, 2},    {"NNNNNN", FormatPiece::Fraction, 6},
-                 {"FF6", FormatPiece::Fraction, 6},   {"FF3", FormatPiece::Fraction, 3},
-                 {"FF", FormatPiece::Fraction, 6},    {"DDD", FormatPiece::DayOfYear, 3},
-                 {"YY", FormatPiece::Year2, 2},       {"MM", FormatPiece::Month, 2},
-                 {"DD", FormatPiece::Day, 2},         {"HH", FormatPiece::Hour24, 2},
-                 {"MI", FormatPiece::Minute, 2},      {"SS", FormatPiece::Second, 2},
-                 {"AM", FormatPiece::AmPm, 2},        {"PM", FormatPiece::AmPm, 2}};
+    } codes[] = {
+        {"YYYY", FormatPiece::Year, 4},       {"HH24", FormatPiece::Hour24, 2},   {"HH12", FormatPiece::Hour12, 2},
+        {"NNNNNN", FormatPiece::Fraction, 6}, {"FF6", FormatPiece::Fraction, 6},  {"FF3", FormatPiece::Fraction, 3},
+        {"FF", FormatPiece::Fraction, 6},     {"DDD", FormatPiece::DayOfYear, 3}, {"YY", FormatPiece::Year2, 2},
+        {"MM", FormatPiece::Month, 2},        {"DD", FormatPiece::Day, 2},        {"HH", FormatPiece::Hour24, 2},
+        {"MI", FormatPiece::Minute, 2},       {"SS", FormatPiece::Second, 2},     {"AM", FormatPiece::AmPm, 2},
+        {"PM", FormatPiece::AmPm, 2}};
     std::vector<FormatPiece> pieces;
     const QString upper = format.toUpper();
     int i = 0;
@@ -737,7 +776,7 @@ void Repeat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const bool space = sqlite3_user_data(ctx) != nullptr;
     const QString text = space ? QStringLiteral(" ") : Text(argv[0]);
     const sqlite3_int64 n = sqlite3_value_int64(argv[space ? 0 : 1]);
-    if (n < 0 || n * text.size() > 32740)
+    if (n < 0 || n > 32740 || n * text.size() > 32740)
         return Fail(ctx, "SQL0138", "22011", QStringLiteral("Argument 2 of function REPEAT not valid."));
     ResultText(ctx, text.repeated(n));
 }
@@ -771,7 +810,7 @@ void RoundTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_int64 integer;
     if (!Number(argv[0], number, isInteger, integer))
         return FailCast(ctx);
-    const int places = argc > 1 ? sqlite3_value_int(argv[1]) : 0;
+    const int places = argc > 1 ? std::clamp(sqlite3_value_int(argv[1]), -31, 31) : 0;
     const bool truncate = sqlite3_user_data(ctx) != nullptr;
     const double factor = std::pow(10.0, places);
     const double scaled = number * factor;
@@ -780,7 +819,8 @@ void RoundTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     {
         if (places >= 0)
             return sqlite3_result_int64(ctx, integer);
-        return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(rounded));
+        if (std::isfinite(rounded) && std::fabs(rounded) < 9.2e18)
+            return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(rounded));
     }
     sqlite3_result_double(ctx, rounded);
 }
@@ -955,8 +995,8 @@ bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environme
     {
         auto* data = n == 1 ? copy : new HostFunctionEnvironment(environment);
         if (sqlite3_create_function_v2(db, "host_get_clob_from_file", n, SQLITE_UTF8, data, GetClobFromFile, nullptr,
-                                       nullptr, [](void* p) { delete static_cast<HostFunctionEnvironment*>(p); }) !=
-            SQLITE_OK)
+                                       nullptr,
+                                       [](void* p) { delete static_cast<HostFunctionEnvironment*>(p); }) != SQLITE_OK)
         {
             VANTREL_LOG(CString(QStringLiteral("Cannot register host_get_clob_from_file: %1")
                                     .arg(QString::fromUtf8(sqlite3_errmsg(db)))),

@@ -10,15 +10,16 @@ using Type = HostSqlToken::Type;
 const QSet<QString>& ReservedWords()
 {
     static const QSet<QString> words = {
-        "SELECT", "FROM",    "WHERE",   "GROUP",   "BY",       "HAVING",    "ORDER",   "UNION",  "ALL",
-        "EXCEPT", "INTERSECT", "INNER", "LEFT",    "RIGHT",    "FULL",      "OUTER",   "CROSS",  "JOIN",
-        "ON",     "USING",   "FETCH",   "OPTIMIZE", "FOR",     "WITH",      "SET",     "VALUES", "INTO",
-        "AS",     "AND",     "OR",      "NOT",     "IN",       "IS",        "LIKE",    "BETWEEN", "EXISTS",
-        "CASE",   "WHEN",    "THEN",    "ELSE",    "END",      "DISTINCT",  "LIMIT",   "OFFSET", "WINDOW",
-        "EXCEPTION", "NATURAL", "LATERAL", "TABLE", "ASC",     "DESC",      "ESCAPE",  "OVER",   "PARTITION",
-        "ROWS",   "ROW",     "ONLY",    "READ",    "UPDATE",   "DELETE",    "INSERT",  "CURRENT", "NULL",
-        "ANY",    "SOME",    "RETURNING", "FILTER", "COLLATE", "GLOB",      "REGEXP",  "MATCH",  "ISNULL",
-        "NOTNULL", "DEFAULT", "PRIMARY", "KEY",    "UNIQUE",   "CHECK",     "REFERENCES", "CONSTRAINT"};
+        "SELECT",  "FROM",      "WHERE",     "GROUP",   "BY",     "HAVING",    "ORDER",      "UNION",
+        "ALL",     "EXCEPT",    "INTERSECT", "INNER",   "LEFT",   "RIGHT",     "FULL",       "OUTER",
+        "CROSS",   "JOIN",      "ON",        "USING",   "FETCH",  "OPTIMIZE",  "FOR",        "WITH",
+        "SET",     "VALUES",    "INTO",      "AS",      "AND",    "OR",        "NOT",        "IN",
+        "IS",      "LIKE",      "BETWEEN",   "EXISTS",  "CASE",   "WHEN",      "THEN",       "ELSE",
+        "END",     "DISTINCT",  "LIMIT",     "OFFSET",  "WINDOW", "EXCEPTION", "NATURAL",    "LATERAL",
+        "TABLE",   "ASC",       "DESC",      "ESCAPE",  "OVER",   "PARTITION", "ROWS",       "ROW",
+        "ONLY",    "READ",      "UPDATE",    "DELETE",  "INSERT", "CURRENT",   "NULL",       "ANY",
+        "SOME",    "RETURNING", "FILTER",    "COLLATE", "GLOB",   "REGEXP",    "MATCH",      "ISNULL",
+        "NOTNULL", "DEFAULT",   "PRIMARY",   "KEY",     "UNIQUE", "CHECK",     "REFERENCES", "CONSTRAINT"};
     return words;
 }
 
@@ -30,25 +31,71 @@ bool IsReserved(const HostSqlToken& token)
 // Words that end a FROM list.
 bool EndsFromList(const HostSqlToken& token)
 {
-    static const QSet<QString> words = {"WHERE", "GROUP", "HAVING", "ORDER", "FETCH", "UNION", "EXCEPT",
-                                        "INTERSECT", "OPTIMIZE", "FOR", "WINDOW", "ON", "LIMIT", "USING",
-                                        "OFFSET", "WITH", "SET"};
+    static const QSet<QString> words = {"WHERE",  "GROUP",     "HAVING",   "ORDER", "FETCH",  "UNION",
+                                        "EXCEPT", "INTERSECT", "OPTIMIZE", "FOR",   "WINDOW", "ON",
+                                        "LIMIT",  "USING",     "OFFSET",   "WITH",  "SET"};
     return token.type == Type::Word && words.contains(token.upper);
 }
 
 // Host functions registered under "host_" + the lower-case name.
 const QSet<QString>& HostFunctionNames()
 {
-    static const QSet<QString> names = {
-        "DIGITS",    "DEC",       "DECIMAL",   "NUMERIC",     "CHAR",     "VARCHAR",       "HEX",
-        "BIGINT",    "INTEGER",   "INT",       "SMALLINT",    "DOUBLE",   "DOUBLE_PRECISION", "FLOAT",
-        "REAL",      "DECFLOAT",  "MONTHS_BETWEEN", "TIMESTAMP_FORMAT", "TO_DATE", "VARCHAR_FORMAT",
-        "TO_CHAR",   "TIMESTAMP", "DATE",      "TIME",        "YEAR",     "MONTH",         "DAY",
-        "HOUR",      "MINUTE",    "SECOND",    "MICROSECOND", "DAYS",     "DAYOFWEEK",     "DAYOFYEAR",
-        "QUARTER",   "LEFT",      "RIGHT",     "STRIP",       "LOCATE",   "POSSTR",        "REPEAT",
-        "SPACE",     "LPAD",      "RPAD",      "ROUND",       "TRUNCATE", "TRUNC",         "MOD",
-        "CEILING",   "CEIL",      "FLOOR",     "POWER",       "SQRT",     "SIGN",          "GET_CLOB_FROM_FILE",
-        "TIMESTAMP_ISO"};
+    static const QSet<QString> names = {"DIGITS",
+                                        "DEC",
+                                        "DECIMAL",
+                                        "NUMERIC",
+                                        "CHAR",
+                                        "VARCHAR",
+                                        "HEX",
+                                        "BIGINT",
+                                        "INTEGER",
+                                        "INT",
+                                        "SMALLINT",
+                                        "DOUBLE",
+                                        "DOUBLE_PRECISION",
+                                        "FLOAT",
+                                        "REAL",
+                                        "DECFLOAT",
+                                        "MONTHS_BETWEEN",
+                                        "TIMESTAMP_FORMAT",
+                                        "TO_DATE",
+                                        "VARCHAR_FORMAT",
+                                        "TO_CHAR",
+                                        "TIMESTAMP",
+                                        "DATE",
+                                        "TIME",
+                                        "YEAR",
+                                        "MONTH",
+                                        "DAY",
+                                        "HOUR",
+                                        "MINUTE",
+                                        "SECOND",
+                                        "MICROSECOND",
+                                        "DAYS",
+                                        "DAYOFWEEK",
+                                        "DAYOFYEAR",
+                                        "QUARTER",
+                                        "LEFT",
+                                        "RIGHT",
+                                        "STRIP",
+                                        "LOCATE",
+                                        "POSSTR",
+                                        "REPEAT",
+                                        "SPACE",
+                                        "LPAD",
+                                        "RPAD",
+                                        "ROUND",
+                                        "TRUNCATE",
+                                        "TRUNC",
+                                        "MOD",
+                                        "CEILING",
+                                        "CEIL",
+                                        "FLOOR",
+                                        "POWER",
+                                        "SQRT",
+                                        "SIGN",
+                                        "GET_CLOB_FROM_FILE",
+                                        "TIMESTAMP_ISO"};
     return names;
 }
 
@@ -527,8 +574,8 @@ void HostSqlParser::Duration(Items& items, const QString& unitWord)
     QString unit = unitWord;
     if (!unit.endsWith(QLatin1Char('S')))
         unit += QLatin1Char('S');
-    items.push_back({QStringLiteral("host_add_duration(%1, %2(%3), '%4')").arg(Join(left), sign, amount, unit),
-                     ItemKind::Operand});
+    items.push_back(
+        {QStringLiteral("host_add_duration(%1, %2(%3), '%4')").arg(Join(left), sign, amount, unit), ItemKind::Operand});
 }
 
 bool HostSqlParser::CommonTableExpressions(int end, Items& items)
@@ -892,6 +939,13 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
         if (how.contains(arguments[1].hostText.toUpper()))
             texts[1] = StringLiteral(arguments[1].hostText.toUpper());
     }
+    if ((name == QLatin1String("CHAR") || name == QLatin1String("VARCHAR")) && texts.size() == 2)
+    {
+        // CHAR(date, USA): the second argument names a date format.
+        static const QSet<QString> formats = {"ISO", "USA", "EUR", "JIS", "LOCAL"};
+        if (formats.contains(arguments[1].hostText.toUpper()))
+            texts[1] = StringLiteral(arguments[1].hostText.toUpper());
+    }
     QString sqliteName;
     if (name == QLatin1String("CONCAT"))
     {
@@ -935,8 +989,8 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
         sqliteName = QStringLiteral("host_") + name.toLower();
     else
         sqliteName = library.isEmpty() ? At(open - 1).text : name;
-    items.push_back({sqliteName + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                     ItemKind::Operand});
+    items.push_back(
+        {sqliteName + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'), ItemKind::Operand});
     return true;
 }
 
@@ -1006,7 +1060,7 @@ bool HostSqlParser::CastCall(int open, int close, Items& items)
 bool HostSqlParser::TrimCall(const QString& name, int open, int close, Items& items)
 {
     int k = open + 1;
-    QString fn = name == QLatin1String("LTRIM") ? QStringLiteral("ltrim")
+    QString fn = name == QLatin1String("LTRIM")   ? QStringLiteral("ltrim")
                  : name == QLatin1String("RTRIM") ? QStringLiteral("rtrim")
                                                   : QStringLiteral("trim");
     if (At(k).Is("LEADING"))
@@ -1057,8 +1111,7 @@ bool HostSqlParser::Insert()
         m_result.blockedRowsText = Tok().text;
         m_i += 2;
     }
-    if (!(Tok().Is("VALUES") || Tok().Is("SELECT") || Tok().Is("WITH") || Tok().IsSymbol("(") ||
-          Tok().Is("DEFAULT")))
+    if (!(Tok().Is("VALUES") || Tok().Is("SELECT") || Tok().Is("WITH") || Tok().IsSymbol("(") || Tok().Is("DEFAULT")))
         return Syntax(m_i, QStringLiteral("VALUES SELECT WITH ( ROWS"));
     if (!Sequence(end, items))
         return false;
@@ -1160,9 +1213,10 @@ bool HostSqlParser::Create()
         HostTableRef ref;
         if (!ObjectName(table, false) || !Resolve(table, tableIndex, ref))
             return false;
-        items.push_back({QString(unique ? QStringLiteral("CREATE UNIQUE INDEX %1 ON %2") : QStringLiteral("CREATE INDEX %1 ON %2"))
-                             .arg(m_result.createdRef.sqliteName, LastNamePart(ref.sqliteName)),
-                         ItemKind::Other});
+        items.push_back(
+            {QString(unique ? QStringLiteral("CREATE UNIQUE INDEX %1 ON %2") : QStringLiteral("CREATE INDEX %1 ON %2"))
+                 .arg(m_result.createdRef.sqliteName, LastNamePart(ref.sqliteName)),
+             ItemKind::Other});
         if (!Sequence(end, items))
             return false;
         m_result.sqlite = Join(items);
@@ -1215,19 +1269,41 @@ bool HostSqlParser::Create()
         const HostSqlToken& token = At(k);
         if (token.type == Type::Word)
         {
-            static const QSet<QString> numeric = {"INT", "INTEGER", "SMALLINT", "BIGINT", "DEC", "DECIMAL",
-                                                  "NUMERIC", "DOUBLE", "FLOAT", "REAL", "DECFLOAT"};
-            static const QSet<QString> text = {"CHAR", "CHARACTER", "VARCHAR", "CLOB", "GRAPHIC", "VARGRAPHIC",
-                                               "DATE", "TIME", "TIMESTAMP", "BLOB", "BINARY", "VARBINARY"};
+            static const QSet<QString> numeric = {"INT",     "INTEGER", "SMALLINT", "BIGINT", "DEC",     "DECIMAL",
+                                                  "NUMERIC", "DOUBLE",  "FLOAT",    "REAL",   "DECFLOAT"};
+            static const QSet<QString> text = {"CHAR", "CHARACTER", "VARCHAR",   "CLOB", "GRAPHIC", "VARGRAPHIC",
+                                               "DATE", "TIME",      "TIMESTAMP", "BLOB", "BINARY",  "VARBINARY"};
             if (numeric.contains(token.upper) || text.contains(token.upper))
                 lastType = token.upper;
             if (token.Is("WITH") && At(k + 1).Is("DEFAULT"))
             {
-                const bool isNumber = numeric.contains(lastType);
-                columns += isNumber ? QStringLiteral(" DEFAULT 0") : QStringLiteral(" DEFAULT ''");
                 ++k;
-                if (At(k + 1).type == Type::Number || At(k + 1).type == Type::String)
-                    columns.chop(isNumber ? 2 : 3), columns += QLatin1Char(' ');
+                const HostSqlToken& value = At(k + 1);
+                if (value.type == Type::Number || value.type == Type::String || value.Is("CURRENT") ||
+                    value.Is("CURRENT_TIMESTAMP") || value.Is("CURRENT_DATE") || value.Is("CURRENT_TIME") ||
+                    value.Is("NULL") || value.IsSymbol("-"))
+                {
+                    columns += QStringLiteral(" DEFAULT");
+                    continue;
+                }
+                // The host's default of the type: zero, blanks, or the current date, time or timestamp.
+                if (numeric.contains(lastType))
+                    columns += QStringLiteral(" DEFAULT 0");
+                else if (lastType == QLatin1String("DATE") || lastType == QLatin1String("TIME") ||
+                         lastType == QLatin1String("TIMESTAMP"))
+                    columns += QStringLiteral(" DEFAULT (host_current_%1())").arg(lastType.toLower());
+                else
+                    columns += QStringLiteral(" DEFAULT ''");
+                continue;
+            }
+            const bool current =
+                token.Is("CURRENT") && (At(k + 1).Is("TIMESTAMP") || At(k + 1).Is("DATE") || At(k + 1).Is("TIME"));
+            if (current || token.Is("CURRENT_TIMESTAMP") || token.Is("CURRENT_DATE") || token.Is("CURRENT_TIME"))
+            {
+                const QString what = current ? At(k + 1).upper : token.upper.mid(8);
+                columns += QStringLiteral(" (host_current_%1())").arg(what.toLower());
+                if (current)
+                    ++k;
                 continue;
             }
             if (token.Is("CCSID") && At(k + 1).type == Type::Number)
@@ -1286,8 +1362,7 @@ bool HostSqlParser::CommentOn(bool isLabel)
     m_result.kind = HostStatementKind::CommentOn;
     HostCommentDefinition& comment = m_result.comment;
     comment.isLabel = isLabel;
-    static const QSet<QString> kinds = {"TABLE", "COLUMN", "INDEX", "VIEW", "ALIAS", "SCHEMA", "PROCEDURE",
-                                        "FUNCTION"};
+    static const QSet<QString> kinds = {"TABLE", "COLUMN", "INDEX", "VIEW", "ALIAS", "SCHEMA", "PROCEDURE", "FUNCTION"};
     if (Tok().type != Type::Word || !kinds.contains(Tok().upper))
         return Syntax(m_i, QStringLiteral("ALIAS COLUMN INDEX TABLE VIEW"));
     comment.objectKind = Tok().upper;

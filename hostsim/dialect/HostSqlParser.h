@@ -53,7 +53,8 @@ private:
     bool IsNameToken(int index) const;
     QString NamePart(int index) const;
     bool ObjectName(HostObjectName& name, bool allowMember);
-    bool Resolve(const HostObjectName& name, int tokenIndex, HostTableRef& ref, const QString& type = QStringLiteral("*FILE"));
+    bool Resolve(const HostObjectName& name, int tokenIndex, HostTableRef& ref,
+                 const QString& type = QStringLiteral("*FILE"));
     bool CreateName(HostObjectName& name, HostTableRef& ref);
     QString CreationLibrary() const;
 

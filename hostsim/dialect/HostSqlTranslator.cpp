@@ -3,9 +3,7 @@
 #include "HostSqlLexer.h"
 #include "HostSqlParser.h"
 
-HostSqlTranslator::HostSqlTranslator(HostSqlContext context) : m_context(std::move(context))
-{
-}
+HostSqlTranslator::HostSqlTranslator(HostSqlContext context) : m_context(std::move(context)) {}
 
 bool HostSqlTranslator::Translate(const QString& statement, HostSqlResult& result, HostSqlError& error) const
 {

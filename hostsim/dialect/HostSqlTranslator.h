@@ -76,23 +76,25 @@ enum class HostStatementKind
     CommentOn, // COMMENT ON and LABEL ON
     SetSchema,
     Call,
-    Values, // VALUES … INTO, SET host variable: nothing to return
+    Values, // reserved: a top-level VALUES (…) is a Query
     Other   // passed through as it stands (COMMIT, ROLLBACK, …)
 };
 
 // One argument of a CALL or a table function.
 struct HostArgument
 {
-    QString name;         // "NAME" of NAME => value; empty when positional
-    QString hostText;     // the argument as the statement wrote it
-    QString sqliteText;   // the same, translated: "SELECT <sqliteText>" evaluates it
-    int markerIndex = 0;  // the host marker number when the argument is a lone "?", else 0
+    QString name;           // "NAME" of NAME => value; empty when positional
+    QString hostText;       // the argument as the statement wrote it
+    QString sqliteText;     // the same, translated: "SELECT <sqliteText>" evaluates it
+    int markerIndex = 0;    // the host marker number when the argument is a lone "?", else 0
     bool isLiteral = false; // a string or number constant
-    QString literalValue; // its value (string quotes removed, '' undone) when isLiteral
+    QString literalValue;   // its value (string quotes removed, '' undone) when isLiteral
 };
 
 // TABLE(LIB.FUNC(args)) AS T: the SQL reads the temp table `tempTable` in its place; the
-// executor fills that table (CREATE TEMP TABLE) before it runs the statement.
+// executor fills that table (CREATE TEMP TABLE) before it runs the statement. Arguments
+// are evaluated once, so an argument naming a column of another table (a lateral call)
+// cannot be served this way: "SELECT <sqliteText>" fails for it.
 struct HostTableFunctionCall
 {
     QString library; // empty when unqualified
@@ -112,9 +114,9 @@ struct HostCallTarget
 struct HostAliasDefinition
 {
     bool orReplace = false;
-    HostObjectName alias;  // library filled in (explicit or by naming rules)
-    HostObjectName target; // library filled in where it resolved
-    HostTableRef aliasRef; // from HostCreateNamer
+    HostObjectName alias;   // library filled in (explicit or by naming rules)
+    HostObjectName target;  // library filled in where it resolved
+    HostTableRef aliasRef;  // from HostCreateNamer
     HostTableRef targetRef; // from HostTableResolver
 };
 
@@ -132,7 +134,9 @@ struct HostCommentDefinition
 struct HostSqlResult
 {
     HostStatementKind kind = HostStatementKind::Other;
-    QString sqlite;       // the SQLite statement; empty for SET SCHEMA, CALL, ALIAS, COMMENT ON
+    // The SQLite statement; empty for SET SCHEMA, CALL, COMMENT ON and SET PATH/OPTION. For an
+    // alias it is "CREATE VIEW <alias> AS SELECT * FROM <target>", for COMMIT/ROLLBACK the word.
+    QString sqlite;
     int parameterCount = 0; // host markers, not counting the "?" of "? ROWS"
 
     // INSERT INTO t n ROWS VALUES(…) / ? ROWS: the executor runs `sqlite` once per row.
@@ -143,9 +147,9 @@ struct HostSqlResult
     int optimizeForRows = -1; // OPTIMIZE FOR n ROWS (a hint only)
     bool readOnly = false;    // FOR READ ONLY / FOR FETCH ONLY
 
-    QString schema;           // SET [CURRENT] SCHEMA: the new default library
-    HostCallTarget call;      // kind == Call
-    HostAliasDefinition alias; // kind == CreateAlias
+    QString schema;                // SET [CURRENT] SCHEMA: the new default library
+    HostCallTarget call;           // kind == Call
+    HostAliasDefinition alias;     // kind == CreateAlias
     HostCommentDefinition comment; // kind == CommentOn
     bool orReplace = false;        // CREATE OR REPLACE: the executor drops the old object first
     HostObjectName createdObject;  // CREATE …/DROP: the object, library filled in
@@ -153,18 +157,18 @@ struct HostSqlResult
     QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
 
     std::vector<HostTableFunctionCall> tableFunctions;
-    std::vector<HostTableRef> tables; // every table the statement reads or writes
+    std::vector<HostTableRef> tables; // every resolved table the statement reads or writes
 };
 
 // An error as the host reports it. The text is the message's own wording without the
 // "SQLnnnn - " prefix, which the server puts before it together with the driver prefixes.
 struct HostSqlError
 {
-    int sqlCode = 0;      // -104, -204, …
-    QString sqlState;     // "42601", "42704", …
-    QString messageId;    // "SQL0104"
-    QString messageText;  // "Token X was not valid. Valid tokens: …"
-    int offset = 0;       // SQL0104: 1-based character offset of the bad token; 0 = none
+    int sqlCode = 0;     // -104, -204, …
+    QString sqlState;    // "42601", "42704", …
+    QString messageId;   // "SQL0104"
+    QString messageText; // "Token X was not valid. Valid tokens: …"
+    int offset = 0;      // SQL0104: 1-based character offset of the bad token; 0 = none
 };
 
 class HostSqlTranslator

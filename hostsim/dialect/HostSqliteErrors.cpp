@@ -44,8 +44,9 @@ QString HostName(QString name)
 
 HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage, const QString& hostStatement)
 {
-    static const QRegularExpression ownError(QStringLiteral("^(SQL\\d{4}) (\\w{5}) (.*)$"));
-    static const QRegularExpression nearToken(QStringLiteral("^near \"(.*)\": syntax error$"));
+    // One per thread: the daemon maps errors on several job threads at once.
+    thread_local const QRegularExpression ownError(QStringLiteral("^(SQL\\d{4}) (\\w{5}) (.*)$"));
+    thread_local const QRegularExpression nearToken(QStringLiteral("^near \"(.*)\": syntax error$"));
     QRegularExpressionMatch match = ownError.match(sqliteMessage);
     if (match.hasMatch())
     {
@@ -81,8 +82,9 @@ HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage
     if (!(name = after("no such function:")).isEmpty())
         return HostSqlErrors::NotFound(HostName(name), QStringLiteral("*LIBL"), QStringLiteral("*N"));
     if (!(name = after("wrong number of arguments to function")).isEmpty())
-        return Make(-204, "42884", "SQL0204",
-                    QStringLiteral("%1 in *LIBL type *N not found.").arg(HostName(name.section(QLatin1Char('('), 0, 0))));
+        return Make(
+            -204, "42884", "SQL0204",
+            QStringLiteral("%1 in *LIBL type *N not found.").arg(HostName(name.section(QLatin1Char('('), 0, 0))));
     if (!(name = after("ambiguous column name:")).isEmpty())
         return Make(-203, "42702", "SQL0203", QStringLiteral("Name %1 is ambiguous.").arg(name.toUpper()));
     if (!(name = after("NOT NULL constraint failed:")).isEmpty())
@@ -93,7 +95,8 @@ HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage
         sqliteMessage.startsWith(QLatin1String("PRIMARY KEY must be unique")))
         return Make(-803, "23505", "SQL0803", QStringLiteral("Duplicate key value specified."));
     if (sqliteCode == SQLITE_INTERRUPT)
-        return Make(-952, "57014", "SQL0952", QStringLiteral("Processing of the SQL statement ended.  Reason code 10."));
+        return Make(-952, "57014", "SQL0952",
+                    QStringLiteral("Processing of the SQL statement ended.  Reason code 10."));
     if (!(name = after("table")).isEmpty() && name.endsWith(QLatin1String("already exists")))
         return Make(-601, "42710", "SQL0601",
                     QStringLiteral("%1 in *LIBL type *FILE already exists.")

@@ -17,8 +17,8 @@ TEST(DialectCorpus, SeedsKeepTheirOutcome)
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray bytes = file.readAll();
-        const DialectFuzzOutcome outcome =
-            RunDialectFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+        const DialectFuzzOutcome outcome = RunDialectFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                               static_cast<size_t>(bytes.size()));
         const std::string seed = name.toStdString();
         if (name.startsWith(QLatin1String("run-")))
         {

@@ -14,8 +14,7 @@ HostSqlContext FuzzContext(HostNaming naming)
     context.naming = naming;
     context.libraryList = {QStringLiteral("QTEMP"), QStringLiteral("LIB1")};
     context.currentSchema = QStringLiteral("LIB1");
-    context.resolve = [](const QString& library, const QString&,
-                         const QString&) -> std::optional<HostTableRef>
+    context.resolve = [](const QString& library, const QString&, const QString&) -> std::optional<HostTableRef>
     {
         if (library == QLatin1String("NOPE"))
             return std::nullopt;
@@ -61,11 +60,13 @@ DialectFuzzOutcome RunDialectFuzzInput(const std::uint8_t* data, std::size_t siz
     if (sqlite3_open(":memory:", &db) != SQLITE_OK)
         return outcome;
     RegisterHostFunctions(db);
-    sqlite3_exec(db, "CREATE TABLE T (ID INTEGER, NAME TEXT, TS TEXT); INSERT INTO T VALUES (1, 'A', '2026-01-31-00.00.00.000000')",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        "CREATE TABLE T (ID INTEGER, NAME TEXT, TS TEXT); INSERT INTO T VALUES (1, 'A', '2026-01-31-00.00.00.000000')",
+        nullptr, nullptr, nullptr);
     for (const HostTableFunctionCall& call : result.tableFunctions)
-        sqlite3_exec(db, QStringLiteral("CREATE TABLE %1 (ID INTEGER)").arg(call.tempTable).toUtf8().constData(), nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(db, QStringLiteral("CREATE TABLE %1 (ID INTEGER)").arg(call.tempTable).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
     // Recursive queries and long texts stop at the budget.
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 1000000);
     int budget = 0;

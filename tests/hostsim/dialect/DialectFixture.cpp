@@ -43,10 +43,13 @@ HostSqlContext DialectFixture::Context(HostNaming naming) const
     context.resolve = [this](const QString& library, const QString& file,
                              const QString& member) -> std::optional<HostTableRef>
     {
-        const QString key = library + QLatin1Char('/') + file + (member.isEmpty() ? QString() : QLatin1Char('(') + member + QLatin1Char(')'));
+        const QString key = library + QLatin1Char('/') + file +
+                            (member.isEmpty() ? QString() : QLatin1Char('(') + member + QLatin1Char(')'));
         if (!files.contains(key))
             return std::nullopt;
-        return HostTableRef{member.isEmpty() ? SqliteName(library, file) : SqliteName(library, file + QLatin1Char('(') + member + QLatin1Char(')')), library};
+        return HostTableRef{member.isEmpty() ? SqliteName(library, file)
+                                             : SqliteName(library, file + QLatin1Char('(') + member + QLatin1Char(')')),
+                            library};
     };
     context.createName = [](const QString& library, const QString& object) -> std::optional<HostTableRef>
     {

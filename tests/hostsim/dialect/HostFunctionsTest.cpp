@@ -50,6 +50,11 @@ const FunctionCase kFunctionCases[] = {
     {"CHAR(12) CONCAT '|'", "12|"},
     {"CHAR('ab', 4) CONCAT '|'", "ab  |"},
     {"VARCHAR('abcdef', 3)", "abc"},
+    {"CHAR(DATE('2026-12-16'), USA)", "12/16/2026"},
+    {"CHAR(DATE('2026-12-16'), EUR)", "16.12.2026"},
+    {"CHAR(TIME('13.05.00'), USA)", "01:05 PM"},
+    {"CHAR(TIME('13.05.00'), JIS)", "13:05:00"},
+    {"CHAR(DATE('2026-12-16'), ISO)", "2026-12-16"},
     {"LEFT('ABCDEF', 3)", "ABC"},
     {"RIGHT('ABCDEF', 2)", "EF"},
     {"SUBSTR('ABCDEF', 2, 3)", "BCD"},
@@ -82,6 +87,9 @@ const FunctionCase kFunctionCases[] = {
     {"ROUND(1250, -2)", "1300"},
     {"ROUND(-2.5, 0)", "-3.0"},
     {"TRUNCATE(125.456, 2)", "125.45"},
+    {"ROUND(5, -400)", "0"},
+    {"REPEAT('ab', 9223372036854775807)", "ERROR SQL0138"},
+    {"DEC(1E30, 63, 0)", "1.0e+30"},
     {"MOD(7, 3)", "1"},
     {"MOD(-7, 3)", "-1"},
     {"MOD(1, 0)", "ERROR SQL0802"},
@@ -191,4 +199,47 @@ TEST_F(ClobFromFile, ReadsFilesBelowTheRootOnly)
             << path;
     }
 }
+} // namespace
+
+namespace
+{
+struct ParseCase
+{
+    const char* text;
+    const char* value; // Text() of the parsed value, "" when refused
+};
+
+class HostCalendarParse : public ::testing::TestWithParam<ParseCase>
+{
+};
+
+TEST_P(HostCalendarParse, ReadsTheHostAndIsoForms)
+{
+    HostCalendar value;
+    const bool ok = HostCalendar::Parse(QString::fromUtf8(GetParam().text), value);
+    EXPECT_EQ(ok ? value.Text().toStdString() : std::string(), GetParam().value);
+}
+
+const ParseCase kParseCases[] = {
+    {"2026-12-16-10.20.30.123456", "2026-12-16-10.20.30.123456"},
+    {"2026-12-16 10:20:30", "2026-12-16-10.20.30.000000"},
+    {"2026-12-16T10:20:30.5", "2026-12-16-10.20.30.500000"},
+    {"2026-12-16-10.20.30.1234567", "2026-12-16-10.20.30.123456"},
+    {" 2026-1-5 ", "2026-01-05"},
+    {"10.20.30", "10.20.30"},
+    {"10:20", "10.20.00"},
+    {"24.00.00", "24.00.00"},
+    {"2026-12-16-10.20", ""},
+    {"2026-12-16-", ""},
+    {"2026-02-30", ""},
+    {"2026-12-16-10.20.30.", ""},
+    {"0000-01-01", ""},
+    {"25.00.00", ""},
+    {"10.60.00", ""},
+    {"abc", ""},
+    {"", ""},
+    {"\xd9\xa2\xd9\xa0\xd9\xa2\xd9\xa6-12-16", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialect, HostCalendarParse, ::testing::ValuesIn(kParseCases));
 } // namespace
