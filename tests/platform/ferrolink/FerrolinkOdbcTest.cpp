@@ -259,6 +259,16 @@ TEST_F(FerrolinkOdbcTest, HostErrorsCarryPrefixesCodesAndOffset)
     EXPECT_EQ(diag.state, "42601");
     EXPECT_EQ(diag.native, -104);
     EXPECT_EQ(diag.text.rfind("[KVD][Ferrolink ODBC Driver][Jovane for Halvos]SQL0104 - ", 0), 0u) << diag.text;
+    SQLINTEGER records = 0, native = 0;
+    EXPECT_EQ(SQLGetDiagField(SQL_HANDLE_STMT, statement.stmt, 0, SQL_DIAG_NUMBER, &records, 0, nullptr), SQL_SUCCESS);
+    EXPECT_EQ(records, 1);
+    EXPECT_EQ(SQLGetDiagField(SQL_HANDLE_STMT, statement.stmt, 1, SQL_DIAG_NATIVE, &native, 0, nullptr), SQL_SUCCESS);
+    EXPECT_EQ(native, -104);
+    SQLCHAR state[6] = {};
+    SQLSMALLINT stateLength = 0;
+    EXPECT_EQ(SQLGetDiagField(SQL_HANDLE_STMT, statement.stmt, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &stateLength),
+              SQL_SUCCESS);
+    EXPECT_STREQ(reinterpret_cast<char*>(state), "42601");
     SQLINTEGER offset = 0;
     ASSERT_EQ(SQLGetStmtAttr(statement.stmt, 2114, &offset, 0, nullptr), SQL_SUCCESS);
     // 1-based: the offending token starts at the character given.
