@@ -1,0 +1,219 @@
+#include "HostCatalog.h"
+
+#include <sqlite3.h>
+
+namespace
+{
+const char* const kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS hostsim_libraries(name TEXT PRIMARY KEY, type TEXT NOT NULL, text TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS hostsim_objects(library TEXT NOT NULL, name TEXT NOT NULL, member TEXT NOT NULL DEFAULT '',
+    kind TEXT NOT NULL, sqlite_name TEXT NOT NULL, sqlite_table TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(library, name, member));
+CREATE TABLE IF NOT EXISTS hostsim_column_text(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
+    text TEXT NOT NULL, PRIMARY KEY(library, name, column_name));
+CREATE VIEW IF NOT EXISTS "QSYS2/SYSTABLES" AS
+    SELECT o.name AS TABLE_NAME, 'QSYS' AS TABLE_OWNER,
+        CASE o.kind WHEN 'TABLE' THEN 'T' WHEN 'VIEW' THEN 'V' WHEN 'ALIAS' THEN 'A' ELSE 'P' END AS TABLE_TYPE,
+        (SELECT count(*) FROM pragma_table_info(o.sqlite_table)) AS COLUMN_COUNT,
+        o.text AS TABLE_TEXT, o.library AS TABLE_SCHEMA, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
+        'N' AS SYSTEM_TABLE
+    FROM hostsim_objects o WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
+CREATE VIEW IF NOT EXISTS "QSYS2/SYSCOLUMNS" AS
+    SELECT p.name AS COLUMN_NAME, o.name AS TABLE_NAME, o.library AS TABLE_SCHEMA, p.cid + 1 AS ORDINAL_POSITION,
+        upper(substr(p.type, 1, instr(p.type || '(', '(') - 1)) AS DATA_TYPE,
+        CASE WHEN instr(p.type, '(') > 0 THEN CAST(substr(p.type, instr(p.type, '(') + 1) AS INTEGER) ELSE 0 END AS LENGTH,
+        CASE WHEN instr(p.type, ',') > 0 THEN CAST(substr(p.type, instr(p.type, ',') + 1) AS INTEGER) ELSE 0 END
+            AS NUMERIC_SCALE,
+        CASE WHEN p."notnull" THEN 'N' ELSE 'Y' END AS IS_NULLABLE,
+        coalesce((SELECT t.text FROM hostsim_column_text t WHERE t.library = o.library AND t.name = o.name
+            AND t.column_name = p.name), '') AS COLUMN_TEXT,
+        p.name AS SYSTEM_COLUMN_NAME, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
+        CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' THEN 65535 ELSE 37 END AS CCSID
+    FROM hostsim_objects o, pragma_table_info(o.sqlite_table) p
+    WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
+CREATE VIEW IF NOT EXISTS "QSYS2/SYSSCHEMAS" AS
+    SELECT name AS SCHEMA_NAME, name AS SYSTEM_SCHEMA_NAME, 'QSYS' AS SCHEMA_OWNER, text AS SCHEMA_TEXT,
+        type AS SCHEMA_TYPE FROM hostsim_libraries;
+CREATE VIEW IF NOT EXISTS "QSYS2/SYSINDEXES" AS
+    SELECT o.name AS INDEX_NAME, o.library AS INDEX_SCHEMA, m.tbl_name AS SYSTEM_TABLE_NAME_SQLITE,
+        (SELECT t.name FROM hostsim_objects t WHERE t.sqlite_table = m.tbl_name AND t.kind = 'TABLE') AS TABLE_NAME,
+        (SELECT t.library FROM hostsim_objects t WHERE t.sqlite_table = m.tbl_name AND t.kind = 'TABLE') AS TABLE_SCHEMA,
+        o.text AS INDEX_TEXT
+    FROM hostsim_objects o JOIN sqlite_master m ON m.type = 'index' AND m.name = o.sqlite_table
+    WHERE o.kind = 'INDEX';
+CREATE TABLE IF NOT EXISTS "SYSKVD/SYSDUMMY1"(REQD CHAR(1));
+INSERT INTO "SYSKVD/SYSDUMMY1" SELECT 'Y' WHERE NOT EXISTS (SELECT 1 FROM "SYSKVD/SYSDUMMY1");
+CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMCOLS"(LIBRARY VARCHAR(10), COMPONENT VARCHAR(2), COLCOUNT INTEGER,
+    FIRSTCOL TIMESTAMP, LASTCOL TIMESTAMP, FLAGS VARCHAR(50));
+CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMLIBS"(LIBRARY VARCHAR(10), COMPONENT VARCHAR(2), TEXT VARCHAR(50),
+    CHANGED TIMESTAMP);
+)SQL";
+
+struct CatalogueObject
+{
+    const char* library;
+    const char* name;
+    const char* kind;
+    const char* table;
+};
+
+const CatalogueObject kBuiltIn[] = {
+    {"QSYS2", "SYSTABLES", "VIEW", "QSYS2/SYSTABLES"},  {"QSYS2", "SYSCOLUMNS", "VIEW", "QSYS2/SYSCOLUMNS"},
+    {"QSYS2", "SYSSCHEMAS", "VIEW", "QSYS2/SYSSCHEMAS"}, {"QSYS2", "SYSINDEXES", "VIEW", "QSYS2/SYSINDEXES"},
+    {"SYSKVD", "SYSDUMMY1", "TABLE", "SYSKVD/SYSDUMMY1"}, {"QUSRSYS", "QAZKMCOLS", "TABLE", "QUSRSYS/QAZKMCOLS"},
+    {"QUSRSYS", "QAZKMLIBS", "TABLE", "QUSRSYS/QAZKMLIBS"},
+};
+
+const char* const kLibraries[][3] = {
+    {"QSYS", "*PROD", "System Library"},        {"QSYS2", "*PROD", "System Library for CPI's"},
+    {"SYSKVD", "*PROD", "System catalogue"},    {"QGPL", "*PROD", "General Purpose Library"},
+    {"QUSRSYS", "*PROD", "System Library for Users"}, {"QZKMGUI", "*PROD", "Vantrel server library"},
+};
+
+bool Exec(sqlite3* db, const char* sql, std::string& error)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    error = message ? message : "sqlite3_exec failed";
+    sqlite3_free(message);
+    return false;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+}  // namespace
+
+namespace HostCatalog
+{
+std::string QuoteIdentifier(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name)
+    {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+std::string TableNameFor(const std::string& library, const std::string& name, const std::string& member)
+{
+    std::string table = library + "/" + name;
+    if (!member.empty())
+        table += "(" + member + ")";
+    return table;
+}
+
+bool CreateSchema(sqlite3* db, std::string& error)
+{
+    if (!Exec(db, kSchema, error))
+        return false;
+    for (const auto& library : kLibraries)
+        if (!AddLibrary(db, library[0], library[1], library[2], error))
+            return false;
+    for (const CatalogueObject& object : kBuiltIn)
+    {
+        HostObjectEntry entry{object.library, object.name, "", object.kind,
+                              "main." + QuoteIdentifier(object.table), object.table};
+        if (!AddObject(db, entry, error))
+            return false;
+    }
+    return true;
+}
+
+bool LibraryExists(sqlite3* db, const std::string& library)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM hostsim_libraries WHERE name = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text, std::string& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO hostsim_libraries(name, type, text) VALUES(?, ?, ?)", -1, &statement,
+                       nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, type.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(statement) == SQLITE_DONE;
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name, const std::string& member)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT kind, sqlite_name, sqlite_table FROM hostsim_objects WHERE library = ? AND name = ? "
+                       "AND member = ?",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, member.c_str(), -1, SQLITE_TRANSIENT);
+    std::optional<HostObjectEntry> entry;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        entry = HostObjectEntry{library, name, member, ColumnText(statement, 0), ColumnText(statement, 1),
+                                ColumnText(statement, 2)};
+    sqlite3_finalize(statement);
+    return entry;
+}
+
+bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT OR REPLACE INTO hostsim_objects(library, name, member, kind, sqlite_name, sqlite_table) "
+                       "VALUES(?, ?, ?, ?, ?, ?)",
+                       -1, &statement, nullptr);
+    const std::string* values[] = {&entry.library, &entry.name,       &entry.member,
+                                   &entry.kind,    &entry.sqliteName, &entry.sqliteTable};
+    for (int i = 0; i < 6; ++i)
+        sqlite3_bind_text(statement, i + 1, values[i]->c_str(), -1, SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(statement) == SQLITE_DONE;
+    if (!ok)
+        error = sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+void RemoveObject(sqlite3* db, const std::string& library, const std::string& name)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "DELETE FROM hostsim_objects WHERE library = ? AND name = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+}
+
+void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (column.empty())
+        sqlite3_prepare_v2(db, "UPDATE hostsim_objects SET text = ?3 WHERE library = ?1 AND name = ?2", -1, &statement,
+                           nullptr);
+    else
+        sqlite3_prepare_v2(db,
+                           "INSERT OR REPLACE INTO hostsim_column_text(library, name, column_name, text) "
+                           "VALUES(?1, ?2, ?4, ?3)",
+                           -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+    if (!column.empty())
+        sqlite3_bind_text(statement, 4, column.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+}
+}  // namespace HostCatalog

@@ -1,0 +1,32 @@
+#pragma once
+// The libraries database's own metadata: libraries, the host objects in them and the
+// SQLite table each one stands for; the QSYS2 catalogue views read it.
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+struct HostObjectEntry
+{
+    std::string library;
+    std::string name;
+    std::string member;
+    std::string kind;         // TABLE, VIEW, INDEX, ALIAS
+    std::string sqliteName;   // the quoted reference a statement uses, e.g. main."QGPL/T"
+    std::string sqliteTable;  // the bare SQLite table name
+};
+
+namespace HostCatalog
+{
+// Creates the metadata tables, the catalogue views and the libraries every host holds.
+bool CreateSchema(sqlite3* db, std::string& error);
+bool LibraryExists(sqlite3* db, const std::string& library);
+bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text, std::string& error);
+std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name, const std::string& member);
+bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error);
+void RemoveObject(sqlite3* db, const std::string& library, const std::string& name);
+void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text);
+// The SQLite name of a new host object: main."LIB/NAME".
+std::string TableNameFor(const std::string& library, const std::string& name, const std::string& member = {});
+std::string QuoteIdentifier(const std::string& name);
+}  // namespace HostCatalog

@@ -1,0 +1,190 @@
+#include "HostServer.h"
+
+#include "HostLog.h"
+#include "ServerJob.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
+
+HostServer::HostServer(HostStore& store, ServeOptions options) : m_store(store), m_options(std::move(options))
+{
+}
+
+HostServer::~HostServer()
+{
+    Stop();
+    Reap(true);
+    if (m_listenFd >= 0)
+        ::close(m_listenFd);
+}
+
+bool HostServer::Listen(std::string& error)
+{
+    m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_listenFd < 0)
+    {
+        error = std::string("socket: ") + std::strerror(errno);
+        return false;
+    }
+    const int one = 1;
+    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(m_options.port);
+    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listenFd, 64) != 0)
+    {
+        error = std::string("bind/listen: ") + std::strerror(errno);
+        return false;
+    }
+    socklen_t length = sizeof address;
+    getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    return true;
+}
+
+void HostServer::Stop()
+{
+    m_stopping = true;
+    if (m_listenFd >= 0)
+        ::shutdown(m_listenFd, SHUT_RDWR);
+}
+
+void HostServer::Reap(bool all)
+{
+    std::vector<std::unique_ptr<ServerJob>> ended;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto it = m_jobs.begin(); it != m_jobs.end();)
+        {
+            if (all || (*it)->Finished())
+            {
+                ended.push_back(std::move(*it));
+                it = m_jobs.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+    for (auto& job : ended)
+        job->End("server ends");
+    ended.clear();  // joins
+}
+
+void HostServer::Serve()
+{
+    while (!m_stopping)
+    {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const int fd = accept4(m_listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+        if (fd < 0)
+        {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            break;
+        }
+        Reap(false);
+        char text[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+        const std::string client = text;
+        int jobsOfClient = 0;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            for (const auto& job : m_jobs)
+                if (job->Peer() == client)
+                    ++jobsOfClient;
+        }
+        if (jobsOfClient >= m_options.maxJobsPerClient)
+        {
+            HOSTSIM_LOG(Warn, "connection of " + client + " refused: more than " +
+                                  std::to_string(m_options.maxJobsPerClient) + " jobs",
+                        "HostServer::Serve");
+            WireSocket refused(fd);
+            WireWriter writer;
+            writer.PutU8(wire::kError);
+            wire::PutError(writer, {"08004", 8019, "FKLCO8019 - Too many server jobs for this client.", -1});
+            refused.Send(writer.Take());
+            continue;
+        }
+        auto job = std::make_unique<ServerJob>(*this, fd, m_options.maxFrameSize, client);
+        job->Start();
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_jobs.push_back(std::move(job));
+    }
+    Reap(true);
+}
+
+int HostServer::TakeDelay()
+{
+    return m_delayMs.exchange(0);
+}
+
+void HostServer::CountExecution(uint32_t rows)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_executions.push_back(rows);
+}
+
+std::string HostServer::Control(const std::string& command)
+{
+    std::istringstream words(command);
+    std::string verb;
+    std::string argument;
+    words >> verb >> argument;
+    if (verb == "delay")
+    {
+        m_delayMs = std::atoi(argument.c_str());
+        return "ok";
+    }
+    if (verb == "expire" || verb == "disable" || verb == "enable" || verb == "renew")
+    {
+        const bool on = verb == "expire" || verb == "disable";
+        const char* flag = verb == "expire" || verb == "renew" ? "expired" : "disabled";
+        return m_store.SetProfileFlag(argument, flag, on) ? "ok" : "no such user";
+    }
+    if (verb == "counter")
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (argument == "reset")
+        {
+            m_executions.clear();
+            m_calls = 0;
+            return "ok";
+        }
+        std::string text = "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) +
+                           " rows";
+        for (uint32_t rows : m_executions)
+            text += " " + std::to_string(rows);
+        return text;
+    }
+    if (verb == "jobs")
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::string text;
+        for (const auto& job : m_jobs)
+            if (!job->Finished() && !job->Name().empty())
+                text += job->Name() + "\n";
+        return text;
+    }
+    if (verb == "endjob" || verb == "drop")
+    {
+        // The rest of the line is the job name, which holds blanks.
+        const std::string name = command.size() > verb.size() + 1 ? command.substr(verb.size() + 1) : std::string();
+        std::lock_guard<std::mutex> guard(m_lock);
+        int ended = 0;
+        for (const auto& job : m_jobs)
+            if (!job->Finished() && (name == "*ALL" || job->Name() == name))
+            {
+                job->End(verb == "endjob" ? "ended by the operator" : "connection dropped");
+                ++ended;
+            }
+        return ended ? "ok" : "no such job";
+    }
+    return "unknown control command";
+}

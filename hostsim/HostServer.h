@@ -1,0 +1,59 @@
+#pragma once
+// The daemon's server: a loopback listener, its server jobs, the limits it keeps and the
+// fault hooks that tests drive through control requests.
+#include "HostStore.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class ServerJob;
+
+struct ServeOptions
+{
+    uint16_t port = 0;
+    std::string controlToken;  // empty: control requests are refused
+    int maxJobsPerClient = 64;
+    uint32_t maxFrameSize = 16u * 1024 * 1024;
+};
+
+class HostServer
+{
+public:
+    HostServer(HostStore& store, ServeOptions options);
+    ~HostServer();
+    // Binds 127.0.0.1; the port it got is Port().
+    bool Listen(std::string& error);
+    uint16_t Port() const { return m_port; }
+    // Accepts until Stop; then ends every job.
+    void Serve();
+    void Stop();
+
+    HostStore& Store() { return m_store; }
+    const ServeOptions& Options() const { return m_options; }
+    uint32_t NextJobNumber() { return ++m_jobNumber; }
+
+    // Fault hooks and counters.
+    std::string Control(const std::string& command);
+    int TakeDelay();
+    void CountCall() { ++m_calls; }
+    void CountExecution(uint32_t rows);
+
+private:
+    void Reap(bool all);
+
+    HostStore& m_store;
+    ServeOptions m_options;
+    int m_listenFd = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<uint32_t> m_jobNumber{0};
+    std::atomic<int> m_delayMs{0};
+    std::atomic<uint64_t> m_calls{0};
+    std::mutex m_lock;
+    std::vector<std::unique_ptr<ServerJob>> m_jobs;
+    std::vector<uint32_t> m_executions;
+};

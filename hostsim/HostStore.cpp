@@ -1,0 +1,211 @@
+#include "HostStore.h"
+
+#include "HostCatalog.h"
+#include "HostLog.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace
+{
+const char* const kStateSchema = R"SQL(
+CREATE TABLE system_values(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE user_profiles(name TEXT PRIMARY KEY, password_hash TEXT NOT NULL,
+    expired INTEGER NOT NULL DEFAULT 0, disabled INTEGER NOT NULL DEFAULT 0);
+)SQL";
+
+bool Exec(sqlite3* db, const char* sql, std::string& error)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    error = message ? message : "sqlite3_exec failed";
+    sqlite3_free(message);
+    return false;
+}
+
+bool PutSystemValue(sqlite3* db, const char* name, const std::string& value)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO system_values(name, value) VALUES(?, ?)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+std::string GetSystemValue(sqlite3* db, const char* name)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM system_values WHERE name = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    std::string value;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    return value;
+}
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+struct Database
+{
+    sqlite3* db = nullptr;
+    ~Database() { sqlite3_close(db); }
+};
+}  // namespace
+
+bool HostStore::Create(const HostCreateOptions& options, std::string& error)
+{
+    namespace fs = std::filesystem;
+    if (options.systemName.empty() || options.user.empty() || options.password.empty())
+    {
+        error = "a system name, a user and a password are required";
+        return false;
+    }
+    if (sodium_init() < 0)
+    {
+        error = "libsodium could not start";
+        return false;
+    }
+    std::error_code code;
+    fs::create_directories(options.directory, code);
+    if (code || fs::exists(StatePath(options.directory)))
+    {
+        error = code ? "cannot create " + options.directory + ": " + code.message()
+                     : options.directory + " already holds a host";
+        return false;
+    }
+    fs::create_directories(options.directory + "/ifs", code);
+
+    Database state;
+    if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK || !Exec(state.db, kStateSchema, error))
+    {
+        if (error.empty())
+            error = "cannot create the state file";
+        return false;
+    }
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, options.password.c_str(), options.password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    {
+        error = "password hashing ran out of memory";
+        return false;
+    }
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(state.db, "INSERT INTO user_profiles(name, password_hash) VALUES(?, ?)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, Upper(options.user).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, hash, -1, SQLITE_TRANSIENT);
+    const bool stored = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    if (!stored || !PutSystemValue(state.db, "SYSNAME", Upper(options.systemName)) ||
+        !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37"))
+    {
+        error = "cannot write the state file";
+        return false;
+    }
+
+    Database libraries;
+    if (sqlite3_open(LibrariesPath(options.directory).c_str(), &libraries.db) != SQLITE_OK)
+    {
+        error = "cannot create the libraries database";
+        return false;
+    }
+    return Exec(libraries.db, "PRAGMA journal_mode=WAL", error) && HostCatalog::CreateSchema(libraries.db, error);
+}
+
+bool HostStore::Open(const std::string& directory, std::string& error)
+{
+    if (sodium_init() < 0)
+    {
+        error = "libsodium could not start";
+        return false;
+    }
+    if (!std::filesystem::exists(StatePath(directory)) || !std::filesystem::exists(LibrariesPath(directory)))
+    {
+        error = directory + " holds no host";
+        return false;
+    }
+    Database state;
+    if (sqlite3_open_v2(StatePath(directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    {
+        error = "cannot open the state file";
+        return false;
+    }
+    m_directory = directory;
+    m_systemName = GetSystemValue(state.db, "SYSNAME");
+    m_release = GetSystemValue(state.db, "RELEASE");
+    return true;
+}
+
+SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& password)
+{
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return SignOnCheck::WrongPassword;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(state.db, "SELECT password_hash, expired, disabled FROM user_profiles WHERE name = ?", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    SignOnCheck result = SignOnCheck::WrongPassword;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+    {
+        const std::string hash = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const bool expired = sqlite3_column_int(statement, 1) != 0;
+        const bool disabled = sqlite3_column_int(statement, 2) != 0;
+        // The password is checked first, so that the flags tell nothing to a wrong password.
+        if (crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0)
+            result = disabled ? SignOnCheck::Disabled : expired ? SignOnCheck::Expired : SignOnCheck::Ok;
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool on)
+{
+    const std::string column = std::string(flag) == "expired" ? "expired" : "disabled";
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "UPDATE user_profiles SET " + column + " = ? WHERE name = ?";
+    sqlite3_prepare_v2(state.db, sql.c_str(), -1, &statement, nullptr);
+    sqlite3_bind_int(statement, 1, on ? 1 : 0);
+    sqlite3_bind_text(statement, 2, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    return sqlite3_changes(state.db) == 1;
+}
+
+sqlite3* HostStore::OpenLibraries(std::string& error) const
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(LibrariesPath(m_directory).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+    {
+        error = db ? sqlite3_errmsg(db) : "cannot open the libraries database";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 10000);
+    char* message = nullptr;
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        error = message ? message : "cannot attach QTEMP";
+        sqlite3_free(message);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One simulated host on disk: the host's state file (system values, user profiles), the
+// libraries database (every library's files as tables keyed by library and file, with
+// the catalogue built from its metadata) and the integrated file system folder.
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+
+enum class SignOnCheck
+{
+    Ok,
+    WrongPassword,  // also an unknown user: the host does not tell them apart
+    Expired,
+    Disabled,
+};
+
+struct HostCreateOptions
+{
+    std::string directory;
+    std::string systemName;
+    std::string user;
+    std::string password;
+    std::string release = "V7R5M0";
+};
+
+class HostStore
+{
+public:
+    static bool Create(const HostCreateOptions& options, std::string& error);
+    bool Open(const std::string& directory, std::string& error);
+
+    SignOnCheck CheckSignOn(const std::string& user, const std::string& password);
+    // Sets a profile's flags; false when the user does not exist.
+    bool SetProfileFlag(const std::string& user, const char* flag, bool on);
+
+    // A new connection to the libraries database with the catalogue in place.
+    sqlite3* OpenLibraries(std::string& error) const;
+    std::string SystemName() const { return m_systemName; }
+    std::string Release() const { return m_release; }
+    std::string IfsRoot() const { return m_directory + "/ifs"; }
+
+    static std::string StatePath(const std::string& directory) { return directory + "/host.state"; }
+    static std::string LibrariesPath(const std::string& directory) { return directory + "/libraries.db"; }
+
+private:
+    std::string m_directory;
+    std::string m_systemName;
+    std::string m_release;
+    std::mutex m_stateLock;
+};

@@ -1,0 +1,743 @@
+#include "JobDatabase.h"
+
+#include "CommandInterpreter.h"
+#include "HostCatalog.h"
+#include "HostLog.h"
+#include "HostSqlTranslator.h"
+#include "HostStore.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace
+{
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string Std(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The bare SQLite table of a reference such as main."QGPL/T".
+std::string BareTable(const std::string& reference)
+{
+    const size_t quote = reference.find('"');
+    if (quote == std::string::npos)
+        return reference.substr(reference.find('.') + 1);
+    std::string table;
+    for (size_t i = quote + 1; i < reference.size(); ++i)
+    {
+        if (reference[i] == '"' && i + 1 < reference.size() && reference[i + 1] == '"')
+            table += '"', ++i;
+        else if (reference[i] == '"')
+            break;
+        else
+            table += reference[i];
+    }
+    return table;
+}
+
+int FirstNumber(const std::string& text, size_t from)
+{
+    const size_t digit = text.find_first_of("0123456789", from);
+    return digit == std::string::npos ? 0 : std::atoi(text.c_str() + digit);
+}
+
+wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData)
+{
+    wire::Column column;
+    column.name = Upper(sqlite3_column_name(statement, index));
+    column.label = column.name;
+    const char* declared = sqlite3_column_decltype(statement, index);
+    const std::string type = declared ? Upper(declared) : std::string();
+    const size_t open = type.find('(');
+    const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
+    const size_t comma = type.find(',');
+    const int scale = comma == std::string::npos ? 0 : FirstNumber(type, comma);
+    const bool bitData = type.find("FOR BIT DATA") != std::string::npos;
+    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0) {
+        column.sqlType = sqlType;
+        column.size = size;
+        column.digits = digits;
+    };
+    if (type.rfind("BIGINT", 0) == 0)
+        set(SQL_BIGINT, 19);
+    else if (type.rfind("SMALLINT", 0) == 0)
+        set(SQL_SMALLINT, 5);
+    else if (type.rfind("INT", 0) == 0)
+        set(SQL_INTEGER, 10);
+    else if (type.rfind("DEC", 0) == 0 || type.rfind("NUMERIC", 0) == 0)
+        set(type[0] == 'N' ? SQL_NUMERIC : SQL_DECIMAL, length ? length : 5, scale);
+    else if (type.rfind("DOUBLE", 0) == 0 || type.rfind("REAL", 0) == 0 || type.rfind("FLOAT", 0) == 0)
+        set(SQL_DOUBLE, 15);
+    else if (type.rfind("TIMESTAMP", 0) == 0)
+        set(SQL_TYPE_TIMESTAMP, 26, 6);
+    else if (type.rfind("DATE", 0) == 0)
+        set(SQL_TYPE_DATE, 10);
+    else if (type.rfind("TIME", 0) == 0)
+        set(SQL_TYPE_TIME, 8);
+    else if (type.rfind("CLOB", 0) == 0 || type.rfind("DBCLOB", 0) == 0)
+        set(SQL_LONGVARCHAR, length ? length : 2147483647);
+    else if (type.rfind("BLOB", 0) == 0)
+        set(SQL_LONGVARBINARY, length ? length : 2147483647);
+    else if (type.rfind("VARCHAR", 0) == 0 || type.rfind("CHARACTER VARYING", 0) == 0)
+        set(bitData && binaryBitData ? SQL_VARBINARY : SQL_VARCHAR, length ? length : 32739);
+    else if (type.rfind("CHAR", 0) == 0)
+        set(bitData && binaryBitData ? SQL_BINARY : SQL_CHAR, length ? length : 1);
+    else if (type.rfind("VARBINARY", 0) == 0)
+        set(SQL_VARBINARY, length ? length : 32739);
+    else if (type.rfind("BINARY", 0) == 0)
+        set(SQL_BINARY, length ? length : 1);
+    else
+        set(0, 0);  // an expression: typed from its values
+    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY || column.sqlType == SQL_VARBINARY)
+        column.ccsid = 65535;
+    return column;
+}
+
+// Expression columns take their type from the first value that is not NULL.
+void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::Value>& cells)
+{
+    const size_t count = columns.size();
+    for (size_t c = 0; c < count; ++c)
+    {
+        wire::Column& column = columns[c];
+        if (column.sqlType != 0)
+            continue;
+        wire::ValueKind kind = wire::kNull;
+        size_t longest = 1;
+        for (size_t r = 0; r * count + c < cells.size(); ++r)
+        {
+            const wire::Value& value = cells[r * count + c];
+            if (kind == wire::kNull)
+                kind = value.kind;
+            longest = std::max(longest, value.bytes.size());
+        }
+        switch (kind)
+        {
+        case wire::kInteger:
+            column.sqlType = SQL_BIGINT, column.size = 19;
+            break;
+        case wire::kReal:
+            column.sqlType = SQL_DOUBLE, column.size = 15;
+            break;
+        case wire::kBinary:
+            column.sqlType = SQL_VARBINARY, column.size = static_cast<uint32_t>(longest), column.ccsid = 65535;
+            break;
+        default:
+            column.sqlType = SQL_VARCHAR, column.size = static_cast<uint32_t>(longest);
+            break;
+        }
+    }
+}
+
+wire::Value ReadValue(sqlite3_stmt* statement, int index)
+{
+    wire::Value value;
+    switch (sqlite3_column_type(statement, index))
+    {
+    case SQLITE_INTEGER:
+        value.kind = wire::kInteger;
+        value.integer = sqlite3_column_int64(statement, index);
+        break;
+    case SQLITE_FLOAT:
+        value.kind = wire::kReal;
+        value.real = sqlite3_column_double(statement, index);
+        break;
+    case SQLITE_TEXT:
+        value.kind = wire::kString;
+        value.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
+                           static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+        break;
+    case SQLITE_BLOB:
+        value.kind = wire::kBinary;
+        if (const void* blob = sqlite3_column_blob(statement, index))
+            value.bytes.assign(static_cast<const char*>(blob), static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const wire::Value& value)
+{
+    switch (value.kind)
+    {
+    case wire::kInteger:
+        sqlite3_bind_int64(statement, index, value.integer);
+        break;
+    case wire::kReal:
+        sqlite3_bind_double(statement, index, value.real);
+        break;
+    case wire::kString:
+        sqlite3_bind_text(statement, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_TRANSIENT);
+        break;
+    case wire::kBinary:
+        sqlite3_bind_blob(statement, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_TRANSIENT);
+        break;
+    default:
+        sqlite3_bind_null(statement, index);
+        break;
+    }
+}
+
+void BindRow(sqlite3_stmt* statement, const wire::ParameterSet& parameters, uint32_t row)
+{
+    const size_t count = parameters.directions.size();
+    const int slotCount = sqlite3_bind_parameter_count(statement);
+    sqlite3_clear_bindings(statement);
+    for (size_t i = 0; i < count && static_cast<int>(i) < slotCount; ++i)
+        if (row * count + i < parameters.values.size())
+            BindValue(statement, static_cast<int>(i) + 1, parameters.values[row * count + i]);
+}
+
+struct Statement
+{
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+}  // namespace
+
+JobDatabase::JobDatabase(HostStore& store) : m_store(store)
+{
+}
+
+JobDatabase::~JobDatabase()
+{
+    m_commands.reset();
+    sqlite3_close(m_db);
+}
+
+bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error)
+{
+    m_db = m_store.OpenLibraries(error);
+    if (!m_db)
+        return false;
+    HostFunctionEnvironment environment;
+    environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
+    if (!RegisterHostFunctions(m_db, environment))
+    {
+        error = "the host functions could not be registered";
+        return false;
+    }
+    m_commands = std::make_unique<CommandInterpreter>(m_db);
+    m_systemNaming = systemNaming;
+    m_binaryBitData = binaryBitData;
+    // DBQ: the default library first, then further libraries of the job's list.
+    std::vector<std::string> userLibraries;
+    std::string rest = Upper(defaultLibrary);
+    while (!rest.empty())
+    {
+        const size_t comma = rest.find_first_of(", ");
+        std::string library = rest.substr(0, comma);
+        rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+        if (!library.empty())
+            userLibraries.push_back(library);
+    }
+    m_currentSchema = userLibraries.empty() ? std::string() : userLibraries.front();
+    for (const char* library : {"QSYS", "QSYS2", "SYSKVD", "QUSRSYS", "QTEMP"})
+        m_libraryList.emplace_back(library);
+    for (const std::string& library : userLibraries)
+        if (std::find(m_libraryList.begin(), m_libraryList.end(), library) == m_libraryList.end())
+            m_libraryList.push_back(library);
+    if (std::find(m_libraryList.begin(), m_libraryList.end(), "QGPL") == m_libraryList.end())
+        m_libraryList.emplace_back("QGPL");
+    return true;
+}
+
+void JobDatabase::Interrupt()
+{
+    m_interrupted = true;
+    if (m_db)
+        sqlite3_interrupt(m_db);
+}
+
+wire::ErrorReply JobDatabase::HostError(const char* sqlState, int native, const std::string& messageId,
+                                        const std::string& text, int64_t offset)
+{
+    return wire::ErrorReply{sqlState, native, messageId.empty() ? text : messageId + " - " + text, offset};
+}
+
+std::vector<uint8_t> JobDatabase::ErrorPayload(const wire::ErrorReply& error)
+{
+    WireWriter writer;
+    writer.PutU8(wire::kError);
+    wire::PutError(writer, error);
+    return writer.Take();
+}
+
+bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire::ErrorReply& error)
+{
+    HostSqlContext context;
+    context.naming = m_systemNaming ? HostNaming::System : HostNaming::Sql;
+    for (const std::string& library : m_libraryList)
+        context.libraryList << QString::fromStdString(library);
+    context.currentSchema = QString::fromStdString(m_currentSchema);
+    context.resolve = [this](const QString& library, const QString& file,
+                             const QString& member) -> std::optional<HostTableRef> {
+        const std::string lib = Std(library);
+        const std::string name = Std(file);
+        if (lib == "QTEMP")
+        {
+            auto alias = m_qtempAliases.find(name);
+            if (alias != m_qtempAliases.end())
+                return HostTableRef{QString::fromStdString(alias->second), library};
+            Statement lookup;
+            sqlite3_prepare_v2(m_db, "SELECT 1 FROM qtemp.sqlite_master WHERE name = ?", -1, &lookup.handle, nullptr);
+            sqlite3_bind_text(lookup.handle, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(lookup.handle) == SQLITE_ROW)
+                return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(name)), library};
+            return std::nullopt;
+        }
+        auto entry = HostCatalog::Find(m_db, lib, name, Std(member));
+        if (!entry)
+            return std::nullopt;
+        return HostTableRef{QString::fromStdString(entry->sqliteName), library};
+    };
+    context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef> {
+        const std::string lib = Std(library);
+        if (lib == "QTEMP")
+            return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(Std(object))), library};
+        if (!HostCatalog::LibraryExists(m_db, lib))
+            return std::nullopt;
+        return HostTableRef{
+            QString::fromStdString("main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(lib, Std(object)))),
+            library};
+    };
+    HostSqlTranslator translator(std::move(context));
+    HostSqlError hostError;
+    if (translator.Translate(QString::fromStdString(sql), result, hostError))
+        return true;
+    error = HostError(Std(hostError.sqlState).c_str(), hostError.sqlCode, Std(hostError.messageId),
+                      Std(hostError.messageText), hostError.offset > 0 ? hostError.offset : -1);
+    return false;
+}
+
+int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
+{
+    // SQLite points into the translated text: find the same occurrence of that token in
+    // the client's text. 1-based; -1 when it cannot be placed.
+    if (offset < 0 || static_cast<size_t>(offset) >= sql.size())
+        return -1;
+    auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    size_t end = static_cast<size_t>(offset);
+    while (end < sql.size() && isWord(sql[end]))
+        ++end;
+    const std::string token = Upper(sql.substr(static_cast<size_t>(offset), std::max<size_t>(end - offset, 1)));
+    const std::string translated = Upper(sql);
+    const std::string host = Upper(m_hostText);
+    int occurrence = 0;
+    for (size_t at = translated.find(token); at != std::string::npos && at < static_cast<size_t>(offset);
+         at = translated.find(token, at + 1))
+        ++occurrence;
+    size_t at = host.find(token);
+    for (int i = 0; i < occurrence && at != std::string::npos; ++i)
+        at = host.find(token, at + 1);
+    return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
+}
+
+wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
+{
+    const std::string message = sqlite3_errmsg(m_db);
+    if (code == SQLITE_INTERRUPT || m_interrupted)
+        return HostError("HY008", 0, "", "Operation canceled.");
+    if (message.rfind("no such table: ", 0) == 0)
+    {
+        std::string name = message.substr(15);
+        const size_t slash = name.find('/');
+        if (slash != std::string::npos)
+            name = name.substr(slash + 1) + " in " + name.substr(0, slash);
+        return HostError("42704", -204, "SQL0204", name + " type *FILE not found.");
+    }
+    if (message.rfind("no such column: ", 0) == 0)
+        return HostError("42703", -206, "SQL0206", "Column or global variable " + Upper(message.substr(16)) + " not found.");
+    if (message.find("syntax error") != std::string::npos || message.find("incomplete input") != std::string::npos)
+    {
+        const int offset = sqlite3_error_offset(m_db);
+        return HostError("42601", -104, "SQL0104", "Token was not valid.", HostOffset(sql, offset));
+    }
+    if (code == SQLITE_CONSTRAINT)
+        return HostError("23505", -803, "SQL0803", "Duplicate key value specified.");
+    HOSTSIM_LOG(Warn, "statement failed: " + message + " in " + sql, "JobDatabase::SqliteError");
+    return HostError("58004", -901, "SQL0901", "SQL system error. " + message);
+}
+
+bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& parameters, JobCursor& cursor,
+                            wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    Statement statement;
+    const int prepared = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement.handle, nullptr);
+    if (prepared != SQLITE_OK)
+    {
+        error = SqliteError(prepared, sql);
+        return false;
+    }
+    if (!statement.handle)
+    {
+        reply.affectedRows = 0;
+        return true;
+    }
+    const int columnCount = sqlite3_column_count(statement.handle);
+    if (columnCount > 0)
+    {
+        cursor.columns.clear();
+        for (int c = 0; c < columnCount; ++c)
+            cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData));
+        BindRow(statement.handle, parameters, 0);
+        cursor.cells.clear();
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW)
+            for (int c = 0; c < columnCount; ++c)
+                cursor.cells.push_back(ReadValue(statement.handle, c));
+        if (rc != SQLITE_DONE)
+        {
+            error = SqliteError(rc, sql);
+            cursor.cells.clear();
+            return false;
+        }
+        TypeFromValues(cursor.columns, cursor.cells);
+        cursor.rowCount = static_cast<int64_t>(cursor.cells.size() / static_cast<size_t>(columnCount));
+        cursor.open = true;
+        reply.hasResultSet = true;
+        reply.columns = cursor.columns;
+        reply.totalRows = cursor.rowCount;
+        return true;
+    }
+    const uint32_t rows = std::max<uint32_t>(parameters.rows, 1);
+    // A parameter array is one unit: all its rows are written, or none.
+    const bool ownTransaction = rows > 1 && sqlite3_get_autocommit(m_db);
+    if (ownTransaction)
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int64_t changed = 0;
+    for (uint32_t row = 0; row < rows; ++row)
+    {
+        sqlite3_reset(statement.handle);
+        BindRow(statement.handle, parameters, row);
+        const int rc = sqlite3_step(statement.handle);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        {
+            error = SqliteError(rc, sql);
+            if (ownTransaction)
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        changed += sqlite3_changes(m_db);
+    }
+    if (ownTransaction && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        error = SqliteError(sqlite3_errcode(m_db), sql);
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    reply.affectedRows = changed;
+    return true;
+}
+
+bool JobDatabase::ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
+                                std::string& value)
+{
+    if (index >= statement.call.arguments.size())
+        return false;
+    const HostArgument& argument = statement.call.arguments[index];
+    if (argument.isLiteral)
+    {
+        value = Std(argument.literalValue);
+        return true;
+    }
+    const int marker = argument.markerIndex;
+    if (marker > 0 && static_cast<size_t>(marker) <= parameters.directions.size() && !parameters.values.empty())
+    {
+        const wire::Value& bound = parameters.values[static_cast<size_t>(marker - 1)];
+        value = bound.kind == wire::kInteger ? std::to_string(bound.integer) : bound.bytes;
+        return true;
+    }
+    return false;
+}
+
+bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+                          wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const std::string library = Upper(Std(statement.call.library));
+    const std::string procedure = Upper(Std(statement.call.procedure));
+    reply.outValues.assign(parameters.directions.size(), wire::Value{});
+    if (procedure == "QCMDEXC" && (library.empty() || library == "QSYS"))
+    {
+        std::string command;
+        std::string lengthText;
+        if (!ArgumentValue(statement, 0, parameters, command) || !ArgumentValue(statement, 1, parameters, lengthText))
+        {
+            error = HostError("42884", -440, "SQL0440", "Routine QCMDEXC in QSYS not found with specified parameters.");
+            return false;
+        }
+        const double length = std::atof(lengthText.c_str());
+        if (length >= 0 && length < static_cast<double>(command.size()))
+            command.resize(static_cast<size_t>(length));
+        const CommandOutcome outcome = m_commands->Run(command);
+        if (!outcome.ok)
+        {
+            error = HostError("38501", -443, "SQL0443", outcome.messageId + " - " + outcome.text);
+            return false;
+        }
+        reply.affectedRows = 0;
+        return true;
+    }
+    if (procedure == "QZKMRUNSQ2" && (library.empty() || library == "QZKMGUI"))
+    {
+        // Runs a query and answers its rows with their count as the output parameter.
+        std::string text;
+        if (!ArgumentValue(statement, 0, parameters, text))
+        {
+            error = HostError("42884", -440, "SQL0440", "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
+            return false;
+        }
+        HostSqlResult inner;
+        if (!Translate(text, inner, error) || !RunSqlite(Std(inner.sqlite), {}, cursor, reply, error))
+            return false;
+        if (statement.call.arguments.size() > 1)
+        {
+            const int marker = statement.call.arguments[1].markerIndex;
+            if (marker > 0 && static_cast<size_t>(marker) <= reply.outValues.size())
+                reply.outValues[static_cast<size_t>(marker - 1)] = wire::Value{wire::kInteger, reply.totalRows, 0, {}};
+        }
+        return true;
+    }
+    error = HostError("42704", -204, "SQL0204", procedure + " in " + (library.empty() ? "*LIBL" : library) +
+                                                    " type *N not found.");
+    return false;
+}
+
+std::map<std::string, HostTableFunction>& JobDatabase::TableFunctions()
+{
+    static std::map<std::string, HostTableFunction> functions;
+    return functions;
+}
+
+bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    for (const HostTableFunctionCall& call : statement.tableFunctions)
+    {
+        const std::string library = Upper(Std(call.library.isEmpty() ? QStringLiteral("QSYS2") : call.library));
+        const std::string name = Upper(Std(call.name));
+        auto found = TableFunctions().find(library + "/" + name);
+        if (found == TableFunctions().end())
+        {
+            error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+            return false;
+        }
+        std::string failure;
+        if (!found->second(m_db, call, Std(call.tempTable), failure))
+        {
+            error = HostError("38501", -443, "SQL0443", failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
+{
+    std::string error;
+    const std::string library = Std(statement.createdObject.library);
+    const std::string name = Std(statement.createdObject.file);
+    if (library.empty() || library == "QTEMP")
+        return;
+    switch (statement.kind)
+    {
+    case HostStatementKind::CreateTable:
+    case HostStatementKind::CreateView:
+    case HostStatementKind::CreateIndex:
+    {
+        const char* kind = statement.kind == HostStatementKind::CreateTable  ? "TABLE"
+                           : statement.kind == HostStatementKind::CreateView ? "VIEW"
+                                                                             : "INDEX";
+        const std::string reference = Std(statement.createdRef.sqliteName);
+        if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
+            HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
+        break;
+    }
+    case HostStatementKind::Drop:
+        HostCatalog::RemoveObject(m_db, library, name);
+        break;
+    default:
+        break;
+    }
+}
+
+bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+                      wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    switch (statement.kind)
+    {
+    case HostStatementKind::SetSchema:
+        m_currentSchema = Upper(Std(statement.schema));
+        reply.affectedRows = 0;
+        return true;
+    case HostStatementKind::Call:
+        return RunCall(statement, parameters, cursor, reply, error);
+    case HostStatementKind::CreateAlias:
+    {
+        const HostAliasDefinition& alias = statement.alias;
+        const std::string library = Upper(Std(alias.alias.library));
+        const std::string name = Upper(Std(alias.alias.file));
+        const std::string target = Std(alias.targetRef.sqliteName);
+        if (library == "QTEMP")
+        {
+            if (!alias.orReplace && m_qtempAliases.count(name))
+            {
+                error = HostError("42710", -601, "SQL0601", name + " in QTEMP type *FILE already exists.");
+                return false;
+            }
+            m_qtempAliases[name] = target;
+        }
+        else
+        {
+            if (!alias.orReplace && HostCatalog::Find(m_db, library, name, ""))
+            {
+                error = HostError("42710", -601, "SQL0601", name + " in " + library + " type *FILE already exists.");
+                return false;
+            }
+            std::string failure;
+            if (!HostCatalog::AddObject(m_db, {library, name, "", "ALIAS", target, BareTable(target)}, failure))
+            {
+                error = HostError("58004", -901, "SQL0901", "SQL system error. " + failure);
+                return false;
+            }
+        }
+        reply.affectedRows = 0;
+        return true;
+    }
+    case HostStatementKind::CommentOn:
+        HostCatalog::SetText(m_db, Upper(Std(statement.comment.object.library)), Upper(Std(statement.comment.object.file)),
+                             Upper(Std(statement.comment.column)), Std(statement.comment.text));
+        reply.affectedRows = 0;
+        return true;
+    default:
+        break;
+    }
+    if (!FillTableFunctions(statement, error))
+        return false;
+    if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
+        return false;
+    UpdateCatalogue(statement);
+    return true;
+}
+
+std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::string& sql,
+                                              const wire::ParameterSet& parameters)
+{
+    m_cursors.erase(statementId);
+    m_hostText = sql;
+    HostSqlResult statement;
+    wire::ErrorReply error;
+    if (!Translate(sql, statement, error))
+        return ErrorPayload(error);
+    JobCursor cursor;
+    cursor.statementText = sql;
+    wire::ResultReply reply;
+    if (!Run(statement, parameters, cursor, reply, error))
+        return ErrorPayload(error);
+    if (cursor.open)
+        m_cursors[statementId] = std::move(cursor);
+    WireWriter writer;
+    writer.PutU8(wire::kResult);
+    wire::PutResult(writer, reply);
+    return writer.Take();
+}
+
+std::vector<uint8_t> JobDatabase::ExecDirect(uint32_t statementId, const std::string& sql,
+                                             const wire::ParameterSet& parameters)
+{
+    m_prepared.erase(statementId);
+    return RunAndReply(statementId, sql, parameters);
+}
+
+std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::string& sql)
+{
+    m_cursors.erase(statementId);
+    m_prepared.erase(statementId);
+    m_hostText = sql;
+    HostSqlResult statement;
+    wire::ErrorReply error;
+    if (!Translate(sql, statement, error))
+        return ErrorPayload(error);
+    std::vector<wire::Column> columns;
+    if (statement.kind != HostStatementKind::Call && !statement.sqlite.isEmpty())
+    {
+        Statement described;
+        const std::string text = Std(statement.sqlite);
+        const int rc = sqlite3_prepare_v2(m_db, text.c_str(), -1, &described.handle, nullptr);
+        if (rc != SQLITE_OK)
+            return ErrorPayload(SqliteError(rc, text));
+        for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
+        {
+            columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData));
+            if (columns.back().sqlType == 0)
+                columns.back().sqlType = SQL_VARCHAR, columns.back().size = 254;
+        }
+    }
+    m_prepared[statementId] = Prepared{sql};
+    WireWriter writer;
+    writer.PutU8(wire::kDescribed);
+    wire::PutColumns(writer, columns);
+    writer.PutU32(static_cast<uint32_t>(statement.parameterCount));
+    return writer.Take();
+}
+
+std::vector<uint8_t> JobDatabase::Execute(uint32_t statementId, const wire::ParameterSet& parameters)
+{
+    auto prepared = m_prepared.find(statementId);
+    if (prepared == m_prepared.end())
+        return ErrorPayload(HostError("HY010", 0, "", "Function sequence error: the statement is not prepared."));
+    return RunAndReply(statementId, prepared->second.sql, parameters);
+}
+
+std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, uint32_t count)
+{
+    auto found = m_cursors.find(statementId);
+    if (found == m_cursors.end() || !found->second.open)
+        return ErrorPayload(HostError("24000", -501, "SQL0501", "Cursor not open."));
+    const JobCursor& cursor = found->second;
+    const size_t columns = cursor.columns.size();
+    const int64_t first = std::clamp<int64_t>(firstRow, 0, cursor.rowCount);
+    int64_t last = std::min<int64_t>(cursor.rowCount, first + count);
+    // A block answers at most about 4 MiB, so large values never build a frame over the
+    // client's cap; the client asks on for the rest.
+    constexpr size_t kBlockBytes = 4u * 1024 * 1024;
+    WireWriter rows;
+    for (int64_t row = first; row < last; ++row)
+    {
+        if (row > first && rows.Bytes().size() > kBlockBytes)
+        {
+            last = row;
+            break;
+        }
+        for (size_t c = 0; c < columns; ++c)
+            wire::PutValue(rows, cursor.cells[static_cast<size_t>(row) * columns + c]);
+    }
+    WireWriter writer;
+    writer.PutU8(wire::kRows);
+    writer.PutI64(first);
+    writer.PutU32(static_cast<uint32_t>(last - first));
+    writer.PutU32(static_cast<uint32_t>(columns));
+    std::vector<uint8_t> payload = writer.Take();
+    const std::vector<uint8_t>& body = rows.Bytes();
+    payload.insert(payload.end(), body.begin(), body.end());
+    return payload;
+}
+
+void JobDatabase::CloseCursor(uint32_t statementId)
+{
+    m_cursors.erase(statementId);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The SQL side of one database server job: its connection to the libraries database with
+// its own QTEMP, library list, default library and naming, and the open cursors. Host
+// statements are translated, run and their results kept whole, so that a static cursor
+// keeps its rows while other jobs write.
+#include "WireProtocol.h"
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+class HostStore;
+class CommandInterpreter;
+struct HostSqlResult;
+struct HostTableFunctionCall;
+
+// A table function the daemon serves natively: it creates and fills the temporary table
+// that the statement reads in the function's place. False with the failure's text.
+using HostTableFunction = std::function<bool(sqlite3* db, const HostTableFunctionCall& call,
+                                             const std::string& tempTable, std::string& failure)>;
+
+struct JobCursor
+{
+    std::string statementText;
+    std::vector<wire::Column> columns;
+    std::vector<wire::Value> cells;  // row by row
+    int64_t rowCount = 0;
+    bool open = false;
+};
+
+class JobDatabase
+{
+public:
+    explicit JobDatabase(HostStore& store);
+    ~JobDatabase();
+    bool Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error);
+
+    // Each answers with the payload of its reply (result, rows, described or error).
+    std::vector<uint8_t> ExecDirect(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
+    std::vector<uint8_t> Prepare(uint32_t statementId, const std::string& sql);
+    std::vector<uint8_t> Execute(uint32_t statementId, const wire::ParameterSet& parameters);
+    std::vector<uint8_t> Fetch(uint32_t statementId, int64_t firstRow, uint32_t count);
+    void CloseCursor(uint32_t statementId);
+
+    // Called from another thread: the running statement ends with HY008.
+    void Interrupt();
+    void ClearInterrupt() { m_interrupted = false; }
+    bool Interrupted() const { return m_interrupted; }
+
+    // Table functions by "LIB/NAME"; later subsystems register theirs at start.
+    static std::map<std::string, HostTableFunction>& TableFunctions();
+
+    static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
+    static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
+                                      const std::string& text, int64_t offset = -1);
+
+private:
+    struct Prepared
+    {
+        std::string sql;
+    };
+    bool Translate(const std::string& sql, HostSqlResult& result, wire::ErrorReply& error);
+    bool Run(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+             wire::ResultReply& reply, wire::ErrorReply& error);
+    bool RunSqlite(const std::string& sql, const wire::ParameterSet& parameters, JobCursor& cursor,
+                   wire::ResultReply& reply, wire::ErrorReply& error);
+    bool RunCall(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+                 wire::ResultReply& reply, wire::ErrorReply& error);
+    bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
+                       std::string& value);
+    void UpdateCatalogue(const HostSqlResult& statement);
+    bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
+    wire::ErrorReply SqliteError(int code, const std::string& sql);
+    int64_t HostOffset(const std::string& sql, int offset) const;
+    std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
+
+    HostStore& m_store;
+    sqlite3* m_db = nullptr;
+    bool m_systemNaming = false;
+    bool m_binaryBitData = true;
+    std::string m_currentSchema;
+    std::vector<std::string> m_libraryList;
+    std::map<std::string, std::string> m_qtempAliases;  // alias name -> SQLite reference
+    std::map<uint32_t, JobCursor> m_cursors;
+    std::map<uint32_t, Prepared> m_prepared;
+    std::unique_ptr<CommandInterpreter> m_commands;
+    std::atomic<bool> m_interrupted{false};
+    std::string m_hostText;  // the statement as the client sent it, for error offsets
+};

@@ -1,0 +1,56 @@
+#pragma once
+// One database server job: the connection of one ODBC client. A reader thread takes the
+// client's frames (and cancels at once); an executor thread answers them in order.
+#include "JobDatabase.h"
+#include "JobRequest.h"
+#include "WireProtocol.h"
+#include "WireSocket.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class HostServer;
+
+
+class ServerJob
+{
+public:
+    ServerJob(HostServer& server, int fd, uint32_t maxFrameSize, std::string peer);
+    ~ServerJob();
+    void Start();
+    // Ends the job: its link drops and its client's next call fails.
+    void End(const std::string& reason);
+    void Join();
+    bool Finished() const { return m_finished; }
+    std::string Name() const;
+    const std::string& Peer() const { return m_peer; }
+
+private:
+    void Run();
+    bool SignOn(const std::vector<uint8_t>& payload);
+    void ServeControl(std::vector<uint8_t> payload);
+    void Execute();
+    std::vector<uint8_t> Answer(const JobRequest& request);
+    // Waits the delay hook's time; false when the request was canceled meanwhile.
+    bool DelayAnswer(int milliseconds, uint32_t sequence);
+
+    HostServer& m_server;
+    WireSocket m_socket;
+    std::string m_peer;
+    std::string m_name;
+    std::unique_ptr<JobDatabase> m_database;
+    std::thread m_thread;
+    std::thread m_executor;
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<JobRequest> m_queue;
+    uint32_t m_received = 0;
+    uint32_t m_running = 0;
+    uint32_t m_canceled = 0;
+    bool m_ending = false;
+    std::atomic<bool> m_finished{false};
+};

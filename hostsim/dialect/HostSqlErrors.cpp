@@ -1,0 +1,44 @@
+#include "HostSqlErrors.h"
+
+HostSqlError HostSqlErrors::Syntax(const QString& token, int offset0, const QString& validTokens)
+{
+    HostSqlError error;
+    error.sqlCode = -104;
+    error.sqlState = QStringLiteral("42601");
+    error.messageId = QStringLiteral("SQL0104");
+    error.messageText = QStringLiteral("Token %1 was not valid. Valid tokens: %2.").arg(token, validTokens);
+    error.offset = offset0 + 1;
+    return error;
+}
+
+HostSqlError HostSqlErrors::NotFound(const QString& name, const QString& library, const QString& type)
+{
+    HostSqlError error;
+    error.sqlCode = -204;
+    error.sqlState = QStringLiteral("42704");
+    error.messageId = QStringLiteral("SQL0204");
+    error.messageText = QStringLiteral("%1 in %2 type %3 not found.").arg(name, library, type);
+    return error;
+}
+
+HostSqlError HostSqlErrors::Undelimited(const QString& start, int offset0)
+{
+    HostSqlError error;
+    error.sqlCode = -10;
+    error.sqlState = QStringLiteral("42603");
+    error.messageId = QStringLiteral("SQL0010");
+    error.messageText = QStringLiteral("String constant beginning %1 not delimited.").arg(start.left(20));
+    error.offset = offset0 + 1;
+    return error;
+}
+
+HostSqlError HostSqlErrors::BadCharacter(QChar character, int offset0)
+{
+    HostSqlError error;
+    error.sqlCode = -7;
+    error.sqlState = QStringLiteral("42601");
+    error.messageId = QStringLiteral("SQL0007");
+    error.messageText = QStringLiteral("Character %1 not valid in SQL statement.").arg(character);
+    error.offset = offset0 + 1;
+    return error;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The host's wording of the SQL errors the translator and the executor give.
+#include "HostSqlTranslator.h"
+
+class HostSqlErrors
+{
+public:
+    // SQL0104: "Token <token> was not valid. Valid tokens: <valid>."; offset 0-based in, 1-based out.
+    static HostSqlError Syntax(const QString& token, int offset0, const QString& validTokens);
+    // SQL0204: "<name> in <library> type <type> not found."
+    static HostSqlError NotFound(const QString& name, const QString& library, const QString& type);
+    // SQL0010: "String constant beginning <text> not delimited."
+    static HostSqlError Undelimited(const QString& start, int offset0);
+    // SQL0007: "Character <c> not valid in SQL statement."
+    static HostSqlError BadCharacter(QChar character, int offset0);
+};

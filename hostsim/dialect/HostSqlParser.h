@@ -1,0 +1,82 @@
+#pragma once
+// The rewriting behind HostSqlTranslator: walks the tokens of one statement and builds
+// the SQLite text, resolving host names through the context as it meets them.
+#include "HostSqlLexer.h"
+#include "HostSqlTranslator.h"
+
+#include <QtCore/QSet>
+
+#include <vector>
+
+class HostSqlParser
+{
+public:
+    HostSqlParser(const HostSqlContext& context, const QString& statement, std::vector<HostSqlToken> tokens);
+
+    bool Run(HostSqlResult& result, HostSqlError& error);
+
+private:
+    enum class ItemKind
+    {
+        Operand,
+        Arith, // + - * / ||
+        Other  // keywords, commas, comparisons
+    };
+    struct Item
+    {
+        QString text;
+        ItemKind kind;
+    };
+    using Items = std::vector<Item>;
+
+    const HostSqlToken& Tok(int ahead = 0) const;
+    const HostSqlToken& At(int index) const;
+    bool Syntax(int index, const QString& validTokens);
+    bool Expect(const char* word, const QString& validTokens);
+    static QString Join(const Items& items);
+
+    bool Statement();
+    bool Query(int end, Items& items);
+    bool Sequence(int end, Items& items);
+    bool Word(int end, Items& items, bool& inFromList, QString& pendingOffset);
+    bool CommonTableExpressions(int end, Items& items);
+    bool TableReference(int end, Items& items, bool withAlias);
+    bool TableFunction(int end, Items& items);
+    bool Correlation(int end, Items& items, const QString& defaultName);
+    bool FunctionCall(const QString& library, const QString& name, Items& items);
+    bool Arguments(int open, std::vector<HostArgument>& arguments);
+    bool Translate(int from, int to, QString& out);
+    bool CastCall(int open, int close, Items& items);
+    bool TrimCall(const QString& name, int open, int close, Items& items);
+    void Duration(Items& items, const QString& unitWord);
+
+    bool IsNameToken(int index) const;
+    QString NamePart(int index) const;
+    bool ObjectName(HostObjectName& name, bool allowMember);
+    bool Resolve(const HostObjectName& name, int tokenIndex, HostTableRef& ref,
+                 const QString& type = QStringLiteral("*FILE"));
+    bool CreateName(HostObjectName& name, HostTableRef& ref);
+    QString CreationLibrary() const;
+
+    bool Insert();
+    bool Update();
+    bool Delete();
+    bool Create();
+    bool Drop();
+    bool CommentOn(bool isLabel);
+    bool SetStatement();
+    bool Call();
+
+    const HostSqlContext& m_context;
+    QString m_statement;
+    std::vector<HostSqlToken> m_tokens;
+    std::vector<int> m_match; // for each "(" the index of its ")", else -1
+    int m_i = 0;
+    int m_depth = 0;
+    int m_markers = 0;
+    int m_tableFunctions = 0;
+    QSet<QString> m_cteNames;
+    HostSqlResult m_result;
+    HostSqlError m_error;
+    bool m_failed = false;
+};

@@ -1,0 +1,202 @@
+#pragma once
+// Turns one statement of the host's SQL dialect into SQLite text. Pure text work: the
+// storage side tells, through the context's callbacks, which SQLite table a host file
+// is, so the translator assumes nothing about how libraries are stored.
+//
+// Value forms on the SQLite side: a timestamp is the text "YYYY-MM-DD-HH.MM.SS.ffffff",
+// a date "YYYY-MM-DD", a time "HH.MM.SS". The host functions also read ISO forms
+// ("YYYY-MM-DD HH:MM:SS[.f]").
+//
+// Parameter markers: the host's n-th marker (1-based, in text order) becomes "?n" in the
+// SQLite text, so a marker that moves out of the statement (into a table function or a
+// CALL argument) leaves a gap and the executor binds host parameter n to SQLite index n.
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+enum class HostNaming
+{
+    System, // LIB/FILE; unqualified names go through the library list
+    Sql     // LIB.FILE; unqualified names are in the current schema
+};
+
+// A host object name as the statement gives it, in upper case unless it was quoted.
+struct HostObjectName
+{
+    QString library; // empty when unqualified
+    QString file;
+    QString member; // empty unless the statement names one: FILE(MEMBER)
+};
+
+// What the storage side answers for a host file: the text that stands for it in the
+// SQLite statement, put in as it is (already quoted by the storage side).
+struct HostTableRef
+{
+    QString sqliteName; // e.g. "QGPL"."T" or main."QGPL/T(T)"
+    QString library;    // the library it was found in (the list search fills it in)
+};
+
+// (library, file, member) -> the table, or nullopt when it does not exist. The library
+// is never empty: the translator searches the library list itself and asks once per
+// library. The member is empty for the file's first member. Without a resolver a name
+// stands for the SQLite table of the same (quoted) name, its library dropped.
+using HostTableResolver =
+    std::function<std::optional<HostTableRef>(const QString& library, const QString& file, const QString& member)>;
+
+// (library, object) -> the SQLite name a statement creates or drops (CREATE TABLE, VIEW,
+// INDEX, ALIAS, DROP); nullopt when the library does not exist (SQL0204 *LIB).
+using HostCreateNamer = std::function<std::optional<HostTableRef>(const QString& library, const QString& object)>;
+
+// Objects an unqualified CREATE makes go to the current schema, else to QGPL.
+struct HostSqlContext
+{
+    HostNaming naming = HostNaming::System;
+    QStringList libraryList; // the job's list in search order, QTEMP where the job puts it
+    QString currentSchema;   // default library (DBQ or SET SCHEMA); empty = none
+    HostTableResolver resolve;
+    HostCreateNamer createName;
+};
+
+enum class HostStatementKind
+{
+    Query, // SELECT, WITH … SELECT, VALUES … (a result set)
+    Insert,
+    Update,
+    Delete,
+    CreateTable,
+    CreateView,
+    CreateIndex,
+    CreateAlias,
+    Drop,
+    CommentOn, // COMMENT ON and LABEL ON
+    SetSchema,
+    Call,
+    Values, // reserved: a top-level VALUES (…) is a Query
+    Other   // passed through as it stands (COMMIT, ROLLBACK, …)
+};
+
+// One argument of a CALL or a table function.
+struct HostArgument
+{
+    QString name;           // "NAME" of NAME => value; empty when positional
+    QString hostText;       // the argument as the statement wrote it
+    QString sqliteText;     // the same, translated: "SELECT <sqliteText>" evaluates it
+    int markerIndex = 0;    // the host marker number when the argument is a lone "?", else 0
+    bool isLiteral = false; // a string or number constant
+    QString literalValue;   // its value (string quotes removed, '' undone) when isLiteral
+};
+
+// TABLE(LIB.FUNC(args)) AS T: the SQL reads the temp table `tempTable` in its place; the
+// executor fills that table (CREATE TEMP TABLE) before it runs the statement. Arguments
+// are evaluated once, so an argument naming a column of another table (a lateral call)
+// cannot be served this way: "SELECT <sqliteText>" fails for it.
+struct HostTableFunctionCall
+{
+    QString library; // empty when unqualified
+    QString name;
+    std::vector<HostArgument> arguments;
+    QString tempTable; // the SQLite name used in the statement, e.g. temp."hostsim_tf_1"
+};
+
+struct HostCallTarget
+{
+    QString library; // empty when unqualified
+    QString procedure;
+    std::vector<HostArgument> arguments;
+};
+
+// CREATE [OR REPLACE] ALIAS LIB/NAME FOR LIB/FILE(MEMBER)
+struct HostAliasDefinition
+{
+    bool orReplace = false;
+    HostObjectName alias;   // library filled in (explicit or by naming rules)
+    HostObjectName target;  // library filled in where it resolved
+    HostTableRef aliasRef;  // from HostCreateNamer
+    HostTableRef targetRef; // from HostTableResolver
+};
+
+// COMMENT ON / LABEL ON: the executor records the text in the host's metadata.
+struct HostCommentDefinition
+{
+    bool isLabel = false;  // LABEL ON rather than COMMENT ON
+    QString objectKind;    // TABLE, COLUMN, INDEX, VIEW, ALIAS, …
+    HostObjectName object; // library filled in
+    HostTableRef objectRef;
+    QString column; // for COLUMN
+    QString text;   // the literal's value
+};
+
+struct HostSqlResult
+{
+    HostStatementKind kind = HostStatementKind::Other;
+    // The SQLite statement; empty for SET SCHEMA, CALL, COMMENT ON and SET PATH/OPTION. For an
+    // alias it is "CREATE VIEW <alias> AS SELECT * FROM <target>", for COMMIT/ROLLBACK the word.
+    QString sqlite;
+    int parameterCount = 0; // host markers, not counting the "?" of "? ROWS"
+
+    // INSERT INTO t n ROWS VALUES(…) / ? ROWS: the executor runs `sqlite` once per row.
+    bool blockedInsert = false;
+    QString blockedRowsText; // "?" or the number the statement gave
+
+    int fetchFirstRows = -1;  // FETCH FIRST n ROWS ONLY (also put into the SQLite text as LIMIT)
+    int optimizeForRows = -1; // OPTIMIZE FOR n ROWS (a hint only)
+    bool readOnly = false;    // FOR READ ONLY / FOR FETCH ONLY
+
+    QString schema;                // SET [CURRENT] SCHEMA: the new default library
+    HostCallTarget call;           // kind == Call
+    HostAliasDefinition alias;     // kind == CreateAlias
+    HostCommentDefinition comment; // kind == CommentOn
+    bool orReplace = false;        // CREATE OR REPLACE: the executor drops the old object first
+    HostObjectName createdObject;  // CREATE …/DROP: the object, library filled in
+    HostTableRef createdRef;       // its SQLite name from HostCreateNamer
+    QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
+
+    std::vector<HostTableFunctionCall> tableFunctions;
+    std::vector<HostTableRef> tables; // every resolved table the statement reads or writes
+};
+
+// An error as the host reports it. The text is the message's own wording without the
+// "SQLnnnn - " prefix, which the server puts before it together with the driver prefixes.
+struct HostSqlError
+{
+    int sqlCode = 0;     // -104, -204, …
+    QString sqlState;    // "42601", "42704", …
+    QString messageId;   // "SQL0104"
+    QString messageText; // "Token X was not valid. Valid tokens: …"
+    int offset = 0;      // SQL0104: 1-based character offset of the bad token; 0 = none
+};
+
+class HostSqlTranslator
+{
+public:
+    explicit HostSqlTranslator(HostSqlContext context);
+
+    // True with `result` filled, or false with `error` filled. One statement; a trailing
+    // ";" is allowed.
+    bool Translate(const QString& statement, HostSqlResult& result, HostSqlError& error) const;
+
+private:
+    HostSqlContext m_context;
+};
+
+// Where QSYS2.GET_CLOB_FROM_FILE reads: paths are taken below `ifsRoot` and a path
+// that leaves it (.., symbolic links out of it) is refused. Empty = no IFS.
+struct HostFunctionEnvironment
+{
+    QString ifsRoot;
+};
+
+// Registers the host's scalar functions (under SQLite names the translator uses) on
+// one connection. False when SQLite refused one; the error is logged.
+bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environment = {});
+
+// An SQLite failure of a translated statement in the host's terms: a syntax error
+// becomes SQL0104 with the offset of its token in `hostStatement`, a missing column
+// SQL0206, a missing table SQL0204, a missing function SQL0204 type *N, a constraint
+// SQL0803; anything else SQL0901 (SQLSTATE 58004) with SQLite's text.
+HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage, const QString& hostStatement);

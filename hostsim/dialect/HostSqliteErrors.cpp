@@ -1,0 +1,105 @@
+// SQLite's failures of a translated statement, worded as the host words them.
+#include "HostSqlErrors.h"
+#include "HostSqlLexer.h"
+#include "HostSqlTranslator.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace
+{
+HostSqlError Make(int code, const char* state, const char* id, const QString& text)
+{
+    HostSqlError error;
+    error.sqlCode = code;
+    error.sqlState = QLatin1String(state);
+    error.messageId = QLatin1String(id);
+    error.messageText = text;
+    return error;
+}
+
+// The 0-based offset of the first code token that reads `text` (any case), or -1.
+int TokenOffset(const QString& hostStatement, const QString& text)
+{
+    std::vector<HostSqlToken> tokens;
+    HostSqlError ignored;
+    if (!HostSqlLexer::Lex(hostStatement, tokens, ignored))
+        return -1;
+    for (const HostSqlToken& token : tokens)
+    {
+        if (token.type != HostSqlToken::Type::End && token.text.compare(text, Qt::CaseInsensitive) == 0)
+            return token.pos;
+    }
+    return -1;
+}
+
+QString HostName(QString name)
+{
+    if (name.startsWith(QLatin1String("host_")))
+        name = name.mid(5);
+    return name.toUpper();
+}
+} // namespace
+
+HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage, const QString& hostStatement)
+{
+    // One per thread: the daemon maps errors on several job threads at once.
+    thread_local const QRegularExpression ownError(QStringLiteral("^(SQL\\d{4}) (\\w{5}) (.*)$"));
+    thread_local const QRegularExpression nearToken(QStringLiteral("^near \"(.*)\": syntax error$"));
+    QRegularExpressionMatch match = ownError.match(sqliteMessage);
+    if (match.hasMatch())
+    {
+        HostSqlError error = Make(-match.captured(1).mid(3).toInt(), "", "", match.captured(3));
+        error.sqlState = match.captured(2);
+        error.messageId = match.captured(1);
+        return error;
+    }
+    if ((match = nearToken.match(sqliteMessage)).hasMatch())
+    {
+        const QString token = match.captured(1);
+        const int offset = TokenOffset(hostStatement, token);
+        return HostSqlErrors::Syntax(token, offset < 0 ? static_cast<int>(hostStatement.size()) : offset,
+                                     QStringLiteral("<END-OF-STATEMENT>"));
+    }
+    if (sqliteMessage == QLatin1String("incomplete input"))
+        return HostSqlErrors::Syntax(QStringLiteral("<END-OF-STATEMENT>"), static_cast<int>(hostStatement.size()),
+                                     QStringLiteral(")"));
+    auto after = [&](const char* prefix) -> QString
+    {
+        const QString p = QLatin1String(prefix);
+        return sqliteMessage.startsWith(p) ? sqliteMessage.mid(p.size()).trimmed() : QString();
+    };
+    QString name;
+    if (!(name = after("no such column:")).isEmpty())
+    {
+        const QString column = name.section(QLatin1Char('.'), -1).toUpper();
+        return Make(-206, "42703", "SQL0206", QStringLiteral("Column or global variable %1 not found.").arg(column));
+    }
+    if (!(name = after("no such table:")).isEmpty())
+        return HostSqlErrors::NotFound(name.section(QLatin1Char('.'), -1).toUpper(), QStringLiteral("*LIBL"),
+                                       QStringLiteral("*FILE"));
+    if (!(name = after("no such function:")).isEmpty())
+        return HostSqlErrors::NotFound(HostName(name), QStringLiteral("*LIBL"), QStringLiteral("*N"));
+    if (!(name = after("wrong number of arguments to function")).isEmpty())
+        return Make(
+            -204, "42884", "SQL0204",
+            QStringLiteral("%1 in *LIBL type *N not found.").arg(HostName(name.section(QLatin1Char('('), 0, 0))));
+    if (!(name = after("ambiguous column name:")).isEmpty())
+        return Make(-203, "42702", "SQL0203", QStringLiteral("Name %1 is ambiguous.").arg(name.toUpper()));
+    if (!(name = after("NOT NULL constraint failed:")).isEmpty())
+        return Make(-407, "23502", "SQL0407",
+                    QStringLiteral("Null values not allowed in column or variable %1.")
+                        .arg(name.section(QLatin1Char('.'), -1).toUpper()));
+    if (sqliteMessage.startsWith(QLatin1String("UNIQUE constraint failed")) ||
+        sqliteMessage.startsWith(QLatin1String("PRIMARY KEY must be unique")))
+        return Make(-803, "23505", "SQL0803", QStringLiteral("Duplicate key value specified."));
+    if (sqliteCode == SQLITE_INTERRUPT)
+        return Make(-952, "57014", "SQL0952",
+                    QStringLiteral("Processing of the SQL statement ended.  Reason code 10."));
+    if (!(name = after("table")).isEmpty() && name.endsWith(QLatin1String("already exists")))
+        return Make(-601, "42710", "SQL0601",
+                    QStringLiteral("%1 in *LIBL type *FILE already exists.")
+                        .arg(name.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('.'), -1).toUpper()));
+    return Make(-901, "58004", "SQL0901", QStringLiteral("SQL system error. %1").arg(sqliteMessage));
+}

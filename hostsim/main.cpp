@@ -1,0 +1,123 @@
+// halvos-sim: makes and serves a simulated Halvos host.
+//   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
+//   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
+//              [--max-frame-bytes N]
+#include "HostLog.h"
+#include "HostServer.h"
+#include "HostStore.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <pthread.h>
+#include <string>
+#include <thread>
+
+namespace
+{
+int Usage()
+{
+    std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
+                         "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
+                         " [--max-frame-bytes N]\n");
+    return 2;
+}
+
+bool ReadFirstLine(const std::string& path, std::string& line)
+{
+    std::ifstream file(path);
+    if (!file || !std::getline(file, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return !line.empty();
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    platform::SetLogSink([](platform::LogLevel level, const std::string& text, const char* file, int line,
+                            const char* function) {
+        static const char* const names[] = {"INFO", "WARN", "DEBUG", "ERROR"};
+        std::fprintf(stderr, "halvos-sim %s %s:%d %s: %s\n", names[static_cast<int>(level)], file, line, function,
+                     text.c_str());
+    });
+    std::map<std::string, std::string> options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string key = argv[i];
+        if (key.rfind("--", 0) != 0 || i + 1 >= argc)
+            return Usage();
+        options[key] = argv[++i];
+    }
+    if (options.count("--create"))
+    {
+        HostCreateOptions create;
+        create.directory = options["--create"];
+        create.systemName = options["--system"];
+        create.user = options["--user"];
+        if (options.count("--release"))
+            create.release = options["--release"];
+        if (!ReadFirstLine(options["--password-file"], create.password))
+        {
+            std::fprintf(stderr, "halvos-sim: the password file is missing or empty\n");
+            return 1;
+        }
+        std::string error;
+        if (!HostStore::Create(create, error))
+        {
+            std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (!options.count("--serve") || !options.count("--port"))
+        return Usage();
+
+    // Signals go to one waiting thread, which stops the server.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    HostStore store;
+    std::string error;
+    if (!store.Open(options["--serve"], error))
+    {
+        std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
+        return 1;
+    }
+    ServeOptions serve;
+    serve.port = static_cast<uint16_t>(std::atoi(options["--port"].c_str()));
+    if (options.count("--control-token-file") && !ReadFirstLine(options["--control-token-file"], serve.controlToken))
+    {
+        std::fprintf(stderr, "halvos-sim: the control token file is missing or empty\n");
+        return 1;
+    }
+    if (options.count("--max-jobs-per-client"))
+        serve.maxJobsPerClient = std::max(1, std::atoi(options["--max-jobs-per-client"].c_str()));
+    if (options.count("--max-frame-bytes"))
+        serve.maxFrameSize = static_cast<uint32_t>(std::max(1024L, std::atol(options["--max-frame-bytes"].c_str())));
+    HostServer server(store, serve);
+    if (!server.Listen(error))
+    {
+        std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("port %u\n", server.Port());
+    std::fflush(stdout);
+    std::thread waiter([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.Stop();
+    });
+    server.Serve();
+    // Serve also ends when accept fails; the waiter then still waits for its signal.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The diagnostic records of one ODBC handle, as SQLGetDiagRec and SQLGetDiagField give them.
+#include <sql.h>
+#include <sqlext.h>
+
+#include <string>
+#include <vector>
+
+// The driver's own messages carry the first prefix, the host's messages both.
+constexpr const char* kDriverPrefix = "[KVD][Ferrolink ODBC Driver]";
+constexpr const char* kHostPrefix = "[KVD][Ferrolink ODBC Driver][Jovane for Halvos]";
+
+// Natives of a lost link, as callers test them.
+constexpr int kNativeLinkLost = 10053;
+
+struct DiagRecord
+{
+    std::string sqlState;
+    SQLINTEGER native = 0;
+    std::string text;
+    SQLLEN row = SQL_NO_ROW_NUMBER;
+    SQLINTEGER column = SQL_NO_COLUMN_NUMBER;
+};
+
+class DriverDiagnostics
+{
+public:
+    void Clear();
+    void AddDriver(const char* sqlState, SQLINTEGER native, const std::string& text);
+    void AddHost(const std::string& sqlState, SQLINTEGER native, const std::string& text);
+    void Add(DiagRecord record) { m_records.push_back(std::move(record)); }
+    const std::vector<DiagRecord>& Records() const { return m_records; }
+    SQLRETURN Error() const { return SQL_ERROR; }
+    SQLRETURN Finish(SQLRETURN rc);
+    SQLRETURN LastReturn() const { return m_lastReturn; }
+
+    SQLRETURN GetRec(SQLSMALLINT record, SQLCHAR* state, SQLINTEGER* native, SQLCHAR* text, SQLSMALLINT length,
+                     SQLSMALLINT* textLength) const;
+    SQLRETURN GetField(SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value, SQLSMALLINT length,
+                       SQLSMALLINT* outLength, SQLLEN rowCount) const;
+
+private:
+    std::vector<DiagRecord> m_records;
+    SQLRETURN m_lastReturn = SQL_SUCCESS;
+};
+
+// Copies text into an ODBC character buffer; true when it was cut.
+bool CopyText(const std::string& text, SQLCHAR* buffer, SQLLEN length, SQLSMALLINT* outLength);
+bool CopyTextLen(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLINTEGER* outLength);

@@ -1,0 +1,1022 @@
+#include "DriverStatement.h"
+
+#include "CellConversion.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr int64_t kBlockRows = 1024;
+
+std::string TypeName(const wire::Column& column)
+{
+    switch (column.sqlType)
+    {
+    case SQL_CHAR:
+        return "CHAR";
+    case SQL_VARCHAR:
+        return "VARCHAR";
+    case SQL_LONGVARCHAR:
+        return "CLOB";
+    case SQL_DECIMAL:
+        return "DECIMAL";
+    case SQL_NUMERIC:
+        return "NUMERIC";
+    case SQL_INTEGER:
+        return "INTEGER";
+    case SQL_SMALLINT:
+        return "SMALLINT";
+    case SQL_BIGINT:
+        return "BIGINT";
+    case SQL_DOUBLE:
+        return "DOUBLE";
+    case SQL_REAL:
+        return "REAL";
+    case SQL_TYPE_DATE:
+        return "DATE";
+    case SQL_TYPE_TIME:
+        return "TIME";
+    case SQL_TYPE_TIMESTAMP:
+        return "TIMESTAMP";
+    case SQL_BINARY:
+        return "BINARY";
+    case SQL_VARBINARY:
+        return "VARBINARY";
+    case SQL_LONGVARBINARY:
+        return "BLOB";
+    default:
+        return "VARCHAR";
+    }
+}
+
+SQLLEN OctetLength(const wire::Column& column)
+{
+    switch (column.sqlType)
+    {
+    case SQL_INTEGER:
+        return 4;
+    case SQL_SMALLINT:
+        return 2;
+    case SQL_BIGINT:
+    case SQL_DOUBLE:
+        return 8;
+    case SQL_REAL:
+        return 4;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return column.size + 2;
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+        return 6;
+    case SQL_TYPE_TIMESTAMP:
+        return 16;
+    default:
+        return column.size;
+    }
+}
+
+SQLLEN DisplaySize(const wire::Column& column)
+{
+    switch (column.sqlType)
+    {
+    case SQL_INTEGER:
+        return 11;
+    case SQL_SMALLINT:
+        return 6;
+    case SQL_BIGINT:
+        return 20;
+    case SQL_DOUBLE:
+    case SQL_REAL:
+        return 24;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return column.size + 2;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return column.size > 1073741823u ? 2147483647 : 2 * static_cast<SQLLEN>(column.size);
+    default:
+        return column.size;
+    }
+}
+
+SQLSMALLINT VerboseType(SQLSMALLINT concise)
+{
+    switch (concise)
+    {
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TYPE_TIMESTAMP:
+        return SQL_DATETIME;
+    default:
+        return concise;
+    }
+}
+
+bool Numeric(const wire::Column& column)
+{
+    switch (column.sqlType)
+    {
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_BIGINT:
+    case SQL_DOUBLE:
+    case SQL_REAL:
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool KnownCType(SQLSMALLINT cType)
+{
+    return cType == SQL_C_CHAR || cType == SQL_C_BINARY || cType == SQL_C_DEFAULT || FixedCTypeSize(cType) > 0;
+}
+}  // namespace
+
+DriverStatement::DriverStatement(DriverConnection& connection)
+    : m_connection(connection), m_id(connection.NextStatementId())
+{
+    m_connection.AddStatement(this);
+}
+
+DriverStatement::~DriverStatement()
+{
+    m_connection.RemoveStatement(this);
+}
+
+const wire::Column* DriverStatement::ColumnAt(SQLUSMALLINT column)
+{
+    if (column < 1 || column > m_columns.size())
+    {
+        diagnostics.AddDriver("07009", 0, "Invalid descriptor index.");
+        return nullptr;
+    }
+    return &m_columns[column - 1u];
+}
+
+void DriverStatement::ResetCursor()
+{
+    m_cursorOpen = false;
+    m_cache.clear();
+    m_cacheFirst = 0;
+    m_cacheRows = 0;
+    m_rowsetStart = -1;
+    m_rowsetSize = 0;
+    m_totalRows = 0;
+    m_getDataColumn = 0;
+    m_getDataOffset = 0;
+    m_getDataDone = false;
+}
+
+SQLRETURN DriverStatement::ServerError(WireReader& reader)
+{
+    const wire::ErrorReply error = wire::GetError(reader);
+    if (error.sqlState == "HY008")
+        diagnostics.AddDriver("HY008", 0, "Operation canceled.");
+    else
+        diagnostics.AddHost(error.sqlState, error.native, error.text);
+    if (error.syntaxOffset > 0)
+        m_syntaxOffset = error.syntaxOffset;
+    return SQL_ERROR;
+}
+
+SQLRETURN DriverStatement::RunRequest(const std::vector<uint8_t>& payload)
+{
+    std::vector<uint8_t> reply;
+    m_cancelRequested = false;
+    if (!m_connection.Request(payload, reply, diagnostics, &m_runningSequence, &m_cancelRequested))
+        return SQL_ERROR;
+    return TakeResult(reply);
+}
+
+SQLRETURN DriverStatement::TakeResult(const std::vector<uint8_t>& reply)
+{
+    WireReader reader(reply);
+    const uint8_t type = reader.GetU8();
+    if (type == wire::kError)
+        return ServerError(reader);
+    if (type != wire::kResult)
+    {
+        diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: unexpected answer.");
+        return SQL_ERROR;
+    }
+    wire::ResultReply result = wire::GetResult(reader);
+    if (reader.Failed())
+    {
+        diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
+        return SQL_ERROR;
+    }
+    for (const wire::ErrorReply& warning : result.warnings)
+        diagnostics.AddHost(warning.sqlState, warning.native, warning.text);
+    m_affectedRows = result.affectedRows;
+    if (result.hasResultSet)
+    {
+        m_columns = std::move(result.columns);
+        m_totalRows = result.totalRows;
+        if (m_maxRows > 0 && m_totalRows > static_cast<int64_t>(m_maxRows))
+            m_totalRows = static_cast<int64_t>(m_maxRows);
+        m_cursorOpen = true;
+    }
+    else if (!m_prepared)
+        m_columns.clear();
+    if (m_paramsProcessed)
+        *m_paramsProcessed = m_paramsetSize;
+    if (m_paramStatus)
+        for (SQLULEN i = 0; i < m_paramsetSize; ++i)
+            m_paramStatus[i] = SQL_PARAM_SUCCESS;
+    WriteOutputParameters(result.outValues);
+    return SQL_SUCCESS;
+}
+
+bool DriverStatement::BuildParameters(wire::ParameterSet& parameters)
+{
+    uint32_t count = m_parameterCount;
+    if (!m_prepared && !m_parameters.empty())
+        count = m_parameters.rbegin()->first;
+    const SQLULEN rows = count == 0 ? 0 : std::max<SQLULEN>(m_paramsetSize, 1);
+    parameters.rows = static_cast<uint32_t>(rows);
+    parameters.directions.resize(count);
+    parameters.values.reserve(rows * count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        auto found = m_parameters.find(static_cast<SQLUSMALLINT>(i + 1));
+        if (found == m_parameters.end())
+        {
+            diagnostics.AddDriver("07002", 0, "COUNT field incorrect: parameter " + std::to_string(i + 1) + " is not bound.");
+            return false;
+        }
+        const SQLSMALLINT io = found->second.ioType;
+        parameters.directions[i] = io == SQL_PARAM_OUTPUT           ? wire::kOutput
+                                   : io == SQL_PARAM_INPUT_OUTPUT ? wire::kInputOutput
+                                                                  : wire::kInput;
+    }
+    const SQLLEN offset = m_bindOffset ? *m_bindOffset : 0;
+    for (SQLULEN row = 0; row < rows; ++row)
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            const Parameter& parameter = m_parameters[static_cast<SQLUSMALLINT>(i + 1)];
+            wire::Value value;
+            if (parameter.ioType != SQL_PARAM_OUTPUT)
+            {
+                const SQLLEN element = FixedCTypeSize(parameter.cType) ? FixedCTypeSize(parameter.cType)
+                                                                        : parameter.bufferLength;
+                const SQLLEN stride = m_paramBindType == SQL_PARAM_BIND_BY_COLUMN ? element
+                                                                                  : static_cast<SQLLEN>(m_paramBindType);
+                const SQLLEN indicatorStride = m_paramBindType == SQL_PARAM_BIND_BY_COLUMN
+                                                   ? static_cast<SQLLEN>(sizeof(SQLLEN))
+                                                   : static_cast<SQLLEN>(m_paramBindType);
+                const char* data = parameter.data ? static_cast<const char*>(parameter.data) + offset + row * stride
+                                                  : nullptr;
+                SQLLEN indicator = parameter.cType == SQL_C_CHAR ? SQL_NTS : parameter.bufferLength;
+                if (parameter.indicator)
+                    indicator = *reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(parameter.indicator) +
+                                                                 offset + row * indicatorStride);
+                if (!ReadParameter(parameter.cType, data, parameter.bufferLength, indicator, value))
+                {
+                    diagnostics.AddDriver("22018", 111, "FKL0111 - Error in assignment: parameter " +
+                                                            std::to_string(i + 1) + " cannot be converted.");
+                    return false;
+                }
+            }
+            parameters.values.push_back(std::move(value));
+        }
+    return true;
+}
+
+void DriverStatement::WriteOutputParameters(const std::vector<wire::Value>& values)
+{
+    for (auto& [number, parameter] : m_parameters)
+    {
+        if (parameter.ioType == SQL_PARAM_INPUT || number > values.size())
+            continue;
+        wire::Column column;
+        column.sqlType = parameter.sqlType;
+        const CellResult result = WriteCell(values[number - 1u], column, parameter.cType, parameter.data,
+                                            parameter.bufferLength, parameter.indicator);
+        if (result == CellResult::Truncated)
+            diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+        else if (result != CellResult::Ok)
+            diagnostics.AddDriver("22018", 111, "FKL0111 - Error in assignment: output parameter " +
+                                                    std::to_string(number) + " cannot be converted.");
+    }
+}
+
+SQLRETURN DriverStatement::ExecDirect(const std::string& sql)
+{
+    ResetCursor();
+    m_prepared = false;
+    m_parameterCount = 0;
+    m_syntaxOffset = 0;
+    m_affectedRows = -1;
+    wire::ParameterSet parameters;
+    if (!BuildParameters(parameters))
+        return SQL_ERROR;
+    WireWriter writer;
+    writer.PutU8(wire::kExecDirect);
+    writer.PutU32(m_id);
+    writer.PutText(sql);
+    wire::PutParameters(writer, parameters);
+    return RunRequest(writer.Take());
+}
+
+SQLRETURN DriverStatement::Prepare(const std::string& sql)
+{
+    ResetCursor();
+    m_prepared = false;
+    m_columns.clear();
+    m_syntaxOffset = 0;
+    WireWriter writer;
+    writer.PutU8(wire::kPrepare);
+    writer.PutU32(m_id);
+    writer.PutText(sql);
+    std::vector<uint8_t> reply;
+    if (!m_connection.Request(writer.Take(), reply, diagnostics))
+        return SQL_ERROR;
+    WireReader reader(reply);
+    const uint8_t type = reader.GetU8();
+    if (type == wire::kError)
+        return ServerError(reader);
+    m_columns = wire::GetColumns(reader);
+    m_parameterCount = reader.GetU32();
+    if (type != wire::kDescribed || reader.Failed())
+    {
+        m_columns.clear();
+        diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
+        return SQL_ERROR;
+    }
+    m_prepared = true;
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::Execute()
+{
+    if (!m_prepared)
+    {
+        diagnostics.AddDriver("HY010", 0, "Function sequence error.");
+        return SQL_ERROR;
+    }
+    if (m_cursorOpen)
+    {
+        diagnostics.AddDriver("24000", 0, "Invalid cursor state.");
+        return SQL_ERROR;
+    }
+    ResetCursor();
+    m_syntaxOffset = 0;
+    m_affectedRows = -1;
+    wire::ParameterSet parameters;
+    if (!BuildParameters(parameters))
+        return SQL_ERROR;
+    WireWriter writer;
+    writer.PutU8(wire::kExecute);
+    writer.PutU32(m_id);
+    wire::PutParameters(writer, parameters);
+    return RunRequest(writer.Take());
+}
+
+SQLRETURN DriverStatement::NumResultCols(SQLSMALLINT* count)
+{
+    if (count)
+        *count = static_cast<SQLSMALLINT>(m_columns.size());
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::NumParams(SQLSMALLINT* count)
+{
+    if (count)
+        *count = static_cast<SQLSMALLINT>(m_parameterCount);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::DescribeCol(SQLUSMALLINT number, SQLCHAR* name, SQLSMALLINT nameLength,
+                                       SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits,
+                                       SQLSMALLINT* nullable)
+{
+    const wire::Column* column = ColumnAt(number);
+    if (!column)
+        return SQL_ERROR;
+    SQLRETURN rc = SQL_SUCCESS;
+    if (CopyText(column->name, name, nameLength, nameOut))
+    {
+        diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+        rc = SQL_SUCCESS_WITH_INFO;
+    }
+    if (type)
+        *type = static_cast<SQLSMALLINT>(column->sqlType);
+    if (size)
+        *size = column->size;
+    if (digits)
+        *digits = static_cast<SQLSMALLINT>(column->digits);
+    if (nullable)
+        *nullable = column->nullable ? SQL_NULLABLE : SQL_NO_NULLS;
+    return rc;
+}
+
+SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field, SQLPOINTER text,
+                                        SQLSMALLINT textLength, SQLSMALLINT* textOut, SQLLEN* value)
+{
+    if (field == SQL_DESC_COUNT || field == SQL_COLUMN_COUNT)
+    {
+        if (value)
+            *value = static_cast<SQLLEN>(m_columns.size());
+        return SQL_SUCCESS;
+    }
+    const wire::Column* column = ColumnAt(number);
+    if (!column)
+        return SQL_ERROR;
+    auto putText = [&](const std::string& content) {
+        if (CopyText(content, static_cast<SQLCHAR*>(text), textLength, textOut))
+        {
+            diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+            return SQL_SUCCESS_WITH_INFO;
+        }
+        return SQL_SUCCESS;
+    };
+    auto putNumber = [&](SQLLEN content) {
+        if (value)
+            *value = content;
+        return SQL_SUCCESS;
+    };
+    switch (field)
+    {
+    case SQL_DESC_NAME:
+    case SQL_COLUMN_NAME:
+    case SQL_DESC_BASE_COLUMN_NAME:
+        return putText(column->name);
+    case SQL_DESC_LABEL:
+        return putText(column->label.empty() ? column->name : column->label);
+    case SQL_DESC_TYPE_NAME:
+        return putText(TypeName(*column));
+    case SQL_DESC_TABLE_NAME:
+    case SQL_DESC_BASE_TABLE_NAME:
+    case SQL_DESC_SCHEMA_NAME:
+    case SQL_DESC_CATALOG_NAME:
+    case SQL_DESC_LITERAL_PREFIX:
+    case SQL_DESC_LITERAL_SUFFIX:
+    case SQL_DESC_LOCAL_TYPE_NAME:
+        return putText("");
+    case SQL_DESC_DISPLAY_SIZE:
+        return putNumber(DisplaySize(*column));
+    case SQL_DESC_CONCISE_TYPE:
+        return putNumber(column->sqlType);
+    case SQL_DESC_TYPE:
+        return putNumber(VerboseType(static_cast<SQLSMALLINT>(column->sqlType)));
+    case SQL_DESC_OCTET_LENGTH:
+        return putNumber(OctetLength(*column));
+    case SQL_DESC_LENGTH:
+    case SQL_COLUMN_LENGTH:
+        return putNumber(column->size);
+    case SQL_DESC_PRECISION:
+    case SQL_COLUMN_PRECISION:
+        return putNumber(column->size);
+    case SQL_DESC_SCALE:
+    case SQL_COLUMN_SCALE:
+        return putNumber(column->digits);
+    case SQL_DESC_UNSIGNED:
+        return putNumber(Numeric(*column) ? SQL_FALSE : SQL_TRUE);
+    case SQL_DESC_NULLABLE:
+    case SQL_COLUMN_NULLABLE:
+        return putNumber(column->nullable ? SQL_NULLABLE : SQL_NO_NULLS);
+    case SQL_DESC_UPDATABLE:
+        return putNumber(SQL_ATTR_READONLY);
+    case SQL_DESC_AUTO_UNIQUE_VALUE:
+    case SQL_DESC_FIXED_PREC_SCALE:
+        return putNumber(SQL_FALSE);
+    case SQL_DESC_CASE_SENSITIVE:
+        return putNumber(Numeric(*column) ? SQL_FALSE : SQL_TRUE);
+    case SQL_DESC_SEARCHABLE:
+        return putNumber(SQL_PRED_SEARCHABLE);
+    case SQL_DESC_UNNAMED:
+        return putNumber(column->name.empty() ? SQL_UNNAMED : SQL_NAMED);
+    case SQL_DESC_NUM_PREC_RADIX:
+        return putNumber(Numeric(*column) ? 10 : 0);
+    default:
+        diagnostics.AddDriver("HY091", 0, "Invalid descriptor field identifier.");
+        return SQL_ERROR;
+    }
+}
+
+SQLRETURN DriverStatement::BindCol(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER data, SQLLEN bufferLength,
+                                   SQLLEN* indicator)
+{
+    if (column == 0)
+    {
+        diagnostics.AddDriver("07009", 0, "Invalid descriptor index: bookmarks are not supported.");
+        return SQL_ERROR;
+    }
+    if (!data && !indicator)
+    {
+        m_bindings.erase(column);
+        return SQL_SUCCESS;
+    }
+    if (!KnownCType(cType))
+    {
+        diagnostics.AddDriver("HY003", 0, "Invalid application buffer type.");
+        return SQL_ERROR;
+    }
+    m_bindings[column] = Binding{cType, data, bufferLength, indicator};
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::BindParameter(SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType,
+                                         SQLSMALLINT sqlType, SQLULEN, SQLSMALLINT, SQLPOINTER data,
+                                         SQLLEN bufferLength, SQLLEN* indicator)
+{
+    if (number == 0)
+    {
+        diagnostics.AddDriver("07009", 0, "Invalid descriptor index.");
+        return SQL_ERROR;
+    }
+    if (cType == SQL_C_DEFAULT)
+        cType = DefaultCType(sqlType);
+    if (!KnownCType(cType))
+    {
+        diagnostics.AddDriver("HY003", 0, "Invalid application buffer type.");
+        return SQL_ERROR;
+    }
+    m_parameters[number] = Parameter{ioType, cType, sqlType, data, bufferLength, indicator};
+    return SQL_SUCCESS;
+}
+
+bool DriverStatement::EnsureRows(int64_t first, int64_t count)
+{
+    if (first >= m_cacheFirst && first + count <= m_cacheFirst + m_cacheRows)
+        return true;
+    m_cache.clear();
+    m_cacheFirst = first;
+    m_cacheRows = 0;
+    const int64_t wanted = std::min<int64_t>(std::max<int64_t>(count, kBlockRows), m_totalRows - first);
+    // The server answers a part of a large block; ask on until the rows are here.
+    while (m_cacheRows < wanted)
+    {
+        WireWriter writer;
+        writer.PutU8(wire::kFetch);
+        writer.PutU32(m_id);
+        writer.PutI64(first + m_cacheRows);
+        writer.PutU32(static_cast<uint32_t>(wanted - m_cacheRows));
+        std::vector<uint8_t> reply;
+        if (!m_connection.Request(writer.Take(), reply, diagnostics))
+            return false;
+        WireReader reader(reply);
+        const uint8_t type = reader.GetU8();
+        if (type == wire::kError)
+        {
+            ServerError(reader);
+            return false;
+        }
+        reader.GetI64();
+        const uint32_t rows = reader.GetU32();
+        const uint32_t columns = reader.GetU32();
+        if (type != wire::kRows || reader.Failed() || columns != m_columns.size() || rows == 0)
+        {
+            diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
+            return false;
+        }
+        for (uint64_t i = 0; i < uint64_t(rows) * columns && !reader.Failed(); ++i)
+            m_cache.push_back(wire::GetValue(reader));
+        if (reader.Failed())
+        {
+            diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
+            return false;
+        }
+        m_cacheRows += rows;
+    }
+    return true;
+}
+
+SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
+{
+    if (!m_cursorOpen)
+    {
+        diagnostics.AddDriver("24000", 0, "Invalid cursor state.");
+        return SQL_ERROR;
+    }
+    if (m_cursorType == SQL_CURSOR_FORWARD_ONLY && orientation != SQL_FETCH_NEXT)
+    {
+        diagnostics.AddDriver("HY106", 0, "Fetch type out of range.");
+        return SQL_ERROR;
+    }
+    const int64_t size = static_cast<int64_t>(std::max<SQLULEN>(m_rowArraySize, 1));
+    const int64_t total = m_totalRows;
+    const int64_t current = m_rowsetStart;
+    const bool before = current < 0;
+    const bool after = current >= total;
+    int64_t start = 0;
+    switch (orientation)
+    {
+    case SQL_FETCH_NEXT:
+        start = before ? 0 : after ? total : current + m_rowsetSize;
+        break;
+    case SQL_FETCH_PRIOR:
+        if (before)
+            start = -1;
+        else if (after)
+            start = std::max<int64_t>(total - size, 0);
+        else if (current == 0)
+            start = -1;
+        else
+            start = std::max<int64_t>(current - size, 0);
+        break;
+    case SQL_FETCH_FIRST:
+        start = 0;
+        break;
+    case SQL_FETCH_LAST:
+        start = std::max<int64_t>(total - size, 0);
+        break;
+    case SQL_FETCH_ABSOLUTE:
+        if (offset > 0)
+            start = offset - 1;
+        else if (offset < 0)
+            start = -offset <= total ? total + offset : (-offset > size ? -1 : 0);
+        else
+            start = -1;
+        break;
+    case SQL_FETCH_RELATIVE:
+        if (before)
+            start = offset > 0 ? offset - 1 : -1;
+        else if (after)
+            start = offset < 0 ? total + offset : total;
+        else
+            start = current + offset;
+        // Moving back past the first row lands on it when the move is at most a rowset.
+        if (start < 0 && !before)
+            start = -offset <= size ? 0 : -1;
+        break;
+    default:
+        diagnostics.AddDriver("HY106", 0, "Fetch type out of range.");
+        return SQL_ERROR;
+    }
+    m_getDataColumn = 0;
+    m_getDataOffset = 0;
+    m_getDataDone = false;
+    m_rowsetSize = size;
+    if (start < 0 || start >= total)
+    {
+        m_rowsetStart = start < 0 ? -1 : total;
+        if (m_rowsFetched)
+            *m_rowsFetched = 0;
+        if (m_rowStatus)
+            for (int64_t i = 0; i < size; ++i)
+                m_rowStatus[i] = SQL_ROW_NOROW;
+        return SQL_NO_DATA;
+    }
+    const int64_t rows = std::min(size, total - start);
+    if (!EnsureRows(start, rows))
+        return SQL_ERROR;
+    m_rowsetStart = start;
+    const size_t columnCount = m_columns.size();
+    const SQLLEN bindOffset = m_bindOffset ? *m_bindOffset : 0;
+    bool truncated = false;
+    bool failed = false;
+    for (int64_t row = 0; row < rows; ++row)
+    {
+        SQLUSMALLINT status = SQL_ROW_SUCCESS;
+        const size_t cacheRow = static_cast<size_t>(start - m_cacheFirst + row);
+        for (auto& [number, binding] : m_bindings)
+        {
+            if (number > columnCount)
+                continue;
+            const wire::Value& value = m_cache[cacheRow * columnCount + number - 1];
+            const SQLLEN element = FixedCTypeSize(binding.cType) ? FixedCTypeSize(binding.cType) : binding.bufferLength;
+            const SQLLEN stride = m_rowBindType == SQL_BIND_BY_COLUMN ? element : static_cast<SQLLEN>(m_rowBindType);
+            const SQLLEN indicatorStride = m_rowBindType == SQL_BIND_BY_COLUMN ? static_cast<SQLLEN>(sizeof(SQLLEN))
+                                                                               : static_cast<SQLLEN>(m_rowBindType);
+            char* data = binding.data ? static_cast<char*>(binding.data) + bindOffset + row * stride : nullptr;
+            SQLLEN* indicator =
+                binding.indicator ? reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(binding.indicator) + bindOffset +
+                                                              row * indicatorStride)
+                                  : nullptr;
+            const CellResult result =
+                WriteCell(value, m_columns[number - 1u], binding.cType, data, binding.bufferLength, indicator);
+            if (result == CellResult::Truncated)
+            {
+                if (!truncated)
+                    diagnostics.Add({"01004", 0, std::string(kDriverPrefix) + "String data, right truncated.", row + 1,
+                                     static_cast<SQLINTEGER>(number)});
+                truncated = true;
+                status = SQL_ROW_SUCCESS_WITH_INFO;
+            }
+            else if (result != CellResult::Ok)
+            {
+                const bool range = result == CellResult::OutOfRange;
+                diagnostics.Add({range ? "22003" : "22018", range ? 0 : 111,
+                                 std::string(kDriverPrefix) + (range ? "Numeric value out of range."
+                                                                     : "FKL0111 - Error in assignment: column " +
+                                                                           std::to_string(number) +
+                                                                           " cannot be converted."),
+                                 row + 1, static_cast<SQLINTEGER>(number)});
+                status = SQL_ROW_ERROR;
+                failed = true;
+            }
+        }
+        if (m_rowStatus)
+            m_rowStatus[row] = status;
+    }
+    if (m_rowStatus)
+        for (int64_t row = rows; row < size; ++row)
+            m_rowStatus[row] = SQL_ROW_NOROW;
+    if (m_rowsFetched)
+        *m_rowsFetched = static_cast<SQLULEN>(rows);
+    if (failed && rows == 1)
+        return SQL_ERROR;
+    return failed || truncated ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::GetData(SQLUSMALLINT number, SQLSMALLINT cType, SQLPOINTER data, SQLLEN bufferLength,
+                                   SQLLEN* indicator)
+{
+    if (!m_cursorOpen || m_rowsetStart < 0 || m_rowsetStart >= m_totalRows)
+    {
+        diagnostics.AddDriver("24000", 0, "Invalid cursor state.");
+        return SQL_ERROR;
+    }
+    const wire::Column* column = ColumnAt(number);
+    if (!column)
+        return SQL_ERROR;
+    if (!KnownCType(cType))
+    {
+        diagnostics.AddDriver("HY003", 0, "Invalid application buffer type.");
+        return SQL_ERROR;
+    }
+    if (number != m_getDataColumn)
+    {
+        m_getDataColumn = number;
+        m_getDataOffset = 0;
+        m_getDataDone = false;
+    }
+    if (m_getDataDone)
+        return SQL_NO_DATA;
+    if (!EnsureRows(m_rowsetStart, 1))
+        return SQL_ERROR;
+    const wire::Value& value =
+        m_cache[static_cast<size_t>(m_rowsetStart - m_cacheFirst) * m_columns.size() + number - 1u];
+    size_t written = 0;
+    const CellResult result = WriteCell(value, *column, cType, data, bufferLength, indicator, m_getDataOffset, &written);
+    switch (result)
+    {
+    case CellResult::Truncated:
+        m_getDataOffset += written;
+        diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+        return SQL_SUCCESS_WITH_INFO;
+    case CellResult::Ok:
+        m_getDataDone = true;
+        return SQL_SUCCESS;
+    case CellResult::OutOfRange:
+        diagnostics.AddDriver("22003", 0, "Numeric value out of range.");
+        return SQL_ERROR;
+    default:
+        diagnostics.AddDriver("22018", 111, "FKL0111 - Error in assignment: column " + std::to_string(number) +
+                                                " cannot be converted.");
+        return SQL_ERROR;
+    }
+}
+
+SQLRETURN DriverStatement::RowCount(SQLLEN* count)
+{
+    if (count)
+        *count = m_affectedRows;
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::MoreResults()
+{
+    if (m_cursorOpen)
+        CloseCursor(false);
+    return SQL_NO_DATA;
+}
+
+SQLRETURN DriverStatement::CloseCursor(bool mustBeOpen)
+{
+    if (!m_cursorOpen)
+    {
+        if (mustBeOpen)
+        {
+            diagnostics.AddDriver("24000", 0, "Invalid cursor state.");
+            return SQL_ERROR;
+        }
+        return SQL_SUCCESS;
+    }
+    ResetCursor();
+    if (!m_prepared)
+        m_columns.clear();
+    WireWriter writer;
+    writer.PutU8(wire::kCloseCursor);
+    writer.PutU32(m_id);
+    std::vector<uint8_t> reply;
+    DriverDiagnostics ignored;  // a lost link shows at the next call that needs the host
+    m_connection.Request(writer.Take(), reply, ignored);
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverStatement::FreeStmt(SQLUSMALLINT option)
+{
+    switch (option)
+    {
+    case SQL_CLOSE:
+        return CloseCursor(false);
+    case SQL_UNBIND:
+        m_bindings.clear();
+        return SQL_SUCCESS;
+    case SQL_RESET_PARAMS:
+        m_parameters.clear();
+        return SQL_SUCCESS;
+    default:
+        diagnostics.AddDriver("HY092", 0, "Invalid attribute/option identifier.");
+        return SQL_ERROR;
+    }
+}
+
+void DriverStatement::Cancel()
+{
+    m_cancelRequested = true;
+    const uint32_t sequence = m_runningSequence.load();
+    if (sequence != 0)
+        m_connection.SendCancel(sequence);
+}
+
+SQLRETURN DriverStatement::SetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER)
+{
+    const auto number = static_cast<SQLULEN>(reinterpret_cast<uintptr_t>(value));
+    switch (attribute)
+    {
+    case SQL_ATTR_ROW_ARRAY_SIZE:
+    case SQL_ROWSET_SIZE:
+        if (number == 0)
+        {
+            diagnostics.AddDriver("HY024", 0, "Invalid attribute value.");
+            return SQL_ERROR;
+        }
+        m_rowArraySize = number;
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROWS_FETCHED_PTR:
+        m_rowsFetched = static_cast<SQLULEN*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROW_STATUS_PTR:
+        m_rowStatus = static_cast<SQLUSMALLINT*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROW_BIND_TYPE:
+        m_rowBindType = number;
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROW_BIND_OFFSET_PTR:
+        m_bindOffset = static_cast<SQLLEN*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAMSET_SIZE:
+        m_paramsetSize = std::max<SQLULEN>(number, 1);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAMS_PROCESSED_PTR:
+        m_paramsProcessed = static_cast<SQLULEN*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_STATUS_PTR:
+        m_paramStatus = static_cast<SQLUSMALLINT*>(value);
+        return SQL_SUCCESS;
+    case SQL_ATTR_PARAM_BIND_TYPE:
+        m_paramBindType = number;
+        return SQL_SUCCESS;
+    case SQL_ATTR_CURSOR_TYPE:
+        m_cursorType = number == SQL_CURSOR_FORWARD_ONLY ? SQL_CURSOR_FORWARD_ONLY : SQL_CURSOR_STATIC;
+        if (number != m_cursorType)
+            diagnostics.AddDriver("01S02", 0, "Option value changed: the cursor is static.");
+        return number != m_cursorType ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+    case SQL_ATTR_CURSOR_SCROLLABLE:
+        m_scrollable = number;
+        if (number == SQL_SCROLLABLE)
+            m_cursorType = SQL_CURSOR_STATIC;
+        return SQL_SUCCESS;
+    case SQL_ATTR_CONCURRENCY:
+        if (number != SQL_CONCUR_READ_ONLY)
+        {
+            diagnostics.AddDriver("01S02", 0, "Option value changed: the cursor is read-only.");
+            return SQL_SUCCESS_WITH_INFO;
+        }
+        return SQL_SUCCESS;
+    case SQL_ATTR_MAX_ROWS:
+        m_maxRows = number;
+        return SQL_SUCCESS;
+    case SQL_ATTR_QUERY_TIMEOUT:
+        m_queryTimeout = number;
+        return SQL_SUCCESS;
+    case SQL_ATTR_CURSOR_SENSITIVITY:
+    case SQL_ATTR_NOSCAN:
+    case SQL_ATTR_RETRIEVE_DATA:
+    case SQL_ATTR_USE_BOOKMARKS:
+    case SQL_ATTR_MAX_LENGTH:
+    case SQL_ATTR_ASYNC_ENABLE:
+        return SQL_SUCCESS;
+    default:
+        diagnostics.AddDriver("HY092", 0, "Invalid attribute/option identifier.");
+        return SQL_ERROR;
+    }
+}
+
+SQLRETURN DriverStatement::GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER, SQLINTEGER* outLength)
+{
+    auto put = [&](SQLULEN number) {
+        if (value)
+            *static_cast<SQLULEN*>(value) = number;
+        if (outLength)
+            *outLength = sizeof number;
+        return SQL_SUCCESS;
+    };
+    auto putPointer = [&](void* pointer) {
+        if (value)
+            *static_cast<void**>(value) = pointer;
+        if (outLength)
+            *outLength = sizeof pointer;
+        return SQL_SUCCESS;
+    };
+    switch (attribute)
+    {
+    case kAttrSyntaxErrorOffset:
+        // 1-based character offset of the token the host refused; 0 when there is none.
+        if (value)
+            *static_cast<SQLINTEGER*>(value) = static_cast<SQLINTEGER>(m_syntaxOffset);
+        if (outLength)
+            *outLength = sizeof(SQLINTEGER);
+        return SQL_SUCCESS;
+    case SQL_ATTR_ROW_ARRAY_SIZE:
+    case SQL_ROWSET_SIZE:
+        return put(m_rowArraySize);
+    case SQL_ATTR_ROWS_FETCHED_PTR:
+        return putPointer(m_rowsFetched);
+    case SQL_ATTR_ROW_STATUS_PTR:
+        return putPointer(m_rowStatus);
+    case SQL_ATTR_ROW_BIND_TYPE:
+        return put(m_rowBindType);
+    case SQL_ATTR_PARAMSET_SIZE:
+        return put(m_paramsetSize);
+    case SQL_ATTR_CURSOR_TYPE:
+        return put(m_cursorType);
+    case SQL_ATTR_CURSOR_SCROLLABLE:
+        return put(m_scrollable);
+    case SQL_ATTR_CONCURRENCY:
+        return put(SQL_CONCUR_READ_ONLY);
+    case SQL_ATTR_MAX_ROWS:
+        return put(m_maxRows);
+    case SQL_ATTR_QUERY_TIMEOUT:
+        return put(m_queryTimeout);
+    case SQL_ATTR_ROW_NUMBER:
+        return put(m_rowsetStart >= 0 && m_rowsetStart < m_totalRows ? static_cast<SQLULEN>(m_rowsetStart + 1) : 0);
+    case SQL_ATTR_CURSOR_SENSITIVITY:
+        return put(SQL_INSENSITIVE);
+    case SQL_ATTR_ASYNC_ENABLE:
+    case SQL_ATTR_USE_BOOKMARKS:
+    case SQL_ATTR_NOSCAN:
+    case SQL_ATTR_MAX_LENGTH:
+        return put(0);
+    case SQL_ATTR_RETRIEVE_DATA:
+        return put(SQL_RD_ON);
+    default:
+        diagnostics.AddDriver("HY092", 0, "Invalid attribute/option identifier.");
+        return SQL_ERROR;
+    }
+}
+
+SQLRETURN DriverStatement::Tables(const std::string& schema, const std::string& table, const std::string& types)
+{
+    const char* catalog = m_connection.SystemNaming() ? "QSYS2/SYSTABLES" : "QSYS2.SYSTABLES";
+    std::string sql = std::string("SELECT CAST(NULL AS VARCHAR(128)) AS TABLE_CAT, TABLE_SCHEMA AS TABLE_SCHEM, "
+                                  "TABLE_NAME, CASE TABLE_TYPE WHEN 'T' THEN 'TABLE' WHEN 'V' THEN 'VIEW' WHEN 'A' "
+                                  "THEN 'ALIAS' ELSE 'SYSTEM TABLE' END AS TABLE_TYPE, TABLE_TEXT AS REMARKS FROM ") +
+                      catalog + " WHERE TABLE_SCHEMA LIKE ? AND TABLE_NAME LIKE ?";
+    (void)types;
+    std::string schemaPattern = schema.empty() ? "%" : schema;
+    std::string tablePattern = table.empty() ? "%" : table;
+    auto savedParameters = std::move(m_parameters);
+    const SQLULEN savedSize = m_paramsetSize;
+    m_paramsetSize = 1;
+    SQLLEN lengths[2] = {SQL_NTS, SQL_NTS};
+    m_parameters.clear();
+    m_parameters[1] = Parameter{SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, schemaPattern.data(), 0, &lengths[0]};
+    m_parameters[2] = Parameter{SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, tablePattern.data(), 0, &lengths[1]};
+    const SQLRETURN rc = ExecDirect(sql + " ORDER BY 4, 2, 3");
+    m_parameters = std::move(savedParameters);
+    m_paramsetSize = savedSize;
+    return rc;
+}
+
+SQLRETURN DriverStatement::Columns(const std::string& schema, const std::string& table, const std::string& column)
+{
+    const char* catalog = m_connection.SystemNaming() ? "QSYS2/SYSCOLUMNS" : "QSYS2.SYSCOLUMNS";
+    const std::string sql = std::string("SELECT CAST(NULL AS VARCHAR(128)) AS TABLE_CAT, TABLE_SCHEMA AS TABLE_SCHEM, "
+                                        "TABLE_NAME, COLUMN_NAME, DATA_TYPE AS TYPE_NAME, LENGTH AS COLUMN_SIZE, "
+                                        "NUMERIC_SCALE AS DECIMAL_DIGITS, IS_NULLABLE, COLUMN_TEXT AS REMARKS, "
+                                        "ORDINAL_POSITION FROM ") +
+                            catalog +
+                            " WHERE TABLE_SCHEMA LIKE ? AND TABLE_NAME LIKE ? AND COLUMN_NAME LIKE ? ORDER BY 2, 3, 10";
+    std::string patterns[3] = {schema.empty() ? "%" : schema, table.empty() ? "%" : table,
+                               column.empty() ? "%" : column};
+    auto savedParameters = std::move(m_parameters);
+    const SQLULEN savedSize = m_paramsetSize;
+    m_paramsetSize = 1;
+    SQLLEN lengths[3] = {SQL_NTS, SQL_NTS, SQL_NTS};
+    m_parameters.clear();
+    for (SQLUSMALLINT i = 0; i < 3; ++i)
+        m_parameters[i + 1] = Parameter{SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, patterns[i].data(), 0, &lengths[i]};
+    const SQLRETURN rc = ExecDirect(sql);
+    m_parameters = std::move(savedParameters);
+    m_paramsetSize = savedSize;
+    return rc;
+}

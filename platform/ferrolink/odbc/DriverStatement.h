@@ -1,0 +1,120 @@
+#pragma once
+// One statement of the Ferrolink ODBC driver: execution, the result's description,
+// bound columns and parameters, and a static scrollable read-only cursor whose rows
+// come from the server job in blocks.
+#include "DriverConnection.h"
+#include "DriverDiagnostics.h"
+#include "WireProtocol.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+constexpr SQLINTEGER kAttrSyntaxErrorOffset = 2114;
+
+class DriverStatement
+{
+public:
+    explicit DriverStatement(DriverConnection& connection);
+    ~DriverStatement();
+
+    DriverDiagnostics diagnostics;
+    std::mutex lock;
+    DriverConnection& Connection() { return m_connection; }
+
+    SQLRETURN ExecDirect(const std::string& sql);
+    SQLRETURN Prepare(const std::string& sql);
+    SQLRETURN Execute();
+    SQLRETURN NumResultCols(SQLSMALLINT* count);
+    SQLRETURN NumParams(SQLSMALLINT* count);
+    SQLRETURN DescribeCol(SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT nameLength, SQLSMALLINT* nameOut,
+                          SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable);
+    SQLRETURN ColAttribute(SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER text, SQLSMALLINT textLength,
+                           SQLSMALLINT* textOut, SQLLEN* number);
+    SQLRETURN BindCol(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER data, SQLLEN bufferLength, SQLLEN* indicator);
+    SQLRETURN BindParameter(SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType, SQLSMALLINT sqlType,
+                            SQLULEN size, SQLSMALLINT digits, SQLPOINTER data, SQLLEN bufferLength, SQLLEN* indicator);
+    SQLRETURN FetchScroll(SQLSMALLINT orientation, SQLLEN offset);
+    SQLRETURN GetData(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER data, SQLLEN bufferLength, SQLLEN* indicator);
+    SQLRETURN RowCount(SQLLEN* count);
+    SQLRETURN MoreResults();
+    SQLRETURN CloseCursor(bool mustBeOpen);
+    SQLRETURN FreeStmt(SQLUSMALLINT option);
+    SQLRETURN SetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length);
+    SQLRETURN GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length, SQLINTEGER* outLength);
+    SQLRETURN Tables(const std::string& schema, const std::string& table, const std::string& types);
+    SQLRETURN Columns(const std::string& schema, const std::string& table, const std::string& column);
+    // From any thread: the request that runs ends with HY008.
+    void Cancel();
+    SQLLEN DiagRowCount() const { return m_affectedRows; }
+
+private:
+    struct Binding
+    {
+        SQLSMALLINT cType = 0;
+        SQLPOINTER data = nullptr;
+        SQLLEN bufferLength = 0;
+        SQLLEN* indicator = nullptr;
+    };
+    struct Parameter
+    {
+        SQLSMALLINT ioType = SQL_PARAM_INPUT;
+        SQLSMALLINT cType = SQL_C_CHAR;
+        SQLSMALLINT sqlType = SQL_VARCHAR;
+        SQLPOINTER data = nullptr;
+        SQLLEN bufferLength = 0;
+        SQLLEN* indicator = nullptr;
+    };
+
+    SQLRETURN RunRequest(const std::vector<uint8_t>& payload);
+    SQLRETURN TakeResult(const std::vector<uint8_t>& reply);
+    bool BuildParameters(wire::ParameterSet& parameters);
+    void WriteOutputParameters(const std::vector<wire::Value>& values);
+    bool EnsureRows(int64_t first, int64_t count);
+    SQLRETURN ServerError(WireReader& reader);
+    SQLRETURN SetResultColumns(std::vector<wire::Column> columns, const char* const* names);
+    void ResetCursor();
+    const wire::Column* ColumnAt(SQLUSMALLINT column);
+
+    DriverConnection& m_connection;
+    uint32_t m_id;
+    std::atomic<uint32_t> m_runningSequence{0};
+    std::atomic<bool> m_cancelRequested{false};
+
+    bool m_prepared = false;
+    bool m_cursorOpen = false;
+    std::vector<wire::Column> m_columns;
+    uint32_t m_parameterCount = 0;
+    int64_t m_totalRows = 0;
+    SQLLEN m_affectedRows = -1;
+    int64_t m_syntaxOffset = 0;
+
+    // Rows held from the server job: [m_cacheFirst, m_cacheFirst + m_cacheRows).
+    std::vector<wire::Value> m_cache;
+    int64_t m_cacheFirst = 0;
+    int64_t m_cacheRows = 0;
+    int64_t m_rowsetStart = -1;  // -1 before the first row, m_totalRows after the last
+    int64_t m_rowsetSize = 0;
+    SQLUSMALLINT m_getDataColumn = 0;
+    size_t m_getDataOffset = 0;
+    bool m_getDataDone = false;
+
+    std::map<SQLUSMALLINT, Binding> m_bindings;
+    std::map<SQLUSMALLINT, Parameter> m_parameters;
+
+    SQLULEN m_rowArraySize = 1;
+    SQLULEN* m_rowsFetched = nullptr;
+    SQLUSMALLINT* m_rowStatus = nullptr;
+    SQLULEN m_rowBindType = SQL_BIND_BY_COLUMN;
+    SQLLEN* m_bindOffset = nullptr;
+    SQLULEN m_paramsetSize = 1;
+    SQLULEN* m_paramsProcessed = nullptr;
+    SQLUSMALLINT* m_paramStatus = nullptr;
+    SQLULEN m_paramBindType = SQL_PARAM_BIND_BY_COLUMN;
+    SQLULEN m_cursorType = SQL_CURSOR_FORWARD_ONLY;
+    SQLULEN m_scrollable = SQL_NONSCROLLABLE;
+    SQLULEN m_maxRows = 0;
+    SQLULEN m_queryTimeout = 0;
+};

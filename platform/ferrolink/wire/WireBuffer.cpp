@@ -1,0 +1,84 @@
+#include "WireBuffer.h"
+
+#include <cstring>
+
+void WireWriter::PutU32(uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        m_bytes.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void WireWriter::PutI64(int64_t value)
+{
+    const auto bits = static_cast<uint64_t>(value);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        m_bytes.push_back(static_cast<uint8_t>(bits >> shift));
+}
+
+void WireWriter::PutDouble(double value)
+{
+    int64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    PutI64(bits);
+}
+
+void WireWriter::PutText(std::string_view text)
+{
+    PutU32(static_cast<uint32_t>(text.size()));
+    m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+}
+
+bool WireReader::Need(size_t count)
+{
+    if (m_failed || m_size - m_pos < count)
+    {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+uint8_t WireReader::GetU8()
+{
+    if (!Need(1))
+        return 0;
+    return m_data[m_pos++];
+}
+
+uint32_t WireReader::GetU32()
+{
+    if (!Need(4))
+        return 0;
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = (value << 8) | m_data[m_pos++];
+    return value;
+}
+
+int64_t WireReader::GetI64()
+{
+    if (!Need(8))
+        return 0;
+    uint64_t value = 0;
+    for (int i = 0; i < 8; ++i)
+        value = (value << 8) | m_data[m_pos++];
+    return static_cast<int64_t>(value);
+}
+
+double WireReader::GetDouble()
+{
+    const int64_t bits = GetI64();
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::string WireReader::GetText()
+{
+    const uint32_t length = GetU32();
+    if (!Need(length))
+        return {};
+    std::string text(reinterpret_cast<const char*>(m_data + m_pos), length);
+    m_pos += length;
+    return text;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A connected stream socket that carries frames. Sends are serialised, so that a cancel
+// from a second thread can be written while the first thread waits for its answer.
+#include "FrameDecoder.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+enum class WireStatus
+{
+    Ok,
+    Closed,
+    Malformed,
+    Failed,
+};
+
+class WireSocket
+{
+public:
+    explicit WireSocket(int fd = -1, uint32_t maxFrameSize = kMaxFrameSize) : m_fd(fd), m_decoder(maxFrameSize) {}
+    ~WireSocket();
+    WireSocket(const WireSocket&) = delete;
+    WireSocket& operator=(const WireSocket&) = delete;
+
+    // Connects to host:port over TCP; false with the reason in error.
+    bool Connect(const std::string& host, uint16_t port, std::string& error);
+    WireStatus Send(const std::vector<uint8_t>& payload);
+    WireStatus Receive(std::vector<uint8_t>& payload);
+    // Ends the link for both sides; a Receive that waits returns Closed.
+    void Shutdown();
+    void Close();
+    int Fd() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+    std::mutex m_sendLock;
+    FrameDecoder m_decoder;
+};

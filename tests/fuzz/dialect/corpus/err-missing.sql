@@ -1,0 +1,1 @@
+SELECT * FROM NOPE/T

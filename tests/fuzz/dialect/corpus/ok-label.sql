@@ -1,0 +1,1 @@
+LABEL ON TABLE LIB1/T IS 'A table'

@@ -1,0 +1,2 @@
+WITH QUERY_1 AS (SELECT 1 FROM syskvd/sysdummy1)
+SELECT * FROM QUERY_1

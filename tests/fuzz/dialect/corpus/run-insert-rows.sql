@@ -1,0 +1,1 @@
+INSERT INTO LIB1/T ? ROWS VALUES(?, ?, ?)

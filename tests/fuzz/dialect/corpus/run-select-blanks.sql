@@ -1,0 +1,1 @@
+select * from lib1 / t where name like 'A%' -- a comment with 'quote

@@ -1,0 +1,1 @@
+SELECT T.ID FROM LIB1.T AS T WHERE T.NAME <> '--' /* block */

@@ -1,0 +1,49 @@
+// The frame fuzz target's seed corpus as a plain test: real frames decode whole, and
+// cut or corrupted copies of them never crash the decoder or the parsers.
+#include "FrameFuzzInput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace
+{
+std::vector<std::vector<uint8_t>> Corpus()
+{
+    std::vector<std::vector<uint8_t>> inputs;
+    for (const auto& entry : std::filesystem::directory_iterator(FRAME_CORPUS_DIR))
+    {
+        std::ifstream file(entry.path(), std::ios::binary);
+        inputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return inputs;
+}
+
+TEST(FrameCorpusTest, SeedFramesDecodeWhole)
+{
+    const auto inputs = Corpus();
+    ASSERT_GE(inputs.size(), 10u);
+    for (const auto& input : inputs)
+        EXPECT_GE(FuzzFrameStream(input.data(), input.size()), 1);
+}
+
+TEST(FrameCorpusTest, CutAndCorruptedFramesAreSurvived)
+{
+    for (const auto& input : Corpus())
+    {
+        for (size_t cut = 0; cut < input.size(); cut += 3)
+            FuzzFrameStream(input.data(), cut);
+        std::vector<uint8_t> corrupted = input;
+        for (size_t i = 4; i < corrupted.size(); i += 5)
+        {
+            corrupted[i] ^= 0xFF;
+            FuzzFrameStream(corrupted.data(), corrupted.size());
+        }
+    }
+    const uint8_t oversized[] = {0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3};
+    EXPECT_EQ(FuzzFrameStream(oversized, sizeof oversized), 0);
+}
+}  // namespace

@@ -1,0 +1,196 @@
+// The daemon under bad input and its limits, spoken to frame by frame.
+#include "HostSimFixture.h"
+#include "WireProtocol.h"
+#include "WireSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <memory>
+#include <sys/socket.h>
+#include <thread>
+
+namespace
+{
+std::vector<uint8_t> SignOnPayload(const HostSimFixture& host, const std::string& password)
+{
+    WireWriter writer;
+    writer.PutU8(wire::kSignOn);
+    wire::SignOnRequest request;
+    request.user = host.User();
+    request.password = password;
+    request.naming = 1;
+    request.defaultLibrary = "QGPL";
+    wire::PutSignOn(writer, request);
+    return writer.Take();
+}
+
+// A signed-on raw link, or null.
+std::unique_ptr<WireSocket> SignOn(const HostSimFixture& host, uint8_t* replyType = nullptr)
+{
+    auto socket = std::make_unique<WireSocket>();
+    std::string error;
+    if (!socket->Connect("127.0.0.1", host.Port(), error))
+        return nullptr;
+    std::vector<uint8_t> reply;
+    if (socket->Send(SignOnPayload(host, host.Password())) != WireStatus::Ok ||
+        socket->Receive(reply) != WireStatus::Ok || reply.empty())
+        return nullptr;
+    if (replyType)
+        *replyType = reply[0];
+    return reply[0] == wire::kSignedOn ? std::move(socket) : nullptr;
+}
+
+std::string DummyValue(WireSocket& socket)
+{
+    WireWriter writer;
+    writer.PutU8(wire::kExecDirect);
+    writer.PutU32(1);
+    writer.PutText("SELECT * FROM SYSKVD/SYSDUMMY1");
+    wire::PutParameters(writer, {});
+    std::vector<uint8_t> reply;
+    if (socket.Send(writer.Take()) != WireStatus::Ok || socket.Receive(reply) != WireStatus::Ok ||
+        reply[0] != wire::kResult)
+        return {};
+    WireWriter fetch;
+    fetch.PutU8(wire::kFetch);
+    fetch.PutU32(1);
+    fetch.PutI64(0);
+    fetch.PutU32(10);
+    if (socket.Send(fetch.Take()) != WireStatus::Ok || socket.Receive(reply) != WireStatus::Ok)
+        return {};
+    WireReader reader(reply);
+    if (reader.GetU8() != wire::kRows)
+        return {};
+    reader.GetI64();
+    if (reader.GetU32() != 1 || reader.GetU32() != 1)
+        return {};
+    return wire::GetValue(reader).bytes;
+}
+
+// Writes raw bytes, as a broken client would.
+void SendRaw(WireSocket& socket, const std::vector<uint8_t>& bytes)
+{
+    ::send(socket.Fd(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+bool ClosedByPeer(WireSocket& socket)
+{
+    std::vector<uint8_t> reply;
+    return socket.Receive(reply) == WireStatus::Closed;
+}
+
+HostSimFixture::Options Limits(int jobsPerClient)
+{
+    HostSimFixture::Options options;
+    options.maxJobsPerClient = jobsPerClient;
+    options.maxFrameBytes = 65536;
+    return options;
+}
+
+class HostServerTest : public ::testing::Test
+{
+protected:
+    explicit HostServerTest(int jobsPerClient = 64) : m_host(Limits(jobsPerClient)) {}
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(m_host.Start(&error)) << error.toStdString();
+    }
+    HostSimFixture m_host;
+};
+
+class HostServerLimitTest : public HostServerTest
+{
+protected:
+    HostServerLimitTest() : HostServerTest(3) {}
+};
+
+TEST_F(HostServerTest, BadFramesEndOnlyTheirJob)
+{
+    auto healthy = SignOn(m_host);
+    ASSERT_TRUE(healthy);
+
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    WireWriter forged;
+    forged.PutU8(wire::kExecDirect);
+    forged.PutU32(1);
+    forged.PutText("SELECT 1");
+    forged.PutU32(0xFFFFFFF0u);  // parameter count far beyond the frame
+    const std::vector<uint8_t> forgedFrame = EncodeFrame(forged.Take());
+    const Case cases[] = {
+        {"over the frame cap", {0x00, 0x10, 0x00, 0x00, 1, 2, 3}},
+        {"zero length", {0, 0, 0, 0}},
+        {"unknown request", EncodeFrame({0x7F, 1, 2, 3})},
+        {"truncated fetch", EncodeFrame({wire::kFetch, 0, 0})},
+        {"forged count", forgedFrame},
+    };
+    for (const Case& c : cases)
+    {
+        auto victim = SignOn(m_host);
+        ASSERT_TRUE(victim) << c.what;
+        SendRaw(*victim, c.bytes);
+        EXPECT_TRUE(ClosedByPeer(*victim)) << c.what;
+        EXPECT_EQ(DummyValue(*healthy), "Y") << "after " << c.what;
+    }
+    // A truncated sign-on and a link dropped in mid-frame.
+    {
+        WireSocket half;
+        std::string error;
+        ASSERT_TRUE(half.Connect("127.0.0.1", m_host.Port(), error));
+        SendRaw(half, {0, 0, 0, 50, wire::kSignOn, 0, 0});
+        half.Close();
+    }
+    {
+        WireSocket shortSignOn;
+        std::string error;
+        ASSERT_TRUE(shortSignOn.Connect("127.0.0.1", m_host.Port(), error));
+        SendRaw(shortSignOn, EncodeFrame({wire::kSignOn, 0, 0, 0, 9, 'x'}));
+        EXPECT_TRUE(ClosedByPeer(shortSignOn));
+    }
+    EXPECT_EQ(DummyValue(*healthy), "Y");
+    EXPECT_TRUE(m_host.IsRunning());
+}
+
+TEST_F(HostServerLimitTest, JobsPerClientAreCapped)
+{
+    std::vector<std::unique_ptr<WireSocket>> jobs;
+    for (int i = 0; i < 3; ++i)
+    {
+        jobs.push_back(SignOn(m_host));
+        ASSERT_TRUE(jobs.back()) << i;
+    }
+    uint8_t replyType = 0;
+    EXPECT_FALSE(SignOn(m_host, &replyType));
+    EXPECT_EQ(replyType, wire::kError);
+    jobs.front().reset();
+    // The ended job leaves the count once the daemon has seen the link close.
+    bool admitted = false;
+    for (int attempt = 0; attempt < 50 && !admitted; ++attempt)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        admitted = SignOn(m_host) != nullptr;
+    }
+    EXPECT_TRUE(admitted);
+    EXPECT_EQ(DummyValue(*jobs.back()), "Y");
+}
+
+TEST_F(HostServerTest, ControlNeedsTheToken)
+{
+    WireSocket socket;
+    std::string error;
+    ASSERT_TRUE(socket.Connect("127.0.0.1", m_host.Port(), error));
+    WireWriter writer;
+    writer.PutU8(wire::kControl);
+    writer.PutText("not-the-token");
+    writer.PutText("expire " + m_host.User());
+    ASSERT_EQ(socket.Send(writer.Take()), WireStatus::Ok);
+    EXPECT_TRUE(ClosedByPeer(socket));
+    EXPECT_TRUE(SignOn(m_host)) << "the profile was not touched";
+}
+}  // namespace

@@ -1,0 +1,119 @@
+// The daemon's server in-process, with several clients on their own threads: statements,
+// fetches, a cancel beside a delayed answer and jobs ended while they run.
+#include "HostServer.h"
+#include "HostStore.h"
+#include "WireProtocol.h"
+#include "WireSocket.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+std::vector<uint8_t> Request(WireSocket& socket, const std::vector<uint8_t>& payload)
+{
+    std::vector<uint8_t> reply;
+    if (socket.Send(payload) != WireStatus::Ok || socket.Receive(reply) != WireStatus::Ok)
+        reply.clear();
+    return reply;
+}
+
+std::vector<uint8_t> ExecPayload(uint32_t statement, const std::string& sql)
+{
+    WireWriter writer;
+    writer.PutU8(wire::kExecDirect);
+    writer.PutU32(statement);
+    writer.PutText(sql);
+    wire::PutParameters(writer, {});
+    return writer.Take();
+}
+
+TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
+{
+    QTemporaryDir folder;
+    const std::string directory = folder.path().toStdString() + "/host";
+    std::string error;
+    ASSERT_TRUE(HostStore::Create({directory, "THREADS", "TUSER", "tpassword"}, error)) << error;
+    HostStore store;
+    ASSERT_TRUE(store.Open(directory, error)) << error;
+    ServeOptions options;
+    options.controlToken = "token";
+    HostServer server(store, options);
+    ASSERT_TRUE(server.Listen(error)) << error;
+    std::thread serving([&] { server.Serve(); });
+
+    auto signOn = [&](WireSocket& socket) {
+        std::string failure;
+        if (!socket.Connect("127.0.0.1", server.Port(), failure))
+            return false;
+        WireWriter writer;
+        writer.PutU8(wire::kSignOn);
+        wire::PutSignOn(writer, {"TUSER", "tpassword", 1, "QGPL", 0, 0});
+        const std::vector<uint8_t> reply = Request(socket, writer.Take());
+        return !reply.empty() && reply[0] == wire::kSignedOn;
+    };
+
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 4; ++c)
+        clients.emplace_back([&, c] {
+            WireSocket socket;
+            if (!signOn(socket))
+                return;
+            for (int round = 0; round < 10; ++round)
+            {
+                std::vector<uint8_t> reply = Request(socket, ExecPayload(1, "SELECT * FROM SYSKVD/SYSDUMMY1"));
+                if (reply.empty() || reply[0] != wire::kResult)
+                    return;
+                WireWriter fetch;
+                fetch.PutU8(wire::kFetch);
+                fetch.PutU32(1);
+                fetch.PutI64(0);
+                fetch.PutU32(10);
+                reply = Request(socket, fetch.Take());
+                if (!reply.empty() && reply[0] == wire::kRows)
+                    ++answered;
+            }
+            (void)c;
+        });
+
+    // A delayed statement and its cancel from a second thread.
+    WireSocket delayed;
+    ASSERT_TRUE(signOn(delayed));
+    ASSERT_EQ(server.Control("delay 30000"), "ok");
+    std::vector<uint8_t> delayedReply;
+    std::thread waiting([&] {
+        delayedReply.clear();
+        if (delayed.Send(ExecPayload(2, "SELECT * FROM SYSKVD/SYSDUMMY1")) == WireStatus::Ok)
+            delayed.Receive(delayedReply);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    WireWriter cancel;
+    cancel.PutU8(wire::kCancel);
+    cancel.PutU32(1);  // the first request after the sign-on
+    ASSERT_EQ(delayed.Send(cancel.Take()), WireStatus::Ok);
+    waiting.join();
+    ASSERT_FALSE(delayedReply.empty());
+    WireReader reader(delayedReply);
+    EXPECT_EQ(reader.GetU8(), wire::kError);
+    EXPECT_EQ(wire::GetError(reader).sqlState, "HY008");
+
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(answered.load(), 40);
+
+    // Ended jobs: the next request finds the link gone.
+    WireSocket ended;
+    ASSERT_TRUE(signOn(ended));
+    EXPECT_EQ(server.Control("endjob *ALL"), "ok");
+    EXPECT_TRUE(Request(ended, ExecPayload(3, "SELECT 1")).empty());
+
+    server.Stop();
+    serving.join();
+}
+}  // namespace

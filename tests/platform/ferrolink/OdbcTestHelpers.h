@@ -1,0 +1,67 @@
+#pragma once
+// Small helpers of the driver tests: handles that free themselves and diagnostics.
+#include <sql.h>
+#include <sqlext.h>
+
+#include <string>
+
+struct OdbcDiag
+{
+    std::string state;
+    SQLINTEGER native = 0;
+    std::string text;
+};
+
+inline OdbcDiag FirstDiag(SQLSMALLINT type, SQLHANDLE handle)
+{
+    SQLCHAR state[6] = {};
+    SQLCHAR text[1024] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    OdbcDiag diag;
+    if (SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length)))
+        diag = {reinterpret_cast<char*>(state), native, reinterpret_cast<char*>(text)};
+    return diag;
+}
+
+class OdbcConnection
+{
+public:
+    OdbcConnection()
+    {
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+    }
+    ~OdbcConnection()
+    {
+        SQLDisconnect(dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+    }
+    SQLRETURN Connect(const std::string& text)
+    {
+        return SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS,
+                                nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    }
+    OdbcDiag Diag() const { return FirstDiag(SQL_HANDLE_DBC, dbc); }
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+};
+
+class OdbcStatement
+{
+public:
+    explicit OdbcStatement(SQLHDBC dbc) { SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt); }
+    ~OdbcStatement()
+    {
+        if (stmt)
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    }
+    SQLRETURN Exec(const std::string& sql)
+    {
+        return SQLExecDirect(stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
+    }
+    OdbcDiag Diag() const { return FirstDiag(SQL_HANDLE_STMT, stmt); }
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+};

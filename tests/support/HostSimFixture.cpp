@@ -1,0 +1,220 @@
+#include "HostSimFixture.h"
+
+#include "ChildProcess.h"
+#include "Registry.h"
+#include "WireProtocol.h"
+#include "WireSocket.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace
+{
+std::string RandomText(int length)
+{
+    static const char alphabet[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    std::string text;
+    for (int i = 0; i < length; ++i)
+        text += alphabet[QRandomGenerator::system()->bounded(static_cast<int>(sizeof alphabet - 1))];
+    return text;
+}
+
+bool WritePrivateFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.write(content) == content.size();
+}
+
+void Fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+}  // namespace
+
+HostSimFixture::HostSimFixture() : HostSimFixture(Options{})
+{
+}
+
+HostSimFixture::HostSimFixture(Options options) : m_options(std::move(options))
+{
+}
+
+HostSimFixture::~HostSimFixture()
+{
+    Stop();
+}
+
+QString HostSimFixture::HostDirectory() const
+{
+    return m_folder ? m_folder->path() + QStringLiteral("/host") : QString();
+}
+
+QString HostSimFixture::OdbcDirectory() const
+{
+    return m_folder ? m_folder->path() + QStringLiteral("/odbc") : QString();
+}
+
+bool HostSimFixture::IsRunning() const
+{
+    return m_daemon && m_daemon->state() == QProcess::Running;
+}
+
+bool HostSimFixture::Start(QString* error)
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    if (!m_folder->isValid())
+    {
+        Fail(error, QStringLiteral("no temporary folder"));
+        return false;
+    }
+    m_password = RandomText(16);
+    m_controlToken = RandomText(32);
+    const QString passwordFile = m_folder->path() + QStringLiteral("/password");
+    const QString tokenFile = m_folder->path() + QStringLiteral("/control-token");
+    if (!WritePrivateFile(passwordFile, QByteArray::fromStdString(m_password + "\n")) ||
+        !WritePrivateFile(tokenFile, QByteArray::fromStdString(m_controlToken + "\n")))
+    {
+        Fail(error, QStringLiteral("cannot write the password files"));
+        return false;
+    }
+    const QString program = ProgramPath(QStringLiteral("halvos-sim"));
+    const ChildResult created =
+        RunChild(program, {QStringLiteral("--create"), HostDirectory(), QStringLiteral("--system"), m_options.systemName,
+                           QStringLiteral("--user"), m_options.user, QStringLiteral("--password-file"), passwordFile},
+                 60000);
+    QFile::remove(passwordFile);
+    if (created.exitCode != 0)
+    {
+        Fail(error, QStringLiteral("halvos-sim --create failed: ") + created.err);
+        return false;
+    }
+
+    QStringList arguments = {QStringLiteral("--serve"), HostDirectory(), QStringLiteral("--port"), QStringLiteral("0"),
+                             QStringLiteral("--control-token-file"), tokenFile};
+    if (m_options.maxJobsPerClient > 0)
+        arguments << QStringLiteral("--max-jobs-per-client") << QString::number(m_options.maxJobsPerClient);
+    if (m_options.maxFrameBytes > 0)
+        arguments << QStringLiteral("--max-frame-bytes") << QString::number(m_options.maxFrameBytes);
+    m_daemon = std::make_unique<QProcess>();
+    m_daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Should the test process die, the daemon ends with it.
+    m_daemon->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_daemon->start(program, arguments);
+    if (!m_daemon->waitForStarted(10000))
+    {
+        Fail(error, QStringLiteral("halvos-sim did not start: ") + m_daemon->errorString());
+        return false;
+    }
+    // The daemon's first line is "port <n>".
+    QByteArray line;
+    const QDeadlineTimer deadline(30000);
+    while (!line.endsWith('\n') && !deadline.hasExpired() && m_daemon->state() == QProcess::Running)
+    {
+        if (m_daemon->canReadLine() || m_daemon->waitForReadyRead(100))
+            line += m_daemon->readLine();
+    }
+    if (!line.startsWith("port "))
+    {
+        Fail(error, QStringLiteral("halvos-sim gave no port: ") + QString::fromUtf8(line));
+        Stop();
+        return false;
+    }
+    m_port = static_cast<uint16_t>(line.mid(5).trimmed().toUInt());
+    return WriteOdbcFiles(error) && WriteRegistryKeys(error);
+}
+
+void HostSimFixture::Stop()
+{
+    if (!m_daemon)
+        return;
+    if (m_daemon->state() != QProcess::NotRunning)
+    {
+        m_daemon->terminate();
+        if (!m_daemon->waitForFinished(10000))
+        {
+            m_daemon->kill();
+            m_daemon->waitForFinished(5000);
+        }
+    }
+    m_daemon.reset();
+}
+
+bool HostSimFixture::WriteOdbcFiles(QString* error) const
+{
+    QDir().mkpath(OdbcDirectory());
+    const QString driver = ProgramPath(QStringLiteral("libfklodbc.so"));
+    const QByteArray instIni = "[Ferrolink ODBC Driver]\nDescription = Ferrolink ODBC Driver\nDriver = " +
+                               driver.toUtf8() + "\nThreading = 0\nFileUsage = 1\n";
+    const QByteArray odbcIni = QByteArray("[") + DataSourceName() +
+                               "]\nDriver = Ferrolink ODBC Driver\nSYSTEM = 127.0.0.1:" + QByteArray::number(m_port) +
+                               "\nNAMING = 1\nDBQ = QGPL\n";
+    if (!WritePrivateFile(OdbcDirectory() + QStringLiteral("/odbcinst.ini"), instIni) ||
+        !WritePrivateFile(OdbcDirectory() + QStringLiteral("/odbc.ini"), odbcIni))
+    {
+        Fail(error, QStringLiteral("cannot write the ODBC settings"));
+        return false;
+    }
+    qputenv("ODBCSYSINI", OdbcDirectory().toUtf8());
+    qputenv("ODBCINI", (OdbcDirectory() + QStringLiteral("/odbc.ini")).toUtf8());
+    return true;
+}
+
+bool HostSimFixture::WriteRegistryKeys(QString* error) const
+{
+    const std::string path = std::string("Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\") +
+                             "Halvos Connections\\" + m_options.systemName.toStdString() + "\\Communication";
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+    {
+        Fail(error, QStringLiteral("cannot write the system's registry key"));
+        return false;
+    }
+    const char address[] = "127.0.0.1";
+    const DWORD port = m_port;
+    const bool ok =
+        RegSetValueExA(key, "IP Address", 0, REG_SZ, reinterpret_cast<const BYTE*>(address), sizeof address) ==
+            ERROR_SUCCESS &&
+        RegSetValueExA(key, "Database Server Port", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&port), sizeof port) ==
+            ERROR_SUCCESS;
+    RegCloseKey(key);
+    if (!ok)
+        Fail(error, QStringLiteral("cannot write the system's registry values"));
+    return ok;
+}
+
+std::string HostSimFixture::DefaultConnectionString() const
+{
+    return "SYSTEM=" + m_options.systemName.toLower().toStdString() + ";UID=" + User() + ";PWD={" + m_password +
+           "};SIGNON=1;SSL=0;DATABASE=;EXTCOLINFO=1;NAMING=1;Driver={Ferrolink ODBC Driver};BLOCKFETCH=1;"
+           "BLOCKSIZE=256;COMPRESSION=1;CONCURRENCY=0;CMT=0;DFT=5;DSP=1;DEC=0;DECFLOATERROROPTION=1;QUERYTIMEOUT=0;"
+           "DBQ=QZKMGUI;KEEPALIVE=1;LAZYCLOSE=0;LONGDATACOMPAT=1;MAXFIELDLEN=100;BITDATA=0;HEXPARSEROPT=0;TRANSLATE=0";
+}
+
+std::string HostSimFixture::Control(const std::string& command) const
+{
+    WireSocket socket;
+    std::string failure;
+    if (!socket.Connect("127.0.0.1", m_port, failure))
+        return {};
+    WireWriter writer;
+    writer.PutU8(wire::kControl);
+    writer.PutText(m_controlToken);
+    writer.PutText(command);
+    std::vector<uint8_t> reply;
+    if (socket.Send(writer.Take()) != WireStatus::Ok || socket.Receive(reply) != WireStatus::Ok)
+        return {};
+    WireReader reader(reply);
+    if (reader.GetU8() != wire::kText)
+        return {};
+    return reader.GetText();
+}

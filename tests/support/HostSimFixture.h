@@ -1,0 +1,62 @@
+#pragma once
+// A simulated host for tests: a new host in a temporary folder, its daemon on a free
+// loopback port, the odbcinst.ini/odbc.ini that point unixODBC at our driver, and the
+// client-access registry keys of the system. The daemon always stops with the fixture.
+#include <QtCore/QProcess>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class HostSimFixture
+{
+public:
+    struct Options
+    {
+        QString systemName = QStringLiteral("simhost");
+        QString user = QStringLiteral("TESTUSER");
+        int maxJobsPerClient = 0;  // 0: the daemon's default
+        int maxFrameBytes = 0;
+    };
+
+    HostSimFixture();
+    explicit HostSimFixture(Options options);
+    ~HostSimFixture();
+    HostSimFixture(const HostSimFixture&) = delete;
+    HostSimFixture& operator=(const HostSimFixture&) = delete;
+
+    // Creates the host, starts its daemon and writes the ODBC and registry settings.
+    bool Start(QString* error = nullptr);
+    void Stop();
+    bool IsRunning() const;
+
+    uint16_t Port() const { return m_port; }
+    QString HostDirectory() const;
+    QString OdbcDirectory() const;
+    QString IfsDirectory() const { return HostDirectory() + QStringLiteral("/ifs"); }
+    const Options& Settings() const { return m_options; }
+    std::string User() const { return m_options.user.toStdString(); }
+    std::string Password() const { return m_password; }
+    static const char* DataSourceName() { return "HALVOSSIM"; }
+
+    // The workbench's default host connection string with this host's user and password.
+    std::string DefaultConnectionString() const;
+
+    // A fault hook or counter of the daemon: "endjob <job>", "drop <job>", "delay <ms>",
+    // "expire <user>", "renew <user>", "disable <user>", "enable <user>", "counter",
+    // "counter reset", "jobs". Returns the daemon's answer, or empty on failure.
+    std::string Control(const std::string& command) const;
+
+private:
+    bool WriteOdbcFiles(QString* error) const;
+    bool WriteRegistryKeys(QString* error) const;
+
+    Options m_options;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QProcess> m_daemon;
+    std::string m_password;
+    std::string m_controlToken;
+    uint16_t m_port = 0;
+};
