@@ -717,8 +717,10 @@ void CWnd::GetClientRect(LPRECT rect) const
     if (!rect)
         return;
     *rect = RECT{};
-    if (m_pWidget)
-        *rect = RECT{0, 0, m_pWidget->width(), m_pWidget->height()};
+    if (!m_pWidget)
+        return;
+    *rect = RECT{0, 0, m_pWidget->width(), m_pWidget->height()};
+    AdjustClientRect(*rect);
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const

@@ -241,6 +241,8 @@ protected:
     void ConnectWidget(QWidget* widget);
     // Called once the handle and widget exist, before WM_CREATE.
     virtual void OnWidgetCreated() {}
+    // Takes from the widget's rectangle what is not client area (a view's scroll bars).
+    virtual void AdjustClientRect(RECT&) const {}
 
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
