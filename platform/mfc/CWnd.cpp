@@ -133,6 +133,18 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     return m_hWnd != nullptr;
 }
 
+BOOL CWnd::CreateOnWidget(QWidget* widget, UINT id, DWORD style)
+{
+    if (m_hWnd || !widget || widget->property(kWindowProperty).isValid())
+        return FALSE;
+    m_dwStyle = style;
+    m_nID = id;
+    AttachWidget(widget, platform::RegisterWindow(this));
+    m_nCreationOrder = ++g_creationCounter;
+    OnWidgetCreated();
+    return TRUE;
+}
+
 void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
 {
     m_pWidget = widget;
