@@ -1,5 +1,7 @@
 #include "CComboBox.h"
 
+#include "CEdit.h"
+
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -47,11 +49,18 @@ void CComboBox::OnWidgetCreated()
         if (CWnd* window = CWnd::FromWidget(combo))
             window->NotifyParentCommand(CBN_SELCHANGE);
     });
-    if (QLineEdit* edit = combo->lineEdit())
-        QObject::connect(edit, &QLineEdit::textEdited, combo, [combo](const QString&) {
+    if (QLineEdit* line = combo->lineEdit())
+    {
+        QObject::connect(line, &QLineEdit::textEdited, combo, [combo](const QString&) {
             if (CWnd* window = CWnd::FromWidget(combo))
                 window->NotifyParentCommand(CBN_EDITCHANGE);
         });
+        // The edit part is a window of its own, as on Windows; it goes with the combo.
+        auto* edit = new CEdit;
+        edit->SetDeleteWithWindow(true);
+        if (!edit->CreateOnWidget(line, kComboEditId, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL))
+            delete edit;
+    }
 }
 
 int CComboBox::AddString(const char* text)

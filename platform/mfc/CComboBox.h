@@ -1,8 +1,11 @@
 #pragma once
 // The combo box ("ComboBox") on QComboBox: a drop-down list (CBS_DROPDOWNLIST) or an
 // editable combo (CBS_DROPDOWN, CBS_SIMPLE). CBN_SELCHANGE follows the user's choice
-// only, as on Windows; SetCurSel sends nothing.
+// only, as on Windows; SetCurSel sends nothing. The edit part of an editable combo is
+// an "Edit" child window with id 1001.
 #include "CWnd.h"
+
+constexpr UINT kComboEditId = 1001;
 
 class CComboBox : public CWnd
 {

@@ -143,6 +143,15 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     return TRUE;
 }
 
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    const CPoint old = m_ptViewportOrg;
+    m_ptViewportOrg = CPoint(x, y);
+    if (m_pPainter)
+        m_pPainter->translate(static_cast<qreal>(x - old.x), static_cast<qreal>(y - old.y));
+    return old;
+}
+
 int CDC::GetDeviceCaps(int index) const
 {
     if (index == LOGPIXELSX)

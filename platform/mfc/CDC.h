@@ -60,6 +60,9 @@ public:
     BOOL LineTo(int x, int y);
     BOOL Rectangle(int left, int top, int right, int bottom);
     int GetDeviceCaps(int index) const;
+    // Where the logical origin lands on the device: drawing at x, y goes to origin + x, y.
+    CPoint SetViewportOrg(int x, int y);
+    CPoint GetViewportOrg() const { return m_ptViewportOrg; }
 
 protected:
     QPainter* m_pPainter = nullptr;
@@ -71,6 +74,7 @@ private:
     bool m_bBkColorSet = false;
     int m_nBkMode = OPAQUE;
     CPoint m_ptCurrent;
+    CPoint m_ptViewportOrg;
     CFont* m_pFont = nullptr;
     CPen* m_pPen = nullptr;
     CBrush* m_pBrush = nullptr;

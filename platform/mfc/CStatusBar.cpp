@@ -4,6 +4,7 @@
 #include "CFrameWnd.h"
 #include "ResourceStrings.h"
 
+#include <QtCore/QVariant>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -18,6 +19,9 @@ QLabel* Pane(QWidget* bar, int index)
         return nullptr;
     return qobject_cast<QLabel*>(layout->itemAt(index)->widget());
 }
+
+// The text as set: the label shows it formatted.
+const char* const kPaneTextProperty = "vantrel_pane_text";
 } // namespace
 
 QWidget* CStatusBar::CreateWidget(QWidget* parent)
@@ -72,14 +76,51 @@ BOOL CStatusBar::SetPaneText(int index, const char* text, BOOL)
     QLabel* pane = Pane(GetWidget(), index);
     if (!pane)
         return FALSE;
-    pane->setText(QString::fromUtf8(text ? text : ""));
+    const CString whole(text ? text : "");
+    pane->setProperty(kPaneTextProperty, whole.Q());
+    CString label;
+    CString value;
+    if (SplitPaneText(whole, label, value))
+    {
+        pane->setTextFormat(Qt::RichText);
+        pane->setText("<b>" + label.Q().toHtmlEscaped() + "</b>: " + value.Q().toHtmlEscaped());
+    }
+    else
+    {
+        pane->setTextFormat(Qt::PlainText);
+        pane->setText(whole.Q());
+    }
     return TRUE;
 }
 
 CString CStatusBar::GetPaneText(int index) const
 {
     QLabel* pane = Pane(GetWidget(), index);
-    return pane ? CString(pane->text()) : CString();
+    if (!pane)
+        return CString();
+    const QVariant text = pane->property(kPaneTextProperty);
+    return CString(text.isValid() ? text.toString() : pane->text());
+}
+
+BOOL CStatusBar::GetPaneParts(int index, CString& label, CString& value) const
+{
+    if (!Pane(GetWidget(), index))
+        return FALSE;
+    return SplitPaneText(GetPaneText(index), label, value);
+}
+
+BOOL CStatusBar::SplitPaneText(const CString& text, CString& label, CString& value)
+{
+    const QString whole = text.Q();
+    const qsizetype lineBreak = whole.indexOf('\n');
+    if (lineBreak < 0 || lineBreak + 1 >= whole.size())
+        return FALSE;
+    QString first = whole.left(lineBreak);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    value = CString(first);
+    label = CString(whole.mid(lineBreak + 1));
+    return TRUE;
 }
 
 void CStatusBar::SetPaneInfo(int index, UINT id, UINT, int width)

@@ -1,6 +1,7 @@
 #pragma once
 // A status bar with panes by id; panes with a command id take their text from the
-// frame's update handlers on the idle timer.
+// frame's update handlers on the idle timer. A pane text "value\nlabel" shows as the
+// label in bold, a colon and a blank, then the value in the bar's font.
 #include "CControlBar.h"
 
 #include <vector>
@@ -15,6 +16,11 @@ public:
     int CommandToIndex(UINT id) const;
     BOOL SetPaneText(int index, const char* text, BOOL update = TRUE);
     CString GetPaneText(int index) const;
+    // The label and value a pane shows; FALSE when its text is not a two-part one.
+    BOOL GetPaneParts(int index, CString& label, CString& value) const;
+    // Splits "value\nlabel" (a "\r" before the break is dropped); FALSE when the text has
+    // no break or no label.
+    static BOOL SplitPaneText(const CString& text, CString& label, CString& value);
     void SetPaneInfo(int index, UINT id, UINT style, int width);
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     CString GetWindowClassName() const override { return "msctls_statusbar32"; }

@@ -3,6 +3,8 @@
 #include "CDC.h"
 #include "CDocument.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CView, CWnd)
 IMPLEMENT_DYNAMIC(CScrollView, CView)
 
@@ -28,7 +30,80 @@ void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(); }
 void CView::OnPaint()
 {
     CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
+}
+
+void CScrollView::OnWidgetCreated()
+{
+    QWidget* widget = GetWidget();
+    m_pHorzBar = new QScrollBar(Qt::Horizontal, widget);
+    m_pVertBar = new QScrollBar(Qt::Vertical, widget);
+    for (QScrollBar* bar : {m_pHorzBar.data(), m_pVertBar.data()})
+    {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int) { OnBarMoved(); });
+    }
+    UpdateBars();
+}
+
+LRESULT CScrollView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CView::WindowProc(message, wParam, lParam);
+    if (message == WM_SIZE)
+        UpdateBars();
+    return result;
+}
+
+void CScrollView::AdjustClientRect(RECT& rect) const
+{
+    if (m_pVertBar && !m_pVertBar->isHidden())
+        rect.right = std::max(rect.left, rect.right - m_pVertBar->sizeHint().width());
+    if (m_pHorzBar && !m_pHorzBar->isHidden())
+        rect.bottom = std::max(rect.top, rect.bottom - m_pHorzBar->sizeHint().height());
+}
+
+void CScrollView::UpdateBars()
+{
+    QWidget* widget = GetWidget();
+    if (!widget || !m_pHorzBar || !m_pVertBar)
+        return;
+    const int barWidth = m_pVertBar->sizeHint().width();
+    const int barHeight = m_pHorzBar->sizeHint().height();
+    // A bar in one direction takes client space from the other: settle both together.
+    bool needHorz = false;
+    bool needVert = false;
+    int clientWidth = widget->width();
+    int clientHeight = widget->height();
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        clientWidth = std::max(0, widget->width() - (needVert ? barWidth : 0));
+        clientHeight = std::max(0, widget->height() - (needHorz ? barHeight : 0));
+        const bool horz = m_sizeTotal.cx > clientWidth;
+        const bool vert = m_sizeTotal.cy > clientHeight;
+        if (horz == needHorz && vert == needVert)
+            break;
+        needHorz = horz;
+        needVert = vert;
+    }
+    m_pHorzBar->setGeometry(0, clientHeight, clientWidth, barHeight);
+    m_pVertBar->setGeometry(clientWidth, 0, barWidth, clientHeight);
+    m_pHorzBar->setVisible(needHorz);
+    m_pVertBar->setVisible(needVert);
+    const int pageX = m_sizePage.cx > 0 ? static_cast<int>(m_sizePage.cx) : clientWidth;
+    const int pageY = m_sizePage.cy > 0 ? static_cast<int>(m_sizePage.cy) : clientHeight;
+    const int lineX = m_sizeLine.cx > 0 ? static_cast<int>(m_sizeLine.cx) : std::max(1, pageX / 10);
+    const int lineY = m_sizeLine.cy > 0 ? static_cast<int>(m_sizeLine.cy) : std::max(1, pageY / 10);
+    m_bSyncing = true;
+    m_pHorzBar->setRange(0, std::max(0, static_cast<int>(m_sizeTotal.cx) - clientWidth));
+    m_pVertBar->setRange(0, std::max(0, static_cast<int>(m_sizeTotal.cy) - clientHeight));
+    m_pHorzBar->setPageStep(std::max(1, pageX));
+    m_pVertBar->setPageStep(std::max(1, pageY));
+    m_pHorzBar->setSingleStep(lineX);
+    m_pVertBar->setSingleStep(lineY);
+    m_bSyncing = false;
+    ScrollToPosition(m_ptScroll);
 }
 
 void CScrollView::SetScrollSizes(int, SIZE total, const SIZE& page, const SIZE& line)
@@ -36,7 +111,7 @@ void CScrollView::SetScrollSizes(int, SIZE total, const SIZE& page, const SIZE& 
     m_sizeTotal = total;
     m_sizePage = page;
     m_sizeLine = line;
-    ScrollToPosition(m_ptScroll);
+    UpdateBars();
 }
 
 void CScrollView::ScrollToPosition(POINT point)
@@ -45,5 +120,30 @@ void CScrollView::ScrollToPosition(POINT point)
     GetClientRect(client);
     m_ptScroll.x = std::clamp<LONG>(point.x, 0, std::max<LONG>(0, m_sizeTotal.cx - client.Width()));
     m_ptScroll.y = std::clamp<LONG>(point.y, 0, std::max<LONG>(0, m_sizeTotal.cy - client.Height()));
+    SyncBars();
     Invalidate();
+}
+
+void CScrollView::SyncBars()
+{
+    if (!m_pHorzBar || !m_pVertBar)
+        return;
+    m_bSyncing = true;
+    m_pHorzBar->setValue(static_cast<int>(m_ptScroll.x));
+    m_pVertBar->setValue(static_cast<int>(m_ptScroll.y));
+    m_bSyncing = false;
+}
+
+void CScrollView::OnBarMoved()
+{
+    if (m_bSyncing || !m_pHorzBar || !m_pVertBar)
+        return;
+    m_ptScroll = CPoint(m_pHorzBar->value(), m_pVertBar->value());
+    Invalidate();
+}
+
+void CScrollView::OnPrepareDC(CDC* dc)
+{
+    if (dc)
+        dc->SetViewportOrg(static_cast<int>(-m_ptScroll.x), static_cast<int>(-m_ptScroll.y));
 }

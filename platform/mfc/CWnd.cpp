@@ -133,6 +133,18 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     return m_hWnd != nullptr;
 }
 
+BOOL CWnd::CreateOnWidget(QWidget* widget, UINT id, DWORD style)
+{
+    if (m_hWnd || !widget || widget->property(kWindowProperty).isValid())
+        return FALSE;
+    m_dwStyle = style;
+    m_nID = id;
+    AttachWidget(widget, platform::RegisterWindow(this));
+    m_nCreationOrder = ++g_creationCounter;
+    OnWidgetCreated();
+    return TRUE;
+}
+
 void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
 {
     m_pWidget = widget;
@@ -717,8 +729,10 @@ void CWnd::GetClientRect(LPRECT rect) const
     if (!rect)
         return;
     *rect = RECT{};
-    if (m_pWidget)
-        *rect = RECT{0, 0, m_pWidget->width(), m_pWidget->height()};
+    if (!m_pWidget)
+        return;
+    *rect = RECT{0, 0, m_pWidget->width(), m_pWidget->height()};
+    AdjustClientRect(*rect);
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const

@@ -209,6 +209,9 @@ public:
     LRESULT NotifyParent(NMHDR& header);
     LRESULT NotifyParent(UINT code);
 
+    // Makes a window of a widget that another control already made as part of itself
+    // (the edit of an editable combo box): no WM_CREATE, the widget stays where it is.
+    BOOL CreateOnWidget(QWidget* widget, UINT id, DWORD style);
     // Template controls and other windows the layer makes for their parent are deleted
     // with their window.
     void SetDeleteWithWindow(bool on) { m_bDeleteOnDestroy = on; }
@@ -241,6 +244,8 @@ protected:
     void ConnectWidget(QWidget* widget);
     // Called once the handle and widget exist, before WM_CREATE.
     virtual void OnWidgetCreated() {}
+    // Takes from the widget's rectangle what is not client area (a view's scroll bars).
+    virtual void AdjustClientRect(RECT&) const {}
 
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;

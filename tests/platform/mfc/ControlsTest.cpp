@@ -206,6 +206,38 @@ TEST_F(ControlsTest, MultiLineEditCountsLineBreaksAsTwoCharacters)
     EXPECT_EQ(end, text.GetLength());
 }
 
+TEST_F(ControlsTest, EditableComboExposesItsEditPartAsChild1001)
+{
+    auto combo = Make<CComboBox>(CBS_DROPDOWN, 11);
+    CWnd* edit = combo->GetDlgItem(1001);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetDlgCtrlID(), 1001);
+    EXPECT_EQ(GetWindowClassName(edit->m_hWnd), "Edit");
+    EXPECT_EQ(::GetDlgItem(combo->m_hWnd, 1001), edit->m_hWnd);
+    EXPECT_EQ(edit->GetParent(), combo.get());
+    EXPECT_EQ(edit->GetWidget(), qobject_cast<QComboBox*>(combo->GetWidget())->lineEdit());
+    EXPECT_EQ(parent.GetDlgItem(1001), nullptr) << "the edit is the combo's child, not the parent's";
+
+    // One text, seen from both windows; typing still notifies as the combo.
+    combo->SetWindowText("abc");
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(text, "abc");
+    edit->SetWindowText("xyz");
+    combo->GetWindowText(text);
+    EXPECT_EQ(text, "xyz");
+    QTest::keyClicks(edit->GetWidget(), "q");
+    EXPECT_THAT(parent.m_vecCommands, ::testing::Contains(std::make_pair(11u, static_cast<UINT>(CBN_EDITCHANGE))));
+    EXPECT_THAT(parent.m_vecCommands, ::testing::Each(::testing::Key(11u)));
+
+    // The edit goes with its combo; a drop-down list has no edit part.
+    const HWND editHandle = edit->m_hWnd;
+    combo->DestroyWindow();
+    EXPECT_FALSE(IsWindow(editHandle));
+    auto list = Make<CComboBox>(CBS_DROPDOWNLIST, 12);
+    EXPECT_EQ(list->GetDlgItem(1001), nullptr);
+}
+
 TEST_F(ControlsTest, ControlsNotifyTheirParent)
 {
     auto edit = Make<CEdit>(ES_AUTOHSCROLL, 10);
