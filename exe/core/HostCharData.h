@@ -1,10 +1,8 @@
 #pragma once
 // Host character data (EBCDIC bytes of a CCSID) turned into the workstation's ANSI
 // bytes (Windows-1252). Stateless; any thread.
+#include "HostCodePages.h"
 #include "Win32Types.h"
-
-// The code page of a CCSID: 0 and below, 37 and 1140 give 37; 1148 gives 500; …
-int HostCcsidToCodePage(int ccsid);
 
 // Mode 1: always through the code page converter; mode 2: the built-in tables for
 // code pages 37 and 500, the converter for all others; any other mode leaves code

@@ -23,7 +23,7 @@ bool ParseHostPort(const std::string& text, SystemAddress& address)
     address.port = static_cast<uint16_t>(port);
     return true;
 }
-}  // namespace
+} // namespace
 
 bool ResolveSystemAddress(const std::string& system, SystemAddress& address, std::string& error)
 {
@@ -34,18 +34,12 @@ bool ResolveSystemAddress(const std::string& system, SystemAddress& address, std
     }
     if (ParseHostPort(system, address))
         return true;
-    char environment[100] = {};
-    ULONG length = sizeof environment;
-    std::string environmentName = "Halvos Connections";
-    if (fklCO_GetActiveEnvironment(environment, &length) == FKL_OK)
-        environmentName = environment;
-    const std::string keyPath = std::string(kFerrolinkCurrentVersionKey) + "\\Environments\\" + environmentName + "\\" +
-                                system + "\\Communication";
+    const std::string keyPath = FerrolinkSystemKey(FerrolinkActiveEnvironment(), system) + "\\Communication";
     address.host = system;
     address.port = kDefaultDatabasePort;
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return true;  // not configured: the name is the host name
+        return true; // not configured: the name is the host name
     DWORD type = 0;
     DWORD size = 0;
     if (RegQueryValueExA(key, kSystemAddressValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
