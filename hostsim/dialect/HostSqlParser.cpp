@@ -3,6 +3,8 @@
 #include "HostCalendar.h"
 #include "HostSqlErrors.h"
 
+#include <algorithm>
+
 namespace
 {
 using Type = HostSqlToken::Type;
@@ -994,6 +996,49 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
     return true;
 }
 
+// A LOB type at `index`: CLOB, DBCLOB, BLOB or CHARACTER/CHAR/BINARY LARGE OBJECT. Sets its
+// short name and returns the index past its words; -1 for any other word.
+int HostSqlParser::LobType(int index, QString& type) const
+{
+    const HostSqlToken& token = At(index);
+    if ((token.Is("CHARACTER") || token.Is("CHAR") || token.Is("BINARY")) && At(index + 1).Is("LARGE") &&
+        At(index + 2).Is("OBJECT"))
+    {
+        type = token.Is("BINARY") ? QStringLiteral("BLOB") : QStringLiteral("CLOB");
+        return index + 3;
+    }
+    if (token.Is("CLOB") || token.Is("DBCLOB") || token.Is("BLOB"))
+    {
+        type = token.upper;
+        return index + 1;
+    }
+    return -1;
+}
+
+// A LOB length at `open`: (n), (nK), (nM) or (nG), the unit with or without a blank before it.
+// Sets the length, at most the host's 2 147 483 647, and returns the index past ")"; -1 otherwise.
+int HostSqlParser::LobLength(int open, qint64& length) const
+{
+    constexpr qint64 kLargest = 2147483647;
+    if (!At(open).IsSymbol("(") || At(open + 1).type != Type::Number)
+        return -1;
+    bool ok = false;
+    qint64 value = At(open + 1).text.toLongLong(&ok);
+    if (!ok || value > kLargest)
+        return -1;
+    int k = open + 2;
+    if (At(k).Is("K"))
+        value *= 1024, ++k;
+    else if (At(k).Is("M"))
+        value *= 1024 * 1024, ++k;
+    else if (At(k).Is("G"))
+        value *= 1024 * 1024 * 1024, ++k;
+    if (!At(k).IsSymbol(")"))
+        return -1;
+    length = std::min(value, kLargest);
+    return k + 1;
+}
+
 // CAST(x AS type): the host's types through the host conversion functions.
 bool HostSqlParser::CastCall(int open, int close, Items& items)
 {
@@ -1013,12 +1058,24 @@ bool HostSqlParser::CastCall(int open, int close, Items& items)
     QString value;
     if (!Translate(open + 1, as, value))
         return false;
-    const QString type = At(as + 1).upper;
+    QString type = At(as + 1).upper;
     QStringList sizes;
     int k = as + 2;
     if (type == QLatin1String("DOUBLE") && At(k).Is("PRECISION"))
         ++k;
-    if (At(k).IsSymbol("("))
+    qint64 lobLength = 0;
+    int lengthEnd = -1;
+    if (const int lobEnd = LobType(as + 1, type); lobEnd > 0)
+    {
+        k = lobEnd;
+        lengthEnd = LobLength(k, lobLength);
+    }
+    if (lengthEnd > 0)
+    {
+        sizes << QString::number(lobLength);
+        k = lengthEnd;
+    }
+    else if (At(k).IsSymbol("("))
     {
         const int sizeClose = m_match[static_cast<size_t>(k)];
         for (int j = k + 1; j < sizeClose; ++j)
@@ -1267,6 +1324,19 @@ bool HostSqlParser::Create()
     for (int k = m_i; k <= close; ++k)
     {
         const HostSqlToken& token = At(k);
+        QString lob;
+        if (const int lobEnd = LobType(k, lob); lobEnd > 0)
+        {
+            // CLOB(1M), BINARY LARGE OBJECT (2 G): the short name with the length in units.
+            lastType = lob;
+            qint64 length = 0;
+            const int lengthEnd = LobLength(lobEnd, length);
+            columns += QLatin1Char(' ') + lob;
+            if (lengthEnd > 0)
+                columns += QStringLiteral("(%1)").arg(length);
+            k = (lengthEnd > 0 ? lengthEnd : lobEnd) - 1;
+            continue;
+        }
         if (token.type == Type::Word)
         {
             static const QSet<QString> numeric = {"INT",     "INTEGER", "SMALLINT", "BIGINT", "DEC",     "DECIMAL",

@@ -47,6 +47,8 @@ private:
     bool Arguments(int open, std::vector<HostArgument>& arguments);
     bool Translate(int from, int to, QString& out);
     bool CastCall(int open, int close, Items& items);
+    int LobType(int index, QString& type) const;
+    int LobLength(int open, qint64& length) const;
     bool TrimCall(const QString& name, int open, int close, Items& items);
     void Duration(Items& items, const QString& unitWord);
 

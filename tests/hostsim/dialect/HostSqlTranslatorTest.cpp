@@ -66,6 +66,10 @@ const RowCase kRowCases[] = {
     {"SELECT CAST(NAME AS CHAR(5) CCSID 37) CONCAT '|', CAST('12' AS INTEGER) + 1 FROM LIB1/T1 WHERE ID = 1",
      "ONE  |,13"},
     {"SELECT V FROM LIB2/T2 ORDER BY V DESC FETCH FIRST ROW ONLY", "b"},
+    // LOB lengths with a unit are lengths, not a one-character limit.
+    {"SELECT LENGTH(CAST('abcde' AS CLOB(1K))), LENGTH(CAST('abcde' AS CHARACTER LARGE OBJECT (2 M))), "
+     "LENGTH(CAST('abc' AS DBCLOB(2G))), LENGTH(CAST(X'0102' AS BLOB(1M))) FROM SYSKVD/SYSDUMMY1",
+     "5,5,3,2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialect, HostSqlQueries, ::testing::ValuesIn(kRowCases));
@@ -161,6 +165,68 @@ TEST(HostSqlTranslator, UpdateDeleteAndCreate)
     EXPECT_EQ(fixture.result.kind, HostStatementKind::Drop);
     EXPECT_EQ(fixture.result.dropKind, "TABLE");
 }
+
+struct LobCase
+{
+    const char* type;     // as the host writes it
+    const char* declared; // the column's type in SQLite
+    const char* value;
+    const char* rows;
+};
+
+class HostSqlLobColumns : public ::testing::TestWithParam<LobCase>
+{
+};
+
+QString DeclaredType(sqlite3* db, const char* table, const char* column)
+{
+    sqlite3_stmt* statement = nullptr;
+    QString type;
+    if (sqlite3_prepare_v2(db, "SELECT type FROM pragma_table_info(?1) WHERE name = ?2", -1, &statement, nullptr) ==
+        SQLITE_OK)
+    {
+        sqlite3_bind_text(statement, 1, table, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, column, -1, SQLITE_STATIC);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    return type;
+}
+
+TEST_P(HostSqlLobColumns, CreateInsertAndSelect)
+{
+    DialectFixture fixture;
+    QString rows;
+    const QString create = QStringLiteral("CREATE TABLE QTEMP/LOBS (K INT, C %1 NOT NULL WITH DEFAULT)")
+                               .arg(QString::fromUtf8(GetParam().type));
+    ASSERT_TRUE(fixture.Run(create, rows))
+        << fixture.error.messageText.toStdString() << " " << fixture.sqliteError.toStdString() << "\n"
+        << fixture.result.sqlite.toStdString();
+    EXPECT_EQ(DeclaredType(fixture.db, "QTEMP/LOBS", "C").toStdString(), GetParam().declared);
+    fixture.files.insert(QStringLiteral("QTEMP/LOBS"));
+    ASSERT_TRUE(fixture.Run(
+        QStringLiteral("INSERT INTO LOBS (K, C) VALUES (1, %1)").arg(QString::fromUtf8(GetParam().value)), rows))
+        << fixture.sqliteError.toStdString();
+    ASSERT_TRUE(fixture.Run(QStringLiteral("INSERT INTO LOBS (K) VALUES (2)"), rows))
+        << fixture.sqliteError.toStdString();
+    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT K, LENGTH(C) FROM LOBS ORDER BY K"), rows))
+        << fixture.sqliteError.toStdString();
+    EXPECT_EQ(rows.toStdString(), GetParam().rows);
+}
+
+const LobCase kLobCases[] = {
+    {"CLOB(1M)", "CLOB(1048576)", "'some text'", "1,9;2,0"},
+    {"CLOB(1048576)", "CLOB(1048576)", "'some text'", "1,9;2,0"},
+    {"clob(64 k) CCSID 1208", "CLOB(65536)", "'abc'", "1,3;2,0"},
+    {"BLOB(500K)", "BLOB(512000)", "X'00FF10'", "1,3;2,0"},
+    {"DBCLOB(2G)", "DBCLOB(2147483647)", "'abc'", "1,3;2,0"},
+    {"CHARACTER LARGE OBJECT (1 M)", "CLOB(1048576)", "'abcd'", "1,4;2,0"},
+    {"CHAR LARGE OBJECT", "CLOB", "'abcd'", "1,4;2,0"},
+    {"BINARY LARGE OBJECT(2G)", "BLOB(2147483647)", "X'0102'", "1,2;2,0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialect, HostSqlLobColumns, ::testing::ValuesIn(kLobCases));
 
 TEST(HostSqlTranslator, AliasOverAMember)
 {

@@ -331,7 +331,7 @@ TEST_F(FerrolinkOdbcTest, BlockedInsertRunsInBlocksOfFifty)
 TEST_F(FerrolinkOdbcTest, ClobAndBlobComeInPieces)
 {
     OdbcStatement statement(m_connection.dbc);
-    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("CREATE TABLE QGPL/DOCS (BODY CLOB(1048576), DATA BLOB(1048576))")))
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("CREATE TABLE QGPL/DOCS (BODY CLOB(1M), DATA BLOB(1M))")))
         << statement.Diag().text;
     std::string body(600000, 'x');
     for (size_t i = 0; i < body.size(); i += 1000)
