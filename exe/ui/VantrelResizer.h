@@ -1,0 +1,99 @@
+#pragma once
+// The layout mixin of the program's dialogs, pages, sheets, panes and frames: it keeps
+// the owner's controls with their anchoring fractions and lays them out again in one
+// batch when the client size, the font or the resize mode changes.
+#include "CRect.h"
+#include "CString.h"
+#include "ResizeControl.h"
+#include "ResizeLayout.h"
+#include "WindowStyles.h"
+
+#include <vector>
+
+class CWnd;
+
+class CVantrelResizer
+{
+public:
+    CVantrelResizer(CWnd* pOwner, int);
+    virtual ~CVantrelResizer();
+    CVantrelResizer(const CVantrelResizer&) = delete;
+    CVantrelResizer& operator=(const CVantrelResizer&) = delete;
+
+    // Once the owner's controls exist; -1 keeps the desktop as the largest client size.
+    void InitResizer(int nMaxWidth = -1, int nMaxHeight = -1);
+    // The base sets up the grid; overrides then place their controls.
+    virtual void InitResizeLayout(BOOL bFirstPass);
+    void PlaceControl(int nID, double dLeft, double dTop, double dRight, double dBottom, BOOL bFirstPass,
+                      double dRow = -1, CWnd* pWnd = nullptr, int nOption = 0);
+    void AddControl(int nID, double dLeft, double dTop, double dRight, double dBottom, double dRow = -1,
+                    CWnd* pWnd = nullptr, int nOption = 0);
+    void AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow);
+    BOOL RepositionControls(BOOL bRedraw);
+    // Shifts the owner's children down by dy (up for a negative dy) and lays out.
+    BOOL MoveControls(int dy);
+    int ComputeResizeScale();
+
+    CWnd* GetControl(int nID) const;
+    CResizeControl* FindControlEntry(int nID) const;
+    int GetControlAt(POINT point) const;
+    int GetRowCount() const;
+    BOOL IsOwnControl(CWnd* pWnd) const;
+    CWnd* GetOwnerWnd() const;
+    void SetOwnerWnd(CWnd* pOwner);
+    void GetMinTrackSize(MINMAXINFO* info) const;
+
+    // The owner's window rectangle per window name and screen DPI.
+    virtual void SaveWindowPosition();
+    virtual void RestoreWindowPosition();
+    // The section the positions are kept in.
+    CString GetPositionSection() const;
+    // Whether a restore centres the owner instead of moving it to the saved rectangle.
+    static bool MustCentreOnRestore(const RECT& saved, const RECT& savedDesktop, const RECT& desktop,
+                                    const CSize& currentSize, const RECT* monitor);
+
+    virtual BOOL IsInitialised() const { return m_bInitialised; }
+    virtual BOOL IsSizing() const { return m_bSizing; }
+    virtual BOOL IsFirstLayoutPending() const { return m_bFirstLayoutPending; }
+    virtual BOOL HasMissingControl() const { return m_bMissingControl; }
+
+    // The process-wide resize mode (0 … 4) and the frame reference size.
+    static void SetResizeMode(int mode);
+    static int GetResizeMode();
+    static void SetFrameReferenceSize(int width, int height);
+
+    int m_nMinWidth = 0;
+    int m_nMinHeight = 0;
+    int m_nMaxWidth = -1;
+    int m_nMaxHeight = -1;
+    BOOL m_bMissingControl = FALSE;
+    CRect m_rectDesign;
+    CRect m_rectReference;
+    CRect m_rectClient;
+    std::vector<CResizeControl*> m_vecControls;
+    BOOL m_bFrameLayout = FALSE;
+    BOOL m_bIsSheet = FALSE;
+    BOOL m_bInitialised = FALSE;
+    BOOL m_bRestoreSnapshotRects = FALSE;
+    BOOL m_bScaleChanged = FALSE;
+    BOOL m_bFirstLayoutPending = TRUE;
+    BOOL m_bSizing = FALSE;
+    // Rows, columns, breaks and the scale of the last grid set-up.
+    ResizeGrid m_grid;
+    double m_dCurrentRow = 0;
+    double m_dPreviousScale = 1;
+    int m_nOriginalFontPoints = 0;
+
+protected:
+    // The point size of the program font, which decides the scale.
+    virtual int GetFontPoints() const;
+    // The owner's name in the position section: its run-time class name.
+    virtual CString GetPositionName() const;
+
+private:
+    CWnd* FindOwner() const;
+    CWnd* FindControlWindow(const CResizeControl& control) const;
+
+    CWnd* m_pOwner = nullptr;
+    HWND m_hOwner = nullptr;
+};
