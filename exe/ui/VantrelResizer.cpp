@@ -1,6 +1,7 @@
 #include "VantrelResizer.h"
 
 #include "CWnd.h"
+#include "DrawingObjects.h"
 #include "Screen.h"
 #include "UiIds.h"
 #include "VantrelFont.h"
@@ -32,6 +33,7 @@ void CVantrelResizer::SetFrameReferenceSize(int width, int height)
 
 CVantrelResizer::CVantrelResizer(CWnd* pOwner, int) : m_pOwner(pOwner)
 {
+    m_nLineHeight = 23 * GetScreenDPI() / 96;
     m_nOriginalFontPoints = CVantrelResizer::GetFontPoints();
     m_grid.m_dScale = m_dPreviousScale = ComputeResizeScale();
 }
@@ -41,6 +43,7 @@ CVantrelResizer::~CVantrelResizer()
     // Controls are found through their permanent window objects, so no entry owns one.
     for (CResizeControl* control : m_vecControls)
         delete control;
+    DeleteYesNoButtons();
 }
 
 int CVantrelResizer::GetFontPoints() const

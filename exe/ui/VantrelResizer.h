@@ -6,17 +6,21 @@
 #include "CString.h"
 #include "ResizeControl.h"
 #include "ResizeLayout.h"
+#include "VantrelWindow.h"
 #include "WindowStyles.h"
 
+#include <atomic>
 #include <vector>
 
+class CButton;
 class CWnd;
+class QEventLoop;
 
-class CVantrelResizer
+class CVantrelResizer : public IErrorLine
 {
 public:
     CVantrelResizer(CWnd* pOwner, int);
-    virtual ~CVantrelResizer();
+    ~CVantrelResizer() override;
     CVantrelResizer(const CVantrelResizer&) = delete;
     CVantrelResizer& operator=(const CVantrelResizer&) = delete;
 
@@ -52,6 +56,23 @@ public:
     static bool MustCentreOnRestore(const RECT& saved, const RECT& savedDesktop, const RECT& desktop,
                                     const CSize& currentSize, const RECT* monitor);
 
+    // The error line: the base stores the text and forwards it to the owning main
+    // frame's message history; the window bases show it in their message bar.
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    virtual BOOL ResetMessageBar();
+    virtual void OnYes();
+    virtual void OnNo();
+    virtual BOOL IsWaitingForAnswer() const { return m_bWaitingForAnswer != 0; }
+    // Asks inline with Yes and No buttons under the message bar; with wait it runs a
+    // nested loop until the answer, the parent's destruction or the time-out.
+    int CreateYesNoButtons(CWnd* pParent, BOOL bWait);
+    void SetMessageBar(CWnd* pMessageBar);
+    CWnd* GetMessageBar() const;
+    // The longest wait for an answer; tests shorten it.
+    static void SetAnswerTimeout(int milliseconds);
+
     virtual BOOL IsInitialised() const { return m_bInitialised; }
     virtual BOOL IsSizing() const { return m_bSizing; }
     virtual BOOL IsFirstLayoutPending() const { return m_bFirstLayoutPending; }
@@ -84,6 +105,16 @@ public:
     double m_dPreviousScale = 1;
     int m_nOriginalFontPoints = 0;
 
+    CString m_strLastError;
+    int m_nErrorKind = -1;
+    int m_nErrorCode = 0;
+    int m_nErrorType = 0;
+    BOOL m_bShowingLoadingText = FALSE;
+    int m_nLineHeight = 23;
+    std::atomic<int> m_bYesPressed{0};
+    std::atomic<int> m_bNoPressed{0};
+    std::atomic<int> m_bWaitingForAnswer{0};
+
 protected:
     // The point size of the program font, which decides the scale.
     virtual int GetFontPoints() const;
@@ -91,9 +122,15 @@ protected:
     virtual CString GetPositionName() const;
 
 private:
+    void DeleteYesNoButtons();
+    void EndWait();
     CWnd* FindOwner() const;
     CWnd* FindControlWindow(const CResizeControl& control) const;
 
     CWnd* m_pOwner = nullptr;
     HWND m_hOwner = nullptr;
+    HWND m_hMessageBar = nullptr;
+    CButton* m_pYesButton = nullptr;
+    CButton* m_pNoButton = nullptr;
+    QEventLoop* m_pAnswerLoop = nullptr;
 };
