@@ -2,6 +2,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CButton.h"
+#include "Cursor.h"
 #include "MainFrameLink.h"
 #include "UiIds.h"
 #include "VantrelFont.h"
@@ -16,6 +17,7 @@
 
 namespace
 {
+constexpr int kErrorKindProgress = 2;
 constexpr const char* kLoadingText = "Loading interface, please wait...";
 int g_nAnswerTimeoutMs = 45000;
 } // namespace
@@ -42,6 +44,8 @@ int CVantrelResizer::SetError(const CString& text, int kind, int value, UINT typ
     m_nErrorCode = value;
     m_nErrorType = static_cast<int>(type);
     m_bShowingLoadingText = text == kLoadingText;
+    // Kind 2 is work in progress.
+    SetCursor(LoadCursor(nullptr, kind == kErrorKindProgress ? IDC_WAIT : IDC_ARROW));
     CWnd* owner = FindOwner();
     if (!owner || !owner->GetSafeHwnd() || type == MB_YESNO)
         return 0;

@@ -1,6 +1,7 @@
 // The error line and the inline Yes/No question of the resizer, reached through the
 // routing of the base layer.
 #include "CButton.h"
+#include "Cursor.h"
 #include "ResizerTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "WindowRouting.h"
@@ -86,6 +87,20 @@ TEST_F(ResizerErrorLineTest, TextsReachTheLineAndTheFrameButQuestionsStayLocal)
 
     m_dialog.ResetMessageBar();
     EXPECT_EQ(m_dialog.m_nErrorKind, -1);
+}
+
+TEST_F(ResizerErrorLineTest, ProgressKindShowsTheWaitCursorAndOtherKindsEndIt)
+{
+    std::vector<bool> switched;
+    platform::SetWaitCursorSwitch([&switched](bool on) { switched.push_back(on); });
+    m_dialog.SetError("Reading", 2, 0, MB_OK, FALSE, TRUE);
+    EXPECT_TRUE(platform::IsWaitCursorShown());
+    m_dialog.SetError("Still reading", 2, 0, MB_OK, FALSE, TRUE);
+    m_dialog.SetError("Done", 1, 0, MB_OK, FALSE, TRUE);
+    EXPECT_FALSE(platform::IsWaitCursorShown());
+    m_dialog.SetError("Failed", 0, 0, MB_OK, FALSE, TRUE);
+    platform::SetWaitCursorSwitch({});
+    EXPECT_EQ(switched, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ResizerErrorLineTest, ClickOnYesOrNoAnswers)
