@@ -102,3 +102,27 @@ TEST_F(ResizerDialogTest, SecondPassUpdatesFractionsAndKeepsTheFirstEntry)
     EXPECT_EQ(dialog.GetControl(IDOK), nullptr) << "a destroyed control is not found";
     EXPECT_FALSE(dialog.RepositionControls(FALSE));
 }
+
+TEST_F(ResizerDialogTest, CaptionShiftMovesEveryChildDownAndKeepsTheLayout)
+{
+    CResizedDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
+    Show(dialog);
+    Laid(dialog);
+    const CRect label = ControlRect(dialog, IDC_SAMPLE_LABEL);
+    const CRect notes = ControlRect(dialog, IDC_SAMPLE_NOTES);
+    ASSERT_TRUE(dialog.MoveControls(20));
+    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_LABEL), CRect(label.left, label.top + 20, label.right, label.bottom + 20))
+        << "unregistered children move too";
+    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_NOTES), CRect(notes.left, notes.top + 20, notes.right, notes.bottom + 20));
+    const CResizeControl* entry = dialog.FindControlEntry(IDC_SAMPLE_NOTES);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_rectInitial.top, notes.top + 20);
+    EXPECT_EQ(entry->m_rectSnapshot, entry->m_rectCurrent);
+    EXPECT_FALSE(dialog.IsFirstLayoutPending());
+
+    // Later layouts start from the shifted rectangles.
+    Grow(dialog, 0, 40);
+    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_NOTES), CRect(notes.left, notes.top + 20, notes.right, notes.bottom + 40));
+    dialog.DestroyWindow();
+}
