@@ -1,0 +1,136 @@
+#pragma once
+// The layout mixin of the program's dialogs, pages, sheets, panes and frames: it keeps
+// the owner's controls with their anchoring fractions and lays them out again in one
+// batch when the client size, the font or the resize mode changes.
+#include "CRect.h"
+#include "CString.h"
+#include "ResizeControl.h"
+#include "ResizeLayout.h"
+#include "VantrelWindow.h"
+#include "WindowStyles.h"
+
+#include <atomic>
+#include <vector>
+
+class CButton;
+class CWnd;
+class QEventLoop;
+
+class CVantrelResizer : public IErrorLine
+{
+public:
+    CVantrelResizer(CWnd* pOwner, int);
+    ~CVantrelResizer() override;
+    CVantrelResizer(const CVantrelResizer&) = delete;
+    CVantrelResizer& operator=(const CVantrelResizer&) = delete;
+
+    // Once the owner's controls exist; -1 keeps the desktop as the largest client size.
+    void InitResizer(int nMaxWidth = -1, int nMaxHeight = -1);
+    // The base sets up the grid; overrides then place their controls.
+    virtual void InitResizeLayout(BOOL bFirstPass);
+    void PlaceControl(int nID, double dLeft, double dTop, double dRight, double dBottom, BOOL bFirstPass,
+                      double dRow = -1, CWnd* pWnd = nullptr, int nOption = 0);
+    void AddControl(int nID, double dLeft, double dTop, double dRight, double dBottom, double dRow = -1,
+                    CWnd* pWnd = nullptr, int nOption = 0);
+    void AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow);
+    BOOL RepositionControls(BOOL bRedraw);
+    // Shifts the owner's children down by dy (up for a negative dy) and lays out.
+    BOOL MoveControls(int dy);
+    int ComputeResizeScale();
+
+    CWnd* GetControl(int nID) const;
+    CResizeControl* FindControlEntry(int nID) const;
+    int GetControlAt(POINT point) const;
+    int GetRowCount() const;
+    BOOL IsOwnControl(CWnd* pWnd) const;
+    CWnd* GetOwnerWnd() const;
+    void SetOwnerWnd(CWnd* pOwner);
+    void GetMinTrackSize(MINMAXINFO* info) const;
+
+    // The owner's window rectangle per window name and screen DPI.
+    virtual void SaveWindowPosition();
+    virtual void RestoreWindowPosition();
+    // The section the positions are kept in.
+    CString GetPositionSection() const;
+    // Whether a restore centres the owner instead of moving it to the saved rectangle.
+    static bool MustCentreOnRestore(const RECT& saved, const RECT& savedDesktop, const RECT& desktop,
+                                    const CSize& currentSize, const RECT* monitor);
+
+    // The error line: the base stores the text and forwards it to the owning main
+    // frame's message history; the window bases show it in their message bar.
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    virtual BOOL ResetMessageBar();
+    virtual void OnYes();
+    virtual void OnNo();
+    virtual BOOL IsWaitingForAnswer() const { return m_bWaitingForAnswer != 0; }
+    // Asks inline with Yes and No buttons under the message bar; with wait it runs a
+    // nested loop until the answer, the parent's destruction or the time-out.
+    int CreateYesNoButtons(CWnd* pParent, BOOL bWait);
+    void SetMessageBar(CWnd* pMessageBar);
+    CWnd* GetMessageBar() const;
+    // The longest wait for an answer; tests shorten it.
+    static void SetAnswerTimeout(int milliseconds);
+
+    virtual BOOL IsInitialised() const { return m_bInitialised; }
+    virtual BOOL IsSizing() const { return m_bSizing; }
+    virtual BOOL IsFirstLayoutPending() const { return m_bFirstLayoutPending; }
+    virtual BOOL HasMissingControl() const { return m_bMissingControl; }
+
+    // The process-wide resize mode (0 … 4) and the frame reference size.
+    static void SetResizeMode(int mode);
+    static int GetResizeMode();
+    static void SetFrameReferenceSize(int width, int height);
+
+    int m_nMinWidth = 0;
+    int m_nMinHeight = 0;
+    int m_nMaxWidth = -1;
+    int m_nMaxHeight = -1;
+    BOOL m_bMissingControl = FALSE;
+    CRect m_rectDesign;
+    CRect m_rectReference;
+    CRect m_rectClient;
+    std::vector<CResizeControl*> m_vecControls;
+    BOOL m_bFrameLayout = FALSE;
+    BOOL m_bIsSheet = FALSE;
+    BOOL m_bInitialised = FALSE;
+    BOOL m_bRestoreSnapshotRects = FALSE;
+    BOOL m_bScaleChanged = FALSE;
+    BOOL m_bFirstLayoutPending = TRUE;
+    BOOL m_bSizing = FALSE;
+    // Rows, columns, breaks and the scale of the last grid set-up.
+    ResizeGrid m_grid;
+    double m_dCurrentRow = 0;
+    double m_dPreviousScale = 1;
+    int m_nOriginalFontPoints = 0;
+
+    CString m_strLastError;
+    int m_nErrorKind = -1;
+    int m_nErrorCode = 0;
+    int m_nErrorType = 0;
+    BOOL m_bShowingLoadingText = FALSE;
+    int m_nLineHeight = 23;
+    std::atomic<int> m_bYesPressed{0};
+    std::atomic<int> m_bNoPressed{0};
+    std::atomic<int> m_bWaitingForAnswer{0};
+
+protected:
+    // The point size of the program font, which decides the scale.
+    virtual int GetFontPoints() const;
+    // The owner's name in the position section: its run-time class name.
+    virtual CString GetPositionName() const;
+
+private:
+    void DeleteYesNoButtons();
+    void EndWait();
+    CWnd* FindOwner() const;
+    CWnd* FindControlWindow(const CResizeControl& control) const;
+
+    CWnd* m_pOwner = nullptr;
+    HWND m_hOwner = nullptr;
+    HWND m_hMessageBar = nullptr;
+    CButton* m_pYesButton = nullptr;
+    CButton* m_pNoButton = nullptr;
+    QEventLoop* m_pAnswerLoop = nullptr;
+};
