@@ -259,12 +259,10 @@ TEST_F(RoutingTest, WorkerQuestionIsNoWhenTheMainWindowGoes)
     RoutedTestWindow dialog(WindowKind::Dialog, true);
     std::atomic<int> answer{0};
     std::thread worker([&] { answer = MsgBox(&dialog, "Replace?", MB_YESNO); });
-    // The main window closes before the queued question is served.
-    while (answer.load() == 0 && appWnd)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        appWnd.reset();
-    }
+    // The main window closes once the worker has found it, before the queued question is served.
+    while (dialog.m_iForeignHandleReads.load() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    appWnd.reset();
     worker.join();
     EXPECT_EQ(answer.load(), ID_MESSAGE_BAR_NO);
     platform::PumpEvents(nullptr, 50);

@@ -71,7 +71,12 @@ public:
                      IVantrelWindow* parent = nullptr);
     ~RoutedTestWindow() override;
 
-    HWND GetWindowHandle() const override { return m_hWnd; }
+    HWND GetWindowHandle() const override
+    {
+        if (!platform::IsMainThread())
+            ++m_iForeignHandleReads;
+        return m_hWnd;
+    }
     WindowKind GetWindowKind() const override { return m_kind; }
     IErrorLine* GetErrorLine() override { return m_bHasErrorLine ? this : nullptr; }
     CMainFrameLink* GetOwnerFrame() override { return m_pOwnerFrame; }
@@ -95,6 +100,8 @@ public:
     IVantrelWindow* m_pTopLevel = nullptr;
     // Touched from a thread other than the user-interface thread.
     std::atomic<int> m_iForeignCalls{0};
+    // Handle reads from other threads: a worker's MsgBox reads it once it has found the main window.
+    mutable std::atomic<int> m_iForeignHandleReads{0};
 
 private:
     WindowKind m_kind;
