@@ -18,7 +18,10 @@ struct SystemList
 
 struct SystemObject
 {
+    std::mutex mutex;
     std::string name;
+    std::string user;
+    std::string password;
 };
 
 FklHandleTable<SystemList>& SystemLists()
@@ -51,6 +54,14 @@ bool SubkeyNames(const std::string& path, std::vector<std::string>& names)
     return true;
 }
 
+// Appended rather than concatenated: GCC 12 warns falsely on the inlined operator+.
+std::string EnvironmentsKey()
+{
+    std::string key(kFerrolinkCurrentVersionKey);
+    key.append("\\Environments");
+    return key;
+}
+
 UINT CopyName(const std::string& name, char* buffer, ULONG* length)
 {
     if (!buffer || !length)
@@ -68,7 +79,9 @@ UINT CopyName(const std::string& name, char* buffer, ULONG* length)
 
 std::string FerrolinkEnvironmentKey(const std::string& environment)
 {
-    return std::string(kFerrolinkCurrentVersionKey) + "\\Environments\\" + environment;
+    std::string key = EnvironmentsKey();
+    key.append("\\").append(environment);
+    return key;
 }
 
 std::string FerrolinkSystemKey(const std::string& environment, const std::string& system)
@@ -123,7 +136,7 @@ UINT fklCO_GetNumberOfEnvironments(ULONG* count)
     if (!count)
         return FKL_INVALID_POINTER;
     std::vector<std::string> names;
-    SubkeyNames(std::string(kFerrolinkCurrentVersionKey) + "\\Environments", names);
+    SubkeyNames(EnvironmentsKey(), names);
     *count = static_cast<ULONG>(names.size());
     return FKL_OK;
 }
@@ -131,7 +144,7 @@ UINT fklCO_GetNumberOfEnvironments(ULONG* count)
 UINT fklCO_GetEnvironmentName(char* buffer, ULONG* length, ULONG index)
 {
     std::vector<std::string> names;
-    SubkeyNames(std::string(kFerrolinkCurrentVersionKey) + "\\Environments", names);
+    SubkeyNames(EnvironmentsKey(), names);
     if (index >= names.size())
         return FKL_NO_SUCH_ENVIRONMENT;
     return CopyName(names[index], buffer, length);
@@ -225,4 +238,53 @@ UINT fklCO_GetSystemName(FKLHANDLE sysObject, char* buffer, ULONG* length)
     if (!found)
         return FKL_INVALID_HANDLE;
     return CopyName(found->name, buffer, length);
+}
+
+UINT fklCO_SetUserIDEx(FKLHANDLE sysObject, const char* user)
+{
+    if (!user)
+        return FKL_INVALID_POINTER;
+    const auto found = SystemObjects().Find(sysObject);
+    if (!found)
+        return FKL_INVALID_HANDLE;
+    std::lock_guard<std::mutex> lock(found->mutex);
+    found->user = user;
+    return FKL_OK;
+}
+
+UINT fklCO_GetUserIDEx(FKLHANDLE sysObject, char* buffer, ULONG* length)
+{
+    const auto found = SystemObjects().Find(sysObject);
+    if (!found)
+        return FKL_INVALID_HANDLE;
+    std::string user;
+    {
+        std::lock_guard<std::mutex> lock(found->mutex);
+        user = found->user;
+    }
+    return CopyName(user, buffer, length);
+}
+
+UINT fklCO_SetPassword(FKLHANDLE sysObject, const char* password)
+{
+    if (!password)
+        return FKL_INVALID_POINTER;
+    const auto found = SystemObjects().Find(sysObject);
+    if (!found)
+        return FKL_INVALID_HANDLE;
+    std::lock_guard<std::mutex> lock(found->mutex);
+    found->password = password;
+    return FKL_OK;
+}
+
+bool FklGetSystemCredentials(FKLHANDLE sysObject, FklSystemCredentials& credentials)
+{
+    const auto found = SystemObjects().Find(sysObject);
+    if (!found)
+        return false;
+    std::lock_guard<std::mutex> lock(found->mutex);
+    credentials.system = found->name;
+    credentials.user = found->user;
+    credentials.password = found->password;
+    return true;
 }

@@ -52,3 +52,19 @@ UINT fklCO_CreateSystem(const char* system, FKLHANDLE* sysObject);
 UINT fklCO_DeleteSystem(FKLHANDLE sysObject);
 // The system name of a system object; 111 with the size needed.
 UINT fklCO_GetSystemName(FKLHANDLE sysObject, char* buffer, ULONG* length);
+
+// The user id and password a system object signs on with; set before fklCO_Signon or
+// before a program-call session starts. The password is kept only in the object.
+UINT fklCO_SetUserIDEx(FKLHANDLE sysObject, const char* user);
+UINT fklCO_GetUserIDEx(FKLHANDLE sysObject, char* buffer, ULONG* length);
+UINT fklCO_SetPassword(FKLHANDLE sysObject, const char* password);
+
+// For the other client-access libraries: the name, user id and password of a system
+// object; false for an unknown handle.
+struct FklSystemCredentials
+{
+    std::string system;
+    std::string user;
+    std::string password;
+};
+bool FklGetSystemCredentials(FKLHANDLE sysObject, FklSystemCredentials& credentials);

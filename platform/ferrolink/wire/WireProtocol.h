@@ -21,6 +21,8 @@ enum Request : uint8_t
     kCancel = 7,
     kControl = 8,
     kEndSession = 9,
+    // 20-39: the command and program-call service; 40-49: the sign-on service.
+    // The first request on a connection picks its service.
 };
 
 enum Reply : uint8_t

@@ -150,3 +150,32 @@ TEST(SystemObject, CreateNameAndRelease)
     EXPECT_EQ(fklCO_GetSystemName(system, name, &length), FKL_INVALID_HANDLE);
     EXPECT_EQ(fklCO_DeleteSystem(system), FKL_INVALID_HANDLE);
 }
+
+TEST(SystemObject, CredentialsStayWithTheirObject)
+{
+    FKLHANDLE first = 0;
+    FKLHANDLE second = 0;
+    ASSERT_EQ(fklCO_CreateSystem("sysa", &first), FKL_OK);
+    ASSERT_EQ(fklCO_CreateSystem("sysa", &second), FKL_OK);
+    EXPECT_EQ(fklCO_SetUserIDEx(first, "QSECOFR"), FKL_OK);
+    EXPECT_EQ(fklCO_SetPassword(first, "pw1"), FKL_OK);
+    EXPECT_EQ(fklCO_SetUserIDEx(first, nullptr), FKL_INVALID_POINTER);
+
+    char user[4];
+    ULONG length = sizeof user;
+    EXPECT_EQ(fklCO_GetUserIDEx(first, user, &length), FKL_BUFFER_TOO_SMALL);
+    EXPECT_EQ(length, 8u);
+    FklSystemCredentials credentials;
+    ASSERT_TRUE(FklGetSystemCredentials(first, credentials));
+    EXPECT_EQ(credentials.system, "sysa");
+    EXPECT_EQ(credentials.user, "QSECOFR");
+    EXPECT_EQ(credentials.password, "pw1");
+    ASSERT_TRUE(FklGetSystemCredentials(second, credentials));
+    EXPECT_EQ(credentials.user, "");
+    EXPECT_EQ(credentials.password, "");
+
+    EXPECT_EQ(fklCO_DeleteSystem(first), FKL_OK);
+    EXPECT_FALSE(FklGetSystemCredentials(first, credentials));
+    EXPECT_EQ(fklCO_SetPassword(first, "x"), FKL_INVALID_HANDLE);
+    EXPECT_EQ(fklCO_DeleteSystem(second), FKL_OK);
+}
