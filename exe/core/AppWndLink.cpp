@@ -29,11 +29,17 @@ BOOL CVantrelAppWndLink::IsConnectionAvailable(HWND, HWND, CString, CString&, CS
     return FALSE;
 }
 
-ConnectionInfo* CVantrelAppWndLink::GetConnectionInfo(const CString&)
+BOOL CVantrelAppWndLink::CreateNewConnection(SignonParms*)
+{
+    return FALSE;
+}
+
+ConnectionInfoPtr CVantrelAppWndLink::GetConnectionInfo(const CString&)
 {
     return nullptr;
 }
-ConnectionInfo* CVantrelAppWndLink::IsFTPConnectionAvailable(const CString&, int)
+
+ConnectionInfoPtr CVantrelAppWndLink::IsFTPConnectionAvailable(const CString&, int)
 {
     return nullptr;
 }

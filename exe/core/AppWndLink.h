@@ -3,9 +3,8 @@
 // window registers itself once its handle exists and unregisters before it goes.
 // Its connection services start with the defaults below and are filled in by the
 // window itself.
+#include "ConnectionInfo.h"
 #include "MainFrameLink.h"
-
-struct ConnectionInfo;
 
 class CVantrelAppWndLink : public CMainFrameLink
 {
@@ -19,10 +18,13 @@ public:
     // connection to the system exists or was made.
     virtual BOOL IsConnectionAvailable(HWND frame, HWND notify, CString system, CString& userId, CString& password,
                                        BOOL needPassword, BOOL clearCanceled, int statusTag);
-    // The system's connection record, created on first use; null when there is none.
-    virtual ConnectionInfo* GetConnectionInfo(const CString& system);
+    // One host sign-on (any thread): TRUE with parms->m_hSystem set to the signed-on
+    // system object. May ask the user through the sign-on dialog.
+    virtual BOOL CreateNewConnection(SignonParms* parms);
+    // The system's connection record, created on first use; null only without a main window.
+    virtual ConnectionInfoPtr GetConnectionInfo(const CString& system);
     // The record with a working file-transfer connection, else null.
-    virtual ConnectionInfo* IsFTPConnectionAvailable(const CString& system, int options);
+    virtual ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, int options);
     // The host CCSID learnt for the system; 0 when unknown.
     virtual int GetCCSID(const CString& system);
 };

@@ -1,0 +1,42 @@
+#pragma once
+// The main window's per-system connection record and the request of one host sign-on,
+// as the connection code of every subsystem reads them. Records are shared-owned: one
+// that the main window drops stays valid for a holder until the holder lets it go.
+#include "FklHandleTable.h"
+#include "Win32Types.h"
+#include "CString.h"
+
+#include <memory>
+
+class CFTPTransfer;
+
+struct ConnectionInfo
+{
+    CString m_strUserID;
+    CString m_strPassword;  // memory only, never logged
+    BYTE m_bCanceled = 0;
+    BYTE m_bIsHalvos = 1;
+    BYTE m_bTransferVerified = 0;
+    CString m_strType;
+    CString m_strSSHKeyFile;
+    CString m_strRDBName;
+    CString m_strASPGroup;
+    CFTPTransfer* m_pTransferSession = nullptr;
+    FKLHANDLE m_hSystem = 0;
+    BYTE m_bPrecreating = 0;
+    HANDLE m_hSignonThread = nullptr;
+};
+
+using ConnectionInfoPtr = std::shared_ptr<ConnectionInfo>;
+
+struct SignonParms
+{
+    CString m_strSystem;
+    int m_iConnectionNumber = 0;
+    CString m_strUserID;
+    CString m_strPassword;
+    BYTE m_bNeedPassword = 0;
+    HWND m_hWndOwner = nullptr;
+    HWND m_hWndCaller = nullptr;
+    FKLHANDLE m_hSystem = 0;  // out: the signed-on system object
+};
