@@ -22,10 +22,18 @@ macro(vantrel_setup_pch)
     target_precompile_headers(vantrel_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h)
 endmacro()
 
-# vantrel_add_library(name [SOURCES ...] DEPS ...): one static library per folder. Without
-# SOURCES it takes every .cpp of the folder.
+# The sanitizer and fuzz presets build in unity batches (CMAKE_UNITY_BUILD); NO_UNITY
+# keeps a target's files apart where their file-local names collide.
+function(vantrel_unity target no_unity)
+    if(no_unity)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    endif()
+endfunction()
+
+# vantrel_add_library(name [SOURCES ...] DEPS ... [NO_UNITY]): one static library per
+# folder. Without SOURCES it takes every .cpp of the folder.
 function(vantrel_add_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "NO_UNITY" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
@@ -34,13 +42,14 @@ function(vantrel_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Qt6::Widgets Threads::Threads PRIVATE ${ARG_PRIVATE_DEPS})
     target_precompile_headers(${name} REUSE_FROM vantrel_pch)
     vantrel_apply_flags(${name})
+    vantrel_unity(${name} "${ARG_NO_UNITY}")
 endfunction()
 
-# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN]): a GoogleTest
+# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [NO_UNITY]): a GoogleTest
 # executable whose cases CTest discovers when it runs them. TSAN marks the thread,
 # lock and message tests that the thread-sanitizer build runs.
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "TSAN" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "TSAN;NO_UNITY" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
     endif()
@@ -48,6 +57,7 @@ function(vantrel_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM vantrel_pch)
     vantrel_apply_flags(${name})
+    vantrel_unity(${name} "${ARG_NO_UNITY}")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()

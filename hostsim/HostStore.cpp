@@ -49,6 +49,17 @@ std::string GetSystemValue(sqlite3* db, const char* name)
     return value;
 }
 
+bool HashAtCost(const std::string& password, bool light, std::string& hash)
+{
+    char text[crypto_pwhash_STRBYTES];
+    const unsigned long long ops = light ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t memory = light ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(text, password.c_str(), password.size(), ops, memory) != 0)
+        return false;
+    hash = text;
+    return true;
+}
+
 std::string Upper(std::string text)
 {
     for (char& c : text)
@@ -94,9 +105,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
             error = "cannot create the state file";
         return false;
     }
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, options.password.c_str(), options.password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    std::string hash;
+    if (!HashAtCost(options.password, options.lightHashing, hash))
     {
         error = "password hashing ran out of memory";
         return false;
@@ -104,11 +114,12 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "INSERT INTO user_profiles(name, password_hash) VALUES(?, ?)", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, Upper(options.user).c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, hash, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
     const bool stored = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     if (!stored || !PutSystemValue(state.db, "SYSNAME", Upper(options.systemName)) ||
-        !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37"))
+        !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
+        !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD"))
     {
         error = "cannot write the state file";
         return false;
@@ -144,7 +155,13 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     m_directory = directory;
     m_systemName = GetSystemValue(state.db, "SYSNAME");
     m_release = GetSystemValue(state.db, "RELEASE");
+    m_lightHashing = GetSystemValue(state.db, "PWDHASH") == "LIGHT";
     return true;
+}
+
+bool HostStore::HashPassword(const std::string& password, std::string& hash) const
+{
+    return HashAtCost(password, m_lightHashing, hash);
 }
 
 SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& password)

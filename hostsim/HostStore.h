@@ -22,6 +22,9 @@ struct HostCreateOptions
     std::string user;
     std::string password;
     std::string release = "V7R5M0";
+    // Light hashing (libsodium's minimum cost) keeps test hosts quick; the stored hashes
+    // are still salted Argon2 strings.
+    bool lightHashing = false;
 };
 
 class HostStore
@@ -31,6 +34,8 @@ public:
     bool Open(const std::string& directory, std::string& error);
 
     SignOnCheck CheckSignOn(const std::string& user, const std::string& password);
+    // An Argon2 hash string at the cost the host was created with; false when out of memory.
+    bool HashPassword(const std::string& password, std::string& hash) const;
     // Sets a profile's flags; false when the user does not exist.
     bool SetProfileFlag(const std::string& user, const char* flag, bool on);
 
@@ -47,5 +52,6 @@ private:
     std::string m_directory;
     std::string m_systemName;
     std::string m_release;
+    bool m_lightHashing = false;
     std::mutex m_stateLock;
 };

@@ -1,5 +1,6 @@
 // halvos-sim: makes and serves a simulated Halvos host.
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
+//                     [--password-hashing light|standard]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N]
 #include "HostLog.h"
@@ -20,6 +21,7 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
+                         "                  [--password-hashing light|standard]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n");
     return 2;
@@ -60,6 +62,12 @@ int main(int argc, char** argv)
         create.user = options["--user"];
         if (options.count("--release"))
             create.release = options["--release"];
+        if (options.count("--password-hashing"))
+        {
+            if (options["--password-hashing"] != "light" && options["--password-hashing"] != "standard")
+                return Usage();
+            create.lightHashing = options["--password-hashing"] == "light";
+        }
         if (!ReadFirstLine(options["--password-file"], create.password))
         {
             std::fprintf(stderr, "halvos-sim: the password file is missing or empty\n");

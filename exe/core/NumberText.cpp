@@ -11,10 +11,10 @@
 
 namespace
 {
-constexpr LONGLONG kMicrosPerDay = 86'400'000'000LL;
+constexpr LONGLONG kDurationMicrosPerDay = 86'400'000'000LL;
 constexpr LONGLONG kMicrosPerHour = 3'600'000'000LL;
 constexpr LONGLONG kMicrosPerMinute = 60'000'000LL;
-constexpr LONGLONG kMicrosPerSecond = 1'000'000LL;
+constexpr LONGLONG kDurationMicrosPerSecond = 1'000'000LL;
 constexpr LONGLONG kMicrosPerMilli = 1000LL;
 
 // An exact count as the lists show it: with the user's thousands separator.
@@ -140,10 +140,10 @@ CString FormatDurationText(LONGLONG microseconds, bool exactCount, int decimals)
     {
         LONGLONG size;
         const char* word;
-    } units[] = {{kMicrosPerDay, " days"},
+    } units[] = {{kDurationMicrosPerDay, " days"},
                  {kMicrosPerHour, " hours"},
                  {kMicrosPerMinute, " minutes"},
-                 {kMicrosPerSecond, " seconds"},
+                 {kDurationMicrosPerSecond, " seconds"},
                  {kMicrosPerMilli, " milliseconds"}};
     CString text;
     for (const auto& unit : units)
@@ -176,10 +176,10 @@ CString FormatDurationDHMS(LONGLONG microseconds)
         double limit;
         const char* separator;
         int width;
-    } fields[] = {{kMicrosPerDay, 99.0, "", 2},
+    } fields[] = {{kDurationMicrosPerDay, 99.0, "", 2},
                   {kMicrosPerHour, 24.0, "-", 2},
                   {kMicrosPerMinute, 60.0, ".", 2},
-                  {kMicrosPerSecond, 60.0, ".", 2},
+                  {kDurationMicrosPerSecond, 60.0, ".", 2},
                   {kMicrosPerMilli, 1000.0, ".", 3}};
     CString text;
     for (const auto& field : fields)

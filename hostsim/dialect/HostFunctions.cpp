@@ -888,9 +888,10 @@ void GetClobFromFile(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (root.isEmpty() || file.isEmpty() || !file.startsWith(root + QLatin1Char('/')) || !QFileInfo(file).isFile())
         return notFound();
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    // A CLOB holds at most 2 GB - 1; the read is sized by the file, never by that limit.
+    if (!in.open(QIODevice::ReadOnly) || in.size() > 2LL * 1024 * 1024 * 1024 - 1)
         return notFound();
-    const QByteArray bytes = in.read(2LL * 1024 * 1024 * 1024 - 1);
+    const QByteArray bytes = in.readAll();
     sqlite3_result_text64(ctx, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT,
                           SQLITE_UTF8);
 }

@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 namespace
 {
 QComboBox* Combo(QWidget* widget) { return qobject_cast<QComboBox*>(widget); }
-constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kComboDataRole = Qt::UserRole + 1;
 
 class ComboWidget final : public QComboBox
 {
@@ -210,7 +210,7 @@ int CComboBox::SetItemData(int index, DWORD_PTR data)
     QComboBox* combo = Combo(GetWidget());
     if (!combo || index < 0 || index >= combo->count())
         return CB_ERR;
-    combo->setItemData(index, QVariant::fromValue<qulonglong>(data), kDataRole);
+    combo->setItemData(index, QVariant::fromValue<qulonglong>(data), kComboDataRole);
     return 0;
 }
 
@@ -219,7 +219,7 @@ DWORD_PTR CComboBox::GetItemData(int index) const
     QComboBox* combo = Combo(GetWidget());
     if (!combo || index < 0 || index >= combo->count())
         return static_cast<DWORD_PTR>(CB_ERR);
-    return static_cast<DWORD_PTR>(combo->itemData(index, kDataRole).toULongLong());
+    return static_cast<DWORD_PTR>(combo->itemData(index, kComboDataRole).toULongLong());
 }
 
 void CComboBox::ShowDropDown(BOOL show)

@@ -7,7 +7,7 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 namespace
 {
 QListWidget* List(QWidget* widget) { return qobject_cast<QListWidget*>(widget); }
-constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kListDataRole = Qt::UserRole + 1;
 } // namespace
 
 QWidget* CListBox::CreateWidget(QWidget* parent)
@@ -207,7 +207,7 @@ int CListBox::SetItemData(int index, DWORD_PTR data)
     QListWidget* list = List(GetWidget());
     if (!list || index < 0 || index >= list->count())
         return LB_ERR;
-    list->item(index)->setData(kDataRole, QVariant::fromValue<qulonglong>(data));
+    list->item(index)->setData(kListDataRole, QVariant::fromValue<qulonglong>(data));
     return 0;
 }
 
@@ -216,7 +216,7 @@ DWORD_PTR CListBox::GetItemData(int index) const
     QListWidget* list = List(GetWidget());
     if (!list || index < 0 || index >= list->count())
         return static_cast<DWORD_PTR>(LB_ERR);
-    return static_cast<DWORD_PTR>(list->item(index)->data(kDataRole).toULongLong());
+    return static_cast<DWORD_PTR>(list->item(index)->data(kListDataRole).toULongLong());
 }
 
 int CListBox::GetTopIndex() const

@@ -6,7 +6,7 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 namespace
 {
-QProgressBar* Bar(QWidget* widget) { return qobject_cast<QProgressBar*>(widget); }
+QProgressBar* ProgressBar(QWidget* widget) { return qobject_cast<QProgressBar*>(widget); }
 } // namespace
 
 QWidget* CProgressCtrl::CreateWidget(QWidget* parent)
@@ -22,7 +22,7 @@ void CProgressCtrl::SetRange32(int lower, int upper)
 {
     m_nLower = lower;
     m_nUpper = upper;
-    if (QProgressBar* bar = Bar(GetWidget()))
+    if (QProgressBar* bar = ProgressBar(GetWidget()))
         bar->setRange(lower, upper);
 }
 
@@ -34,7 +34,7 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const
 
 int CProgressCtrl::SetPos(int position)
 {
-    QProgressBar* bar = Bar(GetWidget());
+    QProgressBar* bar = ProgressBar(GetWidget());
     if (!bar)
         return 0;
     const int old = bar->value();
@@ -44,7 +44,7 @@ int CProgressCtrl::SetPos(int position)
 
 int CProgressCtrl::GetPos() const
 {
-    QProgressBar* bar = Bar(GetWidget());
+    QProgressBar* bar = ProgressBar(GetWidget());
     return bar ? bar->value() : 0;
 }
 
@@ -66,7 +66,7 @@ int CProgressCtrl::StepIt()
 
 BOOL CProgressCtrl::SetMarquee(BOOL on, int)
 {
-    QProgressBar* bar = Bar(GetWidget());
+    QProgressBar* bar = ProgressBar(GetWidget());
     if (!bar)
         return FALSE;
     if (on)

@@ -13,14 +13,14 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 namespace
 {
-QToolBar* Bar(QWidget* widget) { return qobject_cast<QToolBar*>(widget); }
+QToolBar* ToolBarOf(QWidget* widget) { return qobject_cast<QToolBar*>(widget); }
 } // namespace
 
 QWidget* CToolBar::CreateWidget(QWidget* parent) { return new QToolBar(parent); }
 
 QAction* CToolBar::AddButton(UINT id, int index)
 {
-    QToolBar* bar = Bar(GetWidget());
+    QToolBar* bar = ToolBarOf(GetWidget());
     if (!bar)
         return nullptr;
     const QList<QAction*> actions = bar->actions();
@@ -55,8 +55,8 @@ BOOL CToolBar::LoadToolBar(UINT id)
     auto found = set->toolbars.find(id);
     if (found == set->toolbars.end())
         return FALSE;
-    Bar(GetWidget())->clear();
-    Bar(GetWidget())->setIconSize(QSize(found->second.buttonWidth, found->second.buttonHeight));
+    ToolBarOf(GetWidget())->clear();
+    ToolBarOf(GetWidget())->setIconSize(QSize(found->second.buttonWidth, found->second.buttonHeight));
     for (UINT command : found->second.buttons)
         AddButton(command, -1);
     return TRUE;
@@ -64,13 +64,13 @@ BOOL CToolBar::LoadToolBar(UINT id)
 
 int CToolBar::GetCount() const
 {
-    QToolBar* bar = Bar(GetWidget());
+    QToolBar* bar = ToolBarOf(GetWidget());
     return bar ? static_cast<int>(bar->actions().size()) : 0;
 }
 
 UINT CToolBar::GetItemID(int index) const
 {
-    QToolBar* bar = Bar(GetWidget());
+    QToolBar* bar = ToolBarOf(GetWidget());
     if (!bar || index < 0 || index >= bar->actions().size())
         return 0;
     return bar->actions()[index]->data().toUInt();
@@ -87,19 +87,19 @@ int CToolBar::CommandToIndex(UINT id) const
 QAction* CToolBar::Action(UINT id) const
 {
     const int index = CommandToIndex(id);
-    return index < 0 ? nullptr : Bar(GetWidget())->actions()[index];
+    return index < 0 ? nullptr : ToolBarOf(GetWidget())->actions()[index];
 }
 
 void CToolBar::SetButtonText(int index, const char* text)
 {
-    QToolBar* bar = Bar(GetWidget());
+    QToolBar* bar = ToolBarOf(GetWidget());
     if (bar && index >= 0 && index < bar->actions().size())
         bar->actions()[index]->setText(QString::fromUtf8(text ? text : ""));
 }
 
 CEdit* CToolBar::InsertEditBox(int index, UINT id, int width)
 {
-    QToolBar* bar = Bar(GetWidget());
+    QToolBar* bar = ToolBarOf(GetWidget());
     if (!bar)
         return nullptr;
     auto* edit = new CEdit;
@@ -155,7 +155,7 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
         ui.m_nIndex = static_cast<UINT>(i);
         ui.m_pOther = this;
         ui.DoUpdate(target, disableIfNoHandler);
-        QAction* action = Bar(GetWidget())->actions()[i];
+        QAction* action = ToolBarOf(GetWidget())->actions()[i];
         if (ui.m_bEnableChanged)
             action->setEnabled(ui.m_bEnabled != FALSE);
         if (ui.m_bCheckChanged)

@@ -9,7 +9,7 @@ namespace
 {
 QTreeWidget* Tree(QWidget* widget) { return qobject_cast<QTreeWidget*>(widget); }
 HTREEITEM Handle(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
-constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kTreeDataRole = Qt::UserRole + 1;
 
 void Notify(QTreeWidget* tree, UINT code, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem, UINT action)
 {
@@ -22,7 +22,7 @@ void Notify(QTreeWidget* tree, UINT code, QTreeWidgetItem* oldItem, QTreeWidgetI
     info.itemOld.hItem = Handle(oldItem);
     info.itemNew.hItem = Handle(newItem);
     if (newItem)
-        info.itemNew.lParam = static_cast<LPARAM>(newItem->data(0, kDataRole).toLongLong());
+        info.itemNew.lParam = static_cast<LPARAM>(newItem->data(0, kTreeDataRole).toLongLong());
     window->NotifyParent(info.hdr);
 }
 } // namespace
@@ -124,7 +124,7 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM item, const char* text)
 DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const
 {
     QTreeWidgetItem* node = Item(item);
-    return node ? static_cast<DWORD_PTR>(node->data(0, kDataRole).toULongLong()) : 0;
+    return node ? static_cast<DWORD_PTR>(node->data(0, kTreeDataRole).toULongLong()) : 0;
 }
 
 BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)
@@ -132,7 +132,7 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data)
     QTreeWidgetItem* node = Item(item);
     if (!node)
         return FALSE;
-    node->setData(0, kDataRole, QVariant::fromValue<qulonglong>(data));
+    node->setData(0, kTreeDataRole, QVariant::fromValue<qulonglong>(data));
     return TRUE;
 }
 

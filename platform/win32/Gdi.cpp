@@ -10,7 +10,7 @@ namespace
 {
 using Description = std::variant<LOGFONT, COLORREF, LOGPEN>;
 
-struct Table
+struct GdiObjectTable
 {
     std::mutex mutex;
     std::unordered_map<std::uintptr_t, Description> objects;
@@ -21,15 +21,15 @@ struct Table
 
 // Never destroyed: GDI wrappers with static storage may be destroyed after any
 // other static object at exit and still delete their handles.
-Table& GdiTable()
+GdiObjectTable& GdiTable()
 {
-    static Table* table = new Table;
+    static GdiObjectTable* table = new GdiObjectTable;
     return *table;
 }
 
 HGDIOBJ Add(Description description)
 {
-    Table& table = GdiTable();
+    GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     const std::uintptr_t id = table.next;
     table.next += 4;
@@ -39,7 +39,7 @@ HGDIOBJ Add(Description description)
 
 template <typename T> bool Get(HGDIOBJ object, T& out)
 {
-    Table& table = GdiTable();
+    GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
     if (it == table.objects.end() || !std::holds_alternative<T>(it->second))
@@ -91,7 +91,7 @@ bool SysColor(int index, COLORREF& color)
 {
     platform::SysColorProvider provider;
     {
-        Table& table = GdiTable();
+        GdiObjectTable& table = GdiTable();
         std::lock_guard<std::mutex> lock(table.mutex);
         provider = table.provider;
     }
@@ -121,7 +121,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    Table& table = GdiTable();
+    GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     for (const auto& [index, brush] : table.sysBrushes)
         if (reinterpret_cast<HGDIOBJ>(brush) == object)
@@ -166,7 +166,7 @@ HBRUSH GetSysColorBrush(int index)
     COLORREF color = 0;
     if (!SysColor(index, color))
         return nullptr;
-    Table& table = GdiTable();
+    GdiObjectTable& table = GdiTable();
     {
         std::lock_guard<std::mutex> lock(table.mutex);
         auto it = table.sysBrushes.find(index);
@@ -190,7 +190,7 @@ namespace platform
 {
 GdiKind GdiObjectKind(HGDIOBJ object)
 {
-    Table& table = GdiTable();
+    GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
     if (it == table.objects.end())
@@ -208,7 +208,7 @@ GdiKind GdiObjectKind(HGDIOBJ object)
 
 size_t GdiObjectCount()
 {
-    Table& table = GdiTable();
+    GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     return table.objects.size();
 }
@@ -219,7 +219,7 @@ bool GetPenDescription(HPEN pen, LOGPEN& description) { return Get(ToGdiObject(p
 
 void SetSysColorProvider(SysColorProvider provider)
 {
-    Table& table = GdiTable();
+    GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     table.provider = std::move(provider);
 }

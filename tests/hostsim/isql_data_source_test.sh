@@ -20,7 +20,7 @@ trap cleanup EXIT
 password=$(head -c 12 /dev/urandom | base64 | tr -d '/+=')
 umask 077
 printf '%s\n' "$password" > "$work/password"
-"$bin/halvos-sim" --create "$work/host" --system ISQLHOST --user ISQLUSER --password-file "$work/password"
+"$bin/halvos-sim" --create "$work/host" --system ISQLHOST --user ISQLUSER --password-file "$work/password" --password-hashing light
 rm -f "$work/password"
 
 mkfifo "$work/out"

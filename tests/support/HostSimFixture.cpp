@@ -89,7 +89,8 @@ bool HostSimFixture::Start(QString* error)
     const QString program = ProgramPath(QStringLiteral("halvos-sim"));
     const ChildResult created =
         RunChild(program, {QStringLiteral("--create"), HostDirectory(), QStringLiteral("--system"), m_options.systemName,
-                           QStringLiteral("--user"), m_options.user, QStringLiteral("--password-file"), passwordFile},
+                           QStringLiteral("--user"), m_options.user, QStringLiteral("--password-file"), passwordFile,
+                           QStringLiteral("--password-hashing"), QStringLiteral("light")},
                  60000);
     QFile::remove(passwordFile);
     if (created.exitCode != 0)
