@@ -5,6 +5,7 @@
 #include "CFrameWnd.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
+#include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SampleResourceIds.h"
 
@@ -75,8 +76,8 @@ TEST_F(BarsTest, ToolbarButtonsByCommandIdTakeTheirStateOnTheIdleTimer)
     EXPECT_EQ(toolbar.CommandToIndex(ID_SAMPLE_REFRESH), 2);
 
     EXPECT_TRUE(toolbar.IsButtonEnabled(ID_SAMPLE_REFRESH));
-    platform::PumpEvents(nullptr, 2 * CFrameWnd::kIdleUpdatePeriod + 50);
-    EXPECT_FALSE(toolbar.IsButtonEnabled(ID_SAMPLE_REFRESH)) << "its update handler disabled it";
+    EXPECT_TRUE(PumpUntil([&] { return !toolbar.IsButtonEnabled(ID_SAMPLE_REFRESH); }))
+        << "its update handler disabled it";
     EXPECT_TRUE(toolbar.IsButtonEnabled(ID_SAMPLE_OPEN));
     toolbar.PressButton(ID_SAMPLE_REFRESH);
     EXPECT_TRUE(frame.m_vecCommands.empty());

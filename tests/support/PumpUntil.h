@@ -1,0 +1,15 @@
+#pragma once
+// Pumps the user-interface thread's events until a condition holds or the time is up;
+// tests wait for timers and queued work this way instead of for a fixed time.
+#include "MessageCore.h"
+
+#include <QtCore/QElapsedTimer>
+
+template <typename Condition> bool PumpUntil(Condition condition, int ms = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms)
+        platform::PumpEvents(nullptr, 10);
+    return condition();
+}
