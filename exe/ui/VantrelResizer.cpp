@@ -154,6 +154,8 @@ void CVantrelResizer::AddControl(int nID, double dLeft, double dTop, double dRig
     if (const CResizeControl* existing = FindControlEntry(nID); existing && FindControlWindow(*existing))
         return;
     CWnd* window = owner->GetDlgItem(nID);
+    if (!window && pWnd && pWnd->GetSafeHwnd())
+        window = pWnd;
     if (!window)
     {
         if (!pWnd)
@@ -258,6 +260,7 @@ BOOL CVantrelResizer::RepositionControls(BOOL bRedraw)
     for (const Pending& pending : batch)
         pending.window->SetWindowPos(nullptr, pending.placement.x, pending.placement.y, pending.placement.cx,
                                      pending.placement.cy, pending.placement.flags);
+    SetComboDropWidths();
 
     if (!m_bFrameLayout)
         m_bFirstLayoutPending = FALSE;
