@@ -88,6 +88,9 @@ BOOL CVantrelConfirmDlg::OnInitDialog()
     }
     if (option < kAskNever || option > kAskAfterDays)
         m_nRadioSel[0] = kAskAlways;
+    // The template's day count stands until the caller gives one.
+    if (m_strDays.IsEmpty())
+        GetDlgItemText(static_cast<int>(IDC_DAYS), m_strDays);
     CVantrelDlg::OnInitDialog();
     if (!m_strTitle.IsEmpty())
         SetTitleWithSystem(m_strTitle);
@@ -108,11 +111,11 @@ void CVantrelConfirmDlg::DoDataExchange(CDataExchange* dx)
 
 void CVantrelConfirmDlg::InitResizeLayout(BOOL bFirstPass)
 {
-    m_grid.m_dRows = 13;
-    m_grid.m_dColumns = 6;
+    constexpr double rows = 13;
+    constexpr double columns = 6;
+    m_grid.m_dRows = rows;
+    m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
-    const double rows = m_grid.m_dRows;
-    const double columns = m_grid.m_dColumns;
     const auto place = [&](int id, int firstColumn, int lastColumn, double top, double bottom)
     { PlaceControl(id, firstColumn / columns, top / rows, (lastColumn + 1) / columns, bottom / rows, bFirstPass, top); };
     place(IDC_MESSAGE_TEXT, 0, 4, 0, 6);

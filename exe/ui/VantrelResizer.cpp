@@ -188,6 +188,14 @@ void CVantrelResizer::AddControl(int nID, double dLeft, double dTop, double dRig
     m_vecControls.push_back(control);
 }
 
+void CVantrelResizer::PlaceInRows(int nID, double dLeft, double dRight, double dTopRow, double dBottomRow,
+                                  BOOL bFirstPass, int nOption)
+{
+    const double rows = m_grid.m_dRows > 0 ? m_grid.m_dRows : 1;
+    PlaceControl(nID, dLeft, std::min(1.0, dTopRow / rows), dRight, std::min(1.0, dBottomRow / rows), bFirstPass,
+                 dTopRow, nullptr, nOption);
+}
+
 void CVantrelResizer::AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow)
 {
     if (!pWnd)

@@ -36,6 +36,11 @@ public:
     void AddControl(int nID, double dLeft, double dTop, double dRight, double dBottom, double dRow = -1,
                     CWnd* pWnd = nullptr, int nOption = 0);
     void AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow);
+    // Places a control from one grid row to another (rows of the current grid).
+    void PlaceInRows(int nID, double dLeft, double dRight, double dTopRow, double dBottomRow, BOOL bFirstPass,
+                     int nOption = 0);
+    // Column break k (1 …) of the current grid.
+    double Break(int k) const { return m_grid.m_dColumnBreak[k - 1]; }
     BOOL RepositionControls(BOOL bRedraw);
     // Shifts the owner's children down by dy (up for a negative dy) and lays out.
     BOOL MoveControls(int dy);
