@@ -6,15 +6,15 @@ constexpr int ID_MESSAGE_BAR = 1491;
 constexpr int ID_CAPTION_BAR = 59397;
 
 // Private messages of the view mixin and the dialog base.
-constexpr UINT WM_VANTREL_DEFERRED_INIT = WM_USER + 102;          // 1126
-constexpr UINT WM_VANTREL_SESSION_SNAPSHOT = WM_USER + 103;       // 1127
-constexpr UINT WM_VANTREL_POSTED_MSGBOX = WM_APP + 0x7C;          // 32892; lParam a CPostedMsgBox
-constexpr UINT WM_VANTREL_PROGRESS = WM_APP + 0x7D;               // 32893
-constexpr UINT WM_VANTREL_FORWARD_LINKED = WM_APP + 0x7E;         // 32894; lParam a CLinkedRecord
-constexpr UINT WM_VANTREL_PROGRESS_RECORD = WM_APP + 0x89;        // 32905; lParam a CProgressRecord
-constexpr UINT WM_VANTREL_RUN_SQL_FINISHED = WM_APP + 0x92;       // 32914
-constexpr UINT WM_VANTREL_GET_VIEW_CLASS_NAME = WM_APP + 0x93;    // 32915; lParam a CString*
-constexpr UINT WM_VANTREL_GET_OWNING_FRAME_HWND = WM_APP + 0x94;  // 32916
+constexpr UINT WM_VANTREL_DEFERRED_INIT = WM_USER + 102;         // 1126
+constexpr UINT WM_VANTREL_SESSION_SNAPSHOT = WM_USER + 103;      // 1127
+constexpr UINT WM_VANTREL_POSTED_MSGBOX = WM_APP + 0x7C;         // 32892; lParam a CPostedMsgBox
+constexpr UINT WM_VANTREL_PROGRESS = WM_APP + 0x7D;              // 32893
+constexpr UINT WM_VANTREL_FORWARD_LINKED = WM_APP + 0x7E;        // 32894; lParam a CLinkedRecord
+constexpr UINT WM_VANTREL_PROGRESS_RECORD = WM_APP + 0x89;       // 32905; lParam a CProgressRecord
+constexpr UINT WM_VANTREL_RUN_SQL_FINISHED = WM_APP + 0x92;      // 32914
+constexpr UINT WM_VANTREL_GET_VIEW_CLASS_NAME = WM_APP + 0x93;   // 32915; lParam a CString*
+constexpr UINT WM_VANTREL_GET_OWNING_FRAME_HWND = WM_APP + 0x94; // 32916
 
 // Commands.
 constexpr UINT ID_VANTREL_HELP = 1109;

@@ -11,8 +11,8 @@ BOOL CVantrelMFCCaptionBar::CreateBar(CWnd* parent, UINT id)
         return FALSE;
     CRect client;
     parent->GetClientRect(&client);
-    return Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                  CRect(0, 0, client.Width(), kLayoutHeight), parent, id);
+    return Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(0, 0, client.Width(), kLayoutHeight),
+                  parent, id);
 }
 
 void CVantrelMFCCaptionBar::SetText(const CString& text)

@@ -116,8 +116,9 @@ void CVantrelConfirmDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dRows = rows;
     m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
-    const auto place = [&](int id, int firstColumn, int lastColumn, double top, double bottom)
-    { PlaceControl(id, firstColumn / columns, top / rows, (lastColumn + 1) / columns, bottom / rows, bFirstPass, top); };
+    const auto place = [&](int id, int firstColumn, int lastColumn, double top, double bottom) {
+        PlaceControl(id, firstColumn / columns, top / rows, (lastColumn + 1) / columns, bottom / rows, bFirstPass, top);
+    };
     place(IDC_MESSAGE_TEXT, 0, 4, 0, 6);
     place(IDOK, 2, 2, 6, 7);
     place(IDC_YES_NOTE, 3, 4, 6, 7);
@@ -155,8 +156,8 @@ BOOL CVantrelConfirmDlg::SaveChoice()
         break;
     case kAskAfterDays:
         CVantrelPreferences::SetString(
-            m_strPrefKey + "Days", TimestampText(Now() + static_cast<std::time_t>(m_strDays.Q().toInt()) * kSecondsPerDay),
-            TRUE);
+            m_strPrefKey + "Days",
+            TimestampText(Now() + static_cast<std::time_t>(m_strDays.Q().toInt()) * kSecondsPerDay), TRUE);
         break;
     default:
         break;

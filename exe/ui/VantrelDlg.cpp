@@ -8,9 +8,9 @@
 #include "ClipboardFormats.h"
 #include "Clock.h"
 #include "CopyOptions.h"
-#include "IOwnedList.h"
 #include "Cursor.h"
 #include "DrawingObjects.h"
+#include "IOwnedList.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "Screen.h"
@@ -199,6 +199,8 @@ BOOL CVantrelDlg::DoInit()
     const int captionHeight = m_wndCaptionBar.GetLayoutHeight();
     m_wndCaptionBar.SetWindowPos(nullptr, 0, 0, window.Width() - kCaptionInset, captionHeight,
                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CVantrelFont* font = GetResizerFont())
+        ApplyFont(font);
     UpdateData(FALSE);
     if (!m_bHidden)
         ShowWindow(SW_SHOW);
@@ -247,6 +249,21 @@ BOOL CVantrelDlg::DoInitEnd()
 void CVantrelDlg::InitResizeLayout(BOOL bFirstPass)
 {
     CVantrelResizer::InitResizeLayout(bFirstPass);
+}
+
+void CVantrelDlg::ApplyFont(CVantrelFont* pFont)
+{
+    CVantrelResizer::ApplyFont(pFont);
+    if (!pFont || !GetSafeHwnd())
+        return;
+    SetFont(pFont, FALSE);
+    for (CWnd* child : GetChildren())
+        if (child != m_pMessageBar)
+            child->SetFont(pFont, FALSE);
+    InitResizeLayout(FALSE);
+    RepositionControls(TRUE);
+    RefreshList();
+    Invalidate(TRUE);
 }
 
 void CVantrelDlg::SetTitleWithSystem(const CString& text)
@@ -700,10 +717,10 @@ BOOL CVantrelDlg::PreTranslateMessage(MSG* message)
         {
             ClearFindMatches(TRUE);
             const CString cls = clicked->GetWindowClassName();
-            m_nFindTargetKind = cls == "SysListView32"     ? kFindList
-                                : cls == "Edit"            ? kFindEdit
+            m_nFindTargetKind = cls == "SysListView32"      ? kFindList
+                                : cls == "Edit"             ? kFindEdit
                                 : cls.Left(8) == "RichEdit" ? kFindRichEdit
-                                                           : kFindNone;
+                                                            : kFindNone;
             m_nFindTargetID = m_nFindTargetKind == kFindNone ? 0 : id;
             m_nLastClickedID = id;
         }

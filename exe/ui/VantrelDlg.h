@@ -76,6 +76,8 @@ public:
 
     // The message bar: text, kind, control id, type (MB_YESNO asks), wait, cursor.
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    // The font goes to the dialog and every control; the layout follows it.
+    void ApplyFont(CVantrelFont* pFont) override;
     CMainFrameLink* GetMainFrame() override;
     BOOL IsBusy() const override;
     // Clears the message bar the way a paint after the loading text does.

@@ -51,8 +51,8 @@ BOOL CVantrelErrorDlg::OnInitDialog()
     if (CWnd* cancel = GetDlgItem(IDCANCEL); cancel && !m_bShowCancel)
         cancel->ShowWindow(SW_HIDE);
     if (m_strMessage.Find(m_strSystemName) < 0)
-        m_strMessage += (m_strSystemName.Left(6) == "LOCAL_" ? "\r\nODBC data source: " : "\r\nSystem: ") +
-                        m_strSystemName;
+        m_strMessage +=
+            (m_strSystemName.Left(6) == "LOCAL_" ? "\r\nODBC data source: " : "\r\nSystem: ") + m_strSystemName;
     if (CVantrelAppWndLink* main = GetAppWnd())
         main->AddMsg(m_strSystemName, m_strDetails + m_strMessage, m_strJob, 1);
     UpdateData(FALSE);

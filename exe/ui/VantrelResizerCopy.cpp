@@ -238,9 +238,10 @@ CString CVantrelResizer::HtmlCell(const CResizeControl& control, CWnd* window, c
     if (!window->IsWindowVisible())
         return cellStart + "&nbsp;</TD>";
     if (auto* list = dynamic_cast<ICopyableList*>(window))
-        return cellStart + "</TD></TR>" + options.m_strDocumentEnd + "<BR>" + GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE) +
-               list->CopyRows(options, true) + GetHTMLTableTag(FALSE, FALSE, TRUE, FALSE) + "<BR>" +
-               GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE) + "<TR><TD></TD>";
+        return cellStart + "</TD></TR>" + options.m_strDocumentEnd + "<BR>" +
+               GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE) + list->CopyRows(options, true) +
+               GetHTMLTableTag(FALSE, FALSE, TRUE, FALSE) + "<BR>" + GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE) +
+               "<TR><TD></TD>";
     CString text;
     window->GetWindowText(text);
     switch (control.m_nID)

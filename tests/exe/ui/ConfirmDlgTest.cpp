@@ -43,21 +43,21 @@ struct ConfirmDlgTest : DialogFixture
         // The timer goes with this scope: a silent answer never runs it.
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout,
-                           [&]
-                           {
-                               if (!dialog.GetSafeHwnd() || !dialog.IsWindowVisible() || !dialog.m_bInitDone)
-                                   return;
-                               timer.stop();
-                               run.shown = true;
-                               if (step)
-                               {
-                                   step(dialog);
-                               }
-                               else
-                               {
-                                   dialog.SendMessage(WM_COMMAND, IDCANCEL);
-                               }
-                           });
+                         [&]
+                         {
+                             if (!dialog.GetSafeHwnd() || !dialog.IsWindowVisible() || !dialog.m_bInitDone)
+                                 return;
+                             timer.stop();
+                             run.shown = true;
+                             if (step)
+                             {
+                                 step(dialog);
+                             }
+                             else
+                             {
+                                 dialog.SendMessage(WM_COMMAND, IDCANCEL);
+                             }
+                         });
         timer.start(20);
         run.result = dialog.DoModal();
         EXPECT_EQ(run.shown, !dialog.AnsweredSilently());

@@ -1,7 +1,7 @@
 // The copy of a window as text and as HTML, the maximised-list mode, per-control tips
 // and the drop-down widths, on the sample dialog.
-#include "CComboBox.h"
 #include "CButton.h"
+#include "CComboBox.h"
 #include "ClipboardFormats.h"
 #include "CopyOptions.h"
 #include "HtmlHelpers.h"
@@ -92,17 +92,17 @@ TEST_F(CopyWindowTest, TextCopyMatchesItsGoldenText)
 TEST_F(CopyWindowTest, HtmlCopyMatchesItsGoldenTextWithTheWindowTextsEscaped)
 {
     const CString link = "vantrel://open?dlg=Sample%20Dialog&amp;page=2";
-    const CString expected =
-        "<a href=\"" + link + "\">Launch Vantrel GUI " + link + "</a>\r\n" + "<h2>Sample dialog</h2><BR>" +
-        GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE) +                                                     //
-        "<TR>" + Cell(1, false) + "&amp;Name:</TD>" + Cell(2, false) + "<B>a&lt;b &amp; c</B></TD></TR>" + //
-        "<TR>" + Cell(1, true) + " [x] <I>&amp;Enabled</I></TD>" + Cell(1, true) +
-        "<B>(All) &amp; more</B> &#9660;</TD></TR>" + //
-        "<TR>" + Cell(1, false) + "<B>line one<BR>R&amp;D &lt;two&gt;</B></TD>" + Cell(1, false) + "&nbsp;</TD>" +
-        Cell(1, false) + "&nbsp;</TD></TR>" + //
-        "<TR>" + Cell(1, false) + "<U>Apply </U></TD>" + Cell(1, false) + "<U>OK </U></TD>" + Cell(1, false) +
-        "<U>Cancel </U></TD></TR>" + //
-        "</TABLE>";
+    const CString expected = "<a href=\"" + link + "\">Launch Vantrel GUI " + link + "</a>\r\n" +
+                             "<h2>Sample dialog</h2><BR>" + GetHTMLTableTag(TRUE, FALSE, TRUE, FALSE) + //
+                             "<TR>" + Cell(1, false) + "&amp;Name:</TD>" + Cell(2, false) +
+                             "<B>a&lt;b &amp; c</B></TD></TR>" + //
+                             "<TR>" + Cell(1, true) + " [x] <I>&amp;Enabled</I></TD>" + Cell(1, true) +
+                             "<B>(All) &amp; more</B> &#9660;</TD></TR>" + //
+                             "<TR>" + Cell(1, false) + "<B>line one<BR>R&amp;D &lt;two&gt;</B></TD>" + Cell(1, false) +
+                             "&nbsp;</TD>" + Cell(1, false) + "&nbsp;</TD></TR>" + //
+                             "<TR>" + Cell(1, false) + "<U>Apply </U></TD>" + Cell(1, false) + "<U>OK </U></TD>" +
+                             Cell(1, false) + "<U>Cancel </U></TD></TR>" + //
+                             "</TABLE>";
     EXPECT_EQ(m_dialog.GetDialogAsHTML(RegisterClipboardFormat(kHtmlClipboardFormatName)), expected);
 }
 

@@ -71,11 +71,12 @@ TEST_F(SmallDialogsTest, ErrorDialogJobLogNeedsAWholeJobAndAConnection)
     static_cast<CButton*>(dialog.GetDlgItem(IDC_JOB_LOG))->Click();
     EXPECT_EQ(dialog.m_strLastError, "No connection");
     CString viewed;
-    CVantrelErrorDlg::SetJobLogViewer([&viewed](const CString& system, const CString& job, CWnd*)
-                                      {
-                                          viewed = system + " " + job;
-                                          return TRUE;
-                                      });
+    CVantrelErrorDlg::SetJobLogViewer(
+        [&viewed](const CString& system, const CString& job, CWnd*)
+        {
+            viewed = system + " " + job;
+            return TRUE;
+        });
     dialog.ResetMessageBar();
     static_cast<CButton*>(dialog.GetDlgItem(IDC_JOB_LOG))->Click();
     EXPECT_EQ(viewed, "SYSA " + kJob);
@@ -95,8 +96,8 @@ TEST_F(SmallDialogsTest, ObjectNamesFollowTheHostRule)
         const char* name;
         BOOL lower;
         BOOL valid;
-    } cases[] = {{"#LIB_1.A", FALSE, TRUE}, {"1LIB", FALSE, FALSE}, {"lib", FALSE, FALSE}, {"lib", TRUE, TRUE},
-                 {"ABCDEFGHIJK", FALSE, TRUE}, {"", TRUE, FALSE},    {"A B", FALSE, FALSE}};
+    } cases[] = {{"#LIB_1.A", FALSE, TRUE},    {"1LIB", FALSE, FALSE}, {"lib", FALSE, FALSE}, {"lib", TRUE, TRUE},
+                 {"ABCDEFGHIJK", FALSE, TRUE}, {"", TRUE, FALSE},      {"A B", FALSE, FALSE}};
     for (const auto& c : cases)
         EXPECT_EQ(CVantrelInputDlg::IsValidObjectName(c.name, c.lower), c.valid) << c.name;
 }

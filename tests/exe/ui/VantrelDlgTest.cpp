@@ -1,6 +1,7 @@
 // The dialog base: deferred initialisation, the message bar's kinds and colours, busy
 // refusals, modal runs over a frame or a dialog, the fill of an owned list, colours of
 // highlights and find matches, the view mixin's messages and the keys.
+#include "VantrelDlg.h"
 #include "CCmdUI.h"
 #include "CDC.h"
 #include "COwnerDataListCtrl.h"
@@ -10,7 +11,6 @@
 #include "ResizerTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "UiIds.h"
-#include "VantrelDlg.h"
 #include "ViewRecords.h"
 
 #include <QtCore/QTimer>
@@ -189,8 +189,8 @@ TEST_F(VantrelDlgTest, MessageBarShowsEachKindWithItsColourOnce)
     {
         int kind;
         COLORREF background;
-    } cases[] = {{0, g_crHighlight2}, {1, g_crGrey}, {2, GetSysColorSafe(COLOR_INFOBK)}, {3, g_crHighlight},
-                 {6, g_crHighlight}};
+    } cases[] = {
+        {0, g_crHighlight2}, {1, g_crGrey}, {2, GetSysColorSafe(COLOR_INFOBK)}, {3, g_crHighlight}, {6, g_crHighlight}};
     for (const auto& c : cases)
     {
         CString text;
