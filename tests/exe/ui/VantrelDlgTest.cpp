@@ -11,6 +11,7 @@
 #include "ResizerTestSupport.h"
 #include "RoutingTestSupport.h"
 #include "UiIds.h"
+#include "VantrelPreferences.h"
 #include "ViewRecords.h"
 
 #include <QtCore/QTimer>
@@ -408,5 +409,30 @@ TEST_F(VantrelDlgTest, KeysFindThroughTheProgramAndF11Maximises)
     EXPECT_TRUE(CWnd::WalkPreTranslateTree(dialog.GetSafeHwnd(), &message));
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialog.IsZoomed());
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, TitleNamesTheSystemUnlessExcluded)
+{
+    CVantrelDlg dialog(IDD_SAMPLE, "SYSA", nullptr, FALSE);
+    OpenModeless(dialog);
+    const struct
+    {
+        const char* text;
+        int exclude;
+        const char* title;
+    } cases[] = {
+        {"", 0, "Sample dialog - SYSA"}, {"", 1, "Sample dialog"}, {"Other", 0, "Other"}, {"Other", 1, "Other"}};
+    for (const auto& c : cases)
+    {
+        dialog.SetWindowText("Sample dialog");
+        CVantrelPreferences::SetInt("ExcludeSystemNames", c.exclude, TRUE);
+        dialog.SetTitleWithSystem(c.text);
+        CString title;
+        dialog.GetWindowText(title);
+        EXPECT_EQ(title, c.title) << c.text << " " << c.exclude;
+        EXPECT_EQ(dialog.m_wndCaptionBar.GetText(), c.title);
+    }
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 0, TRUE);
     dialog.DestroyWindow();
 }
