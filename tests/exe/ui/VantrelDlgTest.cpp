@@ -2,6 +2,7 @@
 // refusals, modal runs over a frame or a dialog, the fill of an owned list, colours of
 // highlights and find matches, the view mixin's messages and the keys.
 #include "VantrelDlg.h"
+#include "CButton.h"
 #include "CCmdUI.h"
 #include "CDC.h"
 #include "COwnerDataListCtrl.h"
@@ -13,6 +14,7 @@
 #include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "ViewRecords.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QTimer>
 
@@ -434,5 +436,22 @@ TEST_F(VantrelDlgTest, TitleNamesTheSystemUnlessExcluded)
         EXPECT_EQ(dialog.m_wndCaptionBar.GetText(), c.title);
     }
     CVantrelPreferences::SetInt("ExcludeSystemNames", 0, TRUE);
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, QuestionInTheMessageBarIsAnsweredByItsButtons)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    QTimer::singleShot(10,
+                       [&dialog]
+                       {
+                           EXPECT_TRUE(dialog.GetDlgItem(ID_MESSAGE_BAR)->IsWindowVisible());
+                           static_cast<CButton*>(dialog.GetDlgItem(ID_MESSAGE_BAR_YES))->Click();
+                       });
+    EXPECT_EQ(dialog.SetError("Delete the member?", 1, 0, MB_YESNO, TRUE, TRUE), ID_MESSAGE_BAR_YES);
+    QTimer::singleShot(10, [&dialog] { static_cast<CButton*>(dialog.GetDlgItem(ID_MESSAGE_BAR_NO))->Click(); });
+    EXPECT_EQ(MsgBox(&dialog, "Delete it again?", MB_YESNO), ID_MESSAGE_BAR_NO);
+    EXPECT_FALSE(dialog.IsWaitingForAnswer());
     dialog.DestroyWindow();
 }
