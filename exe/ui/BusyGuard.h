@@ -39,3 +39,27 @@ private:
     bool m_bOnUIThread;
     HCURSOR m_hPrevCursor = nullptr;
 };
+
+// The guards of a sheet's refresh: the caller marks the window busy itself; the end
+// re-finds the window on the user-interface thread only and shows no cursor.
+template <class T> class CCursorlessBusyGuard
+{
+public:
+    CCursorlessBusyGuard(T* pWnd, BOOL bArg) : m_pWnd(pWnd), m_hWnd(pWnd ? pWnd->GetSafeHwnd() : nullptr), m_bArg(bArg)
+    {
+    }
+    ~CCursorlessBusyGuard()
+    {
+        if (!m_pWnd || !m_hWnd || !platform::IsMainThread() || !IsWindow(m_hWnd))
+            return;
+        if (T* window = dynamic_cast<T*>(CWnd::FromHandle(m_hWnd)); window == m_pWnd)
+            window->SetBusy(FALSE, m_bArg);
+    }
+    CCursorlessBusyGuard(const CCursorlessBusyGuard&) = delete;
+    CCursorlessBusyGuard& operator=(const CCursorlessBusyGuard&) = delete;
+
+private:
+    T* m_pWnd;
+    HWND m_hWnd;
+    BOOL m_bArg;
+};

@@ -1,6 +1,33 @@
 #pragma once
-// Control ids of the window bases' standard controls.
+// Control, command and message ids of the window bases and their small dialogs.
 #include "CoreMessages.h"
 
 constexpr int ID_MESSAGE_BAR = 1491;
 constexpr int ID_CAPTION_BAR = 59397;
+
+// Private messages of the view mixin and the dialog base.
+constexpr UINT WM_VANTREL_DEFERRED_INIT = WM_USER + 102;         // 1126
+constexpr UINT WM_VANTREL_SESSION_SNAPSHOT = WM_USER + 103;      // 1127
+constexpr UINT WM_VANTREL_POSTED_MSGBOX = WM_APP + 0x7C;         // 32892; lParam a CPostedMsgBox
+constexpr UINT WM_VANTREL_PROGRESS = WM_APP + 0x7D;              // 32893
+constexpr UINT WM_VANTREL_FORWARD_LINKED = WM_APP + 0x7E;        // 32894; lParam a CLinkedRecord
+constexpr UINT WM_VANTREL_PROGRESS_RECORD = WM_APP + 0x89;       // 32905; lParam a CProgressRecord
+constexpr UINT WM_VANTREL_RUN_SQL_FINISHED = WM_APP + 0x92;      // 32914
+constexpr UINT WM_VANTREL_GET_VIEW_CLASS_NAME = WM_APP + 0x93;   // 32915; lParam a CString*
+constexpr UINT WM_VANTREL_GET_OWNING_FRAME_HWND = WM_APP + 0x94; // 32916
+
+// Commands.
+constexpr UINT ID_VANTREL_HELP = 1109;
+constexpr UINT ID_SAVE_TO_KB = 37474;
+constexpr UINT ID_TOGGLE_MAXIMIZE = 37741;
+constexpr UINT ID_TOGGLE_MINIMIZE = 37742;
+constexpr UINT ID_COPY_AS_HTML = 37839;
+constexpr UINT ID_COPY_SCREEN = 38127;
+
+// Ids the copy of a window treats apart: arrow buttons and the inline answers.
+constexpr int ID_ARROW_RIGHT = 1096;
+constexpr int ID_ARROW_LEFT = 1097;
+constexpr int ID_ARROW_UP = 1098;
+constexpr int ID_ARROW_BOTH = 1765;
+constexpr int ID_COMBO_EDIT = 1001;
+constexpr int ID_NO_TIP_TITLE = 3679;

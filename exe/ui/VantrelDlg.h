@@ -1,28 +1,163 @@
 #pragma once
-// The base of the program's dialogs: laid out by the resizer, with the view mixin's
-// busy state; OK and Cancel are refused while the dialog is busy.
+// The base of the program's dialogs: a caption bar of the program instead of the
+// system's, a one-line message bar, controls laid out by the resizer, the view mixin's
+// busy state and messages, and a fixed initialisation order: OnInitDialog, then a
+// posted message, then DoInit and DoInitEnd. OK, Cancel and close are refused while
+// the dialog is busy.
 #include "CDialog.h"
+#include "DialogDataSource.h"
+#include "DimmingPanel.h"
 #include "MessageMap.h"
+#include "VantrelCStatic.h"
+#include "VantrelCaptionBar.h"
 #include "VantrelResizer.h"
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+class CCmdUI;
+class CListCtrl;
+
 class CVantrelDlg : public CDialogEx, public CVantrelResizer, public CVantrelView, public IVantrelWindow
 {
+    DECLARE_DYNAMIC(CVantrelDlg)
 public:
+    // Find targets of a click into the dialog.
+    enum FindTarget
+    {
+        kFindNone = 17,
+        kFindList = 18,
+        kFindEdit = 19,
+        kFindRichEdit = 20
+    };
+    // Keys a dialog hands to the program: the font zoom and the find of the main frame.
+    enum class ProgramKey
+    {
+        FontLarger,
+        FontSmaller,
+        FindNext,
+        FindPrevious
+    };
+
     explicit CVantrelDlg(UINT templateId, CWnd* parent = nullptr);
+    CVantrelDlg(UINT templateId, const CString& systemName, CWnd* parent, BOOL hidden = FALSE);
+    ~CVantrelDlg() override;
 
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
     WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
     IErrorLine* GetErrorLine() override { return this; }
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
+    CString GetSystemName() override { return m_strSystemName; }
+
+    // The bookmark text that reopens the dialog and a second text; empty in the base.
+    virtual CString GetViewInfo(CString& strSecond);
+    // The template of the shared layouts; 0 in the base.
+    virtual UINT GetLayoutTemplateID() const { return 0; }
+    INT_PTR DoModal() override;
+    virtual BOOL DoModeless();
+    virtual void RefreshList();
+    virtual IDialogDataSource* GetDataManager() { return nullptr; }
+    virtual BOOL IsSQLRunning();
+    // Asks a running statement to cancel; TRUE when one runs.
+    virtual BOOL CancelRunningSQL();
+    virtual void ClearFindMatches(BOOL bRedraw);
+    virtual void CopyAsHTML();
+    virtual void SetRedraw(BOOL bRedraw);
+    virtual BOOL DoInitStart() { return TRUE; }
+    virtual BOOL DoInit();
+    virtual BOOL DoInitEnd();
+    virtual void SyncRadioGroups();
+    virtual void UpdateRadioGroups();
+    // The sign-on dialog is never dimmed behind nor dims its owner.
+    virtual BOOL IsSignonDialog() const { return FALSE; }
+
+    // The message bar: text, kind, control id, type (MB_YESNO asks), wait, cursor.
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    // The font goes to the dialog and every control; the layout follows it.
+    void ApplyFont(CVantrelFont* pFont) override;
+    CMainFrameLink* GetMainFrame() override;
+    BOOL IsBusy() const override;
+    // Clears the message bar the way a paint after the loading text does.
+    void ClearLoadingMessage();
+    // The title, followed by " - " and the system unless the preference excludes it.
+    void SetTitleWithSystem(const CString& text);
+    void LogMsg(const CString& what);
+
+    // Find matches inside the dialog: (control id, text position) and the current one.
+    void SetFindMatches(std::vector<std::pair<int, int>> matches, int current, int targetKind, int targetID);
+    int GetFindTargetKind() const { return m_nFindTargetKind; }
+
+    // The knowledge base registers itself; its commands are greyed while it is absent.
+    static void SetKnowledgeBaseAvailable(bool available);
+    static bool IsKnowledgeBaseAvailable();
+    static void SetProgramKeyHandler(std::function<void(ProgramKey)> handler);
+
+    CVantrelMFCCaptionBar m_wndCaptionBar;
+    CString m_strSystemName;
+    BOOL m_bModal = TRUE;
+    BOOL m_bCancelled = FALSE;
+    UINT m_nTemplateID;
+    int m_nRadioSel[3] = {0, 0, 0};
+    std::vector<int> m_vecRadioIDs[3];
+    BOOL m_bHidden = FALSE;
+    BOOL m_bInitDone = FALSE;
+    CString m_strPendingMessage;
+    CDimmingPanel m_dimPanel;
+    BOOL m_bDestroying = FALSE;
+    HWND m_hWndParent = nullptr;
+    CVantrelCStatic* m_pMessageBar = nullptr;
+    // The control the last message named, and one whose highlight just ended.
+    int m_nHighlightID = 0;
+    int m_nEndedHighlightID = 0;
+    ULONGLONG m_nStartTick = 0;
 
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    void PostNcDestroy() override;
+    BOOL PreTranslateMessage(MSG* message) override;
+    void InitResizeLayout(BOOL bFirstPass) override;
+    void OnSysCommand(UINT nID, LPARAM lParam);
     void OnSize(UINT type, int cx, int cy);
+    void OnDestroy();
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    LRESULT OnDeferredInit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPostedMsgBoxMsg(WPARAM wParam, LPARAM lParam) { return OnPostedMsgBox(wParam, lParam); }
+    LRESULT OnProgressMsg(WPARAM wParam, LPARAM lParam) { return OnProgress(wParam, lParam); }
+    LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return OnMessageBarText(wParam, lParam); }
+    LRESULT OnGetViewClassNameMsg(WPARAM wParam, LPARAM lParam) { return OnGetViewClassName(wParam, lParam); }
+    LRESULT OnGetOwningFrameMsg(WPARAM wParam, LPARAM lParam) { return OnGetOwningFrameHwnd(wParam, lParam); }
+    LRESULT OnForwardLinkedMsg(WPARAM wParam, LPARAM lParam) { return ForwardToLinkedWindow(wParam, lParam); }
+    void OnMessageBarYes() { OnYes(); }
+    void OnMessageBarNo() { OnNo(); }
+    void OnCopyScreenCommand() { OnCopyScreen(nullptr, FALSE, CString()); }
+    void OnCopyAsHTMLCommand() { CopyAsHTML(); }
+    void OnSaveToKB();
+    void OnUpdateSaveToKB(CCmdUI* cmdUI);
+    void OnToggleMaximize();
     // Dialogs that share a class keep their positions by template id.
     CString GetPositionName() const override;
+    // The first owner-data list registered with the resizer.
+    CListCtrl* GetOwnedList() const;
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Busy for OK, Cancel and close: a running statement (asked to cancel) or the flag.
+    BOOL IsBusyForClose();
+    void RefuseClose(const char* function, int kind);
+    void EndDialogOrDestroy(int result);
+    void Highlight(int id);
+    std::vector<std::pair<int, int>> m_vecFindMatches;
+    int m_nCurrentFindMatch = -1;
+    int m_nFindTargetKind = kFindNone;
+    int m_nFindTargetID = 0;
+    int m_nLastClickedID = 0;
+    CMainFrameLink* m_pModalFrame = nullptr;
+    HWND m_hRegistered = nullptr;
 };

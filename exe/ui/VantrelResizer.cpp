@@ -154,6 +154,8 @@ void CVantrelResizer::AddControl(int nID, double dLeft, double dTop, double dRig
     if (const CResizeControl* existing = FindControlEntry(nID); existing && FindControlWindow(*existing))
         return;
     CWnd* window = owner->GetDlgItem(nID);
+    if (!window && pWnd && pWnd->GetSafeHwnd())
+        window = pWnd;
     if (!window)
     {
         if (!pWnd)
@@ -184,6 +186,14 @@ void CVantrelResizer::AddControl(int nID, double dLeft, double dTop, double dRig
     control->m_nColumn = ResizeLayout::ColumnOf(dLeft, m_grid);
     control->m_nRow = ResizeLayout::RowOf(dTop, dRow, m_grid);
     m_vecControls.push_back(control);
+}
+
+void CVantrelResizer::PlaceInRows(int nID, double dLeft, double dRight, double dTopRow, double dBottomRow,
+                                  BOOL bFirstPass, int nOption)
+{
+    const double rows = m_grid.m_dRows > 0 ? m_grid.m_dRows : 1;
+    PlaceControl(nID, dLeft, std::min(1.0, dTopRow / rows), dRight, std::min(1.0, dBottomRow / rows), bFirstPass,
+                 dTopRow, nullptr, nOption);
 }
 
 void CVantrelResizer::AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow)
@@ -258,6 +268,7 @@ BOOL CVantrelResizer::RepositionControls(BOOL bRedraw)
     for (const Pending& pending : batch)
         pending.window->SetWindowPos(nullptr, pending.placement.x, pending.placement.y, pending.placement.cx,
                                      pending.placement.cy, pending.placement.flags);
+    SetComboDropWidths();
 
     if (!m_bFrameLayout)
         m_bFirstLayoutPending = FALSE;

@@ -10,9 +10,12 @@
 #include "WindowStyles.h"
 
 #include <atomic>
+#include <map>
 #include <vector>
 
 class CButton;
+class CCopyOptions;
+class CVantrelFont;
 class CWnd;
 class QEventLoop;
 
@@ -33,6 +36,11 @@ public:
     void AddControl(int nID, double dLeft, double dTop, double dRight, double dBottom, double dRow = -1,
                     CWnd* pWnd = nullptr, int nOption = 0);
     void AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow);
+    // Places a control from one grid row to another (rows of the current grid).
+    void PlaceInRows(int nID, double dLeft, double dRight, double dTopRow, double dBottomRow, BOOL bFirstPass,
+                     int nOption = 0);
+    // Column break k (1 …) of the current grid.
+    double Break(int k) const { return m_grid.m_dColumnBreak[k - 1]; }
     BOOL RepositionControls(BOOL bRedraw);
     // Shifts the owner's children down by dy (up for a negative dy) and lays out.
     BOOL MoveControls(int dy);
@@ -73,6 +81,32 @@ public:
     // The longest wait for an answer; tests shorten it.
     static void SetAnswerTimeout(int milliseconds);
 
+    // One registered list takes the whole window, or everything comes back (F9).
+    void ToggleMaximizedList(CWnd* pList);
+    BOOL IsMaximizedList() const { return m_bMaximizedList; }
+    // The registered controls row by row: CF_TEXT gives plain text, the registered
+    // "HTML Format" HTML; any other format the empty text.
+    CString GetDialogAsHTML(UINT nFormat);
+    // The text that reopens the window, and its caption; empty in the base.
+    virtual CString GetBookmarkText();
+    virtual CString GetCaptionText();
+
+    // Per-control tooltips: two blanks in a text start a new line.
+    int AddToolTip(int nID, CString text, int nOption);
+    void RemoveToolTip(int nID);
+    CString GetToolTipText(int nID) const;
+    // The caption the tip shows as its title: the control's own, or that of the control
+    // its option names; empty for the id that never has one.
+    CString GetToolTipTitle(int nID) const;
+    void DestroyToolTips();
+    // Takes a new program font; the owners give it to their controls and lay out again.
+    virtual void ApplyFont(CVantrelFont* pFont);
+    CVantrelFont* GetResizerFont() const { return m_pFont; }
+
+    // The owner's small icon, a resource id.
+    void SetSmallIcon(UINT nIconId) { m_nSmallIconId = nIconId; }
+    UINT GetSmallIcon() const { return m_nSmallIconId; }
+
     virtual BOOL IsInitialised() const { return m_bInitialised; }
     virtual BOOL IsSizing() const { return m_bSizing; }
     virtual BOOL IsFirstLayoutPending() const { return m_bFirstLayoutPending; }
@@ -99,6 +133,13 @@ public:
     BOOL m_bScaleChanged = FALSE;
     BOOL m_bFirstLayoutPending = TRUE;
     BOOL m_bSizing = FALSE;
+    BOOL m_bMaximizedList = FALSE;
+    BOOL m_bComboWidthsDone = FALSE;
+    BOOL m_bUseFixedFont = FALSE;
+    std::map<int, int> m_mapTipOption;
+    std::map<int, CString> m_mapTipText;
+    // While set, the windows' message bars show nothing.
+    BOOL m_bSuppressErrors = FALSE;
     // Rows, columns, breaks and the scale of the last grid set-up.
     ResizeGrid m_grid;
     double m_dCurrentRow = 0;
@@ -122,6 +163,10 @@ protected:
     virtual CString GetPositionName() const;
 
 private:
+    // The widest item of each combo box as its drop-down width, once per font.
+    void SetComboDropWidths();
+    CString TextCell(const CResizeControl& control, CWnd* window, const CCopyOptions& options);
+    CString HtmlCell(const CResizeControl& control, CWnd* window, const CCopyOptions& options);
     void DeleteYesNoButtons();
     void EndWait();
     CWnd* FindOwner() const;
@@ -133,4 +178,6 @@ private:
     CButton* m_pYesButton = nullptr;
     CButton* m_pNoButton = nullptr;
     QEventLoop* m_pAnswerLoop = nullptr;
+    CVantrelFont* m_pFont = nullptr;
+    UINT m_nSmallIconId = 0;
 };

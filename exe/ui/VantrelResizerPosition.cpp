@@ -102,5 +102,10 @@ void CVantrelResizer::RestoreWindowPosition()
         owner->CenterWindow();
         return;
     }
-    owner->MoveWindow(&saved, TRUE);
+    // Positions are kept in screen coordinates; a window hosted in a frame is moved in
+    // its parent's client coordinates.
+    CRect target(saved);
+    if (CWnd* parent = owner->GetParent(); parent && (owner->GetStyle() & WS_CHILD))
+        parent->ScreenToClient(&target);
+    owner->MoveWindow(&target, TRUE);
 }

@@ -37,6 +37,27 @@ public:
     // Sets the flag; with bLog a start of work is logged with the kind of window.
     virtual void SetBusy(BOOL bBusy, BOOL bLog);
 
+    // Handlers of the messages with which worker threads reach the window; the owners
+    // route them here from their message maps. Posted records are freed on every path.
+    LRESULT OnPostedMsgBox(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgress(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessageBarText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetViewClassName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetOwningFrameHwnd(WPARAM wParam, LPARAM lParam);
+    LRESULT ForwardToLinkedWindow(WPARAM wParam, LPARAM lParam);
+    // The picture of the window (the own one when the handle is not a window) to the
+    // clipboard, or with bToFile to the file; FALSE when neither window exists.
+    virtual BOOL OnCopyScreen(HWND hWnd, int bToFile, const CString& strFile);
+
+    // The linked SQL view and the owner-data list of the window.
+    void SetSQLView(CWnd* pWnd);
+    CWnd* GetSQLView() const;
+    void SetListWnd(CWnd* pWnd);
+    CWnd* GetListWnd() const;
+    // The list's "connecting" state while a connection is made for it.
+    virtual void SetListConnecting(BOOL bConnecting);
+    BOOL IsListConnecting() const { return m_bListConnecting; }
+
     CString m_strName;
     BOOL m_bBusy = FALSE;
     int m_nViewKind = kViewOther;
@@ -44,4 +65,7 @@ public:
 private:
     CWnd* m_pOwnWnd = nullptr;
     HWND m_hOwnWnd = nullptr;
+    HWND m_hSQLView = nullptr;
+    HWND m_hListWnd = nullptr;
+    BOOL m_bListConnecting = FALSE;
 };

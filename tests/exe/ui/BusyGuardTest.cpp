@@ -4,6 +4,8 @@
 #include "ResizerTestSupport.h"
 #include "VantrelView.h"
 
+#include <thread>
+
 namespace
 {
 class CBusyDlg : public CResizedDlg, public CVantrelView
@@ -72,4 +74,28 @@ TEST_F(BusyGuardTest, GuardWithoutWindowDoesNothing)
     }
     EXPECT_FALSE(platform::IsWaitCursorShown());
     EXPECT_EQ(m_dialog.m_nSetBusyCalls, 0);
+}
+
+TEST_F(BusyGuardTest, SheetGuardsClearTheMarkOnlyOnTheirThreadAndWindow)
+{
+    m_dialog.SetBusy(TRUE, TRUE);
+    {
+        CCursorlessBusyGuard<CBusyDlg> guard(&m_dialog, TRUE);
+        EXPECT_TRUE(m_dialog.IsBusy());
+    }
+    EXPECT_FALSE(m_dialog.IsBusy());
+    EXPECT_FALSE(platform::IsWaitCursorShown()) << "no cursor of their own";
+
+    // Ended on another thread, the guard leaves the window alone.
+    m_dialog.SetBusy(TRUE, FALSE);
+    auto* guard = new CCursorlessBusyGuard<CBusyDlg>(&m_dialog, FALSE);
+    std::thread([guard] { delete guard; }).join();
+    EXPECT_TRUE(m_dialog.IsBusy());
+
+    const int calls = m_dialog.m_nSetBusyCalls;
+    {
+        CCursorlessBusyGuard<CBusyDlg> gone(&m_dialog, FALSE);
+        m_dialog.DestroyWindow();
+    }
+    EXPECT_EQ(m_dialog.m_nSetBusyCalls, calls);
 }

@@ -132,3 +132,35 @@ TEST(ResizerPositionRuleTest, CentreWhenTheSavedPlaceIsUnusable)
                   c.centre)
             << c.name;
 }
+
+namespace
+{
+// A sheet hosted in a frame window: a child whose position is saved when it closes and
+// restored when it opens again.
+class CHostedSheet : public CWnd, public CVantrelResizer
+{
+public:
+    CHostedSheet() : CVantrelResizer(this, 0) {}
+};
+} // namespace
+
+TEST_F(ResizerPositionTest, SheetHostedInAFrameKeepsItsSizeAndPlaceOverRepeatedOpening)
+{
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "Frame", WS_OVERLAPPEDWINDOW, CRect(100, 80, 1100, 880), nullptr, 0));
+    frame.MoveWindow(100, 80, 1000, 800);
+    const CRect first(10, 20, 710, 620);
+    CRect screenFirst = first;
+    frame.ClientToScreen(&screenFirst);
+    for (int round = 0; round < 10; ++round)
+    {
+        CHostedSheet sheet;
+        ASSERT_TRUE(sheet.Create(nullptr, "Sheet", WS_CHILD | WS_VISIBLE, first, &frame, 0));
+        if (round > 0)
+            sheet.RestoreWindowPosition();
+        EXPECT_EQ(WindowRect(sheet), screenFirst) << "round " << round;
+        sheet.SaveWindowPosition();
+        sheet.DestroyWindow();
+    }
+    frame.DestroyWindow();
+}

@@ -1,13 +1,121 @@
-// The dialog base: busy refusals of OK and Cancel, and positions kept by template id.
+// The dialog base: deferred initialisation, the message bar's kinds and colours, busy
+// refusals, modal runs over a frame or a dialog, the fill of an owned list, colours of
+// highlights and find matches, the view mixin's messages and the keys.
 #include "VantrelDlg.h"
+#include "CButton.h"
+#include "CCmdUI.h"
+#include "CDC.h"
+#include "COwnerDataListCtrl.h"
+#include "Cursor.h"
+#include "DrawingObjects.h"
+#include "MessageRouting.h"
 #include "ResizerTestSupport.h"
+#include "RoutingTestSupport.h"
+#include "UiIds.h"
+#include "VantrelPreferences.h"
+#include "ViewRecords.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QTimer>
 
 namespace
 {
+class FakeDataSource : public IDialogDataSource
+{
+public:
+    CString GetName() const override { return "Sample"; }
+    bool IsRunning() const override { return m_bRunning; }
+    bool IsCanceling() const override { return m_bCanceling; }
+    void CancelSQL() override
+    {
+        ++m_nCancels;
+        m_bCanceling = true;
+    }
+    int GetRowCount() const override { return m_nRows; }
+    bool IsReSort() const override { return m_bReSort; }
+    bool IsRedraw() const override { return false; }
+    void SetUpColumns(CListCtrl*) override { ++m_nColumnSetUps; }
+    void PrepareCache(int, int) override { ++m_nCachePreparations; }
+    void EndRun() override
+    {
+        m_bRunning = false;
+        m_bReSort = false;
+        ++m_nEnds;
+    }
+    void FinishFill(CListCtrl*) override { ++m_nFinishes; }
+
+    bool m_bRunning = false;
+    bool m_bCanceling = false;
+    bool m_bReSort = false;
+    int m_nRows = 42;
+    int m_nCancels = 0;
+    int m_nColumnSetUps = 0;
+    int m_nCachePreparations = 0;
+    int m_nEnds = 0;
+    int m_nFinishes = 0;
+};
+
+// A dialog with a data manager and the OK button registered with the resizer.
+class CDataDlg : public CVantrelDlg
+{
+public:
+    CDataDlg() : CVantrelDlg(IDD_SAMPLE) {}
+    IDialogDataSource* GetDataManager() override { return m_pData; }
+    void InitResizeLayout(BOOL bFirstPass) override
+    {
+        CVantrelDlg::InitResizeLayout(bFirstPass);
+        PlaceControl(IDOK, 1, 1, 1, 1, bFirstPass);
+    }
+    FakeDataSource* m_pData = nullptr;
+};
+
+// The SQL view a dialog passes linked records on to.
+class CLinkedView : public CWnd
+{
+public:
+    LRESULT OnLinked(WPARAM, LPARAM lParam)
+    {
+        std::unique_ptr<CLinkedRecord> record(reinterpret_cast<CLinkedRecord*>(lParam));
+        m_strReceived = record->m_strText;
+        return 0;
+    }
+    CString m_strReceived;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLinkedView, CWnd)
+ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnLinked)
+END_MESSAGE_MAP()
+
 struct VantrelDlgTest : ResizerFixture
 {
+    void TearDown() override
+    {
+        CVantrelDlg::SetKnowledgeBaseAvailable(false);
+        CVantrelDlg::SetProgramKeyHandler({});
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    }
+    // A modeless dialog past its deferred initialisation.
+    static void OpenModeless(CVantrelDlg& dialog)
+    {
+        ASSERT_TRUE(dialog.DoModeless());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialog.m_bInitDone);
+    }
+    int FrameShowedCount(const CString& text) const
+    {
+        int count = 0;
+        for (const TestAppWnd::Shown& shown : m_frame.ShownTexts())
+            count += shown.text == text ? 1 : 0;
+        return count;
+    }
+    static HBRUSH ColourOf(CVantrelDlg& dialog, UINT id)
+    {
+        CDC dc;
+        return reinterpret_cast<HBRUSH>(dialog.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(&dc),
+                                                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(id)->m_hWnd)));
+    }
+    TestAppWnd m_frame;
 };
 } // namespace
 
@@ -23,6 +131,8 @@ TEST_F(VantrelDlgTest, BusyDialogRefusesOkAndCancel)
                            EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnOK");
                            dialog.SendMessage(WM_COMMAND, IDCANCEL);
                            EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnCancel");
+                           dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+                           EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnSysCommand");
                            refused = dialog.GetSafeHwnd() != nullptr && IsWindow(dialog.GetSafeHwnd());
                            dialog.SetBusy(FALSE, FALSE);
                            dialog.SendMessage(WM_COMMAND, IDOK);
@@ -41,4 +151,307 @@ TEST_F(VantrelDlgTest, PositionsAreKeptPerTemplate)
     expected.Format("\\%u2", IDD_SAMPLE);
     EXPECT_EQ(section.Right(expected.GetLength()), expected) << section;
     first.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, DeferredInitialisationBuildsTheBarsAndShiftsTheControls)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    ASSERT_TRUE(dialog.DoModeless());
+    EXPECT_FALSE(dialog.m_bInitDone);
+    ASSERT_NE(dialog.GetDlgItem(ID_CAPTION_BAR), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(ID_MESSAGE_BAR), nullptr);
+    EXPECT_FALSE(dialog.GetStyle() & WS_CAPTION);
+    EXPECT_EQ(dialog.m_wndCaptionBar.GetText(), "Sample dialog");
+    ASSERT_EQ(dialog.m_wndCaptionBar.GetButtons().size(), 1u);
+    EXPECT_EQ(dialog.m_wndCaptionBar.GetButtons()[0].m_nCommand, static_cast<UINT>(IDCANCEL));
+    const CRect label = ControlRect(dialog, IDC_SAMPLE_LABEL);
+
+    // Before the end of the initialisation information is dropped, errors go to the frame.
+    dialog.SetError("early note", 1, 0, 0, FALSE, FALSE);
+    dialog.SetError("early error", 0, 0, 0, FALSE, FALSE);
+    EXPECT_EQ(FrameShowedCount("early note"), 0);
+    EXPECT_EQ(FrameShowedCount("early error"), 1);
+
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.m_bInitDone);
+    auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_LABEL).top, label.top + CVantrelMFCCaptionBar::kLayoutHeight);
+    EXPECT_FALSE(platform::IsWaitCursorShown());
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, MessageBarShowsEachKindWithItsColourOnce)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+    ASSERT_NE(bar, nullptr);
+    const struct
+    {
+        int kind;
+        COLORREF background;
+    } cases[] = {
+        {0, g_crHighlight2}, {1, g_crGrey}, {2, GetSysColorSafe(COLOR_INFOBK)}, {3, g_crHighlight}, {6, g_crHighlight}};
+    for (const auto& c : cases)
+    {
+        CString text;
+        text.Format("Kind %d", c.kind);
+        dialog.SetError(text, c.kind, 0, 0, FALSE, TRUE);
+        EXPECT_TRUE(bar->IsWindowVisible()) << c.kind;
+        EXPECT_EQ(bar->GetText(), text);
+        EXPECT_EQ(bar->GetBkColor(), c.background) << c.kind;
+        EXPECT_EQ(bar->GetTextColor(), g_crBlack);
+        EXPECT_EQ(platform::IsWaitCursorShown(), c.kind == 2) << c.kind;
+    }
+    dialog.SetError("first line\r\nsecond line", 0, 0, 0, FALSE, TRUE);
+    EXPECT_EQ(bar->GetText(), "first line second line");
+
+    dialog.SetError("Same text", 0, 0, 0, FALSE, TRUE);
+    dialog.SetError("Same text", 0, 0, 0, FALSE, TRUE);
+    EXPECT_EQ(FrameShowedCount("Same text"), 1);
+
+    dialog.SetError("", 0, 0, 0, FALSE, TRUE);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    EXPECT_EQ(bar->GetBkColor(), g_crWindow);
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, WaitMessageRefusesOkButNotTheCloseButton)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    dialog.SetError("Working", 2, 0, 0, FALSE, TRUE);
+    dialog.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_NE(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnOK");
+    dialog.SetError("Working", 2, 0, 0, FALSE, TRUE);
+    dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(dialog.m_bDestroying);
+    EXPECT_EQ(FrameShowedCount("Ready"), 1);
+}
+
+TEST_F(VantrelDlgTest, CancelWhileTheSqlRunsCancelsItAndKeepsTheDialog)
+{
+    FakeDataSource data;
+    CDataDlg dialog;
+    dialog.m_pData = &data;
+    OpenModeless(dialog);
+    data.m_bRunning = true;
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(data.m_nCancels, 1);
+    ASSERT_NE(dialog.GetSafeHwnd(), nullptr);
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(data.m_nCancels, 1) << "a cancel under way is not asked again";
+    ASSERT_NE(dialog.GetSafeHwnd(), nullptr);
+    data.m_bRunning = false;
+    data.m_bCanceling = false;
+    dialog.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(dialog.m_bCancelled);
+}
+
+TEST_F(VantrelDlgTest, ModalDialogIsListedWithTheFrameAndDimsAParentDialog)
+{
+    CVantrelDlg parent(IDD_SAMPLE);
+    OpenModeless(parent);
+    CVantrelDlg child(IDD_SAMPLE, &parent);
+    bool dimmed = false;
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           dimmed = parent.m_dimPanel.IsShown();
+                           child.SendMessage(WM_COMMAND, IDCANCEL);
+                       });
+    EXPECT_EQ(child.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dimmed);
+    EXPECT_FALSE(parent.m_dimPanel.IsShown());
+    EXPECT_TRUE(m_frame.GetModalDialogs().empty()) << "a dialog over a dialog is not the frame's";
+    parent.DestroyWindow();
+
+    CVantrelDlg top(IDD_SAMPLE);
+    bool listed = false;
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           listed = m_frame.GetModalDialogs().count(top.GetSafeHwnd()) == 1;
+                           top.SendMessage(WM_COMMAND, IDOK);
+                       });
+    EXPECT_EQ(top.DoModal(), IDOK);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(m_frame.GetModalDialogs().empty());
+}
+
+TEST_F(VantrelDlgTest, FinishedSqlFillsTheOwnedList)
+{
+    FakeDataSource data;
+    CDataDlg dialog;
+    dialog.m_pData = &data;
+    OpenModeless(dialog);
+
+    // Without an owned list only the start tick is reset.
+    dialog.m_nStartTick = 5;
+    dialog.SendMessage(WM_VANTREL_RUN_SQL_FINISHED);
+    EXPECT_EQ(dialog.m_nStartTick, 0u);
+    EXPECT_EQ(data.m_nEnds, 0);
+
+    COwnerDataListCtrl list;
+    ASSERT_TRUE(list.CreateEx(0, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA,
+                              CRect(0, 60, 200, 160), &dialog, 4000));
+    dialog.AddControl(4000, 0, 0, 1, 1, -1, &list);
+    data.m_bRunning = true;
+    dialog.SendMessage(WM_VANTREL_RUN_SQL_FINISHED);
+    EXPECT_EQ(list.GetItemCount(), 42);
+    EXPECT_EQ(data.m_nColumnSetUps, 1);
+    EXPECT_EQ(data.m_nCachePreparations, 1);
+    EXPECT_EQ(data.m_nFinishes, 1);
+    EXPECT_FALSE(data.m_bRunning);
+    EXPECT_EQ(FrameShowedCount("Sample - CVantrelDlg SQL finished in 0 ms"), 1);
+
+    data.m_bReSort = true;
+    data.m_nRows = 7;
+    dialog.SendMessage(WM_VANTREL_RUN_SQL_FINISHED);
+    EXPECT_EQ(list.GetItemCount(), 7);
+    EXPECT_EQ(data.m_nColumnSetUps, 1) << "a re-sort keeps the columns";
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, HighlightAndFindMatchesColourTheirControls)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    dialog.SetError("Name is wrong", 0, IDC_SAMPLE_NAME, 0, FALSE, TRUE);
+    EXPECT_EQ(ColourOf(dialog, IDC_SAMPLE_NAME), static_cast<HBRUSH>(g_brHighlight));
+    dialog.SetError("Fine now", 1, 0, 0, FALSE, TRUE);
+    EXPECT_EQ(ColourOf(dialog, IDC_SAMPLE_NAME), static_cast<HBRUSH>(g_brWindow)) << "painted normally once";
+    EXPECT_NE(ColourOf(dialog, IDC_SAMPLE_NAME), static_cast<HBRUSH>(g_brWindow));
+
+    dialog.SetFindMatches({{IDC_SAMPLE_NAME, 0}, {IDC_SAMPLE_COUNT, 2}}, 1, CVantrelDlg::kFindNone, 0);
+    EXPECT_EQ(ColourOf(dialog, IDC_SAMPLE_NAME), static_cast<HBRUSH>(g_brYellow));
+    EXPECT_EQ(ColourOf(dialog, IDC_SAMPLE_COUNT), static_cast<HBRUSH>(g_brOrange));
+    dialog.SetFindMatches({{IDC_SAMPLE_NAME, 0}, {IDC_SAMPLE_COUNT, 2}}, 0, CVantrelDlg::kFindEdit, IDC_SAMPLE_NAME);
+    EXPECT_EQ(ColourOf(dialog, IDC_SAMPLE_NAME), static_cast<HBRUSH>(g_brYellow));
+    EXPECT_NE(ColourOf(dialog, IDC_SAMPLE_COUNT), static_cast<HBRUSH>(g_brOrange));
+    dialog.ClearFindMatches(TRUE);
+    EXPECT_EQ(dialog.GetFindTargetKind(), CVantrelDlg::kFindNone);
+    EXPECT_NE(ColourOf(dialog, IDC_SAMPLE_NAME), static_cast<HBRUSH>(g_brYellow));
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, KnowledgeBaseEntriesAreGreyedWhileItIsAbsent)
+{
+    CDataDlg dialog;
+    OpenModeless(dialog);
+    CCmdUI item;
+    item.m_nID = ID_SAVE_TO_KB;
+    item.DoUpdate(&dialog, TRUE);
+    EXPECT_FALSE(item.m_bEnabled);
+    CVantrelDlg::SetKnowledgeBaseAvailable(true);
+    item.DoUpdate(&dialog, TRUE);
+    EXPECT_TRUE(item.m_bEnabled);
+    dialog.m_bModal = TRUE;
+    dialog.SendMessage(WM_COMMAND, ID_SAVE_TO_KB);
+    EXPECT_EQ(dialog.m_strLastError, "This option not available for Modal dialogs");
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, ViewMessagesReachTheDialogAndFreeTheirRecords)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    dialog.m_strName = "Sample view";
+    CString name;
+    EXPECT_EQ(dialog.SendMessage(WM_VANTREL_GET_VIEW_CLASS_NAME, 0, reinterpret_cast<LPARAM>(&name)), 1);
+    EXPECT_EQ(name, "Sample view");
+    EXPECT_EQ(reinterpret_cast<HWND>(dialog.SendMessage(WM_VANTREL_GET_OWNING_FRAME_HWND)), m_frame.GetWindowHandle());
+
+    PostMessageBarText("From a worker", dialog.GetSafeHwnd(), 0);
+    auto* box = new CPostedMsgBox;
+    box->m_strText = "Posted box";
+    ASSERT_TRUE(dialog.PostMessage(WM_VANTREL_POSTED_MSGBOX, 0, reinterpret_cast<LPARAM>(box)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FrameShowedCount("From a worker"), 1);
+    EXPECT_EQ(dialog.m_strLastError, "Posted box");
+
+    dialog.SendMessage(WM_VANTREL_PROGRESS, TRUE, -1);
+    EXPECT_TRUE(dialog.IsListConnecting());
+    dialog.SendMessage(WM_VANTREL_PROGRESS, FALSE, -1);
+    EXPECT_FALSE(dialog.IsListConnecting());
+
+    // A linked record goes to the visible SQL view, else it is freed here.
+    dialog.SendMessage(WM_VANTREL_FORWARD_LINKED, 0, reinterpret_cast<LPARAM>(new CLinkedRecord{"no view", 0}));
+    CLinkedView view;
+    ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &dialog, 4001));
+    dialog.SetSQLView(&view);
+    dialog.SendMessage(WM_VANTREL_FORWARD_LINKED, 0, reinterpret_cast<LPARAM>(new CLinkedRecord{"linked", 0}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.m_strReceived, "linked");
+
+    EXPECT_TRUE(dialog.OnCopyScreen(nullptr, FALSE, CString()));
+    dialog.DestroyWindow();
+    EXPECT_FALSE(dialog.OnCopyScreen(nullptr, FALSE, CString()));
+    EXPECT_EQ(dialog.SendMessage(WM_VANTREL_GET_OWNING_FRAME_HWND), 0);
+}
+
+TEST_F(VantrelDlgTest, KeysFindThroughTheProgramAndF11Maximises)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    std::vector<CVantrelDlg::ProgramKey> keys;
+    CVantrelDlg::SetProgramKeyHandler([&keys](CVantrelDlg::ProgramKey key) { keys.push_back(key); });
+    MSG message;
+    message.hwnd = dialog.GetDlgItem(IDC_SAMPLE_NAME)->GetSafeHwnd();
+    message.message = WM_KEYDOWN;
+    message.wParam = VK_F3;
+    EXPECT_TRUE(CWnd::WalkPreTranslateTree(dialog.GetSafeHwnd(), &message));
+    EXPECT_EQ(keys, std::vector<CVantrelDlg::ProgramKey>{CVantrelDlg::ProgramKey::FindNext});
+    message.wParam = VK_F11;
+    EXPECT_TRUE(CWnd::WalkPreTranslateTree(dialog.GetSafeHwnd(), &message));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.IsZoomed());
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, TitleNamesTheSystemUnlessExcluded)
+{
+    CVantrelDlg dialog(IDD_SAMPLE, "SYSA", nullptr, FALSE);
+    OpenModeless(dialog);
+    const struct
+    {
+        const char* text;
+        int exclude;
+        const char* title;
+    } cases[] = {
+        {"", 0, "Sample dialog - SYSA"}, {"", 1, "Sample dialog"}, {"Other", 0, "Other"}, {"Other", 1, "Other"}};
+    for (const auto& c : cases)
+    {
+        dialog.SetWindowText("Sample dialog");
+        CVantrelPreferences::SetInt("ExcludeSystemNames", c.exclude, TRUE);
+        dialog.SetTitleWithSystem(c.text);
+        CString title;
+        dialog.GetWindowText(title);
+        EXPECT_EQ(title, c.title) << c.text << " " << c.exclude;
+        EXPECT_EQ(dialog.m_wndCaptionBar.GetText(), c.title);
+    }
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 0, TRUE);
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, QuestionInTheMessageBarIsAnsweredByItsButtons)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    QTimer::singleShot(10,
+                       [&dialog]
+                       {
+                           EXPECT_TRUE(dialog.GetDlgItem(ID_MESSAGE_BAR)->IsWindowVisible());
+                           static_cast<CButton*>(dialog.GetDlgItem(ID_MESSAGE_BAR_YES))->Click();
+                       });
+    EXPECT_EQ(dialog.SetError("Delete the member?", 1, 0, MB_YESNO, TRUE, TRUE), ID_MESSAGE_BAR_YES);
+    QTimer::singleShot(10, [&dialog] { static_cast<CButton*>(dialog.GetDlgItem(ID_MESSAGE_BAR_NO))->Click(); });
+    EXPECT_EQ(MsgBox(&dialog, "Delete it again?", MB_YESNO), ID_MESSAGE_BAR_NO);
+    EXPECT_FALSE(dialog.IsWaitingForAnswer());
+    dialog.DestroyWindow();
 }

@@ -1,0 +1,41 @@
+#pragma once
+// Templates, controls, icons and bitmaps of the framework's small dialogs in the
+// resource library.
+
+constexpr unsigned int IDD_ERROR = 703;
+constexpr unsigned int IDD_INPUT = 750;
+constexpr unsigned int IDD_INPUT_SINGLE_LINE = 4734;
+constexpr unsigned int IDD_PROGRESS = 3250;
+constexpr unsigned int IDD_CONFIRM = 3293;
+constexpr unsigned int IDD_PATTERN = 3348;
+constexpr unsigned int IDD_LOGO = 4501;
+
+constexpr unsigned int IDC_MESSAGE_TEXT = 1632;
+constexpr unsigned int IDC_DETAILS = 1635;
+constexpr unsigned int IDC_COPY = 2546;
+constexpr unsigned int IDC_JOB_LOG = 1089;
+constexpr unsigned int IDC_DAYS = 1778;
+constexpr unsigned int IDC_YES_NOTE = 7069;
+constexpr unsigned int IDC_NO_NOTE = 7070;
+constexpr unsigned int IDC_ASK_GROUP = 7068;
+constexpr unsigned int IDC_ASK_NEVER = 1689;
+constexpr unsigned int IDC_ASK_ALWAYS = 2282;
+constexpr unsigned int IDC_ASK_NOT_THIS_RUN = 1690;
+constexpr unsigned int IDC_ASK_AFTER_DAYS = 3053;
+constexpr unsigned int IDC_PROMPT = 3549;
+constexpr unsigned int IDC_NOTE = 3550;
+constexpr unsigned int IDC_VALUE = 4145;
+constexpr unsigned int IDC_PROGRESS_BAR = 2393;
+constexpr unsigned int IDC_PROGRESS_TEXT = 3635;
+constexpr unsigned int IDC_PROGRESS_CANCEL = 2392;
+constexpr unsigned int IDC_LOGO_PICTURE = 2858;
+constexpr unsigned int IDC_PATTERN_LABEL = 1770;
+constexpr unsigned int IDC_PATTERN_PREVIEW = 65535;
+constexpr unsigned int IDC_PATTERN_LIST = 2348;
+
+constexpr unsigned int IDI_CONFIRM = 4625;
+constexpr unsigned int IDI_HOST_ERROR = 4719;
+constexpr unsigned int IDI_PROGRESS = 4854;
+constexpr unsigned int IDI_PATTERN = 4698;
+constexpr unsigned int IDB_LOGO = 401;
+constexpr unsigned int IDB_LOGO_LARGE = 6025;

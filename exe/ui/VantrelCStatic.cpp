@@ -1,0 +1,61 @@
+#include "VantrelCStatic.h"
+
+#include "DrawingObjects.h"
+
+#include <QtGui/QPalette>
+#include <QtWidgets/QWidget>
+
+IMPLEMENT_DYNAMIC(CVantrelCStatic, CStatic)
+
+namespace
+{
+QColor ToColor(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+} // namespace
+
+CVantrelCStatic::CVantrelCStatic()
+    : m_crText(GetSysColorSafe(COLOR_BTNTEXT)), m_crBk(GetSysColorSafe(COLOR_BTNFACE)), m_brBk(m_crBk)
+{
+}
+
+void CVantrelCStatic::SetBkColor(COLORREF color)
+{
+    m_crBk = color == static_cast<COLORREF>(-1) ? GetSysColorSafe(COLOR_BTNFACE) : color;
+    m_brBk.DeleteObject();
+    m_brBk.CreateSolidBrush(m_crBk);
+    ApplyColors();
+}
+
+void CVantrelCStatic::SetTextColor(COLORREF color)
+{
+    m_crText = color == static_cast<COLORREF>(-1) ? GetSysColorSafe(COLOR_BTNTEXT) : color;
+    ApplyColors();
+}
+
+CString CVantrelCStatic::GetText() const
+{
+    CString text;
+    GetWindowText(text);
+    return text;
+}
+
+void CVantrelCStatic::OnWidgetCreated()
+{
+    CStatic::OnWidgetCreated();
+    ApplyColors();
+}
+
+void CVantrelCStatic::ApplyColors()
+{
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToColor(m_crBk));
+    palette.setColor(QPalette::WindowText, ToColor(m_crText));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->update();
+}
