@@ -52,7 +52,7 @@ bool ValidUser(const std::string& user)
 {
     return !user.empty() && user.size() <= kFklMaxUserLength;
 }
-}  // namespace
+} // namespace
 
 SignonService::SignonService(HostServer& server, WireSocket& socket, std::string peer)
     : m_server(server), m_socket(socket), m_peer(std::move(peer))

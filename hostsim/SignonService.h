@@ -26,5 +26,5 @@ private:
     HostServer& m_server;
     WireSocket& m_socket;
     std::string m_peer;
-    std::string m_user;  // validated on this link; empty before
+    std::string m_user; // validated on this link; empty before
 };

@@ -5,7 +5,7 @@
 namespace
 {
 std::atomic<ISignonPrompt*> g_prompt{nullptr};
-}  // namespace
+} // namespace
 
 void RegisterSignonPrompt(ISignonPrompt* prompt)
 {

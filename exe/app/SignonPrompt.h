@@ -10,9 +10,9 @@ struct SignonPrompt
 {
     CString m_strSystem;
     CString m_strUserID;
-    CString m_strPassword;   // preset when not empty; the typed password on IDOK
-    CString m_strError;      // shown in the dialog's error line when it opens
-    BOOL m_bIgnoreSaved = FALSE;  // no sign-on file is used
+    CString m_strPassword;       // preset when not empty; the typed password on IDOK
+    CString m_strError;          // shown in the dialog's error line when it opens
+    BOOL m_bIgnoreSaved = FALSE; // no sign-on file is used
     HWND m_hWndOwner = nullptr;
 };
 

@@ -2,8 +2,8 @@
 
 #include "AppLog.h"
 #include "Clock.h"
-#include "Cursor.h"
 #include "CoreMessages.h"
+#include "Cursor.h"
 #include "Globals.h"
 #include "KernelObjects.h"
 #include "MessageRouting.h"
@@ -115,7 +115,7 @@ struct SignonHandles
             fklSV_DeleteErrHandle(messages);
     }
 };
-}  // namespace
+} // namespace
 
 CString GetWorkstationUserName()
 {
@@ -148,9 +148,7 @@ int CVantrelAppWnd::SetError(const CString& text, int, int, UINT, BOOL, BOOL)
     return 0;
 }
 
-void CVantrelAppWnd::SetStatusBarText(const CString&, int, BOOL)
-{
-}
+void CVantrelAppWnd::SetStatusBarText(const CString&, int, BOOL) {}
 
 void CVantrelAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
 {
@@ -252,7 +250,7 @@ void CVantrelAppWnd::SetCCSID(const CString& system, int ccsid)
 }
 
 CVantrelAppWnd::PostSignon CVantrelAppWnd::CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages,
-                                                              const CString& prefix, CString& user)
+                                                               const CString& prefix, CString& user)
 {
     char reported[50] = {};
     ULONG length = sizeof reported;
@@ -357,16 +355,19 @@ BOOL CVantrelAppWnd::CreateNewConnection(SignonParms* parms)
         rememberedUser = info->m_strUserID;
     }
 
-    const auto setUser = [&](const CString& id) {
+    const auto setUser = [&](const CString& id)
+    {
         const UINT result = fklCO_SetUserIDEx(handles.system, id.GetString());
         Log(prefix + "fklCO_SetUserIDEx(" + id + CString::Formatted(") RC = %u", result));
     };
-    const auto setPassword = [&](const CString& secret) {
+    const auto setPassword = [&](const CString& secret)
+    {
         const UINT result = fklCO_SetPassword(handles.system, secret.GetString());
         Log(prefix + CString::Formatted("fklCO_SetPassword() RC = %u", result));
         return result;
     };
-    const auto forgetPassword = [&] {
+    const auto forgetPassword = [&]
+    {
         password.Empty();
         CSingleLock lock(&g_recordLock, TRUE);
         info->m_strPassword.Empty();

@@ -28,7 +28,7 @@ bool ReadFile(const CString& path, std::string& bytes)
     bytes.assign(data.constData(), static_cast<size_t>(data.size()));
     return true;
 }
-}  // namespace
+} // namespace
 
 CString CSignonFiles::GetPath(const CString& system, const CString& user)
 {

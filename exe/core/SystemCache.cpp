@@ -40,8 +40,9 @@ bool ReadSystemNames(std::vector<CString>& names, ULONG& size)
     fklSV_CreateErrHandle(&messages);
     char environment[100] = {};
     ULONG length = sizeof environment;
-    g_strEnvironment = fklCO_GetActiveEnvironment(environment, &length) == FKL_OK ? CString(environment)
-                                                                                 : CString(kFerrolinkDefaultEnvironment);
+    g_strEnvironment = fklCO_GetActiveEnvironment(environment, &length) == FKL_OK
+                           ? CString(environment)
+                           : CString(kFerrolinkDefaultEnvironment);
     FKLHANDLE list = 0;
     UINT rc = fklCO_CreateSysListHandleEnv(&list, messages, g_strEnvironment.GetString());
     if (rc == FKL_OK)
@@ -71,7 +72,7 @@ bool IsInstalled()
 {
     return !GetClientAccessInstallPath().IsEmpty();
 }
-}  // namespace
+} // namespace
 
 const std::vector<CString>* CSystemCache::GetCache(BOOL reload)
 {
@@ -94,7 +95,8 @@ const std::vector<CString>* CSystemCache::GetCache(BOOL reload)
         if (hex.GetLength() == 5)
             hex = "0" + hex;
         if (hex.GetLength() == 6)
-            line += CString::Formatted(" - V%dR%d", std::atoi(hex.Left(2).GetString()), std::atoi(hex.Mid(2, 2).GetString()));
+            line += CString::Formatted(" - V%dR%d", std::atoi(hex.Left(2).GetString()),
+                                       std::atoi(hex.Mid(2, 2).GetString()));
         line.Trim();
         if (!line.IsEmpty())
             g_systemList.push_back(line);

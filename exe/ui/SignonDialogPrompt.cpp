@@ -11,7 +11,8 @@ namespace
 {
 int RunDialog(SignonPrompt& prompt)
 {
-    CVantrelSignonDlg dialog(prompt.m_strSystem, prompt.m_strUserID, nullptr, CString(), prompt.m_bIgnoreSaved != FALSE);
+    CVantrelSignonDlg dialog(prompt.m_strSystem, prompt.m_strUserID, nullptr, CString(),
+                             prompt.m_bIgnoreSaved != FALSE);
     if (!prompt.m_strPassword.IsEmpty())
         dialog.SetPassword(prompt.m_strPassword);
     dialog.SetOpeningMessage(prompt.m_strError);
@@ -23,7 +24,7 @@ int RunDialog(SignonPrompt& prompt)
     }
     return result == IDOK ? IDOK : IDCANCEL;
 }
-}  // namespace
+} // namespace
 
 int CSignonDialogPrompt::Run(SignonPrompt& prompt)
 {

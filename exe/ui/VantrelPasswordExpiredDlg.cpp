@@ -15,10 +15,9 @@ ON_BN_CLICKED(IDC_SIGNON_SHOW_PASSWORD, OnShowPassword)
 END_MESSAGE_MAP()
 
 CVantrelPasswordExpiredDlg::CVantrelPasswordExpiredDlg(FKLHANDLE system, const CString& systemName,
-                                                       const CString& userId, const CString& oldPassword,
-                                                       CWnd* parent)
-    : CVantrelDlg(IDD_PASSWORD_EXPIRED, parent), m_hSystem(system), m_strSystemName(systemName),
-      m_strUserID(userId), m_strOldPassword(oldPassword)
+                                                       const CString& userId, const CString& oldPassword, CWnd* parent)
+    : CVantrelDlg(IDD_PASSWORD_EXPIRED, parent), m_hSystem(system), m_strSystemName(systemName), m_strUserID(userId),
+      m_strOldPassword(oldPassword)
 {
 }
 

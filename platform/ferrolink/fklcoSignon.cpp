@@ -147,7 +147,7 @@ UINT SetMode(FKLHANDLE sysObject, UINT mode, UINT highest, UINT FklSystemObject:
     (*found).*field = mode;
     return FKL_OK;
 }
-}  // namespace
+} // namespace
 
 UINT fklCO_GetVersion(char* buffer, ULONG* length)
 {

@@ -24,7 +24,9 @@ bool ReadKey(const std::string& path, unsigned char* key)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
-    struct stat info{};
+    struct stat info
+    {
+    };
     bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid() &&
               (info.st_mode & 077) == 0 && info.st_size == crypto_secretbox_KEYBYTES;
     if (!ok)
@@ -47,8 +49,8 @@ bool MakeKey(const std::string& path)
         return false;
     unsigned char key[crypto_secretbox_KEYBYTES];
     crypto_secretbox_keygen(key);
-    const bool written = ::fchmod(fd, 0600) == 0 &&
-                         ::write(fd, key, sizeof key) == static_cast<ssize_t>(sizeof key) && ::fsync(fd) == 0;
+    const bool written =
+        ::fchmod(fd, 0600) == 0 && ::write(fd, key, sizeof key) == static_cast<ssize_t>(sizeof key) && ::fsync(fd) == 0;
     sodium_memzero(key, sizeof key);
     ::close(fd);
     const bool linked = written && (::link(temporary.c_str(), path.c_str()) == 0 || errno == EEXIST);
@@ -69,7 +71,7 @@ bool GetKey(unsigned char* key)
         return false;
     return MakeKey(path) && ReadKey(path, key);
 }
-}  // namespace
+} // namespace
 
 std::string DataProtectionKeyPath()
 {
@@ -121,4 +123,4 @@ bool UnprotectData(const std::string& blob, std::string& plain)
         plain = std::move(opened);
     return ok;
 }
-}  // namespace platform
+} // namespace platform

@@ -13,4 +13,4 @@ bool ProtectData(const std::string& plain, std::string& blob);
 bool UnprotectData(const std::string& blob, std::string& plain);
 // Where the key lives: $VANTREL_PROTECT_KEY_FILE, else the user's config folder.
 std::string DataProtectionKeyPath();
-}  // namespace platform
+} // namespace platform

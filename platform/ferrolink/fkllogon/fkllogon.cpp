@@ -19,7 +19,7 @@ int Usage()
     std::fprintf(stderr, "usage: fkllogon [SYSTEM] /c\n");
     return 2;
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -15,4 +15,4 @@ SignonAccepted GetSignonAccepted(WireReader& reader)
     accepted.ccsid = reader.GetU32();
     return accepted;
 }
-}  // namespace wire
+} // namespace wire

@@ -12,9 +12,9 @@ namespace wire
 {
 enum SignonRequest : uint8_t
 {
-    kSignonValidate = 40,        // user, password
-    kSignonChangePassword = 41,  // user, old password, new password
-    kSignonVerifyService = 42,   // service number (after a validate on the same link)
+    kSignonValidate = 40,       // user, password
+    kSignonChangePassword = 41, // user, old password, new password
+    kSignonVerifyService = 42,  // service number (after a validate on the same link)
     kSignonEnd = 43,
 };
 
@@ -27,4 +27,4 @@ struct SignonAccepted
 
 void PutSignonAccepted(WireWriter& writer, const SignonAccepted& accepted);
 SignonAccepted GetSignonAccepted(WireReader& reader);
-}  // namespace wire
+} // namespace wire

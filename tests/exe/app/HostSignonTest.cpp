@@ -172,7 +172,7 @@ TEST_F(HostSignonTest, FirstSignonWithTheCallersCredentialsThenTheRememberedOnes
 TEST_F(HostSignonTest, AFailedRememberedSignonGoesToTheDialogAndAWrongPasswordKeepsItOpen)
 {
     SignonParms first = Parms("simhost", "TESTUSER", "wrong-one");
-    ASSERT_TRUE(m_window->CreateNewConnection(&first));  // accepted unasked, as the caller's credentials
+    ASSERT_TRUE(m_window->CreateNewConnection(&first)); // accepted unasked, as the caller's credentials
     m_prompt.m_answers = {{IDOK, "", "still-wrong"}, {IDOK, "", Password()}};
     SignonParms parms = Parms("simhost");
     ASSERT_TRUE(m_window->CreateNewConnection(&parms));
@@ -208,7 +208,7 @@ TEST_F(HostSignonTest, SignonModesChooseTheUser)
         CVantrelPreferences::SetConnectionDWORD("simhost", "Signon Mode", c.mode, FALSE);
         m_prompt.m_shown.clear();
         SignonParms parms = Parms("simhost", c.callerUser);
-        EXPECT_FALSE(m_window->CreateNewConnection(&parms));  // the script cancels
+        EXPECT_FALSE(m_window->CreateNewConnection(&parms)); // the script cancels
         ASSERT_EQ(m_prompt.m_shown.size(), 1u) << c.mode;
         EXPECT_EQ(m_prompt.m_shown[0].m_strUserID, c.expected) << c.mode;
         EXPECT_FALSE(m_prompt.m_shown[0].m_bIgnoreSaved) << c.mode;
@@ -363,4 +363,4 @@ TEST(ConnectionRecordsTest, CcsidsAreCachedPerSystem)
     CVantrelAppWnd::RemoveAllConnectionInfo();
     EXPECT_EQ(window.GetCCSID("sysc"), 0);
 }
-}  // namespace
+} // namespace

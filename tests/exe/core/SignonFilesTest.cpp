@@ -63,4 +63,4 @@ TEST_F(SignonFilesTest, AnUnreadableFileIsFoundButGivesNoPassword)
     EXPECT_TRUE(found);
     EXPECT_TRUE(loaded.IsEmpty());
 }
-}  // namespace
+} // namespace

@@ -41,7 +41,7 @@ TEST_F(SystemCacheTest, ListsTheEnvironmentsSystemsWithTheirReleases)
 {
     ASSERT_TRUE(RegisterClientAccessInstall("/opt/ferrolink/"));
     AddSystem("ALPHA", 0x070500);
-    AddSystem("beta", 0x70400);  // five hexadecimal digits
+    AddSystem("beta", 0x70400); // five hexadecimal digits
     AddSystem("gamma", 0);
     const std::vector<CString>* list = CSystemCache::GetCache(FALSE);
     ASSERT_NE(list, nullptr);
@@ -67,8 +67,8 @@ TEST_F(SystemCacheTest, TypesComeFromTheOwnConnectionKeyOrTheSystemList)
         BOOL halvos;
     };
     const Case cases[] = {
-        {"alpha", "Halvos", TRUE}, {" ALPHA ", "Halvos", TRUE}, {"vios1", "Tirvane", FALSE},
-        {"unknown", "", FALSE},    {"", "", FALSE},
+        {"alpha", "Halvos", TRUE}, {" ALPHA ", "Halvos", TRUE}, {"vios1", "Tirvane", FALSE}, {"unknown", "", FALSE},
+        {"", "", FALSE},
     };
     for (const Case& c : cases)
     {
@@ -76,4 +76,4 @@ TEST_F(SystemCacheTest, TypesComeFromTheOwnConnectionKeyOrTheSystemList)
         EXPECT_EQ(CSystemCache::IsHalvosSystem(c.system), c.halvos) << c.system;
     }
 }
-}  // namespace
+} // namespace

@@ -4,6 +4,7 @@
 #include "HostSimFixture.h"
 
 #include "AppLog.h"
+#include "CButton.h"
 #include "ClientAccessInstall.h"
 #include "ResourceLibrary.h"
 #include "SignonDialogPrompt.h"
@@ -11,7 +12,6 @@
 #include "SignonFiles.h"
 #include "SystemCache.h"
 #include "VantrelAppWnd.h"
-#include "CButton.h"
 #include "VantrelPasswordExpiredDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
@@ -34,14 +34,17 @@ namespace
 void OnOpenSignonDialog(std::function<void(CVantrelSignonDlg&)> action)
 {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto* dialog = dynamic_cast<CVantrelSignonDlg*>(CWnd::FromHandle(CVantrelSignonDlg::GetOpenDialog()));
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(*dialog);
-    });
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, action]
+                     {
+                         auto* dialog =
+                             dynamic_cast<CVantrelSignonDlg*>(CWnd::FromHandle(CVantrelSignonDlg::GetOpenDialog()));
+                         if (!dialog)
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                         action(*dialog);
+                     });
     timer->start(10);
 }
 
@@ -72,20 +75,22 @@ TEST_F(SignonDlgTest, OkChecksTheEntriesThenSavesTheTrimmedPassword)
 {
     CVantrelSignonDlg dialog("sysa", "", nullptr, CString(), false);
     std::vector<CString> errors;
-    QTimer::singleShot(10, [&] {
-        const std::pair<const char*, const char*> refused[] = {
-            {"", "pw"}, {"ALICE", "   "}, {"ALICE", "p;w"}, {"ALICE", "p\"w"}, {"ALICE", "{pw}"}};
-        for (const auto& [user, password] : refused)
-        {
-            dialog.SetDlgItemText(IDC_SIGNON_USER_ID, user);
-            dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, password);
-            PressOk(dialog);
-            errors.push_back(dialog.m_strLastError);
-        }
-        dialog.SetDlgItemText(IDC_SIGNON_USER_ID, "  ALICE ");
-        dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, " Secret1 ");
-        PressOk(dialog);
-    });
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           const std::pair<const char*, const char*> refused[] = {
+                               {"", "pw"}, {"ALICE", "   "}, {"ALICE", "p;w"}, {"ALICE", "p\"w"}, {"ALICE", "{pw}"}};
+                           for (const auto& [user, password] : refused)
+                           {
+                               dialog.SetDlgItemText(IDC_SIGNON_USER_ID, user);
+                               dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, password);
+                               PressOk(dialog);
+                               errors.push_back(dialog.m_strLastError);
+                           }
+                           dialog.SetDlgItemText(IDC_SIGNON_USER_ID, "  ALICE ");
+                           dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, " Secret1 ");
+                           PressOk(dialog);
+                       });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     const std::vector<CString> expected = {"The user ID cannot be blank.", "The password cannot be blank.",
                                            kForbiddenPasswordText, kForbiddenPasswordText, kForbiddenPasswordText};
@@ -107,10 +112,12 @@ TEST_F(SignonDlgTest, ASavedSignonAnswersWithoutShowingTheDialogUnlessRejected)
 
     CVantrelSignonDlg rejected("AnySystem", "bob", nullptr, CString(), true);
     bool shown = false;
-    QTimer::singleShot(10, [&] {
-        shown = rejected.GetSafeHwnd() != nullptr;
-        rejected.SendMessage(WM_COMMAND, IDCANCEL);
-    });
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           shown = rejected.GetSafeHwnd() != nullptr;
+                           rejected.SendMessage(WM_COMMAND, IDCANCEL);
+                       });
     EXPECT_EQ(rejected.DoModal(), IDCANCEL);
     EXPECT_TRUE(shown);
     // The clear touched only the system's own file name.
@@ -146,14 +153,16 @@ TEST_F(SignonDlgTest, ShowPasswordSwitchesTheEcho)
 {
     CVantrelSignonDlg dialog("sysa", "dave", nullptr, CString(), true);
     std::vector<bool> hidden;
-    QTimer::singleShot(10, [&] {
-        CWnd* edit = dialog.GetDlgItem(IDC_SIGNON_PASSWORD);
-        hidden.push_back((edit->GetStyle() & ES_PASSWORD) != 0);
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_SIGNON_SHOW_PASSWORD))->SetCheck(BST_CHECKED);
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SIGNON_SHOW_PASSWORD, BN_CLICKED));
-        hidden.push_back((edit->GetStyle() & ES_PASSWORD) != 0);
-        dialog.SendMessage(WM_COMMAND, IDCANCEL);
-    });
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           CWnd* edit = dialog.GetDlgItem(IDC_SIGNON_PASSWORD);
+                           hidden.push_back((edit->GetStyle() & ES_PASSWORD) != 0);
+                           static_cast<CButton*>(dialog.GetDlgItem(IDC_SIGNON_SHOW_PASSWORD))->SetCheck(BST_CHECKED);
+                           dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SIGNON_SHOW_PASSWORD, BN_CLICKED));
+                           hidden.push_back((edit->GetStyle() & ES_PASSWORD) != 0);
+                           dialog.SendMessage(WM_COMMAND, IDCANCEL);
+                       });
     dialog.DoModal();
     EXPECT_EQ(hidden, (std::vector<bool>{true, false}));
 }
@@ -163,22 +172,28 @@ TEST_F(SignonDlgTest, TheExpiredPasswordDialogChecksItsEntries)
     CVantrelPasswordExpiredDlg dialog(0, "sysa", "EVE", "old", nullptr);
     std::vector<CString> errors;
     bool clearAfterMismatch = false;
-    QTimer::singleShot(10, [&] {
-        const std::tuple<const char*, const char*, const char*> refused[] = {
-            {"", "new1", "new1"}, {"old", "", "new1"}, {"old", "new1", ""}, {"old", "new1", "new2"},
-            {"old", "ne;w", "ne;w"}};
-        for (const auto& [old, fresh, confirm] : refused)
-        {
-            dialog.SetDlgItemText(IDC_SIGNON_OLD_PASSWORD, old);
-            dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, fresh);
-            dialog.SetDlgItemText(IDC_SIGNON_CONFIRM_PASSWORD, confirm);
-            PressOk(dialog);
-            errors.push_back(dialog.m_strLastError);
-            if (CString(confirm) == "new2")
-                clearAfterMismatch = (dialog.GetDlgItem(IDC_SIGNON_CONFIRM_PASSWORD)->GetStyle() & ES_PASSWORD) == 0;
-        }
-        dialog.SendMessage(WM_COMMAND, IDCANCEL);
-    });
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           const std::tuple<const char*, const char*, const char*> refused[] = {
+                               {"", "new1", "new1"},
+                               {"old", "", "new1"},
+                               {"old", "new1", ""},
+                               {"old", "new1", "new2"},
+                               {"old", "ne;w", "ne;w"}};
+                           for (const auto& [old, fresh, confirm] : refused)
+                           {
+                               dialog.SetDlgItemText(IDC_SIGNON_OLD_PASSWORD, old);
+                               dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, fresh);
+                               dialog.SetDlgItemText(IDC_SIGNON_CONFIRM_PASSWORD, confirm);
+                               PressOk(dialog);
+                               errors.push_back(dialog.m_strLastError);
+                               if (CString(confirm) == "new2")
+                                   clearAfterMismatch =
+                                       (dialog.GetDlgItem(IDC_SIGNON_CONFIRM_PASSWORD)->GetStyle() & ES_PASSWORD) == 0;
+                           }
+                           dialog.SendMessage(WM_COMMAND, IDCANCEL);
+                       });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     const std::vector<CString> expected = {"Please enter your old password.", "Please enter your new password.",
                                            "Please confirm your new password.", "New passwords do not match.",
@@ -285,7 +300,8 @@ TEST_F(SignonFlowTest, WrongPasswordKeepsTheDialogThenTheRightOneSignsOn)
     const std::string password = s_host->Password();
     std::function<void(CVantrelSignonDlg&)> answer;
     int answered = 0;
-    answer = [&](CVantrelSignonDlg& dialog) {
+    answer = [&](CVantrelSignonDlg& dialog)
+    {
         openingErrors.push_back(dialog.m_strLastError);
         dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, answered++ == 0 ? "wrong-pass" : password.c_str());
         if (answered == 1)
@@ -307,10 +323,12 @@ TEST_F(SignonFlowTest, AnExpiredPasswordIsChangedAndTheNextSignonNeedsNoDialog)
 {
     const std::string old = s_host->Password();
     ASSERT_EQ(s_host->Control("expire TESTUSER"), "ok");
-    OnOpenSignonDialog([&](CVantrelSignonDlg& dialog) {
-        dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, old.c_str());
-        PressOk(dialog);
-    });
+    OnOpenSignonDialog(
+        [&](CVantrelSignonDlg& dialog)
+        {
+            dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, old.c_str());
+            PressOk(dialog);
+        });
     SignonParms parms = Parms();
     ASSERT_FALSE(m_window->CreateNewConnection(&parms));
     EXPECT_TRUE(Shown("simhost - Your password has expired."));
@@ -319,13 +337,15 @@ TEST_F(SignonFlowTest, AnExpiredPasswordIsChangedAndTheNextSignonNeedsNoDialog)
     FKLHANDLE system = 0;
     ASSERT_EQ(fklCO_CreateSystem("simhost", &system), FKL_OK);
     CVantrelPasswordExpiredDlg change(system, "simhost", "TESTUSER", old.c_str(), nullptr);
-    QTimer::singleShot(10, [&] {
-        change.SetDlgItemText(IDC_SIGNON_PASSWORD, "Fresh2pass");
-        change.SetDlgItemText(IDC_SIGNON_CONFIRM_PASSWORD, "Fresh2pass  ");
-        PressOk(change);
-        if (!change.m_strLastError.IsEmpty())
-            change.SendMessage(WM_COMMAND, IDCANCEL);
-    });
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           change.SetDlgItemText(IDC_SIGNON_PASSWORD, "Fresh2pass");
+                           change.SetDlgItemText(IDC_SIGNON_CONFIRM_PASSWORD, "Fresh2pass  ");
+                           PressOk(change);
+                           if (!change.m_strLastError.IsEmpty())
+                               change.SendMessage(WM_COMMAND, IDCANCEL);
+                       });
     ASSERT_EQ(change.DoModal(), IDOK) << change.m_strLastError;
     fklCO_DeleteSystem(system);
     EXPECT_EQ(m_window->GetConnectionInfo("simhost")->m_strPassword, "Fresh2pass");
@@ -345,11 +365,13 @@ TEST_F(SignonFlowTest, AWorkerWaitsForTheDialogThatTheUserInterfaceThreadRuns)
 {
     const std::string password = s_host->Password();
     DWORD dialogThread = 0;
-    OnOpenSignonDialog([&](CVantrelSignonDlg& dialog) {
-        dialogThread = GetCurrentThreadId();
-        dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, password.c_str());
-        PressOk(dialog);
-    });
+    OnOpenSignonDialog(
+        [&](CVantrelSignonDlg& dialog)
+        {
+            dialogThread = GetCurrentThreadId();
+            dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, password.c_str());
+            PressOk(dialog);
+        });
     SignonParms parms = Parms();
     std::atomic<int> result{-1};
     std::thread worker([&] { result = m_window->CreateNewConnection(&parms); });
@@ -367,15 +389,17 @@ TEST_F(SignonFlowTest, ARefusedChangeShowsTheHostsMessagesAndKeepsTheDialogOpen)
     ASSERT_EQ(fklCO_CreateSystem("simhost", &system), FKL_OK);
     CVantrelPasswordExpiredDlg change(system, "simhost", "TESTUSER", "not-the-old-one", nullptr);
     CString shown;
-    QTimer::singleShot(10, [&] {
-        change.SetDlgItemText(IDC_SIGNON_PASSWORD, "Fresh2pass");
-        change.SetDlgItemText(IDC_SIGNON_CONFIRM_PASSWORD, "Fresh2pass");
-        PressOk(change);
-        shown = change.m_strLastError;
-        change.SendMessage(WM_COMMAND, IDCANCEL);
-    });
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           change.SetDlgItemText(IDC_SIGNON_PASSWORD, "Fresh2pass");
+                           change.SetDlgItemText(IDC_SIGNON_CONFIRM_PASSWORD, "Fresh2pass");
+                           PressOk(change);
+                           shown = change.m_strLastError;
+                           change.SendMessage(WM_COMMAND, IDCANCEL);
+                       });
     EXPECT_EQ(change.DoModal(), IDCANCEL);
     fklCO_DeleteSystem(system);
     EXPECT_TRUE(shown.Find("FKLCO8002") >= 0) << shown;
 }
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
 // The shared sign-on cache and fkllogon, which clears it from another process.
-#include "DataProtection.h"
 #include "SignonCache.h"
+#include "DataProtection.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -49,7 +49,9 @@ TEST_F(SignonCacheTest, TheFileHoldsNoPasswordInTheClearAndIsTheUsersOwn)
     QFile file(QString::fromStdString(fklSignonCachePath()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("Visible-Secret-42"));
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(fklSignonCachePath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(platform::DataProtectionKeyPath().c_str(), &info), 0);
@@ -119,4 +121,4 @@ TEST_F(SignonCacheTest, ConcurrentWritersFromTwoProcessesLoseNothing)
         EXPECT_EQ(password, "p" + std::to_string(i));
     }
 }
-}  // namespace
+} // namespace

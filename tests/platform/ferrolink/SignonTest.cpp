@@ -193,8 +193,8 @@ TEST(FklChangePasswordTest, ChangesAnExpiredPasswordAndRefusesWhatTheHostsRulesR
     };
     for (const Case& c : refused)
     {
-        EXPECT_EQ(fklCO_ChangePassword(object.handle, host.User().c_str(), c.oldPassword.c_str(),
-                                       c.newPassword.c_str(), object.messages),
+        EXPECT_EQ(fklCO_ChangePassword(object.handle, host.User().c_str(), c.oldPassword.c_str(), c.newPassword.c_str(),
+                                       object.messages),
                   c.rc)
             << c.newPassword;
         EXPECT_EQ(object.FirstMessage().rfind("FKLCO" + std::to_string(c.rc), 0), 0u) << object.FirstMessage();
@@ -212,4 +212,4 @@ TEST(FklChangePasswordTest, ChangesAnExpiredPasswordAndRefusesWhatTheHostsRulesR
     SystemObject stale(system, host.User(), old);
     EXPECT_EQ(fklCO_Signon(stale.handle, stale.messages), FKL_WRONG_PASSWORD);
 }
-}  // namespace
+} // namespace

@@ -52,7 +52,9 @@ TEST(DataProtectionTest, TheKeyIsTheUsersOwnFileOfMode0600)
     std::string blob;
     ASSERT_TRUE(platform::ProtectData("x", blob));
     const std::string path = platform::DataProtectionKeyPath();
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     // A key that others can read is no secret: nothing is sealed or opened with it.
@@ -77,4 +79,4 @@ TEST(DataProtectionTest, AMissingKeyIsMadeAnewAndOldBlobsNoLongerOpen)
     ASSERT_TRUE(platform::UnprotectData(blob, opened));
     EXPECT_EQ(opened, "new");
 }
-}  // namespace
+} // namespace
