@@ -318,6 +318,16 @@ TEST_F(HostSignonTest, ABlankPasswordFromTheDialogAsksAgain)
     EXPECT_EQ(m_prompt.m_shown.size(), 2u);
 }
 
+TEST_F(HostSignonTest, AnonymousAfterAFailedAttemptEndsWithNoConnection)
+{
+    m_prompt.m_answers = {{IDOK, "", "wrong-one"}, {IDOK, "anonymous", "x"}};
+    SignonParms parms = Parms("simhost");
+    EXPECT_FALSE(m_window->CreateNewConnection(&parms));
+    EXPECT_TRUE(Shown("simhost - No connection"));
+    EXPECT_EQ(m_prompt.m_shown.size(), 2u);
+    EXPECT_EQ(parms.m_hSystem, 0u);
+}
+
 TEST(ConnectionRecordsTest, RecordsArePerSystemIgnoringCaseAndSharedOwned)
 {
     CVantrelAppWnd window;
