@@ -2,6 +2,7 @@
 #include "VantrelApp.h"
 
 #include "Globals.h"
+#include "SignonDialogPrompt.h"
 
 #include <QtWidgets/QApplication>
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    InstallSignonDialogs();
     if (!theApp.InitInstance())
         return 1;
     std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());

@@ -205,6 +205,34 @@ bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool o
     return sqlite3_changes(state.db) == 1;
 }
 
+SignOnCheck HostStore::ChangePassword(const std::string& user, const std::string& oldPassword,
+                                      const std::string& newPassword)
+{
+    const SignOnCheck check = CheckSignOn(user, oldPassword);
+    if (check != SignOnCheck::Ok && check != SignOnCheck::Expired)
+        return check;
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, newPassword.c_str(), newPassword.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    {
+        HOSTSIM_LOG(Error, "password hashing ran out of memory", "HostStore::ChangePassword");
+        return SignOnCheck::WrongPassword;
+    }
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return SignOnCheck::WrongPassword;
+    sqlite3_busy_timeout(state.db, 5000);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(state.db, "UPDATE user_profiles SET password_hash = ?, expired = 0 WHERE name = ?", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, hash, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return done && sqlite3_changes(state.db) == 1 ? SignOnCheck::Ok : SignOnCheck::WrongPassword;
+}
+
 sqlite3* HostStore::OpenLibraries(std::string& error) const
 {
     sqlite3* db = nullptr;

@@ -38,6 +38,10 @@ public:
     bool HashPassword(const std::string& password, std::string& hash) const;
     // Sets a profile's flags; false when the user does not exist.
     bool SetProfileFlag(const std::string& user, const char* flag, bool on);
+    // Replaces the password of a profile whose old password is right and clears its
+    // expired flag; the check's result otherwise (a disabled profile keeps its password).
+    SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword,
+                               const std::string& newPassword);
 
     // A new connection to the libraries database with the catalogue in place.
     sqlite3* OpenLibraries(std::string& error) const;

@@ -2,6 +2,8 @@
 
 #include "HostLog.h"
 #include "HostServer.h"
+#include "SignonProtocol.h"
+#include "SignonService.h"
 
 #include <sodium.h>
 
@@ -155,6 +157,8 @@ void ServerJob::Run()
     {
         if (payload[0] == wire::kControl)
             ServeControl(std::move(payload));
+        else if (payload[0] >= wire::kSignonValidate && payload[0] <= wire::kSignonEnd)
+            SignonService(m_server, m_socket, m_peer).Serve(std::move(payload));
         else if (payload[0] != wire::kSignOn)
             HOSTSIM_LOG(Warn, "first request from " + m_peer + " is no sign-on", "ServerJob::Run");
         else if (SignOn(payload))

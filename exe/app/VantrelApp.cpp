@@ -2,10 +2,13 @@
 
 #include "CoreStartup.h"
 #include "Globals.h"
+#include "SignonFiles.h"
+#include "SystemCache.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "ThreadHelpers.h"
 #include "VantrelPaths.h"
+#include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 
 #include "PlatformLog.h"
@@ -39,6 +42,11 @@ BOOL CVantrelApp::InitInstance()
 int CVantrelApp::ExitInstance()
 {
     AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
+    // Sign-on files stay only while the user wants passwords saved.
+    if (CVantrelPreferences::GetInt("CVantrelSignonDlg_m_iSavePassword", 1) == 0)
+        CSignonFiles::DeleteAll();
+    CVantrelAppWnd::RemoveAllConnectionInfo();
+    CSystemCache::Cleanup();
     CVantrelPreferences::WriteBackAtExit();
     CVantrelPreferences::Cleanup();
     CloseGlobalThreadHandles();

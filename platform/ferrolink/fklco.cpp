@@ -1,5 +1,7 @@
 #include "fklco.h"
 
+#include "FklSystemObject.h"
+
 #include "Registry.h"
 
 #include <cstring>
@@ -16,24 +18,15 @@ struct SystemList
     size_t next = 0;
 };
 
-struct SystemObject
-{
-    std::mutex mutex;
-    std::string name;
-    std::string user;
-    std::string password;
-};
-
 FklHandleTable<SystemList>& SystemLists()
 {
     static FklHandleTable<SystemList> table;
     return table;
 }
 
-FklHandleTable<SystemObject>& SystemObjects()
+FklHandleTable<FklSystemObject>& SystemObjects()
 {
-    static FklHandleTable<SystemObject> table;
-    return table;
+    return FklSystemObjects();
 }
 
 // Names of the subkeys of a key of HKEY_CURRENT_USER; false when the key is missing.
@@ -76,6 +69,12 @@ UINT CopyName(const std::string& name, char* buffer, ULONG* length)
     return FKL_OK;
 }
 } // namespace
+
+FklHandleTable<FklSystemObject>& FklSystemObjects()
+{
+    static FklHandleTable<FklSystemObject> table;
+    return table;
+}
 
 std::string FerrolinkEnvironmentKey(const std::string& environment)
 {
@@ -221,7 +220,7 @@ UINT fklCO_CreateSystem(const char* system, FKLHANDLE* sysObject)
     const std::string name = system;
     if (name.empty() || name.find('\\') != std::string::npos)
         return FKL_INVALID_SYSTEM_NAME;
-    auto made = std::make_shared<SystemObject>();
+    auto made = std::make_shared<FklSystemObject>();
     made->name = name;
     *sysObject = SystemObjects().Add(std::move(made));
     return FKL_OK;
@@ -248,6 +247,8 @@ UINT fklCO_SetUserIDEx(FKLHANDLE sysObject, const char* user)
     if (!found)
         return FKL_INVALID_HANDLE;
     std::lock_guard<std::mutex> lock(found->mutex);
+    if (found->user != user)
+        found->signedOn = false;
     found->user = user;
     return FKL_OK;
 }
@@ -273,6 +274,8 @@ UINT fklCO_SetPassword(FKLHANDLE sysObject, const char* password)
     if (!found)
         return FKL_INVALID_HANDLE;
     std::lock_guard<std::mutex> lock(found->mutex);
+    if (found->password != password)
+        found->signedOn = false;
     found->password = password;
     return FKL_OK;
 }

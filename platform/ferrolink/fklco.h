@@ -1,6 +1,7 @@
 #pragma once
 // fklco of the client-access libraries: systems, environments and sign-on.
 #include "FklHandleTable.h"
+#include "SignonCodes.h"
 #include "Win32Types.h"
 
 #include <string>
@@ -13,6 +14,20 @@ constexpr UINT FKL_NO_ACTIVE_ENVIRONMENT = 6008;
 constexpr UINT FKL_NO_MORE_ENTRIES = 6009;
 constexpr UINT FKL_NO_SUCH_ENVIRONMENT = 6010;
 constexpr UINT FKL_INVALID_SYSTEM_NAME = 8015;
+constexpr UINT FKL_INVALID_PARAMETER = 87;
+
+constexpr UINT FKLCO_PROMPT_IF_NECESSARY = 0;
+constexpr UINT FKLCO_PROMPT_ALWAYS = 1;
+constexpr UINT FKLCO_PROMPT_NEVER = 2;
+constexpr UINT FKLCO_VALIDATE_IF_NECESSARY = 0;
+constexpr UINT FKLCO_VALIDATE_ALWAYS = 1;
+constexpr UINT FKLCO_SERVICE_DATABASE = 4;
+constexpr UINT FKLCO_SERVICE_ODBC = 5;
+constexpr UINT FKLCO_SERVICE_REMOTECMD = 7;
+
+// The release of these libraries as the product reports it: version, release and
+// modification, "-", fix level.
+constexpr const char* kFerrolinkVersionText = "110-29";
 
 // The product's per-user key; environments lie below it in "Environments".
 constexpr const char* kFerrolinkCurrentVersionKey = "Software\\KVD\\Ferrolink Express\\CurrentVersion";
@@ -68,3 +83,37 @@ struct FklSystemCredentials
     std::string password;
 };
 bool FklGetSystemCredentials(FKLHANDLE sysObject, FklSystemCredentials& credentials);
+
+// The version text above; 111 with the size needed.
+UINT fklCO_GetVersion(char* buffer, ULONG* length);
+
+// Prompting (0 if necessary, 1 always, 2 never) and validation (0 if necessary, 1 always)
+// of a system object; 87 for other values. The libraries never prompt: without a user
+// id or password a sign-on fails with its return code.
+UINT fklCO_SetPromptMode(FKLHANDLE sysObject, UINT mode);
+UINT fklCO_SetValidateMode(FKLHANDLE sysObject, UINT mode);
+
+// Signs the system object on with its user id and password: asks the host's sign-on
+// service unless validation is "if necessary" and the object is signed on already. On 0
+// the object's user id is the one the host reports and the password is cached for the
+// system (see SignonCache.h). Otherwise the return code of the host (8002 wrong password,
+// 8003 expired, 8011 disabled, ...), 8015 for a missing or too long user id, 8004 for a
+// missing password, 11001 for a host name that is not found, 10061 when the host
+// refuses the connection, 8053 when the link fails; the host's message goes to the
+// message handle (fklsv) when one is given.
+UINT fklCO_Signon(FKLHANDLE sysObject, FKLHANDLE messages);
+// Checks that the host offers the service (4 database, 5 ODBC, 7 remote command) to the
+// object's user; the return codes of fklCO_Signon, 8405 for a service the host lacks.
+UINT fklCO_Verify(FKLHANDLE sysObject, UINT service, FKLHANDLE messages);
+// The status queries: whether the object is signed on, and how many program-call
+// conversations use it now.
+UINT fklCO_IsSignedOn(FKLHANDLE sysObject, BOOL* signedOn);
+UINT fklCO_GetActiveConversationCount(FKLHANDLE sysObject, ULONG* count);
+// Changes the user's password on the object's system; 0 when changed (the object then
+// signs on with the new password and the cache holds it), else the host's return code
+// (8002, 8011, 8257, 8258, 8266, 8268, ...) with its message in the message handle.
+UINT fklCO_ChangePassword(FKLHANDLE sysObject, const char* user, const char* oldPassword, const char* newPassword,
+                          FKLHANDLE messages);
+
+// For the program-call library: a conversation on the object starts (true) or ends.
+void FklCountConversation(FKLHANDLE sysObject, bool started);

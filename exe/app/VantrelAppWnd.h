@@ -1,0 +1,56 @@
+#pragma once
+// The workbench's main window: for now its host sign-on and the program-wide caches that
+// the connection code of every subsystem reads (one connection record per system and the
+// host CCSID of each system). Its message bar keeps the texts it was asked to show.
+#include "AppWndLink.h"
+#include "MessageCore.h"
+
+#include <mutex>
+#include <vector>
+
+class CVantrelAppWnd : public CVantrelAppWndLink, public platform::IWindowTarget
+{
+public:
+    CVantrelAppWnd();
+    ~CVantrelAppWnd() override;
+    CVantrelAppWnd(const CVantrelAppWnd&) = delete;
+    CVantrelAppWnd& operator=(const CVantrelAppWnd&) = delete;
+
+    BOOL CreateNewConnection(SignonParms* parms) override;
+    ConnectionInfoPtr GetConnectionInfo(const CString& system) override;
+    int GetCCSID(const CString& system) override;
+    static void SetCCSID(const CString& system, int ccsid);
+    // Closes the record's sign-on thread handle and forgets the record; holders keep theirs.
+    static void RemoveConnectionInfo(const CString& system);
+    // Forgets every record and CCSID (at exit).
+    static void RemoveAllConnectionInfo();
+
+    HWND GetWindowHandle() const override { return m_hWnd; }
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;
+    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The texts the message bar showed, oldest first.
+    std::vector<CString> GetMessageBarTexts() const;
+    void ClearMessageBarTexts();
+
+private:
+    enum class PostSignon
+    {
+        Ok,
+        VerifyFailed,
+        StatusFailed,
+    };
+    PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
+    void ShowText(const CString& text);
+
+    HWND m_hWnd = nullptr;
+    mutable std::mutex m_textLock;
+    std::vector<CString> m_vecMessageBarTexts;
+};
+
+// The name of the signed-on workstation user (the "Windows user" of the sign-on modes).
+CString GetWorkstationUserName();

@@ -1,0 +1,50 @@
+#include "SignonDialogPrompt.h"
+
+#include "MessageCore.h"
+#include "SignonFiles.h"
+#include "VantrelSignonDlg.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+
+namespace
+{
+int RunDialog(SignonPrompt& prompt)
+{
+    CVantrelSignonDlg dialog(prompt.m_strSystem, prompt.m_strUserID, nullptr, CString(),
+                             prompt.m_bIgnoreSaved != FALSE);
+    if (!prompt.m_strPassword.IsEmpty())
+        dialog.SetPassword(prompt.m_strPassword);
+    dialog.SetOpeningMessage(prompt.m_strError);
+    const int result = static_cast<int>(dialog.DoModal());
+    if (result == IDOK)
+    {
+        prompt.m_strUserID = dialog.m_strUserID;
+        prompt.m_strPassword = dialog.m_strPassword;
+    }
+    return result == IDOK ? IDOK : IDCANCEL;
+}
+} // namespace
+
+int CSignonDialogPrompt::Run(SignonPrompt& prompt)
+{
+    if (platform::IsMainThread())
+        return RunDialog(prompt);
+    // The worker waits; the user-interface thread runs the dialog in its own loop.
+    int result = IDCANCEL;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { result = RunDialog(prompt); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+void CSignonDialogPrompt::ClearSavedSignon(const CString& system, const CString& user)
+{
+    CSignonFiles::Delete(system, user);
+    CSignonFiles::ClearClientAccessCache(system);
+}
+
+void InstallSignonDialogs()
+{
+    static CSignonDialogPrompt prompt;
+    RegisterSignonPrompt(&prompt);
+}

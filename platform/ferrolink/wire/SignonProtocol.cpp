@@ -1,0 +1,18 @@
+#include "SignonProtocol.h"
+
+namespace wire
+{
+void PutSignonAccepted(WireWriter& writer, const SignonAccepted& accepted)
+{
+    writer.PutText(accepted.user);
+    writer.PutU32(accepted.ccsid);
+}
+
+SignonAccepted GetSignonAccepted(WireReader& reader)
+{
+    SignonAccepted accepted;
+    accepted.user = reader.GetText();
+    accepted.ccsid = reader.GetU32();
+    return accepted;
+}
+} // namespace wire
