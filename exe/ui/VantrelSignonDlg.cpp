@@ -68,8 +68,12 @@ BOOL CVantrelSignonDlg::OnInitDialog()
     }
     if (CWnd* focus = GetDlgItem(m_strUserID.IsEmpty() ? IDC_SIGNON_USER_ID : IDC_SIGNON_PASSWORD))
         GotoDlgCtrl(focus);
+    // The message bar comes with the deferred initialisation, which shows the text then.
     if (!m_strOpeningMessage.IsEmpty())
-        SetError(m_strOpeningMessage, 0, 0, 0, FALSE, FALSE);
+    {
+        m_strPendingMessage = m_strOpeningMessage;
+        CVantrelResizer::SetError(m_strOpeningMessage, 0, 0, 0, FALSE, FALSE);
+    }
     return FALSE;
 }
 
