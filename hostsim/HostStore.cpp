@@ -188,6 +188,29 @@ bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool o
     return sqlite3_changes(state.db) == 1;
 }
 
+bool HostStore::ProfileExists(const std::string& user)
+{
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(state.db, "SELECT 1 FROM user_profiles WHERE name = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+std::string HostStore::SystemValue(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return {};
+    return GetSystemValue(state.db, name.c_str());
+}
+
 sqlite3* HostStore::OpenLibraries(std::string& error) const
 {
     sqlite3* db = nullptr;

@@ -34,6 +34,10 @@ public:
     // Sets a profile's flags; false when the user does not exist.
     bool SetProfileFlag(const std::string& user, const char* flag, bool on);
 
+    bool ProfileExists(const std::string& user);
+    // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
+    std::string SystemValue(const std::string& name);
+
     // A new connection to the libraries database with the catalogue in place.
     sqlite3* OpenLibraries(std::string& error) const;
     std::string SystemName() const { return m_systemName; }
