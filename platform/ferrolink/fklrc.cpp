@@ -309,7 +309,7 @@ UINT fklRC_SetParm(FKLHANDLE programHandle, ULONG index, USHORT kind, ULONG leng
         return FKL_RC_INVALID_HANDLE;
     std::lock_guard<std::mutex> guard(program->mutex);
     if (index >= program->parameters.size())
-        return FKL_RC_INVALID_PARAMETER_KIND;
+        program->parameters.resize(index + 1);
     program->parameters[index] = {kind, length, buffer};
     return FKL_RC_OK;
 }
@@ -336,6 +336,9 @@ UINT fklRC_CallPgm(FKLHANDLE request, FKLHANDLE programHandle, FKLHANDLE message
     std::lock_guard<std::mutex> programGuard(program->mutex);
     if (messages)
         fklSV_ClearMessages(messages);
+    for (const Parameter& parameter : program->parameters)
+        if (!IsKnownKind(parameter.kind))
+            return FKL_RC_INVALID_PARAMETER_KIND;  // a gap that was never set
     wire::CallRequest call;
     call.program = program->program;
     call.library = program->library;

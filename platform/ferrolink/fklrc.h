@@ -43,7 +43,8 @@ UINT fklRC_DeletePgm(FKLHANDLE programHandle);
 // Appends a parameter; the buffer stays the caller's and must live until the call ends,
 // when the host's output is written into it (converted for kinds with 0x20).
 UINT fklRC_AddParm(FKLHANDLE programHandle, USHORT kind, ULONG length, BYTE* buffer);
-// Replaces the parameter at index (0-based) of a program object.
+// Sets the parameter at index (0-based), growing the list; a call with a position
+// left unset fails with 6014.
 UINT fklRC_SetParm(FKLHANDLE programHandle, ULONG index, USHORT kind, ULONG length, BYTE* buffer);
 UINT fklRC_GetParmCount(FKLHANDLE programHandle, ULONG* count);
 // Calls the program in the started system's job.
