@@ -22,7 +22,8 @@ bool ReadValue(const std::string& text, size_t& i, bool inParentheses, ClValue& 
     bool quotedElement = false;
     bool started = false;
     int depth = 0;
-    auto finish = [&] {
+    auto finish = [&]
+    {
         if (started)
         {
             value.elements.push_back(element);
@@ -98,7 +99,7 @@ bool ReadValue(const std::string& text, size_t& i, bool inParentheses, ClValue& 
     finish();
     return true;
 }
-}  // namespace
+} // namespace
 
 const ClValue* ClCommand::Find(const std::string& keyword) const
 {
@@ -156,8 +157,7 @@ bool ParseClCommand(const std::string& text, ClCommand& command, std::string& er
         size_t end = i;
         while (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])))
             ++end;
-        if (end > i && end < text.size() && text[end] == '(' &&
-            std::isalpha(static_cast<unsigned char>(text[i])))
+        if (end > i && end < text.size() && text[end] == '(' && std::isalpha(static_cast<unsigned char>(text[i])))
         {
             std::string keyword;
             for (size_t k = i; k < end; ++k)

@@ -10,19 +10,19 @@
 struct ClValue
 {
     std::vector<std::string> elements;
-    std::vector<bool> quoted;  // per element
+    std::vector<bool> quoted; // per element
     std::string First() const { return elements.empty() ? std::string() : elements.front(); }
 };
 
 struct ClQualifiedName
 {
-    std::string library;  // "*LIBL" when none was given
+    std::string library; // "*LIBL" when none was given
     std::string name;
 };
 
 struct ClCommand
 {
-    std::string library;  // of the command, empty when not qualified
+    std::string library; // of the command, empty when not qualified
     std::string name;
     std::vector<std::pair<std::string, ClValue>> keywords;
     std::vector<ClValue> positional;

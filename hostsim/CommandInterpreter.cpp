@@ -17,8 +17,8 @@ struct HostProgram
 };
 
 const HostProgram kPrograms[] = {
-    {"QSYS", "QCMDEXC"},      {"QSYS", "QUSRJOBI"},     {"QSYS", "QMHRTVM"},     {"QSYS", "QUSROBJD"},
-    {"QZKMGUI", "INITJOB2"}, {"QZKMGUI", "INITJOB"},  {"QZKMGUI", "CHKINSTALL"}, {"QZKMGUI", "QZKMRUNSQ2"},
+    {"QSYS", "QCMDEXC"},     {"QSYS", "QUSRJOBI"},   {"QSYS", "QMHRTVM"},       {"QSYS", "QUSROBJD"},
+    {"QZKMGUI", "INITJOB2"}, {"QZKMGUI", "INITJOB"}, {"QZKMGUI", "CHKINSTALL"}, {"QZKMGUI", "QZKMRUNSQ2"},
 };
 
 // Libraries every host needs; they are never deleted.
@@ -54,7 +54,7 @@ CommandOutcome ParameterError(const std::string& id, const std::vector<std::stri
 {
     return EscapeOutcome("CPF0006", {}, {Diagnostic(id, values)});
 }
-}  // namespace
+} // namespace
 
 CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::string>& values,
                              std::vector<wire::HostMessageRecord> diagnostics)
@@ -203,8 +203,7 @@ CommandOutcome CommandInterpreter::Call(const ClCommand& command)
         // starts with the qualified job name.
         return EscapeOutcome("CPF9898", {m_job.Qualified() + " initialised, CCSID " + std::to_string(m_job.ccsid)});
     }
-    return EscapeOutcome("CPF0001", {"CALL"},
-                         {Diagnostic("CPD0071", {"*PGM " + program.name, "PGM"})});
+    return EscapeOutcome("CPF0001", {"CALL"}, {Diagnostic("CPD0071", {"*PGM " + program.name, "PGM"})});
 }
 
 CommandOutcome CommandInterpreter::Qsh(const ClCommand& command)

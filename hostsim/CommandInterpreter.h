@@ -13,7 +13,7 @@
 struct CommandOutcome
 {
     bool ok = true;
-    std::string messageId;  // the escape message when !ok
+    std::string messageId; // the escape message when !ok
     std::string text;
     std::vector<wire::HostMessageRecord> messages;
 };

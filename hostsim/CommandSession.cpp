@@ -2,8 +2,8 @@
 
 #include "CommandInterpreter.h"
 #include "CommandProtocol.h"
-#include "HostLog.h"
 #include "HostBytes.h"
+#include "HostLog.h"
 #include "HostMessages.h"
 #include "HostPrograms.h"
 #include "HostServer.h"
@@ -49,7 +49,7 @@ std::string CommandName(const std::string& command)
     std::string error;
     return ParseClCommand(command, parsed, error) ? parsed.name : std::string();
 }
-}  // namespace
+} // namespace
 
 CommandSession::CommandSession(HostServer& server, WireSocket& socket, std::string peer, NameSink nameSink)
     : m_server(server), m_socket(socket), m_peer(std::move(peer)), m_nameSink(std::move(nameSink))

@@ -10,20 +10,21 @@ namespace
 {
 const std::array<unsigned char, 256>& Latin1ToEbcdic(int codePage)
 {
-    static const auto build = [](int page) {
+    static const auto build = [](int page)
+    {
         std::array<unsigned char, 256> table{};
-        table.fill(0x6F);  // "?"
+        table.fill(0x6F); // "?"
         const unsigned char* toLatin1 = EbcdicToLatin1Table(page);
         for (int e = 255; e >= 0; --e)
             table[toLatin1[e]] = static_cast<unsigned char>(e);
-        table['?'] = 0x6F;  // the controls that read as "?" must not win
+        table['?'] = 0x6F; // the controls that read as "?" must not win
         return table;
     };
     static const std::array<unsigned char, 256> page37 = build(37);
     static const std::array<unsigned char, 256> page500 = build(500);
     return codePage == 500 ? page500 : page37;
 }
-}  // namespace
+} // namespace
 
 namespace HostBytes
 {
@@ -81,4 +82,4 @@ void PutText(std::string& buffer, size_t offset, size_t width, const std::string
     const std::string bytes = ToEbcdic(text, width, codePage);
     buffer.replace(offset, std::min(width, buffer.size() - offset), bytes.substr(0, buffer.size() - offset));
 }
-}  // namespace HostBytes
+} // namespace HostBytes

@@ -16,4 +16,4 @@ void PutInt32(std::string& buffer, size_t offset, int32_t value);
 int32_t GetInt32(const std::string& buffer, size_t offset);
 // Writes text as EBCDIC into buffer at offset, padded to width; bounded by the buffer.
 void PutText(std::string& buffer, size_t offset, size_t width, const std::string& text, int codePage = 37);
-}  // namespace HostBytes
+} // namespace HostBytes

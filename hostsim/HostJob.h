@@ -12,9 +12,9 @@ struct HostJob
 {
     HostStore* store = nullptr;
     sqlite3* db = nullptr;
-    std::string name;    // 10 characters
-    std::string user;    // 10 characters
-    std::string number;  // 6 digits
+    std::string name;   // 10 characters
+    std::string user;   // 10 characters
+    std::string number; // 6 digits
     std::vector<std::string> libraryList{"QSYS", "QSYS2", "QUSRSYS", "QGPL", "QTEMP"};
     int ccsid = 37;
 

@@ -44,7 +44,7 @@ std::string Trim(std::string text)
         return {};
     return HostBytes::TrimRight(text.substr(start));
 }
-}  // namespace
+} // namespace
 
 namespace HostMessages
 {
@@ -113,4 +113,4 @@ wire::HostMessageRecord Make(const std::string& id, uint8_t type, const std::vec
     message.text = Substitute(*definition, message.data, codePage);
     return message;
 }
-}  // namespace HostMessages
+} // namespace HostMessages

@@ -9,7 +9,7 @@
 
 struct HostMessageVariable
 {
-    const char* type;  // "*CHAR" or "*BIN"
+    const char* type; // "*CHAR" or "*BIN"
     int length;
 };
 
@@ -17,7 +17,7 @@ struct HostMessageDefinition
 {
     const char* id;
     int severity;
-    const char* text;  // "&1" and so on stand for the variables
+    const char* text; // "&1" and so on stand for the variables
     std::vector<HostMessageVariable> variables;
 };
 
@@ -31,4 +31,4 @@ wire::HostMessageRecord Make(const std::string& id, uint8_t type, const std::vec
                              int codePage = 37);
 // The text with &n replaced by the values read from replacement data in host bytes.
 std::string Substitute(const HostMessageDefinition& definition, const std::string& data, int codePage = 37);
-}  // namespace HostMessages
+} // namespace HostMessages

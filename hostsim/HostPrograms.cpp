@@ -25,7 +25,7 @@ CommandOutcome WrongParameterCount(size_t count)
 {
     return EscapeOutcome("CPF3C36", {std::to_string(count)});
 }
-}  // namespace
+} // namespace
 
 std::string HostPrograms::Text(const wire::CallParameter& parameter) const
 {
@@ -143,16 +143,16 @@ CommandOutcome HostPrograms::RetrieveJob(std::vector<wire::CallParameter>& param
     HostBytes::PutText(record, 61, 1, "");
     if (format == "JOBI0100")
     {
-        PutInt32(record, 64, 20);    // run priority
-        PutInt32(record, 68, 5000);  // time slice
-        PutInt32(record, 72, 30);    // default wait
+        PutInt32(record, 64, 20);   // run priority
+        PutInt32(record, 68, 5000); // time slice
+        PutInt32(record, 72, 30);   // default wait
         HostBytes::PutText(record, 76, 10, "*YES");
     }
     else if (format == "JOBI0200")
     {
         HostBytes::PutText(record, 62, 20, "QUSRWRK   QSYS");
-        PutInt32(record, 84, 20);  // run priority
-        PutInt32(record, 88, 2);   // system pool
+        PutInt32(record, 84, 20); // run priority
+        PutInt32(record, 88, 2);  // system pool
         HostBytes::PutText(record, 107, 1, "");
         HostBytes::PutText(record, 108, 10, "QZRCSRVS");
         HostBytes::PutText(record, 118, 4, "RUN");
@@ -197,8 +197,8 @@ CommandOutcome HostPrograms::RetrieveMessage(std::vector<wire::CallParameter>& p
     const HostMessageDefinition* definition = HostMessages::Find(id);
     if (!definition || HostBytes::TrimRight(file.substr(0, 10)) != "QCPFMSG")
         return ApiError(errorCode, "CPF2419", {id, file});
-    const std::string text = HostBytes::ToEbcdic(substitute ? HostMessages::Substitute(*definition, data)
-                                                            : definition->text);
+    const std::string text =
+        HostBytes::ToEbcdic(substitute ? HostMessages::Substitute(*definition, data) : definition->text);
     const std::string help = HostBytes::ToEbcdic(std::string("Message ") + id + " of the host's message file.");
 
     std::string record;
@@ -279,7 +279,7 @@ CommandOutcome HostPrograms::RetrieveObject(std::vector<wire::CallParameter>& pa
     HostBytes::PutText(record, 28, 10, type);
     HostBytes::PutText(record, 38, 10, found);
     PutInt32(record, 48, 1);
-    HostBytes::PutText(record, 52, 10, type == "*LIB" ? "QSYS" : "QSYS");
+    HostBytes::PutText(record, 52, 10, "QSYS"); // owner
     HostBytes::PutText(record, 62, 2, "*S");
     const std::string created = HostDateTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     HostBytes::PutText(record, 64, 13, created);

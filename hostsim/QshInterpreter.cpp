@@ -84,10 +84,12 @@ bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& 
 
 bool IsSymlink(const std::string& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
-}  // namespace
+} // namespace
 
 bool QshInterpreter::LocalPath(const std::string& hostPath, std::string& local, std::string& error) const
 {
@@ -143,7 +145,8 @@ QshOutcome QshInterpreter::Run(const std::string& commandLine)
         std::vector<std::string> operands;
         for (size_t i = 1; i < words.size(); ++i)
             (words[i].size() > 1 && words[i][0] == '-' && operands.empty() ? options : operands).push_back(words[i]);
-        auto has = [&](char flag) {
+        auto has = [&](char flag)
+        {
             for (const std::string& option : options)
                 if (option.find(flag) != std::string::npos)
                     return true;

@@ -8,7 +8,7 @@
 struct QshOutcome
 {
     int exitStatus = 0;
-    std::string error;  // why the command failed, empty when it ran
+    std::string error; // why the command failed, empty when it ran
 };
 
 class QshInterpreter

@@ -69,7 +69,7 @@ int32_t BigEndian(const BYTE* bytes)
     return static_cast<int32_t>(uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
                                 bytes[3]);
 }
-}  // namespace
+} // namespace
 
 CVantrelRPC::CVantrelRPC() = default;
 
@@ -109,22 +109,23 @@ void CVantrelRPC::Initialize(const CString& system)
     ULONG ccsid = kFklDefaultHostCcsid;
     const UINT ccsidRc = fklNL_GetHostCCSID(systemName.c_str(), &ccsid);
     if (ccsidRc == FKL_NL_HOST_CCSID_DEFAULTED)
-        RPC_LOG("fklNL_GetHostCCSID failed:  Unable to determine the server CCSID.  Using the default host CCSID of 500.",
-                LOG_RPCER, "CVantrelRPC::Initialize");
+        RPC_LOG(
+            "fklNL_GetHostCCSID failed:  Unable to determine the server CCSID.  Using the default host CCSID of 500.",
+            LOG_RPCER, "CVantrelRPC::Initialize");
     else if (ccsidRc != 0)
         RPC_LOG(m_strLogPrefix + "fklNL_GetHostCCSID failed with rc " + Decimal(ccsidRc), LOG_RPCER,
                 "CVantrelRPC::Initialize");
     ULONG hostCodePage = 37;
     const UINT pageRc = fklNL_CCSIDToCodePage(ccsid, &hostCodePage, 0);
     if (pageRc != 0)
-        RPC_LOG(m_strLogPrefix + "fklNL_CCSIDToCodePage failed with rc " + Decimal(pageRc) + ".  Host CCSID = " +
-                    Decimal(ccsid),
+        RPC_LOG(m_strLogPrefix + "fklNL_CCSIDToCodePage failed with rc " + Decimal(pageRc) +
+                    ".  Host CCSID = " + Decimal(ccsid),
                 LOG_RPCER, "CVantrelRPC::Initialize");
     ULONG pcCodePage = 0;
     const UINT pcRc = fklNL_GetCodePage(&pcCodePage, m_hMessages);
     if (pcRc != 0)
-        RPC_LOG(m_strLogPrefix + "fklNL_GetCodePage failed with rc " + Decimal(pcRc) + ".  Client code page = " +
-                    Decimal(pcCodePage),
+        RPC_LOG(m_strLogPrefix + "fklNL_GetCodePage failed with rc " + Decimal(pcRc) +
+                    ".  Client code page = " + Decimal(pcCodePage),
                 LOG_RPCER, "CVantrelRPC::Initialize");
     const FklConverterSetup setup = fklNL_ConverterSetup(ccsid, hostCodePage);
     if (setup.hostPageReplaced)
@@ -132,14 +133,14 @@ void CVantrelRPC::Initialize(const CString& system)
     const UINT toRc = fklNL_CreateConverter(kFklPcCodePage, setup.hostCodePage, &m_hToHost, m_hMessages,
                                             setup.shiftInOut, setup.padLength, setup.pad);
     if (toRc != 0)
-        RPC_LOG(m_strLogPrefix + "fklNL_CreateConverter A2E rc=" + Decimal(toRc) + ", source=1252, host=" +
-                    Decimal(setup.hostCodePage),
+        RPC_LOG(m_strLogPrefix + "fklNL_CreateConverter A2E rc=" + Decimal(toRc) +
+                    ", source=1252, host=" + Decimal(setup.hostCodePage),
                 LOG_RPCER, "CVantrelRPC::Initialize");
     const UINT fromRc = fklNL_CreateConverter(setup.hostCodePage, kFklPcCodePage, &m_hFromHost, m_hMessages,
                                               setup.shiftInOut, setup.padLength, setup.pad);
     if (fromRc != 0)
-        RPC_LOG(m_strLogPrefix + "fklNL_CreateConverter E2A rc=" + Decimal(fromRc) + ", source=" +
-                    Decimal(setup.hostCodePage) + ", host=1252",
+        RPC_LOG(m_strLogPrefix + "fklNL_CreateConverter E2A rc=" + Decimal(fromRc) +
+                    ", source=" + Decimal(setup.hostCodePage) + ", host=1252",
                 LOG_RPCER, "CVantrelRPC::Initialize");
     m_bInitialized = TRUE;
 }
@@ -396,8 +397,8 @@ BOOL CVantrelRPC::InitProgramCall(const CString& program, const CString& library
 {
     if (!IsValid(this))
         return FALSE;
-    CString failure = caller + " " + m_strLogPrefix + "CVantrelRPC::InitProgramCall(" + library + " / " + program +
-                      ") failed";
+    CString failure =
+        caller + " " + m_strLogPrefix + "CVantrelRPC::InitProgramCall(" + library + " / " + program + ") failed";
     CString activity;
     {
         CTimedTryLock lock(&m_lock, 5000, 100, "CVantrelRPC::InitProgramCall");
@@ -461,7 +462,7 @@ void CVantrelRPC::AddParm(USHORT kind, ULONG length, int index, const CString& v
     m_parms[static_cast<size_t>(index)] = std::move(parm);
     CVantrelRPCParm& stored = m_parms[static_cast<size_t>(index)];
     fklRC_SetParm(m_hProgram, static_cast<ULONG>(index), kind, length,
-                       convert ? stored.m_rawBuffer.data() : stored.m_textBuffer.data());
+                  convert ? stored.m_rawBuffer.data() : stored.m_textBuffer.data());
 }
 
 void CVantrelRPC::AddParmBytes(USHORT kind, ULONG length, int index, BYTE* bytes)

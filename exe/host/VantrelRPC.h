@@ -22,7 +22,7 @@ struct RPCConnectInfo
     HWND m_hOwner = nullptr;
     int m_iThread = 0;
     CString m_strUserID;
-    CString m_strPassword;  // memory only, never logged
+    CString m_strPassword; // memory only, never logged
     FKLHANDLE m_hSysObject = 0;
     BYTE m_bAllowPrompt = TRUE;
 };

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "CWnd.h"
 #include "HostTimestamps.h"
 #include "MessageRouting.h"
 #include "TextHelpers.h"
@@ -9,7 +10,6 @@
 #include "TimedTryLock.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
-#include "CWnd.h"
 
 #include <QtCore/QElapsedTimer>
 
@@ -44,7 +44,7 @@ struct RPCConnectThreadData
     int m_iThread = 0;
     FKLHANDLE m_hSysObject = 0;
     BYTE m_bAllowPrompt = TRUE;
-    SessionPtr m_pSession;  // keeps a given-up session alive until the worker leaves it
+    SessionPtr m_pSession; // keeps a given-up session alive until the worker leaves it
     HWND m_hMainWnd = nullptr;
     unsigned m_uAttempt = 0;
 };
@@ -79,7 +79,7 @@ bool IsShuttingDown()
 {
     return GetAppWnd() == nullptr;
 }
-}  // namespace
+} // namespace
 
 CString CVantrelRPCMgr::MakeKey(const CString& system, int thread)
 {
@@ -174,7 +174,7 @@ CVantrelRPC* CVantrelRPCMgr::Connect(const CString& system, CWnd* ownerObject, H
         PostMessageBarText(errorText, nullptr, 0);
         return nullptr;
     }
-    data.release();  // the worker owns the record now
+    data.release(); // the worker owns the record now
 
     int seconds = TextToInt(CVantrelPreferences::GetString("Timeout", "30"));
     if (seconds < 1)
@@ -190,7 +190,8 @@ CVantrelRPC* CVantrelRPCMgr::Connect(const CString& system, CWnd* ownerObject, H
                 window->SetCCSID(lower, static_cast<int>(session->m_lJobCCSID));
         return CVantrelRPC::IsValid(session.get()) ? session.get() : nullptr;
     }
-    errorText = "ERROR: " + lower + " (" + CString(QString::number(thread)) + ") Unable to create RPC connection (pWnd) ";
+    errorText =
+        "ERROR: " + lower + " (" + CString(QString::number(thread)) + ") Unable to create RPC connection (pWnd) ";
     if (waited == 0)
         errorText += " - timeout";
     else if (waited == -1)

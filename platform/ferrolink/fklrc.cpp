@@ -160,7 +160,7 @@ void ConvertField(FKLHANDLE converter, std::string& bytes, char blank)
                   target.data(), &needed, 0);
     bytes.swap(target);
 }
-}  // namespace
+} // namespace
 
 UINT fklRC_StartSysEx(FKLHANDLE sysObject, FKLHANDLE* request)
 {
@@ -184,7 +184,7 @@ UINT fklRC_StartSysEx(FKLHANDLE sysObject, FKLHANDLE* request)
     std::vector<uint8_t> reply;
     const UINT sent = Exchange(*system, writer.Take(), reply);
     if (sent != FKL_RC_OK)
-        return FKL_RC_NOT_SENT;  // nothing ran: a job that did not start is no job
+        return FKL_RC_NOT_SENT; // nothing ran: a job that did not start is no job
     WireReader reader(reply);
     const uint8_t type = reader.GetU8();
     if (type == wire::kCommandRefused)
@@ -338,7 +338,7 @@ UINT fklRC_CallPgm(FKLHANDLE request, FKLHANDLE programHandle, FKLHANDLE message
         fklSV_ClearMessages(messages);
     for (const Parameter& parameter : program->parameters)
         if (!IsKnownKind(parameter.kind))
-            return FKL_RC_INVALID_PARAMETER_KIND;  // a gap that was never set
+            return FKL_RC_INVALID_PARAMETER_KIND; // a gap that was never set
     wire::CallRequest call;
     call.program = program->program;
     call.library = program->library;

@@ -44,8 +44,8 @@ TEST(ClCommandTest, ParsesNamesKeywordsQuotesAndQualifiedValues)
 TEST(ClCommandTest, RefusesMalformedCommands)
 {
     const char* const malformed[] = {
-        "",        "   ",    "CRTLIB LIB(A",        "CRTLIB LIB('A)", "CRTLIB LIB(A) LIB(B)",
-        "/CRTLIB", "A/B/C",  "CRTLIB LIB(A))",      "CRTLIB LIB(A) X", "CRTLIB(A)",
+        "",        "   ",   "CRTLIB LIB(A",   "CRTLIB LIB('A)",  "CRTLIB LIB(A) LIB(B)",
+        "/CRTLIB", "A/B/C", "CRTLIB LIB(A))", "CRTLIB LIB(A) X", "CRTLIB(A)",
     };
     for (const char* text : malformed)
     {
@@ -80,9 +80,8 @@ TEST_F(QshConfinementTest, PathsStayInsideTheFolder)
         bool allowed;
     };
     const Case cases[] = {
-        {"/home/a", true},        {"home/a", true},           {"/./home//a/", true},   {"/../x", false},
-        {"/home/../../x", false}, {"..", false},              {"/home/out", false},    {"/home/out/f", false},
-        {"", false},
+        {"/home/a", true}, {"home/a", true},     {"/./home//a/", true},  {"/../x", false}, {"/home/../../x", false},
+        {"..", false},     {"/home/out", false}, {"/home/out/f", false}, {"", false},
     };
     for (const Case& c : cases)
     {
@@ -115,4 +114,4 @@ TEST_F(QshConfinementTest, CommandsRunWithoutAShell)
     EXPECT_EQ(shell.Run("rm -r /home/x").exitStatus, 0);
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/home/x")));
 }
-}  // namespace
+} // namespace

@@ -12,7 +12,7 @@ bool Fits(WireReader& reader, uint32_t count, size_t minimumBytesEach)
     reader.Fail();
     return false;
 }
-}  // namespace
+} // namespace
 
 void PutCommandStart(WireWriter& writer, const CommandStartRequest& request)
 {
@@ -124,4 +124,4 @@ CommandResult GetCommandResult(WireReader& reader)
         output = reader.GetText();
     return result;
 }
-}  // namespace wire
+} // namespace wire

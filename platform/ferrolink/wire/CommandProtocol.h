@@ -44,8 +44,8 @@ struct HostMessageRecord
 {
     std::string id;
     uint8_t type = kMessageEscape;
-    std::string text;  // first-level text, PC text
-    std::string data;  // replacement data, host bytes
+    std::string text; // first-level text, PC text
+    std::string data; // replacement data, host bytes
 };
 
 struct CommandStartRequest
@@ -56,7 +56,7 @@ struct CommandStartRequest
 
 struct CommandStarted
 {
-    std::string job;  // 26 characters: name, user, number
+    std::string job; // 26 characters: name, user, number
     uint32_t ccsid = 37;
 };
 
@@ -84,7 +84,7 @@ struct CommandResult
 {
     uint32_t code = kCommandOk;
     std::vector<HostMessageRecord> messages;
-    std::vector<std::string> outputs;  // calls: every parameter's bytes after the call
+    std::vector<std::string> outputs; // calls: every parameter's bytes after the call
 };
 
 void PutCommandStart(WireWriter& writer, const CommandStartRequest& request);
@@ -97,4 +97,4 @@ void PutCallRequest(WireWriter& writer, const CallRequest& request);
 CallRequest GetCallRequest(WireReader& reader);
 void PutCommandResult(WireWriter& writer, const CommandResult& result);
 CommandResult GetCommandResult(WireReader& reader);
-}  // namespace wire
+} // namespace wire

@@ -1,5 +1,6 @@
 // Remote program-call sessions and their manager against the simulated host, with a
 // main window that signs on through the client-access system objects.
+#include "VantrelRPC.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CoreMessages.h"
@@ -8,7 +9,6 @@
 #include "MessageCore.h"
 #include "SyncObjects.h"
 #include "VantrelPreferences.h"
-#include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "fklco.h"
 #include "fklrc.h"
@@ -198,7 +198,8 @@ TEST_F(VantrelRPCTest, ConnectsOnAWorkerWhileTheUserInterfaceKeepsRunning)
     EXPECT_NE(second->m_strJob, session->m_strJob);
     EXPECT_EQ(second->m_lJobCCSID, 37);
     EXPECT_EQ(CVantrelRPCMgr::GetHostJob(kSystem, 2), second->m_strJob);
-    EXPECT_EQ(CVantrelRPCMgr::GetConnectionText(kSystem, 0), "0: QZRC-" + session->m_strJob.Right(6) + "  (37) 0.0 mins");
+    EXPECT_EQ(CVantrelRPCMgr::GetConnectionText(kSystem, 0),
+              "0: QZRC-" + session->m_strJob.Right(6) + "  (37) 0.0 mins");
 
     std::vector<CVantrelRPC*> sessions;
     CVantrelRPCMgr::GetConnections("simhost", &sessions);
@@ -224,7 +225,7 @@ TEST_F(VantrelRPCTest, ProgramCallGivesEachParameterKindItsView)
     const BYTE* raw = session->GetParmBuffer(0, FALSE);
     ASSERT_TRUE(text && raw);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(text + 8), 10), "QZRCSRVS  ");
-    EXPECT_EQ(static_cast<BYTE>(raw[8]), 0xD8);  // EBCDIC "Q"
+    EXPECT_EQ(static_cast<BYTE>(raw[8]), 0xD8); // EBCDIC "Q"
     EXPECT_EQ((raw[300] << 24) | (raw[301] << 16) | (raw[302] << 8) | raw[303], 37);
     EXPECT_EQ(session->GetParm(2, TRUE), "JOBI0400");
     EXPECT_EQ(session->GetParmBuffer(6, TRUE), nullptr);
@@ -332,12 +333,14 @@ TEST_F(VantrelRPCTest, KeepAliveSkipsASessionInUse)
     ASSERT_NE(session, nullptr);
     CEvent held(FALSE, TRUE);
     CEvent release(FALSE, TRUE);
-    std::thread user([&] {
-        session->m_lock.Lock();
-        held.SetEvent();
-        WaitForSingleObject(release.m_hObject, 10000);
-        session->m_lock.Unlock();
-    });
+    std::thread user(
+        [&]
+        {
+            session->m_lock.Lock();
+            held.SetEvent();
+            WaitForSingleObject(release.m_hObject, 10000);
+            session->m_lock.Unlock();
+        });
     WaitForSingleObject(held.m_hObject, 10000);
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     EXPECT_TRUE(CVantrelRPCMgr::KeepAlive(FALSE));
@@ -346,7 +349,7 @@ TEST_F(VantrelRPCTest, KeepAliveSkipsASessionInUse)
     user.join();
     EXPECT_TRUE(CVantrelRPCMgr::KeepAlive(FALSE));
     EXPECT_EQ(CounterCalls(*s_host), 1);
-    EXPECT_TRUE(CVantrelRPCMgr::KeepAlive(TRUE));  // no laboratory hosts
+    EXPECT_TRUE(CVantrelRPCMgr::KeepAlive(TRUE)); // no laboratory hosts
     EXPECT_EQ(CounterCalls(*s_host), 1);
 }
 
@@ -394,4 +397,4 @@ TEST_F(VantrelRPCTest, RefusedSignonLeavesAnUnconnectedSessionThatIsReused)
     EXPECT_EQ(session->m_strProgram, "CHKINSTALL");
     EXPECT_EQ(session->GetParm(0, TRUE).Left(18), "QZKMGUI=INSTALLED;");
 }
-}  // namespace
+} // namespace

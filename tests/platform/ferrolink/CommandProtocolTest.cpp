@@ -47,7 +47,7 @@ TEST(CommandProtocolTest, ForgedCountsFailTheReader)
         }
         else
             writer.PutU32(0);
-        writer.PutU32(0x7FFFFFFF);  // entries the frame cannot hold
+        writer.PutU32(0x7FFFFFFF); // entries the frame cannot hold
         WireReader reader(writer.Bytes());
         if (callRequest)
             EXPECT_TRUE(wire::GetCallRequest(reader).parameters.empty());
@@ -56,4 +56,4 @@ TEST(CommandProtocolTest, ForgedCountsFailTheReader)
         EXPECT_TRUE(reader.Failed());
     }
 }
-}  // namespace
+} // namespace

@@ -139,8 +139,9 @@ TEST_F(RemoteCommandTest, CommandsChangeTheHostAndFailWithHostMessages)
 
     // Diagnostics come before the escape message that ends the command.
     EXPECT_EQ(fklRC_RunCmd(m_request, "NOSUCH PARM(1)", m_messages), FKL_RC_COMMAND_FAILED);
-    EXPECT_EQ(MessageTexts(m_messages), (std::vector<std::string>{"CPD0030 - Command NOSUCH in library *LIBL not found.",
-                                                                  "CPF0006 - Errors occurred in command."}));
+    EXPECT_EQ(MessageTexts(m_messages),
+              (std::vector<std::string>{"CPD0030 - Command NOSUCH in library *LIBL not found.",
+                                        "CPF0006 - Errors occurred in command."}));
     EXPECT_EQ(fklRC_RunCmd(m_request, "MYLIB/CRTLIB LIB(X)", m_messages), FKL_RC_COMMAND_FAILED);
     EXPECT_EQ(fklRC_RunCmd(m_request, "CRTLIB LIB(TOOLONGNAME1)", m_messages), FKL_RC_COMMAND_FAILED);
     EXPECT_EQ(MessageTexts(m_messages).front(), "CPD0071 - Value TOOLONGNAME1 for parameter LIB not valid.");
@@ -244,7 +245,7 @@ TEST_F(RemoteCommandTest, MessageRetrieveSubstitutesReplacementData)
     ASSERT_GT(textOffset, 0);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(&receiver[textOffset]), textLength),
               Ebcdic37("Library MYLIB already exists."));
-    EXPECT_EQ(BigEndian(&receiver[36]), 1);  // one substitution variable
+    EXPECT_EQ(BigEndian(&receiver[36]), 1); // one substitution variable
     const int32_t formats = BigEndian(&receiver[88]);
     EXPECT_EQ(BigEndian(&receiver[formats]), 10);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(&receiver[formats + 8]), 5), Ebcdic37("*CHAR"));
@@ -299,13 +300,15 @@ TEST_F(RemoteCommandTest, EachStartGetsItsOwnJob)
 {
     FKLHANDLE second = 0;
     ASSERT_EQ(Start(s_host->Password(), second), FKL_RC_OK);
-    EXPECT_NE(Job(), [&] {
-        char job[32] = {};
-        fklRC_GetJobInfo(second, job, sizeof job, nullptr);
-        return std::string(job);
-    }());
+    EXPECT_NE(Job(),
+              [&]
+              {
+                  char job[32] = {};
+                  fklRC_GetJobInfo(second, job, sizeof job, nullptr);
+                  return std::string(job);
+              }());
     fklRC_StopSys(second);
     // A stopped system's handle is gone.
     EXPECT_EQ(fklRC_RunCmd(second, "CHKOBJ OBJ(QSYS) OBJTYPE(*LIB)", m_messages), FKL_RC_INVALID_HANDLE);
 }
-}  // namespace
+} // namespace
