@@ -1,23 +1,47 @@
 #pragma once
-// The host's CL commands as QCMDEXC runs them. It knows few commands; any other ends with
-// the host's escape message for a command that does not exist.
-#include <string>
+// The host's CL commands, as the command server and the database server's QCMDEXC run
+// them in a job. Each handler reads or changes the host's state and answers with host
+// messages; a command that ends with an escape message failed. A command the host does
+// not have ends with the host's messages for that.
+#include "ClCommand.h"
+#include "CommandProtocol.h"
+#include "HostJob.h"
 
-struct sqlite3;
+#include <string>
+#include <vector>
 
 struct CommandOutcome
 {
     bool ok = true;
-    std::string messageId;  // the escape message when !ok
+    std::string messageId; // the escape message when !ok
     std::string text;
+    std::vector<wire::HostMessageRecord> messages;
 };
 
 class CommandInterpreter
 {
 public:
-    explicit CommandInterpreter(sqlite3* db) : m_db(db) {}
+    explicit CommandInterpreter(HostJob& job) : m_job(job) {}
     CommandOutcome Run(const std::string& command);
 
+    // Where an object is: its library, resolving *LIBL and *CURLIB; empty when not found.
+    // Types: *LIB, *PGM, *FILE.
+    std::string FindObject(const ClQualifiedName& name, const std::string& type) const;
+    // The programs the host can call, by library.
+    static bool IsHostProgram(const std::string& library, const std::string& program);
+
 private:
-    sqlite3* m_db;
+    CommandOutcome Crtlib(const ClCommand& command);
+    CommandOutcome Dltlib(const ClCommand& command);
+    CommandOutcome Chkobj(const ClCommand& command);
+    CommandOutcome Call(const ClCommand& command);
+    CommandOutcome Qsh(const ClCommand& command);
+    CommandOutcome Chgusrprf(const ClCommand& command);
+    CommandOutcome Sndpgmmsg(const ClCommand& command);
+
+    HostJob& m_job;
 };
+
+// An outcome that ends with the escape message id and its values, after the diagnostics.
+CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::string>& values,
+                             std::vector<wire::HostMessageRecord> diagnostics = {});

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 const char* const kSchema = R"SQL(
@@ -195,6 +198,41 @@ void RemoveObject(sqlite3* db, const std::string& library, const std::string& na
     sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(statement);
     sqlite3_finalize(statement);
+}
+
+bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
+{
+    if (!LibraryExists(db, library))
+    {
+        error = "no such library";
+        return false;
+    }
+    std::vector<std::pair<std::string, std::string>> drops;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT kind, sqlite_table FROM hostsim_objects WHERE library = ? ORDER BY kind = 'TABLE'", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        drops.emplace_back(ColumnText(statement, 0), ColumnText(statement, 1));
+    sqlite3_finalize(statement);
+    std::string sql = "BEGIN;";
+    for (const auto& [kind, table] : drops)
+        if (kind == "TABLE" || kind == "VIEW" || kind == "INDEX")
+            sql += "DROP " + kind + " IF EXISTS main." + QuoteIdentifier(table) + ";";
+    if (!Exec(db, sql.c_str(), error))
+    {
+        Exec(db, "ROLLBACK", error);
+        return false;
+    }
+    for (const char* remove : {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
+                               "DELETE FROM hostsim_libraries WHERE name = ?"})
+    {
+        sqlite3_prepare_v2(db, remove, -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(statement);
+        sqlite3_finalize(statement);
+    }
+    return Exec(db, "COMMIT", error);
 }
 
 void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text)

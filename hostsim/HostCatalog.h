@@ -21,6 +21,8 @@ namespace HostCatalog
 // Creates the metadata tables, the catalogue views and the libraries every host holds.
 bool CreateSchema(sqlite3* db, std::string& error);
 bool LibraryExists(sqlite3* db, const std::string& library);
+// Drops the library with every object in it; false when it does not exist.
+bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error);
 bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text, std::string& error);
 std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name, const std::string& member);
 bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error);

@@ -125,6 +125,15 @@ int HostServer::TakeDelay()
     return m_delayMs.exchange(0);
 }
 
+bool HostServer::TakeDropAfter(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_dropAfter.empty() || m_dropAfter != name)
+        return false;
+    m_dropAfter.clear();
+    return true;
+}
+
 void HostServer::CountExecution(uint32_t rows)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -147,6 +156,23 @@ std::string HostServer::Control(const std::string& command)
         const bool on = verb == "expire" || verb == "disable";
         const char* flag = verb == "expire" || verb == "renew" ? "expired" : "disabled";
         return m_store.SetProfileFlag(argument, flag, on) ? "ok" : "no such user";
+    }
+    if (verb == "dropafter")
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_dropAfter.clear();
+        for (char c : argument)
+            m_dropAfter += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        return "ok";
+    }
+    if (verb == "exitprogram")
+    {
+        if (argument != "reject" && argument != "fail" && argument != "none")
+            return "exitprogram takes reject, fail or none";
+        m_exitProgram = argument == "reject" ? ExitProgramMode::Reject
+                        : argument == "fail" ? ExitProgramMode::Fail
+                                             : ExitProgramMode::None;
+        return "ok";
     }
     if (verb == "counter")
     {

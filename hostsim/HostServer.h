@@ -12,6 +12,14 @@
 
 class ServerJob;
 
+// What the host's exit program for remote commands does with each command.
+enum class ExitProgramMode
+{
+    None,
+    Reject,
+    Fail,
+};
+
 struct ServeOptions
 {
     uint16_t port = 0;
@@ -41,6 +49,9 @@ public:
     int TakeDelay();
     void CountCall() { ++m_calls; }
     void CountExecution(uint32_t rows);
+    ExitProgramMode ExitProgram() const { return m_exitProgram; }
+    // True once for the next command or program of that name after "dropafter NAME".
+    bool TakeDropAfter(const std::string& name);
 
 private:
     void Reap(bool all);
@@ -56,4 +67,6 @@ private:
     std::mutex m_lock;
     std::vector<std::unique_ptr<ServerJob>> m_jobs;
     std::vector<uint32_t> m_executions;
+    std::atomic<ExitProgramMode> m_exitProgram{ExitProgramMode::None};
+    std::string m_dropAfter;
 };

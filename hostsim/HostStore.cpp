@@ -211,9 +211,8 @@ SignOnCheck HostStore::ChangePassword(const std::string& user, const std::string
     const SignOnCheck check = CheckSignOn(user, oldPassword);
     if (check != SignOnCheck::Ok && check != SignOnCheck::Expired)
         return check;
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, newPassword.c_str(), newPassword.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    std::string hash;
+    if (!HashPassword(newPassword, hash))
     {
         HOSTSIM_LOG(Error, "password hashing ran out of memory", "HostStore::ChangePassword");
         return SignOnCheck::WrongPassword;
@@ -226,11 +225,34 @@ SignOnCheck HostStore::ChangePassword(const std::string& user, const std::string
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "UPDATE user_profiles SET password_hash = ?, expired = 0 WHERE name = ?", -1,
                        &statement, nullptr);
-    sqlite3_bind_text(statement, 1, hash, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 1, hash.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 2, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
     const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     return done && sqlite3_changes(state.db) == 1 ? SignOnCheck::Ok : SignOnCheck::WrongPassword;
+}
+
+bool HostStore::ProfileExists(const std::string& user)
+{
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(state.db, "SELECT 1 FROM user_profiles WHERE name = ?", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+std::string HostStore::SystemValue(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return {};
+    return GetSystemValue(state.db, name.c_str());
 }
 
 sqlite3* HostStore::OpenLibraries(std::string& error) const

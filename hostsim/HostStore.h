@@ -43,6 +43,10 @@ public:
     SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword,
                                const std::string& newPassword);
 
+    bool ProfileExists(const std::string& user);
+    // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
+    std::string SystemValue(const std::string& name);
+
     // A new connection to the libraries database with the catalogue in place.
     sqlite3* OpenLibraries(std::string& error) const;
     std::string SystemName() const { return m_systemName; }

@@ -232,7 +232,9 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
         error = "the host functions could not be registered";
         return false;
     }
-    m_commands = std::make_unique<CommandInterpreter>(m_db);
+    m_job.store = &m_store;
+    m_job.db = m_db;
+    m_commands = std::make_unique<CommandInterpreter>(m_job);
     m_systemNaming = systemNaming;
     m_binaryBitData = binaryBitData;
     // DBQ: the default library first, then further libraries of the job's list.

@@ -3,6 +3,7 @@
 // its own QTEMP, library list, default library and naming, and the open cursors. Host
 // statements are translated, run and their results kept whole, so that a static cursor
 // keeps its rows while other jobs write.
+#include "HostJob.h"
 #include "WireProtocol.h"
 
 #include <atomic>
@@ -87,6 +88,7 @@ private:
     std::map<std::string, std::string> m_qtempAliases;  // alias name -> SQLite reference
     std::map<uint32_t, JobCursor> m_cursors;
     std::map<uint32_t, Prepared> m_prepared;
+    HostJob m_job;
     std::unique_ptr<CommandInterpreter> m_commands;
     std::atomic<bool> m_interrupted{false};
     std::string m_hostText;  // the statement as the client sent it, for error offsets

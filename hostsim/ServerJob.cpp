@@ -1,5 +1,8 @@
 #include "ServerJob.h"
 
+#include "CommandProtocol.h"
+#include "CommandSession.h"
+
 #include "HostLog.h"
 #include "HostServer.h"
 #include "SignonProtocol.h"
@@ -159,6 +162,14 @@ void ServerJob::Run()
             ServeControl(std::move(payload));
         else if (payload[0] >= wire::kSignonValidate && payload[0] <= wire::kSignonEnd)
             SignonService(m_server, m_socket, m_peer).Serve(std::move(payload));
+        else if (payload[0] >= wire::kCommandStart && payload[0] < wire::kCommandStart + 20)
+        {
+            CommandSession session(m_server, m_socket, m_peer, [this](const std::string& job) {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_name = job;
+            });
+            session.Serve(payload);
+        }
         else if (payload[0] != wire::kSignOn)
             HOSTSIM_LOG(Warn, "first request from " + m_peer + " is no sign-on", "ServerJob::Run");
         else if (SignOn(payload))

@@ -19,7 +19,7 @@ public:
     BOOL CreateNewConnection(SignonParms* parms) override;
     ConnectionInfoPtr GetConnectionInfo(const CString& system) override;
     int GetCCSID(const CString& system) override;
-    static void SetCCSID(const CString& system, int ccsid);
+    void SetCCSID(const CString& system, int ccsid) override;
     // Closes the record's sign-on thread handle and forgets the record; holders keep theirs.
     static void RemoveConnectionInfo(const CString& system);
     // Forgets every record and CCSID (at exit).

@@ -48,6 +48,10 @@ int CVantrelAppWndLink::GetCCSID(const CString&)
     return 0;
 }
 
+void CVantrelAppWndLink::SetCCSID(const CString&, int)
+{
+}
+
 void RegisterAppWnd(CVantrelAppWndLink* window)
 {
     const HWND handle = window ? window->GetWindowHandle() : nullptr;

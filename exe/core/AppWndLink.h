@@ -27,6 +27,8 @@ public:
     virtual ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, int options);
     // The host CCSID learnt for the system; 0 when unknown.
     virtual int GetCCSID(const CString& system);
+    // Keeps the CCSID that thread 0's host session found for the system (0 stores 37).
+    virtual void SetCCSID(const CString& system, int ccsid);
 };
 
 void RegisterAppWnd(CVantrelAppWndLink* window);

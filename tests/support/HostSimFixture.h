@@ -44,9 +44,11 @@ public:
     // The workbench's default host connection string with this host's user and password.
     std::string DefaultConnectionString() const;
 
-    // A fault hook or counter of the daemon: "endjob <job>", "drop <job>", "delay <ms>",
-    // "expire <user>", "renew <user>", "disable <user>", "enable <user>", "counter",
-    // "counter reset", "jobs". Returns the daemon's answer, or empty on failure.
+    // A fault hook or counter of the daemon: "endjob <job>", "drop <job>", "delay <ms>"
+    // (the next statement or command-job start), "expire <user>", "renew <user>",
+    // "disable <user>", "enable <user>", "dropafter <command or program>" (runs it, then
+    // drops the link), "exitprogram reject|fail|none", "counter", "counter reset", "jobs".
+    // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 
 private:

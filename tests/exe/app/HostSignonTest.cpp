@@ -366,9 +366,9 @@ TEST(ConnectionRecordsTest, CcsidsAreCachedPerSystem)
     CVantrelAppWnd window;
     CVantrelAppWnd::RemoveAllConnectionInfo();
     EXPECT_EQ(window.GetCCSID("never"), 0);
-    CVantrelAppWnd::SetCCSID("SysC", 0);
+    window.SetCCSID("SysC", 0);
     EXPECT_EQ(window.GetCCSID("sysc"), 37);
-    CVantrelAppWnd::SetCCSID("sysc", 273);
+    window.SetCCSID("sysc", 273);
     EXPECT_EQ(window.GetCCSID("SYSC"), 273);
     CVantrelAppWnd::RemoveAllConnectionInfo();
     EXPECT_EQ(window.GetCCSID("sysc"), 0);

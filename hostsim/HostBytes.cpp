@@ -1,0 +1,85 @@
+#include "HostBytes.h"
+
+#include "HostCodePages.h"
+
+#include <QtCore/QString>
+
+#include <array>
+
+namespace
+{
+const std::array<unsigned char, 256>& Latin1ToEbcdic(int codePage)
+{
+    static const auto build = [](int page)
+    {
+        std::array<unsigned char, 256> table{};
+        table.fill(0x6F); // "?"
+        const unsigned char* toLatin1 = EbcdicToLatin1Table(page);
+        for (int e = 255; e >= 0; --e)
+            table[toLatin1[e]] = static_cast<unsigned char>(e);
+        table['?'] = 0x6F; // the controls that read as "?" must not win
+        return table;
+    };
+    static const std::array<unsigned char, 256> page37 = build(37);
+    static const std::array<unsigned char, 256> page500 = build(500);
+    return codePage == 500 ? page500 : page37;
+}
+} // namespace
+
+namespace HostBytes
+{
+std::string ToEbcdic(const std::string& text, size_t width, int codePage)
+{
+    const QByteArray latin1 = QString::fromStdString(text).toLatin1();
+    const auto& table = Latin1ToEbcdic(codePage);
+    std::string bytes;
+    bytes.reserve(width ? width : static_cast<size_t>(latin1.size()));
+    for (char c : latin1)
+        bytes += static_cast<char>(table[static_cast<unsigned char>(c)]);
+    if (width)
+        bytes.resize(width, '\x40');
+    return bytes;
+}
+
+std::string FromEbcdic(const std::string& bytes, int codePage)
+{
+    const unsigned char* table = EbcdicToLatin1Table(codePage == 500 ? 500 : 37);
+    QByteArray latin1;
+    latin1.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char c : bytes)
+        latin1 += static_cast<char>(table[static_cast<unsigned char>(c)]);
+    return QString::fromLatin1(latin1).toStdString();
+}
+
+std::string TrimRight(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.pop_back();
+    return text;
+}
+
+void PutInt32(std::string& buffer, size_t offset, int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4 && offset + i < buffer.size(); ++i)
+        buffer[offset + i] = static_cast<char>(bits >> (24 - 8 * i));
+}
+
+int32_t GetInt32(const std::string& buffer, size_t offset)
+{
+    if (offset + 4 > buffer.size())
+        return 0;
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits = bits << 8 | static_cast<unsigned char>(buffer[offset + i]);
+    return static_cast<int32_t>(bits);
+}
+
+void PutText(std::string& buffer, size_t offset, size_t width, const std::string& text, int codePage)
+{
+    if (offset >= buffer.size())
+        return;
+    const std::string bytes = ToEbcdic(text, width, codePage);
+    buffer.replace(offset, std::min(width, buffer.size() - offset), bytes.substr(0, buffer.size() - offset));
+}
+} // namespace HostBytes

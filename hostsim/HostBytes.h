@@ -1,0 +1,19 @@
+#pragma once
+// The host's byte formats as the daemon writes and reads them: EBCDIC text of the job's
+// code page (37 or 500), blank-padded to a field's width, and big-endian binary.
+#include <cstdint>
+#include <string>
+
+namespace HostBytes
+{
+// PC text (UTF-8) to EBCDIC, cut or padded with EBCDIC blanks to width (0: as long as it is).
+std::string ToEbcdic(const std::string& text, size_t width = 0, int codePage = 37);
+// EBCDIC to PC text (UTF-8); trailing blanks stay.
+std::string FromEbcdic(const std::string& bytes, int codePage = 37);
+std::string TrimRight(std::string text);
+
+void PutInt32(std::string& buffer, size_t offset, int32_t value);
+int32_t GetInt32(const std::string& buffer, size_t offset);
+// Writes text as EBCDIC into buffer at offset, padded to width; bounded by the buffer.
+void PutText(std::string& buffer, size_t offset, size_t width, const std::string& text, int codePage = 37);
+} // namespace HostBytes

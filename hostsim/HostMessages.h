@@ -1,0 +1,34 @@
+#pragma once
+// The host's message file as the daemon knows it: each message's first-level text with
+// its substitution variables, and messages made from replacement values, whose data is
+// kept in the host's bytes (EBCDIC characters, big-endian binary).
+#include "CommandProtocol.h"
+
+#include <string>
+#include <vector>
+
+struct HostMessageVariable
+{
+    const char* type; // "*CHAR" or "*BIN"
+    int length;
+};
+
+struct HostMessageDefinition
+{
+    const char* id;
+    int severity;
+    const char* text; // "&1" and so on stand for the variables
+    std::vector<HostMessageVariable> variables;
+};
+
+namespace HostMessages
+{
+// Null for an id the host's message file does not hold.
+const HostMessageDefinition* Find(const std::string& id);
+// A message of the file with its values (texts for *CHAR, decimal texts for *BIN); an
+// unknown id gives CPF9898 with the values joined.
+wire::HostMessageRecord Make(const std::string& id, uint8_t type, const std::vector<std::string>& values,
+                             int codePage = 37);
+// The text with &n replaced by the values read from replacement data in host bytes.
+std::string Substitute(const HostMessageDefinition& definition, const std::string& data, int codePage = 37);
+} // namespace HostMessages

@@ -1,0 +1,255 @@
+#include "QshInterpreter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// Words of one simple command; quotes group, nothing is expanded. "|" and ">" other
+// than ">>" are refused, as are "$", "`" and redirection of input.
+bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& commands, std::string& error)
+{
+    commands.assign(1, {});
+    std::string word;
+    bool inWord = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '\'' || c == '"')
+        {
+            const size_t close = text.find(c, i + 1);
+            if (close == std::string::npos)
+            {
+                error = "unclosed quote";
+                return false;
+            }
+            word += text.substr(i + 1, close - i - 1);
+            inWord = true;
+            i = close;
+            continue;
+        }
+        if (c == '$' || c == '`' || c == '|' || c == '<' || c == '\\' || c == '*' || c == '?')
+        {
+            error = std::string("\"") + c + "\" is not supported";
+            return false;
+        }
+        const bool separator = c == ';' || (c == '&' && i + 1 < text.size() && text[i + 1] == '&');
+        if (c == ' ' || c == '\t' || separator)
+        {
+            if (inWord)
+                commands.back().push_back(word);
+            word.clear();
+            inWord = false;
+            if (separator)
+            {
+                if (c == '&')
+                    ++i;
+                commands.emplace_back();
+            }
+            continue;
+        }
+        if (c == '&')
+        {
+            error = "\"&\" is not supported";
+            return false;
+        }
+        if (c == '>')
+        {
+            if (inWord)
+                commands.back().push_back(word);
+            word.clear();
+            inWord = false;
+            if (i + 1 >= text.size() || text[i + 1] != '>')
+            {
+                error = "only \">>\" redirection is supported";
+                return false;
+            }
+            commands.back().push_back(">>");
+            ++i;
+            continue;
+        }
+        word += c;
+        inWord = true;
+    }
+    if (inWord)
+        commands.back().push_back(word);
+    return true;
+}
+
+bool IsSymlink(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+} // namespace
+
+bool QshInterpreter::LocalPath(const std::string& hostPath, std::string& local, std::string& error) const
+{
+    if (hostPath.empty())
+    {
+        error = "empty path";
+        return false;
+    }
+    // Relative paths start at the job's current folder, which is the root.
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= hostPath.size())
+    {
+        const size_t slash = hostPath.find('/', start);
+        const std::string part = hostPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == "..")
+        {
+            error = "path " + hostPath + " leaves its folder";
+            return false;
+        }
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    local = m_root;
+    for (const std::string& part : parts)
+    {
+        local += "/" + part;
+        if (IsSymlink(local))
+        {
+            error = "path " + hostPath + " goes through a symbolic link";
+            return false;
+        }
+    }
+    return true;
+}
+
+QshOutcome QshInterpreter::Run(const std::string& commandLine)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::vector<std::string>> commands;
+    std::string error;
+    if (!SplitWords(commandLine, commands, error))
+        return {2, error};
+    for (const auto& words : commands)
+    {
+        if (words.empty())
+            continue;
+        const std::string& verb = words[0];
+        std::vector<std::string> options;
+        std::vector<std::string> operands;
+        for (size_t i = 1; i < words.size(); ++i)
+            (words[i].size() > 1 && words[i][0] == '-' && operands.empty() ? options : operands).push_back(words[i]);
+        auto has = [&](char flag)
+        {
+            for (const std::string& option : options)
+                if (option.find(flag) != std::string::npos)
+                    return true;
+            return false;
+        };
+        std::vector<std::string> paths;
+        const size_t firstPath = verb == "chown" || verb == "chmod" ? 1 : 0;
+        if (verb == "echo")
+        {
+            const auto redirect = std::find(operands.begin(), operands.end(), ">>");
+            if (redirect == operands.end() || redirect + 2 != operands.end())
+                return {2, "echo needs exactly one \">>\" target"};
+            std::string local;
+            if (!LocalPath(*(redirect + 1), local, error))
+                return {1, error};
+            std::string text;
+            for (auto it = operands.begin(); it != redirect; ++it)
+                text += (text.empty() ? "" : " ") + *it;
+            text += "\n";
+            const int fd = ::open(local.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+            {
+                error = std::string("echo: ") + std::strerror(errno);
+                if (fd >= 0)
+                    ::close(fd);
+                return {1, error};
+            }
+            ::close(fd);
+            continue;
+        }
+        if (operands.size() <= firstPath)
+            return {2, verb + ": missing operand"};
+        for (size_t i = firstPath; i < operands.size(); ++i)
+        {
+            std::string local;
+            if (!LocalPath(operands[i], local, error))
+                return {1, error};
+            paths.push_back(local);
+        }
+        std::error_code code;
+        if (verb == "mkdir")
+        {
+            for (const std::string& path : paths)
+            {
+                if (has('p'))
+                    fs::create_directories(path, code);
+                else if (!fs::create_directory(path, code) && !code)
+                    return {1, "mkdir: " + path.substr(m_root.size()) + " exists"};
+                if (code)
+                    return {1, "mkdir: " + code.message()};
+            }
+        }
+        else if (verb == "rm")
+        {
+            for (const std::string& path : paths)
+            {
+                if (path == m_root)
+                    return {1, "rm: the root folder cannot be removed"};
+                const bool exists = fs::exists(fs::symlink_status(path));
+                if (!exists && !has('f'))
+                    return {1, "rm: " + path.substr(m_root.size()) + " does not exist"};
+                if (fs::is_directory(fs::symlink_status(path)) && !has('r') && !has('R'))
+                    return {1, "rm: " + path.substr(m_root.size()) + " is a folder"};
+                // remove_all does not follow symbolic links inside the tree.
+                fs::remove_all(path, code);
+                if (code)
+                    return {1, "rm: " + code.message()};
+            }
+        }
+        else if (verb == "touch")
+        {
+            for (const std::string& path : paths)
+            {
+                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+                if (fd < 0)
+                    return {1, std::string("touch: ") + std::strerror(errno)};
+                ::futimens(fd, nullptr);
+                ::close(fd);
+            }
+        }
+        else if (verb == "chmod")
+        {
+            const std::string& mode = operands[0];
+            if (mode.empty() || mode.size() > 4 || mode.find_first_not_of("01234567") != std::string::npos)
+                return {2, "chmod: only octal modes are supported"};
+            const auto bits = static_cast<fs::perms>(std::stoi(mode, nullptr, 8) & 0777);
+            for (const std::string& path : paths)
+            {
+                fs::permissions(path, bits, fs::perm_options::replace, code);
+                if (code)
+                    return {1, "chmod: " + code.message()};
+            }
+        }
+        else if (verb == "chown")
+        {
+            // Owners are host profiles, which the folder's files do not carry: the paths are
+            // checked and nothing else changes.
+            for (const std::string& path : paths)
+                if (!fs::exists(fs::symlink_status(path)))
+                    return {1, "chown: " + path.substr(m_root.size()) + " does not exist"};
+        }
+        else
+            return {127, verb + ": command not found"};
+    }
+    return {};
+}

@@ -1,0 +1,117 @@
+// The CL command syntax and the QSH path confinement, without a daemon.
+#include "ClCommand.h"
+#include "QshInterpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+namespace
+{
+TEST(ClCommandTest, ParsesNamesKeywordsQuotesAndQualifiedValues)
+{
+    ClCommand command;
+    std::string error;
+    ASSERT_TRUE(ParseClCommand("qsys/crtlib lib(mylib)  TEXT('It''s (mine)')", command, error)) << error;
+    EXPECT_EQ(command.library, "QSYS");
+    EXPECT_EQ(command.name, "CRTLIB");
+    EXPECT_EQ(command.Value("LIB"), "MYLIB");
+    EXPECT_EQ(command.Value("TEXT"), "It's (mine)");
+
+    ASSERT_TRUE(ParseClCommand("CHKOBJ OBJ(*libl/QSYS) OBJTYPE(*LIB)", command, error)) << error;
+    const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ"));
+    EXPECT_EQ(name.library, "*LIBL");
+    EXPECT_EQ(name.name, "QSYS");
+    EXPECT_EQ(ParseQualifiedName("OBJ").library, "*LIBL");
+
+    ASSERT_TRUE(ParseClCommand("CALL PGM(QZKMGUI/INITJOB) PARM('a b' 'C' x)", command, error)) << error;
+    const ClValue* parm = command.Find("PARM");
+    ASSERT_NE(parm, nullptr);
+    EXPECT_EQ(parm->elements, (std::vector<std::string>{"a b", "C", "X"}));
+    EXPECT_EQ(parm->quoted, (std::vector<bool>{true, true, false}));
+
+    ASSERT_TRUE(ParseClCommand("CRTLIB MYLIB *TEST", command, error)) << error;
+    EXPECT_EQ(command.Value("LIB", 0), "MYLIB");
+    EXPECT_EQ(command.Value("TYPE", 1), "*TEST");
+
+    ASSERT_TRUE(ParseClCommand("SBMJOB CMD(CALL PGM(X))", command, error)) << error;
+    EXPECT_EQ(command.Find("CMD")->elements, (std::vector<std::string>{"CALL", "PGM(X)"}));
+}
+
+TEST(ClCommandTest, RefusesMalformedCommands)
+{
+    const char* const malformed[] = {
+        "",        "   ",   "CRTLIB LIB(A",   "CRTLIB LIB('A)",  "CRTLIB LIB(A) LIB(B)",
+        "/CRTLIB", "A/B/C", "CRTLIB LIB(A))", "CRTLIB LIB(A) X", "CRTLIB(A)",
+    };
+    for (const char* text : malformed)
+    {
+        ClCommand command;
+        std::string error;
+        EXPECT_FALSE(ParseClCommand(text, command, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+class QshConfinementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_root = m_folder.path() + QStringLiteral("/ifs");
+        QDir().mkpath(m_root + QStringLiteral("/home"));
+        QDir().mkpath(m_folder.path() + QStringLiteral("/outside"));
+        ASSERT_TRUE(QFile::link(m_folder.path() + QStringLiteral("/outside"), m_root + QStringLiteral("/home/out")));
+    }
+    QTemporaryDir m_folder;
+    QString m_root;
+};
+
+TEST_F(QshConfinementTest, PathsStayInsideTheFolder)
+{
+    QshInterpreter shell(m_root.toStdString());
+    struct Case
+    {
+        const char* path;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"/home/a", true}, {"home/a", true},     {"/./home//a/", true},  {"/../x", false}, {"/home/../../x", false},
+        {"..", false},     {"/home/out", false}, {"/home/out/f", false}, {"", false},
+    };
+    for (const Case& c : cases)
+    {
+        std::string local;
+        std::string error;
+        EXPECT_EQ(shell.LocalPath(c.path, local, error), c.allowed) << c.path << ": " << error;
+        if (c.allowed)
+        {
+            EXPECT_EQ(local.rfind(m_root.toStdString(), 0), 0u) << local;
+        }
+    }
+}
+
+TEST_F(QshConfinementTest, CommandsRunWithoutAShell)
+{
+    QshInterpreter shell(m_root.toStdString());
+    EXPECT_EQ(shell.Run("mkdir -p /home/x/y; touch /home/x/y/f && echo 'a b' >> /home/x/y/f").exitStatus, 0);
+    QFile file(m_root + QStringLiteral("/home/x/y/f"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("a b\n"));
+    EXPECT_EQ(shell.Run("chown QSYS /home/x").exitStatus, 0);
+    EXPECT_EQ(shell.Run("chmod 750 /home/x").exitStatus, 0);
+    EXPECT_EQ(QFileInfo(m_root + QStringLiteral("/home/x")).permissions() & QFileDevice::ExeOther, 0);
+
+    // Nothing that a shell would expand or run gets through.
+    for (const char* refused : {"echo $(id) >> /home/f", "ls /", "touch /home/*", "echo x > /home/f",
+                                "echo x | tee /home/f", "mkdir /home/out/new", "rm -r /home/out", "rm -r /"})
+        EXPECT_NE(shell.Run(refused).exitStatus, 0) << refused;
+    EXPECT_TRUE(QFileInfo::exists(m_folder.path() + QStringLiteral("/outside")));
+    EXPECT_EQ(shell.Run("rm -r /home/x").exitStatus, 0);
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/home/x")));
+}
+} // namespace
