@@ -32,6 +32,39 @@ bool IsLostNative(SQLINTEGER native)
 
 std::mutex g_helpMutex;
 MessageHelpSource g_helpSource;
+
+// Until the host layer's message retrieval is registered, the help comes from the
+// database server's message file view, on a statement of its own.
+bool HelpFromDatabaseServer(CODBCDataManager* manager, const CString& messageId, CString& help)
+{
+    CODBCConnection* connection = manager->GetConnection();
+    if (!connection || !connection->m_conHandle || messageId.GetLength() != 7 ||
+        messageId.SpanIncluding("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != messageId)
+        return false;
+    COptionalLock lock(&connection->m_csConnection, TRUE, "CODBCDataManager::GetSQLErrorText");
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->m_conHandle, &statement)))
+        return false;
+    const QByteArray sql = ("SELECT MESSAGE_SECOND_LEVEL_TEXT FROM QSYS2/MESSAGE_FILE_DATA WHERE MESSAGE_FILE_LIBRARY = "
+                            "'QSYS' AND MESSAGE_FILE = 'QSQLMSG' AND MESSAGE_ID = '" +
+                            messageId + "'")
+                               .ToUtf8();
+    bool found = false;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql.constData(), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement)))
+    {
+        char text[3001] = {};
+        SQLLEN indicator = 0;
+        if (SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_CHAR, text, sizeof text, &indicator)) &&
+            indicator != SQL_NULL_DATA)
+        {
+            help = CString(text);
+            found = !help.IsEmpty();
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return found;
+}
 } // namespace
 
 void SetMessageHelpSource(MessageHelpSource source)
@@ -279,13 +312,12 @@ CString CODBCDataManager::GetSQLErrorText(const CString& system)
             std::lock_guard<std::mutex> guard(g_helpMutex);
             source = g_helpSource;
         }
-        if (source)
-        {
-            if (source(this, messageId, help))
-                help = CleanMessageHelp(help);
-            else
-                help.Empty();
-        }
+        if (!source)
+            source = HelpFromDatabaseServer;
+        if (source(this, messageId, help))
+            help = CleanMessageHelp(help);
+        else
+            help.Empty();
     }
     CString statement = m_strErrorStatement;
     if (statement.GetLength() > 350)

@@ -287,6 +287,13 @@ TEST_F(DataManagerHostTest, SyntaxErrorGivesItsOffsetAndMessage)
     EXPECT_EQ(bad.Mid(positions.back().m_iOffset - 1, 5), "WHERE");
     EXPECT_EQ(positions.back().m_strText.Left(7), "SQL0104") << positions.back().m_strText.ToStdString();
     EXPECT_EQ(definition->m_iErrorOffset, positions.back().m_iOffset);
+    // The message, then its second-level help with the formatting codes resolved.
+    const CString text = positions.back().m_strText;
+    const int help = text.Find("\r\n");
+    ASSERT_GT(help, 0) << text.ToStdString();
+    EXPECT_NE(text.Mid(help).Find("Cause . . . . . :   A syntax error was found"), -1) << text.ToStdString();
+    EXPECT_EQ(text.Find("&N"), -1);
+    EXPECT_EQ(text.Find("&P"), -1);
     bool recorded = false;
     for (const auto& record : manager->GetResultHistory())
         recorded = recorded || (record.size() == 4 && record[1] == "SQL0104");
