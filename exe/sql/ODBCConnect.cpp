@@ -89,8 +89,14 @@ bool HasDiagnostic(SQLHDBC connection)
 CString LocalConnectionString(const CString& dataSource, const CString& file, bool readOnly)
 {
     RegisterDataSourceFile(dataSource, file);
-    (void)readOnly;
-    return "Driver=SQLite3;Database=" + file + ";NoCreat=1;";
+    if (!readOnly)
+        return "Driver=SQLite3;Database=" + file + ";NoCreat=1;";
+    // The driver honours SQLite's read-only file name form, not an access-mode attribute.
+    CString uri = file;
+    uri.Replace("%", "%25");
+    uri.Replace("?", "%3f");
+    uri.Replace("#", "%23");
+    return "Driver=SQLite3;Database=file:" + uri + "?mode=ro;NoCreat=1;";
 }
 } // namespace
 
@@ -372,12 +378,6 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         errorText += "SQLAllocHandle failed (m_conHandle)";
         MsgBoxHWnd(frame, errorText, MB_ICONINFORMATION, kCaption);
         return failure();
-    }
-    if (kind == 5 && system.GetLength() == 16)
-    {
-        // The catalogues beside the program are only read.
-        SQLSetConnectAttr(record->m_conHandle, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY),
-                          0);
     }
     const CString logCopy = MaskConnectionString(fullString, password);
     VANTREL_LOG(logCopy, LOG_SQLDG, "CVantrelDBConnectionMap::ODBCConnect");

@@ -272,10 +272,9 @@ void CODBCDataManager::ExecuteCurrentSQL()
     m_vecResultHistory.clear();
     m_strMessageLog.Empty();
 
+    // The named SQL lock is taken around the execution itself, inside the statement
+    // lock, so that every path takes the locks in one order.
     const CString sql = m_pQueryDefinition->m_strSQL;
-    CString key = sql;
-    key.MakeUpper();
-    CNamedSQLLock named(key);
     m_pQueryDefinition->PrepareAliases(this, GetComponentCode(m_pQueryDefinition->m_iComponentType));
     OpenSQLStatement(sql);
 

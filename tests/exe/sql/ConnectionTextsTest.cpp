@@ -60,8 +60,8 @@ TEST_F(ConnectionTextsTest, LocalNamesGiveTheirCatalogues)
 {
     CString source = "local_vantrel_vk";
     const CString catalogue = CVantrelDBConnectionMap::BuildConnectionString(nullptr, source, "local_vantrel_vk", 5, "", "");
-    EXPECT_NE(catalogue.Find("Driver=SQLite3;Database="), -1) << catalogue.ToStdString();
-    EXPECT_NE(catalogue.Find("/KelvVK.mdb;"), -1) << catalogue.ToStdString();
+    EXPECT_NE(catalogue.Find("Driver=SQLite3;Database=file:"), -1) << catalogue.ToStdString();
+    EXPECT_NE(catalogue.Find("/KelvVK.mdb?mode=ro;"), -1) << catalogue.ToStdString();
     EXPECT_EQ(source, catalogue);
     CString explicitString = "Driver=SQLite3;Database=/tmp/x.db;";
     EXPECT_EQ(CVantrelDBConnectionMap::BuildConnectionString(nullptr, explicitString, "local_x", 5, "", ""),
