@@ -161,3 +161,28 @@ TEST(QueryDefinitionTest, PlainOperations)
     EXPECT_EQ(field.m_iIndex, -1);
 }
 } // namespace
+
+#include "SqlDataManagerFactory.h"
+#include "Util.h"
+
+namespace
+{
+TEST(SqlDataManagerFactoryTest, HelperObjectGetsAnAdHocManagerForHostsOnly)
+{
+    CSqlDataManagerFactory::Install();
+    SetSystemTypeSource([](const CString& system) { return system == "SYS1" ? "Halvos" : ""; });
+    {
+        CUtil host("SYS1", 0);
+        IDataManagerLink* manager = host.GetODBCDataManager();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_TRUE(manager->IsValidDataManager());
+        EXPECT_EQ(manager->GetSystemName(), "SYS1");
+        EXPECT_EQ(host.GetODBCDataManager(), manager);
+        EXPECT_FALSE(host.IsSQLRunning());
+        CUtil partition("PART1", 0);
+        EXPECT_EQ(partition.GetODBCDataManager(), nullptr);
+    }
+    SetSystemTypeSource(nullptr);
+    SetDataManagerFactory(nullptr);
+}
+} // namespace
