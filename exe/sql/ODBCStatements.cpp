@@ -169,7 +169,10 @@ void CODBCDataManager::OpenSQLStatement(CString script)
             consumed = end + 1;
         }
         else
+        {
+            statement.Trim();
             OpenSingleStatement(statement);
+        }
         if (separator >= 0 && !after.IsEmpty() && !IsCanceled())
         {
             m_iScriptOffset += consumed;

@@ -375,4 +375,38 @@ TEST_F(DataManagerHostTest, FailedConnectIsTriedAgainOnTheNextRequest)
     EXPECT_TRUE(record->IsConnected()) << record->m_strLastError.ToStdString();
     EXPECT_TRUE(error.IsEmpty()) << error.ToStdString();
 }
+TEST_F(DataManagerHostTest, ScriptRunsUpToItsQueryAndStatementsRunAsWritten)
+{
+    SqlOwnerWindow owner;
+    auto setup = Definition("CREATE TABLE QGPL/SCRIPTED (A INTEGER, T VARCHAR(10))");
+    auto runner = Manager(setup.get(), owner, FALSE, FALSE);
+    ASSERT_TRUE(runner->RunSQL()) << runner->GetMessageLog().ToStdString();
+
+    // The INSERT runs, the SELECT is counted and opened, the statement after it is not run.
+    auto script = Definition("INSERT INTO QGPL/SCRIPTED VALUES(1, 'mixed Case');\r\n"
+                             "SELECT A, T FROM QGPL/SCRIPTED;\r\nINSERT INTO QGPL/SCRIPTED VALUES(2, 'no');");
+    auto manager = Manager(script.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(owner.WaitForFinished(2, 10000));
+    EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+    EXPECT_EQ(manager->GetRecordCount(), 1);
+    CString text;
+    EXPECT_TRUE(manager->GetFieldValue("T", text, 0));
+    EXPECT_EQ(text, "mixed Case");
+
+    // A succeeded statement is not run again because the connected flag was clear.
+    manager->m_bConnected = false;
+    EXPECT_TRUE(manager->ExecuteSQLStatement("INSERT INTO QGPL/SCRIPTED VALUES(3, 'once')", FALSE));
+    auto count = Definition("SELECT COUNT(*) AS N FROM QGPL/SCRIPTED WHERE A = ?");
+    auto counter = Manager(count.get(), owner, FALSE, FALSE);
+    counter->SetParameters({"3"});
+    ASSERT_TRUE(counter->RunSQL()) << counter->GetMessageLog().ToStdString();
+    EXPECT_TRUE(counter->GetFieldValue("N", text, 0));
+    EXPECT_EQ(text, "1");
+    counter->SetParameters({"2"});
+    ASSERT_TRUE(counter->RunSQL());
+    EXPECT_TRUE(counter->GetFieldValue("N", text, 0));
+    EXPECT_EQ(text, "0");
+}
+
 } // namespace
