@@ -140,12 +140,25 @@ BOOL CODBCDataManager::HasConnection() const
 
 void CODBCDataManager::AddMessage(const CString& text, BOOL clear)
 {
-    if (clear)
-        m_strMessageLog.Empty();
     CString stamp = FormatLocalTimestamp();
     if (stamp.GetLength() > 20)
         stamp = stamp.Mid(11);
+    std::lock_guard<std::mutex> guard(m_logMutex);
+    if (clear)
+        m_strMessageLog.Empty();
     m_strMessageLog += stamp + " - " + text + "\r\n";
+}
+
+CString CODBCDataManager::GetMessageLog() const
+{
+    std::lock_guard<std::mutex> guard(m_logMutex);
+    return m_strMessageLog;
+}
+
+void CODBCDataManager::ClearMessageLog()
+{
+    std::lock_guard<std::mutex> guard(m_logMutex);
+    m_strMessageLog.Empty();
 }
 
 BOOL CODBCDataManager::RunSQL()
@@ -182,7 +195,7 @@ BOOL CODBCDataManager::RunSQL()
         if (m_bPostFinished)
             PostMessage(m_hOwnerWnd, WM_VANTREL_SQL_FINISHED, 0, 0);
         // The log writes "Error:"; a failed statement also sets the failed flag.
-        CString log = m_strMessageLog;
+        CString log = GetMessageLog();
         log.MakeUpper();
         return !IsCanceled() && log.Find("ERROR") < 0;
     }
@@ -270,7 +283,7 @@ void CODBCDataManager::ExecuteCurrentSQL()
         m_bNoRowLimit = TRUE;
     SetCanceled(FALSE);
     m_vecResultHistory.clear();
-    m_strMessageLog.Empty();
+    ClearMessageLog();
 
     // The named SQL lock is taken around the execution itself, inside the statement
     // lock, so that every path takes the locks in one order.
@@ -321,7 +334,7 @@ BOOL CODBCDataManager::WaitForSQLThread(HANDLE thread)
                 break;
             if (IsCanceled())
             {
-                if (m_strMessageLog.Find("FKLCO1047") >= 0)
+                if (GetMessageLog().Find("FKLCO1047") >= 0)
                 {
                     m_bConnected = false;
                     ReconnectIfLost();
@@ -514,6 +527,7 @@ BOOL CODBCDataManager::IsConnectionBusy()
     CODBCConnection* record = CVantrelDBConnectionMap::GetConnection(m_strSystemName, m_iConnectionIndex);
     if (!record)
         return FALSE;
+    COptionalLock users(&record->m_csUsers, TRUE, "CODBCDataManager::IsConnectionBusy");
     for (CODBCDataManager* user : record->m_vecUsers)
     {
         if (user && user != this && IsWindow(user->m_hOwnerWnd) && user->IsBusy())

@@ -8,6 +8,7 @@
 #include "VirtualDataManager.h"
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class CODBCDataManager : public CVirtualDataManager
@@ -70,7 +71,9 @@ public:
     int ChooseConnectionIndex();
 
     void AddMessage(const CString& text, BOOL clear = FALSE);
-    const CString& GetMessageLog() const { return m_strMessageLog; }
+    // A copy: the cancel worker writes to the log while the run does.
+    CString GetMessageLog() const;
+    void ClearMessageLog();
     const std::vector<std::vector<CString>>& GetResultHistory() const { return m_vecResultHistory; }
     SQLHSTMT GetStatementHandle() const { return m_stmtHandle; }
     CODBCConnection* GetConnection() const { return m_pConnection; }
@@ -102,6 +105,7 @@ public:
     SQLHSTMT m_stmtHandle = SQL_NULL_HSTMT;
     SQLULEN m_iRowsFetched = 0;
     CString m_strJobName;
+    mutable std::mutex m_logMutex;
     CString m_strMessageLog;
     CString m_strLastCancel;
     CParsedStatement m_parsedOpen;

@@ -256,7 +256,7 @@ void CODBCDataManager::Reset()
         LeaveUserList();
     m_pConnection = nullptr;
     m_vecResultHistory.clear();
-    m_strMessageLog.Empty();
+    ClearMessageLog();
     m_vecColumnNames.clear();
     m_iRowsFetched = 0;
     m_bCursorOpen = FALSE;

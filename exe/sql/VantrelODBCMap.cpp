@@ -85,6 +85,8 @@ BOOL CVantrelODBCMap::IsConnectionBusy(int index)
     CODBCConnection* record = Find(MakeKey(index));
     if (!record)
         return FALSE;
+    // Users come and go on other threads: the list is read under its lock.
+    COptionalLock users(&record->m_csUsers, TRUE, "CVantrelODBCMap::IsConnectionBusy");
     for (CODBCDataManager* user : record->m_vecUsers)
     {
         if (user && IsWindow(user->m_hOwnerWnd) && user->IsBusy())
