@@ -146,9 +146,10 @@ void CVantrelODBCMap::DropRecord(CODBCConnection* record, const char* caller)
     if (!record->m_vecUsers.empty())
     {
         COptionalLock users(&record->m_csUsers, TRUE, caller);
+        // Every user lets go, also one whose window is gone: it would hold a freed record.
         for (CODBCDataManager* user : record->m_vecUsers)
         {
-            if (user && user->m_hOwnerWnd && IsWindow(user->m_hOwnerWnd))
+            if (user)
                 user->ReleaseConnection();
         }
         record->m_vecUsers.clear();
