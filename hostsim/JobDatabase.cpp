@@ -486,7 +486,9 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         const double length = std::atof(lengthText.c_str());
         if (length >= 0 && length < static_cast<double>(command.size()))
             command.resize(static_cast<size_t>(length));
-        const CommandOutcome outcome = m_commands->Run(command);
+        CommandOutcome outcome;
+        if (!RunServerLibraryCommand(command, outcome))
+            outcome = m_commands->Run(command);
         if (!outcome.ok)
         {
             error = HostError("38501", -443, "SQL0443", outcome.messageId + " - " + outcome.text);
@@ -494,6 +496,12 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         }
         reply.affectedRows = 0;
         return true;
+    }
+    bool served = false;
+    if (RunServerLibraryCall(library, procedure, error, served))
+    {
+        reply.affectedRows = 0;
+        return served;
     }
     if (procedure == "QZKMRUNSQ2" && (library.empty() || library == "QZKMGUI"))
     {
@@ -742,4 +750,37 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
 void JobDatabase::CloseCursor(uint32_t statementId)
 {
     m_cursors.erase(statementId);
+}
+
+bool JobDatabase::RunServerLibraryCall(const std::string& library, const std::string& procedure,
+                                       wire::ErrorReply& error, bool& ok)
+{
+    if (procedure != "QZKMIODBC" || (!library.empty() && library != "QZKMGUI"))
+        return false;
+    // The job set-up takes the client job's options; the simulated job keeps its own.
+    (void)error;
+    ok = true;
+    return true;
+}
+
+bool JobDatabase::RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome)
+{
+    const std::string upper = Upper(command);
+    const size_t start = upper.find_first_not_of(' ');
+    if (start == std::string::npos)
+        return false;
+    const std::string text = upper.substr(start);
+    if (text.rfind("QZKMGUI/GETJOBINFO", 0) == 0)
+    {
+        // The program ends with an escape message that names the job.
+        outcome = {false, "CPF9898", m_jobName};
+        return true;
+    }
+    if (text.rfind("CALL QZKMGUI/QZKMCKQSYS", 0) == 0 || text.rfind("CALL PGM(QZKMGUI/QZKMCKQSYS)", 0) == 0)
+    {
+        // No library of the simulated host sits above QSYS in the system part of the list.
+        outcome = {};
+        return true;
+    }
+    return false;
 }

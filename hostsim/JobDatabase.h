@@ -16,6 +16,7 @@
 struct sqlite3;
 class HostStore;
 class CommandInterpreter;
+struct CommandOutcome;
 struct HostSqlResult;
 struct HostTableFunctionCall;
 
@@ -52,6 +53,9 @@ public:
     void ClearInterrupt() { m_interrupted = false; }
     bool Interrupted() const { return m_interrupted; }
 
+    // The job's qualified name (name, user, number), as its own commands report it.
+    void SetJobName(const std::string& name) { m_jobName = name; }
+
     // Table functions by "LIB/NAME"; later subsystems register theirs at start.
     static std::map<std::string, HostTableFunction>& TableFunctions();
 
@@ -71,6 +75,11 @@ private:
                    wire::ResultReply& reply, wire::ErrorReply& error);
     bool RunCall(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
                  wire::ResultReply& reply, wire::ErrorReply& error);
+    // The workbench's server library: its job set-up program and the commands it runs
+    // through QCMDEXC. False when the call or command is not one of them.
+    bool RunServerLibraryCall(const std::string& library, const std::string& procedure, wire::ErrorReply& error,
+                              bool& ok);
+    bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
     void UpdateCatalogue(const HostSqlResult& statement);
@@ -92,4 +101,5 @@ private:
     std::unique_ptr<CommandInterpreter> m_commands;
     std::atomic<bool> m_interrupted{false};
     std::string m_hostText;  // the statement as the client sent it, for error offsets
+    std::string m_jobName;
 };

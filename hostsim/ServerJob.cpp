@@ -122,6 +122,7 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_name = "QZDASOINIT" + Padded(request.user, 10) + number;
+        database->SetJobName(m_name);
         m_database = std::move(database);
     }
     HOSTSIM_LOG(Info, "job " + m_name + " started for " + m_peer, "ServerJob::SignOn");

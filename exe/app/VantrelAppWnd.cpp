@@ -168,6 +168,7 @@ void CVantrelAppWnd::ShowText(const CString& text)
 {
     std::lock_guard<std::mutex> lock(m_textLock);
     m_vecMessageBarTexts.push_back(text);
+    m_strErrorText = text;
 }
 
 std::vector<CString> CVantrelAppWnd::GetMessageBarTexts() const

@@ -1,12 +1,17 @@
 #pragma once
 // The workbench's main window: for now its host sign-on and the program-wide caches that
 // the connection code of every subsystem reads (one connection record per system and the
-// host CCSID of each system). Its message bar keeps the texts it was asked to show.
+// host CCSID of each system), and the host connection checks. Its message bar keeps the
+// texts it was asked to show.
 #include "AppWndLink.h"
 #include "MessageCore.h"
 
 #include <mutex>
 #include <vector>
+
+// Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
+// the caller's status tag.
+constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
 
 class CVantrelAppWnd : public CVantrelAppWndLink, public platform::IWindowTarget
 {
@@ -24,6 +29,21 @@ public:
     static void RemoveConnectionInfo(const CString& system);
     // Forgets every record and CCSID (at exit).
     static void RemoveAllConnectionInfo();
+
+    // The one gate to a host: TRUE with user and password set when a signed-on
+    // connection exists or was made. Any thread; waits pump on the user-interface thread.
+    BOOL IsConnectionAvailable(HWND frame, HWND notify, CString system, CString& userId, CString& password,
+                               BOOL needPassword, BOOL clearCanceled, int statusTag) override;
+    // The gate for a window of the user-interface thread, with its frame as the frame.
+    BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId, CString& password,
+                                  BOOL needPassword, BOOL clearCanceled, int statusTag);
+    BOOL CheckConnection(const CString& system);
+    // Worker of the sign-on: 0 when the request's system object is set, else 1.
+    static UINT RunCreateNewConnectionProc(LPVOID parameter);
+
+    // The text last given to the window's error line.
+    CString GetErrorText() const;
+    void SetErrorText(const CString& text);
 
     HWND GetWindowHandle() const override { return m_hWnd; }
     int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
@@ -50,6 +70,7 @@ private:
     HWND m_hWnd = nullptr;
     mutable std::mutex m_textLock;
     std::vector<CString> m_vecMessageBarTexts;
+    CString m_strErrorText;
 };
 
 // The name of the signed-on workstation user (the "Windows user" of the sign-on modes).

@@ -1,0 +1,216 @@
+// The main window's host connection checks.
+#include "VantrelAppWnd.h"
+
+#include "AppLog.h"
+#include "Clock.h"
+#include "DataManagerLink.h"
+#include "Globals.h"
+#include "MessageRouting.h"
+#include "ThreadHelpers.h"
+#include "VantrelPreferences.h"
+#include "WindowRouting.h"
+#include "Workstation.h"
+
+#include <chrono>
+
+namespace
+{
+const char* const kNoConnection = "No connection";
+const char* const kConnectingText =
+    "Connecting to Halvos, please wait.  If connection has been LOST, it may take a minute to reestablish connection.";
+
+bool IsShuttingDown()
+{
+    return g_bAppShuttingDown || g_bMainWndClosing;
+}
+
+void Progress(HWND notify, WPARAM phase, int statusTag)
+{
+    PostMessage(notify, WM_VANTREL_CONNECTING, phase, static_cast<LPARAM>(statusTag));
+}
+
+// Every text of the check goes by message, so that a worker never touches a widget.
+void Show(const CString& text, HWND frame)
+{
+    PostMessageBarText(text, frame, 0);
+}
+} // namespace
+
+CString CVantrelAppWnd::GetErrorText() const
+{
+    std::lock_guard<std::mutex> guard(m_textLock);
+    return m_strErrorText;
+}
+
+void CVantrelAppWnd::SetErrorText(const CString& text)
+{
+    std::lock_guard<std::mutex> guard(m_textLock);
+    m_strErrorText = text;
+}
+
+UINT CVantrelAppWnd::RunCreateNewConnectionProc(LPVOID parameter)
+{
+    auto* request = static_cast<SignonParms*>(parameter);
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!request || !app || IsShuttingDown())
+        return 1;
+    app->CreateNewConnection(request);
+    return request->m_hSystem ? 0 : 1;
+}
+
+BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString system, CString& userId,
+                                           CString& password, BOOL needPassword, BOOL clearCanceled, int statusTag)
+{
+    if (!IsNewClientAccessInstalled())
+    {
+        Show(CString(kNoConnection) + " - FRK not installed", frame);
+        return FALSE;
+    }
+    if (!frame || !IsWindow(frame) || !notify || !IsWindow(notify) || IsShuttingDown())
+        return FALSE;
+    system.Trim();
+    if (system.IsEmpty())
+    {
+        Show(CString(kNoConnection) + " - system provided is blank", frame);
+        return FALSE;
+    }
+    if (GetConfiguredSystemType(system) != "Halvos")
+    {
+        Show(system + " - " + kNoConnection + " - system provided is not in the Halvos Connections View", frame);
+        return FALSE;
+    }
+    Progress(notify, 1, statusTag);
+    system.MakeLower();
+    ConnectionInfoPtr info = GetConnectionInfo(system);
+    if (clearCanceled)
+        info->m_bCanceled = 0;
+
+    // The client-access layer's connection to the system is the record's signed-on system object.
+    const bool connected = info->m_hSystem != 0;
+    VANTREL_LOG(system + " - fklCO_GetActiveConversations(" + system + ") returned " + (connected ? "1" : "0"),
+                LOG_RPCIF, "CVantrelAppWnd::IsConnectionAvailable");
+    if (connected && !info->m_strUserID.IsEmpty() && (!needPassword || !info->m_strPassword.IsEmpty()))
+    {
+        userId = info->m_strUserID;
+        userId.MakeUpper();
+        password = info->m_strPassword;
+        Progress(notify, 0, statusTag);
+        return TRUE;
+    }
+    if (!connected && info->m_strPassword.IsEmpty() && password.IsEmpty())
+    {
+        ConnectionInfoPtr defaults = GetConnectionInfo("DEFAULT_VANTREL_SIGNON");
+        if (!defaults->m_strUserID.IsEmpty())
+        {
+            userId = defaults->m_strUserID;
+            password = defaults->m_strPassword;
+        }
+    }
+
+    auto request = std::make_unique<SignonParms>();
+    request->m_strSystem = system;
+    request->m_iConnectionNumber = 0;
+    request->m_strUserID = userId;
+    request->m_strPassword = password;
+    request->m_hWndOwner = GetWindowHandle();
+    request->m_hSystem = 0;
+    CThreadHandle thread = StartAutoDeleteThread(&CVantrelAppWnd::RunCreateNewConnectionProc, request.get());
+    if (!thread)
+    {
+        Progress(notify, 0, statusTag);
+        Show(system + " - " + kNoConnection + " - RunCreateNewConnectionProc failed!", frame);
+        return FALSE;
+    }
+
+    const int limitSeconds = CVantrelPreferences::GetInt("VerifyConnections", 0) == 1 ? 30 : 10;
+    const HWND mainWindow = GetWindowHandle();
+    auto started = std::chrono::steady_clock::now();
+    bool ended = false;
+    while (true)
+    {
+        if (!IsWindow(mainWindow) || IsShuttingDown())
+            break;
+        if (std::chrono::steady_clock::now() - started > std::chrono::seconds(limitSeconds))
+            break;
+        if (platform::IsMainThread())
+        {
+            if (!PumpWhileWaiting(thread.Get()))
+            {
+                ended = true;
+                break;
+            }
+            Sleep(20);
+        }
+        else if (WaitForSingleObject(thread.Get(), 20) == WAIT_OBJECT_0)
+        {
+            ended = true;
+            break;
+        }
+    }
+    if (!ended)
+    {
+        // The worker still uses the request: it is left to it rather than freed under it.
+        Progress(notify, 0, statusTag);
+        info->m_bCanceled = 1;
+        (void)request.release();
+        Show(system + " - " + kNoConnection + " - CreateNewConnection failed (AppWnd pParams->sysHandle is 0)", frame);
+        return FALSE;
+    }
+    if (!request->m_hSystem)
+    {
+        Progress(notify, 0, statusTag);
+        info->m_bCanceled = 1;
+        const CString errorText = GetErrorText();
+        if (errorText.IsEmpty() || errorText == kConnectingText)
+            Show(system + " - " + kNoConnection + " - CreateNewConnection failed (AppWnd pParams->sysHandle is 0)",
+                 frame);
+        return FALSE;
+    }
+    info->m_hSystem = request->m_hSystem;
+    if (!info->m_strUserID.IsEmpty())
+        userId = info->m_strUserID;
+    if (!info->m_strPassword.IsEmpty())
+        password = info->m_strPassword;
+    // The remote command session of the system comes with the session manager.
+    if (!userId.IsEmpty())
+        CVantrelPreferences::SetConnectionString(system, "User ID", userId, FALSE);
+    else
+        userId = CVantrelPreferences::GetConnectionString(system, "User ID", FALSE);
+    userId.MakeUpper();
+    Progress(notify, 0, statusTag);
+    return TRUE;
+}
+
+BOOL CVantrelAppWnd::CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId,
+                                              CString& password, BOOL needPassword, BOOL clearCanceled,
+                                              int statusTag)
+{
+    if (!platform::IsMainThread())
+    {
+        Show("Can't create or get connection from a worker thread.  Contact Vantrel support", GetWindowHandle());
+        return FALSE;
+    }
+    const HWND handle = window ? window->GetWindowHandle() : nullptr;
+    if (!handle || !IsWindow(handle))
+    {
+        SetError("Can't create or get connection.  Window is invalid.", 0, 0, 0, FALSE, FALSE);
+        return FALSE;
+    }
+    CMainFrameLink* frame = window->GetWindowKind() == WindowKind::MainFrame ? window->GetOwnerFrame()
+                                                                             : GetOwningMainFrame(window);
+    const HWND frameHandle = frame && IsWindow(frame->GetWindowHandle()) ? frame->GetWindowHandle() : GetWindowHandle();
+    return IsConnectionAvailable(frameHandle, handle, system, userId, password, needPassword, clearCanceled,
+                                 statusTag);
+}
+
+BOOL CVantrelAppWnd::CheckConnection(const CString& system)
+{
+    if (!platform::IsMainThread())
+    {
+        Show("Can't create connection from a worker thread.  Contact Vantrel support", GetWindowHandle());
+        return FALSE;
+    }
+    CString user;
+    CString password;
+    return CheckConnectionForWindow(this, system, user, password, TRUE, TRUE, -1);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// One ODBC connection of a system under one connection index, as the per-system map
+// keeps it and the data managers that use it share it.
+#include "OdbcApi.h"
+#include "CString.h"
+#include "SyncObjects.h"
+
+#include <atomic>
+#include <set>
+#include <vector>
+
+class CODBCDataManager;
+
+class CODBCConnection
+{
+public:
+    SQLHENV m_envHandle = SQL_NULL_HENV;
+    SQLHDBC m_conHandle = SQL_NULL_HDBC;
+    SQLHSTMT m_queueStmtHandle = SQL_NULL_HSTMT;
+    int m_iCCSID = 37;
+    CString m_strSystem;
+    int m_iConnection = 0;
+    CString m_strUser;
+    CString m_strPassword; // memory only, never written out or logged
+    CString m_strJobName;
+    int m_iKind = 0;
+    std::atomic<bool> m_bScrollable{true};
+    std::atomic<bool> m_bDisconnecting{false};
+    CString m_strLastUsed;
+    CString m_strLastStatement;
+    CString m_strLastError;
+    std::atomic<bool> m_bFailed{false};
+    std::atomic<bool> m_bConnecting{false};
+    std::atomic<bool> m_bInUse{false};
+    CCriticalSection m_csConnection; // statement lock
+    std::vector<CODBCDataManager*> m_vecUsers;
+    CCriticalSection m_csUsers;
+    std::set<CString> m_setAliases;
+    CCriticalSection m_csAliases;
+
+    // Connected: m_conHandle set and neither failed nor connecting.
+    bool IsConnected() const { return m_conHandle != SQL_NULL_HDBC && !m_bFailed && !m_bConnecting; }
+};

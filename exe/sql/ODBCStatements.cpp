@@ -1,0 +1,650 @@
+// Statement preparation and execution of the data manager.
+#include "ODBCDataManager.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "HostTimestamps.h"
+#include "MessageCore.h"
+#include "NamedSQLLock.h"
+#include "OptionalLock.h"
+#include "TextHelpers.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace
+{
+const CString kSeparator = ";\r\n";
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool BeginsWith(const CString& upper, const char* head)
+{
+    return upper.Left(static_cast<int>(std::strlen(head))) == head;
+}
+
+CString Upper(CString text)
+{
+    text.MakeUpper();
+    return text;
+}
+} // namespace
+
+CParsedStatement CODBCDataManager::PrepareStatementText(const CString& text)
+{
+    return CStatementText::Prepare(text, IsHost());
+}
+
+void CODBCDataManager::FailStatement()
+{
+    m_lRecordCount = 0;
+    m_lRecordCountCopy = 0;
+    SetCanceled(TRUE);
+    if (IsConnectionLost())
+        ReconnectIfLost();
+}
+
+bool CODBCDataManager::BindParameters(std::vector<QByteArray>& buffers, std::vector<SQLLEN>& lengths)
+{
+    buffers.clear();
+    lengths.assign(m_vecParameters.size(), SQL_NTS);
+    for (const CString& value : m_vecParameters)
+        buffers.push_back(value.ToUtf8());
+    for (size_t i = 0; i < buffers.size(); ++i)
+    {
+        const SQLULEN size = static_cast<SQLULEN>(std::max<qsizetype>(buffers[i].size(), 1));
+        const SQLRETURN rc = SQLBindParameter(m_stmtHandle, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                              SQL_C_CHAR, SQL_VARCHAR, size, 0, buffers[i].data(),
+                                              static_cast<SQLLEN>(buffers[i].size() + 1), &lengths[i]);
+        if (!SQL_SUCCEEDED(rc))
+            return false;
+    }
+    return true;
+}
+
+void CODBCDataManager::OpenSQLStatement(CString script)
+{
+    if (!script.IsEmpty() && script.Right(1) == ";")
+        script += "\r\n";
+    if (m_bStop || m_bCancelRequested)
+        return;
+    if (!HasConnection())
+    {
+        CreateConnectionHandles(TRUE);
+        return;
+    }
+    if (m_bIdleCheck && m_pConnection)
+    {
+        int idle = 0;
+        {
+            COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSQLStatement");
+            idle = CVantrelDBConnectionMap::GetIdleMinutes(m_strSystemName, m_iConnectionIndex);
+        }
+        if (m_bConnected && idle >= m_iIdleMinutes)
+        {
+            m_bConnected = false;
+            if (IsConnectionLost())
+                ReconnectIfLost();
+            if (!m_bConnected)
+                CreateConnectionHandles(TRUE);
+            if (!m_bConnected)
+                return;
+            CVantrelDBConnectionMap::UpdateLastUsed(m_strSystemName, m_iConnectionIndex);
+            NotifyOwner();
+            OpenSQLStatement(script);
+            NotifyOwner();
+            return;
+        }
+    }
+    m_bEndOfData = FALSE;
+    m_bHandlesRecreated = false;
+    m_vecResultHistory.clear();
+    if (script.IsEmpty())
+    {
+        if (!IsOwnerWindow())
+            return;
+        script = m_pQueryDefinition->m_strSQL;
+    }
+    CString shown = CStatementText::Shorten(script);
+    shown.Replace("\r\n", "");
+    AddMessage("OpenSQLStatement - " + shown, TRUE);
+
+    m_iScriptOffset = 0;
+    CString remaining = script;
+    while (!m_bStop && !m_bCancelRequested)
+    {
+        const int separator = remaining.Find(kSeparator);
+        CString statement = separator >= 0 ? remaining.Left(separator) : remaining;
+        const CString after = separator >= 0 ? remaining.Mid(separator + 1) : CString();
+        const bool moreSeparators = after.Find(kSeparator) >= 0;
+        // Upper case only for the tests below: the statement runs as written.
+        CString upper = statement;
+        TrimUpper(upper);
+        m_parsedOpen = PrepareStatementText(upper);
+        CString cleaned = m_parsedOpen.m_strCleaned;
+        cleaned.Trim();
+        if (m_bNoRowLimit)
+            m_lRecordCount = 0;
+        const bool call = BeginsWith(cleaned, "CALL");
+        int consumed = statement.GetLength() + 1;
+        if (BeginsWith(cleaned, "SELECT") || BeginsWith(cleaned, "WITH") || (call && !moreSeparators))
+        {
+            statement.Trim();
+            if (m_bNoRowLimit && !call)
+            {
+                SetRecordCount(statement);
+                if (!m_bConnected)
+                {
+                    ReconnectIfLost();
+                    CreateConnectionHandles(TRUE);
+                    if (!HasConnection())
+                        return;
+                    SetRecordCount(statement);
+                }
+            }
+            if (!m_bStop && !m_bCancelRequested && !IsCanceled())
+                OpenSingleStatement(statement);
+            remaining.Empty();
+            break;
+        }
+        const bool procedure = BeginsWith(cleaned, "CREATE PROCEDURE") || BeginsWith(cleaned, "CREATE OR REPLACE PROCEDURE");
+        const bool function = BeginsWith(cleaned, "CREATE FUNCTION") || BeginsWith(cleaned, "CREATE OR REPLACE FUNCTION");
+        if (procedure || function)
+        {
+            const CString marker = procedure ? "--ENDPROCEDURE" : "--ENDFUNCTION";
+            const int end = remaining.Find(marker);
+            if (end < 0)
+            {
+                OpenSingleStatement(remaining);
+                remaining.Empty();
+                break;
+            }
+            OpenSingleStatement(remaining.Left(end));
+            consumed = end + 1;
+        }
+        else
+        {
+            statement.Trim();
+            OpenSingleStatement(statement);
+        }
+        if (separator >= 0 && !after.IsEmpty() && !IsCanceled())
+        {
+            m_iScriptOffset += consumed;
+            remaining = remaining.Mid(consumed);
+            if (remaining.Find(kSeparator) < 0)
+                break;
+        }
+        else
+        {
+            remaining = separator >= 0 ? CString() : CString();
+            break;
+        }
+    }
+    remaining.TrimRight();
+    if (!remaining.IsEmpty() && !IsCanceled())
+    {
+        // The last statement of a script needs no separator.
+        if (remaining.Left(1) == "\n")
+            remaining = remaining.Mid(1);
+        OpenSingleStatement(remaining);
+    }
+    if (!m_bStop && !m_bCancelRequested && m_pConnection)
+    {
+        COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSQLStatement");
+        m_pConnection->m_strLastUsed = FormatLocalTimestamp();
+        m_pConnection->m_strLastStatement = script;
+    }
+}
+
+void CODBCDataManager::OpenSingleStatement(CString statement)
+{
+    if (!GetAppWnd() || !IsOwnerWindow() || m_bStop || m_bCancelRequested || IsCanceled())
+        return;
+    if (!(m_pConnection && m_pConnection->IsConnected() && m_stmtHandle))
+        CreateConnectionHandles(TRUE);
+    ResetRowCounters(-1, -1);
+    m_strLastOpened = statement;
+    m_vecColumnNames.clear();
+    CancelSQL(FALSE);
+    SetCanceled(FALSE);
+    m_bNoResult = FALSE;
+
+    if (m_pQueryDefinition && m_bConnected && IsOwnerWindow())
+    {
+        SetSystem(m_pQueryDefinition->m_strSystemName);
+        if (statement.IsEmpty())
+            statement = m_pQueryDefinition->m_strSQL;
+        if (m_strLibraryName.IsEmpty())
+            m_strLibraryName = m_pQueryDefinition->GetLibraryName();
+        if (m_strFileName.IsEmpty())
+            m_strFileName = m_pQueryDefinition->m_strFileName;
+    }
+    if (statement.Right(3) == kSeparator)
+        statement = statement.Left(statement.GetLength() - 3);
+    CString execution = statement;
+    m_parsedOpen = PrepareStatementText(statement);
+    if (!m_parsedOpen.m_bWrapAllowed)
+    {
+        LogMsg("IFS_READ*, IFS_WRITE* cannot be used.  Use QSYS2.GET_CLOB_FROM_FILE() for text files or download the "
+               "file instead.",
+               0);
+        FailStatement();
+        return;
+    }
+    CString cleanedTrimmed = m_parsedOpen.m_strCleaned;
+    cleanedTrimmed.Trim();
+    if (cleanedTrimmed.IsEmpty())
+        return;
+    const CString upperStatement = Upper(statement);
+    const CString upperCleaned = Upper(cleanedTrimmed);
+    const bool hostData = IsHost() && m_strSystemName.Find("LOCAL_") < 0;
+    if (hostData && upperStatement.Find("OPTIMIZE FOR ") < 0 &&
+        (BeginsWith(upperCleaned, "SELECT") || BeginsWith(upperCleaned, "WITH")))
+    {
+        const CString clause = CString::Formatted(" OPTIMIZE FOR %d ROWS", 2 * m_iMaxRowsetSize);
+        statement += clause;
+        execution += clause;
+    }
+    const CString upperNow = Upper(statement);
+    if (hostData && upperNow.Find(" FOR FETCH ONLY") < 0 && upperNow.Find(" FOR READ ONLY") < 0 &&
+        upperNow.Find(" ROWS ONLY") < 0 && BeginsWith(upperCleaned, "SELECT"))
+        execution += " FOR FETCH ONLY";
+    if (m_bDebugLog)
+        LogMsg(CString::Formatted("OpenSingleStatement %sSQL:\n%s", m_bAsynchronous ? " multithreaded " : " ",
+                                  statement),
+               1);
+    if (!m_stmtHandle || !m_pConnection)
+    {
+        LogMsg("Stmt handle is NULL during OpenSingleStatement", 0);
+        FailStatement();
+        return;
+    }
+    {
+        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        SQLRETURN rc = SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROWS_FETCHED_PTR, &m_iRowsFetched, SQL_IS_POINTER);
+        if (!SQL_SUCCEEDED(rc))
+        {
+            AddMessage("Error: Unable to set rows fetched pointer");
+            FailStatement();
+            return;
+        }
+        rc = SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE,
+                            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(1)), SQL_IS_UINTEGER);
+        if (!SQL_SUCCEEDED(rc))
+        {
+            AddMessage("Error: Unable to set row array size");
+            FailStatement();
+            return;
+        }
+    }
+    if (!IsOwnerWindow())
+        return;
+    const auto started = std::chrono::steady_clock::now();
+    m_strErrorStatement = execution;
+    m_parsedOpen = PrepareStatementText(execution);
+    const CString executed = m_parsedOpen.m_strCleaned;
+    CloseCursor();
+    {
+        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        SQLFreeStmt(m_stmtHandle, SQL_UNBIND);
+        SQLFreeStmt(m_stmtHandle, SQL_RESET_PARAMS);
+    }
+    if (IsHost() && m_iConnectionIndex > 0)
+        LogMsg("Running SQL statement, please wait...", 0);
+    if (IsHost())
+        LogMsg("SQLExecDirect " + executed.Left(250), 2);
+
+    SQLRETURN rc = SQL_ERROR;
+    {
+        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        CNamedSQLLock named(Upper(executed));
+        std::vector<QByteArray> buffers;
+        std::vector<SQLLEN> lengths;
+        if (BindParameters(buffers, lengths))
+        {
+            const QByteArray text = executed.ToUtf8();
+            rc = SQLExecDirect(m_stmtHandle, (SQLCHAR*)text.constData(), SQL_NTS);
+        }
+    }
+    if (!IsOwnerWindow())
+        return;
+    const CString timing = CString::Formatted("(%lld ms)", MillisecondsSince(started));
+    const bool success = SQL_SUCCEEDED(rc);
+    if (IsHost() && m_hOwnerFrame)
+    {
+        const CString line = (success ? CString("SQLExecDirect took ") + timing
+                                      : CString("Error: SQLExecDirect failed ") + timing) +
+                             CString::Formatted(" rc = %d", static_cast<int>(rc));
+        if (!success)
+            LogMsg(line, 0);
+        else if (!m_bDebugLog)
+            LogMsg(line, MillisecondsSince(started) > 1000 ? 1 : 2);
+        else
+            LogMsg(line, 0);
+    }
+    if (success)
+    {
+        if (Upper(executed).Find("GENERATE_SQL") >= 0)
+            m_bScrollableFetch = false;
+        m_bCursorOpen = TRUE;
+        AddMessage("Success! SQLExecDirect " + timing);
+        m_vecResultHistory.push_back({statement, CString(), CString(), CString(), "0"});
+        if (m_bDebugLog && m_bStop)
+        {
+            LogMsg(CString::Formatted("Prepare [SQLExecDirect] CANCELED by user %s", timing), 0);
+            return;
+        }
+    }
+    else
+    {
+        if (m_bDebugLog)
+            LogMsg(CString::Formatted("Prepare [SQLExecDirect] FAILED %s", timing), 0);
+        m_lRecordCount = 0;
+        m_lRecordCountCopy = 0;
+        SetCanceled(TRUE);
+        const bool wasConnected = m_bConnected;
+        const CString errorText = GetSQLErrorText(m_strSystemName);
+        if (!errorText.IsEmpty())
+        {
+            LogMsg(errorText, 0);
+            AddMessage("Error: SQLExecDirect  " + errorText);
+        }
+        m_vecResultHistory.push_back({statement.Left(3000), CString(), errorText, CString(), "1"});
+        if (HasConnection())
+        {
+            if (m_pQueryDefinition)
+            {
+                SQLINTEGER offset = 0;
+                if (SQL_SUCCEEDED(SQLGetStmtAttr(m_stmtHandle, 2114, &offset, 0, nullptr)))
+                {
+                    // The driver counts in the executed text, which lost its comments.
+                    const auto& map = m_parsedOpen.m_vecCleanedToText;
+                    if (offset > 0 && static_cast<size_t>(offset) <= map.size())
+                        offset = map[static_cast<size_t>(offset - 1)] + 1;
+                    if (offset > m_iErrorOffsetShift)
+                        offset -= m_iErrorOffsetShift;
+                    m_pQueryDefinition->m_iErrorOffset = static_cast<int>(offset);
+                    m_pQueryDefinition->m_strErrorText = errorText;
+                }
+            }
+            NotifyOwner();
+        }
+        else if (wasConnected && IsHost() && !m_bReconnecting)
+        {
+            // A lost link: the connection is made anew and the statement runs once more.
+            ReconnectIfLost();
+            if (CreateConnectionHandles(TRUE) && HasConnection())
+            {
+                SetCanceled(FALSE);
+                AddMessage("Reconnected, running the statement again");
+                const BYTE wasReconnecting = m_bReconnecting;
+                m_bReconnecting = true;
+                OpenSingleStatement(statement);
+                m_bReconnecting = wasReconnecting;
+            }
+        }
+        return;
+    }
+    SQLSMALLINT columns = 0;
+    {
+        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
+        rc = SQLNumResultCols(m_stmtHandle, &columns);
+    }
+    if (!SQL_SUCCEEDED(rc))
+    {
+        if (BeginsWith(upperCleaned, "SELECT"))
+        {
+            AddMessage("Error: Unable to determine the number of columns in the current result set.");
+            ReconnectIfLost();
+            SetCanceled(TRUE);
+            m_lRecordCount = 0;
+            m_lRecordCountCopy = 0;
+        }
+        return;
+    }
+    m_iColumnCount = columns;
+    m_bNoResult = !IsCanceled() && m_iColumnCount == 0;
+    if (m_iColumnCount > 0)
+    {
+        for (SQLSMALLINT column = 1; column <= columns; ++column)
+        {
+            SQLCHAR name[256] = {};
+            SQLSMALLINT nameLength = 0;
+            SQLSMALLINT type = 0;
+            SQLULEN size = 0;
+            SQLSMALLINT digits = 0;
+            SQLSMALLINT nullable = 0;
+            SQLDescribeCol(m_stmtHandle, column, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
+            m_vecColumnNames.emplace_back(reinterpret_cast<char*>(name));
+        }
+    }
+    else if (!m_bNoResultSetExpected && !m_bCounting &&
+             (BeginsWith(upperCleaned, "SELECT") || BeginsWith(upperCleaned, "WITH") ||
+              BeginsWith(upperCleaned, "CALL")))
+    {
+        AddMessage("Error: the statement returned no result set");
+        m_vecResultHistory.push_back({statement.Left(3000), CString(), "No result set", CString(), "1"});
+    }
+}
+
+BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
+{
+    if (!m_pConnection)
+    {
+        VANTREL_LOG("CODBCDataManager::ExecuteSQLStatement aborting; m_pConnection is NULL", LOG_ERROR,
+                    "CODBCDataManager::ExecuteSQLStatement");
+        return FALSE;
+    }
+    CloseCursor();
+    if (m_bDebugLog)
+        LogMsg("SQLExecDirect: " + statement, 1);
+    const auto started = std::chrono::steady_clock::now();
+    SQLRETURN rc = SQL_ERROR;
+    {
+        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::ExecuteSQLStatement");
+        CNamedSQLLock named(statement);
+        if (m_stmtHandle)
+        {
+            SQLFreeStmt(m_stmtHandle, SQL_RESET_PARAMS);
+            std::vector<QByteArray> buffers;
+            std::vector<SQLLEN> lengths;
+            if (BindParameters(buffers, lengths))
+            {
+                const QByteArray text = statement.ToUtf8();
+                rc = SQLExecDirect(m_stmtHandle, (SQLCHAR*)text.constData(), SQL_NTS);
+            }
+        }
+        m_pConnection->m_strLastUsed = FormatLocalTimestamp();
+        m_pConnection->m_strLastStatement = statement;
+    }
+    const CString timing = CString::Formatted("(%lld ms, completed at %s)", MillisecondsSince(started),
+                                              FormatHostTimestamp(std::time(nullptr), false, true));
+    if (!SQL_SUCCEEDED(rc))
+    {
+        SetCanceled(TRUE);
+        CString title = "Unable to execute SQL statement";
+        if (!m_strJobName.IsEmpty())
+            title += " within job name " + m_strJobName;
+        m_strErrorStatement = statement;
+        const CString errorText = m_stmtHandle ? GetSQLErrorText(m_strSystemName) : CString("Stmt handle is NULL");
+        if (!quiet && IsHost() && m_pQueryDefinition)
+            m_pQueryDefinition->OnSQLError(errorText);
+        AddMessage("Error: " + title + ": " + errorText);
+        if (m_bDebugLog)
+            LogMsg(CString::Formatted("Execute [SQLExecDirect] FAILED %s", timing), 0);
+        return FALSE;
+    }
+    AddMessage("Success! SQLExecDirect " + timing);
+    m_vecResultHistory.push_back({statement, CString(), CString(), CString(), "0"});
+    if (m_bDebugLog)
+        LogMsg(CString::Formatted("Execute [SQLExecDirect] successful %s", timing), 1);
+    // A statement that succeeded is never run a second time, connected flag or not.
+    return TRUE;
+}
+
+CString CVantrelDBConnectionMap::BuildQcmdexcCall(const CString& command, const CString& separator,
+                                                  BOOL lengthAfterDoubling)
+{
+    CString doubled = command;
+    doubled.Replace("'", "''");
+    const int length = lengthAfterDoubling ? doubled.GetLength() : command.GetLength();
+    return "CALL QSYS" + separator + "QCMDEXC ('" + doubled + "', " + PadLeftZeros(CString::Formatted("%d", length), 10) +
+           ".00000)";
+}
+
+BOOL CODBCDataManager::RunCLCommand(CString command, BOOL quiet, BOOL runNow, const CString&)
+{
+    const CString statement = CVantrelDBConnectionMap::BuildQcmdexcCall(command, m_strSeparator, runNow);
+    if (runNow)
+        return ExecuteSQLStatement(statement, quiet);
+    // The SQL queue comes with its own part; until then a queued command runs at once.
+    return ExecuteSQLStatement(statement, quiet);
+}
+
+void CODBCDataManager::SetRecordCount(CString statement)
+{
+    if (!IsOwnerWindow() || statement.Find(kSeparator) >= 0 || m_bStop || m_bCancelRequested)
+        return;
+    if (m_strSystemName.Find("LOCAL_VANTREL") >= 0 || m_strSystemName.Find("NOTES_") >= 0)
+    {
+        if (!m_pOwnerWnd || m_pOwnerWnd->GetWindowKind() != WindowKind::VirtualListCtrl)
+        {
+            m_lRecordCount = m_lRecordCountCopy = 10000;
+            return;
+        }
+    }
+    m_bCounting = TRUE;
+    m_bWithCount = FALSE;
+    if (!m_pQueryDefinition->m_strPreCountSQL.IsEmpty() &&
+        ExecuteSQLStatement(m_pQueryDefinition->m_strPreCountSQL, FALSE))
+        m_pQueryDefinition->m_strPreCountSQL.Empty();
+    if (statement.IsEmpty())
+        statement = m_pQueryDefinition->m_strSQL;
+    statement.TrimRight();
+    CParsedStatement parsed = PrepareStatementText(Upper(statement));
+    CString cleaned = parsed.m_strCleaned;
+    cleaned.Trim();
+    if (cleaned.GetLength() >= 5 && BeginsWith(cleaned, "WITH"))
+        m_bWithCount = TRUE;
+    CString upper = Upper(statement);
+    const int optimize = upper.Find("OPTIMIZE FOR ");
+    if (IsHost() && optimize >= 0)
+    {
+        const int rows = upper.Find("ROWS", optimize);
+        if (rows > optimize)
+        {
+            statement = statement.Left(optimize) + statement.Mid(rows + 4);
+            upper = Upper(statement);
+        }
+    }
+    for (const char* clause : {"FOR FETCH ONLY", "FOR READ ONLY"})
+    {
+        const int at = upper.Find(clause);
+        if (at >= 0)
+        {
+            statement = statement.Left(at) + statement.Mid(at + static_cast<int>(std::strlen(clause)));
+            upper = Upper(statement);
+        }
+    }
+    m_bCountChanged = statement != m_strLastCounted;
+    m_strLastCounted = statement;
+    if (statement.IsEmpty())
+    {
+        m_lRecordCount = m_lRecordCountCopy = 0;
+        m_bCounting = FALSE;
+        return;
+    }
+    CString count;
+    if (m_bWithCount)
+    {
+        const int marker = statement.Find("--ENDWITH");
+        if (marker < 1)
+        {
+            m_lRecordCount = m_lRecordCountCopy = 10000;
+            m_bCounting = FALSE;
+            return;
+        }
+        count = statement.Left(marker) + "\r\n--ENDWITH\r\nSELECT count(*) from (" +
+                statement.Mid(marker + static_cast<int>(std::strlen("--ENDWITH"))) + "\r\n) RECCOUNT";
+    }
+    else
+    {
+        count = "select count(*) FROM (" + statement + "\r\n) RECCOUNT";
+        m_iErrorOffsetShift = CString("select count(*) FROM (").GetLength();
+    }
+    if (IsHost())
+        count += " OPTIMIZE FOR 1 ROW";
+    AddMessage("SetRecordCount - " + CStatementText::Shorten(count));
+    m_parsedCount = PrepareStatementText(count);
+    OpenSingleStatement(count);
+    m_iErrorOffsetShift = 0;
+    if (m_bStop || IsCanceled() || m_bCancelRequested)
+    {
+        m_bCounting = FALSE;
+        if (m_vecResultHistory.empty())
+            m_lRecordCount = m_lRecordCountCopy = 0;
+        return;
+    }
+    m_lRecordCount = 1;
+    PrepareCache(0, 1, 0, nullptr, FALSE);
+    CString first = "0";
+    GetCachedText(0, first, 0);
+    const long counted = TextToLong(first);
+    m_lPageNumber = 0;
+    m_lPageCount = m_lRowsPerPage > 0 ? counted / m_lRowsPerPage + 1 : 1;
+    m_lRecordCount = m_lRecordCountCopy = counted;
+    if (m_mapRowCache.empty())
+        m_lRecordCount = m_lRecordCountCopy = 0;
+    m_bCounting = FALSE;
+}
+
+BOOL CODBCDataManager::PrepareCache(long first, long last, int, void*, BOOL)
+{
+    if (!m_stmtHandle || !m_pConnection || m_iColumnCount <= 0 || !m_bCursorOpen)
+        return FALSE;
+    m_bFetching = true;
+    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
+    long row = 0;
+    while (row < last && !m_bCancelRequested)
+    {
+        const SQLRETURN rc = SQLFetch(m_stmtHandle);
+        if (!SQL_SUCCEEDED(rc))
+        {
+            m_bEndOfData = rc == SQL_NO_DATA;
+            break;
+        }
+        if (row >= first)
+        {
+            std::vector<CString> cells;
+            for (int column = 1; column <= m_iColumnCount; ++column)
+            {
+                char buffer[4096] = {};
+                SQLLEN indicator = 0;
+                SQLGetData(m_stmtHandle, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, buffer, sizeof buffer,
+                           &indicator);
+                cells.emplace_back(indicator == SQL_NULL_DATA ? CString() : CString(buffer));
+            }
+            m_mapRowCache[row] = std::move(cells);
+        }
+        ++row;
+    }
+    m_lTotalFetched = std::max<long>(m_lTotalFetched, row);
+    SQLCloseCursor(m_stmtHandle);
+    m_bCursorOpen = FALSE;
+    m_bFetching = false;
+    return TRUE;
+}
+
+BOOL CODBCDataManager::Requery()
+{
+    if (!m_bConnected && !CreateConnectionHandles(TRUE))
+        return FALSE;
+    m_pQueryDefinition->WrapPagingSQL(0);
+    return RunSQL();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The base of every data manager: its activity flags, owner windows, counters, paging
+// and the row cache that owner-data lists read.
+#include "DataManagerLink.h"
+#include "Win32Types.h"
+
+#include <atomic>
+#include <map>
+#include <vector>
+
+class IVantrelWindow;
+class CMainFrameLink;
+class CVantrelQueryDefinition;
+
+class CVirtualDataManager : public IDataManagerLink
+{
+public:
+    static constexpr DWORD kSignature = 0x47444243;
+
+    // Reads the rows per page for the data-source kind (0 host, 5 local catalogue, 6 notes).
+    CVirtualDataManager(CVantrelQueryDefinition* definition, int dataSourceKind);
+    ~CVirtualDataManager() override;
+    CVirtualDataManager(const CVirtualDataManager&) = delete;
+    CVirtualDataManager& operator=(const CVirtualDataManager&) = delete;
+
+    // IDataManagerLink
+    bool IsValidDataManager() const override;
+    bool IsRunning() const override { return m_bRunning.load(); }
+    bool IsCanceling() const override { return m_bCancelRequested.load() || m_bCancelWorkerActive.load(); }
+    bool IsCanceled() const override { return m_bFailedOrCanceled.load(); }
+    void CancelSQL(BOOL) override {}
+    void SetCanceled(BOOL canceled) override { m_bFailedOrCanceled.exchange(canceled != FALSE); }
+    void SetSystem(const CString& system) override;
+    CString GetSystemName() const override { return m_strSystemName; }
+    void Reset() override;
+
+    // True while any activity flag is set.
+    virtual BOOL IsBusy() const;
+    // Empties the cache window and the counters before a run (-1, -1: all).
+    void ResetRowCounters(long first, long last);
+    // Frees every cached row outside first..last; (-1, -1) empties the cache.
+    void TrimCacheToWindow(long first, long last);
+    BOOL IsRowInCache(long row) const;
+    int GetCachedRowCount() const { return static_cast<int>(m_mapRowCache.size()); }
+    // The record count, or the rows fetched when that is set and smaller.
+    long GetRecordCount() const;
+
+    // Row walking over the cache.
+    void MoveFirstRow() { m_lCurrentRow = 0; }
+    BOOL IsEOF() const;
+    void MoveNextRow();
+    // FALSE, with the text empty, when no column has that name.
+    virtual BOOL GetFieldValue(const CString& column, CString& value, long row = -1, int flag = 0);
+    // FALSE for a column outside the column count.
+    virtual BOOL GetCellText(int column, CString& text, long row = -1, int flag = 0);
+    virtual BOOL GetCachedText(int column, CString& text, long row);
+
+    // Identity and owner.
+    DWORD m_dwSignature = kSignature;
+    CVantrelQueryDefinition* m_pDefinition;
+    HWND m_hOwnerWnd = nullptr;
+    IVantrelWindow* m_pOwnerWnd = nullptr;
+    HWND m_hOwnerFrame = nullptr;
+    CMainFrameLink* m_pOwnerFrame = nullptr;
+    CString m_strSystemName;
+    CString m_strLibraryName;
+    CString m_strFileName;
+    CString m_strMemberName;
+    CString m_strLogPrefix;
+    int m_iDataSourceKind;
+    int m_iConnectionIndex = 0;
+
+    // Activity flags, single bytes written atomically.
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bCancelWorkerActive{false};
+    std::atomic<bool> m_bCancelRequested{false};
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bFailedOrCanceled{false};
+    std::atomic<bool> m_bHandlesRecreated{false};
+    std::atomic<bool> m_bReconnecting{false};
+    std::atomic<bool> m_bFetching{false};
+    std::atomic<bool> m_bFilling{false};
+    BYTE m_bWaitForWorker = FALSE;
+    std::atomic<bool> m_bConnected{false};
+    std::atomic<bool> m_bInvalidCursor{false};
+
+    // Counters and paging.
+    int m_iRowSetSize = 0;
+    int m_iColumnCount = 0;
+    long m_lRecordCount = 0;
+    long m_lRecordCountCopy = 0;
+    long m_lTotalFetched = 0;
+    long m_lCurrentRow = 0;
+    long m_lPageNumber = 0;
+    long m_lPageCount = 0;
+    long m_lRowsPerPage = 0;
+    BYTE m_bCacheOption = 0;
+    BYTE m_bLayoutOption = 0;
+    BOOL m_bOnDemandCache = FALSE;
+
+    // Row cache: row number to its cell texts; the result's column names in order.
+    std::map<long, std::vector<CString>> m_mapRowCache;
+    std::vector<CString> m_vecColumnNames;
+};

@@ -1,0 +1,412 @@
+// Data managers, the connection map and the connect against the simulated host.
+#include "AppLog.h"
+#include "Globals.h"
+#include "HostSimFixture.h"
+#include "ODBCDataManager.h"
+#include "Registry.h"
+#include "SqlTestSupport.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelODBCMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <QtCore/QFile>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+namespace
+{
+const char* const kDummy = "SELECT * FROM SYSKVD/SYSDUMMY1";
+
+class DataManagerHostTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The driver reads the system's address from the process's default registry store.
+        s_host = new HostSimFixture;
+        QString error;
+        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_host;
+        s_host = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        const std::string root = std::getenv("VANTREL_TEST_ROOT");
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        CVantrelLog::Close();
+        m_logPath = QString::fromStdString(root + "/log-" + name + ".log");
+        g_strLogFilePath = CString(m_logPath);
+        CVantrelLog::SetDebugLog(true);
+        CVantrelPreferences::Cleanup();
+        // The password goes in the connection string: the test has no sign-on cache.
+        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+        LoadClientJobOptions();
+        m_app = std::make_unique<SqlTestAppWnd>(CString(s_host->User()), CString(s_host->Password()));
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+        {
+            for (const CString& text : m_app->Texts())
+                ADD_FAILURE() << "shown: " << text.ToStdString();
+        }
+        CVantrelDBConnectionMap::DisconnectAll(System());
+        m_app.reset();
+        CVantrelLog::SetDebugLog(false);
+        CVantrelLog::Close();
+    }
+
+    static CString System() { return CString(s_host->Settings().systemName); }
+    QString LogText() const
+    {
+        CVantrelLog::Close();
+        QFile file(m_logPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // A host definition with the statement.
+    std::unique_ptr<CVantrelQueryDefinition> Definition(const CString& sql)
+    {
+        auto definition = std::make_unique<CVantrelQueryDefinition>(System(), "", "", "");
+        definition->SetSQL(sql);
+        return definition;
+    }
+    std::unique_ptr<CODBCDataManager> Manager(CVantrelQueryDefinition* definition, SqlOwnerWindow& owner,
+                                              BYTE asynchronous, BYTE waitForWorker)
+    {
+        return std::make_unique<CODBCDataManager>(definition, &owner, FALSE, 0, CString(), asynchronous, FALSE,
+                                                  nullptr, nullptr, waitForWorker);
+    }
+
+    static HostSimFixture* s_host;
+    QString m_logPath;
+    std::unique_ptr<SqlTestAppWnd> m_app;
+};
+
+HostSimFixture* DataManagerHostTest::s_host = nullptr;
+
+TEST_F(DataManagerHostTest, EveryRunPostsExactlyOneFinishedMessage)
+{
+    struct Case
+    {
+        const char* name;
+        const char* sql;
+        BYTE asynchronous;
+        BYTE waitForWorker;
+        BYTE postFinished;
+        BOOL result;
+        LPARAM lParam;  // -1: no message
+        bool canceled;
+    };
+    const Case cases[] = {
+        {"asynchronous", kDummy, TRUE, FALSE, TRUE, TRUE, 1, false},
+        {"waited", kDummy, TRUE, TRUE, TRUE, TRUE, 1, false},
+        {"inline", kDummy, FALSE, FALSE, TRUE, TRUE, 0, false},
+        {"blank", "   ", TRUE, FALSE, TRUE, FALSE, 0, true},
+        {"inline error", "SELECT * FROM QGPL/NOSUCHFILE", FALSE, FALSE, TRUE, FALSE, 0, true},
+        {"asynchronous, not posting", kDummy, TRUE, FALSE, FALSE, TRUE, -1, false},
+        {"waited, not posting", kDummy, TRUE, TRUE, FALSE, TRUE, -1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SqlOwnerWindow owner;
+        auto definition = Definition(c.sql);
+        auto manager = Manager(definition.get(), owner, c.asynchronous, c.waitForWorker);
+        ASSERT_TRUE(manager->HasConnection());
+        manager->m_bPostFinished = c.postFinished;
+        EXPECT_EQ(manager->RunSQL(), c.result) << manager->GetMessageLog().ToStdString();
+        if (c.lParam >= 0)
+        {
+            ASSERT_TRUE(owner.WaitForFinished(1, 10000));
+        }
+        // Time for a second message, which must not come.
+        const auto idle = std::chrono::steady_clock::now() + std::chrono::milliseconds(c.lParam >= 0 ? 300 : 1500);
+        while (std::chrono::steady_clock::now() < idle)
+            platform::PumpEvents(nullptr, 20);
+        EXPECT_FALSE(manager->IsRunning());
+        if (c.lParam >= 0)
+            EXPECT_EQ(owner.Finished(), std::vector<LPARAM>{c.lParam});
+        else
+            EXPECT_TRUE(owner.Finished().empty());
+        EXPECT_EQ(manager->IsCanceled(), c.canceled) << manager->GetMessageLog().ToStdString();
+        if (!c.canceled)
+        {
+            EXPECT_EQ(manager->GetRecordCount(), 1);
+            CString value;
+            EXPECT_TRUE(manager->GetFieldValue("REQD", value, 0));
+            EXPECT_EQ(value, "Y");
+        }
+    }
+}
+
+TEST_F(DataManagerHostTest, BlankStatementSaysSo)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(" ");
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    EXPECT_FALSE(manager->RunSQL());
+    EXPECT_NE(manager->GetMessageLog().Find("Error: SQL statement is blank.\r\n"), -1);
+}
+
+TEST_F(DataManagerHostTest, ManagersOnIndexesOneAndThreeRunSideBySide)
+{
+    SqlOwnerWindow explorer(WindowKind::TreeView);
+    SqlOwnerWindow list(WindowKind::VirtualListCtrl);
+    auto first = Definition("SELECT REQD FROM SYSKVD/SYSDUMMY1");
+    auto second = Definition("SELECT REQD AS R FROM SYSKVD/SYSDUMMY1");
+    auto one = Manager(first.get(), explorer, TRUE, FALSE);
+    auto three = Manager(second.get(), list, TRUE, FALSE);
+    ASSERT_TRUE(one->HasConnection() && three->HasConnection());
+    EXPECT_EQ(one->m_iConnectionIndex, 1);
+    EXPECT_EQ(three->m_iConnectionIndex, 3);
+    EXPECT_NE(one->GetConnection(), three->GetConnection());
+
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(s_host->Control("delay 2000"), "ok");
+    ASSERT_TRUE(one->RunSQL());
+    PumpFor(300);  // the first run's request has taken the delay
+    ASSERT_EQ(s_host->Control("delay 2000"), "ok");
+    ASSERT_TRUE(three->RunSQL());
+    ASSERT_TRUE(explorer.WaitForFinished(1, 5000));
+    ASSERT_TRUE(list.WaitForFinished(1, 5000));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(elapsed, 2000);
+    EXPECT_LT(elapsed, 3000);
+    EXPECT_FALSE(one->IsCanceled());
+    EXPECT_FALSE(three->IsCanceled());
+}
+
+TEST_F(DataManagerHostTest, BusyConnectionGivesTheNextThousand)
+{
+    SqlOwnerWindow list(WindowKind::VirtualListCtrl);
+    SqlOwnerWindow dialog(WindowKind::Dialog);
+    auto first = Definition(kDummy);
+    auto busy = Manager(first.get(), list, TRUE, FALSE);
+    ASSERT_EQ(busy->m_iConnectionIndex, 3);
+    ASSERT_EQ(s_host->Control("delay 1500"), "ok");
+    ASSERT_TRUE(busy->RunSQL());
+    auto second = Definition(kDummy);
+    auto next = Manager(second.get(), dialog, TRUE, FALSE);
+    EXPECT_EQ(next->m_iConnectionIndex, 1003);
+    ASSERT_TRUE(list.WaitForFinished(1, 5000));
+
+    SqlOwnerWindow other;
+    auto third = Definition(kDummy);
+    auto inlineManager = Manager(third.get(), other, FALSE, FALSE);
+    EXPECT_EQ(inlineManager->m_iConnectionIndex, 0);
+}
+
+TEST_F(DataManagerHostTest, CancelEndsADelayedStatementWithinASecond)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    ASSERT_EQ(s_host->Control("delay 30000"), "ok");
+    ASSERT_TRUE(manager->RunSQL());
+    PumpFor(300);
+    const auto canceled = std::chrono::steady_clock::now();
+    manager->CancelSQL(TRUE);
+    manager->CancelSQL(TRUE);  // the second request does nothing
+    ASSERT_TRUE(owner.WaitForFinished(1, 5000));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - canceled).count();
+    EXPECT_LT(elapsed, 1000);
+    PumpFor(500);
+    EXPECT_EQ(owner.Finished(), std::vector<LPARAM>{1});
+    EXPECT_TRUE(manager->IsCanceled());
+    EXPECT_EQ(manager->m_strLastSQLState, "HY008");
+    EXPECT_NE(manager->GetMessageLog().Find("Success!"), -1) << manager->GetMessageLog().ToStdString();
+
+    // The job serves the next run as usual.
+    manager->CancelSQL(FALSE);
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(owner.WaitForFinished(2, 10000));
+    EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+}
+
+TEST_F(DataManagerHostTest, CancelWhileIdleStopsAndTheNextRunClearsIt)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    manager->CancelSQL(TRUE);
+    EXPECT_TRUE(manager->m_bStop);
+    EXPECT_FALSE(manager->m_bCancelRequested);
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(owner.WaitForFinished(1, 10000));
+    EXPECT_FALSE(manager->IsCanceled());
+    EXPECT_EQ(manager->GetRecordCount(), 1);
+}
+
+TEST_F(DataManagerHostTest, EndedJobIsReconnectedAndTheRunRetriedOnce)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    const CString job = manager->GetConnection()->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26);
+    ASSERT_EQ(s_host->Control("endjob " + job.ToStdString()), "ok");
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(owner.WaitForFinished(1, 20000));
+    PumpFor(300);
+    EXPECT_EQ(owner.Finished(), std::vector<LPARAM>{1});
+    EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+    EXPECT_EQ(manager->GetRecordCount(), 1);
+    ASSERT_TRUE(manager->HasConnection());
+    EXPECT_NE(manager->GetConnection()->m_strJobName, job);
+    const QString log = LogText();
+    EXPECT_EQ(log.count(QStringLiteral("CONNECTION LOST!")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Connection lost, reconnecting.")));
+}
+
+TEST_F(DataManagerHostTest, SyntaxErrorGivesItsOffsetAndMessage)
+{
+    SqlOwnerWindow owner;
+    const CString bad = "SELECT * FROM SYSKVD/SYSDUMMY1 WHERE WHERE";
+    auto definition = Definition(bad);
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(owner.WaitForFinished(1, 10000));
+    PumpFor(200);
+    EXPECT_TRUE(manager->IsCanceled());
+    const auto positions = owner.ErrorPositions();
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(bad.Mid(positions.back().m_iOffset - 1, 5), "WHERE");
+    EXPECT_EQ(positions.back().m_strText.Left(7), "SQL0104") << positions.back().m_strText.ToStdString();
+    EXPECT_EQ(definition->m_iErrorOffset, positions.back().m_iOffset);
+    // The message, then its second-level help with the formatting codes resolved.
+    const CString text = positions.back().m_strText;
+    const int help = text.Find("\r\n");
+    ASSERT_GT(help, 0) << text.ToStdString();
+    EXPECT_NE(text.Mid(help).Find("Cause . . . . . :   A syntax error was found"), -1) << text.ToStdString();
+    EXPECT_EQ(text.Find("&N"), -1);
+    EXPECT_EQ(text.Find("&P"), -1);
+    bool recorded = false;
+    for (const auto& record : manager->GetResultHistory())
+        recorded = recorded || (record.size() == 4 && record[1] == "SQL0104");
+    EXPECT_TRUE(recorded);
+}
+
+TEST_F(DataManagerHostTest, PasswordNeverReachesTheLog)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, FALSE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    ASSERT_TRUE(manager->RunSQL());
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral(";PWD=<password>;SIGNON=1")));
+    EXPECT_FALSE(log.contains(QString::fromStdString(s_host->Password()))) << log.toStdString();
+}
+
+TEST_F(DataManagerHostTest, HostJobIsSetUpAndKnown)
+{
+    CVantrelPreferences::SetInt("InstallRemoveLibsAboveQSYS", 1, TRUE);
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, FALSE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    const CString job = manager->GetConnection()->m_strJobName;
+    EXPECT_EQ(job.Left(10), "QZDASOINIT");
+    // Nothing went wrong in the set-up: no message box texts.
+    for (const CString& text : m_app->Texts())
+        EXPECT_EQ(text.Find("QZKMCKQSYS"), -1) << text.ToStdString();
+
+    // The fallback asks the server library's program, whose escape message names the job.
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, manager->GetConnection()->m_conHandle, &statement)));
+    EXPECT_EQ(CVantrelDBConnectionMap::QueryServerJob(System(), nullptr, statement), job);
+    EXPECT_TRUE(CVantrelDBConnectionMap::RunHostCommand(nullptr, System(), statement, "CALL QZKMGUI/QZKMCKQSYS", TRUE));
+    EXPECT_TRUE(CVantrelDBConnectionMap::RunHostCommand(nullptr, System(), statement,
+                                                        "SNDPGMMSG MSG('It''s') MSGTYPE(*INFO)", TRUE));
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    EXPECT_TRUE(manager->RunCLCommand("SNDPGMMSG MSG('It''s') MSGTYPE(*INFO)", TRUE, TRUE, CString()));
+}
+
+TEST_F(DataManagerHostTest, KeepAliveDropsADeadConnectionAndTheNextUseReconnects)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    const int index = manager->m_iConnectionIndex;
+    const CString job = manager->GetConnection()->m_strJobName;
+    ASSERT_EQ(s_host->Control("drop " + job.ToStdString()), "ok");
+    EXPECT_TRUE(CVantrelDBConnectionMap::GetMaps(FALSE));
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection(System(), index));
+    EXPECT_FALSE(manager->HasConnection());
+    EXPECT_TRUE(LogText().contains(QStringLiteral("CONNECTION LOST! ")));
+
+    ASSERT_TRUE(manager->Initialize(0, 0));
+    ASSERT_TRUE(owner.WaitForFinished(1, 10000));
+    EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+    ASSERT_TRUE(CVantrelDBConnectionMap::HasConnection(System(), index));
+    EXPECT_NE(manager->GetConnection()->m_strJobName, job);
+}
+
+TEST_F(DataManagerHostTest, FailedConnectIsTriedAgainOnTheNextRequest)
+{
+    m_app->m_bRefuse = true;
+    SqlOwnerWindow owner;
+    CString error;
+    CODBCConnection* failed = CVantrelDBConnectionMap::ODBCConnectMulti(
+        m_app->GetWindowHandle(), owner.GetWindowHandle(), System(), error, 0, "", "", 7, "", TRUE);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->m_bFailed);
+    EXPECT_EQ(error, "Connection in map is not available");
+    // A transient refusal does not leave the index failed.
+    m_app->m_bRefuse = false;
+    CODBCConnection* record = CVantrelDBConnectionMap::ODBCConnectMulti(
+        m_app->GetWindowHandle(), owner.GetWindowHandle(), System(), error, 0, "", "", 7, "", TRUE);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsConnected()) << record->m_strLastError.ToStdString();
+    EXPECT_TRUE(error.IsEmpty()) << error.ToStdString();
+}
+TEST_F(DataManagerHostTest, ScriptRunsUpToItsQueryAndStatementsRunAsWritten)
+{
+    SqlOwnerWindow owner;
+    auto setup = Definition("CREATE TABLE QGPL/SCRIPTED (A INTEGER, T VARCHAR(10))");
+    auto runner = Manager(setup.get(), owner, FALSE, FALSE);
+    ASSERT_TRUE(runner->RunSQL()) << runner->GetMessageLog().ToStdString();
+
+    // The INSERT runs, the SELECT is counted and opened, the statement after it is not run.
+    auto script = Definition("INSERT INTO QGPL/SCRIPTED VALUES(1, 'mixed Case');\r\n"
+                             "SELECT A, T FROM QGPL/SCRIPTED;\r\nINSERT INTO QGPL/SCRIPTED VALUES(2, 'no');");
+    auto manager = Manager(script.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(owner.WaitForFinished(2, 10000));
+    EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+    EXPECT_EQ(manager->GetRecordCount(), 1);
+    CString text;
+    EXPECT_TRUE(manager->GetFieldValue("T", text, 0));
+    EXPECT_EQ(text, "mixed Case");
+
+    // A succeeded statement is not run again because the connected flag was clear.
+    manager->m_bConnected = false;
+    EXPECT_TRUE(manager->ExecuteSQLStatement("INSERT INTO QGPL/SCRIPTED VALUES(3, 'once')", FALSE));
+    auto count = Definition("SELECT COUNT(*) AS N FROM QGPL/SCRIPTED WHERE A = ?");
+    auto counter = Manager(count.get(), owner, FALSE, FALSE);
+    counter->SetParameters({"3"});
+    ASSERT_TRUE(counter->RunSQL()) << counter->GetMessageLog().ToStdString();
+    EXPECT_TRUE(counter->GetFieldValue("N", text, 0));
+    EXPECT_EQ(text, "1");
+    counter->SetParameters({"2"});
+    ASSERT_TRUE(counter->RunSQL());
+    EXPECT_TRUE(counter->GetFieldValue("N", text, 0));
+    EXPECT_EQ(text, "0");
+}
+
+} // namespace
