@@ -3,6 +3,8 @@
 
 #include "Globals.h"
 #include "SignonDialogPrompt.h"
+#include "SqlDataManagerFactory.h"
+#include "VantrelDBConnectionMap.h"
 
 #include <QtWidgets/QApplication>
 
@@ -21,6 +23,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     InstallSignonDialogs();
+    CSqlDataManagerFactory::Install();
+    LoadClientJobOptions();
     if (!theApp.InitInstance())
         return 1;
     std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());

@@ -773,7 +773,7 @@ bool JobDatabase::RunServerLibraryCommand(const std::string& command, CommandOut
     if (text.rfind("QZKMGUI/GETJOBINFO", 0) == 0)
     {
         // The program ends with an escape message that names the job.
-        outcome = {false, "CPF9898", m_jobName};
+        outcome = CommandOutcome{false, "CPF9898", m_jobName, {}};
         return true;
     }
     if (text.rfind("CALL QZKMGUI/QZKMCKQSYS", 0) == 0 || text.rfind("CALL PGM(QZKMGUI/QZKMCKQSYS)", 0) == 0)

@@ -1,4 +1,5 @@
 #include "VantrelCStatic.h"
+#include "UiColors.h"
 
 #include "DrawingObjects.h"
 
@@ -6,14 +7,6 @@
 #include <QtWidgets/QWidget>
 
 IMPLEMENT_DYNAMIC(CVantrelCStatic, CStatic)
-
-namespace
-{
-QColor ToColor(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-} // namespace
 
 CVantrelCStatic::CVantrelCStatic()
     : m_crText(GetSysColorSafe(COLOR_BTNTEXT)), m_crBk(GetSysColorSafe(COLOR_BTNFACE)), m_brBk(m_crBk)
@@ -53,8 +46,8 @@ void CVantrelCStatic::ApplyColors()
     if (!widget)
         return;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToColor(m_crBk));
-    palette.setColor(QPalette::WindowText, ToColor(m_crText));
+    palette.setColor(QPalette::Window, ColorRefToQColor(m_crBk));
+    palette.setColor(QPalette::WindowText, ColorRefToQColor(m_crText));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
     widget->update();

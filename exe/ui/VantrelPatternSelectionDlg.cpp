@@ -1,4 +1,5 @@
 #include "VantrelPatternSelectionDlg.h"
+#include "UiColors.h"
 
 #include "CDC.h"
 #include "CListCtrl.h"
@@ -18,10 +19,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-QColor ToColor(COLORREF color)
-{
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 // 0-bits in the pattern colour, 1-bits in the background.
 QBrush PatternBrush(int index, const QColor& colour, const QColor& background)
@@ -112,7 +109,7 @@ void CVantrelPatternSelectionDlg::OnPaint()
     preview->GetWindowRect(&rect);
     ScreenToClient(&rect);
     const QColor background = GetWidget() ? GetWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
-    painter->setBrush(PatternBrush(m_nPattern, ToColor(m_clrPattern), background));
+    painter->setBrush(PatternBrush(m_nPattern, ColorRefToQColor(m_clrPattern), background));
     painter->setPen(Qt::black);
     painter->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
 }
