@@ -477,9 +477,11 @@ BOOL CVantrelDBConnectionMap::GetMaps(BOOL internalHosts)
     return result;
 }
 
-void CVantrelDBConnectionMap::ClearConnectionAliases()
+// Every system's map under the map lock; the list is copied so that no map's own work
+// runs under the guard of the list.
+void CVantrelDBConnectionMap::ForEachMap(const char* function, void (CVantrelODBCMap::*action)())
 {
-    CTimedTryLock lock(&s_csMap, 2500, 100, "CVantrelDBConnectionMap::ClearConnectionAliases");
+    CTimedTryLock lock(&s_csMap, 2500, 100, function);
     if (!lock.m_bLocked)
         return;
     std::vector<CVantrelODBCMap*> maps;
@@ -489,20 +491,15 @@ void CVantrelDBConnectionMap::ClearConnectionAliases()
             maps.push_back(map.get());
     }
     for (CVantrelODBCMap* map : maps)
-        map->ClearConnectionAliases();
+        (map->*action)();
+}
+
+void CVantrelDBConnectionMap::ClearConnectionAliases()
+{
+    ForEachMap("CVantrelDBConnectionMap::ClearConnectionAliases", &CVantrelODBCMap::ClearConnectionAliases);
 }
 
 void CVantrelDBConnectionMap::ResetConnectionAliases()
 {
-    CTimedTryLock lock(&s_csMap, 2500, 100, "CVantrelDBConnectionMap::ResetConnectionAliases");
-    if (!lock.m_bLocked)
-        return;
-    std::vector<CVantrelODBCMap*> maps;
-    {
-        std::lock_guard<std::mutex> guard(g_systemsGuard);
-        for (auto& [name, map] : Systems())
-            maps.push_back(map.get());
-    }
-    for (CVantrelODBCMap* map : maps)
-        map->ResetConnectionAliases();
+    ForEachMap("CVantrelDBConnectionMap::ResetConnectionAliases", &CVantrelODBCMap::ResetConnectionAliases);
 }

@@ -59,6 +59,9 @@ public:
     static int GetConnectTimeout();
 
     static CCriticalSection s_csMap;
+
+private:
+    static void ForEachMap(const char* function, void (CVantrelODBCMap::*action)());
 };
 
 // The client-job options of the preferences, read by every later connect.

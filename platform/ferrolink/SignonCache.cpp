@@ -1,4 +1,5 @@
 #include "SignonCache.h"
+#include "UserFolders.h"
 
 #include "DataProtection.h"
 #include "PlatformLog.h"
@@ -131,14 +132,7 @@ std::string fklSignonCachePath()
 {
     if (const char* file = std::getenv("FERROLINK_SIGNON_CACHE"); file && *file)
         return file;
-    std::string config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::string(home) + "/.config";
-    else
-        config = "/tmp/KVD-" + std::to_string(::getuid());
-    return config + "/KVD/Ferrolink/signon.cache";
+    return UserConfigFolder() + "/Ferrolink/signon.cache";
 }
 
 bool fklSignonCacheGetPassword(const std::string& system, const std::string& user, std::string& password)

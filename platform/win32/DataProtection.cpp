@@ -1,4 +1,5 @@
 #include "DataProtection.h"
+#include "UserFolders.h"
 
 #include "PlatformLog.h"
 
@@ -77,14 +78,7 @@ std::string DataProtectionKeyPath()
 {
     if (const char* file = std::getenv("VANTREL_PROTECT_KEY_FILE"); file && *file)
         return file;
-    std::string config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::string(home) + "/.config";
-    else
-        config = "/tmp/KVD-" + std::to_string(::getuid());
-    return config + "/KVD/protect.key";
+    return UserConfigFolder() + "/protect.key";
 }
 
 bool ProtectData(const std::string& plain, std::string& blob)

@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "UserFolders.h"
 
 #include "PlatformLog.h"
 
@@ -138,14 +139,7 @@ public:
     {
         if (const char* file = std::getenv("VANTREL_REGISTRY_FILE"); file && *file)
             return file;
-        std::string config;
-        if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-            config = xdg;
-        else if (const char* home = std::getenv("HOME"); home && *home)
-            config = std::string(home) + "/.config";
-        else
-            config = "/tmp";
-        return config + "/KVD/registry.db";
+        return UserConfigFolder() + "/registry.db";
     }
 
     std::string Path()

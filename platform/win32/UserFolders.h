@@ -1,0 +1,7 @@
+#pragma once
+// The per-user folder of the product's own files ("<XDG config>/KVD"): the registry
+// store, the data-protection key and the sign-on cache lie in it.
+#include <string>
+
+// $XDG_CONFIG_HOME/KVD, else $HOME/.config/KVD, else /tmp/KVD-<uid>.
+std::string UserConfigFolder();
