@@ -44,7 +44,7 @@ class CVantrelRPC
 public:
     static constexpr DWORD kSignature = 0x524F4350;
     static constexpr DWORD kDestroyedSignature = 0xDEADBEEF;
-    // The parameter kinds of Part 4.120's wrappers.
+    // The parameter kinds of the host API wrappers.
     static constexpr USHORT kParmBinary = 3;
     static constexpr USHORT kParmTextInput = 19;
     static constexpr USHORT kParmIndicator = 35;
