@@ -1,4 +1,5 @@
 #include "HostStore.h"
+#include "AsciiText.h"
 
 #include "HostCatalog.h"
 #include "HostLog.h"
@@ -60,14 +61,6 @@ bool HashAtCost(const std::string& password, bool light, std::string& hash)
     return true;
 }
 
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 struct Database
 {
     sqlite3* db = nullptr;
@@ -113,11 +106,11 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     }
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "INSERT INTO user_profiles(name, password_hash) VALUES(?, ?)", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, Upper(options.user).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 1, AsciiUpper(options.user).c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
     const bool stored = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
-    if (!stored || !PutSystemValue(state.db, "SYSNAME", Upper(options.systemName)) ||
+    if (!stored || !PutSystemValue(state.db, "SYSNAME", AsciiUpper(options.systemName)) ||
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
         !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD"))
     {
@@ -173,7 +166,7 @@ SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& p
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "SELECT password_hash, expired, disabled FROM user_profiles WHERE name = ?", -1,
                        &statement, nullptr);
-    sqlite3_bind_text(statement, 1, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 1, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
     SignOnCheck result = SignOnCheck::WrongPassword;
     if (sqlite3_step(statement) == SQLITE_ROW)
     {
@@ -199,7 +192,7 @@ bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool o
     const std::string sql = "UPDATE user_profiles SET " + column + " = ? WHERE name = ?";
     sqlite3_prepare_v2(state.db, sql.c_str(), -1, &statement, nullptr);
     sqlite3_bind_int(statement, 1, on ? 1 : 0);
-    sqlite3_bind_text(statement, 2, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(statement);
     sqlite3_finalize(statement);
     return sqlite3_changes(state.db) == 1;
@@ -226,7 +219,7 @@ SignOnCheck HostStore::ChangePassword(const std::string& user, const std::string
     sqlite3_prepare_v2(state.db, "UPDATE user_profiles SET password_hash = ?, expired = 0 WHERE name = ?", -1,
                        &statement, nullptr);
     sqlite3_bind_text(statement, 1, hash.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
     const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     return done && sqlite3_changes(state.db) == 1 ? SignOnCheck::Ok : SignOnCheck::WrongPassword;
@@ -240,7 +233,7 @@ bool HostStore::ProfileExists(const std::string& user)
         return false;
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "SELECT 1 FROM user_profiles WHERE name = ?", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, Upper(user).c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 1, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
     const bool found = sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
     return found;

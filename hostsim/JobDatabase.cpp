@@ -1,4 +1,5 @@
 #include "JobDatabase.h"
+#include "AsciiText.h"
 
 #include "CommandInterpreter.h"
 #include "HostCatalog.h"
@@ -16,14 +17,6 @@
 
 namespace
 {
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::string Std(const QString& text)
 {
     return text.toStdString();
@@ -57,10 +50,10 @@ int FirstNumber(const std::string& text, size_t from)
 wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData)
 {
     wire::Column column;
-    column.name = Upper(sqlite3_column_name(statement, index));
+    column.name = AsciiUpper(sqlite3_column_name(statement, index));
     column.label = column.name;
     const char* declared = sqlite3_column_decltype(statement, index);
-    const std::string type = declared ? Upper(declared) : std::string();
+    const std::string type = declared ? AsciiUpper(declared) : std::string();
     const size_t open = type.find('(');
     const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
     const size_t comma = type.find(',');
@@ -239,7 +232,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_binaryBitData = binaryBitData;
     // DBQ: the default library first, then further libraries of the job's list.
     std::vector<std::string> userLibraries;
-    std::string rest = Upper(defaultLibrary);
+    std::string rest = AsciiUpper(defaultLibrary);
     while (!rest.empty())
     {
         const size_t comma = rest.find_first_of(", ");
@@ -337,9 +330,9 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
     size_t end = static_cast<size_t>(offset);
     while (end < sql.size() && isWord(sql[end]))
         ++end;
-    const std::string token = Upper(sql.substr(static_cast<size_t>(offset), std::max<size_t>(end - offset, 1)));
-    const std::string translated = Upper(sql);
-    const std::string host = Upper(m_hostText);
+    const std::string token = AsciiUpper(sql.substr(static_cast<size_t>(offset), std::max<size_t>(end - offset, 1)));
+    const std::string translated = AsciiUpper(sql);
+    const std::string host = AsciiUpper(m_hostText);
     int occurrence = 0;
     for (size_t at = translated.find(token); at != std::string::npos && at < static_cast<size_t>(offset);
          at = translated.find(token, at + 1))
@@ -364,7 +357,7 @@ wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
         return HostError("42704", -204, "SQL0204", name + " type *FILE not found.");
     }
     if (message.rfind("no such column: ", 0) == 0)
-        return HostError("42703", -206, "SQL0206", "Column or global variable " + Upper(message.substr(16)) + " not found.");
+        return HostError("42703", -206, "SQL0206", "Column or global variable " + AsciiUpper(message.substr(16)) + " not found.");
     if (message.find("syntax error") != std::string::npos || message.find("incomplete input") != std::string::npos)
     {
         const int offset = sqlite3_error_offset(m_db);
@@ -471,8 +464,8 @@ bool JobDatabase::ArgumentValue(const HostSqlResult& statement, size_t index, co
 bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
                           wire::ResultReply& reply, wire::ErrorReply& error)
 {
-    const std::string library = Upper(Std(statement.call.library));
-    const std::string procedure = Upper(Std(statement.call.procedure));
+    const std::string library = AsciiUpper(Std(statement.call.library));
+    const std::string procedure = AsciiUpper(Std(statement.call.procedure));
     reply.outValues.assign(parameters.directions.size(), wire::Value{});
     if (procedure == "QCMDEXC" && (library.empty() || library == "QSYS"))
     {
@@ -538,8 +531,8 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
 {
     for (const HostTableFunctionCall& call : statement.tableFunctions)
     {
-        const std::string library = Upper(Std(call.library.isEmpty() ? QStringLiteral("QSYS2") : call.library));
-        const std::string name = Upper(Std(call.name));
+        const std::string library = AsciiUpper(Std(call.library.isEmpty() ? QStringLiteral("QSYS2") : call.library));
+        const std::string name = AsciiUpper(Std(call.name));
         auto found = TableFunctions().find(library + "/" + name);
         if (found == TableFunctions().end())
         {
@@ -591,7 +584,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     switch (statement.kind)
     {
     case HostStatementKind::SetSchema:
-        m_currentSchema = Upper(Std(statement.schema));
+        m_currentSchema = AsciiUpper(Std(statement.schema));
         reply.affectedRows = 0;
         return true;
     case HostStatementKind::Call:
@@ -599,8 +592,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     case HostStatementKind::CreateAlias:
     {
         const HostAliasDefinition& alias = statement.alias;
-        const std::string library = Upper(Std(alias.alias.library));
-        const std::string name = Upper(Std(alias.alias.file));
+        const std::string library = AsciiUpper(Std(alias.alias.library));
+        const std::string name = AsciiUpper(Std(alias.alias.file));
         const std::string target = Std(alias.targetRef.sqliteName);
         if (library == "QTEMP")
         {
@@ -629,8 +622,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return true;
     }
     case HostStatementKind::CommentOn:
-        HostCatalog::SetText(m_db, Upper(Std(statement.comment.object.library)), Upper(Std(statement.comment.object.file)),
-                             Upper(Std(statement.comment.column)), Std(statement.comment.text));
+        HostCatalog::SetText(m_db, AsciiUpper(Std(statement.comment.object.library)), AsciiUpper(Std(statement.comment.object.file)),
+                             AsciiUpper(Std(statement.comment.column)), Std(statement.comment.text));
         reply.affectedRows = 0;
         return true;
     default:
@@ -765,7 +758,7 @@ bool JobDatabase::RunServerLibraryCall(const std::string& library, const std::st
 
 bool JobDatabase::RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome)
 {
-    const std::string upper = Upper(command);
+    const std::string upper = AsciiUpper(command);
     const size_t start = upper.find_first_not_of(' ');
     if (start == std::string::npos)
         return false;

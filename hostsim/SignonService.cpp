@@ -1,4 +1,5 @@
 #include "SignonService.h"
+#include "AsciiText.h"
 
 #include "HostLog.h"
 #include "HostServer.h"
@@ -7,14 +8,6 @@
 
 namespace
 {
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::vector<uint8_t> Failure(unsigned rc, const std::string& text)
 {
     WireWriter writer;
@@ -110,7 +103,7 @@ std::vector<uint8_t> SignonService::Answer(const std::vector<uint8_t>& payload, 
 
 std::vector<uint8_t> SignonService::Validate(const std::string& user, const std::string& password)
 {
-    const std::string name = Upper(user);
+    const std::string name = AsciiUpper(user);
     if (!ValidUser(name))
         return Failure(FKL_INVALID_USERID, "User ID " + name + " is not valid.");
     if (password.empty() || password.size() > kFklMaxPasswordLength)
@@ -131,7 +124,7 @@ std::vector<uint8_t> SignonService::Validate(const std::string& user, const std:
 std::vector<uint8_t> SignonService::ChangePassword(const std::string& user, const std::string& oldPassword,
                                                    const std::string& newPassword)
 {
-    const std::string name = Upper(user);
+    const std::string name = AsciiUpper(user);
     if (!ValidUser(name))
         return Failure(FKL_INVALID_USERID, "User ID " + name + " is not valid.");
     if (newPassword.size() > kFklMaxPasswordLength)
@@ -140,7 +133,7 @@ std::vector<uint8_t> SignonService::ChangePassword(const std::string& user, cons
         return Failure(FKL_PW_TOO_SHORT, "New password is too short.");
     if (newPassword == oldPassword)
         return Failure(FKL_PW_MATCHES_OLD, "New password must differ from the old password.");
-    if (Upper(newPassword).find(name) != std::string::npos)
+    if (AsciiUpper(newPassword).find(name) != std::string::npos)
         return Failure(FKL_PW_CONTAINS_USERID, "New password must not contain the user ID.");
     const SignOnCheck check = m_server.Store().ChangePassword(name, oldPassword, newPassword);
     if (check != SignOnCheck::Ok)

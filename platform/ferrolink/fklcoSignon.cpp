@@ -1,6 +1,7 @@
 // The sign-on half of fklco: sign-on, service checks, status queries and password change
 // against the host's sign-on service.
 #include "fklco.h"
+#include "AsciiText.h"
 
 #include "FklSystemObject.h"
 #include "PlatformLog.h"
@@ -21,14 +22,6 @@ struct Credentials
     std::string user;
     std::string password;
 };
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 // The host's "FKLCOnnnn - text" into the message handle.
 void ReportMessage(FKLHANDLE messages, const std::string& text)
@@ -120,9 +113,9 @@ UINT Validate(WireSocket& socket, const Credentials& credentials, wire::SignonAc
 UINT CheckCredentials(const Credentials& credentials, FKLHANDLE messages)
 {
     if (credentials.user.empty() || credentials.user.size() > kFklMaxUserLength)
-        return Fail(messages, FKL_INVALID_USERID, "User ID " + Upper(credentials.user) + " is not valid.");
+        return Fail(messages, FKL_INVALID_USERID, "User ID " + AsciiUpper(credentials.user) + " is not valid.");
     if (credentials.password.empty())
-        return Fail(messages, FKL_INVALID_PASSWORD, "A password is required for user " + Upper(credentials.user) + ".");
+        return Fail(messages, FKL_INVALID_PASSWORD, "A password is required for user " + AsciiUpper(credentials.user) + ".");
     return FKL_OK;
 }
 
@@ -298,7 +291,7 @@ UINT fklCO_ChangePassword(FKLHANDLE sysObject, const char* user, const char* old
     EndLink(socket);
     if (rc != FKL_OK)
         return rc;
-    const std::string name = Upper(user);
+    const std::string name = AsciiUpper(user);
     if (const auto found = FklSystemObjects().Find(sysObject))
     {
         std::lock_guard<std::mutex> lock(found->mutex);

@@ -1,16 +1,10 @@
 #include "ConnectionString.h"
+#include "AsciiText.h"
 
 #include <cctype>
 
 namespace
 {
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string Trimmed(const std::string& text)
 {
     const size_t first = text.find_first_not_of(" \t");
@@ -29,7 +23,7 @@ ConnectionString ConnectionString::Parse(const std::string& text)
         const size_t equals = text.find('=', position);
         if (equals == std::string::npos)
             break;
-        const std::string keyword = Upper(Trimmed(text.substr(position, equals - position)));
+        const std::string keyword = AsciiUpper(Trimmed(text.substr(position, equals - position)));
         size_t i = equals + 1;
         while (i < text.size() && text[i] == ' ')
             ++i;
@@ -66,16 +60,16 @@ ConnectionString ConnectionString::Parse(const std::string& text)
 
 std::string ConnectionString::Get(const std::string& keyword, const std::string& fallback) const
 {
-    auto found = m_values.find(Upper(keyword));
+    auto found = m_values.find(AsciiUpper(keyword));
     return found == m_values.end() ? fallback : found->second;
 }
 
 bool ConnectionString::Has(const std::string& keyword) const
 {
-    return m_values.count(Upper(keyword)) != 0;
+    return m_values.count(AsciiUpper(keyword)) != 0;
 }
 
 void ConnectionString::Set(const std::string& keyword, const std::string& value)
 {
-    m_values[Upper(keyword)] = value;
+    m_values[AsciiUpper(keyword)] = value;
 }

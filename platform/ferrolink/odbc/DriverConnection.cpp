@@ -1,4 +1,5 @@
 #include "DriverConnection.h"
+#include "AsciiText.h"
 
 #include "SignonCache.h"
 #include "SystemAddress.h"
@@ -7,14 +8,6 @@
 
 namespace
 {
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 SQLRETURN PutInfoText(const std::string& text, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength,
                       DriverDiagnostics& diagnostics)
 {
@@ -63,7 +56,7 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
         return SQL_ERROR;
     }
     wire::SignOnRequest request;
-    m_user = Upper(settings.Get("UID"));
+    m_user = AsciiUpper(settings.Get("UID"));
     request.user = m_user;
     if (settings.Has("PWD"))
         request.password = settings.Get("PWD");
