@@ -53,6 +53,10 @@ public:
     virtual void SetRecordCount(CString statement);
     // Values bound to the parameter markers of the next statements, as text; empty for none.
     void SetParameters(const std::vector<CString>& values) { m_vecParameters = values; }
+    // Runs the statement on the caller's thread and caches every row (or the row limit,
+    // 10000 when below 1); TRUE when it ran and the manager is not in its error state.
+    virtual BOOL RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit, BYTE prepare, BYTE checkLibraries,
+                                             BYTE viaWorker, int blockSize);
     // Fetches rows first..last (exclusive) into the cache.
     virtual BOOL PrepareCache(long first, long last, int option, void* reserved, BOOL findPane);
 

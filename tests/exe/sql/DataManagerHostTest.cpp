@@ -2,6 +2,7 @@
 #include "AppLog.h"
 #include "Globals.h"
 #include "HostSimFixture.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Registry.h"
 #include "SqlTestSupport.h"
@@ -83,8 +84,8 @@ protected:
     std::unique_ptr<CODBCDataManager> Manager(CVantrelQueryDefinition* definition, SqlOwnerWindow& owner,
                                               BYTE asynchronous, BYTE waitForWorker)
     {
-        return std::make_unique<CODBCDataManager>(definition, &owner, FALSE, 0, CString(), asynchronous, FALSE,
-                                                  nullptr, nullptr, waitForWorker);
+        return std::make_unique<CODBCDataManager>(definition, &owner, FALSE, 0, CString(), asynchronous, FALSE, nullptr,
+                                                  nullptr, waitForWorker);
     }
 
     static HostSimFixture* s_host;
@@ -104,7 +105,7 @@ TEST_F(DataManagerHostTest, EveryRunPostsExactlyOneFinishedMessage)
         BYTE waitForWorker;
         BYTE postFinished;
         BOOL result;
-        LPARAM lParam;  // -1: no message
+        LPARAM lParam; // -1: no message
         bool canceled;
     };
     const Case cases[] = {
@@ -174,7 +175,7 @@ TEST_F(DataManagerHostTest, ManagersOnIndexesOneAndThreeRunSideBySide)
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(s_host->Control("delay 2000"), "ok");
     ASSERT_TRUE(one->RunSQL());
-    PumpFor(300);  // the first run's request has taken the delay
+    PumpFor(300); // the first run's request has taken the delay
     ASSERT_EQ(s_host->Control("delay 2000"), "ok");
     ASSERT_TRUE(three->RunSQL());
     ASSERT_TRUE(explorer.WaitForFinished(1, 5000));
@@ -218,7 +219,7 @@ TEST_F(DataManagerHostTest, CancelEndsADelayedStatementWithinASecond)
     PumpFor(300);
     const auto canceled = std::chrono::steady_clock::now();
     manager->CancelSQL(TRUE);
-    manager->CancelSQL(TRUE);  // the second request does nothing
+    manager->CancelSQL(TRUE); // the second request does nothing
     ASSERT_TRUE(owner.WaitForFinished(1, 5000));
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - canceled).count();
@@ -407,6 +408,51 @@ TEST_F(DataManagerHostTest, ScriptRunsUpToItsQueryAndStatementsRunAsWritten)
     ASSERT_TRUE(counter->RunSQL());
     EXPECT_TRUE(counter->GetFieldValue("N", text, 0));
     EXPECT_EQ(text, "0");
+}
+
+TEST_F(DataManagerHostTest, RetrieveAllCachesEveryRowOrTheRowLimit)
+{
+    SqlOwnerWindow setupOwner;
+    auto setup = Definition("CREATE TABLE QGPL/RETRALL (N INTEGER)");
+    auto runner = Manager(setup.get(), setupOwner, FALSE, FALSE);
+    ASSERT_TRUE(runner->RunSQL()) << runner->GetMessageLog().ToStdString();
+    for (int n = 1; n <= 25; ++n)
+        ASSERT_TRUE(runner->ExecuteSQLStatement("INSERT INTO QGPL/RETRALL VALUES(" + IntToString(n) + ")", FALSE));
+
+    struct Case
+    {
+        const char* name;
+        const char* sql;
+        int rowLimit;
+        long rows;
+    };
+    const Case cases[] = {
+        {"limit appended", "SELECT N FROM QGPL/RETRALL ORDER BY N", 10, 10},
+        {"trailing semicolon", "SELECT N FROM QGPL/RETRALL ORDER BY N;", 7, 7},
+        {"own limit kept", "SELECT N FROM QGPL/RETRALL ORDER BY N FETCH FIRST 3 ROWS ONLY", 10, 3},
+        {"below one reads up to 10000", "SELECT N FROM QGPL/RETRALL ORDER BY N", 0, 25},
+    };
+    // Retrieve-all posts no finished message.
+    SqlOwnerWindow owner;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto definition = Definition(c.sql);
+        auto manager = Manager(definition.get(), owner, FALSE, TRUE);
+        ASSERT_TRUE(manager->RetrieveAllRecordsIntoCache(FALSE, c.rowLimit, FALSE, FALSE, FALSE, -1))
+            << manager->GetMessageLog().ToStdString();
+        EXPECT_EQ(manager->GetCachedRowCount(), c.rows);
+        EXPECT_EQ(manager->GetRecordCount(), c.rows);
+        CString value;
+        EXPECT_TRUE(manager->GetFieldValue("N", value));
+        EXPECT_EQ(value, "1");
+        EXPECT_TRUE(owner.Finished().empty());
+    }
+
+    auto blank = Definition("");
+    auto manager = Manager(blank.get(), owner, FALSE, TRUE);
+    EXPECT_FALSE(manager->RetrieveAllRecordsIntoCache(FALSE, 10, FALSE, FALSE, FALSE, -1));
+    EXPECT_TRUE(LogText().contains("RetrieveAllRecordsIntoCache ERROR.  SQL statement is NOT set"));
 }
 
 } // namespace
