@@ -6,18 +6,16 @@
 #include "ComponentTypes.h"
 #include "LibraryFilters.h"
 #include "Quoting.h"
+#include "RegisteredFunction.h"
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
-
-#include <mutex>
 
 namespace
 {
 const char* const LF = "\n";
 
-std::mutex g_checkMutex;
-LibraryDescriptionCheck g_check;
+CRegisteredFunction<LibraryDescriptionCheck> g_check;
 
 bool IsOneOf(const CString& code, std::initializer_list<const char*> codes)
 {
@@ -89,17 +87,12 @@ CString CachePart(const CString& c, const CString& collectionFilter)
 
 void SetLibraryDescriptionCheck(LibraryDescriptionCheck check)
 {
-    std::lock_guard<std::mutex> lock(g_checkMutex);
-    g_check = std::move(check);
+    g_check.Set(std::move(check));
 }
 
 BOOL HasLibraryDescriptionFunction(const CString& system)
 {
-    LibraryDescriptionCheck check;
-    {
-        std::lock_guard<std::mutex> lock(g_checkMutex);
-        check = g_check;
-    }
+    const LibraryDescriptionCheck check = g_check.Get();
     return check ? check(system) : FALSE;
 }
 

@@ -21,43 +21,40 @@ CString GetLibraryFilterPath(const CString& componentCode)
                                    "CVantrelLibFilterPane_" + GetLibraryFilterKey(componentCode) + ".txt");
 }
 
+namespace
+{
+// The parts of the text between separators, trimmed, empty ones dropped.
+std::vector<CString> SplitTrimmed(const CString& text, const char* separator)
+{
+    std::vector<CString> parts;
+    int position = 0;
+    for (CString part = text.Tokenize(separator, position); position >= 0; part = text.Tokenize(separator, position))
+    {
+        part.Trim();
+        if (!part.IsEmpty())
+            parts.push_back(part);
+    }
+    return parts;
+}
+} // namespace
+
 CString GetSelectedLibraryFilter(const CString& fileText, bool& found)
 {
-    found = false;
-    int start = 0;
-    while (start <= fileText.GetLength())
+    for (const CString& line : SplitTrimmed(fileText, "\n"))
     {
-        int end = fileText.Find('\n', start);
-        if (end < 0)
-            end = fileText.GetLength();
-        CString line = fileText.Mid(start, end - start);
-        line.Trim();
         if (line.Left(1) == "1")
         {
             found = true;
             return line.Mid(1);
         }
-        start = end + 1;
     }
+    found = false;
     return CString();
 }
 
 std::vector<CString> SplitFilterItems(const CString& value)
 {
-    std::vector<CString> items;
-    int start = 0;
-    while (start <= value.GetLength())
-    {
-        int end = value.Find(',', start);
-        if (end < 0)
-            end = value.GetLength();
-        CString item = value.Mid(start, end - start);
-        item.Trim();
-        if (!item.IsEmpty())
-            items.push_back(item);
-        start = end + 1;
-    }
-    return items;
+    return SplitTrimmed(value, ",");
 }
 
 CString GenericNameLike(const CString& genericName)

@@ -36,15 +36,24 @@ BOOL CUtil::SaveLibraryFilterFile(const CString& componentCode, const CString& t
     return FALSE;
 }
 
+namespace
+{
+// The selected filter of the object's component; a missing or empty file selects "*ALL".
+CString SelectedFilter(CUtil& util)
+{
+    CString text = util.ReadLibraryFilterFile(GetComponentCode(util.m_iComponentType));
+    if (text.IsEmpty())
+        text = "1*ALL";
+    bool selected = false;
+    return GetSelectedLibraryFilter(text, selected);
+}
+} // namespace
+
 CString CUtil::BuildLibraryFilterSQL(BOOL descriptionAndOwner)
 {
     if (!IsValid())
         return CString();
-    CString text = ReadLibraryFilterFile(GetComponentCode(m_iComponentType));
-    if (text.IsEmpty())
-        text = "1*ALL";
-    bool selected = false;
-    const CString value = GetSelectedLibraryFilter(text, selected);
+    const CString value = SelectedFilter(*this);
     CString libraries;
     for (const CString& item : SplitFilterItems(value))
     {
@@ -71,11 +80,7 @@ CString CUtil::GetLibraryFilterCaption()
 {
     if (!IsValid())
         return CString();
-    CString text = ReadLibraryFilterFile(GetComponentCode(m_iComponentType));
-    if (text.IsEmpty())
-        text = "1*ALL";
-    bool selected = false;
-    CString value = GetSelectedLibraryFilter(text, selected);
+    CString value = SelectedFilter(*this);
     value.Trim();
     if (value == "*ALL")
         value.Empty();

@@ -5,6 +5,7 @@
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
+#include "RegisteredFunction.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelWindow.h"
@@ -33,8 +34,7 @@ std::vector<JobNameEntry> g_vecJobNames;
 std::vector<ServerJobEntry> g_vecServerJobs;
 std::vector<CString> g_vecSQLReservedWords;
 
-std::mutex g_runnerMutex;
-LookupQueryRunner g_runner;
+CRegisteredFunction<LookupQueryRunner> g_runner;
 
 void RegisterCaches()
 {
@@ -44,11 +44,7 @@ void RegisterCaches()
 bool RunQuery(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters, int rowLimit,
               IVantrelWindow* owner, LookupRows& result)
 {
-    LookupQueryRunner runner;
-    {
-        std::lock_guard<std::mutex> lock(g_runnerMutex);
-        runner = g_runner;
-    }
+    const LookupQueryRunner runner = g_runner.Get();
     return runner ? runner(dataSource, sql, parameters, rowLimit, owner, result)
                   : RunLookupQueryOnDataManager(dataSource, sql, parameters, rowLimit, owner, result);
 }
@@ -88,6 +84,28 @@ CString QueryAndCache(CLookupCache& cache, const CString& key, const CString& da
     value.TrimRight();
     cache.Store(key, value);
     return value;
+}
+
+// Fills the list from the statement's rows unless it holds entries already; FALSE when
+// the statement failed. An empty table leaves the list empty, to be read again.
+template <typename Entry, typename MakeEntry>
+BOOL LoadList(std::vector<Entry>& list, const char* sql, int rowLimit, IVantrelWindow* owner, MakeEntry makeEntry)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_listMutex);
+        if (!list.empty())
+            return TRUE;
+    }
+    LookupRows result;
+    RegisterCaches();
+    if (!RunQuery(kUiSource, sql, {}, rowLimit, owner, result))
+        return FALSE;
+    std::vector<Entry> entries;
+    for (size_t row = 0; row < result.rows.size(); ++row)
+        entries.push_back(makeEntry(result, row));
+    std::lock_guard<std::mutex> lock(g_listMutex);
+    list = std::move(entries);
+    return TRUE;
 }
 
 bool ServerJobMatches(const CString& job, const CString& name)
@@ -150,8 +168,7 @@ CString LookupRows::Value(size_t row, const CString& column) const
 
 void SetLookupQueryRunner(LookupQueryRunner runner)
 {
-    std::lock_guard<std::mutex> lock(g_runnerMutex);
-    g_runner = std::move(runner);
+    g_runner.Set(std::move(runner));
 }
 
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
@@ -305,45 +322,23 @@ CString LookupSituationName(const CString& componentCode, const CString& situati
 
 BOOL LoadJobNames(IVantrelWindow* owner)
 {
-    {
-        std::lock_guard<std::mutex> lock(g_listMutex);
-        if (!g_vecJobNames.empty())
-            return TRUE;
-    }
-    LookupRows result;
-    RegisterCaches();
-    if (!RunQuery(kUiSource, "SELECT * FROM JOBNAMES ORDER BY POS, NAME", {}, 1000, owner, result))
-        return FALSE;
-    std::vector<JobNameEntry> entries;
-    for (size_t row = 0; row < result.rows.size(); ++row)
-        entries.push_back({result.Value(row, "NAME"), result.Value(row, "SHORTDESC"), result.Value(row, "DESC")});
-    std::lock_guard<std::mutex> lock(g_listMutex);
-    g_vecJobNames = std::move(entries);
-    return TRUE;
+    return LoadList(
+        g_vecJobNames, "SELECT * FROM JOBNAMES ORDER BY POS, NAME", 1000, owner,
+        [](const LookupRows& result, size_t row) {
+            return JobNameEntry{result.Value(row, "NAME"), result.Value(row, "SHORTDESC"), result.Value(row, "DESC")};
+        });
 }
 
 BOOL LoadServerJobs(IVantrelWindow* owner)
 {
-    {
-        std::lock_guard<std::mutex> lock(g_listMutex);
-        if (!g_vecServerJobs.empty())
-            return TRUE;
-    }
-    LookupRows result;
-    RegisterCaches();
-    if (!RunQuery(kUiSource, "SELECT * FROM SERVER_JOBS ORDER BY JOB", {}, 1000, owner, result))
-        return FALSE;
-    std::vector<ServerJobEntry> entries;
-    for (size_t row = 0; row < result.rows.size(); ++row)
-    {
-        auto value = [&](const char* column) { return result.Value(row, column); };
-        entries.push_back({value("SRVNAME"), value("TOSTART"), value("TOEND"), value("PRODUCT"), value("SRVTYPE"),
-                           value("SRVDESC"), value("JOBDESC"), value("SBS"), value("JOB"), value("DEFAULTVAL"),
-                           value("PORT")});
-    }
-    std::lock_guard<std::mutex> lock(g_listMutex);
-    g_vecServerJobs = std::move(entries);
-    return TRUE;
+    return LoadList(g_vecServerJobs, "SELECT * FROM SERVER_JOBS ORDER BY JOB", 1000, owner,
+                    [](const LookupRows& result, size_t row)
+                    {
+                        auto value = [&](const char* column) { return result.Value(row, column); };
+                        return ServerJobEntry{value("SRVNAME"), value("TOSTART"),    value("TOEND"),   value("PRODUCT"),
+                                              value("SRVTYPE"), value("SRVDESC"),    value("JOBDESC"), value("SBS"),
+                                              value("JOB"),     value("DEFAULTVAL"), value("PORT")};
+                    });
 }
 
 JobNameEntry LookupJobName(const CString& jobName, IVantrelWindow* owner)
@@ -385,16 +380,8 @@ BOOL IsSQLReservedWord(const CString& word, IVantrelWindow* window)
     {
         if (!window || !IsWindow(window->GetWindowHandle()))
             return FALSE;
-        LookupRows result;
-        RegisterCaches();
-        if (RunQuery(kUiSource, "SELECT FIELDNAME FROM SQLRESERVED ", {}, 10000, window, result))
-        {
-            std::vector<CString> words;
-            for (size_t row = 0; row < result.rows.size(); ++row)
-                words.push_back(result.Value(row, "FIELDNAME"));
-            std::lock_guard<std::mutex> lock(g_listMutex);
-            g_vecSQLReservedWords = std::move(words);
-        }
+        LoadList(g_vecSQLReservedWords, "SELECT FIELDNAME FROM SQLRESERVED ", 10000, window,
+                 [](const LookupRows& result, size_t row) { return result.Value(row, "FIELDNAME"); });
     }
     CString trimmed = word;
     trimmed.Trim();
