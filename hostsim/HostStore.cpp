@@ -128,7 +128,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     if (!Exec(libraries.db, "PRAGMA journal_mode=WAL", error) || !HostCatalog::CreateSchema(libraries.db, error))
         return false;
     return !options.demoSeed ||
-           DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release}, error);
+           DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release},
+                              error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)

@@ -87,9 +87,15 @@ bool HostSimFixture::Start(QString* error)
         return false;
     }
     const QString program = ProgramPath(QStringLiteral("halvos-sim"));
-    QStringList createArguments = {QStringLiteral("--create"), HostDirectory(), QStringLiteral("--system"),
-                                   m_options.systemName, QStringLiteral("--user"), m_options.user,
-                                   QStringLiteral("--password-file"), passwordFile, QStringLiteral("--password-hashing"),
+    QStringList createArguments = {QStringLiteral("--create"),
+                                   HostDirectory(),
+                                   QStringLiteral("--system"),
+                                   m_options.systemName,
+                                   QStringLiteral("--user"),
+                                   m_options.user,
+                                   QStringLiteral("--password-file"),
+                                   passwordFile,
+                                   QStringLiteral("--password-hashing"),
                                    QStringLiteral("light")};
     if (m_options.demoSeed >= 0)
         createArguments << QStringLiteral("--demo-seed") << QString::number(m_options.demoSeed);
