@@ -1,6 +1,7 @@
 #include "HostStore.h"
 #include "AsciiText.h"
 
+#include "DemoData.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
 
@@ -124,7 +125,11 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         error = "cannot create the libraries database";
         return false;
     }
-    return Exec(libraries.db, "PRAGMA journal_mode=WAL", error) && HostCatalog::CreateSchema(libraries.db, error);
+    if (!Exec(libraries.db, "PRAGMA journal_mode=WAL", error) || !HostCatalog::CreateSchema(libraries.db, error))
+        return false;
+    return !options.demoSeed ||
+           DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release},
+                              error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)

@@ -2,7 +2,9 @@
 // One simulated host on disk: the host's state file (system values, user profiles), the
 // libraries database (every library's files as tables keyed by library and file, with
 // the catalogue built from its metadata) and the integrated file system folder.
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -25,6 +27,8 @@ struct HostCreateOptions
     // Light hashing (libsodium's minimum cost) keeps test hosts quick; the stored hashes
     // are still salted Argon2 strings.
     bool lightHashing = false;
+    // With a seed the host is filled with the demo data of that seed.
+    std::optional<uint32_t> demoSeed = std::nullopt;
 };
 
 class HostStore

@@ -6,6 +6,7 @@
 #include "HostLog.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
+#include "ServerLibrary.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -220,7 +221,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
         return false;
     HostFunctionEnvironment environment;
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
-    if (!RegisterHostFunctions(m_db, environment))
+    if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";
         return false;
@@ -531,8 +532,14 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
 {
     for (const HostTableFunctionCall& call : statement.tableFunctions)
     {
-        const std::string library = AsciiUpper(Std(call.library.isEmpty() ? QStringLiteral("QSYS2") : call.library));
         const std::string name = AsciiUpper(Std(call.name));
+        std::string library = AsciiUpper(Std(call.library));
+        // Unqualified: the first library of the job's list that has the function, else QSYS2.
+        for (size_t i = 0; library.empty() && i < m_libraryList.size(); ++i)
+            if (TableFunctions().count(m_libraryList[i] + "/" + name))
+                library = m_libraryList[i];
+        if (library.empty())
+            library = "QSYS2";
         auto found = TableFunctions().find(library + "/" + name);
         if (found == TableFunctions().end())
         {

@@ -1,6 +1,6 @@
 // halvos-sim: makes and serves a simulated Halvos host.
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
-//                     [--password-hashing light|standard]
+//                     [--password-hashing light|standard] [--demo-seed N]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N]
 #include "HostLog.h"
@@ -21,7 +21,7 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
-                         "                  [--password-hashing light|standard]\n"
+                         "                  [--password-hashing light|standard] [--demo-seed N]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n");
     return 2;
@@ -67,6 +67,14 @@ int main(int argc, char** argv)
             if (options["--password-hashing"] != "light" && options["--password-hashing"] != "standard")
                 return Usage();
             create.lightHashing = options["--password-hashing"] == "light";
+        }
+        if (options.count("--demo-seed"))
+        {
+            char* end = nullptr;
+            const unsigned long seed = std::strtoul(options["--demo-seed"].c_str(), &end, 10);
+            if (options["--demo-seed"].empty() || *end != '\0' || seed > 0xFFFFFFFFul)
+                return Usage();
+            create.demoSeed = static_cast<uint32_t>(seed);
         }
         if (!ReadFirstLine(options["--password-file"], create.password))
         {

@@ -1,13 +1,13 @@
 #include "DataManagerLink.h"
 
+#include "RegisteredFunction.h"
+
 #include <atomic>
-#include <mutex>
 
 namespace
 {
 std::atomic<IDataManagerFactory*> g_factory{nullptr};
-std::mutex g_systemTypeMutex;
-SystemTypeSource g_systemTypeSource;
+CRegisteredFunction<SystemTypeSource> g_systemTypeSource;
 } // namespace
 
 void SetDataManagerFactory(IDataManagerFactory* factory)
@@ -21,16 +21,11 @@ IDataManagerFactory* GetDataManagerFactory()
 
 void SetSystemTypeSource(SystemTypeSource source)
 {
-    std::lock_guard<std::mutex> lock(g_systemTypeMutex);
-    g_systemTypeSource = std::move(source);
+    g_systemTypeSource.Set(std::move(source));
 }
 
 CString GetConfiguredSystemType(const CString& system)
 {
-    SystemTypeSource source;
-    {
-        std::lock_guard<std::mutex> lock(g_systemTypeMutex);
-        source = g_systemTypeSource;
-    }
+    const SystemTypeSource source = g_systemTypeSource.Get();
     return source ? source(system) : CString();
 }

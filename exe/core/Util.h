@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class CMenu;
+
 class CUtil
 {
 public:
@@ -51,6 +53,28 @@ public:
     void SetCanceled(BOOL canceled);
     void SetOwnerWindow(IVantrelWindow* window);
     void SetSystem(const CString& system);
+
+    // Bookmarks (UtilBookmarks.cpp). Saves "Bookmark_" + name + ".txt" in the bookmarks
+    // folder and reloads the list; TRUE when the file was written.
+    BOOL AddBookmark(IVantrelWindow* window, const CString& viewInfo, CString name, const CString& description,
+                     BOOL copyToClipboard);
+    // Puts the bookmarks of the folder's component first in its context menu, in a
+    // "Bookmarks" pop-up when there are more than the threshold.
+    void AddBookmarksMenu(CMenu* menu, const CString& viewInfo, const CString& bookmarkName, int threshold);
+
+    // Library filters (UtilLibraryFilters.cpp): the filter pane's file of the component
+    // and the SQL condition and caption of its selected filter.
+    CString ReadLibraryFilterFile(const CString& componentCode);
+    BOOL SaveLibraryFilterFile(const CString& componentCode, const CString& text);
+    // The selected filter as a condition on <<LIBNAME>>; with the flag also the
+    // description (<<LIBDESC>>) and owner (<<OWNER>>) conditions of the pane.
+    CString BuildLibraryFilterSQL(BOOL descriptionAndOwner);
+    // ": " + the selected filter, or "" for none or "*ALL".
+    CString GetLibraryFilterCaption();
+
+    // The libraries that hold collections of the object's component, with the collections
+    // cache's summary of each (CollectionLibsSQL.cpp); "" while the object's statement runs.
+    CString BuildCollectionLibsSQL(const CString& tableName, const CString& libraryList);
 
     bool IsValid() const { return m_dwSignature == kSignature; }
 

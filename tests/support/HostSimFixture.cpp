@@ -87,11 +87,19 @@ bool HostSimFixture::Start(QString* error)
         return false;
     }
     const QString program = ProgramPath(QStringLiteral("halvos-sim"));
-    const ChildResult created =
-        RunChild(program, {QStringLiteral("--create"), HostDirectory(), QStringLiteral("--system"), m_options.systemName,
-                           QStringLiteral("--user"), m_options.user, QStringLiteral("--password-file"), passwordFile,
-                           QStringLiteral("--password-hashing"), QStringLiteral("light")},
-                 60000);
+    QStringList createArguments = {QStringLiteral("--create"),
+                                   HostDirectory(),
+                                   QStringLiteral("--system"),
+                                   m_options.systemName,
+                                   QStringLiteral("--user"),
+                                   m_options.user,
+                                   QStringLiteral("--password-file"),
+                                   passwordFile,
+                                   QStringLiteral("--password-hashing"),
+                                   QStringLiteral("light")};
+    if (m_options.demoSeed >= 0)
+        createArguments << QStringLiteral("--demo-seed") << QString::number(m_options.demoSeed);
+    const ChildResult created = RunChild(program, createArguments, 60000);
     QFile::remove(passwordFile);
     if (created.exitCode != 0)
     {

@@ -19,6 +19,7 @@ public:
         QString user = QStringLiteral("TESTUSER");
         int maxJobsPerClient = 0;  // 0: the daemon's default
         int maxFrameBytes = 0;
+        int demoSeed = -1; // from 0: the host is filled with the demo data of that seed
     };
 
     HostSimFixture();

@@ -1,0 +1,204 @@
+#include "ServerLibrary.h"
+
+#include "AsciiText.h"
+#include "HostCatalog.h"
+#include "HostSqlTranslator.h"
+#include "JobDatabase.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <vector>
+
+namespace
+{
+const char* const kCacheTables = R"SQL(
+CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMCOLS"(COLTYPE CHAR(2) NOT NULL, LIBNAME VARCHAR(10) NOT NULL,
+    COLNAME VARCHAR(10) NOT NULL, COLDESC VARCHAR(50), FLAGS VARCHAR(100), SYSNAME VARCHAR(8), SYSOSVRM CHAR(6),
+    STARTTOD TIMESTAMP, ENDTOD TIMESTAMP, PRIMARY KEY(COLTYPE, LIBNAME, COLNAME));
+CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMLIBS"(COLTYPE CHAR(2) NOT NULL, LIBNAME VARCHAR(10) NOT NULL,
+    CHANGED TIMESTAMP, PRIMARY KEY(COLTYPE, LIBNAME));
+)SQL";
+
+struct Statement
+{
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+std::string ArgumentText(sqlite3_value* value)
+{
+    const unsigned char* text = sqlite3_value_text(value);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The library of a qualified name "LIB       QSYS": libraries are objects in QSYS.
+bool LibraryOf(sqlite3_value* value, std::string& library)
+{
+    const std::string text = ArgumentText(value);
+    library = AsciiUpper(TrimBlanks(text.substr(0, 10)));
+    return text.size() > 10 && AsciiUpper(TrimBlanks(text.substr(10))) == "QSYS" && !library.empty();
+}
+
+// GETLIBDESC: the library's text; NULL for a library that does not exist.
+void LibraryDescription(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    std::string library;
+    if (!LibraryOf(arguments[0], library))
+    {
+        sqlite3_result_null(context);
+        return;
+    }
+    Statement statement;
+    sqlite3_prepare_v2(sqlite3_context_db_handle(context), "SELECT text FROM hostsim_libraries WHERE name = ?", -1,
+                       &statement.handle, nullptr);
+    sqlite3_bind_text(statement.handle, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement.handle) == SQLITE_ROW)
+        sqlite3_result_value(context, sqlite3_column_value(statement.handle, 0));
+    else
+        sqlite3_result_null(context);
+}
+
+// GETLIBASP: the disk pool of the library; every library of the simulated host is in
+// the system pool (1).
+void LibraryDiskPool(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    std::string library;
+    if (!LibraryOf(arguments[0], library) || !HostCatalog::LibraryExists(sqlite3_context_db_handle(context), library))
+        sqlite3_result_null(context);
+    else
+        sqlite3_result_int(context, 1);
+}
+
+// A filter item: "*" matches any run of characters, every other character itself.
+bool Matches(const std::string& pattern, size_t p, const std::string& name, size_t n)
+{
+    if (p == pattern.size())
+        return n == name.size();
+    if (pattern[p] == '*')
+        return Matches(pattern, p + 1, name, n) || (n < name.size() && Matches(pattern, p, name, n + 1));
+    return n < name.size() && pattern[p] == name[n] && Matches(pattern, p + 1, name, n + 1);
+}
+
+// QZKMWRKLBF(filter): one row per library whose name begins with one of the filter's
+// comma-separated items ("*" in an item is a wildcard); "" and "*ALL" list every library.
+bool WorkWithLibraries(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable,
+                       std::string& failure)
+{
+    if (call.arguments.size() != 1)
+    {
+        failure = "QZKMWRKLBF takes one library filter value.";
+        return false;
+    }
+    std::string filter;
+    const HostArgument& argument = call.arguments[0];
+    if (argument.isLiteral)
+    {
+        filter = argument.literalValue.toStdString();
+    }
+    else
+    {
+        Statement value;
+        const std::string sql = "SELECT " + argument.sqliteText.toStdString();
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &value.handle, nullptr) != SQLITE_OK ||
+            sqlite3_step(value.handle) != SQLITE_ROW)
+        {
+            failure = "QZKMWRKLBF cannot read its library filter value.";
+            return false;
+        }
+        filter = ArgumentText(sqlite3_column_value(value.handle, 0));
+    }
+    filter = AsciiUpper(TrimBlanks(filter));
+    std::vector<std::string> patterns;
+    if (!filter.empty() && filter != "*ALL")
+    {
+        size_t start = 0;
+        while (start <= filter.size())
+        {
+            const size_t comma = filter.find(',', start);
+            const std::string item = TrimBlanks(filter.substr(start, comma - start));
+            if (!item.empty())
+                patterns.push_back(item + "*");
+            if (comma == std::string::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    const std::string create = "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
+                               "(LIB VARCHAR(10), \"DESC\" VARCHAR(50), OWNER VARCHAR(10), CREATEDBY VARCHAR(10), "
+                               "ASP INTEGER)";
+    char* message = nullptr;
+    if (sqlite3_exec(db, create.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        failure = message ? message : "QZKMWRKLBF cannot build its list.";
+        sqlite3_free(message);
+        return false;
+    }
+    Statement libraries;
+    Statement insert;
+    sqlite3_prepare_v2(db, "SELECT name, text, owner FROM hostsim_libraries ORDER BY name", -1, &libraries.handle,
+                       nullptr);
+    const std::string insertSql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, 1)";
+    sqlite3_prepare_v2(db, insertSql.c_str(), -1, &insert.handle, nullptr);
+    while (sqlite3_step(libraries.handle) == SQLITE_ROW)
+    {
+        const std::string name = ArgumentText(sqlite3_column_value(libraries.handle, 0));
+        bool wanted = patterns.empty();
+        for (const std::string& pattern : patterns)
+            wanted = wanted || Matches(pattern, 0, name, 0);
+        if (!wanted)
+            continue;
+        sqlite3_reset(insert.handle);
+        sqlite3_bind_text(insert.handle, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_value(insert.handle, 2, sqlite3_column_value(libraries.handle, 1));
+        sqlite3_bind_value(insert.handle, 3, sqlite3_column_value(libraries.handle, 2));
+        sqlite3_bind_value(insert.handle, 4, sqlite3_column_value(libraries.handle, 2));
+        if (sqlite3_step(insert.handle) != SQLITE_DONE)
+        {
+            failure = sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+namespace ServerLibrary
+{
+bool CreateTables(sqlite3* db, std::string& error)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, kCacheTables, nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        error = message ? message : "cannot create the collections cache";
+        sqlite3_free(message);
+        return false;
+    }
+    for (const char* table : {"QAZKMCOLS", "QAZKMLIBS"})
+    {
+        const std::string name = HostCatalog::TableNameFor("QUSRSYS", table);
+        if (!HostCatalog::AddObject(
+                db, {"QUSRSYS", table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
+            return false;
+    }
+    return true;
+}
+
+bool RegisterFunctions(sqlite3* db)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { JobDatabase::TableFunctions()["QZKMGUI/QZKMWRKLBF"] = WorkWithLibraries; });
+    return sqlite3_create_function_v2(db, "GETLIBDESC", 1, SQLITE_UTF8, nullptr, LibraryDescription, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "GETLIBASP", 1, SQLITE_UTF8, nullptr, LibraryDiskPool, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK;
+}
+} // namespace ServerLibrary
