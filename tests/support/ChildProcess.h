@@ -16,3 +16,6 @@ QString ProgramPath(const QString& name);
 // Runs a program to its end (at most timeoutMs) and returns its exit code and output.
 ChildResult RunChild(const QString& program, const QStringList& arguments, int timeoutMs = 60000,
                      const QStringList& extraEnvironment = {});
+// What vantrel_proctool recorded into the file, one list per run: its folder, then its
+// arguments.
+QList<QStringList> ProcToolRuns(const QString& recordFile);
