@@ -26,18 +26,7 @@ void CRecordingCommandQueue::AddCommand(const CString& system, const CString& co
     info.m_strStatus = "Waiting";
     info.m_strExpectedResult = expectedResult;
     if (parms)
-    {
-        info.m_bBinary = parms->m_bBinary;
-        info.m_bOwnSettingsKey = parms->m_bOwnSettingsKey;
-        info.m_iTransferMethod = parms->m_iTransferMethod;
-        info.m_iBatchIndex = parms->m_iBatchIndex;
-        info.m_iBatchCount = parms->m_iBatchCount;
-        info.m_bTransferOption = parms->m_bTransferOption;
-        info.m_iShowWindow = parms->m_iShowWindow;
-        info.m_dSizeKB = parms->m_dSizeKB;
-        info.m_strLocalPath = parms->m_strLocalPath;
-        info.m_strRemotePath = parms->m_strRemotePath;
-    }
+        info.ApplyTransferParms(*parms);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_commands.push_back(std::move(info));
 }

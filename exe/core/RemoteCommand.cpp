@@ -31,3 +31,17 @@ void CRemoteCommand::SetQueue(IRemoteCommandQueue* queue)
 {
     g_queue = queue;
 }
+
+void CommandInfo::ApplyTransferParms(const TransferParms& parms)
+{
+    m_bBinary = parms.m_bBinary;
+    m_bOwnSettingsKey = parms.m_bOwnSettingsKey;
+    m_iTransferMethod = parms.m_iTransferMethod;
+    m_iBatchIndex = parms.m_iBatchIndex;
+    m_iBatchCount = parms.m_iBatchCount;
+    m_bTransferOption = parms.m_bTransferOption;
+    m_iShowWindow = parms.m_iShowWindow;
+    m_dSizeKB = parms.m_dSizeKB;
+    m_strLocalPath = parms.m_strLocalPath;
+    m_strRemotePath = parms.m_strRemotePath;
+}

@@ -9,6 +9,21 @@
 
 #include <cstdint>
 
+// What a transfer entry carries besides its command.
+struct TransferParms
+{
+    BYTE m_bBinary = 1;
+    BYTE m_bOwnSettingsKey = 0;
+    int m_iTransferMethod = 0;
+    int m_iBatchIndex = 0;
+    int m_iBatchCount = 1;
+    int m_bTransferOption = 0;
+    int m_iShowWindow = 0;
+    double m_dSizeKB = -1.0;
+    CString m_strLocalPath;
+    CString m_strRemotePath;
+};
+
 // One entry of the queue, a value copied in and out of it.
 struct CommandInfo
 {
@@ -36,6 +51,9 @@ struct CommandInfo
     CString m_strLocalPath;
     CString m_strRemotePath;
     std::uint64_t m_ullID = 0;
+
+    // Takes the ten fields of a transfer's parameters.
+    void ApplyTransferParms(const TransferParms& parms);
 };
 
 // Kinds of entry.
@@ -45,21 +63,6 @@ constexpr int COMMAND_KIND_PARTITION = 2;
 constexpr int COMMAND_KIND_PARTITION_NOTEPAD = 3;
 constexpr int COMMAND_KIND_NOTE = 98;
 constexpr int COMMAND_KIND_LOCAL = 99;
-
-// What a transfer entry carries besides its command.
-struct TransferParms
-{
-    BYTE m_bBinary = 1;
-    BYTE m_bOwnSettingsKey = 0;
-    int m_iTransferMethod = 0;
-    int m_iBatchIndex = 0;
-    int m_iBatchCount = 1;
-    int m_bTransferOption = 0;
-    int m_iShowWindow = 0;
-    double m_dSizeKB = -1.0;
-    CString m_strLocalPath;
-    CString m_strRemotePath;
-};
 
 class IRemoteCommandQueue
 {

@@ -225,7 +225,15 @@ bool FtpServerFixture::Start(QString* error)
         m_server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_server->start(launcher, QStringList(prefix) << WorkFile("vsftpd.conf"));
         if (WaitUntilListening())
+        {
+            // The probe that found the server listening is a connection of its log too;
+            // it is not counted.
+            const QDeadlineTimer logged(5000);
+            while (LoggedConnections() < 1 && !logged.hasExpired())
+                m_server->waitForFinished(10);
+            m_probes = LoggedConnections();
             return true;
+        }
         Stop();
     }
     Fail(error, QStringLiteral("vsftpd did not start listening"));
@@ -250,10 +258,35 @@ void FtpServerFixture::Stop()
 
 int FtpServerFixture::ConnectionCount() const
 {
+    return LoggedConnections() - m_probes;
+}
+
+int FtpServerFixture::LoggedConnections() const
+{
     if (!m_work)
         return 0;
     QFile log(WorkFile("server.log"));
     if (!log.open(QIODevice::ReadOnly))
         return 0;
     return static_cast<int>(log.readAll().count("CONNECT: Client"));
+}
+
+void FtpSuiteServer::Start(bool secure)
+{
+    root = std::make_unique<QTemporaryDir>();
+    server = std::make_unique<FtpServerFixture>(FtpServerFixture::Options{root->path(), secure});
+    QString failure;
+    started = server->Start(&failure);
+    error = failure.toStdString();
+}
+
+void FtpSuiteServer::Stop()
+{
+    server.reset();
+    root.reset();
+}
+
+QString FtpSuiteServer::RootPath(const QString& name) const
+{
+    return root->filePath(name);
 }

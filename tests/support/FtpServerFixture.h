@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class FtpServerFixture
 {
@@ -43,10 +44,28 @@ private:
     bool WriteConfiguration(uint16_t port) const;
     bool WaitUntilListening() const;
     QString WorkFile(const char* name) const;
+    int LoggedConnections() const;
 
     Options m_options;
     std::unique_ptr<QTemporaryDir> m_work;
     std::unique_ptr<QProcess> m_server;
     QString m_password;
     uint16_t m_port = 0;
+    int m_probes = 0;
+};
+
+// One server of a test suite with a root folder of its own: started in the suite's
+// SetUpTestSuite, stopped in its TearDownTestSuite; tests assert Started().
+struct FtpSuiteServer
+{
+    void Start(bool secure);
+    void Stop();
+    bool Started() const { return server != nullptr && started; }
+    // A path below the root, as the server's "/" + name.
+    QString RootPath(const QString& name) const;
+
+    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<FtpServerFixture> server;
+    bool started = false;
+    std::string error;
 };

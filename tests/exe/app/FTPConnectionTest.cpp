@@ -29,23 +29,11 @@ struct ShownDialog
 class FTPConnectionTest : public CoreTest
 {
 protected:
-    static void StartServer(bool secure)
-    {
-        s_root = std::make_unique<QTemporaryDir>();
-        s_server = std::make_unique<FtpServerFixture>(FtpServerFixture::Options{s_root->path(), secure});
-        QString error;
-        s_started = s_server->Start(&error);
-        s_error = error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        s_server.reset();
-        s_root.reset();
-    }
+    static void TearDownTestSuite() { s_ftp.Stop(); }
     void SetUp() override
     {
         CoreTest::SetUp();
-        ASSERT_TRUE(s_started) << s_error;
+        ASSERT_TRUE(s_ftp.Started()) << s_ftp.error;
         CVantrelLog::SetDebugLog(true);
         RegisterSignonPrompt(&m_prompt);
         CVantrelAppWnd::SetErrorDialog(
@@ -53,7 +41,7 @@ protected:
                 m_dialogs.push_back({system, message, details});
             });
         m_window = std::make_unique<CVantrelAppWnd>();
-        Configure("WININET (unsecure)", s_server->Port());
+        Configure("WININET (unsecure)", s_ftp.server->Port());
         CVantrelPreferences::SetConnectionString(kSystem, "IP Address", "127.0.0.1", FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "User ID", FtpServerFixture::User(), FALSE);
     }
@@ -72,7 +60,8 @@ protected:
     }
     void AnswerWithPassword(const CString& password = CString())
     {
-        m_prompt.m_answers.push_back({IDOK, CString(), password.IsEmpty() ? CString(s_server->Password()) : password});
+        m_prompt.m_answers.push_back(
+            {IDOK, CString(), password.IsEmpty() ? CString(s_ftp.server->Password()) : password});
     }
     ConnectionInfoPtr Test(BOOL quiet, DWORD& error, CString& details, int method = -1)
     {
@@ -80,34 +69,28 @@ protected:
     }
     static QByteArray ServerFile(const char* name)
     {
-        QFile file(s_root->filePath(QString::fromLatin1(name)));
+        QFile file(s_ftp.RootPath(QString::fromLatin1(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    static std::unique_ptr<QTemporaryDir> s_root;
-    static std::unique_ptr<FtpServerFixture> s_server;
-    static bool s_started;
-    static std::string s_error;
+    static FtpSuiteServer s_ftp;
     ScriptedPrompt m_prompt;
     std::vector<ShownDialog> m_dialogs;
     std::unique_ptr<CVantrelAppWnd> m_window;
     QTemporaryDir m_local;
 };
-std::unique_ptr<QTemporaryDir> FTPConnectionTest::s_root;
-std::unique_ptr<FtpServerFixture> FTPConnectionTest::s_server;
-bool FTPConnectionTest::s_started = false;
-std::string FTPConnectionTest::s_error;
+FtpSuiteServer FTPConnectionTest::s_ftp;
 
 class PlainFTPConnectionTest : public FTPConnectionTest
 {
 protected:
-    static void SetUpTestSuite() { StartServer(false); }
+    static void SetUpTestSuite() { s_ftp.Start(false); }
 };
 
 class SecureFTPConnectionTest : public FTPConnectionTest
 {
 protected:
-    static void SetUpTestSuite() { StartServer(true); }
+    static void SetUpTestSuite() { s_ftp.Start(true); }
 };
 } // namespace
 
@@ -123,15 +106,15 @@ TEST_F(PlainFTPConnectionTest, SignOnOnceThenReuseTheSession)
     EXPECT_EQ(m_prompt.m_shown[0].m_strUserID, FtpServerFixture::User());
     ASSERT_TRUE(record->m_pTransferSession);
     EXPECT_TRUE(record->m_pTransferSession->IsCreatedYet(TRANSFER_WININET));
-    EXPECT_EQ(record->m_pTransferSession->GetPort(), s_server->Port());
+    EXPECT_EQ(record->m_pTransferSession->GetPort(), s_ftp.server->Port());
 
     // A quiet test of a live session costs one look at the server and no sign-on.
-    const int connections = s_server->ConnectionCount();
+    const int connections = s_ftp.server->ConnectionCount();
     details.Empty();
     EXPECT_EQ(Test(TRUE, error, details), record);
     EXPECT_EQ(error, 0u);
     EXPECT_EQ(details, "FtpGetCurrentDirectory() OK\r\n");
-    EXPECT_EQ(s_server->ConnectionCount(), connections);
+    EXPECT_EQ(s_ftp.server->ConnectionCount(), connections);
     EXPECT_EQ(m_prompt.m_shown.size(), 1u);
 
     // The session carries the uploads of the system and reads its text files back.
@@ -157,12 +140,12 @@ TEST_F(PlainFTPConnectionTest, MethodAndSignOnRefusals)
     CString details;
     EXPECT_FALSE(m_window->IsFTPConnectionAvailable("  ", FALSE, &error, details, -1, FALSE, FALSE));
     EXPECT_EQ(error, 70003u);
-    Configure("DISABLED", s_server->Port());
+    Configure("DISABLED", s_ftp.server->Port());
     EXPECT_FALSE(Test(FALSE, error, details));
     EXPECT_EQ(error, 70000u);
     EXPECT_TRUE(m_prompt.m_shown.empty());
 
-    Configure("WININET (unsecure)", s_server->Port());
+    Configure("WININET (unsecure)", s_ftp.server->Port());
     m_prompt.m_answers.push_back({IDCANCEL, CString(), CString()});
     EXPECT_FALSE(Test(FALSE, error, details));
     EXPECT_EQ(error, 70001u);
@@ -233,7 +216,7 @@ TEST_F(PlainFTPConnectionTest, FailedSignOnsExplainThemselves)
 
 TEST_F(SecureFTPConnectionTest, SecureSessionsTrustTheSystemsCertificate)
 {
-    Configure("SSL (passive)", s_server->Port());
+    Configure("SSL (passive)", s_ftp.server->Port());
     DWORD error = 0;
     CString details;
     // A quiet test cannot ask for the missing password.
@@ -247,9 +230,9 @@ TEST_F(SecureFTPConnectionTest, SecureSessionsTrustTheSystemsCertificate)
     EXPECT_TRUE(details.Q().contains(
         QStringLiteral("  Attempting to establish an ftp connection to the server ftphost port %1 with user anonymous "
                        "(ssl=1, passive=1)...")
-            .arg(s_server->Port())));
+            .arg(s_ftp.server->Port())));
 
-    CVantrelPreferences::SetConnectionString(kSystem, "SSLTrustedCertificates", s_server->CertificateFile(), FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "SSLTrustedCertificates", s_ftp.server->CertificateFile(), FALSE);
     details.Empty();
     const ConnectionInfoPtr record = Test(FALSE, error, details);
     ASSERT_TRUE(record) << details.GetString();
@@ -267,7 +250,7 @@ TEST_F(SecureFTPConnectionTest, SecureSessionsTrustTheSystemsCertificate)
 
     // Active data connections over TLS, where the library can protect them.
     CVantrelAppWnd::RemoveAllConnectionInfo();
-    Configure("SSL (active)", s_server->Port());
+    Configure("SSL (active)", s_ftp.server->Port());
     AnswerWithPassword();
     details.Empty();
     const ConnectionInfoPtr active = Test(FALSE, error, details);

@@ -42,23 +42,10 @@ std::string LastResponse(DWORD* code = nullptr)
 class FtpServerTest : public ::testing::Test
 {
 protected:
-    static void StartServer(bool secure)
-    {
-        s_root = std::make_unique<QTemporaryDir>();
-        s_server = std::make_unique<FtpServerFixture>(FtpServerFixture::Options{s_root->path(), secure});
-        QString error;
-        s_started = s_server->Start(&error);
-        if (!s_started)
-            s_error = error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        s_server.reset();
-        s_root.reset();
-    }
+    static void TearDownTestSuite() { s_ftp.Stop(); }
     void SetUp() override
     {
-        ASSERT_TRUE(s_started) << s_error;
+        ASSERT_TRUE(s_ftp.Started()) << s_ftp.error;
         m_session = InternetOpen("Vantrel", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
         ASSERT_NE(m_session, nullptr);
     }
@@ -70,37 +57,31 @@ protected:
     HINTERNET Connect(DWORD flags = INTERNET_FLAG_PASSIVE, const QString& password = QString())
     {
         const std::string user = FtpServerFixture::User().toStdString();
-        const std::string secret = (password.isNull() ? s_server->Password() : password).toStdString();
-        return InternetConnect(m_session, "127.0.0.1", s_server->Port(), user.c_str(), secret.c_str(),
+        const std::string secret = (password.isNull() ? s_ftp.server->Password() : password).toStdString();
+        return InternetConnect(m_session, "127.0.0.1", s_ftp.server->Port(), user.c_str(), secret.c_str(),
                                INTERNET_SERVICE_FTP, flags, 0);
     }
-    static QString Root(const char* name) { return s_root->filePath(QString::fromLatin1(name)); }
+    static QString Root(const char* name) { return s_ftp.RootPath(QString::fromLatin1(name)); }
 
-    static std::unique_ptr<QTemporaryDir> s_root;
-    static std::unique_ptr<FtpServerFixture> s_server;
-    static bool s_started;
-    static std::string s_error;
+    static FtpSuiteServer s_ftp;
     HINTERNET m_session = nullptr;
     QTemporaryDir m_local;
 };
-std::unique_ptr<QTemporaryDir> FtpServerTest::s_root;
-std::unique_ptr<FtpServerFixture> FtpServerTest::s_server;
-bool FtpServerTest::s_started = false;
-std::string FtpServerTest::s_error;
+FtpSuiteServer FtpServerTest::s_ftp;
 
 class FtpTest : public FtpServerTest
 {
 protected:
-    static void SetUpTestSuite() { StartServer(false); }
+    static void SetUpTestSuite() { s_ftp.Start(false); }
 };
 
 class FtpsTest : public FtpServerTest
 {
 protected:
-    static void SetUpTestSuite() { StartServer(true); }
+    static void SetUpTestSuite() { s_ftp.Start(true); }
     void TrustServer()
     {
-        std::string file = s_server->CertificateFile().toStdString();
+        std::string file = s_ftp.server->CertificateFile().toStdString();
         ASSERT_TRUE(InternetSetOption(m_session, INTERNET_OPTION_TRUSTED_CERTIFICATES, file.data(),
                                       static_cast<DWORD>(file.size())));
     }
@@ -202,7 +183,7 @@ TEST_F(FtpTest, TransfersInBinaryAndAscii)
 
 TEST_F(FtpTest, OneControlConnectionServesEveryCall)
 {
-    const int before = s_server->ConnectionCount();
+    const int before = s_ftp.server->ConnectionCount();
     HINTERNET connection = Connect();
     ASSERT_NE(connection, nullptr);
     const QString local = m_local.filePath(QStringLiteral("one.txt"));
@@ -213,7 +194,7 @@ TEST_F(FtpTest, OneControlConnectionServesEveryCall)
         ASSERT_TRUE(FtpCommand(connection, FALSE, 0, "NOOP", 0, nullptr));
         ASSERT_TRUE(FtpGetFile(connection, "one.txt", local.toUtf8().constData(), FALSE, 0, 0, 0));
     }
-    EXPECT_EQ(s_server->ConnectionCount() - before, 1);
+    EXPECT_EQ(s_ftp.server->ConnectionCount() - before, 1);
 }
 
 TEST_F(FtpTest, SignOnFailuresByCause)
@@ -222,7 +203,7 @@ TEST_F(FtpTest, SignOnFailuresByCause)
     EXPECT_EQ(GetLastError(), ERROR_INTERNET_INCORRECT_PASSWORD);
     EXPECT_EQ(LastResponse().substr(0, 3), "530");
 
-    EXPECT_EQ(InternetConnect(m_session, "127.0.0.1", s_server->Port(), "TESTUSER", "x", INTERNET_SERVICE_FTP,
+    EXPECT_EQ(InternetConnect(m_session, "127.0.0.1", s_ftp.server->Port(), "TESTUSER", "x", INTERNET_SERVICE_FTP,
                               INTERNET_FLAG_PASSIVE, 0),
               nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INTERNET_INCORRECT_USER_NAME);
