@@ -14,7 +14,7 @@
 
 namespace
 {
-const char* const kFunction = "CVantrelAppWnd::IsFTPConnectionAvailable";
+const char* const kTransferTestFunction = "CVantrelAppWnd::IsFTPConnectionAvailable";
 const char* const kSupportEmailSetting = "SupportEmail";
 const char* const kSupportEmail = "vantrel-support@kvd-software.example";
 constexpr DWORD kMethodDisabled = 70000;
@@ -72,7 +72,7 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
         code = kNoSystem;
         return nullptr;
     }
-    CTimedTryLock lock(&g_csTransferTests, 25000, 100, kFunction);
+    CTimedTryLock lock(&g_csTransferTests, 25000, 100, kTransferTestFunction);
     if (!lock.m_bLocked)
     {
         code = ERROR_TIMEOUT;
@@ -186,7 +186,7 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
             if (ISignonPrompt* signon = GetSignonPrompt())
                 signon->ClearSavedSignon(system, user);
             WriteSignon(*info, user, CString());
-            VANTREL_LOG("Creating modal dialog", LOG_DEBUG, kFunction);
+            VANTREL_LOG("Creating modal dialog", LOG_DEBUG, kTransferTestFunction);
             ShowErrorDialog(system, "Unable to establish FTP connection", explanation);
         }
         return nullptr;
@@ -211,7 +211,7 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
     {
         const CString text = "  The transfer method " + GetTransferMethodName(method) + " is not available.\r\n";
         details += text;
-        VANTREL_LOG(system + " - " + text, LOG_FTPDG, kFunction);
+        VANTREL_LOG(system + " - " + text, LOG_FTPDG, kTransferTestFunction);
         code = ERROR_NOT_SUPPORTED;
         return nullptr;
     }

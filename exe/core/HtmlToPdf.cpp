@@ -16,7 +16,7 @@
 
 namespace
 {
-const char* const kFunction = "ConvertHTMLToPDF";
+const char* const kPdfFunction = "ConvertHTMLToPDF";
 const char* const kBrowserSetting = "PDFBrowserPath";
 constexpr DWORD kBrowserTimeoutMs = 60000;
 
@@ -66,7 +66,7 @@ BOOL ConvertHTMLToPDF(const CString& htmlPath)
     // An old copy must not pass for the new one.
     if (QFileInfo::exists(pdf.Q()) && !QFile::remove(pdf.Q()))
     {
-        VANTREL_LOG("Unable to replace " + pdf, LOG_DEBUG, kFunction);
+        VANTREL_LOG("Unable to replace " + pdf, LOG_DEBUG, kPdfFunction);
         return FALSE;
     }
     QTemporaryDir profile(CVantrelPaths::JoinPath(GetTempDir(), "BrowserProfile_XXXXXX").Q());
@@ -93,7 +93,7 @@ BOOL ConvertHTMLToPDF(const CString& htmlPath)
                                : CString(" ran out of time writing ")) +
                         pdf + ": " +
                         CString(QString::fromUtf8(output.data(), static_cast<qsizetype>(output.size())).left(2000)),
-                    LOG_DEBUG, kFunction);
+                    LOG_DEBUG, kPdfFunction);
         QFile::remove(pdf.Q());
         return FALSE;
     }
