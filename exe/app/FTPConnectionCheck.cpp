@@ -3,14 +3,13 @@
 
 #include "AppLog.h"
 #include "ErrorTexts.h"
+#include "Hook.h"
 #include "SignonPrompt.h"
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
 #include "TransferMethods.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
-
-#include <mutex>
 
 namespace
 {
@@ -26,8 +25,7 @@ constexpr DWORD kTestFailed = 1;
 // One test at a time: they set up the sessions of shared connection records.
 CCriticalSection g_csTransferTests;
 
-std::mutex g_dialogMutex;
-CVantrelAppWnd::ErrorDialog g_errorDialog;
+platform::Hook<void(const CString&, const CString&, const CString&)> g_errorDialog;
 
 CString IncorrectPasswordLines()
 {
@@ -41,17 +39,12 @@ CString IncorrectPasswordLines()
 
 void CVantrelAppWnd::SetErrorDialog(ErrorDialog dialog)
 {
-    std::lock_guard<std::mutex> lock(g_dialogMutex);
-    g_errorDialog = std::move(dialog);
+    g_errorDialog.Set(std::move(dialog));
 }
 
 void CVantrelAppWnd::ShowErrorDialog(const CString& system, const CString& message, const CString& details)
 {
-    ErrorDialog dialog;
-    {
-        std::lock_guard<std::mutex> lock(g_dialogMutex);
-        dialog = g_errorDialog;
-    }
+    const ErrorDialog dialog = g_errorDialog.Get();
     if (dialog)
         dialog(system, message, details);
     else

@@ -1,5 +1,6 @@
 #include "LocalFileHelpers.h"
 
+#include "Hook.h"
 #include "MessageCore.h"
 #include "ScreenCapture.h"
 #include "TextHelpers.h"
@@ -13,12 +14,10 @@
 #include <QtWidgets/QFileDialog>
 
 #include <filesystem>
-#include <mutex>
 
 namespace
 {
-std::mutex g_pickerMutex;
-FolderPicker g_picker;
+platform::Hook<bool(HWND, const CString&, CString&)> g_picker;
 
 bool PickWithDialog(HWND owner, const CString& title, CString& folder)
 {
@@ -47,19 +46,14 @@ void EmptyFolder(const std::filesystem::path& folder)
 
 void SetFolderPicker(FolderPicker picker)
 {
-    std::lock_guard<std::mutex> lock(g_pickerMutex);
-    g_picker = std::move(picker);
+    g_picker.Set(std::move(picker));
 }
 
 BOOL BrowseForFolder(IVantrelWindow* window, CString& folder, const CString& title)
 {
     if (!window || !IsWindow(window->GetWindowHandle()))
         return FALSE;
-    FolderPicker picker;
-    {
-        std::lock_guard<std::mutex> lock(g_pickerMutex);
-        picker = g_picker;
-    }
+    const FolderPicker picker = g_picker.Get();
     CString chosen = folder;
     if (picker ? picker(window->GetWindowHandle(), title, chosen)
                : PickWithDialog(window->GetWindowHandle(), title, chosen))

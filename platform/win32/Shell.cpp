@@ -1,5 +1,6 @@
 #include "Shell.h"
 
+#include "Hook.h"
 #include "KernelObjects.h"
 #include "Processes.h"
 
@@ -8,7 +9,6 @@
 #include <QtCore/QUrl>
 
 #include <cstring>
-#include <mutex>
 
 namespace
 {
@@ -22,15 +22,9 @@ enum class TargetKind
     Refused
 };
 
-std::mutex& OpenerMutex()
+platform::Hook<DWORD(const std::string&)>& Opener()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-platform::DesktopOpener& CurrentOpener()
-{
-    static platform::DesktopOpener opener;
+    static platform::Hook<DWORD(const std::string&)> opener;
     return opener;
 }
 
@@ -171,11 +165,7 @@ INT_PTR ShellExecute(HWND, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR, 
         SetLastError(ERROR_INVALID_PARAMETER);
         return SE_ERR_ACCESSDENIED;
     }
-    platform::DesktopOpener opener;
-    {
-        std::lock_guard<std::mutex> lock(OpenerMutex());
-        opener = CurrentOpener();
-    }
+    const platform::DesktopOpener opener = Opener().Get();
     const DWORD error = opener ? opener(file) : OpenWithDesktop(file);
     if (error == 0)
         return kSuccess;
@@ -203,8 +193,7 @@ namespace platform
 {
 void SetDesktopOpener(DesktopOpener opener)
 {
-    std::lock_guard<std::mutex> lock(OpenerMutex());
-    CurrentOpener() = std::move(opener);
+    Opener().Set(std::move(opener));
 }
 
 bool IsOpenableTarget(const std::string& target, std::string* localOrLink)

@@ -49,3 +49,15 @@ QList<QStringList> ProcToolRuns(const QString& recordFile)
         runs.append(block.chopped(1).split(QLatin1Char('\n')));
     return runs;
 }
+
+void EndChild(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000))
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}

@@ -244,15 +244,7 @@ void FtpServerFixture::Stop()
 {
     if (!m_server)
         return;
-    if (m_server->state() != QProcess::NotRunning)
-    {
-        m_server->terminate();
-        if (!m_server->waitForFinished(10000))
-        {
-            m_server->kill();
-            m_server->waitForFinished(5000);
-        }
-    }
+    EndChild(*m_server);
     m_server.reset();
 }
 
