@@ -12,6 +12,7 @@
 #include "SystemCache.h"
 #include "TimedTryLock.h"
 #include "VantrelPreferences.h"
+#include "WaitCursorScope.h"
 #include "Workstation.h"
 #include "fklco.h"
 #include "fklsv.h"
@@ -81,25 +82,6 @@ void EraseRecord(const CString& lowerSystem)
     CSingleLock lock(&g_recordLock, TRUE);
     g_records.erase(lowerSystem);
 }
-
-// The wait cursor while a sign-on runs on the user-interface thread.
-struct WaitCursorScope
-{
-    bool shown = platform::IsMainThread();
-    HCURSOR saved = nullptr;
-    WaitCursorScope()
-    {
-        if (shown)
-            saved = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    }
-    ~WaitCursorScope()
-    {
-        if (shown)
-            SetCursor(saved);
-    }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
 
 // Releases the system object and the error handle of a sign-on unless it succeeded.
 struct SignonHandles
@@ -205,6 +187,20 @@ ConnectionInfoPtr CVantrelAppWnd::GetConnectionInfo(const CString& system)
         record->m_bIsHalvos = 0;
     g_records[name] = record;
     return record;
+}
+
+void CVantrelAppWnd::ReadSignon(const ConnectionInfo& info, CString& user, CString& password)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    user = info.m_strUserID;
+    password = info.m_strPassword;
+}
+
+void CVantrelAppWnd::WriteSignon(ConnectionInfo& info, const CString& user, const CString& password)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    info.m_strUserID = user;
+    info.m_strPassword = password;
 }
 
 void CVantrelAppWnd::RemoveConnectionInfo(const CString& system)

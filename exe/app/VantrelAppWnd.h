@@ -6,6 +6,7 @@
 #include "AppWndLink.h"
 #include "MessageCore.h"
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -38,6 +39,18 @@ public:
     BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId, CString& password,
                                   BOOL needPassword, BOOL clearCanceled, int statusTag);
     BOOL CheckConnection(const CString& system);
+
+    // The file-transfer test of a system (any thread; quiet calls show nothing): the
+    // record with its transfer session connected for the method, else null with the
+    // error (70000 disabled, 70001 sign-on cancelled, 70002 blank password, 70003 no
+    // system, else the WinINet or Windows error) and the reason appended to details.
+    using CVantrelAppWndLink::IsFTPConnectionAvailable;
+    ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error, CString& details,
+                                               int method, BOOL quiet, BOOL partition) override;
+    // The error dialog of a failed file-transfer sign-on (system, message, details),
+    // registered by the dialogs' subsystem; without one the message goes to the error line.
+    using ErrorDialog = std::function<void(const CString& system, const CString& message, const CString& details)>;
+    static void SetErrorDialog(ErrorDialog dialog);
     // Worker of the sign-on: 0 when the request's system object is set, else 1.
     static UINT RunCreateNewConnectionProc(LPVOID parameter);
 
@@ -64,6 +77,10 @@ private:
         VerifyFailed,
         StatusFailed,
     };
+    // The record's user and password, under the records' lock.
+    static void ReadSignon(const ConnectionInfo& info, CString& user, CString& password);
+    static void WriteSignon(ConnectionInfo& info, const CString& user, const CString& password);
+    void ShowErrorDialog(const CString& system, const CString& message, const CString& details);
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);
 

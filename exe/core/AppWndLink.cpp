@@ -39,9 +39,19 @@ ConnectionInfoPtr CVantrelAppWndLink::GetConnectionInfo(const CString&)
     return nullptr;
 }
 
-ConnectionInfoPtr CVantrelAppWndLink::IsFTPConnectionAvailable(const CString&, int)
+ConnectionInfoPtr CVantrelAppWndLink::IsFTPConnectionAvailable(const CString&, BOOL, DWORD* error, CString&, int, BOOL,
+                                                               BOOL)
 {
+    if (error)
+        *error = ERROR_NOT_SUPPORTED;
     return nullptr;
+}
+
+ConnectionInfoPtr CVantrelAppWndLink::IsFTPConnectionAvailable(const CString& system, int options)
+{
+    DWORD error = 0;
+    CString details;
+    return IsFTPConnectionAvailable(system, FALSE, &error, details, -1, options != 0, FALSE);
 }
 int CVantrelAppWndLink::GetCCSID(const CString&)
 {

@@ -23,8 +23,13 @@ public:
     virtual BOOL CreateNewConnection(SignonParms* parms);
     // The system's connection record, created on first use; null only without a main window.
     virtual ConnectionInfoPtr GetConnectionInfo(const CString& system);
-    // The record with a working file-transfer connection, else null.
-    virtual ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, int options);
+    // The system's record with its file-transfer session working for the method (-1:
+    // the system's own), else null with the error set and the reason appended to details.
+    // Unless quiet it may ask for the password and show an error dialog.
+    virtual ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error,
+                                                       CString& details, int method, BOOL quiet, BOOL partition);
+    // The same with the system's own method; options non-zero for a quiet test.
+    ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, int options);
     // The host CCSID learnt for the system; 0 when unknown.
     virtual int GetCCSID(const CString& system);
     // Keeps the CCSID that thread 0's host session found for the system (0 stores 37).

@@ -2,13 +2,12 @@
 // The main window's per-system connection record and the request of one host sign-on,
 // as the connection code of every subsystem reads them. Records are shared-owned: one
 // that the main window drops stays valid for a holder until the holder lets it go.
+#include "CString.h"
+#include "FTPTransfer.h"
 #include "FklHandleTable.h"
 #include "Win32Types.h"
-#include "CString.h"
 
 #include <memory>
-
-class CFTPTransfer;
 
 struct ConnectionInfo
 {
@@ -21,7 +20,8 @@ struct ConnectionInfo
     CString m_strSSHKeyFile;
     CString m_strRDBName;
     CString m_strASPGroup;
-    CFTPTransfer* m_pTransferSession = nullptr;
+    // The file-transfer session, made by the first transfer test of the system.
+    std::unique_ptr<CFTPTransfer> m_pTransferSession;
     FKLHANDLE m_hSystem = 0;
     BYTE m_bPrecreating = 0;
     HANDLE m_hSignonThread = nullptr;

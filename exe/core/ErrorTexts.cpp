@@ -65,6 +65,7 @@ const std::map<DWORD, const char*> kSystemMessages = {
            "the system's memory image of the file is corrupted, or the file could not be recovered because the "
            "alternate copy or log was absent or corrupted.\r\n"},
     {1018, "Illegal operation attempted on a registry key that has been marked for deletion.\r\n"},
+    {1155, "No application is associated with the specified file for this operation.\r\n"},
     {1400, "Invalid window handle.\r\n"},
     {1460, "This operation returned because the timeout period expired.\r\n"},
 };

@@ -2,6 +2,9 @@
 
 #include "MessageCore.h"
 #include "SignonFiles.h"
+#include "UiResourceIds.h"
+#include "VantrelAppWnd.h"
+#include "VantrelErrorDlg.h"
 #include "VantrelSignonDlg.h"
 
 #include <QtCore/QCoreApplication>
@@ -47,4 +50,18 @@ void InstallSignonDialogs()
 {
     static CSignonDialogPrompt prompt;
     RegisterSignonPrompt(&prompt);
+    // The error dialog of a failed file-transfer sign-on, also for a worker that waits.
+    CVantrelAppWnd::SetErrorDialog(
+        [](const CString& system, const CString& message, const CString& details)
+        {
+            const auto show = [&]
+            {
+                CVantrelErrorDlg dialog(message, details, IDI_HOST_ERROR, system, CString());
+                dialog.DoModal();
+            };
+            if (platform::IsMainThread())
+                show();
+            else
+                QMetaObject::invokeMethod(QCoreApplication::instance(), show, Qt::BlockingQueuedConnection);
+        });
 }

@@ -10,5 +10,6 @@ public:
     void ClearSavedSignon(const CString& system, const CString& user) override;
 };
 
-// Registers the dialog prompt for the host sign-on (once, at start).
+// Registers the dialog prompt for the host sign-on and the error dialog of the
+// file-transfer sign-on (once, at start).
 void InstallSignonDialogs();

@@ -1,11 +1,15 @@
 #include "KernelObjects.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -18,9 +22,18 @@ struct KernelObject
     enum class Kind
     {
         Event,
-        Thread
+        Thread,
+        Process,
+        Pipe
     };
     explicit KernelObject(Kind k) : kind(k) {}
+    ~KernelObject()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    KernelObject(const KernelObject&) = delete;
+    KernelObject& operator=(const KernelObject&) = delete;
 
     const Kind kind;
     std::mutex mutex;
@@ -37,6 +50,15 @@ struct KernelObject
     bool cancelled = false;
     LPTHREAD_START_ROUTINE start = nullptr;
     LPVOID parameter = nullptr;
+
+    // Child processes: their id until reaped, whether they ended (not yet reaped: the
+    // id cannot have been reused), the code TerminateProcess gave and their group.
+    pid_t pid = 0;
+    bool exited = false;
+    bool terminated = false;
+    bool ownGroup = false;
+    // Pipe ends: the descriptor, closed with the last handle.
+    int descriptor = -1;
 
     // Sets the signal under the caller's lock and returns the listeners to call after it.
     std::vector<std::function<void()>> SignalLocked()
@@ -109,6 +131,34 @@ void StartOsThread(const std::shared_ptr<KernelObject>& object)
 {
     object->started = true;
     std::thread(RunThread, object).detach();
+}
+
+// Waits for the child's end, notes it while the id is still the child's, reaps it and
+// signals the object with its exit code (128 + the signal for one killed by a signal).
+void ReapChild(std::shared_ptr<KernelObject> object)
+{
+    siginfo_t info = {};
+    while (::waitid(P_PID, static_cast<id_t>(object->pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR)
+    {
+    }
+    {
+        std::lock_guard<std::mutex> lock(object->mutex);
+        object->exited = true;
+    }
+    int status = 0;
+    while (::waitpid(object->pid, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard<std::mutex> lock(object->mutex);
+        if (!object->terminated)
+            object->exitCode = WIFEXITED(status)     ? static_cast<DWORD>(WEXITSTATUS(status))
+                               : WIFSIGNALED(status) ? static_cast<DWORD>(128 + WTERMSIG(status))
+                                                     : 1;
+        calls = object->SignalLocked();
+    }
+    CallAll(calls);
 }
 } // namespace
 
@@ -410,8 +460,109 @@ DWORD GetThreadId(HANDLE thread)
     return object && object->kind == KernelObject::Kind::Thread ? object->threadId : 0;
 }
 
+BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode)
+{
+    auto object = Find(process);
+    if (!object || object->kind != KernelObject::Kind::Process || !exitCode)
+    {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> lock(object->mutex);
+    *exitCode = object->signaled ? object->exitCode : STILL_ACTIVE;
+    return TRUE;
+}
+
+BOOL TerminateProcess(HANDLE process, UINT exitCode)
+{
+    auto object = Find(process);
+    if (!object || object->kind != KernelObject::Kind::Process)
+    {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    std::lock_guard<std::mutex> lock(object->mutex);
+    if (object->exited)
+    {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    object->terminated = true;
+    object->exitCode = exitCode;
+    ::kill(object->ownGroup ? -object->pid : object->pid, SIGKILL);
+    return TRUE;
+}
+
+DWORD GetProcessId(HANDLE process)
+{
+    auto object = Find(process);
+    return object && object->kind == KernelObject::Kind::Process ? static_cast<DWORD>(object->pid) : 0;
+}
+
+BOOL CreatePipe(HANDLE* readPipe, HANDLE* writePipe, LPSECURITY_ATTRIBUTES, DWORD)
+{
+    int ends[2] = {-1, -1};
+    if (!readPipe || !writePipe || ::pipe2(ends, O_CLOEXEC) != 0)
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    auto reader = std::make_shared<KernelObject>(KernelObject::Kind::Pipe);
+    reader->descriptor = ends[0];
+    auto writer = std::make_shared<KernelObject>(KernelObject::Kind::Pipe);
+    writer->descriptor = ends[1];
+    *readPipe = AddObject(std::move(reader));
+    *writePipe = AddObject(std::move(writer));
+    return TRUE;
+}
+
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, void*)
+{
+    auto object = Find(file);
+    if (!object || object->kind != KernelObject::Kind::Pipe || !buffer)
+    {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    ssize_t got;
+    while ((got = ::read(object->descriptor, buffer, bytesToRead)) < 0 && errno == EINTR)
+    {
+    }
+    if (bytesRead)
+        *bytesRead = got > 0 ? static_cast<DWORD>(got) : 0;
+    if (got < 0)
+    {
+        SetLastError(ERROR_BROKEN_PIPE);
+        return FALSE;
+    }
+    // The other end closed: Windows reports a broken pipe.
+    if (got == 0 && bytesToRead > 0)
+    {
+        SetLastError(ERROR_BROKEN_PIPE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 namespace platform
 {
+HANDLE AdoptChildProcess(int pid, bool ownGroup)
+{
+    auto object = std::make_shared<KernelObject>(KernelObject::Kind::Process);
+    object->manualReset = true;
+    object->pid = static_cast<pid_t>(pid);
+    object->ownGroup = ownGroup;
+    HANDLE handle = AddObject(object);
+    std::thread(ReapChild, std::move(object)).detach();
+    return handle;
+}
+
+int GetPipeDescriptor(HANDLE pipe)
+{
+    auto object = Find(pipe);
+    return object && object->kind == KernelObject::Kind::Pipe ? object->descriptor : -1;
+}
+
 bool IsSignaled(HANDLE handle)
 {
     auto object = Find(handle);

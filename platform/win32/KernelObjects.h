@@ -46,8 +46,24 @@ DWORD GetThreadId(HANDLE thread);
 // Running threads cannot be ended from outside: FALSE.
 BOOL TerminateThread(HANDLE thread, DWORD exitCode);
 
+// Child processes (handles from CreateProcess): signalled when the child has ended.
+// STILL_ACTIVE while it runs; a child killed by a signal ends with 128 + the signal.
+BOOL GetExitCodeProcess(HANDLE process, DWORD* exitCode);
+// Kills the child (its whole group when it was started in a group of its own); its exit
+// code becomes the given one. FALSE once the child has ended.
+BOOL TerminateProcess(HANDLE process, UINT exitCode);
+DWORD GetProcessId(HANDLE process);
+// An anonymous pipe; neither end is passed to a child unless given as its standard handle.
+BOOL CreatePipe(HANDLE* readPipe, HANDLE* writePipe, LPSECURITY_ATTRIBUTES attributes, DWORD size);
+// Blocks until data comes; FALSE with ERROR_BROKEN_PIPE once every writer has closed.
+BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead, void* overlapped);
+
 namespace platform
 {
+// Takes over a started child process: the returned handle waits for it and reaps it.
+HANDLE AdoptChildProcess(int pid, bool ownGroup);
+// The descriptor behind a pipe end; -1 for any other handle.
+int GetPipeDescriptor(HANDLE pipe);
 // Whether the object is signalled now, without consuming an auto-reset event.
 bool IsSignaled(HANDLE handle);
 // Calls the listener (on the signalling thread) each time the object becomes

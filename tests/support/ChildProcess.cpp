@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QProcessEnvironment>
 
 QString ProgramPath(const QString& name)
@@ -36,4 +37,27 @@ ChildResult RunChild(const QString& program, const QStringList& arguments, int t
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+QList<QStringList> ProcToolRuns(const QString& recordFile)
+{
+    QFile file(recordFile);
+    QList<QStringList> runs;
+    if (!file.open(QIODevice::ReadOnly))
+        return runs;
+    for (const QString& block : QString::fromUtf8(file.readAll()).split(QStringLiteral("<end>\n"), Qt::SkipEmptyParts))
+        runs.append(block.chopped(1).split(QLatin1Char('\n')));
+    return runs;
+}
+
+void EndChild(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000))
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
 }

@@ -16,3 +16,8 @@ QString ProgramPath(const QString& name);
 // Runs a program to its end (at most timeoutMs) and returns its exit code and output.
 ChildResult RunChild(const QString& program, const QStringList& arguments, int timeoutMs = 60000,
                      const QStringList& extraEnvironment = {});
+// Ends a child that may still run: asks it to stop, and kills it when it does not.
+void EndChild(QProcess& process);
+// What vantrel_proctool recorded into the file, one list per run: its folder, then its
+// arguments.
+QList<QStringList> ProcToolRuns(const QString& recordFile);

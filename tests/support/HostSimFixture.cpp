@@ -145,15 +145,7 @@ void HostSimFixture::Stop()
 {
     if (!m_daemon)
         return;
-    if (m_daemon->state() != QProcess::NotRunning)
-    {
-        m_daemon->terminate();
-        if (!m_daemon->waitForFinished(10000))
-        {
-            m_daemon->kill();
-            m_daemon->waitForFinished(5000);
-        }
-    }
+    EndChild(*m_daemon);
     m_daemon.reset();
 }
 

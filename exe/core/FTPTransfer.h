@@ -1,0 +1,69 @@
+#pragma once
+// The file-transfer session of one system, owned by the system's connection record:
+// the system's transfer method and, for the FTP methods (plain FTP, FTP over TLS with
+// passive or active data connections), one WinINet session and FTP connection that
+// every transfer of the system uses. The main window's connection test sets it up;
+// the transfer engine and the host-file readers use it. The SSH methods have no
+// session here yet. Not locked: the connection test serialises its set-up, and WinINet
+// refuses a second call on a connection that is busy.
+#include "CString.h"
+#include "WinInet.h"
+
+class CFTPTransfer
+{
+public:
+    // Reads the system's method ("FTPMethod"; partition connections from the program's
+    // own connection key).
+    CFTPTransfer(const CString& system, BOOL partition);
+    ~CFTPTransfer();
+    CFTPTransfer(const CFTPTransfer&) = delete;
+    CFTPTransfer& operator=(const CFTPTransfer&) = delete;
+
+    const CString& GetSystem() const { return m_strSystem; }
+    BOOL IsPartition() const { return m_bPartition; }
+    int GetMethod() const { return m_iMethod; }
+    int GetPort() const { return m_iPort; }
+
+    // TRUE when the session is connected for that method.
+    BOOL IsCreatedYet(int method) const;
+    // Opens the WinINet session, closing any session before; FALSE with the last error.
+    BOOL OpenSession();
+    // Signs on to the system's FTP server for method 0, 1 or 2 (port 0: 21) in the open
+    // session (it opens one when none is). The server is the system's address as the
+    // client-access configuration names it, else the system name. FTP over TLS trusts
+    // the certificates of the system's "SSLTrustedCertificates" file when one is set.
+    // FALSE with the WinINet error as the last error; nothing stays open then.
+    BOOL Connect(int method, int port, const CString& user, const CString& password);
+    // The secure set-up of methods 1 and 2: connects, appending the attempt and, on
+    // failure, its reason to the details; error is 0 or the WinINet error.
+    BOOL TestSecureConnection(int method, int port, const CString& user, const CString& password, CString& details,
+                              DWORD& error);
+    // The liveness test of a connected session (the server's current folder); error is
+    // 0 when it passed, 1 when it failed or there was nothing to test.
+    BOOL TestConnection(int method, CString& details, DWORD& error);
+    // Closes the handles, so that the session can be set up again.
+    void Close();
+    // Records the outcome of a test that set up no FTP session.
+    void SetConnected(BOOL connected, int method);
+
+    // The FTP connection, for FtpPutFile and the other WinINet calls; null while none.
+    HINTERNET GetConnection() const { return m_hConnection; }
+    HINTERNET GetSession() const { return m_hSession; }
+    // Transfers through the connection; FALSE with the WinINet or Windows error.
+    BOOL GetFile(const CString& remotePath, const CString& localPath, BOOL binary);
+    BOOL PutFile(const CString& localPath, const CString& remotePath, BOOL binary);
+
+    // The text of a file of the remote system, read through the system's method after
+    // the main window's connection test; "" on failure, which is logged.
+    CString ReadRemoteTextFile(const CString& remotePath);
+
+private:
+    CString m_strSystem;
+    BOOL m_bPartition = FALSE;
+    int m_iMethod = 0;
+    int m_iPort = 0;
+    int m_iConnectedMethod = -1;
+    BOOL m_bConnected = FALSE;
+    HINTERNET m_hSession = nullptr;
+    HINTERNET m_hConnection = nullptr;
+};

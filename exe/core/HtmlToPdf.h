@@ -1,0 +1,23 @@
+#pragma once
+// A PDF copy of an HTML file, printed by a web browser in headless mode. The browser is
+// the preference "PDFBrowserPath" when set, else the first of chromium,
+// chromium-browser and google-chrome found on PATH. Blocks its thread until the
+// browser ends, at most a minute.
+#include "CString.h"
+
+#include <vector>
+
+// Beside the HTML file: its ".html" ending (in any case) becomes ".pdf"; a path without
+// that ending gets ".pdf" added, so the input is never the output. Case and separators
+// stay as they are.
+CString MakePdfPathForHtml(const CString& htmlPath);
+// The browser's arguments: headless printing of the file into the PDF, with a fresh
+// profile folder and no first-run, background, update or sync work; without the
+// browser's sandbox only when running as root, where the browser refuses it.
+std::vector<CString> MakePdfBrowserArguments(const CString& htmlPath, const CString& pdfPath,
+                                             const CString& profileFolder, bool runningAsRoot);
+std::vector<CString> GetPdfBrowserCandidates();
+// TRUE when a browser wrote the PDF file beside the HTML file. The first browser that
+// starts is the one that prints; a browser that ends without a PDF, or runs out of
+// time (it is then ended), gives FALSE.
+BOOL ConvertHTMLToPDF(const CString& htmlPath);

@@ -1,0 +1,105 @@
+#include "LocalFileHelpers.h"
+
+#include "Hook.h"
+#include "MessageCore.h"
+#include "ScreenCapture.h"
+#include "TextHelpers.h"
+#include "TextVariables.h"
+#include "VantrelPaths.h"
+#include "WindowWidget.h"
+#include "Workstation.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QFileDialog>
+
+#include <filesystem>
+
+namespace
+{
+platform::Hook<bool(HWND, const CString&, CString&)> g_picker;
+
+bool PickWithDialog(HWND owner, const CString& title, CString& folder)
+{
+    const QString chosen =
+        QFileDialog::getExistingDirectory(platform::WidgetOfWindow(owner), title.Q(), folder.Q(),
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty())
+        return false;
+    folder = chosen;
+    return true;
+}
+
+void EmptyFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        std::error_code ignored;
+        const auto status = it->symlink_status(ignored);
+        if (std::filesystem::is_directory(status))
+            EmptyFolder(it->path());
+        std::filesystem::remove(it->path(), ignored);
+    }
+}
+} // namespace
+
+void SetFolderPicker(FolderPicker picker)
+{
+    g_picker.Set(std::move(picker));
+}
+
+BOOL BrowseForFolder(IVantrelWindow* window, CString& folder, const CString& title)
+{
+    if (!window || !IsWindow(window->GetWindowHandle()))
+        return FALSE;
+    const FolderPicker picker = g_picker.Get();
+    CString chosen = folder;
+    if (picker ? picker(window->GetWindowHandle(), title, chosen)
+               : PickWithDialog(window->GetWindowHandle(), title, chosen))
+        folder = chosen;
+    return TRUE;
+}
+
+CString MakeTabPreviewName(const CString& session, const CString& title, int number)
+{
+    CString cleanTitle = title;
+    ReplaceText(cleanTitle, "\\", "-");
+    CString name = "TabPreview_" + session + CString::Formatted("%d", number) + "_" + cleanTitle + ".bmp";
+    ReplaceText(name, " ", "_");
+    ReplaceText(name, "\r\n", "");
+    ReplaceText(name, "\n", "");
+    ReplaceText(name, "/", "-");
+    ReplaceText(name, ":", "");
+    for (const char* odd : {"<", ">", "*", "[", "]"})
+        ReplaceText(name, odd, "-");
+    return name;
+}
+
+BOOL SaveTabPreview(HWND window, const CString& title, int number)
+{
+    if (!IsWindow(window))
+        return FALSE;
+    const CString path = CVantrelPaths::JoinPath(GetAppDataDir(), MakeTabPreviewName(g_strSessionStamp, title, number));
+    return CScreenCapture::CopyScreen(window, TRUE, path);
+}
+
+void DeleteFolderContents(const CString& folder)
+{
+    if (!folder.IsEmpty())
+        EmptyFolder(std::filesystem::path(folder.GetString()));
+}
+
+CString MakeFreshLocalFileName(const CString& folder, const CString& name, const CString& extension)
+{
+    CString base = name;
+    CString full = CVantrelPaths::JoinPath(folder, base + extension);
+    QFile::remove(full.Q());
+    for (int attempt = 0; attempt < 99 && QFileInfo::exists(full.Q()); ++attempt)
+    {
+        base += "1";
+        full = CVantrelPaths::JoinPath(folder, base + extension);
+        QFile::remove(full.Q());
+    }
+    return full;
+}

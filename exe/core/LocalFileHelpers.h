@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers on the workstation's own files and folders: the folder picker, the
+// pictures of tabs for the session history, emptying a folder tree and a fresh name
+// for a temporary local copy.
+#include "CString.h"
+#include "VantrelWindow.h"
+
+#include <functional>
+
+// Shows a folder picker over the owner starting at the folder; true with the folder
+// set when one was chosen. Tests install their own.
+using FolderPicker = std::function<bool(HWND owner, const CString& title, CString& folder)>;
+// Empty restores the program's own dialog.
+void SetFolderPicker(FolderPicker picker);
+// Only for a window that is still a window: lets the user pick a folder, which then
+// replaces the caller's. TRUE for a valid window, also when the user cancels.
+BOOL BrowseForFolder(IVantrelWindow* window, CString& folder, const CString& title);
+
+// "TabPreview_" + session + number + "_" + title + ".bmp" with the title's "\" turned
+// into "-" and then, in the whole name, blanks into "_", line ends and ":" removed and
+// "/", "<", ">", "*", "[", "]" into "-". The session history finds previews by it.
+CString MakeTabPreviewName(const CString& session, const CString& title, int number);
+// The window's picture under that name in the data folder; FALSE for a dead window.
+BOOL SaveTabPreview(HWND window, const CString& title, int number);
+
+// Deletes everything in the folder, subfolders emptied and removed first; the folder
+// stays. A link is removed, never followed. Failures are ignored.
+void DeleteFolderContents(const CString& folder);
+// folder + name + extension with any file of that name deleted; while one still stands
+// there, up to 99 times more, "1" is added to the name. The last name tried is returned,
+// taken or not.
+CString MakeFreshLocalFileName(const CString& folder, const CString& name, const CString& extension);

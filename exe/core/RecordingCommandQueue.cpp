@@ -1,0 +1,50 @@
+#include "RecordingCommandQueue.h"
+
+#include "HostTimestamps.h"
+#include "TextHelpers.h"
+
+#include <atomic>
+#include <ctime>
+
+namespace
+{
+// Identifiers are unique in the process; the first is 1, none is 0.
+std::atomic<std::uint64_t> g_lastId{0};
+} // namespace
+
+void CRecordingCommandQueue::AddCommand(const CString& system, const CString& command, const CString& expectedResult,
+                                        int kind, const TransferParms* parms, BOOL)
+{
+    CommandInfo info;
+    info.m_iKind = kind;
+    info.m_strSystem = CapitalizeFirst(system);
+    info.m_iSpare = -1;
+    info.m_iConnectionKind = -1;
+    info.m_ullID = ++g_lastId;
+    info.m_strSubmitted = FormatHostTimestamp(std::time(nullptr), false, true);
+    info.m_strCommand = command;
+    info.m_strStatus = "Waiting";
+    info.m_strExpectedResult = expectedResult;
+    if (parms)
+        info.ApplyTransferParms(*parms);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_commands.push_back(std::move(info));
+}
+
+void CRecordingCommandQueue::StartThread(BYTE noRefresh)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_starts.push_back(noRefresh);
+}
+
+std::vector<CommandInfo> CRecordingCommandQueue::GetCommands() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_commands;
+}
+
+std::vector<BYTE> CRecordingCommandQueue::GetStartRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_starts;
+}

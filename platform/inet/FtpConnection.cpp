@@ -1,0 +1,325 @@
+#include "FtpConnection.h"
+
+#include "InternetErrors.h"
+#include "KernelObjects.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstring>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace
+{
+constexpr DWORD kErrorNotEnoughMemory = 8;
+constexpr DWORD kErrorDiskFull = 112;
+constexpr DWORD kErrorReadFault = 30;
+
+void InitializeLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CURL* Handle(void* curl)
+{
+    return static_cast<CURL*>(curl);
+}
+
+// The path of an FTP URL: relative paths stay relative to the sign-on folder, an
+// absolute one starts with an encoded "/"; everything but the unreserved characters
+// and the separators is percent-encoded, so ";type=" and "#" stay part of the name.
+std::string EncodePath(const std::string& path)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    size_t start = 0;
+    if (!path.empty() && path[0] == '/')
+    {
+        out = "%2F";
+        start = 1;
+    }
+    for (size_t i = start; i < path.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(path[i]);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/')
+            out += static_cast<char>(c);
+        else
+        {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+bool IsReplyEnd(const std::string& line)
+{
+    return line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+           std::isdigit(static_cast<unsigned char>(line[1])) && std::isdigit(static_cast<unsigned char>(line[2])) &&
+           line[3] == ' ';
+}
+} // namespace
+
+struct FtpTrace
+{
+    static int Callback(CURL*, curl_infotype type, char* data, size_t size, void* self)
+    {
+        static_cast<FtpConnection*>(self)->OnTraffic(static_cast<int>(type), data, size);
+        return 0;
+    }
+};
+
+struct FtpConnection::Request
+{
+    bool noBody = true;
+    bool upload = false;
+    bool binary = true;
+    std::FILE* file = nullptr;
+    curl_off_t size = -1;
+    curl_slist* quote = nullptr;
+};
+
+FtpConnection::FtpConnection(Settings settings) : m_settings(std::move(settings))
+{
+    InitializeLibrary();
+    m_curl = curl_easy_init();
+}
+
+FtpConnection::~FtpConnection()
+{
+    // Cleaning up the handle ends the control connection with QUIT.
+    if (m_curl)
+        curl_easy_cleanup(Handle(m_curl));
+}
+
+void FtpConnection::SetTimeouts(DWORD connectMs, DWORD receiveMs)
+{
+    if (connectMs)
+        m_settings.connectTimeoutMs = connectMs;
+    if (receiveMs)
+        m_settings.receiveTimeoutMs = receiveMs;
+}
+
+std::string FtpConnection::MakeUrl(const std::string& remotePath) const
+{
+    const std::string host =
+        m_settings.host.find(':') != std::string::npos ? "[" + m_settings.host + "]" : m_settings.host;
+    return "ftp://" + host + ":" + std::to_string(m_settings.port) + "/" + EncodePath(remotePath);
+}
+
+void FtpConnection::ApplyBaseOptions(const std::string& url)
+{
+    CURL* curl = Handle(m_curl);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_USERNAME, m_settings.user.empty() ? "anonymous" : m_settings.user.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, m_settings.password.c_str());
+    // Paths go to the server as given, as WinINet sends them.
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    if (!m_settings.passive)
+        curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
+    if (m_settings.secure)
+    {
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!m_settings.trustedCertificates.empty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, m_settings.trustedCertificates.c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_settings.connectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     static_cast<long>((m_settings.receiveTimeoutMs + 999) / 1000));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &FtpTrace::Callback);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
+}
+
+void FtpConnection::OnTraffic(int type, const char* data, size_t size)
+{
+    if (type == CURLINFO_HEADER_OUT)
+    {
+        std::string line(data, size);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        // Only the verb is kept: the PASS line carries the password.
+        m_lastVerb = line.substr(0, line.find(' '));
+        for (char& c : m_lastVerb)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (m_commands && m_nextCommand < m_commands->size() && line == (*m_commands)[m_nextCommand])
+            m_awaited = static_cast<int>(m_nextCommand++);
+        return;
+    }
+    if (type != CURLINFO_HEADER_IN)
+        return;
+    m_pendingLines.append(data, size);
+    size_t end;
+    while ((end = m_pendingLines.find('\n')) != std::string::npos)
+    {
+        std::string line = m_pendingLines.substr(0, end);
+        m_pendingLines.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        m_replyText += m_replyText.empty() ? line : "\r\n" + line;
+        if (!IsReplyEnd(line))
+            continue;
+        m_lastReply.code = std::stoi(line.substr(0, 3));
+        m_lastReply.text = m_replyText;
+        m_replyText.clear();
+        if (m_awaited >= 0 && m_replies)
+            (*m_replies)[static_cast<size_t>(m_awaited)] = m_lastReply;
+        m_awaited = -1;
+    }
+}
+
+DWORD FtpConnection::Perform(const std::string& remotePath, Request& request)
+{
+    if (!m_curl)
+        return ERROR_INTERNET_INTERNAL_ERROR;
+    CURL* curl = Handle(m_curl);
+    // A reset keeps the live control connection; only the options start afresh.
+    curl_easy_reset(curl);
+    ApplyBaseOptions(MakeUrl(remotePath));
+    m_errorBuffer[0] = '\0';
+    m_pendingLines.clear();
+    m_replyText.clear();
+    m_lastReply = Reply();
+    curl_easy_setopt(curl, CURLOPT_NOBODY, request.noBody ? 1L : 0L);
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, request.binary ? 0L : 1L);
+    if (request.upload)
+    {
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_READDATA, request.file);
+        if (request.size >= 0)
+            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, request.size);
+    }
+    else if (request.file)
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, request.file);
+    if (request.quote)
+        curl_easy_setopt(curl, CURLOPT_QUOTE, request.quote);
+    const CURLcode rc = curl_easy_perform(curl);
+    const char* entry = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry && m_entryPath.empty())
+        m_entryPath = entry;
+    return MapFailure(rc);
+}
+
+DWORD FtpConnection::MapFailure(int code) const
+{
+    switch (static_cast<CURLcode>(code))
+    {
+    case CURLE_OK:
+        return 0;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return ERROR_INTERNET_INVALID_URL;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return ERROR_INTERNET_NAME_NOT_RESOLVED;
+    case CURLE_COULDNT_CONNECT:
+        return ERROR_INTERNET_CANNOT_CONNECT;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return ERROR_INTERNET_TIMEOUT;
+    case CURLE_LOGIN_DENIED:
+        return m_lastVerb == "USER" ? ERROR_INTERNET_INCORRECT_USER_NAME : ERROR_INTERNET_INCORRECT_PASSWORD;
+    case CURLE_SSL_CONNECT_ERROR:
+        return ERROR_INTERNET_SECURITY_CHANNEL_ERROR;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    {
+        const std::string reason = m_errorBuffer;
+        if (reason.find("subject name") != std::string::npos || reason.find("does not match") != std::string::npos)
+            return ERROR_INTERNET_SEC_CERT_CN_INVALID;
+        if (reason.find("expired") != std::string::npos)
+            return ERROR_INTERNET_SEC_CERT_DATE_INVALID;
+        return ERROR_INTERNET_INVALID_CA;
+    }
+    case CURLE_SSL_CACERT_BADFILE:
+        return ERROR_INTERNET_INVALID_CA;
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return ERROR_INTERNET_CONNECTION_ABORTED;
+    case CURLE_PARTIAL_FILE:
+        return m_lastReply.code >= 400 ? ERROR_INTERNET_EXTENDED_ERROR : ERROR_INTERNET_CONNECTION_ABORTED;
+    case CURLE_WRITE_ERROR:
+        return kErrorDiskFull;
+    case CURLE_READ_ERROR:
+        return kErrorReadFault;
+    case CURLE_OUT_OF_MEMORY:
+        return kErrorNotEnoughMemory;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return ERROR_INTERNET_OPERATION_CANCELLED;
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_COULDNT_SET_TYPE:
+    case CURLE_FTP_PORT_FAILED:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_COULDNT_USE_REST:
+    case CURLE_FTP_PRET_FAILED:
+    case CURLE_WEIRD_SERVER_REPLY:
+        // The server said no: its reply is the last response.
+        return ERROR_INTERNET_EXTENDED_ERROR;
+    default:
+        return ERROR_INTERNET_INTERNAL_ERROR;
+    }
+}
+
+DWORD FtpConnection::SignOn()
+{
+    Request request;
+    return Perform(std::string(), request);
+}
+
+DWORD FtpConnection::SendCommands(const std::vector<std::string>& commands, std::vector<Reply>& replies)
+{
+    replies.assign(commands.size(), Reply());
+    Request request;
+    for (const std::string& command : commands)
+        // The asterisk lets the later commands run after one that failed.
+        request.quote = curl_slist_append(request.quote, ("*" + command).c_str());
+    m_commands = &commands;
+    m_replies = &replies;
+    m_nextCommand = 0;
+    m_awaited = -1;
+    const DWORD rc = Perform(std::string(), request);
+    m_commands = nullptr;
+    m_replies = nullptr;
+    curl_slist_free_all(request.quote);
+    return rc;
+}
+
+DWORD FtpConnection::Download(const std::string& remotePath, std::FILE* target, bool binary)
+{
+    Request request;
+    request.noBody = false;
+    request.binary = binary;
+    request.file = target;
+    return Perform(remotePath, request);
+}
+
+DWORD FtpConnection::Upload(std::FILE* source, const std::string& remotePath, bool binary)
+{
+    Request request;
+    request.noBody = false;
+    request.upload = true;
+    request.binary = binary;
+    request.file = source;
+    struct stat info = {};
+    if (binary && ::fstat(::fileno(source), &info) == 0)
+        request.size = static_cast<curl_off_t>(info.st_size);
+    return Perform(remotePath, request);
+}

@@ -1,0 +1,444 @@
+#include "WinInet.h"
+
+#include "FtpConnection.h"
+#include "KernelObjects.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+struct InternetObject
+{
+    enum class Kind
+    {
+        Session,
+        Connection
+    };
+    explicit InternetObject(Kind k) : kind(k) {}
+
+    const Kind kind;
+    std::mutex mutex;
+    DWORD connectTimeoutMs = 30000;
+    DWORD receiveTimeoutMs = 60000;
+    std::string trustedCertificates;
+    std::vector<std::uintptr_t> children;
+    std::shared_ptr<FtpConnection> ftp;
+};
+
+std::mutex g_handleMutex;
+std::unordered_map<std::uintptr_t, std::shared_ptr<InternetObject>> g_handles;
+std::uintptr_t g_nextHandle = 0xCC0000;
+
+HINTERNET Add(std::shared_ptr<InternetObject> object)
+{
+    std::lock_guard<std::mutex> lock(g_handleMutex);
+    const std::uintptr_t id = g_nextHandle;
+    g_nextHandle += 4;
+    g_handles.emplace(id, std::move(object));
+    return reinterpret_cast<HINTERNET>(id);
+}
+
+std::shared_ptr<InternetObject> Find(HINTERNET handle)
+{
+    std::lock_guard<std::mutex> lock(g_handleMutex);
+    const auto found = g_handles.find(reinterpret_cast<std::uintptr_t>(handle));
+    return found == g_handles.end() ? nullptr : found->second;
+}
+
+BOOL Fail(DWORD error)
+{
+    SetLastError(error);
+    return FALSE;
+}
+
+DWORD FromErrno(int error)
+{
+    switch (error)
+    {
+    case ENOENT:
+        return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return ERROR_ACCESS_DENIED;
+    case ENOSPC:
+        return 112;
+    default:
+        return ERROR_INVALID_PARAMETER;
+    }
+}
+
+// Control characters would end the command early and start another on the control
+// connection.
+bool IsSafeText(LPCSTR text)
+{
+    if (!text || !*text)
+        return false;
+    for (const char* c = text; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+            return false;
+    return true;
+}
+
+// The connection of a handle, held for one call. Refuses a second caller as WinINet does.
+class ConnectionCall
+{
+public:
+    explicit ConnectionCall(HINTERNET handle)
+    {
+        const auto object = Find(handle);
+        if (!object)
+        {
+            m_error = ERROR_INVALID_HANDLE;
+            return;
+        }
+        if (object->kind != InternetObject::Kind::Connection)
+        {
+            m_error = ERROR_INTERNET_INCORRECT_HANDLE_TYPE;
+            return;
+        }
+        m_ftp = object->ftp;
+        m_lock = std::unique_lock<std::mutex>(m_ftp->CallLock(), std::try_to_lock);
+        if (!m_lock.owns_lock())
+        {
+            m_error = ERROR_FTP_TRANSFER_IN_PROGRESS;
+            m_ftp.reset();
+        }
+    }
+    ~ConnectionCall()
+    {
+        if (m_ftp)
+            platform::inet::SetLastResponseInfo(static_cast<DWORD>(m_ftp->LastReply().code), m_ftp->LastReply().text);
+    }
+    ConnectionCall(const ConnectionCall&) = delete;
+    ConnectionCall& operator=(const ConnectionCall&) = delete;
+
+    explicit operator bool() const { return m_ftp != nullptr; }
+    DWORD Error() const { return m_error; }
+    FtpConnection& Ftp() { return *m_ftp; }
+
+    // One command; TRUE when the server accepted it.
+    BOOL Command(const std::string& command)
+    {
+        std::vector<FtpConnection::Reply> replies;
+        const DWORD rc = m_ftp->SendCommands({command}, replies);
+        if (rc != 0)
+            return Fail(rc);
+        if (replies[0].code == 0 || replies[0].code >= 400)
+            return Fail(ERROR_INTERNET_EXTENDED_ERROR);
+        return TRUE;
+    }
+
+private:
+    std::shared_ptr<FtpConnection> m_ftp;
+    std::unique_lock<std::mutex> m_lock;
+    DWORD m_error = 0;
+};
+
+BOOL PathCommand(HINTERNET connection, const char* verb, LPCSTR path)
+{
+    if (!IsSafeText(path))
+        return Fail(ERROR_INVALID_PARAMETER);
+    ConnectionCall call(connection);
+    if (!call)
+        return Fail(call.Error());
+    return call.Command(std::string(verb) + " " + path);
+}
+} // namespace
+
+HINTERNET InternetOpenA(LPCSTR, DWORD, LPCSTR, LPCSTR, DWORD)
+{
+    return Add(std::make_shared<InternetObject>(InternetObject::Kind::Session));
+}
+
+HINTERNET InternetConnectA(HINTERNET session, LPCSTR serverName, INTERNET_PORT port, LPCSTR userName, LPCSTR password,
+                           DWORD service, DWORD flags, DWORD_PTR)
+{
+    const auto parent = Find(session);
+    if (!parent || parent->kind != InternetObject::Kind::Session)
+    {
+        SetLastError(parent ? ERROR_INTERNET_INCORRECT_HANDLE_TYPE : ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    if (service != INTERNET_SERVICE_FTP)
+    {
+        SetLastError(ERROR_INTERNET_INVALID_OPERATION);
+        return nullptr;
+    }
+    if (!IsSafeText(serverName) || (userName && *userName && !IsSafeText(userName)))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    FtpConnection::Settings settings;
+    settings.host = serverName;
+    settings.port = port == INTERNET_INVALID_PORT_NUMBER ? INTERNET_DEFAULT_FTP_PORT : port;
+    settings.user = userName ? userName : "";
+    settings.password = password ? password : "";
+    settings.passive = (flags & INTERNET_FLAG_PASSIVE) != 0;
+    settings.secure = (flags & INTERNET_FLAG_SECURE) != 0;
+    {
+        std::lock_guard<std::mutex> lock(parent->mutex);
+        settings.trustedCertificates = parent->trustedCertificates;
+        settings.connectTimeoutMs = parent->connectTimeoutMs;
+        settings.receiveTimeoutMs = parent->receiveTimeoutMs;
+    }
+    if (settings.secure && !settings.passive && !platform::inet::IsActiveSecureFtpAvailable())
+    {
+        platform::inet::SetLastResponseInfo(0, std::string("Active data connections over TLS are not available with "
+                                                           "libcurl ") +
+                                                   curl_version_info(CURLVERSION_NOW)->version);
+        SetLastError(ERROR_INTERNET_INVALID_OPERATION);
+        return nullptr;
+    }
+    auto ftp = std::make_shared<FtpConnection>(settings);
+    const DWORD rc = ftp->SignOn();
+    platform::inet::SetLastResponseInfo(static_cast<DWORD>(ftp->LastReply().code), ftp->LastReply().text);
+    if (rc != 0)
+    {
+        SetLastError(rc);
+        return nullptr;
+    }
+    auto object = std::make_shared<InternetObject>(InternetObject::Kind::Connection);
+    object->ftp = std::move(ftp);
+    const HINTERNET handle = Add(object);
+    std::lock_guard<std::mutex> lock(parent->mutex);
+    parent->children.push_back(reinterpret_cast<std::uintptr_t>(handle));
+    return handle;
+}
+
+BOOL InternetCloseHandle(HINTERNET handle)
+{
+    std::shared_ptr<InternetObject> object;
+    std::vector<std::shared_ptr<InternetObject>> children;
+    {
+        std::lock_guard<std::mutex> lock(g_handleMutex);
+        const auto found = g_handles.find(reinterpret_cast<std::uintptr_t>(handle));
+        if (found == g_handles.end())
+            return Fail(ERROR_INVALID_HANDLE);
+        object = std::move(found->second);
+        g_handles.erase(found);
+        std::lock_guard<std::mutex> objectLock(object->mutex);
+        for (const std::uintptr_t child : object->children)
+        {
+            const auto entry = g_handles.find(child);
+            if (entry == g_handles.end())
+                continue;
+            children.push_back(std::move(entry->second));
+            g_handles.erase(entry);
+        }
+    }
+    // The connections end (QUIT) outside the table lock; one in use ends when its call does.
+    children.clear();
+    return TRUE;
+}
+
+BOOL InternetSetOptionA(HINTERNET handle, DWORD option, LPVOID buffer, DWORD bufferLength)
+{
+    const auto object = Find(handle);
+    if (!object)
+        return Fail(ERROR_INVALID_HANDLE);
+    if (!buffer)
+        return Fail(ERROR_INVALID_PARAMETER);
+    switch (option)
+    {
+    case INTERNET_OPTION_CONNECT_TIMEOUT:
+    case INTERNET_OPTION_RECEIVE_TIMEOUT:
+    {
+        if (bufferLength < sizeof(DWORD))
+            return Fail(ERROR_INTERNET_BAD_OPTION_LENGTH);
+        const DWORD value = *static_cast<const DWORD*>(buffer);
+        const bool connect = option == INTERNET_OPTION_CONNECT_TIMEOUT;
+        if (object->kind == InternetObject::Kind::Connection)
+        {
+            std::unique_lock<std::mutex> lock(object->ftp->CallLock(), std::try_to_lock);
+            if (!lock.owns_lock())
+                return Fail(ERROR_FTP_TRANSFER_IN_PROGRESS);
+            object->ftp->SetTimeouts(connect ? value : 0, connect ? 0 : value);
+            return TRUE;
+        }
+        std::lock_guard<std::mutex> lock(object->mutex);
+        (connect ? object->connectTimeoutMs : object->receiveTimeoutMs) = value;
+        return TRUE;
+    }
+    case INTERNET_OPTION_TRUSTED_CERTIFICATES:
+    {
+        if (object->kind != InternetObject::Kind::Session)
+            return Fail(ERROR_INTERNET_INCORRECT_HANDLE_TYPE);
+        std::lock_guard<std::mutex> lock(object->mutex);
+        object->trustedCertificates.assign(static_cast<const char*>(buffer),
+                                           strnlen(static_cast<const char*>(buffer), bufferLength));
+        return TRUE;
+    }
+    default:
+        return Fail(ERROR_INTERNET_INVALID_OPTION);
+    }
+}
+
+BOOL FtpGetFileA(HINTERNET connection, LPCSTR remoteFile, LPCSTR newFile, BOOL failIfExists, DWORD, DWORD flags,
+                 DWORD_PTR)
+{
+    if (!IsSafeText(remoteFile) || !newFile || !*newFile)
+        return Fail(ERROR_INVALID_PARAMETER);
+    struct stat existing = {};
+    if (failIfExists && ::stat(newFile, &existing) == 0)
+        return Fail(ERROR_FILE_EXISTS);
+    ConnectionCall call(connection);
+    if (!call)
+        return Fail(call.Error());
+    // The file arrives beside its target and replaces it only when complete; created
+    // with the usual permissions of a new file.
+    static std::atomic<unsigned> counter{0};
+    std::string partial;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
+    {
+        partial = std::string(newFile) + ".part" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+        fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return Fail(FromErrno(errno));
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file)
+    {
+        ::close(fd);
+        ::unlink(partial.c_str());
+        return Fail(ERROR_NOT_ENOUGH_MEMORY);
+    }
+    DWORD rc = call.Ftp().Download(remoteFile, file, (flags & FTP_TRANSFER_TYPE_ASCII) == 0);
+    if (std::fclose(file) != 0 && rc == 0)
+        rc = 112;
+    if (rc == 0 && std::rename(partial.c_str(), newFile) != 0)
+        rc = FromErrno(errno);
+    if (rc != 0)
+    {
+        ::unlink(partial.c_str());
+        return Fail(rc);
+    }
+    return TRUE;
+}
+
+BOOL FtpPutFileA(HINTERNET connection, LPCSTR localFile, LPCSTR newRemoteFile, DWORD flags, DWORD_PTR)
+{
+    if (!localFile || !*localFile || !IsSafeText(newRemoteFile))
+        return Fail(ERROR_INVALID_PARAMETER);
+    ConnectionCall call(connection);
+    if (!call)
+        return Fail(call.Error());
+    std::FILE* file = std::fopen(localFile, "rb");
+    if (!file)
+        return Fail(errno == ENOENT ? ERROR_FILE_NOT_FOUND : FromErrno(errno));
+    const DWORD rc = call.Ftp().Upload(file, newRemoteFile, (flags & FTP_TRANSFER_TYPE_ASCII) == 0);
+    std::fclose(file);
+    return rc == 0 ? TRUE : Fail(rc);
+}
+
+BOOL FtpDeleteFileA(HINTERNET connection, LPCSTR fileName)
+{
+    return PathCommand(connection, "DELE", fileName);
+}
+
+BOOL FtpCreateDirectoryA(HINTERNET connection, LPCSTR directory)
+{
+    return PathCommand(connection, "MKD", directory);
+}
+
+BOOL FtpRemoveDirectoryA(HINTERNET connection, LPCSTR directory)
+{
+    return PathCommand(connection, "RMD", directory);
+}
+
+BOOL FtpGetCurrentDirectoryA(HINTERNET connection, LPSTR directory, LPDWORD length)
+{
+    if (!directory || !length)
+        return Fail(ERROR_INVALID_PARAMETER);
+    ConnectionCall call(connection);
+    if (!call)
+        return Fail(call.Error());
+    if (!call.Command("PWD"))
+        return FALSE;
+    // 257 "<folder>" with any quote of the name doubled.
+    const std::string& text = call.Ftp().LastReply().text;
+    std::string folder;
+    size_t at = text.find('"');
+    if (call.Ftp().LastReply().code != 257 || at == std::string::npos)
+        return Fail(ERROR_INTERNET_EXTENDED_ERROR);
+    for (++at; at < text.size(); ++at)
+    {
+        if (text[at] == '"')
+        {
+            if (at + 1 < text.size() && text[at + 1] == '"')
+                ++at;
+            else
+                break;
+        }
+        folder += text[at];
+    }
+    const DWORD needed = static_cast<DWORD>(folder.size() + 1);
+    if (*length < needed)
+    {
+        *length = needed;
+        return Fail(ERROR_INSUFFICIENT_BUFFER);
+    }
+    std::memcpy(directory, folder.c_str(), needed);
+    *length = needed - 1;
+    return TRUE;
+}
+
+BOOL FtpCommandA(HINTERNET connection, BOOL expectResponse, DWORD, LPCSTR command, DWORD_PTR, HINTERNET* ftpCommand)
+{
+    if (ftpCommand)
+        *ftpCommand = nullptr;
+    if (expectResponse || !IsSafeText(command))
+        return Fail(ERROR_INVALID_PARAMETER);
+    ConnectionCall call(connection);
+    if (!call)
+        return Fail(call.Error());
+    return call.Command(command);
+}
+
+namespace platform::inet
+{
+BOOL FtpPathExists(HINTERNET connection, LPCSTR path)
+{
+    if (!IsSafeText(path))
+        return Fail(ERROR_INVALID_PARAMETER);
+    ConnectionCall call(connection);
+    if (!call)
+        return Fail(call.Error());
+    // A file answers MDTM; a folder is one the server can change into (and back).
+    const std::string entry = call.Ftp().EntryPath().empty() ? "/" : call.Ftp().EntryPath();
+    std::vector<FtpConnection::Reply> replies;
+    DWORD rc = call.Ftp().SendCommands({std::string("MDTM ") + path}, replies);
+    if (rc == 0 && replies[0].code == 213)
+        return TRUE;
+    if (rc == 0)
+        rc = call.Ftp().SendCommands({std::string("CWD ") + path, "CWD " + entry}, replies);
+    if (rc != 0)
+        return Fail(rc);
+    if (replies[0].code > 0 && replies[0].code < 400)
+        return TRUE;
+    return Fail(ERROR_FILE_NOT_FOUND);
+}
+
+bool IsActiveSecureFtpAvailable()
+{
+    const unsigned int version = curl_version_info(CURLVERSION_NOW)->version_num;
+    return version < 0x075700 || version >= 0x080000;
+}
+} // namespace platform::inet
