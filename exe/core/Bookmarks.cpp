@@ -43,6 +43,11 @@ CString GetBookmarksFolder()
     return CVantrelPreferences::GetString("BookmarkAppData", GetAppDataDir());
 }
 
+void ReloadBookmarks(const CString& folder)
+{
+    LoadBookmarks(TRUE, folder.IsEmpty() ? GetBookmarksFolder() : folder);
+}
+
 std::vector<BookmarkEntry>* LoadBookmarks(BOOL reload, const CString& folder)
 {
     if (!GetAppWnd())

@@ -34,6 +34,9 @@ CString GetBookmarksFolder();
 // configured one. Null, with the list unchanged, while no main application window exists.
 std::vector<BookmarkEntry>* LoadBookmarks(BOOL reload, const CString& folder = CString());
 
+// Rebuilds the list from the folder (empty: the configured one) even when it is loaded.
+void ReloadBookmarks(const CString& folder);
+
 // The entry that a bookmark menu item offered: the same file even when a reload has
 // moved it since the menu was built; none when it is gone or the id is out of range.
 std::optional<BookmarkEntry> GetBookmarkForCommand(UINT id);

@@ -4,9 +4,9 @@
 #include "CollectionLibsSQL.h"
 
 #include "ComponentTypes.h"
+#include "Hook.h"
 #include "LibraryFilters.h"
 #include "Quoting.h"
-#include "RegisteredFunction.h"
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -15,7 +15,7 @@ namespace
 {
 const char* const LF = "\n";
 
-CRegisteredFunction<LibraryDescriptionCheck> g_check;
+platform::HookOf<LibraryDescriptionCheck>::type g_check;
 
 bool IsOneOf(const CString& code, std::initializer_list<const char*> codes)
 {

@@ -1,13 +1,13 @@
 #include "DataManagerLink.h"
 
-#include "RegisteredFunction.h"
+#include "Hook.h"
 
 #include <atomic>
 
 namespace
 {
 std::atomic<IDataManagerFactory*> g_factory{nullptr};
-CRegisteredFunction<SystemTypeSource> g_systemTypeSource;
+platform::HookOf<SystemTypeSource>::type g_systemTypeSource;
 } // namespace
 
 void SetDataManagerFactory(IDataManagerFactory* factory)

@@ -1,11 +1,11 @@
 #include "CodeLookups.h"
 
+#include "Hook.h"
 #include "HostNames.h"
 #include "LookupCache.h"
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
-#include "RegisteredFunction.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelWindow.h"
@@ -34,7 +34,7 @@ std::vector<JobNameEntry> g_vecJobNames;
 std::vector<ServerJobEntry> g_vecServerJobs;
 std::vector<CString> g_vecSQLReservedWords;
 
-CRegisteredFunction<LookupQueryRunner> g_runner;
+platform::HookOf<LookupQueryRunner>::type g_runner;
 
 void RegisterCaches()
 {

@@ -25,4 +25,11 @@ private:
     mutable std::mutex m_mutex;
     std::function<Signature> m_function;
 };
+
+// The hook of a std::function type, for callers that name their function types.
+template <typename Function> struct HookOf;
+template <typename Signature> struct HookOf<std::function<Signature>>
+{
+    using type = Hook<Signature>;
+};
 } // namespace platform

@@ -155,7 +155,8 @@ TEST_F(BookmarksTest, FilesLoadOldestFirstAndEqualTimesByNameWithoutCase)
     WriteBookmark("new", CString("link-n"), kTime - 10);
     LoadBookmarks(FALSE);
     EXPECT_EQ(g_vecBookmarks.size(), 4u);
-    LoadBookmarks(TRUE);
+    // An explicit reload of the configured folder rebuilds it.
+    ReloadBookmarks(CString());
     EXPECT_EQ(Names().front(), "new");
 }
 
