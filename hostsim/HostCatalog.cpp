@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -91,6 +93,7 @@ const char* const kLibraries[][3] = {
     {"QSYS", "*PROD", "System Library"},        {"QSYS2", "*PROD", "System Library for CPI's"},
     {"SYSKVD", "*PROD", "System catalogue"},    {"QGPL", "*PROD", "General Purpose Library"},
     {"QUSRSYS", "*PROD", "System Library for Users"}, {"QZKMGUI", "*PROD", "Vantrel server library"},
+    {"QPFRDATA", "*PROD", "Performance data"},
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error)
@@ -253,6 +256,94 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
         sqlite3_finalize(statement);
     }
     return Exec(db, "COMMIT", error);
+}
+
+std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name)
+{
+    if (name.size() <= 10)
+        return name;
+    const std::string prefix = name.substr(0, 5);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT count(*) FROM hostsim_objects WHERE library = ?1 AND member = '' AND length(name) > 10 "
+                       "AND substr(name, 1, 5) = ?2 AND name <= ?3",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, prefix.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, name.c_str(), -1, SQLITE_TRANSIENT);
+    const long long ordinal = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%05lld", std::max(ordinal, 1LL) % 100000);
+    return prefix + digits;
+}
+
+std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library, const std::string& name)
+{
+    if (auto entry = Find(db, library, name, ""))
+        return entry;
+    if (name.size() != 10)
+        return std::nullopt;
+    std::vector<std::string> candidates;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND length(name) > 10 "
+                       "AND substr(name, 1, 5) = ?",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.substr(0, 5).c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        candidates.push_back(ColumnText(statement, 0));
+    sqlite3_finalize(statement);
+    for (const std::string& candidate : candidates)
+        if (SystemNameOf(db, library, candidate) == name)
+            return Find(db, library, candidate, "");
+    return std::nullopt;
+}
+
+std::string Text(sqlite3* db, const std::string& library, const std::string& name)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT text FROM hostsim_objects WHERE library = ? AND name = ? AND member = ''", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    std::string text = sqlite3_step(statement) == SQLITE_ROW ? ColumnText(statement, 0) : std::string();
+    sqlite3_finalize(statement);
+    return text;
+}
+
+long long RowCount(sqlite3* db, const HostObjectEntry& entry)
+{
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "SELECT count(*) FROM " + entry.sqliteName;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+    {
+        sqlite3_finalize(statement);
+        return 0;
+    }
+    const long long rows = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry)
+{
+    std::vector<HostColumn> columns;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT p.name, p.type, p.\"notnull\", coalesce((SELECT t.text FROM hostsim_column_text t "
+                       "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), '') "
+                       "FROM pragma_table_info(?1) p ORDER BY p.cid",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, entry.sqliteTable.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, entry.library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, entry.name.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        columns.push_back({ColumnText(statement, 0), ColumnText(statement, 1), sqlite3_column_int(statement, 2) == 0,
+                           ColumnText(statement, 3)});
+    sqlite3_finalize(statement);
+    return columns;
 }
 
 void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text)

@@ -3,6 +3,7 @@
 
 #include "HostCatalog.h"
 #include "HostLog.h"
+#include "HostStateSchema.h"
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -92,7 +93,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     fs::create_directories(options.directory + "/ifs", code);
 
     Database state;
-    if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK || !Exec(state.db, kStateSchema, error))
+    if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK ||
+        !Exec(state.db, "PRAGMA journal_mode=WAL", error) || !Exec(state.db, kStateSchema, error) ||
+        !HostStateSchema::Create(state.db, error) ||
+        !HostStateSchema::Seed(state.db, error))
     {
         if (error.empty())
             error = "cannot create the state file";
@@ -112,7 +116,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     sqlite3_finalize(statement);
     if (!stored || !PutSystemValue(state.db, "SYSNAME", AsciiUpper(options.systemName)) ||
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
-        !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD"))
+        !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||
+        !PutSystemValue(state.db, "QMODEL", "9009") || !PutSystemValue(state.db, "QSRLNBR", "78ABC12") ||
+        !PutSystemValue(state.db, "QSECURITY", "40") || !PutSystemValue(state.db, "QMAXJOB", "970000"))
     {
         error = "cannot write the state file";
         return false;
@@ -145,6 +151,9 @@ bool HostStore::Open(const std::string& directory, std::string& error)
         error = "cannot open the state file";
         return false;
     }
+    // A host made by an older daemon gets the tables it lacks.
+    if (!HostStateSchema::Create(state.db, error))
+        return false;
     m_directory = directory;
     m_systemName = GetSystemValue(state.db, "SYSNAME");
     m_release = GetSystemValue(state.db, "RELEASE");
@@ -246,6 +255,19 @@ std::string HostStore::SystemValue(const std::string& name)
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return {};
     return GetSystemValue(state.db, name.c_str());
+}
+
+bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& work)
+{
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, flags, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(state.db, 5000);
+    if (write)
+        sqlite3_exec(state.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    return work(state.db);
 }
 
 sqlite3* HostStore::OpenLibraries(std::string& error) const

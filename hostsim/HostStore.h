@@ -2,6 +2,7 @@
 // One simulated host on disk: the host's state file (system values, user profiles), the
 // libraries database (every library's files as tables keyed by library and file, with
 // the catalogue built from its metadata) and the integrated file system folder.
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     bool ProfileExists(const std::string& user);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
     std::string SystemValue(const std::string& name);
+    // Runs work on the state file, one caller at a time; false when the file cannot be
+    // opened or the work says so.
+    bool WithState(bool write, const std::function<bool(sqlite3* db)>& work);
 
     // A new connection to the libraries database with the catalogue in place.
     sqlite3* OpenLibraries(std::string& error) const;

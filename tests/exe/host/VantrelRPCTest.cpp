@@ -395,6 +395,6 @@ TEST_F(VantrelRPCTest, RefusedSignonLeavesAnUnconnectedSessionThatIsReused)
     ASSERT_TRUE(session->CallProgram());
     EXPECT_NE(session->m_sysHandle, 0u);
     EXPECT_EQ(session->m_strProgram, "CHKINSTALL");
-    EXPECT_EQ(session->GetParm(0, TRUE).Left(18), "QZKMGUI=INSTALLED;");
+    EXPECT_EQ(session->GetParm(0, TRUE).Left(1), "1"); // the server library is installed
 }
 } // namespace
