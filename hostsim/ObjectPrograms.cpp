@@ -246,6 +246,8 @@ CommandOutcome RetrieveShortName(HostCall& call)
 
 void RegisterObjectPrograms(HostProgramTable& table)
 {
+    // The command entry program: an object every host has, not called by clients.
+    table.AddProgram("QSYS", "QCMD", nullptr);
     table.AddProgram("QSYS", "QUSROBJD", RetrieveObject);
     table.AddProgram("QSYS", "QWCRSVAL", RetrieveSystemValues);
     table.AddProgram("QSYS", "QWCRDTAA", RetrieveDataArea);

@@ -21,6 +21,9 @@ namespace fmt = hostfmt::CHKINSTALL;
 constexpr const char* kServerBuild = "01380";
 // Builds from this level on carry what the workbench requires.
 constexpr long kRequiredBuildLevel = 20220715;
+// Builds before this level answer the install check with its first 150 positions only.
+constexpr long kFullAnswerBuildLevel = 20190101;
+constexpr size_t kOldAnswerLength = 150;
 
 CommandOutcome InitJob2(HostCall& call)
 {
@@ -77,6 +80,8 @@ CommandOutcome CheckInstall(HostCall& call)
         PutPart(text, fmt::kJobWaitPart, release);
     if (trace)
         PutPart(text, fmt::kTracePart, release);
+    if (level && std::atol(level->value.c_str()) < kFullAnswerBuildLevel)
+        text.resize(kOldAnswerLength);
     std::string& answer = call.Bytes(0);
     answer.replace(0, std::min(answer.size(), text.size()), text.substr(0, std::min(answer.size(), text.size())));
     return {};

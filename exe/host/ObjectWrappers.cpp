@@ -60,10 +60,10 @@ CString RetrieveShortName_QDBRTVSN(CVantrelRPC* session, const CString& library,
     call.ErrorCode();
     if (!call.Run(CString(), TRUE))
         return CString();
-    CString answer = AnsiBytesToText(call.TextView(receiver), 20);
+    // The receiver holds the system name and its library: the name is the first ten.
+    CString answer = AnsiBytesToText(call.TextView(receiver), 20).Left(10);
     answer.Trim();
     answer.MakeUpper();
-    answer = answer.Left(10);
     return answer.GetLength() < 10 ? CString() : answer;
 }
 
