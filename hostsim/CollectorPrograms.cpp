@@ -261,7 +261,8 @@ CommandOutcome ReadLink(HostCall& call)
 {
     std::string& result = call.Bytes(6);
     result.resize(std::max<size_t>(result.size(), 8), '\0');
-    auto answer = [&](int32_t value, int32_t error) {
+    auto answer = [&](int32_t value, int32_t error)
+    {
         HostBytes::PutInt32(result, 0, value);
         HostBytes::PutInt32(result, 4, error);
         return CommandOutcome{};
@@ -287,8 +288,8 @@ CommandOutcome ReadLink(HostCall& call)
     const std::string target = std::filesystem::read_symlink(link, code).string();
     if (code)
         return answer(-1, kNoSuchPath);
-    const size_t size = std::min<size_t>({target.size(), static_cast<size_t>(std::max(call.Int(9), 0)),
-                                          call.Bytes(8).size()});
+    const size_t size =
+        std::min<size_t>({target.size(), static_cast<size_t>(std::max(call.Int(9), 0)), call.Bytes(8).size()});
     call.Bytes(8).replace(0, size, HostBytes::ToEbcdic(target.substr(0, size), 0, call.Job().CodePage()));
     return answer(static_cast<int32_t>(size), 0);
 }

@@ -94,9 +94,9 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
     if (type == "*SBSD")
     {
         const auto subsystems = HostObjectTable::Subsystems(*m_job.store);
-        return std::any_of(subsystems.begin(), subsystems.end(), [&](const HostSubsystem& subsystem) {
-            return subsystem.library == library && subsystem.name == name;
-        });
+        return std::any_of(subsystems.begin(), subsystems.end(),
+                           [&](const HostSubsystem& subsystem)
+                           { return subsystem.library == library && subsystem.name == name; });
     }
     return false;
 }
@@ -113,7 +113,8 @@ std::string CommandInterpreter::QualifiedJob(const std::string& text) const
         start = slash + 1;
     }
     parts.push_back(text.substr(start));
-    auto padded = [](std::string part, size_t width) {
+    auto padded = [](std::string part, size_t width)
+    {
         part.resize(width, ' ');
         return part;
     };
@@ -410,7 +411,7 @@ CommandOutcome CommandInterpreter::Chgdtaara(const ClCommand& command)
         return ParameterError("CPD0074", {"DTAARA"});
     const std::string library = FindObject(name, "*DTAARA");
     const auto area = library.empty() || !m_job.store ? std::nullopt
-                                                       : HostObjectTable::FindDataArea(*m_job.store, library, name.name);
+                                                      : HostObjectTable::FindDataArea(*m_job.store, library, name.name);
     if (!area)
         return EscapeOutcome("CPF1015", {name.name, name.library});
     const std::string value = command.Value("VALUE", 1);

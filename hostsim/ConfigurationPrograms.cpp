@@ -28,8 +28,8 @@ CommandOutcome ListAsps(HostCall& call)
     if (call.Int(4) > 0)
     {
         if (HostBytes::GetInt(filter, AspFilter::Key) != 1)
-            return call.Error(errorCode, "CPF3C82", {std::to_string(HostBytes::GetInt(filter, AspFilter::Key)),
-                                                     "QYASPOL"});
+            return call.Error(errorCode, "CPF3C82",
+                              {std::to_string(HostBytes::GetInt(filter, AspFilter::Key)), "QYASPOL"});
         wantedAsp = HostBytes::GetInt(filter, AspFilter::Data);
     }
     std::vector<std::string> records;

@@ -33,7 +33,8 @@ std::optional<FileOf> FindFile(HostCall& call, const std::string& qualified)
 {
     const std::string padded = Padded(qualified, 20);
     const std::string name = HostBytes::TrimRight(padded.substr(0, 10));
-    const std::string library = call.Commands().FindObject({HostBytes::TrimRight(padded.substr(10, 10)), name}, "*FILE");
+    const std::string library =
+        call.Commands().FindObject({HostBytes::TrimRight(padded.substr(10, 10)), name}, "*FILE");
     if (library.empty())
         return std::nullopt;
     auto entry = HostCatalog::FindFile(call.Job().db, library, name);
@@ -45,7 +46,8 @@ std::optional<FileOf> FindFile(HostCall& call, const std::string& qualified)
 CommandOutcome NotFound(const std::string& qualified)
 {
     const std::string padded = Padded(qualified, 20);
-    return EscapeOutcome("CPF9812", {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
+    return EscapeOutcome("CPF9812",
+                         {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
 }
 
 // The record format's level identifier: the same columns give the same one.
@@ -144,8 +146,8 @@ CommandOutcome ListFields(HostCall& call)
         return EscapeOutcome("CPF3219", {format, file->systemName});
     const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(call.Job().db, file->entry);
 
-    HostUserSpaces::ListContent list{"FLDL0100", "QUSLFLD", std::string(FLDL0100::kHeaderSize, '\0'), {},
-                                     FLDL0100::kEntrySize};
+    HostUserSpaces::ListContent list{
+        "FLDL0100", "QUSLFLD", std::string(FLDL0100::kHeaderSize, '\0'), {}, FLDL0100::kEntrySize};
     int position = 1;
     int longNames = 0;
     for (const HostCatalog::HostColumn& column : columns)
@@ -188,7 +190,8 @@ CommandOutcome ListFields(HostCall& call)
     HostBytes::Put(header, FLDL0100::HeaderFormat, file->systemName);
     HostBytes::Put(header, FLDL0100::HeaderRecordLength, position - 1);
     HostBytes::Put(header, FLDL0100::HeaderFormatId, FormatId(columns));
-    HostBytes::Put(header, FLDL0100::HeaderText, HostCatalog::Text(call.Job().db, file->entry.library, file->entry.name));
+    HostBytes::Put(header, FLDL0100::HeaderText,
+                   HostCatalog::Text(call.Job().db, file->entry.library, file->entry.name));
     return HostUserSpaces::WriteList(call, 0, list, call.Count());
 }
 } // namespace

@@ -90,9 +90,12 @@ INSERT OR IGNORE INTO "QSYS2/MESSAGE_FILE_DATA" VALUES
 )SQL";
 
 const char* const kLibraries[][3] = {
-    {"QSYS", "*PROD", "System Library"},        {"QSYS2", "*PROD", "System Library for CPI's"},
-    {"SYSKVD", "*PROD", "System catalogue"},    {"QGPL", "*PROD", "General Purpose Library"},
-    {"QUSRSYS", "*PROD", "System Library for Users"}, {"QZKMGUI", "*PROD", "Vantrel server library"},
+    {"QSYS", "*PROD", "System Library"},
+    {"QSYS2", "*PROD", "System Library for CPI's"},
+    {"SYSKVD", "*PROD", "System catalogue"},
+    {"QGPL", "*PROD", "General Purpose Library"},
+    {"QUSRSYS", "*PROD", "System Library for Users"},
+    {"QZKMGUI", "*PROD", "Vantrel server library"},
     {"QPFRDATA", "*PROD", "Performance data"},
 };
 

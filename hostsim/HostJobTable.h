@@ -41,7 +41,7 @@ struct HostSpooledFile
     std::string outputQueueLibrary = "QGPL";
     std::string userData;
     std::string formType = "*STD";
-    int status = 1; // 1 ready
+    int status = 1;      // 1 ready
     std::string created; // CYYMMDDHHMMSS
     int pages = 1;
     std::string data;

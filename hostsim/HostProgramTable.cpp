@@ -2,7 +2,8 @@
 
 const HostProgramTable& HostProgramTable::Host()
 {
-    static const HostProgramTable table = [] {
+    static const HostProgramTable table = []
+    {
         HostProgramTable built;
         // Called by the database server only.
         built.AddProgram("QSYS", "QCMDEXC", nullptr);

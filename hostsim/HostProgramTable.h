@@ -36,12 +36,12 @@ private:
 };
 
 // The families, each in its own file.
-void RegisterProductPrograms(HostProgramTable& table);     // QZKMGUI's programs
-void RegisterJobPrograms(HostProgramTable& table);         // job information and job lists
-void RegisterMessagePrograms(HostProgramTable& table);     // message descriptions
-void RegisterObjectPrograms(HostProgramTable& table);      // object descriptions, system values, data areas
-void RegisterUserSpacePrograms(HostProgramTable& table);   // user spaces in QTEMP
-void RegisterDatabaseFilePrograms(HostProgramTable& table); // record formats, fields and short names
-void RegisterSpooledFilePrograms(HostProgramTable& table); // spooled file lists
+void RegisterProductPrograms(HostProgramTable& table);       // QZKMGUI's programs
+void RegisterJobPrograms(HostProgramTable& table);           // job information and job lists
+void RegisterMessagePrograms(HostProgramTable& table);       // message descriptions
+void RegisterObjectPrograms(HostProgramTable& table);        // object descriptions, system values, data areas
+void RegisterUserSpacePrograms(HostProgramTable& table);     // user spaces in QTEMP
+void RegisterDatabaseFilePrograms(HostProgramTable& table);  // record formats, fields and short names
+void RegisterSpooledFilePrograms(HostProgramTable& table);   // spooled file lists
 void RegisterConfigurationPrograms(HostProgramTable& table); // ASPs and hardware resources
-void RegisterCollectorPrograms(HostProgramTable& table);   // service-program procedures
+void RegisterCollectorPrograms(HostProgramTable& table);     // service-program procedures

@@ -95,8 +95,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     Database state;
     if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK ||
         !Exec(state.db, "PRAGMA journal_mode=WAL", error) || !Exec(state.db, kStateSchema, error) ||
-        !HostStateSchema::Create(state.db, error) ||
-        !HostStateSchema::Seed(state.db, error))
+        !HostStateSchema::Create(state.db, error) || !HostStateSchema::Seed(state.db, error))
     {
         if (error.empty())
             error = "cannot create the state file";

@@ -1,5 +1,6 @@
 // Job information, the open lists of jobs and threads, their closing, and the list of
 // active subsystems, over the host's job table.
+#include "ApiFormats.h"
 #include "HostBytes.h"
 #include "HostCall.h"
 #include "HostJobTable.h"
@@ -7,7 +8,6 @@
 #include "HostOpenLists.h"
 #include "HostProgramTable.h"
 #include "HostUserSpaces.h"
-#include "ApiFormats.h"
 #include "ListFormats.h"
 #include "OpenListFormats.h"
 
@@ -192,23 +192,27 @@ void SortRecords(std::vector<std::string>& records, const std::string& sort)
 {
     if (sort.size() < SortInformation::kSize || HostBytes::GetInt(sort, SortInformation::KeyCount) < 1)
         return;
-    const auto start = static_cast<size_t>(std::max<int64_t>(HostBytes::GetInt(sort, SortInformation::KeyStart), 1) - 1);
+    const auto start =
+        static_cast<size_t>(std::max<int64_t>(HostBytes::GetInt(sort, SortInformation::KeyStart), 1) - 1);
     const auto length = static_cast<size_t>(std::max<int64_t>(HostBytes::GetInt(sort, SortInformation::KeyLength), 0));
     const int64_t type = HostBytes::GetInt(sort, SortInformation::KeyType);
     const bool ascending = HostBytes::GetText(sort, SortInformation::Order) != "2";
-    std::stable_sort(records.begin(), records.end(), [&](const std::string& a, const std::string& b) {
-        int order = 0;
-        if (type == 9 && (length == 2 || length == 4 || length == 8))
+    std::stable_sort(
+        records.begin(), records.end(),
+        [&](const std::string& a, const std::string& b)
         {
-            const hostfmt::Field key{static_cast<uint32_t>(start), static_cast<uint32_t>(length), Kind::Binary};
-            const int64_t x = HostBytes::GetInt(a, key);
-            const int64_t y = HostBytes::GetInt(b, key);
-            order = x < y ? -1 : x > y ? 1 : 0;
-        }
-        else
-            order = a.compare(std::min(start, a.size()), length, b, std::min(start, b.size()), length);
-        return ascending ? order < 0 : order > 0;
-    });
+            int order = 0;
+            if (type == 9 && (length == 2 || length == 4 || length == 8))
+            {
+                const hostfmt::Field key{static_cast<uint32_t>(start), static_cast<uint32_t>(length), Kind::Binary};
+                const int64_t x = HostBytes::GetInt(a, key);
+                const int64_t y = HostBytes::GetInt(b, key);
+                order = x < y ? -1 : x > y ? 1 : 0;
+            }
+            else
+                order = a.compare(std::min(start, a.size()), length, b, std::min(start, b.size()), length);
+            return ascending ? order < 0 : order > 0;
+        });
 }
 
 // The receiver definition: per key its length, type and where its data is.
@@ -251,14 +255,15 @@ CommandOutcome ListJobs(HostCall& call)
     const std::string name = HostBytes::TrimRight(qualified.substr(0, 10));
     const std::string user = HostBytes::TrimRight(qualified.substr(10, 10));
     const std::string number = HostBytes::TrimRight(qualified.substr(20, 6));
-    auto array = [&](const hostfmt::Field& offset, const hostfmt::Field& count, size_t width) {
+    auto array = [&](const hostfmt::Field& offset, const hostfmt::Field& count, size_t width)
+    {
         return SelectionArray(selection, static_cast<int32_t>(HostBytes::GetInt(selection, offset)),
                               static_cast<int32_t>(HostBytes::GetInt(selection, count)), width);
     };
     const auto primary = array(JobSelection::PrimaryStatusOffset, JobSelection::PrimaryStatusCount, 10);
     const auto active = array(JobSelection::ActiveStatusOffset, JobSelection::ActiveStatusCount, 4);
-    const auto users =
-        extended ? array(JobSelection::CurrentUserOffset, JobSelection::CurrentUserCount, 10) : std::vector<std::string>{};
+    const auto users = extended ? array(JobSelection::CurrentUserOffset, JobSelection::CurrentUserCount, 10)
+                                : std::vector<std::string>{};
     const auto subsystems =
         extended ? array(JobSelection::SubsystemOffset, JobSelection::SubsystemCount, 10) : std::vector<std::string>{};
 
@@ -273,8 +278,8 @@ CommandOutcome ListJobs(HostCall& call)
     for (const HostJobRecord& job : HostJobTable::List(call.Store()))
     {
         const std::string currentUser = job.currentUser.empty() ? job.user : job.currentUser;
-        if (!Matches(name, job.name) || !Matches(user == "*CURRENT" ? HostBytes::TrimRight(current.user) : user,
-                                                 job.user) ||
+        if (!Matches(name, job.name) ||
+            !Matches(user == "*CURRENT" ? HostBytes::TrimRight(current.user) : user, job.user) ||
             !Matches(number, job.number) || !Contains(primary, job.status) || !Contains(users, currentUser))
             continue;
         if (!active.empty() && job.status == "*ACTIVE" && !Contains(active, ActiveStatus(job, current)))

@@ -64,7 +64,9 @@ CommandOutcome RetrieveObject(HostCall& call)
         return call.Error(errorCode, "CPF9801", {name, library});
 
     HostStore& store = call.Store();
-    const size_t size = format == "OBJD0100" ? OBJD0100::kSize : format == "OBJD0200" ? OBJD0200::kSize : OBJD0300::kSize;
+    const size_t size = format == "OBJD0100"   ? OBJD0100::kSize
+                        : format == "OBJD0200" ? OBJD0200::kSize
+                                               : OBJD0300::kSize;
     std::string record(size, '\0');
     HostBytes::Put(record, OBJD0100::Name, name);
     HostBytes::Put(record, OBJD0100::Library, found);
@@ -104,8 +106,8 @@ struct SystemValueDefinition
 };
 
 const SystemValueDefinition kSystemValues[] = {
-    {"QCCSID", true, 4},  {"QMAXJOB", true, 4},    {"QMODEL", false, 4},     {"QSRLNBR", false, 8},
-    {"QSECURITY", false, 2}, {"QDATE", false, 6}, {"QTIME", false, 9}, {"QDATETIME", false, 20},
+    {"QCCSID", true, 4},     {"QMAXJOB", true, 4}, {"QMODEL", false, 4}, {"QSRLNBR", false, 8},
+    {"QSECURITY", false, 2}, {"QDATE", false, 6},  {"QTIME", false, 9},  {"QDATETIME", false, 20},
 };
 
 // The clock's values come from the host's clock, the others from its state file.
@@ -215,7 +217,8 @@ CommandOutcome RetrieveDataArea(HostCall& call)
     std::string record(DataArea::kValueStart, '\0');
     HostBytes::Put(record, DataArea::Type, area->type);
     HostBytes::Put(record, DataArea::Library, area->library);
-    HostBytes::Put(record, DataArea::ValueLength, area->type == "*DEC" ? area->length : static_cast<int64_t>(value.size()));
+    HostBytes::Put(record, DataArea::ValueLength,
+                   area->type == "*DEC" ? area->length : static_cast<int64_t>(value.size()));
     HostBytes::Put(record, DataArea::DecimalPositions, area->decimals);
     record += value;
     const size_t returned = std::min(record.size(), static_cast<size_t>(length));

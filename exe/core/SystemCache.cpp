@@ -73,7 +73,7 @@ CString ActiveEnvironment()
     char environment[256] = {};
     ULONG length = sizeof environment;
     return fklCO_GetActiveEnvironment(environment, &length) == FKL_OK ? CString(environment)
-                                                                       : CString(kFerrolinkDefaultEnvironment);
+                                                                      : CString(kFerrolinkDefaultEnvironment);
 }
 
 CString EnvironmentKey(const CString& environment)

@@ -188,9 +188,8 @@ std::unique_ptr<CMgtColAttributes> RetrieveMgtColAttributes_QZRUCLSP(CVantrelRPC
     call.Text(format, 8);
     call.Text(PadOrTruncate(object, 10) + library, 20);
     procedure.ProcedureErrorCode();
-    if (!procedure.Run(
-            "Retrieve Management Collection Object Attributes (QpmRtvMgtcolAttrs) API failed (via QZRUCLSP)",
-            "Retrieve Management Collection Object Attributes (QpmRtvMgtcolAttrs) API failed", FALSE))
+    if (!procedure.Run("Retrieve Management Collection Object Attributes (QpmRtvMgtcolAttrs) API failed (via QZRUCLSP)",
+                       "Retrieve Management Collection Object Attributes (QpmRtvMgtcolAttrs) API failed", FALSE))
         return nullptr;
     return std::make_unique<CMgtColAttributes>(call.TextView(receiver), call.RawView(receiver), format);
 }

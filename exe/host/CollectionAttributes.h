@@ -86,7 +86,6 @@ BOOL GetCollectionServicesAttributes(CVantrelRPC* session, CColSrvAttributes& at
 void ParseCollectionServicesAttributes(const BYTE* text, const BYTE* raw, int hostRelease,
                                        CColSrvAttributes& attributes);
 BOOL RetrieveColSrvAttributes_QZRUCLSP(CVantrelRPC* session, const CString& format, BYTE** text, BYTE** raw);
-BOOL ChangeColSrvAttributes_QZRUCLSP(CVantrelRPC* session, const CString& format, const BYTE* attributes,
-                                     int length);
+BOOL ChangeColSrvAttributes_QZRUCLSP(CVantrelRPC* session, const CString& format, const BYTE* attributes, int length);
 std::unique_ptr<CMgtColAttributes> RetrieveMgtColAttributes_QZRUCLSP(CVantrelRPC* session, CString object,
                                                                      CString library, const CString& format);

@@ -4,7 +4,6 @@
 #include "CoreMessages.h"
 #include "MessageCore.h"
 
-
 #include "AppWndLink.h"
 #include "HostApi.h"
 #include "HostApiInputs.h"

@@ -3,7 +3,6 @@
 #include "CoreMessages.h"
 #include "MessageCore.h"
 
-
 #include "FieldDefCriteria.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
@@ -62,8 +61,8 @@ template <typename Map, typename Value> bool Lookup(const Map& map, const CacheK
 template <typename Map, typename Value> void Keep(Map& map, const CacheKey& key, Value value)
 {
     static std::once_flag registered;
-    std::call_once(registered,
-                   [] { CProgramCaches::Register("Field definitions", [] { PurgeFieldDefinitionCaches(CString()); }); });
+    std::call_once(registered, []
+                   { CProgramCaches::Register("Field definitions", [] { PurgeFieldDefinitionCaches(CString()); }); });
     std::lock_guard<std::mutex> guard(Caches().lock);
     map[key] = std::move(value);
 }
@@ -92,8 +91,8 @@ Step RecordFormat(CODBCDataManager& manager, CVantrelRPC* session, const CString
     const CacheKey key = KeyOf(manager.m_strSystemName, qualified);
     if (Lookup(Caches().recordFormats, key, format))
         return Step::Next;
-    session->m_strPendingError = "Unable to build list of fields for file " + manager.m_strLibraryName + "/" +
-                                 manager.m_strFileName + ".";
+    session->m_strPendingError =
+        "Unable to build list of fields for file " + manager.m_strLibraryName + "/" + manager.m_strFileName + ".";
     UserSpaceList list;
     const BOOL listed = ListRecordFormats_QUSLRCD(session, list, qualified, "RCDL0100");
     if (!listed)
@@ -117,8 +116,8 @@ Step RecordFormat(CODBCDataManager& manager, CVantrelRPC* session, const CString
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
     if (!read)
     {
-        ShowMessage(manager,
-                    "Unable to build list of fields for " + manager.m_strLibraryName + "/" + manager.m_strFileName + ".");
+        ShowMessage(manager, "Unable to build list of fields for " + manager.m_strLibraryName + "/" +
+                                 manager.m_strFileName + ".");
         return Step::Failed;
     }
     Keep(Caches().recordFormats, key, format);
@@ -145,7 +144,8 @@ Step Fields(CODBCDataManager& manager, CVantrelRPC* session, const CString& libr
         GetUserSpaceListInfo(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize);
     if (list.m_strSpace.IsEmpty() || list.m_iCount == 0)
     {
-        session->m_strPendingError = "Unable to build list of field descriptions for file " + library + "/" + file + ".";
+        session->m_strPendingError =
+            "Unable to build list of field descriptions for file " + library + "/" + file + ".";
         list = UserSpaceList();
         if (!ListFields_QUSLFLD(session, list, qualified, "FLDL0100", format))
             return Step::Failed;
@@ -338,7 +338,8 @@ void PurgeFieldDefinitionCaches(const CString& system)
     upper.MakeUpper();
     FieldCaches& caches = Caches();
     std::lock_guard<std::mutex> guard(caches.lock);
-    auto purge = [&](auto& map) {
+    auto purge = [&](auto& map)
+    {
         for (auto it = map.begin(); it != map.end();)
             it = upper.IsEmpty() || it->first.first == upper ? map.erase(it) : std::next(it);
     };

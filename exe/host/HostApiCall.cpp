@@ -182,7 +182,8 @@ BOOL CProcedureCall::Run(const CString& viaText, const CString& procedureText, B
     if (!m_call.Call())
         return FALSE;
     CVantrelRPC* session = m_call.Session();
-    auto check = [&](int index, const CString& text) {
+    auto check = [&](int index, const CString& text)
+    {
         return m_errorCodes.text ? CheckAPIError(session, index, text, quiet)
                                  : CheckAPIErrorBuffer(session, m_call.Buffer(index), text, quiet);
     };

@@ -4,7 +4,6 @@
 #include "CoreMessages.h"
 #include "MessageCore.h"
 
-
 #include "ApiFormats.h"
 #include "HostReceivers.h"
 #include "MessageRouting.h"

@@ -37,8 +37,8 @@ BOOL RetrieveJobInformation_QUSRJOBI(CVantrelRPC* session, const CString& qualif
                                      int receiverLength, BYTE** text, BYTE** raw);
 BOOL RetrieveJobDescription_QWDRJOBD(CVantrelRPC* session, const CString& qualifiedJobDescription, BYTE** text,
                                      BYTE** raw);
-BOOL RetrieveJobQueueInformation_QSPRJOBQ(CVantrelRPC* session, const CString& qualifiedJobQueue,
-                                          const CString& format, BYTE** text, BYTE** raw);
+BOOL RetrieveJobQueueInformation_QSPRJOBQ(CVantrelRPC* session, const CString& qualifiedJobQueue, const CString& format,
+                                          BYTE** text, BYTE** raw);
 BOOL RetrieveClassInformation_QWCRCLSI(CVantrelRPC* session, const CString& qualifiedClass, BYTE** text, BYTE** raw);
 BOOL RetrieveCommandInformation_QCDRCMDI(CVantrelRPC* session, const CString& qualifiedCommand, BYTE** text,
                                          BYTE** raw);
@@ -46,8 +46,8 @@ BOOL RetrieveConfigurationStatus_QDCRCFGS(CVantrelRPC* session, const CString& f
                                           const CString& objectName, BYTE** text, BYTE** raw);
 BOOL RetrieveConfigurationStatusList_QDCRCFGS(CVantrelRPC* session, const CString& objectType,
                                               const CString& objectName, BYTE** text, BYTE** raw);
-BOOL RetrieveDeviceDescription_QDCRDEVD(CVantrelRPC* session, const CString& format, const CString& device,
-                                        BYTE** text, BYTE** raw);
+BOOL RetrieveDeviceDescription_QDCRDEVD(CVantrelRPC* session, const CString& format, const CString& device, BYTE** text,
+                                        BYTE** raw);
 BOOL RetrieveMemberDescription_QUSRMBRD(CVantrelRPC* session, const CString& qualifiedFile, const CString& format,
                                         const CString& member, const CString& overrideProcessing, BYTE** text,
                                         BYTE** raw);
@@ -63,10 +63,8 @@ BOOL RetrieveSpooledFileAttributes_QUSRSPLA(CVantrelRPC* session, const CString&
                                             const CString& spooledFile, int number, BYTE** text, BYTE** raw);
 BOOL RetrieveUserInformation_QSYRUSRI(CVantrelRPC* session, const CString& format, const CString& user, BYTE** text,
                                       BYTE** raw);
-BOOL RetrieveUserIndexAttributes_QUSRUIAT(CVantrelRPC* session, const CString& qualifiedIndex, BYTE** text,
-                                          BYTE** raw);
-BOOL RetrieveUserSpaceAttributes_QUSRUSAT(CVantrelRPC* session, const CString& qualifiedSpace, BYTE** text,
-                                          BYTE** raw);
+BOOL RetrieveUserIndexAttributes_QUSRUIAT(CVantrelRPC* session, const CString& qualifiedIndex, BYTE** text, BYTE** raw);
+BOOL RetrieveUserSpaceAttributes_QUSRUSAT(CVantrelRPC* session, const CString& qualifiedSpace, BYTE** text, BYTE** raw);
 BOOL RetrieveLicenseInformation_QLZARTV(CVantrelRPC* session, const CString& productId, const CString& format,
                                         const CString& licenseTerm, const CString& feature, BYTE** text, BYTE** raw);
 // An empty thread identifier: the job's threads as each API takes them.
@@ -83,10 +81,10 @@ std::vector<BYTE> MakeJobIdentification(CVantrelRPC* session, const CString& qua
                                         const std::vector<BYTE>& threadId, int indicatorWithoutThread);
 
 // Lists into a user space; TRUE when the list has entries.
-BOOL ListObjects_QUSLOBJ(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedObject,
-                         const CString& type, const CString& format);
-BOOL ListMembers_QUSLMBR(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedFile,
-                         const CString& format, const CString& member);
+BOOL ListObjects_QUSLOBJ(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedObject, const CString& type,
+                         const CString& format);
+BOOL ListMembers_QUSLMBR(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedFile, const CString& format,
+                         const CString& member);
 BOOL ListRecordFormats_QUSLRCD(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedFile,
                                const CString& format);
 // headerValue: the value at offset 40 of the header section (the record length) when it has one.
@@ -107,9 +105,9 @@ BOOL ListSaveFile_QSRLSAVF(CVantrelRPC* session, UserSpaceList& list, const CStr
                            const CString& qualifiedSaveFile, const CString& objectFilter, const CString& typeFilter);
 BOOL ListSpooledFiles_QUSLSPL(CVantrelRPC* session, UserSpaceList& list, const CString& format, const CString& user,
                               const CString& qualifiedOutputQueue, const CString& formType, const CString& userData);
-BOOL ListJobSpooledFiles_QUSLSPL(CVantrelRPC* session, UserSpaceList& list, const CString& format,
-                                 const CString& user, const CString& formType, const CString& userData,
-                                 const CString& qualifiedJob, BOOL quiet);
+BOOL ListJobSpooledFiles_QUSLSPL(CVantrelRPC* session, UserSpaceList& list, const CString& format, const CString& user,
+                                 const CString& formType, const CString& userData, const CString& qualifiedJob,
+                                 BOOL quiet);
 BOOL ListAuthorizedUsers_QSYLUSRA(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedObject,
                                   const CString& type);
 BOOL GetSpooledFileData_QSPGETSP(CVantrelRPC* session, UserSpaceList& list, int handle, int bufferNumber);
@@ -137,8 +135,8 @@ BOOL CheckUserSpecialAuthority_QSYCUSRS(CVantrelRPC* session, const CString& use
 BOOL CheckUserFunctionUsage_QSYCKUFU(CVantrelRPC* session, const CString& user, const CString& function);
 
 // Spooled file access.
-BOOL OpenSpooledFile_QSPOPNSP(CVantrelRPC* session, const CString& qualifiedJob, const CString& spooledFile,
-                              int number, int buffers, int& handle);
+BOOL OpenSpooledFile_QSPOPNSP(CVantrelRPC* session, const CString& qualifiedJob, const CString& spooledFile, int number,
+                              int buffers, int& handle);
 BOOL CloseSpooledFile_QSPCLOSP(CVantrelRPC* session, int handle);
 
 // Existence checks, answered from the object-check cache when asked before.

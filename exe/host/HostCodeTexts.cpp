@@ -122,13 +122,20 @@ void FillObjectTypeCombo(CComboBox* combo)
 CString GetJobTypeText(const CString& code)
 {
     static const std::map<CString, const char*> texts = {
-        {"A", "autostart"},     {"B", "batch"},
-        {"I", "interactive"},   {"J", "prestart"},
-        {"M", "subsystem monitor"}, {"R", "spooled reader"},
-        {"S", "system"},        {"W", "spooled writer"},
-        {"X", "SCPF system"},   {"D", "immediate"},
-        {"E", "started with a procedure start request"}, {"F", "Kestrune machine server"},
-        {"P", "print driver"},  {"T", "Kestrune MRT"},
+        {"A", "autostart"},
+        {"B", "batch"},
+        {"I", "interactive"},
+        {"J", "prestart"},
+        {"M", "subsystem monitor"},
+        {"R", "spooled reader"},
+        {"S", "system"},
+        {"W", "spooled writer"},
+        {"X", "SCPF system"},
+        {"D", "immediate"},
+        {"E", "started with a procedure start request"},
+        {"F", "Kestrune machine server"},
+        {"P", "print driver"},
+        {"T", "Kestrune MRT"},
         {"U", "alternate spool user"},
     };
     return Lookup(texts, code);

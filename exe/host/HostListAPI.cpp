@@ -3,7 +3,6 @@
 #include "CoreMessages.h"
 #include "MessageCore.h"
 
-
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "HostApi.h"
@@ -58,9 +57,7 @@ void WarnWhenCut(IVantrelWindow* owner, const COpenListResult& result, const CSt
 }
 } // namespace
 
-CHostListAPI::CHostListAPI(const CString& system, IVantrelWindow* owner) : m_strSystem(system), m_pOwner(owner)
-{
-}
+CHostListAPI::CHostListAPI(const CString& system, IVantrelWindow* owner) : m_strSystem(system), m_pOwner(owner) {}
 
 CVantrelRPC* CHostListAPI::Session()
 {
@@ -73,9 +70,8 @@ void CHostListAPI::ReadListInformation(const BYTE* raw, COpenListResult& result)
 {
     result.m_iTotalRecords = ReadInt(raw, info::TotalRecords);
     result.m_iRecordsReturned = ReadInt(raw, info::RecordsReturned);
-    result.m_iHandle = raw ? static_cast<int>(uint32_t(raw[8]) << 24 | uint32_t(raw[9]) << 16 |
-                                              uint32_t(raw[10]) << 8 | raw[11])
-                           : 0;
+    result.m_iHandle =
+        raw ? static_cast<int>(uint32_t(raw[8]) << 24 | uint32_t(raw[9]) << 16 | uint32_t(raw[10]) << 8 | raw[11]) : 0;
     result.m_iRecordLength = ReadInt(raw, info::RecordLength);
 }
 
@@ -87,7 +83,8 @@ std::vector<BYTE> CHostListAPI::MakeSortInformation(CVantrelRPC* session, const 
     int length = defaultLength;
     int type = defaultType;
     CString order = "1";
-    const bool useColumn = columns && !columns->empty() && !(columns->size() == 1 && columns->front().m_strType == "CUSTOM");
+    const bool useColumn =
+        columns && !columns->empty() && !(columns->size() == 1 && columns->front().m_strType == "CUSTOM");
     if (useColumn)
     {
         const CListSortColumn& column = columns->front();
@@ -105,9 +102,9 @@ std::vector<BYTE> CHostListAPI::MakeSortInformation(CVantrelRPC* session, const 
 }
 
 std::vector<BYTE> CHostListAPI::MakeJobSelection(CVantrelRPC* session, const CString& qualifiedJob,
-                                                 const CString& format, CString primaryStatuses,
-                                                 CString activeStatuses, const CString& qualifiedJobQueue,
-                                                 CString activeSubsystems, CString currentUsers, bool& extended)
+                                                 const CString& format, CString primaryStatuses, CString activeStatuses,
+                                                 const CString& qualifiedJobQueue, CString activeSubsystems,
+                                                 CString currentUsers, bool& extended)
 {
     primaryStatuses = WholeEntries(primaryStatuses, 10);
     activeStatuses = WholeEntries(activeStatuses, 4);
@@ -124,7 +121,9 @@ std::vector<BYTE> CHostListAPI::MakeJobSelection(CVantrelRPC* session, const CSt
     WriteHostText(session, record + selection::QualifiedJob.offset, PadOrTruncate(qualifiedJob, 26), 26);
     WriteHostText(session, record + selection::JobType.offset, "*", 1);
     int next = static_cast<int>(selection::kArraysStart);
-    auto place = [&](const CString& values, int width, const hostfmt::Field& offsetField, const hostfmt::Field& countField) {
+    auto place =
+        [&](const CString& values, int width, const hostfmt::Field& offsetField, const hostfmt::Field& countField)
+    {
         WriteBinary4(record + offsetField.offset, next);
         WriteBinary4(record + countField.offset, values.GetLength() / width);
         WriteHostText(session, record + next, values, values.GetLength());

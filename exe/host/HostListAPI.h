@@ -60,8 +60,8 @@ public:
     BOOL CloseList(int handle);
     BOOL ListASPs(const CString& format, int aspNumber, const std::vector<CListSortColumn>* sortColumns,
                   COpenListResult& result);
-    BOOL ListJobs(const CString& qualifiedJob, const CString& format, CString primaryStatuses,
-                  CString activeStatuses, const CString& qualifiedJobQueue, const std::vector<int>& keys,
+    BOOL ListJobs(const CString& qualifiedJob, const CString& format, CString primaryStatuses, CString activeStatuses,
+                  const CString& qualifiedJobQueue, const std::vector<int>& keys,
                   const std::vector<CListSortColumn>* sortColumns, const CString& resetStatistics,
                   CString activeSubsystems, CString currentUsers, COpenListResult& result);
     BOOL ListThreads(const CString& qualifiedJob, const std::vector<int>& keys,

@@ -3,10 +3,9 @@
 #include "CoreMessages.h"
 #include "MessageCore.h"
 
-
+#include "ApiFormats.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
-#include "ApiFormats.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
@@ -53,16 +52,17 @@ BOOL ShowSpooledJobLog(CVantrelRPC* session, IVantrelWindow* owner, const CStrin
     CString userId;
     CString password;
     const HWND window = owner ? owner->GetWindowHandle() : nullptr;
-    if (!app->IsConnectionAvailable(GetOwningMainFrameHwnd(owner), window, session->m_strSystem, userId, password,
-                                    TRUE, TRUE, -1))
+    if (!app->IsConnectionAvailable(GetOwningMainFrameHwnd(owner), window, session->m_strSystem, userId, password, TRUE,
+                                    TRUE, -1))
         return FALSE;
     CString jobNumber = number;
     jobNumber.Trim();
     if (session->RunCommand(session->m_strSystem,
                             "QSYS/DSPJOB JOB(" + jobNumber + "/" + user + "/" + name + ") OPTION(*SPLF)") != 0)
     {
-        MsgBox(owner, "Job " + name + "/" + user + "/" + number + " no longer exists on system '" +
-                          session->m_strSystem + "'.",
+        MsgBox(owner,
+               "Job " + name + "/" + user + "/" + number + " no longer exists on system '" + session->m_strSystem +
+                   "'.",
                MB_OK | MB_ICONINFORMATION, kCaption);
         return FALSE;
     }
@@ -165,8 +165,8 @@ BOOL JobExists(CVantrelRPC* session, const CString& qualifiedJob)
     if (RetrieveJobInformation_QUSRJOBI(session, qualifiedJob, "JOBI0100", 1000, nullptr, nullptr))
         return TRUE;
     UserSpaceList list;
-    const BOOL listed = ListJobSpooledFiles_QUSLSPL(session, list, "SPLF0300", CString(), CString(), CString(),
-                                                    qualifiedJob, TRUE);
+    const BOOL listed =
+        ListJobSpooledFiles_QUSLSPL(session, list, "SPLF0300", CString(), CString(), CString(), qualifiedJob, TRUE);
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
     return listed;
 }
@@ -180,7 +180,8 @@ void DeleteJobSpooledFiles_DLTSPLF(CVantrelRPC* session, const CString& qualifie
     {
         std::vector<CString> files;
         ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
-                          [&](const BYTE* text, const BYTE*) {
+                          [&](const BYTE* text, const BYTE*)
+                          {
                               const CString file = ReadText(text, hostfmt::SPLF0300::FileName);
                               if (file.IsEmpty())
                                   return false;
@@ -213,7 +214,8 @@ BOOL StartSubsystemIfInactive(CVantrelRPC* session, const CString& subsystem, co
     }
     bool active = false;
     ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
-                      [&](const BYTE* text, const BYTE*) {
+                      [&](const BYTE* text, const BYTE*)
+                      {
                           CString name = ReadText(text, hostfmt::SBSL0100::Subsystem);
                           active = TrimUpper(name) == wanted;
                           return !active;

@@ -4,7 +4,6 @@
 #include "CoreMessages.h"
 #include "MessageCore.h"
 
-
 #include "AppWndLink.h"
 #include "CComboBox.h"
 #include "HostApi.h"
@@ -22,7 +21,8 @@ namespace
 BOOL ReadNames(CVantrelRPC* session, const UserSpaceList& list, int offset, std::vector<CString>& names)
 {
     return ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
-                             [&](const BYTE* text, const BYTE*) {
+                             [&](const BYTE* text, const BYTE*)
+                             {
                                  const CString name = ReadFixedText(text, offset, 10);
                                  if (name.IsEmpty())
                                      return false;
@@ -34,8 +34,8 @@ BOOL ReadNames(CVantrelRPC* session, const UserSpaceList& list, int offset, std:
 BOOL ListMemberNames(CVantrelRPC* session, const CString& library, const CString& file, std::vector<CString>& names)
 {
     UserSpaceList list;
-    const BOOL listed = ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10),
-                                            "MBRL0100", "*ALL");
+    const BOOL listed =
+        ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10), "MBRL0100", "*ALL");
     const BOOL read = listed && ReadNames(session, list, 0, names);
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
     return read;
@@ -83,9 +83,9 @@ BOOL FillLibraryComboBoxForFile(CVantrelRPC* session, CComboBox* combo, const CS
     combo->ResetContent();
     UserSpaceList list;
     std::vector<CString> libraries;
-    const BOOL read = ListObjects_QUSLOBJ(session, list, PadOrTruncate(file, 10) + PadOrTruncate("*ALL", 10), "*FILE",
-                                          "OBJL0100") &&
-                      ReadNames(session, list, 10, libraries);
+    const BOOL read =
+        ListObjects_QUSLOBJ(session, list, PadOrTruncate(file, 10) + PadOrTruncate("*ALL", 10), "*FILE", "OBJL0100") &&
+        ReadNames(session, list, 10, libraries);
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
     if (!read)
     {

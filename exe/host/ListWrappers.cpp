@@ -44,15 +44,15 @@ BOOL ListWith(CVantrelRPC* session, UserSpaceList& list, const CString& program,
 }
 } // namespace
 
-BOOL ListObjects_QUSLOBJ(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedObject,
-                         const CString& type, const CString& format)
+BOOL ListObjects_QUSLOBJ(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedObject, const CString& type,
+                         const CString& format)
 {
     return ListWith(session, list, "QUSLOBJ", {In::Text(format, 8), In::Text(qualifiedObject, 20), In::Text(type, 10)},
                     false, CString(), FALSE);
 }
 
-BOOL ListMembers_QUSLMBR(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedFile,
-                         const CString& format, const CString& member)
+BOOL ListMembers_QUSLMBR(CVantrelRPC* session, UserSpaceList& list, const CString& qualifiedFile, const CString& format,
+                         const CString& member)
 {
     return ListWith(session, list, "QUSLMBR",
                     {In::Text(format, 8), In::Text(qualifiedFile, 20), In::Text(member, 10), In::Text("0", 1)}, false,
@@ -167,9 +167,9 @@ BOOL ListSpooledFiles_QUSLSPL(CVantrelRPC* session, UserSpaceList& list, const C
                     true, "List spooled files (QUSLSPL) failed.", FALSE);
 }
 
-BOOL ListJobSpooledFiles_QUSLSPL(CVantrelRPC* session, UserSpaceList& list, const CString& format,
-                                 const CString& user, const CString& formType, const CString& userData,
-                                 const CString& qualifiedJob, BOOL quiet)
+BOOL ListJobSpooledFiles_QUSLSPL(CVantrelRPC* session, UserSpaceList& list, const CString& format, const CString& user,
+                                 const CString& formType, const CString& userData, const CString& qualifiedJob,
+                                 BOOL quiet)
 {
     if (!StartList(session, list))
         return FALSE;

@@ -116,8 +116,8 @@ BOOL CheckUserFunctionUsage_QSYCKUFU(CVantrelRPC* session, const CString& user, 
     return call.OutputText(result) == "2" ? TRUE : FALSE;
 }
 
-BOOL OpenSpooledFile_QSPOPNSP(CVantrelRPC* session, const CString& qualifiedJob, const CString& spooledFile,
-                              int number, int buffers, int& handle)
+BOOL OpenSpooledFile_QSPOPNSP(CVantrelRPC* session, const CString& qualifiedJob, const CString& spooledFile, int number,
+                              int buffers, int& handle)
 {
     if (!CVantrelRPC::IsValid(session))
         return FALSE;

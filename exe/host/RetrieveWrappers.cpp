@@ -78,7 +78,8 @@ std::vector<BYTE> MakeJobIdentification(CVantrelRPC* session, const CString& qua
 BOOL RetrieveObjectDescription_QUSROBJD(CVantrelRPC* session, const CString& qualifiedName, const CString& type,
                                         const CString& format, BYTE** text, BYTE** raw, BOOL quiet)
 {
-    return RetrieveInto(session, "QUSROBJD", 572, {In::Text(format, 8), In::Text(qualifiedName, 20), In::Text(type, 10)},
+    return RetrieveInto(session, "QUSROBJD", 572,
+                        {In::Text(format, 8), In::Text(qualifiedName, 20), In::Text(type, 10)},
                         "Retrieve object description (QUSROBJD) failed.", quiet, text, raw);
 }
 
@@ -107,8 +108,8 @@ BOOL RetrieveDataArea_QWCRDTAA(CVantrelRPC* session, const CString& qualifiedDat
         // Character values come converted by the call itself; others in the host's bytes.
         const int receiver = type == "*CHAR" ? call.Output(static_cast<ULONG>(receiverLength))
                                              : call.Receiver(static_cast<ULONG>(receiverLength));
-        AddInputs(call, {In::Binary(receiverLength), In::Text(qualifiedDataArea, 20), In::Binary(start),
-                         In::Binary(length)});
+        AddInputs(call,
+                  {In::Binary(receiverLength), In::Text(qualifiedDataArea, 20), In::Binary(start), In::Binary(length)});
         call.ErrorCode();
         if (!call.Run("Retrieve data area (QWCRDTAA) failed."))
         {
@@ -159,8 +160,8 @@ BOOL RetrieveJobDescription_QWDRJOBD(CVantrelRPC* session, const CString& qualif
                         "Retrieve job description information (QWDRJOBD) failed.", FALSE, text, raw);
 }
 
-BOOL RetrieveJobQueueInformation_QSPRJOBQ(CVantrelRPC* session, const CString& qualifiedJobQueue,
-                                          const CString& format, BYTE** text, BYTE** raw)
+BOOL RetrieveJobQueueInformation_QSPRJOBQ(CVantrelRPC* session, const CString& qualifiedJobQueue, const CString& format,
+                                          BYTE** text, BYTE** raw)
 {
     return RetrieveInto(session, "QSPRJOBQ", 500, {In::Text(format, 8), In::Text(qualifiedJobQueue, 20)},
                         "Retrieve job queue information (QSPRJOBQ) failed.", FALSE, text, raw);
@@ -172,8 +173,7 @@ BOOL RetrieveClassInformation_QWCRCLSI(CVantrelRPC* session, const CString& qual
                         "Retrieve class information (QWCRCLSI) failed.", FALSE, text, raw);
 }
 
-BOOL RetrieveCommandInformation_QCDRCMDI(CVantrelRPC* session, const CString& qualifiedCommand, BYTE** text,
-                                         BYTE** raw)
+BOOL RetrieveCommandInformation_QCDRCMDI(CVantrelRPC* session, const CString& qualifiedCommand, BYTE** text, BYTE** raw)
 {
     return RetrieveInto(session, "QCDRCMDI", 5000, {In::Text("CMDI0200", 8), In::Text(qualifiedCommand, 20)},
                         "Retrieve command information (QCDRCMDI) failed.", FALSE, text, raw);
@@ -195,8 +195,8 @@ BOOL RetrieveConfigurationStatusList_QDCRCFGS(CVantrelRPC* session, const CStrin
                         "Retrieve configuration status (QDCRCFGS) failed.", FALSE, text, raw);
 }
 
-BOOL RetrieveDeviceDescription_QDCRDEVD(CVantrelRPC* session, const CString& format, const CString& device,
-                                        BYTE** text, BYTE** raw)
+BOOL RetrieveDeviceDescription_QDCRDEVD(CVantrelRPC* session, const CString& format, const CString& device, BYTE** text,
+                                        BYTE** raw)
 {
     return RetrieveInto(session, "QDCRDEVD", 1000, {In::Text(format, 8), In::Text(device, 10)},
                         "Retrieve Device Description API failed", FALSE, text, raw);
@@ -256,15 +256,13 @@ BOOL RetrieveUserInformation_QSYRUSRI(CVantrelRPC* session, const CString& forma
                         "Retrieve user information (QSYRUSRI) failed.", FALSE, text, raw);
 }
 
-BOOL RetrieveUserIndexAttributes_QUSRUIAT(CVantrelRPC* session, const CString& qualifiedIndex, BYTE** text,
-                                          BYTE** raw)
+BOOL RetrieveUserIndexAttributes_QUSRUIAT(CVantrelRPC* session, const CString& qualifiedIndex, BYTE** text, BYTE** raw)
 {
     return RetrieveInto(session, "QUSRUIAT", 60, {In::Text("IDXA0100", 8), In::Text(qualifiedIndex, 20)},
                         "Retrieve user index attributes (QUSRUIAT) failed.", FALSE, text, raw);
 }
 
-BOOL RetrieveUserSpaceAttributes_QUSRUSAT(CVantrelRPC* session, const CString& qualifiedSpace, BYTE** text,
-                                          BYTE** raw)
+BOOL RetrieveUserSpaceAttributes_QUSRUSAT(CVantrelRPC* session, const CString& qualifiedSpace, BYTE** text, BYTE** raw)
 {
     return RetrieveInto(session, "QUSRUSAT", 25, {In::Text("SPCA0100", 8), In::Text(qualifiedSpace, 20)},
                         "Retrieve user space attributes (QUSRUSAT) failed.", FALSE, text, raw);
@@ -274,8 +272,7 @@ BOOL RetrieveLicenseInformation_QLZARTV(CVantrelRPC* session, const CString& pro
                                         const CString& licenseTerm, const CString& feature, BYTE** text, BYTE** raw)
 {
     const CString product = PadOrTruncate(productId, 7) + PadOrTruncate(licenseTerm, 6) + PadOrTruncate(feature, 4);
-    return RetrieveInto(session, "QLZARTV", 1000,
-                        {In::Text(format, 8), In::Text(product, 17), In::Text("LICP0100", 8)},
+    return RetrieveInto(session, "QLZARTV", 1000, {In::Text(format, 8), In::Text(product, 17), In::Text("LICP0100", 8)},
                         "Retrieve License Information (QLZARTV) API failed.", FALSE, text, raw);
 }
 
@@ -283,8 +280,8 @@ BOOL RetrieveJobLocks_QWCRJBLK(CVantrelRPC* session, const CString& qualifiedJob
                                BYTE** text, BYTE** raw)
 {
     return RetrieveInto(session, "QWCRJBLK", 10000,
-                        {In::Text("JBLK0200", 8), In::Bytes(MakeJobIdentification(session, qualifiedJob, threadId,
-                                                                                   kAllThreads)),
+                        {In::Text("JBLK0200", 8),
+                         In::Bytes(MakeJobIdentification(session, qualifiedJob, threadId, kAllThreads)),
                          In::Text("JIDF0100", 8)},
                         "Retrieve Job Locks (QWCRJBLK) API failed.", FALSE, text, raw);
 }
@@ -302,7 +299,8 @@ BOOL RetrieveCallStack_QWVRCSTK(CVantrelRPC* session, const CString& qualifiedJo
 BOOL ListOpenFiles_QDMLOPNF(CVantrelRPC* session, const CString& qualifiedJob, BYTE** text, BYTE** raw)
 {
     return RetrieveInto(session, "QDMLOPNF", 15000,
-                        {In::Text("OPNF0100", 8), In::Bytes(MakeJobIdentification(session, qualifiedJob, {}, kAllThreads)),
+                        {In::Text("OPNF0100", 8),
+                         In::Bytes(MakeJobIdentification(session, qualifiedJob, {}, kAllThreads)),
                          In::Text("JIDF0100", 8)},
                         "List open files (QDMLOPNF) failed.", FALSE, text, raw);
 }

@@ -32,7 +32,7 @@ namespace SCAI0100 // the defaults of the next collection
 inline constexpr Field DefaultInterval = Bin4(8); // seconds
 inline constexpr Field CycleTime = Bin4(12);      // hour of the day
 inline constexpr Field RetentionPeriod = Bin4(16);
-inline constexpr Field CycleInterval = Bin4(20);  // hours
+inline constexpr Field CycleInterval = Bin4(20); // hours
 inline constexpr Field CreateDatabaseFiles = Bin4(24);
 inline constexpr Field NextLibrary = Char(28, 10);
 inline constexpr Field DefaultProfile = Char(38, 10);

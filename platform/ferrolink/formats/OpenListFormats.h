@@ -25,7 +25,7 @@ namespace SortInformation
 inline constexpr Field KeyCount = Bin4(0);
 inline constexpr Field KeyStart = Bin4(4); // 1-based in the record
 inline constexpr Field KeyLength = Bin4(8);
-inline constexpr Field KeyType = Bin2(12); // 9 binary, 17 date-time, 5 character
+inline constexpr Field KeyType = Bin2(12);  // 9 binary, 17 date-time, 5 character
 inline constexpr Field Order = Char(14, 1); // "1" ascending, "2" descending
 inline constexpr std::uint32_t kSize = 16;
 } // namespace SortInformation
@@ -94,13 +94,13 @@ inline constexpr std::uint32_t kDataStart = 16;
 // The keys of the job and thread lists that the host fills in.
 namespace JobKey
 {
-inline constexpr std::int32_t kActiveStatus = 101;  // 4 characters
-inline constexpr std::int32_t kCurrentUser = 305;   // 10 characters
-inline constexpr std::int32_t kEndCode = 418;       // decimal text, 2 characters
-inline constexpr std::int32_t kFunctionName = 601;  // 10 characters
-inline constexpr std::int32_t kFunctionType = 602;  // 1 character
-inline constexpr std::int32_t kSubsystem = 1906;    // qualified, 20 characters
-inline constexpr std::int32_t kThreadCount = 2008;  // binary
+inline constexpr std::int32_t kActiveStatus = 101; // 4 characters
+inline constexpr std::int32_t kCurrentUser = 305;  // 10 characters
+inline constexpr std::int32_t kEndCode = 418;      // decimal text, 2 characters
+inline constexpr std::int32_t kFunctionName = 601; // 10 characters
+inline constexpr std::int32_t kFunctionType = 602; // 1 character
+inline constexpr std::int32_t kSubsystem = 1906;   // qualified, 20 characters
+inline constexpr std::int32_t kThreadCount = 2008; // binary
 } // namespace JobKey
 
 // QWCOLTHD.

@@ -1,9 +1,9 @@
 // The host API wrappers against the simulated host: each wrapper once, the error-code
 // check with the host's message text, user spaces in QTEMP, and the object-check cache.
+#include "HostApi.h"
 #include "ApiFormats.h"
 #include "ClientAccessInstall.h"
 #include "CoreMessages.h"
-#include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostLayer.h"
 #include "HostReceivers.h"
@@ -98,10 +98,12 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         const char* message; // the escape that says an unknown API is not there
     };
     const std::vector<Case> cases = {
-        {"QUSROBJD", [&] { return RetrieveObjectDescription_QUSROBJD(s, "QCMD      QSYS", "*PGM", "OBJD0300", &text, &raw); },
+        {"QUSROBJD",
+         [&] { return RetrieveObjectDescription_QUSROBJD(s, "QCMD      QSYS", "*PGM", "OBJD0300", &text, &raw); },
          [&] { EXPECT_EQ(ReadFixedText(text, 390, 9), "V07R05M00"); }},
         {"QWCRSVAL", [&] { return RetrieveSystemValue_QWCRSVAL(s, "QCCSID    QMODEL    ", &text, &raw); },
-         [&] {
+         [&]
+         {
              EXPECT_EQ(ReadBinary4(raw, 0), 2);
              const int first = ReadBinary4(raw, 4);
              const int second = ReadBinary4(raw, 8);
@@ -113,12 +115,15 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { EXPECT_EQ(ReadFixedText(text, 36, 1), "0"); }},
         {"QUSRJOBI", [&] { return RetrieveJobInformation_QUSRJOBI(s, "*", "JOBI0400", 1000, &text, &raw); },
          [&] { EXPECT_EQ(ReadBinary4(raw, 300), 37); }},
-        {"QUSRUSAT", [&] {
+        {"QUSRUSAT",
+         [&]
+         {
              CString space;
              return CreateUserSpace_QUSCRTUS(s, space, "QTEMP") &&
                     RetrieveUserSpaceAttributes_QUSRUSAT(s, space, &text, &raw);
          },
-         [&] {
+         [&]
+         {
              EXPECT_EQ(ReadBinary4(raw, 8), 1600000);
              EXPECT_EQ(ReadFixedText(text, 12, 1), "1");
          }},
@@ -126,14 +131,16 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { EXPECT_EQ(list.m_iCount, 1); }},
         {"QUSLFLD", [&] { return ListFields_QUSLFLD(s, list = {}, "QAZKMCOLS QUSRSYS", "FLDL0100", "QAZKMCOLS"); },
          [&] { EXPECT_EQ(list.m_iCount, 6); }},
-        {"QWCLASBS", [&] { return ListActiveSubsystems_QWCLASBS(s, list = {}); },
-         [&] { EXPECT_EQ(list.m_iCount, 7); }},
+        {"QWCLASBS", [&] { return ListActiveSubsystems_QWCLASBS(s, list = {}); }, [&] { EXPECT_EQ(list.m_iCount, 7); }},
         {"QUSLSPL", [&] { return ListSpooledFiles_QUSLSPL(s, list = {}, "SPLF0300", "*ALL", "*ALL", "*ALL", "*ALL"); },
          [&] { EXPECT_GE(list.m_iCount, 1); }},
-        {"QUSLSPL job", [&] {
-             return ListJobSpooledFiles_QUSLSPL(s, list = {}, "SPLF0300", CString(), CString(), CString(), ended, FALSE);
-         },
+        {"QUSLSPL job",
          [&] {
+             return ListJobSpooledFiles_QUSLSPL(s, list = {}, "SPLF0300", CString(), CString(), CString(), ended,
+                                                FALSE);
+         },
+         [&]
+         {
              EXPECT_EQ(list.m_iCount, 1);
              EXPECT_TRUE(RetrieveUserSpace_QUSRTVUS(s, list.m_strSpace, list.m_iStart, list.m_iSize, &text, &raw));
              EXPECT_EQ(ReadFixedText(text, 26, 10), "QPJOBLOG");
@@ -146,7 +153,8 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"CRTLIB", [&] { return CreateLibrary_CRTLIB(s, "TESTLIBA", "1", FALSE, nullptr); },
          [&] { EXPECT_TRUE(LibraryExists(s, "TESTLIBA")); }},
         {"CHGDTAARA", [&] { return ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "1"); },
-         [&] {
+         [&]
+         {
              EXPECT_TRUE(RetrieveDataArea_QWCRDTAA(s, "QPTFOVR   QZKMGUI", -1, 1, "*CHAR", &text, &raw));
              EXPECT_EQ(ReadFixedText(text, 36, 1), "1");
          }},
@@ -157,55 +165,64 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QZKMCTIMES", [&] { return !ConvertHostTime_QZKMCTIMES(s, "QZKMCTIMESQZKMGUI", 42).IsEmpty(); }, [] {}},
         {"readlink", [&] { return ReadLink_QZRUCLSP(s, "/link", out); }, [&] { EXPECT_EQ(out, "/home/target"); }},
         // The APIs this host does not have: the call finds no program.
-        {"QDBRTVFD", [&] { return RetrieveFileInformation_QDBRTVFD(s, "QAZKMCOLS QUSRSYS", "FILD0100", "0", &text, &raw); }},
+        {"QDBRTVFD",
+         [&] { return RetrieveFileInformation_QDBRTVFD(s, "QAZKMCOLS QUSRSYS", "FILD0100", "0", &text, &raw); }},
         {"QWDRJOBD", [&] { return RetrieveJobDescription_QWDRJOBD(s, "QDFTJOBD  QGPL", &text, &raw); }},
-        {"QSPRJOBQ", [&] { return RetrieveJobQueueInformation_QSPRJOBQ(s, "QBATCH    QGPL", "JOBQ0100", &text, &raw); }},
+        {"QSPRJOBQ",
+         [&] { return RetrieveJobQueueInformation_QSPRJOBQ(s, "QBATCH    QGPL", "JOBQ0100", &text, &raw); }},
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
-        {"QDCRCFGS", [&] { return RetrieveConfigurationStatus_QDCRCFGS(s, "CFGS0100", "*DEVD", "DSP01", &text, &raw); }},
+        {"QDCRCFGS",
+         [&] { return RetrieveConfigurationStatus_QDCRCFGS(s, "CFGS0100", "*DEVD", "DSP01", &text, &raw); }},
         {"QDCRCFGS list", [&] { return RetrieveConfigurationStatusList_QDCRCFGS(s, "*DEVD", "DSP01", &text, &raw); }},
         {"QDCRDEVD", [&] { return RetrieveDeviceDescription_QDCRDEVD(s, "DEVD0100", "DSP01", &text, &raw); }},
-        {"QUSRMBRD", [&] {
+        {"QUSRMBRD",
+         [&] {
              return RetrieveMemberDescription_QUSRMBRD(s, "QAZKMCOLS QUSRSYS", "MBRD0100", "*FIRST", "0", &text, &raw);
          }},
         {"QBNRMODI", [&] { return RetrieveModuleInformation_QBNRMODI(s, "MOD       QGPL", "MODI0100", &text, &raw); }},
         {"QCLRPGMI", [&] { return RetrieveProgramInformation_QCLRPGMI(s, "QCMD      QSYS", "PGMI0100", &text, &raw); }},
-        {"QBNRSPGM", [&] {
-             return RetrieveServiceProgramInformation_QBNRSPGM(s, "QYPSCOLL  QSYS", "SPGI0100", &text, &raw);
-         }},
-        {"QDFRPRTA", [&] { return RetrievePrinterFileAttributes_QDFRPRTA(s, "QSYSPRT   QSYS", "PRTF0100", &text, &raw); }},
+        {"QBNRSPGM",
+         [&] { return RetrieveServiceProgramInformation_QBNRSPGM(s, "QYPSCOLL  QSYS", "SPGI0100", &text, &raw); }},
+        {"QDFRPRTA",
+         [&] { return RetrievePrinterFileAttributes_QDFRPRTA(s, "QSYSPRT   QSYS", "PRTF0100", &text, &raw); }},
         {"QUSRSPLA", [&] { return RetrieveSpooledFileAttributes_QUSRSPLA(s, ended, "QPJOBLOG", 1, &text, &raw); }},
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
         {"QUSRUIAT", [&] { return RetrieveUserIndexAttributes_QUSRUIAT(s, "INDEX     QGPL", &text, &raw); }},
-        {"QLZARTV", [&] { return RetrieveLicenseInformation_QLZARTV(s, "5770SS1", "LICR0100", "V7R5M0", "5050", &text, &raw); }},
+        {"QLZARTV",
+         [&] { return RetrieveLicenseInformation_QLZARTV(s, "5770SS1", "LICR0100", "V7R5M0", "5050", &text, &raw); }},
         {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); }},
         {"QWVRCSTK", [&] { return RetrieveCallStack_QWVRCSTK(s, s->m_strJob, {}, &text, &raw); }},
         {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},
         {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); }},
         {"QUSLOBJ", [&] { return ListObjects_QUSLOBJ(s, list = {}, "*ALL      QGPL", "*ALL", "OBJL0100"); }},
         {"QUSLMBR", [&] { return ListMembers_QUSLMBR(s, list = {}, "QAZKMCOLS QUSRSYS", "MBRL0100", "*ALL"); }},
-        {"QDBLDBR", [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
+        {"QDBLDBR",
+         [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
         {"QWCLSCDE", [&] { return ListScheduleEntries_QWCLSCDE(s, list = {}, "SCDL0200", "*ALL", CString()); }},
         {"QBNLMODI", [&] { return ListModules_QBNLMODI(s, list = {}, "MODL0100", "QCMD      QSYS", FALSE); }},
-        {"QBNLPGMI", [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "QCMD      QSYS", FALSE); }},
-        {"QBNLSPGM", [&] {
-             return ListServiceProgramInformation_QBNLSPGM(s, list = {}, "SPGL0100", "QYPSCOLL  QSYS", FALSE);
-         }},
+        {"QBNLPGMI",
+         [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "QCMD      QSYS", FALSE); }},
+        {"QBNLSPGM",
+         [&] { return ListServiceProgramInformation_QBNLSPGM(s, list = {}, "SPGL0100", "QYPSCOLL  QSYS", FALSE); }},
         {"QSRLSAVF", [&] { return ListSaveFile_QSRLSAVF(s, list = {}, "SAVF0100", "SAVF      QGPL", "*ALL", "*ALL"); }},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
-        {"QSYCUSRA", [&] {
-             return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out);
-         }},
+        {"QSYCUSRA",
+         [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); }},
         {"QSYCUSRS", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "TESTUSER", "*JOBCTL", 1, out); }},
         {"QSYCKUFU", [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QIBM_SERVICE_TRACE"); }},
-        {"QSPOPNSP", [&] {
+        {"QSPOPNSP",
+         [&]
+         {
              int handle = 0;
              return OpenSpooledFile_QSPOPNSP(s, ended, "QPJOBLOG", 1, 1, handle);
          }},
         {"QSPCLOSP", [&] { return CloseSpooledFile_QSPCLOSP(s, 1); }},
         // These delete their space afterwards: the host's last messages are the deletion's.
-        {"GetMemberList", [&] {
+        {"GetMemberList",
+         [&]
+         {
              std::vector<CString> members;
              return GetMemberList(s, "QUSRSYS", "QAZKMCOLS", members);
          },
@@ -213,10 +230,12 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"GetFileExtendedAttribute", [&] { return GetFileExtendedAttribute_QUSLOBJ(s, "QUSRSYS", "QAZKMCOLS", out); },
          nullptr, nullptr},
         {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "QAZKMCOLS", "M2"); }, nullptr, "CPD0030"},
-        {"CRTDUPOBJ", [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "QAZKMCOLS", "QUSRSYS", "*FILE", "COPY", "QGPL", ""); },
+        {"CRTDUPOBJ",
+         [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "QAZKMCOLS", "QUSRSYS", "*FILE", "COPY", "QGPL", ""); },
          nullptr, "CPD0030"},
-        {"QZKMCPYMBR", [&] { return CopyMemberToUserSpace_QZKMCPYMBR(s, "QUSRSYS/QAZKMCOLS(QAZKMCOLS)", "80", "10", out); },
-         nullptr, "CPD0170"},
+        {"QZKMCPYMBR",
+         [&] { return CopyMemberToUserSpace_QZKMCPYMBR(s, "QUSRSYS/QAZKMCOLS(QAZKMCOLS)", "80", "10", out); }, nullptr,
+         "CPD0170"},
     };
     for (const Case& c : cases)
     {
@@ -259,8 +278,8 @@ TEST_F(HostApiTest, AFailedApiShowsItsTextWithTheHostMessage)
 {
     BYTE* text = nullptr;
     m_window->ClearShown();
-    EXPECT_FALSE(RetrieveObjectDescription_QUSROBJD(m_session, "NOPE      QGPL", "*PGM", "OBJD0100", &text, nullptr,
-                                                    TRUE));
+    EXPECT_FALSE(
+        RetrieveObjectDescription_QUSROBJD(m_session, "NOPE      QGPL", "*PGM", "OBJD0100", &text, nullptr, TRUE));
     EXPECT_FALSE(RetrieveObjectDescription_QUSROBJD(m_session, "NOPE      QGPL", "*PGM", "OBJD0100", &text, nullptr));
     ASSERT_TRUE(PumpUntil([&] { return m_window->WasShown("CPF9801"); }));
     // Texts arrive in order: the quiet call's would have come first.
@@ -290,7 +309,8 @@ TEST_F(HostApiTest, UserSpacesLiveInTheQtempOfTheirJob)
     EXPECT_EQ(list.m_iSize, 20);
     std::vector<CString> names;
     EXPECT_TRUE(ReadUserSpaceList(m_session, space, list.m_iStart, list.m_iCount, list.m_iSize,
-                                  [&](const BYTE* text, const BYTE*) {
+                                  [&](const BYTE* text, const BYTE*)
+                                  {
                                       names.push_back(ReadFixedText(text, 0, 10));
                                       return true;
                                   }));

@@ -133,8 +133,8 @@ struct Description
 
 CString Build(const Description& description, const Fixture& data, bool hex = true)
 {
-    return BuildAPIErrorText("CPF1234", data.Data(), data.Data(), description.record.Data(),
-                             description.record.Data(), hex);
+    return BuildAPIErrorText("CPF1234", data.Data(), data.Data(), description.record.Data(), description.record.Data(),
+                             hex);
 }
 
 TEST(HostApiErrors, MessageTextTakesItsVariablesFromTheExceptionData)
@@ -166,8 +166,7 @@ TEST(HostApiErrors, MessageTextTakesItsVariablesFromTheExceptionData)
     EXPECT_EQ(Build(beyond, letters), "ABCDEFGHIJ &2" + tail);
 
     const Description codes("Text.", "Cause&NRecovery&PStep&Bend", {});
-    EXPECT_EQ(Build(codes, data),
-              "Text.\r\n\r\nMessage ID:  CPF1234\r\nCause\r\nRecovery\r\n     Step\r\n   end");
+    EXPECT_EQ(Build(codes, data), "Text.\r\n\r\nMessage ID:  CPF1234\r\nCause\r\nRecovery\r\n     Step\r\n   end");
 }
 
 // A collector receiver in format SCAI1000 with the sections at the offsets given.
@@ -192,9 +191,8 @@ Fixture CollectorReceiver(const std::vector<std::pair<std::string, int>>& catego
     return record;
 }
 
-const std::vector<std::pair<std::string, int>> kStandard = {{"*SYSLVL", 60}, {"*POOL", 60},    {"*DISK", 60},
-                                                            {"*JOBMI", 60},  {"*JOBOS", 60},   {"*CMNBASE", 60},
-                                                            {"QHTTP", 60}};
+const std::vector<std::pair<std::string, int>> kStandard = {
+    {"*SYSLVL", 60}, {"*POOL", 60}, {"*DISK", 60}, {"*JOBMI", 60}, {"*JOBOS", 60}, {"*CMNBASE", 60}, {"QHTTP", 60}};
 
 TEST(CollectionAttributes, SectionsAreTakenApartByTheirFormatNames)
 {
@@ -328,8 +326,8 @@ TEST_F(OfflineSession, SortInformationTakesTheFirstColumnOrTheDefaultKey)
 TEST_F(OfflineSession, JobSelectionPlacesItsArraysAfterTheFixedPart)
 {
     bool extended = false;
-    std::vector<BYTE> active = CHostListAPI::MakeJobSelection(&m_session, "*ALL", "OLJB0200", "*ACTIVE", "", "",
-                                                              "QUSRWRK", "*ALL", extended);
+    std::vector<BYTE> active =
+        CHostListAPI::MakeJobSelection(&m_session, "*ALL", "OLJB0200", "*ACTIVE", "", "", "QUSRWRK", "*ALL", extended);
     EXPECT_TRUE(extended);
     EXPECT_EQ(ReadBinary4(active.data(), 28), 110);
     EXPECT_EQ(ReadBinary4(active.data(), 32), 1);
@@ -340,8 +338,8 @@ TEST_F(OfflineSession, JobSelectionPlacesItsArraysAfterTheFixedPart)
     EXPECT_EQ(active[110], 0x5C); // "*" in EBCDIC
     EXPECT_EQ(active[26], 0x5C);
 
-    std::vector<BYTE> queued = CHostListAPI::MakeJobSelection(&m_session, "*ALL", "OLJB0200", "*JOBQ",
-                                                              "RUN", "QBATCH    QSYS      ", "QUSRWRK", "", extended);
+    std::vector<BYTE> queued = CHostListAPI::MakeJobSelection(&m_session, "*ALL", "OLJB0200", "*JOBQ", "RUN",
+                                                              "QBATCH    QSYS      ", "QUSRWRK", "", extended);
     EXPECT_FALSE(extended);
     EXPECT_EQ(ReadBinary4(queued.data(), 36), 0); // active statuses only with *ACTIVE
     EXPECT_EQ(ReadBinary4(queued.data(), 52), 120);

@@ -204,9 +204,8 @@ TEST_F(HostStateTest, JobStatusTellsActiveEndedAndUnknownJobs)
         BOOL active;
         BOOL exists;
     };
-    const Case cases[] = {{own, "*ACTIVE", TRUE, TRUE},
-                          {ended, "*OUTQ", FALSE, TRUE},
-                          {"NOSUCHJOB TESTUSER  999999", "", FALSE, FALSE}};
+    const Case cases[] = {
+        {own, "*ACTIVE", TRUE, TRUE}, {ended, "*OUTQ", FALSE, TRUE}, {"NOSUCHJOB TESTUSER  999999", "", FALSE, FALSE}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.job.ToStdString());
@@ -227,24 +226,27 @@ TEST_F(HostStateTest, JobStatusTellsActiveEndedAndUnknownJobs)
 
 TEST_F(HostStateTest, JobLogOfAnActiveJobIsTheSqlServicesReport)
 {
-    SetReportCatalogLookup([](const CString& component, const CString& report, const CString& condition,
-                              const CString& filter) {
-        std::vector<CReportCatalogEntry> entries;
-        if (component == "SQ" && report == "JLG" && condition == " AND (SQRYVER = 999)" && filter == "10")
-            entries.push_back({"SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('<<JOB_NAME>>')) A", "SELECT ? FROM X",
-                               "Job log of <<ACTIVEJOB>>"});
-        return entries;
-    });
+    SetReportCatalogLookup(
+        [](const CString& component, const CString& report, const CString& condition, const CString& filter)
+        {
+            std::vector<CReportCatalogEntry> entries;
+            if (component == "SQ" && report == "JLG" && condition == " AND (SQRYVER = 999)" && filter == "10")
+                entries.push_back({"SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('<<JOB_NAME>>')) A", "SELECT ? FROM X",
+                                   "Job log of <<ACTIVEJOB>>"});
+            return entries;
+        });
     const CString job = m_session->m_strJob;
     EXPECT_FALSE(DisplayJobLog(m_session, nullptr, job.Left(20), "QPJOBLOG"));
     ASSERT_TRUE(DisplayJobLog(m_session, nullptr, job, "QPJOBLOG"));
     ASSERT_TRUE(DisplayJobLog(m_session, nullptr, "*", "QPJOBLOG"));
     std::vector<std::unique_ptr<CVantrelQueryDefinition>> reports;
-    ASSERT_TRUE(PumpUntil([&] {
-        for (auto& report : m_window->TakeReports())
-            reports.push_back(std::move(report));
-        return reports.size() == 2;
-    }));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (auto& report : m_window->TakeReports())
+                reports.push_back(std::move(report));
+            return reports.size() == 2;
+        }));
     CString name = job.Left(10);
     CString user = job.Mid(10, 10);
     name.Trim();
@@ -305,8 +307,7 @@ TEST_F(HostStateTest, CollectorAttributesReadBackWhatWasChanged)
     WriteBinary4(change.data() + 16, 48);
     WriteHostText(m_session, change.data() + 28, "PERFLIB", 10);
     WriteHostText(m_session, change.data() + 38, "*MINIMUM", 10);
-    EXPECT_TRUE(ChangeColSrvAttributes_QZRUCLSP(m_session, "SCAI0100", change.data(),
-                                                static_cast<int>(change.size())));
+    EXPECT_TRUE(ChangeColSrvAttributes_QZRUCLSP(m_session, "SCAI0100", change.data(), static_cast<int>(change.size())));
     ASSERT_TRUE(GetCollectionServicesAttributes(m_session, attributes));
     EXPECT_EQ(attributes.m_strNextLibrary, "PERFLIB");
     EXPECT_EQ(attributes.m_strDefaultProfile, "*MINIMUM");
@@ -314,8 +315,8 @@ TEST_F(HostStateTest, CollectorAttributesReadBackWhatWasChanged)
     EXPECT_EQ(attributes.m_iField9, 48);
 
     WriteHostText(m_session, change.data() + 28, "NOSUCHLIB", 10);
-    EXPECT_FALSE(ChangeColSrvAttributes_QZRUCLSP(m_session, "SCAI0100", change.data(),
-                                                 static_cast<int>(change.size())));
+    EXPECT_FALSE(
+        ChangeColSrvAttributes_QZRUCLSP(m_session, "SCAI0100", change.data(), static_cast<int>(change.size())));
     EXPECT_TRUE(PumpUntil([&] { return m_window->WasShown("CPF9810"); }));
 }
 
@@ -345,8 +346,8 @@ TEST_F(HostStateTest, OpenListOfJobsGivesTheirRecordsAndCodes)
     CHostListAPI lists(kSystem, nullptr);
     const std::vector<int> keys = {601, 602, 101};
     COpenListResult result;
-    ASSERT_TRUE(lists.ListJobs("*ALL      *ALL      *ALL  ", "OLJB0200", "*ACTIVE", "", "", keys, nullptr, "0", "",
-                               "", result));
+    ASSERT_TRUE(lists.ListJobs("*ALL      *ALL      *ALL  ", "OLJB0200", "*ACTIVE", "", "", keys, nullptr, "0", "", "",
+                               result));
     ASSERT_GE(result.m_iRecordsReturned, 8);
     EXPECT_EQ(result.m_iTotalRecords, result.m_iRecordsReturned);
     std::map<CString, std::pair<CString, CString>> jobs; // name: type text, function type text
@@ -355,9 +356,9 @@ TEST_F(HostStateTest, OpenListOfJobsGivesTheirRecordsAndCodes)
         const int record = i * result.m_iRecordLength;
         // The keyed fields follow the basic record at 64, each 16 bytes of description and its data.
         const int functionType = record + 64 + 28;
-        jobs[ReadFixedText(result.m_pText, record, 10)] = {GetJobTypeText(ReadFixedText(result.m_pText, record + 52, 1)),
-                                                            GetFunctionTypeText(ReadFixedText(result.m_pText,
-                                                                                              functionType + 16, 1))};
+        jobs[ReadFixedText(result.m_pText, record, 10)] = {
+            GetJobTypeText(ReadFixedText(result.m_pText, record + 52, 1)),
+            GetFunctionTypeText(ReadFixedText(result.m_pText, functionType + 16, 1))};
         EXPECT_EQ(ReadBinary4(result.m_pRaw, functionType + 4), 602);
     }
     EXPECT_EQ(jobs["QSYSARB"].first, "system");
@@ -431,11 +432,13 @@ TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
     EXPECT_TRUE(MemberExists(m_session, "MYLIB", "A_LONG_FILE_NAME", "NOSUCHMBR"));
     EXPECT_FALSE(MemberExists(m_session, "MYLIB", "QAPMJOBMI", "NOSUCHMBR"));
 
-    auto describe = [&](CVantrelQueryDefinition& definition) {
+    auto describe = [&](CVantrelQueryDefinition& definition)
+    {
         CODBCDataManager manager(&definition, m_window.get(), TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
         return manager.InitializeFieldDefinitions();
     };
-    auto definitionOf = [&](const CString& file, const CString& columns) {
+    auto definitionOf = [&](const CString& file, const CString& columns)
+    {
         auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "QTEMP", file, "");
         definition->SetSQL("SELECT " + columns + " FROM QTEMP/" + file + " A");
         definition->m_strColumnList = columns;
