@@ -204,13 +204,11 @@ CommandOutcome RetrieveManagementCollection(HostCall& call)
     const size_t errorCode = 11;
     const int32_t length = call.Int(8);
     const std::string format = call.Text(9);
-    const std::string qualified = call.Text(10, 0, 20) + std::string(20, ' ');
-    const std::string name = HostBytes::TrimRight(qualified.substr(0, 10));
-    const std::string library = HostBytes::TrimRight(qualified.substr(10, 10));
-    if (!call.ReceiverFits(7, length))
-        return call.Error(errorCode, "CPF3C24");
-    if (format != "MCOA0100" && format != "MCOA0200")
-        return call.Error(errorCode, "CPF3C21", {format});
+    const ClQualifiedName object = call.QualifiedName(10);
+    const std::string& name = object.name;
+    const std::string& library = object.library;
+    if (auto refused = call.RefuseReceiver(errorCode, 7, length, format, {"MCOA0100", "MCOA0200"}))
+        return *refused;
     const auto collection = HostCollector::FindCollection(call.Store(), library, name);
     if (!collection)
         return call.Error(errorCode, "CPF9801", {name, library});
@@ -308,9 +306,9 @@ CommandOutcome CallProcedure(HostCall& call)
     if (call.Count() < 7)
         return call.WrongCount();
     const size_t errorCode = 5;
-    const std::string qualified = call.Text(0, 0, 20) + std::string(20, ' ');
-    const std::string serviceProgram = HostBytes::TrimRight(qualified.substr(0, 10));
-    const std::string library = HostBytes::TrimRight(qualified.substr(10, 10));
+    const ClQualifiedName qualified = call.QualifiedName(0);
+    const std::string& serviceProgram = qualified.name;
+    const std::string& library = qualified.library;
     const std::string exportName = call.Text(1);
     const int32_t count = call.Int(4);
     if (call.Commands().FindObject({library, serviceProgram}, "*SRVPGM").empty())

@@ -59,10 +59,8 @@ CommandOutcome HardwareResources(HostCall& call)
         return call.WrongCount();
     const size_t errorCode = 4;
     const int32_t length = call.Int(1);
-    if (!call.ReceiverFits(0, length))
-        return call.Error(errorCode, "CPF3C24");
-    if (call.Text(2) != "RHRL0100")
-        return call.Error(errorCode, "CPF3C21", {call.Text(2)});
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {"RHRL0100"}))
+        return *refused;
     const int32_t category = call.Int(3);
     if (category < 1 || category > 15)
         return call.Error(errorCode, "CPF3C1D", {"resource category"});

@@ -17,37 +17,26 @@ namespace
 {
 using namespace hostfmt;
 
-std::string Padded(std::string text, size_t width)
-{
-    text.resize(width, ' ');
-    return text;
-}
-
 struct FileOf
 {
     HostObjectEntry entry;
     std::string systemName; // also the record format's name
 };
 
-std::optional<FileOf> FindFile(HostCall& call, const std::string& qualified)
+std::optional<FileOf> FindFile(HostCall& call, const ClQualifiedName& qualified)
 {
-    const std::string padded = Padded(qualified, 20);
-    const std::string name = HostBytes::TrimRight(padded.substr(0, 10));
-    const std::string library =
-        call.Commands().FindObject({HostBytes::TrimRight(padded.substr(10, 10)), name}, "*FILE");
+    const std::string library = call.Commands().FindObject(qualified, "*FILE");
     if (library.empty())
         return std::nullopt;
-    auto entry = HostCatalog::FindFile(call.Job().db, library, name);
+    auto entry = HostCatalog::FindFile(call.Job().db, library, qualified.name);
     if (!entry)
         return std::nullopt;
     return FileOf{*entry, HostCatalog::SystemNameOf(call.Job().db, library, entry->name)};
 }
 
-CommandOutcome NotFound(const std::string& qualified)
+CommandOutcome NotFound(const ClQualifiedName& qualified)
 {
-    const std::string padded = Padded(qualified, 20);
-    return EscapeOutcome("CPF9812",
-                         {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
+    return EscapeOutcome("CPF9812", {qualified.name, qualified.library});
 }
 
 // The record format's level identifier: the same columns give the same one.
@@ -119,7 +108,7 @@ CommandOutcome ListRecordFormats(HostCall& call)
         return call.WrongCount();
     if (call.Text(1) != "RCDL0100")
         return EscapeOutcome("CPF3C21", {call.Text(1)});
-    const std::string qualified = call.Text(2, 0, 20);
+    const ClQualifiedName qualified = call.QualifiedName(2);
     const auto file = FindFile(call, qualified);
     if (!file)
         return NotFound(qualified);
@@ -137,7 +126,7 @@ CommandOutcome ListFields(HostCall& call)
         return call.WrongCount();
     if (call.Text(1) != "FLDL0100")
         return EscapeOutcome("CPF3C21", {call.Text(1)});
-    const std::string qualified = call.Text(2, 0, 20);
+    const ClQualifiedName qualified = call.QualifiedName(2);
     const auto file = FindFile(call, qualified);
     if (!file)
         return NotFound(qualified);

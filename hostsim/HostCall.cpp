@@ -57,6 +57,25 @@ bool HostCall::ReceiverFits(size_t receiver, int32_t length, int32_t minimum) co
            static_cast<size_t>(length) <= m_parameters[receiver].bytes.size();
 }
 
+ClQualifiedName HostCall::QualifiedName(size_t index) const
+{
+    std::string qualified = Text(index, 0, 20);
+    qualified.resize(20, ' ');
+    return {HostBytes::TrimRight(qualified.substr(10, 10)), HostBytes::TrimRight(qualified.substr(0, 10))};
+}
+
+std::optional<CommandOutcome> HostCall::RefuseReceiver(size_t errorIndex, size_t receiver, int32_t length,
+                                                       const std::string& format,
+                                                       std::initializer_list<const char*> formats)
+{
+    if (!ReceiverFits(receiver, length))
+        return Error(errorIndex, "CPF3C24");
+    for (const char* known : formats)
+        if (format == known)
+            return std::nullopt;
+    return Error(errorIndex, "CPF3C21", {format});
+}
+
 void HostCall::Return(size_t receiver, std::string record, int32_t length, bool counts)
 {
     std::string& target = m_parameters[receiver].bytes;

@@ -6,6 +6,8 @@
 #include "CommandProtocol.h"
 #include "HostJob.h"
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,12 @@ public:
     // The receiver at index, with the receiver length that the caller gave: false when
     // the length is below minimum or above the receiver's size.
     bool ReceiverFits(size_t receiver, int32_t length, int32_t minimum = 8) const;
+    // A 20-character qualified name (object 10, library 10) at the start of an input.
+    ClQualifiedName QualifiedName(size_t index) const;
+    // The answer to a receiver whose length does not fit or a format the API does not
+    // have; nothing when both are right.
+    std::optional<CommandOutcome> RefuseReceiver(size_t errorIndex, size_t receiver, int32_t length,
+                                                 const std::string& format, std::initializer_list<const char*> formats);
     // Writes the record into the receiver, at most length bytes; with counts the first
     // eight bytes become bytes returned and bytes available.
     void Return(size_t receiver, std::string record, int32_t length, bool counts = true);

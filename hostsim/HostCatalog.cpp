@@ -1,5 +1,7 @@
 #include "HostCatalog.h"
 
+#include "HostSql.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -63,9 +65,12 @@ struct CatalogueObject
 };
 
 const CatalogueObject kBuiltIn[] = {
-    {"QSYS2", "SYSTABLES", "VIEW", "QSYS2/SYSTABLES"},  {"QSYS2", "SYSCOLUMNS", "VIEW", "QSYS2/SYSCOLUMNS"},
-    {"QSYS2", "SYSSCHEMAS", "VIEW", "QSYS2/SYSSCHEMAS"}, {"QSYS2", "SYSINDEXES", "VIEW", "QSYS2/SYSINDEXES"},
-    {"SYSKVD", "SYSDUMMY1", "TABLE", "SYSKVD/SYSDUMMY1"}, {"QUSRSYS", "QAZKMCOLS", "TABLE", "QUSRSYS/QAZKMCOLS"},
+    {"QSYS2", "SYSTABLES", "VIEW", "QSYS2/SYSTABLES"},
+    {"QSYS2", "SYSCOLUMNS", "VIEW", "QSYS2/SYSCOLUMNS"},
+    {"QSYS2", "SYSSCHEMAS", "VIEW", "QSYS2/SYSSCHEMAS"},
+    {"QSYS2", "SYSINDEXES", "VIEW", "QSYS2/SYSINDEXES"},
+    {"SYSKVD", "SYSDUMMY1", "TABLE", "SYSKVD/SYSDUMMY1"},
+    {"QUSRSYS", "QAZKMCOLS", "TABLE", "QUSRSYS/QAZKMCOLS"},
     {"QUSRSYS", "QAZKMLIBS", "TABLE", "QUSRSYS/QAZKMLIBS"},
     {"QSYS2", "MESSAGE_FILE_DATA", "TABLE", "QSYS2/MESSAGE_FILE_DATA"},
 };
@@ -99,22 +104,12 @@ const char* const kLibraries[][3] = {
     {"QPFRDATA", "*PROD", "Performance data"},
 };
 
-bool Exec(sqlite3* db, const char* sql, std::string& error)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    error = message ? message : "sqlite3_exec failed";
-    sqlite3_free(message);
-    return false;
-}
-
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = sqlite3_column_text(statement, column);
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
-}  // namespace
+} // namespace
 
 namespace HostCatalog
 {
@@ -140,15 +135,15 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 
 bool CreateSchema(sqlite3* db, std::string& error)
 {
-    if (!Exec(db, kSchema, error) || !Exec(db, kMessageFileData, error))
+    if (!HostSqlExec(db, kSchema, error) || !HostSqlExec(db, kMessageFileData, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))
             return false;
     for (const CatalogueObject& object : kBuiltIn)
     {
-        HostObjectEntry entry{object.library, object.name, "", object.kind,
-                              "main." + QuoteIdentifier(object.table), object.table};
+        HostObjectEntry entry{object.library, object.name, "", object.kind, "main." + QuoteIdentifier(object.table),
+                              object.table};
         if (!AddObject(db, entry, error))
             return false;
     }
@@ -165,7 +160,8 @@ bool LibraryExists(sqlite3* db, const std::string& library)
     return found;
 }
 
-bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text, std::string& error)
+bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text,
+                std::string& error)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO hostsim_libraries(name, type, text) VALUES(?, ?, ?)", -1, &statement,
@@ -180,7 +176,8 @@ bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type
     return ok;
 }
 
-std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name, const std::string& member)
+std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,
+                                    const std::string& member)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db,
@@ -192,8 +189,8 @@ std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, con
     sqlite3_bind_text(statement, 3, member.c_str(), -1, SQLITE_TRANSIENT);
     std::optional<HostObjectEntry> entry;
     if (sqlite3_step(statement) == SQLITE_ROW)
-        entry = HostObjectEntry{library, name, member, ColumnText(statement, 0), ColumnText(statement, 1),
-                                ColumnText(statement, 2)};
+        entry = HostObjectEntry{
+            library, name, member, ColumnText(statement, 0), ColumnText(statement, 1), ColumnText(statement, 2)};
     sqlite3_finalize(statement);
     return entry;
 }
@@ -235,8 +232,8 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     }
     std::vector<std::pair<std::string, std::string>> drops;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT kind, sqlite_table FROM hostsim_objects WHERE library = ? ORDER BY kind = 'TABLE'", -1,
-                       &statement, nullptr);
+    sqlite3_prepare_v2(db, "SELECT kind, sqlite_table FROM hostsim_objects WHERE library = ? ORDER BY kind = 'TABLE'",
+                       -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
         drops.emplace_back(ColumnText(statement, 0), ColumnText(statement, 1));
@@ -245,20 +242,21 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     for (const auto& [kind, table] : drops)
         if (kind == "TABLE" || kind == "VIEW" || kind == "INDEX")
             sql += "DROP " + kind + " IF EXISTS main." + QuoteIdentifier(table) + ";";
-    if (!Exec(db, sql.c_str(), error))
+    if (!HostSqlExec(db, sql.c_str(), error))
     {
-        Exec(db, "ROLLBACK", error);
+        HostSqlExec(db, "ROLLBACK", error);
         return false;
     }
-    for (const char* remove : {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
-                               "DELETE FROM hostsim_libraries WHERE name = ?"})
+    for (const char* remove :
+         {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
+          "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
         sqlite3_prepare_v2(db, remove, -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(statement);
         sqlite3_finalize(statement);
     }
-    return Exec(db, "COMMIT", error);
+    return HostSqlExec(db, "COMMIT", error);
 }
 
 std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name)
@@ -266,16 +264,10 @@ std::string SystemNameOf(sqlite3* db, const std::string& library, const std::str
     if (name.size() <= 10)
         return name;
     const std::string prefix = name.substr(0, 5);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT count(*) FROM hostsim_objects WHERE library = ?1 AND member = '' AND length(name) > 10 "
-                       "AND substr(name, 1, 5) = ?2 AND name <= ?3",
-                       -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, prefix.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 3, name.c_str(), -1, SQLITE_TRANSIENT);
-    const long long ordinal = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
-    sqlite3_finalize(statement);
+    HostSql rank(db, "SELECT count(*) FROM hostsim_objects WHERE library = ?1 AND member = '' AND length(name) > 10 "
+                     "AND substr(name, 1, 5) = ?2 AND name <= ?3");
+    rank.Bind(1, library).Bind(2, prefix).Bind(3, name);
+    const long long ordinal = rank.Step() ? rank.Int(0) : 0;
     char digits[8];
     std::snprintf(digits, sizeof digits, "%05lld", std::max(ordinal, 1LL) % 100000);
     return prefix + digits;
@@ -288,16 +280,11 @@ std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library,
     if (name.size() != 10)
         return std::nullopt;
     std::vector<std::string> candidates;
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND length(name) > 10 "
-                       "AND substr(name, 1, 5) = ?",
-                       -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, name.substr(0, 5).c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        candidates.push_back(ColumnText(statement, 0));
-    sqlite3_finalize(statement);
+    HostSql longNames(db, "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND length(name) > 10 "
+                          "AND substr(name, 1, 5) = ?");
+    longNames.Bind(1, library).Bind(2, name.substr(0, 5));
+    while (longNames.Step())
+        candidates.push_back(longNames.Text(0));
     for (const std::string& candidate : candidates)
         if (SystemNameOf(db, library, candidate) == name)
             return Find(db, library, candidate, "");
@@ -306,50 +293,31 @@ std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library,
 
 std::string Text(sqlite3* db, const std::string& library, const std::string& name)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT text FROM hostsim_objects WHERE library = ? AND name = ? AND member = ''", -1,
-                       &statement, nullptr);
-    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    std::string text = sqlite3_step(statement) == SQLITE_ROW ? ColumnText(statement, 0) : std::string();
-    sqlite3_finalize(statement);
-    return text;
+    HostSql text(db, "SELECT text FROM hostsim_objects WHERE library = ? AND name = ? AND member = ''");
+    text.Bind(1, library).Bind(2, name);
+    return text.Step() ? text.Text(0) : std::string();
 }
 
 long long RowCount(sqlite3* db, const HostObjectEntry& entry)
 {
-    sqlite3_stmt* statement = nullptr;
-    const std::string sql = "SELECT count(*) FROM " + entry.sqliteName;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-    {
-        sqlite3_finalize(statement);
-        return 0;
-    }
-    const long long rows = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : 0;
-    sqlite3_finalize(statement);
-    return rows;
+    HostSql count(db, ("SELECT count(*) FROM " + entry.sqliteName).c_str());
+    return count.Step() ? count.Int(0) : 0;
 }
 
 std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry)
 {
     std::vector<HostColumn> columns;
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT p.name, p.type, p.\"notnull\", coalesce((SELECT t.text FROM hostsim_column_text t "
-                       "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), '') "
-                       "FROM pragma_table_info(?1) p ORDER BY p.cid",
-                       -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, entry.sqliteTable.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, entry.library.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 3, entry.name.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        columns.push_back({ColumnText(statement, 0), ColumnText(statement, 1), sqlite3_column_int(statement, 2) == 0,
-                           ColumnText(statement, 3)});
-    sqlite3_finalize(statement);
+    HostSql rows(db, "SELECT p.name, p.type, p.\"notnull\", coalesce((SELECT t.text FROM hostsim_column_text t "
+                     "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), '') "
+                     "FROM pragma_table_info(?1) p ORDER BY p.cid");
+    rows.Bind(1, entry.sqliteTable).Bind(2, entry.library).Bind(3, entry.name);
+    while (rows.Step())
+        columns.push_back({rows.Text(0), rows.Text(1), rows.Int(2) == 0, rows.Text(3)});
     return columns;
 }
 
-void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text)
+void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+             const std::string& text)
 {
     sqlite3_stmt* statement = nullptr;
     if (column.empty())
@@ -368,4 +336,4 @@ void SetText(sqlite3* db, const std::string& library, const std::string& name, c
     sqlite3_step(statement);
     sqlite3_finalize(statement);
 }
-}  // namespace HostCatalog
+} // namespace HostCatalog

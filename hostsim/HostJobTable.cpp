@@ -262,8 +262,7 @@ bool DeleteSpooledFile(HostStore& store, const std::string& qualifiedJob, const 
                             "job_name = ?1 AND job_user = ?2 AND job_number = ?3 AND file = ?4) ELSE ?5 END");
                         remove.Bind(1, name).Bind(2, user).Bind(3, jobNumber).Bind(4, file).Bind(5, number);
                         remove.Run();
-                        HostSql changed(db, "SELECT changes()");
-                        deleted = changed.Step() && changed.Int(0) > 0;
+                        deleted = HostSqlChanged(db);
                         DropEmptyEndedJob(db, name, user, jobNumber);
                         return true;
                     });

@@ -3,15 +3,6 @@
 #include "HostSql.h"
 #include "HostStore.h"
 
-namespace
-{
-bool Changed(sqlite3* db)
-{
-    HostSql changes(db, "SELECT changes()");
-    return changes.Step() && changes.Int(0) > 0;
-}
-} // namespace
-
 namespace HostObjectTable
 {
 std::optional<HostDataArea> FindDataArea(HostStore& store, const std::string& library, const std::string& name)
@@ -62,7 +53,7 @@ bool ChangeDataArea(HostStore& store, const std::string& library, const std::str
                                    .Bind(2, library)
                                    .Bind(3, name)
                                    .Run();
-                               return Changed(db);
+                               return HostSqlChanged(db);
                            });
 }
 
@@ -73,7 +64,7 @@ bool DeleteDataArea(HostStore& store, const std::string& library, const std::str
         [&](sqlite3* db)
         {
             HostSql(db, "DELETE FROM data_areas WHERE library = ? AND name = ?").Bind(1, library).Bind(2, name).Run();
-            return Changed(db);
+            return HostSqlChanged(db);
         });
 }
 
@@ -101,7 +92,7 @@ bool SetSubsystemActive(HostStore& store, const std::string& library, const std:
                                    .Bind(2, library)
                                    .Bind(3, name)
                                    .Run();
-                               return Changed(db);
+                               return HostSqlChanged(db);
                            });
 }
 } // namespace HostObjectTable

@@ -64,3 +64,8 @@ bool HostSqlExec(sqlite3* db, const char* sql, std::string& error)
     sqlite3_free(message);
     return false;
 }
+
+bool HostSqlChanged(sqlite3* db)
+{
+    return sqlite3_changes(db) > 0;
+}

@@ -29,5 +29,7 @@ private:
     bool m_done = false;
 };
 
+// Whether the last statement that ran changed rows.
+bool HostSqlChanged(sqlite3* db);
 // Runs a script of statements; false with the reason when one fails.
 bool HostSqlExec(sqlite3* db, const char* sql, std::string& error);

@@ -5,7 +5,9 @@
 #include "HostLog.h"
 #include "HostStateSchema.h"
 
+#include "HostSql.h"
 #include <sodium.h>
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -17,16 +19,6 @@ CREATE TABLE system_values(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE user_profiles(name TEXT PRIMARY KEY, password_hash TEXT NOT NULL,
     expired INTEGER NOT NULL DEFAULT 0, disabled INTEGER NOT NULL DEFAULT 0);
 )SQL";
-
-bool Exec(sqlite3* db, const char* sql, std::string& error)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    error = message ? message : "sqlite3_exec failed";
-    sqlite3_free(message);
-    return false;
-}
 
 bool PutSystemValue(sqlite3* db, const char* name, const std::string& value)
 {
@@ -67,7 +59,7 @@ struct Database
     sqlite3* db = nullptr;
     ~Database() { sqlite3_close(db); }
 };
-}  // namespace
+} // namespace
 
 bool HostStore::Create(const HostCreateOptions& options, std::string& error)
 {
@@ -94,7 +86,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
 
     Database state;
     if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK ||
-        !Exec(state.db, "PRAGMA journal_mode=WAL", error) || !Exec(state.db, kStateSchema, error) ||
+        !HostSqlExec(state.db, "PRAGMA journal_mode=WAL", error) || !HostSqlExec(state.db, kStateSchema, error) ||
         !HostStateSchema::Create(state.db, error) || !HostStateSchema::Seed(state.db, error))
     {
         if (error.empty())
@@ -108,7 +100,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     }
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(state.db, "INSERT INTO user_profiles(name, password_hash) VALUES(?, ?)", -1, &statement, nullptr);
+    sqlite3_prepare_v2(state.db, "INSERT INTO user_profiles(name, password_hash) VALUES(?, ?)", -1, &statement,
+                       nullptr);
     sqlite3_bind_text(statement, 1, AsciiUpper(options.user).c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
     const bool stored = sqlite3_step(statement) == SQLITE_DONE;
@@ -129,7 +122,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         error = "cannot create the libraries database";
         return false;
     }
-    return Exec(libraries.db, "PRAGMA journal_mode=WAL", error) && HostCatalog::CreateSchema(libraries.db, error);
+    return HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL", error) &&
+           HostCatalog::CreateSchema(libraries.db, error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)
@@ -272,8 +266,8 @@ bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& wo
 sqlite3* HostStore::OpenLibraries(std::string& error) const
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(LibrariesPath(m_directory).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(LibrariesPath(m_directory).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
     {
         error = db ? sqlite3_errmsg(db) : "cannot open the libraries database";
         sqlite3_close(db);
@@ -281,7 +275,8 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     }
     sqlite3_busy_timeout(db, 10000);
     char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) != SQLITE_OK)
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=
+        SQLITE_OK)
     {
         error = message ? message : "cannot attach QTEMP";
         sqlite3_free(message);

@@ -60,10 +60,8 @@ CommandOutcome RetrieveJob(HostCall& call)
     const int32_t length = call.Int(1);
     const std::string format = call.Text(2);
     const std::string qualified = call.Text(3, 0, 26);
-    if (!call.ReceiverFits(0, length))
-        return call.Error(errorCode, "CPF3C24");
-    if (format != "JOBI0100" && format != "JOBI0200" && format != "JOBI0400")
-        return call.Error(errorCode, "CPF3C21", {format});
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format, {"JOBI0100", "JOBI0200", "JOBI0400"}))
+        return *refused;
     const std::optional<HostJobRecord> found = FindJob(call, qualified);
     if (!found)
     {

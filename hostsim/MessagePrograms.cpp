@@ -31,10 +31,8 @@ CommandOutcome RetrieveMessage(HostCall& call)
     const int32_t dataLength = std::max(0, call.Int(6));
     const std::string data = call.Bytes(5).substr(0, static_cast<size_t>(dataLength));
     const bool substitute = call.Text(7) != "*NO";
-    if (!call.ReceiverFits(0, length))
-        return call.Error(errorCode, "CPF3C24");
-    if (format != "RTVM0100" && format != "RTVM0300")
-        return call.Error(errorCode, "CPF3C21", {format});
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format, {"RTVM0100", "RTVM0300"}))
+        return *refused;
     const HostMessageDefinition* definition = HostMessages::Find(id);
     if (!definition || !IsMessageFileOf(file, id))
         return call.Error(errorCode, "CPF2419", {id, file});

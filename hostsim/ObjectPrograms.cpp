@@ -16,12 +16,6 @@ namespace
 {
 using namespace hostfmt;
 
-std::string Padded(std::string text, size_t width)
-{
-    text.resize(width, ' ');
-    return text;
-}
-
 // "V7R5M0" as the system level of an object made on this release: "V07R05M00".
 std::string SystemLevel(const std::string& release)
 {
@@ -49,14 +43,12 @@ CommandOutcome RetrieveObject(HostCall& call)
     const size_t errorCode = 5;
     const int32_t length = call.Int(1);
     const std::string format = call.Text(2);
-    const std::string qualified = Padded(call.Text(3, 0, 20), 20);
+    const ClQualifiedName qualified = call.QualifiedName(3);
     const std::string type = call.Text(4);
-    const std::string name = HostBytes::TrimRight(qualified.substr(0, 10));
-    const std::string library = HostBytes::TrimRight(qualified.substr(10, 10));
-    if (!call.ReceiverFits(0, length))
-        return call.Error(errorCode, "CPF3C24");
-    if (format != "OBJD0100" && format != "OBJD0200" && format != "OBJD0300")
-        return call.Error(errorCode, "CPF3C21", {format});
+    const std::string& name = qualified.name;
+    const std::string& library = qualified.library;
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format, {"OBJD0100", "OBJD0200", "OBJD0300"}))
+        return *refused;
     if (!CommandInterpreter::IsKnownObjectType(type))
         return call.Error(errorCode, "CPF3C31", {type});
     const std::string found = call.Commands().FindObject({library, name}, type);
@@ -190,9 +182,9 @@ CommandOutcome RetrieveDataArea(HostCall& call)
         return call.WrongCount();
     const size_t errorCode = 5;
     const int32_t length = call.Int(1);
-    const std::string qualified = Padded(call.Text(2, 0, 20), 20);
-    const std::string name = HostBytes::TrimRight(qualified.substr(0, 10));
-    const std::string library = HostBytes::TrimRight(qualified.substr(10, 10));
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const std::string& name = qualified.name;
+    const std::string& library = qualified.library;
     const int32_t start = call.Int(3);
     const int32_t wanted = call.Int(4);
     if (!call.ReceiverFits(0, length))

@@ -14,10 +14,14 @@ using namespace hostfmt;
 // The largest space the host makes.
 constexpr int32_t kMaximumSize = 16 * 1024 * 1024;
 
-std::string Padded(std::string text, size_t width)
+// The space the parameter names; null with the answer when there is none.
+HostUserSpace* FindSpace(HostCall& call, size_t index, size_t errorCode, CommandOutcome& answer)
 {
-    text.resize(width, ' ');
-    return text;
+    const ClQualifiedName name = call.QualifiedName(index);
+    HostUserSpace* space = HostUserSpaces::Find(call.Job(), call.Text(index, 0, 20));
+    if (!space)
+        answer = call.Error(errorCode, "CPF9801", {name.name, name.library});
+    return space;
 }
 
 CommandOutcome CreateUserSpace(HostCall& call)
@@ -27,9 +31,9 @@ CommandOutcome CreateUserSpace(HostCall& call)
     if (call.Count() != 8)
         return call.WrongCount();
     const size_t errorCode = 7;
-    const std::string qualified = Padded(call.Text(0, 0, 20), 20);
-    const std::string name = HostBytes::TrimRight(qualified.substr(0, 10));
-    const std::string library = HostBytes::TrimRight(qualified.substr(10, 10));
+    const ClQualifiedName qualified = call.QualifiedName(0);
+    const std::string& name = qualified.name;
+    const std::string& library = qualified.library;
     const int32_t size = call.Int(2);
     const std::string replace = call.Text(6);
     if (library != "QTEMP")
@@ -58,11 +62,10 @@ CommandOutcome ChangeUserSpace(HostCall& call)
     if (call.Count() != 4)
         return call.WrongCount();
     const size_t errorCode = 3;
-    const std::string qualified = Padded(call.Text(1, 0, 20), 20);
-    HostUserSpace* space = HostUserSpaces::Find(call.Job(), qualified);
+    CommandOutcome missing;
+    HostUserSpace* space = FindSpace(call, 1, errorCode, missing);
     if (!space)
-        return call.Error(errorCode, "CPF9801",
-                          {HostBytes::TrimRight(qualified.substr(0, 10)), HostBytes::TrimRight(qualified.substr(10))});
+        return missing;
     const std::string& attributes = call.Bytes(2);
     const int64_t count = HostBytes::GetInt(attributes, UserSpaceChange::RecordCount);
     for (int64_t i = 0; i < count; ++i)
@@ -82,11 +85,10 @@ CommandOutcome RetrieveUserSpace(HostCall& call)
     if (call.Count() != 5)
         return call.WrongCount();
     const size_t errorCode = 4;
-    const std::string qualified = Padded(call.Text(0, 0, 20), 20);
-    HostUserSpace* space = HostUserSpaces::Find(call.Job(), qualified);
+    CommandOutcome missing;
+    HostUserSpace* space = FindSpace(call, 0, errorCode, missing);
     if (!space)
-        return call.Error(errorCode, "CPF9801",
-                          {HostBytes::TrimRight(qualified.substr(0, 10)), HostBytes::TrimRight(qualified.substr(10))});
+        return missing;
     const int32_t start = call.Int(1);
     const int32_t length = call.Int(2);
     if (start < 1 || length < 1 || static_cast<size_t>(start - 1) + static_cast<size_t>(length) > space->bytes.size())
@@ -104,15 +106,12 @@ CommandOutcome RetrieveUserSpaceAttributes(HostCall& call)
         return call.WrongCount();
     const size_t errorCode = 4;
     const int32_t length = call.Int(1);
-    if (!call.ReceiverFits(0, length))
-        return call.Error(errorCode, "CPF3C24");
-    if (call.Text(2) != "SPCA0100")
-        return call.Error(errorCode, "CPF3C21", {call.Text(2)});
-    const std::string qualified = Padded(call.Text(3, 0, 20), 20);
-    HostUserSpace* space = HostUserSpaces::Find(call.Job(), qualified);
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {"SPCA0100"}))
+        return *refused;
+    CommandOutcome missing;
+    HostUserSpace* space = FindSpace(call, 3, errorCode, missing);
     if (!space)
-        return call.Error(errorCode, "CPF9801",
-                          {HostBytes::TrimRight(qualified.substr(0, 10)), HostBytes::TrimRight(qualified.substr(10))});
+        return missing;
     std::string record(SPCA0100::kSize, '\0');
     HostBytes::Put(record, SPCA0100::SpaceSize, static_cast<int64_t>(space->bytes.size()));
     HostBytes::Put(record, SPCA0100::Extendible, space->extendible ? "1" : "0");

@@ -49,12 +49,6 @@ std::vector<BYTE> KeysArray(const std::vector<int>& keys)
     return array;
 }
 
-// The warning when the list holds more than the receiver.
-void WarnWhenCut(IVantrelWindow* owner, const COpenListResult& result, const CString& text)
-{
-    if (result.m_iTotalRecords > result.m_iRecordsReturned)
-        MsgBox(owner ? owner : GetAppWnd(), text, MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
-}
 } // namespace
 
 CHostListAPI::CHostListAPI(const CString& system, IVantrelWindow* owner) : m_strSystem(system), m_pOwner(owner) {}
@@ -146,6 +140,20 @@ std::vector<BYTE> CHostListAPI::MakeJobSelection(CVantrelRPC* session, const CSt
     return bytes;
 }
 
+BOOL CHostListAPI::TakeOpenList(CHostApiCall& call, int receiver, int information, const CString& failureText,
+                                const CString& warning, COpenListResult& result)
+{
+    if (!call.Run(failureText))
+        return FALSE;
+    result.m_pText = call.TextView(receiver);
+    result.m_pRaw = call.RawView(receiver);
+    ReadListInformation(call.RawView(information), result);
+    // More records than the receiver holds: the caller still gets those that fit.
+    if (result.m_iTotalRecords > result.m_iRecordsReturned)
+        MsgBox(m_pOwner ? m_pOwner : GetAppWnd(), warning, MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    return TRUE;
+}
+
 BOOL CHostListAPI::CloseList(int handle)
 {
     CVantrelRPC* session = Session();
@@ -220,13 +228,8 @@ BOOL CHostListAPI::ListJobs(const CString& qualifiedJob, const CString& format, 
         call.Receiver(8);
         call.Binary(8);
     }
-    if (!call.Run("Unable to open list of jobs."))
-        return FALSE;
-    result.m_pText = call.TextView(receiver);
-    result.m_pRaw = call.RawView(receiver);
-    ReadListInformation(call.RawView(information), result);
-    WarnWhenCut(m_pOwner, result, "Warning:  Total jobs exceeds maximum space allocated for receiver variable.");
-    return TRUE;
+    return TakeOpenList(call, receiver, information, "Unable to open list of jobs.",
+                        "Warning:  Total jobs exceeds maximum space allocated for receiver variable.", result);
 }
 
 BOOL CHostListAPI::ListThreads(const CString& qualifiedJob, const std::vector<int>& keys,
@@ -253,13 +256,8 @@ BOOL CHostListAPI::ListThreads(const CString& qualifiedJob, const std::vector<in
     call.Receiver(8);
     call.Binary(8);
     call.ErrorCode();
-    if (!call.Run("Unable to open list of threads."))
-        return FALSE;
-    result.m_pText = call.TextView(receiver);
-    result.m_pRaw = call.RawView(receiver);
-    ReadListInformation(call.RawView(information), result);
-    WarnWhenCut(m_pOwner, result, "Warning:  Total threads exceeds maximum space allocated for receiver variable.");
-    return TRUE;
+    return TakeOpenList(call, receiver, information, "Unable to open list of threads.",
+                        "Warning:  Total threads exceeds maximum space allocated for receiver variable.", result);
 }
 
 std::unique_ptr<std::vector<CHardwareResource>> CHostListAPI::ListHardwareResources()

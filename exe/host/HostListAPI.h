@@ -10,6 +10,7 @@
 #include <vector>
 
 class CComboBox;
+class CHostApiCall;
 class CVantrelRPC;
 class IVantrelWindow;
 
@@ -82,6 +83,9 @@ public:
 
 private:
     CVantrelRPC* Session();
+    // The call of an open list, then its receiver and list information.
+    BOOL TakeOpenList(CHostApiCall& call, int receiver, int information, const CString& failureText,
+                      const CString& warning, COpenListResult& result);
     void ReadListInformation(const BYTE* raw, COpenListResult& result) const;
 
     CString m_strSystem;

@@ -23,52 +23,17 @@
 
 namespace
 {
-class HostApiTest : public ::testing::Test
+class HostApiTest : public HostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
-        RegisterClientAccessInstall("/opt/ferrolink/");
-        InstallHostLayer();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        m_window = std::make_unique<HostTestAppWnd>(*s_host);
+        HostSuite::SetUp();
         m_session = Session(0);
         ASSERT_NE(m_session, nullptr);
     }
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (const CString& text : m_window->Shown())
-                ADD_FAILURE() << "shown: " << text.ToStdString();
-        ClearObjectCheckCache(FALSE);
-        CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
-        CVantrelRPCMgr::DisconnectAll(CString(), FALSE);
-        m_window.reset();
-    }
-    CVantrelRPC* Session(int thread)
-    {
-        CString error;
-        return CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, thread);
-    }
-
-    static constexpr const char* kSystem = "SIMHOST";
-    static HostSimFixture* s_host;
-    std::unique_ptr<HostTestAppWnd> m_window;
     CVantrelRPC* m_session = nullptr;
 };
-
-HostSimFixture* HostApiTest::s_host = nullptr;
 
 TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
 {

@@ -32,25 +32,12 @@
 
 namespace
 {
-class HostStateTest : public ::testing::Test
+class HostStateTest : public HostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
-        RegisterClientAccessInstall("/opt/ferrolink/");
-        InstallHostLayer();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
+        HostSuite::SetUp();
         CVantrelLog::Close();
         m_logPath = qEnvironmentVariable("VANTREL_TEST_ROOT") + QStringLiteral("/state.log");
         QFile::remove(m_logPath);
@@ -60,29 +47,17 @@ protected:
         CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
         LoadClientJobOptions();
         CSystemCache::Cleanup();
-        m_window = std::make_unique<HostTestAppWnd>(*s_host);
         m_session = Session(0);
         ASSERT_NE(m_session, nullptr);
     }
     void TearDown() override
     {
-        if (HasFailure())
-            for (const CString& text : m_window->Shown())
-                ADD_FAILURE() << "shown: " << text.ToStdString();
         SetReportCatalogLookup(nullptr);
-        ClearObjectCheckCache(FALSE);
         PurgeFieldDefinitionCaches(CString());
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
-        CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
-        CVantrelRPCMgr::DisconnectAll(CString(), FALSE);
-        m_window.reset();
+        HostSuite::TearDown();
         CVantrelLog::Close();
         g_strLogFilePath.Empty();
-    }
-    CVantrelRPC* Session(int thread)
-    {
-        CString error;
-        return CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, thread);
     }
     QByteArray Log() const
     {
@@ -96,21 +71,15 @@ protected:
     CString EndedJob()
     {
         CVantrelRPC* other = Session(7);
-        EXPECT_NE(other, nullptr);
         const CString job = other ? other->m_strJob : CString();
         EXPECT_EQ(s_host->Control("endjob " + job.ToStdString()), "ok");
         CVantrelRPCMgr::Disconnect(kSystem, 7, FALSE);
         return job;
     }
 
-    static constexpr const char* kSystem = "simhost";
-    static HostSimFixture* s_host;
     QString m_logPath;
-    std::unique_ptr<HostTestAppWnd> m_window;
     CVantrelRPC* m_session = nullptr;
 };
-
-HostSimFixture* HostStateTest::s_host = nullptr;
 
 TEST_F(HostStateTest, HostReleaseComesFromTheSystemLevelOfQcmd)
 {

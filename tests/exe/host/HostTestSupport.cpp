@@ -1,8 +1,12 @@
 #include "HostTestSupport.h"
 
+#include "ClientAccessInstall.h"
 #include "CoreMessages.h"
+#include "HostApi.h"
+#include "HostLayer.h"
 #include "HostSimFixture.h"
 #include "MessageRouting.h"
+#include "VantrelRPCMgr.h"
 #include "fklco.h"
 
 #include <cstdlib>
@@ -174,4 +178,46 @@ int CommandCalls(const HostSimFixture& host)
     const std::string text = host.Control("counter");
     const size_t at = text.find("calls ");
     return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 6);
+}
+
+HostSimFixture* HostSuite::s_host = nullptr;
+
+void HostSuite::SetUpTestSuite()
+{
+    s_host = new HostSimFixture;
+    QString error;
+    ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+    RegisterClientAccessInstall("/opt/ferrolink/");
+    InstallHostLayer();
+}
+
+void HostSuite::TearDownTestSuite()
+{
+    delete s_host;
+    s_host = nullptr;
+}
+
+void HostSuite::SetUp()
+{
+    ASSERT_TRUE(s_host && s_host->IsRunning());
+    m_window = std::make_unique<HostTestAppWnd>(*s_host);
+}
+
+void HostSuite::TearDown()
+{
+    if (HasFailure())
+        for (const CString& text : m_window->Shown())
+            ADD_FAILURE() << "shown: " << text.ToStdString();
+    ClearObjectCheckCache(FALSE);
+    CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
+    CVantrelRPCMgr::DisconnectAll(CString(), FALSE);
+    m_window.reset();
+}
+
+CVantrelRPC* HostSuite::Session(int thread)
+{
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, thread);
+    EXPECT_NE(session, nullptr) << error.GetString();
+    return session;
 }

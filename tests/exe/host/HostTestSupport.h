@@ -8,6 +8,8 @@
 #include "MessageCore.h"
 #include "VantrelQueryDefinition.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <map>
 #include <memory>
@@ -75,3 +77,21 @@ private:
 // The daemon's count of calls of one program.
 int ProgramCalls(const HostSimFixture& host, const std::string& program);
 int CommandCalls(const HostSimFixture& host);
+
+class CVantrelRPC;
+
+// A suite against one simulated host with the host layer installed: a main window per
+// test, and the sessions of the test's window.
+class HostSuite : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+    CVantrelRPC* Session(int thread);
+
+    static constexpr const char* kSystem = "simhost";
+    static HostSimFixture* s_host;
+    std::unique_ptr<HostTestAppWnd> m_window;
+};

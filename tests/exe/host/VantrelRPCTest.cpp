@@ -28,45 +28,9 @@
 
 namespace
 {
-class VantrelRPCTest : public ::testing::Test
+class VantrelRPCTest : public HostSuite
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        m_window = std::make_unique<HostTestAppWnd>(*s_host);
-    }
-    void TearDown() override
-    {
-        CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
-        CVantrelRPCMgr::DisconnectAll(CString(), FALSE);
-        m_window.reset();
-    }
-    CVantrelRPC* Session(int thread)
-    {
-        CString error;
-        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, thread);
-        EXPECT_NE(session, nullptr) << error.GetString();
-        return session;
-    }
-
-    static constexpr const char* kSystem = "SIMHOST";
-    static HostSimFixture* s_host;
-    std::unique_ptr<HostTestAppWnd> m_window;
 };
-
-HostSimFixture* VantrelRPCTest::s_host = nullptr;
 
 TEST_F(VantrelRPCTest, ConnectsOnAWorkerWhileTheUserInterfaceKeepsRunning)
 {
