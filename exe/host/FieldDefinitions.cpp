@@ -24,15 +24,15 @@
 namespace
 {
 namespace fld = hostfmt::FLDL0100;
-using CacheKey = std::pair<CString, CString>; // system, then the rest of the key
+using FieldCacheKey = std::pair<CString, CString>; // system, then the rest of the key
 
 struct FieldCaches
 {
     std::mutex lock;
-    std::map<CacheKey, CString> recordFormats;
-    std::map<CacheKey, CString> fieldSpaces;
-    std::map<CacheKey, std::vector<BYTE>> fieldTexts;
-    std::map<CacheKey, std::vector<BYTE>> fieldRaws;
+    std::map<FieldCacheKey, CString> recordFormats;
+    std::map<FieldCacheKey, CString> fieldSpaces;
+    std::map<FieldCacheKey, std::vector<BYTE>> fieldTexts;
+    std::map<FieldCacheKey, std::vector<BYTE>> fieldRaws;
 };
 
 FieldCaches& Caches()
@@ -41,14 +41,14 @@ FieldCaches& Caches()
     return caches;
 }
 
-CacheKey KeyOf(CString system, CString rest)
+FieldCacheKey KeyOf(CString system, CString rest)
 {
     system.MakeUpper();
     rest.MakeUpper();
     return {system, rest};
 }
 
-template <typename Map, typename Value> bool Lookup(const Map& map, const CacheKey& key, Value& value)
+template <typename Map, typename Value> bool Lookup(const Map& map, const FieldCacheKey& key, Value& value)
 {
     std::lock_guard<std::mutex> guard(Caches().lock);
     const auto found = map.find(key);
@@ -58,7 +58,7 @@ template <typename Map, typename Value> bool Lookup(const Map& map, const CacheK
     return true;
 }
 
-template <typename Map, typename Value> void Keep(Map& map, const CacheKey& key, Value value)
+template <typename Map, typename Value> void Keep(Map& map, const FieldCacheKey& key, Value value)
 {
     static std::once_flag registered;
     std::call_once(registered, []
@@ -88,7 +88,7 @@ enum class Step
 // The record format of a file, from the cache or its one-entry format list.
 Step RecordFormat(CODBCDataManager& manager, CVantrelRPC* session, const CString& qualified, CString& format)
 {
-    const CacheKey key = KeyOf(manager.m_strSystemName, qualified);
+    const FieldCacheKey key = KeyOf(manager.m_strSystemName, qualified);
     if (Lookup(Caches().recordFormats, key, format))
         return Step::Next;
     session->m_strPendingError =
@@ -138,7 +138,7 @@ Step Fields(CODBCDataManager& manager, CVantrelRPC* session, const CString& libr
             const CString& qualified, const CString& format, FieldList& fields)
 {
     const CString& system = manager.m_strSystemName;
-    const CacheKey spaceKey = KeyOf(system, qualified + format);
+    const FieldCacheKey spaceKey = KeyOf(system, qualified + format);
     UserSpaceList list;
     if (Lookup(Caches().fieldSpaces, spaceKey, list.m_strSpace))
         GetUserSpaceListInfo(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize);
@@ -153,7 +153,7 @@ Step Fields(CODBCDataManager& manager, CVantrelRPC* session, const CString& libr
     }
     fields.count = list.m_iCount;
     fields.size = list.m_iSize;
-    const CacheKey dataKey = KeyOf(system, list.m_strSpace);
+    const FieldCacheKey dataKey = KeyOf(system, list.m_strSpace);
     if (Lookup(Caches().fieldTexts, dataKey, fields.text) && Lookup(Caches().fieldRaws, dataKey, fields.raw) &&
         fields.text.size() == static_cast<size_t>(fields.count) * static_cast<size_t>(fields.size))
         return Step::Next;

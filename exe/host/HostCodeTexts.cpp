@@ -103,7 +103,7 @@ const char* const kObjectTypes[][2] = {
     {"*WSCST", "Work station customizing object"},
 };
 
-CString Lookup(const std::map<CString, const char*>& table, const CString& code)
+CString CodeText(const std::map<CString, const char*>& table, const CString& code)
 {
     const auto found = table.find(code);
     return found == table.end() ? code : CString(found->second);
@@ -138,7 +138,7 @@ CString GetJobTypeText(const CString& code)
         {"T", "Kestrune MRT"},
         {"U", "alternate spool user"},
     };
-    return Lookup(texts, code);
+    return CodeText(texts, code);
 }
 
 CString GetFunctionTypeText(CString code)
@@ -148,7 +148,7 @@ CString GetFunctionTypeText(CString code)
         {"M", "MRT"}, {"N", "MNU"}, {"O", "I/O"}, {"P", "PGM"}, {"R", "PRC"}, {"U", "USR"},
     };
     code.TrimRight();
-    return Lookup(texts, code);
+    return CodeText(texts, code);
 }
 
 CString GetJobEndCodeText(const CString& code)
@@ -170,5 +170,5 @@ CString GetJobEndCodeText(const CString& code)
         {"13", "Signal error"},
         {"14", "Unhandled error"},
     };
-    return Lookup(texts, code);
+    return CodeText(texts, code);
 }

@@ -29,7 +29,7 @@ CString CheckCommand(const CString& library, const CString& object, const CStrin
     return command;
 }
 
-CString CacheKey(const CString& system, const CString& command)
+CString CheckKey(const CString& system, const CString& command)
 {
     CString key = system + "___" + command;
     key.MakeUpper();
@@ -71,7 +71,7 @@ BOOL CheckObject_CHKOBJ(CVantrelRPC* session, CString library, CString object, C
             return FALSE;
     }
     const CString command = CheckCommand(library, object, type, member);
-    const CString key = CacheKey(session->m_strSystem, command);
+    const CString key = CheckKey(session->m_strSystem, command);
     {
         std::lock_guard<std::mutex> guard(g_checksLock);
         const auto found = Checks().find(key);
@@ -104,7 +104,7 @@ void ForgetObjectCheck(const CString& system, const CString& library, const CStr
         text->Trim();
         text->MakeUpper();
     }
-    const CString prefix = CacheKey(system, CheckCommand(upperLibrary, upperObject, upperType, CString()));
+    const CString prefix = CheckKey(system, CheckCommand(upperLibrary, upperObject, upperType, CString()));
     std::lock_guard<std::mutex> guard(g_checksLock);
     auto& checks = Checks();
     for (auto it = checks.begin(); it != checks.end();)

@@ -6,6 +6,7 @@
 #include "HostLayer.h"
 #include "HostSimFixture.h"
 #include "MessageRouting.h"
+#include "MessageRouting.h"
 #include "VantrelRPCMgr.h"
 #include "fklco.h"
 
@@ -188,6 +189,8 @@ void HostSuite::SetUpTestSuite()
     QString error;
     ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
     RegisterClientAccessInstall("/opt/ferrolink/");
+    // Texts posted to a window that is gone are freed by their deleters.
+    InstallMessageRouting();
     InstallHostLayer();
 }
 
