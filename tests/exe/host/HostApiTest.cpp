@@ -2,6 +2,7 @@
 // check with the host's message text, user spaces in QTEMP, and the object-check cache.
 #include "HostApi.h"
 #include "ApiFormats.h"
+#include "CComboBox.h"
 #include "ClientAccessInstall.h"
 #include "CoreMessages.h"
 #include "HostApiWrappers.h"
@@ -42,6 +43,7 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
     BYTE* raw = nullptr;
     UserSpaceList list;
     CString out;
+    CComboBox combo;
     // A job that ended: its job log waits on the output queue.
     CVantrelRPC* other = Session(7);
     ASSERT_NE(other, nullptr);
@@ -194,6 +196,17 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          nullptr, nullptr},
         {"GetFileExtendedAttribute", [&] { return GetFileExtendedAttribute_QUSLOBJ(s, "QUSRSYS", "QAZKMCOLS", out); },
          nullptr, nullptr},
+        {"FillMemberComboBox", [&] { return FillMemberComboBox(s, &combo, "QUSRSYS", "QAZKMCOLS", TRUE); }, nullptr,
+         nullptr},
+        {"FillLibraryComboBoxForFile", [&] { return FillLibraryComboBoxForFile(s, &combo, "QAZKMCOLS"); }, nullptr,
+         nullptr},
+        {"GetSaveFileInfo",
+         [&]
+         {
+             SaveFileEntry entry;
+             return GetSaveFileInfo(s, "NOSPACE   QTEMP", 1, 80, entry);
+         },
+         nullptr, nullptr},
         {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "QAZKMCOLS", "M2"); }, nullptr, "CPD0030"},
         {"CRTDUPOBJ",
          [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "QAZKMCOLS", "QUSRSYS", "*FILE", "COPY", "QGPL", ""); },
@@ -222,6 +235,8 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         }
     }
     ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "0");
+    EXPECT_TRUE(m_window->WasShown("Unable to build list of members for file QAZKMCOLS."));
+    EXPECT_TRUE(m_window->WasShown("Unable to build list of libraries containing file QAZKMCOLS."));
 }
 
 TEST_F(HostApiTest, AnInvalidSessionAnswersAtOnce)
