@@ -7,6 +7,7 @@
 #include "AppWndLink.h"
 #include "HostApi.h"
 #include "HostApiInputs.h"
+#include "HostCommandText.h"
 #include "HostReceivers.h"
 #include "HostResourceIds.h"
 #include "HostTimestamps.h"
@@ -53,6 +54,8 @@ CString LibraryText(UINT id, const CString& fallback, const CString& library)
 
 BOOL AddMember_ADDPFM(CVantrelRPC* session, const CString& library, const CString& file, const CString& member)
 {
+    if (!AreHostNames({library, file, member}))
+        return FALSE;
     return RunHostCommand(session, "QSYS/ADDPFM FILE(" + library + "/" + file + ") MBR(" + member + ")",
                           "Could not create member " + member + " in file " + file);
 }
@@ -60,14 +63,19 @@ BOOL AddMember_ADDPFM(CVantrelRPC* session, const CString& library, const CStrin
 BOOL ChangeDataArea_CHGDTAARA(CVantrelRPC* session, const CString& dataArea, const CString& library,
                               const CString& value)
 {
-    return RunHostCommand(session, "QSYS/CHGDTAARA DTAARA(" + library + "/" + dataArea + ") VALUE('" + value + "')",
-                          "Unable to change data area " + library + "/" + dataArea);
+    if (!AreHostNames({dataArea, library}))
+        return FALSE;
+    return RunHostCommand(
+        session, "QSYS/CHGDTAARA DTAARA(" + library + "/" + dataArea + ") VALUE(" + QuoteHostString(value) + ")",
+        "Unable to change data area " + library + "/" + dataArea);
 }
 
 BOOL CreateDuplicateObject_CRTDUPOBJ(CVantrelRPC* session, const CString& object, const CString& fromLibrary,
                                      const CString& type, const CString& newObject, const CString& toLibrary,
                                      const CString& data)
 {
+    if (!AreHostNames({object, fromLibrary, type, newObject, toLibrary}) || (!data.IsEmpty() && !IsHostName(data)))
+        return FALSE;
     CString command = "QSYS/CRTDUPOBJ OBJ(" + object + ") FROMLIB(" + fromLibrary + ") OBJTYPE(" + type + ") TOLIB(" +
                       toLibrary + ") NEWOBJ(" + newObject + ") ";
     if (!data.IsEmpty())
@@ -80,7 +88,8 @@ BOOL CreateDuplicateObject_CRTDUPOBJ(CVantrelRPC* session, const CString& object
 BOOL CreateLibrary_CRTLIB(CVantrelRPC* session, const CString& library, const CString& asp, BOOL askFirst,
                           IVantrelWindow* owner)
 {
-    if (!CVantrelRPC::IsValid(session))
+    if (!CVantrelRPC::IsValid(session) || !IsHostName(library) ||
+        (!asp.IsEmpty() && !IsHostName(asp) && asp.SpanIncluding("0123456789") != asp))
         return FALSE;
     IVantrelWindow* window = owner ? owner : static_cast<IVantrelWindow*>(GetAppWnd());
     ClearObjectCheckCache(TRUE);
@@ -122,8 +131,9 @@ BOOL CopyMemberToUserSpace_QZKMCPYMBR(CVantrelRPC* session, const CString& desig
         return FALSE;
     space = PadOrTruncate(MakeTimeBasedObjectName("T", FALSE), 10) + PadOrTruncate("QTEMP", 10);
     return RunHostCommand(session,
-                          "QSYS/CALL PGM(" + g_strServerLib + "/QZKMCPYMBR) PARM('" + designation + "' '" + space +
-                              "' '" + value1 + "' '" + value2 + "')",
+                          "QSYS/CALL PGM(" + g_strServerLib + "/QZKMCPYMBR) PARM(" + QuoteHostString(designation) +
+                              " " + QuoteHostString(space) + " " + QuoteHostString(value1) + " " +
+                              QuoteHostString(value2) + ")",
                           "Unable to copy " + designation + " to user space " + space);
 }
 

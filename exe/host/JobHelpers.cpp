@@ -8,6 +8,7 @@
 #include "AppWndLink.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
+#include "HostCommandText.h"
 #include "HostReceivers.h"
 #include "ListFormats.h"
 #include "MessageRouting.h"
@@ -57,8 +58,9 @@ BOOL ShowSpooledJobLog(CVantrelRPC* session, IVantrelWindow* owner, const CStrin
         return FALSE;
     CString jobNumber = number;
     jobNumber.Trim();
-    if (session->RunCommand(session->m_strSystem,
-                            "QSYS/DSPJOB JOB(" + jobNumber + "/" + user + "/" + name + ") OPTION(*SPLF)") != 0)
+    const bool named = AreHostNames({name, user}) && jobNumber.SpanIncluding("0123456789") == jobNumber;
+    if (!named || session->RunCommand(session->m_strSystem, "QSYS/DSPJOB JOB(" + jobNumber + "/" + user + "/" + name +
+                                                                ") OPTION(*SPLF)") != 0)
     {
         MsgBox(owner,
                "Job " + name + "/" + user + "/" + number + " no longer exists on system '" + session->m_strSystem +
@@ -194,8 +196,9 @@ void DeleteJobSpooledFiles_DLTSPLF(CVantrelRPC* session, const CString& qualifie
         name.Trim();
         user.Trim();
         for (const CString& file : files)
-            session->RunCommand(session->m_strSystem, "QSYS/DLTSPLF FILE(" + file + ") JOB(" + number + "/" + user +
-                                                          "/" + name + ") SPLNBR(*LAST)");
+            if (AreHostNames({file, name, user}) && number.SpanIncluding("0123456789") == number)
+                session->RunCommand(session->m_strSystem, "QSYS/DLTSPLF FILE(" + file + ") JOB(" + number + "/" + user +
+                                                              "/" + name + ") SPLNBR(*LAST)");
     }
     DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
 }
@@ -227,7 +230,8 @@ BOOL StartSubsystemIfInactive(CVantrelRPC* session, const CString& subsystem, co
     if (!IsYes(MsgBox(window, "The subsystem '" + subsystem + "' is not active.  Start it?", MB_YESNO | MB_ICONQUESTION,
                       "Start Vantrel subsystem?")))
         return FALSE;
-    if (session->RunCommand(session->m_strSystem, "QSYS/STRSBS SBSD(" + library + "/" + subsystem + ")") == 0)
+    if (AreHostNames({subsystem, library}) &&
+        session->RunCommand(session->m_strSystem, "QSYS/STRSBS SBSD(" + library + "/" + subsystem + ")") == 0)
         return TRUE;
     MsgBox(window, "Unable to start subsystem " + subsystem, MB_OK | MB_ICONINFORMATION, kCaption);
     return FALSE;

@@ -3,6 +3,7 @@
 #include "HostApi.h"
 
 #include "HostApiWrappers.h"
+#include "HostCommandText.h"
 #include "ProgramCaches.h"
 #include "VantrelRPC.h"
 #include "fklrc.h"
@@ -70,6 +71,9 @@ BOOL CheckObject_CHKOBJ(CVantrelRPC* session, CString library, CString object, C
         if (object.IsEmpty())
             return FALSE;
     }
+    // Only host names go into the command; an object of another name is not there.
+    if (!AreHostNames({library, object, type}) || (!member.IsEmpty() && !IsHostName(member)))
+        return FALSE;
     const CString command = CheckCommand(library, object, type, member);
     const CString key = CheckKey(session->m_strSystem, command);
     {

@@ -2,6 +2,7 @@
 #include "HostApi.h"
 
 #include "ApiFormats.h"
+#include "HostCommandText.h"
 #include "HostReceivers.h"
 #include "ListFormats.h"
 #include "NumberText.h"
@@ -65,6 +66,8 @@ int DeleteUserSpace_DLTUSRSPC(CVantrelRPC* session, const CString& qualifiedName
     CString library = qualifiedName.Mid(10);
     name.Trim();
     library.Trim();
+    if (!AreHostNames({name, library}))
+        return -1;
     return session->RunCommand(session->m_strSystem, "QSYS/DLTUSRSPC USRSPC(" + library + "/" + name + ")");
 }
 

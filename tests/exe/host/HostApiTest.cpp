@@ -358,6 +358,22 @@ TEST_F(HostApiTest, CreateLibraryAsksOnlyForALibraryThatIsNotThere)
     EXPECT_GE(m_session->GetHostMessages().Find("SETASPGRP"), 0);
 }
 
+TEST_F(HostApiTest, CallersValuesCannotChangeWhatACommandDoes)
+{
+    ASSERT_EQ(m_session->RunCommand(kSystem, "CRTDTAARA DTAARA(QGPL/QUOTED) TYPE(*CHAR) LEN(10)"), 0);
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "QUOTED", "QGPL", "it's"));
+    BYTE* text = nullptr;
+    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "QUOTED    QGPL", -1, 10, "*CHAR", &text, nullptr));
+    EXPECT_EQ(ReadFixedText(text, 36, 10), "it's");
+    const int calls = CommandCalls(*s_host);
+    EXPECT_FALSE(ChangeDataArea_CHGDTAARA(m_session, "QUOTED) VALUE(X", "QGPL", "1"));
+    EXPECT_FALSE(CheckObject_CHKOBJ(m_session, "QGPL", "A) MBR(B", "*FILE", "", FALSE));
+    EXPECT_FALSE(AddMember_ADDPFM(m_session, "QGPL", "FILE", "M1) FILE(QSYS/X"));
+    EXPECT_FALSE(CreateLibrary_CRTLIB(m_session, "LIB AUT(*ALL)", "1", FALSE, nullptr));
+    EXPECT_NE(DeleteUserSpace_DLTUSRSPC(m_session, "SPACE)    QTEMP"), 0);
+    EXPECT_EQ(CommandCalls(*s_host), calls);
+}
+
 TEST_F(HostApiTest, DataAreaOfAnotherTypeIsAskedForOnceMore)
 {
     const int calls = ProgramCalls(*s_host, "QWCRDTAA");
