@@ -257,6 +257,12 @@ CString CSystemCache::GetOSVRM(CVantrelRPC* session)
     return digits;
 }
 
+CString CSystemCache::GetOSVRMForSystem(const CString& system, IVantrelWindow* owner)
+{
+    ISystemCacheHost* host = g_host;
+    return host ? GetOSVRM(host->MainSession(system, owner)) : CString();
+}
+
 CString CSystemCache::GetOSVRMText(CVantrelRPC* session)
 {
     const CString digits = GetOSVRM(session);

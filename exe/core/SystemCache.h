@@ -20,6 +20,8 @@ public:
     virtual ~ISystemCacheHost() = default;
     // The lower-cased system of a valid session; "" otherwise.
     virtual CString SessionSystem(CVantrelRPC* session) = 0;
+    // Thread 0's session of the system for the owner window; null without one.
+    virtual CVantrelRPC* MainSession(const CString& system, IVantrelWindow* owner) = 0;
     // The system level of QSYS/QCMD ("V07R05M00"); "" when it cannot be read.
     virtual CString ReadSystemLevel(CVantrelRPC* session) = 0;
     // The release of a licensed program ("V7R5M0"); "" when it cannot be read.
@@ -61,6 +63,7 @@ public:
     // The host's release as three digits ("750"); "" when not known. It is also written
     // as the system's "Version Release Level" of the client-access configuration.
     static CString GetOSVRM(CVantrelRPC* session);
+    static CString GetOSVRMForSystem(const CString& system, IVantrelWindow* owner);
     // "750" as "V7R5M0"; other texts stay.
     static CString GetOSVRMText(CVantrelRPC* session);
     static CString GetServerSlicVRM(CVantrelRPC* session);

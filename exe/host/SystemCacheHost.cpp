@@ -22,7 +22,7 @@ namespace
 {
 constexpr int kCheckInstallLength = 4000;
 
-CVantrelRPC* MainSession(const CString& system, IVantrelWindow* owner = nullptr)
+CVantrelRPC* ThreadZeroSession(const CString& system, IVantrelWindow* owner = nullptr)
 {
     CString error;
     const HWND window = owner ? owner->GetWindowHandle() : GetAppWndHwnd();
@@ -52,6 +52,11 @@ CString CSystemCacheHost::SessionSystem(CVantrelRPC* session)
     return CVantrelRPC::IsValid(session) ? session->m_strSystem : CString();
 }
 
+CVantrelRPC* CSystemCacheHost::MainSession(const CString& system, IVantrelWindow* owner)
+{
+    return ThreadZeroSession(system, owner);
+}
+
 CString CSystemCacheHost::ReadSystemLevel(CVantrelRPC* session)
 {
     return SystemLevelOf(session, "QCMD      QSYS      ", "*PGM");
@@ -65,7 +70,7 @@ CString CSystemCacheHost::ReadProductRelease(CVantrelRPC* session, const CString
 
 CString CSystemCacheHost::CheckLibraryDescriptions(const CString& system)
 {
-    CVantrelRPC* session = MainSession(system);
+    CVantrelRPC* session = ThreadZeroSession(system);
     if (!session)
         return CString();
     return CheckObject_CHKOBJ(session, g_strServerLib, "GETLIBDESC", "*SRVPGM", CString(), FALSE) ? "1" : "0";
@@ -76,7 +81,7 @@ CString CSystemCacheHost::CallCheckInstall(const CString& system)
     const CString where = system + " program " + g_strServerLib + "/" + "CHKINSTALL";
     for (int attempt = 0; attempt < 2; ++attempt)
     {
-        CVantrelRPC* session = MainSession(system);
+        CVantrelRPC* session = ThreadZeroSession(system);
         if (!session)
             return CString();
         session->m_bReconnected = FALSE;
@@ -127,7 +132,7 @@ CString CSystemCacheHost::LibraryReleaseStatement(int component, const CString& 
 CString CSystemCacheHost::QueryLibraryRelease(int component, const CString& system, const CString& library,
                                               IVantrelWindow* owner)
 {
-    CVantrelRPC* session = MainSession(system, owner);
+    CVantrelRPC* session = ThreadZeroSession(system, owner);
     if (!session)
         return CString();
     const CString hostRelease = CSystemCache::GetOSVRM(session);

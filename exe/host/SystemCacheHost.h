@@ -7,6 +7,7 @@ class CSystemCacheHost : public ISystemCacheHost
 {
 public:
     CString SessionSystem(CVantrelRPC* session) override;
+    CVantrelRPC* MainSession(const CString& system, IVantrelWindow* owner) override;
     CString ReadSystemLevel(CVantrelRPC* session) override;
     CString ReadProductRelease(CVantrelRPC* session, const CString& product) override;
     CString CheckLibraryDescriptions(const CString& system) override;

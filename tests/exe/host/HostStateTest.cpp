@@ -91,6 +91,7 @@ TEST_F(HostStateTest, HostReleaseComesFromTheSystemLevelOfQcmd)
     EXPECT_EQ(CSystemCache::GetServerSlicVRM(m_session), "750");
     EXPECT_TRUE(CSystemCache::HasLibraryDescriptions(kSystem));
     EXPECT_EQ(CSystemCache::GetOSVRM(nullptr), "");
+    EXPECT_EQ(CSystemCache::GetOSVRMForSystem("SIMHOST", m_window.get()), "750");
 }
 
 TEST_F(HostStateTest, CollectionLibraryReleasesAreQueriedOnce)
