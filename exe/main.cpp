@@ -2,6 +2,7 @@
 #include "VantrelApp.h"
 
 #include "Globals.h"
+#include "HostLayer.h"
 #include "SignonDialogPrompt.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     InstallSignonDialogs();
     CSqlDataManagerFactory::Install();
+    InstallHostLayer();
     LoadClientJobOptions();
     if (!theApp.InitInstance())
         return 1;

@@ -1,25 +1,23 @@
 #include "CommandInterpreter.h"
 
+#include "HostBytes.h"
 #include "HostCatalog.h"
+#include "HostCollector.h"
+#include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
+#include "HostObjectTable.h"
+#include "HostProgramTable.h"
 #include "HostStore.h"
 #include "QshInterpreter.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace
 {
-struct HostProgram
-{
-    const char* library;
-    const char* name;
-};
-
-const HostProgram kPrograms[] = {
-    {"QSYS", "QCMDEXC"},     {"QSYS", "QUSRJOBI"},   {"QSYS", "QMHRTVM"},       {"QSYS", "QUSROBJD"},
-    {"QZKMGUI", "INITJOB2"}, {"QZKMGUI", "INITJOB"}, {"QZKMGUI", "CHKINSTALL"}, {"QZKMGUI", "QZKMRUNSQ2"},
-};
+const char* const kObjectTypes[] = {"*LIB", "*PGM", "*SRVPGM", "*FILE", "*DTAARA", "*USRSPC", "*SBSD", "*MGTCOL"};
 
 // Libraries every host needs; they are never deleted.
 const char* const kSystemLibraries[] = {"QSYS", "QSYS2", "SYSKVD", "QUSRSYS", "QGPL", "QTEMP"};
@@ -70,10 +68,59 @@ CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::strin
 
 bool CommandInterpreter::IsHostProgram(const std::string& library, const std::string& program)
 {
-    for (const HostProgram& known : kPrograms)
-        if (library == known.library && program == known.name)
-            return true;
+    return HostProgramTable::Host().Find(library, program, "*PGM") != nullptr;
+}
+
+bool CommandInterpreter::IsKnownObjectType(const std::string& type)
+{
+    return std::find(std::begin(kObjectTypes), std::end(kObjectTypes), type) != std::end(kObjectTypes);
+}
+
+bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::string& name,
+                                         const std::string& type) const
+{
+    if (type == "*PGM" || type == "*SRVPGM")
+        return HostProgramTable::Host().Find(library, name, type) != nullptr;
+    if (type == "*FILE")
+        return HostCatalog::FindFile(m_job.db, library, name).has_value();
+    if (type == "*USRSPC")
+        return library == "QTEMP" && m_job.userSpaces.count(name) > 0;
+    if (!m_job.store)
+        return false;
+    if (type == "*DTAARA")
+        return HostObjectTable::FindDataArea(*m_job.store, library, name).has_value();
+    if (type == "*MGTCOL")
+        return HostCollector::FindCollection(*m_job.store, library, name).has_value();
+    if (type == "*SBSD")
+    {
+        const auto subsystems = HostObjectTable::Subsystems(*m_job.store);
+        return std::any_of(subsystems.begin(), subsystems.end(),
+                           [&](const HostSubsystem& subsystem)
+                           { return subsystem.library == library && subsystem.name == name; });
+    }
     return false;
+}
+
+std::string CommandInterpreter::QualifiedJob(const std::string& text) const
+{
+    if (text == "*")
+        return m_job.Qualified();
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t slash = text.find('/'); slash != std::string::npos; slash = text.find('/', start))
+    {
+        parts.push_back(text.substr(start, slash - start));
+        start = slash + 1;
+    }
+    parts.push_back(text.substr(start));
+    auto padded = [](std::string part, size_t width)
+    {
+        part.resize(width, ' ');
+        return part;
+    };
+    if (parts.size() == 3)
+        return padded(parts[2], 10) + padded(parts[1], 10) + padded(parts[0], 6);
+    return {};
 }
 
 std::string CommandInterpreter::FindObject(const ClQualifiedName& name, const std::string& type) const
@@ -92,9 +139,7 @@ std::string CommandInterpreter::FindObject(const ClQualifiedName& name, const st
     {
         if (!HostCatalog::LibraryExists(m_job.db, library) && library != "QTEMP")
             continue;
-        if (type == "*PGM" && IsHostProgram(library, name.name))
-            return library;
-        if (type == "*FILE" && HostCatalog::Find(m_job.db, library, name.name, ""))
+        if (ObjectInLibrary(library, name.name, type))
             return library;
     }
     return {};
@@ -125,6 +170,20 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Chgusrprf(command);
     if (command.name == "SNDPGMMSG")
         return Sndpgmmsg(command);
+    if (command.name == "DLTUSRSPC")
+        return Dltusrspc(command);
+    if (command.name == "DSPJOB")
+        return Dspjob(command);
+    if (command.name == "DLTSPLF")
+        return Dltsplf(command);
+    if (command.name == "STRSBS")
+        return Strsbs(command);
+    if (command.name == "CRTDTAARA")
+        return Crtdtaara(command);
+    if (command.name == "CHGDTAARA")
+        return Chgdtaara(command);
+    if (command.name == "DLTDTAARA")
+        return Dltdtaara(command);
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});
 }
 
@@ -178,10 +237,19 @@ CommandOutcome CommandInterpreter::Chkobj(const ClCommand& command)
         return ParameterError("CPD0074", {"OBJ"});
     if (type.empty())
         return ParameterError("CPD0074", {"OBJTYPE"});
-    if (type != "*LIB" && type != "*PGM" && type != "*FILE")
+    if (!IsKnownObjectType(type))
         return ParameterError("CPD0071", {type, "OBJTYPE"});
     const ClQualifiedName name = ParseQualifiedName(object);
-    if (!FindObject(name, type).empty())
+    const std::string found = FindObject(name, type);
+    const std::string member = command.Value("MBR", 2);
+    if (!found.empty() && type == "*FILE" && !member.empty() && member != "*NONE" && member != "*FIRST")
+    {
+        const auto file = HostCatalog::FindFile(m_job.db, found, name.name);
+        if (file && member != file->name && member != HostCatalog::SystemNameOf(m_job.db, found, file->name) &&
+            !HostCatalog::Find(m_job.db, found, file->name, member))
+            return EscapeOutcome("CPF9815", {name.name, found, member});
+    }
+    if (!found.empty())
         return {};
     if (type != "*LIB" && name.library != "*LIBL" && name.library != "*CURLIB" &&
         !HostCatalog::LibraryExists(m_job.db, name.library))
@@ -247,4 +315,123 @@ CommandOutcome CommandInterpreter::Sndpgmmsg(const ClCommand& command)
     CommandOutcome outcome;
     outcome.messages.push_back(HostMessages::Make(id, wire::kMessageInformational, {data}));
     return outcome;
+}
+
+CommandOutcome CommandInterpreter::Dltusrspc(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("USRSPC", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"USRSPC"});
+    const bool inQtemp = name.library == "QTEMP" || name.library == "*LIBL" || name.library == "*CURLIB";
+    if (!inQtemp || m_job.userSpaces.erase(name.name) == 0)
+        return EscapeOutcome("CPF2105", {name.name, name.library, "USRSPC"});
+    return Completed("CPC2191", {name.name, "QTEMP", "USRSPC"});
+}
+
+CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
+{
+    const std::string text = command.Value("JOB", 0);
+    const std::string qualified = QualifiedJob(text.empty() ? "*" : text);
+    std::string name, user, number;
+    if (!m_job.store || !HostJobTable::SplitQualified(qualified, name, user, number) ||
+        !HostJobTable::Find(*m_job.store, name, user, number))
+        return EscapeOutcome("CPF1070", {text});
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Dltsplf(const ClCommand& command)
+{
+    const std::string file = command.Value("FILE", 0);
+    const std::string job = command.Value("JOB", 1);
+    if (file.empty())
+        return ParameterError("CPD0074", {"FILE"});
+    const std::string qualified = QualifiedJob(job.empty() ? "*" : job);
+    if (qualified.empty())
+        return ParameterError("CPD0071", {job, "JOB"});
+    const std::string number = command.Value("SPLNBR", 2);
+    const int fileNumber = number.empty() || number == "*LAST" || number == "*ONLY" ? -1 : std::atoi(number.c_str());
+    if (!m_job.store || !HostJobTable::DeleteSpooledFile(*m_job.store, qualified, file, fileNumber))
+        return EscapeOutcome("CPF3303", {file, HostBytes::TrimRight(qualified.substr(0, 10))});
+    return Completed("CPC3306", {file});
+}
+
+CommandOutcome CommandInterpreter::Strsbs(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("SBSD", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"SBSD"});
+    const std::string library = FindObject(name, "*SBSD");
+    if (library.empty() || !m_job.store)
+        return EscapeOutcome("CPF9801", {name.name, name.library});
+    for (const HostSubsystem& subsystem : HostObjectTable::Subsystems(*m_job.store))
+        if (subsystem.library == library && subsystem.name == name.name && subsystem.active)
+            return EscapeOutcome("CPF1010", {name.name});
+    HostObjectTable::SetSubsystemActive(*m_job.store, library, name.name, true);
+    return Completed("CPC1133", {name.name, library});
+}
+
+CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("DTAARA", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"DTAARA"});
+    if (!IsValidName(name.name))
+        return ParameterError("CPD0071", {name.name, "DTAARA"});
+    const std::string library = name.library == "*LIBL" || name.library == "*CURLIB" ? "QGPL" : name.library;
+    if (!HostCatalog::LibraryExists(m_job.db, library) || !m_job.store)
+        return EscapeOutcome("CPF9810", {library});
+    HostDataArea area;
+    area.library = library;
+    area.name = name.name;
+    area.type = command.Value("TYPE", 1);
+    if (area.type != "*CHAR" && area.type != "*DEC" && area.type != "*LGL")
+        return ParameterError("CPD0071", {area.type, "TYPE"});
+    const ClValue* length = command.Find("LEN");
+    area.length = area.type == "*LGL" ? 1 : area.type == "*DEC" ? 15 : 32;
+    if (length && !length->elements.empty())
+        area.length = std::atoi(length->elements[0].c_str());
+    if (length && length->elements.size() > 1)
+        area.decimals = std::atoi(length->elements[1].c_str());
+    if (area.length < 1 || area.length > (area.type == "*DEC" ? 24 : 2000) || area.decimals < 0 ||
+        area.decimals > area.length)
+        return ParameterError("CPD0071", {std::to_string(area.length), "LEN"});
+    area.value = command.Value("VALUE");
+    if (area.type == "*DEC" && area.value.empty())
+        area.value = "0";
+    area.text = command.Value("TEXT");
+    if (!HostObjectTable::CreateDataArea(*m_job.store, area))
+        return EscapeOutcome("CPF1023", {area.name, library});
+    return Completed("CPC0904", {area.name, library});
+}
+
+CommandOutcome CommandInterpreter::Chgdtaara(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("DTAARA", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"DTAARA"});
+    const std::string library = FindObject(name, "*DTAARA");
+    const auto area = library.empty() || !m_job.store ? std::nullopt
+                                                      : HostObjectTable::FindDataArea(*m_job.store, library, name.name);
+    if (!area)
+        return EscapeOutcome("CPF1015", {name.name, name.library});
+    const std::string value = command.Value("VALUE", 1);
+    if (area->type == "*DEC" && (value.empty() || value.find_first_not_of("-.0123456789") != std::string::npos))
+        return EscapeOutcome("CPF1062", {value});
+    if (area->type == "*LGL" && value != "0" && value != "1")
+        return EscapeOutcome("CPF1062", {value});
+    if (area->type == "*CHAR" && static_cast<int>(value.size()) > area->length)
+        return EscapeOutcome("CPF1062", {value});
+    HostObjectTable::ChangeDataArea(*m_job.store, library, name.name, value);
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Dltdtaara(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("DTAARA", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"DTAARA"});
+    const std::string library = FindObject(name, "*DTAARA");
+    if (library.empty() || !m_job.store || !HostObjectTable::DeleteDataArea(*m_job.store, library, name.name))
+        return EscapeOutcome("CPF2105", {name.name, name.library, "DTAARA"});
+    return Completed("CPC2191", {name.name, library, "DTAARA"});
 }

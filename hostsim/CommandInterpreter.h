@@ -25,10 +25,12 @@ public:
     CommandOutcome Run(const std::string& command);
 
     // Where an object is: its library, resolving *LIBL and *CURLIB; empty when not found.
-    // Types: *LIB, *PGM, *FILE.
+    // Types: those of IsKnownObjectType.
     std::string FindObject(const ClQualifiedName& name, const std::string& type) const;
     // The programs the host can call, by library.
     static bool IsHostProgram(const std::string& library, const std::string& program);
+    // *LIB, *PGM, *SRVPGM, *FILE, *DTAARA, *USRSPC, *SBSD and *MGTCOL.
+    static bool IsKnownObjectType(const std::string& type);
 
 private:
     CommandOutcome Crtlib(const ClCommand& command);
@@ -38,6 +40,16 @@ private:
     CommandOutcome Qsh(const ClCommand& command);
     CommandOutcome Chgusrprf(const ClCommand& command);
     CommandOutcome Sndpgmmsg(const ClCommand& command);
+    CommandOutcome Dltusrspc(const ClCommand& command);
+    CommandOutcome Dspjob(const ClCommand& command);
+    CommandOutcome Dltsplf(const ClCommand& command);
+    CommandOutcome Strsbs(const ClCommand& command);
+    CommandOutcome Crtdtaara(const ClCommand& command);
+    CommandOutcome Chgdtaara(const ClCommand& command);
+    CommandOutcome Dltdtaara(const ClCommand& command);
+    bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;
+    // "number/user/name", "name" (of the caller's user) or "*": the job's qualified name.
+    std::string QualifiedJob(const std::string& text) const;
 
     HostJob& m_job;
 };

@@ -3,6 +3,7 @@
 #include "CommandInterpreter.h"
 #include "CommandProtocol.h"
 #include "HostBytes.h"
+#include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
 #include "HostPrograms.h"
@@ -122,6 +123,18 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
     m_job.ccsid = ccsid > 0 && ccsid != 65535 ? ccsid : 37;
     m_commands = std::make_unique<CommandInterpreter>(m_job);
     m_programs = std::make_unique<HostPrograms>(m_job);
+    HostJobRecord record;
+    record.name = HostBytes::TrimRight(m_job.name);
+    record.user = HostBytes::TrimRight(m_job.user);
+    record.number = m_job.number;
+    record.type = "J";
+    record.subsystem = "QUSRWRK   QSYS";
+    record.functionType = "P";
+    record.functionName = "QZRCSRVS";
+    record.currentUser = record.user;
+    record.ccsid = m_job.ccsid;
+    HostJobTable::Start(store, record);
+    m_job.log.push_back("Job " + m_job.Qualified() + " started for " + m_peer + ".");
     m_nameSink(m_job.Qualified());
     HOSTSIM_LOG(Info, "job " + m_job.Qualified() + " started for " + m_peer, "CommandSession::Start");
     WireWriter writer;
@@ -143,6 +156,7 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
         if (reader.Failed() || !reader.AtEnd())
             return false;
         dropName = CommandName(command);
+        m_job.log.push_back(command);
         switch (m_server.ExitProgram())
         {
         case ExitProgramMode::Reject:
@@ -162,6 +176,7 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
         if (reader.Failed() || !reader.AtEnd())
             return false;
         dropName = call.program;
+        m_server.CountProgram(call.program);
         result = ResultOf(m_programs->Call(call.library, call.program, call.parameters));
         for (const wire::CallParameter& parameter : call.parameters)
             result.outputs.push_back(parameter.usage & 2 ? parameter.bytes : std::string());
@@ -177,21 +192,29 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
     return m_socket.Send(ResultPayload(result)) == WireStatus::Ok;
 }
 
-void CommandSession::Serve(const std::vector<uint8_t>& first)
+bool CommandSession::Serve(const std::vector<uint8_t>& first)
 {
     if (!Start(first))
-        return;
+        return false;
     std::vector<uint8_t> payload;
     for (;;)
     {
         if (m_socket.Receive(payload) != WireStatus::Ok || payload.empty())
-            return;
+            return false;
         if (payload[0] == wire::kCommandEnd)
         {
             HOSTSIM_LOG(Info, "job " + m_job.Qualified() + " ended by its client", "CommandSession::Serve");
-            return;
+            return true;
         }
         if (!Answer(payload))
-            return;
+            return false;
     }
+}
+
+std::string CommandSession::JobLog() const
+{
+    std::string log;
+    for (const std::string& line : m_job.log)
+        log += line + "\n";
+    return log;
 }

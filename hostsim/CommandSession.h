@@ -21,8 +21,10 @@ public:
     using NameSink = std::function<void(const std::string& job)>;
     CommandSession(HostServer& server, WireSocket& socket, std::string peer, NameSink nameSink);
     ~CommandSession();
-    // Serves from the first request until the link ends.
-    void Serve(const std::vector<uint8_t>& first);
+    // Serves from the first request until the link ends; true when the client ended the job.
+    bool Serve(const std::vector<uint8_t>& first);
+    // The job's log: what it ran.
+    std::string JobLog() const;
 
 private:
     bool Start(const std::vector<uint8_t>& payload);

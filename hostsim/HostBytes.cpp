@@ -83,3 +83,41 @@ void PutText(std::string& buffer, size_t offset, size_t width, const std::string
     buffer.replace(offset, std::min(width, buffer.size() - offset), bytes.substr(0, buffer.size() - offset));
 }
 } // namespace HostBytes
+
+namespace HostBytes
+{
+void Put(std::string& buffer, const hostfmt::Field& field, const std::string& text, int codePage)
+{
+    if (buffer.size() < field.End())
+        buffer.resize(field.End(), '\0');
+    PutText(buffer, field.offset, field.length, text, codePage);
+}
+
+void Put(std::string& buffer, const hostfmt::Field& field, int64_t value)
+{
+    if (buffer.size() < field.End())
+        buffer.resize(field.End(), '\0');
+    const auto bits = static_cast<uint64_t>(value);
+    for (uint32_t i = 0; i < field.length; ++i)
+        buffer[field.offset + i] = static_cast<char>(bits >> (8 * (field.length - 1 - i)));
+}
+
+int64_t GetInt(const std::string& buffer, const hostfmt::Field& field)
+{
+    if (field.End() > buffer.size() || field.length == 0 || field.length > 8)
+        return 0;
+    uint64_t bits = 0;
+    for (uint32_t i = 0; i < field.length; ++i)
+        bits = bits << 8 | static_cast<unsigned char>(buffer[field.offset + i]);
+    // Sign-extend from the field's width.
+    const unsigned shift = 64 - 8 * field.length;
+    return static_cast<int64_t>(bits << shift) >> shift;
+}
+
+std::string GetText(const std::string& buffer, const hostfmt::Field& field, int codePage)
+{
+    if (field.offset >= buffer.size())
+        return {};
+    return TrimRight(FromEbcdic(buffer.substr(field.offset, field.length), codePage));
+}
+} // namespace HostBytes

@@ -1,6 +1,8 @@
 #pragma once
 // The host's byte formats as the daemon writes and reads them: EBCDIC text of the job's
 // code page (37 or 500), blank-padded to a field's width, and big-endian binary.
+#include "HostField.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,4 +18,12 @@ void PutInt32(std::string& buffer, size_t offset, int32_t value);
 int32_t GetInt32(const std::string& buffer, size_t offset);
 // Writes text as EBCDIC into buffer at offset, padded to width; bounded by the buffer.
 void PutText(std::string& buffer, size_t offset, size_t width, const std::string& text, int codePage = 37);
+
+// The fields of a record description: text fields as EBCDIC, binary fields big-endian
+// in their width; the buffer grows to hold the field.
+void Put(std::string& buffer, const hostfmt::Field& field, const std::string& text, int codePage = 37);
+void Put(std::string& buffer, const hostfmt::Field& field, int64_t value);
+int64_t GetInt(const std::string& buffer, const hostfmt::Field& field);
+// A text field as PC text, trailing blanks removed.
+std::string GetText(const std::string& buffer, const hostfmt::Field& field, int codePage = 37);
 } // namespace HostBytes

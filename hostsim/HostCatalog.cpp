@@ -1,9 +1,12 @@
 #include "HostCatalog.h"
 
+#include "HostSql.h"
 #include "ServerLibrary.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -92,27 +95,21 @@ INSERT OR IGNORE INTO "QSYS2/MESSAGE_FILE_DATA" VALUES
 )SQL";
 
 const char* const kLibraries[][3] = {
-    {"QSYS", "*PROD", "System Library"},        {"QSYS2", "*PROD", "System Library for CPI's"},
-    {"SYSKVD", "*PROD", "System catalogue"},    {"QGPL", "*PROD", "General Purpose Library"},
-    {"QUSRSYS", "*PROD", "System Library for Users"}, {"QZKMGUI", "*PROD", "Vantrel server library"},
+    {"QSYS", "*PROD", "System Library"},
+    {"QSYS2", "*PROD", "System Library for CPI's"},
+    {"SYSKVD", "*PROD", "System catalogue"},
+    {"QGPL", "*PROD", "General Purpose Library"},
+    {"QUSRSYS", "*PROD", "System Library for Users"},
+    {"QZKMGUI", "*PROD", "Vantrel server library"},
+    {"QPFRDATA", "*PROD", "Performance data"},
 };
-
-bool Exec(sqlite3* db, const char* sql, std::string& error)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    error = message ? message : "sqlite3_exec failed";
-    sqlite3_free(message);
-    return false;
-}
 
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = sqlite3_column_text(statement, column);
     return text ? reinterpret_cast<const char*>(text) : std::string();
 }
-}  // namespace
+} // namespace
 
 namespace HostCatalog
 {
@@ -138,15 +135,15 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 
 bool CreateSchema(sqlite3* db, std::string& error)
 {
-    if (!Exec(db, kSchema, error) || !Exec(db, kMessageFileData, error))
+    if (!HostSqlExec(db, kSchema, error) || !HostSqlExec(db, kMessageFileData, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))
             return false;
     for (const CatalogueObject& object : kBuiltIn)
     {
-        HostObjectEntry entry{object.library, object.name, "", object.kind,
-                              "main." + QuoteIdentifier(object.table), object.table};
+        HostObjectEntry entry{object.library, object.name, "", object.kind, "main." + QuoteIdentifier(object.table),
+                              object.table};
         if (!AddObject(db, entry, error))
             return false;
     }
@@ -163,7 +160,8 @@ bool LibraryExists(sqlite3* db, const std::string& library)
     return found;
 }
 
-bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text, std::string& error)
+bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text,
+                std::string& error)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR IGNORE INTO hostsim_libraries(name, type, text) VALUES(?, ?, ?)", -1, &statement,
@@ -178,7 +176,8 @@ bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type
     return ok;
 }
 
-std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name, const std::string& member)
+std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,
+                                    const std::string& member)
 {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db,
@@ -190,8 +189,8 @@ std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, con
     sqlite3_bind_text(statement, 3, member.c_str(), -1, SQLITE_TRANSIENT);
     std::optional<HostObjectEntry> entry;
     if (sqlite3_step(statement) == SQLITE_ROW)
-        entry = HostObjectEntry{library, name, member, ColumnText(statement, 0), ColumnText(statement, 1),
-                                ColumnText(statement, 2)};
+        entry = HostObjectEntry{
+            library, name, member, ColumnText(statement, 0), ColumnText(statement, 1), ColumnText(statement, 2)};
     sqlite3_finalize(statement);
     return entry;
 }
@@ -233,8 +232,8 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     }
     std::vector<std::pair<std::string, std::string>> drops;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT kind, sqlite_table FROM hostsim_objects WHERE library = ? ORDER BY kind = 'TABLE'", -1,
-                       &statement, nullptr);
+    sqlite3_prepare_v2(db, "SELECT kind, sqlite_table FROM hostsim_objects WHERE library = ? ORDER BY kind = 'TABLE'",
+                       -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
     while (sqlite3_step(statement) == SQLITE_ROW)
         drops.emplace_back(ColumnText(statement, 0), ColumnText(statement, 1));
@@ -243,23 +242,82 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     for (const auto& [kind, table] : drops)
         if (kind == "TABLE" || kind == "VIEW" || kind == "INDEX")
             sql += "DROP " + kind + " IF EXISTS main." + QuoteIdentifier(table) + ";";
-    if (!Exec(db, sql.c_str(), error))
+    if (!HostSqlExec(db, sql.c_str(), error))
     {
-        Exec(db, "ROLLBACK", error);
+        HostSqlExec(db, "ROLLBACK", error);
         return false;
     }
-    for (const char* remove : {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
-                               "DELETE FROM hostsim_libraries WHERE name = ?"})
+    for (const char* remove :
+         {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
+          "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
         sqlite3_prepare_v2(db, remove, -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(statement);
         sqlite3_finalize(statement);
     }
-    return Exec(db, "COMMIT", error);
+    return HostSqlExec(db, "COMMIT", error);
 }
 
-void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text)
+std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name)
+{
+    if (name.size() <= 10)
+        return name;
+    const std::string prefix = name.substr(0, 5);
+    HostSql rank(db, "SELECT count(*) FROM hostsim_objects WHERE library = ?1 AND member = '' AND length(name) > 10 "
+                     "AND substr(name, 1, 5) = ?2 AND name <= ?3");
+    rank.Bind(1, library).Bind(2, prefix).Bind(3, name);
+    const long long ordinal = rank.Step() ? rank.Int(0) : 0;
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%05lld", std::max(ordinal, 1LL) % 100000);
+    return prefix + digits;
+}
+
+std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library, const std::string& name)
+{
+    if (auto entry = Find(db, library, name, ""))
+        return entry;
+    if (name.size() != 10)
+        return std::nullopt;
+    std::vector<std::string> candidates;
+    HostSql longNames(db, "SELECT name FROM hostsim_objects WHERE library = ? AND member = '' AND length(name) > 10 "
+                          "AND substr(name, 1, 5) = ?");
+    longNames.Bind(1, library).Bind(2, name.substr(0, 5));
+    while (longNames.Step())
+        candidates.push_back(longNames.Text(0));
+    for (const std::string& candidate : candidates)
+        if (SystemNameOf(db, library, candidate) == name)
+            return Find(db, library, candidate, "");
+    return std::nullopt;
+}
+
+std::string Text(sqlite3* db, const std::string& library, const std::string& name)
+{
+    HostSql text(db, "SELECT text FROM hostsim_objects WHERE library = ? AND name = ? AND member = ''");
+    text.Bind(1, library).Bind(2, name);
+    return text.Step() ? text.Text(0) : std::string();
+}
+
+long long RowCount(sqlite3* db, const HostObjectEntry& entry)
+{
+    HostSql count(db, ("SELECT count(*) FROM " + entry.sqliteName).c_str());
+    return count.Step() ? count.Int(0) : 0;
+}
+
+std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry)
+{
+    std::vector<HostColumn> columns;
+    HostSql rows(db, "SELECT p.name, p.type, p.\"notnull\", coalesce((SELECT t.text FROM hostsim_column_text t "
+                     "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), '') "
+                     "FROM pragma_table_info(?1) p ORDER BY p.cid");
+    rows.Bind(1, entry.sqliteTable).Bind(2, entry.library).Bind(3, entry.name);
+    while (rows.Step())
+        columns.push_back({rows.Text(0), rows.Text(1), rows.Int(2) == 0, rows.Text(3)});
+    return columns;
+}
+
+void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+             const std::string& text)
 {
     sqlite3_stmt* statement = nullptr;
     if (column.empty())
@@ -278,4 +336,4 @@ void SetText(sqlite3* db, const std::string& library, const std::string& name, c
     sqlite3_step(statement);
     sqlite3_finalize(statement);
 }
-}  // namespace HostCatalog
+} // namespace HostCatalog

@@ -3,6 +3,7 @@
 // SQLite table each one stands for; the QSYS2 catalogue views read it.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -28,6 +29,23 @@ std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, con
 bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error);
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name);
 void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text);
+// A file by its name or, for a name over 10 characters, by its system name.
+std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library, const std::string& name);
+// The 10-character system name of a file: the name itself up to 10 characters, else its
+// first five characters and a five-digit number among the files that share them.
+std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name);
+std::string Text(sqlite3* db, const std::string& library, const std::string& name);
+long long RowCount(sqlite3* db, const HostObjectEntry& entry);
+
+struct HostColumn
+{
+    std::string name;
+    std::string type; // as declared: CHAR(10), DECIMAL(11,0), INTEGER, TIMESTAMP, ...
+    bool nullable = true;
+    std::string text;
+};
+std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry);
+
 // The SQLite name of a new host object: main."LIB/NAME".
 std::string TableNameFor(const std::string& library, const std::string& name, const std::string& member = {});
 std::string QuoteIdentifier(const std::string& name);

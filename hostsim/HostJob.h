@@ -1,12 +1,32 @@
 #pragma once
 // What a host job carries for its commands and program calls: the qualified job name,
 // its user, its connection to the libraries database (with its own QTEMP), its library
-// list and its CCSID.
+// list and its CCSID, the user spaces in its QTEMP and its open lists; all of them end
+// with the job.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 struct sqlite3;
 class HostStore;
+
+struct HostUserSpace
+{
+    std::string bytes;
+    bool extendible = false;
+    char initialValue = 0;
+    std::string extendedAttribute;
+    std::string text;
+};
+
+// The records of an open list, kept until the list is closed.
+struct HostOpenList
+{
+    std::string records;
+    int32_t count = 0;
+    int32_t recordLength = 0;
+};
 
 struct HostJob
 {
@@ -17,6 +37,12 @@ struct HostJob
     std::string number; // 6 digits
     std::vector<std::string> libraryList{"QSYS", "QSYS2", "QUSRSYS", "QGPL", "QTEMP"};
     int ccsid = 37;
+    std::map<std::string, HostUserSpace> userSpaces; // by name, in QTEMP
+    std::map<int32_t, HostOpenList> openLists;       // by request handle
+    int32_t nextListHandle = 1;
+    std::vector<std::string> log; // the job log's lines
 
     std::string Qualified() const { return name + user + number; }
+    // The job's EBCDIC code page for text it writes.
+    int CodePage() const { return ccsid == 500 ? 500 : 37; }
 };

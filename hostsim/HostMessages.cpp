@@ -31,6 +31,41 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF3C24", 40, "Length of the receiver variable is not valid.", {}},
         {"CPF3C36", 40, "Number of parameters, &1, entered for this API was not valid.", {{"*BIN", 4}}},
         {"CPF3C31", 40, "Object type &1 is not valid.", {{"*CHAR", 10}}},
+        {"CPF3C53", 40, "Job &3/&2/&1 not found.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 6}}},
+        {"CPF3C82", 40, "Key &1 not valid for API &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF3C1D", 40, "Input variable length in parameter &1 not valid.", {{"*CHAR", 32}}},
+        {"CPF3C1E", 40, "Required parameter &1 omitted.", {{"*CHAR", 32}}},
+        {"CPF3C14",
+         40,
+         "Starting position &1 and length &2 not valid for the user space.",
+         {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF3C4D", 40, "Procedure &1 not found in service program &2.", {{"*CHAR", 32}, {"*CHAR", 10}}},
+        {"CPF9870",
+         40,
+         "Object &1 type *&2 already exists in library &3.",
+         {{"*CHAR", 10}, {"*CHAR", 7}, {"*CHAR", 10}}},
+        {"CPF0C1F", 40, "Product &1 not installed.", {{"*CHAR", 7}}},
+        {"CPF9812", 40, "File &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF9815", 40, "Member &3 file &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF3C27", 40, "Member &1 not found in file &2 in library &3.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF3219", 40, "Record format &1 not found in file &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF1015", 40, "Data area &1 in &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF1023", 40, "Data area &1 exists in &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC0904", 0, "Data area &1 created in library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF1062", 40, "Value &1 not valid for the data area.", {{"*CHAR", 32}}},
+        {"CPF1088",
+         40,
+         "Starting position &1 or length &2 not valid for the data area.",
+         {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPF1028", 40, "&1 not valid system value.", {{"*CHAR", 10}}},
+        {"CPF1854", 40, "Number of system values &1 not valid.", {{"*CHAR", 10}}},
+        {"CPF2105", 40, "Object &1 in &2 type *&3 not found.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
+        {"CPC2191", 0, "Object &1 in &2 type *&3 deleted.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
+        {"CPF3303", 40, "File &1 not found in job &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC3306", 0, "Spooled file &1 deleted.", {{"*CHAR", 10}}},
+        {"CPF1010", 40, "Subsystem &1 active.", {{"*CHAR", 10}}},
+        {"CPC1133", 0, "Subsystem &1 in library &2 starting.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"GUI0002", 40, "&2 is not valid for parameter &1.", {{"*CHAR", 32}, {"*CHAR", 32}}},
         {"QSH0005", 40, "Command ended normally with exit status &1.", {{"*BIN", 4}}},
         {"QSH0010", 30, "Command refused: &1", {{"*CHAR", 256}}},
     };
@@ -48,6 +83,14 @@ std::string Trim(std::string text)
 
 namespace HostMessages
 {
+std::string Help(const HostMessageDefinition& definition)
+{
+    if (definition.help)
+        return definition.help;
+    return std::string("&N Cause . . . . . :   Message ") + definition.id +
+           " of the host's message file.&P&N Recovery  . . . :   See the messages before this one.";
+}
+
 const HostMessageDefinition* Find(const std::string& id)
 {
     for (const HostMessageDefinition& definition : Definitions())

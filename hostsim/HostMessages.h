@@ -19,6 +19,7 @@ struct HostMessageDefinition
     int severity;
     const char* text; // "&1" and so on stand for the variables
     std::vector<HostMessageVariable> variables;
+    const char* help = nullptr; // second-level text with the formatting codes &N, &P, &B
 };
 
 namespace HostMessages
@@ -29,6 +30,8 @@ const HostMessageDefinition* Find(const std::string& id);
 // unknown id gives CPF9898 with the values joined.
 wire::HostMessageRecord Make(const std::string& id, uint8_t type, const std::vector<std::string>& values,
                              int codePage = 37);
+// The second-level text: the message's own, else the cause and recovery every message has.
+std::string Help(const HostMessageDefinition& definition);
 // The text with &n replaced by the values read from replacement data in host bytes.
 std::string Substitute(const HostMessageDefinition& definition, const std::string& data, int codePage = 37);
 } // namespace HostMessages

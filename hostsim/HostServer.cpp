@@ -1,5 +1,7 @@
 #include "HostServer.h"
 
+#include "AsciiText.h"
+#include "HostJobTable.h"
 #include "HostLog.h"
 #include "ServerJob.h"
 
@@ -13,6 +15,14 @@
 
 HostServer::HostServer(HostStore& store, ServeOptions options) : m_store(store), m_options(std::move(options))
 {
+    // Job numbers go on from the host's jobs of earlier runs.
+    m_jobNumber = HostJobTable::HighestNumber(m_store);
+}
+
+void HostServer::CountProgram(const std::string& program)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_programCalls[program];
 }
 
 HostServer::~HostServer()
@@ -180,8 +190,16 @@ std::string HostServer::Control(const std::string& command)
         if (argument == "reset")
         {
             m_executions.clear();
+            m_programCalls.clear();
             m_calls = 0;
             return "ok";
+        }
+        if (argument == "program")
+        {
+            std::string program;
+            words >> program;
+            const auto found = m_programCalls.find(AsciiUpper(program));
+            return program + " " + std::to_string(found == m_programCalls.end() ? 0 : found->second);
         }
         std::string text = "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) +
                            " rows";

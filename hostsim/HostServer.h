@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,6 +49,8 @@ public:
     std::string Control(const std::string& command);
     int TakeDelay();
     void CountCall() { ++m_calls; }
+    // Program calls by program name, for "counter program NAME".
+    void CountProgram(const std::string& program);
     void CountExecution(uint32_t rows);
     ExitProgramMode ExitProgram() const { return m_exitProgram; }
     // True once for the next command or program of that name after "dropafter NAME".
@@ -67,6 +70,7 @@ private:
     std::mutex m_lock;
     std::vector<std::unique_ptr<ServerJob>> m_jobs;
     std::vector<uint32_t> m_executions;
+    std::map<std::string, uint64_t> m_programCalls;
     std::atomic<ExitProgramMode> m_exitProgram{ExitProgramMode::None};
     std::string m_dropAfter;
 };

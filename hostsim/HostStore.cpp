@@ -4,8 +4,11 @@
 #include "DemoData.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
+#include "HostStateSchema.h"
 
+#include "HostSql.h"
 #include <sodium.h>
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -17,16 +20,6 @@ CREATE TABLE system_values(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE user_profiles(name TEXT PRIMARY KEY, password_hash TEXT NOT NULL,
     expired INTEGER NOT NULL DEFAULT 0, disabled INTEGER NOT NULL DEFAULT 0);
 )SQL";
-
-bool Exec(sqlite3* db, const char* sql, std::string& error)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return true;
-    error = message ? message : "sqlite3_exec failed";
-    sqlite3_free(message);
-    return false;
-}
 
 bool PutSystemValue(sqlite3* db, const char* name, const std::string& value)
 {
@@ -67,7 +60,7 @@ struct Database
     sqlite3* db = nullptr;
     ~Database() { sqlite3_close(db); }
 };
-}  // namespace
+} // namespace
 
 bool HostStore::Create(const HostCreateOptions& options, std::string& error)
 {
@@ -93,7 +86,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     fs::create_directories(options.directory + "/ifs", code);
 
     Database state;
-    if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK || !Exec(state.db, kStateSchema, error))
+    if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK ||
+        !HostSqlExec(state.db, "PRAGMA journal_mode=WAL", error) || !HostSqlExec(state.db, kStateSchema, error) ||
+        !HostStateSchema::Create(state.db, error) || !HostStateSchema::Seed(state.db, error))
     {
         if (error.empty())
             error = "cannot create the state file";
@@ -106,14 +101,17 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     }
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(state.db, "INSERT INTO user_profiles(name, password_hash) VALUES(?, ?)", -1, &statement, nullptr);
+    sqlite3_prepare_v2(state.db, "INSERT INTO user_profiles(name, password_hash) VALUES(?, ?)", -1, &statement,
+                       nullptr);
     sqlite3_bind_text(statement, 1, AsciiUpper(options.user).c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 2, hash.c_str(), -1, SQLITE_TRANSIENT);
     const bool stored = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     if (!stored || !PutSystemValue(state.db, "SYSNAME", AsciiUpper(options.systemName)) ||
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
-        !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD"))
+        !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||
+        !PutSystemValue(state.db, "QMODEL", "9009") || !PutSystemValue(state.db, "QSRLNBR", "78ABC12") ||
+        !PutSystemValue(state.db, "QSECURITY", "40") || !PutSystemValue(state.db, "QMAXJOB", "970000"))
     {
         error = "cannot write the state file";
         return false;
@@ -125,7 +123,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         error = "cannot create the libraries database";
         return false;
     }
-    if (!Exec(libraries.db, "PRAGMA journal_mode=WAL", error) || !HostCatalog::CreateSchema(libraries.db, error))
+    if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL", error) || !HostCatalog::CreateSchema(libraries.db, error))
         return false;
     return !options.demoSeed ||
            DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release},
@@ -150,6 +148,9 @@ bool HostStore::Open(const std::string& directory, std::string& error)
         error = "cannot open the state file";
         return false;
     }
+    // A host made by an older daemon gets the tables it lacks.
+    if (!HostStateSchema::Create(state.db, error))
+        return false;
     m_directory = directory;
     m_systemName = GetSystemValue(state.db, "SYSNAME");
     m_release = GetSystemValue(state.db, "RELEASE");
@@ -253,11 +254,24 @@ std::string HostStore::SystemValue(const std::string& name)
     return GetSystemValue(state.db, name.c_str());
 }
 
+bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& work)
+{
+    std::lock_guard<std::mutex> guard(m_stateLock);
+    Database state;
+    const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, flags, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(state.db, 5000);
+    if (write)
+        sqlite3_exec(state.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    return work(state.db);
+}
+
 sqlite3* HostStore::OpenLibraries(std::string& error) const
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(LibrariesPath(m_directory).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_open_v2(LibrariesPath(m_directory).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
     {
         error = db ? sqlite3_errmsg(db) : "cannot open the libraries database";
         sqlite3_close(db);
@@ -265,7 +279,8 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     }
     sqlite3_busy_timeout(db, 10000);
     char* message = nullptr;
-    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) != SQLITE_OK)
+    if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=
+        SQLITE_OK)
     {
         error = message ? message : "cannot attach QTEMP";
         sqlite3_free(message);

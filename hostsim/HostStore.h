@@ -3,6 +3,7 @@
 // libraries database (every library's files as tables keyed by library and file, with
 // the catalogue built from its metadata) and the integrated file system folder.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
     bool ProfileExists(const std::string& user);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
     std::string SystemValue(const std::string& name);
+    // Runs work on the state file, one caller at a time; false when the file cannot be
+    // opened or the work says so.
+    bool WithState(bool write, const std::function<bool(sqlite3* db)>& work);
 
     // A new connection to the libraries database with the catalogue in place.
     sqlite3* OpenLibraries(std::string& error) const;

@@ -3,6 +3,7 @@
 #include "CommandProtocol.h"
 #include "CommandSession.h"
 
+#include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostServer.h"
 #include "SignonProtocol.h"
@@ -69,6 +70,7 @@ void ServerJob::End(const std::string& reason)
         if (m_ending)
             return;
         m_ending = true;
+        m_endReason = reason;
         if (!m_name.empty())
             HOSTSIM_LOG(Info, "job " + m_name + " ends: " + reason, "ServerJob::End");
     }
@@ -125,6 +127,16 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
         database->SetJobName(m_name);
         m_database = std::move(database);
     }
+    HostJobRecord job;
+    job.name = "QZDASOINIT";
+    job.user = Padded(request.user, 0);
+    job.number = number;
+    job.type = "J";
+    job.subsystem = "QUSRWRK   QSYS";
+    job.functionType = "P";
+    job.functionName = "QZDASOINIT";
+    job.currentUser = job.user;
+    HostJobTable::Start(m_server.Store(), job);
     HOSTSIM_LOG(Info, "job " + m_name + " started for " + m_peer, "ServerJob::SignOn");
     WireWriter writer;
     writer.PutU8(wire::kSignedOn);
@@ -169,7 +181,8 @@ void ServerJob::Run()
                 std::lock_guard<std::mutex> guard(m_lock);
                 m_name = job;
             });
-            session.Serve(payload);
+            const bool endedByClient = session.Serve(payload);
+            RecordEnd(endedByClient, session.JobLog());
         }
         else if (payload[0] != wire::kSignOn)
             HOSTSIM_LOG(Warn, "first request from " + m_peer + " is no sign-on", "ServerJob::Run");
@@ -210,11 +223,32 @@ void ServerJob::Run()
                 m_wake.notify_all();
             }
             m_executor.join();
+            RecordEnd(false, "Database server job " + Name() + " ended.");
         }
     }
     End("link closed");
     m_socket.Close();
     m_finished = true;
+}
+
+void ServerJob::RecordEnd(bool endedByClient, const std::string& jobLog)
+{
+    std::string name;
+    std::string reason;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        name = m_name;
+        reason = m_endReason;
+    }
+    if (name.empty())
+        return;
+    // 1 ended normally, 5 ended by the operator at once, 6 ended abnormally.
+    int endCode = 6;
+    if (endedByClient || reason == "client ended the session")
+        endCode = 1;
+    else if (reason == "ended by the operator")
+        endCode = 5;
+    HostJobTable::End(m_server.Store(), name, endCode, jobLog);
 }
 
 bool ServerJob::DelayAnswer(int milliseconds, uint32_t sequence)

@@ -37,6 +37,8 @@ private:
     std::vector<uint8_t> Answer(const JobRequest& request);
     // Waits the delay hook's time; false when the request was canceled meanwhile.
     bool DelayAnswer(int milliseconds, uint32_t sequence);
+    // The job table's end of a job that started: its end code by the way it ended.
+    void RecordEnd(bool endedByClient, const std::string& jobLog);
 
     HostServer& m_server;
     WireSocket m_socket;
@@ -52,5 +54,6 @@ private:
     uint32_t m_running = 0;
     uint32_t m_canceled = 0;
     bool m_ending = false;
+    std::string m_endReason;
     std::atomic<bool> m_finished{false};
 };

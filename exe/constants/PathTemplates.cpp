@@ -3,6 +3,14 @@
 const CString g_strServerLib = "QZKMGUI";
 const CString g_strWatcherLib = "ROVADEZ";
 const CString g_strTraceLib = "QZKMGV";
+
+bool IsProductLibrary(const CString& library)
+{
+    CString name = library;
+    name.Trim();
+    return name.CompareNoCase(g_strServerLib) == 0 || name.CompareNoCase(g_strWatcherLib) == 0 ||
+           name.CompareNoCase(g_strTraceLib) == 0;
+}
 const CString g_strVkRunDefFile = "QAZKMVKRD";
 const CString g_strRelease710 = "710";
 const CString g_strRelease730 = "730";

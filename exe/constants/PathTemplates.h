@@ -8,6 +8,8 @@
 extern const CString g_strServerLib;
 extern const CString g_strWatcherLib;
 extern const CString g_strTraceLib;
+// One of the product's own host libraries (server, job-wait, trace), in any case.
+bool IsProductLibrary(const CString& library);
 extern const CString g_strVkRunDefFile;
 extern const CString g_strRelease710;
 extern const CString g_strRelease730;

@@ -62,6 +62,11 @@ void CVantrelAppWndLink::SetCCSID(const CString&, int)
 {
 }
 
+BOOL CVantrelAppWndLink::OpenSpooledFileView(IVantrelWindow*, const CString&, const CString&, const CString&, int)
+{
+    return FALSE;
+}
+
 void RegisterAppWnd(CVantrelAppWndLink* window)
 {
     const HWND handle = window ? window->GetWindowHandle() : nullptr;

@@ -34,6 +34,10 @@ public:
     virtual int GetCCSID(const CString& system);
     // Keeps the CCSID that thread 0's host session found for the system (0 stores 37).
     virtual void SetCCSID(const CString& system, int ccsid);
+    // Shows a spooled file of a host job (number -1: the last of that name) in a data
+    // viewer's spooled-file view; FALSE until the data viewer provides one.
+    virtual BOOL OpenSpooledFileView(IVantrelWindow* owner, const CString& system, const CString& spooledFile,
+                                     const CString& qualifiedJob, int fileNumber);
 };
 
 void RegisterAppWnd(CVantrelAppWndLink* window);

@@ -84,13 +84,15 @@ void MsgBoxHWnd(HWND, const CString& text, UINT type, const CString&, int, int, 
         appWnd->AddMsg("Message Bar", text, CString(), 2);
 }
 
-void PostOpenReportWindow(HWND frame, HWND parent, CVantrelQueryDefinition* definition)
+BOOL PostOpenReportWindow(HWND frame, HWND parent, CVantrelQueryDefinition* definition)
 {
     if (!IsWindow(parent))
-        return;
+        return FALSE;
     auto record = std::make_unique<COpenReportRequest>(COpenReportRequest{frame, parent, definition});
-    if (PostMessage(frame, WM_VANTREL_OPEN_REPORT, 0, reinterpret_cast<LPARAM>(record.get())))
-        record.release();
+    if (!PostMessage(frame, WM_VANTREL_OPEN_REPORT, 0, reinterpret_cast<LPARAM>(record.get())))
+        return FALSE;
+    record.release();
+    return TRUE;
 }
 
 void SetReportDefinitionDisposer(void (*disposer)(CVantrelQueryDefinition*))

@@ -38,8 +38,8 @@ void SendMessageBarText(const CString& text, HWND target, int kind);
 void MsgBoxHWnd(HWND window, const CString& text, UINT type, const CString& caption = CString(), int kind = 0,
                 int value = 0, BOOL flag = TRUE);
 // Asks the frame to open a report window for the definition; nothing when the parent
-// is not a window. When the post fails the definition stays with the caller.
-void PostOpenReportWindow(HWND frame, HWND parent, CVantrelQueryDefinition* definition);
+// is not a window. When the post fails (FALSE) the definition stays with the caller.
+BOOL PostOpenReportWindow(HWND frame, HWND parent, CVantrelQueryDefinition* definition);
 // Disposes of a report definition that no frame can take any more (registered by the
 // report definitions' owner).
 void SetReportDefinitionDisposer(void (*disposer)(CVantrelQueryDefinition*));

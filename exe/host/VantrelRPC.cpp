@@ -2,7 +2,9 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "HostApi.h"
 #include "HostCodePages.h"
+#include "HostReceivers.h"
 #include "MessageCore.h"
 #include "MessageRouting.h"
 #include "TextHelpers.h"
@@ -30,23 +32,6 @@ constexpr ULONG kHostMessageSize = 260;
 
 std::mutex g_dialogMutex;
 RPCErrorDialog g_errorDialog;
-
-// PC text of 1252 bytes, up to the first zero byte.
-CString AnsiText(const BYTE* bytes, size_t length)
-{
-    QString text;
-    for (size_t i = 0; i < length && bytes[i]; ++i)
-        text += QChar(static_cast<char32_t>(AnsiToCodePoint(bytes[i])));
-    return CString(text);
-}
-
-std::vector<BYTE> AnsiBytes(const CString& text)
-{
-    std::vector<BYTE> bytes;
-    for (const char32_t ch : text.Q().toUcs4())
-        bytes.push_back(CodePointToAnsi(ch));
-    return bytes;
-}
 
 CString Decimal(long long value)
 {
@@ -390,7 +375,7 @@ BOOL CVantrelRPC::CheckObject(const CString& library, const CString& object, con
     // program that is missing.
     if (!m_sysHandle)
         return TRUE;
-    return RunCommand(m_strSystem, "CHKOBJ OBJ(" + library + "/" + object + ") OBJTYPE(" + type + ")") == 0;
+    return CheckObject_CHKOBJ(this, library, object, type, CString(), FALSE);
 }
 
 BOOL CVantrelRPC::InitProgramCall(const CString& program, const CString& library, int count, const CString& caller)
@@ -454,7 +439,7 @@ void CVantrelRPC::AddParm(USHORT kind, ULONG length, int index, const CString& v
     parm.m_ulLength = length;
     parm.m_bConvert = convert;
     parm.m_textBuffer.assign(length, 0x20);
-    const std::vector<BYTE> bytes = AnsiBytes(value);
+    const std::vector<BYTE> bytes = TextToAnsiBytes(value);
     std::copy_n(bytes.begin(), std::min<size_t>(bytes.size(), length), parm.m_textBuffer.begin());
     parm.m_rawBuffer = parm.m_textBuffer;
     if (static_cast<size_t>(index) >= m_parms.size())
@@ -487,7 +472,7 @@ void CVantrelRPC::FreeParms()
 CString CVantrelRPC::GetParm(int index, BOOL text)
 {
     const BYTE* buffer = GetParmBuffer(index, text);
-    return buffer ? AnsiText(buffer, m_parms[static_cast<size_t>(index)].m_ulLength) : CString();
+    return buffer ? AnsiBytesToText(buffer, m_parms[static_cast<size_t>(index)].m_ulLength) : CString();
 }
 
 BYTE* CVantrelRPC::GetParmBuffer(int index, BOOL text)
@@ -564,6 +549,9 @@ BOOL CVantrelRPC::CallProgram()
         return FALSE;
     }
     RPC_LOG(m_strLogPrefix + activity + " failed with rc = " + Decimal(rc), LOG_RPCER, "CVantrelRPC::CallProgram");
+    // A program found gone is checked again next time instead of being taken as there.
+    if (GetHostMessages().Find("CPD0170") >= 0)
+        ForgetObjectCheck(m_strSystem, m_strLibrary, m_strProgram, "*PGM");
     CString system = m_strSystem;
     system.MakeUpper();
     DisplayHostError("An error occurred while attempting to call program " + m_strLibrary + "/" + m_strProgram +
@@ -743,7 +731,7 @@ CString CVantrelRPC::GetHostMessageData(int index)
         return CString();
     BYTE text[kHostMessageSize + 1] = {};
     ConvertToASCII(data, returned, text, returned, TRUE);
-    return AnsiText(text, returned);
+    return AnsiBytesToText(text, returned);
 }
 
 void CVantrelRPC::SetPendingError(const CString& text)

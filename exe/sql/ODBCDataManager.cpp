@@ -20,6 +20,9 @@
 
 namespace
 {
+std::mutex g_fieldSourceMutex;
+FieldDefinitionSource g_fieldSource;
+
 int KindOf(const CVantrelQueryDefinition* definition)
 {
     if (!definition)
@@ -88,8 +91,7 @@ void CODBCDataManager::Construct(BOOL initFieldDefs, const CString& schema, CODB
     if (m_pQueryDefinition)
     {
         m_bDebugLog = DebugLogFor(m_pQueryDefinition);
-        // Field definitions of host files come with their own part; nothing to read here yet.
-        (void)initFieldDefs;
+        m_bInitFieldDefs = initFieldDefs;
         CreateConnectionHandles(FALSE);
     }
     else if (!m_strSystemName.IsEmpty())
@@ -445,6 +447,12 @@ BOOL CODBCDataManager::Initialize(BYTE cacheOption, BYTE layoutOption)
         LogMsg("CODBCDataManager::Initialize - Connection lost and CreateConnectionHandles() failed", 0);
         return FALSE;
     }
+    if (m_bInitFieldDefs && !InitializeFieldDefinitions())
+    {
+        SetCanceled(TRUE);
+        LogMsg("CODBCDataManager::Initialize - InitializeFieldDefinitions() failed", 0);
+        return FALSE;
+    }
     m_bCacheOption = cacheOption;
     m_bLayoutOption = layoutOption;
     if (m_strLibraryName.IsEmpty())
@@ -466,6 +474,22 @@ BOOL CODBCDataManager::Initialize(BYTE cacheOption, BYTE layoutOption)
     }
     LogMsg("CODBCDataManager::Initialize - PrepareAndExecuteCurrentSQL() failed", 0);
     return FALSE;
+}
+
+void SetFieldDefinitionSource(FieldDefinitionSource source)
+{
+    std::lock_guard<std::mutex> guard(g_fieldSourceMutex);
+    g_fieldSource = std::move(source);
+}
+
+BOOL CODBCDataManager::InitializeFieldDefinitions()
+{
+    FieldDefinitionSource source;
+    {
+        std::lock_guard<std::mutex> guard(g_fieldSourceMutex);
+        source = g_fieldSource;
+    }
+    return source && m_pQueryDefinition ? source(*this) : FALSE;
 }
 
 void CODBCDataManager::NotifyOwner(BOOL)

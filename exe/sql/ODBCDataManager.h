@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+class CVantrelRPC;
+
 class CODBCDataManager : public CVirtualDataManager
 {
 public:
@@ -31,6 +33,9 @@ public:
     void SetCanceled(BOOL canceled) override;
     // Prepares handles and names and runs the statement, with one retry on a lost link.
     virtual BOOL Initialize(BYTE cacheOption, BYTE layoutOption);
+    // The definition's field definitions from the host's descriptions of its files,
+    // through the host layer's registered source; FALSE without one.
+    BOOL InitializeFieldDefinitions();
     virtual BOOL IsConnectionBusy();
     virtual BOOL HasConnection() const;
     virtual void NotifyOwner(BOOL unused = FALSE);
@@ -138,6 +143,9 @@ public:
     CString m_strLastSQLState;
     // Where the user's statement starts in the statement being opened (a count statement).
     int m_iErrorOffsetShift = 0;
+    BOOL m_bInitFieldDefs = FALSE;
+    // The program-call session of the field definitions; the session manager owns it.
+    CVantrelRPC* m_pRPC = nullptr;
 
 private:
     void Construct(BOOL initFieldDefs, const CString& schema, CODBCConnection* connection);
@@ -156,3 +164,7 @@ using MessageHelpSource = std::function<bool(CODBCDataManager* manager, const CS
 void SetMessageHelpSource(MessageHelpSource source);
 // "&N" removed, "&P" and "&B" one blank each.
 CString CleanMessageHelp(CString help);
+
+// How the field definitions of host files are read (the host layer registers it).
+using FieldDefinitionSource = std::function<BOOL(CODBCDataManager& manager)>;
+void SetFieldDefinitionSource(FieldDefinitionSource source);

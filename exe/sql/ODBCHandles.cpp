@@ -260,6 +260,7 @@ void CODBCDataManager::Reset()
     m_vecColumnNames.clear();
     m_iRowsFetched = 0;
     m_bCursorOpen = FALSE;
+    m_pRPC = nullptr;
 }
 
 void CODBCDataManager::CloseCursor()

@@ -6,6 +6,7 @@
 #include "CoreMessages.h"
 #include "Globals.h"
 #include "HostSimFixture.h"
+#include "HostTestSupport.h"
 #include "MessageCore.h"
 #include "SyncObjects.h"
 #include "VantrelPreferences.h"
@@ -27,146 +28,9 @@
 
 namespace
 {
-class SignonAppWnd : public CVantrelAppWndLink, public platform::IWindowTarget
+class VantrelRPCTest : public HostSuite
 {
-public:
-    explicit SignonAppWnd(const HostSimFixture& host) : m_host(host), m_hWnd(platform::RegisterWindow(this))
-    {
-        RegisterAppWnd(this);
-    }
-    ~SignonAppWnd() override
-    {
-        UnregisterAppWnd(this);
-        platform::UnregisterWindow(m_hWnd);
-    }
-
-    HWND GetWindowHandle() const override { return m_hWnd; }
-    int ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL) override
-    {
-        Record(text);
-        return IDOK;
-    }
-    int SetError(const CString& text, int, int, UINT, BOOL, BOOL) override
-    {
-        Record(text);
-        return 0;
-    }
-    void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
-    LRESULT HandleWindowMessage(HWND, UINT message, WPARAM, LPARAM lParam) override
-    {
-        return message == WM_VANTREL_MESSAGE_BAR_TEXT ? OnMessageBarText(lParam) : 0;
-    }
-
-    BOOL CreateNewConnection(SignonParms* parms) override
-    {
-        ++m_signons;
-        m_signonOnUiThread = platform::IsMainThread();
-        if (m_refuse)
-            return FALSE;
-        FKLHANDLE system = 0;
-        if (fklCO_CreateSystem(parms->m_strSystem.GetString(), &system) != 0)
-            return FALSE;
-        fklCO_SetUserIDEx(system, m_host.User().c_str());
-        fklCO_SetPassword(system, m_host.Password().c_str());
-        parms->m_strUserID = CString(m_host.User().c_str());
-        parms->m_strPassword = CString(m_host.Password().c_str());
-        parms->m_hSystem = system;
-        return TRUE;
-    }
-    ConnectionInfoPtr GetConnectionInfo(const CString& system) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        ConnectionInfoPtr& record = m_records[system];
-        if (!record)
-        {
-            record = std::make_shared<ConnectionInfo>();
-            record->m_strUserID = CString(m_host.User().c_str());
-            record->m_strPassword = CString(m_host.Password().c_str());
-        }
-        return record;
-    }
-    int GetCCSID(const CString& system) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        return m_ccsids.count(system) ? m_ccsids[system] : 0;
-    }
-    void SetCCSID(const CString& system, int ccsid) override
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_ccsids[system] = ccsid ? ccsid : 37;
-    }
-    std::vector<CString> Shown()
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        return m_shown;
-    }
-
-    std::atomic<int> m_signons{0};
-    std::atomic<bool> m_signonOnUiThread{false};
-    std::atomic<bool> m_refuse{false};
-
-private:
-    void Record(const CString& text)
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        m_shown.push_back(text);
-    }
-
-    const HostSimFixture& m_host;
-    HWND m_hWnd;
-    std::mutex m_mutex;
-    std::map<CString, ConnectionInfoPtr> m_records;
-    std::map<CString, int> m_ccsids;
-    std::vector<CString> m_shown;
 };
-
-int CounterCalls(const HostSimFixture& host)
-{
-    const std::string text = host.Control("counter");
-    const size_t at = text.find("calls ");
-    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + 6);
-}
-
-class VantrelRPCTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        m_window = std::make_unique<SignonAppWnd>(*s_host);
-    }
-    void TearDown() override
-    {
-        CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
-        CVantrelRPCMgr::DisconnectAll(CString(), FALSE);
-        m_window.reset();
-    }
-    CVantrelRPC* Session(int thread)
-    {
-        CString error;
-        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, thread);
-        EXPECT_NE(session, nullptr) << error.GetString();
-        return session;
-    }
-
-    static constexpr const char* kSystem = "SIMHOST";
-    static HostSimFixture* s_host;
-    std::unique_ptr<SignonAppWnd> m_window;
-};
-
-HostSimFixture* VantrelRPCTest::s_host = nullptr;
 
 TEST_F(VantrelRPCTest, ConnectsOnAWorkerWhileTheUserInterfaceKeepsRunning)
 {
@@ -344,13 +208,13 @@ TEST_F(VantrelRPCTest, KeepAliveSkipsASessionInUse)
     WaitForSingleObject(held.m_hObject, 10000);
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     EXPECT_TRUE(CVantrelRPCMgr::KeepAlive(FALSE));
-    EXPECT_EQ(CounterCalls(*s_host), 0);
+    EXPECT_EQ(CommandCalls(*s_host), 0);
     release.SetEvent();
     user.join();
     EXPECT_TRUE(CVantrelRPCMgr::KeepAlive(FALSE));
-    EXPECT_EQ(CounterCalls(*s_host), 1);
+    EXPECT_EQ(CommandCalls(*s_host), 1);
     EXPECT_TRUE(CVantrelRPCMgr::KeepAlive(TRUE)); // no laboratory hosts
-    EXPECT_EQ(CounterCalls(*s_host), 1);
+    EXPECT_EQ(CommandCalls(*s_host), 1);
 }
 
 TEST_F(VantrelRPCTest, GivenUpConnectLeavesADeadEntryUntilDisconnect)
@@ -395,6 +259,6 @@ TEST_F(VantrelRPCTest, RefusedSignonLeavesAnUnconnectedSessionThatIsReused)
     ASSERT_TRUE(session->CallProgram());
     EXPECT_NE(session->m_sysHandle, 0u);
     EXPECT_EQ(session->m_strProgram, "CHKINSTALL");
-    EXPECT_EQ(session->GetParm(0, TRUE).Left(18), "QZKMGUI=INSTALLED;");
+    EXPECT_EQ(session->GetParm(0, TRUE).Left(1), "1"); // the server library is installed
 }
 } // namespace

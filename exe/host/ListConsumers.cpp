@@ -1,0 +1,132 @@
+// Wrappers that build a list, read it and delete its space.
+#include "HostApiWrappers.h"
+
+#include "CoreMessages.h"
+#include "MessageCore.h"
+
+#include "AppWndLink.h"
+#include "CComboBox.h"
+#include "HostApi.h"
+#include "HostReceivers.h"
+#include "ListFormats.h"
+#include "NumberText.h"
+#include "PathTemplates.h"
+#include "TextHelpers.h"
+#include "VantrelRPC.h"
+#include "WindowRouting.h"
+
+namespace
+{
+// The names at the entries' start (10 characters) up to the first empty one.
+BOOL ReadNames(CVantrelRPC* session, const UserSpaceList& list, int offset, std::vector<CString>& names)
+{
+    return ReadUserSpaceList(session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
+                             [&](const BYTE* text, const BYTE*)
+                             {
+                                 const CString name = ReadFixedText(text, offset, 10);
+                                 if (name.IsEmpty())
+                                     return false;
+                                 names.push_back(name);
+                                 return true;
+                             });
+}
+
+BOOL ListMemberNames(CVantrelRPC* session, const CString& library, const CString& file, std::vector<CString>& names)
+{
+    UserSpaceList list;
+    const BOOL listed =
+        ListMembers_QUSLMBR(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10), "MBRL0100", "*ALL");
+    const BOOL read = listed && ReadNames(session, list, 0, names);
+    DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+    return read;
+}
+} // namespace
+
+BOOL GetMemberList(CVantrelRPC* session, const CString& library, const CString& file, std::vector<CString>& members)
+{
+    members.clear();
+    if (!FileExists(session, library, file))
+        return FALSE;
+    std::vector<CString> names;
+    if (!ListMemberNames(session, library, file, names))
+        return FALSE;
+    for (const CString& name : names)
+        members.push_back(CapitalizeFirst(name));
+    return TRUE;
+}
+
+BOOL FillMemberComboBox(CVantrelRPC* session, CComboBox* combo, const CString& library, const CString& file,
+                        BOOL checkFileFirst)
+{
+    if (!CVantrelRPC::IsValid(session) || !combo)
+        return FALSE;
+    combo->ResetContent();
+    if (checkFileFirst && !FileExists(session, library, file))
+        return FALSE;
+    std::vector<CString> names;
+    if (!ListMemberNames(session, library, file, names))
+    {
+        MsgBox(GetAppWnd(), "Unable to build list of members for file " + file + ".", MB_OK | MB_ICONINFORMATION,
+               "KVD Vantrel for Halvos");
+        return FALSE;
+    }
+    for (const CString& name : names)
+        combo->AddString(name.GetString());
+    combo->SetCurSel(0);
+    return TRUE;
+}
+
+BOOL FillLibraryComboBoxForFile(CVantrelRPC* session, CComboBox* combo, const CString& file)
+{
+    if (!CVantrelRPC::IsValid(session) || !combo)
+        return FALSE;
+    combo->ResetContent();
+    UserSpaceList list;
+    std::vector<CString> libraries;
+    const BOOL read =
+        ListObjects_QUSLOBJ(session, list, PadOrTruncate(file, 10) + PadOrTruncate("*ALL", 10), "*FILE", "OBJL0100") &&
+        ReadNames(session, list, 10, libraries);
+    DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+    if (!read)
+    {
+        MsgBox(GetAppWnd(), "Unable to build list of libraries containing file " + file + ".",
+               MB_OK | MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+        return FALSE;
+    }
+    for (const CString& library : libraries)
+        if (!IsProductLibrary(library))
+            combo->AddString(CapitalizeFirst(library).GetString());
+    combo->SetCurSel(0);
+    return TRUE;
+}
+
+BOOL GetFileExtendedAttribute_QUSLOBJ(CVantrelRPC* session, const CString& library, const CString& file,
+                                      CString& attribute)
+{
+    UserSpaceList list;
+    if (!ListObjects_QUSLOBJ(session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10), "*FILE", "OBJL0200"))
+    {
+        DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+        return FALSE;
+    }
+    BYTE* text = nullptr;
+    const BOOL read = RetrieveUserSpace_QUSRTVUS(session, list.m_strSpace, list.m_iStart, list.m_iSize, &text, nullptr);
+    if (read)
+        attribute = ReadFixedText(text, 31, 10);
+    DeleteUserSpace_DLTUSRSPC(session, list.m_strSpace);
+    return read;
+}
+
+BOOL GetSaveFileInfo(CVantrelRPC* session, const CString& space, int start, int length, SaveFileEntry& entry)
+{
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    if (!RetrieveUserSpace_QUSRTVUS(session, space, start, length, &text, &raw))
+        return FALSE;
+    static const int kTexts[8][2] = {{0, 10}, {10, 10}, {20, 8}, {44, 10}, {54, 6}, {60, 1}, {61, 8}, {69, 3}};
+    for (int i = 0; i < 8; ++i)
+        entry.m_strTexts[i] = ReadFixedText(text, kTexts[i][0], kTexts[i][1]);
+    for (int i = 0; i < 4; ++i)
+        entry.m_iValues[i] = ReadBinary4(raw, 28 + 4 * i);
+    return TRUE;
+}

@@ -1,0 +1,192 @@
+// Record formats and fields of database files, from the libraries database's own
+// metadata: a table's columns are its fields.
+#include "HostBytes.h"
+#include "HostCall.h"
+#include "HostCatalog.h"
+#include "HostProgramTable.h"
+#include "HostUserSpaces.h"
+#include "ListFormats.h"
+
+#include <QtCore/QCryptographicHash>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace
+{
+using namespace hostfmt;
+
+struct FileOf
+{
+    HostObjectEntry entry;
+    std::string systemName; // also the record format's name
+};
+
+std::optional<FileOf> FindFile(HostCall& call, const ClQualifiedName& qualified)
+{
+    const std::string library = call.Commands().FindObject(qualified, "*FILE");
+    if (library.empty())
+        return std::nullopt;
+    auto entry = HostCatalog::FindFile(call.Job().db, library, qualified.name);
+    if (!entry)
+        return std::nullopt;
+    return FileOf{*entry, HostCatalog::SystemNameOf(call.Job().db, library, entry->name)};
+}
+
+CommandOutcome NotFound(const ClQualifiedName& qualified)
+{
+    return EscapeOutcome("CPF9812", {qualified.name, qualified.library});
+}
+
+// The record format's level identifier: the same columns give the same one.
+std::string FormatId(const std::vector<HostCatalog::HostColumn>& columns)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const HostCatalog::HostColumn& column : columns)
+        hash.addData(QByteArray::fromStdString(column.name + " " + column.type + ";"));
+    return hash.result().toHex().toUpper().left(13).toStdString();
+}
+
+struct FieldShape
+{
+    std::string type = "A";
+    int length = 32;
+    int digits = 0;
+    int decimals = 0;
+    bool variable = false;
+    int ccsid = 37;
+};
+
+int Argument(const std::string& type, int which)
+{
+    const size_t open = type.find('(');
+    if (open == std::string::npos)
+        return 0;
+    const size_t comma = type.find(',', open);
+    return std::atoi(type.c_str() + (which == 0 ? open + 1 : comma == std::string::npos ? type.size() : comma + 1));
+}
+
+FieldShape ShapeOf(const std::string& declared)
+{
+    std::string type;
+    for (char c : declared)
+        type += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    FieldShape shape;
+    auto startsWith = [&](const char* prefix) { return type.rfind(prefix, 0) == 0; };
+    if (type.find("FOR BIT DATA") != std::string::npos || startsWith("BLOB") || startsWith("BINARY"))
+        shape = {"H", std::max(Argument(type, 0), 1), 0, 0, startsWith("VARBINARY") || startsWith("VARCHAR"), 65535};
+    else if (startsWith("VARCHAR"))
+        shape = {"A", Argument(type, 0) + 2, 0, 0, true, 37};
+    else if (startsWith("CHAR"))
+        shape = {"A", std::max(Argument(type, 0), 1), 0, 0, false, 37};
+    else if (startsWith("DECIMAL") || startsWith("DEC"))
+        shape = {"P", Argument(type, 0) / 2 + 1, Argument(type, 0), Argument(type, 1), false, 0};
+    else if (startsWith("NUMERIC"))
+        shape = {"S", Argument(type, 0), Argument(type, 0), Argument(type, 1), false, 0};
+    else if (startsWith("BIGINT"))
+        shape = {"B", 8, 18, 0, false, 0};
+    else if (startsWith("SMALLINT"))
+        shape = {"B", 2, 4, 0, false, 0};
+    else if (startsWith("INT"))
+        shape = {"B", 4, 9, 0, false, 0};
+    else if (startsWith("FLOAT") || startsWith("DOUBLE") || startsWith("REAL"))
+        shape = {"F", 8, 0, 0, false, 0};
+    else if (startsWith("TIMESTAMP"))
+        shape = {"Z", 26, 0, 0, false, 37};
+    else if (startsWith("DATE"))
+        shape = {"L", 10, 0, 0, false, 37};
+    else if (startsWith("TIME"))
+        shape = {"T", 8, 0, 0, false, 37};
+    return shape;
+}
+
+CommandOutcome ListRecordFormats(HostCall& call)
+{
+    // User space, format, qualified file, override processing.
+    if (call.Count() != 4)
+        return call.WrongCount();
+    if (call.Text(1) != "RCDL0100")
+        return EscapeOutcome("CPF3C21", {call.Text(1)});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const auto file = FindFile(call, qualified);
+    if (!file)
+        return NotFound(qualified);
+    std::string entry;
+    HostBytes::Put(entry, RCDL0100::FormatName, file->systemName);
+    HostBytes::Put(entry, RCDL0100::FormatId, FormatId(HostCatalog::Columns(call.Job().db, file->entry)));
+    HostUserSpaces::ListContent list{"RCDL0100", "QUSLRCD", std::string(), {entry}, RCDL0100::kEntrySize};
+    return HostUserSpaces::WriteList(call, 0, list, call.Count());
+}
+
+CommandOutcome ListFields(HostCall& call)
+{
+    // User space, format, qualified file, record format, override processing.
+    if (call.Count() != 5)
+        return call.WrongCount();
+    if (call.Text(1) != "FLDL0100")
+        return EscapeOutcome("CPF3C21", {call.Text(1)});
+    const ClQualifiedName qualified = call.QualifiedName(2);
+    const auto file = FindFile(call, qualified);
+    if (!file)
+        return NotFound(qualified);
+    const std::string format = call.Text(3);
+    if (format != file->systemName && format != "*FIRST")
+        return EscapeOutcome("CPF3219", {format, file->systemName});
+    const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(call.Job().db, file->entry);
+
+    HostUserSpaces::ListContent list{
+        "FLDL0100", "QUSLFLD", std::string(FLDL0100::kHeaderSize, '\0'), {}, FLDL0100::kEntrySize};
+    int position = 1;
+    int longNames = 0;
+    for (const HostCatalog::HostColumn& column : columns)
+    {
+        const FieldShape shape = ShapeOf(column.type);
+        std::string name = column.name;
+        std::string alternative;
+        if (name.size() > 10)
+        {
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%05d", ++longNames % 100000);
+            alternative = name;
+            name = name.substr(0, 5) + digits;
+        }
+        std::string entry(FLDL0100::kEntrySize, '\0');
+        HostBytes::PutText(entry, 0, FLDL0100::kEntrySize, "");
+        HostBytes::Put(entry, FLDL0100::FieldName, name);
+        HostBytes::Put(entry, FLDL0100::DataType, shape.type);
+        HostBytes::Put(entry, FLDL0100::Usage, "B");
+        HostBytes::Put(entry, FLDL0100::OutputPosition, position);
+        HostBytes::Put(entry, FLDL0100::InputPosition, position);
+        HostBytes::Put(entry, FLDL0100::Length, shape.length);
+        HostBytes::Put(entry, FLDL0100::Digits, shape.digits);
+        HostBytes::Put(entry, FLDL0100::DecimalPositions, shape.decimals);
+        HostBytes::Put(entry, FLDL0100::Text, column.text);
+        HostBytes::Put(entry, FLDL0100::Heading1, column.name);
+        HostBytes::Put(entry, FLDL0100::AlternativeName, alternative);
+        HostBytes::Put(entry, FLDL0100::AlternativeNameLength, static_cast<int64_t>(alternative.size()));
+        HostBytes::Put(entry, FLDL0100::NullsAllowed, column.nullable ? "1" : "0");
+        HostBytes::Put(entry, FLDL0100::VariableLength, shape.variable ? "1" : "0");
+        HostBytes::Put(entry, FLDL0100::TextCcsid, 37);
+        HostBytes::Put(entry, FLDL0100::DataCcsid, shape.ccsid);
+        list.entries.push_back(entry);
+        position += shape.length;
+    }
+    std::string& header = list.headerSection;
+    HostBytes::Put(header, FLDL0100::HeaderFile, file->systemName);
+    HostBytes::Put(header, FLDL0100::HeaderLibrary, file->entry.library);
+    HostBytes::Put(header, FLDL0100::HeaderFileType, "*DATA");
+    HostBytes::Put(header, FLDL0100::HeaderFormat, file->systemName);
+    HostBytes::Put(header, FLDL0100::HeaderRecordLength, position - 1);
+    HostBytes::Put(header, FLDL0100::HeaderFormatId, FormatId(columns));
+    HostBytes::Put(header, FLDL0100::HeaderText,
+                   HostCatalog::Text(call.Job().db, file->entry.library, file->entry.name));
+    return HostUserSpaces::WriteList(call, 0, list, call.Count());
+}
+} // namespace
+
+void RegisterDatabaseFilePrograms(HostProgramTable& table)
+{
+    table.AddProgram("QSYS", "QUSLRCD", ListRecordFormats);
+    table.AddProgram("QSYS", "QUSLFLD", ListFields);
+}

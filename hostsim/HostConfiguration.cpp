@@ -1,0 +1,45 @@
+#include "HostConfiguration.h"
+
+#include "HostSql.h"
+#include "HostStore.h"
+
+namespace HostConfiguration
+{
+std::vector<HostAsp> Asps(HostStore& store)
+{
+    std::vector<HostAsp> asps;
+    store.WithState(
+        false,
+        [&](sqlite3* db)
+        {
+            HostSql rows(db, "SELECT number, resource, device, version, usage, status, database, primary_asp FROM asps "
+                             "ORDER BY number");
+            while (rows.Step())
+                asps.push_back({static_cast<int>(rows.Int(0)), rows.Text(1), rows.Text(2),
+                                static_cast<int>(rows.Int(3)), static_cast<int>(rows.Int(4)),
+                                static_cast<int>(rows.Int(5)), rows.Text(6), rows.Text(7)});
+            return true;
+        });
+    return asps;
+}
+
+std::vector<HostHardwareResource> HardwareResources(HostStore& store, int category)
+{
+    std::vector<HostHardwareResource> resources;
+    store.WithState(
+        false,
+        [&](sqlite3* db)
+        {
+            HostSql rows(db,
+                         "SELECT name, category, family, line_type, type_number, model, status, serial, description, "
+                         "kind FROM hardware_resources WHERE ?1 = 1 OR category = ?1 ORDER BY name");
+            rows.Bind(1, category);
+            while (rows.Step())
+                resources.push_back({rows.Text(0), static_cast<int>(rows.Int(1)), static_cast<int>(rows.Int(2)),
+                                     static_cast<int>(rows.Int(3)), rows.Text(4), rows.Text(5), rows.Text(6),
+                                     rows.Text(7), rows.Text(8), rows.Text(9)});
+            return true;
+        });
+    return resources;
+}
+} // namespace HostConfiguration

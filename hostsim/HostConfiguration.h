@@ -1,0 +1,40 @@
+#pragma once
+// The host's configuration in the state file: auxiliary storage pools and hardware
+// resources.
+#include <string>
+#include <vector>
+
+class HostStore;
+
+struct HostAsp
+{
+    int number = 1;
+    std::string resource;
+    std::string device;
+    int version = 0;
+    int usage = 1;
+    int status = 3;
+    std::string database;
+    std::string primaryAsp;
+};
+
+struct HostHardwareResource
+{
+    std::string name;
+    int category = 0;
+    int family = 0;
+    int lineType = 0;
+    std::string typeNumber;
+    std::string model;
+    std::string status;
+    std::string serial;
+    std::string description;
+    std::string kind;
+};
+
+namespace HostConfiguration
+{
+std::vector<HostAsp> Asps(HostStore& store);
+// Category 1 gives every resource.
+std::vector<HostHardwareResource> HardwareResources(HostStore& store, int category);
+} // namespace HostConfiguration

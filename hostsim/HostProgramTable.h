@@ -1,0 +1,47 @@
+#pragma once
+// The programs and service programs of the simulated host, by library: each family of
+// host APIs registers its own in a file of its own (a register function below, called
+// once when the table is built). A program without a handler exists as an object but
+// answers program calls with an escape message.
+#include "CommandInterpreter.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class HostCall;
+
+using HostProgramHandler = std::function<CommandOutcome(HostCall& call)>;
+
+struct HostProgramEntry
+{
+    std::string library;
+    std::string name;
+    std::string type; // *PGM or *SRVPGM
+    HostProgramHandler handler;
+};
+
+class HostProgramTable
+{
+public:
+    // The host's table, built on first use.
+    static const HostProgramTable& Host();
+
+    void AddProgram(const std::string& library, const std::string& name, HostProgramHandler handler);
+    void AddServiceProgram(const std::string& library, const std::string& name);
+    const HostProgramEntry* Find(const std::string& library, const std::string& name, const std::string& type) const;
+
+private:
+    std::vector<HostProgramEntry> m_entries;
+};
+
+// The families, each in its own file.
+void RegisterProductPrograms(HostProgramTable& table);       // QZKMGUI's programs
+void RegisterJobPrograms(HostProgramTable& table);           // job information and job lists
+void RegisterMessagePrograms(HostProgramTable& table);       // message descriptions
+void RegisterObjectPrograms(HostProgramTable& table);        // object descriptions, system values, data areas
+void RegisterUserSpacePrograms(HostProgramTable& table);     // user spaces in QTEMP
+void RegisterDatabaseFilePrograms(HostProgramTable& table);  // record formats, fields and short names
+void RegisterSpooledFilePrograms(HostProgramTable& table);   // spooled file lists
+void RegisterConfigurationPrograms(HostProgramTable& table); // ASPs and hardware resources
+void RegisterCollectorPrograms(HostProgramTable& table);     // service-program procedures

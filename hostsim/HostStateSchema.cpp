@@ -1,0 +1,105 @@
+#include "HostStateSchema.h"
+
+#include "HostSql.h"
+
+namespace
+{
+const char* const kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL, type TEXT NOT NULL,
+    subtype TEXT NOT NULL DEFAULT ' ', subsystem TEXT NOT NULL DEFAULT '', status TEXT NOT NULL,
+    function_type TEXT NOT NULL DEFAULT ' ', function_name TEXT NOT NULL DEFAULT '',
+    current_user TEXT NOT NULL DEFAULT '', entered TEXT NOT NULL DEFAULT '', ended TEXT NOT NULL DEFAULT '',
+    end_code INTEGER NOT NULL DEFAULT 0, ccsid INTEGER NOT NULL DEFAULT 37, PRIMARY KEY(name, user, number));
+CREATE TABLE IF NOT EXISTS spooled_files(job_name TEXT NOT NULL, job_user TEXT NOT NULL, job_number TEXT NOT NULL,
+    file TEXT NOT NULL, number INTEGER NOT NULL, output_queue TEXT NOT NULL, output_queue_library TEXT NOT NULL,
+    user_data TEXT NOT NULL DEFAULT '', form_type TEXT NOT NULL DEFAULT '*STD', status INTEGER NOT NULL DEFAULT 1,
+    created TEXT NOT NULL, pages INTEGER NOT NULL DEFAULT 1, data TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(job_name, job_user, job_number, file, number));
+CREATE TABLE IF NOT EXISTS data_areas(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
+    length INTEGER NOT NULL, decimals INTEGER NOT NULL DEFAULT 0, value TEXT NOT NULL DEFAULT '',
+    text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS subsystems(library TEXT NOT NULL, name TEXT NOT NULL, active INTEGER NOT NULL,
+    text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS collector(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS collector_categories(position INTEGER PRIMARY KEY, name TEXT NOT NULL,
+    interval INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS management_collections(library TEXT NOT NULL, name TEXT NOT NULL, started TEXT NOT NULL,
+    ended TEXT NOT NULL DEFAULT '', interval INTEGER NOT NULL, retention INTEGER NOT NULL, size_kb INTEGER NOT NULL,
+    active INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS management_repositories(library TEXT NOT NULL, name TEXT NOT NULL, position INTEGER NOT NULL,
+    repository TEXT NOT NULL, category TEXT NOT NULL, PRIMARY KEY(library, name, position));
+CREATE TABLE IF NOT EXISTS management_intervals(library TEXT NOT NULL, name TEXT NOT NULL, repository INTEGER NOT NULL,
+    position INTEGER NOT NULL, started TEXT NOT NULL, ended TEXT NOT NULL, records INTEGER NOT NULL,
+    PRIMARY KEY(library, name, repository, position));
+CREATE TABLE IF NOT EXISTS asps(number INTEGER PRIMARY KEY, resource TEXT NOT NULL, device TEXT NOT NULL,
+    version INTEGER NOT NULL, usage INTEGER NOT NULL, status INTEGER NOT NULL, database TEXT NOT NULL,
+    primary_asp TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS hardware_resources(name TEXT PRIMARY KEY, category INTEGER NOT NULL, family INTEGER NOT NULL,
+    line_type INTEGER NOT NULL, type_number TEXT NOT NULL, model TEXT NOT NULL, status TEXT NOT NULL,
+    serial TEXT NOT NULL, description TEXT NOT NULL, kind TEXT NOT NULL);
+)SQL";
+
+// Job numbers from 1 are the system's own; server jobs count on from the highest.
+const char* const kSeed = R"SQL(
+INSERT INTO jobs(name, user, number, type, subtype, subsystem, status, function_type, function_name, current_user, entered)
+VALUES
+    ('QSYSARB', 'QSYS', '000001', 'S', ' ', '', '*ACTIVE', ' ', '', 'QSYS', '1260101000000'),
+    ('QSPL', 'QSYS', '000002', 'M', ' ', 'QSPL      QSYS', '*ACTIVE', ' ', '', 'QSYS', '1260101000000'),
+    ('QSYSWRK', 'QSYS', '000003', 'M', ' ', 'QSYSWRK   QSYS', '*ACTIVE', ' ', '', 'QSYS', '1260101000000'),
+    ('QUSRWRK', 'QSYS', '000004', 'M', ' ', 'QUSRWRK   QSYS', '*ACTIVE', ' ', '', 'QSYS', '1260101000000'),
+    ('QPFRADJ', 'QSYS', '000005', 'S', ' ', '', '*ACTIVE', 'P', 'QWCPFRADJ', 'QSYS', '1260101000000'),
+    ('QYPSPFRCOL', 'QSYS', '000006', 'B', ' ', 'QSYSWRK   QSYS', '*ACTIVE', 'P', 'QYPSCOLL', 'QSYS', '1260101000000'),
+    ('QPADEV0001', 'QSECOFR', '000007', 'I', ' ', 'QINTER    QSYS', '*ACTIVE', 'C', 'WRKACTJOB', 'QSECOFR',
+     '1260101000000');
+INSERT INTO subsystems(library, name, active, text) VALUES
+    ('QSYS', 'QCTL', 1, 'Controlling subsystem'), ('QSYS', 'QBATCH', 1, 'Batch subsystem'),
+    ('QSYS', 'QINTER', 1, 'Interactive subsystem'), ('QSYS', 'QSPL', 1, 'Spooling subsystem'),
+    ('QSYS', 'QSYSWRK', 1, 'System subsystem'), ('QSYS', 'QUSRWRK', 1, 'User subsystem'),
+    ('QSYS', 'QSERVER', 1, 'File server subsystem'), ('QZKMGUI', 'QZKMSBS', 0, 'Vantrel server subsystem');
+INSERT INTO data_areas(library, name, type, length, decimals, value, text) VALUES
+    ('QZKMGUI', 'QPTFOVR', '*CHAR', 1, 0, '0', 'Missing fixes accepted'),
+    ('QZKMGUI', 'QZKMBLDLVL', '*DEC', 9, 0, '20220715', 'Server build level');
+INSERT INTO collector(name, value) VALUES
+    ('ACTIVE', '1'), ('STARTED', '20260101000000'), ('PROFILE', '*STANDARDP'), ('OBJECT', 'Q026010000'),
+    ('LIBRARY', 'QPFRDATA'), ('INTERVAL', '900'), ('CYCLETIME', '0'), ('RETENTION', '24'), ('CYCLEINTERVAL', '24'),
+    ('CREATEFILES', '1'), ('NEXTLIBRARY', 'QPFRDATA'), ('DEFAULTPROFILE', '*STANDARDP'), ('SUMMARYRETENTION', '10'),
+    ('COLLECTIONRETENTION', '1'), ('FILERETENTION', '10'), ('FILEINTERVAL', '900'), ('CREATESUMMARY', '1'),
+    ('LIMIT1', '0'), ('LIMIT2', '0'), ('LIMIT3', '0'), ('LIMIT4', '0'), ('CUSTOM', '0');
+INSERT INTO collector_categories(position, name, interval) VALUES
+    (1, '*SYSLVL', 60), (2, '*POOL', 60), (3, '*DISK', 60), (4, '*JOBMI', 60), (5, '*JOBOS', 60),
+    (6, '*CMNBASE', 60), (7, 'QHTTP', 60);
+INSERT INTO management_collections(library, name, started, ended, interval, retention, size_kb, active) VALUES
+    ('QPFRDATA', 'Q026010000', '20260101000000', '', 900, 24, 18432, 1),
+    ('QPFRDATA', 'Q025365000', '20251231000000', '20260101000000', 900, 24, 65536, 0);
+INSERT INTO management_repositories(library, name, position, repository, category) VALUES
+    ('QPFRDATA', 'Q026010000', 0, '*SYSLVL', '*PFR'), ('QPFRDATA', 'Q026010000', 1, '*JOBMI', '*PFR'),
+    ('QPFRDATA', 'Q025365000', 0, '*SYSLVL', '*PFR');
+INSERT INTO management_intervals(library, name, repository, position, started, ended, records) VALUES
+    ('QPFRDATA', 'Q026010000', 0, 0, '20260101000000', '20260101001500', 1),
+    ('QPFRDATA', 'Q026010000', 0, 1, '20260101001500', '20260101003000', 1),
+    ('QPFRDATA', 'Q026010000', 1, 0, '20260101000000', '20260101001500', 42),
+    ('QPFRDATA', 'Q025365000', 0, 0, '20251231000000', '20251231001500', 1);
+INSERT INTO asps(number, resource, device, version, usage, status, database, primary_asp) VALUES
+    (1, 'DD001', '*SYSBAS', 0, 1, 3, '*SYSBAS', '');
+INSERT INTO hardware_resources(name, category, family, line_type, type_number, model, status, serial, description,
+    kind) VALUES
+    ('PN01', 4, 0, 0, '2C4B', '001', '1', '78ABC12', 'Processor', 'Processor'),
+    ('PN02', 4, 0, 0, '2C4B', '001', '1', '78ABC13', 'Processor', 'Processor'),
+    ('DC01', 5, 1, 0, '57B4', '001', '1', 'YL1234567', 'Storage IOA', 'Storage controller'),
+    ('DD001', 5, 2, 0, '59E0', '050', '1', 'ZZ0001', 'Disk unit', 'Disk unit'),
+    ('LIN01', 2, 1, 0, '2CF3', '001', '1', 'YL7654321', 'Communications IOA', 'Ethernet adapter');
+)SQL";
+} // namespace
+
+namespace HostStateSchema
+{
+bool Create(sqlite3* db, std::string& error)
+{
+    return HostSqlExec(db, kSchema, error);
+}
+
+bool Seed(sqlite3* db, std::string& error)
+{
+    return HostSqlExec(db, kSeed, error);
+}
+} // namespace HostStateSchema

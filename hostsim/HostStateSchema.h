@@ -1,0 +1,17 @@
+#pragma once
+// The tables of the host's state file beyond profiles and system values: jobs and their
+// spooled files, data areas, subsystem descriptions, the performance collector with its
+// management collections, auxiliary storage pools and hardware resources. A new host
+// gets the objects every host starts with.
+#include <string>
+
+struct sqlite3;
+
+namespace HostStateSchema
+{
+// Creates what is missing; true when the file holds every table.
+bool Create(sqlite3* db, std::string& error);
+// The objects of a new host: system jobs, subsystems, the product's data areas, the
+// collector's settings and current collection, ASP 1 and the processors and disks.
+bool Seed(sqlite3* db, std::string& error);
+} // namespace HostStateSchema

@@ -1,0 +1,181 @@
+#pragma once
+// Records of the host's retrieve APIs: the error-code parameter, message descriptions,
+// object descriptions, job information, system values, data areas and user-space
+// attributes.
+#include "HostField.h"
+
+namespace hostfmt
+{
+// The error-code parameter every API takes.
+namespace ErrorCode
+{
+inline constexpr Field BytesProvided = Bin4(0);
+inline constexpr Field BytesAvailable = Bin4(4);
+inline constexpr Field ExceptionId = Char(8, 7);
+inline constexpr Field ExceptionData = Bytes(16, 234);
+inline constexpr std::uint32_t kSize = 250;
+} // namespace ErrorCode
+
+// Every receiver starts with these two.
+namespace Receiver
+{
+inline constexpr Field BytesReturned = Bin4(0);
+inline constexpr Field BytesAvailable = Bin4(4);
+} // namespace Receiver
+
+// QMHRTVM, message description with the formats of its substitution variables.
+namespace RTVM0100
+{
+inline constexpr Field TextReturned = Bin4(8);
+inline constexpr Field TextAvailable = Bin4(12);
+inline constexpr Field HelpReturned = Bin4(16);
+inline constexpr Field HelpAvailable = Bin4(20);
+inline constexpr std::uint32_t kTextStart = 24;
+} // namespace RTVM0100
+
+namespace RTVM0300
+{
+inline constexpr Field Severity = Bin4(8);
+inline constexpr Field AlertOption = Char(16, 9);
+inline constexpr Field LogIndicator = Char(25, 1);
+inline constexpr Field MessageId = Char(26, 7);
+inline constexpr Field VariableCount = Bin4(36);
+inline constexpr Field TextOffset = Bin4(64);
+inline constexpr Field TextReturned = Bin4(68);
+inline constexpr Field TextAvailable = Bin4(72);
+inline constexpr Field HelpOffset = Bin4(76);
+inline constexpr Field HelpReturned = Bin4(80);
+inline constexpr Field HelpAvailable = Bin4(84);
+inline constexpr Field FormatsOffset = Bin4(88);
+inline constexpr Field FormatsReturned = Bin4(92);
+inline constexpr Field FormatsAvailable = Bin4(96);
+inline constexpr Field FormatLength = Bin4(100);
+inline constexpr std::uint32_t kHeaderSize = 104;
+// One substitution variable, relative to its element.
+inline constexpr Field VariableLength = Bin4(0);
+inline constexpr Field VariableDecimals = Bin4(4);
+inline constexpr Field VariableType = Char(8, 10);
+inline constexpr std::uint32_t kFormatSize = 20;
+} // namespace RTVM0300
+
+// QUSROBJD; each format extends the one before.
+namespace OBJD0100
+{
+inline constexpr Field Name = Char(8, 10);
+inline constexpr Field Library = Char(18, 10);
+inline constexpr Field Type = Char(28, 10);
+inline constexpr Field ReturnLibrary = Char(38, 10);
+inline constexpr Field AuxiliaryPool = Bin4(48);
+inline constexpr Field Owner = Char(52, 10);
+inline constexpr Field Domain = Char(62, 2);
+inline constexpr Field Created = Char(64, 13);
+inline constexpr Field Changed = Char(77, 13);
+inline constexpr std::uint32_t kSize = 90;
+} // namespace OBJD0100
+
+namespace OBJD0200
+{
+inline constexpr Field ExtendedAttribute = Char(90, 10);
+inline constexpr Field Text = Char(100, 50);
+inline constexpr Field SourceFile = Char(150, 10);
+inline constexpr Field SourceLibrary = Char(160, 10);
+inline constexpr Field SourceMember = Char(170, 10);
+inline constexpr std::uint32_t kSize = 180;
+} // namespace OBJD0200
+
+namespace OBJD0300
+{
+inline constexpr Field Creator = Char(219, 10);
+inline constexpr Field SystemCreated = Char(229, 8);
+inline constexpr Field Storage = Char(252, 10);
+// The release the object was made on: "V07R05M00".
+inline constexpr Field SystemLevel = Char(390, 9);
+inline constexpr Field Compiler = Char(399, 16);
+inline constexpr Field ObjectLevel = Char(415, 8);
+inline constexpr std::uint32_t kSize = 460;
+} // namespace OBJD0300
+
+// QUSRJOBI.
+namespace JOBI0100
+{
+inline constexpr Field JobName = Char(8, 10);
+inline constexpr Field UserName = Char(18, 10);
+inline constexpr Field JobNumber = Char(28, 6);
+inline constexpr Field InternalId = Bytes(34, 16);
+inline constexpr Field Status = Char(50, 10);
+inline constexpr Field JobType = Char(60, 1);
+inline constexpr Field JobSubtype = Char(61, 1);
+inline constexpr Field RunPriority = Bin4(64);
+inline constexpr Field TimeSlice = Bin4(68);
+inline constexpr Field DefaultWait = Bin4(72);
+inline constexpr Field Purge = Char(76, 10);
+inline constexpr std::uint32_t kSize = 86;
+} // namespace JOBI0100
+
+namespace JOBI0200
+{
+inline constexpr Field Subsystem = Char(62, 20);
+inline constexpr Field RunPriority = Bin4(82);
+inline constexpr Field SystemPool = Bin4(86);
+inline constexpr Field ProcessingTime = Bin4(90);
+inline constexpr Field FunctionType = Char(106, 1);
+inline constexpr Field FunctionName = Char(107, 10);
+inline constexpr Field ActiveStatus = Char(117, 4);
+inline constexpr std::uint32_t kSize = 191;
+} // namespace JOBI0200
+
+namespace JOBI0400
+{
+inline constexpr Field Entered = Char(62, 13);
+inline constexpr Field Started = Char(75, 13);
+inline constexpr Field Ccsid = Bin4(300);
+inline constexpr Field DefaultCcsid = Bin4(304);
+inline constexpr std::uint32_t kSize = 564;
+} // namespace JOBI0400
+
+// QWCRSVAL: a count, an offset per value, then the values.
+namespace SystemValues
+{
+inline constexpr Field Count = Bin4(0);
+inline constexpr std::uint32_t kOffsetsStart = 4;
+// One value, relative to its offset.
+inline constexpr Field Name = Char(0, 10);
+inline constexpr Field Type = Char(10, 1); // "C" character, "B" binary
+inline constexpr Field Status = Char(11, 1);
+inline constexpr Field Length = Bin4(12);
+inline constexpr std::uint32_t kDataStart = 16;
+} // namespace SystemValues
+
+// QWCRDTAA.
+namespace DataArea
+{
+inline constexpr Field BytesAvailable = Bin4(0);
+inline constexpr Field BytesReturned = Bin4(4);
+inline constexpr Field Type = Char(8, 10); // "*CHAR", "*DEC", "*LGL"
+inline constexpr Field Library = Char(18, 10);
+inline constexpr Field ValueLength = Bin4(28);
+inline constexpr Field DecimalPositions = Bin4(32);
+inline constexpr std::uint32_t kValueStart = 36;
+} // namespace DataArea
+
+// QUSRUSAT.
+namespace SPCA0100
+{
+inline constexpr Field SpaceSize = Bin4(8);
+inline constexpr Field Extendible = Char(12, 1);
+inline constexpr Field InitialValue = Bytes(13, 1);
+inline constexpr Field Library = Char(14, 10);
+inline constexpr std::uint32_t kSize = 24;
+} // namespace SPCA0100
+
+// The attribute record of QUSCUSAT: a count, then key, length and data.
+namespace UserSpaceChange
+{
+inline constexpr Field RecordCount = Bin4(0);
+inline constexpr Field Key = Bin4(4);
+inline constexpr Field DataLength = Bin4(8);
+inline constexpr Field Data = Char(12, 1);
+inline constexpr std::int32_t kKeyAutoExtend = 3;
+inline constexpr std::uint32_t kSize = 50;
+} // namespace UserSpaceChange
+} // namespace hostfmt

@@ -1,0 +1,386 @@
+// The host API wrappers against the simulated host: each wrapper once, the error-code
+// check with the host's message text, user spaces in QTEMP, and the object-check cache.
+#include "HostApi.h"
+#include "ApiFormats.h"
+#include "CComboBox.h"
+#include "ClientAccessInstall.h"
+#include "CoreMessages.h"
+#include "HostApiWrappers.h"
+#include "HostLayer.h"
+#include "HostReceivers.h"
+#include "HostSimFixture.h"
+#include "HostTestSupport.h"
+#include "PumpUntil.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+#include <filesystem>
+#include <functional>
+
+namespace
+{
+class HostApiTest : public HostSuite
+{
+protected:
+    void SetUp() override
+    {
+        HostSuite::SetUp();
+        m_session = Session(0);
+        ASSERT_NE(m_session, nullptr);
+    }
+    CVantrelRPC* m_session = nullptr;
+};
+
+TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
+{
+    CVantrelRPC* s = m_session;
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    UserSpaceList list;
+    CString out;
+    CComboBox combo;
+    // A job that ended: its job log waits on the output queue.
+    CVantrelRPC* other = Session(7);
+    ASSERT_NE(other, nullptr);
+    const CString ended = other->m_strJob;
+    ASSERT_EQ(s_host->Control("endjob " + ended.ToStdString()), "ok");
+    std::filesystem::create_symlink("/home/target", (s_host->IfsDirectory() + "/link").toStdString());
+
+    struct Case
+    {
+        Case(const char* name, std::function<BOOL()> call, std::function<void()> check = nullptr,
+             const char* message = "CPF9801")
+            : name(name), call(std::move(call)), check(std::move(check)), message(message)
+        {
+        }
+        const char* name;
+        std::function<BOOL()> call;
+        // Known APIs: what the answer must hold; empty for the host's "not found".
+        std::function<void()> check;
+        const char* message; // the escape that says an unknown API is not there
+    };
+    const std::vector<Case> cases = {
+        {"QUSROBJD",
+         [&] { return RetrieveObjectDescription_QUSROBJD(s, "QCMD      QSYS", "*PGM", "OBJD0300", &text, &raw); },
+         [&] { EXPECT_EQ(ReadFixedText(text, 390, 9), "V07R05M00"); }},
+        {"QWCRSVAL", [&] { return RetrieveSystemValue_QWCRSVAL(s, "QCCSID    QMODEL    ", &text, &raw); },
+         [&]
+         {
+             EXPECT_EQ(ReadBinary4(raw, 0), 2);
+             const int first = ReadBinary4(raw, 4);
+             const int second = ReadBinary4(raw, 8);
+             EXPECT_EQ(ReadFixedText(text, first, 10), "QCCSID");
+             EXPECT_EQ(ReadBinary4(raw, first + 16), 37);
+             EXPECT_EQ(ReadFixedText(text, second + 16, 4), "9009");
+         }},
+        {"QWCRDTAA", [&] { return RetrieveDataArea_QWCRDTAA(s, "QPTFOVR   QZKMGUI", -1, 1, "*CHAR", &text, &raw); },
+         [&] { EXPECT_EQ(ReadFixedText(text, 36, 1), "0"); }},
+        {"QUSRJOBI", [&] { return RetrieveJobInformation_QUSRJOBI(s, "*", "JOBI0400", 1000, &text, &raw); },
+         [&] { EXPECT_EQ(ReadBinary4(raw, 300), 37); }},
+        {"QUSRUSAT",
+         [&]
+         {
+             CString space;
+             return CreateUserSpace_QUSCRTUS(s, space, "QTEMP") &&
+                    RetrieveUserSpaceAttributes_QUSRUSAT(s, space, &text, &raw);
+         },
+         [&]
+         {
+             EXPECT_EQ(ReadBinary4(raw, 8), 1600000);
+             EXPECT_EQ(ReadFixedText(text, 12, 1), "1");
+         }},
+        {"QUSLRCD", [&] { return ListRecordFormats_QUSLRCD(s, list = {}, "QAZKMCOLS QUSRSYS", "RCDL0100"); },
+         [&] { EXPECT_EQ(list.m_iCount, 1); }},
+        {"QUSLFLD", [&] { return ListFields_QUSLFLD(s, list = {}, "QAZKMCOLS QUSRSYS", "FLDL0100", "QAZKMCOLS"); },
+         [&] { EXPECT_EQ(list.m_iCount, 9); }},
+        {"QWCLASBS", [&] { return ListActiveSubsystems_QWCLASBS(s, list = {}); }, [&] { EXPECT_EQ(list.m_iCount, 7); }},
+        {"QUSLSPL", [&] { return ListSpooledFiles_QUSLSPL(s, list = {}, "SPLF0300", "*ALL", "*ALL", "*ALL", "*ALL"); },
+         [&] { EXPECT_GE(list.m_iCount, 1); }},
+        {"QUSLSPL job",
+         [&] {
+             return ListJobSpooledFiles_QUSLSPL(s, list = {}, "SPLF0300", CString(), CString(), CString(), ended,
+                                                FALSE);
+         },
+         [&]
+         {
+             EXPECT_EQ(list.m_iCount, 1);
+             EXPECT_TRUE(RetrieveUserSpace_QUSRTVUS(s, list.m_strSpace, list.m_iStart, list.m_iSize, &text, &raw));
+             EXPECT_EQ(ReadFixedText(text, 26, 10), "QPJOBLOG");
+         }},
+        // A system name shorter than ten characters is no system name of a long one.
+        {"QDBRTVSN", [&] { return RetrieveShortName_QDBRTVSN(s, "QUSRSYS", "QAZKMCOLS").IsEmpty(); }, [] {}},
+        {"CHKOBJ *LIB", [&] { return LibraryExists(s, "QSYS2"); }, [] {}},
+        {"CHKOBJ *FILE", [&] { return FileExists(s, "QUSRSYS", "QAZKMCOLS"); }, [] {}},
+        {"CHKOBJ MBR", [&] { return MemberExists(s, "QUSRSYS", "QAZKMCOLS", "QAZKMCOLS"); }, [] {}},
+        {"CRTLIB", [&] { return CreateLibrary_CRTLIB(s, "TESTLIBA", "1", FALSE, nullptr); },
+         [&] { EXPECT_TRUE(LibraryExists(s, "TESTLIBA")); }},
+        {"CHGDTAARA", [&] { return ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "1"); },
+         [&]
+         {
+             EXPECT_TRUE(RetrieveDataArea_QWCRDTAA(s, "QPTFOVR   QZKMGUI", -1, 1, "*CHAR", &text, &raw));
+             EXPECT_EQ(ReadFixedText(text, 36, 1), "1");
+         }},
+        {"QZKMGETMD", [&] { return GetMemberRecordCount(s, "QUSRSYS", "QAZKMCOLS", "QAZKMCOLS", out); },
+         [&] { EXPECT_EQ(out, "-1"); }},
+        {"QZKMRLSCHK", [&] { return RetrieveProductRelease_QZKMRLSCHK(s, "4120686", out); },
+         [&] { EXPECT_EQ(out, "V7R5M0"); }},
+        {"QZKMCTIMES", [&] { return !ConvertHostTime_QZKMCTIMES(s, "QZKMCTIMESQZKMGUI", 42).IsEmpty(); }, [] {}},
+        {"readlink", [&] { return ReadLink_QZRUCLSP(s, "/link", out); }, [&] { EXPECT_EQ(out, "/home/target"); }},
+        // The APIs this host does not have: the call finds no program.
+        {"QDBRTVFD",
+         [&] { return RetrieveFileInformation_QDBRTVFD(s, "QAZKMCOLS QUSRSYS", "FILD0100", "0", &text, &raw); }},
+        {"QWDRJOBD", [&] { return RetrieveJobDescription_QWDRJOBD(s, "QDFTJOBD  QGPL", &text, &raw); }},
+        {"QSPRJOBQ",
+         [&] { return RetrieveJobQueueInformation_QSPRJOBQ(s, "QBATCH    QGPL", "JOBQ0100", &text, &raw); }},
+        {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
+        {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
+        {"QDCRCFGS",
+         [&] { return RetrieveConfigurationStatus_QDCRCFGS(s, "CFGS0100", "*DEVD", "DSP01", &text, &raw); }},
+        {"QDCRCFGS list", [&] { return RetrieveConfigurationStatusList_QDCRCFGS(s, "*DEVD", "DSP01", &text, &raw); }},
+        {"QDCRDEVD", [&] { return RetrieveDeviceDescription_QDCRDEVD(s, "DEVD0100", "DSP01", &text, &raw); }},
+        {"QUSRMBRD",
+         [&] {
+             return RetrieveMemberDescription_QUSRMBRD(s, "QAZKMCOLS QUSRSYS", "MBRD0100", "*FIRST", "0", &text, &raw);
+         }},
+        {"QBNRMODI", [&] { return RetrieveModuleInformation_QBNRMODI(s, "MOD       QGPL", "MODI0100", &text, &raw); }},
+        {"QCLRPGMI", [&] { return RetrieveProgramInformation_QCLRPGMI(s, "QCMD      QSYS", "PGMI0100", &text, &raw); }},
+        {"QBNRSPGM",
+         [&] { return RetrieveServiceProgramInformation_QBNRSPGM(s, "QYPSCOLL  QSYS", "SPGI0100", &text, &raw); }},
+        {"QDFRPRTA",
+         [&] { return RetrievePrinterFileAttributes_QDFRPRTA(s, "QSYSPRT   QSYS", "PRTF0100", &text, &raw); }},
+        {"QUSRSPLA", [&] { return RetrieveSpooledFileAttributes_QUSRSPLA(s, ended, "QPJOBLOG", 1, &text, &raw); }},
+        {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
+        {"QUSRUIAT", [&] { return RetrieveUserIndexAttributes_QUSRUIAT(s, "INDEX     QGPL", &text, &raw); }},
+        {"QLZARTV",
+         [&] { return RetrieveLicenseInformation_QLZARTV(s, "5770SS1", "LICR0100", "V7R5M0", "5050", &text, &raw); }},
+        {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); }},
+        {"QWVRCSTK", [&] { return RetrieveCallStack_QWVRCSTK(s, s->m_strJob, {}, &text, &raw); }},
+        {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},
+        {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); }},
+        {"QUSLOBJ", [&] { return ListObjects_QUSLOBJ(s, list = {}, "*ALL      QGPL", "*ALL", "OBJL0100"); }},
+        {"QUSLMBR", [&] { return ListMembers_QUSLMBR(s, list = {}, "QAZKMCOLS QUSRSYS", "MBRL0100", "*ALL"); }},
+        {"QDBLDBR",
+         [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
+        {"QWCLSCDE", [&] { return ListScheduleEntries_QWCLSCDE(s, list = {}, "SCDL0200", "*ALL", CString()); }},
+        {"QBNLMODI", [&] { return ListModules_QBNLMODI(s, list = {}, "MODL0100", "QCMD      QSYS", FALSE); }},
+        {"QBNLPGMI",
+         [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "QCMD      QSYS", FALSE); }},
+        {"QBNLSPGM",
+         [&] { return ListServiceProgramInformation_QBNLSPGM(s, list = {}, "SPGL0100", "QYPSCOLL  QSYS", FALSE); }},
+        {"QSRLSAVF", [&] { return ListSaveFile_QSRLSAVF(s, list = {}, "SAVF0100", "SAVF      QGPL", "*ALL", "*ALL"); }},
+        {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
+        {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
+        {"QSYCUSRA",
+         [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); }},
+        {"QSYCUSRS", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "TESTUSER", "*JOBCTL", 1, out); }},
+        {"QSYCKUFU", [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QIBM_SERVICE_TRACE"); }},
+        {"QSPOPNSP",
+         [&]
+         {
+             int handle = 0;
+             return OpenSpooledFile_QSPOPNSP(s, ended, "QPJOBLOG", 1, 1, handle);
+         }},
+        {"QSPCLOSP", [&] { return CloseSpooledFile_QSPCLOSP(s, 1); }},
+        // These delete their space afterwards: the host's last messages are the deletion's.
+        {"GetMemberList",
+         [&]
+         {
+             std::vector<CString> members;
+             return GetMemberList(s, "QUSRSYS", "QAZKMCOLS", members);
+         },
+         nullptr, nullptr},
+        {"GetFileExtendedAttribute", [&] { return GetFileExtendedAttribute_QUSLOBJ(s, "QUSRSYS", "QAZKMCOLS", out); },
+         nullptr, nullptr},
+        {"FillMemberComboBox", [&] { return FillMemberComboBox(s, &combo, "QUSRSYS", "QAZKMCOLS", TRUE); }, nullptr,
+         nullptr},
+        {"FillLibraryComboBoxForFile", [&] { return FillLibraryComboBoxForFile(s, &combo, "QAZKMCOLS"); }, nullptr,
+         nullptr},
+        {"GetSaveFileInfo",
+         [&]
+         {
+             SaveFileEntry entry;
+             return GetSaveFileInfo(s, "NOSPACE   QTEMP", 1, 80, entry);
+         },
+         nullptr, nullptr},
+        {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "QAZKMCOLS", "M2"); }, nullptr, "CPD0030"},
+        {"CRTDUPOBJ",
+         [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "QAZKMCOLS", "QUSRSYS", "*FILE", "COPY", "QGPL", ""); },
+         nullptr, "CPD0030"},
+        {"QZKMCPYMBR",
+         [&] { return CopyMemberToUserSpace_QZKMCPYMBR(s, "QUSRSYS/QAZKMCOLS(QAZKMCOLS)", "80", "10", out); }, nullptr,
+         "CPD0170"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const BOOL result = c.call();
+        if (c.check)
+        {
+            EXPECT_TRUE(result);
+            if (result)
+                c.check();
+        }
+        else
+        {
+            EXPECT_FALSE(result);
+            if (c.message)
+            {
+                EXPECT_GE(s->GetHostMessages().Find(c.message), 0) << s->GetHostMessages().ToStdString();
+            }
+        }
+    }
+    ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "0");
+    EXPECT_TRUE(m_window->WasShown("Unable to build list of members for file QAZKMCOLS."));
+    EXPECT_TRUE(m_window->WasShown("Unable to build list of libraries containing file QAZKMCOLS."));
+}
+
+TEST_F(HostApiTest, AnInvalidSessionAnswersAtOnce)
+{
+    const int calls = CommandCalls(*s_host);
+    CVantrelRPC destroyed;
+    destroyed.m_dwSignature = CVantrelRPC::kDestroyedSignature;
+    BYTE* text = nullptr;
+    UserSpaceList list;
+    EXPECT_FALSE(RetrieveObjectDescription_QUSROBJD(&destroyed, "QCMD      QSYS", "*PGM", "OBJD0300", &text, nullptr));
+    EXPECT_FALSE(RetrieveObjectDescription_QUSROBJD(nullptr, "QCMD      QSYS", "*PGM", "OBJD0300", &text, nullptr));
+    EXPECT_FALSE(ListActiveSubsystems_QWCLASBS(&destroyed, list));
+    EXPECT_FALSE(CheckObject_CHKOBJ(&destroyed, "QSYS", "QSYS2", "*LIB", "", FALSE));
+    EXPECT_EQ(RetrieveShortName_QDBRTVSN(&destroyed, "QGPL", "A_LONG_FILE_NAME"), "");
+    EXPECT_EQ(CommandCalls(*s_host), calls);
+}
+
+TEST_F(HostApiTest, AFailedApiShowsItsTextWithTheHostMessage)
+{
+    BYTE* text = nullptr;
+    m_window->ClearShown();
+    EXPECT_FALSE(
+        RetrieveObjectDescription_QUSROBJD(m_session, "NOPE      QGPL", "*PGM", "OBJD0100", &text, nullptr, TRUE));
+    EXPECT_FALSE(RetrieveObjectDescription_QUSROBJD(m_session, "NOPE      QGPL", "*PGM", "OBJD0100", &text, nullptr));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->WasShown("CPF9801"); }));
+    // Texts arrive in order: the quiet call's would have come first.
+    ASSERT_EQ(m_window->Shown().size(), 1u);
+    const CString shown = m_window->Shown().back();
+    EXPECT_EQ(shown.Left(shown.Find("\r\n\r\n")),
+              "Retrieve object description (QUSROBJD) failed.Object NOPE in library QGPL not found.");
+    EXPECT_GE(shown.Find("\r\n\r\nMessage ID:  CPF9801\r\n\r\n Cause"), 0) << shown.ToStdString();
+    EXPECT_EQ(m_session->m_strPendingError, shown);
+}
+
+TEST_F(HostApiTest, UserSpacesLiveInTheQtempOfTheirJob)
+{
+    CString space;
+    ASSERT_TRUE(CreateUserSpace_QUSCRTUS(m_session, space, "QTEMP"));
+    EXPECT_EQ(space.GetLength(), 20);
+    EXPECT_EQ(space.Left(1), "T");
+    EXPECT_EQ(space.Mid(10), "QTEMP     ");
+    UserSpaceList list;
+    list.m_strSpace = space;
+    ASSERT_TRUE(ListActiveSubsystems_QWCLASBS(m_session, list));
+    // The generic header: list offset at 124, count at 132, entry size at 136; positions count from 1.
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveUserSpace_QUSRTVUS(m_session, space, 1, 192, nullptr, &raw));
+    EXPECT_EQ(list.m_iStart, ReadBinary4(raw, 124) + 1);
+    EXPECT_EQ(list.m_iCount, ReadBinary4(raw, 132));
+    EXPECT_EQ(list.m_iSize, 20);
+    std::vector<CString> names;
+    EXPECT_TRUE(ReadUserSpaceList(m_session, space, list.m_iStart, list.m_iCount, list.m_iSize,
+                                  [&](const BYTE* text, const BYTE*)
+                                  {
+                                      names.push_back(ReadFixedText(text, 0, 10));
+                                      return true;
+                                  }));
+    EXPECT_EQ(names, (std::vector<CString>{"QBATCH", "QCTL", "QINTER", "QSERVER", "QSPL", "QSYSWRK", "QUSRWRK"}));
+
+    // Another job has a QTEMP of its own.
+    CVantrelRPC* other = Session(3);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(RetrieveUserSpace_QUSRTVUS(other, space, 1, 16, nullptr, &raw));
+    EXPECT_EQ(DeleteUserSpace_DLTUSRSPC(m_session, space), 0);
+    EXPECT_NE(DeleteUserSpace_DLTUSRSPC(m_session, space), 0);
+    EXPECT_FALSE(RetrieveUserSpace_QUSRTVUS(m_session, space, 1, 16, nullptr, &raw));
+    const int calls = CommandCalls(*s_host);
+    EXPECT_EQ(DeleteUserSpace_DLTUSRSPC(m_session, "SHORT"), 0);
+    EXPECT_EQ(CommandCalls(*s_host), calls);
+}
+
+TEST_F(HostApiTest, ObjectChecksAreAskedOnceAndForgottenWhenTheObjectIsFoundGone)
+{
+    int calls = CommandCalls(*s_host);
+    EXPECT_TRUE(CheckObject_CHKOBJ(m_session, "qsys", " QSYS2 ", "*lib", "", FALSE));
+    EXPECT_TRUE(CheckObject_CHKOBJ(m_session, "QSYS", "QSYS2", "*LIB", "", FALSE));
+    EXPECT_EQ(CommandCalls(*s_host), calls + 1);
+    EXPECT_FALSE(CheckObject_CHKOBJ(m_session, "QSYS", "ABCDEFGHIJKL", "*PGM", "", FALSE));
+    EXPECT_EQ(CommandCalls(*s_host), calls + 1);
+
+    // A data area found gone by its retrieve is asked about again.
+    ASSERT_EQ(m_session->RunCommand(kSystem, "CRTDTAARA DTAARA(QGPL/GONE) TYPE(*CHAR) LEN(4) VALUE(ABCD)"), 0);
+    EXPECT_TRUE(CheckObject_CHKOBJ(m_session, "QGPL", "GONE", "*DTAARA", "", FALSE));
+    ASSERT_EQ(m_session->RunCommand(kSystem, "DLTDTAARA DTAARA(QGPL/GONE)"), 0);
+    // Clearing keeps data areas: the cache still says it is there.
+    EXPECT_TRUE(CheckObject_CHKOBJ(m_session, "QGPL", "GONE", "*DTAARA", "", TRUE));
+    BYTE* text = nullptr;
+    EXPECT_FALSE(RetrieveDataArea_QWCRDTAA(m_session, "GONE      QGPL", -1, 4, "*CHAR", &text, nullptr));
+    EXPECT_FALSE(CheckObject_CHKOBJ(m_session, "QGPL", "GONE", "*DTAARA", "", FALSE));
+
+    // A program that went with its library is not taken as there by the next call.
+    ASSERT_TRUE(m_session->InitProgramCall("CHKINSTALL", "QZKMGUI", 1, "test"));
+    ASSERT_EQ(m_session->RunCommand(kSystem, "DLTLIB LIB(QZKMGUI)"), 0);
+    ASSERT_TRUE(m_session->InitProgramCall("CHKINSTALL", "QZKMGUI", 1, "test"));
+    m_session->AddParm(CVantrelRPC::kParmText, 4000, 0, CString(), FALSE);
+    EXPECT_FALSE(m_session->CallProgram());
+    EXPECT_FALSE(m_session->InitProgramCall("CHKINSTALL", "QZKMGUI", 1, "test"));
+    ASSERT_EQ(m_session->RunCommand(kSystem, "CRTLIB LIB(QZKMGUI)"), 0);
+    calls = CommandCalls(*s_host);
+    ClearObjectCheckCache(TRUE);
+    EXPECT_TRUE(LibraryExists(m_session, "QSYS2"));
+    EXPECT_EQ(CommandCalls(*s_host), calls + 1) << "libraries are not kept by the clearing";
+}
+
+TEST_F(HostApiTest, CreateLibraryAsksOnlyForALibraryThatIsNotThere)
+{
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    EXPECT_TRUE(CreateLibrary_CRTLIB(m_session, "QGPL", "1", TRUE, nullptr));
+    EXPECT_EQ(m_window->m_iQuestions, 0);
+    EXPECT_FALSE(CreateLibrary_CRTLIB(m_session, "NEWLIB1", "1", TRUE, nullptr));
+    EXPECT_EQ(m_window->m_iQuestions, 1);
+    EXPECT_FALSE(LibraryExists(m_session, "NEWLIB1"));
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_TRUE(CreateLibrary_CRTLIB(m_session, "NEWLIB1", "1", TRUE, nullptr));
+    EXPECT_TRUE(LibraryExists(m_session, "NEWLIB1"));
+    // A device name first sets the job's ASP group; this host has none.
+    EXPECT_FALSE(CreateLibrary_CRTLIB(m_session, "NEWLIB2", "IASP1", FALSE, nullptr));
+    EXPECT_TRUE(m_window->WasShown("ASP value not correct"));
+    EXPECT_GE(m_session->GetHostMessages().Find("SETASPGRP"), 0);
+}
+
+TEST_F(HostApiTest, CallersValuesCannotChangeWhatACommandDoes)
+{
+    ASSERT_EQ(m_session->RunCommand(kSystem, "CRTDTAARA DTAARA(QGPL/QUOTED) TYPE(*CHAR) LEN(10)"), 0);
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "QUOTED", "QGPL", "it's"));
+    BYTE* text = nullptr;
+    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "QUOTED    QGPL", -1, 10, "*CHAR", &text, nullptr));
+    EXPECT_EQ(ReadFixedText(text, 36, 10), "it's");
+    const int calls = CommandCalls(*s_host);
+    EXPECT_FALSE(ChangeDataArea_CHGDTAARA(m_session, "QUOTED) VALUE(X", "QGPL", "1"));
+    EXPECT_FALSE(CheckObject_CHKOBJ(m_session, "QGPL", "A) MBR(B", "*FILE", "", FALSE));
+    EXPECT_FALSE(AddMember_ADDPFM(m_session, "QGPL", "FILE", "M1) FILE(QSYS/X"));
+    EXPECT_FALSE(CreateLibrary_CRTLIB(m_session, "LIB AUT(*ALL)", "1", FALSE, nullptr));
+    EXPECT_NE(DeleteUserSpace_DLTUSRSPC(m_session, "SPACE)    QTEMP"), 0);
+    EXPECT_EQ(CommandCalls(*s_host), calls);
+}
+
+TEST_F(HostApiTest, DataAreaOfAnotherTypeIsAskedForOnceMore)
+{
+    const int calls = ProgramCalls(*s_host, "QWCRDTAA");
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "QZKMBLDLVLQZKMGUI", -1, 9, "*CHAR", nullptr, &raw));
+    EXPECT_EQ(ProgramCalls(*s_host, "QWCRDTAA"), calls + 2);
+    EXPECT_EQ(ReadBinary4(raw, 28), 9);
+    EXPECT_DOUBLE_EQ(ReadPackedDecimal(raw, 36, 5, 0), 20220715);
+}
+} // namespace
