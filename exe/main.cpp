@@ -2,9 +2,13 @@
 #include "VantrelApp.h"
 
 #include "Globals.h"
+#include "ODBCCaches.h"
+#include "ODBCDataManager.h"
 #include "SignonDialogPrompt.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelProgressWnd.h"
+#include "VantrelRPCMgr.h"
 
 #include <QtWidgets/QApplication>
 
@@ -24,10 +28,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     InstallSignonDialogs();
     CSqlDataManagerFactory::Install();
+    CVantrelProgressWnd::Install();
+    SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     LoadClientJobOptions();
     if (!theApp.InitInstance())
         return 1;
     std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());
     const int rc = theApp.ExitInstance();
+    FreeODBCCaches();
     return rc;
 }

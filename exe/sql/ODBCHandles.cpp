@@ -6,6 +6,7 @@
 #include "MainFrameLink.h"
 #include "MessageCore.h"
 #include "MessageRouting.h"
+#include "ODBCCaches.h"
 #include "OptionalLock.h"
 #include "SqlMessages.h"
 #include "TextHelpers.h"
@@ -45,10 +46,11 @@ bool HelpFromDatabaseServer(CODBCDataManager* manager, const CString& messageId,
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->m_conHandle, &statement)))
         return false;
-    const QByteArray sql = ("SELECT MESSAGE_SECOND_LEVEL_TEXT FROM QSYS2/MESSAGE_FILE_DATA WHERE MESSAGE_FILE_LIBRARY = "
-                            "'QSYS' AND MESSAGE_FILE = 'QSQLMSG' AND MESSAGE_ID = '" +
-                            messageId + "'")
-                               .ToUtf8();
+    const QByteArray sql =
+        ("SELECT MESSAGE_SECOND_LEVEL_TEXT FROM QSYS2/MESSAGE_FILE_DATA WHERE MESSAGE_FILE_LIBRARY = "
+         "'QSYS' AND MESSAGE_FILE = 'QSQLMSG' AND MESSAGE_ID = '" +
+         messageId + "'")
+            .ToUtf8();
     bool found = false;
     if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql.constData(), SQL_NTS)) &&
         SQL_SUCCEEDED(SQLFetch(statement)))
@@ -198,8 +200,8 @@ BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
         m_hOwnerFrame = GetAppWndHwnd();
     FreeStatement();
     CString errorText;
-    CVantrelDBConnectionMap::RunSetHandles(&m_stmtHandle, m_hOwnerFrame, m_hOwnerWnd, m_strSystemName, errorText,
-                                           FALSE, CString(), CString(), m_iConnectionIndex, CString(), TRUE);
+    CVantrelDBConnectionMap::RunSetHandles(&m_stmtHandle, m_hOwnerFrame, m_hOwnerWnd, m_strSystemName, errorText, FALSE,
+                                           CString(), CString(), m_iConnectionIndex, CString(), TRUE);
     m_bScrollableFetch = m_pConnection->m_bScrollable.load();
     m_strJobName = m_pConnection->m_strJobName;
     m_bConnected = m_stmtHandle != SQL_NULL_HSTMT;
@@ -251,20 +253,28 @@ void CODBCDataManager::Reset()
 {
     CVirtualDataManager::Reset();
     m_strJobName.Empty();
+    PurgeSystemCaches(m_strSystemName);
     FreeStatement();
     if (m_pConnection)
         LeaveUserList();
     m_pConnection = nullptr;
     m_vecResultHistory.clear();
     ClearMessageLog();
+    FreeColumnBuffers();
+    m_vecColumns.clear();
+    m_mapColumnIndex.clear();
     m_vecColumnNames.clear();
     m_iRowsFetched = 0;
+    m_lLastFetchPosition = 0;
+    m_lRowsInBlock = 0;
     m_bCursorOpen = FALSE;
 }
 
 void CODBCDataManager::CloseCursor()
 {
-    if (m_pConnection && m_stmtHandle && m_bConnected)
+    // An open cursor is closed also after the connected flag was cleared: the driver
+    // manager refuses the next statement on the handle while it stays open.
+    if (m_pConnection && m_stmtHandle && (m_bConnected || m_bCursorOpen))
     {
         COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::CloseCursor");
         SQLCloseCursor(m_stmtHandle);
@@ -280,8 +290,8 @@ CString CODBCDataManager::GetSQLErrorText(const CString& system)
     SQLSMALLINT length = 0;
     CString messageId;
     CString messageText;
-    if (m_stmtHandle &&
-        SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, 1, state, &native, message, sizeof message, &length)))
+    if (m_stmtHandle && SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, 1, state, &native, message,
+                                                    sizeof message, &length)))
     {
         const CString whole(reinterpret_cast<char*>(message));
         m_strLastSQLState = CString(reinterpret_cast<char*>(state));

@@ -397,7 +397,8 @@ TEST_F(DataManagerHostTest, ScriptRunsUpToItsQueryAndStatementsRunAsWritten)
 
     // A succeeded statement is not run again because the connected flag was clear.
     manager->m_bConnected = false;
-    EXPECT_TRUE(manager->ExecuteSQLStatement("INSERT INTO QGPL/SCRIPTED VALUES(3, 'once')", FALSE));
+    EXPECT_TRUE(manager->ExecuteSQLStatement("INSERT INTO QGPL/SCRIPTED VALUES(3, 'once')", FALSE))
+        << manager->GetMessageLog().ToStdString();
     auto count = Definition("SELECT COUNT(*) AS N FROM QGPL/SCRIPTED WHERE A = ?");
     auto counter = Manager(count.get(), owner, FALSE, FALSE);
     counter->SetParameters({"3"});

@@ -71,8 +71,9 @@ TEST_F(LocalCatalogueTest, CatalogueBesideTheProgramIsReadOnly)
     CString value;
     EXPECT_TRUE(manager.GetFieldValue("NAME", value, 0));
     EXPECT_EQ(value, "Wait buckets");
-    // Outside a list control a local source is not counted: the placeholder stays.
-    EXPECT_EQ(manager.m_lRecordCount, 10000);
+    // Outside a list control a local source is not counted: its first short row set
+    // tells the count instead of the placeholder.
+    EXPECT_FALSE(manager.IsPlaceholderCount());
     EXPECT_EQ(manager.GetRecordCount(), 1);
     EXPECT_FALSE(manager.ExecuteSQLStatement("INSERT INTO REPORTS VALUES('changed')", TRUE));
     // Local sources never reconnect on their own.
