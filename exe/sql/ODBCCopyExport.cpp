@@ -92,7 +92,8 @@ BOOL CODBCDataManager::ShowProgress(QIODevice* file, const CString& title)
     TrimCacheToWindow(-1, -1);
     if (!m_bScrollableFetch)
         OpenSingleStatement(m_strLastOpened);
-    PrepareCache(0, 30);
+    // Backward: the window ends at row 30, so the list has its first 30 rows and no more.
+    PrepareCache(0, 30, FALSE, TRUE, FALSE);
     m_pExportFile = nullptr;
     m_pProgress = nullptr;
     return TRUE;
