@@ -18,7 +18,10 @@ constexpr LONGLONG kDurationMicrosPerSecond = 1'000'000LL;
 constexpr LONGLONG kMicrosPerMilli = 1000LL;
 
 // An exact count as the lists show it: with the user's thousands separator.
-CString ExactCount(LONGLONG value) { return FormatNumberText(Int64ToString(value), TRUE); }
+CString ExactCount(LONGLONG value)
+{
+    return FormatNumberText(Int64ToString(value), TRUE);
+}
 
 struct Unit
 {
@@ -74,13 +77,13 @@ CString FormatDouble(double value, int decimals)
         digits.insert(0, 1, '0');
     if (point < static_cast<int>(digits.size()))
         digits.insert(static_cast<size_t>(std::max(point, 0)), 1, '.');
-    CString text(digits);
     if (value < 0)
-        text = "-" + text;
-    const int dot = text.Find('.');
-    if (dot >= 1 && TextToInt(text.Mid(dot + 1)) == 0)
-        text = text.Left(dot);
-    return text;
+        digits.insert(0, 1, '-');
+    // An all-zero fraction goes, unless the point comes first.
+    const size_t dot = digits.find('.');
+    if (dot != std::string::npos && dot >= 1 && digits.find_first_not_of('0', dot + 1) == std::string::npos)
+        digits.resize(dot);
+    return CString(digits.c_str(), static_cast<int>(digits.size()));
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)

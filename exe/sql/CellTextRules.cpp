@@ -63,17 +63,38 @@ CString HexToDottedAddress(const CString& hex)
     return address;
 }
 
-CString ApplyColumnNameRule(const CString& name, const CString& text)
+ColumnNameRule FindColumnNameRule(const CString& name)
+{
+    if (name == "SRCIP_HEX" || name == "DESTIP_HEX")
+        return ColumnNameRule::DottedAddress;
+    if (name.GetLength() >= 5 && name.Right(4) == "_HEX")
+        return ColumnNameRule::HexToDecimal;
+    if (name == "ROWDATA")
+        return ColumnNameRule::RowData;
+    return ColumnNameRule::None;
+}
+
+CString ApplyColumnNameRule(ColumnNameRule rule, const CString& text)
 {
     if (text.IsEmpty())
         return text;
-    if (name == "SRCIP_HEX" || name == "DESTIP_HEX")
+    switch (rule)
+    {
+    case ColumnNameRule::DottedAddress:
         return HexToDottedAddress(text);
-    if (name.GetLength() >= 5 && name.Right(4) == "_HEX")
+    case ColumnNameRule::HexToDecimal:
         return HexToDecimalString(text, -1);
-    if (name == "ROWDATA")
+    case ColumnNameRule::RowData:
         return RowDataText(text);
+    case ColumnNameRule::None:
+        break;
+    }
     return text;
+}
+
+CString ApplyColumnNameRule(const CString& name, const CString& text)
+{
+    return ApplyColumnNameRule(FindColumnNameRule(name), text);
 }
 
 bool IsHexDisplayColumn(const CString& name, int length, int displaySize)

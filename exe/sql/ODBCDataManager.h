@@ -290,7 +290,15 @@ private:
     void FetchBlocks(long first, long last, BOOL exportRows, long rowSetSize);
     // Sets the row array size and fetches; SQL_ERROR with the failure recorded.
     SQLRETURN FetchRowSet(SQLSMALLINT orientation, SQLLEN offset);
-    CString CellText(size_t column, long row, long r0);
+    // How FillCache treats a column, found once per row set.
+    struct FillColumn
+    {
+        int nameRule = 0;
+        bool hex = false;
+        bool convert = false;
+        bool withCount = false;
+    };
+    CString CellText(size_t column, long row, const FillColumn& fill, long maxFieldBytes);
     void WritePendingExport(bool all);
     // The text of the copy: the selected rows of the list from the cache, fetching
     // missing ones in windows of 400 rows.

@@ -551,7 +551,7 @@ void CODBCDataManager::RecordFetchFailure()
         m_bConnected = false;
 }
 
-CString CODBCDataManager::CellText(size_t column, long i, long)
+CString CODBCDataManager::CellText(size_t column, long i, const FillColumn& fill, long maxFieldBytes)
 {
     const ColumnInfo& info = m_vecColumns[column];
     const SQLLEN indicator = m_vecIndicators[column][i];
@@ -561,7 +561,6 @@ CString CODBCDataManager::CellText(size_t column, long i, long)
     long limit = stride;
     long n = static_cast<long>(indicator);
     const bool variable = info.m_nCType == SQL_C_CHAR || info.m_nCType == SQL_C_BINARY;
-    const long maxFieldBytes = TextToInt(m_strMaxFieldBytes);
     if (variable && IsHost())
     {
         // A value longer than the cap shows its first bytes.
@@ -571,9 +570,6 @@ CString CODBCDataManager::CellText(size_t column, long i, long)
     else if (info.m_nCType == SQL_C_BINARY && maxFieldBytes > 0 && maxFieldBytes < limit)
         limit = n = maxFieldBytes;
     BYTE* value = m_vecColumnData[column] + static_cast<size_t>(stride) * static_cast<size_t>(i);
-    const bool hex = info.m_nCType == SQL_C_BINARY && IsHexDisplayColumn(info.m_strName, stride, info.m_nDisplaySize);
-    const bool convert = info.m_nCType == SQL_C_BINARY && info.m_strName != "LINE" && !hex &&
-                         m_vecConvertedText[column] && m_pConnection;
     if (n < 1 || n > limit)
         return CString();
     switch (info.m_nCType)
@@ -586,14 +582,14 @@ CString CODBCDataManager::CellText(size_t column, long i, long)
     }
     case SQL_C_BINARY:
     {
-        if (hex)
+        if (fill.hex)
         {
             char text[2 * 8 + 1] = {};
             fklDT_HexToASCII(value, static_cast<ULONG>(std::min<long>(n, 8)), text, sizeof text);
             return CString(text);
         }
         BYTE* bytes = value;
-        if (convert)
+        if (fill.convert)
         {
             bytes = m_vecConvertedText[column] + static_cast<size_t>(stride) * static_cast<size_t>(i);
             ConvertHostCharData(value, static_cast<int>(n), bytes, m_pConnection->m_iCCSID, 2);
@@ -680,12 +676,21 @@ void CODBCDataManager::FillCache(long r0)
     const bool exporting = m_bExporting && m_pExportFile;
     const size_t columns = std::min(m_vecColumns.size(), m_vecColumnData.size());
     const CVantrelQueryDefinition* definition = m_pQueryDefinition;
-    std::vector<CString> names(columns);
+    std::vector<FillColumn> fills(columns);
     for (size_t j = 0; j < columns; ++j)
     {
+        const ColumnInfo& info = m_vecColumns[j];
         const CFieldDefCriteria* field = definition ? definition->GetFieldDef(static_cast<int>(j)) : nullptr;
-        names[j] = field ? field->m_strFieldName : m_vecColumns[j].m_strName;
+        const CString name = field ? field->m_strFieldName : info.m_strName;
+        FillColumn& fill = fills[j];
+        fill.nameRule = static_cast<int>(FindColumnNameRule(name));
+        fill.withCount = name == "WITH_COUNT";
+        fill.hex =
+            info.m_nCType == SQL_C_BINARY && IsHexDisplayColumn(info.m_strName, info.m_iLength, info.m_nDisplaySize);
+        fill.convert = info.m_nCType == SQL_C_BINARY && info.m_strName != "LINE" && !fill.hex &&
+                       m_vecConvertedText[j] && m_pConnection;
     }
+    const long maxFieldBytes = TextToInt(m_strMaxFieldBytes);
     CRowCopyFormat exportFormat = m_copyFormat;
     if (exporting)
     {
@@ -702,11 +707,12 @@ void CODBCDataManager::FillCache(long r0)
         std::vector<CString> cells(cellCount);
         for (size_t j = 0; j < columns; ++j)
         {
-            CString text = CellText(j, i, r0);
+            CString text = CellText(j, i, fills[j], maxFieldBytes);
             if (!m_bCounting)
             {
-                text = ApplyColumnNameRule(names[j], text);
-                if (names[j] == "WITH_COUNT" && m_bWithCount && IsPlaceholderCount())
+                if (fills[j].nameRule != static_cast<int>(ColumnNameRule::None))
+                    text = ApplyColumnNameRule(static_cast<ColumnNameRule>(fills[j].nameRule), text);
+                if (fills[j].withCount && m_bWithCount && IsPlaceholderCount())
                     SetKnownRecordCount(TextToLong(text));
             }
             cells[j] = std::move(text);
