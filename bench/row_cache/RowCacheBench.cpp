@@ -1,10 +1,11 @@
 // row_cache: 200,000 rows x 10 columns of the simulated host fetched by the data manager
 // into its row cache (column-wise binding, row sets of 200, every cell as display text),
 // and the same statement fetched by a plain block-fetch loop over the same driver, in one
-// run. Prints "ratio <x>" (manager / plain); each side takes its best of three runs.
+// run. Prints "ratio <x>" (manager / plain); each side takes its best of five runs.
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
+#include "OdbcTestHelpers.h"
 #include "SqlTestSupport.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
@@ -12,9 +13,6 @@
 
 #include <QtCore/QDir>
 #include <QtWidgets/QApplication>
-
-#include <sql.h>
-#include <sqlext.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,62 +28,30 @@ constexpr long kRows = 200000;
 constexpr int kRowSet = 200;
 constexpr const char* kSelect = "SELECT * FROM QGPL/BENCH";
 
-std::string Diag(SQLSMALLINT type, SQLHANDLE handle)
+// One statement on the connection; false with its first diagnostic on stderr.
+bool Run(OdbcConnection& odbc, const std::string& sql)
 {
-    SQLCHAR state[6] = {}, text[512] = {};
-    SQLINTEGER native = 0;
-    SQLSMALLINT length = 0;
-    SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length);
-    return std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(text);
+    OdbcStatement statement(odbc.dbc);
+    if (SQL_SUCCEEDED(statement.Exec(sql)))
+        return true;
+    std::fprintf(stderr, "row_cache: %s: %s\n", sql.c_str(), statement.Diag().text.c_str());
+    return false;
 }
 
-struct Odbc
-{
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    Odbc()
-    {
-        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-    }
-    ~Odbc()
-    {
-        SQLDisconnect(dbc);
-        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-        SQLFreeHandle(SQL_HANDLE_ENV, env);
-    }
-    bool Connect(const std::string& text)
-    {
-        return SQL_SUCCEEDED(
-            SQLDriverConnect(dbc, nullptr, (SQLCHAR*)text.c_str(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
-    }
-    bool Run(const char* sql)
-    {
-        SQLHSTMT stmt = SQL_NULL_HSTMT;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
-        const bool ok = SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)sql, SQL_NTS));
-        if (!ok)
-            std::fprintf(stderr, "row_cache: %s: %s\n", sql, Diag(SQL_HANDLE_STMT, stmt).c_str());
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        return ok;
-    }
-};
-
 // Ten columns of integers, reals and texts, made on the host from a table of digits.
-bool FillHost(Odbc& odbc)
+bool FillHost(OdbcConnection& odbc)
 {
-    if (!odbc.Run("CREATE TABLE QGPL/DIGITS (D INTEGER)"))
+    if (!Run(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)"))
         return false;
     for (int d = 0; d < 10; ++d)
-        if (!odbc.Run(("INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")").c_str()))
+        if (!Run(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")"))
             return false;
-    return odbc.Run("CREATE TABLE QGPL/BENCH (ID INTEGER, A INTEGER, B INTEGER, C DOUBLE, D DOUBLE, E VARCHAR(20), "
-                    "F VARCHAR(20), G VARCHAR(20), H INTEGER, I DOUBLE)") &&
-           odbc.Run("INSERT INTO QGPL/BENCH SELECT N, N - (N / 97) * 97, N * 3, N * 0.5, N / 7.0, 'text a ' || N, "
-                    "'text b ' || N, 'text c ' || N, -N, N * 1.25 FROM (SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * "
-                    "S.D + 10000 * T.D + 100000 * U.D AS N FROM QGPL/DIGITS P, QGPL/DIGITS Q, QGPL/DIGITS R, "
-                    "QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U WHERE U.D < 2) X");
+    return Run(odbc, "CREATE TABLE QGPL/BENCH (ID INTEGER, A INTEGER, B INTEGER, C DOUBLE, D DOUBLE, E VARCHAR(20), "
+                     "F VARCHAR(20), G VARCHAR(20), H INTEGER, I DOUBLE)") &&
+           Run(odbc, "INSERT INTO QGPL/BENCH SELECT N, N - (N / 97) * 97, N * 3, N * 0.5, N / 7.0, 'text a ' || N, "
+                     "'text b ' || N, 'text c ' || N, -N, N * 1.25 FROM (SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * "
+                     "S.D + 10000 * T.D + 100000 * U.D AS N FROM QGPL/DIGITS P, QGPL/DIGITS Q, QGPL/DIGITS R, "
+                     "QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U WHERE U.D < 2) X");
 }
 
 // Every row in row sets of 200 into bound column-wise buffers; -1 on failure.
@@ -184,11 +150,11 @@ int main(int argc, char** argv)
         QString error;
         const bool started = host.Start(&error);
         // After the start: the driver manager reads where the driver is once.
-        Odbc odbc;
+        OdbcConnection odbc;
         if (!started)
             std::fprintf(stderr, "row_cache: %s\n", error.toLocal8Bit().constData());
-        else if (!odbc.Connect(host.DefaultConnectionString()) || !FillHost(odbc))
-            std::fprintf(stderr, "row_cache: host set-up failed: %s\n", Diag(SQL_HANDLE_DBC, odbc.dbc).c_str());
+        else if (!SQL_SUCCEEDED(odbc.Connect(host.DefaultConnectionString())) || !FillHost(odbc))
+            std::fprintf(stderr, "row_cache: host set-up failed: %s\n", odbc.Diag().text.c_str());
         else
         {
             // The password goes in the connection string: this run has no sign-on cache.
@@ -201,7 +167,7 @@ int main(int argc, char** argv)
             long long plainSum = 0;
             long long managerSum = 0;
             bool ok = true;
-            for (int run = 0; run < 3 && ok; ++run)
+            for (int run = 0; run < 5 && ok; ++run)
             {
                 const double p = PlainFetch(odbc.dbc, plainSum);
                 const double m = ManagerFetch(system, managerSum);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -30,23 +31,25 @@ struct Unit
 };
 
 // The digits of |value| rounded to `decimals` places, without point, sign or leading
-// zeros, and the position of the point in them (zero or below: in front).
-std::string FixedDigits(double value, int decimals, int& point)
+// zeros, into the buffer; their count, and the position of the point in them (zero or
+// below: in front). The buffer holds at least 400 + decimals characters.
+int FixedDigits(double value, int decimals, char* digits, int size, int& point)
 {
-    std::string text(64 + 320 + static_cast<size_t>(decimals), '\0');
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, decimals);
-    text.resize(static_cast<size_t>(result.ptr - text.data()));
-    const size_t dot = text.find('.');
-    point = static_cast<int>(dot == std::string::npos ? text.size() : dot);
-    if (dot != std::string::npos)
-        text.erase(dot, 1);
-    size_t zeros = 0;
-    while (zeros < text.size() && text[zeros] == '0')
+    const auto result = std::to_chars(digits, digits + size, std::fabs(value), std::chars_format::fixed, decimals);
+    int length = static_cast<int>(result.ptr - digits);
+    const char* dot = static_cast<const char*>(std::memchr(digits, '.', static_cast<size_t>(length)));
+    point = dot ? static_cast<int>(dot - digits) : length;
+    if (dot)
+    {
+        std::memmove(digits + point, digits + point + 1, static_cast<size_t>(length - point - 1));
+        --length;
+    }
+    int zeros = 0;
+    while (zeros < length && digits[zeros] == '0')
         ++zeros;
-    text.erase(0, zeros);
-    point -= static_cast<int>(zeros);
-    return text;
+    std::memmove(digits, digits + zeros, static_cast<size_t>(length - zeros));
+    point -= zeros;
+    return length - zeros;
 }
 } // namespace
 
@@ -68,22 +71,38 @@ CString FormatDouble(double value, int decimals)
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
         return "0";
     decimals = std::max(0, std::min(decimals, 300));
+    // On the stack: lists format many cells, one allocation each is the text itself.
+    char digits[720];
     int point = 0;
-    std::string digits = FixedDigits(value, decimals, point);
+    int length = FixedDigits(value, decimals, digits, sizeof digits, point);
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
-    if (digits.empty())
+    if (length == 0)
         return "0";
-    while (static_cast<int>(digits.size()) < decimals)
-        digits.insert(0, 1, '0');
-    if (point < static_cast<int>(digits.size()))
-        digits.insert(static_cast<size_t>(std::max(point, 0)), 1, '.');
+    char text[740];
+    int n = 0;
     if (value < 0)
-        digits.insert(0, 1, '-');
+        text[n++] = '-';
+    // Up to `decimals` digits with zeros in front; the point, unless it follows them all.
+    const int pad = std::max(0, decimals - length);
+    const int total = length + pad;
+    const int dot = point < total ? std::max(point, 0) : -1;
+    for (int i = 0; i < total; ++i)
+    {
+        if (i == dot)
+            text[n++] = '.';
+        text[n++] = i < pad ? '0' : digits[i - pad];
+    }
     // An all-zero fraction goes, unless the point comes first.
-    const size_t dot = digits.find('.');
-    if (dot != std::string::npos && dot >= 1 && digits.find_first_not_of('0', dot + 1) == std::string::npos)
-        digits.resize(dot);
-    return CString(digits.c_str(), static_cast<int>(digits.size()));
+    const int dotAt = dot < 0 ? -1 : dot + (value < 0 ? 1 : 0);
+    if (dotAt >= 1)
+    {
+        bool zero = true;
+        for (int i = dotAt + 1; i < n && zero; ++i)
+            zero = text[i] == '0';
+        if (zero)
+            n = dotAt;
+    }
+    return CString(text, n);
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)

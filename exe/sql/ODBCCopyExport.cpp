@@ -1,6 +1,7 @@
 // Copy, export and find over the rows of the data manager's result.
 #include "ODBCDataManager.h"
 
+#include "CWnd.h"
 #include "CopyOptions.h"
 #include "IOwnedList.h"
 #include "MainFrameLink.h"
@@ -261,6 +262,11 @@ long CODBCDataManager::FindInRows(const CFindRequest& request)
         }
         results.clear();
         current = -1;
+    }
+    if (request.m_hFindWindow && IsWindow(request.m_hFindWindow))
+    {
+        if (CWnd* findWindow = CWnd::FromHandle(request.m_hFindWindow))
+            findWindow->BringWindowToTop();
     }
     const bool noFetch = request.m_bNoFetch || request.m_bNoFetchList;
     const long count = GetRecordCount();

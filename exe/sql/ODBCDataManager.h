@@ -179,6 +179,10 @@ public:
     // Reads the first diagnostics of the statement into the message log and the result
     // history after a failed fetch.
     void RecordFetchFailure();
+    // The first two diagnostic records of the statement (all with ODBCDebug), until the
+    // callback answers false.
+    void ReadFetchDiagnostics(
+        const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record);
 
     // The thread body of a run and of a cancel.
     static UINT RunSQLProc(LPVOID parameter);

@@ -414,30 +414,17 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
                                       static_cast<unsigned long>(rows), MillisecondsSince(started)),
                    1);
         bool optionChanged = false;
-        {
-            COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
-            SQLINTEGER records = 0;
-            SQLGetDiagField(SQL_HANDLE_STMT, m_stmtHandle, 0, SQL_DIAG_NUMBER, &records, 0, nullptr);
-            const bool debug = CVantrelPreferences::GetInt("ODBCDebug", 0) != 0;
-            for (SQLSMALLINT record = 1; record <= records && (debug || record <= 2); ++record)
+        ReadFetchDiagnostics(
+            [this, &optionChanged](const CString& sqlState, SQLINTEGER native, const CString& text)
             {
-                SQLCHAR state[6] = {};
-                SQLCHAR message[512] = {};
-                SQLINTEGER native = 0;
-                SQLSMALLINT length = 0;
-                if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, record, state, &native, message,
-                                                 sizeof message, &length)))
-                    break;
-                const CString sqlState(reinterpret_cast<const char*>(state));
-                const CString text(reinterpret_cast<const char*>(message));
                 if (sqlState == "22018" && text.Find(": FKL0111") >= 0)
-                    break;
+                    return false;
                 if (m_bDebugLog)
                     LogMsg(text, 1);
                 if (sqlState == "01S02" && native == 30005)
                     optionChanged = true;
-            }
-        }
+                return true;
+            });
         if (optionChanged && m_bScrollableFetch)
         {
             if (m_bDebugLog)
@@ -512,6 +499,28 @@ SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)
     return SQLFetchScroll(m_stmtHandle, orientation, offset);
 }
 
+void CODBCDataManager::ReadFetchDiagnostics(
+    const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record)
+{
+    // DisplaySQLError resets the manager on a lost link: no statement is left to read.
+    if (!m_stmtHandle || !m_pConnection)
+        return;
+    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
+    const bool debug = CVantrelPreferences::GetInt("ODBCDebug", 0) != 0;
+    for (SQLSMALLINT number = 1; debug || number <= 2; ++number)
+    {
+        SQLCHAR state[6] = {};
+        SQLCHAR message[512] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, number, state, &native, message, sizeof message,
+                                         &length)) ||
+            !record(CString(reinterpret_cast<const char*>(state)), native,
+                    CString(reinterpret_cast<const char*>(message))))
+            break;
+    }
+}
+
 void CODBCDataManager::RecordFetchFailure()
 {
     const CString text = DisplaySQLError(m_strSystemName, SQL_HANDLE_STMT, m_stmtHandle, "Failed to fetch data ",
@@ -523,28 +532,15 @@ void CODBCDataManager::RecordFetchFailure()
         AddMessage("TIP: Open Vantrel messages view using the toolbar button, recreate, then right-click and use "
                    "Display job log option.");
     }
-    // DisplaySQLError resets the manager on a lost link: no statement is left to read.
-    if (m_stmtHandle && m_pConnection)
-    {
-        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
-        const bool debug = CVantrelPreferences::GetInt("ODBCDebug", 0) != 0;
-        for (SQLSMALLINT record = 1; debug || record <= 2; ++record)
+    ReadFetchDiagnostics(
+        [this](const CString& sqlState, SQLINTEGER, CString text)
         {
-            SQLCHAR state[6] = {};
-            SQLCHAR message[512] = {};
-            SQLINTEGER native = 0;
-            SQLSMALLINT length = 0;
-            if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, record, state, &native, message,
-                                             sizeof message, &length)))
-                break;
-            CString messageText(reinterpret_cast<const char*>(message));
-            messageText.Replace(kDriverPrefix, "");
-            const CString sqlState(reinterpret_cast<const char*>(state));
-            if (GetMessageLog().Find(messageText) < 0)
-                AddMessage("\r\n" + sqlState + "-" + messageText);
-            m_vecResultHistory.push_back({m_strErrorStatement.Left(3000), sqlState, messageText, CString(), "1"});
-        }
-    }
+            text.Replace(kDriverPrefix, "");
+            if (GetMessageLog().Find(text) < 0)
+                AddMessage("\r\n" + sqlState + "-" + text);
+            m_vecResultHistory.push_back({m_strErrorStatement.Left(3000), sqlState, text, CString(), "1"});
+            return true;
+        });
     if (CVantrelPreferences::GetInt("ODBCDebug", 0) != 0)
         LogMsg(GetMessageLog(), 2);
     if (GetMessageLog().Find("FKLCO1047") >= 0)
@@ -704,19 +700,20 @@ void CODBCDataManager::FillCache(long r0)
         const long row = r0 + i;
         if (!exporting && IsRowInCache(row))
             continue;
-        std::vector<CString> cells(cellCount);
+        std::vector<CString> cells;
+        cells.reserve(cellCount);
         for (size_t j = 0; j < columns; ++j)
         {
-            CString text = CellText(j, i, fills[j], maxFieldBytes);
+            cells.push_back(CellText(j, i, fills[j], maxFieldBytes));
             if (!m_bCounting)
             {
                 if (fills[j].nameRule != static_cast<int>(ColumnNameRule::None))
-                    text = ApplyColumnNameRule(static_cast<ColumnNameRule>(fills[j].nameRule), text);
+                    cells.back() = ApplyColumnNameRule(static_cast<ColumnNameRule>(fills[j].nameRule), cells.back());
                 if (fills[j].withCount && m_bWithCount && IsPlaceholderCount())
-                    SetKnownRecordCount(TextToLong(text));
+                    SetKnownRecordCount(TextToLong(cells.back()));
             }
-            cells[j] = std::move(text);
         }
+        cells.resize(cellCount);
         if (!exporting)
         {
             m_mapRowCache.emplace_hint(m_mapRowCache.end(), row, std::move(cells));

@@ -1,26 +1,19 @@
 // Result sets of the simulated host through the data manager: column binding, the row
 // cache with its window trimming and bulk fetches, exports and copies, finds,
 // retrieve-all on both paths, resort and the small operations.
-#include "AppLog.h"
 #include "CComboBox.h"
 #include "CListCtrl.h"
-#include "Globals.h"
-#include "HostSimFixture.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "OdbcTestHelpers.h"
 #include "ProgressLink.h"
-#include "SqlTestSupport.h"
-#include "VantrelDBConnectionMap.h"
+#include "SqlHostTest.h"
 #include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sql.h>
-#include <sqlext.h>
 
 #include <memory>
 
@@ -29,35 +22,24 @@ namespace
 constexpr const char* kBig = "SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50000 ORDER BY N";
 
 // Statements on a connection of their own, for the suite's tables.
-bool RunStatements(const std::string& connection, const std::vector<std::string>& statements, std::string& error)
+bool RunStatements(const std::string& connectionString, const std::vector<std::string>& statements, std::string& error)
 {
-    SQLHENV env = SQL_NULL_HENV;
-    SQLHDBC dbc = SQL_NULL_HDBC;
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-    bool ok = SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0, nullptr,
-                                             SQL_DRIVER_NOPROMPT));
-    for (size_t i = 0; ok && i < statements.size(); ++i)
+    OdbcConnection connection;
+    if (!SQL_SUCCEEDED(connection.Connect(connectionString)))
     {
-        SQLHSTMT statement = SQL_NULL_HSTMT;
-        SQLAllocHandle(SQL_HANDLE_STMT, dbc, &statement);
-        ok = SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)statements[i].c_str(), SQL_NTS));
-        if (!ok)
-        {
-            SQLCHAR state[6] = {};
-            SQLCHAR text[512] = {};
-            SQLINTEGER native = 0;
-            SQLSMALLINT length = 0;
-            SQLGetDiagRec(SQL_HANDLE_STMT, statement, 1, state, &native, text, sizeof text, &length);
-            error = statements[i] + ": " + reinterpret_cast<char*>(text);
-        }
-        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        error = connection.Diag().text;
+        return false;
     }
-    SQLDisconnect(dbc);
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-    SQLFreeHandle(SQL_HANDLE_ENV, env);
-    return ok;
+    for (const std::string& sql : statements)
+    {
+        OdbcStatement statement(connection.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+        {
+            error = sql + ": " + statement.Diag().text;
+            return false;
+        }
+    }
+    return true;
 }
 
 // What the progress windows of a test were told; it outlives each window.
@@ -113,14 +95,13 @@ public:
     int m_iFills = 0;
 };
 
-class RowCacheHostTest : public ::testing::Test
+class RowCacheHostTest : public SqlHostTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+        SqlHostTest::SetUpTestSuite();
+        ASSERT_TRUE(s_host);
         std::vector<std::string> statements = {"CREATE TABLE QGPL/DIGITS (D INTEGER)"};
         for (int d = 0; d < 10; ++d)
             statements.push_back("INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")");
@@ -134,48 +115,7 @@ protected:
         std::string failure;
         ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(), statements, failure)) << failure;
     }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
-    }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        const std::string root = std::getenv("VANTREL_TEST_ROOT");
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CVantrelLog::Close();
-        m_logPath = QString::fromStdString(root + "/log-" + name + ".log");
-        g_strLogFilePath = CString(m_logPath);
-        CVantrelLog::SetDebugLog(true);
-        CVantrelPreferences::Cleanup();
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        LoadClientJobOptions();
-        m_app = std::make_unique<SqlTestAppWnd>(CString(s_host->User()), CString(s_host->Password()));
-    }
-    void TearDown() override
-    {
-        SetProgressWindowFactory(nullptr);
-        CVantrelDBConnectionMap::DisconnectAll(System());
-        m_app.reset();
-        CVantrelLog::SetDebugLog(false);
-        CVantrelLog::Close();
-    }
-
-    static CString System() { return CString(s_host->Settings().systemName); }
-    QString LogText() const
-    {
-        CVantrelLog::Close();
-        QFile file(m_logPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    std::unique_ptr<CVantrelQueryDefinition> Definition(const CString& sql)
-    {
-        auto definition = std::make_unique<CVantrelQueryDefinition>(System(), "", "", "");
-        definition->SetSQL(sql);
-        return definition;
-    }
     template <typename Manager = CODBCDataManager>
     std::unique_ptr<Manager> Inline(CVantrelQueryDefinition* definition, SqlOwnerWindow& owner)
     {
@@ -195,13 +135,7 @@ protected:
         EXPECT_TRUE(format(options));
         return options;
     }
-
-    static HostSimFixture* s_host;
-    QString m_logPath;
-    std::unique_ptr<SqlTestAppWnd> m_app;
 };
-
-HostSimFixture* RowCacheHostTest::s_host = nullptr;
 
 TEST_F(RowCacheHostTest, ScrollingKeepsTheCacheWithinItsBoundAndReadsTrimmedRowsAgain)
 {
