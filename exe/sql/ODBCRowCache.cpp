@@ -108,7 +108,8 @@ void CODBCDataManager::PrepareCache(long first, long last, BOOL exportRows, BOOL
     if (m_bNoRowLimit && m_lRecordCount == GetCachedRowCount() && m_lRecordCount > 0 && IsRowInCache(0) &&
         !IsPlaceholderCount() && !exportRows)
         return;
-    if (m_bNoResult || m_bHandlesRecreated || m_bReconnecting || m_bFetching)
+    // Without an open cursor (closed by a statement since) there is nothing to read.
+    if (m_bNoResult || m_bHandlesRecreated || m_bReconnecting || m_bFetching || !m_bCursorOpen)
         return;
     // A scrollable cursor that met its end still reads the rows before it.
     if (m_bEndOfData && (!m_bScrollableFetch || first >= m_lEndOfDataRow))

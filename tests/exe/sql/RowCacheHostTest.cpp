@@ -667,4 +667,46 @@ TEST_F(RowCacheHostTest, DisplayValuesTakeTheUnitsOfTheColumnDescription)
     EXPECT_EQ(manager->FormatValue(1, "2.5", 0), FormatDurationText(2500, false, 3));
     EXPECT_EQ(manager->FormatValue(2, "2.5", 0), "");
 }
+
+TEST_F(RowCacheHostTest, CallStackOfATraceRecordComesFromItsTables)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition("SELECT 5 AS STACK_QRECN FROM SYSKVD/SYSDUMMY1");
+    auto manager = Inline(definition.get(), owner);
+    const char* setup[] = {
+        "CREATE TABLE QTEMP/QAYPEBASE_TRC_M1 (QRECN INTEGER, QBSTBT CHAR(8) FOR BIT DATA)",
+        "INSERT INTO QTEMP/QAYPEBASE_TRC_M1 VALUES(5, X'0000000000000001')",
+        "CREATE TABLE QTEMP/QAYPEIAD_TRC_M1 (QRECN INTEGER, QIAKEY1 CHAR(8) FOR BIT DATA, QIAKEY2 CHAR(8) FOR BIT "
+        "DATA, QIAKEY3 CHAR(8) FOR BIT DATA, QIAKEY4 CHAR(8) FOR BIT DATA, QIAKEY5 CHAR(8) FOR BIT DATA, QIAKEY6 "
+        "CHAR(8) FOR BIT DATA, QIAKEY7 CHAR(8) FOR BIT DATA, QIAKEY8 CHAR(8) FOR BIT DATA, QIAKEY9 CHAR(8) FOR BIT "
+        "DATA, QIAKEY10 CHAR(8) FOR BIT DATA, QIAKEY11 CHAR(8) FOR BIT DATA, QIAKEY12 CHAR(8) FOR BIT DATA, QIAKEY13 "
+        "CHAR(8) FOR BIT DATA, QIAKEY14 CHAR(8) FOR BIT DATA, QIAKEY15 CHAR(8) FOR BIT DATA, QIAKEY16 CHAR(8) FOR "
+        "BIT DATA)",
+        "INSERT INTO QTEMP/QAYPEIAD_TRC_M1 VALUES(5, X'0000000000000002', X'0000000000000003', X'0000000000000000', "
+        "X'0000000000000000', X'0000000000000000', X'0000000000000000', X'0000000000000000', X'0000000000000000', "
+        "X'0000000000000000', X'0000000000000000', X'0000000000000000', X'0000000000000000', X'0000000000000000', "
+        "X'0000000000000000', X'0000000000000000', X'0000000000000000')",
+        "CREATE TABLE QTEMP/QAYPEPROCI_TRC_M1 (QPRKEY CHAR(8) FOR BIT DATA, QPRPMD INTEGER, QPRRUN VARCHAR(10), "
+        "QPRPQL VARCHAR(10), QPRPGN VARCHAR(10), QPRMNM VARCHAR(10), QPRPNM VARCHAR(20))",
+        "INSERT INTO QTEMP/QAYPEPROCI_TRC_M1 VALUES(X'0000000000000001', 1, '', 'QSYS', 'QCMD', 'QCMDMOD', 'main')",
+        "INSERT INTO QTEMP/QAYPEPROCI_TRC_M1 VALUES(X'0000000000000002', 0, 'slic', '', 'lic', 'LICMOD', 'dispatch')",
+        "INSERT INTO QTEMP/QAYPEPROCI_TRC_M1 VALUES(X'0000000000000003', 3, '', 'APPLIB', 'ORDERS', 'ORDERS', "
+        "'ORDERS')",
+    };
+    for (const char* statement : setup)
+        ASSERT_TRUE(manager->ExecuteSQLStatement(statement, FALSE)) << manager->GetMessageLog().ToStdString();
+    ASSERT_TRUE(manager->RunSQL());
+    manager->m_strLibraryName = "TRC";
+    manager->m_strMemberName = "M1";
+    const CString stack = manager->FormatValue(0, "5", 0);
+    EXPECT_EQ(stack.Left(24), "Call Stack for QRECN 5\r\n") << stack.ToStdString();
+    EXPECT_NE(stack.Find("Level Model Pgm Lib/Pgm Name (Module Name): Procedure\r\n"), -1);
+    EXPECT_NE(stack.Find("00 ILE QSYS/QCMD (QCMDMOD): main\r\n"), -1) << stack.ToStdString();
+    EXPECT_NE(stack.Find("01 LIC lic (LICMOD): dispatch\r\n"), -1);
+    EXPECT_NE(stack.Find("02 OPM APPLIB/ORDERS (ORDERS): ORDERS\r\n"), -1);
+    EXPECT_EQ(stack.Find("03 "), -1);
+    // The record number goes into the statement as a number only.
+    EXPECT_EQ(manager->GetCallStackText("5 OR 1=1").Find("QRECN 5\r\n"), 15);
+    EXPECT_EQ(manager->GetCallStackText("0"), "");
+}
 } // namespace
