@@ -1,9 +1,9 @@
 #pragma once
-// The texts behind the codes of the host's performance files: built-in tables (job
-// types and the like) and lookups over the local catalogue tables (wait buckets, enums,
-// job statuses, user profiles, job names, ...). Each answers "" for an unknown code.
-// The catalogue-backed ones answer "" here; the catalogue layer registers a subclass
-// that reads its tables.
+// The texts behind the codes of the host's performance files, as the display values of
+// the data manager ask for them: built-in tables (job types and the like) and lookups
+// over the local catalogue tables (wait buckets, enums, job statuses, user profiles, job
+// names, ...). Each answers "" for an unknown code; here every one does, until the layer
+// that holds the tables registers a subclass that answers from them.
 #include "CString.h"
 
 class IVantrelWindow;
@@ -14,7 +14,7 @@ public:
     virtual ~CCodeTextLookups() = default;
 
     // Built-in tables.
-    virtual CString LookupJobTypeText(const CString& code);
+    virtual CString LookupJobTypeText(const CString&) { return CString(); }
     virtual CString LookupJobSubtypeText(const CString&) { return CString(); }
     virtual CString LookupJobStatusFlagText(const CString&) { return CString(); }
     virtual CString LookupTaskTypeText(const CString&) { return CString(); }
@@ -53,7 +53,7 @@ public:
     }
 };
 
-// The registered lookups, or the built-in ones; the registration is not owned and
-// null restores the built-in ones.
+// The registered lookups, or ones that know no code; the registration is not owned and
+// null takes it back.
 CCodeTextLookups& GetCodeTextLookups();
 void SetCodeTextLookups(CCodeTextLookups* lookups);

@@ -20,8 +20,6 @@ namespace
 {
 constexpr long kCopyWindow = 400;
 constexpr int kSelectedRowsLimit = 2000;
-// A range end this far out means "to the end of the data".
-constexpr long kUnboundedRows = LONG_MAX / 4;
 
 // Copied numbers carry no thousands separators.
 class CThousandsOff
@@ -86,7 +84,7 @@ BOOL CODBCDataManager::ShowProgress(QIODevice* file, const CString& title)
     Redraw(m_hOwnerWnd, false);
     TrimCacheToWindow(-1, -1);
     // A placeholder count is no row count: the export runs to the end of the data.
-    PrepareCache(0, unknownCount ? kUnboundedRows : m_lRecordCount, TRUE, FALSE, FALSE);
+    PrepareCache(0, unknownCount ? CODBCDataManager::kUnboundedRows : m_lRecordCount, TRUE, FALSE, FALSE);
     Redraw(m_hOwnerWnd, true);
     m_bExporting = false;
     WriteTextLine(*file, m_copyFormat.m_strTrailer, false);
@@ -113,7 +111,7 @@ CString CODBCDataManager::GetItemText(QIODevice* file, IVantrelWindow* listWindo
     // that the list's selection covers them all.
     if (IsPlaceholderCount() && CVantrelPreferences::GetInt("CopyAll", 0) && m_bOnDemandCache)
     {
-        PrepareCache(0, kUnboundedRows, FALSE, FALSE, TRUE);
+        PrepareCache(0, CODBCDataManager::kUnboundedRows, FALSE, FALSE, TRUE);
         if (auto* owned = dynamic_cast<IOwnedList*>(listWindow))
             owned->SetItemCount(static_cast<int>(GetRecordCount()));
     }

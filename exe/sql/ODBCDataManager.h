@@ -45,13 +45,16 @@ using InsertRow = std::map<CString, CString>;
 class CODBCDataManager : public CVirtualDataManager
 {
 public:
+    // A row range end this far out means "to the end of the data".
+    static constexpr long kUnboundedRows = 0x7FFFFFFFL / 2;
+
     // By owner window handle; a null or dead handle makes the main window the owner.
     CODBCDataManager(HWND owner, CVantrelQueryDefinition* definition, BOOL initFieldDefs, const CString& schema,
                      BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame, CODBCConnection* connection,
                      BYTE waitForWorker);
     // By owner window object; null means the main application window.
-    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs, int dataSourceKind,
-                     const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
+    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs,
+                     int dataSourceKind, const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
                      CODBCConnection* connection, BYTE waitForWorker);
     ~CODBCDataManager() override;
 

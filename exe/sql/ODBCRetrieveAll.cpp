@@ -3,6 +3,8 @@
 // the statement in a new order.
 #include "ODBCDataManager.h"
 
+#include "ElapsedTime.h"
+
 #include "AppLog.h"
 #include "ComponentTypes.h"
 #include "NumberText.h"
@@ -16,12 +18,6 @@ namespace
 bool IsLocalSystem(const CString& system)
 {
     return system.Find("LOCAL_VANTREL") >= 0 || system.Find("NOTES_") >= 0;
-}
-
-unsigned long long MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return static_cast<unsigned long long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
 const char* const kRetrieveAll = "CODBCDataManager::RetrieveAllRecordsIntoCache";
@@ -97,7 +93,7 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
     }
     if (m_bDebugLog)
         LogMsg(
-            CString::Formatted("RetrieveAllRecordsIntoCache initialize portion (%llu ms)", MillisecondsSince(started)),
+            CString::Formatted("RetrieveAllRecordsIntoCache initialize portion (%lld ms)", MillisecondsSince(started)),
             1);
     m_bProcedurePath = FALSE;
     m_bWaitForWorker = TRUE;
@@ -182,7 +178,7 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
             PrepareCache(0, blockSize == -1 ? count : blockSize);
             MoveFirstRow();
             if (m_bDebugLog)
-                LogMsg(CString::Formatted("Total run time for query [RetrieveAllRecordsIntoCache] (%llu ms)",
+                LogMsg(CString::Formatted("Total run time for query [RetrieveAllRecordsIntoCache] (%lld ms)",
                                           MillisecondsSince(started)),
                        1);
             return finish(!IsCanceled());
@@ -196,13 +192,13 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
         if (!viaWorker)
         {
             // A placeholder count is no end: such a result is read to its end.
-            const long last = blockSize != -1 ? blockSize : IsPlaceholderCount() ? LONG_MAX / 4 : m_lRecordCount;
+            const long last = blockSize != -1 ? blockSize : IsPlaceholderCount() ? kUnboundedRows : m_lRecordCount;
             PrepareCache(0, last);
             SetKnownRecordCount(GetCachedRowCount());
         }
         MoveFirstRow();
         if (m_bDebugLog)
-            LogMsg(CString::Formatted("SQL completed (%llu ms)", MillisecondsSince(started)), 1);
+            LogMsg(CString::Formatted("SQL completed (%lld ms)", MillisecondsSince(started)), 1);
         return finish(!IsCanceled());
     }
     VANTREL_LOG("SQL failed: " + m_strLastOpened, LOG_ERROR, kRetrieveAll);
@@ -274,7 +270,7 @@ void CODBCDataManager::Resort(int column, BYTE ascending, BYTE replace)
         m_lRecordCountCopy = countCopy;
     }
     message.Replace("ing", "ed");
-    LogMsg(message + CString::Formatted(" (%llu ms)", MillisecondsSince(started)), 1);
+    LogMsg(message + CString::Formatted(" (%lld ms)", MillisecondsSince(started)), 1);
     m_bPostFinished = postFinished;
     m_bWaitForWorker = waitForWorker;
     m_bResorting = FALSE;

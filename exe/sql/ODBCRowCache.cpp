@@ -3,6 +3,8 @@
 // export lines.
 #include "ODBCDataManager.h"
 
+#include "ElapsedTime.h"
+
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CellTextRules.h"
@@ -30,15 +32,7 @@
 namespace
 {
 constexpr int kExportPiece = 30000;
-// A range end this far out means "to the end of the data".
-constexpr long kUnboundedRows = LONG_MAX / 4;
 const char* const kDriverPrefix = "[KVD][Ferrolink ODBC Driver][Jovane for Halvos]";
-
-unsigned long long MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return static_cast<unsigned long long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-}
 
 const char* OrientationName(SQLSMALLINT orientation)
 {
@@ -190,7 +184,7 @@ void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long 
         PrepareCache(p, p + rowSetSize, exportRows, FALSE, FALSE);
         if (++blocks % 2 == 0 && m_bBulkProgress && sink)
         {
-            const CString text = last >= kUnboundedRows
+            const CString text = last >= CODBCDataManager::kUnboundedRows
                                      ? CString::Formatted("Fetched %ld rows", p + rowSetSize)
                                      : CString::Formatted("Fetched %ld / %ld rows", p + rowSetSize, last);
             if (platform::IsMainThread())
@@ -229,7 +223,7 @@ void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long 
     m_bMultiBlockFetch = FALSE;
     CancelSQL(FALSE);
     if (m_bDebugLog)
-        LogMsg(CString::Formatted("MultiFetch completed (%llu ms)", MillisecondsSince(started)), 1);
+        LogMsg(CString::Formatted("MultiFetch completed (%lld ms)", MillisecondsSince(started)), 1);
 }
 
 void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL backward, BOOL keepCache)
@@ -345,7 +339,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
                                           static_cast<unsigned long>(m_lBlockSize)),
                        1);
             rc = FetchRowSet(SQL_FETCH_FIRST, 0);
-            TraceCall(CString::Formatted("SQLFetchScroll SQL_FETCH_FIRST; rc %u, Rows fetched = %lu (%llu ms)",
+            TraceCall(CString::Formatted("SQLFetchScroll SQL_FETCH_FIRST; rc %u, Rows fetched = %lu (%lld ms)",
                                          static_cast<unsigned>(rc), static_cast<unsigned long>(m_iRowsFetched),
                                          MillisecondsSince(started)));
             if (rc == SQL_NO_DATA)
@@ -379,7 +373,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         }
         rc = FetchRowSet(orientation, offset);
         if (IsHost())
-            LogMsg(CString::Formatted("SQLFetchScroll(m_stmtHandle, %s, %ld); rc %u (%llu ms), Rows fetched = %lu",
+            LogMsg(CString::Formatted("SQLFetchScroll(m_stmtHandle, %s, %ld); rc %u (%lld ms), Rows fetched = %lu",
                                       OrientationName(orientation), static_cast<long>(offset),
                                       static_cast<unsigned>(rc), MillisecondsSince(started),
                                       static_cast<unsigned long>(m_iRowsFetched)),
@@ -397,7 +391,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         m_bEndOfData = TRUE;
         m_lEndOfDataRow = start;
         if (m_bDebugLog)
-            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] FAILED with no data returned (%llu ms)",
+            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] FAILED with no data returned (%lld ms)",
                                       OrientationName(orientation), static_cast<long>(offset),
                                       MillisecondsSince(started)),
                    1);
@@ -410,7 +404,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     case SQL_SUCCESS_WITH_INFO:
     {
         if (m_bDebugLog)
-            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] of %lu rows successful (with info) (%llu ms)",
+            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] of %lu rows successful (with info) (%lld ms)",
                                       OrientationName(orientation), static_cast<long>(offset),
                                       static_cast<unsigned long>(rows), MillisecondsSince(started)),
                    1);
@@ -440,7 +434,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     }
     case SQL_SUCCESS:
         if (m_bDebugLog)
-            LogMsg(CString::Formatted("Fetch[SQLFetchScroll %s %ld] of %lu rows successful (%llu ms)",
+            LogMsg(CString::Formatted("Fetch[SQLFetchScroll %s %ld] of %lu rows successful (%lld ms)",
                                       OrientationName(orientation), static_cast<long>(offset),
                                       static_cast<unsigned long>(rows), MillisecondsSince(started)),
                    1);
@@ -468,7 +462,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     default:
         RecordFetchFailure();
         if (m_bDebugLog)
-            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] FAILED with rc %u (%llu ms)",
+            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] FAILED with rc %u (%lld ms)",
                                       OrientationName(orientation), static_cast<long>(offset),
                                       static_cast<unsigned>(rc), MillisecondsSince(started)),
                    0);
@@ -489,7 +483,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         const auto filling = std::chrono::steady_clock::now();
         FillCache(start);
         if (m_bDebugLog)
-            LogMsg(CString::Formatted("FillCache took %llu ms", MillisecondsSince(filling)), 1);
+            LogMsg(CString::Formatted("FillCache took %lld ms", MillisecondsSince(filling)), 1);
     }
 }
 

@@ -1,6 +1,8 @@
 // Statement preparation and execution of the data manager.
 #include "ODBCDataManager.h"
 
+#include "ElapsedTime.h"
+
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "HostTimestamps.h"
@@ -19,11 +21,6 @@
 namespace
 {
 const CString kSeparator = ";\r\n";
-
-long long MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
 
 bool BeginsWith(const CString& upper, const char* head)
 {
@@ -60,9 +57,9 @@ bool CODBCDataManager::BindParameters(std::vector<QByteArray>& buffers, std::vec
     for (size_t i = 0; i < buffers.size(); ++i)
     {
         const SQLULEN size = static_cast<SQLULEN>(std::max<qsizetype>(buffers[i].size(), 1));
-        const SQLRETURN rc =
-            SQLBindParameter(m_stmtHandle, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                             size, 0, buffers[i].data(), static_cast<SQLLEN>(buffers[i].size() + 1), &lengths[i]);
+        const SQLRETURN rc = SQLBindParameter(m_stmtHandle, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                              SQL_C_CHAR, SQL_VARCHAR, size, 0, buffers[i].data(),
+                                              static_cast<SQLLEN>(buffers[i].size() + 1), &lengths[i]);
         if (!SQL_SUCCEEDED(rc))
             return false;
     }
@@ -154,10 +151,8 @@ void CODBCDataManager::OpenSQLStatement(CString script)
             remaining.Empty();
             break;
         }
-        const bool procedure =
-            BeginsWith(cleaned, "CREATE PROCEDURE") || BeginsWith(cleaned, "CREATE OR REPLACE PROCEDURE");
-        const bool function =
-            BeginsWith(cleaned, "CREATE FUNCTION") || BeginsWith(cleaned, "CREATE OR REPLACE FUNCTION");
+        const bool procedure = BeginsWith(cleaned, "CREATE PROCEDURE") || BeginsWith(cleaned, "CREATE OR REPLACE PROCEDURE");
+        const bool function = BeginsWith(cleaned, "CREATE FUNCTION") || BeginsWith(cleaned, "CREATE OR REPLACE FUNCTION");
         if (procedure || function)
         {
             const CString marker = procedure ? "--ENDPROCEDURE" : "--ENDFUNCTION";
@@ -265,9 +260,9 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
         upperNow.Find(" ROWS ONLY") < 0 && BeginsWith(upperCleaned, "SELECT"))
         execution += " FOR FETCH ONLY";
     if (m_bDebugLog)
-        LogMsg(
-            CString::Formatted("OpenSingleStatement %sSQL:\n%s", m_bAsynchronous ? " multithreaded " : " ", statement),
-            1);
+        LogMsg(CString::Formatted("OpenSingleStatement %sSQL:\n%s", m_bAsynchronous ? " multithreaded " : " ",
+                                  statement),
+               1);
     if (!m_stmtHandle || !m_pConnection)
     {
         LogMsg("Stmt handle is NULL during OpenSingleStatement", 0);
@@ -330,9 +325,9 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
     const bool success = SQL_SUCCEEDED(rc);
     if (IsHost() && m_hOwnerFrame)
     {
-        const CString line =
-            (success ? CString("SQLExecDirect took ") + timing : CString("Error: SQLExecDirect failed ") + timing) +
-            CString::Formatted(" rc = %d", static_cast<int>(rc));
+        const CString line = (success ? CString("SQLExecDirect took ") + timing
+                                      : CString("Error: SQLExecDirect failed ") + timing) +
+                             CString::Formatted(" rc = %d", static_cast<int>(rc));
         if (!success)
             LogMsg(line, 0);
         else if (!m_bDebugLog)
@@ -503,8 +498,8 @@ CString CVantrelDBConnectionMap::BuildQcmdexcCall(const CString& command, const 
     CString doubled = command;
     doubled.Replace("'", "''");
     const int length = lengthAfterDoubling ? doubled.GetLength() : command.GetLength();
-    return "CALL QSYS" + separator + "QCMDEXC ('" + doubled + "', " +
-           PadLeftZeros(CString::Formatted("%d", length), 10) + ".00000)";
+    return "CALL QSYS" + separator + "QCMDEXC ('" + doubled + "', " + PadLeftZeros(CString::Formatted("%d", length), 10) +
+           ".00000)";
 }
 
 BOOL CODBCDataManager::RunCLCommand(CString command, BOOL quiet, BOOL runNow, const CString&)

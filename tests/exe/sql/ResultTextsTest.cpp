@@ -120,6 +120,7 @@ TEST(CellTextRulesTest, AddressesHexadecimalsAndHexColumns)
 class FakeLookups : public CCodeTextLookups
 {
 public:
+    CString LookupJobTypeText(const CString& code) override { return code == "B" ? CString("Batch") : CString(); }
     BOOL LookupJobNameText(const CString& job, CString& group, CString& description, IVantrelWindow*) override
     {
         if (job != "QZDASOINITQUSER     123456")
