@@ -1,7 +1,7 @@
 // row_cache: 200,000 rows x 10 columns of the simulated host fetched by the data manager
 // into its row cache (column-wise binding, row sets of 200, every cell as display text),
 // and the same statement fetched by a plain block-fetch loop over the same driver, in one
-// run. Prints "ratio <x>" (manager / plain); each side takes its best of five runs.
+// run. Prints "ratio <x>" (manager / plain); each side takes its best of seven runs.
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
             long long plainSum = 0;
             long long managerSum = 0;
             bool ok = true;
-            for (int run = 0; run < 5 && ok; ++run)
+            for (int run = 0; run < 7 && ok; ++run)
             {
                 const double p = PlainFetch(odbc.dbc, plainSum);
                 const double m = ManagerFetch(system, managerSum);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -27,27 +26,6 @@ struct Unit
     const char* word;
 };
 
-// The digits of |value| rounded to `decimals` places, without point, sign or leading
-// zeros, into the buffer; their count, and the position of the point in them (zero or
-// below: in front). The buffer holds at least 400 + decimals characters.
-int FixedDigits(double value, int decimals, char* digits, int size, int& point)
-{
-    const auto result = std::to_chars(digits, digits + size, std::fabs(value), std::chars_format::fixed, decimals);
-    int length = static_cast<int>(result.ptr - digits);
-    const char* dot = static_cast<const char*>(std::memchr(digits, '.', static_cast<size_t>(length)));
-    point = dot ? static_cast<int>(dot - digits) : length;
-    if (dot)
-    {
-        std::memmove(digits + point, digits + point + 1, static_cast<size_t>(length - point - 1));
-        --length;
-    }
-    int zeros = 0;
-    while (zeros < length && digits[zeros] == '0')
-        ++zeros;
-    std::memmove(digits, digits + zeros, static_cast<size_t>(length - zeros));
-    point -= zeros;
-    return length - zeros;
-}
 } // namespace
 
 CString IntToString(int value)
@@ -68,38 +46,23 @@ CString FormatDouble(double value, int decimals)
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
         return "0";
     decimals = std::max(0, std::min(decimals, 300));
-    // On the stack: lists format many cells, one allocation each is the text itself.
-    char digits[720];
-    int point = 0;
-    int length = FixedDigits(value, decimals, digits, sizeof digits, point);
+    // On the stack: lists format many cells, and the text itself is the one allocation.
+    char text[720];
+    char* begin = text + 1; // room for the sign
+    char* end = std::to_chars(begin, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals).ptr;
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
-    if (length == 0)
+    if (std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; }))
         return "0";
-    char text[740];
-    int n = 0;
-    if (value < 0)
-        text[n++] = '-';
-    // Up to `decimals` digits with zeros in front; the point, unless it follows them all.
-    const int pad = std::max(0, decimals - length);
-    const int total = length + pad;
-    const int dot = point < total ? std::max(point, 0) : -1;
-    for (int i = 0; i < total; ++i)
-    {
-        if (i == dot)
-            text[n++] = '.';
-        text[n++] = i < pad ? '0' : digits[i - pad];
-    }
+    // Values below 1 have no "0" before the point.
+    if (end - begin > 1 && begin[0] == '0' && begin[1] == '.')
+        ++begin;
     // An all-zero fraction goes, unless the point comes first.
-    const int dotAt = dot < 0 ? -1 : dot + (value < 0 ? 1 : 0);
-    if (dotAt >= 1)
-    {
-        bool zero = true;
-        for (int i = dotAt + 1; i < n && zero; ++i)
-            zero = text[i] == '0';
-        if (zero)
-            n = dotAt;
-    }
-    return CString(text, n);
+    char* dot = std::find(begin, end, '.');
+    if (dot != end && dot != begin && std::all_of(dot + 1, end, [](char c) { return c == '0'; }))
+        end = dot;
+    if (value < 0)
+        *--begin = '-';
+    return CString(QString::fromLatin1(begin, static_cast<qsizetype>(end - begin)));
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)

@@ -709,4 +709,26 @@ TEST_F(RowCacheHostTest, CallStackOfATraceRecordComesFromItsTables)
     EXPECT_EQ(manager->GetCallStackText("5 OR 1=1").Find("QRECN 5\r\n"), 15);
     EXPECT_EQ(manager->GetCallStackText("0"), "");
 }
+
+TEST_F(RowCacheHostTest, SmallOperationsMapOffsetsCopyDefinitionsAndTellTheConnection)
+{
+    SqlOwnerWindow owner;
+    const CString sql = "SELECT /* c */ N FROM QGPL/BIG WHERE N = 1";
+    auto definition = Definition(sql);
+    auto manager = Inline(definition.get(), owner);
+    ASSERT_TRUE(manager->RunSQL());
+    // "N" stands at 8 in the executed text, which lost the comment, and at 15 in the user's.
+    EXPECT_EQ(manager->GetSourceOffset(8), 15);
+    EXPECT_EQ(manager->GetSourceOffset(100000), -1);
+    EXPECT_EQ(manager->GetLastErrorText(), manager->GetMessageLog());
+    std::unique_ptr<CVantrelQueryDefinition> copy(manager->CloneDefinition());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->m_strSQL, sql);
+    EXPECT_NE(copy.get(), definition.get());
+    SetSessionTextSource([](const CString& system, int thread) { return system + " session " + IntToString(thread); });
+    const CString status = manager->GetConnectionStatusText();
+    SetSessionTextSource(nullptr);
+    EXPECT_EQ(status.Find(System() + " session 0  "), 0) << status.ToStdString();
+    EXPECT_GT(status.GetLength(), System().GetLength() + 12);
+}
 } // namespace

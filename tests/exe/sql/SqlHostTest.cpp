@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "Globals.h"
+#include "MessageRouting.h"
 #include "ProgressLink.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
@@ -29,6 +30,8 @@ void SqlHostTest::TearDownTestSuite()
 void SqlHostTest::SetUp()
 {
     ASSERT_TRUE(s_host && s_host->IsRunning());
+    // Message-bar texts still queued when a window goes are freed, as at run time.
+    InstallMessageRouting();
     const std::string root = std::getenv("VANTREL_TEST_ROOT");
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     CVantrelLog::Close();
