@@ -113,14 +113,14 @@ BOOL CODBCDataManager::ExecuteBlockedInsert(const CString& table, const std::vec
         return FALSE;
     }
     std::vector<InsertColumn> columns;
-    for (const CString& spec : columnSpecs)
+    for (const CString& columnText : columnSpecs)
     {
         InsertColumn column;
-        const int blank = spec.Find(' ');
-        column.name = blank >= 0 ? spec.Left(blank) : spec;
-        const int open = spec.Find('(');
+        const int blank = columnText.Find(' ');
+        column.name = blank >= 0 ? columnText.Left(blank) : columnText;
+        const int open = columnText.Find('(');
         if (open >= 0)
-            column.length = std::max(TextToInt(spec.Mid(open + 1, spec.GetLength() - open - 2)), 1);
+            column.length = std::max(TextToInt(columnText.Mid(open + 1, columnText.GetLength() - open - 2)), 1);
         column.buffer.assign(static_cast<size_t>(column.length + 1) * static_cast<size_t>(rowsPerStatement), ' ');
         columns.push_back(std::move(column));
     }
