@@ -1,11 +1,16 @@
 // The workbench's entry point.
 #include "VantrelApp.h"
 
+#include "CatalogueCodeTexts.h"
 #include "Globals.h"
 #include "HostLayer.h"
+#include "ODBCCaches.h"
+#include "ODBCDataManager.h"
 #include "SignonDialogPrompt.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelProgressWnd.h"
+#include "VantrelRPCMgr.h"
 
 #include <QtWidgets/QApplication>
 
@@ -25,11 +30,15 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     InstallSignonDialogs();
     CSqlDataManagerFactory::Install();
+    CCatalogueCodeTexts::Install();
     InstallHostLayer();
+    CVantrelProgressWnd::Install();
+    SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     LoadClientJobOptions();
     if (!theApp.InitInstance())
         return 1;
     std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());
     const int rc = theApp.ExitInstance();
+    FreeODBCCaches();
     return rc;
 }

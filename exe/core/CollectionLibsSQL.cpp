@@ -7,6 +7,7 @@
 #include "Hook.h"
 #include "LibraryFilters.h"
 #include "Quoting.h"
+#include "SystemCache.h"
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -93,7 +94,7 @@ void SetLibraryDescriptionCheck(LibraryDescriptionCheck check)
 BOOL HasLibraryDescriptionFunction(const CString& system)
 {
     const LibraryDescriptionCheck check = g_check.Get();
-    return check ? check(system) : FALSE;
+    return check ? check(system) : CSystemCache::HasLibraryDescriptions(system);
 }
 
 CString GetCollectionAgeText()

@@ -1,7 +1,7 @@
 #pragma once
-// What the collection library statement asks of the host layer: whether the server
-// library's description functions (GETLIBDESC, GETLIBASP) exist on a system. The
-// system cache registers its check once the host layer starts; without one the
+// What the collection library statement asks of the host: whether the server library's
+// description functions (GETLIBDESC, GETLIBASP) exist on a system. The system cache
+// answers unless a check is set in its place (tests); without the functions the
 // statement reads descriptions through the host catalogue instead.
 #include "CString.h"
 

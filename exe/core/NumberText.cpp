@@ -26,25 +26,6 @@ struct Unit
     const char* word;
 };
 
-// The digits of |value| rounded to `decimals` places, without point, sign or leading
-// zeros, and the position of the point in them (zero or below: in front).
-std::string FixedDigits(double value, int decimals, int& point)
-{
-    std::string text(64 + 320 + static_cast<size_t>(decimals), '\0');
-    const auto result =
-        std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, decimals);
-    text.resize(static_cast<size_t>(result.ptr - text.data()));
-    const size_t dot = text.find('.');
-    point = static_cast<int>(dot == std::string::npos ? text.size() : dot);
-    if (dot != std::string::npos)
-        text.erase(dot, 1);
-    size_t zeros = 0;
-    while (zeros < text.size() && text[zeros] == '0')
-        ++zeros;
-    text.erase(0, zeros);
-    point -= static_cast<int>(zeros);
-    return text;
-}
 } // namespace
 
 CString IntToString(int value)
@@ -65,22 +46,23 @@ CString FormatDouble(double value, int decimals)
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
         return "0";
     decimals = std::max(0, std::min(decimals, 300));
-    int point = 0;
-    std::string digits = FixedDigits(value, decimals, point);
+    // On the stack: lists format many cells, and the text itself is the one allocation.
+    char text[720];
+    char* begin = text + 1; // room for the sign
+    char* end = std::to_chars(begin, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals).ptr;
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
-    if (digits.empty())
+    if (std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; }))
         return "0";
-    while (static_cast<int>(digits.size()) < decimals)
-        digits.insert(0, 1, '0');
-    if (point < static_cast<int>(digits.size()))
-        digits.insert(static_cast<size_t>(std::max(point, 0)), 1, '.');
-    CString text(digits);
+    // Values below 1 have no "0" before the point.
+    if (end - begin > 1 && begin[0] == '0' && begin[1] == '.')
+        ++begin;
+    // An all-zero fraction goes, unless the point comes first.
+    char* dot = std::find(begin, end, '.');
+    if (dot != end && dot != begin && std::all_of(dot + 1, end, [](char c) { return c == '0'; }))
+        end = dot;
     if (value < 0)
-        text = "-" + text;
-    const int dot = text.Find('.');
-    if (dot >= 1 && TextToInt(text.Mid(dot + 1)) == 0)
-        text = text.Left(dot);
-    return text;
+        *--begin = '-';
+    return CString(QString::fromLatin1(begin, static_cast<qsizetype>(end - begin)));
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)

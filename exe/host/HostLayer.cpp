@@ -1,6 +1,7 @@
 #include "HostLayer.h"
 
 #include "FieldDefinitions.h"
+#include "ODBCCaches.h"
 #include "ODBCDataManager.h"
 #include "SystemCacheHost.h"
 
@@ -9,4 +10,5 @@ void InstallHostLayer()
     static CSystemCacheHost host;
     CSystemCache::SetHost(&host);
     SetFieldDefinitionSource(InitializeHostFieldDefinitions);
+    SetFieldCachePurge(PurgeFieldDefinitionCaches);
 }

@@ -19,4 +19,6 @@ public:
     int m_iValue = 0;
     int m_iCCSID = 0;
     int m_iIndex = -1;
+    // FALSE for a field the statement filters on but does not return.
+    BOOL m_bResultColumn = TRUE;
 };

@@ -1,8 +1,8 @@
 #include "ODBCDataManager.h"
 
 #include "AppLog.h"
-#include "Clock.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "ComponentTypes.h"
 #include "MessageCore.h"
 #include "NamedSQLLock.h"
@@ -11,6 +11,7 @@
 #include "SqlMessages.h"
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
+#include "ValueFormatter.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -104,6 +105,7 @@ CODBCDataManager::~CODBCDataManager()
 {
     m_bRunning = false;
     FreeStatement();
+    FreeColumnBuffers();
     if (m_pConnection && !m_pConnection->m_vecUsers.empty())
     {
         LeaveUserList();
@@ -281,6 +283,7 @@ void CODBCDataManager::ExecuteCurrentSQL()
 {
     ResetRowCounters(-1, -1);
     m_iColumnCount = 0;
+    m_bPlaceholderCount = FALSE;
     if (m_pQueryDefinition->m_iRowLimit < 1 && !m_bNoRowLimit)
         m_bNoRowLimit = TRUE;
     SetCanceled(FALSE);
@@ -309,15 +312,20 @@ void CODBCDataManager::ExecuteCurrentSQL()
             return;
         if (m_lFetchEnd - m_lFetchStart > 200 && m_iMaxRowsetSize < 200)
             m_iExplicitRowSetSize = 200;
-        PrepareCache(m_lFetchStart, m_lFetchEnd, 0, nullptr, FALSE);
+        PrepareCache(m_lFetchStart, m_lFetchEnd);
         return;
+    }
+    if (m_bProcedureCount && m_pProcedureCount)
+    {
+        m_lRecordCount = *m_pProcedureCount;
+        m_pProcedureCount = nullptr;
     }
     if (m_lRecordCount == 0)
         m_lRecordCount = 1000;
     m_lFetchStart = 0;
     if (m_pQueryDefinition->m_bFetchAll || m_lFetchEnd == -1 || !m_bNoRowLimit)
         m_lFetchEnd = m_lRecordCount + 1;
-    PrepareCache(m_lFetchStart, m_lFetchEnd, 0, nullptr, FALSE);
+    PrepareCache(m_lFetchStart, m_lFetchEnd);
 }
 
 BOOL CODBCDataManager::WaitForSQLThread(HANDLE thread)
@@ -558,4 +566,36 @@ BOOL CODBCDataManager::IsConnectionBusy()
             return TRUE;
     }
     return FALSE;
+}
+
+CString CODBCDataManager::FormatValue(int column, const CString& value, long row)
+{
+    if (column < 0 || static_cast<size_t>(column) >= m_vecColumns.size())
+        return CString();
+    const ColumnInfo& info = m_vecColumns[static_cast<size_t>(column)];
+    ValueFormatContext context;
+    context.name = info.m_strName;
+    context.caption = info.m_strLabel;
+    // Without a caption of its own the column's units come from its description.
+    if (context.caption.CompareNoCase(context.name) == 0 && m_pQueryDefinition)
+        context.caption = m_pQueryDefinition->LookupColumnDescription(context.name);
+    context.caption.MakeUpper();
+    context.componentCode = GetComponentCode(m_pQueryDefinition ? m_pQueryDefinition->m_iComponentType : 0);
+    context.release = m_pQueryDefinition ? m_pQueryDefinition->GetReportVRM() : CString();
+    context.owner = GetOwnerWindow();
+    context.callStack = [this](const CString& record) { return GetCallStackText(record); };
+    context.rowValue = [this, row](const CString& name, CString& text)
+    {
+        const int other = FindColumn(name);
+        if (other < 0)
+            return FALSE;
+        GetCellText(other, text, row);
+        return TRUE;
+    };
+    return CValueFormatter::Format(context, value);
+}
+
+IVantrelWindow* CODBCDataManager::GetOwnerWindow() const
+{
+    return IsOwnerWindow() ? m_pOwnerWnd : nullptr;
 }

@@ -3,19 +3,52 @@
 // window, one statement handle on a shared connection of the connection map. A run
 // executes inline or on an SQL worker of its own and always ends with message 32914
 // to the owner while the post-finished flag is set.
+#include "ColumnInfo.h"
 #include "ODBCConnection.h"
 #include "StatementText.h"
 #include "VirtualDataManager.h"
 
 #include <functional>
+#include <map>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 class CVantrelRPC;
+class CComboBox;
+class CListCtrl;
+class IProgressWindow;
+class QIODevice;
+
+// What FindInRows searches for and where.
+struct CFindRequest
+{
+    HWND m_hFindWindow = nullptr;
+    long m_lStartRow = 0;
+    // 1 forward, anything else backward.
+    int m_iDirection = 1;
+    // -1: every column.
+    int m_iColumn = -1;
+    CString m_strText;
+    BOOL m_bWholeValue = FALSE;
+    BOOL m_bMatchCase = FALSE;
+    BOOL m_bFindNext = FALSE;
+    // A match must begin at the value's first character.
+    BOOL m_bStartOnly = FALSE;
+    // Either ends the search at the first row that is not cached.
+    BOOL m_bNoFetch = FALSE;
+    BOOL m_bNoFetchList = FALSE;
+};
+
+// Rows for ExecuteBlockedInsert: column name to value text.
+using InsertRow = std::map<CString, CString>;
 
 class CODBCDataManager : public CVirtualDataManager
 {
 public:
+    // A row range end this far out means "to the end of the data".
+    static constexpr long kUnboundedRows = 0x7FFFFFFFL / 2;
+
     // By owner window handle; a null or dead handle makes the main window the owner.
     CODBCDataManager(HWND owner, CVantrelQueryDefinition* definition, BOOL initFieldDefs, const CString& schema,
                      BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame, CODBCConnection* connection,
@@ -62,8 +95,69 @@ public:
     // 10000 when below 1); TRUE when it ran and the manager is not in its error state.
     virtual BOOL RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit, BYTE prepare, BYTE checkLibraries,
                                              BYTE viaWorker, int blockSize);
-    // Fetches rows first..last (exclusive) into the cache.
-    virtual BOOL PrepareCache(long first, long last, int option, void* reserved, BOOL findPane);
+    // Runs the statement again ordered by the column: as the only sort key (replace),
+    // else added to the keys or its direction changed.
+    virtual void Resort(int column, BYTE ascending, BYTE replace);
+    // The call stack of a trace record, as text of one line per level.
+    CString GetCallStackText(const CString& recordNumber);
+
+    // Result columns (ODBCColumns.cpp): described, bound column-wise and named once per
+    // opened query; rebuilt at every call while counting.
+    bool BuildColumnArray();
+    // -1 when no column has the name; a qualifying prefix up to "." is ignored.
+    virtual int FindColumn(CString name) const;
+    virtual int GetHeadingType(int column);
+    BOOL IsColumnNumeric(int column) const;
+    BYTE GetColumnOption1(int column) const;
+    BYTE GetColumnOption2(int column) const;
+    BYTE GetColumnOption3(int column) const;
+    const std::vector<ColumnInfo>& GetColumns() const { return m_vecColumns; }
+    // One item per result column: "NAME - caption", or "NAME " without a caption of its own.
+    BOOL FillColumnComboBox(CComboBox* combo);
+
+    // Row cache and block fetch (ODBCRowCache.cpp). Fetches rows first..last (last
+    // exclusive) into the cache, or with exportRows into the export file; backward
+    // widens a short range downward; keepCache skips the trimming to MaxCacheSize.
+    virtual void PrepareCache(long first, long last, BOOL exportRows = FALSE, BOOL backward = FALSE,
+                              BOOL keepCache = FALSE);
+    // Turns the last row set, which begins at row r0, into texts (or export lines).
+    virtual void FillCache(long r0);
+    // Receives "Fetched %d / %d rows": the owner frame, or the main window.
+    CMainFrameLink* GetProgressSink();
+    void SetRowRange(long start, long end, long limit);
+
+    // Display values (ODBCDataManager.cpp): "" when no rule applies to the column.
+    virtual CString FormatValue(int column, const CString& value, long row);
+
+    // Copy, export and find (ODBCCopyExport.cpp).
+    // Writes every row of the result to the open file; TRUE when the export ran.
+    virtual BOOL ShowProgress(QIODevice* file, const CString& title);
+    // All rows / the selected rows of the owner list as text (and into the file when one
+    // is given); column mode -1: all columns, or the visible ones with CopyVisible.
+    virtual CString GetItemText(QIODevice* file, IVantrelWindow* list, int columnMode = -1);
+    virtual CString FetchRows(QIODevice* file, IVantrelWindow* list, int columnMode = -1);
+    // The selected rows (at most the first 2000) in the output format; mode 1 selects
+    // the rows first.
+    virtual CString GetSelectedRowsText(int mode, IVantrelWindow* list, const CString& outputFormat);
+    // Index of the current result in the list's results, -1 when none; a row number
+    // when the search ends at a row that is not cached.
+    virtual long FindInRows(const CFindRequest& request);
+
+    // Small operations (ODBCSmallOperations.cpp).
+    virtual BOOL ExecuteBlockedInsert(const CString& table, const std::vector<CString>& columns,
+                                      std::vector<InsertRow>& rows, int rowsPerStatement);
+    BOOL RecreateTable(const CString& table, const CString& columnDefinitions);
+    // Column 1 of the first row of the open query, at most 5,242,880 bytes.
+    CString DownloadIFSFile();
+    virtual void FillRecordView(CListCtrl* list, long row, BOOL addColumn);
+    // A copy of the definition (the caller owns it), or null without one.
+    CVantrelQueryDefinition* CloneDefinition() const;
+    CString GetConnectionStatusText() const;
+    CString GetLastErrorText() const { return GetMessageLog(); }
+    // The offset in the statement the user wrote of an offset in the executed one; -1
+    // outside it.
+    int GetSourceOffset(int offset) const;
+    BOOL FreeStatementHandle();
 
     // Handles, lost links and errors (ODBCHandles.cpp).
     BOOL CreateConnectionHandles(BOOL force);
@@ -85,7 +179,17 @@ public:
     void ClearMessageLog();
     const std::vector<std::vector<CString>>& GetResultHistory() const { return m_vecResultHistory; }
     SQLHSTMT GetStatementHandle() const { return m_stmtHandle; }
+    // The owner window object while its handle is a window, else null.
+    IVantrelWindow* GetOwnerWindow() const;
     CODBCConnection* GetConnection() const { return m_pConnection; }
+
+    // Reads the first diagnostics of the statement into the message log and the result
+    // history after a failed fetch.
+    void RecordFetchFailure();
+    // The first two diagnostic records of the statement (all with ODBCDebug), until the
+    // callback answers false.
+    void ReadFetchDiagnostics(
+        const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record);
 
     // The thread body of a run and of a cancel.
     static UINT RunSQLProc(LPVOID parameter);
@@ -103,20 +207,44 @@ public:
     long m_lFetchLimit = -1;
     std::atomic<bool> m_bCreatingHandles{false};
     BYTE m_bPostFinished = TRUE;
+    BOOL m_bUnsupportedColumnType = FALSE;
     std::atomic<bool> m_bScrollableFetch{true};
+    // 1-based position of the last positioned fetch; 0: nothing fetched on this cursor.
+    long m_lLastFetchPosition = 0;
+    // Rows the next SQLFetchScroll asks for.
+    long m_lBlockSize = 0;
     int m_iMaxRowsetSize = 100;
     int m_iExplicitRowSetSize = -1;
+    long m_lRowsInBlock = 0;
+    // The row after the last one the latest row set brought.
+    long m_lRowsReached = 0;
+    // Rows a forward-only cursor has handed out so far.
+    long m_lForwardRows = 0;
     BYTE m_bCursorOpen = FALSE;
     CString m_strRowSetSizeHalvos;
     CString m_strRowSetSizeAccess;
     CString m_strFetchSizeText;
     CString m_strSeparator = "/";
+    BOOL m_bRelativeFetch = FALSE;
     SQLHSTMT m_stmtHandle = SQL_NULL_HSTMT;
     SQLULEN m_iRowsFetched = 0;
     CString m_strJobName;
     mutable std::mutex m_logMutex;
     CString m_strMessageLog;
     CString m_strLastCancel;
+    // The result columns, their name index and their column-wise buffers.
+    std::vector<ColumnInfo> m_vecColumns;
+    std::unordered_map<CString, int> m_mapColumnIndex;
+    std::vector<BYTE*> m_vecColumnData;
+    std::vector<SQLLEN*> m_vecIndicators;
+    std::vector<BYTE*> m_vecConvertedText;
+    // Rows the buffers hold; no row set may ask for more.
+    int m_iBoundRows = 0;
+    // Export: the open file, its progress window, the text not yet written.
+    QIODevice* m_pExportFile = nullptr;
+    IProgressWindow* m_pProgress = nullptr;
+    std::atomic<bool> m_bExporting{false};
+    CString m_strPendingExport;
     CParsedStatement m_parsedOpen;
     CParsedStatement m_parsedCount;
     CString m_strLastOpened;
@@ -127,13 +255,23 @@ public:
     BOOL m_bNoRowLimit = FALSE;
     BOOL m_bNoResultSetExpected = FALSE;
     BOOL m_bMultiBlockFetch = FALSE;
+    BOOL m_bResorting = FALSE;
+    CString m_strLastFind;
+    BYTE m_bCountFromFirstBlock = FALSE;
     BYTE m_bAsynchronous = FALSE;
     BYTE m_bWithCount = FALSE;
     BYTE m_bNoResult = FALSE;
     BYTE m_bEndOfData = FALSE;
+    // The first row past the data once a fetch found the end (-1: not yet): a scrollable
+    // cursor still reads the rows before it.
+    long m_lEndOfDataRow = -1;
     std::vector<std::vector<CString>> m_vecResultHistory;
     CString m_strMaxFieldBytes;
     BYTE m_bRetrieveAll = FALSE;
+    // The server procedure of retrieve-all returns the row count into its output parameter.
+    BYTE m_bProcedureCount = FALSE;
+    BYTE m_bProcedurePath = FALSE;
+    SQLINTEGER* m_pProcedureCount = nullptr;
     std::vector<CString> m_vecPreSQLCommands;
     std::vector<CString> m_vecPreSQLStatements;
     BOOL m_bIdleCheck = FALSE;
@@ -146,6 +284,7 @@ public:
     BOOL m_bInitFieldDefs = FALSE;
     // The program-call session of the field definitions; the session manager owns it.
     CVantrelRPC* m_pRPC = nullptr;
+    long m_lRecordViewRow = -1;
 
 private:
     void Construct(BOOL initFieldDefs, const CString& schema, CODBCConnection* connection);
@@ -156,7 +295,35 @@ private:
     bool BindParameters(std::vector<QByteArray>& buffers, std::vector<SQLLEN>& lengths);
     bool IsOwnerWindow() const;
     bool IsHost() const { return m_iDataSourceKind == 0; }
+    bool IsLocalSource() const { return m_strSystemName.Find("LOCAL_") >= 0; }
+    void FreeColumnBuffers();
+    bool BindColumns();
+    void RewriteFieldDefinitions();
+    // One block of PrepareCache: the single-row-set fetch of rows first..last.
+    void FetchBlock(long first, long last, BOOL exportRows, BOOL backward, BOOL keepCache);
+    void FetchBlocks(long first, long last, BOOL exportRows, long rowSetSize);
+    // Sets the row array size and fetches; SQL_ERROR with the failure recorded.
+    SQLRETURN FetchRowSet(SQLSMALLINT orientation, SQLLEN offset);
+    // How FillCache treats a column, found once per row set.
+    struct FillColumn
+    {
+        int nameRule = 0;
+        bool hex = false;
+        bool convert = false;
+        bool withCount = false;
+    };
+    CString CellText(size_t column, long row, const FillColumn& fill, long maxFieldBytes);
+    void WritePendingExport(bool all);
+    // The text of the copy: the selected rows of the list from the cache, fetching
+    // missing ones in windows of 400 rows.
+    CString CopySelectedRows(QIODevice* file, IVantrelWindow* listWindow, int firstColumn, int lastColumn, int limit,
+                             const CString& progressText);
 };
+
+// The text of the host session of a system and thread number for status tips (the
+// host layer registers its session manager's text).
+using SessionTextSource = std::function<CString(const CString& system, int thread)>;
+void SetSessionTextSource(SessionTextSource source);
 
 // Where the second-level help of a host message comes from (the host layer registers
 // its message retrieval); TRUE with the raw help text.

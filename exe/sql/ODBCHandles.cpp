@@ -6,6 +6,7 @@
 #include "MainFrameLink.h"
 #include "MessageCore.h"
 #include "MessageRouting.h"
+#include "ODBCCaches.h"
 #include "OptionalLock.h"
 #include "SqlMessages.h"
 #include "TextHelpers.h"
@@ -251,21 +252,29 @@ void CODBCDataManager::Reset()
 {
     CVirtualDataManager::Reset();
     m_strJobName.Empty();
+    PurgeSystemCaches(m_strSystemName);
     FreeStatement();
     if (m_pConnection)
         LeaveUserList();
     m_pConnection = nullptr;
     m_vecResultHistory.clear();
     ClearMessageLog();
+    FreeColumnBuffers();
+    m_vecColumns.clear();
+    m_mapColumnIndex.clear();
     m_vecColumnNames.clear();
     m_iRowsFetched = 0;
+    m_lLastFetchPosition = 0;
+    m_lRowsInBlock = 0;
     m_bCursorOpen = FALSE;
     m_pRPC = nullptr;
 }
 
 void CODBCDataManager::CloseCursor()
 {
-    if (m_pConnection && m_stmtHandle && m_bConnected)
+    // An open cursor is closed also after the connected flag was cleared: the driver
+    // manager refuses the next statement on the handle while it stays open.
+    if (m_pConnection && m_stmtHandle && (m_bConnected || m_bCursorOpen))
     {
         COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::CloseCursor");
         SQLCloseCursor(m_stmtHandle);

@@ -1,11 +1,14 @@
 // Statement preparation and execution of the data manager.
 #include "ODBCDataManager.h"
 
+#include "ElapsedTime.h"
+
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "HostTimestamps.h"
 #include "MessageCore.h"
 #include "NamedSQLLock.h"
+#include "NumberText.h"
 #include "OptionalLock.h"
 #include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
@@ -18,11 +21,6 @@
 namespace
 {
 const CString kSeparator = ";\r\n";
-
-long long MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
 
 bool BeginsWith(const CString& upper, const char* head)
 {
@@ -210,10 +208,16 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
         CreateConnectionHandles(TRUE);
     ResetRowCounters(-1, -1);
     m_strLastOpened = statement;
+    m_vecColumns.clear();
     m_vecColumnNames.clear();
     CancelSQL(FALSE);
     SetCanceled(FALSE);
     m_bNoResult = FALSE;
+    m_lLastFetchPosition = 0;
+    m_lForwardRows = 0;
+    // A new cursor: its end is not known yet.
+    m_bEndOfData = FALSE;
+    m_lEndOfDataRow = -1;
 
     if (m_pQueryDefinition && m_bConnected && IsOwnerWindow())
     {
@@ -275,7 +279,8 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
             return;
         }
         rc = SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE,
-                            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(1)), SQL_IS_UINTEGER);
+                            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(std::max(m_iMaxRowsetSize, 1))),
+                            SQL_IS_UINTEGER);
         if (!SQL_SUCCEEDED(rc))
         {
             AddMessage("Error: Unable to set row array size");
@@ -293,7 +298,9 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
     {
         COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
         SQLFreeStmt(m_stmtHandle, SQL_UNBIND);
-        SQLFreeStmt(m_stmtHandle, SQL_RESET_PARAMS);
+        // The procedure path has bound its output parameter already.
+        if (!m_bProcedurePath)
+            SQLFreeStmt(m_stmtHandle, SQL_RESET_PARAMS);
     }
     if (IsHost() && m_iConnectionIndex > 0)
         LogMsg("Running SQL statement, please wait...", 0);
@@ -333,6 +340,8 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
         if (Upper(executed).Find("GENERATE_SQL") >= 0)
             m_bScrollableFetch = false;
         m_bCursorOpen = TRUE;
+        // The cursor is on the handles as they are now, remade or not.
+        m_bHandlesRecreated = false;
         AddMessage("Success! SQLExecDirect " + timing);
         m_vecResultHistory.push_back({statement, CString(), CString(), CString(), "0"});
         if (m_bDebugLog && m_bStop)
@@ -375,7 +384,7 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
             }
             NotifyOwner();
         }
-        else if (wasConnected && IsHost() && !m_bReconnecting)
+        else if (wasConnected && IsHost() && !m_bReconnecting && !m_bProcedurePath)
         {
             // A lost link: the connection is made anew and the statement runs once more.
             ReconnectIfLost();
@@ -412,16 +421,11 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
     m_bNoResult = !IsCanceled() && m_iColumnCount == 0;
     if (m_iColumnCount > 0)
     {
-        for (SQLSMALLINT column = 1; column <= columns; ++column)
+        if (!BuildColumnArray())
         {
-            SQLCHAR name[256] = {};
-            SQLSMALLINT nameLength = 0;
-            SQLSMALLINT type = 0;
-            SQLULEN size = 0;
-            SQLSMALLINT digits = 0;
-            SQLSMALLINT nullable = 0;
-            SQLDescribeCol(m_stmtHandle, column, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
-            m_vecColumnNames.emplace_back(reinterpret_cast<char*>(name));
+            m_lRecordCount = 0;
+            m_lRecordCountCopy = 0;
+            SetCanceled(TRUE);
         }
     }
     else if (!m_bNoResultSetExpected && !m_bCounting &&
@@ -515,7 +519,7 @@ void CODBCDataManager::SetRecordCount(CString statement)
     {
         if (!m_pOwnerWnd || m_pOwnerWnd->GetWindowKind() != WindowKind::VirtualListCtrl)
         {
-            m_lRecordCount = m_lRecordCountCopy = 10000;
+            SetPlaceholderCount();
             return;
         }
     }
@@ -566,7 +570,7 @@ void CODBCDataManager::SetRecordCount(CString statement)
         const int marker = statement.Find("--ENDWITH");
         if (marker < 1)
         {
-            m_lRecordCount = m_lRecordCountCopy = 10000;
+            SetPlaceholderCount();
             m_bCounting = FALSE;
             return;
         }
@@ -592,53 +596,14 @@ void CODBCDataManager::SetRecordCount(CString statement)
         return;
     }
     m_lRecordCount = 1;
-    PrepareCache(0, 1, 0, nullptr, FALSE);
+    PrepareCache(0, 1);
     CString first = "0";
     GetCachedText(0, first, 0);
     const long counted = TextToLong(first);
     m_lPageNumber = 0;
     m_lPageCount = m_lRowsPerPage > 0 ? counted / m_lRowsPerPage + 1 : 1;
-    m_lRecordCount = m_lRecordCountCopy = counted;
-    if (m_mapRowCache.empty())
-        m_lRecordCount = m_lRecordCountCopy = 0;
+    SetKnownRecordCount(m_mapRowCache.empty() ? 0 : counted);
     m_bCounting = FALSE;
-}
-
-BOOL CODBCDataManager::PrepareCache(long first, long last, int, void*, BOOL)
-{
-    if (!m_stmtHandle || !m_pConnection || m_iColumnCount <= 0 || !m_bCursorOpen)
-        return FALSE;
-    m_bFetching = true;
-    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
-    long row = 0;
-    while (row < last && !m_bCancelRequested)
-    {
-        const SQLRETURN rc = SQLFetch(m_stmtHandle);
-        if (!SQL_SUCCEEDED(rc))
-        {
-            m_bEndOfData = rc == SQL_NO_DATA;
-            break;
-        }
-        if (row >= first)
-        {
-            std::vector<CString> cells;
-            for (int column = 1; column <= m_iColumnCount; ++column)
-            {
-                char buffer[4096] = {};
-                SQLLEN indicator = 0;
-                SQLGetData(m_stmtHandle, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, buffer, sizeof buffer,
-                           &indicator);
-                cells.emplace_back(indicator == SQL_NULL_DATA ? CString() : CString(buffer));
-            }
-            m_mapRowCache[row] = std::move(cells);
-        }
-        ++row;
-    }
-    m_lTotalFetched = std::max<long>(m_lTotalFetched, row);
-    SQLCloseCursor(m_stmtHandle);
-    m_bCursorOpen = FALSE;
-    m_bFetching = false;
-    return TRUE;
 }
 
 BOOL CODBCDataManager::Requery()
@@ -647,4 +612,57 @@ BOOL CODBCDataManager::Requery()
         return FALSE;
     m_pQueryDefinition->WrapPagingSQL(0);
     return RunSQL();
+}
+
+CString CODBCDataManager::GetCallStackText(const CString& recordNumber)
+{
+    const LONGLONG record = TextToInt64(recordNumber);
+    if (!IsOwnerWindow() || record <= 0)
+        return CString();
+    // The number as the statement's own text, whatever else the cell held.
+    const CString r = Int64ToString(record);
+    CString sql = "SELECT L1.call_level AS LEVEL, CASE "
+                  "\tWHEN QPRPMD = 0 AND TRIM(QPRRUN) = '' THEN 'PASE' "
+                  "\tWHEN QPRPMD = 0 AND TRIM(QPRRUN) <> '' THEN 'LIC' "
+                  "\tWHEN QPRPMD = 1 THEN 'ILE' "
+                  " WHEN QPRPMD = 2 THEN 'SrvPgm' "
+                  " WHEN QPRPMD = 3 THEN 'OPM' "
+                  " WHEN QPRPMD = 4 THEN 'JAVA' "
+                  "END AS MODEL, "
+                  "TRIM(QPRPQL) AS LIBNAME, "
+                  "TRIM(QPRPGN) AS PGMNAME, QPRMNM AS MODNAME, QPRPNM AS PROCNAME "
+                  "FROM QTEMP/qaypeproci_<<LIBNAME>>_<<MBRNAME>> "
+                  "IAD RIGHT OUTER JOIN (";
+    sql += "select '00' as call_level, QBSTBT AS KEY FROM QTEMP/QAYPEBASE_<<LIBNAME>>_<<MBRNAME>> WHERE QRECN = " + r +
+           " UNION ALL ";
+    for (int level = 1; level <= 16; ++level)
+    {
+        const CString number = IntToString(level);
+        sql += "SELECT '" + PadLeftZeros(number, 2) + "' AS call_level, QIAKEY" + number +
+               " AS KEY FROM QTEMP/QAYPEIAD_<<LIBNAME>>_<<MBRNAME>> WHERE QRECN = " + r + " " +
+               (level < 16 ? "UNION ALL " : ") L1 ");
+    }
+    sql += " ON IAD.QPRKEY = L1.KEY WHERE KEY <> x'0000000000000000'";
+
+    CVantrelQueryDefinition definition(m_strSystemName, m_strLibraryName, CString(), m_strMemberName);
+    definition.SetSQL(sql);
+    definition.SetParameter("LIBNAME", m_strLibraryName);
+    definition.SetParameter("MBRNAME", m_strMemberName);
+    CODBCDataManager manager(&definition, m_pOwnerWnd, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    if (!manager.RetrieveAllRecordsIntoCache(FALSE, 16, FALSE, FALSE, FALSE, -1))
+        return CString();
+    CString text = "Call Stack for QRECN " + r + "\r\n" + "Level Model Pgm Lib/Pgm Name (Module Name): Procedure\r\n";
+    for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+    {
+        CString level, model, library, program, module, procedure;
+        manager.GetFieldValue("LEVEL", level);
+        manager.GetFieldValue("MODEL", model);
+        manager.GetFieldValue("LIBNAME", library);
+        manager.GetFieldValue("PGMNAME", program);
+        manager.GetFieldValue("MODNAME", module);
+        manager.GetFieldValue("PROCNAME", procedure);
+        text += level + " " + model + " " + (library.IsEmpty() ? CString() : library + "/") + program + " (" + module +
+                "): " + procedure + "\r\n";
+    }
+    return text;
 }

@@ -44,8 +44,20 @@ public:
     CString GetReportVRM() const { return m_strReportVRM; }
     // Builds the sort criteria from the sort text when there are none yet.
     void BuildSortCriteria();
+    // The statement's last top-level ORDER BY replaced by the sort criteria (added
+    // before FETCH FIRST, OPTIMIZE FOR and the read-only clauses when it has none).
+    void ApplySortCriteria();
+    static CString ReplaceOrderBy(const CString& sql, const CString& orderBy);
+    // A copy of the definition as its own class; the caller owns it.
+    virtual CVantrelQueryDefinition* Clone() const { return new CVantrelQueryDefinition(*this); }
+    // The field definition the report catalogue stores for the column; null when none.
+    virtual const CFieldDefCriteria* GetColumnFieldDef(const CString&) const { return nullptr; }
+    // The description of the column in the component's column descriptions; the name
+    // itself when there is none.
+    virtual CString LookupColumnDescription(const CString& name) const;
 
-    // Hooks of the report definitions; here each has nothing to do and succeeds.
+    // Hooks of the report definitions; here each has nothing to do and succeeds, but
+    // for the sort criteria, which WrapPagingSQL writes into the statement.
     virtual BOOL ParameterizeSQL() { return TRUE; }
     virtual BOOL PrepareAliases(CODBCDataManager* manager, const CString& componentCode);
     virtual BOOL WrapPagingSQL(int option);

@@ -1,9 +1,9 @@
 #include "VirtualDataManager.h"
 
+#include "CopyOptions.h"
+#include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-
-#include "TextHelpers.h"
 
 CVirtualDataManager::CVirtualDataManager(CVantrelQueryDefinition* definition, int dataSourceKind)
     : m_pDefinition(definition), m_iDataSourceKind(dataSourceKind)
@@ -18,6 +18,7 @@ CVirtualDataManager::CVirtualDataManager(CVantrelQueryDefinition* definition, in
     if (!rows.IsEmpty())
         m_iRowSetSize = TextToInt(rows);
     m_lRowsPerPage = m_iRowSetSize;
+    m_iMaxCacheSize = CVantrelPreferences::GetInt("MaxCacheSize", 2000);
     if (definition)
         m_strSystemName = definition->m_strSystemName;
 }
@@ -137,4 +138,74 @@ BOOL CVirtualDataManager::GetCachedText(int column, CString& text, long row)
         return FALSE;
     text = found->second[static_cast<size_t>(column)];
     return TRUE;
+}
+
+void CVirtualDataManager::SetPlaceholderCount()
+{
+    m_lRecordCount = m_lRecordCountCopy = kPlaceholderCount;
+    m_bPlaceholderCount = TRUE;
+}
+
+void CVirtualDataManager::SetKnownRecordCount(long count)
+{
+    m_lRecordCount = m_lRecordCountCopy = count;
+    m_bPlaceholderCount = FALSE;
+}
+
+void CVirtualDataManager::SetCopyOptions(const CCopyOptions* options)
+{
+    if (options)
+        m_copyFormat = CRowCopyFormat(*options);
+}
+
+CString CVirtualDataManager::GetColumnCaption(int column, BOOL withName) const
+{
+    CString name = column >= 0 && static_cast<size_t>(column) < m_vecColumnNames.size()
+                       ? m_vecColumnNames[static_cast<size_t>(column)]
+                       : CString();
+    const CFieldDefCriteria* field = m_pDefinition ? m_pDefinition->GetFieldDef(column) : nullptr;
+    CString caption =
+        field && !field->m_strCaption.IsEmpty() && field->m_strCaption != "<none>" ? field->m_strCaption : name;
+    if (field && name.IsEmpty())
+        name = field->m_strFieldName;
+    if (caption.IsEmpty())
+        caption = name;
+    if (withName && !name.IsEmpty() && caption != name)
+        caption += " (" + name + ")";
+    return caption;
+}
+
+CString CVirtualDataManager::GetHeaderText(int first, int last) const
+{
+    if (first < 0 || last < 0)
+    {
+        first = 0;
+        last = m_iColumnCount - 1;
+    }
+    std::vector<CString> captions;
+    for (int column = first; column <= last && column < m_iColumnCount; ++column)
+        captions.push_back(GetColumnCaption(column, FALSE));
+    return m_copyFormat.FormatHeader(captions);
+}
+
+CString CVirtualDataManager::GetRowText(long row, int first, int last) const
+{
+    auto found = m_mapRowCache.find(row);
+    if (found == m_mapRowCache.end())
+        return CString();
+    if (first < 0 || last < 0)
+    {
+        first = 0;
+        last = m_iColumnCount - 1;
+    }
+    const std::vector<CString>& cells = found->second;
+    std::vector<CString> values;
+    for (int column = first; column <= last && column < m_iColumnCount; ++column)
+        values.push_back(static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : CString());
+    return m_copyFormat.FormatRow(values);
+}
+
+int CVirtualDataManager::GetHeadingType(int)
+{
+    return CVantrelPreferences::GetInt("HeadingType", 2);
 }

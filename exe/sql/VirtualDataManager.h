@@ -2,6 +2,7 @@
 // The base of every data manager: its activity flags, owner windows, counters, paging
 // and the row cache that owner-data lists read.
 #include "DataManagerLink.h"
+#include "RowCopyFormat.h"
 #include "Win32Types.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@
 class IVantrelWindow;
 class CMainFrameLink;
 class CVantrelQueryDefinition;
+class CCopyOptions;
 
 class CVirtualDataManager : public IDataManagerLink
 {
@@ -54,6 +56,25 @@ public:
     // FALSE for a column outside the column count.
     virtual BOOL GetCellText(int column, CString& text, long row = -1, int flag = 0);
     virtual BOOL GetCachedText(int column, CString& text, long row);
+    // The heading kind of the list columns: the preference HeadingType.
+    virtual int GetHeadingType(int column);
+
+    // Copy formatting of rows: the options' markup replaces the current one (null
+    // changes nothing).
+    void SetCopyOptions(const CCopyOptions* options);
+    // The caption of the column's field definition, else its name; with the name
+    // appended when asked and different.
+    CString GetColumnCaption(int column, BOOL withName) const;
+    // The header line and one cached row in the copy format, for columns first..last
+    // (-1, -1: all).
+    CString GetHeaderText(int first, int last) const;
+    CString GetRowText(long row, int first, int last) const;
+    // A record count of 10000 that stands for "more than one block, count unknown".
+    static constexpr long kPlaceholderCount = 10000;
+    void SetPlaceholderCount();
+    // A real count of 10000 clears it; any other count makes it stale by itself.
+    void SetKnownRecordCount(long count);
+    BOOL IsPlaceholderCount() const { return m_bPlaceholderCount && m_lRecordCount == kPlaceholderCount; }
 
     // Identity and owner.
     DWORD m_dwSignature = kSignature;
@@ -96,7 +117,19 @@ public:
     long m_lRowsPerPage = 0;
     BYTE m_bCacheOption = 0;
     BYTE m_bLayoutOption = 0;
-    BOOL m_bOnDemandCache = FALSE;
+    // Rows are fetched as the owner asks for them; off, PrepareCache does nothing.
+    BOOL m_bOnDemandCache = TRUE;
+    BOOL m_bPlaceholderCount = FALSE;
+    // More cached rows than this are trimmed to the next fetch window.
+    int m_iMaxCacheSize = 2000;
+    // Bulk fetches report their progress in the frame's message bar.
+    BOOL m_bBulkProgress = TRUE;
+    CRowCopyFormat m_copyFormat;
+
+    // The result's columns as the last build bound them.
+    long m_lColumnLengthSum = 0;
+    int m_iLastColumnCount = 0;
+    BOOL m_bColumnLayoutChanged = FALSE;
 
     // Row cache: row number to its cell texts; the result's column names in order.
     std::map<long, std::vector<CString>> m_mapRowCache;

@@ -3,6 +3,7 @@
 #include "CProgressCtrl.h"
 #include "ThreadHelpers.h"
 #include "UiResourceIds.h"
+#include "VantrelWindow.h"
 
 BEGIN_MESSAGE_MAP(CVantrelProgressWnd, CVantrelDlg)
 ON_BN_CLICKED(IDC_PROGRESS_CANCEL, OnCancelButton)
@@ -74,4 +75,18 @@ void CVantrelProgressWnd::OnSysCommand(UINT nID, LPARAM lParam)
         return;
     }
     CVantrelDlg::OnSysCommand(nID, lParam);
+}
+
+void CVantrelProgressWnd::ShowOnTop()
+{
+    if (!GetSafeHwnd())
+        return;
+    BringWindowToTop();
+    ShowWindow(SW_SHOW);
+}
+
+void CVantrelProgressWnd::Install()
+{
+    SetProgressWindowFactory([](IVantrelWindow* parent) -> std::unique_ptr<IProgressWindow>
+                             { return std::make_unique<CVantrelProgressWnd>(dynamic_cast<CWnd*>(parent)); });
 }

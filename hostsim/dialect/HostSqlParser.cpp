@@ -1321,6 +1321,9 @@ bool HostSqlParser::Create()
     const int close = m_match[static_cast<size_t>(m_i)];
     QString columns;
     QString lastType;
+    // Where the last type word ends: "FOR BIT DATA" goes there, before the length, so
+    // that the declared type tells the CCSID 65535 columns.
+    qsizetype typeEnd = -1;
     for (int k = m_i; k <= close; ++k)
     {
         const HostSqlToken& token = At(k);
@@ -1344,7 +1347,10 @@ bool HostSqlParser::Create()
             static const QSet<QString> text = {"CHAR", "CHARACTER", "VARCHAR",   "CLOB", "GRAPHIC", "VARGRAPHIC",
                                                "DATE", "TIME",      "TIMESTAMP", "BLOB", "BINARY",  "VARBINARY"};
             if (numeric.contains(token.upper) || text.contains(token.upper))
+            {
                 lastType = token.upper;
+                typeEnd = columns.size() + 1 + token.text.size();
+            }
             if (token.Is("WITH") && At(k + 1).Is("DEFAULT"))
             {
                 ++k;
@@ -1383,6 +1389,8 @@ bool HostSqlParser::Create()
             }
             if (token.Is("FOR") && At(k + 1).Is("BIT") && At(k + 2).Is("DATA"))
             {
+                if (typeEnd >= 0)
+                    columns.insert(typeEnd, QStringLiteral(" FOR BIT DATA"));
                 k += 2;
                 continue;
             }

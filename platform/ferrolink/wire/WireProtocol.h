@@ -86,7 +86,7 @@ struct SignOnRequest
     uint8_t naming = 0;  // 0 SQL naming, 1 system naming
     std::string defaultLibrary;
     uint8_t commitMode = 0;
-    uint8_t bitData = 0;  // 1: CCSID 65535 columns come back as binary
+    uint8_t bitData = 0;  // TRANSLATE: 1 CCSID 65535 columns come as text, 0 as binary
 };
 
 struct ErrorReply

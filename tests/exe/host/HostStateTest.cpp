@@ -14,6 +14,7 @@
 #include "HostReceivers.h"
 #include "HostSimFixture.h"
 #include "HostTestSupport.h"
+#include "ODBCCaches.h"
 #include "JobHelpers.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
@@ -452,10 +453,15 @@ TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
     EXPECT_TRUE(describe(*plain));
     EXPECT_EQ(plain->GetFieldDefCount(), 0);
 
-    // Purged, the next report lists the fields again.
-    PurgeFieldDefinitionCaches(kSystem);
+    // Purged through the data manager's cache reset or freed at exit, the next report
+    // lists the fields again.
+    PurgeSystemCaches(kSystem);
     auto third = definitionOf("QAPMJOBMI_MYLIB_3", "*");
     ASSERT_TRUE(describe(*third));
     EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 2);
+    FreeODBCCaches();
+    auto fourth = definitionOf("QAPMJOBMI_MYLIB_4", "*");
+    ASSERT_TRUE(describe(*fourth));
+    EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 3);
 }
 } // namespace

@@ -1,5 +1,7 @@
 // Code look-ups against the local catalogues built beside the program.
 #include "CodeLookups.h"
+#include "CatalogueCodeTexts.h"
+#include "ValueFormatter.h"
 #include "AppLog.h"
 #include "FakeClock.h"
 #include "LookupCache.h"
@@ -212,5 +214,29 @@ TEST_F(CodeLookupsTest, ClearingTheProgramCachesAsksTheCatalogueAgain)
     EXPECT_EQ(LookupSubsystemDescription("QINTER", nullptr), "Interactive work");
     EXPECT_TRUE(LoadJobNames(nullptr));
     EXPECT_EQ(m_queries, 4);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CodeLookupsTest, DisplayValuesReadTheCataloguesOnceInstalled)
+{
+    CCatalogueCodeTexts::Install();
+    auto shown = [](const char* name, const char* value, const char* release = "750")
+    {
+        ValueFormatContext context;
+        context.name = name;
+        context.componentCode = "VK";
+        context.release = release;
+        return CValueFormatter::Format(context, value);
+    };
+    EXPECT_EQ(shown("JBTYPE", "B"), "Batch");
+    EXPECT_EQ(shown("JOBSTATUS", "MSGW"), "Waiting for a message reply");
+    EXPECT_EQ(shown("JBSSYS", "QBATCH"), "Batch work");
+    EXPECT_EQ(shown("BUCKET", "11"), LookupBucketDescription("11", nullptr, "750"));
+    EXPECT_EQ(shown("BUCKET", "11", "730"), "Journaling (including commitment control)");
+    EXPECT_FALSE(shown("BUCKET", "11", "710").IsEmpty());
+    EXPECT_EQ(shown("JBSSYS", "NOSUCHSBS"), "");
+    SetCodeTextLookups(nullptr);
 }
 } // namespace

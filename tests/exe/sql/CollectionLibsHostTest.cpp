@@ -156,7 +156,8 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
     EXPECT_EQ(libraries.at("CSHIST").at("LIBSTATUS"), "Old");
     EXPECT_GE(libraries.at("CSHIST").at("AGE").Q().toInt(), 13);
     EXPECT_EQ(libraries.at("MIXEDLIB").at("LIBSTATUS"), "");
-    EXPECT_EQ(libraries.at("MIXEDLIB").at("TYPES"), "VK, CS, ");
+    // The row cache drops trailing blanks of character values.
+    EXPECT_EQ(libraries.at("MIXEDLIB").at("TYPES"), "VK, CS,");
     EXPECT_EQ(libraries.at("MIXEDLIB").at("SYSNAME"), System().MakeUpper());
     // A library the cache does not know yet still shows, without a summary.
     EXPECT_EQ(libraries.at("NEWCOLS").at("LIBSTATUS"), "N/A");

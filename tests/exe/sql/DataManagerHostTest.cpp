@@ -5,7 +5,7 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "Registry.h"
-#include "SqlTestSupport.h"
+#include "SqlHostTest.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelODBCMap.h"
 #include "VantrelPreferences.h"
@@ -22,78 +22,16 @@ namespace
 {
 const char* const kDummy = "SELECT * FROM SYSKVD/SYSDUMMY1";
 
-class DataManagerHostTest : public ::testing::Test
+class DataManagerHostTest : public SqlHostTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The driver reads the system's address from the process's default registry store.
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        const std::string root = std::getenv("VANTREL_TEST_ROOT");
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CVantrelLog::Close();
-        m_logPath = QString::fromStdString(root + "/log-" + name + ".log");
-        g_strLogFilePath = CString(m_logPath);
-        CVantrelLog::SetDebugLog(true);
-        CVantrelPreferences::Cleanup();
-        // The password goes in the connection string: the test has no sign-on cache.
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        LoadClientJobOptions();
-        m_app = std::make_unique<SqlTestAppWnd>(CString(s_host->User()), CString(s_host->Password()));
-    }
-    void TearDown() override
-    {
-        if (HasFailure())
-        {
-            for (const CString& text : m_app->Texts())
-                ADD_FAILURE() << "shown: " << text.ToStdString();
-        }
-        CVantrelDBConnectionMap::DisconnectAll(System());
-        m_app.reset();
-        CVantrelLog::SetDebugLog(false);
-        CVantrelLog::Close();
-    }
-
-    static CString System() { return CString(s_host->Settings().systemName); }
-    QString LogText() const
-    {
-        CVantrelLog::Close();
-        QFile file(m_logPath);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    // A host definition with the statement.
-    std::unique_ptr<CVantrelQueryDefinition> Definition(const CString& sql)
-    {
-        auto definition = std::make_unique<CVantrelQueryDefinition>(System(), "", "", "");
-        definition->SetSQL(sql);
-        return definition;
-    }
     std::unique_ptr<CODBCDataManager> Manager(CVantrelQueryDefinition* definition, SqlOwnerWindow& owner,
                                               BYTE asynchronous, BYTE waitForWorker)
     {
         return std::make_unique<CODBCDataManager>(definition, &owner, FALSE, 0, CString(), asynchronous, FALSE, nullptr,
                                                   nullptr, waitForWorker);
     }
-
-    static HostSimFixture* s_host;
-    QString m_logPath;
-    std::unique_ptr<SqlTestAppWnd> m_app;
 };
-
-HostSimFixture* DataManagerHostTest::s_host = nullptr;
 
 TEST_F(DataManagerHostTest, EveryRunPostsExactlyOneFinishedMessage)
 {
@@ -397,7 +335,8 @@ TEST_F(DataManagerHostTest, ScriptRunsUpToItsQueryAndStatementsRunAsWritten)
 
     // A succeeded statement is not run again because the connected flag was clear.
     manager->m_bConnected = false;
-    EXPECT_TRUE(manager->ExecuteSQLStatement("INSERT INTO QGPL/SCRIPTED VALUES(3, 'once')", FALSE));
+    EXPECT_TRUE(manager->ExecuteSQLStatement("INSERT INTO QGPL/SCRIPTED VALUES(3, 'once')", FALSE))
+        << manager->GetMessageLog().ToStdString();
     auto count = Definition("SELECT COUNT(*) AS N FROM QGPL/SCRIPTED WHERE A = ?");
     auto counter = Manager(count.get(), owner, FALSE, FALSE);
     counter->SetParameters({"3"});

@@ -116,3 +116,26 @@ void PumpFor(int milliseconds)
     while (std::chrono::steady_clock::now() < end)
         platform::PumpEvents(nullptr, 20);
 }
+
+void FakeOwnerList::SelectAll()
+{
+    Select(0, m_iItemCount - 1);
+}
+
+void FakeOwnerList::SelectCachedRows()
+{
+    Select(m_iCacheFirst, m_iCacheLast);
+}
+
+void FakeOwnerList::Select(int first, int last)
+{
+    m_setSelected.clear();
+    for (int row = first; row <= last; ++row)
+        m_setSelected.insert(row);
+}
+
+int FakeOwnerList::GetNextSelected(int after) const
+{
+    auto next = m_setSelected.upper_bound(after);
+    return next == m_setSelected.end() ? -1 : *next;
+}

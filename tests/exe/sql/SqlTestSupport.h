@@ -3,8 +3,13 @@
 // answers the connection gate with the simulated host's user and password, the owner
 // windows record what the managers post and send them.
 #include "AppWndLink.h"
+#include "CopyOptions.h"
+#include "IOwnedList.h"
 #include "MessageCore.h"
+#include "OwnerDataList.h"
 #include "SqlMessages.h"
+
+#include <set>
 
 #include <atomic>
 #include <functional>
@@ -62,6 +67,47 @@ private:
     std::vector<LPARAM> m_finished;
     std::vector<CSQLErrorRecord> m_positions;
     std::vector<UINT> m_messages;
+};
+
+// An owner-data list as the manager sees it: its rows, its selection, its copy
+// options and the results of finds.
+class FakeOwnerList : public SqlOwnerWindow, public IOwnerDataList, public IOwnedList
+{
+public:
+    FakeOwnerList() : SqlOwnerWindow(WindowKind::VirtualListCtrl) {}
+
+    // IOwnerDataList
+    void SelectAll() override;
+    void SelectCachedRows() override;
+    int GetNextSelected(int after) const override;
+    int GetSelectedCount() const override { return static_cast<int>(m_setSelected.size()); }
+    int GetFirstVisibleColumn() const override { return m_iFirstVisible; }
+    int GetLastVisibleColumn() const override { return m_iLastVisible; }
+    const CCopyOptions* GetCopyOptions() const override { return m_bHasOptions ? &m_options : nullptr; }
+    std::vector<std::pair<int, int>>& GetFindResults() override { return m_vecFound; }
+    int& GetCurrentFindResult() override { return m_iCurrent; }
+    void ShowFindResult(int index) override { m_vecShown.push_back(index); }
+
+    // IOwnedList
+    void SetItemCount(int count) override { m_iItemCount = count; }
+    void Refresh() override {}
+    void ShowFindResult(int, int) override {}
+    void ClearFind() override {}
+
+    void Select(int first, int last);
+
+    int m_iItemCount = 0;
+    // The rows of the list's current cache window.
+    int m_iCacheFirst = 0;
+    int m_iCacheLast = -1;
+    std::set<int> m_setSelected;
+    int m_iFirstVisible = 0;
+    int m_iLastVisible = 0;
+    bool m_bHasOptions = false;
+    CCopyOptions m_options;
+    std::vector<std::pair<int, int>> m_vecFound;
+    int m_iCurrent = -1;
+    std::vector<int> m_vecShown;
 };
 
 // Pumps the user-interface thread for the time given.

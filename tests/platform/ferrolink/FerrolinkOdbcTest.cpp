@@ -218,6 +218,44 @@ TEST_F(FerrolinkOdbcTest, DescribesColumnsAndAttributes)
     EXPECT_EQ(rows, 3);
 }
 
+TEST_F(FerrolinkOdbcTest, BitDataColumnsComeAsBinaryUnlessTranslated)
+{
+    OdbcStatement setup(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(setup.Exec("CREATE TABLE QGPL/BITS (B CHAR(4) FOR BIT DATA, T CHAR(4))")))
+        << setup.Diag().text;
+    ASSERT_TRUE(SQL_SUCCEEDED(setup.Exec("INSERT INTO QGPL/BITS VALUES(X'C1C2C3C4', 'ABCD')"))) << setup.Diag().text;
+
+    std::string translated = s_host->DefaultConnectionString();
+    translated.replace(translated.find("TRANSLATE=0"), 11, "TRANSLATE=1");
+    struct Case
+    {
+        std::string connection;
+        SQLLEN type;
+    };
+    const Case cases[] = {{s_host->DefaultConnectionString(), SQL_BINARY}, {translated, SQL_CHAR}};
+    for (const Case& c : cases)
+    {
+        OdbcConnection connection;
+        ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(c.connection))) << connection.Diag().text;
+        OdbcStatement statement(connection.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT B, T FROM QGPL/BITS"))) << statement.Diag().text;
+        SQLLEN type = 0;
+        SQLColAttribute(statement.stmt, 1, SQL_DESC_CONCISE_TYPE, nullptr, 0, nullptr, &type);
+        EXPECT_EQ(type, c.type);
+        SQLColAttribute(statement.stmt, 2, SQL_DESC_CONCISE_TYPE, nullptr, 0, nullptr, &type);
+        EXPECT_EQ(type, SQL_CHAR);
+    }
+    // The bytes as the host holds them: the client converts them from the job's CCSID.
+    OdbcStatement read(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(read.Exec("SELECT B FROM QGPL/BITS")));
+    ASSERT_EQ(SQLFetch(read.stmt), SQL_SUCCESS);
+    unsigned char bytes[4] = {};
+    SQLLEN length = 0;
+    ASSERT_EQ(SQLGetData(read.stmt, 1, SQL_C_BINARY, bytes, sizeof bytes, &length), SQL_SUCCESS);
+    EXPECT_EQ(length, 4);
+    EXPECT_EQ(std::memcmp(bytes, "\xC1\xC2\xC3\xC4", 4), 0);
+}
+
 TEST_F(FerrolinkOdbcTest, TruncationAndNullIndicators)
 {
     OdbcStatement statement(m_connection.dbc);

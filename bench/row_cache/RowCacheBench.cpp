@@ -1,0 +1,192 @@
+// row_cache: 200,000 rows x 10 columns of the simulated host fetched by the data manager
+// into its row cache (column-wise binding, row sets of 200, every cell as display text),
+// and the same statement fetched by a plain block-fetch loop over the same driver, in one
+// run. Prints "ratio <x>" (manager / plain); each side takes its best of seven runs.
+#include "HostSimFixture.h"
+#include "MessageCore.h"
+#include "ODBCDataManager.h"
+#include "OdbcTestHelpers.h"
+#include "SqlTestSupport.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace
+{
+constexpr long kRows = 200000;
+constexpr int kRowSet = 200;
+constexpr const char* kSelect = "SELECT * FROM QGPL/BENCH";
+
+// One statement on the connection; false with its first diagnostic on stderr.
+bool Run(OdbcConnection& odbc, const std::string& sql)
+{
+    OdbcStatement statement(odbc.dbc);
+    if (SQL_SUCCEEDED(statement.Exec(sql)))
+        return true;
+    std::fprintf(stderr, "row_cache: %s: %s\n", sql.c_str(), statement.Diag().text.c_str());
+    return false;
+}
+
+// Ten columns of integers, reals and texts, made on the host from a table of digits.
+bool FillHost(OdbcConnection& odbc)
+{
+    if (!Run(odbc, "CREATE TABLE QGPL/DIGITS (D INTEGER)"))
+        return false;
+    for (int d = 0; d < 10; ++d)
+        if (!Run(odbc, "INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")"))
+            return false;
+    return Run(odbc, "CREATE TABLE QGPL/BENCH (ID INTEGER, A INTEGER, B INTEGER, C DOUBLE, D DOUBLE, E VARCHAR(20), "
+                     "F VARCHAR(20), G VARCHAR(20), H INTEGER, I DOUBLE)") &&
+           Run(odbc, "INSERT INTO QGPL/BENCH SELECT N, N - (N / 97) * 97, N * 3, N * 0.5, N / 7.0, 'text a ' || N, "
+                     "'text b ' || N, 'text c ' || N, -N, N * 1.25 FROM (SELECT P.D + 10 * Q.D + 100 * R.D + 1000 * "
+                     "S.D + 10000 * T.D + 100000 * U.D AS N FROM QGPL/DIGITS P, QGPL/DIGITS Q, QGPL/DIGITS R, "
+                     "QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U WHERE U.D < 2) X");
+}
+
+// Every row in row sets of 200 into bound column-wise buffers; -1 on failure.
+double PlainFetch(SQLHDBC dbc, long long& checksum)
+{
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+    SQLSetStmtAttr(stmt, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+    std::vector<SQLINTEGER> integers[4];
+    std::vector<double> reals[3];
+    std::vector<char> texts[3];
+    std::vector<SQLLEN> indicators(10 * kRowSet);
+    for (auto& v : integers)
+        v.resize(kRowSet);
+    for (auto& v : reals)
+        v.resize(kRowSet);
+    for (auto& v : texts)
+        v.resize(kRowSet * 21);
+    SQLULEN fetched = 0;
+    const auto start = std::chrono::steady_clock::now();
+    if (!SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)kSelect, SQL_NTS)))
+        return -1;
+    SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRowSet), 0);
+    SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    const int integerColumns[] = {1, 2, 3, 9};
+    const int realColumns[] = {4, 5, 10};
+    for (int i = 0; i < 4; ++i)
+        SQLBindCol(stmt, integerColumns[i], SQL_C_SLONG, integers[i].data(), 0,
+                   &indicators[(integerColumns[i] - 1) * kRowSet]);
+    for (int i = 0; i < 3; ++i)
+        SQLBindCol(stmt, realColumns[i], SQL_C_DOUBLE, reals[i].data(), 0, &indicators[(realColumns[i] - 1) * kRowSet]);
+    for (int t = 0; t < 3; ++t)
+        SQLBindCol(stmt, 6 + t, SQL_C_CHAR, texts[t].data(), 21, &indicators[(5 + t) * kRowSet]);
+    long rows = 0;
+    checksum = 0;
+    SQLRETURN rc = SQL_SUCCESS;
+    while ((rc = SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)) == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO)
+    {
+        for (SQLULEN r = 0; r < fetched; ++r)
+            checksum += integers[0][r];
+        rows += static_cast<long>(fetched);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+    return rows == kRows ? seconds : -1;
+}
+
+// The statement run and every row cached as text; -1 on failure.
+double ManagerFetch(const CString& system, long long& checksum)
+{
+    SqlOwnerWindow owner;
+    CVantrelQueryDefinition definition(system, "", "", "");
+    definition.SetSQL(kSelect);
+    const auto start = std::chrono::steady_clock::now();
+    CODBCDataManager manager(&definition, &owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    if (!manager.HasConnection() || !manager.RunSQL())
+    {
+        std::fprintf(stderr, "row_cache: no run: %s\n", manager.GetMessageLog().GetString());
+        return -1;
+    }
+    manager.PrepareCache(0, manager.GetRecordCount());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (manager.GetCachedRowCount() != kRows)
+    {
+        std::fprintf(stderr, "row_cache: %d rows cached\n", manager.GetCachedRowCount());
+        return -1;
+    }
+    checksum = 0;
+    CString text;
+    for (long row = 0; row < kRows; ++row)
+    {
+        manager.GetCachedText(0, text, row);
+        checksum += text.Q().toLongLong();
+    }
+    return seconds;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Settings, data and the registry store of this run stay in a folder of its own.
+    std::string root = "/tmp/vantrel-bench-XXXXXX";
+    if (!::mkdtemp(root.data()))
+        return 2;
+    for (const char* sub : {"config", "data", "runtime"})
+        ::mkdir((root + "/" + sub).c_str(), 0700);
+    ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int rc = 1;
+    {
+        QApplication application(argc, argv);
+        platform::InitializeMessageCore();
+        HostSimFixture host;
+        QString error;
+        const bool started = host.Start(&error);
+        // After the start: the driver manager reads where the driver is once.
+        OdbcConnection odbc;
+        if (!started)
+            std::fprintf(stderr, "row_cache: %s\n", error.toLocal8Bit().constData());
+        else if (!SQL_SUCCEEDED(odbc.Connect(host.DefaultConnectionString())) || !FillHost(odbc))
+            std::fprintf(stderr, "row_cache: host set-up failed: %s\n", odbc.Diag().text.c_str());
+        else
+        {
+            // The password goes in the connection string: this run has no sign-on cache.
+            CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+            LoadClientJobOptions();
+            SqlTestAppWnd app(CString(host.User()), CString(host.Password()));
+            const CString system(host.Settings().systemName);
+            double plain = 1e9;
+            double manager = 1e9;
+            long long plainSum = 0;
+            long long managerSum = 0;
+            bool ok = true;
+            for (int run = 0; run < 7 && ok; ++run)
+            {
+                const double p = PlainFetch(odbc.dbc, plainSum);
+                const double m = ManagerFetch(system, managerSum);
+                ok = p > 0 && m > 0 && plainSum == managerSum;
+                plain = std::min(plain, p);
+                manager = std::min(manager, m);
+            }
+            CVantrelDBConnectionMap::DisconnectAll(system);
+            if (!ok)
+                std::fprintf(stderr, "row_cache: the fetches failed or differ\n");
+            else
+            {
+                std::printf("rows %ld columns 10 row-set %d\n", kRows, kRowSet);
+                std::printf("plain %.3f s\nmanager %.3f s\n", plain, manager);
+                std::printf("ratio %.2f\n", manager / plain);
+                rc = 0;
+            }
+        }
+    }
+    QDir(QString::fromStdString(root)).removeRecursively();
+    return rc;
+}

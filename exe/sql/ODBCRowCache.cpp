@@ -1,0 +1,732 @@
+// The row cache of the data manager: row windows fetched in row sets with
+// SQLFetchScroll into the bound column buffers and turned into display texts, or into
+// export lines.
+#include "ODBCDataManager.h"
+
+#include "ElapsedTime.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "CellTextRules.h"
+#include "ErrorTexts.h"
+#include "HostCharData.h"
+#include "HostTimestamps.h"
+#include "MainFrameLink.h"
+#include "MessageCore.h"
+#include "MessageRouting.h"
+#include "NumberText.h"
+#include "OptionalLock.h"
+#include "ProgressLink.h"
+#include "TextHelpers.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "fkldt.h"
+
+#include <QtCore/QFileDevice>
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+
+namespace
+{
+constexpr int kExportPiece = 30000;
+const char* const kDriverPrefix = "[KVD][Ferrolink ODBC Driver][Jovane for Halvos]";
+
+const char* OrientationName(SQLSMALLINT orientation)
+{
+    switch (orientation)
+    {
+    case SQL_FETCH_FIRST:
+        return "SQL_FETCH_FIRST";
+    case SQL_FETCH_RELATIVE:
+        return "SQL_FETCH_RELATIVE";
+    case SQL_FETCH_ABSOLUTE:
+        return "SQL_FETCH_ABSOLUTE";
+    default:
+        return "SQL_FETCH_NEXT";
+    }
+}
+
+template <typename T> T Read(const BYTE* data)
+{
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+// n bytes with each NUL as a blank and the trailing blanks dropped.
+int CleanTextBytes(BYTE* bytes, int n)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        if (bytes[i] == 0)
+            bytes[i] = ' ';
+    }
+    while (n > 0 && bytes[n - 1] == ' ')
+        --n;
+    return n;
+}
+
+void TraceCall(const CString& text)
+{
+    if (CVantrelPreferences::GetInt("ODBCDebug", 0) != 0)
+        VANTREL_LOG(text, LOG_SQLDG, "CODBCDataManager::PrepareCache");
+}
+} // namespace
+
+void CODBCDataManager::SetRowRange(long start, long end, long limit)
+{
+    m_lFetchStart = start;
+    m_lFetchEnd = end;
+    m_lFetchLimit = limit;
+}
+
+CMainFrameLink* CODBCDataManager::GetProgressSink()
+{
+    if (m_dwSignature != kSignature)
+        return nullptr;
+    if (platform::IsMainThread() && (!m_hOwnerFrame || !IsWindow(m_hOwnerFrame) || !m_pOwnerFrame))
+        return GetAppWnd();
+    return m_pOwnerFrame;
+}
+
+void CODBCDataManager::PrepareCache(long first, long last, BOOL exportRows, BOOL backward, BOOL keepCache)
+{
+    if (first < 0)
+        first = 0;
+    if (!m_bOnDemandCache || (m_bExporting && !exportRows) || IsCanceled() || !m_bConnected || m_bStop ||
+        m_bCancelRequested)
+        return;
+    if (m_bNoRowLimit && m_lRecordCount == GetCachedRowCount() && m_lRecordCount > 0 && IsRowInCache(0) &&
+        !IsPlaceholderCount() && !exportRows)
+        return;
+    // Without an open cursor (closed by a statement since) there is nothing to read.
+    if (m_bNoResult || m_bHandlesRecreated || m_bReconnecting || m_bFetching || !m_bCursorOpen)
+        return;
+    // A scrollable cursor that met its end still reads the rows before it.
+    if (m_bEndOfData && (!m_bScrollableFetch || first >= m_lEndOfDataRow))
+        return;
+
+    if (m_bIdleCheck && CVantrelDBConnectionMap::GetIdleMinutes(m_strSystemName, m_iConnectionIndex) >= m_iIdleMinutes)
+    {
+        m_bConnected = false;
+        ReconnectIfLost();
+        if (!m_bConnected && !CreateConnectionHandles(TRUE))
+            return;
+        if (!m_bConnected)
+            return;
+        CVantrelDBConnectionMap::UpdateLastUsed(m_strSystemName, m_iConnectionIndex);
+        NotifyOwner();
+        Requery();
+        NotifyOwner();
+        PrepareCache(first, last, FALSE, FALSE, FALSE);
+        NotifyOwner();
+        CVantrelDBConnectionMap::UpdateLastUsed(m_strSystemName, m_iConnectionIndex);
+        return;
+    }
+
+    // A placeholder count is no end to fetch up to.
+    const bool countKnown = m_lRecordCount > 0 && !IsPlaceholderCount();
+    if (m_bNoRowLimit && countKnown && last > m_lRecordCount - 1)
+        last = m_lRecordCount;
+
+    if (m_iDataSourceKind == 5)
+        m_iMaxRowsetSize = TextToInt(m_strRowSetSizeAccess);
+    else if (m_iExplicitRowSetSize >= 1)
+        m_iMaxRowsetSize = m_iExplicitRowSetSize;
+    else if (IsHost())
+        m_iMaxRowsetSize = TextToInt(m_strRowSetSizeHalvos);
+    else
+        LogMsg("ODBC PrepareCache m_iMaxRowsetSize not set!", 0);
+    if (m_iDataSourceKind != 5)
+    {
+        if (m_iMaxRowsetSize < TextToInt(m_strFetchSizeText))
+            m_strFetchSizeText = IntToString(m_iMaxRowsetSize);
+        if (m_bNoRowLimit && countKnown && first + m_lRecordCount < last)
+            last = m_lRecordCount;
+        m_iMaxRowsetSize = std::min(m_iMaxRowsetSize, TextToInt(m_strFetchSizeText));
+    }
+    if (m_iBoundRows > 0)
+        m_iMaxRowsetSize = std::min(m_iMaxRowsetSize, m_iBoundRows);
+    m_iMaxRowsetSize = std::max(m_iMaxRowsetSize, 1);
+
+    if (last - first > m_iMaxRowsetSize)
+        FetchBlocks(first, last, exportRows, m_iMaxRowsetSize);
+    else
+        FetchBlock(first, last, exportRows, backward, keepCache);
+}
+
+void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long rowSetSize)
+{
+    const auto started = std::chrono::steady_clock::now();
+    m_bMultiBlockFetch = TRUE;
+    bool early = false;
+    int blocks = 0;
+    CMainFrameLink* sink = nullptr;
+    for (long p = first; p < last; p += rowSetSize)
+    {
+        sink = GetProgressSink();
+        if (p > first && (m_iRowsFetched == 0 || static_cast<long>(m_iRowsFetched) != m_lBlockSize))
+        {
+            early = true;
+            break;
+        }
+        if (IsCanceled() || m_bStop || m_bCancelRequested)
+        {
+            early = true;
+            break;
+        }
+        // A cancelled export leaves the rest unread and the count as it was.
+        if (exportRows && m_pProgress && m_pProgress->IsCancelled())
+            break;
+        PrepareCache(p, p + rowSetSize, exportRows, FALSE, FALSE);
+        if (++blocks % 2 == 0 && m_bBulkProgress && sink)
+        {
+            const CString text = last >= CODBCDataManager::kUnboundedRows
+                                     ? CString::Formatted("Fetched %ld rows", p + rowSetSize)
+                                     : CString::Formatted("Fetched %ld / %ld rows", p + rowSetSize, last);
+            if (platform::IsMainThread())
+                sink->SetError(text, 2, 0, 0, FALSE, FALSE);
+            else
+                PostMessageBarText(text, sink->GetWindowHandle(), 2);
+        }
+    }
+    if (early)
+    {
+        if (m_bStop || m_bCancelRequested)
+        {
+            m_bCancelRequested = false;
+            if (sink)
+            {
+                if (platform::IsMainThread())
+                    sink->SetError("Bulk fetch cancelled by the user", 1, 0, 0, FALSE, FALSE);
+                else
+                    PostMessageBarText("Bulk fetch cancelled by the user", sink->GetWindowHandle(), 1);
+            }
+        }
+        else
+            // The end of the data; an export cached none of the rows it wrote.
+            SetKnownRecordCount(exportRows ? m_lRowsReached : GetCachedRowCount());
+    }
+    if (!exportRows && last == m_lRecordCount && first == 0 && GetCachedRowCount() < m_lRecordCount &&
+        m_pQueryDefinition && m_pQueryDefinition->m_iRowLimit == m_lRecordCount)
+    {
+        VANTREL_LOG(CString::Formatted("Expected %ld rows, but only fetched %d so setting m_lTotalFetched to match it",
+                                       m_lRecordCount, GetCachedRowCount()),
+                    LOG_DEBUG, "CODBCDataManager::PrepareCache");
+        m_lTotalFetched = GetCachedRowCount();
+        SetKnownRecordCount(GetCachedRowCount());
+        m_pQueryDefinition->SetNumberOfRows(GetCachedRowCount());
+    }
+    m_bMultiBlockFetch = FALSE;
+    CancelSQL(FALSE);
+    if (m_bDebugLog)
+        LogMsg(CString::Formatted("MultiFetch completed (%lld ms)", MillisecondsSince(started)), 1);
+}
+
+void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL backward, BOOL keepCache)
+{
+    long start = first;
+    if (first == last)
+    {
+        if (IsRowInCache(first))
+            return;
+    }
+    else if (!exportRows)
+    {
+        while (start < last && IsRowInCache(start))
+            ++start;
+        if (start >= last)
+            return;
+    }
+    if (m_bStop || m_bCancelRequested || (start == m_lRecordCount && m_lRecordCount > 0 && !IsPlaceholderCount()))
+        return;
+
+    const long window = TextToInt(m_strFetchSizeText);
+    long windowStart = first;
+    long windowEnd = last;
+    if (std::labs(first - last) < window)
+    {
+        if (backward)
+        {
+            windowStart = std::max(last - window, 0L);
+            windowEnd = last;
+            start = windowStart;
+        }
+        else
+        {
+            const long count = GetRecordCount();
+            windowEnd = count > 0 && !IsPlaceholderCount() ? std::min(first + window, count) : first + window;
+        }
+    }
+    // Rows a forward-only cursor passed cannot be read again, so its cache keeps them.
+    if (!m_bMultiBlockFetch && !keepCache && m_bScrollableFetch && GetCachedRowCount() > m_iMaxCacheSize)
+        TrimCacheToWindow(windowStart, windowEnd);
+    if (exportRows)
+        m_bExporting = true;
+    m_bFetching = true;
+    if (!(m_bMultiBlockFetch && windowStart > 0))
+        NotifyOwner(TRUE);
+    m_lBlockSize = std::max(std::labs(windowEnd - windowStart), 1L);
+    if (m_iBoundRows > 0)
+        m_lBlockSize = std::min<long>(m_lBlockSize, m_iBoundRows);
+
+    if (!m_stmtHandle || !m_pConnection || !m_pConnection->m_conHandle)
+    {
+        LogMsg("Stmt handle is NULL during OpenSingleStatement", 0);
+        SetKnownRecordCount(0);
+        SetCanceled(TRUE);
+        if (IsConnectionLost())
+            ReconnectIfLost();
+        m_bFetching = false;
+        return;
+    }
+    {
+        COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
+        const SQLRETURN rc =
+            SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE,
+                           reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_lBlockSize)), SQL_IS_UINTEGER);
+        TraceCall(CString::Formatted("SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)m_lBlockSize, "
+                                     "SQL_IS_UINTEGER); returned %u, m_lBlockSize = %lu",
+                                     static_cast<unsigned>(rc), static_cast<unsigned long>(m_lBlockSize)));
+        if (!SQL_SUCCEEDED(rc))
+        {
+            AddMessage(DisplaySQLError(
+                m_strSystemName, SQL_HANDLE_STMT, m_stmtHandle,
+                CString::Formatted("SQLSetStmtAttr - SQL_ATTR_ROW_ARRAY_SIZE to %ld failed!", m_lBlockSize),
+                m_strJobName, 0, CString(), this, m_hOwnerFrame));
+            SetKnownRecordCount(0);
+            SetCanceled(TRUE);
+            m_bFetching = false;
+            if (IsConnectionLost())
+                ReconnectIfLost();
+            return;
+        }
+    }
+    if (m_bStop)
+    {
+        m_bFetching = false;
+        return;
+    }
+    if (!m_pConnection)
+    {
+        VANTREL_LOG("CODBCDataManager::PrepareCache aborting; m_pConnection is NULL", LOG_ERROR,
+                    "CODBCDataManager::PrepareCache");
+        m_bFetching = false;
+        return;
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    SQLRETURN rc = SQL_SUCCESS;
+    SQLSMALLINT orientation = SQL_FETCH_NEXT;
+    SQLLEN offset = 0;
+    if (!m_bScrollableFetch)
+    {
+        // The rows come in order: the row set is the next one, wherever the window is.
+        start = m_lForwardRows;
+        if (IsHost())
+            LogMsg(CString::Formatted("SQLFetchScroll - SQL_FETCH_NEXT %ld", start), 2);
+        rc = FetchRowSet(SQL_FETCH_NEXT, 0);
+    }
+    else
+    {
+        if (start >= 1 && m_lLastFetchPosition == 0)
+        {
+            if (IsHost())
+                LogMsg(CString::Formatted("SQLFetchScroll SQL_FETCH_FIRST, BlockSize=%lu",
+                                          static_cast<unsigned long>(m_lBlockSize)),
+                       1);
+            rc = FetchRowSet(SQL_FETCH_FIRST, 0);
+            TraceCall(CString::Formatted("SQLFetchScroll SQL_FETCH_FIRST; rc %u, Rows fetched = %lu (%lld ms)",
+                                         static_cast<unsigned>(rc), static_cast<unsigned long>(m_iRowsFetched),
+                                         MillisecondsSince(started)));
+            if (rc == SQL_NO_DATA)
+            {
+                LogMsg("SQLFetchScroll returned SQL_NO_DATA", 1);
+                SetKnownRecordCount(0);
+                m_bEndOfData = TRUE;
+                m_lEndOfDataRow = 0;
+                m_bFetching = false;
+                return;
+            }
+            if (m_bDebugLog)
+                LogMsg(CString::Formatted("SQLFetchScroll SQL_FETCH_FIRST successful.  Rows fetched = %lu, BlockSize = "
+                                          "%lu, MaxRowsetSize = %d",
+                                          static_cast<unsigned long>(m_iRowsFetched),
+                                          static_cast<unsigned long>(m_lBlockSize), m_iMaxRowsetSize),
+                       1);
+            m_lLastFetchPosition = 1;
+        }
+        if (IsHost() && m_bRelativeFetch)
+        {
+            orientation = SQL_FETCH_RELATIVE;
+            offset = start - m_lLastFetchPosition + 1;
+        }
+        else
+        {
+            orientation = SQL_FETCH_ABSOLUTE;
+            offset = start + 1;
+            if (IsHost())
+                LogMsg(CString::Formatted("SQLFetchScroll - SQL_FETCH_ABSOLUTE %ld", start + 1), 2);
+        }
+        rc = FetchRowSet(orientation, offset);
+        if (IsHost())
+            LogMsg(CString::Formatted("SQLFetchScroll(m_stmtHandle, %s, %ld); rc %u (%lld ms), Rows fetched = %lu",
+                                      OrientationName(orientation), static_cast<long>(offset),
+                                      static_cast<unsigned>(rc), MillisecondsSince(started),
+                                      static_cast<unsigned long>(m_iRowsFetched)),
+                   2);
+    }
+    if (m_bStop || m_bCancelRequested)
+    {
+        m_bFetching = false;
+        return;
+    }
+    const long rows = static_cast<long>(m_iRowsFetched);
+    switch (rc)
+    {
+    case SQL_NO_DATA:
+        m_bEndOfData = TRUE;
+        m_lEndOfDataRow = start;
+        if (m_bDebugLog)
+            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] FAILED with no data returned (%lld ms)",
+                                      OrientationName(orientation), static_cast<long>(offset),
+                                      MillisecondsSince(started)),
+                   1);
+        m_iRowsFetched = 0;
+        m_lRowsReached = start;
+        if (start == 0)
+            SetKnownRecordCount(0);
+        m_bFetching = false;
+        return;
+    case SQL_SUCCESS_WITH_INFO:
+    {
+        if (m_bDebugLog)
+            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] of %lu rows successful (with info) (%lld ms)",
+                                      OrientationName(orientation), static_cast<long>(offset),
+                                      static_cast<unsigned long>(rows), MillisecondsSince(started)),
+                   1);
+        bool optionChanged = false;
+        ReadFetchDiagnostics(
+            [this, &optionChanged](const CString& sqlState, SQLINTEGER native, const CString& text)
+            {
+                if (sqlState == "22018" && text.Find(": FKL0111") >= 0)
+                    return false;
+                if (m_bDebugLog)
+                    LogMsg(text, 1);
+                if (sqlState == "01S02" && native == 30005)
+                    optionChanged = true;
+                return true;
+            });
+        if (optionChanged && m_bScrollableFetch)
+        {
+            if (m_bDebugLog)
+                LogMsg("Option value changed, writing out various statement attributes....", 1);
+            rc = FetchRowSet(SQL_FETCH_ABSOLUTE, start + 1);
+            TraceCall(
+                CString::Formatted("OPTION VALUE CHANGED - retry SQLFetchScroll(m_stmtHandle, SQL_FETCH_ABSOLUTE, "
+                                   "iStartRecord + 1); rc %u, pos = %ld",
+                                   static_cast<unsigned>(rc), start + 1));
+        }
+        break;
+    }
+    case SQL_SUCCESS:
+        if (m_bDebugLog)
+            LogMsg(CString::Formatted("Fetch[SQLFetchScroll %s %ld] of %lu rows successful (%lld ms)",
+                                      OrientationName(orientation), static_cast<long>(offset),
+                                      static_cast<unsigned long>(rows), MillisecondsSince(started)),
+                   1);
+        if (!m_bRetrieveAll)
+        {
+            if (m_bNoRowLimit)
+            {
+                if (m_lRecordCount == 0 && rows > 0 && m_bCountFromFirstBlock)
+                {
+                    if (start + rows >= windowEnd)
+                        SetPlaceholderCount();
+                    else
+                        SetKnownRecordCount(rows);
+                }
+            }
+            else if (!m_bCounting && windowStart == 0 && last > 0)
+            {
+                if (m_lBlockSize >= rows && (m_lBlockSize < 100 || (m_lBlockSize == 100 && rows < 100)))
+                    SetKnownRecordCount(rows);
+                else if (m_lRecordCount == 0)
+                    SetPlaceholderCount();
+            }
+        }
+        break;
+    default:
+        RecordFetchFailure();
+        if (m_bDebugLog)
+            LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] FAILED with rc %u (%lld ms)",
+                                      OrientationName(orientation), static_cast<long>(offset),
+                                      static_cast<unsigned>(rc), MillisecondsSince(started)),
+                   0);
+        m_iRowsFetched = 0;
+        if (IsHost())
+            NotifyOwner(FALSE);
+        m_bFetching = false;
+        return;
+    }
+
+    m_lLastFetchPosition = start + 1;
+    m_lRowsReached = start + static_cast<long>(m_iRowsFetched);
+    if (!m_bScrollableFetch)
+        m_lForwardRows += static_cast<long>(m_iRowsFetched);
+    m_bFetching = false;
+    if (!m_bStop && !m_bCancelRequested && m_iRowsFetched > 0 && IsOwnerWindow())
+    {
+        const auto filling = std::chrono::steady_clock::now();
+        FillCache(start);
+        if (m_bDebugLog)
+            LogMsg(CString::Formatted("FillCache took %lld ms", MillisecondsSince(filling)), 1);
+    }
+}
+
+SQLRETURN CODBCDataManager::FetchRowSet(SQLSMALLINT orientation, SQLLEN offset)
+{
+    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
+    m_iRowsFetched = 0;
+    return SQLFetchScroll(m_stmtHandle, orientation, offset);
+}
+
+void CODBCDataManager::ReadFetchDiagnostics(
+    const std::function<bool(const CString& state, SQLINTEGER native, const CString& text)>& record)
+{
+    // DisplaySQLError resets the manager on a lost link: no statement is left to read.
+    if (!m_stmtHandle || !m_pConnection)
+        return;
+    COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
+    const bool debug = CVantrelPreferences::GetInt("ODBCDebug", 0) != 0;
+    for (SQLSMALLINT number = 1; debug || number <= 2; ++number)
+    {
+        SQLCHAR state[6] = {};
+        SQLCHAR message[512] = {};
+        SQLINTEGER native = 0;
+        SQLSMALLINT length = 0;
+        if (!SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, number, state, &native, message, sizeof message,
+                                         &length)) ||
+            !record(CString(reinterpret_cast<const char*>(state)), native,
+                    CString(reinterpret_cast<const char*>(message))))
+            break;
+    }
+}
+
+void CODBCDataManager::RecordFetchFailure()
+{
+    const CString text = DisplaySQLError(m_strSystemName, SQL_HANDLE_STMT, m_stmtHandle, "Failed to fetch data ",
+                                         m_strJobName, m_bAsynchronous ? 0 : 1, CString(), this, m_hOwnerFrame);
+    SetCanceled(TRUE);
+    if (!text.IsEmpty())
+    {
+        AddMessage("PrepareCache SQLFetchScroll  " + text);
+        AddMessage("TIP: Open Vantrel messages view using the toolbar button, recreate, then right-click and use "
+                   "Display job log option.");
+    }
+    ReadFetchDiagnostics(
+        [this](const CString& sqlState, SQLINTEGER, CString text)
+        {
+            text.Replace(kDriverPrefix, "");
+            if (GetMessageLog().Find(text) < 0)
+                AddMessage("\r\n" + sqlState + "-" + text);
+            m_vecResultHistory.push_back({m_strErrorStatement.Left(3000), sqlState, text, CString(), "1"});
+            return true;
+        });
+    if (CVantrelPreferences::GetInt("ODBCDebug", 0) != 0)
+        LogMsg(GetMessageLog(), 2);
+    if (GetMessageLog().Find("FKLCO1047") >= 0)
+        m_bConnected = false;
+}
+
+CString CODBCDataManager::CellText(size_t column, long i, const FillColumn& fill, long maxFieldBytes)
+{
+    const ColumnInfo& info = m_vecColumns[column];
+    const SQLLEN indicator = m_vecIndicators[column][i];
+    if (indicator < 0)
+        return CString();
+    const int stride = info.m_iLength;
+    long limit = stride;
+    long n = static_cast<long>(indicator);
+    const bool variable = info.m_nCType == SQL_C_CHAR || info.m_nCType == SQL_C_BINARY;
+    if (variable && IsHost())
+    {
+        // A value longer than the cap shows its first bytes.
+        if (maxFieldBytes > 0 && (maxFieldBytes < limit || maxFieldBytes < n))
+            limit = n = std::min<long>(maxFieldBytes, stride);
+    }
+    else if (info.m_nCType == SQL_C_BINARY && maxFieldBytes > 0 && maxFieldBytes < limit)
+        limit = n = maxFieldBytes;
+    BYTE* value = m_vecColumnData[column] + static_cast<size_t>(stride) * static_cast<size_t>(i);
+    if (n < 1 || n > limit)
+        return CString();
+    switch (info.m_nCType)
+    {
+    case SQL_C_CHAR:
+    {
+        // The driver terminates the text inside the slot.
+        const int length = CleanTextBytes(value, static_cast<int>(std::min<long>(n, stride)));
+        return CString(QString::fromUtf8(reinterpret_cast<const char*>(value), length));
+    }
+    case SQL_C_BINARY:
+    {
+        if (fill.hex)
+        {
+            char text[2 * 8 + 1] = {};
+            fklDT_HexToASCII(value, static_cast<ULONG>(std::min<long>(n, 8)), text, sizeof text);
+            return CString(text);
+        }
+        BYTE* bytes = value;
+        if (fill.convert)
+        {
+            bytes = m_vecConvertedText[column] + static_cast<size_t>(stride) * static_cast<size_t>(i);
+            ConvertHostCharData(value, static_cast<int>(n), bytes, m_pConnection->m_iCCSID, 2);
+        }
+        const int length = CleanTextBytes(bytes, static_cast<int>(n));
+        return CString(QString::fromLatin1(reinterpret_cast<const char*>(bytes), length));
+    }
+    case SQL_C_SLONG:
+    case SQL_C_LONG:
+        return CString(QString::number(Read<SQLINTEGER>(value)));
+    case SQL_C_ULONG:
+        return CString(QString::number(Read<SQLUINTEGER>(value)));
+    case SQL_C_SSHORT:
+    case SQL_C_SHORT:
+        return CString(QString::number(Read<SQLSMALLINT>(value)));
+    case SQL_C_USHORT:
+        return CString(QString::number(Read<SQLUSMALLINT>(value)));
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT:
+        return CString(QString::number(Read<SQLBIGINT>(value)));
+    case SQL_C_STINYINT:
+        return CString(QString::number(Read<signed char>(value)));
+    case SQL_C_UTINYINT:
+    case SQL_C_BIT:
+        return CString(QString::number(Read<unsigned char>(value)));
+    case SQL_C_FLOAT:
+        return FormatDouble(Read<float>(value), 4);
+    case SQL_C_DOUBLE:
+        return FormatDouble(Read<double>(value), 4);
+    case SQL_C_TIMESTAMP:
+    case SQL_C_TYPE_TIMESTAMP:
+        if (n != static_cast<long>(sizeof(SQL_TIMESTAMP_STRUCT)))
+        {
+            if (i == 0)
+                VANTREL_LOG(CString::Formatted("Timestamp column %s has wrong length %lu\n", info.m_strName,
+                                               static_cast<unsigned long>(n)),
+                            LOG_ERROR, "CODBCDataManager::FillCache");
+            return CString();
+        }
+        return FormatODBCTimestamp(Read<SQL_TIMESTAMP_STRUCT>(value));
+    case SQL_C_TYPE_DATE:
+        return FormatODBCDate(Read<SQL_DATE_STRUCT>(value));
+    case SQL_C_TYPE_TIME:
+        return FormatODBCTime(Read<SQL_TIME_STRUCT>(value));
+    default:
+        return CString();
+    }
+}
+
+void CODBCDataManager::WritePendingExport(bool all)
+{
+    if (!m_pExportFile)
+    {
+        m_strPendingExport.Empty();
+        return;
+    }
+    // Pieces of at most 30,000 characters; a longer piece only for one longer line.
+    while (m_strPendingExport.GetLength() > kExportPiece || (all && !m_strPendingExport.IsEmpty()))
+    {
+        const int length = std::min(m_strPendingExport.GetLength(), kExportPiece);
+        WriteTextLine(*m_pExportFile, m_strPendingExport.Left(length), false);
+        m_strPendingExport = m_strPendingExport.Mid(length);
+    }
+}
+
+void CODBCDataManager::FillCache(long r0)
+{
+    if (m_vecColumns.empty() || m_bStop || m_bCancelRequested)
+        return;
+    struct FillingGuard
+    {
+        std::atomic<bool>& flag;
+        explicit FillingGuard(std::atomic<bool>& f) : flag(f) { flag = true; }
+        ~FillingGuard() { flag = false; }
+    } filling(m_bFilling);
+
+    const long rows = static_cast<long>(m_iRowsFetched);
+    // A short row set into an empty cache: the end of the data is known. Rows the
+    // fill writes to an export file are never cached, so count from the row set's start.
+    if (rows < m_lBlockSize && m_lBlockSize <= 200 && m_mapRowCache.empty())
+        SetKnownRecordCount(r0 + rows);
+    if (!IsOwnerWindow())
+        return;
+    const bool exporting = m_bExporting && m_pExportFile;
+    const size_t columns = std::min(m_vecColumns.size(), m_vecColumnData.size());
+    const CVantrelQueryDefinition* definition = m_pQueryDefinition;
+    std::vector<FillColumn> fills(columns);
+    for (size_t j = 0; j < columns; ++j)
+    {
+        const ColumnInfo& info = m_vecColumns[j];
+        const CFieldDefCriteria* field = definition ? definition->GetFieldDef(static_cast<int>(j)) : nullptr;
+        const CString name = field ? field->m_strFieldName : info.m_strName;
+        FillColumn& fill = fills[j];
+        fill.nameRule = static_cast<int>(FindColumnNameRule(name));
+        fill.withCount = name == "WITH_COUNT";
+        fill.hex =
+            info.m_nCType == SQL_C_BINARY && IsHexDisplayColumn(info.m_strName, info.m_iLength, info.m_nDisplaySize);
+        fill.convert = info.m_nCType == SQL_C_BINARY && info.m_strName != "LINE" && !fill.hex &&
+                       m_vecConvertedText[j] && m_pConnection;
+    }
+    const long maxFieldBytes = TextToInt(m_strMaxFieldBytes);
+    CRowCopyFormat exportFormat = m_copyFormat;
+    if (exporting)
+    {
+        auto* file = dynamic_cast<QFileDevice*>(m_pExportFile);
+        if (file && file->fileName().contains(QStringLiteral("csv"), Qt::CaseInsensitive))
+            exportFormat.m_bCommasToBlanks = TRUE;
+    }
+    const size_t cellCount = static_cast<size_t>(std::max(m_iColumnCount, static_cast<int>(columns)));
+    for (long i = 0; i < rows; ++i)
+    {
+        const long row = r0 + i;
+        if (!exporting && IsRowInCache(row))
+            continue;
+        std::vector<CString> cells;
+        cells.reserve(cellCount);
+        for (size_t j = 0; j < columns; ++j)
+        {
+            cells.push_back(CellText(j, i, fills[j], maxFieldBytes));
+            if (!m_bCounting)
+            {
+                if (fills[j].nameRule != static_cast<int>(ColumnNameRule::None))
+                    cells.back() = ApplyColumnNameRule(static_cast<ColumnNameRule>(fills[j].nameRule), cells.back());
+                if (fills[j].withCount && m_bWithCount && IsPlaceholderCount())
+                    SetKnownRecordCount(TextToLong(cells.back()));
+            }
+        }
+        cells.resize(cellCount);
+        if (!exporting)
+        {
+            m_mapRowCache.emplace_hint(m_mapRowCache.end(), row, std::move(cells));
+            continue;
+        }
+        cells.resize(columns);
+        m_strPendingExport += exportFormat.FormatRow(cells);
+        if (m_pProgress)
+        {
+            if (m_pProgress->IsCancelled())
+            {
+                m_bExporting = false;
+                break;
+            }
+            m_pProgress->StepIt();
+        }
+        WritePendingExport(false);
+    }
+    if (exporting)
+        WritePendingExport(true);
+}
