@@ -5,6 +5,7 @@
 #include "SignonDialogPrompt.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelFontDlg.h"
 
 #include <QtWidgets/QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     InstallSignonDialogs();
+    InstallFontDialog();
     CSqlDataManagerFactory::Install();
     LoadClientJobOptions();
     if (!theApp.InitInstance())

@@ -29,6 +29,8 @@ public:
     virtual int GetCCSID(const CString& system);
     // Keeps the CCSID that thread 0's host session found for the system (0 stores 37).
     virtual void SetCCSID(const CString& system, int ccsid);
+    // Opens the knowledge base searched for the text; FALSE while the workbench has none.
+    virtual BOOL SearchKnowledgeBase(const CString&) { return FALSE; }
 };
 
 void RegisterAppWnd(CVantrelAppWndLink* window);

@@ -100,8 +100,12 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
     flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
     if (format & DT_WORDBREAK)
         flags |= Qt::TextWordWrap;
+    if (format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
     const QRect area(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
-    const QFontMetrics metrics(m_pPainter ? m_pPainter->font() : QFont());
+    const QFontMetrics metrics(MeasureFont());
     const QRect bounds = metrics.boundingRect(area, flags, text.Q());
     if (format & DT_CALCRECT)
     {
@@ -114,9 +118,16 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
     return bounds.height();
 }
 
+QFont CDC::MeasureFont() const
+{
+    if (m_pPainter)
+        return m_pPainter->font();
+    return m_pFont ? QFontFromHandle(*m_pFont) : QFont();
+}
+
 CSize CDC::GetTextExtent(const CString& text) const
 {
-    const QFontMetrics metrics(m_pPainter ? m_pPainter->font() : QFont());
+    const QFontMetrics metrics(MeasureFont());
     return CSize(metrics.horizontalAdvance(text.Q()), metrics.height());
 }
 

@@ -9,7 +9,9 @@
 
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
 #include <cstring>
@@ -968,6 +970,40 @@ void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, redraw, 0); }
 
 BOOL CWnd::GetRedraw() const { return m_pWidget && m_pWidget->updatesEnabled() ? TRUE : FALSE; }
 
+BOOL CWnd::GetScrollBarInfo(LONG idObject, PSCROLLBARINFO info) const
+{
+    if (!info || !m_pWidget || (idObject != OBJID_HSCROLL && idObject != OBJID_VSCROLL))
+        return FALSE;
+    *info = SCROLLBARINFO();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(m_pWidget);
+    const QScrollBar* bar =
+        area ? (idObject == OBJID_VSCROLL ? area->verticalScrollBar() : area->horizontalScrollBar()) : nullptr;
+    if (bar && bar->isVisibleTo(m_pWidget))
+    {
+        const QRect r(bar->mapTo(m_pWidget, QPoint(0, 0)), bar->size());
+        const QPoint origin = m_pWidget->mapToGlobal(r.topLeft());
+        info->rcScrollBar = RECT{origin.x(), origin.y(), origin.x() + r.width(), origin.y() + r.height()};
+    }
+    else
+        info->rgstate[0] = STATE_SYSTEM_INVISIBLE;
+    return TRUE;
+}
+
+void CWnd::RunAfterWidget(std::function<void()> action)
+{
+    if (!m_pWidget || !action)
+        return;
+    const HWND hWnd = m_hWnd;
+    QMetaObject::invokeMethod(
+        m_pWidget,
+        [hWnd, action = std::move(action)]
+        {
+            if (IsWindow(hWnd))
+                action();
+        },
+        Qt::QueuedConnection);
+}
+
 void CWnd::Invalidate(BOOL) { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE); }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL) { RedrawWindow(rect, nullptr, RDW_INVALIDATE); }
@@ -1058,8 +1094,10 @@ void CWnd::ApplyControlColors(UINT kind)
     if (!parent || !m_pWidget)
         return;
     CDC dc;
-    const auto brush = reinterpret_cast<HBRUSH>(parent->SendMessage(
+    auto brush = reinterpret_cast<HBRUSH>(parent->SendMessage(
         ColorMessageOfKind(kind), reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(m_hWnd)));
+    if (!brush && !dc.BkColorSet() && !dc.TextColorSet())
+        brush = CtlColor(&dc, kind);
     QPalette palette = m_pWidget->palette();
     const bool field = kind == CTLCOLOR_EDIT || kind == CTLCOLOR_LISTBOX || m_pWidget->inherits("QLineEdit") ||
                        m_pWidget->inherits("QAbstractScrollArea");
