@@ -1,6 +1,7 @@
 #include "CMFCToolTipCtrl.h"
 
 #include "CDC.h"
+#include "QtColors.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -14,10 +15,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-QColor ToQColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 constexpr COLORREF kUnset = static_cast<COLORREF>(-1);
 } // namespace
 
@@ -75,7 +72,7 @@ void CMFCToolTipCtrl::OnDrawBorder(CDC* dc, CRect rect, COLORREF line)
 {
     if (QPainter* painter = dc->Painter())
     {
-        painter->setPen(ToQColor(line));
+        painter->setPen(QColorFromColorRef(line));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
     }

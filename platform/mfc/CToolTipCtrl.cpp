@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "FontConversion.h"
+#include "QtColors.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -20,10 +21,6 @@ bool Contains(const RECT& rect, POINT point)
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
-QColor ToQColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 } // namespace
 
 void CToolTipCtrl::OnWidgetCreated()
@@ -35,7 +32,8 @@ void CToolTipCtrl::OnWidgetCreated()
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
-    return CreateEx(parent, style, 0);
+    // Not the derived CreateEx: a class's own Create and CreateEx each finish the creation.
+    return CToolTipCtrl::CreateEx(parent, style, 0);
 }
 
 BOOL CToolTipCtrl::CreateEx(CWnd* parent, DWORD style, DWORD exStyle)
@@ -246,8 +244,8 @@ void CToolTipCtrl::OnPaint()
     if (!painter)
         return;
     const QRect client = GetWidget()->rect();
-    painter->fillRect(client, ToQColor(m_crBk));
-    painter->setPen(ToQColor(m_crText));
+    painter->fillRect(client, QColorFromColorRef(m_crBk));
+    painter->setPen(QColorFromColorRef(m_crText));
     painter->drawRect(client.adjusted(0, 0, -1, -1));
     QRect text =
         client.adjusted(3 + m_rectMargin.left, 2 + m_rectMargin.top, -3 - m_rectMargin.right, -2 - m_rectMargin.bottom);

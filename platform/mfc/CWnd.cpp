@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "FontConversion.h"
 #include "GdiObjects.h"
+#include "QtColors.h"
 #include "Screen.h"
 #include "WidgetEventBridge.h"
 #include "WinApp.h"
@@ -49,8 +50,6 @@ UINT ColorMessageOfKind(UINT kind)
         return WM_CTLCOLORSTATIC;
     }
 }
-
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 } // namespace
 
 CWnd::CWnd() = default;
@@ -1104,13 +1103,13 @@ void CWnd::ApplyControlColors(UINT kind)
     const QPalette::ColorRole background = field ? QPalette::Base : QPalette::Window;
     COLORREF color = 0;
     if (brush && platform::GetBrushColor(brush, color))
-        palette.setColor(background, ToQColor(color));
+        palette.setColor(background, QColorFromColorRef(color));
     else if (dc.BkColorSet())
-        palette.setColor(background, ToQColor(dc.GetBkColor()));
+        palette.setColor(background, QColorFromColorRef(dc.GetBkColor()));
     if (dc.TextColorSet())
     {
-        palette.setColor(QPalette::Text, ToQColor(dc.GetTextColor()));
-        palette.setColor(QPalette::WindowText, ToQColor(dc.GetTextColor()));
+        palette.setColor(QPalette::Text, QColorFromColorRef(dc.GetTextColor()));
+        palette.setColor(QPalette::WindowText, QColorFromColorRef(dc.GetTextColor()));
     }
     if (palette != m_pWidget->palette())
     {

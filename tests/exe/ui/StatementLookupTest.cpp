@@ -4,6 +4,8 @@
 #include "HostSimFixture.h"
 #include "IntervalStatementLookup.h"
 #include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "SqlMessages.h"
 #include "SqlTestSupport.h"
 #include "UiIds.h"
 #include "VantrelDBConnectionMap.h"
@@ -36,6 +38,15 @@ public:
     CString GetInterval() const override { return m_strInterval; }
     int GetStatementLength() const override { return m_nLength; }
     void ShowStatement(const CString& statement) override { m_vecShown.push_back(statement.ToStdString()); }
+    // A failed statement reports where it failed, as to any owner; the page takes the record.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_VANTREL_SQL_ERROR_POSITION)
+            return CWnd::WindowProc(message, wParam, lParam);
+        std::unique_ptr<CSQLErrorRecord> record(reinterpret_cast<CSQLErrorRecord*>(lParam));
+        ++m_nErrorPositions;
+        return 0;
+    }
 
     CString m_strSystem;
     CString m_strCollection = "COLL1";
@@ -44,6 +55,7 @@ public:
     CString m_strInterval = "3";
     int m_nLength = 0;
     std::vector<std::string> m_vecShown;
+    int m_nErrorPositions = 0;
 };
 
 class StatementLookupTest : public ::testing::Test
@@ -160,4 +172,5 @@ TEST_F(StatementLookupTest, LookupFindsNothingWithoutRowsOrForeignNames)
     EXPECT_EQ(LoadFullIntervalStatement(m_page), "another task\r\n");
     m_page.m_strCollection = "NOSUCH";
     EXPECT_EQ(LoadFullIntervalStatement(m_page), "") << "no table: the lookup fails quietly";
+    EXPECT_TRUE(PumpUntil([&] { return m_page.m_nErrorPositions == 1; })) << "the page hears of the failed statement";
 }
