@@ -9,6 +9,7 @@
 #include "SignonDialogPrompt.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
 #include "VantrelRPCMgr.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     InstallSignonDialogs();
+    InstallFontDialog();
     CSqlDataManagerFactory::Install();
     CCatalogueCodeTexts::Install();
     InstallHostLayer();

@@ -38,6 +38,8 @@ public:
     // viewer's spooled-file view; FALSE until the data viewer provides one.
     virtual BOOL OpenSpooledFileView(IVantrelWindow* owner, const CString& system, const CString& spooledFile,
                                      const CString& qualifiedJob, int fileNumber);
+    // Opens the knowledge base searched for the text; FALSE while the workbench has none.
+    virtual BOOL SearchKnowledgeBase(const CString&) { return FALSE; }
 };
 
 void RegisterAppWnd(CVantrelAppWndLink* window);

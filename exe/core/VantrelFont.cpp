@@ -1,7 +1,13 @@
 #include "VantrelFont.h"
 
+#include "AppLog.h"
 #include "VantrelPreferences.h"
 
+#include "CDC.h"
+#include "CWnd.h"
+#include "FontConversion.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,18 +39,10 @@ DWORD ReadUnsigned(const CString& token)
     return static_cast<DWORD>(std::strtoul(bytes.c_str(), nullptr, 10));
 }
 
-// The face holds 31 bytes and a terminator; a longer name is cut at a whole character.
-void SetFace(LOGFONT& font, const CString& face)
+CVantrelFont::FontDialog& FontDialogSlot()
 {
-    std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
-    QString name = face.Q();
-    QByteArray bytes = name.toUtf8();
-    while (bytes.size() > LF_FACESIZE - 1)
-    {
-        name.chop(1);
-        bytes = name.toUtf8();
-    }
-    std::memcpy(font.lfFaceName, bytes.constData(), static_cast<size_t>(bytes.size()));
+    static CVantrelFont::FontDialog dialog;
+    return dialog;
 }
 
 LOGFONT DefaultLogFont(int dpi)
@@ -53,7 +51,7 @@ LOGFONT DefaultLogFont(int dpi)
     font.lfHeight = -MulDiv(9, dpi, 72);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
-    SetFace(font, "Segoe UI");
+    SetLogFontFace(font, QStringLiteral("Segoe UI"));
     return font;
 }
 } // namespace
@@ -132,7 +130,7 @@ void CVantrelFont::Load(const CString& name, BOOL useDefaults, int dpi)
         font.lfClipPrecision = ReadByte(SplitFirstToken(text));
         font.lfQuality = ReadByte(SplitFirstToken(text));
         font.lfPitchAndFamily = ReadByte(SplitFirstToken(text));
-        SetFace(font, SplitFirstToken(text));
+        SetLogFontFace(font, SplitFirstToken(text).Q());
         m_clrFont = ReadUnsigned(text);
         m_logFont = font;
     }
@@ -148,4 +146,59 @@ void CVantrelFont::Save()
         return;
     CVantrelPreferences::SetString(m_strPrefName, FormatFontText(m_logFont, m_clrFont), TRUE);
     CVantrelPreferences::SetString(m_strPrefName + "Size", CString::Formatted("%d", m_nPointSize), TRUE);
+}
+
+void CVantrelFont::SetFontDialog(FontDialog dialog)
+{
+    FontDialogSlot() = std::move(dialog);
+}
+
+BOOL CVantrelFont::ChangeFontUsingDialog(CWnd* parent, BOOL fixedPitchOnly)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelFont::ChangeFontUsingDialog");
+    const FontDialog& dialog = FontDialogSlot();
+    LOGFONT chosen = m_logFont;
+    int tenths = m_nPointSize * 10;
+    COLORREF color = m_clrFont;
+    if (!dialog || !dialog(parent, fixedPitchOnly, chosen, tenths, color))
+        return FALSE;
+    // Any confirmed choice, the fixed-pitch font's too, makes the user's fonts count.
+    CVantrelPreferences::SetInt("OverrideFont", 1, TRUE);
+    m_logFont = chosen;
+    m_nPointSize = tenths / 10;
+    CreateFontIndirect(&m_logFont);
+    m_clrFont = color;
+    Save();
+    return TRUE;
+}
+
+BOOL CVantrelFont::DecreaseSize(CWnd* window)
+{
+    if (!window || !IsWindow(window->GetSafeHwnd()))
+        return FALSE;
+    DeleteObject();
+    m_nPointSize = std::max(kFontMinPoints, m_nPointSize - 1);
+    return RebuildAtPointSize(window);
+}
+
+BOOL CVantrelFont::IncreaseSize(CWnd* window)
+{
+    if (!window || !IsWindow(window->GetSafeHwnd()))
+        return FALSE;
+    DeleteObject();
+    m_nPointSize = std::min(kFontMaxPoints, m_nPointSize + 1);
+    return RebuildAtPointSize(window);
+}
+
+BOOL CVantrelFont::RebuildAtPointSize(CWnd* window)
+{
+    LOGFONT font = m_logFont;
+    font.lfHeight = m_nPointSize * 10;
+    CClientDC dc(window);
+    if (!CreatePointFontIndirect(&font, &dc))
+        return FALSE;
+    // The stored text keeps the device height the font was made with.
+    GetLogFont(&m_logFont);
+    Save();
+    return TRUE;
 }

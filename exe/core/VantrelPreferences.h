@@ -72,6 +72,14 @@ public:
     static CVantrelFont* GetBoldFont();
     static CVantrelFont* GetFixedFont();
     static BOOL UpdateFonts(int dpi);
+    // The font dialog on the program font (any face); at OK the font is saved and the
+    // bold font follows it. TRUE when the user confirmed.
+    static BOOL ChooseFont(CWnd* owner);
+    // The font dialog on the fixed-pitch font, fixed-pitch faces only.
+    static BOOL ChooseFixedFont(CWnd* parent);
+    // The wheel's speed factor: 1 while its automatic setting ("MouseWheelAuto",
+    // "MouseWheelAutoH") is on, else "MouseWheel" or "MouseWheelHorz".
+    static int GetMouseWheelSpeed(BOOL horizontal);
     static void LoadColors();
     static void ResetColors();
     static void SaveChanges();

@@ -95,6 +95,27 @@ BOOL CVantrelPreferences::UpdateFonts(int dpi)
     return TRUE;
 }
 
+BOOL CVantrelPreferences::ChooseFont(CWnd* owner)
+{
+    if (!g_fontUser.ChangeFontUsingDialog(owner, FALSE))
+        return FALSE;
+    g_fontUser.Save();
+    g_fontBold.Load("FontBold", FALSE, GetScreenDPI());
+    return TRUE;
+}
+
+BOOL CVantrelPreferences::ChooseFixedFont(CWnd* parent)
+{
+    return g_fontFixed.ChangeFontUsingDialog(parent, TRUE);
+}
+
+int CVantrelPreferences::GetMouseWheelSpeed(BOOL horizontal)
+{
+    if (GetInt(horizontal ? "MouseWheelAutoH" : "MouseWheelAuto", 1) == 1)
+        return 1;
+    return GetInt(horizontal ? "MouseWheelHorz" : "MouseWheel", 1);
+}
+
 void CVantrelPreferences::LoadColors()
 {
     size_t count = 0;

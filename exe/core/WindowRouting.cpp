@@ -8,6 +8,9 @@
 #include "SharedConstants.h"
 #include "Util.h"
 
+#include "CMenu.h"
+#include "CWnd.h"
+#include "Cursor.h"
 #include "MessageCore.h"
 #include "WinApp.h"
 
@@ -232,6 +235,21 @@ void HideTabPreviews()
 {
     if (CVantrelAppWndLink* appWnd = GetAppWnd())
         appWnd->HideTabPreviews();
+}
+
+void CloseActivePopupMenu()
+{
+    CMenu::CloseActivePopupMenu();
+}
+
+UINT ChooseFromContextMenu(CMenu* menu, POINT point, CWnd* owner)
+{
+    if (!menu || !owner || !owner->GetSafeHwnd())
+        return 0;
+    CloseActivePopupMenu();
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return static_cast<UINT>(
+        menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, owner));
 }
 
 CString SystemComboBoxEntry(const CString& entry, BOOL keepRelease)

@@ -8,6 +8,8 @@
 #include <atomic>
 
 class CMainFrameLink;
+class CMenu;
+class CWnd;
 class CWinAppEx;
 
 // Set by the remote-command queue while it runs a file transfer; the main window's
@@ -33,6 +35,12 @@ int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString
 // "Ready", or the GDI limit warning, in the message line of the window's frame.
 void ShowReadyMessage(IVantrelWindow* window);
 void HideTabPreviews();
+// Closes the class library's popup menu when one is open.
+void CloseActivePopupMenu();
+// Shows the popup menu at the screen point for the owner, one menu at a time (an open
+// one is closed first), with the arrow cursor; the chosen command, 0 for none. The
+// command is not sent: the caller acts on it.
+UINT ChooseFromContextMenu(CMenu* menu, POINT point, CWnd* owner);
 // An entry of the system list as the system combo boxes show it: "SYS1 - V7R5M0" is
 // cut to "SYS1" unless the release is wanted; an entry that begins with " - V" stays.
 CString SystemComboBoxEntry(const CString& entry, BOOL keepRelease);

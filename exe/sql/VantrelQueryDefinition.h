@@ -31,6 +31,12 @@ public:
     // Also the first statement while that is still empty.
     void SetSQL(const CString& sql);
     void SetNewSQL(const CString& sql) { m_strSQL = sql; }
+    // The collection is also the member of the collection's files.
+    void SetCollectionAndLibrary(const CString& collection, const CString& library)
+    {
+        m_strCollectionName = m_strMemberName = collection;
+        m_strLibraryName = library;
+    }
     void SetParameterizedSQL(const CString& sql) { m_strParameterizedSQL = sql; }
     void SetReportDesc(const CString& description) { m_strReportDesc = description; }
     void SetReportOSVRM(const CString& release);

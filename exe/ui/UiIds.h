@@ -31,3 +31,31 @@ constexpr int ID_ARROW_UP = 1098;
 constexpr int ID_ARROW_BOTH = 1765;
 constexpr int ID_COMBO_EDIT = 1001;
 constexpr int ID_NO_TIP_TITLE = 3679;
+
+// Commands of the edit controls' context menus: the system edit menu's ids and the
+// class library's edit commands act alike.
+constexpr UINT ID_EDIT_MENU_CUT = 768;
+constexpr UINT ID_EDIT_MENU_COPY = 769;
+constexpr UINT ID_EDIT_MENU_PASTE = 770;
+constexpr UINT ID_EDIT_MENU_DELETE = 771;
+constexpr UINT ID_EDIT_MENU_UNDO = 772;
+constexpr UINT ID_EDIT_MENU_UNDO_ALT = 199;
+constexpr UINT ID_EDIT_MENU_SELECT_ALL = 0x7400;
+constexpr UINT ID_EDIT_COPY = 57634;
+constexpr UINT ID_EDIT_CUT = 57635;
+constexpr UINT ID_EDIT_PASTE = 57637;
+constexpr UINT ID_EDIT_SELECT_ALL = 57642;
+constexpr UINT ID_EDIT_UNDO = 57643;
+constexpr UINT ID_EDIT_DELETE = 32943;
+constexpr UINT ID_SEARCH_WEB = 33646;
+constexpr UINT ID_OPEN_LINK = 33647;
+constexpr UINT ID_SEARCH_KB = 33649;
+constexpr UINT ID_SELECT_VISIBLE_LINES = 37749;
+// Enter in an edit box on a toolbar (the data viewer's record-position box).
+constexpr UINT ID_TOOLBAR_EDIT_ENTER = 33172;
+// Status-bar panes: the prompt, the character and the line position of the focused edit.
+constexpr UINT ID_INDICATOR_PROMPT = 100;
+constexpr UINT ID_INDICATOR_CHAR_POS = 33829;
+constexpr UINT ID_INDICATOR_LINE_POS = 235;
+// The note of the job-wait interval SQL page that its statement is shortened.
+constexpr int IDC_STATEMENT_SHORTENED = 7160;

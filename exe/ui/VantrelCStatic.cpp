@@ -52,3 +52,18 @@ void CVantrelCStatic::ApplyColors()
     widget->setAutoFillBackground(true);
     widget->update();
 }
+
+COLORREF MessageBarKindColor(int kind)
+{
+    switch (kind)
+    {
+    case 0:
+        return g_crHighlight2;
+    case 1:
+        return g_crGrey;
+    case 2:
+        return GetSysColorSafe(COLOR_INFOBK);
+    default:
+        return g_crHighlight;
+    }
+}

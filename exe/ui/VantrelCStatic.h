@@ -28,3 +28,7 @@ protected:
 private:
     void ApplyColors();
 };
+
+// The ground of a message bar for a message of the kind: 0 an error, 1 information,
+// 2 progress, any other a notice.
+COLORREF MessageBarKindColor(int kind);

@@ -61,19 +61,7 @@ std::function<void(CVantrelDlg::ProgramKey)> g_programKeyHandler;
 
 COLORREF MessageBarColor(const CString& text, int kind)
 {
-    if (text.IsEmpty())
-        return g_crWindow;
-    switch (kind)
-    {
-    case 0:
-        return g_crHighlight2;
-    case 1:
-        return g_crGrey;
-    case 2:
-        return GetSysColorSafe(COLOR_INFOBK);
-    default:
-        return g_crHighlight;
-    }
+    return text.IsEmpty() ? g_crWindow : MessageBarKindColor(kind);
 }
 } // namespace
 

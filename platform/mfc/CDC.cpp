@@ -3,15 +3,11 @@
 #include "CWnd.h"
 #include "FontConversion.h"
 #include "GdiObjects.h"
+#include "QtColors.h"
 #include "Screen.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
-
-namespace
-{
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-} // namespace
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
@@ -19,7 +15,7 @@ COLORREF CDC::SetTextColor(COLORREF color)
     m_crText = color;
     m_bTextColorSet = true;
     if (m_pPainter)
-        m_pPainter->setPen(ToQColor(color));
+        m_pPainter->setPen(QColorFromColorRef(color));
     return old;
 }
 
@@ -53,7 +49,7 @@ CPen* CDC::SelectObject(CPen* pen)
     m_pPen = pen;
     LOGPEN description;
     if (m_pPainter && pen && platform::GetPenDescription(*pen, description))
-        m_pPainter->setPen(QPen(ToQColor(description.lopnColor), std::max<LONG>(1, description.lopnWidth.x)));
+        m_pPainter->setPen(QPen(QColorFromColorRef(description.lopnColor), std::max<LONG>(1, description.lopnWidth.x)));
     return old;
 }
 
@@ -63,7 +59,7 @@ CBrush* CDC::SelectObject(CBrush* brush)
     m_pBrush = brush;
     COLORREF color = 0;
     if (m_pPainter && brush && platform::GetBrushColor(*brush, color))
-        m_pPainter->setBrush(ToQColor(color));
+        m_pPainter->setBrush(QColorFromColorRef(color));
     return old;
 }
 
@@ -77,7 +73,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
     SetBkColor(color);
     if (m_pPainter)
-        m_pPainter->fillRect(x, y, cx, cy, ToQColor(color));
+        m_pPainter->fillRect(x, y, cx, cy, QColorFromColorRef(color));
 }
 
 BOOL CDC::TextOut(int x, int y, const CString& text)
@@ -86,7 +82,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
         return FALSE;
     const QFontMetrics metrics(m_pPainter->font());
     if (m_nBkMode == OPAQUE)
-        m_pPainter->fillRect(x, y, metrics.horizontalAdvance(text.Q()), metrics.height(), ToQColor(m_crBk));
+        m_pPainter->fillRect(x, y, metrics.horizontalAdvance(text.Q()), metrics.height(), QColorFromColorRef(m_crBk));
     m_pPainter->drawText(x, y + metrics.ascent(), text.Q());
     return TRUE;
 }
@@ -100,8 +96,12 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
     flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
     if (format & DT_WORDBREAK)
         flags |= Qt::TextWordWrap;
+    if (format & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine;
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
     const QRect area(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
-    const QFontMetrics metrics(m_pPainter ? m_pPainter->font() : QFont());
+    const QFontMetrics metrics(MeasureFont());
     const QRect bounds = metrics.boundingRect(area, flags, text.Q());
     if (format & DT_CALCRECT)
     {
@@ -114,9 +114,16 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
     return bounds.height();
 }
 
+QFont CDC::MeasureFont() const
+{
+    if (m_pPainter)
+        return m_pPainter->font();
+    return m_pFont ? QFontFromHandle(*m_pFont) : QFont();
+}
+
 CSize CDC::GetTextExtent(const CString& text) const
 {
-    const QFontMetrics metrics(m_pPainter ? m_pPainter->font() : QFont());
+    const QFontMetrics metrics(MeasureFont());
     return CSize(metrics.horizontalAdvance(text.Q()), metrics.height());
 }
 

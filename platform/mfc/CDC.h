@@ -6,6 +6,7 @@
 #include "CString.h"
 #include "Gdi.h"
 
+class QFont;
 class QPainter;
 class CFont;
 class CPen;
@@ -21,6 +22,7 @@ constexpr UINT DT_VCENTER = 0x4;
 constexpr UINT DT_BOTTOM = 0x8;
 constexpr UINT DT_WORDBREAK = 0x10;
 constexpr UINT DT_SINGLELINE = 0x20;
+constexpr UINT DT_NOCLIP = 0x100;
 constexpr UINT DT_CALCRECT = 0x400;
 constexpr UINT DT_NOPREFIX = 0x800;
 constexpr UINT DT_END_ELLIPSIS = 0x8000;
@@ -68,6 +70,9 @@ protected:
     QPainter* m_pPainter = nullptr;
 
 private:
+    // The font text is measured in: the painter's, else the selected one.
+    QFont MeasureFont() const;
+
     COLORREF m_crText = 0;
     COLORREF m_crBk = RGB(255, 255, 255);
     bool m_bTextColorSet = false;
@@ -78,6 +83,14 @@ private:
     CFont* m_pFont = nullptr;
     CPen* m_pPen = nullptr;
     CBrush* m_pBrush = nullptr;
+};
+
+// The context of a window's client area outside painting: it measures text in the
+// fonts selected into it and answers the screen's device capabilities.
+class CClientDC : public CDC
+{
+public:
+    explicit CClientDC(CWnd*) {}
 };
 
 // The context of a window's WM_PAINT, on the painter of the paint in progress.

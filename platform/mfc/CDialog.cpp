@@ -25,6 +25,12 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool modal)
         return FALSE;
     }
     m_nIDTemplate = templateId;
+    return CreateFromTemplate(*dialog, parent, modal);
+}
+
+BOOL CDialog::CreateFromTemplate(const resources::DialogTemplate& templ, CWnd* parent, bool modal)
+{
+    const resources::DialogTemplate* dialog = &templ;
     m_bModal = modal;
     m_bEnded = false;
     const QFont font = resources::DialogFont(dialog->fontPoints, dialog->fontFace);
@@ -54,6 +60,13 @@ INT_PTR CDialog::DoModal()
 {
     CWnd* parent = m_pParentWnd;
     if (!CreateFromTemplate(m_nIDTemplate, parent, true))
+        return -1;
+    return RunModalLoop();
+}
+
+INT_PTR CDialog::RunModalLoop()
+{
+    if (!GetWidget())
         return -1;
     GetWidget()->setWindowModality(Qt::ApplicationModal);
     if (!m_bEnded)

@@ -8,6 +8,10 @@
 #include "CWnd.h"
 
 class QEventLoop;
+namespace resources
+{
+struct DialogTemplate;
+}
 
 class CDialog : public CWnd
 {
@@ -17,6 +21,8 @@ public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
     virtual INT_PTR DoModal();
+    // Runs the modal loop of a dialog made modal by CreateFromTemplate; EndDialog's code.
+    INT_PTR RunModalLoop();
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     void EndDialog(int result);
     virtual BOOL OnInitDialog();
@@ -45,6 +51,8 @@ protected:
     // Builds the window and the controls of the template; modal dialogs are top-level,
     // templates with WS_CHILD (pages, form views) become children of the parent.
     BOOL CreateFromTemplate(UINT templateId, CWnd* parent, bool modal);
+    // The same from a template the caller holds (the layer's own dialogs).
+    BOOL CreateFromTemplate(const resources::DialogTemplate& dialog, CWnd* parent, bool modal);
     BOOL HandleMnemonic(UINT key);
 
     // Pages and form views are children of their parent whatever their template says.

@@ -1,11 +1,13 @@
 #include "CEdit.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QIntValidator>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
@@ -37,6 +39,44 @@ void SetCursorOf(QWidget* widget, const QTextCursor& cursor)
     else if (auto* rich = qobject_cast<QTextEdit*>(widget))
         rich->setTextCursor(cursor);
 }
+
+// The cursor at a position of the widget's text, for its geometry.
+QRect CursorRectAt(QWidget* widget, int position)
+{
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+    {
+        QTextCursor cursor(plain->document());
+        cursor.setPosition(position);
+        return plain->cursorRect(cursor).translated(plain->viewport()->pos());
+    }
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+    {
+        QTextCursor cursor(rich->document());
+        cursor.setPosition(position);
+        return rich->cursorRect(cursor).translated(rich->viewport()->pos());
+    }
+    return QRect();
+}
+
+// A plain text edit's vertical bar counts lines; the other bars count pixels.
+int StepOf(QWidget* widget, bool vertical)
+{
+    if (vertical && qobject_cast<QPlainTextEdit*>(widget))
+        return 1;
+    const QFontMetrics metrics(widget->font());
+    return vertical ? metrics.lineSpacing() : std::max(1, metrics.averageCharWidth());
+}
+
+bool IsReadOnly(QWidget* widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->isReadOnly();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        return rich->isReadOnly();
+    return true;
+}
 } // namespace
 
 QWidget* CEdit::CreateWidget(QWidget* parent)
@@ -55,6 +95,9 @@ QWidget* CEdit::CreateWidget(QWidget* parent)
 void CEdit::OnWidgetCreated()
 {
     QWidget* widget = GetWidget();
+    // Mouse, wheel and context-menu events of a multi-line edit reach its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+        ConnectWidget(area->viewport());
     auto notify = [widget](WORD code) {
         if (CWnd* window = CWnd::FromWidget(widget))
             window->NotifyParentCommand(code);
@@ -325,11 +368,185 @@ BOOL CEdit::Undo()
     return FALSE;
 }
 
+BOOL CEdit::CanUndo() const
+{
+    QWidget* widget = GetWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->isUndoAvailable();
+    QTextDocument* document = DocumentOf(widget);
+    return document && document->isUndoAvailable();
+}
+
+int CEdit::GetFirstVisibleLine() const
+{
+    QWidget* widget = GetWidget();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->cursorForPosition(QPoint(0, 0)).blockNumber();
+    if (auto* rich = qobject_cast<QTextEdit*>(widget))
+    {
+        // The block under the top of the view, inside the document's margins.
+        QTextDocument* document = rich->document();
+        const qreal margin = document->documentMargin();
+        const QPointF top(margin + 1, rich->verticalScrollBar()->value() + margin + 1);
+        const int position = document->documentLayout()->hitTest(top, Qt::FuzzyHit);
+        return position < 0 ? 0 : document->findBlock(position).blockNumber();
+    }
+    return 0;
+}
+
+void CEdit::GetRect(LPRECT rect) const
+{
+    if (!rect)
+        return;
+    QWidget* widget = GetWidget();
+    QRect area;
+    if (auto* scroll = qobject_cast<QAbstractScrollArea*>(widget))
+        area = scroll->viewport()->geometry();
+    else if (widget)
+        area = widget->contentsRect();
+    *rect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+CPoint CEdit::PosFromChar(UINT index) const
+{
+    QWidget* widget = GetWidget();
+    const QString text = PlainText();
+    const int length = FromWidgetPosition(static_cast<int>(text.size()));
+    if (!widget || static_cast<int>(index) < 0 || static_cast<int>(index) > length)
+        return CPoint(-1, -1);
+    const int position = ToWidgetPosition(static_cast<int>(index));
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+    {
+        const QFontMetrics metrics(line->font());
+        return CPoint(line->contentsRect().left() + metrics.horizontalAdvance(text.left(position)),
+                      line->contentsRect().top());
+    }
+    const QRect cursor = CursorRectAt(widget, position);
+    return CPoint(cursor.left(), cursor.top());
+}
+
+void CEdit::ScrollLines(int lines)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(GetWidget());
+    if (!area || lines == 0)
+        return;
+    QScrollBar* bar = area->verticalScrollBar();
+    auto* rich = qobject_cast<QTextEdit*>(area);
+    if (!rich)
+    {
+        // A plain text edit's vertical bar counts lines.
+        bar->setValue(bar->value() + lines);
+        return;
+    }
+    // The rich edit scrolls by pixels: its first line in view starts at the top.
+    QTextDocument* document = rich->document();
+    const int last = std::max(0, document->blockCount() - 1);
+    const int target = std::clamp(GetFirstVisibleLine() + lines, 0, last);
+    const QTextBlock block = document->findBlockByNumber(target);
+    const int top = target == 0 ? 0 : static_cast<int>(document->documentLayout()->blockBoundingRect(block).top());
+    bar->setValue(top);
+}
+
+void CEdit::LineScroll(int lines, int characters)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(GetWidget());
+    if (!area)
+        return;
+    ScrollLines(lines);
+    QScrollBar* horizontal = area->horizontalScrollBar();
+    horizontal->setValue(horizontal->value() + characters * StepOf(area, false));
+}
+
+void CEdit::Scroll(bool vertical, UINT request)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(GetWidget());
+    if (!area)
+        return;
+    QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+    const int step = StepOf(area, vertical);
+    switch (request)
+    {
+    case SB_LINEUP:
+        if (vertical)
+            ScrollLines(-1);
+        else
+            bar->setValue(bar->value() - step);
+        break;
+    case SB_LINEDOWN:
+        if (vertical)
+            ScrollLines(1);
+        else
+            bar->setValue(bar->value() + step);
+        break;
+    case SB_PAGEUP:
+        bar->setValue(bar->value() - bar->pageStep());
+        break;
+    case SB_PAGEDOWN:
+        bar->setValue(bar->value() + bar->pageStep());
+        break;
+    case SB_TOP:
+        bar->setValue(bar->minimum());
+        break;
+    case SB_BOTTOM:
+        bar->setValue(bar->maximum());
+        break;
+    default:
+        break;
+    }
+}
+
 BOOL CEdit::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     QWidget* widget = GetWidget();
     switch (message)
     {
+    case EM_CANUNDO:
+        *result = CanUndo();
+        return TRUE;
+    case EM_UNDO:
+        *result = !IsReadOnly(widget) && CanUndo() ? Undo() : FALSE;
+        return TRUE;
+    case WM_CUT:
+        if (!IsReadOnly(widget))
+            Cut();
+        *result = 0;
+        return TRUE;
+    case WM_COPY:
+        Copy();
+        *result = 0;
+        return TRUE;
+    case WM_PASTE:
+        if (!IsReadOnly(widget))
+            Paste();
+        *result = 0;
+        return TRUE;
+    case WM_CLEAR:
+        if (!IsReadOnly(widget))
+            Clear();
+        *result = 0;
+        return TRUE;
+    case EM_GETFIRSTVISIBLELINE:
+        *result = GetFirstVisibleLine();
+        return TRUE;
+    case EM_GETRECT:
+        GetRect(reinterpret_cast<LPRECT>(lParam));
+        *result = 0;
+        return TRUE;
+    case EM_POSFROMCHAR:
+    {
+        const CPoint point = PosFromChar(static_cast<UINT>(wParam));
+        *result = point.x < 0 ? -1 : MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+        return TRUE;
+    }
+    case EM_LINESCROLL:
+        LineScroll(static_cast<int>(lParam), static_cast<int>(static_cast<LONG_PTR>(wParam)));
+        *result = TRUE;
+        return TRUE;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        Scroll(message == WM_VSCROLL, LOWORD(wParam));
+        *result = 0;
+        return TRUE;
     case EM_SETREADONLY:
         if (wParam)
             m_dwStyle |= ES_READONLY;

@@ -2,6 +2,7 @@
 // The edit control ("Edit"): single-line on QLineEdit, multi-line on QPlainTextEdit.
 // Positions count "\r\n" as two characters, as the edit control's do, and the window
 // text carries "\r\n" line breaks.
+#include "CPoint.h"
 #include "CWnd.h"
 
 class CEdit : public CWnd
@@ -29,6 +30,12 @@ public:
     void Cut();
     void Paste();
     BOOL Undo();
+    BOOL CanUndo() const;
+    int GetFirstVisibleLine() const;
+    void GetRect(LPRECT rect) const;
+    // The client point of the character at the index; (-1, -1) past the end of the text.
+    CPoint PosFromChar(UINT index) const;
+    void LineScroll(int lines, int characters = 0);
 
     UINT ControlColorKind() const override;
     bool WidgetHandlesContextMenu() const override { return true; }
@@ -45,4 +52,8 @@ protected:
     QString PlainText() const;
     int ToWidgetPosition(int position) const;
     int FromWidgetPosition(int position) const;
+    // One scroll-bar request of WM_VSCROLL or WM_HSCROLL, in lines or characters.
+    void Scroll(bool vertical, UINT request);
+    // Lines down (up for a negative count), a whole line at the top of the view.
+    void ScrollLines(int lines);
 };

@@ -4,10 +4,14 @@
 #include "CWnd.h"
 #include "ResourceLibrary.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QMenu>
 
 namespace
 {
+// The popup TrackPopupMenu is showing; popups open on the user-interface thread only.
+QPointer<QMenu> g_activePopup;
+
 void AddTemplateItems(CMenu& menu, const std::vector<resources::MenuItemTemplate>& items)
 {
     for (const resources::MenuItemTemplate& item : items)
@@ -276,11 +280,25 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
         owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSafeHmenu()), 0);
     UpdateCommandUI(owner, autoDisable);
     std::unique_ptr<QMenu> menu(BuildQMenu(owner->GetWidget(), owner, autoDisable));
+    QPointer<QMenu> previous = g_activePopup;
+    g_activePopup = menu.get();
     QAction* chosen = menu->exec(QPoint(x, y));
+    g_activePopup = previous;
     const UINT command = chosen && chosen->data().isValid() ? chosen->data().toUInt() : 0;
     if (flags & TPM_RETURNCMD)
         return static_cast<BOOL>(command);
     if (command)
         owner->PostMessage(WM_COMMAND, command, 0);
     return TRUE;
+}
+
+bool CMenu::IsPopupMenuActive()
+{
+    return !g_activePopup.isNull() && g_activePopup->isVisible();
+}
+
+void CMenu::CloseActivePopupMenu()
+{
+    if (IsPopupMenuActive())
+        g_activePopup->close();
 }

@@ -59,6 +59,11 @@ public:
     // (0 when none), else posts it to the owner as WM_COMMAND and returns TRUE.
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect = nullptr);
 
+    // The popup being tracked (one at a time on the user-interface thread), and its
+    // closing without a choice.
+    static bool IsPopupMenuActive();
+    static void CloseActivePopupMenu();
+
 private:
     struct Item
     {

@@ -28,6 +28,7 @@ CString CRichEditCtrl::GetSelText() const
 
 void CRichEditCtrl::SetBackgroundColor(BOOL useSystem, COLORREF color)
 {
+    m_crBackground = useSystem ? RGB(255, 255, 255) : color;
     QWidget* widget = GetWidget();
     if (!widget)
         return;
@@ -44,5 +45,36 @@ void CRichEditCtrl::HideSelection(BOOL hide, BOOL)
         QTextCursor cursor = edit->textCursor();
         cursor.clearSelection();
         edit->setTextCursor(cursor);
+    }
+}
+
+BOOL CRichEditCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    switch (message)
+    {
+    case EM_EXLINEFROMCHAR:
+        *result = LineFromChar(static_cast<int>(lParam));
+        return TRUE;
+    case EM_POSFROMCHAR:
+    {
+        auto* point = reinterpret_cast<POINTL*>(wParam);
+        const CPoint position = PosFromChar(static_cast<UINT>(lParam));
+        if (point)
+        {
+            point->x = position.x;
+            point->y = position.y;
+        }
+        *result = 0;
+        return TRUE;
+    }
+    case EM_SETBKGNDCOLOR:
+    {
+        const COLORREF old = m_crBackground;
+        SetBackgroundColor(static_cast<BOOL>(wParam), static_cast<COLORREF>(lParam));
+        *result = static_cast<LRESULT>(old);
+        return TRUE;
+    }
+    default:
+        return CEdit::HandleControlMessage(message, wParam, lParam, result);
     }
 }

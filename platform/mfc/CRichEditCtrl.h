@@ -16,4 +16,9 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    // EM_EXLINEFROMCHAR, the point form of EM_POSFROMCHAR and EM_SETBKGNDCOLOR.
+    BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+    COLORREF m_crBackground = RGB(255, 255, 255);
 };

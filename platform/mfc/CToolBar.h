@@ -11,7 +11,7 @@ class CToolBar : public CControlBar
 {
     DECLARE_DYNAMIC(CToolBar)
 public:
-    BOOL LoadToolBar(UINT id);
+    virtual BOOL LoadToolBar(UINT id);
     int GetCount() const;
     UINT GetItemID(int index) const;
     int CommandToIndex(UINT id) const;
@@ -28,8 +28,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
-
-private:
     QAction* Action(UINT id) const;
-    QAction* AddButton(UINT id, int index);
+    // A button (a separator for id 0) before the index, or at the end.
+    virtual QAction* AddButton(UINT id, int index);
 };

@@ -3,13 +3,16 @@
 #include "CDC.h"
 #include "FontConversion.h"
 #include "GdiObjects.h"
+#include "QtColors.h"
 #include "Screen.h"
 #include "WidgetEventBridge.h"
 #include "WinApp.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
 #include <cstring>
@@ -47,8 +50,6 @@ UINT ColorMessageOfKind(UINT kind)
         return WM_CTLCOLORSTATIC;
     }
 }
-
-QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 } // namespace
 
 CWnd::CWnd() = default;
@@ -968,6 +969,40 @@ void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, redraw, 0); }
 
 BOOL CWnd::GetRedraw() const { return m_pWidget && m_pWidget->updatesEnabled() ? TRUE : FALSE; }
 
+BOOL CWnd::GetScrollBarInfo(LONG idObject, PSCROLLBARINFO info) const
+{
+    if (!info || !m_pWidget || (idObject != OBJID_HSCROLL && idObject != OBJID_VSCROLL))
+        return FALSE;
+    *info = SCROLLBARINFO();
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(m_pWidget);
+    const QScrollBar* bar =
+        area ? (idObject == OBJID_VSCROLL ? area->verticalScrollBar() : area->horizontalScrollBar()) : nullptr;
+    if (bar && bar->isVisibleTo(m_pWidget))
+    {
+        const QRect r(bar->mapTo(m_pWidget, QPoint(0, 0)), bar->size());
+        const QPoint origin = m_pWidget->mapToGlobal(r.topLeft());
+        info->rcScrollBar = RECT{origin.x(), origin.y(), origin.x() + r.width(), origin.y() + r.height()};
+    }
+    else
+        info->rgstate[0] = STATE_SYSTEM_INVISIBLE;
+    return TRUE;
+}
+
+void CWnd::RunAfterWidget(std::function<void()> action)
+{
+    if (!m_pWidget || !action)
+        return;
+    const HWND hWnd = m_hWnd;
+    QMetaObject::invokeMethod(
+        m_pWidget,
+        [hWnd, action = std::move(action)]
+        {
+            if (IsWindow(hWnd))
+                action();
+        },
+        Qt::QueuedConnection);
+}
+
 void CWnd::Invalidate(BOOL) { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE); }
 
 void CWnd::InvalidateRect(LPCRECT rect, BOOL) { RedrawWindow(rect, nullptr, RDW_INVALIDATE); }
@@ -1058,21 +1093,23 @@ void CWnd::ApplyControlColors(UINT kind)
     if (!parent || !m_pWidget)
         return;
     CDC dc;
-    const auto brush = reinterpret_cast<HBRUSH>(parent->SendMessage(
+    auto brush = reinterpret_cast<HBRUSH>(parent->SendMessage(
         ColorMessageOfKind(kind), reinterpret_cast<WPARAM>(dc.GetSafeHdc()), reinterpret_cast<LPARAM>(m_hWnd)));
+    if (!brush && !dc.BkColorSet() && !dc.TextColorSet())
+        brush = CtlColor(&dc, kind);
     QPalette palette = m_pWidget->palette();
     const bool field = kind == CTLCOLOR_EDIT || kind == CTLCOLOR_LISTBOX || m_pWidget->inherits("QLineEdit") ||
                        m_pWidget->inherits("QAbstractScrollArea");
     const QPalette::ColorRole background = field ? QPalette::Base : QPalette::Window;
     COLORREF color = 0;
     if (brush && platform::GetBrushColor(brush, color))
-        palette.setColor(background, ToQColor(color));
+        palette.setColor(background, QColorFromColorRef(color));
     else if (dc.BkColorSet())
-        palette.setColor(background, ToQColor(dc.GetBkColor()));
+        palette.setColor(background, QColorFromColorRef(dc.GetBkColor()));
     if (dc.TextColorSet())
     {
-        palette.setColor(QPalette::Text, ToQColor(dc.GetTextColor()));
-        palette.setColor(QPalette::WindowText, ToQColor(dc.GetTextColor()));
+        palette.setColor(QPalette::Text, QColorFromColorRef(dc.GetTextColor()));
+        palette.setColor(QPalette::WindowText, QColorFromColorRef(dc.GetTextColor()));
     }
     if (palette != m_pWidget->palette())
     {

@@ -10,11 +10,14 @@
 #include "CCmdTarget.h"
 #include "CRect.h"
 #include "CString.h"
+#include "ControlMessages.h"
 #include "MessageCore.h"
 #include "WindowStyles.h"
 #include "WindowWidget.h"
 
 #include <QtCore/QMetaObject>
+
+#include <functional>
 
 class CDC;
 class CFont;
@@ -140,6 +143,13 @@ public:
     CWnd* SetCapture();
     void SetRedraw(BOOL redraw = TRUE);
     BOOL GetRedraw() const;
+    // The state of the window's horizontal or vertical scroll bar (OBJID_HSCROLL,
+    // OBJID_VSCROLL): STATE_SYSTEM_INVISIBLE in rgstate[0] while it is not shown.
+    BOOL GetScrollBarInfo(LONG idObject, PSCROLLBARINFO info) const;
+    // Runs the action once the widget has done its own handling of the event in
+    // progress, for handlers that act after the default processing; dropped when the
+    // window is gone by then.
+    void RunAfterWidget(std::function<void()> action);
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
     void UpdateWindow();
@@ -167,8 +177,10 @@ public:
     BOOL SetMenu(CMenu* menu);
 
     // Sends the WM_CTLCOLOR* hook of the kind to the parent and applies the colours it
-    // sets; the control classes call it before they are drawn.
+    // sets; the control classes call it before they are drawn. When the parent sets
+    // none, the control's own reflected CtlColor decides.
     void ApplyControlColors(UINT kind);
+    virtual HBRUSH CtlColor(CDC*, UINT) { return nullptr; }
 
     // Handlers with their default behaviour; derived classes map their own.
     int OnCreate(LPCREATESTRUCT) { return 0; }

@@ -1,5 +1,7 @@
 #include "FontConversion.h"
 
+#include <cstring>
+
 #include <QtGui/QFontMetrics>
 
 QFont QFontFromLogFont(const LOGFONT& description)
@@ -21,4 +23,17 @@ QFont QFontFromHandle(HFONT font)
     if (!font || !platform::GetFontDescription(font, description))
         return QFont();
     return QFontFromLogFont(description);
+}
+
+void SetLogFontFace(LOGFONT& font, const QString& face)
+{
+    std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
+    QString name = face;
+    QByteArray bytes = name.toUtf8();
+    while (bytes.size() > LF_FACESIZE - 1)
+    {
+        name.chop(1);
+        bytes = name.toUtf8();
+    }
+    std::memcpy(font.lfFaceName, bytes.constData(), static_cast<size_t>(bytes.size()));
 }

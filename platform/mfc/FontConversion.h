@@ -7,3 +7,6 @@
 
 QFont QFontFromHandle(HFONT font);
 QFont QFontFromLogFont(const LOGFONT& description);
+// Puts the face into the LOGFONT: 31 bytes and a terminator at most, a longer name cut
+// at a whole character.
+void SetLogFontFace(LOGFONT& font, const QString& face);

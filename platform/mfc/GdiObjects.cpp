@@ -1,7 +1,9 @@
 #include "GdiObjects.h"
 
+#include "CDC.h"
 #include "Screen.h"
 
+#include <cstdlib>
 #include <cstring>
 
 BOOL CGdiObject::DeleteObject()
@@ -45,6 +47,16 @@ BOOL CFont::CreatePointFont(int pointSizeTenths, const char* faceName)
     if (faceName)
         std::strncpy(font.lfFaceName, faceName, LF_FACESIZE - 1);
     return CreateFontIndirect(&font);
+}
+
+BOOL CFont::CreatePointFontIndirect(const LOGFONT* font, CDC* dc)
+{
+    if (!font)
+        return FALSE;
+    LOGFONT pixels = *font;
+    const int dpi = dc ? dc->GetDeviceCaps(LOGPIXELSY) : platform::Screen().LogicalDpiY();
+    pixels.lfHeight = -std::abs(MulDiv(dpi, font->lfHeight, 720));
+    return CreateFontIndirect(&pixels);
 }
 
 BOOL CBrush::CreateSolidBrush(COLORREF color)

@@ -2,6 +2,8 @@
 // The class library's GDI object wrappers: each owns its handle and deletes it.
 #include "Gdi.h"
 
+class CDC;
+
 class CGdiObject
 {
 public:
@@ -25,6 +27,9 @@ public:
     BOOL CreateFontIndirect(const LOGFONT* font);
     // Point size in tenths, for the screen's logical DPI.
     BOOL CreatePointFont(int pointSizeTenths, const char* faceName);
+    // lfHeight in tenths of a point, for the device context's DPI (the screen's
+    // without one); the font keeps the pixel height.
+    BOOL CreatePointFontIndirect(const LOGFONT* font, CDC* dc = nullptr);
     int GetLogFont(LOGFONT* font) const { return ::GetObject(m_hObject, sizeof(LOGFONT), font); }
     operator HFONT() const { return reinterpret_cast<HFONT>(m_hObject); }
 };

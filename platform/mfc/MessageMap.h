@@ -189,3 +189,13 @@ protected:                                                                      
      AFX_MSG_CALL_(self_->memberFxn(static_cast<UINT>(reinterpret_cast<NMHDR*>(lParam_)->idFrom),                      \
                                     reinterpret_cast<NMHDR*>(lParam_), reinterpret_cast<LRESULT*>(wParam_));           \
                    return TRUE;)},
+// WM_NOTIFY over a range of ids, handled only when BOOL Handler(UINT id, NMHDR*, LRESULT*)
+// answers TRUE; otherwise the routing goes on.
+#define ON_NOTIFY_EX_RANGE(code, id, idLast, memberFxn)                                                                \
+    {                                                                                                                  \
+        WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(idLast),                          \
+            AFX_MSG_CALL_(return self_->memberFxn(static_cast<UINT>(reinterpret_cast<NMHDR*>(lParam_)->idFrom),        \
+                                                  reinterpret_cast<NMHDR*>(lParam_),                                   \
+                                                  reinterpret_cast<LRESULT*>(wParam_));)                               \
+    }                                                                                                                  \
+    ,

@@ -96,7 +96,8 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     {
-        if (!self)
+        // A popup menu takes no focus from the window on Windows.
+        if (!self || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
             return false;
         QWidget* other = QApplication::focusWidget();
         CWnd* otherWnd = other && other != own ? CWnd::FromWidget(other) : nullptr;

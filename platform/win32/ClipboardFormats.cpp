@@ -1,6 +1,9 @@
 #include "ClipboardFormats.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QString>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 
 #include <cstring>
 #include <map>
@@ -55,4 +58,14 @@ int GetClipboardFormatName(UINT format, LPSTR buffer, int bufferSize)
     std::memcpy(buffer, bytes.constData(), static_cast<size_t>(length));
     buffer[length] = '\0';
     return length;
+}
+
+BOOL IsClipboardFormatAvailable(UINT format)
+{
+    if (format != CF_TEXT && format != CF_UNICODETEXT)
+        return FALSE;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return FALSE;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText() ? TRUE : FALSE;
 }

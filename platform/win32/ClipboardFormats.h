@@ -13,5 +13,9 @@ UINT RegisterClipboardFormat(LPCSTR name);
 // Copies a registered format's name (truncated to fit, always terminated); its length, 0 when unknown.
 int GetClipboardFormatName(UINT format, LPSTR buffer, int bufferSize);
 
+// TRUE when the clipboard holds text, for CF_TEXT and CF_UNICODETEXT; the program asks
+// for no other format.
+BOOL IsClipboardFormatAvailable(UINT format);
+
 #define RegisterClipboardFormatA RegisterClipboardFormat
 #define GetClipboardFormatNameA GetClipboardFormatName

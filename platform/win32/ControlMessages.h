@@ -2,6 +2,7 @@
 // Styles, messages, notification codes and notification records of the standard and
 // common controls.
 #include "Win32Types.h"
+#include "WinMessages.h"
 
 // Edit.
 constexpr DWORD ES_LEFT = 0x0000;
@@ -29,6 +30,22 @@ constexpr UINT EM_LIMITTEXT = 0x00C5;
 constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
 constexpr UINT EM_LINEFROMCHAR = 0x00C9;
 constexpr UINT EM_SETREADONLY = 0x00CF;
+constexpr UINT EM_GETRECT = 0x00B2;
+constexpr UINT EM_SCROLL = 0x00B5;
+constexpr UINT EM_LINESCROLL = 0x00B6;
+constexpr UINT EM_CANUNDO = 0x00C6;
+constexpr UINT EM_UNDO = 0x00C7;
+constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
+// The edit control answers the point of a character packed (x low word, y high word);
+// the rich edit fills the POINTL that wParam points to.
+constexpr UINT EM_POSFROMCHAR = 0x00D6;
+constexpr UINT EM_EXLINEFROMCHAR = 0x0436;
+constexpr UINT EM_SETBKGNDCOLOR = 0x0443;
+struct POINTL
+{
+    LONG x = 0;
+    LONG y = 0;
+};
 constexpr WORD EN_SETFOCUS = 0x0100;
 constexpr WORD EN_KILLFOCUS = 0x0200;
 constexpr WORD EN_CHANGE = 0x0300;
@@ -128,6 +145,87 @@ struct NMHDR
     UINT code = 0;
 };
 using LPNMHDR = NMHDR*;
+
+// Scroll-bar requests of WM_HSCROLL and WM_VSCROLL, and the bars of GetScrollBarInfo.
+constexpr UINT SB_LINEUP = 0;
+constexpr UINT SB_LINELEFT = 0;
+constexpr UINT SB_LINEDOWN = 1;
+constexpr UINT SB_LINERIGHT = 1;
+constexpr UINT SB_PAGEUP = 2;
+constexpr UINT SB_PAGELEFT = 2;
+constexpr UINT SB_PAGEDOWN = 3;
+constexpr UINT SB_PAGERIGHT = 3;
+constexpr UINT SB_TOP = 6;
+constexpr UINT SB_BOTTOM = 7;
+constexpr LONG OBJID_HSCROLL = -6;
+constexpr LONG OBJID_VSCROLL = -5;
+constexpr DWORD STATE_SYSTEM_INVISIBLE = 0x00008000;
+struct SCROLLBARINFO
+{
+    DWORD cbSize = sizeof(SCROLLBARINFO);
+    RECT rcScrollBar;
+    int dxyLineButton = 0;
+    int xyThumbTop = 0;
+    int xyThumbBottom = 0;
+    int reserved = 0;
+    DWORD rgstate[6] = {};
+};
+using PSCROLLBARINFO = SCROLLBARINFO*;
+
+// Tooltips.
+constexpr DWORD TTS_ALWAYSTIP = 0x01;
+constexpr DWORD TTS_NOPREFIX = 0x02;
+constexpr UINT TTF_IDISHWND = 0x0001;
+constexpr UINT TTF_SUBCLASS = 0x0010;
+constexpr DWORD TTDT_AUTOMATIC = 0;
+constexpr DWORD TTDT_RESHOW = 1;
+constexpr DWORD TTDT_AUTOPOP = 2;
+constexpr DWORD TTDT_INITIAL = 3;
+constexpr UINT TTI_NONE = 0;
+constexpr UINT TTI_INFO = 1;
+constexpr UINT TTM_ACTIVATE = WM_USER + 1;
+constexpr UINT TTM_SETDELAYTIME = WM_USER + 3;
+constexpr UINT TTM_ADDTOOL = WM_USER + 4;
+constexpr UINT TTM_DELTOOL = WM_USER + 5;
+constexpr UINT TTM_NEWTOOLRECT = WM_USER + 6;
+constexpr UINT TTM_RELAYEVENT = WM_USER + 7;
+constexpr UINT TTM_GETTOOLCOUNT = WM_USER + 13;
+constexpr UINT TTM_ENUMTOOLS = WM_USER + 14;
+constexpr UINT TTM_GETDELAYTIME = WM_USER + 21;
+constexpr UINT TTM_SETTIPBKCOLOR = WM_USER + 19;
+constexpr UINT TTM_SETTIPTEXTCOLOR = WM_USER + 20;
+constexpr UINT TTM_GETTIPBKCOLOR = WM_USER + 22;
+constexpr UINT TTM_GETTIPTEXTCOLOR = WM_USER + 23;
+constexpr UINT TTM_SETMAXTIPWIDTH = WM_USER + 24;
+constexpr UINT TTM_GETMAXTIPWIDTH = WM_USER + 25;
+constexpr UINT TTM_SETMARGIN = WM_USER + 26;
+constexpr UINT TTM_GETMARGIN = WM_USER + 27;
+constexpr UINT TTM_POP = WM_USER + 28;
+constexpr UINT TTM_SETTITLE = WM_USER + 32;
+constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
+// The text of a tool that its window gives when asked (TTN_NEEDTEXT).
+#define LPSTR_TEXTCALLBACK (reinterpret_cast<LPSTR>(static_cast<LONG_PTR>(-1)))
+struct TOOLINFO
+{
+    UINT cbSize = sizeof(TOOLINFO);
+    UINT uFlags = 0;
+    HWND hwnd = nullptr;
+    UINT_PTR uId = 0;
+    RECT rect;
+    HINSTANCE hinst = nullptr;
+    LPSTR lpszText = nullptr;
+    LPARAM lParam = 0;
+};
+using LPTOOLINFO = TOOLINFO*;
+struct NMTTDISPINFO
+{
+    NMHDR hdr;
+    LPSTR lpszText = nullptr;
+    char szText[80] = {};
+    HINSTANCE hinst = nullptr;
+    UINT uFlags = 0;
+    LPARAM lParam = 0;
+};
 
 // List view.
 constexpr DWORD LVS_ICON = 0x0000;

@@ -1,5 +1,6 @@
 #include "Cursor.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 
 #include <mutex>
@@ -55,6 +56,21 @@ HCURSOR GetCursor()
 {
     std::lock_guard<std::mutex> lock(g_cursorMutex);
     return g_current ? g_current : CursorOf(IDC_ARROW);
+}
+
+BOOL GetCursorPos(LPPOINT point)
+{
+    if (!point)
+        return FALSE;
+    const QPoint position = QCursor::pos();
+    *point = POINT{position.x(), position.y()};
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    QCursor::setPos(x, y);
+    return TRUE;
 }
 
 namespace platform

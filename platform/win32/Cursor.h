@@ -14,6 +14,9 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 // Returns the cursor shown before; use on the user-interface thread.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
+// The mouse position in screen coordinates.
+BOOL GetCursorPos(LPPOINT point);
+BOOL SetCursorPos(int x, int y);
 
 namespace platform
 {

@@ -2,6 +2,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QStyleHints>
 
 #include <atomic>
 
@@ -51,10 +52,20 @@ private:
 
 QtScreenService g_qtScreen;
 std::atomic<IScreenService*> g_screen{&g_qtScreen};
+// Windows' defaults; the lines follow the desktop's setting unless a test set its own.
+constexpr int kDesktopSetting = -2;
+std::atomic<int> g_wheelLines{kDesktopSetting};
+std::atomic<int> g_wheelCharacters{kDesktopSetting};
 } // namespace
 
 void SetScreenService(IScreenService* service) { g_screen.store(service ? service : &g_qtScreen); }
 IScreenService& Screen() { return *g_screen.load(); }
+
+void SetWheelScrollSettings(int lines, int characters)
+{
+    g_wheelLines.store(lines < -1 ? kDesktopSetting : lines);
+    g_wheelCharacters.store(characters < -1 ? kDesktopSetting : characters);
+}
 } // namespace platform
 
 int GetSystemMetrics(int index)
@@ -70,5 +81,33 @@ int GetSystemMetrics(int index)
         return static_cast<int>(platform::Screen().Monitors().size());
     default:
         return 0;
+    }
+}
+
+BOOL SystemParametersInfo(UINT action, UINT, PVOID pvParam, UINT)
+{
+    if (!pvParam)
+        return FALSE;
+    auto* value = static_cast<UINT*>(pvParam);
+    switch (action)
+    {
+    case SPI_GETWHEELSCROLLLINES:
+    {
+        int lines = platform::g_wheelLines.load();
+        if (lines == platform::kDesktopSetting)
+            lines = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                        ? QGuiApplication::styleHints()->wheelScrollLines()
+                        : 3;
+        *value = static_cast<UINT>(lines);
+        return TRUE;
+    }
+    case SPI_GETWHEELSCROLLCHARS:
+    {
+        const int characters = platform::g_wheelCharacters.load();
+        *value = static_cast<UINT>(characters == platform::kDesktopSetting ? 3 : characters);
+        return TRUE;
+    }
+    default:
+        return FALSE;
     }
 }

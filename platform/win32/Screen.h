@@ -28,6 +28,10 @@ public:
 // nullptr restores the Qt screen. The service must outlive its installation.
 void SetScreenService(IScreenService* service);
 IScreenService& Screen();
+
+// The mouse wheel's lines and characters per notch (-1 lines: one page per notch);
+// tests set their own, and values below -1 go back to the desktop's.
+void SetWheelScrollSettings(int lines, int characters);
 } // namespace platform
 
 constexpr int SM_CXSCREEN = 0;
@@ -36,3 +40,8 @@ constexpr int SM_CMONITORS = 80;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 int GetSystemMetrics(int index);
+
+constexpr UINT SPI_GETWHEELSCROLLLINES = 0x0068;
+constexpr UINT SPI_GETWHEELSCROLLCHARS = 0x006C;
+// The two wheel settings into the UINT that pvParam points to; FALSE for any other.
+BOOL SystemParametersInfo(UINT action, UINT param, PVOID pvParam, UINT winIni);

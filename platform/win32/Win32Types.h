@@ -31,6 +31,7 @@ using LRESULT = LONG_PTR;
 using HRESULT = LONG;
 using COLORREF = DWORD;
 using LPVOID = void*;
+using PVOID = void*;
 using LPCVOID = const void*;
 using LPSTR = char*;
 using LPCSTR = const char*;

@@ -8,13 +8,17 @@
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
 
+#include "CWnd.h"
 #include "ClipboardFormats.h"
 #include "MessageCore.h"
+#include "Screen.h"
 #include "SysColorIndexes.h"
 #include "WindowWidget.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include <cstring>
 
 namespace
 {
@@ -25,6 +29,7 @@ class LookTest : public CoreTest
 protected:
     void TearDown() override
     {
+        CVantrelFont::SetFontDialog({});
         platform::SetSysColorProvider(nullptr);
         CoreTest::TearDown();
     }
@@ -326,4 +331,83 @@ TEST_F(LookTest, RtfHeaderAndHtmlFontTag)
     for (const Case c : {Case{9, "1"}, Case{10, "2"}, Case{12, "2"}, Case{13, "3"}, Case{17, "4"}, Case{18, "5"},
                          Case{31, "6"}, Case{32, "7"}})
         EXPECT_EQ(HtmlFontSize(c.points), c.size) << c.points;
+}
+
+TEST_F(LookTest, FontStepsKeepBetweenSixAndTwentyPoints)
+{
+    CWnd window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "fonts", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CVantrelFont font;
+    font.Load("Font", FALSE, 96);
+    const int dpi = platform::Screen().LogicalDpiY();
+    struct Case
+    {
+        int from;
+        bool larger;
+        int to;
+    };
+    for (const Case c : {Case{9, true, 10}, Case{9, false, 8}, Case{6, false, 6}, Case{20, true, 20}})
+    {
+        font.m_nPointSize = c.from;
+        EXPECT_TRUE(c.larger ? font.IncreaseSize(&window) : font.DecreaseSize(&window)) << c.from;
+        EXPECT_EQ(font.m_nPointSize, c.to);
+        EXPECT_NE(font.GetSafeHandle(), nullptr) << "made again at the bounds too";
+        EXPECT_EQ(font.m_logFont.lfHeight, -MulDiv(c.to, dpi, 72)) << "the device height for the window's DPI";
+        EXPECT_EQ(ReadRegText(kGeneral, "FontSize"), CString::Formatted("%d", c.to));
+    }
+    EXPECT_FALSE(font.IncreaseSize(nullptr));
+    window.DestroyWindow();
+    EXPECT_FALSE(font.DecreaseSize(&window)) << "no longer a window";
+}
+
+TEST_F(LookTest, ConfirmedFontDialogSavesTheChoiceAndSwitchesToTheUsersFonts)
+{
+    struct Shown
+    {
+        BOOL fixedPitchOnly;
+        CString face;
+    };
+    std::vector<Shown> shown;
+    bool confirm = true;
+    CVantrelFont::SetFontDialog(
+        [&](CWnd*, BOOL fixedPitchOnly, LOGFONT& font, int& tenths, COLORREF& color) -> BOOL
+        {
+            shown.push_back({fixedPitchOnly, CString(font.lfFaceName)});
+            if (!confirm)
+                return FALSE;
+            std::strcpy(font.lfFaceName, fixedPitchOnly ? "DejaVu Sans Mono" : "DejaVu Sans");
+            font.lfWeight = FW_NORMAL;
+            tenths = fixedPitchOnly ? 125 : 100;
+            color = 0x123456;
+            return TRUE;
+        });
+
+    CVantrelFont fixed;
+    fixed.Load("FixedFont", FALSE, 96);
+    confirm = false;
+    EXPECT_FALSE(fixed.ChangeFontUsingDialog(nullptr, TRUE));
+    EXPECT_EQ(fixed.m_nPointSize, 9) << "cancelled: unchanged";
+    EXPECT_EQ(ReadRegText(kGeneral, "OverrideFont"), "<missing>");
+
+    confirm = true;
+    EXPECT_TRUE(fixed.ChangeFontUsingDialog(nullptr, TRUE));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[1].fixedPitchOnly);
+    EXPECT_EQ(shown[1].face, "Courier New") << "opened on the font";
+    EXPECT_EQ(fixed.m_nPointSize, 12) << "tenths divided by ten";
+    EXPECT_EQ(fixed.m_clrFont, 0x123456u);
+    EXPECT_NE(fixed.GetSafeHandle(), nullptr);
+    EXPECT_TRUE(ReadRegText(kGeneral, "FixedFont").Find(",DejaVu Sans Mono,1193046") > 0);
+    EXPECT_EQ(ReadRegText(kGeneral, "FixedFontSize"), "12");
+    EXPECT_EQ(ReadRegText(kGeneral, "OverrideFont"), "1") << "the fixed-pitch font's dialog switches it on too";
+
+    CVantrelPreferences::UpdateFonts(96);
+    EXPECT_TRUE(CVantrelPreferences::ChooseFont(nullptr));
+    EXPECT_FALSE(shown.back().fixedPitchOnly) << "the program font takes any face";
+    EXPECT_STREQ(CVantrelPreferences::GetBoldFont()->m_logFont.lfFaceName, "DejaVu Sans") << "the bold font follows";
+    EXPECT_EQ(CVantrelPreferences::GetBoldFont()->m_logFont.lfWeight, FW_BOLD);
+    EXPECT_EQ(ReadRegText(kGeneral, "FontSize"), "10");
+
+    CVantrelFont::SetFontDialog({});
+    EXPECT_FALSE(fixed.ChangeFontUsingDialog(nullptr, TRUE)) << "no dialog installed";
 }

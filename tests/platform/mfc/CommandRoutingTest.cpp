@@ -7,13 +7,9 @@
 #include "CFrameWnd.h"
 #include "CMenu.h"
 #include "CView.h"
+#include "PopupChooser.h"
 #include "ResourceLibrary.h"
 #include "SampleResourceIds.h"
-
-#include <QtCore/QTimer>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMenu>
 
 #include <gmock/gmock.h>
 
@@ -78,40 +74,6 @@ ON_COMMAND(ID_DISABLED, OnDisabled)
 ON_UPDATE_COMMAND_UI(ID_DISABLED, OnUpdateDisabled)
 END_MESSAGE_MAP()
 
-struct PopupState
-{
-    std::map<UINT, bool> enabled;
-    std::map<UINT, bool> checked;
-};
-
-// Picks the command in the popup that is open, as the keyboard would, after noting the
-// state of every item.
-void ChooseFromOpenPopup(UINT command, PopupState& state)
-{
-    QTimer::singleShot(20, [command, &state] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions())
-        {
-            if (!action->data().isValid())
-                continue;
-            const UINT id = action->data().toUInt();
-            state.enabled[id] = action->isEnabled();
-            state.checked[id] = action->isChecked();
-            if (id == command)
-                chosen = action;
-        }
-        if (chosen && chosen->isEnabled())
-        {
-            menu->setActiveAction(chosen);
-            QTest::keyClick(menu, Qt::Key_Return);
-        }
-        else
-            menu->close();
-    });
-}
-
 struct CommandRoutingTest : ::testing::Test
 {
     void SetUp() override
@@ -133,10 +95,10 @@ struct CommandRoutingTest : ::testing::Test
         if (document)
             document->OnCloseDocument();
     }
-    std::vector<std::string> Choose(UINT command, PopupState& state)
+    std::vector<std::string> Choose(UINT command, PopupItemStates& state)
     {
         g_calls.clear();
-        ChooseFromOpenPopup(command, state);
+        ChooseFromNextPopup(command, &state);
         menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 100, 100, frame);
         platform::PumpEvents(nullptr, 50);
         return g_calls;
@@ -164,7 +126,7 @@ TEST_F(CommandRoutingTest, TemplateConnectsDocumentFrameAndView)
 
 TEST_F(CommandRoutingTest, PopupCommandsReachTheActiveViewFirstThenDocumentThenFrame)
 {
-    PopupState state;
+    PopupItemStates state;
     EXPECT_THAT(Choose(ID_BOTH, state), ::testing::ElementsAre("view"));
     EXPECT_THAT(Choose(ID_DOC_ONLY, state), ::testing::ElementsAre("doc"));
     EXPECT_THAT(Choose(ID_FRAME_ONLY, state), ::testing::ElementsAre("frame"));
@@ -174,7 +136,7 @@ TEST_F(CommandRoutingTest, PopupCommandsReachTheActiveViewFirstThenDocumentThenF
 
 TEST_F(CommandRoutingTest, UpdateHandlersGreyAndCheckItemsBeforeThePopupShows)
 {
-    PopupState state;
+    PopupItemStates state;
     EXPECT_TRUE(Choose(ID_DISABLED, state).empty()) << "a greyed item cannot be chosen";
     EXPECT_FALSE(state.enabled.at(ID_DISABLED));
     EXPECT_FALSE(state.enabled.at(ID_UNHANDLED)) << "a frame greys commands nobody handles";
@@ -187,8 +149,8 @@ TEST_F(CommandRoutingTest, UpdateHandlersGreyAndCheckItemsBeforeThePopupShows)
 
 TEST_F(CommandRoutingTest, ReturnCmdAnswersTheChoiceWithoutSendingIt)
 {
-    PopupState state;
-    ChooseFromOpenPopup(ID_FRAME_ONLY, state);
+    PopupItemStates state;
+    ChooseFromNextPopup(ID_FRAME_ONLY, &state);
     EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 10, 10, frame), static_cast<BOOL>(ID_FRAME_ONLY));
     platform::PumpEvents(nullptr, 20);
     EXPECT_TRUE(g_calls.empty());

@@ -1,0 +1,334 @@
+#include "CMFCToolBar.h"
+
+#include "CDC.h"
+#include "CMFCToolTipCtrl.h"
+#include "Cursor.h"
+#include "ResourceStrings.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CMFCToolBar, CToolBar)
+
+BEGIN_MESSAGE_MAP(CMFCToolBar, CToolBar)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, OnNeedTipText)
+END_MESSAGE_MAP()
+
+int CMFCToolBar::s_nMaxToolTipWidth = -1;
+
+namespace
+{
+std::vector<CMFCToolBar*>& Toolbars()
+{
+    static std::vector<CMFCToolBar*> toolbars;
+    return toolbars;
+}
+
+QToolBar* BarOf(const CWnd* window)
+{
+    return qobject_cast<QToolBar*>(window->GetWidget());
+}
+} // namespace
+
+// Draws the buttons through their objects and ends the highlight when the mouse leaves.
+class ToolBarButtonPainter : public QObject
+{
+public:
+    ToolBarButtonPainter(CMFCToolBar* toolbar, QObject* parent) : QObject(parent), m_pToolbar(toolbar) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Leave && watched == m_pToolbar->GetWidget())
+            m_pToolbar->SetHighlighted(-1);
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* button = qobject_cast<QToolButton*>(watched);
+        if (!button || !button->defaultAction())
+            return false;
+        m_pToolbar->PaintButton(button, button->defaultAction());
+        return true;
+    }
+
+private:
+    CMFCToolBar* m_pToolbar;
+};
+
+CMFCToolBar::~CMFCToolBar()
+{
+    // The buttons go with their actions, while the objects that follow them still exist.
+    if (GetSafeHwnd())
+        DestroyWindow();
+    DeleteToolTip();
+    auto& toolbars = Toolbars();
+    toolbars.erase(std::remove(toolbars.begin(), toolbars.end(), this), toolbars.end());
+}
+
+BOOL CMFCToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id)
+{
+    return Create(nullptr, "", style | WS_CHILD, CRect(0, 0, 0, 0), parent, id);
+}
+
+const std::vector<CMFCToolBar*>& CMFCToolBar::GetAllToolbars()
+{
+    return Toolbars();
+}
+
+void CMFCToolBar::JoinToolbarList()
+{
+    auto& toolbars = Toolbars();
+    if (std::find(toolbars.begin(), toolbars.end(), this) == toolbars.end())
+        toolbars.push_back(this);
+}
+
+void CMFCToolBar::DeleteToolTip()
+{
+    if (!m_pToolTip)
+        return;
+    if (m_pToolTip->GetSafeHwnd())
+        m_pToolTip->DestroyWindow();
+    delete m_pToolTip;
+    m_pToolTip = nullptr;
+}
+
+void CMFCToolBar::PrepareButtons()
+{
+    GetWidget()->setMouseTracking(true);
+    if (!m_pButtonPainter)
+    {
+        m_pButtonPainter = new ToolBarButtonPainter(this, GetWidget());
+        GetWidget()->installEventFilter(m_pButtonPainter);
+    }
+}
+
+int CMFCToolBar::OnCreate(LPCREATESTRUCT)
+{
+    PrepareButtons();
+    DeleteToolTip();
+    auto* tip = new CMFCToolTipCtrl;
+    m_pToolTip = tip;
+    if (tip->Create(this, TTS_ALWAYSTIP))
+    {
+        tip->Activate(TRUE);
+        tip->SetMaxTipWidth(s_nMaxToolTipWidth);
+    }
+    JoinToolbarList();
+    return 0;
+}
+
+void CMFCToolBar::OnDestroy()
+{
+    DeleteToolTip();
+    Default();
+}
+
+QAction* CMFCToolBar::AddButton(UINT id, int index)
+{
+    QAction* action = CToolBar::AddButton(id, index);
+    if (!action)
+        return nullptr;
+    std::unique_ptr<CMFCToolBarButton> button = std::move(m_pPendingButton);
+    if (!button)
+    {
+        button = std::make_unique<CMFCToolBarButton>(id, -1, action->text().toUtf8().constData());
+        if (id == 0)
+            button->m_nStyle |= TBBS_SEPARATOR;
+    }
+    m_buttons[action] = std::move(button);
+    QObject::connect(action, &QObject::destroyed, GetWidget(), [this, action] { m_buttons.erase(action); });
+    PrepareButtons();
+    if (QWidget* widget = BarOf(this)->widgetForAction(action); widget && id != 0)
+    {
+        widget->setMouseTracking(true);
+        widget->installEventFilter(m_pButtonPainter);
+        // The toolbar's own tooltip speaks for the buttons.
+        action->setToolTip(QString());
+        ConnectWidget(widget);
+    }
+    return action;
+}
+
+int CMFCToolBar::IndexOf(QAction* action) const
+{
+    QToolBar* bar = BarOf(this);
+    return bar ? static_cast<int>(bar->actions().indexOf(action)) : -1;
+}
+
+CMFCToolBarButton* CMFCToolBar::GetButton(int index) const
+{
+    QToolBar* bar = BarOf(this);
+    if (!bar || index < 0 || index >= bar->actions().size())
+        return nullptr;
+    const auto found = m_buttons.find(bar->actions()[index]);
+    return found == m_buttons.end() ? nullptr : found->second.get();
+}
+
+int CMFCToolBar::InsertButton(const CMFCToolBarButton& button, int index)
+{
+    CObject* object = button.GetRuntimeClass()->CreateObject();
+    auto* copy = dynamic_cast<CMFCToolBarButton*>(object);
+    if (!copy)
+    {
+        delete object;
+        return -1;
+    }
+    copy->CopyFrom(button);
+    m_pPendingButton.reset(copy);
+    QAction* action = AddButton(button.m_nID, index);
+    m_pPendingButton.reset();
+    if (!action)
+        return -1;
+    if (!button.m_strText.IsEmpty())
+        action->setText(button.m_strText.Q());
+    return IndexOf(action);
+}
+
+BOOL CMFCToolBar::RemoveButton(int index)
+{
+    QToolBar* bar = BarOf(this);
+    if (!bar || index < 0 || index >= bar->actions().size())
+        return FALSE;
+    QAction* action = bar->actions()[index];
+    m_buttons.erase(action);
+    bar->removeAction(action);
+    delete action;
+    if (m_iHighlighted >= GetCount())
+        m_iHighlighted = -1;
+    return TRUE;
+}
+
+void CMFCToolBar::GetItemRect(int index, LPRECT rect) const
+{
+    QToolBar* bar = BarOf(this);
+    if (!rect)
+        return;
+    *rect = RECT{0, 0, 0, 0};
+    if (!bar || index < 0 || index >= bar->actions().size())
+        return;
+    if (QWidget* widget = bar->widgetForAction(bar->actions()[index]))
+    {
+        const QRect r = widget->geometry();
+        *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    }
+}
+
+int CMFCToolBar::HitTest(CPoint point) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CRect rect;
+        GetItemRect(i, &rect);
+        if (rect.PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+void CMFCToolBar::SetHighlighted(int index)
+{
+    if (index == m_iHighlighted)
+        return;
+    QToolBar* bar = BarOf(this);
+    for (int changed : {m_iHighlighted, index})
+        if (bar && changed >= 0 && changed < bar->actions().size())
+            if (QWidget* widget = bar->widgetForAction(bar->actions()[changed]))
+                widget->update();
+    m_iHighlighted = index;
+}
+
+void CMFCToolBar::PaintButton(QWidget* widget, QAction* action)
+{
+    const int index = IndexOf(action);
+    CMFCToolBarButton* button = GetButton(index);
+    auto* tool = qobject_cast<QToolButton*>(widget);
+    if (!button || !tool)
+        return;
+    button->m_nStyle &= ~(TBBS_PRESSED | TBBS_CHECKED | TBBS_DISABLED);
+    if (tool->isDown())
+        button->m_nStyle |= TBBS_PRESSED;
+    if (tool->isChecked())
+        button->m_nStyle |= TBBS_CHECKED;
+    if (!tool->isEnabled())
+        button->m_nStyle |= TBBS_DISABLED;
+    QPainter painter(widget);
+    CDC dc(&painter);
+    button->OnDraw(&dc, CRect(0, 0, widget->width(), widget->height()), nullptr, TRUE, FALSE, index == m_iHighlighted,
+                   TRUE, TRUE);
+}
+
+void CMFCToolBar::RelayToToolTip(UINT message, UINT flags, CPoint point)
+{
+    if (!m_pToolTip || !m_pToolTip->GetSafeHwnd())
+        return;
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i)
+    {
+        CRect rect;
+        GetItemRect(i, &rect);
+        if (GetItemID(i) != 0)
+            m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &rect, static_cast<UINT_PTR>(i + 1));
+        else
+            m_pToolTip->DelTool(this, static_cast<UINT_PTR>(i + 1));
+    }
+    for (int extra = count + 1; extra <= m_pToolTip->GetToolCount(); ++extra)
+        m_pToolTip->DelTool(this, static_cast<UINT_PTR>(extra));
+    MSG relayed;
+    relayed.hwnd = m_hWnd;
+    relayed.message = message;
+    relayed.wParam = flags;
+    relayed.lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    m_pToolTip->RelayEvent(&relayed);
+}
+
+void CMFCToolBar::OnMouseMove(UINT flags, CPoint point)
+{
+    Default();
+    SetHighlighted(HitTest(point));
+    RelayToToolTip(WM_MOUSEMOVE, flags, point);
+}
+
+void CMFCToolBar::OnLButtonDown(UINT flags, CPoint point)
+{
+    Default();
+    RelayToToolTip(WM_LBUTTONDOWN, flags, point);
+}
+
+BOOL CMFCToolBar::OnUserToolTip(CMFCToolBarButton*, CString&) const
+{
+    return FALSE;
+}
+
+BOOL CMFCToolBar::OnNeedTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    auto* request = reinterpret_cast<NMTTDISPINFO*>(header);
+    CMFCToolBarButton* button = request ? GetButton(static_cast<int>(request->hdr.idFrom) - 1) : nullptr;
+    if (!button || button->m_nID == 0)
+        return FALSE;
+    CString tip;
+    CString description;
+    if (!OnUserToolTip(button, tip))
+    {
+        QString command;
+        resources::LoadStringText(button->m_nID, command);
+        const int lineBreak = static_cast<int>(command.indexOf(QLatin1Char('\n')));
+        tip = CString(lineBreak >= 0 ? command.mid(lineBreak + 1) : button->m_strText.Q());
+        description = CString(lineBreak >= 0 ? command.left(lineBreak) : command);
+        if (tip.IsEmpty())
+            tip = button->m_strText;
+    }
+    if (auto* rich = dynamic_cast<CMFCToolTipCtrl*>(m_pToolTip))
+        rich->SetDescription(description == tip ? CString() : description);
+    m_strTipText = tip;
+    m_strTipBytes = m_strTipText.ToUtf8();
+    request->lpszText = m_strTipBytes.data();
+    if (result)
+        *result = 0;
+    return TRUE;
+}

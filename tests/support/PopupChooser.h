@@ -1,0 +1,15 @@
+#pragma once
+// Picks a command in the popup menu that opens next, as the keyboard would, after
+// noting each item's state; a command that is missing or greyed closes the menu.
+#include "Win32Types.h"
+
+#include <map>
+
+struct PopupItemStates
+{
+    std::map<UINT, bool> enabled;
+    std::map<UINT, bool> checked;
+};
+
+// Queued before the code that shows the menu; the choice runs inside the menu's loop.
+void ChooseFromNextPopup(UINT command, PopupItemStates* states = nullptr);
