@@ -45,11 +45,12 @@ function(vantrel_add_library name)
     vantrel_unity(${name} "${ARG_NO_UNITY}")
 endfunction()
 
-# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [NO_UNITY]): a GoogleTest
-# executable whose cases CTest discovers when it runs them. TSAN marks the thread,
-# lock and message tests that the thread-sanitizer build runs.
+# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [NO_UNITY] [RESOURCE_LOCK lock]):
+# a GoogleTest executable whose cases CTest discovers when it runs them. TSAN marks the
+# thread, lock and message tests that the thread-sanitizer build runs; RESOURCE_LOCK keeps
+# cases that share a file outside their own test folder from running at the same time.
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "TSAN;NO_UNITY" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "TSAN;NO_UNITY" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
     endif()
@@ -69,6 +70,9 @@ function(vantrel_add_test name)
     set(properties TIMEOUT ${ARG_TIMEOUT})
     if(labels)
         list(APPEND properties LABELS "${labels}")
+    endif()
+    if(ARG_RESOURCE_LOCK)
+        list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -119,14 +119,33 @@ TEST(NamedSQLLockTest, SameTextWaitsDifferentTextDoesNot)
         b.join();
     }
     EXPECT_EQ(most, 1);
-    most = 0;
-    {
-        std::thread a(run, "SELECT 1");
-        std::thread b(run, "SELECT 2");
-        a.join();
-        b.join();
-    }
-    EXPECT_EQ(most, 2);
+
+    // Another text is taken while the first is held.
+    std::atomic<bool> release{false};
+    std::atomic<bool> held{false};
+    std::atomic<bool> taken{false};
+    std::thread holder(
+        [&]
+        {
+            CNamedSQLLock lock("SELECT 1");
+            held = true;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!release && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+    while (!held)
+        std::this_thread::yield();
+    std::thread other(
+        [&]
+        {
+            CNamedSQLLock lock("SELECT 2");
+            taken = true;
+        });
+    other.join();
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(release);
+    release = true;
+    holder.join();
     EXPECT_EQ(CNamedSQLLock::GetEntryCount(), 0);
 }
 
