@@ -23,15 +23,18 @@ constexpr LSTATUS kIoFailed = 1016; // ERROR_REGISTRY_IO_FAILED
 constexpr std::uintptr_t kFirstRoot = 0x80000000;
 constexpr std::uintptr_t kLastRoot = 0x80000005;
 
-const char* const kRootNames[] = {"HKEY_CLASSES_ROOT",     "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
-                                  "HKEY_USERS",            "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG"};
+const char* const kRootNames[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",     "HKEY_LOCAL_MACHINE",
+                                  "HKEY_USERS",        "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG"};
 
 bool IsRoot(HKEY key)
 {
     const auto v = reinterpret_cast<std::uintptr_t>(key);
     return v >= kFirstRoot && v <= kLastRoot;
 }
-long long RootId(HKEY key) { return static_cast<long long>(reinterpret_cast<std::uintptr_t>(key) - kFirstRoot) + 1; }
+long long RootId(HKEY key)
+{
+    return static_cast<long long>(reinterpret_cast<std::uintptr_t>(key) - kFirstRoot) + 1;
+}
 
 std::vector<std::string> SplitPath(const char* subKey)
 {
@@ -142,10 +145,7 @@ public:
         return UserConfigFolder() + "/registry.db";
     }
 
-    std::string Path()
-    {
-        return m_overridePath.empty() ? DefaultPath() : m_overridePath;
-    }
+    std::string Path() { return m_overridePath.empty() ? DefaultPath() : m_overridePath; }
 
     void SetPath(const std::string& path)
     {
@@ -329,22 +329,25 @@ private:
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0)
         {
-            platform::Log(platform::LogLevel::Error, "Registry store " + path + " cannot be opened: " + std::strerror(errno),
-                          __FILE__, __LINE__, "RegistryStore::OpenFile");
+            platform::Log(platform::LogLevel::Error,
+                          "Registry store " + path + " cannot be opened: " + std::strerror(errno), __FILE__, __LINE__,
+                          "RegistryStore::OpenFile");
             return false;
         }
         ::fchmod(fd, 0600);
         ::close(fd);
 
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
-            return Corrupt(path, m_db ? sqlite3_errmsg(m_db) : "open failed");
-        sqlite3_busy_timeout(m_db, 10000);
+            return Failed(path, m_db ? sqlite3_errmsg(m_db) : "open failed");
+        sqlite3_busy_timeout(m_db, BusyTimeoutMs());
         if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL"))
-            return Corrupt(path, sqlite3_errmsg(m_db));
+            return Failed(path, sqlite3_errmsg(m_db));
         {
             Statement check(m_db, "PRAGMA quick_check");
-            if (!check.Ok() || check.Step() != SQLITE_ROW || check.Text(0) != "ok")
-                return Corrupt(path, sqlite3_errmsg(m_db));
+            if (!check.Ok() || check.Step() != SQLITE_ROW)
+                return Failed(path, sqlite3_errmsg(m_db));
+            if (check.Text(0) != "ok")
+                return Corrupt(path, check.Text(0));
         }
         if (!Exec("CREATE TABLE IF NOT EXISTS keys(id INTEGER PRIMARY KEY, parent INTEGER NOT NULL, "
                   "name TEXT NOT NULL COLLATE NOCASE, modified INTEGER, UNIQUE(parent, name));"
@@ -353,7 +356,7 @@ private:
                   "INSERT OR IGNORE INTO keys(id, parent, name) VALUES(1, 0, 'HKEY_CLASSES_ROOT'), "
                   "(2, 0, 'HKEY_CURRENT_USER'), (3, 0, 'HKEY_LOCAL_MACHINE'), (4, 0, 'HKEY_USERS'), "
                   "(5, 0, 'HKEY_PERFORMANCE_DATA'), (6, 0, 'HKEY_CURRENT_CONFIG');"))
-            return Corrupt(path, sqlite3_errmsg(m_db));
+            return Failed(path, sqlite3_errmsg(m_db));
         return true;
     }
 
@@ -361,6 +364,26 @@ private:
     {
         m_corruptReason = reason.empty() ? "not a database" : reason;
         return false;
+    }
+
+    // Only a file that is no database, or a damaged one, is moved aside; a store that is
+    // busy or locked by another process stays as it is and this use of it fails.
+    bool Failed(const std::string& path, const std::string& reason)
+    {
+        const int code = m_db ? sqlite3_errcode(m_db) : SQLITE_CANTOPEN;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            return Corrupt(path, reason);
+        platform::Log(platform::LogLevel::Error, "Registry store " + path + " cannot be used now: " + reason, __FILE__,
+                      __LINE__, "RegistryStore::OpenFile");
+        return false;
+    }
+
+    static int BusyTimeoutMs()
+    {
+        // Tests shorten the wait for a store that another process holds.
+        const char* text = std::getenv("VANTREL_REGISTRY_TEST_BUSY_MS");
+        const int milliseconds = text ? std::atoi(text) : 0;
+        return milliseconds > 0 ? milliseconds : 10000;
     }
 
     void MoveAside(const std::string& path)
@@ -502,27 +525,29 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM acc
     std::lock_guard<std::mutex> lock(store.mutex);
     long long id = 0;
     bool created = false;
-    const LSTATUS rc = store.Write([&]() -> LSTATUS {
-        const long long start = store.Resolve(key);
-        if (start == 0)
-            return ERROR_INVALID_HANDLE;
-        if (start < 0)
-            return ERROR_KEY_DELETED;
-        id = start;
-        for (const auto& part : SplitPath(subKey))
+    const LSTATUS rc = store.Write(
+        [&]() -> LSTATUS
         {
-            long long child = store.FindChild(id, part);
-            if (!child)
+            const long long start = store.Resolve(key);
+            if (start == 0)
+                return ERROR_INVALID_HANDLE;
+            if (start < 0)
+                return ERROR_KEY_DELETED;
+            id = start;
+            for (const auto& part : SplitPath(subKey))
             {
-                child = store.CreateChild(id, part);
+                long long child = store.FindChild(id, part);
                 if (!child)
-                    return kIoFailed;
-                created = true;
+                {
+                    child = store.CreateChild(id, part);
+                    if (!child)
+                        return kIoFailed;
+                    created = true;
+                }
+                id = child;
             }
-            id = child;
-        }
-        return ERROR_SUCCESS;
-    });
+            return ERROR_SUCCESS;
+        });
     if (rc != ERROR_SUCCESS)
         return rc;
     *result = store.AddOpenKey(id, access);
@@ -565,43 +590,47 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE
         return ERROR_INVALID_PARAMETER;
     auto& store = RegistryStore::Instance();
     std::lock_guard<std::mutex> lock(store.mutex);
-    return store.Write([&]() -> LSTATUS {
-        REGSAM access = 0;
-        const long long id = store.Resolve(key, &access);
-        if (id == 0)
-            return ERROR_INVALID_HANDLE;
-        if (id < 0)
-            return ERROR_KEY_DELETED;
-        if (!(access & KEY_SET_VALUE))
-            return ERROR_ACCESS_DENIED;
-        Statement upsert(RegistryStore::Instance().Db(),
-                         "INSERT INTO vals(key, name, type, data) VALUES(?, ?, ?, ?) "
-                         "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
-        upsert.Bind(1, id).Bind(2, std::string(valueName ? valueName : "")).Bind(3, static_cast<long long>(type));
-        upsert.BindBlob(4, data, static_cast<int>(dataSize));
-        return upsert.Step() == SQLITE_DONE ? ERROR_SUCCESS : kIoFailed;
-    });
+    return store.Write(
+        [&]() -> LSTATUS
+        {
+            REGSAM access = 0;
+            const long long id = store.Resolve(key, &access);
+            if (id == 0)
+                return ERROR_INVALID_HANDLE;
+            if (id < 0)
+                return ERROR_KEY_DELETED;
+            if (!(access & KEY_SET_VALUE))
+                return ERROR_ACCESS_DENIED;
+            Statement upsert(RegistryStore::Instance().Db(),
+                             "INSERT INTO vals(key, name, type, data) VALUES(?, ?, ?, ?) "
+                             "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
+            upsert.Bind(1, id).Bind(2, std::string(valueName ? valueName : "")).Bind(3, static_cast<long long>(type));
+            upsert.BindBlob(4, data, static_cast<int>(dataSize));
+            return upsert.Step() == SQLITE_DONE ? ERROR_SUCCESS : kIoFailed;
+        });
 }
 
 LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName)
 {
     auto& store = RegistryStore::Instance();
     std::lock_guard<std::mutex> lock(store.mutex);
-    return store.Write([&]() -> LSTATUS {
-        REGSAM access = 0;
-        const long long id = store.Resolve(key, &access);
-        if (id == 0)
-            return ERROR_INVALID_HANDLE;
-        if (id < 0)
-            return ERROR_KEY_DELETED;
-        if (!(access & KEY_SET_VALUE))
-            return ERROR_ACCESS_DENIED;
-        Statement del(store.Db(), "DELETE FROM vals WHERE key = ? AND name = ? COLLATE NOCASE");
-        del.Bind(1, id).Bind(2, std::string(valueName ? valueName : ""));
-        if (del.Step() != SQLITE_DONE)
-            return kIoFailed;
-        return sqlite3_changes(store.Db()) > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-    });
+    return store.Write(
+        [&]() -> LSTATUS
+        {
+            REGSAM access = 0;
+            const long long id = store.Resolve(key, &access);
+            if (id == 0)
+                return ERROR_INVALID_HANDLE;
+            if (id < 0)
+                return ERROR_KEY_DELETED;
+            if (!(access & KEY_SET_VALUE))
+                return ERROR_ACCESS_DENIED;
+            Statement del(store.Db(), "DELETE FROM vals WHERE key = ? AND name = ? COLLATE NOCASE");
+            del.Bind(1, id).Bind(2, std::string(valueName ? valueName : ""));
+            if (del.Step() != SQLITE_DONE)
+                return kIoFailed;
+            return sqlite3_changes(store.Db()) > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+        });
 }
 
 LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey)
@@ -610,40 +639,44 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey)
         return ERROR_INVALID_PARAMETER;
     auto& store = RegistryStore::Instance();
     std::lock_guard<std::mutex> lock(store.mutex);
-    return store.Write([&]() -> LSTATUS {
-        const long long start = store.Resolve(key);
-        if (start == 0)
-            return ERROR_INVALID_HANDLE;
-        if (start < 0)
-            return ERROR_KEY_DELETED;
-        const long long id = store.Walk(start, SplitPath(subKey));
-        if (!id)
-            return ERROR_FILE_NOT_FOUND;
-        if (id <= 6)
-            return ERROR_ACCESS_DENIED;
-        if (!store.ChildNames(id).empty())
-            return ERROR_ACCESS_DENIED;
-        return store.DeleteSubtree(id, false) ? ERROR_SUCCESS : kIoFailed;
-    });
+    return store.Write(
+        [&]() -> LSTATUS
+        {
+            const long long start = store.Resolve(key);
+            if (start == 0)
+                return ERROR_INVALID_HANDLE;
+            if (start < 0)
+                return ERROR_KEY_DELETED;
+            const long long id = store.Walk(start, SplitPath(subKey));
+            if (!id)
+                return ERROR_FILE_NOT_FOUND;
+            if (id <= 6)
+                return ERROR_ACCESS_DENIED;
+            if (!store.ChildNames(id).empty())
+                return ERROR_ACCESS_DENIED;
+            return store.DeleteSubtree(id, false) ? ERROR_SUCCESS : kIoFailed;
+        });
 }
 
 LSTATUS RegDeleteTreeA(HKEY key, LPCSTR subKey)
 {
     auto& store = RegistryStore::Instance();
     std::lock_guard<std::mutex> lock(store.mutex);
-    return store.Write([&]() -> LSTATUS {
-        const long long start = store.Resolve(key);
-        if (start == 0)
-            return ERROR_INVALID_HANDLE;
-        if (start < 0)
-            return ERROR_KEY_DELETED;
-        const auto parts = SplitPath(subKey);
-        const long long id = store.Walk(start, parts);
-        if (!id)
-            return ERROR_FILE_NOT_FOUND;
-        const bool keep = parts.empty() || id <= 6;
-        return store.DeleteSubtree(id, keep) ? ERROR_SUCCESS : kIoFailed;
-    });
+    return store.Write(
+        [&]() -> LSTATUS
+        {
+            const long long start = store.Resolve(key);
+            if (start == 0)
+                return ERROR_INVALID_HANDLE;
+            if (start < 0)
+                return ERROR_KEY_DELETED;
+            const auto parts = SplitPath(subKey);
+            const long long id = store.Walk(start, parts);
+            if (!id)
+                return ERROR_FILE_NOT_FOUND;
+            const bool keep = parts.empty() || id <= 6;
+            return store.DeleteSubtree(id, keep) ? ERROR_SUCCESS : kIoFailed;
+        });
 }
 
 LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPDWORD, LPSTR, LPDWORD, FILETIME*)

@@ -47,7 +47,8 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     ASSERT_TRUE(server.Listen(error)) << error;
     std::thread serving([&] { server.Serve(); });
 
-    auto signOn = [&](WireSocket& socket) {
+    auto signOn = [&](WireSocket& socket)
+    {
         std::string failure;
         if (!socket.Connect("127.0.0.1", server.Port(), failure))
             return false;
@@ -61,51 +62,56 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     std::atomic<int> answered{0};
     std::vector<std::thread> clients;
     for (int c = 0; c < 4; ++c)
-        clients.emplace_back([&, c] {
-            WireSocket socket;
-            if (!signOn(socket))
-                return;
-            for (int round = 0; round < 10; ++round)
+        clients.emplace_back(
+            [&, c]
             {
-                std::vector<uint8_t> reply = Request(socket, ExecPayload(1, "SELECT * FROM SYSKVD/SYSDUMMY1"));
-                if (reply.empty() || reply[0] != wire::kResult)
+                WireSocket socket;
+                if (!signOn(socket))
                     return;
-                WireWriter fetch;
-                fetch.PutU8(wire::kFetch);
-                fetch.PutU32(1);
-                fetch.PutI64(0);
-                fetch.PutU32(10);
-                reply = Request(socket, fetch.Take());
-                if (!reply.empty() && reply[0] == wire::kRows)
-                    ++answered;
-            }
-            (void)c;
-        });
+                for (int round = 0; round < 10; ++round)
+                {
+                    std::vector<uint8_t> reply = Request(socket, ExecPayload(1, "SELECT * FROM SYSKVD/SYSDUMMY1"));
+                    if (reply.empty() || reply[0] != wire::kResult)
+                        return;
+                    WireWriter fetch;
+                    fetch.PutU8(wire::kFetch);
+                    fetch.PutU32(1);
+                    fetch.PutI64(0);
+                    fetch.PutU32(10);
+                    reply = Request(socket, fetch.Take());
+                    if (!reply.empty() && reply[0] == wire::kRows)
+                        ++answered;
+                }
+                (void)c;
+            });
+
+    // The delay is taken by the next statement of any job, so the clients finish first.
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_EQ(answered.load(), 40);
 
     // A delayed statement and its cancel from a second thread.
     WireSocket delayed;
     ASSERT_TRUE(signOn(delayed));
     ASSERT_EQ(server.Control("delay 30000"), "ok");
     std::vector<uint8_t> delayedReply;
-    std::thread waiting([&] {
-        delayedReply.clear();
-        if (delayed.Send(ExecPayload(2, "SELECT * FROM SYSKVD/SYSDUMMY1")) == WireStatus::Ok)
-            delayed.Receive(delayedReply);
-    });
+    std::thread waiting(
+        [&]
+        {
+            delayedReply.clear();
+            if (delayed.Send(ExecPayload(2, "SELECT * FROM SYSKVD/SYSDUMMY1")) == WireStatus::Ok)
+                delayed.Receive(delayedReply);
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     WireWriter cancel;
     cancel.PutU8(wire::kCancel);
-    cancel.PutU32(1);  // the first request after the sign-on
+    cancel.PutU32(1); // the first request after the sign-on
     ASSERT_EQ(delayed.Send(cancel.Take()), WireStatus::Ok);
     waiting.join();
     ASSERT_FALSE(delayedReply.empty());
     WireReader reader(delayedReply);
     EXPECT_EQ(reader.GetU8(), wire::kError);
     EXPECT_EQ(wire::GetError(reader).sqlState, "HY008");
-
-    for (std::thread& client : clients)
-        client.join();
-    EXPECT_EQ(answered.load(), 40);
 
     // Ended jobs: the next request finds the link gone.
     WireSocket ended;
@@ -116,4 +122,4 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     server.Stop();
     serving.join();
 }
-}  // namespace
+} // namespace

@@ -4,8 +4,11 @@
 #include "Registry.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 
 #include <csignal>
@@ -61,6 +64,33 @@ TEST(RegistryProcesses, AWriterKilledInsideItsTransactionLeavesNoHalfWriteAndDoe
     EXPECT_EQ(ReadText("Shared", "before"), "kept");
     EXPECT_EQ(ReadText("Shared", "killed"), "<missing>");
     EXPECT_EQ(ReadText("Shared", "next"), "written");
+}
+
+TEST(RegistryProcesses, AStoreHeldByAnotherProcessIsNotMovedAside)
+{
+    const QString tool = ProgramPath(QStringLiteral("vantrel_regtool"));
+    ASSERT_EQ(RunChild(tool, {"set-string", "Held", "before", "kept"}).exitCode, 0);
+    const std::string path = platform::RegistryFilePath();
+
+    // Another process holds the whole file; the child gives up waiting for it.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VANTREL_REGISTRY_TEST_BUSY_MS"), QStringLiteral("200"));
+    writer.setProcessEnvironment(environment);
+    writer.start(tool, {"set-string", "Held", "during", "refused"});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    EXPECT_NE(writer.exitCode(), 0);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    const QFileInfo store(QString::fromStdString(path));
+    EXPECT_TRUE(store.dir().entryList({store.fileName() + QStringLiteral(".corrupt-*")}).isEmpty());
+    EXPECT_EQ(ReadText("Held", "before"), "kept");
+    EXPECT_EQ(ReadText("Held", "during"), "<missing>");
 }
 
 TEST(RegistryProcesses, TwoProcessesWritingAThousandValuesEachLoseNothing)
