@@ -1,6 +1,7 @@
 #include "HostLayer.h"
 
 #include "FieldDefinitions.h"
+#include "LibraryListHost.h"
 #include "ODBCCaches.h"
 #include "ODBCDataManager.h"
 #include "SystemCacheHost.h"
@@ -11,4 +12,6 @@ void InstallHostLayer()
     CSystemCache::SetHost(&host);
     SetFieldDefinitionSource(InitializeHostFieldDefinitions);
     SetFieldCachePurge(PurgeFieldDefinitionCaches);
+    static CLibraryListHost libraryLists;
+    SetLibraryListHost(&libraryLists);
 }
