@@ -1,5 +1,6 @@
 #include "HostLayer.h"
 
+#include "DataManagerLink.h"
 #include "FieldDefinitions.h"
 #include "LibraryListHost.h"
 #include "ODBCCaches.h"
@@ -10,6 +11,7 @@ void InstallHostLayer()
 {
     static CSystemCacheHost host;
     CSystemCache::SetHost(&host);
+    SetSystemTypeSource(&CSystemCache::GetSystemType);
     SetFieldDefinitionSource(InitializeHostFieldDefinitions);
     SetFieldCachePurge(PurgeFieldDefinitionCaches);
     static CLibraryListHost libraryLists;
