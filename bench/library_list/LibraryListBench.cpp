@@ -25,7 +25,10 @@ const char* const kColumns[] = {"LIB", "DESC", "OWNER", "CREATEDBY", "ASP", "LIB
 class Session : public ILibraryListHost
 {
 public:
-    CVantrelRPC* GetConnection(const CString&, IVantrelWindow*) override { return reinterpret_cast<CVantrelRPC*>(this); }
+    CVantrelRPC* GetConnection(const CString&, IVantrelWindow*) override
+    {
+        return reinterpret_cast<CVantrelRPC*>(this);
+    }
     CString GetCollectionServicesLibrary(CVantrelRPC*) override { return CString(); }
 };
 

@@ -194,8 +194,9 @@ CString GetQQCColumnForVRM(int vrm)
 void QualifyUserDBTable(CString& table)
 {
     if (CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1) == 0)
-        table = CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", GetDefaultUserReportsLibrary()) + "/" +
-                table;
+        table =
+            CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", GetDefaultUserReportsLibrary()) +
+            "/" + table;
 }
 
 CString GetUserDBSystemName()

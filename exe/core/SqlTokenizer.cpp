@@ -85,10 +85,9 @@ CString CSqlTokenizer::RemoveComments(const CString& sql, Comments which, const 
     for (const Span& span : Split(sql))
     {
         const QStringView piece = QStringView(text).mid(span.start, span.length);
-        const bool removed =
-            (span.kind == Kind::LineComment &&
-             (keptMarker.IsEmpty() || !piece.startsWith(keptMarker.Q(), Qt::CaseInsensitive))) ||
-            (span.kind == Kind::BlockComment && which == Comments::All);
+        const bool removed = (span.kind == Kind::LineComment &&
+                              (keptMarker.IsEmpty() || !piece.startsWith(keptMarker.Q(), Qt::CaseInsensitive))) ||
+                             (span.kind == Kind::BlockComment && which == Comments::All);
         if (!removed)
             out += piece;
     }

@@ -23,7 +23,7 @@ struct ColumnPosition
 };
 
 const ColumnPosition kColumns[] = {
-    {"DESC", LibraryListEntry::Description}, {"OWNER", LibraryListEntry::Owner},
+    {"DESC", LibraryListEntry::Description},  {"OWNER", LibraryListEntry::Owner},
     {"CREATEDBY", LibraryListEntry::Creator}, {"ASP", LibraryListEntry::DiskPool},
     {"LIBSTATUS", LibraryListEntry::Status},  {"AGE", LibraryListEntry::AgeInMonths},
 };

@@ -14,8 +14,9 @@ bool CODBCConnection::HasAlias(const CString& alias)
 void CODBCConnection::RememberAlias(const CString& alias)
 {
     static std::once_flag registered;
-    std::call_once(registered,
-                   [] { CProgramCaches::Register("Connection aliases", &CVantrelDBConnectionMap::ClearConnectionAliases); });
+    std::call_once(
+        registered,
+        [] { CProgramCaches::Register("Connection aliases", &CVantrelDBConnectionMap::ClearConnectionAliases); });
     CSingleLock lock(&m_csAliases, TRUE);
     m_setAliases.insert(alias);
 }

@@ -20,9 +20,9 @@ TEST_F(HostNamesTest, ObjectAndLibraryNames)
         bool lowerAllowed;
     };
     const NameCase names[] = {
-        {"#LIB_1.A", true, true}, {"1LIB", false, false},       {"lib", false, true}, {"ABCDEFGHIJK", true, true},
-        {"", false, false},       {"_LIB", false, false},       {"A-B", false, false}, {"$@#", true, true},
-        {"LIB 1", false, false},  {".A", false, false},         {"Lib9", false, true},
+        {"#LIB_1.A", true, true}, {"1LIB", false, false}, {"lib", false, true},  {"ABCDEFGHIJK", true, true},
+        {"", false, false},       {"_LIB", false, false}, {"A-B", false, false}, {"$@#", true, true},
+        {"LIB 1", false, false},  {".A", false, false},   {"Lib9", false, true},
     };
     for (const NameCase& c : names)
     {
@@ -104,7 +104,8 @@ TEST_F(HostNamesTest, SqlCommentsAreStrippedOutsideLiteralsAndMarkersStay)
         {"--ENDWITH\r\nSELECT 1 -- c\r\nFROM T", "--ENDWITH\r\nSELECT 1 \nFROM T"},
         {"WITH A AS (SELECT 1 FROM T) -- cte\r\n--ENDWITH\r\nSELECT * FROM A -- all",
          "WITH A AS (SELECT 1 FROM T) \n--ENDWITH\r\nSELECT * FROM A "},
-        {"with a as (select 1 from t)\n--endwith\nselect * from a", "with a as (select 1 from t)\n--endwith\nselect * from a"},
+        {"with a as (select 1 from t)\n--endwith\nselect * from a",
+         "with a as (select 1 from t)\n--endwith\nselect * from a"},
         // Block comments are no "--" comments.
         {"SELECT /* -- kept */ 1", "SELECT /* -- kept */ 1"},
     };
@@ -159,10 +160,17 @@ TEST_F(HostNamesTest, SystemConnectionValues)
 
 TEST_F(HostNamesTest, ConnectionCheckNames)
 {
-    const std::vector<const char*> names = {"Check Transfer Methods", "Check Connection",          "Check IP Address",
-                                            "Set QZKMVRM to match OS", nullptr,                    "Check PTFs",
-                                            "Check QZGTOOLS version",  "Check cache battery status",
-                                            "Check cache battery status", "Check QZGTOOLS PTFs",   nullptr};
+    const std::vector<const char*> names = {"Check Transfer Methods",
+                                            "Check Connection",
+                                            "Check IP Address",
+                                            "Set QZKMVRM to match OS",
+                                            nullptr,
+                                            "Check PTFs",
+                                            "Check QZGTOOLS version",
+                                            "Check cache battery status",
+                                            "Check cache battery status",
+                                            "Check QZGTOOLS PTFs",
+                                            nullptr};
     for (int check = 0; check < static_cast<int>(names.size()); ++check)
     {
         CString name = "unchanged";

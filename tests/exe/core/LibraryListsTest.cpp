@@ -35,8 +35,8 @@ public:
 
 Row Library(const char* name, const char* description = "", const char* status = "")
 {
-    return {{"LIB", name},     {"DESC", description}, {"OWNER", "OWNR"}, {"CREATEDBY", "CRTR"},
-            {"ASP", "1"},      {"LIBSTATUS", status}, {"AGE", "3"}};
+    return {{"LIB", name}, {"DESC", description}, {"OWNER", "OWNR"}, {"CREATEDBY", "CRTR"},
+            {"ASP", "1"},  {"LIBSTATUS", status}, {"AGE", "3"}};
 }
 
 std::vector<CString> Names(const std::vector<LibraryListEntry>& list)
@@ -76,8 +76,12 @@ protected:
 
 TEST_F(LibraryListsTest, OneEntryPerLibraryInResultOrder)
 {
-    m_rows = {Library("ZLIB", "Last by name", "Old"), Library("ALIB", "First"), Library("ZLIB"), Library("MYLIB"),
-              Library("mylib"), Library("ALIB")};
+    m_rows = {Library("ZLIB", "Last by name", "Old"),
+              Library("ALIB", "First"),
+              Library("ZLIB"),
+              Library("MYLIB"),
+              Library("mylib"),
+              Library("ALIB")};
     CUtil util("SYS1", GetComponentType("VK"));
     std::vector<LibraryListEntry> list{LibraryListEntry("MYLIB")};
     util.ListLibraries(&list, "QAPYVKRUNI", FALSE, FALSE, "", TRUE);
@@ -121,8 +125,8 @@ TEST_F(LibraryListsTest, OneEntryPerLibraryInResultOrder)
 
 TEST_F(LibraryListsTest, EmptyNamesAndSkippedLibrariesLeaveTheRestListed)
 {
-    m_rows = {Library("A"), Library(""), Library("QZKMGUI"), Library("QSYS2"), Library("MYQSYSLIB"),
-              Library("QZGTOOLS"), Library("B")};
+    m_rows = {Library("A"),         Library(""),         Library("QZKMGUI"), Library("QSYS2"),
+              Library("MYQSYSLIB"), Library("QZGTOOLS"), Library("B")};
     struct Case
     {
         BOOL skipProduct;
@@ -276,8 +280,8 @@ TEST_F(LibraryListsTest, FirstLibraryOfTheSelectedFilter)
         const char* library;
     };
     const Case cases[] = {
-        {nullptr, "*ALL"},    {"", "*ALL"},         {"1*ALL\n", "*ALL"},   {"0A\n1B,C\n", "B"},
-        {"0A\n0B\n", ""},     {"1 QPFR* , X\n", "QPFR*"}, {"1\n", "*ALL"}, {"1,,\n", "*ALL"},
+        {nullptr, "*ALL"},          {"", "*ALL"},    {"1*ALL\n", "*ALL"}, {"0A\n1B,C\n", "B"}, {"0A\n0B\n", ""},
+        {"1 QPFR* , X\n", "QPFR*"}, {"1\n", "*ALL"}, {"1,,\n", "*ALL"},
     };
     for (const Case& c : cases)
     {

@@ -14,8 +14,8 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-#include "VantrelReg.h"
 #include "VantrelRPC.h"
+#include "VantrelReg.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -89,8 +89,7 @@ protected:
         reference.m_strTexts[1] = file;
         reference.m_strTexts[3] = "A";
         definition.AddResultColumn(reference);
-        CODBCDataManager manager(&definition, m_window.get(), TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                                 TRUE);
+        CODBCDataManager manager(&definition, m_window.get(), TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
         return manager.InitializeFieldDefinitions() && definition.GetFieldDefCount() == 2;
     }
 
@@ -106,7 +105,8 @@ TEST_F(ProgramCachesHostTest, AfterClearAllEachCacheGoesBackToItsSource)
     CVantrelQueryDefinition setup(kSystem, "", "", "");
     CODBCDataManager creator(&setup, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     ASSERT_TRUE(creator.HasConnection()) << creator.GetMessageLog().ToStdString();
-    ASSERT_TRUE(creator.ExecuteSQLStatement("CREATE TABLE CACHELIB/QAPMJOBMI (JBNAME CHAR(10), INTNUM INTEGER)", FALSE));
+    ASSERT_TRUE(
+        creator.ExecuteSQLStatement("CREATE TABLE CACHELIB/QAPMJOBMI (JBNAME CHAR(10), INTNUM INTEGER)", FALSE));
     CODBCConnection* connection = CVantrelDBConnectionMap::GetConnection(kSystem, creator.m_iConnectionIndex);
     ASSERT_NE(connection, nullptr);
 

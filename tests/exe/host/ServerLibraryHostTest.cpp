@@ -184,8 +184,9 @@ TEST_F(ServerLibraryHostTest, LibraryListIsMadeOnTheWorkerWhileTheInterfacePumps
     EXPECT_GT(handledWhileRunning, 0);
     EXPECT_FALSE(util.IsSQLRunning());
     EXPECT_EQ(Names(list), expected);
-    const auto qpfrdata = std::find_if(list.begin(), list.end(), [](const LibraryListEntry& e)
-                                       { return e.Text(LibraryListEntry::Library) == "QPFRDATA"; });
+    const auto qpfrdata =
+        std::find_if(list.begin(), list.end(),
+                     [](const LibraryListEntry& e) { return e.Text(LibraryListEntry::Library) == "QPFRDATA"; });
     ASSERT_NE(qpfrdata, list.end());
     EXPECT_EQ(qpfrdata->Text(LibraryListEntry::Description), "Performance data");
     EXPECT_EQ(qpfrdata->Text(LibraryListEntry::DiskPool), "1");
@@ -202,8 +203,9 @@ TEST_F(ServerLibraryHostTest, SystemCollectionLibrariesNameTheCollectorsLibrary)
     EXPECT_EQ(sorted, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
     for (const LibraryListEntry& entry : list)
         EXPECT_EQ(entry.Text(LibraryListEntry::CollectionServicesLibrary), "QPFRDATA");
-    const auto old = std::find_if(list.begin(), list.end(), [](const LibraryListEntry& e)
-                                  { return e.Text(LibraryListEntry::Library) == "CSHIST"; });
+    const auto old =
+        std::find_if(list.begin(), list.end(),
+                     [](const LibraryListEntry& e) { return e.Text(LibraryListEntry::Library) == "CSHIST"; });
     ASSERT_NE(old, list.end());
     EXPECT_EQ(old->Text(LibraryListEntry::Status), "Old");
     EXPECT_EQ(old->Text(LibraryListEntry::Owner), "PERFADM");
