@@ -2,20 +2,17 @@
 // one entry per row after the duplicate check, and a plain loop that copies the same rows
 // into entries, in one run. Prints "ratio <x>" (list / plain); each side takes its best
 // of seven runs.
+#include "BenchFolders.h"
 #include "CollectionLibsSQL.h"
 #include "ComponentTypes.h"
 #include "RoutingTestSupport.h"
 #include "Util.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <sys/stat.h>
 
 namespace
 {
@@ -87,15 +84,9 @@ double CopyOnce(const std::vector<FakeQuery::Row>& rows)
 
 int main(int argc, char** argv)
 {
-    // Settings of this run stay in a folder of its own.
-    std::string root = "/tmp/vantrel-bench-XXXXXX";
-    if (!::mkdtemp(root.data()))
+    const BenchFolders folders;
+    if (!folders.IsReady())
         return 2;
-    for (const char* sub : {"config", "data", "runtime"})
-        ::mkdir((root + "/" + sub).c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
     int rc = 1;
     {
         QCoreApplication application(argc, argv);
@@ -131,6 +122,5 @@ int main(int argc, char** argv)
             rc = 0;
         }
     }
-    QDir(QString::fromStdString(root)).removeRecursively();
     return rc;
 }

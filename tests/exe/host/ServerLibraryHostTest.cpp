@@ -39,10 +39,6 @@ protected:
         CVantrelPreferences::Cleanup();
         // The ODBC connections take the password from the connection string.
         CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
-        for (const char* name :
-             {"CVantrelLibFilterPane_m_strDesc", "CVantrelLibFilterPane_m_strOwner", "CVantrelLibFilterPane_m_strLPAR"})
-            CVantrelPreferences::SetString(name, "*ALL", TRUE);
         LoadClientJobOptions();
         m_session = Session(0);
         ASSERT_NE(m_session, nullptr);
@@ -82,6 +78,14 @@ std::vector<CString> Names(const std::vector<LibraryListEntry>& list)
     for (const LibraryListEntry& entry : list)
         names.push_back(entry.Text(LibraryListEntry::Library));
     return names;
+}
+
+const LibraryListEntry* Find(const std::vector<LibraryListEntry>& list, const CString& library)
+{
+    for (const LibraryListEntry& entry : list)
+        if (entry.Text(LibraryListEntry::Library) == library)
+            return &entry;
+    return nullptr;
 }
 
 TEST_F(ServerLibraryHostTest, JobQueueOfTheProductsBatchWork)
@@ -184,10 +188,8 @@ TEST_F(ServerLibraryHostTest, LibraryListIsMadeOnTheWorkerWhileTheInterfacePumps
     EXPECT_GT(handledWhileRunning, 0);
     EXPECT_FALSE(util.IsSQLRunning());
     EXPECT_EQ(Names(list), expected);
-    const auto qpfrdata =
-        std::find_if(list.begin(), list.end(),
-                     [](const LibraryListEntry& e) { return e.Text(LibraryListEntry::Library) == "QPFRDATA"; });
-    ASSERT_NE(qpfrdata, list.end());
+    const LibraryListEntry* qpfrdata = Find(list, "QPFRDATA");
+    ASSERT_NE(qpfrdata, nullptr);
     EXPECT_EQ(qpfrdata->Text(LibraryListEntry::Description), "Performance data");
     EXPECT_EQ(qpfrdata->Text(LibraryListEntry::DiskPool), "1");
 }
@@ -203,10 +205,8 @@ TEST_F(ServerLibraryHostTest, SystemCollectionLibrariesNameTheCollectorsLibrary)
     EXPECT_EQ(sorted, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
     for (const LibraryListEntry& entry : list)
         EXPECT_EQ(entry.Text(LibraryListEntry::CollectionServicesLibrary), "QPFRDATA");
-    const auto old =
-        std::find_if(list.begin(), list.end(),
-                     [](const LibraryListEntry& e) { return e.Text(LibraryListEntry::Library) == "CSHIST"; });
-    ASSERT_NE(old, list.end());
+    const LibraryListEntry* old = Find(list, "CSHIST");
+    ASSERT_NE(old, nullptr);
     EXPECT_EQ(old->Text(LibraryListEntry::Status), "Old");
     EXPECT_EQ(old->Text(LibraryListEntry::Owner), "PERFADM");
     EXPECT_EQ(old->Text(LibraryListEntry::Creator), "PERFADM");
