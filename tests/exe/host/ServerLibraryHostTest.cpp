@@ -1,16 +1,15 @@
 // The server library's data areas and the library lists of a demo host: the batch job
 // queue, the server code releases, and the helper object's lists while the interface
 // keeps pumping.
-#include "CollectionLibsSQL.h"
 #include "ComponentTypes.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
+#include "HostNames.h"
 #include "HostTestSupport.h"
 #include "ODBCDataManager.h"
 #include "PathTemplates.h"
 #include "ServerLibraryValues.h"
 #include "SqlDataManagerFactory.h"
-#include "SystemCache.h"
 #include "Util.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
@@ -126,6 +125,9 @@ TEST_F(ServerLibraryHostTest, JobQueueOfTheProductsBatchWork)
 TEST_F(ServerLibraryHostTest, ServerCodeReleasesOfEachServerLibrary)
 {
     // A new host's server library is at the host's release.
+    EXPECT_EQ(GetServerVRM(m_session), "750");
+    EXPECT_EQ(GetServerVRMBySystem(kSystem), "750");
+    EXPECT_EQ(GetServerVRMText(m_session), "V7R5M0");
     EXPECT_EQ(ReadVRMDataArea(m_session, 2), "750");
     EXPECT_EQ(ReadVRMDataArea(m_session, 7), "750");
     // The trace and job-wait libraries are not installed on this host.
