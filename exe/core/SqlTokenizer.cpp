@@ -84,12 +84,12 @@ CString CSqlTokenizer::RemoveComments(const CString& sql, Comments which, const 
     QString out;
     for (const Span& span : Split(sql))
     {
-        const QStringView piece = QStringView(text).mid(span.start, span.length);
+        const QStringView spanText = QStringView(text).mid(span.start, span.length);
         const bool removed = (span.kind == Kind::LineComment &&
-                              (keptMarker.IsEmpty() || !piece.startsWith(keptMarker.Q(), Qt::CaseInsensitive))) ||
+                              (keptMarker.IsEmpty() || !spanText.startsWith(keptMarker.Q(), Qt::CaseInsensitive))) ||
                              (span.kind == Kind::BlockComment && which == Comments::All);
         if (!removed)
-            out += piece;
+            out += spanText;
     }
     return CString(out);
 }
