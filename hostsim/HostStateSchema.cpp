@@ -58,7 +58,9 @@ INSERT INTO subsystems(library, name, active, text) VALUES
     ('QSYS', 'QSERVER', 1, 'File server subsystem'), ('QZKMGUI', 'QZKMSBS', 0, 'Vantrel server subsystem');
 INSERT INTO data_areas(library, name, type, length, decimals, value, text) VALUES
     ('QZKMGUI', 'QPTFOVR', '*CHAR', 1, 0, '0', 'Missing fixes accepted'),
-    ('QZKMGUI', 'QZKMBLDLVL', '*DEC', 9, 0, '20220715', 'Server build level');
+    ('QZKMGUI', 'QZKMBLDLVL', '*DEC', 9, 0, '20220715', 'Server build level'),
+    ('QZKMGUI', 'QZKMJOBQ', '*CHAR', 100, 0, 'QZKMGUI    QZKMSBS    QZKMGUI    QZKMJOBQ',
+     'Subsystem and job queue of batch work');
 INSERT INTO collector(name, value) VALUES
     ('ACTIVE', '1'), ('STARTED', '20260101000000'), ('PROFILE', '*STANDARDP'), ('OBJECT', 'Q026010000'),
     ('LIBRARY', 'QPFRDATA'), ('INTERVAL', '900'), ('CYCLETIME', '0'), ('RETENTION', '24'), ('CYCLEINTERVAL', '24'),
@@ -101,5 +103,18 @@ bool Create(sqlite3* db, std::string& error)
 bool Seed(sqlite3* db, std::string& error)
 {
     return HostSqlExec(db, kSeed, error);
+}
+
+bool SeedServerRelease(sqlite3* db, const std::string& release, std::string& error)
+{
+    // The build date, the release in positions 10 to 15, then the text of the level.
+    const std::string value = "20220715 " + release + " Vantrel server code level";
+    const bool stored = HostSql(db, "INSERT INTO data_areas(library, name, type, length, decimals, value, text) "
+                                    "VALUES('QZKMGUI', 'QZKMVRM', '*CHAR', 100, 0, ?, 'Server code release')")
+                            .Bind(1, value)
+                            .Run();
+    if (!stored)
+        error = "cannot write the server release";
+    return stored;
 }
 } // namespace HostStateSchema

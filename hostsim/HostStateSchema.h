@@ -14,4 +14,6 @@ bool Create(sqlite3* db, std::string& error);
 // The objects of a new host: system jobs, subsystems, the product's data areas, the
 // collector's settings and current collection, ASP 1 and the processors and disks.
 bool Seed(sqlite3* db, std::string& error);
+// The server library's QZKMVRM data area: its code is at the host's release.
+bool SeedServerRelease(sqlite3* db, const std::string& release, std::string& error);
 } // namespace HostStateSchema

@@ -116,6 +116,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         error = "cannot write the state file";
         return false;
     }
+    if (!HostStateSchema::SeedServerRelease(state.db, options.release, error))
+        return false;
 
     Database libraries;
     if (sqlite3_open(LibrariesPath(options.directory).c_str(), &libraries.db) != SQLITE_OK)

@@ -2,6 +2,7 @@
 // into its row cache (column-wise binding, row sets of 200, every cell as display text),
 // and the same statement fetched by a plain block-fetch loop over the same driver, in one
 // run. Prints "ratio <x>" (manager / plain); each side takes its best of seven runs.
+#include "BenchFolders.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
@@ -11,7 +12,6 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
-#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -132,15 +131,9 @@ double ManagerFetch(const CString& system, long long& checksum)
 
 int main(int argc, char** argv)
 {
-    // Settings, data and the registry store of this run stay in a folder of its own.
-    std::string root = "/tmp/vantrel-bench-XXXXXX";
-    if (!::mkdtemp(root.data()))
+    const BenchFolders folders;
+    if (!folders.IsReady())
         return 2;
-    for (const char* sub : {"config", "data", "runtime"})
-        ::mkdir((root + "/" + sub).c_str(), 0700);
-    ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int rc = 1;
     {
@@ -187,6 +180,5 @@ int main(int argc, char** argv)
             }
         }
     }
-    QDir(QString::fromStdString(root)).removeRecursively();
     return rc;
 }

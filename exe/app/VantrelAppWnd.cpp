@@ -5,6 +5,7 @@
 #include "CoreMessages.h"
 #include "Cursor.h"
 #include "Globals.h"
+#include "HostNames.h"
 #include "KernelObjects.h"
 #include "MessageRouting.h"
 #include "SignonPrompt.h"
@@ -175,10 +176,8 @@ ConnectionInfoPtr CVantrelAppWnd::GetConnectionInfo(const CString& system)
     auto record = std::make_shared<ConnectionInfo>();
     if (name.Find("local_vantrel") < 0 && name.Find("default_vantrel") < 0)
     {
-        CString group = CVantrelPreferences::GetConnectionString(system, "ASPGroup", FALSE);
-        CString database = CVantrelPreferences::GetConnectionString(system, "RDBName", FALSE);
-        record->m_strASPGroup = group.Trim().MakeUpper();
-        record->m_strRDBName = database.Trim().MakeUpper();
+        record->m_strASPGroup = GetSystemASPGroup(system);
+        record->m_strRDBName = GetSystemRDBName(system);
         record->m_strType = CVantrelPreferences::GetConnectionString(system, "Type", TRUE);
         record->m_strSSHKeyFile = CVantrelPreferences::GetConnectionString(system, "SSHKeyFile", TRUE);
         record->m_bIsHalvos = record->m_strType.IsEmpty() || record->m_strType == "Halvos" ? 1 : 0;

@@ -3,18 +3,18 @@
 const CString g_strServerLib = "QZKMGUI";
 const CString g_strWatcherLib = "ROVADEZ";
 const CString g_strTraceLib = "QZKMGV";
+const CString g_strSupportToolsLib = "QZGTOOLS";
 
 bool IsProductLibrary(const CString& library)
 {
-    CString name = library;
-    name.Trim();
-    return name.CompareNoCase(g_strServerLib) == 0 || name.CompareNoCase(g_strWatcherLib) == 0 ||
-           name.CompareNoCase(g_strTraceLib) == 0;
+    return library == g_strServerLib || library == g_strWatcherLib || library == g_strTraceLib ||
+           library == g_strSupportToolsLib;
 }
 const CString g_strVkRunDefFile = "QAZKMVKRD";
 const CString g_strRelease710 = "710";
 const CString g_strRelease730 = "730";
 const CString g_strInternalSystemNameDefault = "KVDINTERNAL";
+const CString g_strUserReportsLibDefault = "VANTRELUSR";
 
 const CString g_strLocalDsnPrefix = "LOCAL_";
 const CString g_strLocalUserDsn = "LOCAL_VANTREL_USER";

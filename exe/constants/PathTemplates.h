@@ -8,12 +8,15 @@
 extern const CString g_strServerLib;
 extern const CString g_strWatcherLib;
 extern const CString g_strTraceLib;
-// One of the product's own host libraries (server, job-wait, trace), in any case.
+extern const CString g_strSupportToolsLib;
+// One of the product's server libraries (server, job-wait, trace) or the support-tools
+// library, exactly as the host names them.
 bool IsProductLibrary(const CString& library);
 extern const CString g_strVkRunDefFile;
 extern const CString g_strRelease710;
 extern const CString g_strRelease730;
 extern const CString g_strInternalSystemNameDefault;
+extern const CString g_strUserReportsLibDefault;
 
 extern const CString g_strLocalDsnPrefix;
 extern const CString g_strLocalUserDsn;

@@ -34,6 +34,17 @@ class IAdHocQuery
 public:
     virtual ~IAdHocQuery() = default;
     virtual IDataManagerLink* GetDataManager() = 0;
+    // The statement of the query's definition.
+    virtual void SetSQL(const CString& sql) = 0;
+    // Runs the statement and caches at most rowLimit rows (below 1: 10000); with viaWorker
+    // it runs on the manager's worker while the caller waits, events pumped. TRUE when
+    // the rows are in the cache.
+    virtual BOOL RetrieveAllRecordsIntoCache(int rowLimit, BOOL viaWorker) = 0;
+    // The cached rows, read on the calling thread after the run.
+    virtual BOOL IsEOF() = 0;
+    virtual void MoveNextRow() = 0;
+    // FALSE, with the value empty, when no column has that name.
+    virtual BOOL GetFieldValue(const CString& column, CString& value) = 0;
 };
 
 class IDataManagerFactory

@@ -11,6 +11,11 @@ CString GetInternalSystemName()
     return CVantrelPreferences::GetString("InternalSystemName", g_strInternalSystemNameDefault);
 }
 
+CString GetDefaultUserReportsLibrary()
+{
+    return CVantrelPreferences::GetString("UserReportsLibrary", g_strUserReportsLibDefault);
+}
+
 CString GetProductWebPage() { return CVantrelPreferences::GetString("ProductWebPage", g_strProductWebPageDefault); }
 
 CString GetHelpConnKeyFile()

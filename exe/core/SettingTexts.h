@@ -7,6 +7,8 @@
 CString GetLocalDbPassword();
 // The requests component is offered for systems whose name contains this text ("InternalSystemName").
 CString GetInternalSystemName();
+// The host library of the user-defined reports database when none is chosen ("UserReportsLibrary").
+CString GetDefaultUserReportsLibrary();
 // The product's web page ("ProductWebPage").
 CString GetProductWebPage();
 // The key-file help of the add-connection dialog with the SSH client's download page ("SshClientDownloadPage").

@@ -78,13 +78,18 @@ std::vector<CSqlTokenizer::Span> CSqlTokenizer::Split(const CString& sql)
     return spans;
 }
 
-CString CSqlTokenizer::RemoveComments(const CString& sql)
+CString CSqlTokenizer::RemoveComments(const CString& sql, Comments which, const CString& keptMarker)
 {
+    const QString& text = sql.Q();
     QString out;
     for (const Span& span : Split(sql))
     {
-        if (span.kind != Kind::LineComment && span.kind != Kind::BlockComment)
-            out += sql.Q().mid(span.start, span.length);
+        const QStringView spanText = QStringView(text).mid(span.start, span.length);
+        const bool removed = (span.kind == Kind::LineComment &&
+                              (keptMarker.IsEmpty() || !spanText.startsWith(keptMarker.Q(), Qt::CaseInsensitive))) ||
+                             (span.kind == Kind::BlockComment && which == Comments::All);
+        if (!removed)
+            out += spanText;
     }
     return CString(out);
 }

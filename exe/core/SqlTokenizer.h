@@ -26,8 +26,17 @@ public:
         bool terminated; // false for a literal or block comment that runs to the end
     };
 
+    enum class Comments
+    {
+        All,
+        LineOnly // block comments stay
+    };
+
     // The spans cover the text without gaps, in order.
     static std::vector<Span> Split(const CString& sql);
-    // The text with every comment removed; line feeds that end line comments stay.
-    static CString RemoveComments(const CString& sql);
+    // The text with its comments removed; line feeds that end line comments stay, a
+    // carriage return before them goes with the comment. Line comments that begin with
+    // the kept marker (any case) stay whole.
+    static CString RemoveComments(const CString& sql, Comments which = Comments::All,
+                                  const CString& keptMarker = CString());
 };

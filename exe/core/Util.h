@@ -5,9 +5,11 @@
 // to the thread that made it. Every method first checks the object's signature.
 #include "CString.h"
 #include "DataManagerLink.h"
+#include "LibraryLists.h"
 #include "VantrelWindow.h"
 
 #include <memory>
+#include <vector>
 
 class CMenu;
 
@@ -75,6 +77,29 @@ public:
     // The libraries that hold collections of the object's component, with the collections
     // cache's summary of each (CollectionLibsSQL.cpp); "" while the object's statement runs.
     CString BuildCollectionLibsSQL(const CString& tableName, const CString& libraryList);
+
+    // Library lists (UtilLibraryLists.cpp), run through the object's own data manager on
+    // the user-interface thread. Appends one entry per library of the collection library
+    // statement (at most 10000 rows) that is not in the list yet (exact name); with the
+    // flags the product's and the system's libraries stay out. An empty library list
+    // follows the filter pane, "*ALL" lists all, else names and generic names. Does
+    // nothing while the object's statement runs or without a host session.
+    void ListLibraries(std::vector<LibraryListEntry>* list, const CString& fileName, BOOL skipProductLibraries,
+                       BOOL skipSystemLibraries, const CString& libraryList, BOOL viaWorker);
+    void ListLibrariesFromCatalog(std::vector<LibraryListEntry>* list, const CString& fileName,
+                                  BOOL skipProductLibraries, BOOL skipSystemLibraries, const CString& libraryList,
+                                  BOOL viaWorker);
+    // Every library, "*ALL" read as the pane's filter.
+    void ListFilteredLibraries(std::vector<LibraryListEntry>* list, const CString& libraryList, BOOL viaWorker,
+                               BOOL skipProductLibraries, BOOL skipSystemLibraries);
+    // The libraries that hold the key table of the object's component.
+    void ListCollectionLibraries(std::vector<LibraryListEntry>* list, const CString& libraryList, BOOL viaWorker);
+    // The statement of ListCollectionLibraries; the flag is taken for its callers and
+    // changes nothing. "" on an invalid object.
+    CString GetCollectionLibrariesSQL(const CString& libraryList, BOOL flag);
+    // The first library of the filter pane's selected filter: "*ALL" also for a missing
+    // file and for a selected filter that names no library; "" when none is selected.
+    CString GetFirstFilterLibrary();
 
     bool IsValid() const { return m_dwSignature == kSignature; }
 

@@ -1,6 +1,7 @@
 #include "VantrelPreferences.h"
 
 #include "Globals.h"
+#include "ProgramCaches.h"
 #include "ResourceIds.h"
 #include "TextHelpers.h"
 #include "TransferMethods.h"
@@ -36,6 +37,13 @@ std::map<CString, Origin> g_prefOrigins;
 
 std::mutex g_hookMutex;
 CVantrelPreferences::SaveFileDialog g_saveFileDialog;
+
+// The first entry of either cache makes the clear-caches command empty them.
+void RegisterCaches()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { CProgramCaches::Register("Preferences", [] { CVantrelPreferences::Cleanup(); }); });
+}
 std::function<void()> g_fontCleanup;
 
 CString RootCode(HKEY root)
@@ -112,6 +120,7 @@ CString CVantrelPreferences::MakeCacheKey(HKEY& root, CString& path, const CStri
 CString CVantrelPreferences::GetString(const CString& name, const CString& defaultValue, HKEY root, CString path,
                                        BOOL forceRead)
 {
+    RegisterCaches();
     const CString key = MakeCacheKey(root, path, name);
     {
         CSingleLock lock(&g_csPreferences, TRUE);
@@ -137,6 +146,7 @@ int CVantrelPreferences::GetInt(const CString& name, int defaultValue, HKEY root
 
 DWORD CVantrelPreferences::GetDWORD(const CString& name, DWORD defaultValue, HKEY root, CString path, BOOL forceRead)
 {
+    RegisterCaches();
     const CString key = MakeCacheKey(root, path, name);
     if (!forceRead)
     {
@@ -158,6 +168,7 @@ DWORD CVantrelPreferences::GetDWORD(const CString& name, DWORD defaultValue, HKE
 
 void CVantrelPreferences::SetString(const CString& name, const CString& value, BOOL write, HKEY root, CString path)
 {
+    RegisterCaches();
     const CString key = MakeCacheKey(root, path, name);
     {
         CSingleLock lock(&g_csPreferences, TRUE);
@@ -178,6 +189,7 @@ void CVantrelPreferences::SetInt(const CString& name, int value, BOOL write, HKE
 
 void CVantrelPreferences::SetDWORD(const CString& name, DWORD value, BOOL write, HKEY root, CString path)
 {
+    RegisterCaches();
     const CString key = MakeCacheKey(root, path, name);
     {
         CSingleLock lock(&g_csPreferences, TRUE);

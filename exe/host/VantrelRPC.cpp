@@ -4,6 +4,7 @@
 #include "AppWndLink.h"
 #include "HostApi.h"
 #include "HostCodePages.h"
+#include "HostNames.h"
 #include "HostReceivers.h"
 #include "MessageCore.h"
 #include "MessageRouting.h"
@@ -279,9 +280,10 @@ void CVantrelRPC::InitializeJob()
             RPC_LOG("CALL PGM(QZKMGUI/INITJOB) failed - can't determine job information", LOG_RPCDG,
                     "CVantrelRPC::Connect");
     }
-    if (!aspGroup.IsEmpty())
+    const CString setAspGroup = GetSetASPGrpCmd(m_strSystem);
+    if (!setAspGroup.IsEmpty())
     {
-        const int aspRc = RunCommand(m_strSystem, "QSYS/SETASPGRP ASPGRP(" + aspGroup + ") ");
+        const int aspRc = RunCommand(m_strSystem, setAspGroup);
         if (aspRc != 0 && aspRc != static_cast<int>(FKL_RC_COMMAND_FAILED))
             DisplayHostError(CString(), TRUE);
     }

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CWnd.h"
+#include "HostNames.h"
 #include "HostTimestamps.h"
 #include "MessageRouting.h"
 #include "TextHelpers.h"
@@ -88,10 +89,9 @@ CString CVantrelRPCMgr::MakeKey(const CString& system, int thread)
     return key;
 }
 
-bool CVantrelRPCMgr::IsInternalHost(const CString&)
+bool CVantrelRPCMgr::IsInternalHost(const CString& system)
 {
-    // No laboratory hosts are built in: every host is kept alive by the first timer.
-    return false;
+    return IsInternalTestSystem(system);
 }
 
 CString CVantrelRPCMgr::FormatIdleTime(long long microseconds)

@@ -40,4 +40,10 @@ public:
 
     // Connected: m_conHandle set and neither failed nor connecting.
     bool IsConnected() const { return m_conHandle != SQL_NULL_HDBC && !m_bFailed && !m_bConnecting; }
+
+    // The QTEMP aliases created on this connection's job since the aliases were last
+    // cleared; an alias that is not remembered is created again before it is used.
+    bool HasAlias(const CString& alias);
+    // The first alias of the run makes the clear-caches command forget them all.
+    void RememberAlias(const CString& alias);
 };

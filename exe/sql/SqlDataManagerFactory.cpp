@@ -18,7 +18,17 @@ public:
     // The manager goes first: it refers to the definition.
     ~CAdHocQuery() override = default;
     IDataManagerLink* GetDataManager() override { return &m_manager; }
-    CODBCDataManager& Manager() { return m_manager; }
+    void SetSQL(const CString& sql) override { m_definition.SetSQL(sql); }
+    BOOL RetrieveAllRecordsIntoCache(int rowLimit, BOOL viaWorker) override
+    {
+        return m_manager.RetrieveAllRecordsIntoCache(FALSE, rowLimit, FALSE, FALSE, viaWorker ? TRUE : FALSE, -1);
+    }
+    BOOL IsEOF() override { return m_manager.IsEOF(); }
+    void MoveNextRow() override { m_manager.MoveNextRow(); }
+    BOOL GetFieldValue(const CString& column, CString& value) override
+    {
+        return m_manager.GetFieldValue(column, value);
+    }
 
 private:
     CVantrelQueryDefinition m_definition;

@@ -1,6 +1,7 @@
 #include "VantrelODBCMap.h"
 
 #include "AppLog.h"
+#include "HostNames.h"
 #include "HostTimestamps.h"
 #include "MessageCore.h"
 #include "NumberReleaseText.h"
@@ -302,8 +303,7 @@ BOOL CVantrelODBCMap::KeepAlive(BOOL internalHosts)
                 continue;
             }
         }
-        // No laboratory hosts are known to this build: every host is an outside host.
-        if (internalHosts)
+        if (IsInternalTestSystem(m_strSystemName) != (internalHosts != FALSE))
             continue;
         bool lost = false;
         {

@@ -1,6 +1,7 @@
 #include "VantrelInputDlg.h"
 
 #include "CEdit.h"
+#include "HostNames.h"
 #include "TextHelpers.h"
 #include "UiResourceIds.h"
 
@@ -15,20 +16,7 @@ CVantrelInputDlg::CVantrelInputDlg(const CString& title, const CString& prompt, 
 
 BOOL CVantrelInputDlg::IsValidObjectName(const CString& name, BOOL allowLowerCase)
 {
-    static const QString first = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ$@#");
-    static const QString lower = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    static const QString rest = QStringLiteral("_0123456789.");
-    const QString text = name.Q();
-    if (text.isEmpty())
-        return FALSE;
-    for (int i = 0; i < text.size(); ++i)
-    {
-        const QChar c = text.at(i);
-        const bool ok = first.contains(c) || (allowLowerCase && lower.contains(c)) || (i > 0 && rest.contains(c));
-        if (!ok)
-            return FALSE;
-    }
-    return TRUE;
+    return ::IsValidObjectName(name, allowLowerCase != FALSE);
 }
 
 BOOL CVantrelInputDlg::OnInitDialog()

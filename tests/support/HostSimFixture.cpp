@@ -153,8 +153,11 @@ bool HostSimFixture::WriteOdbcFiles(QString* error) const
 {
     QDir().mkpath(OdbcDirectory());
     const QString driver = ProgramPath(QStringLiteral("libfklodbc.so"));
-    const QByteArray instIni = "[Ferrolink ODBC Driver]\nDescription = Ferrolink ODBC Driver\nDriver = " +
-                               driver.toUtf8() + "\nThreading = 0\nFileUsage = 1\n";
+    // The local catalogues keep the system's SQLite3 driver beside ours.
+    const QByteArray instIni =
+        "[Ferrolink ODBC Driver]\nDescription = Ferrolink ODBC Driver\nDriver = " + driver.toUtf8() +
+        "\nThreading = 0\nFileUsage = 1\n\n[SQLite3]\nDescription = SQLite3 ODBC Driver\n"
+        "Driver = libsqlite3odbc.so\n";
     const QByteArray odbcIni = QByteArray("[") + DataSourceName() +
                                "]\nDriver = Ferrolink ODBC Driver\nSYSTEM = 127.0.0.1:" + QByteArray::number(m_port) +
                                "\nNAMING = 1\nDBQ = QGPL\n";

@@ -40,27 +40,6 @@ const char* const kSelectWithAge =
 
 const char* const kNotIn = "NOT IN ('QSYS', 'QTEMP', 'ROVADEZ', 'QZKMGUI', 'QZKMGV', 'QPLANCACHE', 'QZGTOOLS') ";
 
-class FakeQuery : public IAdHocQuery
-{
-public:
-    IDataManagerLink* GetDataManager() override { return &m_manager; }
-    FakeDataManager m_manager;
-};
-
-class FakeFactory : public IDataManagerFactory
-{
-public:
-    std::unique_ptr<IAdHocQuery> CreateAdHocQuery(const CString&, HWND) override
-    {
-        auto query = std::make_unique<FakeQuery>();
-        m_manager = &query->m_manager;
-        return query;
-    }
-    void ReleaseWhenIdle(std::unique_ptr<IAdHocQuery> query) override { m_released.push_back(std::move(query)); }
-    FakeDataManager* m_manager = nullptr;
-    std::vector<std::unique_ptr<IAdHocQuery>> m_released;
-};
-
 class CollectionLibsSQLTest : public CoreTest
 {
 protected:
@@ -235,14 +214,14 @@ TEST_F(CollectionLibsSQLTest, CallersAndThePaneRestrictTheRows)
 
 TEST_F(CollectionLibsSQLTest, NothingWhileTheObjectsStatementRuns)
 {
-    FakeFactory factory;
+    FakeQueryFactory factory;
     SetDataManagerFactory(&factory);
     SetSystemTypeSource([](const CString&) { return CString("Halvos"); });
     CUtil util("SYS1", GetComponentType("CS"));
     ASSERT_NE(util.GetODBCDataManager(), nullptr);
-    factory.m_manager->m_running = true;
+    factory.m_query->m_manager.m_running = true;
     EXPECT_TRUE(util.BuildCollectionLibsSQL("QAPMCONF", "").IsEmpty());
-    factory.m_manager->m_running = false;
+    factory.m_query->m_manager.m_running = false;
     EXPECT_FALSE(util.BuildCollectionLibsSQL("QAPMCONF", "").IsEmpty());
     util.m_dwSignature = CUtil::kDestroyedSignature;
     EXPECT_TRUE(util.BuildCollectionLibsSQL("QAPMCONF", "").IsEmpty());

@@ -69,16 +69,6 @@ protected:
     TopLevelGuard m_guard;
 };
 
-class FakeQuery : public IAdHocQuery
-{
-public:
-    explicit FakeQuery(int* destroyed) : m_destroyed(destroyed) {}
-    ~FakeQuery() override { ++*m_destroyed; }
-    IDataManagerLink* GetDataManager() override { return &m_manager; }
-    FakeDataManager m_manager;
-    int* m_destroyed;
-};
-
 class FakeFactory : public IDataManagerFactory
 {
 public:

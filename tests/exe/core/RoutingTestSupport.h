@@ -9,6 +9,9 @@
 #include "MessageCore.h"
 
 #include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -137,4 +140,83 @@ public:
     std::vector<BOOL> m_cancelCalls;
     CString m_system;
     int m_resets = 0;
+};
+
+// An ad-hoc query over a fake data manager: it records the statements it is given and
+// answers a run with the rows the test scripted, read by column name.
+class FakeQuery : public IAdHocQuery
+{
+public:
+    using Row = std::map<CString, CString>;
+
+    explicit FakeQuery(int* destroyed = nullptr) : m_destroyed(destroyed) {}
+    ~FakeQuery() override
+    {
+        if (m_destroyed)
+            ++*m_destroyed;
+    }
+    IDataManagerLink* GetDataManager() override { return &m_manager; }
+    void SetSQL(const CString& sql) override { m_statements.push_back(sql); }
+    BOOL RetrieveAllRecordsIntoCache(int rowLimit, BOOL viaWorker) override
+    {
+        m_runs.push_back({rowLimit, viaWorker});
+        m_current = 0;
+        return m_succeeds;
+    }
+    BOOL IsEOF() override { return m_current >= m_rows.size(); }
+    void MoveNextRow() override
+    {
+        if (m_current < m_rows.size())
+            ++m_current;
+        if (m_afterRow)
+            m_afterRow(m_current);
+    }
+    BOOL GetFieldValue(const CString& column, CString& value) override
+    {
+        value.Empty();
+        if (m_current >= m_rows.size())
+            return FALSE;
+        const auto found = m_rows[m_current].find(column);
+        if (found == m_rows[m_current].end())
+            return FALSE;
+        value = found->second;
+        return TRUE;
+    }
+
+    struct Run
+    {
+        int rowLimit;
+        BOOL viaWorker;
+    };
+    FakeDataManager m_manager;
+    std::vector<Row> m_rows;
+    BOOL m_succeeds = TRUE;
+    // Called after each move with the new row number.
+    std::function<void(size_t)> m_afterRow;
+    std::vector<CString> m_statements;
+    std::vector<Run> m_runs;
+
+private:
+    size_t m_current = 0;
+    int* m_destroyed;
+};
+
+// Makes one FakeQuery at a time and keeps it reachable for the test.
+class FakeQueryFactory : public IDataManagerFactory
+{
+public:
+    std::unique_ptr<IAdHocQuery> CreateAdHocQuery(const CString&, HWND) override
+    {
+        auto query = std::make_unique<FakeQuery>();
+        if (m_prepare)
+            m_prepare(*query);
+        m_query = query.get();
+        return query;
+    }
+    void ReleaseWhenIdle(std::unique_ptr<IAdHocQuery> query) override { m_released.push_back(std::move(query)); }
+
+    // Scripts each new query before it is handed out.
+    std::function<void(FakeQuery&)> m_prepare;
+    FakeQuery* m_query = nullptr;
+    std::vector<std::unique_ptr<IAdHocQuery>> m_released;
 };

@@ -185,7 +185,12 @@ HostSimFixture* HostSuite::s_host = nullptr;
 
 void HostSuite::SetUpTestSuite()
 {
-    s_host = new HostSimFixture;
+    StartHost(HostSimFixture::Options());
+}
+
+void HostSuite::StartHost(const HostSimFixture::Options& options)
+{
+    s_host = new HostSimFixture(options);
     QString error;
     ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
     RegisterClientAccessInstall("/opt/ferrolink/");

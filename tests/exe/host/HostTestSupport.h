@@ -5,6 +5,7 @@
 // and the spooled-file views it is asked for.
 #include "AppWndLink.h"
 #include "CoreMessages.h"
+#include "HostSimFixture.h"
 #include "MessageCore.h"
 #include "VantrelQueryDefinition.h"
 
@@ -15,8 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-class HostSimFixture;
 
 struct SpooledFileRequest
 {
@@ -86,6 +85,8 @@ class HostSuite : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite();
+    // A suite of another kind of host starts it from its own SetUpTestSuite.
+    static void StartHost(const HostSimFixture::Options& options);
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
