@@ -10,6 +10,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -221,4 +223,17 @@ std::string HostSimFixture::Control(const std::string& command) const
     if (reader.GetU8() != wire::kText)
         return {};
     return reader.GetText();
+}
+
+void StartSuiteHost(HostSimFixture*& host, HostSimFixture::Options options)
+{
+    host = new HostSimFixture(std::move(options));
+    QString error;
+    ASSERT_TRUE(host->Start(&error)) << error.toStdString();
+}
+
+void StopSuiteHost(HostSimFixture*& host)
+{
+    delete host;
+    host = nullptr;
 }

@@ -63,3 +63,8 @@ private:
     std::string m_controlToken;
     uint16_t m_port = 0;
 };
+
+// One host shared by the tests of a suite: StartSuiteHost in SetUpTestSuite (a test
+// failure when it does not start), StopSuiteHost in TearDownTestSuite.
+void StartSuiteHost(HostSimFixture*& host, HostSimFixture::Options options = {});
+void StopSuiteHost(HostSimFixture*& host);

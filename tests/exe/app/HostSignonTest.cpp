@@ -33,14 +33,11 @@ class HostSignonTest : public CoreTest
 protected:
     static void SetUpTestSuite()
     {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+        StartSuiteHost(s_host);
     }
     static void TearDownTestSuite()
     {
-        delete s_host;
-        s_host = nullptr;
+        StopSuiteHost(s_host);
     }
     void SetUp() override
     {

@@ -190,9 +190,7 @@ void HostSuite::SetUpTestSuite()
 
 void HostSuite::StartHost(const HostSimFixture::Options& options)
 {
-    s_host = new HostSimFixture(options);
-    QString error;
-    ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+    StartSuiteHost(s_host, options);
     RegisterClientAccessInstall("/opt/ferrolink/");
     // Texts posted to a window that is gone are freed by their deleters.
     InstallMessageRouting();
@@ -201,8 +199,7 @@ void HostSuite::StartHost(const HostSimFixture::Options& options)
 
 void HostSuite::TearDownTestSuite()
 {
-    delete s_host;
-    s_host = nullptr;
+    StopSuiteHost(s_host);
 }
 
 void HostSuite::SetUp()

@@ -5,7 +5,7 @@
 #include "ComponentTypes.h"
 #include "HostSimFixture.h"
 #include "ODBCDataManager.h"
-#include "SqlTestSupport.h"
+#include "SqlHostTest.h"
 #include "Util.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPaths.h"
@@ -24,52 +24,33 @@ namespace
 {
 using Row = std::map<CString, CString>;
 
-class CollectionLibsHostTest : public ::testing::Test
+class CollectionLibsHostTest : public SqlHostTest
 {
 protected:
     static void SetUpTestSuite()
     {
         HostSimFixture::Options options;
         options.demoSeed = 7;
-        s_host = new HostSimFixture(options);
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
+        StartSuiteHost(s_host, options);
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        CVantrelPreferences::Cleanup();
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+        SqlHostTest::SetUp();
         // The suite's registry store carries the host's address: the pane's settings are reset one by one.
         CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
         for (const char* name :
              {"CVantrelLibFilterPane_m_strDesc", "CVantrelLibFilterPane_m_strOwner", "CVantrelLibFilterPane_m_strLPAR"})
             CVantrelPreferences::SetString(name, "*ALL", TRUE);
         CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strColn_VK_" + System(), "*ALL", TRUE);
-        LoadClientJobOptions();
         QFile::remove(CVantrelPaths::JoinPath(GetAppDataDir(), "CVantrelLibFilterPane_CORE.txt").Q());
-        m_app = std::make_unique<SqlTestAppWnd>(CString(s_host->User()), CString(s_host->Password()));
         SetLibraryDescriptionCheck([](const CString&) { return TRUE; });
     }
     void TearDown() override
     {
         SetLibraryDescriptionCheck(nullptr);
-        if (HasFailure())
-        {
-            for (const CString& text : m_app->Texts())
-                ADD_FAILURE() << "shown: " << text.ToStdString();
-        }
-        CVantrelDBConnectionMap::DisconnectAll(System());
-        m_app.reset();
+        SqlHostTest::TearDown();
     }
-
-    static CString System() { return CString(s_host->Settings().systemName); }
 
     // Every row of the statement, by column name.
     std::vector<Row> Rows(const CString& sql)
@@ -117,12 +98,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
     }
-
-    static HostSimFixture* s_host;
-    std::unique_ptr<SqlTestAppWnd> m_app;
 };
-
-HostSimFixture* CollectionLibsHostTest::s_host = nullptr;
 
 TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
 {

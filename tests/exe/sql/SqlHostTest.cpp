@@ -16,15 +16,12 @@ HostSimFixture* SqlHostTest::s_host = nullptr;
 void SqlHostTest::SetUpTestSuite()
 {
     // The driver reads the system's address from the process's default registry store.
-    s_host = new HostSimFixture;
-    QString error;
-    ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+    StartSuiteHost(s_host);
 }
 
 void SqlHostTest::TearDownTestSuite()
 {
-    delete s_host;
-    s_host = nullptr;
+    StopSuiteHost(s_host);
 }
 
 void SqlHostTest::SetUp()

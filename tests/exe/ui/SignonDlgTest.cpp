@@ -210,14 +210,11 @@ protected:
     static void SetUpTestSuite()
     {
         SignonDlgTest::SetUpTestSuite();
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+        StartSuiteHost(s_host);
     }
     static void TearDownTestSuite()
     {
-        delete s_host;
-        s_host = nullptr;
+        StopSuiteHost(s_host);
         SignonDlgTest::TearDownTestSuite();
     }
     void SetUp() override

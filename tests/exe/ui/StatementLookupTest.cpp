@@ -6,7 +6,7 @@
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "SqlMessages.h"
-#include "SqlTestSupport.h"
+#include "SqlHostTest.h"
 #include "UiIds.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelEditCtrl.h"
@@ -58,28 +58,12 @@ public:
     int m_nErrorPositions = 0;
 };
 
-class StatementLookupTest : public ::testing::Test
+class StatementLookupTest : public SqlHostTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_host;
-        s_host = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(s_host && s_host->IsRunning());
-        CVantrelPreferences::Cleanup();
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        LoadClientJobOptions();
-        m_app = std::make_unique<SqlTestAppWnd>(CString(s_host->User()), CString(s_host->Password()));
+        SqlHostTest::SetUp();
         // The interval sheet's alias: a table of the host job, as the page's connection sees it.
         Run("CREATE TABLE QTEMP/QAPYVKSQL_VKLIB_COLL1 (TASKCOUNT INTEGER, INTERVAL INTEGER, MORE INTEGER, "
             "SQLSTMT VARCHAR(2000))");
@@ -100,11 +84,9 @@ protected:
     void TearDown() override
     {
         Run("DROP TABLE QTEMP/QAPYVKSQL_VKLIB_COLL1");
-        CVantrelDBConnectionMap::DisconnectAll(System());
-        m_app.reset();
+        SqlHostTest::TearDown();
     }
 
-    static CString System() { return CString(s_host->Settings().systemName); }
     void Run(const CString& statement)
     {
         auto definition = std::make_unique<CVantrelQueryDefinition>(System(), "", "", "");
@@ -116,15 +98,12 @@ protected:
     void DoubleClick() { m_box.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10)); }
     bool NoteShown() { return m_note.IsWindowVisible() != FALSE; }
 
-    static HostSimFixture* s_host;
-    std::unique_ptr<SqlTestAppWnd> m_app;
     SqlOwnerWindow m_owner;
     FakeSqlPage m_page;
     CStatic m_note;
     CVantrelEditCtrl m_box{1, &m_page};
 };
 
-HostSimFixture* StatementLookupTest::s_host = nullptr;
 } // namespace
 
 TEST_F(StatementLookupTest, DoubleClickShowsTheWholeStatementInPieceOrder)

@@ -16,9 +16,7 @@ class FerrolinkOdbcTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+        StartSuiteHost(s_host);
         OdbcConnection connection;
         ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString())));
         OdbcStatement statement(connection.dbc);
@@ -44,8 +42,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        delete s_host;
-        s_host = nullptr;
+        StopSuiteHost(s_host);
     }
     void SetUp() override
     {

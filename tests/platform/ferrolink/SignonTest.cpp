@@ -43,14 +43,11 @@ class FklSignonTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_host = new HostSimFixture;
-        QString error;
-        ASSERT_TRUE(s_host->Start(&error)) << error.toStdString();
+        StartSuiteHost(s_host);
     }
     static void TearDownTestSuite()
     {
-        delete s_host;
-        s_host = nullptr;
+        StopSuiteHost(s_host);
     }
     void SetUp() override { ASSERT_TRUE(s_host && s_host->IsRunning()); }
 
