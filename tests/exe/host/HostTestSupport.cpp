@@ -6,7 +6,9 @@
 #include "HostLayer.h"
 #include "HostSimFixture.h"
 #include "MessageRouting.h"
-#include "MessageRouting.h"
+#include "SystemCache.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "fklco.h"
 
@@ -191,6 +193,8 @@ void HostSuite::SetUpTestSuite()
 void HostSuite::StartHost(const HostSimFixture::Options& options)
 {
     StartSuiteHost(s_host, options);
+    // The hosts of the suites share a name, not their facts.
+    CSystemCache::Cleanup();
     RegisterClientAccessInstall("/opt/ferrolink/");
     // Texts posted to a window that is gone are freed by their deleters.
     InstallMessageRouting();
@@ -217,6 +221,13 @@ void HostSuite::TearDown()
     CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
     CVantrelRPCMgr::DisconnectAll(CString(), FALSE);
     m_window.reset();
+}
+
+void HostSuite::UseHostSql()
+{
+    CVantrelPreferences::Cleanup();
+    CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+    LoadClientJobOptions();
 }
 
 CVantrelRPC* HostSuite::Session(int thread)

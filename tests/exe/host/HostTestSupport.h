@@ -91,6 +91,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     CVantrelRPC* Session(int thread);
+    // Fresh preferences and the client job options, with which the host's ODBC
+    // connections take the password from the connection string.
+    static void UseHostSql();
 
     static constexpr const char* kSystem = "simhost";
     static HostSimFixture* s_host;

@@ -35,10 +35,7 @@ protected:
     void SetUp() override
     {
         HostSuite::SetUp();
-        CVantrelPreferences::Cleanup();
-        // The ODBC connections take the password from the connection string.
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        LoadClientJobOptions();
+        UseHostSql();
         m_session = Session(0);
         ASSERT_NE(m_session, nullptr);
     }
