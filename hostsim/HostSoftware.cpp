@@ -65,14 +65,16 @@ bool IsAnyRelease(const std::string& release)
 
 namespace HostSoftware
 {
-bool Create(sqlite3* db, const std::string& release, std::string& error)
+bool Create(sqlite3* db, std::string& error)
 {
-    if (!HostSqlExec(db, kSchema, error))
-        return false;
     const char* view = "QSYS2/GROUP_PTF_INFO";
-    if (!HostCatalog::AddObject(
-            db, {"QSYS2", "GROUP_PTF_INFO", "", "VIEW", "main." + HostCatalog::QuoteIdentifier(view), view}, error))
-        return false;
+    return HostSqlExec(db, kSchema, error) &&
+           HostCatalog::AddObject(
+               db, {"QSYS2", "GROUP_PTF_INFO", "", "VIEW", "main." + HostCatalog::QuoteIdentifier(view), view}, error);
+}
+
+bool Seed(sqlite3* db, const std::string& release, std::string& error)
+{
     for (const char* statement : kSeed)
         if (!HostSql(db, statement).Bind(1, release).Bind(2, VersionDigits(release)).Run())
         {

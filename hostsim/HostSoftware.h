@@ -44,7 +44,9 @@ struct HostPtfGroup
 
 namespace HostSoftware
 {
-bool Create(sqlite3* db, const std::string& release, std::string& error);
+// The tables and the view; a host made by an older daemon gets them when it opens.
+bool Create(sqlite3* db, std::string& error);
+bool Seed(sqlite3* db, const std::string& release, std::string& error);
 // release "*ONLY" or "*CUR" takes the load of any release; option "*BASE" is "0000".
 std::optional<HostProduct> FindProduct(sqlite3* db, const std::string& product, const std::string& release,
                                        const std::string& option, const std::string& load);

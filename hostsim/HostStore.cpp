@@ -132,7 +132,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
     }
     if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL", error) ||
-        !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, options.release, error))
+        !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
+        !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
     return !options.demoSeed ||
            DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release},
@@ -161,6 +162,14 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     if (!HostStateSchema::Create(state.db, error) || !HostPrinting::Create(state.db, error) ||
         !HostLocks::Create(state.db, error))
         return false;
+    Database libraries;
+    if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        !HostSoftware::Create(libraries.db, error))
+    {
+        if (error.empty())
+            error = "cannot open the libraries database";
+        return false;
+    }
     m_directory = directory;
     m_systemName = GetSystemValue(state.db, "SYSNAME");
     m_release = GetSystemValue(state.db, "RELEASE");

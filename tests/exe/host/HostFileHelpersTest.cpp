@@ -11,7 +11,6 @@
 #include "RecordingCommandQueue.h"
 #include "SingleValueQuery.h"
 #include "Util.h"
-#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPC.h"
 #include "WindowStyles.h"
@@ -28,22 +27,18 @@ namespace
 // The interactive job of every simulated host, with its three reports.
 constexpr const char* kInteractiveJob = "QPADEV0001QSECOFR   000007";
 
-class HostFilesSuite : public HostSuite
+class HostFilesSuite : public HostSqlSuite
 {
 protected:
     void SetUp() override
     {
-        HostSuite::SetUp();
-        UseHostSql();
+        HostSqlSuite::SetUp();
         FreshQueue();
-        m_session = Session(0);
-        ASSERT_NE(m_session, nullptr);
     }
     void TearDown() override
     {
         CRemoteCommand::SetQueue(nullptr);
-        CVantrelDBConnectionMap::DisconnectAll(kSystem);
-        HostSuite::TearDown();
+        HostSqlSuite::TearDown();
     }
 
     void FreshQueue()
@@ -81,7 +76,6 @@ protected:
     }
 
     std::unique_ptr<CRecordingCommandQueue> m_queue;
-    CVantrelRPC* m_session = nullptr;
 };
 
 // A host whose clock runs nine hours ahead of universal time, all year.

@@ -10,7 +10,6 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
-#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
@@ -26,7 +25,7 @@
 
 namespace
 {
-class HostInfoQueriesTest : public HostSuite
+class HostInfoQueriesTest : public HostSqlSuite
 {
 protected:
     static void SetUpTestSuite()
@@ -34,18 +33,6 @@ protected:
         HostSimFixture::Options options;
         options.timeZone = "Asia/Tokyo";
         StartHost(options);
-    }
-    void SetUp() override
-    {
-        HostSuite::SetUp();
-        UseHostSql();
-        m_session = Session(0);
-        ASSERT_NE(m_session, nullptr);
-    }
-    void TearDown() override
-    {
-        CVantrelDBConnectionMap::DisconnectAll(kSystem);
-        HostSuite::TearDown();
     }
     // A change to the host's licensed programs, made beside the daemon.
     static void ChangeSoftware(const char* sql)
@@ -57,8 +44,6 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
-
-    CVantrelRPC* m_session = nullptr;
 };
 
 // The workstation's zone for one test.

@@ -237,3 +237,17 @@ CVantrelRPC* HostSuite::Session(int thread)
     EXPECT_NE(session, nullptr) << error.GetString();
     return session;
 }
+
+void HostSqlSuite::SetUp()
+{
+    HostSuite::SetUp();
+    UseHostSql();
+    m_session = Session(0);
+    ASSERT_NE(m_session, nullptr);
+}
+
+void HostSqlSuite::TearDown()
+{
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
+    HostSuite::TearDown();
+}

@@ -99,3 +99,14 @@ protected:
     static HostSimFixture* s_host;
     std::unique_ptr<HostTestAppWnd> m_window;
 };
+
+// A suite that also runs SQL on the host: thread 0's session of the test, and the ODBC
+// connections ended after each test.
+class HostSqlSuite : public HostSuite
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CVantrelRPC* m_session = nullptr;
+};
