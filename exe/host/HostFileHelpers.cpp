@@ -5,6 +5,7 @@
 #include "HostNames.h"
 #include "HostReceivers.h"
 #include "HostTimestamps.h"
+#include "ListFormats.h"
 #include "NumberText.h"
 #include "ProductFormats.h"
 #include "Quoting.h"
@@ -23,9 +24,9 @@ namespace prtf = hostfmt::PRTF0100;
 constexpr int kQualifiedJobLength = 26;
 constexpr int kFirstSqlGroupRelease = 730;
 constexpr int kGroupRows = 10000;
-// The answer's space and the offset of its header section in the generic header.
+// The answer's space; positions in a space count from 1.
 const char* const kGroupSpace = "RTVGRPINFOQTEMP     ";
-constexpr int kHeaderOffsetPosition = 117;
+constexpr int kHeaderOffsetPosition = static_cast<int>(hostfmt::ListHeader::HeaderOffset.offset) + 1;
 
 CString Field(const BYTE* text, const hostfmt::Field& field)
 {
