@@ -21,6 +21,7 @@ const char* const kObjectTypes[] = {"*LIB", "*PGM", "*SRVPGM", "*FILE", "*DTAARA
 
 // Libraries every host needs; they are never deleted.
 const char* const kSystemLibraries[] = {"QSYS", "QSYS2", "SYSKVD", "QUSRSYS", "QGPL", "QTEMP"};
+} // namespace
 
 bool IsValidName(const std::string& name)
 {
@@ -47,12 +48,10 @@ CommandOutcome Completed(const std::string& id, const std::vector<std::string>& 
     return outcome;
 }
 
-// The host's answer to a command whose parameters are wrong: the diagnostic, then CPF0006.
 CommandOutcome ParameterError(const std::string& id, const std::vector<std::string>& values)
 {
     return EscapeOutcome("CPF0006", {}, {Diagnostic(id, values)});
 }
-} // namespace
 
 CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::string>& values,
                              std::vector<wire::HostMessageRecord> diagnostics)
@@ -184,6 +183,14 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Chgdtaara(command);
     if (command.name == "DLTDTAARA")
         return Dltdtaara(command);
+    if (command.name == "DSPLNK")
+        return Dsplnk(command);
+    if (command.name == "CRTPF")
+        return Crtpf(command);
+    if (command.name == "CPYSPLF")
+        return Cpysplf(command);
+    if (command.name == "DLTF")
+        return Dltf(command);
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});
 }
 

@@ -47,6 +47,11 @@ private:
     CommandOutcome Crtdtaara(const ClCommand& command);
     CommandOutcome Chgdtaara(const ClCommand& command);
     CommandOutcome Dltdtaara(const ClCommand& command);
+    // Links and database files (FileCommands.cpp).
+    CommandOutcome Dsplnk(const ClCommand& command);
+    CommandOutcome Crtpf(const ClCommand& command);
+    CommandOutcome Cpysplf(const ClCommand& command);
+    CommandOutcome Dltf(const ClCommand& command);
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;
     // "number/user/name", "name" (of the caller's user) or "*": the job's qualified name.
     std::string QualifiedJob(const std::string& text) const;
@@ -57,3 +62,10 @@ private:
 // An outcome that ends with the escape message id and its values, after the diagnostics.
 CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::string>& values,
                              std::vector<wire::HostMessageRecord> diagnostics = {});
+// A host object name: 1 to 10 characters, a letter, $, # or @ first.
+bool IsValidName(const std::string& name);
+wire::HostMessageRecord Diagnostic(const std::string& id, const std::vector<std::string>& values);
+// A command that ran, with its completion message.
+CommandOutcome Completed(const std::string& id, const std::vector<std::string>& values);
+// The host's answer to a command whose parameters are wrong: the diagnostic, then CPF0006.
+CommandOutcome ParameterError(const std::string& id, const std::vector<std::string>& values);

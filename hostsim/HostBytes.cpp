@@ -114,6 +114,26 @@ int64_t GetInt(const std::string& buffer, const hostfmt::Field& field)
     return static_cast<int64_t>(bits << shift) >> shift;
 }
 
+std::string ToPacked(const std::string& value, int digits)
+{
+    const bool negative = !value.empty() && value[0] == '-';
+    std::string numerals;
+    for (char c : value)
+        if (c >= '0' && c <= '9')
+            numerals += c;
+    const size_t width = static_cast<size_t>(digits % 2 == 0 ? digits + 1 : digits);
+    numerals = std::string(width > numerals.size() ? width - numerals.size() : 0, '0') + numerals;
+    numerals = numerals.substr(numerals.size() - width);
+    std::string packed((width + 1) / 2, '\0');
+    for (size_t i = 0; i < width; ++i)
+    {
+        const int digit = numerals[i] - '0';
+        packed[i / 2] = static_cast<char>(packed[i / 2] | (i % 2 == 0 ? digit << 4 : digit));
+    }
+    packed.back() = static_cast<char>(packed.back() | (negative ? 0x0D : 0x0F));
+    return packed;
+}
+
 std::string GetText(const std::string& buffer, const hostfmt::Field& field, int codePage)
 {
     if (field.offset >= buffer.size())

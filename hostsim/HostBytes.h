@@ -24,6 +24,9 @@ void PutText(std::string& buffer, size_t offset, size_t width, const std::string
 void Put(std::string& buffer, const hostfmt::Field& field, const std::string& text, int codePage = 37);
 void Put(std::string& buffer, const hostfmt::Field& field, int64_t value);
 int64_t GetInt(const std::string& buffer, const hostfmt::Field& field);
+// The digits of a decimal text (sign kept, other characters dropped) as packed decimal
+// of that many digits: an even count takes one digit more, as the host stores it.
+std::string ToPacked(const std::string& value, int digits);
 // A text field as PC text, trailing blanks removed.
 std::string GetText(const std::string& buffer, const hostfmt::Field& field, int codePage = 37);
 } // namespace HostBytes

@@ -16,6 +16,9 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterSpooledFilePrograms(built);
         RegisterConfigurationPrograms(built);
         RegisterCollectorPrograms(built);
+        RegisterSoftwarePrograms(built);
+        RegisterLockPrograms(built);
+        RegisterDateTimePrograms(built);
         return built;
     }();
     return table;

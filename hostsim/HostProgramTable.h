@@ -45,3 +45,6 @@ void RegisterDatabaseFilePrograms(HostProgramTable& table);  // record formats, 
 void RegisterSpooledFilePrograms(HostProgramTable& table);   // spooled file lists
 void RegisterConfigurationPrograms(HostProgramTable& table); // ASPs and hardware resources
 void RegisterCollectorPrograms(HostProgramTable& table);     // service-program procedures
+void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licences, PTFs and PTF groups
+void RegisterLockPrograms(HostProgramTable& table);          // object locks
+void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion

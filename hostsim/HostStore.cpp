@@ -3,7 +3,10 @@
 
 #include "DemoData.h"
 #include "HostCatalog.h"
+#include "HostLocks.h"
 #include "HostLog.h"
+#include "HostPrinting.h"
+#include "HostSoftware.h"
 #include "HostStateSchema.h"
 
 #include "HostSql.h"
@@ -88,7 +91,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     Database state;
     if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK ||
         !HostSqlExec(state.db, "PRAGMA journal_mode=WAL", error) || !HostSqlExec(state.db, kStateSchema, error) ||
-        !HostStateSchema::Create(state.db, error) || !HostStateSchema::Seed(state.db, error))
+        !HostStateSchema::Create(state.db, error) || !HostStateSchema::Seed(state.db, error) ||
+        !HostPrinting::Create(state.db, error) || !HostPrinting::Seed(state.db, error) ||
+        !HostLocks::Create(state.db, error) || !HostLocks::Seed(state.db, error))
     {
         if (error.empty())
             error = "cannot create the state file";
@@ -111,7 +116,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !PutSystemValue(state.db, "RELEASE", options.release) || !PutSystemValue(state.db, "QCCSID", "37") ||
         !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||
         !PutSystemValue(state.db, "QMODEL", "9009") || !PutSystemValue(state.db, "QSRLNBR", "78ABC12") ||
-        !PutSystemValue(state.db, "QSECURITY", "40") || !PutSystemValue(state.db, "QMAXJOB", "970000"))
+        !PutSystemValue(state.db, "QSECURITY", "40") || !PutSystemValue(state.db, "QMAXJOB", "970000") ||
+        (!options.timeZone.empty() && !PutSystemValue(state.db, "TIMEZONE", options.timeZone)))
     {
         error = "cannot write the state file";
         return false;
@@ -125,7 +131,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         error = "cannot create the libraries database";
         return false;
     }
-    if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL", error) || !HostCatalog::CreateSchema(libraries.db, error))
+    if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL", error) ||
+        !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
+        !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
     return !options.demoSeed ||
            DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release},
@@ -151,8 +159,17 @@ bool HostStore::Open(const std::string& directory, std::string& error)
         return false;
     }
     // A host made by an older daemon gets the tables it lacks.
-    if (!HostStateSchema::Create(state.db, error))
+    if (!HostStateSchema::Create(state.db, error) || !HostPrinting::Create(state.db, error) ||
+        !HostLocks::Create(state.db, error))
         return false;
+    Database libraries;
+    if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        !HostSoftware::Create(libraries.db, error))
+    {
+        if (error.empty())
+            error = "cannot open the libraries database";
+        return false;
+    }
     m_directory = directory;
     m_systemName = GetSystemValue(state.db, "SYSNAME");
     m_release = GetSystemValue(state.db, "RELEASE");

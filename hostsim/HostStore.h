@@ -25,6 +25,8 @@ struct HostCreateOptions
     std::string user;
     std::string password;
     std::string release = "V7R5M0";
+    // An IANA zone name for the host's clock; empty: the daemon's own zone.
+    std::string timeZone = std::string();
     // Light hashing (libsodium's minimum cost) keeps test hosts quick; the stored hashes
     // are still salted Argon2 strings.
     bool lightHashing = false;

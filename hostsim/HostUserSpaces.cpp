@@ -37,20 +37,26 @@ CommandOutcome WriteList(HostCall& call, size_t spaceIndex, const ListContent& c
         return call.Error(errorIndex, "CPF9801",
                           {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
     }
+    Write(call, *space, content);
+    return {};
+}
+
+void Write(HostCall& call, HostUserSpace& space, const ListContent& content)
+{
     const size_t headerOffset = header::kSize;
     const size_t listOffset = headerOffset + content.headerSection.size();
     size_t fitting = content.entries.size();
     const size_t needed = listOffset + fitting * content.entrySize;
-    if (needed > space->bytes.size())
+    if (needed > space.bytes.size())
     {
-        if (space->extendible && needed <= kMaximumSpace)
-            space->bytes.resize(needed, space->initialValue);
+        if (space.extendible && needed <= kMaximumSpace)
+            space.bytes.resize(needed, space.initialValue);
         else
-            fitting = space->bytes.size() > listOffset ? (space->bytes.size() - listOffset) / content.entrySize : 0;
+            fitting = space.bytes.size() > listOffset ? (space.bytes.size() - listOffset) / content.entrySize : 0;
     }
-    std::string& bytes = space->bytes;
+    std::string& bytes = space.bytes;
     if (bytes.size() < listOffset)
-        bytes.resize(listOffset, space->initialValue);
+        bytes.resize(listOffset, space.initialValue);
     std::string head(header::kSize, '\0');
     HostBytes::Put(head, header::HeaderSize, header::kSize);
     HostBytes::Put(head, header::StructureLevel, "0100");
@@ -74,6 +80,5 @@ CommandOutcome WriteList(HostCall& call, size_t spaceIndex, const ListContent& c
         entry.resize(content.entrySize, '\0');
         bytes.replace(listOffset + i * content.entrySize, content.entrySize, entry);
     }
-    return {};
 }
 } // namespace HostUserSpaces

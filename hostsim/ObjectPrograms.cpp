@@ -3,6 +3,7 @@
 #include "HostBytes.h"
 #include "HostCall.h"
 #include "HostCatalog.h"
+#include "HostClock.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
@@ -10,6 +11,7 @@
 #include <QtCore/QDateTime>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace
@@ -98,20 +100,38 @@ struct SystemValueDefinition
 };
 
 const SystemValueDefinition kSystemValues[] = {
-    {"QCCSID", true, 4},     {"QMAXJOB", true, 4}, {"QMODEL", false, 4}, {"QSRLNBR", false, 8},
-    {"QSECURITY", false, 2}, {"QDATE", false, 6},  {"QTIME", false, 9},  {"QDATETIME", false, 20},
+    {"QCCSID", true, 4},     {"QMAXJOB", true, 4},  {"QMODEL", false, 4},     {"QSRLNBR", false, 8},
+    {"QSECURITY", false, 2}, {"QDATE", false, 6},   {"QTIME", false, 9},      {"QDATETIME", false, 20},
+    {"QYEAR", false, 2},     {"QMONTH", false, 2},  {"QDAY", false, 2},       {"QHOUR", false, 2},
+    {"QMINUTE", false, 2},   {"QSECOND", false, 2}, {"QUTCOFFSET", false, 5},
 };
 
-// The clock's values come from the host's clock, the others from its state file.
+// The clock's values come from the host's clock in its own zone, the others from its
+// state file.
 std::string SystemValueText(HostStore& store, const std::string& name)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    if (name == "QDATE")
-        return now.toString(QStringLiteral("MMddyy")).toStdString();
-    if (name == "QTIME")
-        return now.toString(QStringLiteral("HHmmsszzz")).toStdString();
-    if (name == "QDATETIME")
-        return now.toString(QStringLiteral("yyyyMMddHHmmsszzz")).toStdString() + "000";
+    struct ClockValue
+    {
+        const char* name;
+        const char* format;
+    };
+    static const ClockValue clockValues[] = {
+        {"QDATE", "MMddyy"}, {"QTIME", "HHmmsszzz"}, {"QDATETIME", "yyyyMMddHHmmsszzz"},
+        {"QYEAR", "yy"},     {"QMONTH", "MM"},       {"QDAY", "dd"},
+        {"QHOUR", "HH"},     {"QMINUTE", "mm"},      {"QSECOND", "ss"},
+    };
+    const QDateTime now = HostClock::Now(store);
+    for (const ClockValue& value : clockValues)
+        if (name == value.name)
+            return now.toString(QString::fromLatin1(value.format)).toStdString() + (name == "QDATETIME" ? "000" : "");
+    if (name == "QUTCOFFSET")
+    {
+        const int minutes = now.offsetFromUtc() / 60;
+        char text[16];
+        std::snprintf(text, sizeof text, "%c%02d%02d", minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                      std::abs(minutes) % 60);
+        return text;
+    }
     return store.SystemValue(name);
 }
 
@@ -154,27 +174,6 @@ CommandOutcome RetrieveSystemValues(HostCall& call)
     return {};
 }
 
-// A decimal text as packed decimal of the area's digits.
-std::string Packed(const std::string& value, int digits)
-{
-    const bool negative = !value.empty() && value[0] == '-';
-    std::string numerals;
-    for (char c : value)
-        if (c >= '0' && c <= '9')
-            numerals += c;
-    const size_t width = static_cast<size_t>(digits % 2 == 0 ? digits + 1 : digits);
-    numerals = std::string(width > numerals.size() ? width - numerals.size() : 0, '0') + numerals;
-    numerals = numerals.substr(numerals.size() - width);
-    std::string packed((width + 1) / 2, '\0');
-    for (size_t i = 0; i < width; ++i)
-    {
-        const int digit = numerals[i] - '0';
-        packed[i / 2] = static_cast<char>(packed[i / 2] | (i % 2 == 0 ? digit << 4 : digit));
-    }
-    packed.back() = static_cast<char>(packed.back() | (negative ? 0x0D : 0x0F));
-    return packed;
-}
-
 CommandOutcome RetrieveDataArea(HostCall& call)
 {
     // Receiver, length, qualified data area, start position, length, error code.
@@ -195,7 +194,7 @@ CommandOutcome RetrieveDataArea(HostCall& call)
         return call.Error(errorCode, "CPF1015", {name, library});
     std::string value;
     if (area->type == "*DEC")
-        value = Packed(area->value, area->length);
+        value = HostBytes::ToPacked(area->value, area->length);
     else
     {
         const std::string whole = HostBytes::ToEbcdic(area->value, static_cast<size_t>(area->length));

@@ -34,6 +34,13 @@ bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& 
             i = close;
             continue;
         }
+        // Outside quotes a backslash takes the next character as it stands.
+        if (c == '\\' && i + 1 < text.size())
+        {
+            word += text[++i];
+            inWord = true;
+            continue;
+        }
         if (c == '$' || c == '`' || c == '|' || c == '<' || c == '\\' || c == '*' || c == '?')
         {
             error = std::string("\"") + c + "\" is not supported";
@@ -143,8 +150,17 @@ QshOutcome QshInterpreter::Run(const std::string& commandLine)
         const std::string& verb = words[0];
         std::vector<std::string> options;
         std::vector<std::string> operands;
+        // Options come before the operands; "--" ends them, so that a path may begin with "-".
+        bool optionsEnded = false;
         for (size_t i = 1; i < words.size(); ++i)
-            (words[i].size() > 1 && words[i][0] == '-' && operands.empty() ? options : operands).push_back(words[i]);
+        {
+            if (!optionsEnded && operands.empty() && words[i] == "--")
+                optionsEnded = true;
+            else if (!optionsEnded && operands.empty() && words[i].size() > 1 && words[i][0] == '-')
+                options.push_back(words[i]);
+            else
+                operands.push_back(words[i]);
+        }
         auto has = [&](char flag)
         {
             for (const std::string& option : options)

@@ -1,7 +1,8 @@
 #pragma once
 // The daemon's own reading of the shell commands that the workbench sends through
 // QSH CMD(...): mkdir -p, rm -r, chown, chmod, touch and echo ... >> file, joined by ";"
-// or "&&". Nothing reaches a real shell. Paths are taken inside the host's IFS folder;
+// or "&&"; quotes and backslashes as the shell reads them, "--" ends the options.
+// Nothing reaches a real shell. Paths are taken inside the host's IFS folder;
 // "..", symbolic links and anything that would leave the folder are refused.
 #include <string>
 

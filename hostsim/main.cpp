@@ -1,11 +1,13 @@
 // halvos-sim: makes and serves a simulated Halvos host.
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
-//                     [--password-hashing light|standard] [--demo-seed N]
+//                     [--password-hashing light|standard] [--demo-seed N] [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N]
 #include "HostLog.h"
 #include "HostServer.h"
 #include "HostStore.h"
+
+#include <QtCore/QTimeZone>
 
 #include <csignal>
 #include <cstdio>
@@ -21,7 +23,7 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
-                         "                  [--password-hashing light|standard] [--demo-seed N]\n"
+                         "                  [--password-hashing light|standard] [--demo-seed N] [--time-zone ZONE]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n");
     return 2;
@@ -62,6 +64,13 @@ int main(int argc, char** argv)
         create.user = options["--user"];
         if (options.count("--release"))
             create.release = options["--release"];
+        if (options.count("--time-zone"))
+        {
+            // The host's clock runs in this zone, such as Asia/Tokyo.
+            if (!QTimeZone::isTimeZoneIdAvailable(QByteArray::fromStdString(options["--time-zone"])))
+                return Usage();
+            create.timeZone = options["--time-zone"];
+        }
         if (options.count("--password-hashing"))
         {
             if (options["--password-hashing"] != "light" && options["--password-hashing"] != "standard")

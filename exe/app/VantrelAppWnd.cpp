@@ -18,10 +18,7 @@
 #include "fklco.h"
 #include "fklsv.h"
 
-#include <cstdlib>
 #include <map>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace
 {
@@ -99,14 +96,6 @@ struct SignonHandles
     }
 };
 } // namespace
-
-CString GetWorkstationUserName()
-{
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_name && *entry->pw_name)
-        return entry->pw_name;
-    const char* user = std::getenv("USER");
-    return user ? CString(user) : CString();
-}
 
 CVantrelAppWnd::CVantrelAppWnd() : m_hWnd(platform::RegisterWindow(this))
 {
@@ -335,7 +324,7 @@ BOOL CVantrelAppWnd::CreateNewConnection(SignonParms* parms)
     const CString configuredUser = CVantrelPreferences::GetConnectionString(system, "User ID", FALSE);
     const DWORD mode = CVantrelPreferences::GetConnectionDWORD(system, "Signon Mode", FALSE);
     if (mode == kSignonModeWindowsUser || mode == kSignonModeWindowsUserToo)
-        user = GetWorkstationUserName();
+        user = GetWindowsUserName();
     else if (mode == kSignonModeSpecificUser && user.IsEmpty())
         user = configuredUser;
 

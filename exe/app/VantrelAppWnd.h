@@ -89,6 +89,3 @@ private:
     std::vector<CString> m_vecMessageBarTexts;
     CString m_strErrorText;
 };
-
-// The name of the signed-on workstation user (the "Windows user" of the sign-on modes).
-CString GetWorkstationUserName();

@@ -8,8 +8,7 @@
 #include "SystemCache.h"
 #include "TextVariables.h"
 #include "VantrelPreferences.h"
-
-#include <QtCore/QSysInfo>
+#include "Workstation.h"
 
 namespace
 {
@@ -294,6 +293,6 @@ bool IsInternalWorkstation()
     const CString prefix = TrimmedUpper(CVantrelPreferences::GetString("InternalWorkstationPrefix", ""));
     if (prefix.IsEmpty())
         return false;
-    const CString workstation = TrimmedUpper(CString(QSysInfo::machineHostName()));
+    const CString workstation = TrimmedUpper(GetPCName());
     return workstation.Left(prefix.GetLength()) == prefix;
 }

@@ -20,6 +20,12 @@ CString ClQuotedValue(const CString& value)
     return ApostropheQuoted(value);
 }
 
+CString ClWord(const CString& value)
+{
+    const CString plain = value.SpanIncluding("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789$#@_.*");
+    return !value.IsEmpty() && plain == value ? value : ClQuotedValue(value);
+}
+
 CString ShellWord(const CString& value)
 {
     CString text = value;

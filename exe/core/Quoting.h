@@ -8,6 +8,10 @@
 CString SqlLiteral(const CString& value);
 // 'value' with each apostrophe doubled: a CL quoted character value.
 CString ClQuotedValue(const CString& value);
+// The value as it stands when it is one CL word of letters, digits, $, #, @, _, . and *
+// (a name, a number, a special value), else ClQuotedValue: no value adds a parameter or
+// a part of a qualified name.
+CString ClWord(const CString& value);
 // 'value' with each apostrophe written as '\'' : one word for a POSIX shell, with
 // blanks, *, ?, $ and the like kept literal.
 CString ShellWord(const CString& value);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CFolderBaseSpoolFile;
 class CMenu;
 
 class CUtil
@@ -100,6 +101,16 @@ public:
     // The first library of the filter pane's selected filter: "*ALL" also for a missing
     // file and for a selected filter that names no library; "" when none is selected.
     CString GetFirstFilterLibrary();
+
+    // Host files (UtilHostFiles.cpp). Shows the copy-spooled-file dialog over the object's
+    // window for its system (user-interface thread); TRUE when it ends with OK.
+    BOOL CopySpoolFile(const std::vector<CFolderBaseSpoolFile*>& files, int mode);
+    // DSPLNK of the path through the calling thread's session of the system; FALSE also
+    // for a failed command or an unreachable host.
+    BOOL IFSPathExists(const CString& system, const CString& path);
+    // Queues the QShell removal of the path and everything below it for the object's
+    // system; FALSE without a system.
+    BOOL RemoveIFSPath(const CString& path);
 
     bool IsValid() const { return m_dwSignature == kSignature; }
 

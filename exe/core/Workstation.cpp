@@ -8,6 +8,7 @@
 
 #include "FileVersion.h"
 #include "Globals.h"
+#include "SystemInfo.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -217,6 +218,27 @@ BOOL IsDotNet4Installed()
 {
     const std::string version = GetDotNet4Version().ToStdString();
     return std::atof(version.c_str()) >= 4.0;
+}
+
+CString GetPCName()
+{
+    static CString name;
+    const CString cached =
+        Cached(name,
+               []
+               {
+                   std::vector<char> buffer(32767, '\0');
+                   DWORD size = static_cast<DWORD>(buffer.size());
+                   return GetComputerNameA(buffer.data(), &size) ? CString(buffer.data()) : CString();
+               });
+    return cached.IsEmpty() ? CString("GUI") : cached;
+}
+
+CString GetWindowsUserName()
+{
+    char buffer[257] = {};
+    DWORD size = sizeof buffer;
+    return GetUserNameA(buffer, &size) ? CString(buffer) : CString();
 }
 
 CString GetDayNameOfTimestamp(const CString& timestamp)

@@ -35,6 +35,11 @@ CString GetSSLProtocolFlags(const CString& system, BOOL own);
 CString GetDotNet4Version();
 BOOL IsDotNet4Installed();
 
+// The workstation's computer name, cached once it could be read; "GUI" until then.
+CString GetPCName();
+// The signed-on user's name, "" when it cannot be read.
+CString GetWindowsUserName();
+
 // The user's localised weekday name of a 26-character timestamp of the years 2000 to 2200, or "".
 CString GetDayNameOfTimestamp(const CString& timestamp);
 // The creation time of the first file matching the pattern (wild cards in the name part).

@@ -67,6 +67,14 @@ BOOL RetrieveUserIndexAttributes_QUSRUIAT(CVantrelRPC* session, const CString& q
 BOOL RetrieveUserSpaceAttributes_QUSRUSAT(CVantrelRPC* session, const CString& qualifiedSpace, BYTE** text, BYTE** raw);
 BOOL RetrieveLicenseInformation_QLZARTV(CVantrelRPC* session, const CString& productId, const CString& format,
                                         const CString& licenseTerm, const CString& feature, BYTE** text, BYTE** raw);
+// identification: the caller's LOBJ0100 (64 bytes) or LOBJ0200 (68 bytes) block in PC
+// text, whose text part is converted to the host's code page in place. Every lock.
+BOOL RetrieveLockInformation_QWCRLCKI(CVantrelRPC* session, const CString& identificationFormat, BYTE* identification,
+                                      BYTE** text, BYTE** raw);
+// product: identifier, release, option and load as the caller composes them (27).
+// Host errors are shown only when report is set.
+BOOL RetrieveProductInformation_QSZRTVPR(CVantrelRPC* session, const CString& format, const CString& product,
+                                         BYTE** text, BYTE** raw, BOOL report);
 // An empty thread identifier: the job's threads as each API takes them.
 BOOL RetrieveJobLocks_QWCRJBLK(CVantrelRPC* session, const CString& qualifiedJob, const std::vector<BYTE>& threadId,
                                BYTE** text, BYTE** raw);

@@ -69,10 +69,15 @@ int ReadBinary2(const BYTE* buffer, int offset)
 
 int ReadBinary4(const BYTE* buffer, int offset)
 {
+    const int value = ReadBinary4Signed(buffer, offset);
+    return value == -1 ? 0 : value;
+}
+
+int ReadBinary4Signed(const BYTE* buffer, int offset)
+{
     if (!buffer || offset < 0)
         return 0;
-    const auto value = static_cast<int32_t>(Unsigned4(buffer + offset));
-    return value == -1 ? 0 : value;
+    return static_cast<int32_t>(Unsigned4(buffer + offset));
 }
 
 LONGLONG ReadBinary8(const BYTE* buffer, int offset)

@@ -18,6 +18,8 @@ std::vector<BYTE> TextToAnsiBytes(const CString& text);
 // Signed integers; missing, or all bits set (-1), read as 0.
 int ReadBinary2(const BYTE* buffer, int offset);
 int ReadBinary4(const BYTE* buffer, int offset);
+// The 4-byte field as it stands, -1 too (where it means "not known"); 0 when missing.
+int ReadBinary4Signed(const BYTE* buffer, int offset);
 // From two 4-byte halves, high first; 0 when missing or both halves have all bits set.
 LONGLONG ReadBinary8(const BYTE* buffer, int offset);
 CString ReadBinary2AsText(const BYTE* buffer, int offset);

@@ -6,6 +6,7 @@
 #include "HostReceivers.h"
 #include "NumberText.h"
 #include "OpenListFormats.h"
+#include "SystemFormats.h"
 #include "VantrelRPC.h"
 
 namespace
@@ -274,6 +275,35 @@ BOOL RetrieveLicenseInformation_QLZARTV(CVantrelRPC* session, const CString& pro
     const CString product = PadOrTruncate(productId, 7) + PadOrTruncate(licenseTerm, 6) + PadOrTruncate(feature, 4);
     return RetrieveInto(session, "QLZARTV", 1000, {In::Text(format, 8), In::Text(product, 17), In::Text("LICP0100", 8)},
                         "Retrieve License Information (QLZARTV) API failed.", FALSE, text, raw);
+}
+
+BOOL RetrieveLockInformation_QWCRLCKI(CVantrelRPC* session, const CString& identificationFormat, BYTE* identification,
+                                      BYTE** text, BYTE** raw)
+{
+    namespace lobj1 = hostfmt::LOBJ0100;
+    namespace lobj2 = hostfmt::LOBJ0200;
+    if (!CVantrelRPC::IsValid(session) || !identification)
+        return FALSE;
+    const bool extended = identificationFormat == "LOBJ0200";
+    const ULONG textLength = extended ? lobj2::kTextLength : lobj1::kTextLength;
+    const size_t size = extended ? lobj2::kSize : lobj1::kSize;
+    BYTE* textPart = identification + lobj1::kTextStart;
+    const std::vector<BYTE> pcText(textPart, textPart + textLength);
+    session->ConvertToEBCDIC(pcText.data(), textLength, textPart, textLength, TRUE);
+    std::vector<BYTE> filter(hostfmt::LKFL0100::kSize, 0);
+    WriteBinary4(filter.data(), hostfmt::LKFL0100::kEveryLock);
+    return RetrieveInto(session, "QWCRLCKI", 3000,
+                        {In::Text("LCKI0100", 8), In::Bytes(std::vector<BYTE>(identification, identification + size)),
+                         In::Text(identificationFormat, 8), In::Binary(0), In::Binary(0), In::Bytes(std::move(filter)),
+                         In::Text("LKFL0100", 8)},
+                        "Retrieve Lock Information (QWCRLCKI) API failed.", FALSE, text, raw);
+}
+
+BOOL RetrieveProductInformation_QSZRTVPR(CVantrelRPC* session, const CString& format, const CString& product,
+                                         BYTE** text, BYTE** raw, BOOL report)
+{
+    return RetrieveInto(session, "QSZRTVPR", 2000, {In::Text(format, 8), In::Text(product, 27)},
+                        "Retrieve product information (QSZRTVPR) failed.", !report, text, raw);
 }
 
 BOOL RetrieveJobLocks_QWCRJBLK(CVantrelRPC* session, const CString& qualifiedJob, const std::vector<BYTE>& threadId,

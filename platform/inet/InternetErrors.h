@@ -90,7 +90,6 @@ constexpr DWORD ERROR_INTERNET_NOT_INITIALIZED = 12172;
 constexpr DWORD ERROR_INTERNET_NEED_MSN_SSPI_PKG = 12173;
 constexpr DWORD ERROR_INTERNET_LOGIN_FAILURE_DISPLAY_ENTITY_BODY = 12174;
 constexpr DWORD ERROR_INTERNET_DECODING_FAILED = 12175;
-constexpr DWORD ERROR_INSUFFICIENT_BUFFER = 122;
 
 // The calling thread's last server response: its error in *error, its text (with a
 // terminating zero) in buffer. FALSE with ERROR_INSUFFICIENT_BUFFER and the needed

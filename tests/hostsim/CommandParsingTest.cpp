@@ -114,4 +114,20 @@ TEST_F(QshConfinementTest, CommandsRunWithoutAShell)
     EXPECT_EQ(shell.Run("rm -r /home/x").exitStatus, 0);
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/home/x")));
 }
+
+TEST_F(QshConfinementTest, QuotedWordsKeepEveryCharacterAndDashesEndTheOptions)
+{
+    QshInterpreter shell(m_root.toStdString());
+    const QString odd = m_root + QStringLiteral("/home/it's $x;*");
+    QDir().mkpath(odd + QStringLiteral("/pictures"));
+    QDir().mkpath(m_root + QStringLiteral("/-r"));
+    // 'it'\''s' is the shell's way of writing an apostrophe inside a quoted word.
+    EXPECT_EQ(shell.Run("rm -rf -- '/home/it'\\''s $x;*'").exitStatus, 0);
+    EXPECT_FALSE(QFileInfo::exists(odd));
+    EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/home")));
+    // Without "--" the path would be one more option and rm would have no operand.
+    EXPECT_NE(shell.Run("rm -rf -r").exitStatus, 0);
+    EXPECT_EQ(shell.Run("rm -rf -- -r").exitStatus, 0);
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/-r")));
+}
 } // namespace

@@ -101,6 +101,10 @@ bool HostSimFixture::Start(QString* error)
                                    QStringLiteral("light")};
     if (m_options.demoSeed >= 0)
         createArguments << QStringLiteral("--demo-seed") << QString::number(m_options.demoSeed);
+    if (!m_options.release.isEmpty())
+        createArguments << QStringLiteral("--release") << m_options.release;
+    if (!m_options.timeZone.isEmpty())
+        createArguments << QStringLiteral("--time-zone") << m_options.timeZone;
     const ChildResult created = RunChild(program, createArguments, 60000);
     QFile::remove(passwordFile);
     if (created.exitCode != 0)

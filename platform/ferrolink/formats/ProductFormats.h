@@ -34,4 +34,15 @@ inline constexpr std::uint32_t kDateTime = 14;
 inline constexpr std::uint32_t kText = 51;
 inline constexpr std::uint32_t kValue = 21;
 } // namespace QZKMGETMD
+
+// RTVGRPINFO's user space QTEMP/RTVGRPINFO: the generic header, then this header section.
+namespace RTVGRPINFO
+{
+inline constexpr Field GroupName = Char(0, 60);
+inline constexpr Field Description = Char(60, 50);
+inline constexpr Field TargetRelease = Char(110, 6);
+inline constexpr Field Status = Char(116, 20);
+inline constexpr Field Level = Bin4(180); // the highest installed level
+inline constexpr std::uint32_t kHeaderSize = 184;
+} // namespace RTVGRPINFO
 } // namespace hostfmt

@@ -11,6 +11,7 @@
 #include "SystemCache.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
+#include "Workstation.h"
 #include "fklco.h"
 
 #include <QtCore/QCoreApplication>
@@ -163,8 +164,8 @@ TEST_F(HostSignonTest, SignonModesChooseTheUser)
         CString expected;
     };
     const Case cases[] = {
-        {0, "CALLER", GetWorkstationUserName()},
-        {3, "CALLER", GetWorkstationUserName()},
+        {0, "CALLER", GetWindowsUserName()},
+        {3, "CALLER", GetWindowsUserName()},
         {1, "", "TESTUSER"},
         {1, "CALLER", "CALLER"},
         {7, "CALLER", "CALLER"},

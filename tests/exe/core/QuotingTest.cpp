@@ -31,6 +31,24 @@ TEST(Quoting, SqlClAndShellForms)
     }
 }
 
+TEST(Quoting, ClWordsStandAndEverythingElseIsQuoted)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"QGPL", "QGPL"},
+        {"SMDB123456", "SMDB123456"},
+        {"123456", "123456"},
+        {"*LAST", "*LAST"},
+        {"my.file_$#@", "my.file_$#@"},
+        {"O'FILE", "'O''FILE'"},
+        {"LIB/FILE", "'LIB/FILE'"},
+        {"F) MBR(X", "'F) MBR(X'"},
+        {"A B", "'A B'"},
+        {"", "''"},
+    };
+    for (const auto& [value, word] : cases)
+        EXPECT_EQ(ClWord(value), word) << value;
+}
+
 TEST(Quoting, ShellReadsTheWordBackExactly)
 {
     for (const char* value : {"O'Brien", "a b*c?", "$HOME `id` $(id)", "100%_x;rm -rf x", "\\n'\"'"})

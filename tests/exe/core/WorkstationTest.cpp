@@ -10,6 +10,7 @@
 #include "Workstation.h"
 
 #include "FileVersion.h"
+#include "SystemInfo.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
@@ -233,4 +234,43 @@ TEST_F(WorkstationTest, DayNameAndFirstFileCreation)
     EXPECT_FALSE(GetFirstFileCreationTime(folder + "/*.log", nullptr));
     ASSERT_TRUE(GetFirstFileCreationTime(folder + "/*.log", &created));
     EXPECT_LE(std::llabs(static_cast<long long>(created - before)), 5);
+}
+
+// The computer name is cached for the process: this is the only test of it here.
+TEST_F(WorkstationTest, ComputerNameIsGUIUntilItCanBeReadThenCached)
+{
+    int reads = 0;
+    bool readable = false;
+    platform::SetComputerNameSource(
+        [&](std::string& name)
+        {
+            ++reads;
+            name = "WS-0042";
+            return readable;
+        });
+    EXPECT_EQ(GetPCName(), "GUI");
+    EXPECT_EQ(GetPCName(), "GUI");
+    EXPECT_EQ(reads, 2);
+    readable = true;
+    EXPECT_EQ(GetPCName(), "WS-0042");
+    EXPECT_EQ(GetPCName(), "WS-0042");
+    EXPECT_EQ(reads, 3);
+    platform::SetComputerNameSource(nullptr);
+}
+
+TEST_F(WorkstationTest, UserNameOrEmpty)
+{
+    platform::SetUserNameSource(
+        [](std::string& name)
+        {
+            name = std::string(300, 'u');
+            return true;
+        });
+    // Longer than the 256 characters a user name can have.
+    EXPECT_EQ(GetWindowsUserName(), "");
+    platform::SetUserNameSource([](std::string&) { return false; });
+    EXPECT_EQ(GetWindowsUserName(), "");
+    platform::SetUserNameSource(nullptr);
+    EXPECT_FALSE(GetWindowsUserName().IsEmpty());
+    EXPECT_EQ(GetWindowsUserName(), GetWindowsUserName());
 }

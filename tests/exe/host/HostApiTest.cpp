@@ -114,6 +114,18 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          }},
         // A system name shorter than ten characters is no system name of a long one.
         {"QDBRTVSN", [&] { return RetrieveShortName_QDBRTVSN(s, "QUSRSYS", "QAZKMCOLS").IsEmpty(); }, [] {}},
+        {"QDFRPRTA",
+         [&] { return RetrievePrinterFileAttributes_QDFRPRTA(s, "QSYSPRT   QSYS", "PRTF0100", &text, &raw); },
+         [&] { EXPECT_EQ(ReadPackedDecimalAsText(raw, 56, 8, 5), "132"); }},
+        {"QUSRSPLA", [&] { return RetrieveSpooledFileAttributes_QUSRSPLA(s, ended, "QPJOBLOG", 1, &text, &raw); },
+         [&]
+         {
+             EXPECT_EQ(ReadFixedText(text, 223, 10), "QPJOBLOG");
+             EXPECT_EQ(ReadBinary4Signed(raw, 308), -1);
+         }},
+        {"QLZARTV",
+         [&] { return RetrieveLicenseInformation_QLZARTV(s, "4120QH7", "LICR0200", "*ONLY", "5050", &text, &raw); },
+         [&] { EXPECT_EQ(ReadFixedText(text, 47, 3), "P20"); }},
         {"CHKOBJ *LIB", [&] { return LibraryExists(s, "QSYS2"); }, [] {}},
         {"CHKOBJ *FILE", [&] { return FileExists(s, "QUSRSYS", "QAZKMCOLS"); }, [] {}},
         {"CHKOBJ MBR", [&] { return MemberExists(s, "QUSRSYS", "QAZKMCOLS", "QAZKMCOLS"); }, [] {}},
@@ -151,13 +163,8 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QCLRPGMI", [&] { return RetrieveProgramInformation_QCLRPGMI(s, "QCMD      QSYS", "PGMI0100", &text, &raw); }},
         {"QBNRSPGM",
          [&] { return RetrieveServiceProgramInformation_QBNRSPGM(s, "QYPSCOLL  QSYS", "SPGI0100", &text, &raw); }},
-        {"QDFRPRTA",
-         [&] { return RetrievePrinterFileAttributes_QDFRPRTA(s, "QSYSPRT   QSYS", "PRTF0100", &text, &raw); }},
-        {"QUSRSPLA", [&] { return RetrieveSpooledFileAttributes_QUSRSPLA(s, ended, "QPJOBLOG", 1, &text, &raw); }},
         {"QSYRUSRI", [&] { return RetrieveUserInformation_QSYRUSRI(s, "USRI0100", "TESTUSER", &text, &raw); }},
         {"QUSRUIAT", [&] { return RetrieveUserIndexAttributes_QUSRUIAT(s, "INDEX     QGPL", &text, &raw); }},
-        {"QLZARTV",
-         [&] { return RetrieveLicenseInformation_QLZARTV(s, "5770SS1", "LICR0100", "V7R5M0", "5050", &text, &raw); }},
         {"QWCRJBLK", [&] { return RetrieveJobLocks_QWCRJBLK(s, s->m_strJob, {}, &text, &raw); }},
         {"QWVRCSTK", [&] { return RetrieveCallStack_QWVRCSTK(s, s->m_strJob, {}, &text, &raw); }},
         {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},

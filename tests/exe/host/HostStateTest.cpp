@@ -43,10 +43,7 @@ protected:
         m_logPath = qEnvironmentVariable("VANTREL_TEST_ROOT") + QStringLiteral("/state.log");
         QFile::remove(m_logPath);
         g_strLogFilePath = CString(m_logPath);
-        CVantrelPreferences::Cleanup();
-        // The ODBC connections take the password from the connection string.
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        LoadClientJobOptions();
+        UseHostSql();
         CSystemCache::Cleanup();
         m_session = Session(0);
         ASSERT_NE(m_session, nullptr);

@@ -6,7 +6,9 @@
 #include "HostLayer.h"
 #include "HostSimFixture.h"
 #include "MessageRouting.h"
-#include "MessageRouting.h"
+#include "SystemCache.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "fklco.h"
 
@@ -191,6 +193,8 @@ void HostSuite::SetUpTestSuite()
 void HostSuite::StartHost(const HostSimFixture::Options& options)
 {
     StartSuiteHost(s_host, options);
+    // The hosts of the suites share a name, not their facts.
+    CSystemCache::Cleanup();
     RegisterClientAccessInstall("/opt/ferrolink/");
     // Texts posted to a window that is gone are freed by their deleters.
     InstallMessageRouting();
@@ -219,10 +223,31 @@ void HostSuite::TearDown()
     m_window.reset();
 }
 
+void HostSuite::UseHostSql()
+{
+    CVantrelPreferences::Cleanup();
+    CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+    LoadClientJobOptions();
+}
+
 CVantrelRPC* HostSuite::Session(int thread)
 {
     CString error;
     CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, thread);
     EXPECT_NE(session, nullptr) << error.GetString();
     return session;
+}
+
+void HostSqlSuite::SetUp()
+{
+    HostSuite::SetUp();
+    UseHostSql();
+    m_session = Session(0);
+    ASSERT_NE(m_session, nullptr);
+}
+
+void HostSqlSuite::TearDown()
+{
+    CVantrelDBConnectionMap::DisconnectAll(kSystem);
+    HostSuite::TearDown();
 }

@@ -91,8 +91,22 @@ protected:
     void SetUp() override;
     void TearDown() override;
     CVantrelRPC* Session(int thread);
+    // Fresh preferences and the client job options, with which the host's ODBC
+    // connections take the password from the connection string.
+    static void UseHostSql();
 
     static constexpr const char* kSystem = "simhost";
     static HostSimFixture* s_host;
     std::unique_ptr<HostTestAppWnd> m_window;
+};
+
+// A suite that also runs SQL on the host: thread 0's session of the test, and the ODBC
+// connections ended after each test.
+class HostSqlSuite : public HostSuite
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CVantrelRPC* m_session = nullptr;
 };

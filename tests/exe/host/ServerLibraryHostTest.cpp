@@ -11,7 +11,6 @@
 #include "ServerLibraryValues.h"
 #include "SqlDataManagerFactory.h"
 #include "Util.h"
-#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
@@ -22,7 +21,7 @@
 
 namespace
 {
-class ServerLibraryHostTest : public HostSuite
+class ServerLibraryHostTest : public HostSqlSuite
 {
 protected:
     static void SetUpTestSuite()
@@ -31,21 +30,6 @@ protected:
         options.demoSeed = 7;
         StartHost(options);
         CSqlDataManagerFactory::Install();
-    }
-    void SetUp() override
-    {
-        HostSuite::SetUp();
-        CVantrelPreferences::Cleanup();
-        // The ODBC connections take the password from the connection string.
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        LoadClientJobOptions();
-        m_session = Session(0);
-        ASSERT_NE(m_session, nullptr);
-    }
-    void TearDown() override
-    {
-        CVantrelDBConnectionMap::DisconnectAll(kSystem);
-        HostSuite::TearDown();
     }
     int Run(const CString& command) { return m_session->RunCommand(kSystem, command); }
 
@@ -67,8 +51,6 @@ protected:
         }
         return names;
     }
-
-    CVantrelRPC* m_session = nullptr;
 };
 
 std::vector<CString> Names(const std::vector<LibraryListEntry>& list)

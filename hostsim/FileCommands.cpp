@@ -1,0 +1,156 @@
+// The commands on links of the integrated file system and on database files: DSPLNK,
+// CRTPF of program-described files, CPYSPLF into one and DLTF.
+#include "CommandInterpreter.h"
+
+#include "HostBytes.h"
+#include "HostCatalog.h"
+#include "HostJobTable.h"
+#include "HostSql.h"
+#include "HostStore.h"
+#include "QshInterpreter.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace
+{
+constexpr int kLongestRecord = 32766;
+
+std::vector<std::string> Lines(const std::string& data)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < data.size())
+    {
+        const size_t end = data.find('\n', start);
+        lines.push_back(data.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? data.size() : end + 1;
+    }
+    return lines;
+}
+} // namespace
+
+CommandOutcome CommandInterpreter::Dsplnk(const ClCommand& command)
+{
+    // OBJ is a path: the element keeps its case only when quoted.
+    const ClValue* value = command.Find("OBJ");
+    if (!value && !command.positional.empty())
+        value = &command.positional.front();
+    const std::string path = value && !value->elements.empty() ? value->elements.front() : std::string("*");
+    QshInterpreter shell(m_job.store ? m_job.store->IfsRoot() : std::string());
+    std::string local;
+    std::string error;
+    std::error_code ignored;
+    if (!m_job.store || !shell.LocalPath(path == "*" ? "." : path, local, error) ||
+        !std::filesystem::exists(std::filesystem::symlink_status(local, ignored)))
+        return EscapeOutcome("CPFA0A9", {path});
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("FILE", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"FILE"});
+    if (!IsValidName(name.name))
+        return ParameterError("CPD0071", {name.name, "FILE"});
+    const std::string library = name.library == "*LIBL" || name.library == "*CURLIB" ? "QGPL" : name.library;
+    if (!IsValidName(library))
+        return ParameterError("CPD0071", {library, "FILE"});
+    const std::string lengthText = command.Value("RCDLEN");
+    const int length = std::atoi(lengthText.c_str());
+    if (lengthText.empty())
+        return ParameterError("CPD0074", {"RCDLEN"});
+    if (lengthText.find_first_not_of("0123456789") != std::string::npos || length < 1 || length > kLongestRecord)
+        return ParameterError("CPD0071", {lengthText, "RCDLEN"});
+    if (!HostCatalog::LibraryExists(m_job.db, library))
+        return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9810", {library})});
+    if (HostCatalog::FindFile(m_job.db, library, name.name))
+        return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF5813", {name.name, library})});
+    // A program-described file has one field, named as the file, as long as its record.
+    const std::string table = HostCatalog::TableNameFor(library, name.name);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    std::string error;
+    if (!HostSqlExec(m_job.db,
+                     ("CREATE TABLE " + reference + "(" + HostCatalog::QuoteIdentifier(name.name) + " CHAR(" +
+                      std::to_string(length) + ") NOT NULL DEFAULT '')")
+                         .c_str(),
+                     error) ||
+        !HostCatalog::AddObject(m_job.db, {library, name.name, "", "TABLE", reference, table}, error))
+        return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9898", {error})});
+    HostCatalog::SetText(m_job.db, library, name.name, "", command.Value("TEXT"));
+    return Completed("CPC7301", {name.name, library});
+}
+
+CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
+{
+    const std::string file = command.Value("FILE", 0);
+    if (file.empty())
+        return ParameterError("CPD0074", {"FILE"});
+    const std::string target = command.Value("TOFILE", 1);
+    if (target.empty())
+        return ParameterError("CPD0074", {"TOFILE"});
+    // Copies to stream files are not made on this host.
+    if (target[0] == '*')
+        return ParameterError("CPD0071", {target, "TOFILE"});
+    const std::string job = command.Value("JOB", 2);
+    const std::string qualified = QualifiedJob(job.empty() ? "*" : job);
+    if (qualified.empty())
+        return ParameterError("CPD0071", {job, "JOB"});
+    const std::string numberText = command.Value("SPLNBR", 3);
+    const bool last = numberText == "*LAST";
+    const bool only = numberText.empty() || numberText == "*ONLY";
+    if (!last && !only && numberText.find_first_not_of("0123456789") != std::string::npos)
+        return ParameterError("CPD0071", {numberText, "SPLNBR"});
+    const int number = last || only ? 0 : std::atoi(numberText.c_str());
+    std::vector<HostSpooledFile> matching;
+    if (m_job.store)
+        for (HostSpooledFile& spooled : HostJobTable::SpooledFiles(*m_job.store, qualified, "", "", "", ""))
+            if (spooled.file == file && (number == 0 || spooled.number == number))
+                matching.push_back(std::move(spooled));
+    if (matching.empty() || (only && matching.size() > 1))
+        return EscapeOutcome("CPF3303", {file, HostBytes::TrimRight(qualified.substr(0, 10))});
+
+    const ClQualifiedName name = ParseQualifiedName(target);
+    const std::string library = FindObject(name, "*FILE");
+    const auto entry = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
+    if (!entry || entry->kind != "TABLE")
+        return EscapeOutcome("CPF9812", {name.name, name.library});
+    const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(m_job.db, *entry);
+    const size_t open = columns.empty() ? std::string::npos : columns.front().type.find('(');
+    if (columns.size() != 1 || open == std::string::npos)
+        return EscapeOutcome("CPF9898", {"File " + name.name + " is not a program-described file"});
+    const size_t recordLength = static_cast<size_t>(std::atoi(columns.front().type.c_str() + open + 1));
+
+    std::string error;
+    if (command.Value("MBROPT") != "*ADD" &&
+        !HostSqlExec(m_job.db, ("DELETE FROM " + entry->sqliteName).c_str(), error))
+        return EscapeOutcome("CPF9898", {error});
+    for (std::string line : Lines(matching.back().data))
+    {
+        line.resize(recordLength, ' ');
+        if (!HostSql(m_job.db, ("INSERT INTO " + entry->sqliteName + " VALUES(?)").c_str()).Bind(1, line).Run())
+            return EscapeOutcome("CPF9898", {sqlite3_errmsg(m_job.db)});
+    }
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Dltf(const ClCommand& command)
+{
+    const ClQualifiedName name = ParseQualifiedName(command.Value("FILE", 0));
+    if (name.name.empty())
+        return ParameterError("CPD0074", {"FILE"});
+    const std::string library = FindObject(name, "*FILE");
+    const auto entry = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
+    if (!entry)
+        return EscapeOutcome("CPF2105", {name.name, name.library, "FILE"});
+    std::string error;
+    const std::string kind = entry->kind == "VIEW" ? "VIEW" : "TABLE";
+    if (!HostSqlExec(m_job.db, ("DROP " + kind + " IF EXISTS " + entry->sqliteName).c_str(), error))
+        return EscapeOutcome("CPF9898", {error});
+    HostCatalog::RemoveObject(m_job.db, library, entry->name);
+    return Completed("CPC2191", {entry->name, library, "FILE"});
+}

@@ -1,0 +1,48 @@
+#include "HostClock.h"
+
+#include "HostStore.h"
+
+#include <QtCore/QTimeZone>
+
+#include <cstdint>
+
+namespace
+{
+QDateTime SystemTimestampEpoch()
+{
+    return QDateTime(QDate(1928, 8, 23), QTime(12, 3, 6, 314), QTimeZone::utc());
+}
+
+// The epoch's microseconds below its millisecond.
+constexpr std::int64_t kEpochMicroseconds = 752;
+// The low 12 bits count below the microsecond.
+constexpr int kSubMicrosecondBits = 12;
+} // namespace
+
+namespace HostClock
+{
+QDateTime ToHostTime(HostStore& store, const QDateTime& instant)
+{
+    const std::string zone = store.SystemValue("TIMEZONE");
+    if (zone.empty())
+        return instant.toLocalTime();
+    const QTimeZone hostZone(QByteArray::fromStdString(zone));
+    return hostZone.isValid() ? instant.toTimeZone(hostZone) : instant.toLocalTime();
+}
+
+QDateTime Now(HostStore& store)
+{
+    return ToHostTime(store, QDateTime::currentDateTimeUtc());
+}
+
+std::optional<QDateTime> FromSystemTimestamp(const std::string& bytes)
+{
+    if (bytes.size() < 8)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (int i = 0; i < 8; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
+    const auto microseconds = static_cast<std::int64_t>(value >> kSubMicrosecondBits) + kEpochMicroseconds;
+    return SystemTimestampEpoch().addMSecs(microseconds / 1000);
+}
+} // namespace HostClock

@@ -1,0 +1,33 @@
+#pragma once
+// The object locks that the host's jobs hold or wait for. A new host gets the locks of
+// its system jobs: the collector on its current management collection, the interactive
+// job on its library and on a file member, and a job waiting for that member.
+#include <string>
+#include <vector>
+
+class HostStore;
+struct sqlite3;
+
+struct HostLock
+{
+    std::string library;
+    std::string name;
+    std::string type;
+    std::string member; // empty for a lock on the object itself
+    std::string state;  // *SHRRD, *SHRUPD, *SHRNUP, *EXCLRD, *EXCL
+    int status = 1;     // 1 held, 2 waited for, 3 requested
+    std::string scope = "0";
+    std::string jobName;
+    std::string jobUser;
+    std::string jobNumber;
+};
+
+namespace HostLocks
+{
+bool Create(sqlite3* db, std::string& error);
+bool Seed(sqlite3* db, std::string& error);
+// The locks on the object, or on one of its members when member is not empty; status 4
+// selects every lock, others only the locks of that status.
+std::vector<HostLock> LocksOn(HostStore& store, const std::string& library, const std::string& name,
+                              const std::string& type, const std::string& member, int status);
+} // namespace HostLocks

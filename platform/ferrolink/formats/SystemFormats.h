@@ -1,0 +1,150 @@
+#pragma once
+// Records of the host's spooled-file, printer-file, lock, product and licence APIs and
+// the header section of the server library's PTF group space.
+#include "HostField.h"
+
+namespace hostfmt
+{
+constexpr Field Packed(std::uint32_t offset, std::uint32_t length)
+{
+    return {offset, length, Kind::Packed};
+}
+
+// QUSRSPLA, spooled file attributes.
+namespace SPLA0200
+{
+inline constexpr Field JobName = Char(40, 10);
+inline constexpr Field UserName = Char(50, 10);
+inline constexpr Field JobNumber = Char(60, 6);
+inline constexpr Field FileName = Char(66, 10);
+inline constexpr Field FileNumber = Bin4(76);
+inline constexpr Field FormType = Char(80, 10);
+inline constexpr Field UserData = Char(90, 10);
+inline constexpr Field Status = Char(100, 10);
+inline constexpr Field TotalPages = Bin4(140);
+inline constexpr Field OutputQueue = Char(182, 10);
+inline constexpr Field OutputQueueLibrary = Char(192, 10);
+inline constexpr Field DateOpened = Char(202, 7);
+inline constexpr Field TimeOpened = Char(209, 6);
+inline constexpr Field PrinterFile = Char(223, 10);
+inline constexpr Field PrinterFileLibrary = Char(233, 10);
+inline constexpr Field DeviceType = Char(243, 10);
+// -1 when the file has no fixed record length (*SCS data).
+inline constexpr Field RecordLength = Bin4(308);
+inline constexpr std::uint32_t kSize = 312;
+} // namespace SPLA0200
+
+// QDFRPRTA, printer file attributes.
+namespace PRTF0100
+{
+inline constexpr Field FileName = Char(8, 10);
+inline constexpr Field Library = Char(18, 10);
+inline constexpr Field DeviceType = Char(28, 10);
+inline constexpr Field PageLength = Packed(48, 8); // 15 digits, 5 decimals
+inline constexpr Field PageWidth = Packed(56, 8);
+inline constexpr std::uint32_t kDecimals = 5;
+inline constexpr std::uint32_t kSize = 64;
+} // namespace PRTF0100
+
+// QWCRLCKI: the object identification, the lock filter and the answer.
+namespace LOBJ0100
+{
+inline constexpr Field Length = Bin4(0); // of the block: 64
+inline constexpr Field ObjectName = Char(4, 10);
+inline constexpr Field Library = Char(14, 10);
+inline constexpr Field ObjectType = Char(24, 10);
+inline constexpr Field Member = Char(34, 10);
+inline constexpr Field AspDevice = Char(44, 10);
+inline constexpr std::uint32_t kTextStart = 4;
+inline constexpr std::uint32_t kTextLength = 52;
+inline constexpr std::uint32_t kSize = 64;
+} // namespace LOBJ0100
+
+// LOBJ0100's fields and the ASP group; all text after the length.
+namespace LOBJ0200
+{
+inline constexpr Field AspGroup = Char(54, 10);
+inline constexpr std::uint32_t kTextLength = 64;
+inline constexpr std::uint32_t kSize = 68;
+} // namespace LOBJ0200
+
+namespace LKFL0100
+{
+// 1 held, 2 waited for, 3 requested, 4 every lock.
+inline constexpr Field Selection = Bin4(0);
+inline constexpr std::int32_t kEveryLock = 4;
+inline constexpr std::uint32_t kSize = 18;
+} // namespace LKFL0100
+
+namespace LCKI0100
+{
+inline constexpr Field EntriesOffset = Bin4(8);
+inline constexpr Field EntriesReturned = Bin4(12);
+inline constexpr Field EntryLength = Bin4(16);
+inline constexpr Field EntriesAvailable = Bin4(20);
+inline constexpr std::uint32_t kHeaderSize = 24;
+// One lock, relative to its entry.
+inline constexpr Field LockState = Char(0, 10);
+inline constexpr Field LockStatus = Bin4(12); // as the filter's selection
+inline constexpr Field LockType = Bin4(16);   // 1 object, 2 member
+inline constexpr Field Member = Char(20, 10);
+inline constexpr Field LockScope = Char(30, 1); // "0" job, "1" thread
+inline constexpr Field JobName = Char(32, 10);
+inline constexpr Field JobUser = Char(42, 10);
+inline constexpr Field JobNumber = Char(52, 6);
+inline constexpr std::uint32_t kEntrySize = 60;
+} // namespace LCKI0100
+
+// QSZRTVPR: the 27 characters that name a product load, and the answer.
+namespace ProductLoad
+{
+inline constexpr Field ProductId = Char(0, 7);
+inline constexpr Field Release = Char(7, 6); // "*ONLY", "*CUR" or VxRyMz
+inline constexpr Field Option = Char(13, 4);
+inline constexpr Field Load = Char(17, 10); // "*CODE" or a language
+inline constexpr std::uint32_t kSize = 27;
+} // namespace ProductLoad
+
+namespace PRDR0100
+{
+inline constexpr Field ProductId = Char(12, 7);
+inline constexpr Field Release = Char(19, 6);
+inline constexpr Field Option = Char(25, 4);
+inline constexpr Field LoadId = Char(29, 4);
+inline constexpr Field LoadType = Char(33, 10);
+inline constexpr Field SymbolicLoadState = Char(43, 10);
+inline constexpr Field LoadErrorIndicator = Char(53, 10);
+inline constexpr Field LoadState = Char(63, 2);
+inline constexpr Field Supported = Char(65, 1);
+inline constexpr Field MinimumTargetRelease = Char(92, 6);
+inline constexpr Field Level = Char(105, 3);
+inline constexpr std::uint32_t kSize = 108;
+} // namespace PRDR0100
+
+// QLZARTV: product, licence term and feature in, the usage and processor group out.
+namespace LicenseProduct
+{
+inline constexpr Field ProductId = Char(0, 7);
+inline constexpr Field Term = Char(7, 6); // "*ONLY" or a term such as V7
+inline constexpr Field Feature = Char(13, 4);
+inline constexpr std::uint32_t kSize = 17;
+} // namespace LicenseProduct
+
+namespace LICR0100
+{
+inline constexpr Field ProductId = Char(8, 7);
+inline constexpr Field Term = Char(15, 6);
+inline constexpr Field Feature = Char(21, 4);
+inline constexpr Field UsageLimit = Bin4(25);
+inline constexpr Field UsageCount = Bin4(29);
+inline constexpr Field PeakUsage = Bin4(33);
+inline constexpr Field ComplianceType = Char(37, 10);
+inline constexpr std::uint32_t kSize = 47;
+} // namespace LICR0100
+
+namespace LICR0200
+{
+inline constexpr Field ProcessorGroup = Char(47, 3);
+inline constexpr std::uint32_t kSize = 50;
+} // namespace LICR0200
+} // namespace hostfmt
