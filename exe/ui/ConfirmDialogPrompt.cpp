@@ -1,11 +1,8 @@
 #include "ConfirmDialogPrompt.h"
 
 #include "ConfirmPrompt.h"
-#include "MessageCore.h"
+#include "InterfaceThreadCall.h"
 #include "VantrelConfirmDlg.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
 
 namespace
 {
@@ -22,11 +19,8 @@ void InstallConfirmDialog()
     SetConfirmPrompt(
         [](const ConfirmRequest& request)
         {
-            if (platform::IsMainThread())
-                return AskWithDialog(request);
             int result = IDCANCEL;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [&] { result = AskWithDialog(request); }, Qt::BlockingQueuedConnection);
+            RunOnInterfaceThread([&] { result = AskWithDialog(request); });
             return result;
         });
 }
