@@ -213,7 +213,7 @@ bool FillIfsObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, con
         if (object.isSymLink())
         {
             type = QStringLiteral("*SYMLNK");
-            const QString target = object.symLinkTarget();
+            const QString target = QDir::cleanPath(object.symLinkTarget());
             // A target outside the folder is no host path: the host shows none.
             link = IsBelow(root, target) ? QStringLiteral("/") + QDir(root).relativeFilePath(target) : QString();
             size = link.toUtf8().size();
