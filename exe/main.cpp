@@ -2,6 +2,7 @@
 #include "VantrelApp.h"
 
 #include "CatalogueCodeTexts.h"
+#include "ConfirmDialogPrompt.h"
 #include "Globals.h"
 #include "HostLayer.h"
 #include "ODBCCaches.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     InstallSignonDialogs();
+    InstallConfirmDialog();
     InstallFontDialog();
     CSqlDataManagerFactory::Install();
     CCatalogueCodeTexts::Install();

@@ -286,6 +286,14 @@ bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& wo
     return work(state.db);
 }
 
+std::string HostStore::IfsRootOf(sqlite3* libraries)
+{
+    const char* file = libraries ? sqlite3_db_filename(libraries, "main") : nullptr;
+    if (!file || !*file)
+        return std::string();
+    return std::filesystem::path(file).parent_path().string() + "/ifs";
+}
+
 sqlite3* HostStore::OpenLibraries(std::string& error) const
 {
     sqlite3* db = nullptr;

@@ -62,6 +62,8 @@ public:
     std::string SystemName() const { return m_systemName; }
     std::string Release() const { return m_release; }
     std::string IfsRoot() const { return m_directory + "/ifs"; }
+    // The IFS folder of the host whose libraries database the connection has open as main.
+    static std::string IfsRootOf(sqlite3* libraries);
 
     static std::string StatePath(const std::string& directory) { return directory + "/host.state"; }
     static std::string LibrariesPath(const std::string& directory) { return directory + "/libraries.db"; }

@@ -3,6 +3,7 @@
 
 #include "CommandInterpreter.h"
 #include "HostCatalog.h"
+#include "HostIfsFunctions.h"
 #include "HostLog.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 
 namespace
 {
@@ -46,6 +48,25 @@ int FirstNumber(const std::string& text, size_t from)
 {
     const size_t digit = text.find_first_of("0123456789", from);
     return digit == std::string::npos ? 0 : std::atoi(text.c_str() + digit);
+}
+
+// The IFS table functions read the folder of the host whose libraries the connection has open.
+template <bool (*Fill)(sqlite3*, const HostTableFunctionCall&, const std::string&, const QString&, std::string&)>
+bool OverHostIfs(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
+{
+    return Fill(db, call, tempTable, QString::fromStdString(HostStore::IfsRootOf(db)), failure);
+}
+
+void RegisterIfsTableFunctions()
+{
+    static std::once_flag registered;
+    std::call_once(registered,
+                   []
+                   {
+                       JobDatabase::TableFunctions()["QSYS2/IFS_OBJECT_STATISTICS"] =
+                           OverHostIfs<FillIfsObjectStatistics>;
+                       JobDatabase::TableFunctions()["QSYS2/IFS_READ_BINARY"] = OverHostIfs<FillIfsReadBinary>;
+                   });
 }
 
 wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData)
@@ -221,6 +242,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
         return false;
     HostFunctionEnvironment environment;
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
+    RegisterIfsTableFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";

@@ -4,6 +4,8 @@
 // SQL subsystem registers the factory that makes the helper object's own manager.
 #include "CString.h"
 
+#include <QtCore/QByteArray>
+
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,13 @@ public:
     virtual void MoveNextRow() = 0;
     // FALSE, with the value empty, when no column has that name.
     virtual BOOL GetFieldValue(const CString& column, CString& value) = 0;
+    // The bytes of the column in the current row as they were fetched; FALSE, with the
+    // bytes empty, for an unknown column, a null value or a row no longer in the buffers.
+    virtual BOOL GetFieldBytes(const CString& column, QByteArray& bytes) = 0;
+    // The bytes one column of one row may bring ("265" unless set), before the run.
+    virtual void SetMaxFieldBytes(const CString& bytes) = 0;
+    // Column 1 of the first row of the run's result, read in pieces (at most 5 MB).
+    virtual CString DownloadIFSFile() = 0;
 };
 
 class IDataManagerFactory

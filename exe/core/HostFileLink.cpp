@@ -5,7 +5,6 @@
 namespace
 {
 platform::HookOf<CopySpoolFileDialog>::type g_copySpoolFileDialog;
-platform::HookOf<HostCommandRunner>::type g_hostCommandRunner;
 } // namespace
 
 void SetCopySpoolFileDialog(CopySpoolFileDialog dialog)
@@ -16,14 +15,4 @@ void SetCopySpoolFileDialog(CopySpoolFileDialog dialog)
 CopySpoolFileDialog GetCopySpoolFileDialog()
 {
     return g_copySpoolFileDialog.Get();
-}
-
-void SetHostCommandRunner(HostCommandRunner runner)
-{
-    g_hostCommandRunner.Set(std::move(runner));
-}
-
-HostCommandRunner GetHostCommandRunner()
-{
-    return g_hostCommandRunner.Get();
 }

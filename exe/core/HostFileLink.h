@@ -1,7 +1,6 @@
 #pragma once
 // What the helper object's host file operations ask of higher layers: the copy-spooled-
-// file dialog, which the host object actions register, and one CL command run on a
-// system through the calling thread's host session, which the host layer registers.
+// file dialog, which the host object actions register.
 #include "CString.h"
 #include "VantrelWindow.h"
 #include "Win32Types.h"
@@ -18,9 +17,3 @@ using CopySpoolFileDialog = std::function<INT_PTR(
     const CString& system, const std::vector<CFolderBaseSpoolFile*>& files, int mode, IVantrelWindow* parent)>;
 void SetCopySpoolFileDialog(CopySpoolFileDialog dialog);
 CopySpoolFileDialog GetCopySpoolFileDialog();
-
-// TRUE when the command completed without an error message; FALSE also when no session
-// can be made (a sign-on prompt is owned by the window).
-using HostCommandRunner = std::function<BOOL(const CString& system, IVantrelWindow* owner, const CString& command)>;
-void SetHostCommandRunner(HostCommandRunner runner);
-HostCommandRunner GetHostCommandRunner();

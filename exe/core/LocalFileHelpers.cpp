@@ -1,11 +1,16 @@
 #include "LocalFileHelpers.h"
 
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "Clock.h"
 #include "Hook.h"
 #include "MessageCore.h"
 #include "ScreenCapture.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "VantrelPaths.h"
+#include "WindowRouting.h"
+#include "WindowStyles.h"
 #include "WindowWidget.h"
 #include "Workstation.h"
 
@@ -18,6 +23,18 @@
 namespace
 {
 platform::Hook<bool(HWND, const CString&, CString&)> g_picker;
+
+constexpr int kOpenAttempts = 11;
+constexpr DWORD kOpenRetryMs = 100;
+constexpr qint64 kReadChunk = 49999;
+
+void WaitBeforeRetry()
+{
+    if (platform::IsMainThread())
+        platform::PumpEvents(nullptr, kOpenRetryMs);
+    else
+        Sleep(kOpenRetryMs);
+}
 
 bool PickWithDialog(HWND owner, const CString& title, CString& folder)
 {
@@ -102,4 +119,56 @@ CString MakeFreshLocalFileName(const CString& folder, const CString& name, const
         QFile::remove(full.Q());
     }
     return full;
+}
+
+void ReportFileError(const CString& text)
+{
+    if (platform::IsMainThread() && GetAppWnd())
+        MsgBox(GetAppWnd(), text, MB_ICONERROR, "KVD Vantrel for Halvos");
+    else
+        VANTREL_LOG(text, LOG_ERROR, "ReportFileError");
+}
+
+BOOL ReadLocalTextFile(const CString& path, CString& text)
+{
+    text.Empty();
+    const QFileInfo found(path.Q());
+    if (path.IsEmpty() || (!found.exists() && !found.isSymLink()))
+        return FALSE;
+    QFile file(path.Q());
+    bool opened = file.open(QIODevice::ReadOnly);
+    for (int attempt = 1; !opened && attempt < kOpenAttempts; ++attempt)
+    {
+        WaitBeforeRetry();
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened)
+    {
+        ReportFileError("Unable to open the file " + path + " - " + CString(file.errorString()));
+        return FALSE;
+    }
+    QByteArray bytes;
+    bool failed = false;
+    for (;;)
+    {
+        const QByteArray chunk = file.read(kReadChunk);
+        if (chunk.isEmpty())
+        {
+            failed = file.error() != QFileDevice::NoError;
+            break;
+        }
+        bytes += chunk;
+    }
+    if (failed)
+        ReportFileError("Unable to read the file " + path + " - " + CString(file.errorString()));
+    bytes.replace("\r\n", "\n");
+    text = CString(QString::fromUtf8(bytes));
+    return failed ? FALSE : TRUE;
+}
+
+CString ReadLocalTextFile(const CString& path)
+{
+    CString text;
+    ReadLocalTextFile(path, text);
+    return text;
 }

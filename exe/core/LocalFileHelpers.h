@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers on the workstation's own files and folders: the folder picker, the
-// pictures of tabs for the session history, emptying a folder tree and a fresh name
-// for a temporary local copy.
+// pictures of tabs for the session history, emptying a folder tree, a fresh name for a
+// temporary local copy and the reader of a local text file.
 #include "CString.h"
 #include "VantrelWindow.h"
 
@@ -30,3 +30,16 @@ void DeleteFolderContents(const CString& folder);
 // there, up to 99 times more, "1" is added to the name. The last name tried is returned,
 // taken or not.
 CString MakeFreshLocalFileName(const CString& folder, const CString& name, const CString& extension);
+
+// A file error in the main window's message bar on the user-interface thread, where it
+// cannot hold up a worker; on other threads only in the log.
+void ReportFileError(const CString& text);
+
+// The whole text of a local file (UTF-8) with its CR LF line ends read as LF. FALSE, with
+// the text empty, when the file does not exist, or when it cannot be opened within 11
+// tries 100 ms apart; FALSE with the text read so far when a read fails. An open or read
+// failure is shown in the main window's message bar on the user-interface thread and
+// only logged on other threads; a missing file is silent.
+BOOL ReadLocalTextFile(const CString& path, CString& text);
+// The same text; "" on failure.
+CString ReadLocalTextFile(const CString& path);

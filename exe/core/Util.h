@@ -112,6 +112,27 @@ public:
     // system; FALSE without a system.
     BOOL RemoveIFSPath(const CString& path);
 
+    // A host's integrated file system through its SQL (UtilIFSFiles.cpp), each call on a
+    // data manager of its own owned by the object's window, on the calling thread.
+    // Copies the host file to the local file (created anew, binary): through SQL for
+    // files below 500,000 bytes unless the system's transfer is plain FTP, else (and
+    // whenever the SQL road does not write the file) by a file get queued with the
+    // system's transfer method, whose result is returned.
+    BOOL CopyIFSFileToPC(const CString& system, const CString& ifsPath, const CString& localPath);
+    // The last data change and the size as the host gives them, and for files below
+    // 500,000 bytes the content (else it stays as it was); TRUE when the statement
+    // returned a row, which it does for a missing file too, with empty values.
+    BOOL GetIFSFileInfo(const CString& system, const CString& path, CString& changeTimestamp, CString& size,
+                        CString& content);
+    // The objects of the directory, the directory itself among them; 0 on failure.
+    int CountIFSDirectoryEntries(const CString& system, const CString& directory);
+    // Appends the path of each object of the directory, in the host's order, to the list.
+    BOOL ListIFSDirectory(const CString& system, const CString& directory, std::vector<CString>* names);
+
+    // The product's scripts in the host's IFS at the required level (UtilIFSScripts.cpp):
+    // TRUE when they are current or were installed now, on the user's explicit Yes.
+    BOOL CheckIFSRepositoryScripts(const CString& system);
+
     bool IsValid() const { return m_dwSignature == kSignature; }
 
     DWORD m_dwSignature = kSignature;

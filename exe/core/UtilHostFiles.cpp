@@ -3,6 +3,7 @@
 #include "Util.h"
 
 #include "AppLog.h"
+#include "HostCommandLink.h"
 #include "HostFileLink.h"
 #include "Quoting.h"
 #include "RemoteCommand.h"
@@ -21,10 +22,9 @@ BOOL CUtil::CopySpoolFile(const std::vector<CFolderBaseSpoolFile*>& files, int m
 
 BOOL CUtil::IFSPathExists(const CString& system, const CString& path)
 {
-    const HostCommandRunner run = GetHostCommandRunner();
     // The path is one quoted value of OBJ, whatever it holds.
-    return run &&
-           run(system, GetValidWnd(m_pOwnerWnd, m_hOwnerWnd, FALSE), "QSYS/DSPLNK OBJ(" + ClQuotedValue(path) + ")");
+    return RunHostCommand(system, GetValidWnd(m_pOwnerWnd, m_hOwnerWnd, FALSE),
+                          "QSYS/DSPLNK OBJ(" + ClQuotedValue(path) + ")");
 }
 
 BOOL CUtil::RemoveIFSPath(const CString& path)

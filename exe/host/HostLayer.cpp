@@ -2,7 +2,7 @@
 
 #include "DataManagerLink.h"
 #include "FieldDefinitions.h"
-#include "HostFileLink.h"
+#include "HostCommandLink.h"
 #include "KernelObjects.h"
 #include "LibraryListHost.h"
 #include "MessageCore.h"
@@ -14,14 +14,19 @@
 
 namespace
 {
-BOOL RunOnCallingThreadSession(const CString& system, IVantrelWindow* owner, const CString& command)
+int RunOnCallingThreadSession(const CString& system, IVantrelWindow* owner, const std::vector<CString>& commands)
 {
     // The user-interface thread's sessions are thread 0's, a worker's its own.
     const int thread = platform::IsMainThread() ? 0 : static_cast<int>(GetCurrentThreadId());
     CString error;
     CVantrelRPC* session =
         CVantrelRPCMgr::GetConnection(system, owner ? owner->GetWindowHandle() : nullptr, error, thread);
-    return session && session->RunCommand(system, command) == 0;
+    if (!session)
+        return -1;
+    int completed = 0;
+    for (const CString& command : commands)
+        completed += session->RunCommand(system, command) == 0 ? 1 : 0;
+    return completed;
 }
 } // namespace
 

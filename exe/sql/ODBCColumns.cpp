@@ -56,6 +56,7 @@ void CODBCDataManager::FreeColumnBuffers()
     m_vecIndicators.clear();
     m_vecConvertedText.clear();
     m_iBoundRows = 0;
+    m_lBufferedRows = 0;
 }
 
 bool CODBCDataManager::BuildColumnArray()

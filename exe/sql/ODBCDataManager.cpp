@@ -509,7 +509,9 @@ void CODBCDataManager::NotifyOwner(BOOL)
     });
     if (!IsValidDataManager() || !IsOwnerWindow())
         return;
-    if (m_pQueryDefinition && IsCanceled())
+    // The main window has no SQL editor to place an error in, and nothing there would
+    // free the record.
+    if (m_pQueryDefinition && IsCanceled() && m_hOwnerWnd != GetAppWndHwnd())
     {
         auto* record = new CSQLErrorRecord{m_pQueryDefinition->m_iErrorOffset, m_pQueryDefinition->m_strErrorText};
         if (!PostMessage(m_hOwnerWnd, WM_VANTREL_SQL_ERROR_POSITION, 0, reinterpret_cast<LPARAM>(record)))

@@ -149,6 +149,11 @@ public:
     BOOL RecreateTable(const CString& table, const CString& columnDefinitions);
     // Column 1 of the first row of the open query, at most 5,242,880 bytes.
     CString DownloadIFSFile();
+    // The bytes of the column (by name, any case) in the current row from the bound buffer,
+    // at most its bound length: a binary column's bytes as fetched, a text column's with
+    // its NULs made blanks by the cache fill. FALSE, with the bytes empty, for an unknown
+    // column, a null value or a row that is not in the last row set.
+    BOOL GetFieldBytes(const CString& column, QByteArray& bytes) const;
     virtual void FillRecordView(CListCtrl* list, long row, BOOL addColumn);
     // A copy of the definition (the caller owns it), or null without one.
     CVantrelQueryDefinition* CloneDefinition() const;
@@ -240,6 +245,9 @@ public:
     std::vector<BYTE*> m_vecConvertedText;
     // Rows the buffers hold; no row set may ask for more.
     int m_iBoundRows = 0;
+    // The rows of the last row set the buffers hold: the first row's number and the count.
+    long m_lBufferedFirstRow = 0;
+    long m_lBufferedRows = 0;
     // Export: the open file, its progress window, the text not yet written.
     QIODevice* m_pExportFile = nullptr;
     IProgressWindow* m_pProgress = nullptr;

@@ -460,6 +460,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         }
         break;
     default:
+        m_lBufferedRows = 0;
         RecordFetchFailure();
         if (m_bDebugLog)
             LogMsg(CString::Formatted("Fetch [SQLFetchScroll %s %ld] FAILED with rc %u (%lld ms)",
@@ -475,6 +476,8 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
 
     m_lLastFetchPosition = start + 1;
     m_lRowsReached = start + static_cast<long>(m_iRowsFetched);
+    m_lBufferedFirstRow = start;
+    m_lBufferedRows = static_cast<long>(m_iRowsFetched);
     if (!m_bScrollableFetch)
         m_lForwardRows += static_cast<long>(m_iRowsFetched);
     m_bFetching = false;
@@ -580,10 +583,14 @@ CString CODBCDataManager::CellText(size_t column, long i, const FillColumn& fill
             return CString(text);
         }
         BYTE* bytes = value;
-        if (fill.convert)
+        // The text is cleaned in the second buffer, so that the fetched bytes stay as they came.
+        if (BYTE* converted = m_vecConvertedText[column])
         {
-            bytes = m_vecConvertedText[column] + static_cast<size_t>(stride) * static_cast<size_t>(i);
-            ConvertHostCharData(value, static_cast<int>(n), bytes, m_pConnection->m_iCCSID, 2);
+            bytes = converted + static_cast<size_t>(stride) * static_cast<size_t>(i);
+            if (fill.convert)
+                ConvertHostCharData(value, static_cast<int>(n), bytes, m_pConnection->m_iCCSID, 2);
+            else
+                std::memcpy(bytes, value, static_cast<size_t>(n));
         }
         const int length = CleanTextBytes(bytes, static_cast<int>(n));
         return CString(QString::fromLatin1(reinterpret_cast<const char*>(bytes), length));

@@ -15,6 +15,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -224,6 +225,30 @@ CString CODBCDataManager::DownloadIFSFile()
     SQLCloseCursor(m_stmtHandle);
     m_bCursorOpen = FALSE;
     return CString(QString::fromUtf8(content));
+}
+
+BOOL CODBCDataManager::GetFieldBytes(const CString& column, QByteArray& bytes) const
+{
+    bytes.clear();
+    const long slot = m_lCurrentRow - m_lBufferedFirstRow;
+    if (slot < 0 || slot >= m_lBufferedRows || slot >= m_iBoundRows)
+        return FALSE;
+    for (size_t i = 0; i < m_vecColumns.size() && i < m_vecColumnData.size(); ++i)
+    {
+        const ColumnInfo& info = m_vecColumns[i];
+        if (info.m_strName.CompareNoCase(column) != 0)
+            continue;
+        const SQLLEN indicator = m_vecIndicators[i][slot];
+        if (indicator < 0 && indicator != SQL_NO_TOTAL)
+            return FALSE;
+        // A text slot ends with its terminator; a longer value was cut to the slot.
+        const long room = info.m_nCType == SQL_C_CHAR ? info.m_iLength - 1 : info.m_iLength;
+        const long length = indicator == SQL_NO_TOTAL ? room : std::min<long>(static_cast<long>(indicator), room);
+        const BYTE* value = m_vecColumnData[i] + static_cast<size_t>(info.m_iLength) * static_cast<size_t>(slot);
+        bytes = QByteArray(reinterpret_cast<const char*>(value), static_cast<qsizetype>(std::max(length, 0L)));
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CODBCDataManager::FillRecordView(CListCtrl* list, long row, BOOL addColumn)

@@ -29,6 +29,12 @@ public:
     {
         return m_manager.GetFieldValue(column, value);
     }
+    BOOL GetFieldBytes(const CString& column, QByteArray& bytes) override
+    {
+        return m_manager.GetFieldBytes(column, bytes);
+    }
+    void SetMaxFieldBytes(const CString& bytes) override { m_manager.m_strMaxFieldBytes = bytes; }
+    CString DownloadIFSFile() override { return m_manager.DownloadIFSFile(); }
 
 private:
     CVantrelQueryDefinition m_definition;

@@ -1,14 +1,11 @@
 #include "SignonDialogPrompt.h"
 
-#include "MessageCore.h"
+#include "InterfaceThreadCall.h"
 #include "SignonFiles.h"
 #include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
 #include "VantrelErrorDlg.h"
 #include "VantrelSignonDlg.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
 
 namespace
 {
@@ -31,12 +28,9 @@ int RunDialog(SignonPrompt& prompt)
 
 int CSignonDialogPrompt::Run(SignonPrompt& prompt)
 {
-    if (platform::IsMainThread())
-        return RunDialog(prompt);
-    // The worker waits; the user-interface thread runs the dialog in its own loop.
+    // A worker waits; the user-interface thread runs the dialog in its own loop.
     int result = IDCANCEL;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&] { result = RunDialog(prompt); }, Qt::BlockingQueuedConnection);
+    RunOnInterfaceThread([&] { result = RunDialog(prompt); });
     return result;
 }
 
@@ -54,14 +48,11 @@ void InstallSignonDialogs()
     CVantrelAppWnd::SetErrorDialog(
         [](const CString& system, const CString& message, const CString& details)
         {
-            const auto show = [&]
-            {
-                CVantrelErrorDlg dialog(message, details, IDI_HOST_ERROR, system, CString());
-                dialog.DoModal();
-            };
-            if (platform::IsMainThread())
-                show();
-            else
-                QMetaObject::invokeMethod(QCoreApplication::instance(), show, Qt::BlockingQueuedConnection);
+            RunOnInterfaceThread(
+                [&]
+                {
+                    CVantrelErrorDlg dialog(message, details, IDI_HOST_ERROR, system, CString());
+                    dialog.DoModal();
+                });
         });
 }

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "HostCalendar.h"
 #include "HostCharData.h"
+#include "HostIfsFunctions.h"
 #include "HostSqlTranslator.h"
 
 #include <QtCore/QDir>
@@ -880,12 +881,8 @@ void GetClobFromFile(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     const QString path = Text(argv[0]);
     auto notFound = [&]
     { Fail(ctx, "SQL0443", "38501", QStringLiteral("Trigger program or external routine detected an error.")); };
-    if (environment->ifsRoot.isEmpty() || !path.startsWith(QLatin1Char('/')))
-        return notFound();
-    const QString root = QFileInfo(environment->ifsRoot).canonicalFilePath();
-    const QString file = QFileInfo(environment->ifsRoot + path).canonicalFilePath();
-    // canonicalFilePath resolves ".." and symbolic links, so anything outside the root shows here.
-    if (root.isEmpty() || file.isEmpty() || !file.startsWith(root + QLatin1Char('/')) || !QFileInfo(file).isFile())
+    QString file;
+    if (!IfsLocalPath(environment->ifsRoot, path, file) || !QFileInfo(file).isFile())
         return notFound();
     QFile in(file);
     // A CLOB holds at most 2 GB - 1; the read is sized by the file, never by that limit.

@@ -182,6 +182,15 @@ public:
         value = found->second;
         return TRUE;
     }
+    BOOL GetFieldBytes(const CString& column, QByteArray& bytes) override
+    {
+        CString value;
+        const BOOL found = GetFieldValue(column, value);
+        bytes = value.ToUtf8();
+        return found;
+    }
+    void SetMaxFieldBytes(const CString& bytes) override { m_maxFieldBytes = bytes; }
+    CString DownloadIFSFile() override { return CString(); }
 
     struct Run
     {
@@ -195,6 +204,7 @@ public:
     std::function<void(size_t)> m_afterRow;
     std::vector<CString> m_statements;
     std::vector<Run> m_runs;
+    CString m_maxFieldBytes;
 
 private:
     size_t m_current = 0;

@@ -1,6 +1,8 @@
 // The confirmation dialog: which remembered choices answer without asking, and what an
 // answer stores.
 #include "CButton.h"
+#include "ConfirmDialogPrompt.h"
+#include "ConfirmPrompt.h"
 #include "DialogTestSupport.h"
 #include "HostTimestamps.h"
 #include "UiResourceIds.h"
@@ -8,6 +10,8 @@
 #include "VantrelPreferences.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 namespace
 {
@@ -126,6 +130,52 @@ TEST_F(ConfirmDlgTest, RememberedChoicesAnswerOrAsk)
             EXPECT_EQ(CVantrelPreferences::GetString(key + "Days", ""), c.days) << c.name;
         }
     }
+}
+
+TEST_F(ConfirmDlgTest, TheBaseLayersQuestionIsThisDialog)
+{
+    ConfirmRequest request;
+    request.m_strMessage = "Replace the scripts?";
+    request.m_strPrefKey = "BridgeCase";
+    request.m_strTitle = "Install scripts?";
+    // Nobody to ask is no Yes.
+    SetConfirmPrompt(nullptr);
+    Store(request.m_strPrefKey, 0, 1, "", "");
+    EXPECT_EQ(AskConfirm(request), IDCANCEL);
+
+    InstallConfirmDialog();
+    EXPECT_EQ(AskConfirm(request), IDOK);
+    Store(request.m_strPrefKey, 0, 0, "", "");
+    EXPECT_EQ(AskConfirm(request), IDCANCEL);
+
+    // Asked every time: the dialog shows the caller's title and question.
+    Store(request.m_strPrefKey, 1, 1, "", "");
+    QString title;
+    bool asked = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         QWidget* modal = nullptr;
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                         {
+                             if (widget->isVisible() && widget->windowModality() == Qt::ApplicationModal)
+                                 modal = widget;
+                         }
+                         if (!modal)
+                             return;
+                         timer.stop();
+                         title = modal->windowTitle();
+                         for (const QWidget* child : modal->findChildren<QWidget*>())
+                             asked = asked || child->property("text").toString() == request.m_strMessage.Q();
+                         if (CWnd* dialog = CWnd::FromWidget(modal))
+                             dialog->SendMessage(WM_COMMAND, IDCANCEL);
+                     });
+    timer.start(20);
+    EXPECT_EQ(AskConfirm(request), IDCANCEL);
+    EXPECT_TRUE(title.contains("Install scripts?")) << title.toStdString();
+    EXPECT_TRUE(asked);
+    SetConfirmPrompt(nullptr);
 }
 
 TEST_F(ConfirmDlgTest, NothingStoredShowsTheDefaultNoteAndAskEveryTime)

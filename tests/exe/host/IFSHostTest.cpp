@@ -1,0 +1,488 @@
+// The helper object's work on a host's integrated file system through the host's SQL,
+// and the check and install of the product's IFS scripts, on a simulated host with a
+// real FTP server (vsftpd over TLS) as the system's file transfer.
+#include "ConfirmPrompt.h"
+#include "ErrorTexts.h"
+#include "FtpServerFixture.h"
+#include "HostTestSupport.h"
+#include "IFSFiles.h"
+#include "RecordingCommandQueue.h"
+#include "SqlDataManagerFactory.h"
+#include "TransferMethods.h"
+#include "Util.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPaths.h"
+#include "VantrelPreferences.h"
+#include "Workstation.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <atomic>
+
+namespace
+{
+const char* const kScripts = "/QKVD/ProdData/Vantrel/scripts";
+
+// The main window of these tests: its file-transfer test signs the record's session on
+// to the suite's FTP server with the system's method, as the real test does; a method
+// without an FTP session is recorded as connected and left to its users.
+class IFSTestAppWnd : public HostTestAppWnd
+{
+public:
+    IFSTestAppWnd(const HostSimFixture& host, const FtpServerFixture& ftp) : HostTestAppWnd(host), m_ftp(ftp) {}
+
+    using CVantrelAppWndLink::IsFTPConnectionAvailable;
+    ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL, DWORD* error, CString&, int method, BOOL,
+                                               BOOL partition) override
+    {
+        ++m_iTransferTests;
+        const int used = method == -1 ? CVantrelPreferences::GetConnectionFTPMethod(system, partition) : method;
+        if (used == TRANSFER_DISABLED)
+            return nullptr;
+        const ConnectionInfoPtr record = GetConnectionInfo(system);
+        if (!record->m_pTransferSession)
+            record->m_pTransferSession = std::make_unique<CFTPTransfer>(system, partition);
+        CFTPTransfer& session = *record->m_pTransferSession;
+        if (session.IsCreatedYet(used))
+            return record;
+        if (used == TRANSFER_SSH || used == TRANSFER_SSH_PSCP)
+        {
+            session.SetConnected(TRUE, used);
+            return record;
+        }
+        if (!session.Connect(used, m_ftp.Port(), FtpServerFixture::User(), CString(m_ftp.Password())))
+        {
+            if (error)
+                *error = GetLastError();
+            return nullptr;
+        }
+        return record;
+    }
+
+    std::atomic<int> m_iTransferTests{0};
+
+private:
+    const FtpServerFixture& m_ftp;
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A suite on one simulated host and one FTP server over TLS rooted at the given folder.
+class IFSSuite : public HostSuite
+{
+protected:
+    static void StartSuite(bool ftpAtIfsFolder)
+    {
+        StartHost(HostSimFixture::Options());
+        CSqlDataManagerFactory::Install();
+        s_ftpRoot = std::make_unique<QTemporaryDir>();
+        const QString root = ftpAtIfsFolder ? s_host->IfsDirectory() : s_ftpRoot->path();
+        s_ftp = std::make_unique<FtpServerFixture>(FtpServerFixture::Options{root, true});
+        QString error;
+        s_ftpStarted = s_ftp->Start(&error);
+        s_ftpError = error.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        s_ftp.reset();
+        s_ftpRoot.reset();
+        HostSuite::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        ASSERT_TRUE(s_ftpStarted) << s_ftpError;
+        m_ifsWindow = new IFSTestAppWnd(*s_host, *s_ftp);
+        m_window.reset(m_ifsWindow);
+        CVantrelPreferences::Cleanup();
+        // The ODBC connections take the password from the connection string.
+        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+        LoadClientJobOptions();
+        SetMethod("SSL (passive)");
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%d", s_ftp->Port()), FALSE);
+        CVantrelPreferences::SetConnectionString(kSystem, "SSLTrustedCertificates", CString(s_ftp->CertificateFile()),
+                                                 FALSE);
+        CRemoteCommand::SetQueue(&m_queue);
+        QDir(Ifs("/QKVD")).removeRecursively();
+    }
+    void TearDown() override
+    {
+        CRemoteCommand::SetQueue(nullptr);
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        HostSuite::TearDown();
+        m_ifsWindow = nullptr;
+    }
+    static void SetMethod(const CString& method)
+    {
+        CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", method, FALSE);
+    }
+    static QString Ifs(const QString& hostPath) { return s_host->IfsDirectory() + hostPath; }
+
+    static std::unique_ptr<FtpServerFixture> s_ftp;
+    static std::unique_ptr<QTemporaryDir> s_ftpRoot;
+    static bool s_ftpStarted;
+    static std::string s_ftpError;
+    IFSTestAppWnd* m_ifsWindow = nullptr;
+    CRecordingCommandQueue m_queue;
+    QTemporaryDir m_local;
+};
+std::unique_ptr<FtpServerFixture> IFSSuite::s_ftp;
+std::unique_ptr<QTemporaryDir> IFSSuite::s_ftpRoot;
+bool IFSSuite::s_ftpStarted = false;
+std::string IFSSuite::s_ftpError;
+
+// File reads, with an FTP server of its own folder, so that the transfer's text differs
+// from the host's.
+class IFSFilesHostTest : public IFSSuite
+{
+protected:
+    static void SetUpTestSuite() { StartSuite(false); }
+    static QString FtpSide(const QString& name) { return s_ftpRoot->filePath(name); }
+};
+
+// The scripts check, with the FTP server rooted at the host's IFS folder.
+class IFSScriptsHostTest : public IFSSuite
+{
+protected:
+    static void SetUpTestSuite() { StartSuite(true); }
+    void SetUp() override
+    {
+        IFSSuite::SetUp();
+        SetConfirmPrompt(
+            [this](const ConfirmRequest& request)
+            {
+                m_asked.push_back(request);
+                return m_iConfirmAnswer;
+            });
+    }
+    void TearDown() override
+    {
+        SetConfirmPrompt(nullptr);
+        IFSSuite::TearDown();
+    }
+    BOOL Check()
+    {
+        CUtil util(m_window.get());
+        return util.CheckIFSRepositoryScripts(kSystem);
+    }
+    static QStringList HostScripts() { return QDir(Ifs(kScripts)).entryList(QDir::Files, QDir::Name); }
+    static QString SourceFolder()
+    {
+        return QString(CVantrelPaths::JoinPath(GetExeDir(), "ServerUpdates/IFSSupport_QShell").Q());
+    }
+    // Every host folder the install makes, present or not.
+    static bool FoldersMade()
+    {
+        return QFileInfo(Ifs("/QKVD/UserData/Vantrel/tmp")).isDir() &&
+               QFileInfo(Ifs("/QKVD/UserData/Vantrel/repository/nmon")).isDir();
+    }
+    // The delivered scripts arrived unchanged, and only they.
+    void ExpectInstalled()
+    {
+        EXPECT_EQ(HostScripts(), QStringList({"qzkmclntmp.sh", "qzkmlsrep.sh", "qzkmvrm.txt"}));
+        for (const QString& name : HostScripts())
+            EXPECT_EQ(FileBytes(Ifs(kScripts) + "/" + name), FileBytes(SourceFolder() + "/" + name))
+                << name.toStdString();
+        EXPECT_TRUE(FoldersMade());
+    }
+
+    std::vector<ConfirmRequest> m_asked;
+    int m_iConfirmAnswer = IDCANCEL;
+};
+} // namespace
+
+TEST_F(IFSFilesHostTest, FilesBelowTheLimitComeThroughSQLByteForByte)
+{
+    // Every byte value, NULs and line ends among them, in a file one byte below the limit.
+    QByteArray binary(499999, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<char>((i * 7 + i / 256) % 256);
+    WriteFile(Ifs("/QKVD/UserData/Vantrel/tmp/capture.bin"), binary);
+    CUtil util(m_window.get());
+    const QString local = m_local.filePath("capture.bin");
+    WriteFile(local, "an older copy that is longer than nothing");
+    EXPECT_TRUE(util.CopyIFSFileToPC(kSystem, "/QKVD/UserData/Vantrel/tmp/capture.bin", CString(local)));
+    EXPECT_TRUE(FileBytes(local) == binary);
+    EXPECT_TRUE(m_queue.GetCommands().empty());
+
+    QByteArray text;
+    const QByteArray line = "Zeile mit Umlauten \xC3\xA4\xC3\xB6\xC3\xBC \xE2\x80\x93 und Tab\t\r\n";
+    while (text.size() + line.size() <= 499999)
+        text += line;
+    text += QByteArray(499999 - text.size(), 'x');
+    WriteFile(Ifs("/QKVD/UserData/Vantrel/kb/page.html"), text);
+    CString stamp;
+    CString size;
+    CString content;
+    ASSERT_TRUE(util.GetIFSFileInfo(kSystem, "/QKVD/UserData/Vantrel/kb/page.html", stamp, size, content));
+    EXPECT_EQ(size, "499999");
+    EXPECT_TRUE(content.ToUtf8() == text);
+    const QDateTime changed = QFileInfo(Ifs("/QKVD/UserData/Vantrel/kb/page.html")).lastModified();
+    EXPECT_EQ(stamp, CString(changed.toString("yyyy-MM-dd-HH.mm.ss.zzz000")));
+}
+
+TEST_F(IFSFilesHostTest, AFileOfTheLimitIsNotCopiedThroughSQLButQueuedForTheTransfer)
+{
+    const QByteArray big(500000, 'a');
+    WriteFile(Ifs("/QKVD/big.txt"), big);
+    CUtil util(m_window.get());
+    const QString local = m_local.filePath("big.txt");
+    EXPECT_TRUE(util.CopyIFSFileToPC(kSystem, "/QKVD/big.txt", CString(local)));
+    EXPECT_FALSE(QFileInfo::exists(local));
+    const std::vector<CommandInfo> commands = m_queue.GetCommands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].m_iKind, COMMAND_KIND_TRANSFER);
+    EXPECT_EQ(commands[0].m_strCommand, "get /QKVD/big.txt " + CString(local));
+    EXPECT_EQ(commands[0].m_iTransferMethod, TRANSFER_SSL_PASSIVE);
+    EXPECT_EQ(commands[0].m_bBinary, 1);
+    EXPECT_EQ(commands[0].m_strRemotePath, "/QKVD/big.txt");
+    EXPECT_EQ(commands[0].m_strLocalPath, CString(local));
+    EXPECT_EQ(m_queue.GetStartRequests().size(), 1u);
+
+    // The facts still come; the content is left as it was.
+    CString stamp;
+    CString size;
+    CString content = "kept";
+    ASSERT_TRUE(util.GetIFSFileInfo(kSystem, "/QKVD/big.txt", stamp, size, content));
+    EXPECT_EQ(size, "500000");
+    EXPECT_FALSE(stamp.IsEmpty());
+    EXPECT_EQ(content, "kept");
+}
+
+TEST_F(IFSFilesHostTest, PlainFtpCopiesOnlyThroughTheTransfer)
+{
+    SetMethod("WININET (unsecure)");
+    WriteFile(Ifs("/QKVD/small.txt"), "small\n");
+    CUtil util(m_window.get());
+    const QString local = m_local.filePath("small.txt");
+    EXPECT_TRUE(util.CopyIFSFileToPC(kSystem, "/QKVD/small.txt", CString(local)));
+    EXPECT_FALSE(QFileInfo::exists(local));
+    ASSERT_EQ(m_queue.GetCommands().size(), 1u);
+    EXPECT_EQ(m_queue.GetCommands()[0].m_iTransferMethod, TRANSFER_WININET);
+}
+
+TEST_F(IFSFilesHostTest, PathsStayLiteralsBelowTheIfsFolder)
+{
+    WriteFile(Ifs("/QKVD/it's here.txt"), "quoted\n");
+    WriteFile(s_host->HostDirectory() + "/outside.txt", "not for the host's SQL\n");
+    QDir().mkpath(Ifs("/QKVD/links"));
+    ASSERT_TRUE(QFile::link(s_host->HostDirectory() + "/outside.txt", Ifs("/QKVD/links/out.txt")));
+    ASSERT_TRUE(QFile::link(Ifs("/QKVD/it's here.txt"), Ifs("/QKVD/links/in.txt")));
+    CUtil util(m_window.get());
+    struct Case
+    {
+        const char* path;
+        BOOL answered;
+        bool facts;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"/QKVD/it's here.txt", TRUE, true, "quoted\n"},
+        {"/QKVD/links/in.txt", TRUE, true, "quoted\n"},
+        // A missing file still answers, with empty values: the explorer's test for a name.
+        {"/QKVD/missing.txt", TRUE, false, ""},
+        {"/../outside.txt", FALSE, false, "-"},
+        {"/QKVD/links/out.txt", FALSE, false, "-"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        CString stamp;
+        CString size;
+        CString content = "-";
+        EXPECT_EQ(util.GetIFSFileInfo(kSystem, c.path, stamp, size, content), c.answered);
+        EXPECT_EQ(content, c.content);
+        EXPECT_EQ(!stamp.IsEmpty(), c.facts);
+        EXPECT_EQ(!size.IsEmpty(), c.facts);
+    }
+    CString stamp;
+    CString size;
+    CString content;
+    ASSERT_TRUE(util.GetIFSFileInfo(kSystem, "/QKVD/it's here.txt", stamp, size, content));
+    EXPECT_EQ(size, "7");
+
+    // A refused path is no copy through SQL: the transfer gets it.
+    const QString local = m_local.filePath("outside.txt");
+    EXPECT_TRUE(util.CopyIFSFileToPC(kSystem, "/QKVD/links/out.txt", CString(local)));
+    EXPECT_FALSE(QFileInfo::exists(local));
+    EXPECT_EQ(m_queue.GetCommands().size(), 1u);
+}
+
+TEST_F(IFSFilesHostTest, DirectoriesAreCountedAndListedInTheHostsOrder)
+{
+    const QString nmon = "/QKVD/UserData/Vantrel/repository/nmon";
+    WriteFile(Ifs(nmon + "/b.nmon"), "b");
+    WriteFile(Ifs(nmon + "/a.nmon"), "a");
+    QDir().mkpath(Ifs(nmon + "/2024/05"));
+    CUtil util(m_window.get());
+    // The directory itself is one of its rows; the folder below it is not entered.
+    EXPECT_EQ(util.CountIFSDirectoryEntries(kSystem, CString(nmon)), 4);
+    std::vector<CString> names{"kept"};
+    EXPECT_TRUE(util.ListIFSDirectory(kSystem, CString(nmon), &names));
+    EXPECT_EQ(names, (std::vector<CString>{"kept", CString(nmon), CString(nmon + "/2024"), CString(nmon + "/a.nmon"),
+                                           CString(nmon + "/b.nmon")}));
+
+    // The root lists its entries but never itself.
+    const int rootEntries = static_cast<int>(
+        QDir(s_host->IfsDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size());
+    EXPECT_EQ(util.CountIFSDirectoryEntries(kSystem, "/"), rootEntries);
+    names.clear();
+    EXPECT_TRUE(util.ListIFSDirectory(kSystem, "/", &names));
+    EXPECT_EQ(static_cast<int>(names.size()), rootEntries);
+    EXPECT_NE(std::find(names.begin(), names.end(), "/QKVD"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "/"), names.end());
+
+    EXPECT_EQ(util.CountIFSDirectoryEntries(kSystem, "/QKVD/none"), 0);
+    EXPECT_FALSE(util.ListIFSDirectory(kSystem, CString(nmon), nullptr));
+    util.m_dwSignature = CUtil::kDestroyedSignature;
+    names.clear();
+    EXPECT_FALSE(util.ListIFSDirectory(kSystem, CString(nmon), &names));
+    EXPECT_TRUE(names.empty());
+    util.m_dwSignature = CUtil::kSignature;
+}
+
+TEST_F(IFSFilesHostTest, HostTextFilesComeThroughSQLUnlessItGivesNothing)
+{
+    WriteFile(Ifs("/QKVD/both.txt"), "the host's text\n");
+    WriteFile(FtpSide("QKVD/both.txt"), "the transfer's text\n");
+    WriteFile(FtpSide("QKVD/ftponly.txt"), "only the transfer has it\n");
+    EXPECT_EQ(ReadHostFileViaSQL(m_window.get(), kSystem, "/QKVD/both.txt"), "the host's text\n");
+    EXPECT_EQ(ReadHostFileViaSQL(nullptr, kSystem, "/QKVD/ftponly.txt"), "only the transfer has it\n");
+
+    // Without a transfer session only SQL reads.
+    CVantrelAppWndLink* window = m_window.get();
+    window->GetConnectionInfo(kSystem)->m_pTransferSession.reset();
+    SetMethod("DISABLED");
+    EXPECT_EQ(ReadHostFileViaSQL(nullptr, kSystem, "/QKVD/both.txt"), "the host's text\n");
+    EXPECT_EQ(ReadHostFileViaSQL(nullptr, kSystem, "/QKVD/ftponly.txt"), "");
+
+    // Plain FTP never asks SQL: this server speaks only TLS, so nothing is read.
+    SetMethod("WININET (unsecure)");
+    window->GetConnectionInfo(kSystem)->m_pTransferSession = std::make_unique<CFTPTransfer>(kSystem, FALSE);
+    EXPECT_EQ(ReadHostFileViaSQL(nullptr, kSystem, "/QKVD/both.txt"), "");
+}
+
+TEST_F(IFSScriptsHostTest, ACurrentLevelAsksNothing)
+{
+    WriteFile(Ifs(QString(kScripts) + "/qzkmvrm.txt"), "19 2024-11-30\n");
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(m_window->m_iQuestions, 0);
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_EQ(HostScripts(), QStringList{"qzkmvrm.txt"});
+}
+
+TEST_F(IFSScriptsHostTest, AnOldLevelIsReplacedOnlyWhenTheUserAgrees)
+{
+    WriteFile(Ifs(QString(kScripts) + "/qzkmvrm.txt"), "18 2023-02-01\n");
+    EXPECT_FALSE(Check());
+    ASSERT_EQ(m_asked.size(), 1u);
+    EXPECT_EQ(m_asked[0].m_strMessage, "The Vantrel IFS repository scripts on system simhost are out of date and must "
+                                       "be replaced.  Would you like to install it now?");
+    EXPECT_EQ(m_asked[0].m_strPrefKey, "IFSScriptsCheck");
+    EXPECT_EQ(m_asked[0].m_bDefaultYes, FALSE);
+    EXPECT_EQ(m_asked[0].m_strTitle, "Install IFS repository scripts?");
+    EXPECT_EQ(m_window->m_iQuestions, 0);
+    EXPECT_EQ(HostScripts(), QStringList{"qzkmvrm.txt"});
+    EXPECT_EQ(FileBytes(Ifs(QString(kScripts) + "/qzkmvrm.txt")), QByteArray("18 2023-02-01\n"));
+    EXPECT_FALSE(QFileInfo::exists(Ifs("/QKVD/UserData")));
+
+    m_iConfirmAnswer = IDOK;
+    EXPECT_TRUE(Check());
+    ExpectInstalled();
+    // Now current: no second question.
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(m_asked.size(), 2u);
+}
+
+TEST_F(IFSScriptsHostTest, WithoutALevelFileOnlyAnExplicitYesInstalls)
+{
+    const CString question = "The Vantrel IFS repository scripts are not yet installed on system simhost (in directory "
+                             "/QKVD/ProdData/Vantrel/scripts/).  Would you like to install it now?";
+    // No, and the answers of a question that could not be put.
+    for (const int answer : {ID_MESSAGE_BAR_NO, IDOK, IDCANCEL})
+    {
+        SCOPED_TRACE(answer);
+        m_window->m_iAnswer = answer;
+        EXPECT_FALSE(Check());
+        EXPECT_TRUE(m_window->WasShown(question));
+        EXPECT_FALSE(QFileInfo::exists(Ifs("/QKVD")));
+    }
+    EXPECT_EQ(m_window->m_iQuestions, 3);
+    EXPECT_TRUE(m_asked.empty());
+
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_TRUE(Check());
+    ExpectInstalled();
+}
+
+TEST_F(IFSScriptsHostTest, AFailedUploadStopsTheInstall)
+{
+    // The scripts folder cannot be made: a file stands in its place.
+    WriteFile(Ifs(kScripts), "in the way\n");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_FALSE(Check());
+    const std::vector<CString> shown = m_window->Shown();
+    const auto failures = std::count_if(shown.begin(), shown.end(),
+                                        [](const CString& text) { return text.Find("Unable to upload file") >= 0; });
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(m_window->WasShown("Unable to upload file qzkmclntmp.sh to simhost.  The destination file was "
+                                   "/QKVD/ProdData/Vantrel/scripts/qzkmclntmp.sh\r\n"));
+    // The folder commands ran all the same.
+    EXPECT_TRUE(FoldersMade());
+}
+
+TEST_F(IFSScriptsHostTest, UploadsGoOnlyThroughTheSystemsMethod)
+{
+    // A method without an FTP session: nothing goes up by plain FTP behind its back.
+    SetMethod("SSH");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_FALSE(Check());
+    SetLastError(ERROR_NOT_SUPPORTED);
+    EXPECT_TRUE(m_window->WasShown("Unable to upload file qzkmclntmp.sh to simhost.  The destination file was "
+                                   "/QKVD/ProdData/Vantrel/scripts/qzkmclntmp.sh\r\n" +
+                                   GetLastErrorText()));
+    EXPECT_TRUE(HostScripts().isEmpty());
+}
+
+TEST_F(IFSScriptsHostTest, WithoutAFileTransferNothingIsAsked)
+{
+    SetMethod("DISABLED");
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(m_window->m_iQuestions, 0);
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_TRUE(m_window->Shown().empty());
+}
+
+TEST_F(IFSScriptsHostTest, NothingIsMadeOnTheHostWithoutScriptsToInstall)
+{
+    const QString folder = SourceFolder();
+    const QString aside = folder + ".aside";
+    ASSERT_TRUE(QDir().rename(folder, aside));
+    QDir().mkpath(folder);
+    WriteFile(folder + "/README.md", "not a script\n");
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    const BOOL installed = Check();
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().rename(aside, folder));
+
+    EXPECT_FALSE(installed);
+    EXPECT_TRUE(m_window->WasShown("No files were found in " + CString(folder) + "/.  Unable to continue."));
+    EXPECT_FALSE(QFileInfo::exists(Ifs("/QKVD")));
+}
