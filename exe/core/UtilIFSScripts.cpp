@@ -34,15 +34,21 @@ CString SourceFolder()
     return CVantrelPaths::JoinPath(GetExeDir(), "ServerUpdates/IFSSupport_QShell/");
 }
 
-// The files of the folder that are installed, by name.
+// The files of the folder that are installed, by name, the level file last: an install
+// that stops half-way leaves no current level behind, so the next check offers it again.
 std::vector<CString> ScriptFiles(const CString& folder)
 {
     std::vector<CString> names;
+    bool level = false;
     for (const QString& name : QDir(folder.Q()).entryList(QDir::Files, QDir::Name))
     {
-        if (name.contains(QLatin1String(".txt")) || name.contains(QLatin1String(".sh")))
+        if (name == QLatin1String(kLevelFile))
+            level = true;
+        else if (name.contains(QLatin1String(".txt")) || name.contains(QLatin1String(".sh")))
             names.emplace_back(name);
     }
+    if (level)
+        names.emplace_back(kLevelFile);
     return names;
 }
 

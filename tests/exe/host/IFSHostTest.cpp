@@ -448,6 +448,20 @@ TEST_F(IFSScriptsHostTest, AFailedUploadStopsTheInstall)
     EXPECT_TRUE(FoldersMade());
 }
 
+TEST_F(IFSScriptsHostTest, AnInstallThatStopsHalfWayLeavesNoCurrentLevel)
+{
+    // A folder stands where one script goes: the upload before it lands, the level file does not.
+    ASSERT_TRUE(QDir().mkpath(Ifs(QString(kScripts) + "/qzkmlsrep.sh")));
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(HostScripts(), QStringList{"qzkmclntmp.sh"});
+    // The next check finds no level and asks again.
+    ASSERT_TRUE(QDir(Ifs(QString(kScripts) + "/qzkmlsrep.sh")).removeRecursively());
+    m_window->m_iAnswer = ID_MESSAGE_BAR_YES;
+    EXPECT_TRUE(Check());
+    ExpectInstalled();
+}
+
 TEST_F(IFSScriptsHostTest, UploadsGoOnlyThroughTheSystemsMethod)
 {
     // A method without an FTP session: nothing goes up by plain FTP behind its back.
