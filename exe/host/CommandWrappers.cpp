@@ -13,6 +13,7 @@
 #include "HostTimestamps.h"
 #include "NumberText.h"
 #include "PathTemplates.h"
+#include "Quoting.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
 #include "WindowRouting.h"
@@ -66,7 +67,7 @@ BOOL ChangeDataArea_CHGDTAARA(CVantrelRPC* session, const CString& dataArea, con
     if (!AreHostNames({dataArea, library}))
         return FALSE;
     return RunHostCommand(
-        session, "QSYS/CHGDTAARA DTAARA(" + library + "/" + dataArea + ") VALUE(" + QuoteHostString(value) + ")",
+        session, "QSYS/CHGDTAARA DTAARA(" + library + "/" + dataArea + ") VALUE(" + ClQuotedValue(value) + ")",
         "Unable to change data area " + library + "/" + dataArea);
 }
 
@@ -131,9 +132,9 @@ BOOL CopyMemberToUserSpace_QZKMCPYMBR(CVantrelRPC* session, const CString& desig
         return FALSE;
     space = PadOrTruncate(MakeTimeBasedObjectName("T", FALSE), 10) + PadOrTruncate("QTEMP", 10);
     return RunHostCommand(session,
-                          "QSYS/CALL PGM(" + g_strServerLib + "/QZKMCPYMBR) PARM(" + QuoteHostString(designation) +
-                              " " + QuoteHostString(space) + " " + QuoteHostString(value1) + " " +
-                              QuoteHostString(value2) + ")",
+                          "QSYS/CALL PGM(" + g_strServerLib + "/QZKMCPYMBR) PARM(" + ClQuotedValue(designation) +
+                              " " + ClQuotedValue(space) + " " + ClQuotedValue(value1) + " " +
+                              ClQuotedValue(value2) + ")",
                           "Unable to copy " + designation + " to user space " + space);
 }
 

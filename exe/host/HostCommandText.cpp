@@ -33,10 +33,3 @@ bool AreHostNames(std::initializer_list<CString> names)
             return false;
     return true;
 }
-
-CString QuoteHostString(const CString& value)
-{
-    CString quoted = value;
-    quoted.Replace("'", "''");
-    return "'" + quoted + "'";
-}

@@ -11,5 +11,3 @@
 bool IsHostName(const CString& name);
 // Every name a host name.
 bool AreHostNames(std::initializer_list<CString> names);
-// 'value' with each apostrophe doubled.
-CString QuoteHostString(const CString& value);
