@@ -246,6 +246,21 @@ public:
         return exists.Step() == SQLITE_ROW ? it->second.id : -1;
     }
 
+    // The key's id or why there is none: an unknown handle, a deleted key, or a handle
+    // opened without the access bits asked for.
+    LSTATUS ResolveKey(HKEY key, long long& id, REGSAM needed = 0)
+    {
+        REGSAM access = 0;
+        id = Resolve(key, &access);
+        if (id == 0)
+            return ERROR_INVALID_HANDLE;
+        if (id < 0)
+            return ERROR_KEY_DELETED;
+        if ((access & needed) != needed)
+            return ERROR_ACCESS_DENIED;
+        return ERROR_SUCCESS;
+    }
+
     long long FindChild(long long parent, const std::string& name)
     {
         Statement find(m_db, "SELECT id FROM keys WHERE parent = ? AND name = ? COLLATE NOCASE");
@@ -504,11 +519,9 @@ LSTATUS RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY resul
     std::lock_guard<std::mutex> lock(store.mutex);
     if (!store.Db())
         return kIoFailed;
-    const long long start = store.Resolve(key);
-    if (start == 0)
-        return ERROR_INVALID_HANDLE;
-    if (start < 0)
-        return ERROR_KEY_DELETED;
+    long long start = 0;
+    if (const LSTATUS status = store.ResolveKey(key, start); status != ERROR_SUCCESS)
+        return status;
     const long long id = store.Walk(start, SplitPath(subKey));
     if (!id)
         return ERROR_FILE_NOT_FOUND;
@@ -528,11 +541,9 @@ LSTATUS RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM acc
     const LSTATUS rc = store.Write(
         [&]() -> LSTATUS
         {
-            const long long start = store.Resolve(key);
-            if (start == 0)
-                return ERROR_INVALID_HANDLE;
-            if (start < 0)
-                return ERROR_KEY_DELETED;
+            long long start = 0;
+            if (const LSTATUS status = store.ResolveKey(key, start); status != ERROR_SUCCESS)
+                return status;
             id = start;
             for (const auto& part : SplitPath(subKey))
             {
@@ -571,11 +582,9 @@ LSTATUS RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBY
     std::lock_guard<std::mutex> lock(store.mutex);
     if (!store.Db())
         return kIoFailed;
-    const long long id = store.Resolve(key);
-    if (id == 0)
-        return ERROR_INVALID_HANDLE;
-    if (id < 0)
-        return ERROR_KEY_DELETED;
+    long long id = 0;
+    if (const LSTATUS status = store.ResolveKey(key, id); status != ERROR_SUCCESS)
+        return status;
     ValueRow row;
     if (!store.ReadValue(id, valueName ? valueName : "", row))
         return ERROR_FILE_NOT_FOUND;
@@ -593,14 +602,9 @@ LSTATUS RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE
     return store.Write(
         [&]() -> LSTATUS
         {
-            REGSAM access = 0;
-            const long long id = store.Resolve(key, &access);
-            if (id == 0)
-                return ERROR_INVALID_HANDLE;
-            if (id < 0)
-                return ERROR_KEY_DELETED;
-            if (!(access & KEY_SET_VALUE))
-                return ERROR_ACCESS_DENIED;
+            long long id = 0;
+            if (const LSTATUS status = store.ResolveKey(key, id, KEY_SET_VALUE); status != ERROR_SUCCESS)
+                return status;
             Statement upsert(RegistryStore::Instance().Db(),
                              "INSERT INTO vals(key, name, type, data) VALUES(?, ?, ?, ?) "
                              "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
@@ -617,14 +621,9 @@ LSTATUS RegDeleteValueA(HKEY key, LPCSTR valueName)
     return store.Write(
         [&]() -> LSTATUS
         {
-            REGSAM access = 0;
-            const long long id = store.Resolve(key, &access);
-            if (id == 0)
-                return ERROR_INVALID_HANDLE;
-            if (id < 0)
-                return ERROR_KEY_DELETED;
-            if (!(access & KEY_SET_VALUE))
-                return ERROR_ACCESS_DENIED;
+            long long id = 0;
+            if (const LSTATUS status = store.ResolveKey(key, id, KEY_SET_VALUE); status != ERROR_SUCCESS)
+                return status;
             Statement del(store.Db(), "DELETE FROM vals WHERE key = ? AND name = ? COLLATE NOCASE");
             del.Bind(1, id).Bind(2, std::string(valueName ? valueName : ""));
             if (del.Step() != SQLITE_DONE)
@@ -642,11 +641,9 @@ LSTATUS RegDeleteKeyA(HKEY key, LPCSTR subKey)
     return store.Write(
         [&]() -> LSTATUS
         {
-            const long long start = store.Resolve(key);
-            if (start == 0)
-                return ERROR_INVALID_HANDLE;
-            if (start < 0)
-                return ERROR_KEY_DELETED;
+            long long start = 0;
+            if (const LSTATUS status = store.ResolveKey(key, start); status != ERROR_SUCCESS)
+                return status;
             const long long id = store.Walk(start, SplitPath(subKey));
             if (!id)
                 return ERROR_FILE_NOT_FOUND;
@@ -665,11 +662,9 @@ LSTATUS RegDeleteTreeA(HKEY key, LPCSTR subKey)
     return store.Write(
         [&]() -> LSTATUS
         {
-            const long long start = store.Resolve(key);
-            if (start == 0)
-                return ERROR_INVALID_HANDLE;
-            if (start < 0)
-                return ERROR_KEY_DELETED;
+            long long start = 0;
+            if (const LSTATUS status = store.ResolveKey(key, start); status != ERROR_SUCCESS)
+                return status;
             const auto parts = SplitPath(subKey);
             const long long id = store.Walk(start, parts);
             if (!id)
@@ -685,11 +680,9 @@ LSTATUS RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPD
     std::lock_guard<std::mutex> lock(store.mutex);
     if (!store.Db())
         return kIoFailed;
-    const long long id = store.Resolve(key);
-    if (id == 0)
-        return ERROR_INVALID_HANDLE;
-    if (id < 0)
-        return ERROR_KEY_DELETED;
+    long long id = 0;
+    if (const LSTATUS status = store.ResolveKey(key, id); status != ERROR_SUCCESS)
+        return status;
     const auto names = store.ChildNames(id);
     if (index >= names.size())
         return ERROR_NO_MORE_ITEMS;
@@ -703,11 +696,9 @@ LSTATUS RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD nameLength, LPD
     std::lock_guard<std::mutex> lock(store.mutex);
     if (!store.Db())
         return kIoFailed;
-    const long long id = store.Resolve(key);
-    if (id == 0)
-        return ERROR_INVALID_HANDLE;
-    if (id < 0)
-        return ERROR_KEY_DELETED;
+    long long id = 0;
+    if (const LSTATUS status = store.ResolveKey(key, id); status != ERROR_SUCCESS)
+        return status;
     const auto values = store.Values(id);
     if (index >= values.size())
         return ERROR_NO_MORE_ITEMS;
@@ -725,11 +716,9 @@ LSTATUS RegQueryInfoKeyA(HKEY key, LPSTR, LPDWORD classLength, LPDWORD, LPDWORD 
     std::lock_guard<std::mutex> lock(store.mutex);
     if (!store.Db())
         return kIoFailed;
-    const long long id = store.Resolve(key);
-    if (id == 0)
-        return ERROR_INVALID_HANDLE;
-    if (id < 0)
-        return ERROR_KEY_DELETED;
+    long long id = 0;
+    if (const LSTATUS status = store.ResolveKey(key, id); status != ERROR_SUCCESS)
+        return status;
     const auto names = store.ChildNames(id);
     const auto rows = store.Values(id);
     DWORD maxKey = 0, maxName = 0, maxData = 0;
