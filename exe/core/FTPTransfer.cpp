@@ -21,11 +21,6 @@ namespace
 const char* const kReadFunction = "CFTPTransfer::ReadRemoteTextFile";
 const char* const kTrustedCertificatesValue = "SSLTrustedCertificates";
 
-bool IsFtpMethod(int method)
-{
-    return method == TRANSFER_WININET || method == TRANSFER_SSL_PASSIVE || method == TRANSFER_SSL_ACTIVE;
-}
-
 bool IsSecureMethod(int method)
 {
     return method == TRANSFER_SSL_PASSIVE || method == TRANSFER_SSL_ACTIVE;
@@ -52,7 +47,7 @@ BOOL CFTPTransfer::IsCreatedYet(int method) const
 {
     if (m_iConnectedMethod != method)
         return FALSE;
-    return IsFtpMethod(method) ? m_hConnection != nullptr : m_bConnected;
+    return IsFtpTransferMethod(method) ? m_hConnection != nullptr : m_bConnected;
 }
 
 BOOL CFTPTransfer::OpenSession()
@@ -64,7 +59,7 @@ BOOL CFTPTransfer::OpenSession()
 
 BOOL CFTPTransfer::Connect(int method, int port, const CString& user, const CString& password)
 {
-    if (!IsFtpMethod(method))
+    if (!IsFtpTransferMethod(method))
     {
         SetLastError(ERROR_NOT_SUPPORTED);
         return FALSE;
@@ -143,7 +138,7 @@ BOOL CFTPTransfer::TestConnection(int method, CString& details, DWORD& error)
         details += CString::Formatted("IsCreatedYet == false for mode %d\r\n", method);
         return FALSE;
     }
-    if (IsFtpMethod(method))
+    if (IsFtpTransferMethod(method))
     {
         char folder[1000] = {};
         DWORD length = sizeof folder;
@@ -235,7 +230,7 @@ CString CFTPTransfer::ReadRemoteTextFile(const CString& remotePath)
     }
     const CString prefix = m_strSystem + " - FTPTransfer::RunCommand - ";
     const int method = session->GetMethod();
-    if (!IsFtpMethod(method))
+    if (!IsFtpTransferMethod(method))
     {
         VANTREL_LOG(prefix + "SSH ReadRemoteTextFile ERROR - " + GetTransferMethodName(method) + " is not available",
                     LOG_ERROR, kReadFunction);

@@ -20,3 +20,8 @@ int GetTransferMethodNumber(const CString& name)
             return method;
     return 0;
 }
+
+bool IsFtpTransferMethod(int method)
+{
+    return method == TRANSFER_WININET || method == TRANSFER_SSL_PASSIVE || method == TRANSFER_SSL_ACTIVE;
+}

@@ -17,3 +17,5 @@ enum TransferMethod
 CString GetTransferMethodName(int method);
 // The first number whose name equals the text exactly (with case); 0 when none does.
 int GetTransferMethodNumber(const CString& name);
+// The methods that go through an FTP connection (plain or TLS).
+bool IsFtpTransferMethod(int method);

@@ -57,14 +57,12 @@ std::vector<CString> ScriptFiles(const CString& folder)
 BOOL UploadScript(CFTPTransfer& transfer, const CString& localPath, const CString& hostPath)
 {
     const int method = transfer.GetMethod();
-    const bool ftp = method == TRANSFER_WININET || method == TRANSFER_SSL_PASSIVE || method == TRANSFER_SSL_ACTIVE;
-    if (!ftp || !transfer.IsCreatedYet(method))
+    if (!IsFtpTransferMethod(method) || !transfer.IsCreatedYet(method))
     {
         SetLastError(ERROR_NOT_SUPPORTED);
         return FALSE;
     }
-    return FtpPutFile(transfer.GetConnection(), localPath.GetString(), hostPath.GetString(),
-                      FTP_TRANSFER_TYPE_ASCII | INTERNET_FLAG_RESYNCHRONIZE, 0);
+    return transfer.PutFile(localPath, hostPath, FALSE);
 }
 } // namespace
 
