@@ -111,10 +111,7 @@ protected:
         ASSERT_TRUE(s_ftpStarted) << s_ftpError;
         m_ifsWindow = new IFSTestAppWnd(*s_host, *s_ftp);
         m_window.reset(m_ifsWindow);
-        CVantrelPreferences::Cleanup();
-        // The ODBC connections take the password from the connection string.
-        CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
-        LoadClientJobOptions();
+        UseHostSql();
         SetMethod("SSL (passive)");
         CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%d", s_ftp->Port()), FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "SSLTrustedCertificates", CString(s_ftp->CertificateFile()),
