@@ -5,12 +5,15 @@
 #include "HostLog.h"
 #include "ServerJob.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 HostServer::HostServer(HostStore& store, ServeOptions options) : m_store(store), m_options(std::move(options))
@@ -83,7 +86,7 @@ void HostServer::Reap(bool all)
     }
     for (auto& job : ended)
         job->End("server ends");
-    ended.clear();  // joins
+    ended.clear(); // joins
 }
 
 void HostServer::Serve()
@@ -112,8 +115,9 @@ void HostServer::Serve()
         }
         if (jobsOfClient >= m_options.maxJobsPerClient)
         {
-            HOSTSIM_LOG(Warn, "connection of " + client + " refused: more than " +
-                                  std::to_string(m_options.maxJobsPerClient) + " jobs",
+            HOSTSIM_LOG(Warn,
+                        "connection of " + client + " refused: more than " +
+                            std::to_string(m_options.maxJobsPerClient) + " jobs",
                         "HostServer::Serve");
             WireSocket refused(fd);
             WireWriter writer;
@@ -201,8 +205,8 @@ std::string HostServer::Control(const std::string& command)
             const auto found = m_programCalls.find(AsciiUpper(program));
             return program + " " + std::to_string(found == m_programCalls.end() ? 0 : found->second);
         }
-        std::string text = "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) +
-                           " rows";
+        std::string text =
+            "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) + " rows";
         for (uint32_t rows : m_executions)
             text += " " + std::to_string(rows);
         return text;
@@ -220,15 +224,33 @@ std::string HostServer::Control(const std::string& command)
     {
         // The rest of the line is the job name, which holds blanks.
         const std::string name = command.size() > verb.size() + 1 ? command.substr(verb.size() + 1) : std::string();
-        std::lock_guard<std::mutex> guard(m_lock);
+        const auto matches = [&](const ServerJob& job)
+        { return !job.Finished() && (name == "*ALL" || job.Name() == name); };
         int ended = 0;
-        for (const auto& job : m_jobs)
-            if (!job->Finished() && (name == "*ALL" || job->Name() == name))
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            for (const auto& job : m_jobs)
+                if (matches(*job))
+                {
+                    job->End(verb == "endjob" ? "ended by the operator" : "connection dropped");
+                    ++ended;
+                }
+        }
+        if (!ended)
+            return "no such job";
+        // The caller reads the job's end next (its status, its job log): answer once the job has recorded it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;)
+        {
             {
-                job->End(verb == "endjob" ? "ended by the operator" : "connection dropped");
-                ++ended;
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (std::none_of(m_jobs.begin(), m_jobs.end(), [&](const auto& job) { return matches(*job); }))
+                    return "ok";
             }
-        return ended ? "ok" : "no such job";
+            if (std::chrono::steady_clock::now() > deadline)
+                return "ok";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
     return "unknown control command";
 }
