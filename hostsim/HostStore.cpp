@@ -202,6 +202,20 @@ SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& p
         if (crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0)
             result = disabled ? SignOnCheck::Disabled : expired ? SignOnCheck::Expired : SignOnCheck::Ok;
     }
+    else
+    {
+        // An unknown user costs the same hash as a wrong password: the time tells nothing.
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        sqlite3_prepare_v2(state.db, "SELECT password_hash FROM user_profiles LIMIT 1", -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+        {
+            const std::string hash = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            const std::string probe = password + "\x01";
+            if (crypto_pwhash_str_verify(hash.c_str(), probe.c_str(), probe.size()) == 0)
+                result = SignOnCheck::WrongPassword;
+        }
+    }
     sqlite3_finalize(statement);
     return result;
 }

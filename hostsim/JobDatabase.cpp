@@ -5,6 +5,7 @@
 #include "HostCatalog.h"
 #include "HostIfsFunctions.h"
 #include "HostLog.h"
+#include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "ServerLibrary.h"
@@ -81,7 +82,8 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
     const size_t comma = type.find(',');
     const int scale = comma == std::string::npos ? 0 : FirstNumber(type, comma);
     const bool bitData = type.find("FOR BIT DATA") != std::string::npos;
-    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0) {
+    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0)
+    {
         column.sqlType = sqlType;
         column.size = size;
         column.digits = digits;
@@ -115,8 +117,9 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
     else if (type.rfind("BINARY", 0) == 0)
         set(SQL_BINARY, length ? length : 1);
     else
-        set(0, 0);  // an expression: typed from its values
-    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY || column.sqlType == SQL_VARBINARY)
+        set(0, 0); // an expression: typed from its values
+    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
+        column.sqlType == SQL_VARBINARY)
         column.ccsid = 65535;
     return column;
 }
@@ -178,7 +181,8 @@ wire::Value ReadValue(sqlite3_stmt* statement, int index)
     case SQLITE_BLOB:
         value.kind = wire::kBinary;
         if (const void* blob = sqlite3_column_blob(statement, index))
-            value.bytes.assign(static_cast<const char*>(blob), static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+            value.bytes.assign(static_cast<const char*>(blob),
+                               static_cast<size_t>(sqlite3_column_bytes(statement, index)));
         break;
     default:
         break;
@@ -223,11 +227,9 @@ struct Statement
     sqlite3_stmt* handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }
 };
-}  // namespace
+} // namespace
 
-JobDatabase::JobDatabase(HostStore& store) : m_store(store)
-{
-}
+JobDatabase::JobDatabase(HostStore& store) : m_store(store) {}
 
 JobDatabase::~JobDatabase()
 {
@@ -285,7 +287,17 @@ void JobDatabase::Interrupt()
 wire::ErrorReply JobDatabase::HostError(const char* sqlState, int native, const std::string& messageId,
                                         const std::string& text, int64_t offset)
 {
-    return wire::ErrorReply{sqlState, native, messageId.empty() ? text : messageId + " - " + text, offset};
+    // No text may end early at a NUL that a value carried into it.
+    std::string clean;
+    for (char c : messageId.empty() ? text : messageId + " - " + text)
+        clean += c == '\0' ? std::string("X'00'") : std::string(1, c);
+    return wire::ErrorReply{sqlState, native, clean, offset};
+}
+
+wire::ErrorReply JobDatabase::TooComplexError()
+{
+    const HostSqlError error = HostSqlErrors::TooComplex();
+    return HostError(Std(error.sqlState).c_str(), error.sqlCode, Std(error.messageId), Std(error.messageText));
 }
 
 std::vector<uint8_t> JobDatabase::ErrorPayload(const wire::ErrorReply& error)
@@ -304,7 +316,8 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         context.libraryList << QString::fromStdString(library);
     context.currentSchema = QString::fromStdString(m_currentSchema);
     context.resolve = [this](const QString& library, const QString& file,
-                             const QString& member) -> std::optional<HostTableRef> {
+                             const QString& member) -> std::optional<HostTableRef>
+    {
         const std::string lib = Std(library);
         const std::string name = Std(file);
         if (lib == "QTEMP")
@@ -324,7 +337,8 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
             return std::nullopt;
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };
-    context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef> {
+    context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef>
+    {
         const std::string lib = Std(library);
         if (lib == "QTEMP")
             return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(Std(object))), library};
@@ -371,25 +385,15 @@ wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
     const std::string message = sqlite3_errmsg(m_db);
     if (code == SQLITE_INTERRUPT || m_interrupted)
         return HostError("HY008", 0, "", "Operation canceled.");
-    if (message.rfind("no such table: ", 0) == 0)
-    {
-        std::string name = message.substr(15);
-        const size_t slash = name.find('/');
-        if (slash != std::string::npos)
-            name = name.substr(slash + 1) + " in " + name.substr(0, slash);
-        return HostError("42704", -204, "SQL0204", name + " type *FILE not found.");
-    }
-    if (message.rfind("no such column: ", 0) == 0)
-        return HostError("42703", -206, "SQL0206", "Column or global variable " + AsciiUpper(message.substr(16)) + " not found.");
-    if (message.find("syntax error") != std::string::npos || message.find("incomplete input") != std::string::npos)
-    {
-        const int offset = sqlite3_error_offset(m_db);
-        return HostError("42601", -104, "SQL0104", "Token was not valid.", HostOffset(sql, offset));
-    }
-    if (code == SQLITE_CONSTRAINT)
-        return HostError("23505", -803, "SQL0803", "Duplicate key value specified.");
-    HOSTSIM_LOG(Warn, "statement failed: " + message + " in " + sql, "JobDatabase::SqliteError");
-    return HostError("58004", -901, "SQL0901", "SQL system error. " + message);
+    const HostSqlError mapped =
+        HostSqlErrorFromSqlite(code, QString::fromStdString(message), QString::fromStdString(m_hostText));
+    int64_t offset = mapped.offset > 0 ? mapped.offset : -1;
+    if (mapped.messageId == QLatin1String("SQL0104") && offset < 0)
+        offset = HostOffset(sql, sqlite3_error_offset(m_db));
+    if (mapped.messageId == QLatin1String("SQL0901"))
+        HOSTSIM_LOG(Warn, "statement failed: " + message + " in " + sql, "JobDatabase::SqliteError");
+    return HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId), Std(mapped.messageText),
+                     offset);
 }
 
 bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& parameters, JobCursor& cursor,
@@ -525,7 +529,8 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         std::string text;
         if (!ArgumentValue(statement, 0, parameters, text))
         {
-            error = HostError("42884", -440, "SQL0440", "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
             return false;
         }
         HostSqlResult inner;
@@ -539,8 +544,8 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         }
         return true;
     }
-    error = HostError("42704", -204, "SQL0204", procedure + " in " + (library.empty() ? "*LIBL" : library) +
-                                                    " type *N not found.");
+    error = HostError("42704", -204, "SQL0204",
+                      procedure + " in " + (library.empty() ? "*LIBL" : library) + " type *N not found.");
     return false;
 }
 
@@ -571,7 +576,12 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
         std::string failure;
         if (!found->second(m_db, call, Std(call.tempTable), failure))
         {
-            error = HostError("38501", -443, "SQL0443", failure);
+            // A failure in the host's own form passes as itself, any other as the routine's error.
+            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+            error = mapped.messageId != QLatin1String("SQL0901")
+                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                    Std(mapped.messageText))
+                        : HostError("38501", -443, "SQL0443", failure);
             return false;
         }
     }
@@ -643,7 +653,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
             std::string failure;
             if (!HostCatalog::AddObject(m_db, {library, name, "", "ALIAS", target, BareTable(target)}, failure))
             {
-                error = HostError("58004", -901, "SQL0901", "SQL system error. " + failure);
+                HOSTSIM_LOG(Error, "alias: " + failure, "JobDatabase::Run");
+                error = HostError("58004", -901, "SQL0901", "SQL system error.");
                 return false;
             }
         }
@@ -651,8 +662,9 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return true;
     }
     case HostStatementKind::CommentOn:
-        HostCatalog::SetText(m_db, AsciiUpper(Std(statement.comment.object.library)), AsciiUpper(Std(statement.comment.object.file)),
-                             AsciiUpper(Std(statement.comment.column)), Std(statement.comment.text));
+        HostCatalog::SetText(m_db, AsciiUpper(Std(statement.comment.object.library)),
+                             AsciiUpper(Std(statement.comment.object.file)), AsciiUpper(Std(statement.comment.column)),
+                             Std(statement.comment.text));
         reply.affectedRows = 0;
         return true;
     default:
@@ -673,6 +685,8 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
+    if (sql.size() > kMaxStatementBytes)
+        return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     JobCursor cursor;
@@ -702,6 +716,8 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
+    if (sql.size() > kMaxStatementBytes)
+        return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     std::vector<wire::Column> columns;

@@ -25,11 +25,14 @@ struct HostTableFunctionCall;
 using HostTableFunction = std::function<bool(sqlite3* db, const HostTableFunctionCall& call,
                                              const std::string& tempTable, std::string& failure)>;
 
+// The longest statement text the host takes.
+constexpr size_t kMaxStatementBytes = 2097152;
+
 struct JobCursor
 {
     std::string statementText;
     std::vector<wire::Column> columns;
-    std::vector<wire::Value> cells;  // row by row
+    std::vector<wire::Value> cells; // row by row
     int64_t rowCount = 0;
     bool open = false;
 };
@@ -60,6 +63,8 @@ public:
     static std::map<std::string, HostTableFunction>& TableFunctions();
 
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
+    // SQL0101: a statement longer than the host takes, or nested deeper than it runs.
+    static wire::ErrorReply TooComplexError();
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
                                       const std::string& text, int64_t offset = -1);
 
@@ -86,7 +91,8 @@ private:
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
     int64_t HostOffset(const std::string& sql, int offset) const;
-    std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
+    std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql,
+                                     const wire::ParameterSet& parameters);
 
     HostStore& m_store;
     sqlite3* m_db = nullptr;
@@ -94,12 +100,12 @@ private:
     bool m_binaryBitData = true;
     std::string m_currentSchema;
     std::vector<std::string> m_libraryList;
-    std::map<std::string, std::string> m_qtempAliases;  // alias name -> SQLite reference
+    std::map<std::string, std::string> m_qtempAliases; // alias name -> SQLite reference
     std::map<uint32_t, JobCursor> m_cursors;
     std::map<uint32_t, Prepared> m_prepared;
     HostJob m_job;
     std::unique_ptr<CommandInterpreter> m_commands;
     std::atomic<bool> m_interrupted{false};
-    std::string m_hostText;  // the statement as the client sent it, for error offsets
+    std::string m_hostText; // the statement as the client sent it, for error offsets
     std::string m_jobName;
 };

@@ -15,7 +15,6 @@
 
 class HostServer;
 
-
 class ServerJob
 {
 public:
@@ -28,6 +27,12 @@ public:
     bool Finished() const { return m_finished; }
     std::string Name() const;
     const std::string& Peer() const { return m_peer; }
+    // A link has signed on once its first request was taken (for the database server: a
+    // sign-on the host accepted).
+    bool SignedOn() const { return m_signedOn; }
+    // The user of a signed-on database job, kept under the server's lock.
+    const std::string& JobUser() const { return m_jobUser; }
+    void SetJobUser(const std::string& user) { m_jobUser = user; }
 
 private:
     void Run();
@@ -56,4 +61,6 @@ private:
     bool m_ending = false;
     std::string m_endReason;
     std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_signedOn{false};
+    std::string m_jobUser;
 };

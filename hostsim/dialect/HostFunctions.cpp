@@ -48,6 +48,17 @@ void FailDate(sqlite3_context* ctx)
     Fail(ctx, "SQL0181", "22007", QStringLiteral("Value in date, time, or timestamp string not valid."));
 }
 
+// The right operand of a division: the host refuses a zero divisor.
+void Divisor(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* value = argv[0];
+    const int type = sqlite3_value_numeric_type(value);
+    if ((type == SQLITE_INTEGER && sqlite3_value_int64(value) == 0) ||
+        (type == SQLITE_FLOAT && sqlite3_value_double(value) == 0.0))
+        return Fail(ctx, "SQL0802", "22012", QStringLiteral("Data conversion or data mapping error."));
+    sqlite3_result_value(ctx, value);
+}
+
 bool AnyNull(int argc, sqlite3_value** argv)
 {
     for (int i = 0; i < argc; ++i)
@@ -910,6 +921,7 @@ const Registration kFunctions[] = {
     {"host_current_date", 0, 0, CurrentDate, 0, false},
     {"host_current_time", 0, 0, CurrentTime, 0, false},
     {"host_add_duration", 3, 3, AddDuration, 0, true},
+    {"host_divisor", 1, 1, Divisor, 0, true},
     {"host_bigint", 1, 1, BigInt, 0, true},
     {"host_integer", 1, 1, BigInt, 2147483647, true},
     {"host_int", 1, 1, BigInt, 2147483647, true},

@@ -38,7 +38,11 @@ HostSqlError HostSqlErrors::BadCharacter(QChar character, int offset0)
     error.sqlCode = -7;
     error.sqlState = QStringLiteral("42601");
     error.messageId = QStringLiteral("SQL0007");
-    error.messageText = QStringLiteral("Character %1 not valid in SQL statement.").arg(character);
+    // A control character is shown as its hexadecimal constant.
+    const QString shown = character.unicode() < 0x20
+                              ? QStringLiteral("X'%1'").arg(character.unicode(), 2, 16, QLatin1Char('0')).toUpper()
+                              : QString(character);
+    error.messageText = QStringLiteral("Character %1 not valid in SQL statement.").arg(shown);
     error.offset = offset0 + 1;
     return error;
 }

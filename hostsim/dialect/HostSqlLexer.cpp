@@ -112,6 +112,13 @@ bool LexCode(const QString& sql, int start, int end, std::vector<HostSqlToken>& 
 bool HostSqlLexer::Lex(const QString& statement, std::vector<HostSqlToken>& tokens, HostSqlError& error)
 {
     tokens.clear();
+    // A NUL would end the text early on its way to SQLite: refused wherever it stands.
+    const int nul = static_cast<int>(statement.indexOf(QChar(0)));
+    if (nul >= 0)
+    {
+        error = HostSqlErrors::BadCharacter(QChar(0), nul);
+        return false;
+    }
     for (const CSqlTokenizer::Span& span : CSqlTokenizer::Split(CString(statement)))
     {
         const QString text = statement.mid(span.start, span.length);

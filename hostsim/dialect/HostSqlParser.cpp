@@ -202,6 +202,12 @@ bool HostSqlParser::Run(HostSqlResult& result, HostSqlError& error)
         if (m_tokens[k].IsSymbol("("))
         {
             open.push_back(k);
+            // The rewriting recurses once a level: deeper nesting is refused before it starts.
+            if (static_cast<int>(open.size()) > kMaxHostSqlNesting)
+            {
+                error = HostSqlErrors::TooComplex();
+                return false;
+            }
         }
         else if (m_tokens[k].IsSymbol(")"))
         {
@@ -366,6 +372,13 @@ bool HostSqlParser::Sequence(int end, Items& items)
     }
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
+    // SQLite divides by zero into NULL; the host refuses with SQL0802.
+    for (size_t k = 0; k + 1 < items.size(); ++k)
+    {
+        if (items[k].kind == ItemKind::Arith && items[k].text == QLatin1String("/") &&
+            items[k + 1].kind == ItemKind::Operand)
+            items[k + 1].text = QStringLiteral("host_divisor(") + items[k + 1].text + QLatin1Char(')');
+    }
     return !m_failed;
 }
 
