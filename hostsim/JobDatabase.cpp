@@ -685,7 +685,7 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
-    if (sql.size() > kMaxStatementBytes)
+    if (sql.size() > wire::kMaxStatementBytes)
         return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
@@ -716,7 +716,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
-    if (sql.size() > kMaxStatementBytes)
+    if (sql.size() > wire::kMaxStatementBytes)
         return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);

@@ -25,9 +25,6 @@ struct HostTableFunctionCall;
 using HostTableFunction = std::function<bool(sqlite3* db, const HostTableFunctionCall& call,
                                              const std::string& tempTable, std::string& failure)>;
 
-// The longest statement text the host takes.
-constexpr size_t kMaxStatementBytes = 2097152;
-
 struct JobCursor
 {
     std::string statementText;

@@ -10,6 +10,11 @@
 
 namespace wire
 {
+// The longest statement text the host takes, and the most a request of the driver holds:
+// a longer parameter array goes in several requests.
+constexpr size_t kMaxStatementBytes = 2097152;
+constexpr size_t kMaxRequestBytes = 4u * 1024 * 1024;
+
 enum Request : uint8_t
 {
     kSignOn = 1,
@@ -83,10 +88,10 @@ struct SignOnRequest
 {
     std::string user;
     std::string password;
-    uint8_t naming = 0;  // 0 SQL naming, 1 system naming
+    uint8_t naming = 0; // 0 SQL naming, 1 system naming
     std::string defaultLibrary;
     uint8_t commitMode = 0;
-    uint8_t bitData = 0;  // TRANSLATE: 1 CCSID 65535 columns come as text, 0 as binary
+    uint8_t bitData = 0; // TRANSLATE: 1 CCSID 65535 columns come as text, 0 as binary
 };
 
 struct ErrorReply
@@ -103,7 +108,7 @@ struct ResultReply
     bool hasResultSet = false;
     std::vector<Column> columns;
     int64_t totalRows = 0;
-    std::vector<Value> outValues;  // one per parameter; non-output ones are null
+    std::vector<Value> outValues; // one per parameter; non-output ones are null
     std::vector<ErrorReply> warnings;
 };
 
@@ -119,4 +124,4 @@ void PutError(WireWriter& writer, const ErrorReply& error);
 ErrorReply GetError(WireReader& reader);
 void PutResult(WireWriter& writer, const ResultReply& result);
 ResultReply GetResult(WireReader& reader);
-}  // namespace wire
+} // namespace wire
