@@ -207,7 +207,11 @@ void ServerJob::Run()
             HOSTSIM_LOG(Warn, "first request from " + m_peer + " is no sign-on", "ServerJob::Run");
         else if (SignOn(payload))
         {
-            m_executor = std::thread([this] { Execute(); });
+            if (!m_executor.Start([this] { Execute(); }))
+            {
+                HOSTSIM_LOG(Error, "job " + Name() + " could not start its executor", "ServerJob::Run");
+                End("no executor thread");
+            }
             for (;;)
             {
                 const WireStatus status = m_socket.Receive(payload);
@@ -243,7 +247,7 @@ void ServerJob::Run()
                 m_queue.push_back(std::move(request));
                 m_wake.notify_all();
             }
-            m_executor.join();
+            m_executor.Join();
             RecordEnd(false, "Database server job " + Name() + " ended.");
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // One database server job: the connection of one ODBC client. A reader thread takes the
 // client's frames (and cancels at once); an executor thread answers them in order.
+#include "HostSqlThread.h"
 #include "JobDatabase.h"
 #include "JobRequest.h"
 #include "WireProtocol.h"
@@ -51,7 +52,7 @@ private:
     std::string m_name;
     std::unique_ptr<JobDatabase> m_database;
     std::thread m_thread;
-    std::thread m_executor;
+    HostSqlThread m_executor; // statements run with the stack they are checked for
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<JobRequest> m_queue;
