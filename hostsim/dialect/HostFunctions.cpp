@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "HostCalendar.h"
 #include "HostCharData.h"
+#include "HostDurations.h"
 #include "HostIfsFunctions.h"
 #include "HostSqlTranslator.h"
 
@@ -450,14 +451,36 @@ enum class Field
     Quarter
 };
 
+// YEAR … MICROSECOND of a duration (a number): its digits, with the duration's sign.
+bool DurationField(sqlite3_value* value, Field field, sqlite3_int64& result)
+{
+    const int type = sqlite3_value_type(value);
+    QString text = Text(value).trimmed();
+    if (type == SQLITE_FLOAT)
+        text = QString::number(sqlite3_value_double(value), 'f', 6);
+    const bool timeField = field == Field::Hour || field == Field::Minute || field == Field::Second;
+    HostDuration duration;
+    if (type == SQLITE_NULL || field > Field::Microsecond || !HostDuration::FromNumberText(text, timeField, duration))
+        return false;
+    const std::int64_t parts[] = {duration.years,   duration.months,  duration.days,        duration.hours,
+                                  duration.minutes, duration.seconds, duration.microseconds};
+    result = parts[static_cast<int>(field)];
+    if (duration.negative)
+        result = -result;
+    return true;
+}
+
 void DateField(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(ctx);
+    const auto field = static_cast<Field>(reinterpret_cast<std::intptr_t>(sqlite3_user_data(ctx)));
+    sqlite3_int64 durationPart = 0;
+    if (DurationField(argv[0], field, durationPart))
+        return sqlite3_result_int64(ctx, durationPart);
     HostCalendar value;
     if (!Calendar(argv[0], value))
         return FailDate(ctx);
-    const auto field = static_cast<Field>(reinterpret_cast<std::intptr_t>(sqlite3_user_data(ctx)));
     const bool dateField =
         field != Field::Hour && field != Field::Minute && field != Field::Second && field != Field::Microsecond;
     if ((dateField && value.form == HostCalendar::Form::Time) ||
@@ -998,6 +1021,13 @@ bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environme
                 return false;
             }
         }
+    }
+    if (!RegisterDurationFunctions(db))
+    {
+        VANTREL_LOG(CString(QStringLiteral("Cannot register the duration functions: %1")
+                                .arg(QString::fromUtf8(sqlite3_errmsg(db)))),
+                    LOG_ERROR, "RegisterHostFunctions");
+        return false;
     }
     // The environment lives as long as the connection's function.
     auto* copy = new HostFunctionEnvironment(environment);
