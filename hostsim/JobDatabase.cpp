@@ -237,8 +237,11 @@ JobDatabase::~JobDatabase()
     sqlite3_close(m_db);
 }
 
-bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error)
+bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error,
+                       int commitMode)
 {
+    m_commitMode = commitMode;
+    m_autocommit = commitMode == 0;
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
@@ -692,6 +695,24 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     JobCursor cursor;
     cursor.statementText = sql;
     wire::ResultReply reply;
+    const bool endsUnit = statement.kind == HostStatementKind::Other && (statement.sqlite == QLatin1String("COMMIT") ||
+                                                                         statement.sqlite == QLatin1String("ROLLBACK"));
+    if (endsUnit)
+    {
+        // Without a unit of work open (no commitment control) both succeed and do nothing.
+        const std::vector<uint8_t> failure =
+            Transaction(statement.sqlite == QLatin1String("COMMIT") ? wire::kCommit : wire::kRollback);
+        if (!failure.empty())
+            return failure;
+        reply.affectedRows = 0;
+        WireWriter writer;
+        writer.PutU8(wire::kResult);
+        wire::PutResult(writer, reply);
+        return writer.Take();
+    }
+    if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
+        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     if (!Run(statement, parameters, cursor, reply, error))
         return ErrorPayload(error);
     if (cursor.open)
@@ -783,6 +804,36 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
     const std::vector<uint8_t>& body = rows.Bytes();
     payload.insert(payload.end(), body.begin(), body.end());
     return payload;
+}
+
+std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
+{
+    const bool open = !sqlite3_get_autocommit(m_db);
+    const char* sql = nullptr;
+    switch (action)
+    {
+    case wire::kCommit:
+    case wire::kAutocommitOn:
+        sql = open ? "COMMIT" : nullptr;
+        break;
+    case wire::kRollback:
+        sql = open ? "ROLLBACK" : nullptr;
+        break;
+    case wire::kAutocommitOff:
+        break;
+    }
+    if (sql && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        const wire::ErrorReply error = SqliteError(sqlite3_errcode(m_db), sql);
+        if (action != wire::kRollback)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return ErrorPayload(error);
+    }
+    if (action == wire::kAutocommitOn)
+        m_autocommit = true;
+    else if (action == wire::kAutocommitOff)
+        m_autocommit = false;
+    return {};
 }
 
 void JobDatabase::CloseCursor(uint32_t statementId)

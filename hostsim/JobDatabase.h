@@ -39,7 +39,14 @@ class JobDatabase
 public:
     explicit JobDatabase(HostStore& store);
     ~JobDatabase();
-    bool Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error);
+    // commitMode: the connection's CMT, 0 (*NONE) to 4 (*RR).
+    bool Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error,
+              int commitMode = 0);
+
+    // Commitment control: commit, roll back, or switch autocommit. Empty on success, else
+    // the error payload. Under commitment control a unit of work begins with the job's first
+    // statement after the last commit or rollback; other jobs see its changes at commit.
+    std::vector<uint8_t> Transaction(wire::TransactionAction action);
 
     // Each answers with the payload of its reply (result, rows, described or error).
     std::vector<uint8_t> ExecDirect(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
@@ -95,6 +102,8 @@ private:
     sqlite3* m_db = nullptr;
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
+    int m_commitMode = 0;
+    bool m_autocommit = true; // without commitment control every statement commits itself
     std::string m_currentSchema;
     std::vector<std::string> m_libraryList;
     std::map<std::string, std::string> m_qtempAliases; // alias name -> SQLite reference

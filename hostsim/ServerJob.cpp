@@ -120,7 +120,7 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
     }
     auto database = std::make_unique<JobDatabase>(m_server.Store());
     std::string failure;
-    if (!database->Open(request.naming == 1, request.defaultLibrary, request.bitData == 0, failure))
+    if (!database->Open(request.naming == 1, request.defaultLibrary, request.bitData == 0, failure, request.commitMode))
     {
         HOSTSIM_LOG(Error, "job start failed: " + failure, "ServerJob::SignOn");
         m_socket.Send(JobDatabase::ErrorPayload({"08004", 8018, "FKLCO8018 - Server job could not start.", -1}));
@@ -306,6 +306,12 @@ std::vector<uint8_t> ServerJob::Answer(const JobRequest& request)
     case wire::kCloseCursor:
         m_database->CloseCursor(request.statementId);
         return TextPayload({});
+    case wire::kTransaction:
+    {
+        const std::vector<uint8_t> failure =
+            m_database->Transaction(static_cast<wire::TransactionAction>(request.action));
+        return failure.empty() ? TextPayload({}) : failure;
+    }
     default:
         return JobDatabase::ErrorPayload(JobDatabase::HostError("HY000", 0, "", "Unknown request."));
     }

@@ -26,8 +26,17 @@ enum Request : uint8_t
     kCancel = 7,
     kControl = 8,
     kEndSession = 9,
+    kTransaction = 10, // u8: a TransactionAction; answered with kText or kError
     // 20-39: the command and program-call service; 40-49: the sign-on service.
     // The first request on a connection picks its service.
+};
+
+enum TransactionAction : uint8_t
+{
+    kCommit = 0,
+    kRollback = 1,
+    kAutocommitOn = 2,
+    kAutocommitOff = 3,
 };
 
 enum Reply : uint8_t
