@@ -21,6 +21,22 @@ HostSqlError HostSqlErrors::NotFound(const QString& name, const QString& library
     return error;
 }
 
+HostSqlError HostSqlErrors::Make(int code, const char* state, const char* id, const QString& text)
+{
+    HostSqlError error;
+    error.sqlCode = code;
+    error.sqlState = QLatin1String(state);
+    error.messageId = QLatin1String(id);
+    error.messageText = text;
+    return error;
+}
+
+HostSqlError HostSqlErrors::TooLong(const QString& name, int maximum)
+{
+    return Make(-107, "42622", "SQL0107",
+                QStringLiteral("%1 too long.  Maximum %2 characters.").arg(name).arg(maximum));
+}
+
 HostSqlError HostSqlErrors::Undelimited(const QString& start, int offset0)
 {
     HostSqlError error;

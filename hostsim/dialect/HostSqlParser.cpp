@@ -785,9 +785,23 @@ bool HostSqlParser::ObjectName(HostObjectName& name, bool allowMember)
     ++m_i;
     if ((Tok().IsSymbol("/") || Tok().IsSymbol(".")) && IsNameToken(m_i + 1))
     {
+        if (Tok().IsSymbol("/") && m_context.naming == HostNaming::Sql)
+        {
+            m_error = HostSqlErrors::Make(-5016, "42833", "SQL5016",
+                                          QStringLiteral("Qualified object name %1 not valid.").arg(NamePart(m_i + 1)));
+            m_failed = true;
+            return false;
+        }
         name.library = name.file;
         name.file = NamePart(m_i + 1);
         m_i += 2;
+    }
+    // A library is a system name of at most 10 characters.
+    if (name.library.size() > 10)
+    {
+        m_error = HostSqlErrors::TooLong(name.library, 10);
+        m_failed = true;
+        return false;
     }
     if (allowMember && Tok().IsSymbol("(") && IsNameToken(m_i + 1) && Tok(2).IsSymbol(")"))
     {

@@ -118,6 +118,13 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
         {"deep CASE", NestedCase(400), "54001", -101, "SQL0101"},
         {"many set operations", ManyUnions(700), "54001", -101, "SQL0101"},
         {"long expression", LongSum(1500), "54001", -101, "SQL0101"},
+        {"name over 128 characters", "SELECT " + std::string(129, 'C') + " FROM SYSKVD/SYSDUMMY1", "42622", -107,
+         "SQL0107"},
+        {"library over 10 characters", "SELECT * FROM LIBRARYNAME1/ERRT", "42622", -107, "SQL0107"},
+        {"SQLite function", "SELECT SQLITE_VERSION() FROM SYSKVD/SYSDUMMY1", "42704", -204, "SQL0204"},
+        {"SQLite pragma", "PRAGMA TABLE_INFO('x')", "42601", -104, "SQL0104"},
+        {"SQLite catalogue", "SELECT * FROM SQLITE_MASTER", "42704", -204, "SQL0204"},
+        {"storage name", "SELECT * FROM \"QGPL/ERRT\"", "42704", -204, "SQL0204"},
         {"statement over the length limit", "SELECT '" + std::string(2097152, 'x') + "' FROM SYSKVD/SYSDUMMY1", "54001",
          -101, "SQL0101"},
     };
@@ -137,8 +144,9 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
         EXPECT_TRUE(DummyWorks()) << "after " << c.what;
     }
     // Every id above has its second-level text in the host's message file.
-    for (const char* id : {"SQL0104", "SQL0204", "SQL0206", "SQL0203", "SQL0407", "SQL0803", "SQL0601", "SQL0440",
-                           "SQL0802", "SQL0420", "SQL0181", "SQL0138", "SQL0443", "SQL0007", "SQL0101", "SQL0901"})
+    for (const char* id :
+         {"SQL0107", "SQL5016", "SQL0104", "SQL0204", "SQL0206", "SQL0203", "SQL0407", "SQL0803", "SQL0601", "SQL0440",
+          "SQL0802", "SQL0420", "SQL0181", "SQL0138", "SQL0443", "SQL0007", "SQL0101", "SQL0901"})
     {
         const std::string help = MessageHelpThroughQmhrtvm(*s_host, id);
         EXPECT_NE(help.find("Cause"), std::string::npos) << id << ": " << help;
@@ -166,6 +174,23 @@ TEST_F(HostSqlErrorsOdbcTest, TheUnknownFunctionNamesItsTypeAndTextsKeepTheirEnd
               SQL_ERROR);
     EXPECT_NE(statement.Diag().text.find("Character X'00' not valid in SQL statement."), std::string::npos)
         << statement.Diag().text;
+}
+
+TEST_F(HostSqlErrorsOdbcTest, SlashQualifiedNamesNeedSystemNaming)
+{
+    std::string sqlNaming = s_host->DefaultConnectionString();
+    const size_t at = sqlNaming.find(";NAMING=1");
+    ASSERT_NE(at, std::string::npos);
+    sqlNaming.replace(at, 9, ";NAMING=0");
+    OdbcConnection connection;
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(sqlNaming))) << connection.Diag().text;
+    OdbcStatement statement(connection.dbc);
+    ASSERT_EQ(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"), SQL_ERROR);
+    EXPECT_EQ(statement.Diag().state, "42833");
+    EXPECT_EQ(statement.Diag().native, -5016);
+    EXPECT_NE(statement.Diag().text.find("SQL5016 - Qualified object name SYSDUMMY1 not valid."), std::string::npos)
+        << statement.Diag().text;
+    EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT * FROM SYSKVD.SYSDUMMY1"))) << statement.Diag().text;
 }
 
 TEST_F(HostSqlErrorsOdbcTest, LargeParameterArraysGoInSeveralRequests)
