@@ -1,5 +1,6 @@
 #include "HostStore.h"
 #include "AsciiText.h"
+#include "ServerJobAttributes.h"
 
 #include "DemoData.h"
 #include "HostCatalog.h"
@@ -160,7 +161,7 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     }
     // A host made by an older daemon gets the tables it lacks.
     if (!HostStateSchema::Create(state.db, error) || !HostPrinting::Create(state.db, error) ||
-        !HostLocks::Create(state.db, error))
+        !HostLocks::Create(state.db, error) || !ServerJobAttributeTable::Create(state.db, error))
         return false;
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||

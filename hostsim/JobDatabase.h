@@ -86,8 +86,8 @@ private:
                  wire::ResultReply& reply, wire::ErrorReply& error);
     // The workbench's server library: its job set-up program and the commands it runs
     // through QCMDEXC. False when the call or command is not one of them.
-    bool RunServerLibraryCall(const std::string& library, const std::string& procedure, wire::ErrorReply& error,
-                              bool& ok);
+    bool RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                              wire::ErrorReply& error, bool& ok);
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);

@@ -230,4 +230,84 @@ TEST_F(HostSqlErrorsOdbcTest, LargeParameterArraysGoInSeveralRequests)
     SQLGetData(count.stmt, 1, SQL_C_SLONG, &n, 0, nullptr);
     EXPECT_EQ(n, kRows);
 }
+// The server library's programs answer from the job's state, and fail as on a host
+// once the library is gone; the connection works either way.
+class ServerLibraryOdbcTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { StartSuiteHost(s_host); }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    static std::string JobName(SQLHDBC dbc)
+    {
+        char job[64] = {};
+        SQLINTEGER length = 0;
+        SQLGetConnectAttr(dbc, 2110, job, sizeof job, &length);
+        return job;
+    }
+    static HostSimFixture* s_host;
+};
+
+HostSimFixture* ServerLibraryOdbcTest::s_host = nullptr;
+
+TEST_F(ServerLibraryOdbcTest, SetUpValuesReachTheJobAndAMissingLibraryFailsAsOnAHost)
+{
+    OdbcConnection connection;
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString())));
+    OdbcStatement statement(connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("CALL QZKMGUI/QZKMIODBC ('30', '2000', '500', '*YES', '0', '0', "
+                                             "'*NOMAX', '*SAME', '*NOMAX', '*SAME', '1')")))
+        << statement.Diag().text;
+    int priority = 0, timeSlice = 0, ccsid = 0;
+    ASSERT_TRUE(JobRunAttributes(*s_host, JobName(connection.dbc), priority, timeSlice, ccsid));
+    EXPECT_EQ(priority, 30);
+    EXPECT_EQ(timeSlice, 2000);
+    EXPECT_EQ(ccsid, 500);
+    // *SAME keeps what the job has.
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("CALL QZKMGUI/QZKMIODBC ('*SAME', '*SAME', '*SAME', '*SAME', '0', '0', "
+                                             "'*SAME', '*SAME', '*SAME', '*SAME', '1')")));
+    ASSERT_TRUE(JobRunAttributes(*s_host, JobName(connection.dbc), priority, timeSlice, ccsid));
+    EXPECT_EQ(priority, 30);
+    struct Case
+    {
+        const char* sql;
+        const char* state;
+        const char* id;
+    };
+    const Case wrong[] = {
+        {"CALL QZKMGUI/QZKMIODBC ('20', '*SAME')", "42884", "SQL0440"},
+        {"CALL QZKMGUI/QZKMIODBC ('200', '*SAME', '*SAME', '*SAME', '0', '0', '*SAME', '*SAME', '*SAME', '*SAME', "
+         "'1')",
+         "38501", "SQL0443"},
+    };
+    for (const Case& c : wrong)
+    {
+        ASSERT_EQ(statement.Exec(c.sql), SQL_ERROR) << c.sql;
+        EXPECT_EQ(statement.Diag().state, c.state) << statement.Diag().text;
+        EXPECT_NE(statement.Diag().text.find(c.id), std::string::npos) << statement.Diag().text;
+    }
+    // The job's name through GETJOBINFO's escape message.
+    ASSERT_EQ(statement.Exec("CALL QSYS/QCMDEXC('QZKMGUI/GETJOBINFO', 0000000018.00000)"), SQL_ERROR);
+    const std::string text = statement.Diag().text;
+    const size_t at = text.find("CPF9898");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.substr(at + 10, 26), JobName(connection.dbc));
+
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("CALL QSYS/QCMDEXC('DLTLIB LIB(QZKMGUI)', 0000000019.00000)")))
+        << statement.Diag().text;
+    const Case gone[] = {
+        {"CALL QZKMGUI/QZKMIODBC ('*SAME', '*SAME', '37', '*SAME', '0', '0', '*SAME', '*SAME', '*SAME', '*SAME', '1')",
+         "42704", "SQL0204"},
+        {"CALL QSYS/QCMDEXC('QZKMGUI/GETJOBINFO', 0000000018.00000)", "38501", "CPF0006"},
+        {"CALL QSYS/QCMDEXC('CALL QZKMGUI/QZKMCKQSYS', 0000000023.00000)", "38501", "CPF0001"},
+    };
+    for (const Case& c : gone)
+    {
+        ASSERT_EQ(statement.Exec(c.sql), SQL_ERROR) << c.sql;
+        EXPECT_EQ(statement.Diag().state, c.state) << statement.Diag().text;
+        EXPECT_NE(statement.Diag().text.find(c.id), std::string::npos) << statement.Diag().text;
+    }
+    EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1")));
+    OdbcConnection later;
+    EXPECT_TRUE(SQL_SUCCEEDED(later.Connect(s_host->DefaultConnectionString()))) << later.Diag().text;
+}
 } // namespace

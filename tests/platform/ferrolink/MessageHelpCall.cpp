@@ -72,3 +72,46 @@ std::string MessageHelpThroughQmhrtvm(const HostSimFixture& host, const std::str
     fklSV_DeleteErrHandle(messages);
     return help;
 }
+
+bool JobRunAttributes(const HostSimFixture& host, const std::string& job, int& priority, int& timeSlice, int& ccsid)
+{
+    FKLHANDLE system = 0;
+    FKLHANDLE request = 0;
+    FKLHANDLE messages = 0;
+    fklSV_CreateErrHandle(&messages);
+    fklCO_CreateSystem(host.Settings().systemName.toStdString().c_str(), &system);
+    fklCO_SetUserIDEx(system, host.User().c_str());
+    fklCO_SetPassword(system, host.Password().c_str());
+    bool ok = fklRC_StartSysEx(system, &request) == FKL_RC_OK;
+    for (const char* format : {"JOBI0100", "JOBI0400"})
+    {
+        if (!ok)
+            break;
+        FKLHANDLE program = 0;
+        fklRC_CreatePgm("QUSRJOBI", "QSYS", &program);
+        std::vector<BYTE> receiver(1000, 0);
+        BYTE length[4] = {0, 0, 0x03, 0xE8};
+        std::string formatName = format, qualified = job, internal(16, ' '), error(16, '\0');
+        fklRC_AddParm(program, 3, 1000, receiver.data());
+        fklRC_AddParm(program, 3, 4, length);
+        fklRC_AddParm(program, 19, 8, reinterpret_cast<BYTE*>(formatName.data()));
+        fklRC_AddParm(program, 19, 26, reinterpret_cast<BYTE*>(qualified.data()));
+        fklRC_AddParm(program, 19, 16, reinterpret_cast<BYTE*>(internal.data()));
+        fklRC_AddParm(program, 3, 16, reinterpret_cast<BYTE*>(error.data()));
+        ok = fklRC_CallPgm(request, program, messages) == FKL_RC_OK &&
+             BigEndian(reinterpret_cast<BYTE*>(&error[4])) == 0;
+        if (ok && formatName == "JOBI0100")
+        {
+            priority = BigEndian(&receiver[64]);
+            timeSlice = BigEndian(&receiver[68]);
+        }
+        else if (ok)
+            ccsid = BigEndian(&receiver[300]);
+        fklRC_DeletePgm(program);
+    }
+    if (request)
+        fklRC_StopSys(request);
+    fklCO_DeleteSystem(system);
+    fklSV_DeleteErrHandle(messages);
+    return ok;
+}
