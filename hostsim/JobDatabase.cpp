@@ -745,7 +745,10 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     std::vector<wire::Column> columns;
-    if (statement.kind != HostStatementKind::Call && !statement.sqlite.isEmpty())
+    // The statement is described as it will run: its table functions' tables exist first.
+    if (statement.kind == HostStatementKind::Query && !FillTableFunctions(statement, error))
+        return ErrorPayload(error);
+    if (statement.kind == HostStatementKind::Query && !statement.sqlite.isEmpty())
     {
         Statement described;
         const std::string text = Std(statement.sqlite);
