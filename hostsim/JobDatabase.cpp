@@ -425,10 +425,25 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
             cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData));
         BindRow(statement.handle, parameters, 0);
         cursor.cells.clear();
+        // A CHAR(n) value comes blank-padded to its n characters.
+        std::vector<size_t> padTo(static_cast<size_t>(columnCount), 0);
+        for (int c = 0; c < columnCount; ++c)
+            if (cursor.columns[static_cast<size_t>(c)].sqlType == SQL_CHAR)
+                padTo[static_cast<size_t>(c)] = cursor.columns[static_cast<size_t>(c)].size;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW)
             for (int c = 0; c < columnCount; ++c)
+            {
                 cursor.cells.push_back(ReadValue(statement.handle, c));
+                wire::Value& value = cursor.cells.back();
+                if (padTo[static_cast<size_t>(c)] > 0 && value.kind == wire::kString)
+                {
+                    const size_t characters = static_cast<size_t>(std::count_if(
+                        value.bytes.begin(), value.bytes.end(), [](char b) { return (b & 0xC0) != 0x80; }));
+                    if (characters < padTo[static_cast<size_t>(c)])
+                        value.bytes.append(padTo[static_cast<size_t>(c)] - characters, ' ');
+                }
+            }
         if (rc != SQLITE_DONE)
         {
             error = SqliteError(rc, sql);

@@ -200,6 +200,10 @@ struct HostFunctionEnvironment
     QString ifsRoot;
 };
 
+// The collation HOSTTEXT of the character columns that host statements create: blank-padded
+// comparison in CCSID 37 order. Every connection to host files must have it.
+bool RegisterHostCollation(sqlite3* db);
+
 // Registers the host's scalar functions (under SQLite names the translator uses) on
 // one connection. False when SQLite refused one; the error is logged.
 bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environment = {});

@@ -30,6 +30,9 @@ protected:
                  "'2024-02-29', '2025-03-01')",
                  "CREATE TABLE QGPL/SAMPLES (V INTEGER)",
                  "INSERT INTO QGPL/SAMPLES VALUES(2), (4), (4), (4), (5), (5), (7), (9)",
+                 "CREATE TABLE QGPL/CHARS (ID INTEGER, C CHAR(6), V VARCHAR(10))",
+                 "INSERT INTO QGPL/CHARS VALUES(1, 'ab', 'b'), (2, 'AB', 'a'), (3, '1a', 'B'), (4, 'x', 'A'), "
+                 "(5, 'x  ', '1'), (6, 'y', 'a1'), (7, 'z', 'A1')",
              })
             ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
     }
@@ -94,6 +97,13 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
          "TIMESTAMPDIFF(64, CAST(T2 - T1 AS CHAR(22))), TIMESTAMPDIFF(128, CAST(T2 - T1 AS CHAR(22))), "
          "TIMESTAMPDIFF(256, CAST(T2 - T1 AS CHAR(22))) FROM QGPL/STAMPS WHERE ID = 3",
          "365,52,12,4,1"},
+        // CHAR(n) comes blank-padded; comparisons pad with blanks; text orders as CCSID 37 does.
+        {"SELECT C FROM QGPL/CHARS WHERE ID IN (1, 3) ORDER BY ID", "ab    ;1a    "},
+        {"SELECT ID FROM QGPL/CHARS WHERE C = 'ab  ' OR V = 'a1   ' ORDER BY ID", "1;6"},
+        {"SELECT COUNT(DISTINCT C) FROM QGPL/CHARS WHERE ID IN (4, 5)", "1"},
+        {"SELECT A.ID FROM QGPL/CHARS A JOIN QGPL/CHARS B ON A.C = B.C WHERE B.ID = 5 ORDER BY A.ID", "4;5"},
+        {"SELECT V FROM QGPL/CHARS ORDER BY V", "a;a1;b;A;A1;B;1"},
+        {"SELECT MIN(V), MAX(V) FROM QGPL/CHARS", "a,1"},
         // Both POSITION forms.
         {"SELECT POSITION('CA' IN 'ABCABC'), POSITION('ABCABC', 'CA'), POSSTR('ABCABC', 'CA') "
          "FROM SYSKVD/SYSDUMMY1",
