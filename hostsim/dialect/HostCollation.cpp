@@ -11,7 +11,7 @@
 namespace
 {
 // Latin-1 code point -> its place in CCSID 37 order; other code points follow them all.
-const std::array<uint16_t, 256>& Order()
+const std::array<uint16_t, 256>& CollationOrder()
 {
     static const std::array<uint16_t, 256> order = []
     {
@@ -25,7 +25,7 @@ const std::array<uint16_t, 256>& Order()
 }
 
 // The next code point of UTF-8 text; malformed bytes stand for themselves.
-uint32_t Next(const unsigned char*& p, const unsigned char* end)
+uint32_t NextCodePoint(const unsigned char*& p, const unsigned char* end)
 {
     const unsigned char c = *p++;
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
@@ -37,7 +37,7 @@ uint32_t Next(const unsigned char*& p, const unsigned char* end)
     return value;
 }
 
-int Compare(void*, int lengthA, const void* a, int lengthB, const void* b)
+int CompareHostText(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
     const auto* pa = static_cast<const unsigned char*>(a);
     const auto* pb = static_cast<const unsigned char*>(b);
@@ -47,12 +47,12 @@ int Compare(void*, int lengthA, const void* a, int lengthB, const void* b)
         --endA;
     while (endB > pb && endB[-1] == ' ')
         --endB;
-    const auto& order = Order();
+    const auto& order = CollationOrder();
     auto weight = [&](uint32_t cp) { return cp < 256 ? uint32_t(order[cp]) : cp + 256; };
     while (pa < endA && pb < endB)
     {
-        const uint32_t wa = weight(Next(pa, endA));
-        const uint32_t wb = weight(Next(pb, endB));
+        const uint32_t wa = weight(NextCodePoint(pa, endA));
+        const uint32_t wb = weight(NextCodePoint(pb, endB));
         if (wa != wb)
             return wa < wb ? -1 : 1;
     }
@@ -67,5 +67,6 @@ int Compare(void*, int lengthA, const void* a, int lengthB, const void* b)
 
 bool RegisterHostCollation(sqlite3* db)
 {
-    return db && sqlite3_create_collation_v2(db, "HOSTTEXT", SQLITE_UTF8, nullptr, Compare, nullptr) == SQLITE_OK;
+    return db &&
+           sqlite3_create_collation_v2(db, "HOSTTEXT", SQLITE_UTF8, nullptr, CompareHostText, nullptr) == SQLITE_OK;
 }

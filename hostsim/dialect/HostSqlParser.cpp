@@ -1698,7 +1698,10 @@ bool HostSqlParser::CommentOn(bool isLabel)
         return false;
     }
     if (isLabel && Tok().Is("TEXT"))
+    {
+        comment.textIs = true;
         ++m_i;
+    }
     if (!Expect("IS", QStringLiteral("IS TEXT")))
         return false;
     if (Tok().type != Type::String || !Tok().text.startsWith(QLatin1Char('\'')))

@@ -124,6 +124,7 @@ struct HostAliasDefinition
 struct HostCommentDefinition
 {
     bool isLabel = false;  // LABEL ON rather than COMMENT ON
+    bool textIs = false;   // LABEL ON … TEXT IS: the text, not the column heading
     QString objectKind;    // TABLE, COLUMN, INDEX, VIEW, ALIAS, …
     HostObjectName object; // library filled in
     HostTableRef objectRef;

@@ -122,4 +122,61 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
     for (const Case& c : cases)
         EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
 }
+TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
+{
+    for (const char* sql : {
+             "CREATE TABLE QGPL/LABELLED (CPU DECIMAL(5, 2), NAME VARCHAR(10))",
+             "LABEL ON TABLE QGPL/LABELLED IS 'Table text'",
+             "COMMENT ON TABLE QGPL/LABELLED IS 'Long table comment'",
+             "LABEL ON COLUMN QGPL/LABELLED.CPU IS 'CPU                 percent             used'",
+             "LABEL ON COLUMN QGPL/LABELLED.CPU TEXT IS 'CPU percent used'",
+             "COMMENT ON COLUMN QGPL/LABELLED.CPU IS 'The processor time a job used'",
+         })
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql;
+    EXPECT_EQ(Rows("SELECT TABLE_TEXT, LONG_COMMENT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND "
+                   "TABLE_NAME = 'LABELLED'"),
+              "Table text,Long table comment");
+    EXPECT_EQ(Rows("SELECT COLUMN_HEADING, COLUMN_TEXT, LONG_COMMENT FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = "
+                   "'QGPL' AND TABLE_NAME = 'LABELLED' ORDER BY ORDINAL_POSITION"),
+              "CPU                 percent             used,CPU percent used,The processor time a job used;-,,-");
+
+    // The label follows EXTCOLINFO: the heading with it, the name without.
+    struct Case
+    {
+        const char* setting;
+        const char* cpuLabel;
+        const char* nameLabel;
+        const char* baseColumn;
+        const char* baseTable;
+        const char* schema;
+    };
+    const Case cases[] = {
+        {";EXTCOLINFO=1", "CPU                 percent             used", "NAME", "CPU", "LABELLED", "QGPL"},
+        {";EXTCOLINFO=0", "CPU", "NAME", "", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = s_host->DefaultConnectionString();
+        const size_t at = text.find(";EXTCOLINFO=");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 13, c.setting);
+        OdbcConnection connection;
+        ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(text))) << connection.Diag().text;
+        OdbcStatement statement(connection.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT CPU, NAME FROM QGPL/LABELLED")));
+        auto attribute = [&](SQLUSMALLINT column, SQLUSMALLINT field)
+        {
+            char value[200] = {};
+            SQLSMALLINT length = 0;
+            SQLColAttribute(statement.stmt, column, field, value, sizeof value, &length, nullptr);
+            return std::string(value);
+        };
+        EXPECT_EQ(attribute(1, SQL_DESC_LABEL), c.cpuLabel) << c.setting;
+        EXPECT_EQ(attribute(2, SQL_DESC_LABEL), c.nameLabel) << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_NAME), "CPU") << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_BASE_COLUMN_NAME), c.baseColumn) << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_BASE_TABLE_NAME), c.baseTable) << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_SCHEMA_NAME), c.schema) << c.setting;
+    }
+}
 } // namespace
