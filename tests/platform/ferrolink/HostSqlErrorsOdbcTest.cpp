@@ -176,6 +176,30 @@ TEST_F(HostSqlErrorsOdbcTest, TheUnknownFunctionNamesItsTypeAndTextsKeepTheirEnd
         << statement.Diag().text;
 }
 
+TEST_F(HostSqlErrorsOdbcTest, DefaultStringWithoutPasswordSignsOnThroughTheSignonCache)
+{
+    // The connect string as the workbench builds it with FKLLOGON 1: no password at all.
+    const std::string text = "SYSTEM=" + s_host->Settings().systemName.toLower().toStdString() +
+                             ";UID=" + s_host->User() +
+                             ";SIGNON=1;SSL=0;DATABASE=;EXTCOLINFO=1;NAMING=1;Driver={Ferrolink ODBC Driver};"
+                             "BLOCKFETCH=1;BLOCKSIZE=256;COMPRESSION=1;CONCURRENCY=0;CMT=0;DFT=5;DSP=1;DEC=0;"
+                             "DECFLOATERROROPTION=1;QUERYTIMEOUT=0;DBQ=QZKMGUI;KEEPALIVE=1;LAZYCLOSE=0;"
+                             "LONGDATACOMPAT=1;MAXFIELDLEN=100;BITDATA=0;HEXPARSEROPT=0;TRANSLATE=0";
+    ASSERT_TRUE(SignOnThroughClientAccess(*s_host, true));
+    OdbcConnection connection;
+    // The password comes from the cache the client-access sign-on filled.
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(text))) << connection.Diag().text;
+    OdbcStatement statement(connection.dbc);
+    EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"))) << statement.Diag().text;
+
+    // Without a cached password the same string is refused before anything reaches the host.
+    ClearSignonCache();
+    OdbcConnection refused;
+    ASSERT_EQ(refused.Connect(text), SQL_ERROR);
+    EXPECT_EQ(refused.Diag().state, "28000");
+    EXPECT_EQ(refused.Diag().native, 8020);
+}
+
 TEST_F(HostSqlErrorsOdbcTest, SlashQualifiedNamesNeedSystemNaming)
 {
     std::string sqlNaming = s_host->DefaultConnectionString();

@@ -4,6 +4,7 @@
 
 #include "HostCodePages.h"
 #include "HostSimFixture.h"
+#include "SignonCache.h"
 #include "fklco.h"
 #include "fklrc.h"
 #include "fklsv.h"
@@ -114,4 +115,25 @@ bool JobRunAttributes(const HostSimFixture& host, const std::string& job, int& p
     fklCO_DeleteSystem(system);
     fklSV_DeleteErrHandle(messages);
     return ok;
+}
+
+bool SignOnThroughClientAccess(const HostSimFixture& host, bool clearFirst)
+{
+    if (clearFirst)
+        fklSignonCacheClear({});
+    FKLHANDLE system = 0;
+    FKLHANDLE messages = 0;
+    fklSV_CreateErrHandle(&messages);
+    fklCO_CreateSystem(host.Settings().systemName.toStdString().c_str(), &system);
+    fklCO_SetUserIDEx(system, host.User().c_str());
+    fklCO_SetPassword(system, host.Password().c_str());
+    const bool ok = fklCO_Signon(system, messages) == FKL_OK;
+    fklCO_DeleteSystem(system);
+    fklSV_DeleteErrHandle(messages);
+    return ok;
+}
+
+void ClearSignonCache()
+{
+    fklSignonCacheClear({});
 }
