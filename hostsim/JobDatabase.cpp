@@ -2,6 +2,7 @@
 #include "AsciiText.h"
 
 #include "CommandInterpreter.h"
+#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostIfsFunctions.h"
 #include "HostJobTable.h"
@@ -637,9 +638,14 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
     return true;
 }
 
-void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
+void JobDatabase::UpdateCatalogue(const HostSqlResult& statement, int64_t changedRows)
 {
     std::string error;
+    // A member's change time moves with every statement that changed its rows.
+    if ((statement.kind == HostStatementKind::Insert || statement.kind == HostStatementKind::Update ||
+         statement.kind == HostStatementKind::Delete) &&
+        changedRows > 0 && !statement.tables.empty())
+        HostCatalog::TouchMember(m_db, BareTable(Std(statement.tables.front().sqliteName)), HostCall::HostNow(), false);
     const std::string library = Std(statement.createdObject.library);
     const std::string name = Std(statement.createdObject.file);
     if (library.empty() || library == "QTEMP")
@@ -656,6 +662,8 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
         const std::string reference = Std(statement.createdRef.sqliteName);
         if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
             HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
+        if (statement.kind == HostStatementKind::CreateTable)
+            HostCatalog::TouchMember(m_db, BareTable(reference), HostCall::HostNow(), true);
         break;
     }
     case HostStatementKind::Drop:
@@ -734,7 +742,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return false;
     if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
-    UpdateCatalogue(statement);
+    UpdateCatalogue(statement, reply.affectedRows);
     return true;
 }
 

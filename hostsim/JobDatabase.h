@@ -96,7 +96,7 @@ private:
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
-    void UpdateCatalogue(const HostSqlResult& statement);
+    void UpdateCatalogue(const HostSqlResult& statement, int64_t changedRows);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
     // Base names and headings of the columns that come from a host file.

@@ -120,11 +120,14 @@ CommandOutcome MemberInfo(HostCall& call)
     if (!target)
         return EscapeOutcome("CPF3C27", {member, file, library});
     const long long rows = HostCatalog::RowCount(job.db, *target);
-    const std::string created = HostCall::HostNow();
+    // The member's own creation and change times, as statements kept them.
+    std::string created;
+    std::string changed;
+    HostCatalog::MemberTimes(job.db, target->sqliteTable, created, changed);
     const std::string values[] = {std::to_string(rows),
                                   entry->kind == "TABLE" ? "PF" : "LF",
                                   created,
-                                  rows > 0 ? created : std::string(),
+                                  changed,
                                   std::string(),
                                   HostCatalog::Text(job.db, entry->library, entry->name),
                                   std::to_string(rows * 100),
