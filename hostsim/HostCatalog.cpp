@@ -1,5 +1,6 @@
 #include "HostCatalog.h"
 
+#include "HostMessages.h"
 #include "HostSql.h"
 #include "ServerLibrary.h"
 
@@ -20,12 +21,18 @@ CREATE TABLE IF NOT EXISTS hostsim_objects(library TEXT NOT NULL, name TEXT NOT 
     owner TEXT NOT NULL DEFAULT 'QSYS', PRIMARY KEY(library, name, member));
 CREATE TABLE IF NOT EXISTS hostsim_column_text(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
     text TEXT NOT NULL, PRIMARY KEY(library, name, column_name));
+CREATE TABLE IF NOT EXISTS hostsim_member_times(sqlite_table TEXT PRIMARY KEY, created TEXT NOT NULL,
+    changed TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS hostsim_comments(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
+    kind TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(library, name, column_name, kind));
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSTABLES" AS
     SELECT o.name AS TABLE_NAME, o.owner AS TABLE_OWNER, o.owner AS TABLE_DEFINER,
         CASE o.kind WHEN 'TABLE' THEN 'T' WHEN 'VIEW' THEN 'V' WHEN 'ALIAS' THEN 'A' ELSE 'P' END AS TABLE_TYPE,
         (SELECT count(*) FROM pragma_table_info(o.sqlite_table)) AS COLUMN_COUNT,
         o.text AS TABLE_TEXT, o.library AS TABLE_SCHEMA, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
-        'N' AS SYSTEM_TABLE
+        'N' AS SYSTEM_TABLE,
+        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name AND c.column_name = ''
+            AND c.kind = 'COMMENT') AS LONG_COMMENT
     FROM hostsim_objects o WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSCOLUMNS" AS
     SELECT p.name AS COLUMN_NAME, o.name AS TABLE_NAME, o.library AS TABLE_SCHEMA, p.cid + 1 AS ORDINAL_POSITION,
@@ -37,11 +44,15 @@ CREATE VIEW IF NOT EXISTS "QSYS2/SYSCOLUMNS" AS
         coalesce((SELECT t.text FROM hostsim_column_text t WHERE t.library = o.library AND t.name = o.name
             AND t.column_name = p.name), '') AS COLUMN_TEXT,
         p.name AS SYSTEM_COLUMN_NAME, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
-        CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' THEN 65535 ELSE 37 END AS CCSID
+        CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' THEN 65535 ELSE 37 END AS CCSID,
+        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name
+            AND c.column_name = p.name AND c.kind = 'HEADING') AS COLUMN_HEADING,
+        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name
+            AND c.column_name = p.name AND c.kind = 'COMMENT') AS LONG_COMMENT
     FROM hostsim_objects o, pragma_table_info(o.sqlite_table) p
     WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSSCHEMAS" AS
-    SELECT name AS SCHEMA_NAME, name AS SYSTEM_SCHEMA_NAME, 'QSYS' AS SCHEMA_OWNER, text AS SCHEMA_TEXT,
+    SELECT name AS SCHEMA_NAME, name AS SYSTEM_SCHEMA_NAME, owner AS SCHEMA_OWNER, text AS SCHEMA_TEXT,
         type AS SCHEMA_TYPE FROM hostsim_libraries;
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSINDEXES" AS
     SELECT o.name AS INDEX_NAME, o.library AS INDEX_SCHEMA, m.tbl_name AS SYSTEM_TABLE_NAME_SQLITE,
@@ -75,24 +86,43 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "MESSAGE_FILE_DATA", "TABLE", "QSYS2/MESSAGE_FILE_DATA"},
 };
 
-// The SQL messages' descriptions as the message file view gives them: first- and
-// second-level text, with the host's formatting codes (&N new line, &P paragraph).
+// The SQL messages' descriptions as the message file view gives them, from the one
+// QSQLMSG table of the host's messages.
 const char* const kMessageFileData = R"SQL(
 CREATE TABLE IF NOT EXISTS "QSYS2/MESSAGE_FILE_DATA"(MESSAGE_FILE_LIBRARY VARCHAR(10), MESSAGE_FILE VARCHAR(10),
     MESSAGE_ID VARCHAR(7), MESSAGE_TEXT VARCHAR(132), MESSAGE_SECOND_LEVEL_TEXT VARCHAR(3000),
     PRIMARY KEY(MESSAGE_FILE_LIBRARY, MESSAGE_FILE, MESSAGE_ID));
-INSERT OR IGNORE INTO "QSYS2/MESSAGE_FILE_DATA" VALUES
-    ('QSYS', 'QSQLMSG', 'SQL0007', 'Character &1 not valid in SQL statement.',
-     '&N Cause . . . . . :   The character is not a valid character in an SQL statement.&P&N Recovery  . . . :   Remove the character and try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0010', 'String constant beginning &1 not delimited.',
-     '&N Cause . . . . . :   A string constant has no closing delimiter.&P&N Recovery  . . . :   End the string constant with its delimiter and try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0104', 'Token &1 was not valid. Valid tokens: &2.',
-     '&N Cause . . . . . :   A syntax error was found at token &1.  A partial list of the tokens that are valid there is &2.&P&N Recovery  . . . :   Correct the statement near the token and try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0204', '&1 in &2 type *&3 not found.',
-     '&N Cause . . . . . :   The object was not found.&P&N Recovery  . . . :   Change the name or create the object, then try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0443', 'Trigger program or external routine detected an error.',
-     '&N Cause . . . . . :   The routine returned an error.&P&N Recovery  . . . :   See the messages of the routine in the job log, correct the error and try the request again.');
 )SQL";
+
+bool FillMessageFileData(sqlite3* db, std::string& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO \"QSYS2/MESSAGE_FILE_DATA\" VALUES('QSYS', 'QSQLMSG', ?, ?, ?)",
+                           -1, &statement, nullptr) != SQLITE_OK)
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    bool ok = true;
+    for (const HostMessageDefinition& message : HostMessages::All())
+    {
+        if (std::string(message.id).rfind("SQL", 0) != 0)
+            continue;
+        const std::string help = HostMessages::Help(message);
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, message.id, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, message.text, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 3, help.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) != SQLITE_DONE)
+        {
+            error = sqlite3_errmsg(db);
+            ok = false;
+            break;
+        }
+    }
+    sqlite3_finalize(statement);
+    return ok;
+}
 
 const char* const kLibraries[][3] = {
     {"QSYS", "*PROD", "System Library"},
@@ -135,7 +165,8 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 
 bool CreateSchema(sqlite3* db, std::string& error)
 {
-    if (!HostSqlExec(db, kSchema, error) || !HostSqlExec(db, kMessageFileData, error))
+    if (!HostSqlExec(db, kSchema, error) || !HostSqlExec(db, kMessageFileData, error) ||
+        !FillMessageFileData(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))
@@ -307,8 +338,11 @@ long long RowCount(sqlite3* db, const HostObjectEntry& entry)
 std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry)
 {
     std::vector<HostColumn> columns;
+    // A column without its own text is described by its heading.
     HostSql rows(db, "SELECT p.name, p.type, p.\"notnull\", coalesce((SELECT t.text FROM hostsim_column_text t "
-                     "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), '') "
+                     "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), (SELECT c.text FROM "
+                     "hostsim_comments c WHERE c.library = ?2 AND c.name = ?3 AND c.column_name = p.name AND "
+                     "c.kind = 'HEADING'), '') "
                      "FROM pragma_table_info(?1) p ORDER BY p.cid");
     rows.Bind(1, entry.sqliteTable).Bind(2, entry.library).Bind(3, entry.name);
     while (rows.Step())
@@ -334,6 +368,72 @@ void SetText(sqlite3* db, const std::string& library, const std::string& name, c
     if (!column.empty())
         sqlite3_bind_text(statement, 4, column.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(statement);
+    sqlite3_finalize(statement);
+}
+void SetComment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                const std::string& kind, const std::string& text)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT OR REPLACE INTO hostsim_comments(library, name, column_name, kind, text) "
+                       "VALUES(?1, ?2, ?3, ?4, ?5)",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, column.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 4, kind.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 5, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+}
+
+std::string Comment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                    const std::string& kind)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT text FROM hostsim_comments WHERE library = ?1 AND name = ?2 AND column_name = ?3 "
+                       "AND kind = ?4",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, column.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 4, kind.c_str(), -1, SQLITE_TRANSIENT);
+    std::string text;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        text = ColumnText(statement, 0);
+    sqlite3_finalize(statement);
+    return text;
+}
+void TouchMember(sqlite3* db, const std::string& sqliteTable, const std::string& when, bool created)
+{
+    // Hosts made before the times were kept get their table on first use.
+    sqlite3_exec(db,
+                 "CREATE TABLE IF NOT EXISTS hostsim_member_times(sqlite_table TEXT PRIMARY KEY, created TEXT NOT "
+                 "NULL, changed TEXT NOT NULL)",
+                 nullptr, nullptr, nullptr);
+    HostSql(db, created ? "INSERT OR REPLACE INTO hostsim_member_times VALUES(?1, ?2, ?2)"
+                        : "INSERT INTO hostsim_member_times VALUES(?1, '', ?2) "
+                          "ON CONFLICT(sqlite_table) DO UPDATE SET changed = excluded.changed")
+        .Bind(1, sqliteTable)
+        .Bind(2, when)
+        .Run();
+}
+
+void MemberTimes(sqlite3* db, const std::string& sqliteTable, std::string& created, std::string& changed)
+{
+    created.clear();
+    changed.clear();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT created, changed FROM hostsim_member_times WHERE sqlite_table = ?", -1,
+                           &statement, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_bind_text(statement, 1, sqliteTable.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) == SQLITE_ROW)
+    {
+        created = ColumnText(statement, 0);
+        changed = ColumnText(statement, 1);
+    }
     sqlite3_finalize(statement);
 }
 } // namespace HostCatalog

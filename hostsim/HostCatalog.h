@@ -12,9 +12,9 @@ struct HostObjectEntry
     std::string library;
     std::string name;
     std::string member;
-    std::string kind;         // TABLE, VIEW, INDEX, ALIAS
-    std::string sqliteName;   // the quoted reference a statement uses, e.g. main."QGPL/T"
-    std::string sqliteTable;  // the bare SQLite table name
+    std::string kind;        // TABLE, VIEW, INDEX, ALIAS
+    std::string sqliteName;  // the quoted reference a statement uses, e.g. main."QGPL/T"
+    std::string sqliteTable; // the bare SQLite table name
 };
 
 namespace HostCatalog
@@ -24,11 +24,14 @@ bool CreateSchema(sqlite3* db, std::string& error);
 bool LibraryExists(sqlite3* db, const std::string& library);
 // Drops the library with every object in it; false when it does not exist.
 bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error);
-bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text, std::string& error);
-std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name, const std::string& member);
+bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text,
+                std::string& error);
+std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,
+                                    const std::string& member);
 bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error);
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name);
-void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text);
+void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+             const std::string& text);
 // A file by its name or, for a name over 10 characters, by its system name.
 std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library, const std::string& name);
 // The 10-character system name of a file: the name itself up to 10 characters, else its
@@ -49,4 +52,14 @@ std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry);
 // The SQLite name of a new host object: main."LIB/NAME".
 std::string TableNameFor(const std::string& library, const std::string& name, const std::string& member = {});
 std::string QuoteIdentifier(const std::string& name);
-}  // namespace HostCatalog
+// The texts kept apart from the text of SetText: kind "HEADING" (LABEL ON COLUMN … IS) and
+// "COMMENT" (COMMENT ON); an empty column is the file's own.
+void SetComment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                const std::string& kind, const std::string& text);
+std::string Comment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                    const std::string& kind);
+// A member's creation and last change (CYYMMDDHHMMSS), kept by its SQLite table: `created`
+// starts both, a change moves the change time. Empty texts when nothing was kept.
+void TouchMember(sqlite3* db, const std::string& sqliteTable, const std::string& when, bool created);
+void MemberTimes(sqlite3* db, const std::string& sqliteTable, std::string& created, std::string& changed);
+} // namespace HostCatalog

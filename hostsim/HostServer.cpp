@@ -106,32 +106,50 @@ void HostServer::Serve()
         char text[INET_ADDRSTRLEN] = {};
         inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
         const std::string client = text;
-        int jobsOfClient = 0;
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            for (const auto& job : m_jobs)
-                if (job->Peer() == client)
-                    ++jobsOfClient;
-        }
-        if (jobsOfClient >= m_options.maxJobsPerClient)
-        {
-            HOSTSIM_LOG(Warn,
-                        "connection of " + client + " refused: more than " +
-                            std::to_string(m_options.maxJobsPerClient) + " jobs",
-                        "HostServer::Serve");
-            WireSocket refused(fd);
-            WireWriter writer;
-            writer.PutU8(wire::kError);
-            wire::PutError(writer, {"08004", 8019, "FKLCO8019 - Too many server jobs for this client.", -1});
-            refused.Send(writer.Take());
-            continue;
-        }
+        // A link that never signs on holds no place a signed-on client or another sign-on needs.
+        EvictUnsignedLink();
         auto job = std::make_unique<ServerJob>(*this, fd, m_options.maxFrameSize, client);
         job->Start();
         std::lock_guard<std::mutex> guard(m_lock);
         m_jobs.push_back(std::move(job));
     }
     Reap(true);
+}
+
+void HostServer::EvictUnsignedLink()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ServerJob* oldest = nullptr;
+    int unsigned_ = 0;
+    for (const auto& job : m_jobs)
+        if (!job->Finished() && !job->SignedOn())
+        {
+            ++unsigned_;
+            if (!oldest)
+                oldest = job.get();
+        }
+    if (oldest && unsigned_ >= m_options.maxUnsignedLinks)
+        oldest->End("more links than " + std::to_string(m_options.maxUnsignedLinks) +
+                    " wait to sign on; the oldest is closed");
+}
+
+bool HostServer::AdmitJob(ServerJob& job, const std::string& user)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    int jobsOfUser = 0;
+    for (const auto& other : m_jobs)
+        if (other.get() != &job && !other->Finished() && other->JobUser() == user)
+            ++jobsOfUser;
+    if (jobsOfUser >= m_options.maxJobsPerClient)
+    {
+        HOSTSIM_LOG(Warn,
+                    "sign-on of " + user + " refused: " + std::to_string(m_options.maxJobsPerClient) +
+                        " jobs are running",
+                    "HostServer::AdmitJob");
+        return false;
+    }
+    job.SetJobUser(user);
+    return true;
 }
 
 int HostServer::TakeDelay()
@@ -224,33 +242,21 @@ std::string HostServer::Control(const std::string& command)
     {
         // The rest of the line is the job name, which holds blanks.
         const std::string name = command.size() > verb.size() + 1 ? command.substr(verb.size() + 1) : std::string();
-        const auto matches = [&](const ServerJob& job)
-        { return !job.Finished() && (name == "*ALL" || job.Name() == name); };
-        int ended = 0;
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            for (const auto& job : m_jobs)
-                if (matches(*job))
-                {
-                    job->End(verb == "endjob" ? "ended by the operator" : "connection dropped");
-                    ++ended;
-                }
-        }
-        if (!ended)
-            return "no such job";
-        // The caller reads the job's end next (its status, its job log): answer once the job has recorded it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (;;)
-        {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<ServerJob*> ended;
+        for (const auto& job : m_jobs)
+            if (!job->Finished() && (name == "*ALL" || job->Name() == name))
             {
-                std::lock_guard<std::mutex> guard(m_lock);
-                if (std::none_of(m_jobs.begin(), m_jobs.end(), [&](const auto& job) { return matches(*job); }))
-                    return "ok";
+                job->End(verb == "endjob" ? "ended by the operator" : "connection dropped");
+                ended.push_back(job.get());
             }
-            if (std::chrono::steady_clock::now() > deadline)
-                return "ok";
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        // An ended job has recorded its end (job log, status) before the answer; the jobs
+        // stay in the list while the lock is held.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (ServerJob* job : ended)
+            while (!job->Finished() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ended.empty() ? "no such job" : "ok";
     }
     return "unknown control command";
 }

@@ -2,11 +2,16 @@
 #include "AsciiText.h"
 
 #include "CommandInterpreter.h"
+#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostIfsFunctions.h"
+#include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostObjectTable.h"
+#include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
+#include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
 
 #include <sql.h>
@@ -81,7 +86,8 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
     const size_t comma = type.find(',');
     const int scale = comma == std::string::npos ? 0 : FirstNumber(type, comma);
     const bool bitData = type.find("FOR BIT DATA") != std::string::npos;
-    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0) {
+    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0)
+    {
         column.sqlType = sqlType;
         column.size = size;
         column.digits = digits;
@@ -115,8 +121,9 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
     else if (type.rfind("BINARY", 0) == 0)
         set(SQL_BINARY, length ? length : 1);
     else
-        set(0, 0);  // an expression: typed from its values
-    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY || column.sqlType == SQL_VARBINARY)
+        set(0, 0); // an expression: typed from its values
+    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
+        column.sqlType == SQL_VARBINARY)
         column.ccsid = 65535;
     return column;
 }
@@ -178,7 +185,8 @@ wire::Value ReadValue(sqlite3_stmt* statement, int index)
     case SQLITE_BLOB:
         value.kind = wire::kBinary;
         if (const void* blob = sqlite3_column_blob(statement, index))
-            value.bytes.assign(static_cast<const char*>(blob), static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+            value.bytes.assign(static_cast<const char*>(blob),
+                               static_cast<size_t>(sqlite3_column_bytes(statement, index)));
         break;
     default:
         break;
@@ -223,11 +231,9 @@ struct Statement
     sqlite3_stmt* handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }
 };
-}  // namespace
+} // namespace
 
-JobDatabase::JobDatabase(HostStore& store) : m_store(store)
-{
-}
+JobDatabase::JobDatabase(HostStore& store) : m_store(store) {}
 
 JobDatabase::~JobDatabase()
 {
@@ -235,8 +241,11 @@ JobDatabase::~JobDatabase()
     sqlite3_close(m_db);
 }
 
-bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error)
+bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error,
+                       int commitMode)
 {
+    m_commitMode = commitMode;
+    m_autocommit = commitMode == 0;
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
@@ -285,7 +294,17 @@ void JobDatabase::Interrupt()
 wire::ErrorReply JobDatabase::HostError(const char* sqlState, int native, const std::string& messageId,
                                         const std::string& text, int64_t offset)
 {
-    return wire::ErrorReply{sqlState, native, messageId.empty() ? text : messageId + " - " + text, offset};
+    // No text may end early at a NUL that a value carried into it.
+    std::string clean;
+    for (char c : messageId.empty() ? text : messageId + " - " + text)
+        clean += c == '\0' ? std::string("X'00'") : std::string(1, c);
+    return wire::ErrorReply{sqlState, native, clean, offset};
+}
+
+wire::ErrorReply JobDatabase::TooComplexError()
+{
+    const HostSqlError error = HostSqlErrors::TooComplex();
+    return HostError(Std(error.sqlState).c_str(), error.sqlCode, Std(error.messageId), Std(error.messageText));
 }
 
 std::vector<uint8_t> JobDatabase::ErrorPayload(const wire::ErrorReply& error)
@@ -304,7 +323,8 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         context.libraryList << QString::fromStdString(library);
     context.currentSchema = QString::fromStdString(m_currentSchema);
     context.resolve = [this](const QString& library, const QString& file,
-                             const QString& member) -> std::optional<HostTableRef> {
+                             const QString& member) -> std::optional<HostTableRef>
+    {
         const std::string lib = Std(library);
         const std::string name = Std(file);
         if (lib == "QTEMP")
@@ -324,7 +344,8 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
             return std::nullopt;
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };
-    context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef> {
+    context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef>
+    {
         const std::string lib = Std(library);
         if (lib == "QTEMP")
             return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(Std(object))), library};
@@ -366,30 +387,47 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
     return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
 }
 
+void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
+{
+    if (!m_extendedColumnInfo)
+        return;
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        const char* table = sqlite3_column_table_name(statement, static_cast<int>(c));
+        const char* origin = sqlite3_column_origin_name(statement, static_cast<int>(c));
+        if (!table || !origin)
+            continue;
+        // Storage tables are named LIB/FILE or LIB/FILE(MEMBER).
+        std::string name = table;
+        const size_t slash = name.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const size_t member = name.find('(');
+        wire::Column& column = columns[c];
+        column.baseSchema = name.substr(0, slash);
+        column.baseTable = name.substr(slash + 1, member == std::string::npos ? std::string::npos : member - slash - 1);
+        column.baseColumn = AsciiUpper(origin);
+        const std::string heading =
+            HostCatalog::Comment(m_db, column.baseSchema, column.baseTable, column.baseColumn, "HEADING");
+        if (!heading.empty())
+            column.label = heading;
+    }
+}
+
 wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
 {
     const std::string message = sqlite3_errmsg(m_db);
     if (code == SQLITE_INTERRUPT || m_interrupted)
         return HostError("HY008", 0, "", "Operation canceled.");
-    if (message.rfind("no such table: ", 0) == 0)
-    {
-        std::string name = message.substr(15);
-        const size_t slash = name.find('/');
-        if (slash != std::string::npos)
-            name = name.substr(slash + 1) + " in " + name.substr(0, slash);
-        return HostError("42704", -204, "SQL0204", name + " type *FILE not found.");
-    }
-    if (message.rfind("no such column: ", 0) == 0)
-        return HostError("42703", -206, "SQL0206", "Column or global variable " + AsciiUpper(message.substr(16)) + " not found.");
-    if (message.find("syntax error") != std::string::npos || message.find("incomplete input") != std::string::npos)
-    {
-        const int offset = sqlite3_error_offset(m_db);
-        return HostError("42601", -104, "SQL0104", "Token was not valid.", HostOffset(sql, offset));
-    }
-    if (code == SQLITE_CONSTRAINT)
-        return HostError("23505", -803, "SQL0803", "Duplicate key value specified.");
-    HOSTSIM_LOG(Warn, "statement failed: " + message + " in " + sql, "JobDatabase::SqliteError");
-    return HostError("58004", -901, "SQL0901", "SQL system error. " + message);
+    const HostSqlError mapped =
+        HostSqlErrorFromSqlite(code, QString::fromStdString(message), QString::fromStdString(m_hostText));
+    int64_t offset = mapped.offset > 0 ? mapped.offset : -1;
+    if (mapped.messageId == QLatin1String("SQL0104") && offset < 0)
+        offset = HostOffset(sql, sqlite3_error_offset(m_db));
+    if (mapped.messageId == QLatin1String("SQL0901"))
+        HOSTSIM_LOG(Warn, "statement failed: " + message + " in " + sql, "JobDatabase::SqliteError");
+    return HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId), Std(mapped.messageText),
+                     offset);
 }
 
 bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& parameters, JobCursor& cursor,
@@ -413,12 +451,28 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         cursor.columns.clear();
         for (int c = 0; c < columnCount; ++c)
             cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData));
+        AddColumnOrigins(statement.handle, cursor.columns);
         BindRow(statement.handle, parameters, 0);
         cursor.cells.clear();
+        // A CHAR(n) value comes blank-padded to its n characters.
+        std::vector<size_t> padTo(static_cast<size_t>(columnCount), 0);
+        for (int c = 0; c < columnCount; ++c)
+            if (cursor.columns[static_cast<size_t>(c)].sqlType == SQL_CHAR)
+                padTo[static_cast<size_t>(c)] = cursor.columns[static_cast<size_t>(c)].size;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW)
             for (int c = 0; c < columnCount; ++c)
+            {
                 cursor.cells.push_back(ReadValue(statement.handle, c));
+                wire::Value& value = cursor.cells.back();
+                if (padTo[static_cast<size_t>(c)] > 0 && value.kind == wire::kString)
+                {
+                    const size_t characters = static_cast<size_t>(std::count_if(
+                        value.bytes.begin(), value.bytes.end(), [](char b) { return (b & 0xC0) != 0x80; }));
+                    if (characters < padTo[static_cast<size_t>(c)])
+                        value.bytes.append(padTo[static_cast<size_t>(c)] - characters, ' ');
+                }
+            }
         if (rc != SQLITE_DONE)
         {
             error = SqliteError(rc, sql);
@@ -514,7 +568,7 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         return true;
     }
     bool served = false;
-    if (RunServerLibraryCall(library, procedure, error, served))
+    if (RunServerLibraryCall(statement, parameters, error, served))
     {
         reply.affectedRows = 0;
         return served;
@@ -525,7 +579,8 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         std::string text;
         if (!ArgumentValue(statement, 0, parameters, text))
         {
-            error = HostError("42884", -440, "SQL0440", "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
             return false;
         }
         HostSqlResult inner;
@@ -539,8 +594,8 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         }
         return true;
     }
-    error = HostError("42704", -204, "SQL0204", procedure + " in " + (library.empty() ? "*LIBL" : library) +
-                                                    " type *N not found.");
+    error = HostError("42704", -204, "SQL0204",
+                      procedure + " in " + (library.empty() ? "*LIBL" : library) + " type *N not found.");
     return false;
 }
 
@@ -571,16 +626,26 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
         std::string failure;
         if (!found->second(m_db, call, Std(call.tempTable), failure))
         {
-            error = HostError("38501", -443, "SQL0443", failure);
+            // A failure in the host's own form passes as itself, any other as the routine's error.
+            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+            error = mapped.messageId != QLatin1String("SQL0901")
+                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                    Std(mapped.messageText))
+                        : HostError("38501", -443, "SQL0443", failure);
             return false;
         }
     }
     return true;
 }
 
-void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
+void JobDatabase::UpdateCatalogue(const HostSqlResult& statement, int64_t changedRows)
 {
     std::string error;
+    // A member's change time moves with every statement that changed its rows.
+    if ((statement.kind == HostStatementKind::Insert || statement.kind == HostStatementKind::Update ||
+         statement.kind == HostStatementKind::Delete) &&
+        changedRows > 0 && !statement.tables.empty())
+        HostCatalog::TouchMember(m_db, BareTable(Std(statement.tables.front().sqliteName)), HostCall::HostNow(), false);
     const std::string library = Std(statement.createdObject.library);
     const std::string name = Std(statement.createdObject.file);
     if (library.empty() || library == "QTEMP")
@@ -597,6 +662,8 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
         const std::string reference = Std(statement.createdRef.sqliteName);
         if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
             HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
+        if (statement.kind == HostStatementKind::CreateTable)
+            HostCatalog::TouchMember(m_db, BareTable(reference), HostCall::HostNow(), true);
         break;
     }
     case HostStatementKind::Drop:
@@ -643,7 +710,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
             std::string failure;
             if (!HostCatalog::AddObject(m_db, {library, name, "", "ALIAS", target, BareTable(target)}, failure))
             {
-                error = HostError("58004", -901, "SQL0901", "SQL system error. " + failure);
+                HOSTSIM_LOG(Error, "alias: " + failure, "JobDatabase::Run");
+                error = HostError("58004", -901, "SQL0901", "SQL system error.");
                 return false;
             }
         }
@@ -651,10 +719,22 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return true;
     }
     case HostStatementKind::CommentOn:
-        HostCatalog::SetText(m_db, AsciiUpper(Std(statement.comment.object.library)), AsciiUpper(Std(statement.comment.object.file)),
-                             AsciiUpper(Std(statement.comment.column)), Std(statement.comment.text));
+    {
+        // LABEL ON TABLE and LABEL ON COLUMN … TEXT IS give the text, LABEL ON COLUMN … IS the
+        // column heading, COMMENT ON the long comment: three texts, kept apart.
+        const HostCommentDefinition& comment = statement.comment;
+        const std::string library = AsciiUpper(Std(comment.object.library));
+        const std::string file = AsciiUpper(Std(comment.object.file));
+        const std::string column = AsciiUpper(Std(comment.column));
+        if (!comment.isLabel)
+            HostCatalog::SetComment(m_db, library, file, column, "COMMENT", Std(comment.text));
+        else if (!column.empty() && !comment.textIs)
+            HostCatalog::SetComment(m_db, library, file, column, "HEADING", Std(comment.text).substr(0, 60));
+        else
+            HostCatalog::SetText(m_db, library, file, column, Std(comment.text).substr(0, 50));
         reply.affectedRows = 0;
         return true;
+    }
     default:
         break;
     }
@@ -662,7 +742,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return false;
     if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
-    UpdateCatalogue(statement);
+    UpdateCatalogue(statement, reply.affectedRows);
     return true;
 }
 
@@ -673,11 +753,31 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
+    if (sql.size() > wire::kMaxStatementBytes)
+        return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     JobCursor cursor;
     cursor.statementText = sql;
     wire::ResultReply reply;
+    const bool endsUnit = statement.kind == HostStatementKind::Other && (statement.sqlite == QLatin1String("COMMIT") ||
+                                                                         statement.sqlite == QLatin1String("ROLLBACK"));
+    if (endsUnit)
+    {
+        // Without a unit of work open (no commitment control) both succeed and do nothing.
+        const std::vector<uint8_t> failure =
+            Transaction(statement.sqlite == QLatin1String("COMMIT") ? wire::kCommit : wire::kRollback);
+        if (!failure.empty())
+            return failure;
+        reply.affectedRows = 0;
+        WireWriter writer;
+        writer.PutU8(wire::kResult);
+        wire::PutResult(writer, reply);
+        return writer.Take();
+    }
+    if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
+        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     if (!Run(statement, parameters, cursor, reply, error))
         return ErrorPayload(error);
     if (cursor.open)
@@ -702,10 +802,15 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
+    if (sql.size() > wire::kMaxStatementBytes)
+        return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     std::vector<wire::Column> columns;
-    if (statement.kind != HostStatementKind::Call && !statement.sqlite.isEmpty())
+    // The statement is described as it will run: its table functions' tables exist first.
+    if (statement.kind == HostStatementKind::Query && !FillTableFunctions(statement, error))
+        return ErrorPayload(error);
+    if (statement.kind == HostStatementKind::Query && !statement.sqlite.isEmpty())
     {
         Statement described;
         const std::string text = Std(statement.sqlite);
@@ -718,6 +823,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
             if (columns.back().sqlType == 0)
                 columns.back().sqlType = SQL_VARCHAR, columns.back().size = 254;
         }
+        AddColumnOrigins(described.handle, columns);
     }
     m_prepared[statementId] = Prepared{sql};
     WireWriter writer;
@@ -769,18 +875,113 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
     return payload;
 }
 
+std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
+{
+    const bool open = !sqlite3_get_autocommit(m_db);
+    const char* sql = nullptr;
+    switch (action)
+    {
+    case wire::kCommit:
+    case wire::kAutocommitOn:
+        sql = open ? "COMMIT" : nullptr;
+        break;
+    case wire::kRollback:
+        sql = open ? "ROLLBACK" : nullptr;
+        break;
+    case wire::kAutocommitOff:
+        break;
+    }
+    if (sql && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        const wire::ErrorReply error = SqliteError(sqlite3_errcode(m_db), sql);
+        if (action != wire::kRollback)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return ErrorPayload(error);
+    }
+    if (action == wire::kAutocommitOn)
+        m_autocommit = true;
+    else if (action == wire::kAutocommitOff)
+        m_autocommit = false;
+    return {};
+}
+
 void JobDatabase::CloseCursor(uint32_t statementId)
 {
     m_cursors.erase(statementId);
 }
 
-bool JobDatabase::RunServerLibraryCall(const std::string& library, const std::string& procedure,
+bool JobDatabase::RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                                        wire::ErrorReply& error, bool& ok)
 {
+    const std::string library = AsciiUpper(Std(statement.call.library));
+    const std::string procedure = AsciiUpper(Std(statement.call.procedure));
     if (procedure != "QZKMIODBC" || (!library.empty() && library != "QZKMGUI"))
         return false;
-    // The job set-up takes the client job's options; the simulated job keeps its own.
-    (void)error;
+    ok = false;
+    if (!HostCatalog::LibraryExists(m_db, "QZKMGUI"))
+    {
+        error = HostError("42704", -204, "SQL0204", "QZKMIODBC in QZKMGUI type *N not found.");
+        return true;
+    }
+    // Priority, time slice, CCSID, CL logging, two reserved, time limit, options library,
+    // storage limit, degree and system SQL.
+    std::vector<std::string> values(11);
+    if (statement.call.arguments.size() != values.size())
+    {
+        error =
+            HostError("42884", -440, "SQL0440", "Routine QZKMIODBC in QZKMGUI not found with specified parameters.");
+        return true;
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!ArgumentValue(statement, i, parameters, values[i]))
+        {
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine QZKMIODBC in QZKMGUI not found with specified parameters.");
+            return true;
+        }
+    ServerJobAttributes attributes = ServerJobAttributeTable::Find(m_store, m_jobName).value_or(ServerJobAttributes{});
+    int ccsid = 37;
+    if (const auto job = HostJobTable::Find(m_store, m_jobName.substr(0, 10), m_jobName.substr(10, 10),
+                                            m_jobName.size() >= 26 ? m_jobName.substr(20, 6) : std::string()))
+        ccsid = job->ccsid;
+    // A number within its range, or *SAME; any other value fails the program.
+    auto number = [&](const std::string& value, int low, int high, int& target, const char* parameter)
+    {
+        const std::string text = AsciiUpper(value);
+        if (text == "*SAME" || text.empty())
+            return true;
+        char* end = nullptr;
+        const long parsed = std::strtol(text.c_str(), &end, 10);
+        if (*end != '\0' || parsed < low || parsed > high)
+        {
+            error = HostError("38501", -443, "SQL0443",
+                              "CPD0071 - Value " + value + " for parameter " + parameter + " not valid.");
+            return false;
+        }
+        target = static_cast<int>(parsed);
+        return true;
+    };
+    auto text = [](const std::string& value, std::string& target)
+    {
+        if (AsciiUpper(value) != "*SAME" && !value.empty())
+            target = AsciiUpper(value);
+    };
+    if (!number(values[0], 1, 99, attributes.runPriority, "RUNPTY") ||
+        !number(values[1], 1, 9999999, attributes.timeSlice, "TIMESLICE") ||
+        !number(values[2], 1, 65535, ccsid, "CCSID"))
+        return true;
+    text(values[3], attributes.logClCommands);
+    text(values[6], attributes.timeLimit);
+    text(values[7], attributes.optionsLibrary);
+    text(values[8], attributes.storageLimit);
+    text(values[9], attributes.degree);
+    attributes.systemSql = values[10] != "0";
+    if (!ServerJobAttributeTable::Store(m_store, m_jobName, attributes, ccsid))
+    {
+        HOSTSIM_LOG(Error, "job attributes of " + m_jobName + " not stored", "JobDatabase::RunServerLibraryCall");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return true;
+    }
     ok = true;
     return true;
 }
@@ -792,15 +993,39 @@ bool JobDatabase::RunServerLibraryCommand(const std::string& command, CommandOut
     if (start == std::string::npos)
         return false;
     const std::string text = upper.substr(start);
+    const bool serverLibrary = HostCatalog::LibraryExists(m_db, "QZKMGUI");
     if (text.rfind("QZKMGUI/GETJOBINFO", 0) == 0)
     {
-        // The program ends with an escape message that names the job.
-        outcome = CommandOutcome{false, "CPF9898", m_jobName, {}};
+        // The command ends with an escape message that names the job; without the server
+        // library the command is not found.
+        outcome = serverLibrary ? CommandOutcome{false, "CPF9898", m_jobName, {}}
+                                : CommandOutcome{false,
+                                                 "CPF0006",
+                                                 "Errors occurred in command.  CPD0030 - Command GETJOBINFO in "
+                                                 "library QZKMGUI not found.",
+                                                 {}};
         return true;
     }
     if (text.rfind("CALL QZKMGUI/QZKMCKQSYS", 0) == 0 || text.rfind("CALL PGM(QZKMGUI/QZKMCKQSYS)", 0) == 0)
     {
-        // No library of the simulated host sits above QSYS in the system part of the list.
+        if (!serverLibrary)
+        {
+            outcome = CommandOutcome{
+                false,
+                "CPF0001",
+                "Error found on CALL command.  CPD0170 - Program QZKMCKQSYS in library QZKMGUI not found.",
+                {}};
+            return true;
+        }
+        // User libraries above QSYS in the job's list go, unless the data area says '0'.
+        const auto keep = HostObjectTable::FindDataArea(m_store, "QZKMGUI", "QZKMCKQSYS");
+        if (!(keep && !keep->value.empty() && keep->value[0] == '0'))
+        {
+            const auto qsys = std::find(m_libraryList.begin(), m_libraryList.end(), "QSYS");
+            m_libraryList.erase(std::remove_if(m_libraryList.begin(), qsys,
+                                               [](const std::string& lib) { return lib.rfind('Q', 0) != 0; }),
+                                qsys);
+        }
         outcome = {};
         return true;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class HostStore;
 class CommandInterpreter;
 struct CommandOutcome;
@@ -29,7 +30,7 @@ struct JobCursor
 {
     std::string statementText;
     std::vector<wire::Column> columns;
-    std::vector<wire::Value> cells;  // row by row
+    std::vector<wire::Value> cells; // row by row
     int64_t rowCount = 0;
     bool open = false;
 };
@@ -39,7 +40,14 @@ class JobDatabase
 public:
     explicit JobDatabase(HostStore& store);
     ~JobDatabase();
-    bool Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error);
+    // commitMode: the connection's CMT, 0 (*NONE) to 4 (*RR).
+    bool Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error,
+              int commitMode = 0);
+
+    // Commitment control: commit, roll back, or switch autocommit. Empty on success, else
+    // the error payload. Under commitment control a unit of work begins with the job's first
+    // statement after the last commit or rollback; other jobs see its changes at commit.
+    std::vector<uint8_t> Transaction(wire::TransactionAction action);
 
     // Each answers with the payload of its reply (result, rows, described or error).
     std::vector<uint8_t> ExecDirect(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
@@ -53,6 +61,10 @@ public:
     void ClearInterrupt() { m_interrupted = false; }
     bool Interrupted() const { return m_interrupted; }
 
+    // EXTCOLINFO: result columns carry their base column, file and library, and their
+    // heading as the label.
+    void SetExtendedColumnInfo(bool on) { m_extendedColumnInfo = on; }
+
     // The job's qualified name (name, user, number), as its own commands report it.
     void SetJobName(const std::string& name) { m_jobName = name; }
 
@@ -60,6 +72,8 @@ public:
     static std::map<std::string, HostTableFunction>& TableFunctions();
 
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
+    // SQL0101: a statement longer than the host takes, or nested deeper than it runs.
+    static wire::ErrorReply TooComplexError();
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
                                       const std::string& text, int64_t offset = -1);
 
@@ -77,29 +91,35 @@ private:
                  wire::ResultReply& reply, wire::ErrorReply& error);
     // The workbench's server library: its job set-up program and the commands it runs
     // through QCMDEXC. False when the call or command is not one of them.
-    bool RunServerLibraryCall(const std::string& library, const std::string& procedure, wire::ErrorReply& error,
-                              bool& ok);
+    bool RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                              wire::ErrorReply& error, bool& ok);
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
-    void UpdateCatalogue(const HostSqlResult& statement);
+    void UpdateCatalogue(const HostSqlResult& statement, int64_t changedRows);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
+    // Base names and headings of the columns that come from a host file.
+    void AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
     int64_t HostOffset(const std::string& sql, int offset) const;
-    std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
+    std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql,
+                                     const wire::ParameterSet& parameters);
 
     HostStore& m_store;
     sqlite3* m_db = nullptr;
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
+    int m_commitMode = 0;
+    bool m_extendedColumnInfo = false;
+    bool m_autocommit = true; // without commitment control every statement commits itself
     std::string m_currentSchema;
     std::vector<std::string> m_libraryList;
-    std::map<std::string, std::string> m_qtempAliases;  // alias name -> SQLite reference
+    std::map<std::string, std::string> m_qtempAliases; // alias name -> SQLite reference
     std::map<uint32_t, JobCursor> m_cursors;
     std::map<uint32_t, Prepared> m_prepared;
     HostJob m_job;
     std::unique_ptr<CommandInterpreter> m_commands;
     std::atomic<bool> m_interrupted{false};
-    std::string m_hostText;  // the statement as the client sent it, for error offsets
+    std::string m_hostText; // the statement as the client sent it, for error offsets
     std::string m_jobName;
 };

@@ -2,12 +2,14 @@
 #include "HostBytes.h"
 #include "HostCall.h"
 #include "HostCatalog.h"
+#include "HostClock.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
 #include "ProductFormats.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
 
 #include <algorithm>
 #include <cstdlib>
@@ -118,11 +120,14 @@ CommandOutcome MemberInfo(HostCall& call)
     if (!target)
         return EscapeOutcome("CPF3C27", {member, file, library});
     const long long rows = HostCatalog::RowCount(job.db, *target);
-    const std::string created = HostCall::HostNow();
+    // The member's own creation and change times, as statements kept them.
+    std::string created;
+    std::string changed;
+    HostCatalog::MemberTimes(job.db, target->sqliteTable, created, changed);
     const std::string values[] = {std::to_string(rows),
                                   entry->kind == "TABLE" ? "PF" : "LF",
                                   created,
-                                  rows > 0 ? created : std::string(),
+                                  changed,
                                   std::string(),
                                   HostCatalog::Text(job.db, entry->library, entry->name),
                                   std::to_string(rows * 100),
@@ -140,7 +145,9 @@ CommandOutcome ConvertTime(HostCall& call)
     const std::string digits = call.Text(1);
     if (digits.size() != 10 || digits.find_first_not_of("0123456789") != std::string::npos)
         return EscapeOutcome("CPF9898", {"Time value " + digits + " not valid"});
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(std::atoll(digits.c_str()));
+    // Seconds since the epoch as the host's own clock shows them, in the host's zone.
+    const QDateTime when = HostClock::ToHostTime(
+        call.Store(), QDateTime::fromSecsSinceEpoch(std::atoll(digits.c_str()), QTimeZone::utc()));
     const std::string text = std::string(when.date().year() >= 2000 ? "1" : "0") +
                              when.toString(QStringLiteral("yyMMddHHmmss")).toStdString() + "0000";
     HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), text);

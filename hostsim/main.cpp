@@ -2,7 +2,8 @@
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
 //                     [--password-hashing light|standard] [--demo-seed N] [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
-//              [--max-frame-bytes N]
+//              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
+//              [--max-unsigned-links N]
 #include "HostLog.h"
 #include "HostServer.h"
 #include "HostStore.h"
@@ -25,7 +26,8 @@ int Usage()
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
                          "                  [--password-hashing light|standard] [--demo-seed N] [--time-zone ZONE]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
-                         " [--max-frame-bytes N]\n");
+                         " [--max-frame-bytes N]\n"
+                         "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]\n");
     return 2;
 }
 
@@ -38,16 +40,17 @@ bool ReadFirstLine(const std::string& path, std::string& line)
         line.pop_back();
     return !line.empty();
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
-    platform::SetLogSink([](platform::LogLevel level, const std::string& text, const char* file, int line,
-                            const char* function) {
-        static const char* const names[] = {"INFO", "WARN", "DEBUG", "ERROR"};
-        std::fprintf(stderr, "halvos-sim %s %s:%d %s: %s\n", names[static_cast<int>(level)], file, line, function,
-                     text.c_str());
-    });
+    platform::SetLogSink(
+        [](platform::LogLevel level, const std::string& text, const char* file, int line, const char* function)
+        {
+            static const char* const names[] = {"INFO", "WARN", "DEBUG", "ERROR"};
+            std::fprintf(stderr, "halvos-sim %s %s:%d %s: %s\n", names[static_cast<int>(level)], file, line, function,
+                         text.c_str());
+        });
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; ++i)
     {
@@ -127,6 +130,12 @@ int main(int argc, char** argv)
         serve.maxJobsPerClient = std::max(1, std::atoi(options["--max-jobs-per-client"].c_str()));
     if (options.count("--max-frame-bytes"))
         serve.maxFrameSize = static_cast<uint32_t>(std::max(1024L, std::atol(options["--max-frame-bytes"].c_str())));
+    if (options.count("--signon-timeout-ms"))
+        serve.signOnTimeoutMs = std::max(1, std::atoi(options["--signon-timeout-ms"].c_str()));
+    if (options.count("--frame-timeout-ms"))
+        serve.frameTimeoutMs = std::max(1, std::atoi(options["--frame-timeout-ms"].c_str()));
+    if (options.count("--max-unsigned-links"))
+        serve.maxUnsignedLinks = std::max(1, std::atoi(options["--max-unsigned-links"].c_str()));
     HostServer server(store, serve);
     if (!server.Listen(error))
     {
@@ -135,11 +144,13 @@ int main(int argc, char** argv)
     }
     std::printf("port %u\n", server.Port());
     std::fflush(stdout);
-    std::thread waiter([&server, stopSignals] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        server.Stop();
-    });
+    std::thread waiter(
+        [&server, stopSignals]
+        {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            server.Stop();
+        });
     server.Serve();
     // Serve also ends when accept fails; the waiter then still waits for its signal.
     pthread_kill(waiter.native_handle(), SIGTERM);

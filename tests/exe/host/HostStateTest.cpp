@@ -14,8 +14,8 @@
 #include "HostReceivers.h"
 #include "HostSimFixture.h"
 #include "HostTestSupport.h"
-#include "ODBCCaches.h"
 #include "JobHelpers.h"
+#include "ODBCCaches.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "ReportCatalogLink.h"
@@ -26,6 +26,10 @@
 #include "VantrelRPCMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
+
+#include <chrono>
 
 #include <QtCore/QFile>
 
@@ -380,6 +384,35 @@ TEST_F(HostStateTest, ThreadsAspsAndHardwareResources)
     EXPECT_EQ((*processors)[1].m_strDescription, "Processor");
     EXPECT_EQ((*processors)[1].m_iCategory, 4);
     EXPECT_EQ((*processors)[1].m_strSystemAttached, "SIMHOST");
+}
+
+TEST_F(HostStateTest, MemberInfoKeepsItsCreationAndChangeTimes)
+{
+    ASSERT_EQ(Run("CRTLIB LIB(TIMELIB)"), 0);
+    CVantrelQueryDefinition setup(kSystem, "", "", "");
+    CODBCDataManager writer(&setup, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(writer.HasConnection()) << writer.GetMessageLog().ToStdString();
+    ASSERT_TRUE(writer.ExecuteSQLStatement("CREATE TABLE TIMELIB/STAMPED (N INTEGER)", FALSE));
+    MemberInfo info;
+    ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(m_session, "TIMELIB", "STAMPED", "STAMPED", info));
+    EXPECT_EQ(info.m_strRecordCount, "0");
+    const CString created = info.m_strDateTimes[0];
+    ASSERT_FALSE(created.IsEmpty());
+    EXPECT_EQ(info.m_strDateTimes[1], created) << "a new member was last changed when it was made";
+    // Rows go in until the host's clock has moved on: the change time follows, the creation stays.
+    int rows = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+    {
+        ASSERT_TRUE(writer.ExecuteSQLStatement("INSERT INTO TIMELIB/STAMPED VALUES(1)", FALSE));
+        ++rows;
+        ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(m_session, "TIMELIB", "STAMPED", "STAMPED", info));
+        if (info.m_strDateTimes[1] == created)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (info.m_strDateTimes[1] == created && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(info.m_strRecordCount.ToStdString(), std::to_string(rows));
+    EXPECT_EQ(info.m_strDateTimes[0], created);
+    EXPECT_GT(info.m_strDateTimes[1], created);
 }
 
 TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
