@@ -3,12 +3,13 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <variant>
 
 namespace
 {
-using Description = std::variant<LOGFONT, COLORREF, LOGPEN>;
+using Description = std::variant<LOGFONT, COLORREF, LOGPEN, std::shared_ptr<platform::GdiPayload>>;
 
 struct GdiObjectTable
 {
@@ -17,6 +18,7 @@ struct GdiObjectTable
     std::uintptr_t next = 0x40000;
     platform::SysColorProvider provider;
     std::map<int, HBRUSH> sysBrushes;
+    std::set<std::uintptr_t> permanent;
 };
 
 // Never destroyed: GDI wrappers with static storage may be destroyed after any
@@ -108,7 +110,10 @@ HFONT CreateFontIndirect(const LOGFONT* font)
     return reinterpret_cast<HFONT>(Add(copy));
 }
 
-HBRUSH CreateSolidBrush(COLORREF color) { return reinterpret_cast<HBRUSH>(Add(color & 0xFFFFFF)); }
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return reinterpret_cast<HBRUSH>(Add(color & 0xFFFFFF));
+}
 
 HPEN CreatePen(int style, int width, COLORREF color)
 {
@@ -126,6 +131,8 @@ BOOL DeleteObject(HGDIOBJ object)
     for (const auto& [index, brush] : table.sysBrushes)
         if (reinterpret_cast<HGDIOBJ>(brush) == object)
             return TRUE; // system brushes are never deleted
+    if (table.permanent.count(reinterpret_cast<std::uintptr_t>(object)))
+        return TRUE;
     return table.objects.erase(reinterpret_cast<std::uintptr_t>(object)) ? TRUE : FALSE;
 }
 
@@ -152,6 +159,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer)
         std::memcpy(buffer, &pen, sizeof pen);
         return static_cast<int>(sizeof pen);
     }
+    if (auto payload = platform::GetGdiPayload(object); payload && buffer)
+        return payload->Describe(size, buffer);
     return 0;
 }
 
@@ -201,8 +210,10 @@ GdiKind GdiObjectKind(HGDIOBJ object)
         return GdiKind::Font;
     case 1:
         return GdiKind::Brush;
-    default:
+    case 2:
         return GdiKind::Pen;
+    default:
+        return std::get<3>(it->second)->Kind();
     }
 }
 
@@ -210,12 +221,42 @@ size_t GdiObjectCount()
 {
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
-    return table.objects.size();
+    return table.objects.size() - table.permanent.size();
 }
 
-bool GetFontDescription(HFONT font, LOGFONT& description) { return Get(ToGdiObject(font), description); }
-bool GetBrushColor(HBRUSH brush, COLORREF& color) { return Get(ToGdiObject(brush), color); }
-bool GetPenDescription(HPEN pen, LOGPEN& description) { return Get(ToGdiObject(pen), description); }
+HGDIOBJ AddGdiPayload(std::shared_ptr<GdiPayload> payload)
+{
+    if (!payload)
+        return nullptr;
+    return Add(Description(std::move(payload)));
+}
+
+std::shared_ptr<GdiPayload> GetGdiPayload(HGDIOBJ object)
+{
+    std::shared_ptr<GdiPayload> payload;
+    return Get(object, payload) ? payload : nullptr;
+}
+
+void MakeGdiObjectPermanent(HGDIOBJ object)
+{
+    GdiObjectTable& table = GdiTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    if (table.objects.count(reinterpret_cast<std::uintptr_t>(object)))
+        table.permanent.insert(reinterpret_cast<std::uintptr_t>(object));
+}
+
+bool GetFontDescription(HFONT font, LOGFONT& description)
+{
+    return Get(ToGdiObject(font), description);
+}
+bool GetBrushColor(HBRUSH brush, COLORREF& color)
+{
+    return Get(ToGdiObject(brush), color);
+}
+bool GetPenDescription(HPEN pen, LOGPEN& description)
+{
+    return Get(ToGdiObject(pen), description);
+}
 
 void SetSysColorProvider(SysColorProvider provider)
 {
