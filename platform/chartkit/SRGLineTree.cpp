@@ -87,7 +87,7 @@ void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& 
     if (first > last)
         return;
     const std::vector<Node>& nodes = m_levels[level];
-    if (level + 1 < m_levels.size() && last - first + 1 >= 2 * kBlock)
+    if (level + 1 < m_levels.size() && last - first + 1 >= kBlock)
     {
         const size_t parentFirst = (first + kBlock - 1) / kBlock;
         const size_t parentLast = (last + 1) / kBlock; // exclusive

@@ -11,20 +11,23 @@ SRGraphTitle::SRGraphTitle()
 
 void SRGraphTitle::SetFaceName(const CString& face)
 {
+    if (face != m_strFace)
+        m_bFontStale = true;
     m_strFace = face;
-    m_bFontStale = true;
 }
 
 void SRGraphTitle::SetFontSize(int points)
 {
+    if (points != m_nFontSize)
+        m_bFontStale = true;
     m_nFontSize = points;
-    m_bFontStale = true;
 }
 
 void SRGraphTitle::SetFontStyle(int style)
 {
+    if (style != m_nFontStyle)
+        m_bFontStale = true;
     m_nFontStyle = style;
-    m_bFontStale = true;
 }
 
 BOOL SRGraphTitle::UpdateFont()
