@@ -64,12 +64,18 @@ CWnd::~CWnd()
     }
 }
 
-int CWnd::DispatchDepth() { return t_dispatchDepth; }
+int CWnd::DispatchDepth()
+{
+    return t_dispatchDepth;
+}
 
-QWidget* CWnd::CreateWidget(QWidget* parent) { return new QWidget(parent); }
+QWidget* CWnd::CreateWidget(QWidget* parent)
+{
+    return new QWidget(parent);
+}
 
-BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
-                  UINT id, void* context)
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                  void* context)
 {
     return CreateEx(0, className, windowName, style, rect, parent, id, context);
 }
@@ -154,11 +160,13 @@ void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
     auto* bridge = new WidgetEventBridge(this, widget);
     m_pBridge = bridge;
     widget->installEventFilter(bridge);
-    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
-        // The widget went without DestroyWindow (its Qt parent was deleted).
-        if (m_pBridge == bridge)
-            WidgetDestroyed();
-    });
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed,
+                                         [this, bridge]
+                                         {
+                                             // The widget went without DestroyWindow (its Qt parent was deleted).
+                                             if (m_pBridge == bridge)
+                                                 WidgetDestroyed();
+                                         });
 }
 
 void CWnd::ConnectWidget(QWidget* widget)
@@ -358,7 +366,10 @@ LRESULT CWnd::Default()
     return DefWindowProc(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
 }
 
-BOOL CWnd::HandleControlMessage(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+BOOL CWnd::HandleControlMessage(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -386,6 +397,25 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow();
         return 0;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0)
+        {
+        case SC_CLOSE:
+            SendMessage(WM_CLOSE);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(SW_SHOWMAXIMIZED);
+            break;
+        case SC_RESTORE:
+            ShowWindow(SW_RESTORE);
+            break;
+        default:
+            break;
+        }
+        return 0;
     case WM_SETFONT:
         m_hFont = reinterpret_cast<HFONT>(wParam);
         if (m_pWidget)
@@ -412,7 +442,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
 
 BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* message)
 {
@@ -457,10 +490,12 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
     bridge->SetWindow(this);
     QObject::disconnect(other->m_bridgeDestroyed);
-    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
-        if (m_pBridge == bridge)
-            WidgetDestroyed();
-    });
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed,
+                                         [this, bridge]
+                                         {
+                                             if (m_pBridge == bridge)
+                                                 WidgetDestroyed();
+                                         });
     if (other->m_bDeleteOnDestroy)
         delete other;
     PreSubclassWindow();
@@ -513,7 +548,10 @@ CWnd* CWnd::GetOwner() const
     return GetParent();
 }
 
-void CWnd::SetOwner(CWnd* owner) { m_hWndOwner = owner ? owner->m_hWnd : nullptr; }
+void CWnd::SetOwner(CWnd* owner)
+{
+    m_hWndOwner = owner ? owner->m_hWnd : nullptr;
+}
 
 CWnd* CWnd::GetTopLevelParent() const
 {
@@ -646,7 +684,10 @@ BOOL CWnd::IsChild(const CWnd* window) const
     return FALSE;
 }
 
-CString CWnd::GetWidgetText() const { return m_pWidget ? CString(m_pWidget->windowTitle()) : CString(); }
+CString CWnd::GetWidgetText() const
+{
+    return m_pWidget ? CString(m_pWidget->windowTitle()) : CString();
+}
 
 void CWnd::SetWidgetText(const CString& text)
 {
@@ -654,9 +695,15 @@ void CWnd::SetWidgetText(const CString& text)
         m_pWidget->setWindowTitle(text.Q());
 }
 
-void CWnd::SetWindowText(const char* text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")); }
+void CWnd::SetWindowText(const char* text)
+{
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
 
-void CWnd::GetWindowText(CString& text) const { text = m_hWnd ? GetWidgetText() : CString(); }
+void CWnd::GetWindowText(CString& text) const
+{
+    text = m_hWnd ? GetWidgetText() : CString();
+}
 
 int CWnd::GetWindowText(LPSTR buffer, int maxCount) const
 {
@@ -666,7 +713,10 @@ int CWnd::GetWindowText(LPSTR buffer, int maxCount) const
         ::SendMessage(m_hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int CWnd::GetWindowTextLength() const { return m_hWnd ? GetWidgetText().GetLength() : 0; }
+int CWnd::GetWindowTextLength() const
+{
+    return m_hWnd ? GetWidgetText().GetLength() : 0;
+}
 
 void CWnd::SetDlgItemText(int id, const char* text)
 {
@@ -908,9 +958,18 @@ BOOL CWnd::ShowWindow(int command)
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE; }
-BOOL CWnd::IsIconic() const { return m_pWidget && m_pWidget->isMinimized() ? TRUE : FALSE; }
-BOOL CWnd::IsZoomed() const { return m_pWidget && m_pWidget->isMaximized() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE;
+}
+BOOL CWnd::IsIconic() const
+{
+    return m_pWidget && m_pWidget->isMinimized() ? TRUE : FALSE;
+}
+BOOL CWnd::IsZoomed() const
+{
+    return m_pWidget && m_pWidget->isMaximized() ? TRUE : FALSE;
+}
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
@@ -926,7 +985,10 @@ BOOL CWnd::EnableWindow(BOOL enable)
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_pWidget && m_pWidget->isEnabled() ? TRUE : FALSE;
+}
 
 CWnd* CWnd::SetFocus()
 {
@@ -965,9 +1027,15 @@ CWnd* CWnd::SetCapture()
     return nullptr;
 }
 
-void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, redraw, 0); }
+void CWnd::SetRedraw(BOOL redraw)
+{
+    SendMessage(WM_SETREDRAW, redraw, 0);
+}
 
-BOOL CWnd::GetRedraw() const { return m_pWidget && m_pWidget->updatesEnabled() ? TRUE : FALSE; }
+BOOL CWnd::GetRedraw() const
+{
+    return m_pWidget && m_pWidget->updatesEnabled() ? TRUE : FALSE;
+}
 
 BOOL CWnd::GetScrollBarInfo(LONG idObject, PSCROLLBARINFO info) const
 {
@@ -1003,9 +1071,15 @@ void CWnd::RunAfterWidget(std::function<void()> action)
         Qt::QueuedConnection);
 }
 
-void CWnd::Invalidate(BOOL) { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE); }
+void CWnd::Invalidate(BOOL)
+{
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
+}
 
-void CWnd::InvalidateRect(LPCRECT rect, BOOL) { RedrawWindow(rect, nullptr, RDW_INVALIDATE); }
+void CWnd::InvalidateRect(LPCRECT rect, BOOL)
+{
+    RedrawWindow(rect, nullptr, RDW_INVALIDATE);
+}
 
 void CWnd::UpdateWindow()
 {
@@ -1024,9 +1098,9 @@ BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags)
     for (QWidget* target : targets)
     {
         const bool whole = !update || target != m_pWidget;
-        const QRect area = whole ? target->rect()
-                                 : QRect(update->left, update->top, update->right - update->left,
-                                         update->bottom - update->top);
+        const QRect area =
+            whole ? target->rect()
+                  : QRect(update->left, update->top, update->right - update->left, update->bottom - update->top);
         if (flags & RDW_UPDATENOW)
         {
             if (target->isVisible() && target->updatesEnabled())
@@ -1075,9 +1149,15 @@ void CWnd::SetFont(CFont* font, BOOL redraw)
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? static_cast<HFONT>(*font) : nullptr), redraw);
 }
 
-UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void* callback) { return ::SetTimer(m_hWnd, id, elapse, callback); }
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void* callback)
+{
+    return ::SetTimer(m_hWnd, id, elapse, callback);
+}
 
-BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    return ::KillTimer(m_hWnd, id);
+}
 
 BOOL CWnd::SetMenu(CMenu* menu)
 {
@@ -1085,7 +1165,10 @@ BOOL CWnd::SetMenu(CMenu* menu)
     return TRUE;
 }
 
-void CWnd::OnClose() { Default(); }
+void CWnd::OnClose()
+{
+    Default();
+}
 
 void CWnd::ApplyControlColors(UINT kind)
 {
@@ -1266,24 +1349,26 @@ LONG_PTR GetWindowLongPtr(HWND hWnd, int index)
 
 void AfxInstallPreTranslateHook()
 {
-    platform::SetPreTranslateHook([](QObject* receiver, QEvent* event) -> bool {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        // Qt offers a key the focused widget ignored to its parents; the chain saw it once.
-        QWidget* focus = QApplication::focusWidget();
-        if (widget && focus && widget != focus && widget->isAncestorOf(focus))
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        MSG msg;
-        CWnd* window = widget ? CWnd::FromWidget(widget) : nullptr;
-        msg.hwnd = window ? window->m_hWnd : nullptr;
-        msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
-        msg.wParam = VirtualKeyFromQtKey(key->key());
-        msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
-        if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
-            return true;
-        CWinApp* app = AfxGetApp();
-        return app && app->PreTranslateMessage(&msg) != FALSE;
-    });
+    platform::SetPreTranslateHook(
+        [](QObject* receiver, QEvent* event) -> bool
+        {
+            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+                return false;
+            auto* widget = qobject_cast<QWidget*>(receiver);
+            // Qt offers a key the focused widget ignored to its parents; the chain saw it once.
+            QWidget* focus = QApplication::focusWidget();
+            if (widget && focus && widget != focus && widget->isAncestorOf(focus))
+                return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            MSG msg;
+            CWnd* window = widget ? CWnd::FromWidget(widget) : nullptr;
+            msg.hwnd = window ? window->m_hWnd : nullptr;
+            msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+            msg.wParam = VirtualKeyFromQtKey(key->key());
+            msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
+            if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
+                return true;
+            CWinApp* app = AfxGetApp();
+            return app && app->PreTranslateMessage(&msg) != FALSE;
+        });
 }

@@ -6,7 +6,10 @@
 // the process-wide handle table (never reused), so PostMessage, SendMessage, timers
 // and IsWindow work on it as on any registered window. Qt events reach WindowProc as
 // WM_SIZE, WM_PAINT, mouse, key, focus, WM_CONTEXTMENU and WM_CLOSE; the message map
-// dispatches them, and DefWindowProc lets the widget do its own handling.
+// dispatches them, and DefWindowProc lets the widget do its own handling. Closing a
+// top-level widget (its close button, QWidget::close, QWindow::close) is WM_SYSCOMMAND
+// SC_CLOSE, which DefWindowProc answers with WM_CLOSE; the window decides there whether
+// it goes. GeneratedMessages.h lists every message the layer generates.
 #include "CCmdTarget.h"
 #include "CRect.h"
 #include "CString.h"
@@ -36,10 +39,10 @@ public:
 
     // Makes the widget and the handle. The class name picks nothing here: the object's
     // own class decides what widget it makes.
-    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
-                        CWnd* parent, UINT id, void* context = nullptr);
-    virtual BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
-                          const RECT& rect, CWnd* parent, UINT id, void* context = nullptr);
+    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id, void* context = nullptr);
+    virtual BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, const RECT& rect,
+                          CWnd* parent, UINT id, void* context = nullptr);
     // Sends WM_DESTROY and WM_NCDESTROY to the window and its children, frees the handle
     // and the widget, then calls PostNcDestroy.
     virtual BOOL DestroyWindow();
@@ -165,6 +168,9 @@ public:
     virtual CString GetWindowClassName() const { return "AfxWnd"; }
     // Frames route commands and grey the menu items of commands nobody handles.
     virtual BOOL IsFrameWnd() const { return FALSE; }
+    // TRUE while the window is on its way out (being destroyed, a dialog past EndDialog):
+    // a close asked for then does nothing.
+    virtual BOOL IsEnding() const { return m_bDestroying ? TRUE : FALSE; }
 
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const { return m_pFont; }

@@ -29,7 +29,10 @@ UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     return flags;
 }
 
-LPARAM PackPoint(const QPoint& p) { return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y())); }
+LPARAM PackPoint(const QPoint& p)
+{
+    return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
+}
 
 UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
 {
@@ -67,8 +70,8 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
         if (self)
         {
             const UINT kind = own->isMaximized() ? SIZE_MAXIMIZED : own->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-            window->DispatchWidgetMessage(WM_SIZE, kind,
-                                          MAKELPARAM(static_cast<WORD>(own->width()), static_cast<WORD>(own->height())));
+            window->DispatchWidgetMessage(
+                WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(own->width()), static_cast<WORD>(own->height())));
         }
         return false;
     case QEvent::Move:
@@ -84,9 +87,15 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Close:
         if (!self)
             return false;
-        window->DispatchWidgetMessage(WM_CLOSE, 0, 0);
         // Closing is the window's own decision: its handler destroys it or not.
         event->ignore();
+        if (!window->IsEnding())
+        {
+            if (own->isWindow())
+                window->DispatchWidgetMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            else
+                window->DispatchWidgetMessage(WM_CLOSE, 0, 0);
+        }
         return true;
     case QEvent::Show:
     case QEvent::Hide:
@@ -144,11 +153,10 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ContextMenu:
     {
         auto* menu = static_cast<QContextMenuEvent*>(event);
-        const LPARAM where = menu->reason() == QContextMenuEvent::Keyboard
-                                 ? MAKELPARAM(0xFFFF, 0xFFFF)
-                                 : PackPoint(menu->globalPos());
-        const bool handled = window->DispatchWidgetMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window->m_hWnd),
-                                                           where) != FALSE;
+        const LPARAM where =
+            menu->reason() == QContextMenuEvent::Keyboard ? MAKELPARAM(0xFFFF, 0xFFFF) : PackPoint(menu->globalPos());
+        const bool handled =
+            window->DispatchWidgetMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window->m_hWnd), where) != FALSE;
         return handled || !window->WidgetHandlesContextMenu();
     }
     default:

@@ -1,5 +1,7 @@
 #include "Gdi.h"
 
+#include "GdiImages.h"
+
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -108,7 +110,10 @@ HFONT CreateFontIndirect(const LOGFONT* font)
     return reinterpret_cast<HFONT>(Add(copy));
 }
 
-HBRUSH CreateSolidBrush(COLORREF color) { return reinterpret_cast<HBRUSH>(Add(color & 0xFFFFFF)); }
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return reinterpret_cast<HBRUSH>(Add(color & 0xFFFFFF));
+}
 
 HPEN CreatePen(int style, int width, COLORREF color)
 {
@@ -121,6 +126,8 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
+    if (platform::DeleteImageObject(object))
+        return TRUE;
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     for (const auto& [index, brush] : table.sysBrushes)
@@ -131,6 +138,8 @@ BOOL DeleteObject(HGDIOBJ object)
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer)
 {
+    if (const int copied = platform::GetImageObject(object, size, buffer))
+        return copied;
     LOGFONT font;
     COLORREF color = 0;
     LOGPEN pen;
@@ -213,9 +222,18 @@ size_t GdiObjectCount()
     return table.objects.size();
 }
 
-bool GetFontDescription(HFONT font, LOGFONT& description) { return Get(ToGdiObject(font), description); }
-bool GetBrushColor(HBRUSH brush, COLORREF& color) { return Get(ToGdiObject(brush), color); }
-bool GetPenDescription(HPEN pen, LOGPEN& description) { return Get(ToGdiObject(pen), description); }
+bool GetFontDescription(HFONT font, LOGFONT& description)
+{
+    return Get(ToGdiObject(font), description);
+}
+bool GetBrushColor(HBRUSH brush, COLORREF& color)
+{
+    return Get(ToGdiObject(brush), color);
+}
+bool GetPenDescription(HPEN pen, LOGPEN& description)
+{
+    return Get(ToGdiObject(pen), description);
+}
 
 void SetSysColorProvider(SysColorProvider provider)
 {

@@ -103,5 +103,7 @@ constexpr UINT VK_OEM_PLUS = 0xBB;
 constexpr UINT VK_OEM_MINUS = 0xBD;
 
 // System commands (WM_SYSCOMMAND).
+constexpr UINT SC_MINIMIZE = 0xF020;
 constexpr UINT SC_MAXIMIZE = 0xF030;
 constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_RESTORE = 0xF120;
