@@ -8,6 +8,7 @@
 #include "WidgetEventBridge.h"
 #include "WinApp.h"
 
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractScrollArea>
@@ -122,6 +123,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
         widget->move(cs.x, cs.y);
         if (cs.cx > 0 && cs.cy > 0)
             widget->resize(cs.cx, cs.cy);
+        m_rcProgramGeometry = widget->geometry();
     }
     if (windowName)
         SetWidgetText(windowName);
@@ -135,8 +137,13 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
         DestroyWindow();
         return FALSE;
     }
+    if (!child)
+        UpdateTrackSizes();
     if (m_pWidget)
+    {
+        m_rcProgramGeometry = m_pWidget->geometry();
         m_pWidget->setVisible((m_dwStyle & WS_VISIBLE) != 0);
+    }
     return m_hWnd != nullptr;
 }
 
@@ -431,6 +438,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 m_pWidget->update();
         }
         return 0;
+    case WM_SETCURSOR:
+        // The parent decides first; TRUE stops the search.
+        if (m_dwStyle & WS_CHILD)
+            if (CWnd* parent = GetParent())
+                return parent->SendMessage(WM_SETCURSOR, wParam, lParam);
+        return FALSE;
     case WM_CONTEXTMENU:
         // A child that does not handle the menu passes it to its parent.
         if ((m_dwStyle & WS_CHILD) && !WidgetHandlesContextMenu())
@@ -854,11 +867,17 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
     height = std::max(0, height);
     if (m_pWidget->isWindow())
     {
+        UpdateTrackSizes();
+        if (!m_pWidget)
+            return;
         const QRect frame = m_pWidget->frameGeometry();
         const QRect inner = m_pWidget->geometry();
+        const QSize wanted(std::max(0, width - (frame.width() - inner.width())),
+                           std::max(0, height - (frame.height() - inner.height())));
+        const QSize size = wanted.expandedTo(m_pWidget->minimumSize()).boundedTo(m_pWidget->maximumSize());
+        m_rcProgramGeometry = QRect(QPoint(x + inner.x() - frame.x(), y + inner.y() - frame.y()), size);
         m_pWidget->move(x, y);
-        m_pWidget->resize(std::max(0, width - (frame.width() - inner.width())),
-                          std::max(0, height - (frame.height() - inner.height())));
+        m_pWidget->resize(size);
     }
     else
         m_pWidget->setGeometry(x, y, width, height);
@@ -1170,6 +1189,69 @@ void CWnd::OnClose()
     Default();
 }
 
+void CWnd::UpdateTrackSizes()
+{
+    if (!m_pWidget || !m_pWidget->isWindow())
+        return;
+    MINMAXINFO info{};
+    info.ptMinTrackSize = POINT{0, 0};
+    info.ptMaxTrackSize = POINT{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const RECT work = platform::Screen().WorkArea();
+    info.ptMaxSize = POINT{work.right - work.left, work.bottom - work.top};
+    info.ptMaxPosition = POINT{work.left, work.top};
+    DispatchWidgetMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (!m_pWidget)
+        return;
+    const int minWidth = std::clamp<int>(info.ptMinTrackSize.x, 0, QWIDGETSIZE_MAX);
+    const int minHeight = std::clamp<int>(info.ptMinTrackSize.y, 0, QWIDGETSIZE_MAX);
+    // A minimum above the maximum raises the maximum.
+    const int maxWidth = std::clamp<int>(info.ptMaxTrackSize.x, minWidth, QWIDGETSIZE_MAX);
+    const int maxHeight = std::clamp<int>(info.ptMaxTrackSize.y, minHeight, QWIDGETSIZE_MAX);
+    // Track sizes are window sizes; the widget's limits are without the frame.
+    const QSize frame = m_pWidget->frameGeometry().size() - m_pWidget->geometry().size();
+    const auto inner = [](int size, int extra) { return size >= QWIDGETSIZE_MAX ? size : std::max(0, size - extra); };
+    m_pWidget->setMaximumSize(inner(maxWidth, frame.width()), inner(maxHeight, frame.height()));
+    m_pWidget->setMinimumSize(inner(minWidth, frame.width()), inner(minHeight, frame.height()));
+}
+
+bool CWnd::IsProgramGeometry(bool move) const
+{
+    if (!m_pWidget || m_rcProgramGeometry.isNull())
+        return false;
+    return move ? m_pWidget->geometry().topLeft() == m_rcProgramGeometry.topLeft()
+                : m_pWidget->size() == m_rcProgramGeometry.size();
+}
+
+void CWnd::NoteGeometryChange(bool move)
+{
+    if (!m_pWidget || !m_pWidget->isWindow() || !m_pWidget->isVisible() || IsProgramGeometry(move))
+        return;
+    m_rcProgramGeometry = QRect();
+    auto* timer = m_pWidget->findChild<QTimer*>(QStringLiteral("vantrel_size_move"), Qt::FindDirectChildrenOnly);
+    if (!timer)
+    {
+        timer = new QTimer(m_pWidget);
+        timer->setObjectName(QStringLiteral("vantrel_size_move"));
+        timer->setSingleShot(true);
+        const HWND hWnd = m_hWnd;
+        QObject::connect(timer, &QTimer::timeout,
+                         [hWnd]
+                         {
+                             CWnd* window = FromHandle(hWnd);
+                             if (!window || !window->m_bInSizeMove)
+                                 return;
+                             window->m_bInSizeMove = false;
+                             window->DispatchWidgetMessage(WM_EXITSIZEMOVE, 0, 0);
+                         });
+    }
+    timer->start(kSizeMoveEndMs);
+    if (!m_bInSizeMove)
+    {
+        m_bInSizeMove = true;
+        DispatchWidgetMessage(WM_ENTERSIZEMOVE, 0, 0);
+    }
+}
+
 void CWnd::ApplyControlColors(UINT kind)
 {
     CWnd* parent = GetParent();
@@ -1345,6 +1427,17 @@ LONG_PTR GetWindowLongPtr(HWND hWnd, int index)
     default:
         return 0;
     }
+}
+
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track)
+{
+    if (!track || !(track->dwFlags & TME_LEAVE))
+        return FALSE;
+    CWnd* window = CWnd::FromHandle(track->hwndTrack);
+    if (!window)
+        return FALSE;
+    window->TrackMouseLeave((track->dwFlags & TME_CANCEL) == 0);
+    return TRUE;
 }
 
 void AfxInstallPreTranslateHook()

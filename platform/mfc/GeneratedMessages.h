@@ -22,6 +22,7 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_NCDESTROY, "WM_NCDESTROY", "CWnd::DestroyWindow, last"},
     {WM_MOVE, "WM_MOVE", "QEvent::Move"},
     {WM_SIZE, "WM_SIZE", "QEvent::Resize"},
+    {WM_ACTIVATE, "WM_ACTIVATE", "QEvent::WindowActivate, QEvent::WindowDeactivate, with the other window"},
     {WM_SETFOCUS, "WM_SETFOCUS", "QEvent::FocusIn"},
     {WM_KILLFOCUS, "WM_KILLFOCUS", "QEvent::FocusOut"},
     {WM_ENABLE, "WM_ENABLE", "CWnd::EnableWindow"},
@@ -30,8 +31,12 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_GETTEXT, "WM_GETTEXT", "CWnd::GetWindowText"},
     {WM_GETTEXTLENGTH, "WM_GETTEXTLENGTH", "CWnd::GetWindowTextLength"},
     {WM_PAINT, "WM_PAINT", "QEvent::Paint"},
+    {WM_ERASEBKGND, "WM_ERASEBKGND", "QEvent::Paint, before WM_PAINT, to windows that map it"},
     {WM_CLOSE, "WM_CLOSE", "DefWindowProc of SC_CLOSE; QEvent::Close of a child window"},
     {WM_SHOWWINDOW, "WM_SHOWWINDOW", "QEvent::Show, QEvent::Hide"},
+    {WM_SETCURSOR, "WM_SETCURSOR", "QEvent::Enter, QEvent::MouseMove; DefWindowProc asks the parent"},
+    {WM_GETMINMAXINFO, "WM_GETMINMAXINFO",
+     "CWnd::CreateEx before the first show, after WM_SIZE, before MoveWindow and SetWindowPos"},
     {WM_SETFONT, "WM_SETFONT", "CWnd::SetFont"},
     {WM_GETFONT, "WM_GETFONT", "CWnd::GetFont of a handle"},
     {WM_NOTIFY, "WM_NOTIFY", "the controls' notifications to their parent"},
@@ -46,6 +51,7 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_HSCROLL, "WM_HSCROLL", "scroll bars and spin buttons"},
     {WM_VSCROLL, "WM_VSCROLL", "scroll bars and spin buttons"},
     {WM_INITMENUPOPUP, "WM_INITMENUPOPUP", "CMenu::TrackPopupMenu, before the menu shows"},
+    {WM_MENUSELECT, "WM_MENUSELECT", "QMenu::hovered of a menu that TrackPopupMenu shows"},
     {WM_CTLCOLOREDIT, "WM_CTLCOLOREDIT", "before an edit is drawn"},
     {WM_CTLCOLORLISTBOX, "WM_CTLCOLORLISTBOX", "before a list is drawn"},
     {WM_CTLCOLORBTN, "WM_CTLCOLORBTN", "before a button is drawn"},
@@ -58,6 +64,9 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_RBUTTONDOWN, "WM_RBUTTONDOWN", "QEvent::MouseButtonPress, QEvent::MouseButtonDblClick"},
     {WM_RBUTTONUP, "WM_RBUTTONUP", "QEvent::MouseButtonRelease"},
     {WM_MOUSEWHEEL, "WM_MOUSEWHEEL", "QEvent::Wheel"},
+    {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE", "the first QEvent::Resize or QEvent::Move the program did not ask for"},
+    {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE", "250 ms after the last such event"},
+    {WM_MOUSELEAVE, "WM_MOUSELEAVE", "QEvent::Leave, once per TrackMouseEvent(TME_LEAVE)"},
 };
 
 constexpr bool IsGeneratedMessage(UINT message)
