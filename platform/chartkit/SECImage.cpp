@@ -1,6 +1,6 @@
 #include "SECImage.h"
 
-#include "GdiPayloads.h"
+#include "GdiImages.h"
 
 BOOL SECImage::LoadImage(const CString& path)
 {

@@ -102,7 +102,7 @@ BOOL CDC::CreateCompatibleDC(CDC*)
     return TRUE;
 }
 
-BOOL CDC::DeleteDC()
+void CDC::ReleaseBitmap()
 {
     if (m_ownedPainter)
     {
@@ -110,8 +110,15 @@ BOOL CDC::DeleteDC()
         m_ownedPainter.reset();
         m_pPainter = nullptr;
     }
+    if (m_bitmapImage && m_pBitmap)
+        platform::SetBitmapImage(reinterpret_cast<HBITMAP>(m_pBitmap->m_hObject), *m_bitmapImage);
     m_bitmapImage.reset();
     m_pBitmap = nullptr;
+}
+
+BOOL CDC::DeleteDC()
+{
+    ReleaseBitmap();
     const BOOL was = m_bMemoryDC ? TRUE : FALSE;
     m_bMemoryDC = false;
     return was;
@@ -120,7 +127,7 @@ BOOL CDC::DeleteDC()
 QImage* CDC::TargetImage() const
 {
     if (m_bitmapImage)
-        return &m_bitmapImage->image;
+        return const_cast<QImage*>(&*m_bitmapImage);
     if (m_pPainter && m_pPainter->device() && m_pPainter->device()->devType() == QInternal::Image)
         return static_cast<QImage*>(m_pPainter->device());
     return nullptr;
@@ -209,17 +216,13 @@ CGdiObject* CDC::SelectObject(CGdiObject* object)
         if (!m_bMemoryDC)
             return nullptr;
         CGdiObject* old = m_pBitmap;
-        if (m_ownedPainter)
+        ReleaseBitmap();
+        QImage image;
+        if (platform::GetBitmapImage(reinterpret_cast<HBITMAP>(object->m_hObject), image) && !image.isNull())
         {
-            m_ownedPainter->end();
-            m_ownedPainter.reset();
-            m_pPainter = nullptr;
-        }
-        m_pBitmap = object;
-        m_bitmapImage = platform::BitmapOf(reinterpret_cast<HBITMAP>(object->m_hObject));
-        if (m_bitmapImage && !m_bitmapImage->image.isNull())
-        {
-            m_ownedPainter = std::make_unique<QPainter>(&m_bitmapImage->image);
+            m_pBitmap = object;
+            m_bitmapImage = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            m_ownedPainter = std::make_unique<QPainter>(&*m_bitmapImage);
             m_pPainter = m_ownedPainter.get();
             if (m_pFont)
                 m_pPainter->setFont(QFontFromHandle(*m_pFont));

@@ -12,6 +12,7 @@
 #include "GdiPayloads.h"
 
 #include <QtCore/QPointF>
+#include <QtGui/QImage>
 #include <QtGui/QRegion>
 
 #include <memory>
@@ -202,6 +203,7 @@ private:
     QRegion DeviceRect(int left, int top, int right, int bottom) const;
     QBrush BrushFrom(HBRUSH brush) const;
     QImage* SourceImage() const;
+    void ReleaseBitmap();
 
     COLORREF m_crText = 0;
     COLORREF m_crBk = RGB(255, 255, 255);
@@ -220,7 +222,8 @@ private:
     // Memory contexts: the selected bitmap and the painter on its image.
     bool m_bMemoryDC = false;
     CGdiObject* m_pBitmap = nullptr;
-    std::shared_ptr<platform::BitmapPayload> m_bitmapImage;
+    // A copy of the bitmap's image, written back when the bitmap leaves the context.
+    std::optional<QImage> m_bitmapImage;
     std::unique_ptr<QPainter> m_ownedPainter;
 };
 

@@ -1,5 +1,7 @@
 #include "Gdi.h"
 
+#include "GdiImages.h"
+
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -126,6 +128,8 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
+    if (platform::DeleteImageObject(object))
+        return TRUE;
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     for (const auto& [index, brush] : table.sysBrushes)
@@ -138,6 +142,8 @@ BOOL DeleteObject(HGDIOBJ object)
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer)
 {
+    if (const int copied = platform::GetImageObject(object, size, buffer))
+        return copied;
     LOGFONT font;
     COLORREF color = 0;
     LOGPEN pen;
@@ -203,7 +209,10 @@ GdiKind GdiObjectKind(HGDIOBJ object)
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
     if (it == table.objects.end())
-        return GdiKind::None;
+    {
+        QImage image;
+        return GetBitmapImage(reinterpret_cast<HBITMAP>(object), image) ? GdiKind::Bitmap : GdiKind::None;
+    }
     switch (it->second.index())
     {
     case 0:
@@ -221,7 +230,8 @@ size_t GdiObjectCount()
 {
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
-    return table.objects.size() - table.permanent.size();
+    // Bitmaps and icons live in the image table; they count as well.
+    return table.objects.size() - table.permanent.size() + ImageObjectCount();
 }
 
 HGDIOBJ AddGdiPayload(std::shared_ptr<GdiPayload> payload)

@@ -45,16 +45,6 @@ int PenPayload::Describe(int size, void* buffer) const
     return CopyOut(pen, size, buffer);
 }
 
-int BitmapPayload::Describe(int size, void* buffer) const
-{
-    BITMAP bitmap;
-    bitmap.bmWidth = image.width();
-    bitmap.bmHeight = image.height();
-    bitmap.bmBitsPixel = monochrome ? 1 : 32;
-    bitmap.bmWidthBytes = monochrome ? ((image.width() + 15) / 16) * 2 : image.width() * 4;
-    return CopyOut(bitmap, size, buffer);
-}
-
 QImage HatchPattern(int hatch)
 {
     QImage pattern(8, 8, QImage::Format_ARGB32_Premultiplied);
@@ -92,18 +82,6 @@ QImage HatchPattern(int hatch)
     return pattern;
 }
 
-HBITMAP CreateBitmapFromImage(const QImage& image, bool monochrome)
-{
-    auto payload = std::make_shared<BitmapPayload>();
-    payload->image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    payload->monochrome = monochrome;
-    return reinterpret_cast<HBITMAP>(AddGdiPayload(payload));
-}
-
-std::shared_ptr<BitmapPayload> BitmapOf(HBITMAP bitmap)
-{
-    return PayloadOf<BitmapPayload>(ToGdiObject(bitmap));
-}
 std::shared_ptr<BrushPayload> BrushOf(HBRUSH brush)
 {
     return PayloadOf<BrushPayload>(ToGdiObject(brush));
@@ -129,13 +107,13 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color)
 
 HBRUSH CreatePatternBrush(HBITMAP bitmap)
 {
-    auto source = platform::BitmapOf(bitmap);
-    if (!source)
+    QImage image;
+    if (!platform::GetBitmapImage(bitmap, image))
         return nullptr;
     auto payload = std::make_shared<platform::BrushPayload>();
     payload->log.lbStyle = BS_PATTERN;
-    payload->pattern = source->image; // the brush keeps its own copy, as on Windows
-    payload->monochrome = source->monochrome;
+    payload->pattern = image; // the brush keeps its own copy, as on Windows
+    payload->monochrome = image.depth() == 1;
     return reinterpret_cast<HBRUSH>(platform::AddGdiPayload(payload));
 }
 
@@ -175,11 +153,11 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const 
     }
     else if (brush->lbStyle == BS_PATTERN)
     {
-        auto source = platform::BitmapOf(reinterpret_cast<HBITMAP>(brush->lbHatch));
-        if (!source)
+        QImage image;
+        if (!platform::GetBitmapImage(reinterpret_cast<HBITMAP>(brush->lbHatch), image))
             return nullptr;
-        payload->brush.pattern = source->image;
-        payload->brush.monochrome = source->monochrome;
+        payload->brush.pattern = image;
+        payload->brush.monochrome = image.depth() == 1;
     }
     return reinterpret_cast<HPEN>(platform::AddGdiPayload(payload));
 }

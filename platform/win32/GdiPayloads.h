@@ -3,6 +3,7 @@
 // geometric pens, bitmaps (a QImage each), regions and the stock objects. Every one is
 // a handle of the GDI table, so the process's GDI count counts it.
 #include "Gdi.h"
+#include "GdiImages.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QRegion>
@@ -63,21 +64,11 @@ constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 constexpr int ALTERNATE = 1;
 constexpr int WINDING = 2;
 
-struct BITMAP
-{
-    LONG bmType = 0;
-    LONG bmWidth = 0;
-    LONG bmHeight = 0;
-    LONG bmWidthBytes = 0;
-    WORD bmPlanes = 1;
-    WORD bmBitsPixel = 32;
-    LPVOID bmBits = nullptr;
-};
-
 namespace platform
 {
 // A brush: solid, hollow, hatched (8 x 8, the hatch in the brush colour) or a pattern
 // (for a one-bit pattern: 0 bits in the text colour, 1 bits in the background colour).
+// Bitmaps are the image objects of GdiImages.h.
 class BrushPayload final : public GdiPayload
 {
 public:
@@ -101,16 +92,6 @@ public:
     BrushPayload brush;
 };
 
-class BitmapPayload final : public GdiPayload
-{
-public:
-    GdiKind Kind() const override { return GdiKind::Bitmap; }
-    int Describe(int size, void* buffer) const override;
-
-    QImage image;
-    bool monochrome = false;
-};
-
 class RegionPayload final : public GdiPayload
 {
 public:
@@ -122,8 +103,6 @@ public:
 
 // The 8 x 8 image of a hatch style, set pixels opaque black, others transparent.
 QImage HatchPattern(int hatch);
-HBITMAP CreateBitmapFromImage(const QImage& image, bool monochrome = false);
-std::shared_ptr<BitmapPayload> BitmapOf(HBITMAP bitmap);
 std::shared_ptr<BrushPayload> BrushOf(HBRUSH brush);
 std::shared_ptr<PenPayload> PenOf(HPEN pen);
 std::shared_ptr<RegionPayload> RegionOf(HRGN region);

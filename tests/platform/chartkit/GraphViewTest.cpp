@@ -153,7 +153,9 @@ TEST_F(GraphViewTest, JpegAndBmpSavesDecodeToTheViewsImage)
     const size_t before = platform::GdiObjectCount();
     HBITMAP bitmap = dib.MakeBitmap();
     ASSERT_TRUE(bitmap);
-    EXPECT_EQ(platform::BitmapOf(bitmap)->image.size(), image.size());
+    QImage held;
+    ASSERT_TRUE(platform::GetBitmapImage(bitmap, held));
+    EXPECT_EQ(held.size(), image.size());
     DeleteObject(ToGdiObject(bitmap));
     EXPECT_EQ(platform::GdiObjectCount(), before);
 }

@@ -1,6 +1,7 @@
 // The GDI the chart kit draws with, on an image: pattern and hatch brushes, geometric
 // pens, polygons and fill modes, regions and clipping, blits, text metrics and rotated
 // fonts, stock objects and the GDI count.
+#include "CBitmap.h"
 #include "CDC.h"
 #include "GdiObjects.h"
 
@@ -31,21 +32,13 @@ struct ImageDC
     CDC dc;
 };
 
-HBITMAP CheckerBitmap()
-{
-    // One-bit rows: 0 bits dark (text colour), 1 bits light (background colour).
-    QImage bits(8, 8, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            bits.setPixel(x, y, (x < 3 && y < 2) ? 0xFF000000 : 0xFFFFFFFF);
-    return platform::CreateBitmapFromImage(bits, true);
-}
-
 TEST(GdiDrawing, PatternBrushRepeatsEveryEightPixels)
 {
     ImageDC target;
-    CGdiObject bitmap;
-    bitmap.Attach(ToGdiObject(CheckerBitmap()));
+    // One-bit rows padded to 16 bits: 0 bits in the text colour, 1 bits in the background.
+    const unsigned char rows[16] = {0x1F, 0, 0x1F, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0};
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(8, 8, 1, 1, rows));
     CBrush brush;
     ASSERT_TRUE(brush.CreatePatternBrush(&bitmap));
     bitmap.DeleteObject(); // the brush keeps its own copy
@@ -189,8 +182,8 @@ TEST(GdiDrawing, MemoryContextBlitsAndStretches)
     {
         QImage source(4, 4, QImage::Format_ARGB32_Premultiplied);
         source.fill(0xFF000000);
-        CGdiObject bitmap;
-        bitmap.Attach(ToGdiObject(platform::CreateBitmapFromImage(source)));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateFromImage(source));
         CDC memory;
         ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
         memory.SelectObject(&bitmap);
@@ -205,6 +198,8 @@ TEST(GdiDrawing, MemoryContextBlitsAndStretches)
         EXPECT_EQ(image.pixel(0, 0), 0xFF00FF00u);
         EXPECT_EQ(image.pixel(11, 11), 0xFFFF0000u); // 2 x 2 stretched to 4 x 4
         EXPECT_EQ(image.pixel(12, 12), 0xFF000000u);
+        memory.DeleteDC(); // what the context painted goes back into the bitmap
+        EXPECT_EQ(bitmap.GetImage().pixel(0, 0), 0xFFFF0000u);
     }
     EXPECT_EQ(platform::GdiObjectCount(), before);
 }
