@@ -16,7 +16,7 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, const SRGLine
     if (m_bOpen && index == m_nLast)
         return;
     // A null item between this point and the previous one breaks the line.
-    if (m_bOpen && index > m_nLast + 1 && data.AnyNull(m_nLast + 1, index - 1))
+    if (m_bOpen && index > m_nLast + 1 && data.NullCount() && data.AnyNull(m_nLast + 1, index - 1))
         Break();
     if (!m_bOpen)
     {
@@ -76,9 +76,9 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
         while (columnEnd > i && std::floor(layout.X(static_cast<double>(columnEnd))) > column)
             --columnEnd;
         columnEnd = std::min(columnEnd, end);
-        size_t head = 0;
-        size_t tail = 0;
-        if (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail))
+        size_t head = i;
+        size_t tail = columnEnd;
+        if (!data.NullCount() || (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail)))
         {
             rawReads += 2;
             std::array<size_t, 4> picks{head, head, tail, tail};

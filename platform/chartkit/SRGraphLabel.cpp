@@ -12,9 +12,18 @@ CRect SRGraphLabel::CalcPos()
     CSize extent(0, 0);
     if (m_pDC)
     {
-        CFont* old = m_pDC->SelectObject(GetFont());
-        extent = m_pDC->GetTextExtent(m_strAnnotation);
-        m_pDC->SelectObject(old);
+        // Measured again only when the text or the font changed: blocks lay their labels
+        // out twice a paint.
+        CFont* font = GetFont();
+        if (m_strMeasured != m_strAnnotation || m_hMeasuredFont != font->GetSafeHandle())
+        {
+            CFont* old = m_pDC->SelectObject(font);
+            m_sizeMeasured = m_pDC->GetTextExtent(m_strAnnotation);
+            m_pDC->SelectObject(old);
+            m_strMeasured = m_strAnnotation;
+            m_hMeasuredFont = font->GetSafeHandle();
+        }
+        extent = m_sizeMeasured;
     }
     int x = m_ptText.x;
     int y = m_ptText.y;

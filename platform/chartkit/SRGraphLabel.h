@@ -41,4 +41,7 @@ protected:
     int m_nPositionCode = 0;
     CRect m_rcText;
     SRGraphStyle m_style;
+    CString m_strMeasured;
+    HGDIOBJ m_hMeasuredFont = nullptr;
+    CSize m_sizeMeasured;
 };

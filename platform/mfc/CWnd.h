@@ -19,6 +19,7 @@
 #include "WindowWidget.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 
 #include <functional>
@@ -27,6 +28,8 @@ class CDC;
 class CFont;
 class CMenu;
 class CScrollBar;
+class WindowScrollBars;
+struct SCROLLINFO;
 class QWidget;
 class QObject;
 class QEvent;
@@ -150,6 +153,13 @@ public:
     // The state of the window's horizontal or vertical scroll bar (OBJID_HSCROLL,
     // OBJID_VSCROLL): STATE_SYSTEM_INVISIBLE in rgstate[0] while it is not shown.
     BOOL GetScrollBarInfo(LONG idObject, PSCROLLBARINFO info) const;
+    // The window's own scroll bars (SB_HORZ, SB_VERT; WindowScrollBars.h).
+    BOOL SetScrollInfo(int bar, SCROLLINFO* info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = 0x17);
+    int SetScrollPos(int bar, int position, BOOL redraw = TRUE);
+    int GetScrollPos(int bar) const;
+    void SetScrollRange(int bar, int minimum, int maximum, BOOL redraw = TRUE);
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
     // Runs the action once the widget has done its own handling of the event in
     // progress, for handlers that act after the default processing; dropped when the
     // window is gone by then.
@@ -279,7 +289,7 @@ protected:
     // Called once the handle and widget exist, before WM_CREATE.
     virtual void OnWidgetCreated() {}
     // Takes from the widget's rectangle what is not client area (a view's scroll bars).
-    virtual void AdjustClientRect(RECT&) const {}
+    virtual void AdjustClientRect(RECT& rect) const;
 
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
@@ -313,6 +323,8 @@ private:
     bool m_bDestroying = false;
     bool m_bDeleteOnDestroy = false;
     std::uint64_t m_nCreationOrder = 0;
+    QPointer<WindowScrollBars> m_pScrollBars; // a child of the widget, made on first use
+    WindowScrollBars* ScrollBars();
 };
 
 // The Windows class name of a window, truncated to fit; its length, 0 for no window.
