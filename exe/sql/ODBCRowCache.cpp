@@ -748,6 +748,14 @@ void CODBCDataManager::FillCache(long r0)
     const size_t cellCount = static_cast<size_t>(std::max(m_iColumnCount, static_cast<int>(columns)));
     // The rows come in order: one walk along the cache finds the cached ones and where
     // the new ones go.
+    struct NewRow
+    {
+        long i;
+        decltype(m_mapRowCache)::iterator place;
+        bool entry;
+    };
+    std::vector<NewRow> newRows;
+    newRows.reserve(static_cast<size_t>(std::max(rows, 0L)));
     auto next = m_mapRowCache.lower_bound(r0);
     for (long i = 0; i < rows; ++i)
     {
@@ -757,11 +765,20 @@ void CODBCDataManager::FillCache(long r0)
         const bool entry = next != m_mapRowCache.end() && next->first == row;
         if (!exporting && entry && !next->second.empty())
             continue;
-        std::vector<CString> cells;
+        newRows.push_back({i, next, entry});
+    }
+    // Column by column: each column's conversion is decided once and its values lie together.
+    std::vector<std::vector<CString>> texts(newRows.size());
+    for (std::vector<CString>& cells : texts)
         cells.reserve(cellCount);
-        for (size_t j = 0; j < columns; ++j)
+    for (size_t j = 0; j < columns; ++j)
+    {
+        const FillColumn& fill = fills[j];
+        RecentCellTexts* recent = fill.keyBytes >= 0 && !m_vecRecentTexts[j].IsOff() ? &m_vecRecentTexts[j] : nullptr;
+        for (size_t k = 0; k < newRows.size(); ++k)
         {
-            const FillColumn& fill = fills[j];
+            std::vector<CString>& cells = texts[k];
+            const long i = newRows[k].i;
             long n = 0;
             BYTE* value = CellValue(j, i, maxFieldBytes, n);
             if (!value)
@@ -770,10 +787,9 @@ void CODBCDataManager::FillCache(long r0)
                 continue;
             }
             bool found = false;
-            CString* shared =
-                fill.keyBytes < 0 || (fill.keyBytes == kTimestampKey && n != kTimestampKey)
-                    ? nullptr
-                    : m_vecRecentTexts[j].Find(value, fill.keyBytes > 0 ? fill.keyBytes : static_cast<int>(n), found);
+            CString* shared = !recent || (fill.keyBytes == kTimestampKey && n != kTimestampKey)
+                                  ? nullptr
+                                  : recent->Find(value, fill.keyBytes > 0 ? fill.keyBytes : static_cast<int>(n), found);
             if (found)
                 cells.push_back(*shared);
             else
@@ -788,16 +804,19 @@ void CODBCDataManager::FillCache(long r0)
             if (fill.withCount && m_bWithCount && IsPlaceholderCount())
                 SetKnownRecordCount(TextToLong(cells.back()));
         }
-        cells.resize(cellCount);
+    }
+    for (size_t k = 0; k < newRows.size(); ++k)
+    {
+        std::vector<CString>& cells = texts[k];
         if (!exporting)
         {
-            if (entry)
-                next->second = std::move(cells);
+            cells.resize(cellCount);
+            if (newRows[k].entry)
+                newRows[k].place->second = std::move(cells);
             else
-                m_mapRowCache.emplace_hint(next, row, std::move(cells));
+                m_mapRowCache.emplace_hint(newRows[k].place, r0 + newRows[k].i, std::move(cells));
             continue;
         }
-        cells.resize(columns);
         m_strPendingExport += exportFormat.FormatRow(cells);
         if (m_pProgress)
         {

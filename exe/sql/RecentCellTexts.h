@@ -17,6 +17,8 @@ public:
     // The kind of conversion the texts come from; texts of another kind are dropped.
     void Use(int kind);
     void Clear();
+    // The column's values rarely repeat: Find has nothing to give.
+    bool IsOff() const { return m_bOff; }
     // The text made from these bytes before, with found set; otherwise the slot taken for
     // them, which the caller then fills with their text. Null when the column's values
     // rarely repeat, or are too long to be kept.
