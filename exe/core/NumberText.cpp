@@ -43,36 +43,33 @@ template <typename T> CString DecimalText(T value)
 char* FixedDigits(double a, int decimals, char* begin, char* end)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    // Below 2^50 one unit in the last place of the scaled value is at most 1/8.
+    // Below 2^50 one unit in the last place of the scaled value is at most 1/4.
     constexpr double kLimit = 1125899906842624.0;
     if (decimals < static_cast<int>(std::size(kPowers)) && a * kPowers[decimals] < kLimit)
     {
         const double scaled = a * kPowers[decimals];
         const double whole = std::floor(scaled);
         const double fraction = scaled - whole;
-        // The product is exact to half a unit in the last place: the side of the half is
-        // certain when the fraction keeps more than that from it.
-        const double ulp = std::nextafter(scaled, kLimit) - scaled;
-        if (std::fabs(fraction - 0.5) > ulp)
+        // The product is exact to half a unit in its last place, and that unit is at most
+        // scaled / 2^52: the side of the half is certain when the fraction keeps further away.
+        if (std::fabs(fraction - 0.5) > scaled * 0x1p-52)
         {
-            const auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-            // The units with leading zeros up to one digit before the point, then the point.
-            char digits[32];
-            const int count = static_cast<int>(std::to_chars(digits, digits + sizeof digits, units).ptr - digits);
-            const int integerDigits = std::max(count - decimals, 1);
-            const int padding = integerDigits + decimals - count;
-            if (end - begin <= integerDigits + decimals)
-                return std::to_chars(begin, end, a, std::chars_format::fixed, decimals).ptr;
-            char padded[48];
-            std::fill_n(padded, padding, '0');
-            std::copy_n(digits, count, padded + padding);
-            char* out = std::copy_n(padded, integerDigits, begin);
+            auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            // Right to left: the decimals, the point, then at least one digit before it.
+            char digits[40];
+            char* first = digits + sizeof digits;
+            for (int d = 0; d < decimals; ++d, units /= 10)
+                *--first = static_cast<char>('0' + units % 10);
             if (decimals > 0)
+                *--first = '.';
+            do
             {
-                *out++ = '.';
-                out = std::copy_n(padded + integerDigits, decimals, out);
-            }
-            return out;
+                *--first = static_cast<char>('0' + units % 10);
+                units /= 10;
+            } while (units > 0);
+            const auto length = static_cast<size_t>(digits + sizeof digits - first);
+            if (static_cast<size_t>(end - begin) >= length)
+                return std::copy_n(first, length, begin);
         }
     }
     return std::to_chars(begin, end, a, std::chars_format::fixed, decimals).ptr;
