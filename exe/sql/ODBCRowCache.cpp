@@ -69,6 +69,22 @@ int CleanTextBytes(BYTE* bytes, int n)
     return n;
 }
 
+// The cleaned UTF-8 text of n bytes; plain ASCII, the usual case, is widened as it is.
+QString CleanUtf8Text(BYTE* bytes, int n)
+{
+    BYTE high = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        if (bytes[i] == 0)
+            bytes[i] = ' ';
+        high |= bytes[i];
+    }
+    while (n > 0 && bytes[n - 1] == ' ')
+        --n;
+    const auto* text = reinterpret_cast<const char*>(bytes);
+    return high < 0x80 ? QString::fromLatin1(text, n) : QString::fromUtf8(text, n);
+}
+
 // The bytes a value's text follows from: the fixed size of its C type, 0 for its length,
 // -1 for columns whose texts are not shared.
 constexpr int kTimestampKey = static_cast<int>(sizeof(SQL_TIMESTAMP_STRUCT));
@@ -582,7 +598,7 @@ void CODBCDataManager::RecordFetchFailure()
         m_bConnected = false;
 }
 
-BYTE* CODBCDataManager::CellValue(size_t column, long i, long maxFieldBytes, long& n) const
+inline BYTE* CODBCDataManager::CellValue(size_t column, long i, long maxFieldBytes, long& n) const
 {
     const ColumnInfo& info = m_vecColumns[column];
     const SQLLEN indicator = m_vecIndicators[column][i];
@@ -614,8 +630,7 @@ CString CODBCDataManager::ValueText(size_t column, long i, BYTE* value, long n, 
     case SQL_C_CHAR:
     {
         // The driver terminates the text inside the slot.
-        const int length = CleanTextBytes(value, static_cast<int>(std::min<long>(n, stride)));
-        return CString(QString::fromUtf8(reinterpret_cast<const char*>(value), length));
+        return CString(CleanUtf8Text(value, static_cast<int>(std::min<long>(n, stride))));
     }
     case SQL_C_BINARY:
     {
