@@ -69,20 +69,26 @@ int CleanTextBytes(BYTE* bytes, int n)
     return n;
 }
 
-// The cleaned UTF-8 text of n bytes; plain ASCII, the usual case, is widened as it is.
-QString CleanUtf8Text(BYTE* bytes, int n)
+// The UTF-8 text of n bytes with each NUL as a blank and the trailing blanks dropped. The
+// fetched bytes stay as they came; plain ASCII, the usual case, is widened as it is.
+QString CleanUtf8Text(const BYTE* bytes, int n)
 {
     BYTE high = 0;
     for (int i = 0; i < n; ++i)
-    {
-        if (bytes[i] == 0)
-            bytes[i] = ' ';
         high |= bytes[i];
-    }
-    while (n > 0 && bytes[n - 1] == ' ')
+    while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == 0))
         --n;
-    const auto* text = reinterpret_cast<const char*>(bytes);
-    return high < 0x80 ? QString::fromLatin1(text, n) : QString::fromUtf8(text, n);
+    if (high < 0x80)
+    {
+        QString text(n, Qt::Uninitialized);
+        QChar* out = text.data();
+        for (int i = 0; i < n; ++i)
+            out[i] = QLatin1Char(bytes[i] ? static_cast<char>(bytes[i]) : ' ');
+        return text;
+    }
+    QByteArray copy(reinterpret_cast<const char*>(bytes), n);
+    copy.replace('\0', ' ');
+    return QString::fromUtf8(copy);
 }
 
 // The bytes a value's text follows from: the fixed size of its C type, 0 for its length,
