@@ -18,10 +18,7 @@ constexpr LONGLONG kDurationMicrosPerSecond = 1'000'000LL;
 constexpr LONGLONG kMicrosPerMilli = 1000LL;
 
 // An exact count as the lists show it: with the user's thousands separator.
-CString ExactCount(LONGLONG value)
-{
-    return FormatNumberText(Int64ToString(value), TRUE);
-}
+CString ExactCount(LONGLONG value) { return FormatNumberText(Int64ToString(value), TRUE); }
 
 struct Unit
 {
