@@ -805,6 +805,8 @@ void CODBCDataManager::FillCache(long r0)
             if (!value)
             {
                 cells.emplace_back();
+                if (fill.withCount && m_bWithCount && IsPlaceholderCount())
+                    SetKnownRecordCount(TextToLong(cells.back()));
                 continue;
             }
             bool found = false;
