@@ -51,11 +51,15 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The helper object's list; -1 when it is not one entry per row.
-double ListOnce(FakeQueryFactory& factory)
+// The helper object's list; -1 when it is not one entry per row. The scripted result is
+// copied before the clock starts and handed to the query as it is made, as the plain loop
+// has its rows before its clock starts: neither side times the fake host's copy.
+double ListOnce(FakeQueryFactory& factory, const std::vector<FakeQuery::Row>& rows,
+                std::vector<FakeQuery::Row>& scripted)
 {
     CUtil util("BENCHSYS", GetComponentType("BA"));
     std::vector<LibraryListEntry> list;
+    scripted = rows;
     const auto start = std::chrono::steady_clock::now();
     util.ListLibraries(&list, CString(), FALSE, FALSE, "*ALL", FALSE);
     const double seconds = Seconds(start);
@@ -92,7 +96,8 @@ int main(int argc, char** argv)
         QCoreApplication application(argc, argv);
         const std::vector<FakeQuery::Row> rows = Rows();
         FakeQueryFactory factory;
-        factory.m_prepare = [&](FakeQuery& query) { query.m_rows = rows; };
+        std::vector<FakeQuery::Row> scripted;
+        factory.m_prepare = [&](FakeQuery& query) { query.m_rows = std::move(scripted); };
         Session session;
         SetDataManagerFactory(&factory);
         SetLibraryListHost(&session);
@@ -103,7 +108,7 @@ int main(int argc, char** argv)
         bool ok = true;
         for (int run = 0; run < 7 && ok; ++run)
         {
-            const double l = ListOnce(factory);
+            const double l = ListOnce(factory, rows, scripted);
             const double p = CopyOnce(rows);
             ok = l >= 0 && p >= 0;
             list = std::min(list, l);

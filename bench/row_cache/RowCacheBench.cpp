@@ -26,6 +26,8 @@ namespace
 constexpr long kRows = 200000;
 constexpr int kRowSet = 200;
 constexpr const char* kSelect = "SELECT * FROM QGPL/BENCH";
+// Where the plain loop's reads of the other cells go, so that they are not left out.
+volatile long long g_cellSink = 0;
 
 // One statement on the connection; false with its first diagnostic on stderr.
 bool Run(OdbcConnection& odbc, const std::string& sql)
@@ -85,15 +87,26 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
     for (int t = 0; t < 3; ++t)
         SQLBindCol(stmt, 6 + t, SQL_C_CHAR, texts[t].data(), 21, &indicators[(5 + t) * kRowSet]);
     long rows = 0;
+    long long cells = 0;
     checksum = 0;
     SQLRETURN rc = SQL_SUCCESS;
     while ((rc = SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)) == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO)
     {
+        // Every cell is read once, as the manager reads it; the first column is compared.
         for (SQLULEN r = 0; r < fetched; ++r)
+        {
             checksum += integers[0][r];
+            for (int i = 1; i < 4; ++i)
+                cells += integers[i][r];
+            for (const auto& real : reals)
+                cells += static_cast<long long>(real[r]);
+            for (int t = 0; t < 3; ++t)
+                cells += indicators[(5 + t) * kRowSet + r] + texts[t][r * 21];
+        }
         rows += static_cast<long>(fetched);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    g_cellSink = cells;
     SQLFreeHandle(SQL_HANDLE_STMT, stmt);
     return rows == kRows ? seconds : -1;
 }

@@ -26,19 +26,65 @@ struct Unit
     const char* word;
 };
 
+// Lists format many numbers: the digits go on the stack and the text is the one allocation.
+template <typename T> CString DecimalText(T value)
+{
+    char text[24];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    return CString(QString::fromLatin1(text, static_cast<qsizetype>(end - text)));
+}
+
+// The fixed-point digits of a >= 0 with the given decimals, rounded as std::to_chars rounds
+// (the exact binary value to nearest, ties to even). Scaled integer arithmetic where the
+// rounding is beyond doubt, to_chars otherwise.
+char* FixedDigits(double a, int decimals, char* begin, char* end)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    // Below 2^50 one unit in the last place of the scaled value is at most 1/4.
+    constexpr double kLimit = 1125899906842624.0;
+    if (decimals < static_cast<int>(std::size(kPowers)) && a * kPowers[decimals] < kLimit)
+    {
+        const double scaled = a * kPowers[decimals];
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        // The product is exact to half a unit in its last place, and that unit is at most
+        // scaled / 2^52: the side of the half is certain when the fraction keeps further away.
+        if (std::fabs(fraction - 0.5) > scaled * 0x1p-52)
+        {
+            auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            // Right to left: the decimals, the point, then at least one digit before it.
+            char digits[40];
+            char* first = digits + sizeof digits;
+            for (int d = 0; d < decimals; ++d, units /= 10)
+                *--first = static_cast<char>('0' + units % 10);
+            if (decimals > 0)
+                *--first = '.';
+            do
+            {
+                *--first = static_cast<char>('0' + units % 10);
+                units /= 10;
+            } while (units > 0);
+            const auto length = static_cast<size_t>(digits + sizeof digits - first);
+            if (static_cast<size_t>(end - begin) >= length)
+                return std::copy_n(first, length, begin);
+        }
+    }
+    return std::to_chars(begin, end, a, std::chars_format::fixed, decimals).ptr;
+}
+
 } // namespace
 
 CString IntToString(int value)
 {
-    return CString(QString::number(value));
+    return DecimalText(value);
 }
 CString Int64ToString(LONGLONG value)
 {
-    return CString(QString::number(value));
+    return DecimalText(value);
 }
 CString UInt64ToString(ULONGLONG value)
 {
-    return CString(QString::number(value));
+    return DecimalText(value);
 }
 
 CString FormatDouble(double value, int decimals)
@@ -49,7 +95,7 @@ CString FormatDouble(double value, int decimals)
     // On the stack: lists format many cells, and the text itself is the one allocation.
     char text[720];
     char* begin = text + 1; // room for the sign
-    char* end = std::to_chars(begin, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+    char* end = FixedDigits(std::fabs(value), decimals, begin, text + sizeof text);
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
     if (std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; }))
         return "0";

@@ -4,11 +4,25 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 CString FormatLocalTimestamp()
 {
-    return FormatLocalTimestamp(QDateTime::currentDateTime());
+    // Every log line carries one: the C runtime's local time, without the zone being read
+    // again for each line (a program that changes TZ calls tzset, as the runtime asks).
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    if (!localtime_r(&now.tv_sec, &local))
+        return FormatLocalTimestamp(QDateTime::currentDateTime());
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d-%02d.%02d.%02d.%03d", local.tm_year + 1900,
+                                     local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                                     static_cast<int>(now.tv_nsec / 1000000));
+    return CString(QString::fromLatin1(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1)));
 }
 
 CString FormatLocalTimestamp(const QDateTime& local)

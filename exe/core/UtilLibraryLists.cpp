@@ -10,6 +10,7 @@
 #include "WindowRouting.h"
 
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -69,25 +70,34 @@ void CUtil::ListLibrariesFromCatalog(std::vector<LibraryListEntry>* list, const 
         return;
 
     // The names already listed, so that each row is checked once, not against the whole list.
-    std::unordered_set<QString> listed;
+    std::unordered_set<QString> listed(list->size() * 2 + 64);
     for (const LibraryListEntry& entry : *list)
         listed.insert(entry.Text(LibraryListEntry::Library).Q());
+    // The column names are made once, not for every value read.
+    static const CString libraryColumn("LIB");
+    static const std::vector<CString> columnNames = []
+    {
+        std::vector<CString> names;
+        for (const ColumnPosition& column : kColumns)
+            names.emplace_back(column.column);
+        return names;
+    }();
+    CString library;
     for (; !m_pAdHocQuery->IsEOF() && !manager->IsCanceling(); m_pAdHocQuery->MoveNextRow())
     {
-        LibraryListEntry entry;
-        entry.m_strTexts[LibraryListEntry::CollectionServicesLibrary] = collectionServicesLibrary;
-        m_pAdHocQuery->GetFieldValue("LIB", entry.m_strTexts[LibraryListEntry::Library]);
-        const CString& library = entry.Text(LibraryListEntry::Library);
+        m_pAdHocQuery->GetFieldValue(libraryColumn, library);
         // A row without a name is skipped; the rows after it still count.
         if (library.IsEmpty())
             continue;
-        for (const ColumnPosition& column : kColumns)
-            m_pAdHocQuery->GetFieldValue(column.column, entry.m_strTexts[column.position]);
+        // The name decides whether the row is listed: the entry is built only for a new one.
         if ((skipProductLibraries && IsProductLibrary(library)) || (skipSystemLibraries && IsSystemLibrary(library)))
             continue;
         if (!listed.insert(library.Q()).second)
             continue;
-        list->push_back(entry);
+        LibraryListEntry& entry = list->emplace_back(library);
+        entry.m_strTexts[LibraryListEntry::CollectionServicesLibrary] = collectionServicesLibrary;
+        for (size_t c = 0; c < std::size(kColumns); ++c)
+            m_pAdHocQuery->GetFieldValue(columnNames[c], entry.m_strTexts[kColumns[c].position]);
     }
 }
 

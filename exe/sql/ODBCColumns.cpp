@@ -39,7 +39,7 @@ SQLLEN AttributeNumber(SQLHSTMT statement, SQLUSMALLINT column, SQLUSMALLINT fie
 
 void Trace(const CString& text)
 {
-    if (CVantrelPreferences::GetInt("ODBCDebug", 0) != 0)
+    if (CODBCDataManager::IsODBCTrace())
         VANTREL_LOG(text, LOG_SQLDG, "CODBCDataManager::BuildColumnArray");
 }
 } // namespace
@@ -55,6 +55,7 @@ void CODBCDataManager::FreeColumnBuffers()
     m_vecColumnData.clear();
     m_vecIndicators.clear();
     m_vecConvertedText.clear();
+    m_vecRecentTexts.clear();
     m_iBoundRows = 0;
     m_lBufferedRows = 0;
 }

@@ -5,6 +5,7 @@
 // to the owner while the post-finished flag is set.
 #include "ColumnInfo.h"
 #include "ODBCConnection.h"
+#include "RecentCellTexts.h"
 #include "StatementText.h"
 #include "VirtualDataManager.h"
 
@@ -126,6 +127,9 @@ public:
     CMainFrameLink* GetProgressSink();
     void SetRowRange(long start, long end, long limit);
 
+    // The ODBCDebug preference, read once: every ODBC call is traced to the log.
+    static bool IsODBCTrace();
+
     // Display values (ODBCDataManager.cpp): "" when no rule applies to the column.
     virtual CString FormatValue(int column, const CString& value, long row);
 
@@ -243,6 +247,8 @@ public:
     std::vector<BYTE*> m_vecColumnData;
     std::vector<SQLLEN*> m_vecIndicators;
     std::vector<BYTE*> m_vecConvertedText;
+    // Per column, the texts its recent values made, shared by the values that repeat.
+    std::vector<RecentCellTexts> m_vecRecentTexts;
     // Rows the buffers hold; no row set may ask for more.
     int m_iBoundRows = 0;
     // The rows of the last row set the buffers hold: the first row's number and the count.
@@ -319,8 +325,13 @@ private:
         bool hex = false;
         bool convert = false;
         bool withCount = false;
+        // Bytes of the value that its shared text is found by: 0 for the value's length,
+        // -1 when the column's texts are not shared.
+        int keyBytes = -1;
     };
-    CString CellText(size_t column, long row, const FillColumn& fill, long maxFieldBytes);
+    // Where the value of a cell of the last row set lies, and its length; null for an empty text.
+    BYTE* CellValue(size_t column, long row, long maxFieldBytes, long& n) const;
+    CString ValueText(size_t column, long row, BYTE* value, long n, const FillColumn& fill);
     void WritePendingExport(bool all);
     // The text of the copy: the selected rows of the list from the cache, fetching
     // missing ones in windows of 400 rows.

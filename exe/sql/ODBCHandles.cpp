@@ -339,6 +339,12 @@ CString CODBCDataManager::GetSQLErrorText(const CString& system)
     return help.IsEmpty() ? messageText : messageText + "\r\n" + help;
 }
 
+bool CODBCDataManager::IsODBCTrace()
+{
+    static const bool trace = CVantrelPreferences::GetInt("ODBCDebug", 0) != 0;
+    return trace;
+}
+
 void CODBCDataManager::LogMsg(const CString& text, int level, int option)
 {
     const CString line = CString::Formatted("%s - %s", m_strLogPrefix, text);

@@ -69,10 +69,71 @@ int CleanTextBytes(BYTE* bytes, int n)
     return n;
 }
 
-void TraceCall(const CString& text)
+// The UTF-8 text of n bytes with each NUL as a blank and the trailing blanks dropped. The
+// fetched bytes stay as they came; plain ASCII, the usual case, is widened as it is.
+QString CleanUtf8Text(const BYTE* bytes, int n)
 {
-    if (CVantrelPreferences::GetInt("ODBCDebug", 0) != 0)
-        VANTREL_LOG(text, LOG_SQLDG, "CODBCDataManager::PrepareCache");
+    BYTE high = 0;
+    for (int i = 0; i < n; ++i)
+        high |= bytes[i];
+    while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == 0))
+        --n;
+    if (high < 0x80)
+    {
+        QString text(n, Qt::Uninitialized);
+        QChar* out = text.data();
+        for (int i = 0; i < n; ++i)
+            out[i] = QLatin1Char(bytes[i] ? static_cast<char>(bytes[i]) : ' ');
+        return text;
+    }
+    QByteArray copy(reinterpret_cast<const char*>(bytes), n);
+    copy.replace('\0', ' ');
+    return QString::fromUtf8(copy);
+}
+
+// The bytes a value's text follows from: the fixed size of its C type, 0 for its length,
+// -1 for columns whose texts are not shared.
+constexpr int kTimestampKey = static_cast<int>(sizeof(SQL_TIMESTAMP_STRUCT));
+int SharedKeyBytes(SQLSMALLINT cType)
+{
+    switch (cType)
+    {
+    case SQL_C_CHAR:
+        return 0;
+    case SQL_C_SLONG:
+    case SQL_C_LONG:
+    case SQL_C_ULONG:
+    case SQL_C_FLOAT:
+        return 4;
+    case SQL_C_SSHORT:
+    case SQL_C_SHORT:
+    case SQL_C_USHORT:
+        return 2;
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT:
+    case SQL_C_DOUBLE:
+        return 8;
+    case SQL_C_STINYINT:
+    case SQL_C_UTINYINT:
+    case SQL_C_BIT:
+        return 1;
+    case SQL_C_TIMESTAMP:
+    case SQL_C_TYPE_TIMESTAMP:
+        return kTimestampKey;
+    case SQL_C_TYPE_DATE:
+        return static_cast<int>(sizeof(SQL_DATE_STRUCT));
+    case SQL_C_TYPE_TIME:
+        return static_cast<int>(sizeof(SQL_TIME_STRUCT));
+    default:
+        return -1;
+    }
+}
+
+// Formatted only when traced: a fetch runs for every row set.
+template <typename... Args> void TraceCall(const char* format, const Args&... args)
+{
+    if (CODBCDataManager::IsODBCTrace())
+        VANTREL_LOG(CString::Formatted(format, args...), LOG_SQLDG, "CODBCDataManager::PrepareCache");
 }
 } // namespace
 
@@ -288,9 +349,9 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         const SQLRETURN rc =
             SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE,
                            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(m_lBlockSize)), SQL_IS_UINTEGER);
-        TraceCall(CString::Formatted("SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)m_lBlockSize, "
-                                     "SQL_IS_UINTEGER); returned %u, m_lBlockSize = %lu",
-                                     static_cast<unsigned>(rc), static_cast<unsigned long>(m_lBlockSize)));
+        TraceCall("SQLSetStmtAttr(m_stmtHandle, SQL_ATTR_ROW_ARRAY_SIZE, (SQLPOINTER)m_lBlockSize, "
+                  "SQL_IS_UINTEGER); returned %u, m_lBlockSize = %lu",
+                  static_cast<unsigned>(rc), static_cast<unsigned long>(m_lBlockSize));
         if (!SQL_SUCCEEDED(rc))
         {
             AddMessage(DisplaySQLError(
@@ -339,9 +400,8 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
                                           static_cast<unsigned long>(m_lBlockSize)),
                        1);
             rc = FetchRowSet(SQL_FETCH_FIRST, 0);
-            TraceCall(CString::Formatted("SQLFetchScroll SQL_FETCH_FIRST; rc %u, Rows fetched = %lu (%lld ms)",
-                                         static_cast<unsigned>(rc), static_cast<unsigned long>(m_iRowsFetched),
-                                         MillisecondsSince(started)));
+            TraceCall("SQLFetchScroll SQL_FETCH_FIRST; rc %u, Rows fetched = %lu (%lld ms)", static_cast<unsigned>(rc),
+                      static_cast<unsigned long>(m_iRowsFetched), MillisecondsSince(started));
             if (rc == SQL_NO_DATA)
             {
                 LogMsg("SQLFetchScroll returned SQL_NO_DATA", 1);
@@ -425,10 +485,9 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
             if (m_bDebugLog)
                 LogMsg("Option value changed, writing out various statement attributes....", 1);
             rc = FetchRowSet(SQL_FETCH_ABSOLUTE, start + 1);
-            TraceCall(
-                CString::Formatted("OPTION VALUE CHANGED - retry SQLFetchScroll(m_stmtHandle, SQL_FETCH_ABSOLUTE, "
-                                   "iStartRecord + 1); rc %u, pos = %ld",
-                                   static_cast<unsigned>(rc), start + 1));
+            TraceCall("OPTION VALUE CHANGED - retry SQLFetchScroll(m_stmtHandle, SQL_FETCH_ABSOLUTE, "
+                      "iStartRecord + 1); rc %u, pos = %ld",
+                      static_cast<unsigned>(rc), start + 1);
         }
         break;
     }
@@ -504,7 +563,7 @@ void CODBCDataManager::ReadFetchDiagnostics(
     if (!m_stmtHandle || !m_pConnection)
         return;
     COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::PrepareCache");
-    const bool debug = CVantrelPreferences::GetInt("ODBCDebug", 0) != 0;
+    const bool debug = IsODBCTrace();
     for (SQLSMALLINT number = 1; debug || number <= 2; ++number)
     {
         SQLCHAR state[6] = {};
@@ -539,21 +598,21 @@ void CODBCDataManager::RecordFetchFailure()
             m_vecResultHistory.push_back({m_strErrorStatement.Left(3000), sqlState, text, CString(), "1"});
             return true;
         });
-    if (CVantrelPreferences::GetInt("ODBCDebug", 0) != 0)
+    if (IsODBCTrace())
         LogMsg(GetMessageLog(), 2);
     if (GetMessageLog().Find("FKLCO1047") >= 0)
         m_bConnected = false;
 }
 
-CString CODBCDataManager::CellText(size_t column, long i, const FillColumn& fill, long maxFieldBytes)
+inline BYTE* CODBCDataManager::CellValue(size_t column, long i, long maxFieldBytes, long& n) const
 {
     const ColumnInfo& info = m_vecColumns[column];
     const SQLLEN indicator = m_vecIndicators[column][i];
     if (indicator < 0)
-        return CString();
+        return nullptr;
     const int stride = info.m_iLength;
     long limit = stride;
-    long n = static_cast<long>(indicator);
+    n = static_cast<long>(indicator);
     const bool variable = info.m_nCType == SQL_C_CHAR || info.m_nCType == SQL_C_BINARY;
     if (variable && IsHost())
     {
@@ -563,16 +622,21 @@ CString CODBCDataManager::CellText(size_t column, long i, const FillColumn& fill
     }
     else if (info.m_nCType == SQL_C_BINARY && maxFieldBytes > 0 && maxFieldBytes < limit)
         limit = n = maxFieldBytes;
-    BYTE* value = m_vecColumnData[column] + static_cast<size_t>(stride) * static_cast<size_t>(i);
     if (n < 1 || n > limit)
-        return CString();
+        return nullptr;
+    return m_vecColumnData[column] + static_cast<size_t>(stride) * static_cast<size_t>(i);
+}
+
+CString CODBCDataManager::ValueText(size_t column, long i, BYTE* value, long n, const FillColumn& fill)
+{
+    const ColumnInfo& info = m_vecColumns[column];
+    const int stride = info.m_iLength;
     switch (info.m_nCType)
     {
     case SQL_C_CHAR:
     {
         // The driver terminates the text inside the slot.
-        const int length = CleanTextBytes(value, static_cast<int>(std::min<long>(n, stride)));
-        return CString(QString::fromUtf8(reinterpret_cast<const char*>(value), length));
+        return CString(CleanUtf8Text(value, static_cast<int>(std::min<long>(n, stride))));
     }
     case SQL_C_BINARY:
     {
@@ -597,22 +661,22 @@ CString CODBCDataManager::CellText(size_t column, long i, const FillColumn& fill
     }
     case SQL_C_SLONG:
     case SQL_C_LONG:
-        return CString(QString::number(Read<SQLINTEGER>(value)));
+        return IntToString(Read<SQLINTEGER>(value));
     case SQL_C_ULONG:
-        return CString(QString::number(Read<SQLUINTEGER>(value)));
+        return Int64ToString(Read<SQLUINTEGER>(value));
     case SQL_C_SSHORT:
     case SQL_C_SHORT:
-        return CString(QString::number(Read<SQLSMALLINT>(value)));
+        return IntToString(Read<SQLSMALLINT>(value));
     case SQL_C_USHORT:
-        return CString(QString::number(Read<SQLUSMALLINT>(value)));
+        return IntToString(Read<SQLUSMALLINT>(value));
     case SQL_C_SBIGINT:
     case SQL_C_UBIGINT:
-        return CString(QString::number(Read<SQLBIGINT>(value)));
+        return Int64ToString(Read<SQLBIGINT>(value));
     case SQL_C_STINYINT:
-        return CString(QString::number(Read<signed char>(value)));
+        return IntToString(Read<signed char>(value));
     case SQL_C_UTINYINT:
     case SQL_C_BIT:
-        return CString(QString::number(Read<unsigned char>(value)));
+        return IntToString(Read<unsigned char>(value));
     case SQL_C_FLOAT:
         return FormatDouble(Read<float>(value), 4);
     case SQL_C_DOUBLE:
@@ -675,18 +739,24 @@ void CODBCDataManager::FillCache(long r0)
     const size_t columns = std::min(m_vecColumns.size(), m_vecColumnData.size());
     const CVantrelQueryDefinition* definition = m_pQueryDefinition;
     std::vector<FillColumn> fills(columns);
+    if (m_vecRecentTexts.size() != columns)
+        m_vecRecentTexts.assign(columns, RecentCellTexts());
     for (size_t j = 0; j < columns; ++j)
     {
         const ColumnInfo& info = m_vecColumns[j];
         const CFieldDefCriteria* field = definition ? definition->GetFieldDef(static_cast<int>(j)) : nullptr;
         const CString name = field ? field->m_strFieldName : info.m_strName;
         FillColumn& fill = fills[j];
-        fill.nameRule = static_cast<int>(FindColumnNameRule(name));
-        fill.withCount = name == "WITH_COUNT";
+        fill.nameRule =
+            m_bCounting ? static_cast<int>(ColumnNameRule::None) : static_cast<int>(FindColumnNameRule(name));
+        fill.withCount = !m_bCounting && name == "WITH_COUNT";
         fill.hex =
             info.m_nCType == SQL_C_BINARY && IsHexDisplayColumn(info.m_strName, info.m_iLength, info.m_nDisplaySize);
         fill.convert = info.m_nCType == SQL_C_BINARY && info.m_strName != "LINE" && !fill.hex &&
                        m_vecConvertedText[j] && m_pConnection;
+        // A value's text follows from its bytes alone, but for host text in binary columns.
+        fill.keyBytes = SharedKeyBytes(info.m_nCType);
+        m_vecRecentTexts[j].Use(info.m_nCType * 16 + fill.nameRule);
     }
     const long maxFieldBytes = TextToInt(m_strMaxFieldBytes);
     CRowCopyFormat exportFormat = m_copyFormat;
@@ -697,31 +767,79 @@ void CODBCDataManager::FillCache(long r0)
             exportFormat.m_bCommasToBlanks = TRUE;
     }
     const size_t cellCount = static_cast<size_t>(std::max(m_iColumnCount, static_cast<int>(columns)));
+    // The rows come in order: one walk along the cache finds the cached ones and where
+    // the new ones go.
+    struct NewRow
+    {
+        long i;
+        decltype(m_mapRowCache)::iterator place;
+        bool entry;
+    };
+    std::vector<NewRow> newRows;
+    newRows.reserve(static_cast<size_t>(std::max(rows, 0L)));
+    auto next = m_mapRowCache.lower_bound(r0);
     for (long i = 0; i < rows; ++i)
     {
         const long row = r0 + i;
-        if (!exporting && IsRowInCache(row))
+        while (next != m_mapRowCache.end() && next->first < row)
+            ++next;
+        const bool entry = next != m_mapRowCache.end() && next->first == row;
+        if (!exporting && entry && !next->second.empty())
             continue;
-        std::vector<CString> cells;
+        newRows.push_back({i, next, entry});
+    }
+    // Column by column: each column's conversion is decided once and its values lie together.
+    std::vector<std::vector<CString>> texts(newRows.size());
+    for (std::vector<CString>& cells : texts)
         cells.reserve(cellCount);
-        for (size_t j = 0; j < columns; ++j)
+    for (size_t j = 0; j < columns; ++j)
+    {
+        const FillColumn& fill = fills[j];
+        RecentCellTexts* recent = fill.keyBytes >= 0 && !m_vecRecentTexts[j].IsOff() ? &m_vecRecentTexts[j] : nullptr;
+        for (size_t k = 0; k < newRows.size(); ++k)
         {
-            cells.push_back(CellText(j, i, fills[j], maxFieldBytes));
-            if (!m_bCounting)
+            std::vector<CString>& cells = texts[k];
+            const long i = newRows[k].i;
+            long n = 0;
+            BYTE* value = CellValue(j, i, maxFieldBytes, n);
+            if (!value)
             {
-                if (fills[j].nameRule != static_cast<int>(ColumnNameRule::None))
-                    cells.back() = ApplyColumnNameRule(static_cast<ColumnNameRule>(fills[j].nameRule), cells.back());
-                if (fills[j].withCount && m_bWithCount && IsPlaceholderCount())
+                cells.emplace_back();
+                if (fill.withCount && m_bWithCount && IsPlaceholderCount())
                     SetKnownRecordCount(TextToLong(cells.back()));
+                continue;
             }
+            bool found = false;
+            CString* shared = !recent || (fill.keyBytes == kTimestampKey && n != kTimestampKey)
+                                  ? nullptr
+                                  : recent->Find(value, fill.keyBytes > 0 ? fill.keyBytes : static_cast<int>(n), found);
+            if (found)
+                cells.push_back(*shared);
+            else
+            {
+                CString text = ValueText(j, i, value, n, fill);
+                if (fill.nameRule != static_cast<int>(ColumnNameRule::None))
+                    text = ApplyColumnNameRule(static_cast<ColumnNameRule>(fill.nameRule), text);
+                if (shared)
+                    *shared = text;
+                cells.push_back(std::move(text));
+            }
+            if (fill.withCount && m_bWithCount && IsPlaceholderCount())
+                SetKnownRecordCount(TextToLong(cells.back()));
         }
-        cells.resize(cellCount);
+    }
+    for (size_t k = 0; k < newRows.size(); ++k)
+    {
+        std::vector<CString>& cells = texts[k];
         if (!exporting)
         {
-            m_mapRowCache.emplace_hint(m_mapRowCache.end(), row, std::move(cells));
+            cells.resize(cellCount);
+            if (newRows[k].entry)
+                newRows[k].place->second = std::move(cells);
+            else
+                m_mapRowCache.emplace_hint(newRows[k].place, r0 + newRows[k].i, std::move(cells));
             continue;
         }
-        cells.resize(columns);
         m_strPendingExport += exportFormat.FormatRow(cells);
         if (m_pProgress)
         {

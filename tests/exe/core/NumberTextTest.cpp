@@ -4,10 +4,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
+// The texts FormatDouble gives, built from the C runtime's correctly rounded digits.
+std::string ReferenceDouble(double value, int decimals)
+{
+    if (value == 0.0 || value > 1e50 || !std::isfinite(value))
+        return "0";
+    char text[720];
+    char* begin = text + 1;
+    char* end = std::to_chars(begin, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+    if (std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; }))
+        return "0";
+    if (end - begin > 1 && begin[0] == '0' && begin[1] == '.')
+        ++begin;
+    char* dot = std::find(begin, end, '.');
+    if (dot != end && dot != begin && std::all_of(dot + 1, end, [](char c) { return c == '0'; }))
+        end = dot;
+    if (value < 0)
+        *--begin = '-';
+    return std::string(begin, end);
+}
+
 // The exact counts carry the locale's thousands separator; these tests read English.
 class NumberText : public ::testing::Test
 {
@@ -56,6 +82,41 @@ TEST_F(NumberText, FormatDouble)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatDouble(c.value, c.decimals), c.text) << c.value << " / " << c.decimals;
+}
+
+// The digits come from scaled integers where the rounding is certain: every magnitude,
+// every decimal count and the values next to the ties must read as the runtime rounds them.
+TEST_F(NumberText, FormatDoubleRoundsAsTheRuntime)
+{
+    std::mt19937_64 random(41);
+    std::uniform_real_distribution<double> exponent(-8.0, 16.0);
+    std::vector<double> values;
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(std::pow(10.0, exponent(random)) * (i % 2 ? 1 : -1));
+    // Ties and their neighbours: k / 2^n is exact, so halves of the last decimal occur.
+    for (long long k = 1; k < 4000; k += 7)
+    {
+        for (int n = 1; n <= 12; ++n)
+        {
+            const double tie = std::ldexp(static_cast<double>(k), -n);
+            values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+        }
+    }
+    for (double v : {0.00005, 0.00015, 2.5, 1e-9, 123456789.12345, 1125899906842623.5, 1125899906842624.0, 4.35,
+                     0.1 + 0.2, 9.99995, 99999.99995})
+        values.push_back(v);
+    int wrong = 0;
+    for (double v : values)
+    {
+        for (int decimals = 0; decimals <= 10; ++decimals)
+        {
+            const std::string expected = ReferenceDouble(v, decimals);
+            if (FormatDouble(v, decimals).ToStdString() != expected && ++wrong <= 5)
+                ADD_FAILURE() << v << " / " << decimals << ": " << FormatDouble(v, decimals).ToStdString()
+                              << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(NumberText, FormatByteSize)

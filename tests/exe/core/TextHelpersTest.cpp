@@ -1,12 +1,15 @@
 #include "TextHelpers.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <string>
 
 TEST(TextHelpers, SearchingFindsFirstFromStartAndLastWithOverlaps)
 {
@@ -92,6 +95,33 @@ TEST(TextHelpers, NumbersAreReadAsTheCLibraryReadsThem)
     EXPECT_EQ(IntToHexText(0), "0");
     EXPECT_EQ(IntToHexText(0x7FFFFFFF), "7FFFFFFF");
     EXPECT_EQ(IntToHexText(-1), "");
+}
+
+// The log's time stamps follow the zone the program runs in, also after it changed.
+TEST(TextHelpers, LocalTimestampInTheCurrentZone)
+{
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    for (const char* zone : {"Asia/Kolkata", "America/St_Johns"})
+    {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        // To the minute, asked again when a minute ended in between.
+        CString ours;
+        CString qt;
+        for (int attempt = 0; attempt < 3 && (attempt == 0 || ours != qt); ++attempt)
+        {
+            ours = FormatLocalTimestamp().Left(16);
+            qt = FormatLocalTimestamp(QDateTime::currentDateTime()).Left(16);
+        }
+        EXPECT_EQ(ours, qt) << zone;
+        EXPECT_EQ(FormatLocalTimestamp().GetLength(), 23);
+    }
+    if (old)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(TextHelpers, HtmlEntitiesBothWays)

@@ -221,6 +221,36 @@ TEST_F(RowCacheHostTest, BulkFetchKeepsEveryRowAndStopsAtItsCancel)
     EXPECT_TRUE(canceling->IsRowInCache(650));
 }
 
+// Values that come again share the text they had; every cell still reads as its own
+// value, also once a column of unique values has stopped looking for repeats.
+TEST_F(RowCacheHostTest, RepeatedValuesReadAsTheirOwnTexts)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(
+        "SELECT N, N - (N / 7) * 7 AS CODE, CASE WHEN N - (N / 11) * 11 = 0 THEN NULL ELSE (N - (N / 3) * 3) * 0.5 "
+        "END AS R, CASE N - (N / 4) * 4 WHEN 0 THEN 'A' WHEN 1 THEN 'A ' WHEN 2 THEN 'AB' END AS W FROM QGPL/BIG "
+        "WHERE N < 6000 ORDER BY N");
+    auto manager = Inline(definition.get(), owner);
+    ASSERT_TRUE(manager->RunSQL());
+    manager->PrepareCache(0, 6000);
+    ASSERT_EQ(manager->GetCachedRowCount(), 6000);
+    const char* const words[] = {"A", "A", "AB", ""};
+    int wrong = 0;
+    for (long n = 0; n < 6000; ++n)
+    {
+        const CString expected[] = {IntToString(static_cast<int>(n)), IntToString(static_cast<int>(n % 7)),
+                                    n % 11 == 0 ? CString() : FormatDouble((n % 3) * 0.5, 4), words[n % 4]};
+        for (int column = 0; column < 4; ++column)
+        {
+            const CString text = Cell(*manager, column, n);
+            if (text != expected[column] && ++wrong <= 5)
+                ADD_FAILURE() << "row " << n << " column " << column << ": " << text.GetString() << " instead of "
+                              << expected[column].GetString();
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(RowCacheHostTest, ColumnsAreBoundByTypeAndFoundByName)
 {
     std::string failure;
