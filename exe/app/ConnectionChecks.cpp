@@ -6,6 +6,7 @@
 #include "DataManagerLink.h"
 #include "Globals.h"
 #include "MessageRouting.h"
+#include "SignonPrompt.h"
 #include "ThreadHelpers.h"
 #include "VantrelPreferences.h"
 #include "WindowRouting.h"
@@ -58,8 +59,8 @@ UINT CVantrelAppWnd::RunCreateNewConnectionProc(LPVOID parameter)
     return request->m_hSystem ? 0 : 1;
 }
 
-BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString system, CString& userId,
-                                           CString& password, BOOL needPassword, BOOL clearCanceled, int statusTag)
+BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString system, CString& userId, CString& password,
+                                           BOOL needPassword, BOOL clearCanceled, int statusTag)
 {
     if (!IsNewClientAccessInstalled())
     {
@@ -122,15 +123,25 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
         return FALSE;
     }
 
-    const int limitSeconds = CVantrelPreferences::GetInt("VerifyConnections", 0) == 1 ? 30 : 10;
+    const ULONGLONG limit = (CVantrelPreferences::GetInt("VerifyConnections", 0) == 1 ? 30 : 10) * 1000ULL;
     const HWND mainWindow = GetWindowHandle();
-    auto started = std::chrono::steady_clock::now();
+    ULONGLONG started = GetTickCount64();
     bool ended = false;
     while (true)
     {
         if (!IsWindow(mainWindow) || IsShuttingDown())
             break;
-        if (std::chrono::steady_clock::now() - started > std::chrono::seconds(limitSeconds))
+        // The time the user spends in the sign-on dialog does not count: the clock
+        // restarts while it is open and from the moment it closed. On this thread the
+        // dialog may run inside PumpWhileWaiting, so its closing tick is what tells.
+        const ULONGLONG now = GetTickCount64();
+        const HWND dialog = GetOpenSignonDialog();
+        const ULONGLONG closed = GetSignonDialogClosedTick();
+        if (dialog && IsWindow(dialog))
+            started = now;
+        else if (closed > started && closed <= now)
+            started = closed;
+        if (now > started && now - started > limit)
             break;
         if (platform::IsMainThread())
         {
@@ -182,8 +193,7 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
 }
 
 BOOL CVantrelAppWnd::CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId,
-                                              CString& password, BOOL needPassword, BOOL clearCanceled,
-                                              int statusTag)
+                                              CString& password, BOOL needPassword, BOOL clearCanceled, int statusTag)
 {
     if (!platform::IsMainThread())
     {
@@ -196,11 +206,10 @@ BOOL CVantrelAppWnd::CheckConnectionForWindow(IVantrelWindow* window, const CStr
         SetError("Can't create or get connection.  Window is invalid.", 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
-    CMainFrameLink* frame = window->GetWindowKind() == WindowKind::MainFrame ? window->GetOwnerFrame()
-                                                                             : GetOwningMainFrame(window);
+    CMainFrameLink* frame =
+        window->GetWindowKind() == WindowKind::MainFrame ? window->GetOwnerFrame() : GetOwningMainFrame(window);
     const HWND frameHandle = frame && IsWindow(frame->GetWindowHandle()) ? frame->GetWindowHandle() : GetWindowHandle();
-    return IsConnectionAvailable(frameHandle, handle, system, userId, password, needPassword, clearCanceled,
-                                 statusTag);
+    return IsConnectionAvailable(frameHandle, handle, system, userId, password, needPassword, clearCanceled, statusTag);
 }
 
 BOOL CVantrelAppWnd::CheckConnection(const CString& system)

@@ -29,3 +29,10 @@ public:
 void RegisterSignonPrompt(ISignonPrompt* prompt);
 // The registered prompt, null when none is.
 ISignonPrompt* GetSignonPrompt();
+
+// The window of the open sign-on dialog (the dialog sets it while it is up, any thread
+// reads it) and the tick at which the last one closed; waits for a sign-on do not count
+// the time the user spends in the dialog.
+void SetOpenSignonDialog(HWND dialog);
+HWND GetOpenSignonDialog();
+ULONGLONG GetSignonDialogClosedTick();

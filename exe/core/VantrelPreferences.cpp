@@ -6,6 +6,7 @@
 #include "ProgramCaches.h"
 #include "ResourceIds.h"
 #include "TextHelpers.h"
+#include "TimeRangeGroupNames.h"
 #include "TransferMethods.h"
 #include "VantrelPaths.h"
 #include "VantrelReg.h"
@@ -322,6 +323,11 @@ CString CVantrelPreferences::ChooseExportFile(BOOL selection, CWnd* parent)
     SetString("DefaultExportFileType", chosenType, TRUE);
     SetString("DefaultExportFileName", fileName, TRUE);
     return path;
+}
+
+CString CVantrelPreferences::GetDefaultTimeRangeGrouping()
+{
+    return GetTimeRangeGroupName(GetInt("VKTimeRangeGroupBy", 0));
 }
 
 CString CVantrelPreferences::GetLocalReportsDB()

@@ -47,6 +47,8 @@ public:
     static CString BuildExportFilter(const CString& rememberedType, CString& defaultExtension);
     static CString GetLocalReportsDB();
     static int GetTipMaxWidth();
+    // The name of the default time grouping of job-wait reports ("VKTimeRangeGroupBy").
+    static CString GetDefaultTimeRangeGrouping();
 
     // Empties both caches; when the main window closes it also drops the program
     // fonts through the hook their owner registers.

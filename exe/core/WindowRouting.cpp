@@ -242,14 +242,89 @@ void CloseActivePopupMenu()
     CMenu::CloseActivePopupMenu();
 }
 
-UINT ChooseFromContextMenu(CMenu* menu, POINT point, CWnd* owner)
+namespace
 {
-    if (!menu || !owner || !owner->GetSafeHwnd())
+// Set while a popup of TrackContextMenuCommand is open.
+bool g_bTrackingContextMenu = false;
+} // namespace
+
+UINT TrackContextMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCommand, BOOL rightAlign)
+{
+    if (g_bTrackingContextMenu || !menu || !owner || !owner->GetSafeHwnd())
         return 0;
     CloseActivePopupMenu();
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    return static_cast<UINT>(
-        menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, owner));
+    g_bTrackingContextMenu = true;
+    const UINT flags = (rightAlign ? TPM_RIGHTALIGN : TPM_LEFTALIGN) | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
+    const HWND hOwner = owner->GetSafeHwnd();
+    const UINT command = static_cast<UINT>(menu->TrackPopupMenu(flags, x, y, owner));
+    g_bTrackingContextMenu = false;
+    if (sendCommand && command && IsWindow(hOwner))
+        owner->SendMessage(WM_COMMAND, command, 0);
+    return command;
+}
+
+void HideWindowQuietly(CWnd* window)
+{
+    if (window && IsWindow(window->GetSafeHwnd()))
+        window->SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void ShowWindowQuietly(CWnd* window)
+{
+    if (window && IsWindow(window->GetSafeHwnd()))
+        window->SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void EnableMenuItemIfMenu(HMENU menu, UINT id, BOOL enable)
+{
+    if (CMenu* object = CMenu::FromHandle(menu))
+        object->EnableMenuItem(id, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
+UINT EnableContextMenuItem(CMenu* menu, UINT id, BOOL enable)
+{
+    if (!menu || !CMenu::FromHandle(menu->GetSafeHmenu()))
+        return 0;
+    CMenu* target = menu->GetSubMenu(0) ? menu->GetSubMenu(0) : menu;
+    return target->EnableMenuItem(id, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
+}
+
+void CopyMenu(HMENU source, HMENU target)
+{
+    CMenu* from = CMenu::FromHandle(source);
+    CMenu* to = CMenu::FromHandle(target);
+    if (!from || !to || from == to)
+        return;
+    for (int position = 0; position < from->GetMenuItemCount(); ++position)
+    {
+        const UINT at = static_cast<UINT>(position);
+        const UINT state = from->GetMenuState(at, MF_BYPOSITION);
+        if (state == static_cast<UINT>(-1))
+            continue;
+        CString text;
+        from->GetMenuString(at, text, MF_BYPOSITION);
+        text = text.Left(511);
+        const UINT inserted = static_cast<UINT>(to->GetMenuItemCount());
+        if (state & MF_SEPARATOR)
+        {
+            to->InsertMenu(inserted, MF_BYPOSITION | MF_SEPARATOR);
+            continue;
+        }
+        if (CMenu* sub = from->GetSubMenu(position))
+        {
+            CMenu popup;
+            popup.CreatePopupMenu();
+            CopyMenu(sub->GetSafeHmenu(), popup.GetSafeHmenu());
+            to->InsertMenu(inserted, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(&popup), text.GetString());
+        }
+        else
+            to->InsertMenu(inserted, MF_BYPOSITION | MF_STRING, from->GetMenuItemID(position), text.GetString());
+        to->EnableMenuItem(inserted, MF_BYPOSITION | ((state & (MF_GRAYED | MF_DISABLED)) ? MF_GRAYED : MF_ENABLED));
+        to->CheckMenuItem(inserted, MF_BYPOSITION | ((state & MF_CHECKED) ? MF_CHECKED : MF_UNCHECKED));
+    }
 }
 
 CString SystemComboBoxEntry(const CString& entry, BOOL keepRelease)

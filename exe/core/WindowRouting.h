@@ -37,10 +37,22 @@ void ShowReadyMessage(IVantrelWindow* window);
 void HideTabPreviews();
 // Closes the class library's popup menu when one is open.
 void CloseActivePopupMenu();
-// Shows the popup menu at the screen point for the owner, one menu at a time (an open
-// one is closed first), with the arrow cursor; the chosen command, 0 for none. The
-// command is not sent: the caller acts on it.
-UINT ChooseFromContextMenu(CMenu* menu, POINT point, CWnd* owner);
+// Shows the popup menu at the screen point for the owner with the arrow cursor (an
+// open popup is closed first) and returns the chosen command, 0 for none; with the send
+// flag the command also goes to the owner as WM_COMMAND. A call while its menu is open
+// returns 0 at once: context menus do not nest.
+UINT TrackContextMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCommand, BOOL rightAlign);
+// Hides or shows the window without activating, moving, sizing or redrawing it.
+void HideWindowQuietly(CWnd* window);
+void ShowWindowQuietly(CWnd* window);
+// EnableMenuItem by command, MF_ENABLED or MF_GRAYED, when the handle is a live menu.
+void EnableMenuItemIfMenu(HMENU menu, UINT id, BOOL enable);
+// The same on the menu's first submenu when it has one, else on the menu; the previous
+// state, 0 without a menu.
+UINT EnableContextMenuItem(CMenu* menu, UINT id, BOOL enable);
+// Copies every item of the source into the target: separators, popups to any depth,
+// texts, ids, and the grey and check states.
+void CopyMenu(HMENU source, HMENU target);
 // An entry of the system list as the system combo boxes show it: "SYS1 - V7R5M0" is
 // cut to "SYS1" unless the release is wanted; an entry that begins with " - V" stays.
 CString SystemComboBoxEntry(const CString& entry, BOOL keepRelease);

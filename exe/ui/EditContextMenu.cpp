@@ -113,7 +113,7 @@ UINT RunEditContextMenu(CEdit& edit, bool richEdit, POINT point, CString& link)
         point = POINT{0, 0};
         edit.ClientToScreen(&point);
     }
-    const UINT chosen = ChooseFromContextMenu(&menu, point, &edit);
+    const UINT chosen = TrackContextMenuCommand(&menu, &edit, point.x, point.y, FALSE, FALSE);
     menu.DestroyMenu();
     return chosen;
 }

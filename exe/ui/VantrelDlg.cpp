@@ -262,8 +262,7 @@ void CVantrelDlg::SetTitleWithSystem(const CString& text)
     if (title.IsEmpty())
     {
         GetWindowText(title);
-        if (!m_strSystemName.IsEmpty() && !CVantrelPreferences::GetInt("ExcludeSystemNames", 0))
-            title += " - " + m_strSystemName;
+        title = AppendSystemName(title);
     }
     SetWindowText(title);
     if (m_wndCaptionBar.GetSafeHwnd())
@@ -591,12 +590,15 @@ INT_PTR CVantrelDlg::DoModal()
     return result;
 }
 
-BOOL CVantrelDlg::DoModeless()
+BOOL CVantrelDlg::DoModeless(OpenedDialogMap* ownerMap)
 {
     m_bModal = FALSE;
     m_bCancelled = FALSE;
     const BOOL created = Create(m_nTemplateID, m_pParentWnd);
-    return created && !m_bCancelled && GetSafeHwnd();
+    const BOOL open = created && !m_bCancelled && GetSafeHwnd();
+    if (open && ownerMap)
+        (*ownerMap)[GetSafeHwnd()] = this;
+    return open;
 }
 
 void CVantrelDlg::RefreshList()

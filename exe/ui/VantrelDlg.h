@@ -15,6 +15,7 @@
 #include "VantrelWindow.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
         FindPrevious
     };
 
+    // The modeless dialogs an owner (a folder, a graph view, a main frame) opened, by
+    // window handle; the owner empties it with CleanupMap when it goes.
+    using OpenedDialogMap = std::map<HWND, CVantrelDlg*>;
+
     explicit CVantrelDlg(UINT templateId, CWnd* parent = nullptr);
     CVantrelDlg(UINT templateId, const CString& systemName, CWnd* parent, BOOL hidden = FALSE);
     ~CVantrelDlg() override;
@@ -57,7 +62,22 @@ public:
     // The template of the shared layouts; 0 in the base.
     virtual UINT GetLayoutTemplateID() const { return 0; }
     INT_PTR DoModal() override;
-    virtual BOOL DoModeless();
+    // Creates the dialog modeless; TRUE when its window exists and creation did not
+    // cancel it. The owner's map, when given, keeps it.
+    virtual BOOL DoModeless(OpenedDialogMap* ownerMap = nullptr);
+    // Destroys the live windows of the map (this thread's only) and empties it.
+    static void CleanupMap(OpenedDialogMap* map);
+    // The text followed by " - " and the system, unless "ExcludeSystemNames" is set or
+    // there is no system.
+    CString AppendSystemName(const CString& text) const;
+    // The handle of a child control that is a window, else null.
+    HWND GetDlgItemHandle(int id) const;
+    // The host release of the dialog's system as three digits ("750"), "" unknown.
+    virtual CString GetSystemVRM();
+    // The target releases a host of the release offers ("*CURRENT" first); none below 710.
+    static std::vector<CString> ReleaseComboEntries(int release);
+    // Fills the combo box with the target releases of the system's host and selects the text.
+    void FillReleaseCombo(int id, const CString& select);
     virtual void RefreshList();
     virtual IDialogDataSource* GetDataManager() { return nullptr; }
     virtual BOOL IsSQLRunning();

@@ -1,8 +1,15 @@
 #include "VantrelResizer.h"
 
+#include "CComboBox.h"
+#include "CDC.h"
+#include "CEdit.h"
+#include "CListCtrl.h"
+#include "CRichEditCtrl.h"
 #include "CWnd.h"
 #include "DrawingObjects.h"
+#include "GdiObjects.h"
 #include "Screen.h"
+#include "TextHelpers.h"
 #include "UiIds.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
@@ -175,6 +182,8 @@ void CVantrelResizer::AddControl(int nID, double dLeft, double dTop, double dRig
     control->m_dTop = dTop;
     control->m_dRight = dRight;
     control->m_dBottom = dBottom;
+    if (control->m_strClass == "ComboBox")
+        window->SendMessage(CB_SETMINVISIBLE, static_cast<WPARAM>(DropDownListItems()));
     if (control->m_strClass == "Button" && nID != IDOK && nID != IDCANCEL && (window->GetStyle() & 0x7) != 0)
         window->ModifyStyleEx(0, WS_EX_TRANSPARENT);
     CRect rect;
@@ -328,6 +337,97 @@ CWnd* CVantrelResizer::GetControl(int nID) const
 {
     const CResizeControl* control = FindControlEntry(nID);
     return control ? FindControlWindow(*control) : nullptr;
+}
+
+CComboBox* CVantrelResizer::GetComboBox(int nID) const
+{
+    const CResizeControl* control = FindControlEntry(nID);
+    return control && control->m_strClass == "ComboBox" ? dynamic_cast<CComboBox*>(FindControlWindow(*control))
+                                                        : nullptr;
+}
+
+CEdit* CVantrelResizer::GetEdit(int nID) const
+{
+    const CResizeControl* control = FindControlEntry(nID);
+    return control && control->m_strClass == "Edit" ? dynamic_cast<CEdit*>(FindControlWindow(*control)) : nullptr;
+}
+
+CListCtrl* CVantrelResizer::GetListCtrl(int nID) const
+{
+    const CResizeControl* control = FindControlEntry(nID);
+    return control && control->m_strClass == "SysListView32" ? dynamic_cast<CListCtrl*>(FindControlWindow(*control))
+                                                             : nullptr;
+}
+
+CRichEditCtrl* CVantrelResizer::GetRichEdit(int nID) const
+{
+    const CResizeControl* control = FindControlEntry(nID);
+    return control && control->m_strClass.Left(8) == "RichEdit"
+               ? dynamic_cast<CRichEditCtrl*>(FindControlWindow(*control))
+               : nullptr;
+}
+
+int CVantrelResizer::DropDownListItems()
+{
+    const int items = TextToInt(CVantrelPreferences::GetString("DropDownListItems", "30"));
+    return items < 5 ? 30 : items;
+}
+
+HBRUSH CVantrelResizer::OnCtlColorReadOnlyEdit(CDC* pDC, CWnd* pWnd)
+{
+    static CBrush readOnlyBrush(RGB(0xE6, 0xE6, 0xE6));
+    if (!pDC || !pWnd)
+        return nullptr;
+    for (const CResizeControl* control : m_vecControls)
+        if (control->m_strClass == "Edit" && FindControlWindow(*control) == pWnd && (pWnd->GetStyle() & ES_READONLY))
+        {
+            pDC->SetBkColor(RGB(0xE6, 0xE6, 0xE6));
+            return readOnlyBrush;
+        }
+    return nullptr;
+}
+
+void CVantrelResizer::ClearEditSelections()
+{
+    for (const CResizeControl* control : m_vecControls)
+    {
+        CWnd* window = FindControlWindow(*control);
+        if (!window)
+            continue;
+        if (control->m_strClass == "ComboBox")
+            window = window->GetDlgItem(1001);
+        auto* edit = dynamic_cast<CEdit*>(window);
+        if (!edit)
+            continue;
+        int start = 0;
+        int end = 0;
+        edit->GetSel(start, end);
+        if (end != start)
+            edit->SetSel(0, 0);
+    }
+}
+
+void CVantrelResizer::GetLayoutExtent(RECT* rect) const
+{
+    if (!rect)
+        return;
+    CRect extent(0, 0, 0, 0);
+    for (const CResizeControl* control : m_vecControls)
+    {
+        CRect current = control->m_rectCurrent;
+        if (control->m_strClass == "SysListView32")
+            if (auto* list = dynamic_cast<CListCtrl*>(FindControlWindow(*control)))
+            {
+                CRect item;
+                const int count = list->GetItemCount();
+                if (count > list->GetCountPerPage() && list->GetItemRect(0, &item, 0) && item.Height() > 0)
+                    // Tall enough for every row below the list's header.
+                    current.bottom = std::max(current.bottom, current.top + item.top + count * item.Height());
+            }
+        extent.right = std::max(extent.right, current.right);
+        extent.bottom = std::max(extent.bottom, current.bottom);
+    }
+    *rect = extent;
 }
 
 int CVantrelResizer::GetControlAt(POINT point) const

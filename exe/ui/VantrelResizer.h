@@ -14,7 +14,12 @@
 #include <vector>
 
 class CButton;
+class CComboBox;
 class CCopyOptions;
+class CDC;
+class CEdit;
+class CListCtrl;
+class CRichEditCtrl;
 class CVantrelFont;
 class CWnd;
 class QEventLoop;
@@ -47,6 +52,21 @@ public:
     int ComputeResizeScale();
 
     CWnd* GetControl(int nID) const;
+    // The registered control of the id when it is of the class, else null.
+    CComboBox* GetComboBox(int nID) const;
+    CEdit* GetEdit(int nID) const;
+    CListCtrl* GetListCtrl(int nID) const;
+    CRichEditCtrl* GetRichEdit(int nID) const;
+    // The number of items a drop-down list shows (preference "DropDownListItems"; values
+    // below 5 and texts that are no number give 30).
+    static int DropDownListItems();
+    // Read-only edits among the controls get the grey background and its brush; null
+    // for any other control.
+    HBRUSH OnCtlColorReadOnlyEdit(CDC* pDC, CWnd* pWnd);
+    // Drops the selection of every registered edit, combo edit and rich edit.
+    void ClearEditSelections();
+    // {0, 0, widest right, lowest bottom} of the controls, lists counted with every item.
+    void GetLayoutExtent(RECT* rect) const;
     CResizeControl* FindControlEntry(int nID) const;
     int GetControlAt(POINT point) const;
     int GetRowCount() const;

@@ -10,8 +10,6 @@
 
 const char* const kForbiddenPasswordText = "Passwords cannot contain \" ; { } or = ";
 
-std::atomic<HWND> CVantrelSignonDlg::s_hOpenDialog{nullptr};
-
 bool HasForbiddenPasswordCharacter(const CString& password)
 {
     return password.FindOneOf("\";{}") >= 0;
@@ -49,7 +47,7 @@ BOOL CVantrelSignonDlg::OnInitDialog()
 {
     if (!CVantrelDlg::OnInitDialog())
         return FALSE;
-    s_hOpenDialog = GetSafeHwnd();
+    SetOpenSignonDialog(GetSafeHwnd());
     if (m_strUserID.CompareNoCase("anonymous") == 0)
     {
         CVantrelDlg::OnOK();
@@ -79,8 +77,8 @@ BOOL CVantrelSignonDlg::OnInitDialog()
 
 void CVantrelSignonDlg::OnDestroy()
 {
-    HWND own = GetSafeHwnd();
-    s_hOpenDialog.compare_exchange_strong(own, nullptr);
+    if (GetOpenSignonDialog() == GetSafeHwnd())
+        SetOpenSignonDialog(nullptr);
     CVantrelDlg::OnDestroy();
 }
 

@@ -2,6 +2,7 @@
 // The host sign-on dialog (template 965): asks for the user id and password of a system
 // and keeps the password in the system's sign-on file. With a usable sign-on file it
 // does not show itself: it loads the password and ends as if OK had been pressed.
+#include "SignonPrompt.h"
 #include "VantrelDlg.h"
 
 #include <atomic>
@@ -23,7 +24,7 @@ public:
     CString GetSystemName() override { return m_strSystemName; }
 
     // The open sign-on dialog's window, null while none is open.
-    static HWND GetOpenDialog() { return s_hOpenDialog; }
+    static HWND GetOpenDialog() { return GetOpenSignonDialog(); }
 
     CString m_strSystemName;
     CString m_strUserID;
@@ -44,7 +45,6 @@ protected:
 
 private:
     CString m_strOpeningMessage;
-    static std::atomic<HWND> s_hOpenDialog;
 };
 
 // The characters a password may not hold: they would break a connection string.

@@ -10,7 +10,10 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace
 {
-QComboBox* Combo(QWidget* widget) { return qobject_cast<QComboBox*>(widget); }
+QComboBox* Combo(QWidget* widget)
+{
+    return qobject_cast<QComboBox*>(widget);
+}
 constexpr int kComboDataRole = Qt::UserRole + 1;
 
 class ComboWidget final : public QComboBox
@@ -45,16 +48,20 @@ QWidget* CComboBox::CreateWidget(QWidget* parent)
 void CComboBox::OnWidgetCreated()
 {
     QComboBox* combo = Combo(GetWidget());
-    QObject::connect(combo, &QComboBox::activated, combo, [combo](int) {
-        if (CWnd* window = CWnd::FromWidget(combo))
-            window->NotifyParentCommand(CBN_SELCHANGE);
-    });
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [combo](int)
+                     {
+                         if (CWnd* window = CWnd::FromWidget(combo))
+                             window->NotifyParentCommand(CBN_SELCHANGE);
+                     });
     if (QLineEdit* line = combo->lineEdit())
     {
-        QObject::connect(line, &QLineEdit::textEdited, combo, [combo](const QString&) {
-            if (CWnd* window = CWnd::FromWidget(combo))
-                window->NotifyParentCommand(CBN_EDITCHANGE);
-        });
+        QObject::connect(line, &QLineEdit::textEdited, combo,
+                         [combo](const QString&)
+                         {
+                             if (CWnd* window = CWnd::FromWidget(combo))
+                                 window->NotifyParentCommand(CBN_EDITCHANGE);
+                         });
         // The edit part is a window of its own, as on Windows; it goes with the combo.
         auto* edit = new CEdit;
         edit->SetDeleteWithWindow(true);
@@ -133,7 +140,8 @@ int CComboBox::GetCurSel() const
     if (!combo)
         return CB_ERR;
     // An editable combo whose text no longer matches its item has no selection.
-    if (combo->isEditable() && combo->currentIndex() >= 0 && combo->currentText() != combo->itemText(combo->currentIndex()))
+    if (combo->isEditable() && combo->currentIndex() >= 0 &&
+        combo->currentText() != combo->itemText(combo->currentIndex()))
         return CB_ERR;
     return combo->currentIndex();
 }
@@ -301,6 +309,18 @@ BOOL CComboBox::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam,
     case CB_RESETCONTENT:
         ResetContent();
         *result = 0;
+        return TRUE;
+    case CB_SETMINVISIBLE:
+        if (QComboBox* combo = Combo(GetWidget()); combo && static_cast<int>(wParam) > 0)
+        {
+            combo->setMaxVisibleItems(static_cast<int>(wParam));
+            *result = TRUE;
+        }
+        else
+            *result = FALSE;
+        return TRUE;
+    case CB_GETMINVISIBLE:
+        *result = Combo(GetWidget()) ? Combo(GetWidget())->maxVisibleItems() : 0;
         return TRUE;
     case WM_SETFOCUS:
         NotifyParentCommand(CBN_SETFOCUS);

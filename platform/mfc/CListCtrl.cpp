@@ -2,6 +2,7 @@
 
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
+#include "OwnerDrawDelegate.h"
 
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -20,11 +21,15 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
     auto* view = new ListCtrlView(parent);
     auto* model = new ListCtrlModel(view);
     if (m_dwStyle & LVS_OWNERDATA)
-        model->SetOwnerData(true, [view](int row, int column) {
-            auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
-            return list ? list->RequestCellText(row, column) : CString();
-        });
+        model->SetOwnerData(true,
+                            [view](int row, int column)
+                            {
+                                auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+                                return list ? list->RequestCellText(row, column) : CString();
+                            });
     view->setModel(model);
+    if (m_dwStyle & LVS_OWNERDRAWFIXED)
+        view->setItemDelegate(new OwnerDrawDelegate(view));
     view->setSelectionMode((m_dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                        : QAbstractItemView::ExtendedSelection);
     view->horizontalHeader()->setVisible(!(m_dwStyle & LVS_NOCOLUMNHEADER));
@@ -32,7 +37,25 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
     return view;
 }
 
-ListCtrlView* CListCtrl::View() const { return dynamic_cast<ListCtrlView*>(GetWidget()); }
+BOOL CListCtrl::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result)
+{
+    if (!lParam || !(m_dwStyle & LVS_OWNERDRAWFIXED))
+        return FALSE;
+    if (message == WM_DRAWITEM)
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    else if (message == WM_MEASUREITEM)
+        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    else
+        return FALSE;
+    if (result)
+        *result = TRUE;
+    return TRUE;
+}
+
+ListCtrlView* CListCtrl::View() const
+{
+    return dynamic_cast<ListCtrlView*>(GetWidget());
+}
 
 ListCtrlModel* CListCtrl::Model() const
 {
@@ -44,7 +67,8 @@ void CListCtrl::OnWidgetCreated()
 {
     ListCtrlView* view = View();
     ConnectWidget(view->viewport());
-    auto notifyItem = [view](UINT code, const QModelIndex& index) {
+    auto notifyItem = [view](UINT code, const QModelIndex& index)
+    {
         auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
         if (!list)
             return;
@@ -58,22 +82,26 @@ void CListCtrl::OnWidgetCreated()
                      [notifyItem](const QModelIndex& index) { notifyItem(NM_CLICK, index); });
     QObject::connect(view, &QAbstractItemView::doubleClicked, view,
                      [notifyItem](const QModelIndex& index) { notifyItem(NM_DBLCLK, index); });
-    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [view](int section) {
-        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
-        if (!list)
-            return;
-        NMLISTVIEW info;
-        info.hdr.code = LVN_COLUMNCLICK;
-        info.iItem = -1;
-        info.iSubItem = section;
-        list->NotifyParent(info.hdr);
-    });
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
-                     [view](const QItemSelection& selected, const QItemSelection& deselected) {
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
+                     [view](int section)
+                     {
                          auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
                          if (!list)
                              return;
-                         auto send = [list](int row, UINT oldState, UINT newState) {
+                         NMLISTVIEW info;
+                         info.hdr.code = LVN_COLUMNCLICK;
+                         info.iItem = -1;
+                         info.iSubItem = section;
+                         list->NotifyParent(info.hdr);
+                     });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [view](const QItemSelection& selected, const QItemSelection& deselected)
+                     {
+                         auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+                         if (!list)
+                             return;
+                         auto send = [list](int row, UINT oldState, UINT newState)
+                         {
                              NMLISTVIEW info;
                              info.hdr.code = LVN_ITEMCHANGED;
                              info.iItem = row;
@@ -83,7 +111,8 @@ void CListCtrl::OnWidgetCreated()
                              list->NotifyParent(info.hdr);
                          };
                          // Large ranges travel as one change of every item, as owner-data lists report them.
-                         auto report = [&send](const QItemSelection& ranges, UINT oldState, UINT newState) {
+                         auto report = [&send](const QItemSelection& ranges, UINT oldState, UINT newState)
+                         {
                              for (const QItemSelectionRange& range : ranges)
                              {
                                  if (range.height() > 64)
@@ -315,7 +344,10 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const
     return item;
 }
 
-int CListCtrl::GetSelectionMark() const { return m_nSelectionMark; }
+int CListCtrl::GetSelectionMark() const
+{
+    return m_nSelectionMark;
+}
 
 int CListCtrl::SetSelectionMark(int item)
 {

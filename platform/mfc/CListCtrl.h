@@ -13,6 +13,11 @@ class CListCtrl : public CWnd
     DECLARE_DYNAMIC(CListCtrl)
 public:
     CString GetWindowClassName() const override { return "SysListView32"; }
+    // LVS_OWNERDRAWFIXED lists: the parent's WM_MEASUREITEM (once) and WM_DRAWITEM (per
+    // visible row) come back here.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     BOOL DeleteColumn(int column);

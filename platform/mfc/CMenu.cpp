@@ -5,7 +5,10 @@
 #include "ResourceLibrary.h"
 
 #include <QtCore/QPointer>
+
 #include <QtWidgets/QMenu>
+#include <mutex>
+#include <unordered_set>
 
 namespace
 {
@@ -42,6 +45,40 @@ BOOL CMenu::LoadMenu(UINT id)
     CreateMenu();
     AddTemplateItems(*this, menu->items);
     return TRUE;
+}
+
+namespace
+{
+struct LiveMenus
+{
+    std::mutex mutex;
+    std::unordered_set<const CMenu*> menus;
+};
+
+LiveMenus& Live()
+{
+    static LiveMenus* live = new LiveMenus;
+    return *live;
+}
+} // namespace
+
+CMenu::CMenu()
+{
+    std::lock_guard<std::mutex> lock(Live().mutex);
+    Live().menus.insert(this);
+}
+
+CMenu::~CMenu()
+{
+    std::lock_guard<std::mutex> lock(Live().mutex);
+    Live().menus.erase(this);
+}
+
+CMenu* CMenu::FromHandle(HMENU menu)
+{
+    auto* object = reinterpret_cast<CMenu*>(menu);
+    std::lock_guard<std::mutex> lock(Live().mutex);
+    return object && Live().menus.count(object) ? object : nullptr;
 }
 
 BOOL CMenu::CreateMenu()

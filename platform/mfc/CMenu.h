@@ -10,6 +10,7 @@
 
 class CWnd;
 class QMenu;
+class QWidget;
 
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_ENABLED = 0x0000;
@@ -23,13 +24,19 @@ constexpr UINT MF_BYPOSITION = 0x0400;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT TPM_LEFTALIGN = 0x0000;
 constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+constexpr UINT TPM_RIGHTALIGN = 0x0008;
 constexpr UINT TPM_NONOTIFY = 0x0080;
 constexpr UINT TPM_RETURNCMD = 0x0100;
 
 class CMenu : public CObject
 {
 public:
-    CMenu() = default;
+    CMenu();
+    ~CMenu() override;
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+    // The menu object of a live menu's handle, else null.
+    static CMenu* FromHandle(HMENU menu);
 
     BOOL LoadMenu(UINT id);
     BOOL CreateMenu();

@@ -438,6 +438,18 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 m_pWidget->update();
         }
         return 0;
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    {
+        // Owner-drawn items go back to their control (DrawItem, MeasureItem).
+        CWnd* control = nullptr;
+        if (message == WM_DRAWITEM && lParam)
+            control = FromHandle(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)->hwndItem);
+        else if (lParam)
+            control = GetDlgItem(static_cast<int>(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->CtlID));
+        LRESULT answer = 0;
+        return control && control->OnChildNotify(message, wParam, lParam, &answer) ? TRUE : FALSE;
+    }
     case WM_SETCURSOR:
         // The parent decides first; TRUE stops the search.
         if (m_dwStyle & WS_CHILD)

@@ -235,6 +235,11 @@ public:
     void OnEnterSizeMove() { Default(); }
     void OnExitSizeMove() { Default(); }
     void OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+    void OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+    void OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+    // A message the parent reflects to the control it is about (WM_DRAWITEM,
+    // WM_MEASUREITEM); TRUE when the control answered it.
+    virtual BOOL OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
     // Used by the event bridge: a Qt event of the widget as a message; TRUE when the
     // handler took it (DefWindowProc was not reached).

@@ -37,6 +37,8 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_SETCURSOR, "WM_SETCURSOR", "QEvent::Enter, QEvent::MouseMove; DefWindowProc asks the parent"},
     {WM_GETMINMAXINFO, "WM_GETMINMAXINFO",
      "CWnd::CreateEx before the first show, after WM_SIZE, before MoveWindow and SetWindowPos"},
+    {WM_DRAWITEM, "WM_DRAWITEM", "each row an LVS_OWNERDRAWFIXED list paints; DefWindowProc reflects it"},
+    {WM_MEASUREITEM, "WM_MEASUREITEM", "once, before an LVS_OWNERDRAWFIXED list lays out its rows"},
     {WM_SETFONT, "WM_SETFONT", "CWnd::SetFont"},
     {WM_GETFONT, "WM_GETFONT", "CWnd::GetFont of a handle"},
     {WM_NOTIFY, "WM_NOTIFY", "the controls' notifications to their parent"},

@@ -184,6 +184,16 @@ protected:                                                                      
     AFX_MSG_ENTRY_(WM_MENUSELECT,                                                                                      \
                    self_->OnMenuSelect(LOWORD(wParam_), HIWORD(wParam_), reinterpret_cast<HMENU>(lParam_));            \
                    return 0;)
+// WM_DRAWITEM: void OnDrawItem(int id, LPDRAWITEMSTRUCT); WM_MEASUREITEM: void OnMeasureItem(int id,
+// LPMEASUREITEMSTRUCT).
+#define ON_WM_DRAWITEM()                                                                                               \
+    AFX_MSG_ENTRY_(WM_DRAWITEM,                                                                                        \
+                   self_->OnDrawItem(static_cast<int>(wParam_), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam_));          \
+                   return TRUE;)
+#define ON_WM_MEASUREITEM()                                                                                            \
+    AFX_MSG_ENTRY_(WM_MEASUREITEM,                                                                                     \
+                   self_->OnMeasureItem(static_cast<int>(wParam_), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam_));    \
+                   return TRUE;)
 // WM_SETFONT: void OnSetFont(HFONT font, BOOL redraw).
 #define ON_WM_SETFONT()                                                                                                \
     AFX_MSG_ENTRY_(WM_SETFONT, self_->OnSetFont(reinterpret_cast<HFONT>(wParam_), static_cast<BOOL>(lParam_));         \

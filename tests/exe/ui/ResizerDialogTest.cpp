@@ -1,6 +1,10 @@
 // The resizer on a dialog of the sample resource library: controls follow their
 // fractions when the dialog is resized, within the minimum and maximum client sizes.
+#include "CComboBox.h"
+#include "CDC.h"
+#include "CEdit.h"
 #include "ResizerTestSupport.h"
+#include "VantrelPreferences.h"
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
@@ -155,5 +159,58 @@ TEST_F(ResizerDialogTest, ResizesBelowTheDesignSizeEndAtIt)
         dialog.GetWindowRect(&window);
         EXPECT_EQ(window.Size(), design) << r.how;
     }
+    dialog.DestroyWindow();
+}
+
+TEST_F(ResizerDialogTest, DropDownListsShowTheirPreferredItemCount)
+{
+    const struct
+    {
+        const char* preference;
+        int items;
+    } cases[] = {{"abc", 30}, {"-1", 30}, {"4", 30}, {"5", 5}, {"12", 12}};
+    for (const auto& c : cases)
+    {
+        CVantrelPreferences::SetString("DropDownListItems", c.preference, FALSE);
+        EXPECT_EQ(CVantrelResizer::DropDownListItems(), c.items) << c.preference;
+        CResizedDlg dialog;
+        ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
+        CComboBox* combo = dialog.GetComboBox(IDC_SAMPLE_KIND);
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->SendMessage(CB_GETMINVISIBLE), c.items) << c.preference;
+        EXPECT_EQ(dialog.GetEdit(IDC_SAMPLE_KIND), nullptr) << "a combo box is no edit";
+        dialog.DestroyWindow();
+    }
+    CVantrelPreferences::SetString("DropDownListItems", "30", FALSE);
+}
+
+TEST_F(ResizerDialogTest, ReadOnlyEditsAreGreyAndSelectionsAreCleared)
+{
+    CResizedDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
+    CEdit* name = dialog.GetEdit(IDC_SAMPLE_NAME);
+    ASSERT_NE(name, nullptr);
+    CDC dc;
+    EXPECT_EQ(dialog.OnCtlColorReadOnlyEdit(&dc, name), nullptr);
+    name->ModifyStyle(0, ES_READONLY);
+    EXPECT_NE(dialog.OnCtlColorReadOnlyEdit(&dc, name), nullptr);
+    EXPECT_EQ(dc.GetBkColor(), RGB(0xE6, 0xE6, 0xE6));
+
+    name->SetWindowText("selected text");
+    name->SetSel(0, 8);
+    dialog.ClearEditSelections();
+    int start = -1;
+    int end = -1;
+    name->GetSel(start, end);
+    EXPECT_EQ(start, end);
+
+    CRect extent;
+    dialog.GetLayoutExtent(&extent);
+    for (const CResizeControl* control : dialog.m_vecControls)
+    {
+        EXPECT_LE(control->m_rectCurrent.right, extent.right);
+        EXPECT_LE(control->m_rectCurrent.bottom, extent.bottom);
+    }
+    EXPECT_EQ(extent.left, 0);
     dialog.DestroyWindow();
 }

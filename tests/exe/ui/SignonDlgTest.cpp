@@ -6,6 +6,8 @@
 #include "AppLog.h"
 #include "CButton.h"
 #include "ClientAccessInstall.h"
+#include "Clock.h"
+#include "DataManagerLink.h"
 #include "ResourceLibrary.h"
 #include "SignonDialogPrompt.h"
 #include "SignonDlgIds.h"
@@ -25,6 +27,7 @@
 #include <QtCore/QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -400,3 +403,76 @@ TEST_F(SignonFlowTest, ARefusedChangeShowsTheHostsMessagesAndKeepsTheDialogOpen)
     EXPECT_TRUE(shown.Find("FKLCO8002") >= 0) << shown;
 }
 } // namespace
+
+namespace
+{
+// Real time that can be moved forward at once; sleeps are real.
+class JumpingClock : public platform::IClock
+{
+public:
+    JumpingClock() { platform::SetClock(this); }
+    ~JumpingClock() override { platform::SetClock(nullptr); }
+    ULONGLONG TickCount64() override { return m_real.TickCount64() + m_nOffset.load(); }
+    void Sleep(DWORD ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    void Jump(ULONGLONG ms) { m_nOffset += ms; }
+
+private:
+    struct RealClock
+    {
+        ULONGLONG TickCount64() const
+        {
+            return static_cast<ULONGLONG>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count());
+        }
+    } m_real;
+    std::atomic<ULONGLONG> m_nOffset{0};
+};
+} // namespace
+
+TEST_F(SignonFlowTest, TimeInTheDialogDoesNotCountAgainstTheConnectionWait)
+{
+    const std::string password = s_host->Password();
+    SetSystemTypeSource([](const CString& system) { return system.CompareNoCase("simhost") == 0 ? "Halvos" : ""; });
+    for (const bool onWorker : {true, false})
+    {
+        SCOPED_TRACE(onWorker ? "worker" : "user-interface thread");
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        JumpingClock clock;
+        OnOpenSignonDialog(
+            [&](CVantrelSignonDlg& dialog)
+            {
+                // The user takes two minutes, far past the wait's 10 s.
+                clock.Jump(120000);
+                dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, password.c_str());
+                PressOk(dialog);
+            });
+        const HWND window = m_window->GetWindowHandle();
+        CString user;
+        CString typed;
+        std::atomic<int> result{-1};
+        if (onWorker)
+        {
+            std::thread worker(
+                [&]
+                { result = m_window->IsConnectionAvailable(window, window, "simhost", user, typed, TRUE, FALSE, -1); });
+            while (result < 0)
+                platform::PumpEvents(nullptr, 50);
+            worker.join();
+        }
+        else
+            result = m_window->IsConnectionAvailable(window, window, "simhost", user, typed, TRUE, FALSE, -1);
+        EXPECT_EQ(result, TRUE) << [&]
+        {
+            std::string texts;
+            for (const CString& shown : m_window->GetMessageBarTexts())
+                texts += std::string(shown.GetString()) + " | ";
+            return texts;
+        }();
+        EXPECT_EQ(typed, password.c_str());
+        // Signed on: the next check needs neither the dialog nor bClearCanceled.
+        CString again;
+        EXPECT_TRUE(m_window->IsConnectionAvailable(window, window, "simhost", user, again, TRUE, FALSE, -1));
+    }
+    SetSystemTypeSource(nullptr);
+}

@@ -4,6 +4,7 @@
 #include "VantrelDlg.h"
 #include "CButton.h"
 #include "CCmdUI.h"
+#include "CComboBox.h"
 #include "CDC.h"
 #include "COwnerDataListCtrl.h"
 #include "Cursor.h"
@@ -455,4 +456,79 @@ TEST_F(VantrelDlgTest, QuestionInTheMessageBarIsAnsweredByItsButtons)
     EXPECT_EQ(MsgBox(&dialog, "Delete it again?", MB_YESNO), ID_MESSAGE_BAR_NO);
     EXPECT_FALSE(dialog.IsWaitingForAnswer());
     dialog.DestroyWindow();
+}
+
+namespace
+{
+// A dialog whose host release is given.
+class CReleaseDlg : public CVantrelDlg
+{
+public:
+    CReleaseDlg() : CVantrelDlg(IDD_SAMPLE, "SYS1", nullptr) {}
+    CString GetSystemVRM() override { return m_strVRM; }
+    CString m_strVRM;
+};
+} // namespace
+
+TEST_F(VantrelDlgTest, ReleaseComboOffersTheTargetsOfTheHostsRelease)
+{
+    const struct
+    {
+        const char* vrm;
+        std::vector<CString> entries;
+    } cases[] = {
+        {"709", {}},
+        {"720", {"*CURRENT", "V7R2M0", "V7R1M0", "V6R1M0"}},
+        {"750", {"*CURRENT", "V7R5M0", "V7R4M0", "V7R3M0"}},
+        {"770", {"*CURRENT"}},
+    };
+    for (const auto& c : cases)
+    {
+        CReleaseDlg dialog;
+        dialog.m_strVRM = c.vrm;
+        ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
+        auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_SAMPLE_KIND));
+        ASSERT_NE(combo, nullptr);
+        combo->ResetContent();
+        dialog.FillReleaseCombo(IDC_SAMPLE_KIND, "V7R4M0");
+        std::vector<CString> shown;
+        for (int i = 0; i < combo->GetCount(); ++i)
+        {
+            CString text;
+            combo->GetLBText(i, text);
+            shown.push_back(text);
+        }
+        EXPECT_EQ(shown, c.entries) << c.vrm;
+        EXPECT_EQ(combo->GetCurSel(), std::string(c.vrm) == "750" ? 2 : -1) << c.vrm;
+        dialog.FillReleaseCombo(4711, "V7R4M0"); // no such control: nothing
+        EXPECT_EQ(dialog.GetDlgItemHandle(IDC_SAMPLE_KIND), combo->GetSafeHwnd());
+        EXPECT_EQ(dialog.GetDlgItemHandle(4711), nullptr);
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(VantrelDlgTest, SystemNameIsAppendedUnlessExcluded)
+{
+    CReleaseDlg dialog;
+    EXPECT_EQ(dialog.AppendSystemName("Copy"), "Copy - SYS1");
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 1, FALSE);
+    EXPECT_EQ(dialog.AppendSystemName("Copy"), "Copy");
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 0, FALSE);
+    CVantrelDlg noSystem(IDD_SAMPLE);
+    EXPECT_EQ(noSystem.AppendSystemName("Copy"), "Copy");
+}
+
+TEST_F(VantrelDlgTest, CleanupMapDestroysTheLiveDialogsAndEmptiesTheMap)
+{
+    CVantrelDlg::OpenedDialogMap opened;
+    CVantrelDlg live(IDD_SAMPLE);
+    CVantrelDlg gone(IDD_SAMPLE);
+    ASSERT_TRUE(live.DoModeless(&opened));
+    ASSERT_TRUE(gone.DoModeless(&opened));
+    ASSERT_EQ(opened.size(), 2u);
+    gone.DestroyWindow();
+    CVantrelDlg::CleanupMap(&opened);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(live.GetSafeHwnd(), nullptr);
+    CVantrelDlg::CleanupMap(nullptr);
 }

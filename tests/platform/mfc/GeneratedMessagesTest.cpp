@@ -4,6 +4,7 @@
 // the background erased before the paint, the menu item moved to.
 #include "GeneratedMessages.h"
 #include "CDC.h"
+#include "CListCtrl.h"
 #include "CMenu.h"
 #include "CWnd.h"
 #include "Cursor.h"
@@ -17,6 +18,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,23 @@ BEGIN_MESSAGE_MAP(CRedEraseWnd, CWnd)
 ON_WM_ERASEBKGND()
 ON_WM_PAINT()
 END_MESSAGE_MAP()
+
+class COwnerDrawnList : public CListCtrl
+{
+public:
+    void MeasureItem(LPMEASUREITEMSTRUCT measure) override
+    {
+        ++m_nMeasures;
+        measure->itemHeight = 20;
+    }
+    void DrawItem(LPDRAWITEMSTRUCT item) override
+    {
+        m_mapDrawn[static_cast<int>(item->itemID)] = CRect(item->rcItem);
+        CDC::FromHandle(item->hDC)->FillSolidRect(&item->rcItem, RGB(0, 0, 255));
+    }
+    int m_nMeasures = 0;
+    std::map<int, CRect> m_mapDrawn;
+};
 
 CSize WindowSize(CWnd& window)
 {
@@ -224,6 +244,34 @@ TEST(GeneratedMessagesTest, EraseComesBeforeThePaintAndShowsInAGrab)
     EXPECT_GT(window.m_nErases, 0);
     EXPECT_TRUE(window.m_bPaintAfterErase);
     EXPECT_EQ(grab.pixelColor(grab.width() / 2, grab.height() / 2), QColor(255, 0, 0));
+}
+
+TEST(GeneratedMessagesTest, OwnerDrawnListDrawsOnlyItsVisibleRowsAtTheirRectangles)
+{
+    CWnd frame;
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, "rows", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 320, 320), nullptr, 0));
+    COwnerDrawnList list;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                            CRect(10, 10, 210, 210), &frame, 9));
+    list.InsertColumn(0, "Row", LVCFMT_LEFT, 150);
+    for (int i = 0; i < 100; ++i)
+        list.InsertItem(i, "row");
+    QCoreApplication::processEvents();
+    const QImage grab = list.GetWidget()->grab().toImage();
+    EXPECT_EQ(list.m_nMeasures, 1);
+    ASSERT_FALSE(list.m_mapDrawn.empty());
+    EXPECT_LT(list.m_mapDrawn.size(), 15u) << "rows out of view are not drawn";
+    EXPECT_EQ(list.m_mapDrawn.begin()->first, list.GetTopIndex());
+    for (const auto& [row, rect] : list.m_mapDrawn)
+    {
+        CRect expected;
+        ASSERT_TRUE(list.GetItemRect(row, &expected, 0));
+        EXPECT_EQ(rect, expected) << row;
+        EXPECT_EQ(rect.Height(), 20) << row;
+    }
+    const CRect first = list.m_mapDrawn.begin()->second;
+    EXPECT_EQ(grab.pixelColor(first.left + 5, first.top + 5), QColor(0, 0, 255));
 }
 
 TEST(GeneratedMessagesTest, MovingInAPopupSelectsTheItem)
