@@ -41,6 +41,12 @@ void CWinApp::AttachToEventLoop()
 
 CWinApp* AfxGetApp() { return g_app.load(); }
 
+CWnd* AfxGetMainWnd()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
 UINT VirtualKeyFromQtKey(int qtKey)
 {
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))

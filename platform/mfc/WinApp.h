@@ -28,8 +28,24 @@ public:
     // Connects the object to the event loop; call once the QApplication exists.
     void AttachToEventLoop();
 
+    // The profile: values under HKEY_CURRENT_USER\Software\<registry key>\<profile
+    // name>\<section> of the registry store. A null value removes the entry, a null
+    // entry the whole section.
+    void SetRegistryKey(const char* key);
+    CString GetRegistryKey() const { return m_strRegistryKey; }
+    CString GetProfileString(const char* section, const char* entry, const char* defaultValue = nullptr);
+    BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+    UINT GetProfileInt(const char* section, const char* entry, int defaultValue);
+    BOOL WriteProfileInt(const char* section, const char* entry, int value);
+    CString m_strProfileName = "Vantrel";
+
+    // The main frame; AfxGetMainWnd answers it.
+    class CWnd* m_pMainWnd = nullptr;
+
 private:
+    CString ProfileSectionPath(const char* section) const;
     CString m_strAppID;
+    CString m_strRegistryKey;
 };
 
 class CWinAppEx : public CWinApp
@@ -40,5 +56,6 @@ public:
 };
 
 CWinApp* AfxGetApp();
+class CWnd* AfxGetMainWnd();
 // The virtual-key code of a Qt key, 0 when it has none.
 UINT VirtualKeyFromQtKey(int qtKey);
