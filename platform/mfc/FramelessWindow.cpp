@@ -189,19 +189,25 @@ CRect WorkAreaNearest(const CRect& window)
     return areas.front();
 }
 
+// A frameless window has no frame around its widget: its rectangle is the widget's.
+void PlaceFrameless(CWnd* window, const CRect& rect)
+{
+    window->GetWidget()->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
 void ToggleMaximize(CWnd* window, FramelessState* state)
 {
     if (state->m_bMaximized)
     {
         state->m_bMaximized = false;
         window->ModifyStyle(WS_MAXIMIZE, 0);
-        window->MoveWindow(state->m_rectRestore);
+        PlaceFrameless(window, state->m_rectRestore);
         return;
     }
     window->GetWindowRect(state->m_rectRestore);
     state->m_bMaximized = true;
     window->ModifyStyle(0, WS_MAXIMIZE);
-    window->MoveWindow(WorkAreaNearest(state->m_rectRestore));
+    PlaceFrameless(window, WorkAreaNearest(state->m_rectRestore));
 }
 } // namespace
 
