@@ -2,6 +2,7 @@
 
 #include "CException.h"
 #include "CFrameWnd.h"
+#include "CMFCMenuBar.h"
 #include "CMenu.h"
 
 void CFrameImpl::SetMenuBar(CMFCMenuBar* menuBar)
@@ -15,4 +16,6 @@ void CFrameImpl::SetMenuBar(CMFCMenuBar* menuBar)
             m_hDefaultMenu = menu->GetSafeHmenu();
         m_pFrame->SetMenu(nullptr);
     }
+    if (menuBar->GetSafeHwnd() && m_hDefaultMenu)
+        menuBar->CreateFromMenu(m_hDefaultMenu, TRUE, TRUE);
 }

@@ -2,6 +2,7 @@
 
 #include "AfxMessages.h"
 #include "CMDIClientWnd.h"
+#include "CDocTemplate.h"
 #include "CMDIFrameWnd.h"
 #include "ResourceLibrary.h"
 #include "ResourceStrings.h"
@@ -37,6 +38,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext*
     if (resources::LoadStringText(id, title))
         m_strTitle = CString(title.section(QLatin1Char('\n'), 0, 0));
     m_nIDResource = id;
+    if (auto* multi = dynamic_cast<CMultiDocTemplate*>(context ? context->m_pNewDocTemplate : nullptr))
+        m_hMenuShared = multi->m_hMenuShared;
     auto* frame = dynamic_cast<CMDIFrameWnd*>(parent);
     if (!Create(nullptr, m_strTitle.GetString(), style & ~FWS_ADDTOTITLE, RECT{0, 0, 400, 300}, frame, context))
         return FALSE;

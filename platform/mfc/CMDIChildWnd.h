@@ -34,6 +34,9 @@ public:
     virtual CString GetFrameText() const;
     // FALSE keeps the window off the MDI tabs.
     virtual BOOL CanShowOnMDITabs() const { return TRUE; }
+    // The menu of the child's template, shown by the frame's menu bar while it is active.
+    HMENU GetSharedMenu() const { return m_hMenuShared; }
+    void SetSharedMenu(HMENU menu) { m_hMenuShared = menu; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated);

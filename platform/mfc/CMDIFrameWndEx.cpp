@@ -1,5 +1,8 @@
 #include "CMDIFrameWndEx.h"
 
+#include "CMDIChildWnd.h"
+#include "CMFCMenuBar.h"
+
 IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
 
 BOOL CMDIFrameWndEx::m_bDisableSetRedraw = TRUE;
@@ -61,4 +64,13 @@ void CMDIFrameWndEx::EnableWindowsDialog(UINT menuId, const char* menuText, BOOL
 BOOL CMDIFrameWndEx::OnShowMDITabContextMenu(CPoint, DWORD, BOOL)
 {
     return FALSE;
+}
+
+void CMDIFrameWndEx::OnMDIChildActivate(CMDIChildWnd* child)
+{
+    CMFCMenuBar* bar = m_Impl.GetMenuBar();
+    if (!bar || !bar->GetSafeHwnd())
+        return;
+    const HMENU shared = child ? child->GetSharedMenu() : nullptr;
+    bar->CreateFromMenu(shared ? shared : bar->GetDefaultMenu());
 }

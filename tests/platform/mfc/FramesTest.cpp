@@ -3,6 +3,7 @@
 #include "CArchive.h"
 #include "CFrameImpl.h"
 #include "CFrameWndEx.h"
+#include "CMFCPopupMenu.h"
 #include "CMFCTabCtrl.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
@@ -18,6 +19,10 @@
 #include "WindowPlacement.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
@@ -383,4 +388,64 @@ TEST_F(FramesTest, AProfileValueTheFrameWroteIsReadByASecondProcess)
     EXPECT_EQ(app.GetProfileString("Workspace", "Layout", "gone"), CString("gone"));
     ASSERT_TRUE(app.WriteProfileString("Workspace", nullptr, nullptr));
     EXPECT_EQ(app.GetProfileInt("Workspace", "Groups", -1), static_cast<UINT>(-1));
+}
+
+namespace
+{
+class BookmarkFrame : public CFrameWnd
+{
+public:
+    std::vector<std::pair<WPARAM, UINT>> m_vecKeys;
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        const bool bookmarkKey = message->wParam == 'D' || message->wParam == VK_DELETE;
+        if (message->message == WM_KEYDOWN && bookmarkKey)
+            if (CMFCPopupMenu* menu = CMFCPopupMenu::GetActiveMenu())
+                m_vecKeys.emplace_back(message->wParam, menu->GetHighlightedItemId());
+        return CFrameWnd::PreTranslateMessage(message);
+    }
+
+protected:
+    void OnCommand() {}
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(BookmarkFrame, CFrameWnd)
+ON_COMMAND(ID_SAMPLE_OPEN, OnCommand)
+ON_COMMAND(ID_SAMPLE_DELETE, OnCommand)
+END_MESSAGE_MAP()
+
+// Highlights the command in the menu that opens next, presses the key on it, closes it.
+void PressOnNextPopup(UINT command, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTimer::singleShot(0, [command, key, modifiers] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->data().isValid() && action->data().toUInt() == command)
+                menu->setActiveAction(action);
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(menu, &press);
+        menu->close();
+    });
+}
+} // namespace
+
+TEST_F(FramesTest, CtrlDAndDeleteOnAnOpenMenuReachTheFrameWithTheHighlightedItem)
+{
+    BookmarkFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr,
+                               0));
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_SAMPLE_MENU));
+    PressOnNextPopup(ID_SAMPLE_OPEN, Qt::Key_D, Qt::ControlModifier);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &frame);
+    PressOnNextPopup(ID_SAMPLE_DELETE, Qt::Key_Delete, Qt::NoModifier);
+    menu.GetSubMenu(1)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &frame);
+    PressOnNextPopup(ID_SAMPLE_OPEN, Qt::Key_A, Qt::ControlModifier);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 10, 10, &frame);
+    const std::vector<std::pair<WPARAM, UINT>> expected = {{'D', ID_SAMPLE_OPEN}, {VK_DELETE, ID_SAMPLE_DELETE}};
+    EXPECT_EQ(frame.m_vecKeys, expected) << "the frame saw each key once, with the highlighted item";
+    EXPECT_EQ(CMFCPopupMenu::GetActiveMenu(), nullptr);
+    frame.DestroyWindow();
 }

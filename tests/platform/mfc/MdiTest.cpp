@@ -2,10 +2,15 @@
 // strip, tab groups), activation and cycling, parked children, the tab context menu's
 // allowed items and the close of a group's last window.
 #include "CMDIChildWndEx.h"
+#include "CDocTemplate.h"
 #include "CMDIFrameWndEx.h"
+#include "CMFCMenuBar.h"
+#include "CMenu.h"
 #include "CToolBar.h"
 #include "PumpUntil.h"
 #include "RectPrinter.h"
+#include "ResourceLibrary.h"
+#include "SampleResourceIds.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
@@ -255,4 +260,50 @@ TEST_F(MdiTest, TheMdiClientLiesBetweenTheFramesBars)
     client->GetWindowRect(mdi);
     EXPECT_EQ(mdi.top, bar.bottom);
     toolbar.DestroyWindow();
+}
+
+TEST_F(MdiTest, TheMenuBarFollowsTheActiveChildsTemplateAndResetsToTheResourceMenus)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so",
+                                               error));
+    CMenu frameMenu;
+    ASSERT_TRUE(frameMenu.LoadMenu(IDR_SAMPLE_FRAME));
+    frame.SetMenu(&frameMenu);
+    CMFCMenuBar bar;
+    ASSERT_TRUE(bar.CreateEx(&frame));
+    frame.m_Impl.SetMenuBar(&bar);
+    EXPECT_EQ(frame.GetMenu(), nullptr);
+    ASSERT_EQ(bar.GetCount(), 1);
+    EXPECT_EQ(bar.GetItemText(0), CString("&File"));
+    const UINT defaultHash = CMFCMenuBar::MenuHash(bar.GetDefaultMenu());
+
+    CMultiDocTemplate sheets(IDR_SAMPLE_MENU, nullptr, RUNTIME_CLASS(CMDIChildWndEx), nullptr);
+    ASSERT_NE(sheets.m_hMenuShared, nullptr);
+    auto* child = new CMDIChildWndEx;
+    child->m_bDeleteWithWindow = TRUE;
+    CCreateContext context;
+    context.m_pNewDocTemplate = &sheets;
+    ASSERT_TRUE(child->LoadFrame(IDR_SAMPLE_MENU, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, &frame, &context));
+    EXPECT_EQ(frame.MDIGetActive(), child);
+    ASSERT_EQ(bar.GetCount(), 2) << "the template's shared menu";
+    EXPECT_EQ(bar.GetItemText(1), CString("&Edit"));
+    EXPECT_NE(CMFCMenuBar::MenuHash(bar.GetHMenu()), defaultHash);
+
+    children[0]->MDIActivate();
+    EXPECT_EQ(bar.GetCount(), 1) << "a child without a template shows the default menu";
+    child->MDIActivate();
+    EXPECT_EQ(bar.GetCount(), 2);
+    EXPECT_TRUE(bar.RestoreOriginalState());
+    EXPECT_EQ(bar.GetHMenu(), bar.GetDefaultMenu());
+    EXPECT_EQ(bar.GetCount(), 1);
+
+    // The bar takes a row above the client area.
+    CRect row;
+    bar.GetWindowRect(row);
+    CRect mdi;
+    client->GetWindowRect(mdi);
+    EXPECT_EQ(mdi.top, row.bottom);
+    frame.DestroyWindow();
+    resources::UnloadResourceLibrary();
 }
