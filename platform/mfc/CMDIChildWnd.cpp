@@ -1,8 +1,8 @@
 #include "CMDIChildWnd.h"
 
 #include "AfxMessages.h"
-#include "CMDIClientWnd.h"
 #include "CDocTemplate.h"
+#include "CMDIClientWnd.h"
 #include "CMDIFrameWnd.h"
 #include "ResourceLibrary.h"
 #include "ResourceStrings.h"
@@ -22,13 +22,14 @@ BOOL CMDIChildWnd::Create(const char* className, const char* title, DWORD style,
     CMDIClientWnd* client = parent ? parent->GetMDIClientWnd() : nullptr;
     if (!client)
         return FALSE;
-    // Shown once the client has taken it in, as an MDI child is.
+    // Made hidden and shown before the client takes it in (and gives it its tab).
     const bool visible = (style & WS_VISIBLE) != 0;
     if (!CreateEx(0, className, title, (style | WS_CHILD) & ~WS_VISIBLE, rect, client, 0, context))
         return FALSE;
-    client->OnChildCreated(this);
-    if (visible && GetSafeHwnd())
+    if (visible)
         ShowWindow(SW_SHOW);
+    if (GetSafeHwnd())
+        client->OnChildCreated(this);
     return GetSafeHwnd() != nullptr;
 }
 

@@ -9,7 +9,10 @@ IMPLEMENT_DYNAMIC(CMFCMenuBar, CControlBar)
 
 namespace
 {
-QMenuBar* BarOf(const CWnd* window) { return qobject_cast<QMenuBar*>(window->GetWidget()); }
+QMenuBar* BarOf(const CWnd* window)
+{
+    return qobject_cast<QMenuBar*>(window->GetWidget());
+}
 
 void HashInto(UINT& hash, const CMenu* menu)
 {
@@ -86,10 +89,12 @@ void CMFCMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
             QAction* action = bar->addAction(text.Q());
             action->setData(source->GetMenuItemID(i));
             const UINT id = source->GetMenuItemID(i);
-            QObject::connect(action, &QAction::triggered, action, [owner, id] {
-                if (owner && owner->GetSafeHwnd())
-                    owner->PostMessage(WM_COMMAND, id, 0);
-            });
+            QObject::connect(action, &QAction::triggered, action,
+                             [owner, id]
+                             {
+                                 if (owner && owner->GetSafeHwnd())
+                                     owner->PostMessage(WM_COMMAND, id, 0);
+                             });
             continue;
         }
         QMenu* qmenu = popup->BuildQMenu(bar, owner, TRUE);
@@ -98,10 +103,12 @@ void CMFCMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
         for (QMenu* sub : qmenu->findChildren<QMenu*>())
             sub->setProperty("vantrel_menubar", true);
         // A chosen item becomes the owner's command, as a menu bar's item does.
-        QObject::connect(qmenu, &QMenu::triggered, bar, [owner](QAction* action) {
-            if (owner && owner->GetSafeHwnd() && action->data().isValid())
-                owner->PostMessage(WM_COMMAND, action->data().toUInt(), 0);
-        });
+        QObject::connect(qmenu, &QMenu::triggered, bar,
+                         [owner](QAction* action)
+                         {
+                             if (owner && owner->GetSafeHwnd() && action->data().isValid())
+                                 owner->PostMessage(WM_COMMAND, action->data().toUInt(), 0);
+                         });
         bar->addMenu(qmenu);
     }
     if (CWnd* frame = GetParent())

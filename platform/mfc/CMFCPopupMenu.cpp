@@ -64,9 +64,15 @@ CString CMFCPopupMenu::GetHighlightedItemText() const
     return action ? CString(action->text()) : CString();
 }
 
-CString CMFCPopupMenu::GetParentItemText() const { return m_pMenu ? CString(m_pMenu->title()) : CString(); }
+CString CMFCPopupMenu::GetParentItemText() const
+{
+    return m_pMenu ? CString(m_pMenu->title()) : CString();
+}
 
-CWnd* CMFCPopupMenu::GetOwner() const { return CWnd::FromHandle(m_hWndOwner); }
+CWnd* CMFCPopupMenu::GetOwner() const
+{
+    return CWnd::FromHandle(m_hWndOwner);
+}
 
 void CMFCPopupMenu::Watch(QMenu* menu, CWnd* owner, bool fromMenuBar)
 {

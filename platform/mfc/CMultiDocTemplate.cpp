@@ -16,4 +16,7 @@ CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, const CRuntimeClass* docum
         delete menu;
 }
 
-CMultiDocTemplate::~CMultiDocTemplate() { delete reinterpret_cast<CMenu*>(m_hMenuShared); }
+CMultiDocTemplate::~CMultiDocTemplate()
+{
+    delete reinterpret_cast<CMenu*>(m_hMenuShared);
+}

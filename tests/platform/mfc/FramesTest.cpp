@@ -417,25 +417,27 @@ END_MESSAGE_MAP()
 // Highlights the command in the menu that opens next, presses the key on it, closes it.
 void PressOnNextPopup(UINT command, int key, Qt::KeyboardModifiers modifiers)
 {
-    QTimer::singleShot(0, [command, key, modifiers] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            if (action->data().isValid() && action->data().toUInt() == command)
-                menu->setActiveAction(action);
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(menu, &press);
-        menu->close();
-    });
+    QTimer::singleShot(0,
+                       [command, key, modifiers]
+                       {
+                           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           if (!menu)
+                               return;
+                           for (QAction* action : menu->actions())
+                               if (action->data().isValid() && action->data().toUInt() == command)
+                                   menu->setActiveAction(action);
+                           QKeyEvent press(QEvent::KeyPress, key, modifiers);
+                           QApplication::sendEvent(menu, &press);
+                           menu->close();
+                       });
 }
 } // namespace
 
 TEST_F(FramesTest, CtrlDAndDeleteOnAnOpenMenuReachTheFrameWithTheHighlightedItem)
 {
     BookmarkFrame frame;
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr,
-                               0));
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_SAMPLE_MENU));
     PressOnNextPopup(ID_SAMPLE_OPEN, Qt::Key_D, Qt::ControlModifier);

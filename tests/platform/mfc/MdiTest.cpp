@@ -1,8 +1,8 @@
 // MDI frames: children in the client area in its three modes (standard windows, one tab
 // strip, tab groups), activation and cycling, parked children, the tab context menu's
 // allowed items and the close of a group's last window.
-#include "CMDIChildWndEx.h"
 #include "CDocTemplate.h"
+#include "CMDIChildWndEx.h"
 #include "CMDIFrameWndEx.h"
 #include "CMFCMenuBar.h"
 #include "CMenu.h"
@@ -14,6 +14,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -192,6 +193,25 @@ TEST_F(MdiTest, AParkedChildKeepsItsTabAndItsPlace)
     EXPECT_EQ(Labels(frame.m_wndClientArea.GetMDITabs()), (Texts{"Two", "Three"}));
 }
 
+TEST_F(MdiTest, AWindowOpenedInStripModeGetsTheLastTabAndBecomesActive)
+{
+    frame.EnableMDITabs(TRUE);
+    auto* child = new CMDIChildWndEx;
+    child->m_bDeleteWithWindow = TRUE;
+    ASSERT_TRUE(
+        child->Create(nullptr, "Four", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), &frame));
+    CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
+    EXPECT_EQ(Labels(strip), (Texts{"One", "Two", "Three", "Four"}));
+    EXPECT_EQ(strip.GetActiveTab(), 3);
+    EXPECT_EQ(frame.MDIGetActive(), child);
+    // A click on a tab activates its window.
+    CRect first;
+    ASSERT_TRUE(strip.GetTabRect(0, first));
+    QTest::mouseClick(strip.GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(first.left + 3, first.top + 3));
+    EXPECT_EQ(frame.MDIGetActive(), children[0]);
+    children.push_back(child);
+}
+
 TEST_F(MdiTest, ARightClickOnAGroupTabOffersTheAllowedItems)
 {
     frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
@@ -265,8 +285,8 @@ TEST_F(MdiTest, TheMdiClientLiesBetweenTheFramesBars)
 TEST_F(MdiTest, TheMenuBarFollowsTheActiveChildsTemplateAndResetsToTheResourceMenus)
 {
     QString error;
-    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so",
-                                               error));
+    ASSERT_TRUE(
+        resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
     CMenu frameMenu;
     ASSERT_TRUE(frameMenu.LoadMenu(IDR_SAMPLE_FRAME));
     frame.SetMenu(&frameMenu);
