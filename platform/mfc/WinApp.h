@@ -48,11 +48,29 @@ private:
     CString m_strRegistryKey;
 };
 
+class CContextMenuManager;
+class CKeyboardManager;
+class CTooltipManager;
+
 class CWinAppEx : public CWinApp
 {
 public:
-    explicit CWinAppEx(BOOL resourceSmartUpdate = FALSE) : m_bResourceSmartUpdate(resourceSmartUpdate) {}
+    explicit CWinAppEx(BOOL resourceSmartUpdate = FALSE);
+    ~CWinAppEx() override;
     BOOL m_bResourceSmartUpdate;
+
+    // The application's managers, made once; null until their Init call.
+    BOOL InitContextMenuManager();
+    BOOL InitKeyboardManager();
+    BOOL InitTooltipManager();
+    CContextMenuManager* GetContextMenuManager() const { return m_pContextMenuManager; }
+    CKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager; }
+    CTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
+
+private:
+    CContextMenuManager* m_pContextMenuManager = nullptr;
+    CKeyboardManager* m_pKeyboardManager = nullptr;
+    CTooltipManager* m_pTooltipManager = nullptr;
 };
 
 CWinApp* AfxGetApp();

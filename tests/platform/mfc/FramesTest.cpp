@@ -1,15 +1,19 @@
 // Frames as main windows: bars in rows along the edges around the client, frames from
 // their resource id, saved placements, and the archive the frames' state is saved in.
 #include "CArchive.h"
+#include "CContextMenuManager.h"
 #include "CFrameImpl.h"
 #include "CFrameWndEx.h"
+#include "CKeyboardManager.h"
 #include "CMFCPopupMenu.h"
 #include "CMFCTabCtrl.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
+#include "CTooltipManager.h"
 #include "CView.h"
 #include "ChildProcess.h"
 #include "FrameLayout.h"
+#include "PopupChooser.h"
 #include "RectPrinter.h"
 #include "Registry.h"
 #include "ResourceLibrary.h"
@@ -450,4 +454,46 @@ TEST_F(FramesTest, CtrlDAndDeleteOnAnOpenMenuReachTheFrameWithTheHighlightedItem
     EXPECT_EQ(frame.m_vecKeys, expected) << "the frame saw each key once, with the highlighted item";
     EXPECT_EQ(CMFCPopupMenu::GetActiveMenu(), nullptr);
     frame.DestroyWindow();
+}
+
+TEST_F(FramesTest, TheApplicationsManagersShowNamedMenusAndMakeTooltips)
+{
+    CWinAppEx app;
+    ASSERT_TRUE(app.InitContextMenuManager());
+    EXPECT_FALSE(app.InitContextMenuManager()) << "made once";
+    ASSERT_TRUE(app.InitTooltipManager());
+    ASSERT_TRUE(app.InitKeyboardManager());
+    CContextMenuManager* menus = app.GetContextMenuManager();
+    EXPECT_FALSE(menus->AddMenu("Missing", 4242));
+    ASSERT_TRUE(menus->AddMenu("Sample", IDR_SAMPLE_MENU));
+    UINT id = 0;
+    HMENU popup = menus->GetMenuByName("Sample", &id);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(id, IDR_SAMPLE_MENU);
+    EXPECT_EQ(menus->GetMenuByName("Other"), nullptr);
+
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+    ChooseFromNextPopup(ID_SAMPLE_OPEN);
+    EXPECT_EQ(menus->TrackPopupMenu(popup, 20, 20, &owner), ID_SAMPLE_OPEN);
+
+    CMFCToolTipInfo params;
+    params.m_bBoldLabel = FALSE;
+    params.m_nMaxDescrWidth = 321;
+    app.GetTooltipManager()->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl), &params);
+    CToolTipCtrl* tip = nullptr;
+    ASSERT_TRUE(app.GetTooltipManager()->CreateToolTip(tip, &owner, AFX_TOOLTIP_TYPE_TAB));
+    auto* featureTip = dynamic_cast<CMFCToolTipCtrl*>(tip);
+    ASSERT_NE(featureTip, nullptr);
+    EXPECT_FALSE(featureTip->GetParams().m_bBoldLabel);
+    EXPECT_EQ(featureTip->GetParams().m_nMaxDescrWidth, 321);
+    CTooltipManager::DeleteToolTip(tip);
+    EXPECT_EQ(tip, nullptr);
+
+    EXPECT_TRUE(CKeyboardManager::IsKeyPrintable('A'));
+    EXPECT_TRUE(CKeyboardManager::IsKeyPrintable(0x20));
+    EXPECT_FALSE(CKeyboardManager::IsKeyPrintable(VK_DELETE));
+    EXPECT_EQ(CKeyboardManager::TranslateCharToUpper(0xE4), 0xC4u) << "ä";
+    owner.DestroyWindow();
 }

@@ -15,6 +15,7 @@
 #include "SampleResourceIds.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
@@ -196,7 +197,7 @@ TEST(VisualManagerTest, AGrabbedFrameShowsEachBarsBandAtItsWindowRectangle)
     QCoreApplication::processEvents();
     const QImage image = frame.GetWidget()->grab().toImage();
     ASSERT_FALSE(image.isNull());
-    ASSERT_TRUE(image.save(QCoreApplication::applicationDirPath() + "/grabbed-frame.png"));
+    ASSERT_TRUE(image.save(QDir::temp().filePath("grabbed-frame.png")));
 
     const CRect captionRect = RectIn(caption, frame);
     const CRect menuRect = RectIn(menuBar, frame);
