@@ -5,6 +5,7 @@
 #include "CFrameImpl.h"
 #include "CFrameWndEx.h"
 #include "CKeyboardManager.h"
+#include "CListView.h"
 #include "CMFCPopupMenu.h"
 #include "CMFCTabCtrl.h"
 #include "CStatusBar.h"
@@ -496,4 +497,31 @@ TEST_F(FramesTest, TheApplicationsManagersShowNamedMenusAndMakeTooltips)
     EXPECT_FALSE(CKeyboardManager::IsKeyPrintable(VK_DELETE));
     EXPECT_EQ(CKeyboardManager::TranslateCharToUpper(0xE4), 0xC4u) << "ä";
     owner.DestroyWindow();
+}
+
+TEST_F(FramesTest, AListViewIsAListFillingTheView)
+{
+    CFrameWnd frame;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CListView);
+    ASSERT_TRUE(frame.LoadFrame(IDR_SAMPLE_FRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
+    auto* view = dynamic_cast<CListView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    CListCtrl& list = view->GetListCtrl();
+    ASSERT_NE(list.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(list.GetParent(), view);
+    EXPECT_EQ(list.InsertColumn(0, "Name"), 0);
+    EXPECT_EQ(list.InsertItem(0, "first"), 0);
+    EXPECT_EQ(list.GetItemCount(), 1);
+    frame.ShowWindow(SW_SHOW);
+    frame.GetWidget()->resize(420, 260);
+    QCoreApplication::processEvents();
+    CRect viewRect;
+    view->GetClientRect(viewRect);
+    CRect listRect;
+    list.GetWindowRect(listRect);
+    view->ScreenToClient(listRect);
+    EXPECT_EQ(listRect, viewRect);
+    EXPECT_EQ(viewRect.Width(), 420);
+    frame.DestroyWindow();
 }
