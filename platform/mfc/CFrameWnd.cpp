@@ -5,6 +5,7 @@
 #include "CDockablePane.h"
 #include "CDocument.h"
 #include "CMFCAutoHideBar.h"
+#include "CPaneDivider.h"
 #include "CView.h"
 #include "FrameLayout.h"
 #include "ResourceLibrary.h"
@@ -116,6 +117,8 @@ std::vector<CControlBar*> CFrameWnd::GetLayoutBars() const
         // An auto-hidden pane slides over the client area instead of taking room.
         if (auto* pane = dynamic_cast<CDockablePane*>(bar); pane && (pane->IsAutoHideMode() || pane->IsFloating()))
             continue;
+        if (auto* divider = dynamic_cast<CPaneDivider*>(bar); divider && !divider->IsPaneDocked())
+            continue;
         bars.push_back(bar);
     }
     return bars;
@@ -201,8 +204,20 @@ void CFrameWnd::DockPane(CControlBar* pane, UINT dockBarId, LPCRECT)
     if (!pane)
         return;
     AddPane(pane);
-    if (auto* dockable = dynamic_cast<CDockablePane*>(pane); dockable && dockable->IsFloating())
+    auto* dockable = dynamic_cast<CDockablePane*>(pane);
+    if (dockable && dockable->IsFloating())
         dockable->DockToFrameWindow(dockable->GetCurrentAlignment());
+    if (dockable && !GetPaneDivider(pane) && GetSafeHwnd())
+    {
+        // The divider follows its pane in the layout order, between it and the client.
+        auto divider = std::make_unique<CPaneDivider>(dockable);
+        if (divider->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(), this,
+                            0xE860 + static_cast<UINT>(m_dividers.size())))
+        {
+            divider->GetWidget()->stackUnder(dockable->GetWidget());
+            m_dividers.push_back(std::move(divider));
+        }
+    }
     DockControlBar(pane, dockBarId);
 }
 
@@ -212,6 +227,14 @@ void CFrameWnd::ShowPane(CControlBar* pane, BOOL show, BOOL delay, BOOL activate
         dockable->ShowPane(show, delay, activate);
     else
         ShowControlBar(pane, show, delay);
+}
+
+CPaneDivider* CFrameWnd::GetPaneDivider(const CControlBar* pane) const
+{
+    for (const auto& divider : m_dividers)
+        if (divider->IsDividerOf(pane))
+            return divider.get();
+    return nullptr;
 }
 
 CMFCAutoHideBar* CFrameWnd::GetAutoHideBar(DWORD alignment, BOOL create)

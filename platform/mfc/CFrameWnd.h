@@ -10,6 +10,7 @@
 
 class CControlBar;
 class CMFCAutoHideBar;
+class CPaneDivider;
 class CView;
 class CDocument;
 
@@ -57,6 +58,8 @@ public:
     void ShowPane(CControlBar* pane, BOOL show, BOOL delay, BOOL activate);
     // The strip of auto-hidden panes along the edge, made on demand.
     CMFCAutoHideBar* GetAutoHideBar(DWORD alignment, BOOL create);
+    // The divider between a docked pane and the client, made by DockPane; null for none.
+    CPaneDivider* GetPaneDivider(const CControlBar* pane) const;
 
     CView* GetActiveView() const;
     void SetActiveView(CView* view, BOOL notify = TRUE);
@@ -103,4 +106,5 @@ private:
     std::unique_ptr<CMenu> m_pLoadedMenu;
     std::vector<CControlBar*> m_panes;
     std::vector<std::unique_ptr<CMFCAutoHideBar>> m_autoHideBars;
+    std::vector<std::unique_ptr<CPaneDivider>> m_dividers;
 };

@@ -9,7 +9,7 @@ IMPLEMENT_DYNAMIC(CMFCMenuBar, CControlBar)
 
 namespace
 {
-QMenuBar* BarOf(const CWnd* window)
+QMenuBar* MenuBarWidget(const CWnd* window)
 {
     return qobject_cast<QMenuBar*>(window->GetWidget());
 }
@@ -47,7 +47,7 @@ BOOL CMFCMenuBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id)
 
 CSize CMFCMenuBar::CalcFixedLayout(BOOL, BOOL)
 {
-    QMenuBar* bar = BarOf(this);
+    QMenuBar* bar = MenuBarWidget(this);
     if (!bar)
         return CSize(0, 0);
     const QSize hint = bar->sizeHint();
@@ -66,7 +66,7 @@ UINT CMFCMenuBar::MenuHash(HMENU menu)
 
 void CMFCMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
 {
-    QMenuBar* bar = BarOf(this);
+    QMenuBar* bar = MenuBarWidget(this);
     if (!bar)
         return;
     if (isDefault)
@@ -125,13 +125,13 @@ BOOL CMFCMenuBar::RestoreOriginalState()
 
 int CMFCMenuBar::GetCount() const
 {
-    QMenuBar* bar = BarOf(this);
+    QMenuBar* bar = MenuBarWidget(this);
     return bar ? static_cast<int>(bar->actions().size()) : 0;
 }
 
 CString CMFCMenuBar::GetItemText(int index) const
 {
-    QMenuBar* bar = BarOf(this);
+    QMenuBar* bar = MenuBarWidget(this);
     if (!bar || index < 0 || index >= static_cast<int>(bar->actions().size()))
         return CString();
     return CString(bar->actions().at(index)->text());

@@ -4,6 +4,7 @@
 #include "AfxMessages.h"
 #include "CFrameWndEx.h"
 #include "CMFCAutoHideBar.h"
+#include "CPaneDivider.h"
 #include "CTabbedPane.h"
 #include "CToolBar.h"
 #include "CView.h"
@@ -160,7 +161,8 @@ TEST_F(DockingTest, TheCloseButtonReachesTheOwnerAndThePaneSurvives)
     EXPECT_EQ(RectOf(view).left, 0) << "a floating pane takes no room";
     frame.DockPane(&panes[0]);
     EXPECT_FALSE(panes[0].IsFloating());
-    EXPECT_EQ(RectOf(view).left, 120);
+    EXPECT_EQ(RectOf(&panes[0]).Width(), 120);
+    EXPECT_EQ(RectOf(view).left, 120 + CPaneDivider::kThickness) << "the divider lies between pane and view";
 }
 
 TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClient)
@@ -191,5 +193,33 @@ TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClien
     EXPECT_FALSE(panes[0].IsWindowVisible());
     panes[0].SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
     EXPECT_FALSE(strip->IsWindowVisible());
-    EXPECT_EQ(RectOf(view).left, extent);
+    EXPECT_EQ(RectOf(&panes[0]).Width(), extent);
+    EXPECT_EQ(RectOf(view).left, extent + CPaneDivider::kThickness);
+}
+
+TEST_F(DockingTest, DraggingThePanesDividerResizesItDownToItsMinimum)
+{
+    panes[1].ShowPane(FALSE, FALSE, FALSE);
+    panes[2].ShowPane(FALSE, FALSE, FALSE);
+    CPaneDivider* divider = frame.GetPaneDivider(&panes[0]);
+    ASSERT_NE(divider, nullptr);
+    const CRect pane = RectOf(&panes[0]);
+    const CRect bar = RectOf(divider);
+    EXPECT_EQ(bar, CRect(pane.right, pane.top, pane.right + CPaneDivider::kThickness, pane.bottom));
+    EXPECT_EQ(RectOf(view).left, bar.right);
+
+    QWidget* widget = divider->GetWidget();
+    const QPoint start(1, bar.Height() / 2);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(widget, start + QPoint(40, 0));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
+    EXPECT_EQ(RectOf(&panes[0]).Width(), pane.Width() + 40);
+    EXPECT_EQ(RectOf(view).left, RectOf(divider).right);
+
+    panes[0].SetMinSize(CSize(100, 100));
+    const QPoint now(1, bar.Height() / 2);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, now);
+    QTest::mouseMove(widget, now - QPoint(500, 0));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, now - QPoint(500, 0));
+    EXPECT_EQ(RectOf(&panes[0]).Width(), 100) << "never below the minimum";
 }
