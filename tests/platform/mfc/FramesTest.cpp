@@ -6,6 +6,7 @@
 #include "CFrameWndEx.h"
 #include "CKeyboardManager.h"
 #include "CListView.h"
+#include "CMFCMenuBar.h"
 #include "CMFCPopupMenu.h"
 #include "CMFCTabCtrl.h"
 #include "CStatusBar.h"
@@ -219,8 +220,12 @@ TEST_F(FramesTest, TheFrameImplementationTakesOneMenuBarAndKeepsTheDefaultMenu)
     CFrameWndEx frame;
     ASSERT_TRUE(frame.LoadFrame(IDR_SAMPLE_FRAME));
     const HMENU menu = frame.GetMenu()->GetSafeHmenu();
-    auto* bar = reinterpret_cast<CMFCMenuBar*>(&frame);
+    CMFCMenuBar menuBar;
+    ASSERT_TRUE(menuBar.CreateEx(&frame));
+    CMFCMenuBar* bar = &menuBar;
     frame.m_Impl.SetMenuBar(bar);
+    EXPECT_EQ(menuBar.GetDefaultMenu(), menu) << "the bar shows the frame's menu";
+    EXPECT_EQ(menuBar.GetCount(), 1);
     EXPECT_EQ(frame.m_Impl.GetDefaultMenu(), menu);
     EXPECT_EQ(frame.GetMenu(), nullptr) << "the menu left the frame window";
     bool refused = false;
