@@ -35,9 +35,15 @@ private:
     std::vector<CDocument*> m_documents;
 };
 
+// A template of MDI children: its menu (the resource menu of its id, when there is one)
+// is shared by all its children, and the frame's menu bar shows it while one of them is
+// active.
 class CMultiDocTemplate : public CDocTemplate
 {
     DECLARE_DYNAMIC(CMultiDocTemplate)
 public:
-    using CDocTemplate::CDocTemplate;
+    CMultiDocTemplate(UINT resourceId, const CRuntimeClass* documentClass, const CRuntimeClass* frameClass,
+                      const CRuntimeClass* viewClass);
+    ~CMultiDocTemplate() override;
+    HMENU m_hMenuShared = nullptr;
 };

@@ -2,11 +2,35 @@
 
 #include "Accelerators.h"
 #include "CControlBar.h"
+#include "CDockablePane.h"
 #include "CDocument.h"
+#include "CMFCAutoHideBar.h"
+#include "CPaneDivider.h"
 #include "CView.h"
+#include "FrameLayout.h"
+#include "ResourceLibrary.h"
+#include "ResourceStrings.h"
 #include "WinApp.h"
 
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QWidget>
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd()
+{
+    // The strips are children of the window: the window goes first.
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
@@ -18,7 +42,228 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* han
     return app && app->OnCmdMsg(id, code, extra, handlerInfo);
 }
 
-CView* CFrameWnd::GetActiveView() const { return dynamic_cast<CView*>(FromHandle(m_hViewActive)); }
+BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context)
+{
+    const std::shared_ptr<const resources::ResourceSet> set = resources::CurrentResources();
+    if (!set || !resources::FindMenu(*set, id))
+        return FALSE;
+    auto menu = std::make_unique<CMenu>();
+    if (!menu->LoadMenu(id))
+        return FALSE;
+    QString title;
+    if (resources::LoadStringText(id, title))
+        m_strTitle = CString(title.section(QLatin1Char('\n'), 0, 0));
+    m_nIDResource = id;
+    if (!CreateEx(0, nullptr, m_strTitle.GetString(), style & ~FWS_ADDTOTITLE, CRect(0, 0, 640, 480), parent, id,
+                  context))
+        return FALSE;
+    m_pLoadedMenu = std::move(menu);
+    m_hMenuDefault = m_pLoadedMenu->GetSafeHmenu();
+    SetMenu(m_pLoadedMenu.get());
+    if (auto icon = set->icons.find(id); icon != set->icons.end())
+    {
+        QPixmap pixmap;
+        if (pixmap.loadFromData(icon->second))
+            GetWidget()->setWindowIcon(QIcon(pixmap));
+    }
+    LoadAccelTable(id);
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT create)
+{
+    auto* context = create ? static_cast<CCreateContext*>(create->lpCreateParams) : nullptr;
+    if (!OnCreateClient(create, context))
+        return -1;
+    RecalcLayout();
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
+{
+    if (context && context->m_pNewViewClass)
+        return CreateView(context, AFX_IDW_PANE_FIRST) != nullptr;
+    return TRUE;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* context, UINT id)
+{
+    CObject* object = context && context->m_pNewViewClass ? context->m_pNewViewClass->CreateObject() : nullptr;
+    auto* view = dynamic_cast<CWnd*>(object);
+    if (!view)
+    {
+        delete object;
+        return nullptr;
+    }
+    if (!view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, id, context))
+    {
+        delete view;
+        return nullptr;
+    }
+    view->SetDeleteWithWindow(true);
+    if (auto* asView = dynamic_cast<CView*>(view); asView && context->m_pCurrentDoc)
+        context->m_pCurrentDoc->AddView(asView);
+    return view;
+}
+
+std::vector<CControlBar*> CFrameWnd::GetLayoutBars() const
+{
+    std::vector<CControlBar*> bars;
+    for (CWnd* child : GetChildren())
+    {
+        auto* bar = dynamic_cast<CControlBar*>(child);
+        if (!bar || !bar->GetWidget() || !bar->GetWidget()->isVisibleTo(GetWidget()))
+            continue;
+        // An auto-hidden pane slides over the client area instead of taking room.
+        if (auto* pane = dynamic_cast<CDockablePane*>(bar); pane && (pane->IsAutoHideMode() || pane->IsFloating()))
+            continue;
+        if (auto* divider = dynamic_cast<CPaneDivider*>(bar); divider && !divider->IsPaneDocked())
+            continue;
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
+CWnd* CFrameWnd::GetLayoutClient() const
+{
+    return GetDlgItem(AFX_IDW_PANE_FIRST);
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    if (m_bInRecalcLayout || !GetWidget())
+        return;
+    m_bInRecalcLayout = true;
+    const std::vector<CControlBar*> bars = GetLayoutBars();
+    std::vector<platform::BarSlot> barSlots;
+    barSlots.reserve(bars.size());
+    for (CControlBar* bar : bars)
+    {
+        const DWORD alignment = bar->GetCurrentAlignment();
+        const bool horizontal = alignment == CBRS_ALIGN_TOP || alignment == CBRS_ALIGN_BOTTOM;
+        const CSize size = bar->CalcFixedLayout(TRUE, horizontal ? TRUE : FALSE);
+        barSlots.push_back(platform::BarSlot{alignment, horizontal ? size.cy : size.cx});
+    }
+    CRect client;
+    GetClientRect(client);
+    CRect remaining;
+    const std::vector<CRect> rects = platform::LayoutBars(client, barSlots, remaining);
+    for (size_t i = 0; i < bars.size(); ++i)
+        bars[i]->MoveWindow(rects[i]);
+    m_rectClientArea = remaining;
+    if (CWnd* central = GetLayoutClient())
+        central->MoveWindow(remaining);
+    m_bInRecalcLayout = false;
+}
+
+void CFrameWnd::OnSize(UINT, int, int)
+{
+    RecalcLayout();
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
+{
+    if (!bar || !bar->GetSafeHwnd())
+        return;
+    bar->ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (!delay)
+        RecalcLayout();
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar, UINT)
+{
+    if (!bar)
+        return;
+    const DWORD own = bar->GetBarStyle() & CBRS_ALIGN_ANY;
+    const DWORD enabled = bar->GetEnabledAlignment() ? bar->GetEnabledAlignment() : CBRS_ALIGN_ANY;
+    const DWORD allowed = (own ? own : enabled) & (m_dwDockAlignment ? m_dwDockAlignment : CBRS_ALIGN_ANY);
+    for (DWORD bit : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT})
+        if (allowed & bit)
+        {
+            bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_ALIGN_ANY) | bit);
+            break;
+        }
+    RecalcLayout();
+}
+
+BOOL CFrameWnd::AddPane(CControlBar* pane, BOOL tail)
+{
+    if (!pane || std::find(m_panes.begin(), m_panes.end(), pane) != m_panes.end())
+        return FALSE;
+    m_panes.insert(tail ? m_panes.end() : m_panes.begin(), pane);
+    return TRUE;
+}
+
+void CFrameWnd::RemovePaneFromDockManager(CControlBar* pane)
+{
+    m_panes.erase(std::remove(m_panes.begin(), m_panes.end(), pane), m_panes.end());
+}
+
+void CFrameWnd::DockPane(CControlBar* pane, UINT dockBarId, LPCRECT)
+{
+    if (!pane)
+        return;
+    AddPane(pane);
+    auto* dockable = dynamic_cast<CDockablePane*>(pane);
+    if (dockable && dockable->IsFloating())
+        dockable->DockToFrameWindow(dockable->GetCurrentAlignment());
+    if (dockable && !GetPaneDivider(pane) && GetSafeHwnd())
+    {
+        // The divider follows its pane in the layout order, between it and the client.
+        auto divider = std::make_unique<CPaneDivider>(dockable);
+        if (divider->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(), this,
+                            0xE860 + static_cast<UINT>(m_dividers.size())))
+        {
+            divider->GetWidget()->stackUnder(dockable->GetWidget());
+            m_dividers.push_back(std::move(divider));
+        }
+    }
+    DockControlBar(pane, dockBarId);
+}
+
+void CFrameWnd::ShowPane(CControlBar* pane, BOOL show, BOOL delay, BOOL activate)
+{
+    if (auto* dockable = dynamic_cast<CDockablePane*>(pane))
+        dockable->ShowPane(show, delay, activate);
+    else
+        ShowControlBar(pane, show, delay);
+}
+
+CPaneDivider* CFrameWnd::GetPaneDivider(const CControlBar* pane) const
+{
+    for (const auto& divider : m_dividers)
+        if (divider->IsDividerOf(pane))
+            return divider.get();
+    return nullptr;
+}
+
+CMFCAutoHideBar* CFrameWnd::GetAutoHideBar(DWORD alignment, BOOL create)
+{
+    for (const auto& strip : m_autoHideBars)
+        if (strip->GetCurrentAlignment() == alignment)
+            return strip.get();
+    if (!create || !GetSafeHwnd())
+        return nullptr;
+    auto strip = std::make_unique<CMFCAutoHideBar>(alignment);
+    if (!strip->Create(nullptr, "", WS_CHILD, CRect(), this, 0xE850 + static_cast<UINT>(m_autoHideBars.size())))
+        return nullptr;
+    m_autoHideBars.push_back(std::move(strip));
+    return m_autoHideBars.back().get();
+}
+
+void CFrameWnd::ActivateFrame(int showCommand)
+{
+    if (showCommand == -1)
+        showCommand = IsIconic() ? SW_RESTORE : SW_SHOW;
+    ShowWindow(showCommand);
+    if (GetWidget() && GetWidget()->isWindow())
+        GetWidget()->activateWindow();
+}
+
+CView* CFrameWnd::GetActiveView() const
+{
+    return dynamic_cast<CView*>(FromHandle(m_hViewActive));
+}
 
 void CFrameWnd::SetActiveView(CView* view, BOOL)
 {
@@ -44,7 +289,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL makeVisible)
         view->OnInitialUpdate();
     }
     if (makeVisible)
-        ShowWindow(SW_SHOW);
+        ActivateFrame();
 }
 
 void CFrameWnd::PostNcDestroy()
@@ -53,7 +298,10 @@ void CFrameWnd::PostNcDestroy()
         delete this;
 }
 
-void CFrameWnd::OnWidgetCreated() { SetTimer(kIdleUpdateTimer, kIdleUpdatePeriod, nullptr); }
+void CFrameWnd::OnWidgetCreated()
+{
+    SetTimer(kIdleUpdateTimer, kIdleUpdatePeriod, nullptr);
+}
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -62,7 +310,11 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnIdleUpdateCmdUI();
         return 0;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    // The bars a derived OnCreate made take their places at once.
+    if (message == WM_CREATE && result != -1 && GetSafeHwnd())
+        RecalcLayout();
+    return result;
 }
 
 void CFrameWnd::OnIdleUpdateCmdUI()

@@ -1,21 +1,65 @@
 #pragma once
-// A frame window: holds views and routes commands to the active view (which passes
-// them on to its document) first, then to itself, then to the application.
+// A frame window: a main-window frame whose bars take rows and columns off its edges
+// (in creation order, CControlBar alignment) around one central client window (the
+// first pane, AFX_IDW_PANE_FIRST, or the MDI client). It routes commands to the active
+// view (which passes them on to its document) first, then to itself, then to the
+// application.
+#include "CCreateContext.h"
+#include "CMenu.h"
 #include "CWnd.h"
 
+class CControlBar;
+class CMFCAutoHideBar;
+class CPaneDivider;
 class CView;
 class CDocument;
 
 // The id of a frame's first view.
 constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+constexpr UINT AFX_IDW_PANE_LAST = 0xE9FF;
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 
 class CFrameWnd : public CWnd
 {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
+    CFrameWnd();
+    ~CFrameWnd() override;
     CString GetWindowClassName() const override { return "AfxFrameOrView"; }
     BOOL IsFrameWnd() const override { return TRUE; }
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+    // Creates the frame with the menu, accelerators and icon of the resource id and the
+    // title of its string; FALSE when the resource library has no menu of that id.
+    virtual BOOL LoadFrame(UINT id, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                           CCreateContext* context = nullptr);
+    // Makes the client: the context's view as the first pane; TRUE without one.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context);
+    CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
+    // Lays the visible bars along the edges and the client window in what is left.
+    virtual void RecalcLayout(BOOL notify = TRUE);
+    // The window that takes the central area: the first pane by default.
+    virtual CWnd* GetLayoutClient() const;
+    // The rectangle left for the client window after the bars, in client coordinates.
+    CRect GetClientAreaRect() const { return m_rectClientArea; }
+    void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+    void EnableDocking(DWORD alignment) { m_dwDockAlignment = alignment; }
+    // Docks the bar to its edge (the first one it allows that the frame allows too).
+    void DockControlBar(CControlBar* bar, UINT dockBarId = 0);
+    virtual void ActivateFrame(int showCommand = -1);
+
+    // Docking panes: the frame's pane list in the order the panes were added.
+    BOOL AddPane(CControlBar* pane, BOOL tail = TRUE);
+    void RemovePaneFromDockManager(CControlBar* pane);
+    const std::vector<CControlBar*>& GetPaneList() const { return m_panes; }
+    // Docks the pane to the first edge both the pane and the frame allow (its own edge
+    // when it names one).
+    void DockPane(CControlBar* pane, UINT dockBarId = 0, LPCRECT rect = nullptr);
+    void ShowPane(CControlBar* pane, BOOL show, BOOL delay, BOOL activate);
+    // The strip of auto-hidden panes along the edge, made on demand.
+    CMFCAutoHideBar* GetAutoHideBar(DWORD alignment, BOOL create);
+    // The divider between a docked pane and the client, made by DockPane; null for none.
+    CPaneDivider* GetPaneDivider(const CControlBar* pane) const;
 
     CView* GetActiveView() const;
     void SetActiveView(CView* view, BOOL notify = TRUE);
@@ -23,6 +67,10 @@ public:
     virtual void InitialUpdateFrame(CDocument* document, BOOL makeVisible);
     // Frames are created on the heap and delete themselves with their window.
     void PostNcDestroy() override;
+
+    void SetTitle(const char* title) { m_strTitle = title; }
+    CString GetTitle() const { return m_strTitle; }
+    HMENU GetDefaultMenu() const { return m_hMenuDefault; }
 
     // Runs the update handlers of the frame's toolbars and status bars; the frame's idle
     // timer calls it.
@@ -36,9 +84,27 @@ public:
     // Greys the menu items of commands without a handler (on by default).
     BOOL m_bAutoMenuEnable = TRUE;
     BOOL m_bDeleteWithWindow = FALSE;
+    UINT m_nIDResource = 0;
+
+    int OnCreate(LPCREATESTRUCT create);
+    void OnSize(UINT type, int cx, int cy);
 
 protected:
+    DECLARE_MESSAGE_MAP()
     void OnWidgetCreated() override;
+    // The bars the layout places, in creation order.
+    virtual std::vector<CControlBar*> GetLayoutBars() const;
     HWND m_hViewActive = nullptr;
     HACCEL m_hAccelTable = nullptr;
+    HMENU m_hMenuDefault = nullptr;
+    CString m_strTitle;
+    DWORD m_dwDockAlignment = 0;
+    CRect m_rectClientArea;
+    bool m_bInRecalcLayout = false;
+
+private:
+    std::unique_ptr<CMenu> m_pLoadedMenu;
+    std::vector<CControlBar*> m_panes;
+    std::vector<std::unique_ptr<CMFCAutoHideBar>> m_autoHideBars;
+    std::vector<std::unique_ptr<CPaneDivider>> m_dividers;
 };

@@ -15,7 +15,6 @@
 class CToolTipCtrl;
 
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
-constexpr DWORD CBRS_TOP = 0x1000;
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 
 class CMFCToolBar : public CToolBar

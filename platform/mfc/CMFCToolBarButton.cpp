@@ -9,12 +9,6 @@
 
 IMPLEMENT_DYNCREATE(CMFCToolBarButton, CObject)
 
-namespace
-{
-CMFCVisualManager g_defaultManager;
-CMFCVisualManager* g_manager = &g_defaultManager;
-} // namespace
-
 CMFCToolBarButton::CMFCToolBarButton(UINT id, int image, const char* text, BOOL userImage, BOOL locked)
     : m_nID(id), m_iImage(image), m_strText(text ? text : ""), m_bUserButton(userImage), m_bLocked(locked)
 {
@@ -62,24 +56,4 @@ void CMFCToolBarButton::DrawLabel(CDC* dc, const CRect& rect)
     option.features = QStyleOptionToolButton::None;
     option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
     button->style()->drawControl(QStyle::CE_ToolButtonLabel, &option, painter, button);
-}
-
-CMFCVisualManager* CMFCVisualManager::GetInstance()
-{
-    return g_manager;
-}
-
-void CMFCVisualManager::SetInstance(CMFCVisualManager* manager)
-{
-    g_manager = manager ? manager : &g_defaultManager;
-}
-
-void CMFCVisualManager::OnFillButtonInterior(CDC* dc, CMFCToolBarButton*, CRect rect, AFX_BUTTON_STATE state)
-{
-    QPainter* painter = dc ? dc->Painter() : nullptr;
-    if (!painter || state == ButtonsIsRegular)
-        return;
-    painter->setPen(QColor(0x33, 0x99, 0xFF));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1);
 }

@@ -5,6 +5,7 @@
 #include "CObject.h"
 #include "CRect.h"
 #include "CString.h"
+#include "CMFCVisualManager.h"
 
 class CDC;
 class CWnd;
@@ -42,26 +43,4 @@ public:
 protected:
     // The label as the desktop style draws a tool button's.
     void DrawLabel(CDC* dc, const CRect& rect);
-};
-
-// The look of the bars: the program's visual manager derives from it.
-class CMFCVisualManager
-{
-public:
-    enum AFX_BUTTON_STATE
-    {
-        ButtonsIsRegular,
-        ButtonsIsPressed,
-        ButtonsIsHighlighted
-    };
-
-    virtual ~CMFCVisualManager() = default;
-    static CMFCVisualManager* GetInstance();
-    // The manager stays with the caller; null restores the layer's own.
-    static void SetInstance(CMFCVisualManager* manager);
-
-    // Regular buttons stay flat; highlighted and pressed ones get a frame.
-    virtual void OnFillButtonInterior(CDC* dc, CMFCToolBarButton* button, CRect rect, AFX_BUTTON_STATE state);
-    // Toolbars get a rounded window region when the manager asks for one.
-    virtual BOOL IsToolbarRoundShape(CWnd*) const { return FALSE; }
 };

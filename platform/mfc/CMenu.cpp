@@ -1,6 +1,7 @@
 #include "CMenu.h"
 
 #include "CCmdUI.h"
+#include "CMFCPopupMenu.h"
 #include "CWnd.h"
 #include "ResourceLibrary.h"
 
@@ -277,7 +278,9 @@ QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
         if (item.popup)
         {
             QAction* action = menu->addAction(text);
-            action->setMenu(item.popup->BuildQMenu(menu, owner, autoDisable));
+            QMenu* submenu = item.popup->BuildQMenu(menu, owner, autoDisable);
+            submenu->setTitle(text);
+            action->setMenu(submenu);
             continue;
         }
         QAction* action = menu->addAction(text);
@@ -306,6 +309,7 @@ QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
                          target->SendMessage(WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(flags)),
                                              reinterpret_cast<LPARAM>(handle));
                      });
+    CMFCPopupMenu::Watch(menu, owner, false);
     // A popup's items get their state from the update handlers each time it opens.
     const CMenu* self = this;
     QObject::connect(menu, &QMenu::aboutToShow, menu,

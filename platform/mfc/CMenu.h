@@ -72,6 +72,7 @@ public:
     static void CloseActivePopupMenu();
 
 private:
+    friend class CMFCMenuBar;
     struct Item
     {
         UINT flags = 0;

@@ -27,6 +27,7 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    DWORD DefaultAlignment() const override { return CBRS_ALIGN_BOTTOM; }
 
 private:
     std::vector<UINT> m_ids;

@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "FontConversion.h"
+#include "FramelessWindow.h"
 #include "GdiObjects.h"
 #include "QtColors.h"
 #include "Screen.h"
@@ -463,7 +464,11 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return parent->SendMessage(WM_CONTEXTMENU, wParam, lParam);
         return 0;
     default:
-        return 0;
+    {
+        bool handled = false;
+        const LRESULT nonClient = platform::DefNonClientMessage(this, message, wParam, lParam, handled);
+        return handled ? nonClient : 0;
+    }
     }
 }
 
@@ -1149,8 +1154,11 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
     if (style == m_dwStyle)
         return FALSE;
     const bool visibilityChanged = ((style ^ m_dwStyle) & WS_VISIBLE) != 0;
+    const bool captionChanged = ((style ^ m_dwStyle) & WS_CAPTION) != 0;
     m_dwStyle = style;
     ApplyStyle();
+    if (captionChanged)
+        platform::ApplyFrameStyle(this);
     if (visibilityChanged && m_pWidget)
         m_pWidget->setVisible((m_dwStyle & WS_VISIBLE) != 0);
     if (flags)

@@ -30,6 +30,7 @@ class CMenu;
 class CScrollBar;
 class WindowScrollBars;
 struct SCROLLINFO;
+struct WINDOWPLACEMENT;
 class QWidget;
 class QObject;
 class QEvent;
@@ -135,6 +136,10 @@ public:
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     void CenterWindow(CWnd* alternateOwner = nullptr);
+    // The show state and normal rectangle (WindowPlacement.h); FALSE for a wrong length or
+    // no window. A top-level rectangle outside every monitor lands on the nearest one.
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* placement) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* placement);
 
     // State.
     BOOL ShowWindow(int command);

@@ -3,6 +3,7 @@
 // event of the window's widget (through the event bridge) or a call of the layer that
 // sends it itself. A message map entry for a message outside this list would never run.
 #include "ControlMessages.h"
+#include "NonClientMessages.h"
 #include "WinMessages.h"
 
 #include <iterator>
@@ -69,6 +70,15 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_ENTERSIZEMOVE, "WM_ENTERSIZEMOVE", "the first QEvent::Resize or QEvent::Move the program did not ask for"},
     {WM_EXITSIZEMOVE, "WM_EXITSIZEMOVE", "250 ms after the last such event"},
     {WM_MOUSELEAVE, "WM_MOUSELEAVE", "QEvent::Leave, once per TrackMouseEvent(TME_LEAVE)"},
+    // Frameless top-level windows (no WS_CAPTION) only.
+    {WM_NCHITTEST, "WM_NCHITTEST", "QEvent::MouseButtonPress, QEvent::MouseMove of a frameless window"},
+    {WM_NCLBUTTONDOWN, "WM_NCLBUTTONDOWN", "QEvent::MouseButtonPress outside the client area"},
+    {WM_NCLBUTTONUP, "WM_NCLBUTTONUP", "QEvent::MouseButtonRelease outside the client area"},
+    {WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK", "QEvent::MouseButtonDblClick outside the client area"},
+    {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE", "QEvent::MouseMove outside the client area"},
+    {WM_NCACTIVATE, "WM_NCACTIVATE", "QEvent::WindowActivate, QEvent::WindowDeactivate"},
+    {WM_NCCALCSIZE, "WM_NCCALCSIZE", "QEvent::Resize"},
+    {WM_NCPAINT, "WM_NCPAINT", "QEvent::Paint, before WM_PAINT"},
 };
 
 constexpr bool IsGeneratedMessage(UINT message)

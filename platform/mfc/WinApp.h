@@ -30,18 +30,49 @@ public:
     // Connects the object to the event loop; call once the QApplication exists.
     void AttachToEventLoop();
 
+    // The profile: values under HKEY_CURRENT_USER\Software\<registry key>\<profile
+    // name>\<section> of the registry store. A null value removes the entry, a null
+    // entry the whole section.
+    void SetRegistryKey(const char* key);
+    CString GetRegistryKey() const { return m_strRegistryKey; }
+    CString GetProfileString(const char* section, const char* entry, const char* defaultValue = nullptr);
+    BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+    UINT GetProfileInt(const char* section, const char* entry, int defaultValue);
+    BOOL WriteProfileInt(const char* section, const char* entry, int value);
+    CString m_strProfileName = "Vantrel";
+
     // The program's main window; modal windows without an owner of their own are modal to it.
     CWnd* m_pMainWnd = nullptr;
 
 private:
+    CString ProfileSectionPath(const char* section) const;
     CString m_strAppID;
+    CString m_strRegistryKey;
 };
+
+class CContextMenuManager;
+class CKeyboardManager;
+class CTooltipManager;
 
 class CWinAppEx : public CWinApp
 {
 public:
-    explicit CWinAppEx(BOOL resourceSmartUpdate = FALSE) : m_bResourceSmartUpdate(resourceSmartUpdate) {}
+    explicit CWinAppEx(BOOL resourceSmartUpdate = FALSE);
+    ~CWinAppEx() override;
     BOOL m_bResourceSmartUpdate;
+
+    // The application's managers, made once; null until their Init call.
+    BOOL InitContextMenuManager();
+    BOOL InitKeyboardManager();
+    BOOL InitTooltipManager();
+    CContextMenuManager* GetContextMenuManager() const { return m_pContextMenuManager; }
+    CKeyboardManager* GetKeyboardManager() const { return m_pKeyboardManager; }
+    CTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
+
+private:
+    CContextMenuManager* m_pContextMenuManager = nullptr;
+    CKeyboardManager* m_pKeyboardManager = nullptr;
+    CTooltipManager* m_pTooltipManager = nullptr;
 };
 
 CWinApp* AfxGetApp();

@@ -79,6 +79,36 @@ int GetSystemMetrics(int index)
         return desktop.bottom - desktop.top;
     case SM_CMONITORS:
         return static_cast<int>(platform::Screen().Monitors().size());
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+    case SM_CXVSCROLLARROW:
+    case SM_CYSMCAPTION:
+        return 17;
+    case SM_CYCAPTION:
+        return 23;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
+    case SM_CXSIZEFRAME:
+    case SM_CYSIZEFRAME:
+    case SM_CXPADDEDBORDER:
+        return 4;
+    case SM_CXSMICON:
+    case SM_CYSMICON:
+        return 16;
+    case SM_CYMENU:
+        return 20;
+    case SM_CXICON:
+    case SM_CYICON:
+        return 32;
     default:
         return 0;
     }

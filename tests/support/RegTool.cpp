@@ -44,6 +44,21 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (command == "get-string" && argc == 4)
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, argv[2], 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return 3;
+        char value[1024] = {};
+        DWORD size = sizeof(value) - 1;
+        DWORD type = 0;
+        const LSTATUS rc = RegQueryValueExA(key, argv[3], nullptr, &type, reinterpret_cast<LPBYTE>(value), &size);
+        RegCloseKey(key);
+        if (rc != ERROR_SUCCESS || type != REG_SZ)
+            return 4;
+        std::printf("%s\n", value);
+        return 0;
+    }
     if (command == "pref-set" && argc == 4)
     {
         CVantrelPreferences::SetString(argv[2], argv[3], TRUE);

@@ -23,3 +23,4 @@ constexpr unsigned int IDD_SAMPLE_PAGE1 = 9110;
 constexpr unsigned int IDD_SAMPLE_PAGE2 = 9111;
 constexpr unsigned int IDD_SAMPLE_PAGE3 = 9112;
 constexpr unsigned int IDC_PAGE_VALUE = 9120;
+constexpr unsigned int IDR_SAMPLE_FRAME = 9210;

@@ -1,0 +1,309 @@
+#include "CDockablePane.h"
+
+#include "AfxMessages.h"
+#include "CDC.h"
+#include "CFrameWnd.h"
+#include "CMFCAutoHideBar.h"
+#include "CMFCVisualManager.h"
+#include "CTabbedPane.h"
+
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CDockablePane, CControlBar)
+
+BEGIN_MESSAGE_MAP(CDockablePane, CControlBar)
+ON_WM_PAINT()
+ON_WM_LBUTTONDOWN()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr int kButtonSize = 16;
+constexpr UINT kScClose = 0xF060;
+constexpr UINT kScPin = 0xF090;
+
+bool IsHorizontal(DWORD alignment)
+{
+    return alignment == CBRS_ALIGN_TOP || alignment == CBRS_ALIGN_BOTTOM;
+}
+} // namespace
+
+BOOL CDockablePane::Create(const char* caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style,
+                           DWORD, DWORD controlBarStyle)
+{
+    m_bHasGripper = hasGripper;
+    m_dwControlBarStyle = controlBarStyle;
+    m_hWndDockFrame = parent ? parent->GetSafeHwnd() : nullptr;
+    m_dwBarStyle |= style & CBRS_ALIGN_ANY;
+    const CRect area(rect);
+    m_nDockExtent = IsHorizontal(GetCurrentAlignment()) ? area.Height() : area.Width();
+    if (m_nDockExtent <= 0)
+        m_nDockExtent = 200;
+    if (!CWnd::Create(nullptr, caption, (style & ~CBRS_ALIGN_ANY) | WS_CHILD, rect, parent, id))
+        return FALSE;
+    if (auto* frame = dynamic_cast<CFrameWnd*>(parent))
+        frame->AddPane(this);
+    return TRUE;
+}
+
+CFrameWnd* CDockablePane::GetDockFrame() const
+{
+    return dynamic_cast<CFrameWnd*>(FromHandle(m_hWndDockFrame));
+}
+
+CSize CDockablePane::CalcFixedLayout(BOOL, BOOL)
+{
+    return CSize(std::max<int>(m_nDockExtent, m_sizeMin.cx), std::max<int>(m_nDockExtent, m_sizeMin.cy));
+}
+
+void CDockablePane::SetDockExtent(int extent)
+{
+    const bool horizontal = IsHorizontal(GetCurrentAlignment());
+    m_nDockExtent = std::max<int>(std::max(0, extent), horizontal ? m_sizeMin.cy : m_sizeMin.cx);
+}
+
+void CDockablePane::EnableGripper(BOOL enable)
+{
+    m_bHasGripper = enable;
+    AdjustPaneLayout();
+    Invalidate();
+}
+
+void CDockablePane::GetPaneClientRect(CRect& rect) const
+{
+    GetClientRect(rect);
+    rect.top = std::min<int>(rect.bottom, rect.top + GetCaptionHeight());
+}
+
+CRect CDockablePane::GetCloseButtonRect() const
+{
+    if (!m_bHasGripper || !(m_dwControlBarStyle & AFX_CBRS_CLOSE))
+        return CRect();
+    CRect client;
+    GetClientRect(client);
+    const int top = (m_nCaptionHeight - kButtonSize) / 2;
+    return CRect(client.right - kButtonSize - 2, top, client.right - 2, top + kButtonSize);
+}
+
+CRect CDockablePane::GetPinButtonRect() const
+{
+    if (!m_bHasGripper || !(m_dwControlBarStyle & AFX_CBRS_AUTOHIDE))
+        return CRect();
+    CRect client;
+    GetClientRect(client);
+    const int right = (m_dwControlBarStyle & AFX_CBRS_CLOSE) ? client.right - kButtonSize - 4 : client.right - 2;
+    const int top = (m_nCaptionHeight - kButtonSize) / 2;
+    return CRect(right - kButtonSize, top, right, top + kButtonSize);
+}
+
+void CDockablePane::OnPaint()
+{
+    CPaintDC dc(this);
+    CMFCVisualManager* manager = CMFCVisualManager::GetInstance();
+    CRect client;
+    GetClientRect(client);
+    manager->OnFillBarBackground(&dc, this, client, client);
+    if (!m_bHasGripper)
+        return;
+    CRect caption(client.left, client.top, client.right, client.top + m_nCaptionHeight);
+    CString text;
+    GetWindowText(text);
+    CRect textRect = caption;
+    textRect.left += 4;
+    manager->DrawNcText(&dc, textRect, text, TRUE, FALSE, FALSE);
+    if (const CRect close = GetCloseButtonRect(); !close.IsRectEmpty())
+        manager->DrawNcBtn(&dc, close, kScClose, CMFCVisualManager::ButtonsIsRegular, TRUE, TRUE);
+    if (const CRect pin = GetPinButtonRect(); !pin.IsRectEmpty())
+        manager->DrawNcBtn(&dc, pin, kScPin, CMFCVisualManager::ButtonsIsRegular, TRUE, TRUE);
+}
+
+void CDockablePane::OnLButtonDown(UINT, CPoint point)
+{
+    if (GetCloseButtonRect().PtInRect(point))
+        OnPressCloseButton();
+    else if (GetPinButtonRect().PtInRect(point))
+        SetAutoHideMode(!m_bAutoHide, GetCurrentAlignment());
+}
+
+void CDockablePane::OnSize(UINT, int, int)
+{
+    AdjustPaneLayout();
+}
+
+void CDockablePane::OnPressCloseButton()
+{
+    // The owner may take the close over (hide the pane its own way, or keep it).
+    CWnd* owner = GetDockFrame();
+    if (!owner)
+        owner = GetOwner();
+    if (owner && owner->SendMessage(AFX_WM_ON_PRESS_CLOSE_BUTTON, 0, reinterpret_cast<LPARAM>(this)))
+        return;
+    ShowPane(FALSE, FALSE, FALSE);
+}
+
+void CDockablePane::ShowPane(BOOL show, BOOL delay, BOOL activate)
+{
+    if (m_pParentTabbed)
+    {
+        CMFCTabCtrl* tabs = m_pParentTabbed->GetUnderlyingWindow();
+        const int tab = tabs->GetTabFromHwnd(GetSafeHwnd());
+        tabs->ShowTab(tab, show, TRUE, activate);
+        return;
+    }
+    if (m_bAutoHide)
+    {
+        Slide(show);
+        return;
+    }
+    ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (show && activate)
+        SetFocus();
+    if (CFrameWnd* frame = GetDockFrame(); frame && !delay)
+        frame->RecalcLayout();
+}
+
+BOOL CDockablePane::FloatPane(const CRect& rect, AFX_DOCK_METHOD, bool show)
+{
+    CFrameWnd* frame = GetDockFrame();
+    if (!frame || !GetWidget() || m_pParentTabbed)
+        return FALSE;
+    m_dwStyle &= ~WS_CHILD;
+    m_dwStyle |= WS_POPUP;
+    GetWidget()->setParent(frame->GetWidget(), Qt::Tool);
+    SetOwner(frame);
+    m_bFloating = TRUE;
+    MoveWindow(rect);
+    ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+    frame->RecalcLayout();
+    return TRUE;
+}
+
+BOOL CDockablePane::DockToFrameWindow(DWORD alignment)
+{
+    CFrameWnd* frame = GetDockFrame();
+    if (!frame || !GetWidget())
+        return FALSE;
+    if (m_bFloating)
+    {
+        m_dwStyle &= ~WS_POPUP;
+        m_dwStyle |= WS_CHILD;
+        GetWidget()->setParent(frame->GetWidget(), Qt::Widget);
+        m_bFloating = FALSE;
+    }
+    if (alignment & CBRS_ALIGN_ANY)
+        SetBarStyle((GetBarStyle() & ~CBRS_ALIGN_ANY) | (alignment & CBRS_ALIGN_ANY));
+    ShowWindow(SW_SHOWNOACTIVATE);
+    frame->RecalcLayout();
+    return TRUE;
+}
+
+CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD, BOOL setActive,
+                                             CDockablePane** tabbedPane)
+{
+    if (!target || target == this)
+        return nullptr;
+    CTabbedPane* container = target->m_pParentTabbed ? target->m_pParentTabbed : dynamic_cast<CTabbedPane*>(target);
+    CFrameWnd* frame = target->GetDockFrame();
+    if (!container)
+    {
+        if (!frame)
+            return nullptr;
+        // A container takes the target's place: its edge, its extent, its caption.
+        auto* made = new CTabbedPane;
+        made->SetDeleteWithWindow(true);
+        CRect rect;
+        target->GetWindowRect(rect);
+        frame->ScreenToClient(rect);
+        CString caption;
+        target->GetWindowText(caption);
+        if (!made->Create(caption.GetString(), frame, rect, TRUE, target->GetDlgCtrlID() + 1,
+                          WS_CHILD | WS_VISIBLE | target->GetCurrentAlignment()))
+        {
+            delete made;
+            return nullptr;
+        }
+        made->m_nDockExtent = target->m_nDockExtent;
+        made->m_sizeMin = target->m_sizeMin;
+        made->AddTab(target, TRUE, TRUE);
+        container = made;
+    }
+    container->AddTab(this, TRUE, setActive);
+    if (tabbedPane)
+        *tabbedPane = container;
+    if (frame)
+        frame->RecalcLayout();
+    return container;
+}
+
+void CDockablePane::SetAutoHideMode(BOOL mode, DWORD alignment, void*, BOOL)
+{
+    CFrameWnd* frame = GetDockFrame();
+    if (!frame || m_bFloating || m_pParentTabbed || (mode != FALSE) == (m_bAutoHide != FALSE))
+        return;
+    alignment &= CBRS_ALIGN_ANY;
+    if (!alignment)
+        alignment = GetCurrentAlignment();
+    if (mode)
+    {
+        m_bAutoHide = TRUE;
+        m_bSlidOut = FALSE;
+        ShowWindow(SW_HIDE);
+        if (CMFCAutoHideBar* strip = frame->GetAutoHideBar(alignment, TRUE))
+        {
+            strip->AddPane(this);
+            strip->ShowWindow(SW_SHOWNOACTIVATE);
+        }
+    }
+    else
+    {
+        if (CMFCAutoHideBar* strip = frame->GetAutoHideBar(alignment, FALSE))
+        {
+            strip->RemovePane(this);
+            if (strip->GetPaneCount() == 0)
+                strip->ShowWindow(SW_HIDE);
+        }
+        m_bAutoHide = FALSE;
+        m_bSlidOut = FALSE;
+        ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    frame->RecalcLayout();
+}
+
+void CDockablePane::Slide(BOOL slideOut)
+{
+    CFrameWnd* frame = GetDockFrame();
+    if (!m_bAutoHide || !frame)
+        return;
+    if (!slideOut)
+    {
+        m_bSlidOut = FALSE;
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    // Over the client area, against the strip that holds the pane's button.
+    const CRect area = frame->GetClientAreaRect();
+    const CSize size = CalcFixedLayout(FALSE, IsHorizontal(GetCurrentAlignment()));
+    CRect rect = area;
+    switch (GetCurrentAlignment())
+    {
+    case CBRS_ALIGN_RIGHT:
+        rect.left = std::max<int>(area.left, area.right - size.cx);
+        break;
+    case CBRS_ALIGN_TOP:
+        rect.bottom = std::min<int>(area.bottom, area.top + size.cy);
+        break;
+    case CBRS_ALIGN_BOTTOM:
+        rect.top = std::max<int>(area.top, area.bottom - size.cy);
+        break;
+    default:
+        rect.right = std::min<int>(area.right, area.left + size.cx);
+        break;
+    }
+    m_bSlidOut = TRUE;
+    MoveWindow(rect);
+    ShowWindow(SW_SHOWNOACTIVATE);
+    GetWidget()->raise();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// A docking pane: a bar the frame lays along one of its edges (its extent across that
+// edge is the pane's own, never below its minimum size), with an optional caption that
+// holds its text, a pin (auto-hide) and a close button. The close button asks the owner
+// first (AFX_WM_ON_PRESS_CLOSE_BUTTON; TRUE: the owner handled it) and otherwise hides
+// the pane: a pane is never destroyed by its close button. A pane can float as a tool
+// window, join another pane's tabbed container, or fold to an edge strip (auto-hide)
+// from which a click slides it over the client area.
+#include "CControlBar.h"
+
+class CTabbedPane;
+class CFrameWnd;
+
+constexpr DWORD AFX_DEFAULT_DOCKING_PANE_STYLE = 0;
+constexpr DWORD AFX_CBRS_CLOSE = 0x0004;
+constexpr DWORD AFX_CBRS_AUTOHIDE = 0x0010;
+
+enum AFX_DOCK_METHOD
+{
+    DM_UNKNOWN,
+    DM_MOUSE,
+    DM_DBL_CLICK,
+    DM_SHOW,
+    DM_RECT,
+    DM_STANDARD
+};
+
+class CDockablePane : public CControlBar
+{
+    DECLARE_DYNCREATE(CDockablePane)
+public:
+    CString GetWindowClassName() const override { return "Afx:Pane"; }
+    virtual BOOL Create(const char* caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style,
+                        DWORD tabbedStyle = 0, DWORD controlBarStyle = AFX_CBRS_CLOSE | AFX_CBRS_AUTOHIDE);
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+    CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
+
+    // Caption on or off.
+    void EnableGripper(BOOL enable);
+    BOOL HasGripper() const { return m_bHasGripper; }
+    int GetCaptionHeight() const { return m_bHasGripper ? m_nCaptionHeight : 0; }
+    // The part below the caption, client coordinates.
+    void GetPaneClientRect(CRect& rect) const;
+    CRect GetCloseButtonRect() const;
+    CRect GetPinButtonRect() const;
+
+    void SetMinSize(const CSize& size) { m_sizeMin = size; }
+    void GetMinSize(CSize& size) const { size = m_sizeMin; }
+    // The docked width (left, right) or height (top, bottom).
+    void SetDockExtent(int extent);
+    int GetDockExtent() const { return m_nDockExtent; }
+
+    virtual void ShowPane(BOOL show, BOOL delay, BOOL activate);
+    virtual BOOL FloatPane(const CRect& rect, AFX_DOCK_METHOD method = DM_UNKNOWN, bool show = true);
+    BOOL IsFloating() const { return m_bFloating; }
+    // Docks the pane back to the frame's edge it had.
+    virtual BOOL DockToFrameWindow(DWORD alignment);
+    virtual void OnPressCloseButton();
+
+    // Joins the target's tabbed container (made where the target is when it has none);
+    // the container, null when it could not be made.
+    virtual CDockablePane* AttachToTabWnd(CDockablePane* target, AFX_DOCK_METHOD method, BOOL setActive = TRUE,
+                                          CDockablePane** tabbedPane = nullptr);
+    CTabbedPane* GetParentTabbedPane() const { return m_pParentTabbed; }
+
+    virtual void SetAutoHideMode(BOOL mode, DWORD alignment, void* currentBar = nullptr, BOOL useTimer = TRUE);
+    BOOL IsAutoHideMode() const { return m_bAutoHide; }
+    // Slides an auto-hidden pane out over the client area, or back.
+    virtual void Slide(BOOL slideOut);
+    BOOL IsSlidOut() const { return m_bSlidOut; }
+
+    void OnPaint();
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnSize(UINT type, int cx, int cy);
+
+    BOOL m_bHasGripper = TRUE;
+    int m_nCaptionHeight = 20;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    friend class CTabbedPane;
+    CFrameWnd* GetDockFrame() const;
+    // Lays the pane's own children out below the caption.
+    virtual void AdjustPaneLayout() {}
+
+    CSize m_sizeMin = CSize(20, 20);
+    int m_nDockExtent = 200;
+    BOOL m_bFloating = FALSE;
+    BOOL m_bAutoHide = FALSE;
+    BOOL m_bSlidOut = FALSE;
+    DWORD m_dwControlBarStyle = AFX_CBRS_CLOSE | AFX_CBRS_AUTOHIDE;
+    CTabbedPane* m_pParentTabbed = nullptr;
+    HWND m_hWndDockFrame = nullptr;
+};

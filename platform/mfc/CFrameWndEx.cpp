@@ -1,0 +1,3 @@
+#include "CFrameWndEx.h"
+
+IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)

@@ -1,0 +1,138 @@
+#include "CMDIChildWnd.h"
+
+#include "AfxMessages.h"
+#include "CDocTemplate.h"
+#include "CMDIClientWnd.h"
+#include "CMDIFrameWnd.h"
+#include "ResourceLibrary.h"
+#include "ResourceStrings.h"
+#include "WinApp.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QWidget>
+
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+BOOL CMDIChildWnd::Create(const char* className, const char* title, DWORD style, const RECT& rect, CMDIFrameWnd* parent,
+                          CCreateContext* context)
+{
+    if (!parent)
+        parent = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIClientWnd* client = parent ? parent->GetMDIClientWnd() : nullptr;
+    if (!client)
+        return FALSE;
+    // Made hidden and shown before the client takes it in (and gives it its tab).
+    const bool visible = (style & WS_VISIBLE) != 0;
+    if (!CreateEx(0, className, title, (style | WS_CHILD) & ~WS_VISIBLE, rect, client, 0, context))
+        return FALSE;
+    if (visible)
+        ShowWindow(SW_SHOW);
+    if (GetSafeHwnd())
+        client->OnChildCreated(this);
+    return GetSafeHwnd() != nullptr;
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context)
+{
+    QString title;
+    if (resources::LoadStringText(id, title))
+        m_strTitle = CString(title.section(QLatin1Char('\n'), 0, 0));
+    m_nIDResource = id;
+    if (auto* multi = dynamic_cast<CMultiDocTemplate*>(context ? context->m_pNewDocTemplate : nullptr))
+        m_hMenuShared = multi->m_hMenuShared;
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(parent);
+    if (!Create(nullptr, m_strTitle.GetString(), style & ~FWS_ADDTOTITLE, RECT{0, 0, 400, 300}, frame, context))
+        return FALSE;
+    if (const auto set = resources::CurrentResources())
+        if (auto icon = set->icons.find(id); icon != set->icons.end())
+        {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(icon->second))
+                GetWidget()->setWindowIcon(QIcon(pixmap));
+        }
+    return TRUE;
+}
+
+CMDIClientWnd* CMDIChildWnd::GetMDIClient() const
+{
+    return dynamic_cast<CMDIClientWnd*>(GetParent());
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const
+{
+    CMDIClientWnd* client = GetMDIClient();
+    return client ? dynamic_cast<CMDIFrameWnd*>(client->GetParent()) : nullptr;
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (CMDIClientWnd* client = GetMDIClient())
+        client->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(GetSafeHwnd()));
+}
+
+void CMDIChildWnd::MDIMaximize()
+{
+    if (CMDIClientWnd* client = GetMDIClient())
+        client->SendMessage(WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(GetSafeHwnd()));
+}
+
+void CMDIChildWnd::MDIRestore()
+{
+    if (CMDIClientWnd* client = GetMDIClient())
+        client->SendMessage(WM_MDIRESTORE, reinterpret_cast<WPARAM>(GetSafeHwnd()));
+}
+
+void CMDIChildWnd::MDIDestroy()
+{
+    if (CMDIClientWnd* client = GetMDIClient())
+        client->SendMessage(WM_MDIDESTROY, reinterpret_cast<WPARAM>(GetSafeHwnd()));
+}
+
+void CMDIChildWnd::ActivateFrame(int showCommand)
+{
+    if (showCommand == -1)
+        showCommand = SW_SHOW;
+    ShowWindow(showCommand);
+    MDIActivate();
+}
+
+CString CMDIChildWnd::GetFrameText() const
+{
+    CString text;
+    GetWindowText(text);
+    return text;
+}
+
+void CMDIChildWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) {}
+
+LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_MDIACTIVATE:
+    {
+        const LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
+        const bool activate = reinterpret_cast<HWND>(lParam) == GetSafeHwnd();
+        OnMDIActivate(activate ? TRUE : FALSE, FromHandle(reinterpret_cast<HWND>(lParam)),
+                      FromHandle(reinterpret_cast<HWND>(wParam)));
+        return result;
+    }
+    case WM_DESTROY:
+        m_bToBeDestroyed = TRUE;
+        if (CMDIClientWnd* client = GetMDIClient())
+            client->OnChildDestroying(this);
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    case WM_SETTEXT:
+    {
+        const LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
+        // The tabs take the new text on the client's next tab update.
+        if (CMDIClientWnd* client = GetMDIClient())
+            client->PostMessage(AFX_WM_UPDATE_MDI_TABS);
+        return result;
+    }
+    default:
+        break;
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The extended MDI child frame: the tab group it belongs to and the state the extended
+// client area and frame read (being destroyed, maximised before, minimised, the
+// rectangle it was made with, the layout's re-entrancy flag).
+#include "CFrameImpl.h"
+#include "CMDIChildWnd.h"
+
+class CMFCTabCtrl;
+class CMDIFrameWndEx;
+
+class CMDIChildWndEx : public CMDIChildWnd
+{
+    DECLARE_DYNCREATE(CMDIChildWndEx)
+public:
+    CMDIChildWndEx();
+    CMFCTabCtrl* GetRelatedTabGroup() const { return m_pRelatedTabGroup; }
+    void SetRelatedTabGroup(CMFCTabCtrl* group) { m_pRelatedTabGroup = group; }
+    CMDIFrameWndEx* GetMDIFrameEx() const;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    CFrameImpl m_Impl;
+    CMFCTabCtrl* m_pRelatedTabGroup = nullptr;
+    CMDIFrameWndEx* m_pMDIFrame = nullptr;
+    BOOL m_bWasMaximized = FALSE;
+    BOOL m_bIsMinimized = FALSE;
+    BOOL m_bInRecalcLayout = FALSE;
+    BOOL m_bInCreate = FALSE;
+    CRect m_rectOriginal;
+};

@@ -1,0 +1,113 @@
+#pragma once
+// The extended MDI client area: the MDI children in one of three modes, standard MDI
+// windows, one tab strip (every child fills the area below the strip, the active one on
+// top) or tab groups (tab controls side by side, vertical or horizontal, each over the
+// stack of its children). Each child's standard rectangle is kept while it is tabbed and
+// given back when the mode returns to standard. A child parked at (-32000, -32000) is
+// left there and keeps its tab.
+#include "CMDIClientWnd.h"
+#include "CMDITabInfo.h"
+
+#include <list>
+
+class CMDIChildWndEx;
+
+enum MDITabGroupAlignment
+{
+    GROUP_NO_ALIGN = 0,
+    GROUP_VERT_ALIGN = 1,
+    GROUP_HORZ_ALIGN = 2
+};
+
+// Allowed items of the tab context menu.
+constexpr DWORD AFX_MDI_CREATE_VERT_GROUP = 0x01;
+constexpr DWORD AFX_MDI_CREATE_HORZ_GROUP = 0x02;
+constexpr DWORD AFX_MDI_CAN_MOVE_PREV = 0x04;
+constexpr DWORD AFX_MDI_CAN_MOVE_NEXT = 0x08;
+
+constexpr int kParkedPosition = -32000;
+
+class CMDIClientAreaWnd : public CMDIClientWnd
+{
+    DECLARE_DYNAMIC(CMDIClientAreaWnd)
+public:
+    CMDIClientAreaWnd();
+    ~CMDIClientAreaWnd() override;
+
+    void EnableMDITabs(BOOL enable, const CMDITabInfo& params);
+    void EnableMDITabbedGroups(BOOL enable, const CMDITabInfo& params);
+    void EnableMDITabsLastActiveActivation(BOOL enable = TRUE);
+    BOOL IsMDITabbedGroup() const { return m_bIsMDITabbedGroup; }
+    BOOL AreMDITabs() const { return m_bTabIsEnabled; }
+    const CMDITabInfo& GetMDITabParams() const { return m_mdiTabParams; }
+    CMFCTabCtrl& GetMDITabs() { return *m_pTabStrip; }
+    const std::list<CMFCTabCtrl*>& GetMDITabGroups() const { return m_lstTabbedGroups; }
+    MDITabGroupAlignment GetGroupAlignment() const { return m_groupAlignment; }
+
+    // Brings the tabs in line with the children: labels, new and hidden children.
+    virtual void UpdateTabs(BOOL makeActiveTabVisible = FALSE);
+    virtual void UpdateMDITabbedGroups(BOOL makeActiveTabVisible);
+    void SetActiveTab(HWND child);
+    void MDITabMoveToNextGroup(BOOL next = TRUE);
+    void MDITabNewGroup(BOOL vertical = TRUE);
+    // Creates a group of the given rectangle's share (client coordinates) after the
+    // active one; the group of a null control is made or reused.
+    virtual CMFCTabCtrl* CreateTabGroup(CMFCTabCtrl* tabWnd);
+    virtual void ApplyParams(CMFCTabCtrl* tabWnd);
+    virtual void AdjustMDIChildren(CMFCTabCtrl* tabWnd);
+    void RemoveTabGroup(CMFCTabCtrl* tabWnd);
+    // The group holding the child's tab, null for none.
+    CMFCTabCtrl* FindTabGroup(HWND child) const;
+    // The items of the tab context menu for the group (AFX_MDI_* bits).
+    DWORD GetMDITabsContextMenuAllowedItems() const;
+    // The children, once each, in the order their tabs show (strip, then group by group);
+    // in standard mode, creation order. Children without a tab follow.
+    std::vector<CMDIChildWnd*> GetChildrenInTabOrder() const;
+    // Tab updates wait while the lock is set.
+    void SetDisableUpdateTabs(BOOL disable) { m_bDisableUpdateTabs = disable; }
+    BOOL IsDisableUpdateTabs() const { return m_bDisableUpdateTabs; }
+
+    void AdjustLayout() override;
+    void OnChildCreated(CMDIChildWnd* child) override;
+    void OnChildDestroying(CMDIChildWnd* child) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    int m_nResizeMargin = 2;
+    int m_nExtraResizeMargin = 0;
+
+protected:
+    void PreSubclassWindow() override;
+    void ActivateChild(CMDIChildWnd* child) override;
+    CMDIChildWnd* NextChild(CMDIChildWnd* from, BOOL previous) const override;
+    // The strip the mode uses: its own one by default; a subclass hands in its own.
+    void SetTabStrip(CMFCTabCtrl* strip) { m_pTabStrip = strip; }
+    void SaveStandardRects();
+    void RestoreStandardRects();
+    void LeaveTabGroups();
+    static bool IsParked(const CWnd* child);
+    void SetChildGroup(CMDIChildWnd* child, CMFCTabCtrl* group);
+    // Fits each group's share after a group came or went.
+    void NormaliseGroupExtents();
+
+    CMDITabInfo m_mdiTabParams;
+    BOOL m_bTabIsEnabled = FALSE;
+    BOOL m_bTabIsVisible = FALSE;
+    BOOL m_bIsMDITabbedGroup = FALSE;
+    BOOL m_bDisableUpdateTabs = FALSE;
+    BOOL m_bLastActiveTab = FALSE;
+    MDITabGroupAlignment m_groupAlignment = GROUP_NO_ALIGN;
+    std::list<CMFCTabCtrl*> m_lstTabbedGroups;
+    std::list<CMFCTabCtrl*> m_lstRemovedTabbedGroups;
+    // The extent of each group along the alignment, in pixels.
+    std::map<CMFCTabCtrl*, int> m_groupExtents;
+    std::map<HWND, CRect> m_standardRects;
+    // Where each group and the strip's area lie, client coordinates.
+    std::map<CMFCTabCtrl*, CRect> m_groupRects;
+    CRect m_stripArea;
+    bool m_bInActivation = false;
+
+private:
+    CMFCTabCtrl m_wndTab;
+    CMFCTabCtrl* m_pTabStrip = &m_wndTab;
+    std::vector<std::unique_ptr<CMFCTabCtrl>> m_ownedGroups;
+};

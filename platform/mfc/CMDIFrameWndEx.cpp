@@ -1,0 +1,76 @@
+#include "CMDIFrameWndEx.h"
+
+#include "CMDIChildWnd.h"
+#include "CMFCMenuBar.h"
+
+IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
+
+BOOL CMDIFrameWndEx::m_bDisableSetRedraw = TRUE;
+
+BOOL CMDIFrameWndEx::OnCreateClient(LPCREATESTRUCT create, CCreateContext* context)
+{
+    if (!CMDIFrameWnd::OnCreateClient(create, context))
+        return FALSE;
+    CMDIClientAreaWnd& area = GetClientArea();
+    if (!area.SubclassWindow(m_hWndMDIClient))
+        return FALSE;
+    area.EnableMDITabsLastActiveActivation(TRUE);
+    return TRUE;
+}
+
+void CMDIFrameWndEx::EnableMDITabs(BOOL enable, BOOL icons, CMFCTabCtrl::Location location, BOOL tabCloseButton,
+                                   CMFCTabCtrl::Style style, BOOL documentMenu, BOOL activeTabCloseButton)
+{
+    CMDITabInfo params;
+    params.m_bTabIcons = icons;
+    params.m_tabLocation = location;
+    params.m_bTabCloseButton = tabCloseButton;
+    params.m_style = style;
+    params.m_bDocumentMenu = documentMenu;
+    params.m_bActiveTabCloseButton = activeTabCloseButton;
+    GetClientArea().EnableMDITabs(enable, params);
+    RecalcLayout();
+}
+
+void CMDIFrameWndEx::EnableMDITabbedGroups(BOOL enable, const CMDITabInfo& params)
+{
+    GetClientArea().EnableMDITabbedGroups(enable, params);
+    RecalcLayout();
+}
+
+BOOL CMDIFrameWndEx::AreMDITabs(int* groupCount)
+{
+    CMDIClientAreaWnd& area = GetClientArea();
+    if (groupCount)
+        *groupCount = area.IsMDITabbedGroup() ? static_cast<int>(area.GetMDITabGroups().size())
+                      : area.AreMDITabs()     ? 1
+                                              : 0;
+    return area.AreMDITabs() || area.IsMDITabbedGroup();
+}
+
+BOOL CMDIFrameWndEx::IsMDITabbedGroup()
+{
+    return GetClientArea().IsMDITabbedGroup();
+}
+
+void CMDIFrameWndEx::EnableWindowsDialog(UINT menuId, const char* menuText, BOOL showAlways, BOOL showHelpButton)
+{
+    m_uiWindowsDlgMenuId = menuId;
+    m_strWindowsDlgMenuText = menuText ? menuText : "";
+    m_bShowWindowsDlgAlways = showAlways;
+    m_bShowWindowsDlgHelpButton = showHelpButton;
+}
+
+BOOL CMDIFrameWndEx::OnShowMDITabContextMenu(CPoint, DWORD, BOOL)
+{
+    return FALSE;
+}
+
+void CMDIFrameWndEx::OnMDIChildActivate(CMDIChildWnd* child)
+{
+    CMFCMenuBar* bar = m_Impl.GetMenuBar();
+    if (!bar || !bar->GetSafeHwnd())
+        return;
+    const HMENU shared = child ? child->GetSharedMenu() : nullptr;
+    bar->CreateFromMenu(shared ? shared : bar->GetDefaultMenu());
+}

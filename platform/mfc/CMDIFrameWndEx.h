@@ -1,0 +1,53 @@
+#pragma once
+// The extended MDI frame: its client area is a CMDIClientAreaWnd (standard MDI, one tab
+// strip or tab groups), with the frame implementation, the windows dialog's command and
+// the hook that shows the tab context menu.
+#include "CFrameImpl.h"
+#include "CMDIClientAreaWnd.h"
+#include "CMDIFrameWnd.h"
+
+class CMDIFrameWndEx : public CMDIFrameWnd
+{
+    DECLARE_DYNCREATE(CMDIFrameWndEx)
+public:
+    CMDIFrameWndEx() : m_Impl(this) {}
+
+    BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
+    // The client area object that takes over the MDI client; a frame with its own
+    // class of client area answers it.
+    virtual CMDIClientAreaWnd& GetClientArea() { return m_wndClientArea; }
+
+    void EnableMDITabs(BOOL enable = TRUE, BOOL icons = TRUE,
+                       CMFCTabCtrl::Location location = CMFCTabCtrl::LOCATION_TOP, BOOL tabCloseButton = FALSE,
+                       CMFCTabCtrl::Style style = CMFCTabCtrl::STYLE_3D_SCROLLED, BOOL documentMenu = FALSE,
+                       BOOL activeTabCloseButton = FALSE);
+    void EnableMDITabbedGroups(BOOL enable, const CMDITabInfo& params);
+    BOOL AreMDITabs(int* groupCount = nullptr);
+    BOOL IsMDITabbedGroup();
+    void MDITabNewGroup(BOOL vertical = TRUE) { GetClientArea().MDITabNewGroup(vertical); }
+    void MDITabMoveToNextGroup(BOOL next = TRUE) { GetClientArea().MDITabMoveToNextGroup(next); }
+    const std::list<CMFCTabCtrl*>& GetMDITabGroups() { return GetClientArea().GetMDITabGroups(); }
+
+    // The windows dialog's menu command and text (the dialog itself is the program's).
+    void EnableWindowsDialog(UINT menuId, const char* menuText, BOOL showAlways = FALSE, BOOL showHelpButton = FALSE);
+    UINT GetWindowsDialogCommand() const { return m_uiWindowsDlgMenuId; }
+    CString GetWindowsDialogText() const { return m_strWindowsDlgMenuText; }
+
+    // A right click on an MDI tab: the allowed AFX_MDI_* items; TRUE when the frame
+    // showed a menu.
+    virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL tabDrop);
+    // The menu bar shows the active child's shared menu, or its default one.
+    void OnMDIChildActivate(CMDIChildWnd* child) override;
+
+    // Program-wide: frames leave their redraw on while they rearrange.
+    static BOOL m_bDisableSetRedraw;
+
+    CFrameImpl m_Impl;
+    CMDIClientAreaWnd m_wndClientArea;
+
+protected:
+    UINT m_uiWindowsDlgMenuId = 0;
+    CString m_strWindowsDlgMenuText;
+    BOOL m_bShowWindowsDlgAlways = FALSE;
+    BOOL m_bShowWindowsDlgHelpButton = FALSE;
+};

@@ -1,0 +1,175 @@
+#pragma once
+// The feature pack's tab control: a row of tabs (top or bottom) over a window area.
+// Each tab is a record naming a window; the records live in a list that a subclass may
+// replace with its own (TabRecords). Tabs are laid out, hit-tested and drawn by the
+// control (through the visual manager); a click activates a tab and tells the parent
+// (AFX_WM_CHANGING_ACTIVE_TAB may refuse, AFX_WM_CHANGE_ACTIVE_TAB follows). With
+// m_bHideInactiveWindow the tab windows are its children: the active one fills the
+// window area and the others are hidden; without it (MDI tabs) the windows stay where
+// their owner keeps them.
+#include "CArchive.h"
+#include "CWnd.h"
+
+#include <vector>
+
+class CMFCTabInfo : public CObject
+{
+public:
+    CString m_strText;
+    UINT m_uiIcon = static_cast<UINT>(-1);
+    HICON m_hIcon = nullptr;
+    BOOL m_bIconOnly = FALSE;
+    CWnd* m_pWnd = nullptr;
+    HWND m_hWnd = nullptr;
+    CRect m_rect;
+    int m_nFullWidth = 0;
+    BOOL m_bIsListView = FALSE;
+    COLORREF m_clrText = static_cast<COLORREF>(-1);
+    COLORREF m_clrBack = static_cast<COLORREF>(-1);
+    BOOL m_bVisible = TRUE;
+    BOOL m_bIsDetachable = TRUE;
+    BOOL m_bAlwaysShowToolTip = FALSE;
+    DWORD_PTR m_dwData = 0;
+    int m_iTabID = -1;
+};
+
+// A tab record as a saved state gives it back.
+struct CMFCRestoredTabInfo
+{
+    CString m_strText;
+    BOOL m_bVisible = TRUE;
+    int m_nControlBarID = 0;
+    BOOL m_bDetachable = TRUE;
+    COLORREF m_clrText = static_cast<COLORREF>(-1);
+    COLORREF m_clrBack = static_cast<COLORREF>(-1);
+    bool operator==(const CMFCRestoredTabInfo&) const = default;
+};
+
+class CMFCTabCtrl : public CWnd
+{
+    DECLARE_DYNCREATE(CMFCTabCtrl)
+public:
+    enum Style
+    {
+        STYLE_3D = 0,
+        STYLE_FLAT = 1,
+        STYLE_FLAT_SHARED_HORZ_SCROLL = 2,
+        STYLE_3D_SCROLLED = 3,
+        STYLE_3D_ONENOTE = 4,
+        STYLE_3D_VS2005 = 5,
+        STYLE_3D_ROUNDED = 6,
+        STYLE_3D_ROUNDED_SCROLL = 7
+    };
+    enum Location
+    {
+        LOCATION_BOTTOM = 0,
+        LOCATION_TOP = 1
+    };
+
+    CMFCTabCtrl() = default;
+    ~CMFCTabCtrl() override;
+    CString GetWindowClassName() const override { return "Afx:TabWnd"; }
+
+    virtual BOOL Create(Style style, const RECT& rect, CWnd* parent, UINT id, Location location = LOCATION_BOTTOM,
+                        BOOL closeButton = FALSE);
+
+    // Tabs. Indexes outside the tabs answer FALSE, -1 or null.
+    void AddTab(CWnd* wnd, const char* label, UINT imageId = static_cast<UINT>(-1), BOOL detachable = TRUE);
+    void InsertTab(CWnd* wnd, const char* label, int insertAt, UINT imageId = static_cast<UINT>(-1),
+                   BOOL detachable = TRUE);
+    virtual BOOL RemoveTab(int tab, BOOL recalcLayout = TRUE);
+    void RemoveAllTabs();
+    int GetTabsNum() const { return static_cast<int>(TabRecords().size()); }
+    int GetVisibleTabsNum() const;
+    int GetActiveTab() const { return m_iActiveTab; }
+    virtual BOOL SetActiveTab(int tab);
+    CWnd* GetTabWnd(int tab) const;
+    HWND GetTabHwnd(int tab) const;
+    CWnd* GetActiveWnd() const { return GetTabWnd(m_iActiveTab); }
+    int GetTabFromHwnd(HWND hWnd) const;
+    int GetTabByID(int id) const;
+    int GetTabID(int tab) const;
+    BOOL GetTabLabel(int tab, CString& label) const;
+    BOOL SetTabLabel(int tab, const CString& label);
+    UINT GetTabIcon(int tab) const;
+    BOOL SetTabIcon(int tab, UINT icon);
+    BOOL ShowTab(int tab, BOOL show = TRUE, BOOL recalcLayout = TRUE, BOOL activate = FALSE);
+    BOOL IsTabVisible(int tab) const;
+    BOOL MoveTab(int source, int dest);
+    BOOL SwapTabs(int first, int second);
+    BOOL GetTabRect(int tab, CRect& rect) const;
+    // The tab at the client point, -1 for none.
+    int GetTabFromPoint(const CPoint& point) const;
+    virtual COLORREF GetTabBkColor(int tab) const;
+    BOOL SetTabBkColor(int tab, COLORREF color = static_cast<COLORREF>(-1));
+    virtual COLORREF GetTabTextColor(int tab) const;
+    BOOL SetTabTextColor(int tab, COLORREF color = static_cast<COLORREF>(-1));
+    void EnableAutoColor(BOOL enable = TRUE) { m_bIsAutoColor = enable; }
+    BOOL IsAutoColor() const { return m_bIsAutoColor; }
+    void EnableActivateLastActive(BOOL enable = TRUE) { m_bActivateLastActiveTab = enable; }
+    BOOL IsActivateLastActive() const { return m_bActivateLastActiveTab; }
+    BOOL IsActiveTabCloseButton() const { return m_bActiveTabCloseButton; }
+    void EnableActiveTabCloseButton(BOOL enable = TRUE) { m_bActiveTabCloseButton = enable; }
+    CRect GetTabCloseButtonRect() const { return m_rectCloseButton; }
+    BOOL IsFlatTab() const { return m_style == STYLE_FLAT || m_style == STYLE_FLAT_SHARED_HORZ_SCROLL; }
+    BOOL IsOneNoteStyle() const { return m_style == STYLE_3D_ONENOTE; }
+    BOOL IsVS2005Style() const { return m_style == STYLE_3D_VS2005; }
+    BOOL IsLeftRightRounded() const { return m_style == STYLE_3D_ROUNDED || m_style == STYLE_3D_ROUNDED_SCROLL; }
+    Style GetStyleKind() const { return m_style; }
+
+    // Geometry: the tab row and the window area, client coordinates.
+    Location GetLocation() const { return m_location; }
+    void SetLocation(Location location);
+    virtual int GetTabsHeight() const;
+    void GetTabArea(CRect& top, CRect& bottom) const;
+    void GetWndArea(CRect& rect) const;
+    virtual void RecalcLayout();
+
+    // Saved state: the count, per tab label, visible, window id, detachable, text and
+    // background colours; the active tab; the location (read and ignored).
+    virtual void Serialize(CArchive& archive);
+    const std::vector<CMFCRestoredTabInfo>& GetRestoredTabs() const { return m_arRestoredTabs; }
+    int GetRestoredActiveTab() const { return m_nRestoredActiveTabID; }
+
+    // Tears the tabs down (CleanUp): windows of the tabs go too with m_bAutoDestroyWindow.
+    virtual void CleanUp();
+
+    BOOL m_bHideInactiveWindow = FALSE;
+    BOOL m_bAutoDestroyWindow = FALSE;
+    BOOL m_bActiveTabBold = FALSE;
+
+    void OnPaint();
+    void OnSize(UINT type, int cx, int cy);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnDestroy();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    QWidget* CreateWidget(QWidget* parent) override;
+    // The list of tab records, in tab order; a subclass that keeps its own returns it.
+    virtual std::vector<CMFCTabInfo*>& TabRecords() { return m_arTabs; }
+    const std::vector<CMFCTabInfo*>& TabRecords() const { return const_cast<CMFCTabCtrl*>(this)->TabRecords(); }
+    virtual CMFCTabInfo* CreateTabInfo() { return new CMFCTabInfo; }
+    // The width a tab's label asks for.
+    virtual int MeasureTab(int tab) const;
+    // Shows the active tab's window in the window area (m_bHideInactiveWindow).
+    void ShowActiveWindow();
+    CMFCTabInfo* Record(int tab) const;
+
+    Style m_style = STYLE_3D;
+    Location m_location = LOCATION_BOTTOM;
+    int m_iActiveTab = -1;
+    int m_nNextTabID = 0;
+    BOOL m_bIsAutoColor = FALSE;
+    BOOL m_bActivateLastActiveTab = FALSE;
+    BOOL m_bActiveTabCloseButton = FALSE;
+    CRect m_rectCloseButton;
+    // The ids of the tabs in the order they were active, latest last.
+    std::vector<int> m_activationHistory;
+    std::vector<CMFCRestoredTabInfo> m_arRestoredTabs;
+    int m_nRestoredActiveTabID = -1;
+
+private:
+    std::vector<CMFCTabInfo*> m_arTabs;
+};

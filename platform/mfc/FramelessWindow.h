@@ -1,0 +1,37 @@
+#pragma once
+// Frameless top-level windows: a window that loses WS_CAPTION draws its own frame, and
+// the layer turns its Qt events into the non-client messages (NonClientMessages.h). The
+// default processing of those messages hit-tests the border and the caption, starts the
+// window system's move or resize from a press on them (QWindow::startSystemMove and
+// startSystemResize) and maximises to the work area of the window's monitor on a caption
+// double click. Where a window manager refuses frameless windows, the setting of native
+// decorations (VANTREL_NATIVE_DECORATIONS=1, or SetNativeDecorations) keeps the system's
+// frame.
+#include "CRect.h"
+#include "Hook.h"
+
+#include <QtCore/Qt>
+
+class CWnd;
+
+namespace platform
+{
+// The hit-test code of a screen point for a window rectangle with the border width and
+// caption height (the caption lies inside the top border): HTNOWHERE outside.
+int NonClientHitTest(const CRect& window, POINT point, int border, int captionHeight);
+
+// Called whenever the layer starts a system move (edges 0) or resize; tests record it.
+using SystemMoveHook = std::function<void(HWND, bool move, Qt::Edges edges)>;
+Hook<void(HWND, bool, Qt::Edges)>& SystemMoveResizeObserver();
+
+void SetNativeDecorations(bool native);
+bool NativeDecorations();
+
+// Turns a top-level window frameless or back, as its WS_CAPTION bit says.
+void ApplyFrameStyle(CWnd* window);
+// The border and caption a frameless window's default hit test uses (default: the
+// size frame, 4, and the caption height, 23).
+void SetFramelessMetrics(CWnd* window, int border, int captionHeight);
+// The default processing of a non-client message; `handled` FALSE for others.
+LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+} // namespace platform

@@ -1,0 +1,225 @@
+// Docking panes: panes along the frame's edges, a tabbed container of three, the close
+// button asking the owner first, floating and docking back, and auto-hide strips from
+// which a click slides the pane over the client area.
+#include "AfxMessages.h"
+#include "CFrameWndEx.h"
+#include "CMFCAutoHideBar.h"
+#include "CPaneDivider.h"
+#include "CTabbedPane.h"
+#include "CToolBar.h"
+#include "CView.h"
+#include "RectPrinter.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+class DockView : public CView
+{
+    DECLARE_DYNCREATE(DockView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(DockView, CView)
+
+class DockFrame : public CFrameWndEx
+{
+public:
+    std::vector<CWnd*> m_vecClosed;
+    BOOL m_bTakeClose = TRUE;
+
+protected:
+    LRESULT OnPressClose(WPARAM, LPARAM lParam)
+    {
+        m_vecClosed.push_back(reinterpret_cast<CWnd*>(lParam));
+        return m_bTakeClose;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(DockFrame, CFrameWndEx)
+ON_MESSAGE(AFX_WM_ON_PRESS_CLOSE_BUTTON, OnPressClose)
+END_MESSAGE_MAP()
+
+struct DockingTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(DockView);
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, "dock", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0, &context));
+        ASSERT_TRUE(toolbar.Create(nullptr, "", WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), &frame, 0xE800));
+        frame.EnableDocking(CBRS_ALIGN_ANY);
+        const char* names[] = {"Systems", "Data", "Search"};
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_TRUE(panes[i].Create(names[i], &frame, CRect(0, 0, 180, 400), TRUE, 0xE700 + i,
+                                        WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+            panes[i].EnableDocking(CBRS_ALIGN_ANY);
+            frame.DockPane(&panes[i]);
+        }
+        frame.ShowWindow(SW_SHOW);
+        frame.GetWidget()->resize(800, 600);
+        QCoreApplication::processEvents();
+        view = frame.GetDlgItem(AFX_IDW_PANE_FIRST);
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+    CRect RectOf(CWnd* window)
+    {
+        CRect rect;
+        window->GetWindowRect(rect);
+        frame.ScreenToClient(rect);
+        return rect;
+    }
+    static void Click(CWnd* window, const CRect& rect)
+    {
+        QTest::mouseClick(window->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2));
+    }
+
+    DockFrame frame;
+    CToolBar toolbar;
+    CDockablePane panes[3];
+    CWnd* view = nullptr;
+};
+} // namespace
+
+TEST_F(DockingTest, ThreePanesInOneContainerShowThreeTabs)
+{
+    EXPECT_EQ(frame.GetPaneList().size(), 3u);
+    CDockablePane* tabbed = nullptr;
+    ASSERT_NE(panes[1].AttachToTabWnd(&panes[0], DM_SHOW, TRUE, &tabbed), nullptr);
+    ASSERT_NE(panes[2].AttachToTabWnd(&panes[0], DM_SHOW, TRUE), nullptr);
+    auto* container = dynamic_cast<CTabbedPane*>(tabbed);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(panes[2].GetParentTabbedPane(), container);
+    CMFCTabCtrl* tabs = container->GetUnderlyingWindow();
+    ASSERT_EQ(tabs->GetTabsNum(), 3);
+    CString label;
+    tabs->GetTabLabel(2, label);
+    EXPECT_EQ(label, CString("Search"));
+    EXPECT_EQ(tabs->GetActiveWnd(), &panes[2]);
+    EXPECT_TRUE(panes[2].IsWindowVisible());
+    EXPECT_FALSE(panes[0].IsWindowVisible()) << "inactive tabs' panes are hidden";
+    CRect wndArea;
+    tabs->GetWndArea(wndArea);
+    CRect pane;
+    panes[2].GetWindowRect(pane);
+    tabs->ScreenToClient(pane);
+    EXPECT_EQ(pane, wndArea);
+
+    // The container sits at the left edge below the toolbar, the view beside it.
+    const CRect left = RectOf(container);
+    EXPECT_EQ(left.left, 0);
+    EXPECT_EQ(left.top, RectOf(&toolbar).bottom);
+    EXPECT_EQ(RectOf(view).left, left.right);
+
+    // A click on a tab shows its pane.
+    CRect first;
+    ASSERT_TRUE(tabs->GetTabRect(0, first));
+    Click(tabs, first);
+    EXPECT_EQ(tabs->GetActiveWnd(), &panes[0]);
+    EXPECT_TRUE(panes[0].IsWindowVisible());
+
+    // Detached, a pane leaves the tabs and stays the frame's.
+    EXPECT_TRUE(container->DetachPane(&panes[1]));
+    EXPECT_EQ(tabs->GetTabsNum(), 2);
+    EXPECT_TRUE(IsWindow(panes[1].GetSafeHwnd()));
+}
+
+TEST_F(DockingTest, TheCloseButtonReachesTheOwnerAndThePaneSurvives)
+{
+    panes[1].ShowPane(FALSE, FALSE, FALSE);
+    panes[2].ShowPane(FALSE, FALSE, FALSE);
+    Click(&panes[0], panes[0].GetCloseButtonRect());
+    ASSERT_EQ(frame.m_vecClosed.size(), 1u);
+    EXPECT_EQ(frame.m_vecClosed[0], &panes[0]);
+    EXPECT_TRUE(panes[0].IsWindowVisible()) << "the owner took the close";
+
+    frame.m_bTakeClose = FALSE;
+    Click(&panes[0], panes[0].GetCloseButtonRect());
+    EXPECT_EQ(frame.m_vecClosed.size(), 2u);
+    EXPECT_TRUE(IsWindow(panes[0].GetSafeHwnd()));
+    EXPECT_FALSE(panes[0].IsWindowVisible()) << "without the owner the pane hides";
+    EXPECT_EQ(RectOf(view).left, 0) << "and gives its room back";
+
+    // Minimum size, captions off, floating and docking back.
+    panes[0].SetMinSize(CSize(120, 120));
+    panes[0].SetDockExtent(50);
+    EXPECT_EQ(panes[0].GetDockExtent(), 120);
+    panes[0].EnableGripper(FALSE);
+    EXPECT_EQ(panes[0].GetCaptionHeight(), 0);
+    EXPECT_TRUE(panes[0].GetCloseButtonRect().IsRectEmpty());
+    panes[0].ShowPane(TRUE, FALSE, FALSE);
+    ASSERT_TRUE(panes[0].FloatPane(CRect(300, 200, 500, 400)));
+    EXPECT_TRUE(panes[0].IsFloating());
+    EXPECT_EQ(RectOf(view).left, 0) << "a floating pane takes no room";
+    frame.DockPane(&panes[0]);
+    EXPECT_FALSE(panes[0].IsFloating());
+    EXPECT_EQ(RectOf(&panes[0]).Width(), 120);
+    EXPECT_EQ(RectOf(view).left, 120 + CPaneDivider::kThickness) << "the divider lies between pane and view";
+}
+
+TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClient)
+{
+    panes[1].ShowPane(FALSE, FALSE, FALSE);
+    panes[2].ShowPane(FALSE, FALSE, FALSE);
+    const int extent = RectOf(&panes[0]).Width();
+    panes[0].SetAutoHideMode(TRUE, CBRS_ALIGN_LEFT);
+    EXPECT_TRUE(panes[0].IsAutoHideMode());
+    EXPECT_FALSE(panes[0].IsWindowVisible());
+    CMFCAutoHideBar* strip = frame.GetAutoHideBar(CBRS_ALIGN_LEFT, FALSE);
+    ASSERT_NE(strip, nullptr);
+    const CRect stripRect = RectOf(strip);
+    EXPECT_EQ(stripRect.left, 0);
+    EXPECT_EQ(stripRect.Width(), CMFCAutoHideBar::kStripExtent);
+    EXPECT_EQ(stripRect.top, RectOf(&toolbar).bottom);
+    const CRect client = RectOf(view);
+    EXPECT_EQ(client.left, stripRect.right) << "the view takes the pane's room";
+
+    Click(strip, strip->GetButtonRect(0));
+    EXPECT_TRUE(panes[0].IsSlidOut());
+    EXPECT_TRUE(panes[0].IsWindowVisible());
+    EXPECT_EQ(RectOf(&panes[0]), CRect(stripRect.right, client.top, stripRect.right + extent, client.bottom))
+        << "over the client, against the strip";
+    EXPECT_EQ(RectOf(view), client) << "the view stays where it was";
+
+    Click(strip, strip->GetButtonRect(0));
+    EXPECT_FALSE(panes[0].IsWindowVisible());
+    panes[0].SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
+    EXPECT_FALSE(strip->IsWindowVisible());
+    EXPECT_EQ(RectOf(&panes[0]).Width(), extent);
+    EXPECT_EQ(RectOf(view).left, extent + CPaneDivider::kThickness);
+}
+
+TEST_F(DockingTest, DraggingThePanesDividerResizesItDownToItsMinimum)
+{
+    panes[1].ShowPane(FALSE, FALSE, FALSE);
+    panes[2].ShowPane(FALSE, FALSE, FALSE);
+    CPaneDivider* divider = frame.GetPaneDivider(&panes[0]);
+    ASSERT_NE(divider, nullptr);
+    const CRect pane = RectOf(&panes[0]);
+    const CRect bar = RectOf(divider);
+    EXPECT_EQ(bar, CRect(pane.right, pane.top, pane.right + CPaneDivider::kThickness, pane.bottom));
+    EXPECT_EQ(RectOf(view).left, bar.right);
+
+    QWidget* widget = divider->GetWidget();
+    const QPoint start(1, bar.Height() / 2);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(widget, start + QPoint(40, 0));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
+    EXPECT_EQ(RectOf(&panes[0]).Width(), pane.Width() + 40);
+    EXPECT_EQ(RectOf(view).left, RectOf(divider).right);
+
+    panes[0].SetMinSize(CSize(100, 100));
+    const QPoint now(1, bar.Height() / 2);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, now);
+    QTest::mouseMove(widget, now - QPoint(500, 0));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, now - QPoint(500, 0));
+    EXPECT_EQ(RectOf(&panes[0]).Width(), 100) << "never below the minimum";
+}

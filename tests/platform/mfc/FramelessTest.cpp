@@ -1,0 +1,200 @@
+// Frameless top-level windows: the border and caption hit test, and real mouse presses
+// and activation changes through the window system reaching the non-client messages,
+// which start the system's move or resize and maximise to the work area.
+#include "CWnd.h"
+#include "FramelessWindow.h"
+#include "NonClientMessages.h"
+#include "PumpUntil.h"
+#include "RectPrinter.h"
+#include "Screen.h"
+
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+struct HitCase
+{
+    int x;
+    int y;
+    int border3;
+    int border8;
+};
+
+TEST(NonClientHitTestTest, CornersEdgesCaptionAndClientForBordersThreeAndEight)
+{
+    const CRect window(100, 100, 500, 400);
+    const int caption = 23;
+    const std::vector<HitCase> cases = {
+        {100, 100, HTTOPLEFT, HTTOPLEFT},
+        {499, 100, HTTOPRIGHT, HTTOPRIGHT},
+        {100, 399, HTBOTTOMLEFT, HTBOTTOMLEFT},
+        {499, 399, HTBOTTOMRIGHT, HTBOTTOMRIGHT},
+        {102, 250, HTLEFT, HTLEFT},
+        {103, 250, HTCLIENT, HTLEFT},
+        {107, 250, HTCLIENT, HTLEFT},
+        {108, 250, HTCLIENT, HTCLIENT},
+        {497, 250, HTRIGHT, HTRIGHT},
+        {496, 250, HTCLIENT, HTRIGHT},
+        {300, 102, HTTOP, HTTOP},
+        {300, 397, HTBOTTOM, HTBOTTOM},
+        {300, 396, HTCLIENT, HTBOTTOM},
+        {99, 250, HTNOWHERE, HTNOWHERE},
+        {500, 250, HTNOWHERE, HTNOWHERE},
+        {300, 99, HTNOWHERE, HTNOWHERE},
+        {300, 400, HTNOWHERE, HTNOWHERE},
+        {300, 110, HTCAPTION, HTCAPTION},
+        {300, 103 + caption - 1, HTCAPTION, HTCAPTION},
+        {300, 103 + caption, HTCLIENT, HTCAPTION},
+        {300, 108 + caption, HTCLIENT, HTCLIENT},
+        {300, 250, HTCLIENT, HTCLIENT},
+    };
+    for (const HitCase& c : cases)
+    {
+        EXPECT_EQ(platform::NonClientHitTest(window, POINT{c.x, c.y}, 3, caption), c.border3)
+            << c.x << "," << c.y << " border 3";
+        EXPECT_EQ(platform::NonClientHitTest(window, POINT{c.x, c.y}, 8, caption), c.border8)
+            << c.x << "," << c.y << " border 8";
+    }
+}
+
+class InjectedScreen : public platform::IScreenService
+{
+public:
+    RECT Desktop() override { return RECT{0, 0, 1600, 1000}; }
+    RECT WorkArea() override { return RECT{0, 0, 1600, 960}; }
+    std::vector<platform::MonitorInfo> Monitors() override
+    {
+        return {{RECT{0, 0, 1600, 1000}, RECT{0, 40, 1600, 960}, true}};
+    }
+    int LogicalDpiX() override { return 96; }
+    int LogicalDpiY() override { return 96; }
+};
+
+class NcRecorder : public CWnd
+{
+public:
+    std::vector<UINT> m_vecMessages;
+    std::vector<WPARAM> m_vecActivations;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message >= WM_NCCALCSIZE && message <= WM_NCLBUTTONDBLCLK && message != WM_NCPAINT)
+            m_vecMessages.push_back(message);
+        if (message == WM_NCACTIVATE)
+            m_vecActivations.push_back(wParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int Count(UINT message) const
+    {
+        return static_cast<int>(std::count(m_vecMessages.begin(), m_vecMessages.end(), message));
+    }
+};
+
+struct FramelessTest : ::testing::Test
+{
+    struct Start
+    {
+        bool move;
+        Qt::Edges edges;
+    };
+    void SetUp() override
+    {
+        platform::SetScreenService(&screen);
+        platform::SetNativeDecorations(false);
+        platform::SystemMoveResizeObserver().Set(
+            [this](HWND, bool move, Qt::Edges edges) {
+                starts.push_back(Start{move, edges});
+            });
+        ASSERT_TRUE(dialog.CreateEx(0, nullptr, "frameless", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE,
+                                    CRect(200, 200, 600, 500), nullptr, 0));
+        dialog.ModifyStyle(WS_CAPTION, 0);
+        platform::SetFramelessMetrics(&dialog, 8, 23);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.GetWidget()));
+        dialog.MoveWindow(200, 200, 400, 300);
+        CRect rect;
+        dialog.GetWindowRect(rect);
+        ASSERT_EQ(rect, CRect(200, 200, 600, 500)) << "no frame left around the window";
+    }
+    void TearDown() override
+    {
+        dialog.DestroyWindow();
+        platform::SystemMoveResizeObserver().Set(nullptr);
+        platform::SetScreenService(nullptr);
+    }
+    QWindow* Window() { return dialog.GetWidget()->windowHandle(); }
+
+    InjectedScreen screen;
+    NcRecorder dialog;
+    std::vector<Start> starts;
+};
+} // namespace
+
+TEST_F(FramelessTest, ARightBorderPressStartsAResizeAndACaptionPressAMove)
+{
+    EXPECT_TRUE(dialog.GetWidget()->windowFlags() & Qt::FramelessWindowHint);
+    ASSERT_NE(Window(), nullptr);
+    QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(397, 150));
+    QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(397, 150));
+    EXPECT_GE(dialog.Count(WM_NCHITTEST), 1);
+    EXPECT_EQ(dialog.Count(WM_NCLBUTTONDOWN), 1);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_FALSE(starts[0].move);
+    EXPECT_EQ(starts[0].edges, Qt::RightEdge);
+
+    QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 15));
+    QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 15));
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_TRUE(starts[1].move);
+
+    // A press in the client area stays a client click.
+    const size_t before = dialog.m_vecMessages.size();
+    QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_EQ(dialog.Count(WM_NCLBUTTONDOWN), 2);
+    EXPECT_GT(dialog.m_vecMessages.size(), before) << "the hit test still ran";
+    EXPECT_EQ(starts.size(), 2u);
+}
+
+TEST_F(FramelessTest, ACaptionDoubleClickMaximisesToTheWorkAreaAndRestores)
+{
+    CRect before;
+    dialog.GetWindowRect(before);
+    QTest::mouseDClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 15));
+    EXPECT_EQ(dialog.Count(WM_NCLBUTTONDBLCLK), 1);
+    CRect rect;
+    dialog.GetWindowRect(rect);
+    EXPECT_EQ(rect, CRect(0, 40, 1600, 960));
+    EXPECT_TRUE(dialog.GetStyle() & WS_MAXIMIZE);
+
+    QTest::mouseDClick(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 15));
+    dialog.GetWindowRect(rect);
+    EXPECT_EQ(rect, before);
+    EXPECT_FALSE(dialog.GetStyle() & WS_MAXIMIZE);
+}
+
+TEST_F(FramelessTest, ActivatingAnotherWindowSendsNcActivateFalse)
+{
+    dialog.GetWidget()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.m_vecActivations.empty() && dialog.m_vecActivations.back() == TRUE; }));
+    CWnd other;
+    ASSERT_TRUE(
+        other.CreateEx(0, nullptr, "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(700, 100, 900, 300), nullptr, 0));
+    other.GetWidget()->activateWindow();
+    EXPECT_TRUE(PumpUntil([&] { return dialog.m_vecActivations.back() == FALSE; }));
+    other.DestroyWindow();
+}
+
+TEST_F(FramelessTest, NativeDecorationsKeepTheSystemFrame)
+{
+    platform::SetNativeDecorations(true);
+    CWnd framed;
+    ASSERT_TRUE(framed.CreateEx(0, nullptr, "native", WS_POPUP | WS_CAPTION | WS_THICKFRAME, CRect(0, 0, 200, 100),
+                                nullptr, 0));
+    framed.ModifyStyle(WS_CAPTION, 0);
+    EXPECT_FALSE(framed.GetWidget()->windowFlags() & Qt::FramelessWindowHint);
+    framed.DestroyWindow();
+    platform::SetNativeDecorations(false);
+}

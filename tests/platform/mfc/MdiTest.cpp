@@ -1,0 +1,329 @@
+// MDI frames: children in the client area in its three modes (standard windows, one tab
+// strip, tab groups), activation and cycling, parked children, the tab context menu's
+// allowed items and the close of a group's last window.
+#include "CDocTemplate.h"
+#include "CMDIChildWndEx.h"
+#include "CMDIFrameWndEx.h"
+#include "CMFCMenuBar.h"
+#include "CMenu.h"
+#include "CToolBar.h"
+#include "PumpUntil.h"
+#include "RectPrinter.h"
+#include "ResourceLibrary.h"
+#include "SampleResourceIds.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+class MenuFrame : public CMDIFrameWndEx
+{
+public:
+    std::vector<DWORD> m_vecMenuItems;
+    BOOL OnShowMDITabContextMenu(CPoint, DWORD allowedItems, BOOL) override
+    {
+        m_vecMenuItems.push_back(allowedItems);
+        return TRUE;
+    }
+};
+
+struct MdiTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "mdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0));
+        frame.ShowWindow(SW_SHOW);
+        frame.GetWidget()->resize(800, 600);
+        QCoreApplication::processEvents();
+        client = frame.GetMDIClientWnd();
+        ASSERT_EQ(client, &frame.m_wndClientArea) << "the extended client area took over the MDI client";
+        for (const char* title : {"One", "Two", "Three"})
+        {
+            auto* child = new CMDIChildWndEx;
+            child->m_bDeleteWithWindow = TRUE;
+            const int n = static_cast<int>(children.size());
+            ASSERT_TRUE(child->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                      CRect(10 + 30 * n, 10 + 20 * n, 310 + 30 * n, 210 + 20 * n), &frame));
+            children.push_back(child);
+        }
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    CRect RectOf(CWnd* window) const
+    {
+        CRect rect;
+        window->GetWindowRect(rect);
+        client->ScreenToClient(rect);
+        return rect;
+    }
+    static std::vector<CString> Labels(const CMFCTabCtrl& tabs)
+    {
+        std::vector<CString> labels;
+        for (int i = 0; i < tabs.GetTabsNum(); ++i)
+        {
+            CString label;
+            tabs.GetTabLabel(i, label);
+            labels.push_back(label);
+        }
+        return labels;
+    }
+    std::vector<std::vector<CString>> GroupLabels() const
+    {
+        std::vector<std::vector<CString>> groups;
+        for (const CMFCTabCtrl* group : frame.m_wndClientArea.GetMDITabGroups())
+            groups.push_back(Labels(*group));
+        return groups;
+    }
+    std::vector<CString> Order() const
+    {
+        std::vector<CString> order;
+        for (CMDIChildWnd* child : frame.m_wndClientArea.GetChildrenInTabOrder())
+            order.push_back(child->GetFrameText());
+        return order;
+    }
+
+    MenuFrame frame;
+    CMDIClientWnd* client = nullptr;
+    std::vector<CMDIChildWndEx*> children;
+};
+
+using Texts = std::vector<CString>;
+} // namespace
+
+TEST_F(MdiTest, ChildrenGoStandardToStripToGroupsAndBackWithoutLossOrReordering)
+{
+    std::vector<CRect> standard;
+    for (CMDIChildWndEx* child : children)
+        standard.push_back(RectOf(child));
+    EXPECT_EQ(frame.MDIGetActive(), children[2]) << "the newest child is active";
+
+    frame.EnableMDITabs(TRUE);
+    CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
+    EXPECT_EQ(Labels(strip), (Texts{"One", "Two", "Three"}));
+    EXPECT_EQ(strip.GetActiveTab(), 2);
+    const CRect stripRect = RectOf(&strip);
+    CRect area;
+    client->GetClientRect(area);
+    EXPECT_EQ(stripRect, CRect(0, 0, area.right, strip.GetTabsHeight()));
+    for (CMDIChildWndEx* child : children)
+        EXPECT_EQ(RectOf(child), CRect(0, stripRect.bottom, area.right, area.bottom))
+            << "children fill below the strip";
+
+    CMDITabInfo params;
+    frame.EnableMDITabbedGroups(TRUE, params);
+    EXPECT_FALSE(strip.IsWindowVisible());
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three"}}));
+
+    frame.EnableMDITabbedGroups(FALSE, params);
+    EXPECT_TRUE(GroupLabels().empty());
+    for (size_t i = 0; i < children.size(); ++i)
+        EXPECT_EQ(RectOf(children[i]), standard[i]) << "child " << i << " got its standard rectangle back";
+    EXPECT_EQ(Order(), (Texts{"One", "Two", "Three"}));
+    EXPECT_EQ(frame.MDIGetActive(), children[2]);
+}
+
+TEST_F(MdiTest, ANewVerticalGroupHalvesTheActiveGroupAndMovesComeBack)
+{
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    const CMFCTabCtrl* first = frame.m_wndClientArea.GetMDITabGroups().front();
+    const int width = RectOf(const_cast<CMFCTabCtrl*>(first)).Width();
+
+    frame.MDITabNewGroup(TRUE);
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}}));
+    EXPECT_EQ(frame.m_wndClientArea.GetGroupAlignment(), GROUP_VERT_ALIGN);
+    const CMFCTabCtrl* second = frame.m_wndClientArea.GetMDITabGroups().back();
+    const CRect left = RectOf(const_cast<CMFCTabCtrl*>(first));
+    const CRect right = RectOf(const_cast<CMFCTabCtrl*>(second));
+    EXPECT_NEAR(left.Width(), width / 2, frame.m_wndClientArea.m_nResizeMargin + 1);
+    EXPECT_NEAR(right.Width(), width / 2, 1);
+    EXPECT_GE(right.left, left.right);
+    EXPECT_EQ(RectOf(children[2]).left, right.left) << "the moved window lies in its new group";
+    EXPECT_EQ(frame.MDIGetActive(), children[2]);
+
+    // Horizontal is refused once the groups are vertical: the direction stays.
+    children[0]->MDIActivate();
+    frame.MDITabNewGroup(FALSE);
+    EXPECT_EQ(frame.m_wndClientArea.GetGroupAlignment(), GROUP_VERT_ALIGN);
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"Two"}, {"One"}, {"Three"}}));
+    frame.MDITabMoveToNextGroup(FALSE);
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"Two", "One"}, {"Three"}})) << "the emptied group went";
+
+    children[1]->MDIActivate();
+    frame.MDITabMoveToNextGroup(TRUE);
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One"}, {"Three", "Two"}}));
+    frame.MDITabMoveToNextGroup(FALSE);
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}}));
+    EXPECT_EQ(Order(), (Texts{"One", "Two", "Three"}));
+
+    // Cycling walks the tab order across the groups and wraps.
+    frame.MDINext();
+    EXPECT_EQ(frame.MDIGetActive(), children[2]);
+    frame.MDINext();
+    EXPECT_EQ(frame.MDIGetActive(), children[0]);
+}
+
+TEST_F(MdiTest, AParkedChildKeepsItsTabAndItsPlace)
+{
+    frame.EnableMDITabs(TRUE);
+    children[1]->MoveWindow(kParkedPosition, kParkedPosition, 300, 200);
+    frame.m_wndClientArea.UpdateTabs();
+    EXPECT_EQ(frame.m_wndClientArea.GetMDITabs().GetTabsNum(), 3);
+    frame.GetWidget()->resize(700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(children[1]->GetWidget()->pos(), QPoint(kParkedPosition, kParkedPosition));
+    EXPECT_EQ(frame.m_wndClientArea.GetMDITabs().GetTabsNum(), 3);
+
+    // A renamed child's tab follows on the posted tab update; a hidden one loses its tab.
+    children[0]->SetWindowText("First");
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            CString label;
+            frame.m_wndClientArea.GetMDITabs().GetTabLabel(0, label);
+            return label == CString("First");
+        }));
+    children[0]->ShowWindow(SW_HIDE);
+    frame.m_wndClientArea.UpdateTabs();
+    EXPECT_EQ(Labels(frame.m_wndClientArea.GetMDITabs()), (Texts{"Two", "Three"}));
+}
+
+TEST_F(MdiTest, AWindowOpenedInStripModeGetsTheLastTabAndBecomesActive)
+{
+    frame.EnableMDITabs(TRUE);
+    auto* child = new CMDIChildWndEx;
+    child->m_bDeleteWithWindow = TRUE;
+    ASSERT_TRUE(
+        child->Create(nullptr, "Four", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), &frame));
+    CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
+    EXPECT_EQ(Labels(strip), (Texts{"One", "Two", "Three", "Four"}));
+    EXPECT_EQ(strip.GetActiveTab(), 3);
+    EXPECT_EQ(frame.MDIGetActive(), child);
+    // A click on a tab activates its window.
+    CRect first;
+    ASSERT_TRUE(strip.GetTabRect(0, first));
+    QTest::mouseClick(strip.GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(first.left + 3, first.top + 3));
+    EXPECT_EQ(frame.MDIGetActive(), children[0]);
+    children.push_back(child);
+}
+
+TEST_F(MdiTest, ARightClickOnAGroupTabOffersTheAllowedItems)
+{
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE);
+    children[0]->MDIActivate();
+    CMFCTabCtrl* first = frame.m_wndClientArea.GetMDITabGroups().front();
+    CRect tab;
+    ASSERT_TRUE(first->GetTabRect(1, tab));
+    const QPoint local(tab.left + 3, tab.top + 3);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, local, first->GetWidget()->mapToGlobal(local));
+    QApplication::sendEvent(first->GetWidget(), &click);
+    ASSERT_EQ(frame.m_vecMenuItems.size(), 1u);
+    EXPECT_EQ(frame.m_vecMenuItems[0], AFX_MDI_CREATE_VERT_GROUP | AFX_MDI_CAN_MOVE_NEXT);
+    EXPECT_EQ(frame.MDIGetActive(), children[1]) << "the clicked tab became active";
+
+    frame.MDITabMoveToNextGroup(TRUE);
+    CMFCTabCtrl* second = frame.m_wndClientArea.GetMDITabGroups().back();
+    ASSERT_TRUE(second->GetTabRect(0, tab));
+    const QPoint there(tab.left + 3, tab.top + 3);
+    QContextMenuEvent again(QContextMenuEvent::Mouse, there, second->GetWidget()->mapToGlobal(there));
+    QApplication::sendEvent(second->GetWidget(), &again);
+    ASSERT_EQ(frame.m_vecMenuItems.size(), 2u);
+    EXPECT_EQ(frame.m_vecMenuItems[1], AFX_MDI_CREATE_VERT_GROUP | AFX_MDI_CAN_MOVE_PREV);
+}
+
+TEST_F(MdiTest, ClosingTheLastWindowOfTheActiveGroupActivatesTheNextGroupsTab)
+{
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE); // One Two | Three
+    ASSERT_EQ(frame.MDIGetActive(), children[2]);
+    CMFCTabCtrl* first = frame.m_wndClientArea.GetMDITabGroups().front();
+    first->SetActiveTab(1);
+    ASSERT_EQ(frame.MDIGetActive(), children[1]) << "a tab activated in a group activates its window";
+    children[2]->MDIActivate();
+    children[2]->SendMessage(WM_CLOSE);
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}}));
+    EXPECT_EQ(frame.MDIGetActive(), children[1]) << "the active tab of the next group (wrapping to the first)";
+    children.pop_back();
+}
+
+TEST_F(MdiTest, StandardModeMaximisesAndRestoresTheActiveChild)
+{
+    const CRect before = RectOf(children[1]);
+    frame.MDIMaximize(children[1]);
+    BOOL maximized = FALSE;
+    EXPECT_EQ(frame.MDIGetActive(&maximized), children[1]);
+    EXPECT_TRUE(maximized);
+    CRect area;
+    client->GetClientRect(area);
+    EXPECT_EQ(RectOf(children[1]), area);
+    EXPECT_TRUE(children[1]->IsZoomed());
+    frame.MDIRestore(children[1]);
+    EXPECT_EQ(RectOf(children[1]), before);
+    frame.MDIGetActive(&maximized);
+    EXPECT_FALSE(maximized);
+}
+
+TEST_F(MdiTest, TheMdiClientLiesBetweenTheFramesBars)
+{
+    CToolBar toolbar;
+    ASSERT_TRUE(toolbar.Create(nullptr, "", WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), &frame, 0xE800));
+    frame.RecalcLayout();
+    CRect bar;
+    toolbar.GetWindowRect(bar);
+    CRect mdi;
+    client->GetWindowRect(mdi);
+    EXPECT_EQ(mdi.top, bar.bottom);
+    toolbar.DestroyWindow();
+}
+
+TEST_F(MdiTest, TheMenuBarFollowsTheActiveChildsTemplateAndResetsToTheResourceMenus)
+{
+    QString error;
+    ASSERT_TRUE(
+        resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+    CMenu frameMenu;
+    ASSERT_TRUE(frameMenu.LoadMenu(IDR_SAMPLE_FRAME));
+    frame.SetMenu(&frameMenu);
+    CMFCMenuBar bar;
+    ASSERT_TRUE(bar.CreateEx(&frame));
+    frame.m_Impl.SetMenuBar(&bar);
+    EXPECT_EQ(frame.GetMenu(), nullptr);
+    ASSERT_EQ(bar.GetCount(), 1);
+    EXPECT_EQ(bar.GetItemText(0), CString("&File"));
+    const UINT defaultHash = CMFCMenuBar::MenuHash(bar.GetDefaultMenu());
+
+    CMultiDocTemplate sheets(IDR_SAMPLE_MENU, nullptr, RUNTIME_CLASS(CMDIChildWndEx), nullptr);
+    ASSERT_NE(sheets.m_hMenuShared, nullptr);
+    auto* child = new CMDIChildWndEx;
+    child->m_bDeleteWithWindow = TRUE;
+    CCreateContext context;
+    context.m_pNewDocTemplate = &sheets;
+    ASSERT_TRUE(child->LoadFrame(IDR_SAMPLE_MENU, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, &frame, &context));
+    EXPECT_EQ(frame.MDIGetActive(), child);
+    ASSERT_EQ(bar.GetCount(), 2) << "the template's shared menu";
+    EXPECT_EQ(bar.GetItemText(1), CString("&Edit"));
+    EXPECT_NE(CMFCMenuBar::MenuHash(bar.GetHMenu()), defaultHash);
+
+    children[0]->MDIActivate();
+    EXPECT_EQ(bar.GetCount(), 1) << "a child without a template shows the default menu";
+    child->MDIActivate();
+    EXPECT_EQ(bar.GetCount(), 2);
+    EXPECT_TRUE(bar.RestoreOriginalState());
+    EXPECT_EQ(bar.GetHMenu(), bar.GetDefaultMenu());
+    EXPECT_EQ(bar.GetCount(), 1);
+
+    // The bar takes a row above the client area.
+    CRect row;
+    bar.GetWindowRect(row);
+    CRect mdi;
+    client->GetWindowRect(mdi);
+    EXPECT_EQ(mdi.top, row.bottom);
+    frame.DestroyWindow();
+    resources::UnloadResourceLibrary();
+}
