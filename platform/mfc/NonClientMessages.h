@@ -4,7 +4,7 @@
 // WM_NCLBUTTONDOWN/UP/DBLCLK and WM_NCMOUSEMOVE where the hit is not the client area,
 // WM_NCACTIVATE as the window gains or loses activation, WM_NCCALCSIZE on resizing and
 // WM_NCPAINT before each WM_PAINT.
-#include "Win32Types.h"
+#include "WinMessages.h"
 
 constexpr UINT WM_NCCALCSIZE = 0x0083;
 constexpr UINT WM_NCHITTEST = 0x0084;
@@ -18,7 +18,7 @@ constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
 constexpr int HTERROR = -2;
 constexpr int HTTRANSPARENT = -1;
 constexpr int HTNOWHERE = 0;
-constexpr int HTCLIENT = 1;
+// HTCLIENT is in WinMessages.h, with the cursor messages.
 constexpr int HTCAPTION = 2;
 constexpr int HTSYSMENU = 3;
 constexpr int HTMINBUTTON = 8;
