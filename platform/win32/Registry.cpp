@@ -188,6 +188,23 @@ public:
 
     bool Exec(const char* sql) { return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+    // A store that two processes make at once: switching the journal mode or making the
+    // schema can answer busy without the busy handler, so the setup tries again within
+    // the busy time-out.
+    bool ExecSetup(const char* sql)
+    {
+        const int attempts = BusyTimeoutMs() / 10;
+        for (int attempt = 0;; ++attempt)
+        {
+            if (Exec(sql))
+                return true;
+            const int code = sqlite3_errcode(m_db) & 0xFF;
+            if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || attempt >= attempts)
+                return false;
+            ::usleep(10000);
+        }
+    }
+
     // Runs a change in its own write transaction; the test hook can stop the process
     // between the writes and the commit.
     template <typename Work> LSTATUS Write(Work&& work)
@@ -355,7 +372,7 @@ private:
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
             return Failed(path, m_db ? sqlite3_errmsg(m_db) : "open failed");
         sqlite3_busy_timeout(m_db, BusyTimeoutMs());
-        if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL"))
+        if (!ExecSetup("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL"))
             return Failed(path, sqlite3_errmsg(m_db));
         {
             Statement check(m_db, "PRAGMA quick_check");
@@ -364,7 +381,7 @@ private:
             if (check.Text(0) != "ok")
                 return Corrupt(path, check.Text(0));
         }
-        if (!Exec("CREATE TABLE IF NOT EXISTS keys(id INTEGER PRIMARY KEY, parent INTEGER NOT NULL, "
+        if (!ExecSetup("CREATE TABLE IF NOT EXISTS keys(id INTEGER PRIMARY KEY, parent INTEGER NOT NULL, "
                   "name TEXT NOT NULL COLLATE NOCASE, modified INTEGER, UNIQUE(parent, name));"
                   "CREATE TABLE IF NOT EXISTS vals(key INTEGER NOT NULL, name TEXT NOT NULL COLLATE NOCASE, "
                   "type INTEGER NOT NULL, data BLOB, UNIQUE(key, name));"
