@@ -53,8 +53,7 @@ void CVirtualDataManager::Reset()
 
 BOOL CVirtualDataManager::IsBusy() const
 {
-    return m_bRunning || m_bCancelWorkerActive || m_bCancelRequested || m_bFetching || m_bFilling ||
-           m_bReconnecting;
+    return m_bRunning || m_bCancelWorkerActive || m_bCancelRequested || m_bFetching || m_bFilling || m_bReconnecting;
 }
 
 void CVirtualDataManager::ResetRowCounters(long first, long last)
@@ -163,9 +162,8 @@ CString CVirtualDataManager::GetColumnCaption(int column, BOOL withName) const
     CString name = column >= 0 && static_cast<size_t>(column) < m_vecColumnNames.size()
                        ? m_vecColumnNames[static_cast<size_t>(column)]
                        : CString();
-    const CFieldDefCriteria* field = m_pDefinition ? m_pDefinition->GetFieldDef(column) : nullptr;
-    CString caption =
-        field && !field->m_strCaption.IsEmpty() && field->m_strCaption != "<none>" ? field->m_strCaption : name;
+    const CFieldDefCriteria* field = m_pDefinition ? m_pDefinition->FieldDefAt(column) : nullptr;
+    CString caption = field && !field->m_strDescription.IsEmpty() ? field->m_strDescription : name;
     if (field && name.IsEmpty())
         name = field->m_strFieldName;
     if (caption.IsEmpty())

@@ -263,10 +263,10 @@ TEST_F(RowCacheHostTest, ColumnsAreBoundByTypeAndFoundByName)
     EXPECT_EQ(manager->FindColumn("A B"), -1);
     // One field definition per column, numeric where the column is, then the filter-only one.
     ASSERT_EQ(definition->GetFieldDefCount(), 9);
-    EXPECT_TRUE(definition->GetFieldDef(3)->m_bNumeric);
-    EXPECT_FALSE(definition->GetFieldDef(0)->m_bNumeric);
-    EXPECT_EQ(definition->GetFieldDef(8)->m_strFieldName, "FILTERED");
-    EXPECT_FALSE(definition->GetFieldDef(8)->m_bResultColumn);
+    EXPECT_TRUE(definition->GetFieldDef(3).m_bNumeric);
+    EXPECT_FALSE(definition->GetFieldDef(0).m_bNumeric);
+    EXPECT_EQ(definition->GetFieldDef(8).m_strFieldName, "FILTERED");
+    EXPECT_TRUE(definition->GetFieldDef(8).m_bHidden);
 
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
@@ -556,6 +556,8 @@ TEST_F(RowCacheHostTest, ResortRunsTheStatementInTheNewOrder)
     auto manager = Inline(definition.get(), owner);
     ASSERT_TRUE(manager->RunSQL());
     EXPECT_EQ(Cell(*manager, 0, 0), "0");
+    // The run's own message; the resorts below add none.
+    ASSERT_TRUE(owner.WaitForFinished(1, 5000));
 
     manager->Resort(1, FALSE, TRUE);
     EXPECT_NE(definition->m_strSQL.Find("ORDER BY R DESC"), -1) << definition->m_strSQL.ToStdString();
@@ -568,7 +570,9 @@ TEST_F(RowCacheHostTest, ResortRunsTheStatementInTheNewOrder)
     manager->Resort(0, TRUE, FALSE);
     EXPECT_NE(definition->m_strSQL.Find("ORDER BY R DESC, N ASC"), -1);
     EXPECT_EQ(Cell(*manager, 0, 0), "6");
-    EXPECT_TRUE(owner.Finished().empty());
+    // Posts of the resorts would already be queued: one pumping slice delivers them.
+    PumpFor(20);
+    EXPECT_EQ(owner.Finished().size(), 1u);
     EXPECT_TRUE(LogText().contains(QStringLiteral("Resorted by N ASC")));
 
     // Two columns of one name sort by position.

@@ -1,6 +1,6 @@
 // Statement preparation: comments, position maps, the QUERY_n wrapper, QCMDEXC calls.
-#include "NamedSQLLock.h"
 #include "StatementText.h"
+#include "NamedSQLLock.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelQueryDefinition.h"
 
@@ -66,13 +66,14 @@ TEST(StatementTextTest, HostTextsGetTheQueryWrapper)
               CString::Formatted("WITH QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1)\r\nSELECT A FROM T", n + 1));
 
     const CParsedStatement call = CStatementText::Prepare("CALL QSYS2/X()", true);
-    EXPECT_EQ(call.m_strPrepared,
-              CString::Formatted("WITH QUERY_%llu AS (\r\nCALL QSYS2/X()\r\n)\r\nSELECT * FROM QUERY_%llu", n + 2, n + 2));
+    EXPECT_EQ(
+        call.m_strPrepared,
+        CString::Formatted("WITH QUERY_%llu AS (\r\nCALL QSYS2/X()\r\n)\r\nSELECT * FROM QUERY_%llu", n + 2, n + 2));
 
     const CParsedStatement with = CStatementText::Prepare("WITH A AS (VALUES 1) SELECT * FROM A", true);
     EXPECT_EQ(with.m_strPrepared,
-              CString::Formatted("WITH A AS (VALUES 1) QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1),\r\nSELECT * FROM A",
-                                 n + 3));
+              CString::Formatted(
+                  "WITH A AS (VALUES 1) QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1),\r\nSELECT * FROM A", n + 3));
 
     const CParsedStatement ifs = CStatementText::Prepare("SELECT * FROM TABLE(QSYS2.IFS_WRITE('x'))", true);
     EXPECT_EQ(ifs.m_bWrapAllowed, 0);
@@ -90,8 +91,10 @@ TEST(StatementTextTest, QcmdexcLengthCountsTheDoubledApostrophes)
     EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("DSPJOB", "/", TRUE),
               "CALL QSYS/QCMDEXC ('DSPJOB', 0000000006.00000)");
     // One apostrophe: run now counts it twice, the queue counts it once.
-    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", TRUE), "CALL QSYS/QCMDEXC ('A''B', 0000000004.00000)");
-    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", FALSE), "CALL QSYS/QCMDEXC ('A''B', 0000000003.00000)");
+    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", TRUE),
+              "CALL QSYS/QCMDEXC ('A''B', 0000000004.00000)");
+    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", FALSE),
+              "CALL QSYS/QCMDEXC ('A''B', 0000000003.00000)");
     EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall(command, ".", TRUE).Left(18), "CALL QSYS.QCMDEXC ");
 }
 
@@ -106,7 +109,8 @@ TEST(NamedSQLLockTest, SameTextWaitsDifferentTextDoesNot)
 {
     std::atomic<int> inside{0};
     std::atomic<int> most{0};
-    auto run = [&](const char* key) {
+    auto run = [&](const char* key)
+    {
         CNamedSQLLock lock(key);
         most = std::max(most.load(), ++inside);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -152,31 +156,24 @@ TEST(NamedSQLLockTest, SameTextWaitsDifferentTextDoesNot)
 TEST(QueryDefinitionTest, PlainOperations)
 {
     CVantrelQueryDefinition definition("SYS1", "", "FILE", "");
-    definition.m_strCollectionLibrary = "COLLIB";
+    definition.m_strCollectionLib = "COLLIB";
     definition.m_strCollectionName = "Q001";
     EXPECT_EQ(definition.GetLibraryName(), "COLLIB");
+    EXPECT_EQ(definition.m_strLibraryName, "COLLIB");
     EXPECT_EQ(definition.GetMemberName(), "Q001");
-    definition.SetColumnList(", A, B, ");
-    EXPECT_EQ(definition.m_strColumnList, "A, B");
-    definition.SetColumnList(", ");
-    EXPECT_EQ(definition.m_strColumnList, ", ");
-    definition.SetSQL("SELECT * FROM <<LIB>>/T");
-    definition.SetSQL("SELECT 2");
-    EXPECT_EQ(definition.m_strFirstSQL, "SELECT * FROM <<LIB>>/T");
-    definition.SetNewSQL("SELECT * FROM <<LIB>>/T");
-    definition.SetParameter("LIB", "MYLIB");
-    EXPECT_EQ(definition.m_strSQL, "SELECT * FROM MYLIB/T");
-    definition.m_strSortText = "A, B DESC";
+    definition.m_strOrderByClause = "A, B DESC";
     definition.BuildSortCriteria();
-    ASSERT_EQ(definition.GetSortCriteria().size(), 2u);
-    EXPECT_TRUE(definition.GetSortCriteria()[0].m_bAscending);
-    EXPECT_FALSE(definition.GetSortCriteria()[1].m_bAscending);
-    EXPECT_EQ(definition.GetSortCriteria()[1].m_strName, "B");
-    EXPECT_TRUE(definition.ChangeSortCriteria(CSortCriteria(1, "B", "B", "", TRUE)));
-    EXPECT_TRUE(definition.GetSortCriteria()[1].m_bAscending);
+    ASSERT_EQ(definition.GetSortCount(), 2);
+    EXPECT_TRUE(definition.GetSort(0).IsAscending());
+    EXPECT_FALSE(definition.GetSort(1).IsAscending());
+    EXPECT_EQ(definition.GetSort(1).m_strFieldName, "B");
+    CSortCriteria ascending = definition.GetSort(1);
+    ascending.SetAscending(TRUE);
+    definition.ReplaceSort("B", ascending);
+    EXPECT_TRUE(definition.GetSort(1).IsAscending());
     EXPECT_TRUE(definition.ParameterizeSQL() && definition.WrapPagingSQL(0) && definition.BuildFilterCriteria());
     CFieldDefCriteria field;
-    EXPECT_EQ(field.m_strCaption, "<none>");
+    EXPECT_EQ(field.m_strOption, "<none>");
     EXPECT_EQ(field.m_iIndex, -1);
 }
 } // namespace
