@@ -5,6 +5,7 @@
 #include "ResourceLibrary.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QFont>
 #include <QtWidgets/QMenu>
 
 namespace
@@ -117,7 +118,10 @@ CMenu::Item* CMenu::FindItem(UINT item, UINT flags, CMenu** owner)
     return nullptr;
 }
 
-const CMenu::Item* CMenu::FindItem(UINT item, UINT flags) const { return const_cast<CMenu*>(this)->FindItem(item, flags); }
+const CMenu::Item* CMenu::FindItem(UINT item, UINT flags) const
+{
+    return const_cast<CMenu*>(this)->FindItem(item, flags);
+}
 
 BOOL CMenu::DeleteMenu(UINT position, UINT flags)
 {
@@ -193,6 +197,43 @@ UINT CMenu::EnableMenuItem(UINT item, UINT enable)
     return old;
 }
 
+BOOL CMenu::SetMenuDefaultItem(UINT item, BOOL byPosition)
+{
+    if (item == static_cast<UINT>(-1))
+    {
+        m_nDefaultItem = item;
+        return TRUE;
+    }
+    if (byPosition)
+    {
+        if (item >= m_items.size())
+            return FALSE;
+        m_nDefaultItem = m_items[item].id;
+        return TRUE;
+    }
+    for (const Item& entry : m_items)
+    {
+        if (!entry.popup && !(entry.flags & MF_SEPARATOR) && entry.id == item)
+        {
+            m_nDefaultItem = item;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+UINT CMenu::GetMenuDefaultItem(UINT flags) const
+{
+    if (m_nDefaultItem == static_cast<UINT>(-1) || !(flags & MF_BYPOSITION))
+        return m_nDefaultItem;
+    for (size_t i = 0; i < m_items.size(); ++i)
+    {
+        if (m_items[i].id == m_nDefaultItem)
+            return static_cast<UINT>(i);
+    }
+    return static_cast<UINT>(-1);
+}
+
 void CMenu::UpdateCommandUI(CWnd* owner, BOOL disableIfNoHandler)
 {
     if (!owner)
@@ -248,26 +289,35 @@ QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
             action->setCheckable(true);
             action->setChecked(true);
         }
+        if (item.id == m_nDefaultItem)
+        {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
+        }
         if (!shortcut.isEmpty())
             action->setShortcut(QKeySequence(shortcut));
         action->setShortcutVisibleInContextMenu(true);
     }
     // A popup's items get their state from the update handlers each time it opens.
     const CMenu* self = this;
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [self, menu, owner, autoDisable] {
-        const_cast<CMenu*>(self)->UpdateCommandUI(owner, autoDisable);
-        const QList<QAction*> actions = menu->actions();
-        for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(self->m_items.size()); ++i)
-        {
-            const Item& item = self->m_items[static_cast<size_t>(i)];
-            if (item.popup || (item.flags & MF_SEPARATOR))
-                continue;
-            actions[i]->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-            actions[i]->setCheckable((item.flags & MF_CHECKED) != 0);
-            actions[i]->setChecked((item.flags & MF_CHECKED) != 0);
-            actions[i]->setText(item.text.Q().section(QLatin1Char('\t'), 0, 0));
-        }
-    });
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [self, menu, owner, autoDisable]
+                     {
+                         const_cast<CMenu*>(self)->UpdateCommandUI(owner, autoDisable);
+                         const QList<QAction*> actions = menu->actions();
+                         for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(self->m_items.size());
+                              ++i)
+                         {
+                             const Item& item = self->m_items[static_cast<size_t>(i)];
+                             if (item.popup || (item.flags & MF_SEPARATOR))
+                                 continue;
+                             actions[i]->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+                             actions[i]->setCheckable((item.flags & MF_CHECKED) != 0);
+                             actions[i]->setChecked((item.flags & MF_CHECKED) != 0);
+                             actions[i]->setText(item.text.Q().section(QLatin1Char('\t'), 0, 0));
+                         }
+                     });
     return menu;
 }
 
