@@ -268,7 +268,7 @@ CString CVirtualDataDefinition::ReportOpenError(const CReportCatalogEntry* entry
         message += "Report ID: " + entry->m_strReportID + "\r\n";
     }
     if (!g_bGeneratingReports)
-        MsgBox(nullptr, message, MB_OK, "Unable to open report");
+        MsgBox(GetAppWnd(), message, MB_OK, "Unable to open report");
     return message;
 }
 
