@@ -186,11 +186,14 @@ BOOL CODBCDataManager::RunSQL()
     }
     if (m_pQueryDefinition->m_iNumberOfRows >= 1)
     {
-        m_lRecordCount = m_pQueryDefinition->m_iNumberOfRows;
+        m_lRecordCount = m_lRowLimit = m_pQueryDefinition->m_iNumberOfRows;
         m_bNoRowLimit = FALSE;
     }
     else
+    {
+        m_lRowLimit = -1;
         m_bNoRowLimit = TRUE;
+    }
 
     if (!m_bAsynchronous)
     {

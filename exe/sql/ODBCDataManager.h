@@ -54,8 +54,8 @@ public:
                      BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame, CODBCConnection* connection,
                      BYTE waitForWorker);
     // By owner window object; null means the main application window.
-    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs,
-                     int dataSourceKind, const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
+    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs, int dataSourceKind,
+                     const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
                      CODBCConnection* connection, BYTE waitForWorker);
     ~CODBCDataManager() override;
 
@@ -105,7 +105,7 @@ public:
     // opened query; rebuilt at every call while counting.
     bool BuildColumnArray();
     // -1 when no column has the name; a qualifying prefix up to "." is ignored.
-    virtual int FindColumn(CString name) const;
+    int FindColumn(CString name) const override;
     virtual int GetHeadingType(int column);
     BOOL IsColumnNumeric(int column) const;
     BYTE GetColumnOption1(int column) const;

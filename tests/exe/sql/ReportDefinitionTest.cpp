@@ -1,6 +1,9 @@
 // The report definition: its copy, its accessors and the data definition base.
 #include "VantrelQueryDefinition.h"
 
+#include "ControlMessages.h"
+#include "VirtualDataManager.h"
+
 #include "AppLog.h"
 #include "NumberReleaseText.h"
 #include "ReportCatalogLink.h"
@@ -527,5 +530,86 @@ TEST(DataDefinitionTest, OpenErrorsAreShownOutsideReportGeneration)
     CVirtualDataDefinition::ReportOpenError(&entry, 0, "");
     g_bGeneratingReports = false;
     EXPECT_EQ(app.Texts().size(), before + 1);
+}
+} // namespace
+
+namespace
+{
+TEST(DataManagerBaseTest, CacheEntriesColumnsAndSortStates)
+{
+    Def definition;
+    definition.AddFieldDef(CFieldDefCriteria("JOB", "Job"));
+    CFieldDefCriteria hidden("A.CPU", "hidden");
+    hidden.m_bHidden = 1;
+    definition.AddFieldDef(hidden);
+    definition.AddFieldDef(CFieldDefCriteria("A.CPU", "CPU"));
+    CVirtualDataManager manager(&definition, 0);
+    EXPECT_EQ(manager.FindColumn("JOB"), 0);
+    EXPECT_EQ(manager.FindColumn("X.JOB"), 0) << "by the name after the qualifier";
+    EXPECT_EQ(manager.FindColumn("A.CPU"), 2) << "hidden fields never match";
+    EXPECT_EQ(manager.FindColumn("job"), -1);
+    EXPECT_EQ(manager.FindColumn(""), -1);
+    EXPECT_EQ(manager.GetColumnCaptionByName("A.CPU"), "CPU");
+    EXPECT_EQ(manager.GetColumnCaptionByName("NONE"), "");
+
+    CSortCriteria sort;
+    sort.m_strFieldName = "3";
+    sort.SetAscending(FALSE);
+    definition.AddSort(sort);
+    sort.m_strFieldName = "JOB";
+    sort.SetAscending(TRUE);
+    definition.AddSort(sort);
+    EXPECT_EQ(manager.GetSortState(0), 1);
+    EXPECT_EQ(manager.GetSortState(2), 2) << "a positional key";
+    EXPECT_EQ(manager.GetSortState(1), 0);
+
+    manager.m_iColumnCount = 2;
+    manager.m_mapRowCache[3] = {"ABCDEFGHIJ", "x"};
+    EXPECT_EQ(manager.GetCachedValue(3, 0), "ABCDEFGHIJ");
+    EXPECT_EQ(manager.GetCachedValue(3, 5), "");
+    EXPECT_EQ(manager.GetCachedValue(-1, 0), "");
+    EXPECT_EQ(manager.GetCachedValue(7, 0), "");
+    EXPECT_EQ(manager.GetCachedRowCount(), 2) << "the lookup made an empty entry";
+    EXPECT_FALSE(manager.IsRowInCache(7));
+    EXPECT_TRUE(manager.IsRowInCache(3));
+
+    char buffer[8];
+    LVITEM item;
+    item.mask = LVIF_TEXT;
+    item.iItem = 3;
+    item.pszText = buffer;
+    item.cchTextMax = sizeof buffer;
+    manager.FillDispInfo(&item);
+    EXPECT_STREQ(buffer, "ABCD...");
+    item.iSubItem = 1;
+    manager.FillDispInfo(&item);
+    EXPECT_STREQ(buffer, "x");
+    item.iItem = 9;
+    buffer[0] = 'k';
+    manager.FillDispInfo(&item);
+    EXPECT_EQ(buffer[0], 'k') << "a row that is not cached leaves the buffer";
+    EXPECT_EQ(manager.GetCachedRowCount(), 3);
+
+    for (long row : {4L, 5L, 10L, 11L})
+        manager.m_mapRowCache[row] = {"r"};
+    manager.TrimCacheToWindow(5, 10);
+    EXPECT_EQ(manager.GetCachedRowCount(), 4) << "rows 5, 7, 9 and 10 stay";
+    EXPECT_EQ(manager.m_mapRowCache.begin()->first, 5);
+    manager.TrimCacheToWindow(-1, -1);
+    EXPECT_EQ(manager.GetCachedRowCount(), 0);
+}
+
+TEST(DataManagerBaseTest, TheCacheLimitIsReadOnceForTheProcess)
+{
+    CVirtualDataManager::SetMaxCacheSize(0);
+    CVantrelPreferences::SetInt("MaxCacheSize", 700, FALSE);
+    CVirtualDataManager first(nullptr, 0);
+    EXPECT_EQ(CVirtualDataManager::MaxCacheSize, 700);
+    CVantrelPreferences::SetInt("MaxCacheSize", 900, FALSE);
+    CVirtualDataManager second(nullptr, 0);
+    EXPECT_EQ(CVirtualDataManager::MaxCacheSize, 700);
+    CVirtualDataManager::SetMaxCacheSize(1200);
+    EXPECT_EQ(CVirtualDataManager::MaxCacheSize, 1200);
+    CVirtualDataManager::SetMaxCacheSize(0);
 }
 } // namespace
