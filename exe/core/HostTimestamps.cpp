@@ -21,10 +21,7 @@ std::int64_t ReadInt64(CString text)
     return TextToInt64(text);
 }
 
-CString Pad(long long value, int width)
-{
-    return CString::Formatted("%0*lld", width, value);
-}
+CString Pad(long long value, int width) { return CString::Formatted("%0*lld", width, value); }
 
 struct Fields
 {
@@ -251,8 +248,9 @@ CString FormatODBCTimestampFields(int year, int month, int day, int hour, int mi
         else
             micros = kMicrosPerSecond - 1; // no valid date to carry into
     }
-    const auto field = [](int value, int width)
-    { return value >= 0 && value < (width == 4 ? 10000 : 100) ? Pad(value, width) : Pad(0, width); };
+    const auto field = [](int value, int width) {
+        return value >= 0 && value < (width == 4 ? 10000 : 100) ? Pad(value, width) : Pad(0, width);
+    };
     return field(year, 4) + "-" + field(month, 2) + "-" + field(day, 2) + "-" + field(hour, 2) + "." +
            field(minute, 2) + "." + field(second, 2) + "." + Pad(micros, 6);
 }
@@ -299,8 +297,8 @@ CString AddDurationToTimestamp(const CString& timestamp, double durationMicrosec
         return CString();
     if (!std::isfinite(durationMicroseconds))
         return timestamp;
-    const std::int64_t duration =
-        static_cast<std::int64_t>(std::trunc(std::max(std::min(durationMicroseconds, 9.0e18), -9.0e18)));
+    const std::int64_t duration = static_cast<std::int64_t>(std::trunc(
+        std::max(std::min(durationMicroseconds, 9.0e18), -9.0e18)));
     if (std::llabs(duration) > kMaxDurationMicros)
         return timestamp; // no day-hour-minute-second text: the timestamp stays as it is
     HostDateTime record;

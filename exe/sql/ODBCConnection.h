@@ -1,8 +1,8 @@
 #pragma once
 // One ODBC connection of a system under one connection index, as the per-system map
 // keeps it and the data managers that use it share it.
-#include "CString.h"
 #include "OdbcApi.h"
+#include "CString.h"
 #include "SyncObjects.h"
 
 #include <atomic>

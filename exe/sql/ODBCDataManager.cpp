@@ -230,8 +230,7 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
     auto* self = static_cast<CODBCDataManager*>(parameter);
     if (!self || !self->IsValidDataManager())
         return 1;
-    auto finish = [self]
-    {
+    auto finish = [self] {
         if (!self->IsValidDataManager())
             return;
         if (!self->m_bWaitForWorker)
@@ -507,12 +506,10 @@ BOOL CODBCDataManager::InitializeFieldDefinitions()
 void CODBCDataManager::NotifyOwner(BOOL)
 {
     static std::once_flag deleter;
-    std::call_once(deleter,
-                   []
-                   {
-                       platform::RegisterPayloadDeleter(WM_VANTREL_SQL_ERROR_POSITION, [](LPARAM lParam)
-                                                        { delete reinterpret_cast<CSQLErrorRecord*>(lParam); });
-                   });
+    std::call_once(deleter, [] {
+        platform::RegisterPayloadDeleter(WM_VANTREL_SQL_ERROR_POSITION,
+                                         [](LPARAM lParam) { delete reinterpret_cast<CSQLErrorRecord*>(lParam); });
+    });
     if (!IsValidDataManager() || !IsOwnerWindow())
         return;
     // The main window has no SQL editor to place an error in, and nothing there would

@@ -54,8 +54,8 @@ public:
                      BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame, CODBCConnection* connection,
                      BYTE waitForWorker);
     // By owner window object; null means the main application window.
-    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs, int dataSourceKind,
-                     const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
+    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs,
+                     int dataSourceKind, const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
                      CODBCConnection* connection, BYTE waitForWorker);
     ~CODBCDataManager() override;
 

@@ -46,11 +46,10 @@ bool HelpFromDatabaseServer(CODBCDataManager* manager, const CString& messageId,
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection->m_conHandle, &statement)))
         return false;
-    const QByteArray sql =
-        ("SELECT MESSAGE_SECOND_LEVEL_TEXT FROM QSYS2/MESSAGE_FILE_DATA WHERE MESSAGE_FILE_LIBRARY = "
-         "'QSYS' AND MESSAGE_FILE = 'QSQLMSG' AND MESSAGE_ID = '" +
-         messageId + "'")
-            .ToUtf8();
+    const QByteArray sql = ("SELECT MESSAGE_SECOND_LEVEL_TEXT FROM QSYS2/MESSAGE_FILE_DATA WHERE MESSAGE_FILE_LIBRARY = "
+                            "'QSYS' AND MESSAGE_FILE = 'QSQLMSG' AND MESSAGE_ID = '" +
+                            messageId + "'")
+                               .ToUtf8();
     bool found = false;
     if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)sql.constData(), SQL_NTS)) &&
         SQL_SUCCEEDED(SQLFetch(statement)))
@@ -200,8 +199,8 @@ BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
         m_hOwnerFrame = GetAppWndHwnd();
     FreeStatement();
     CString errorText;
-    CVantrelDBConnectionMap::RunSetHandles(&m_stmtHandle, m_hOwnerFrame, m_hOwnerWnd, m_strSystemName, errorText, FALSE,
-                                           CString(), CString(), m_iConnectionIndex, CString(), TRUE);
+    CVantrelDBConnectionMap::RunSetHandles(&m_stmtHandle, m_hOwnerFrame, m_hOwnerWnd, m_strSystemName, errorText,
+                                           FALSE, CString(), CString(), m_iConnectionIndex, CString(), TRUE);
     m_bScrollableFetch = m_pConnection->m_bScrollable.load();
     m_strJobName = m_pConnection->m_strJobName;
     m_bConnected = m_stmtHandle != SQL_NULL_HSTMT;
@@ -291,8 +290,8 @@ CString CODBCDataManager::GetSQLErrorText(const CString& system)
     SQLSMALLINT length = 0;
     CString messageId;
     CString messageText;
-    if (m_stmtHandle && SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, 1, state, &native, message,
-                                                    sizeof message, &length)))
+    if (m_stmtHandle &&
+        SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, m_stmtHandle, 1, state, &native, message, sizeof message, &length)))
     {
         const CString whole(reinterpret_cast<char*>(message));
         m_strLastSQLState = CString(reinterpret_cast<char*>(state));

@@ -57,9 +57,9 @@ bool CODBCDataManager::BindParameters(std::vector<QByteArray>& buffers, std::vec
     for (size_t i = 0; i < buffers.size(); ++i)
     {
         const SQLULEN size = static_cast<SQLULEN>(std::max<qsizetype>(buffers[i].size(), 1));
-        const SQLRETURN rc =
-            SQLBindParameter(m_stmtHandle, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                             size, 0, buffers[i].data(), static_cast<SQLLEN>(buffers[i].size() + 1), &lengths[i]);
+        const SQLRETURN rc = SQLBindParameter(m_stmtHandle, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                              SQL_C_CHAR, SQL_VARCHAR, size, 0, buffers[i].data(),
+                                              static_cast<SQLLEN>(buffers[i].size() + 1), &lengths[i]);
         if (!SQL_SUCCEEDED(rc))
             return false;
     }
@@ -151,10 +151,8 @@ void CODBCDataManager::OpenSQLStatement(CString script)
             remaining.Empty();
             break;
         }
-        const bool procedure =
-            BeginsWith(cleaned, "CREATE PROCEDURE") || BeginsWith(cleaned, "CREATE OR REPLACE PROCEDURE");
-        const bool function =
-            BeginsWith(cleaned, "CREATE FUNCTION") || BeginsWith(cleaned, "CREATE OR REPLACE FUNCTION");
+        const bool procedure = BeginsWith(cleaned, "CREATE PROCEDURE") || BeginsWith(cleaned, "CREATE OR REPLACE PROCEDURE");
+        const bool function = BeginsWith(cleaned, "CREATE FUNCTION") || BeginsWith(cleaned, "CREATE OR REPLACE FUNCTION");
         if (procedure || function)
         {
             const CString marker = procedure ? "--ENDPROCEDURE" : "--ENDFUNCTION";
@@ -262,9 +260,9 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
         upperNow.Find(" ROWS ONLY") < 0 && BeginsWith(upperCleaned, "SELECT"))
         execution += " FOR FETCH ONLY";
     if (m_bDebugLog)
-        LogMsg(
-            CString::Formatted("OpenSingleStatement %sSQL:\n%s", m_bAsynchronous ? " multithreaded " : " ", statement),
-            1);
+        LogMsg(CString::Formatted("OpenSingleStatement %sSQL:\n%s", m_bAsynchronous ? " multithreaded " : " ",
+                                  statement),
+               1);
     if (!m_stmtHandle || !m_pConnection)
     {
         LogMsg("Stmt handle is NULL during OpenSingleStatement", 0);
@@ -327,9 +325,9 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
     const bool success = SQL_SUCCEEDED(rc);
     if (IsHost() && m_hOwnerFrame)
     {
-        const CString line =
-            (success ? CString("SQLExecDirect took ") + timing : CString("Error: SQLExecDirect failed ") + timing) +
-            CString::Formatted(" rc = %d", static_cast<int>(rc));
+        const CString line = (success ? CString("SQLExecDirect took ") + timing
+                                      : CString("Error: SQLExecDirect failed ") + timing) +
+                             CString::Formatted(" rc = %d", static_cast<int>(rc));
         if (!success)
             LogMsg(line, 0);
         else if (!m_bDebugLog)
@@ -499,8 +497,8 @@ CString CVantrelDBConnectionMap::BuildQcmdexcCall(const CString& command, const 
     CString doubled = command;
     doubled.Replace("'", "''");
     const int length = lengthAfterDoubling ? doubled.GetLength() : command.GetLength();
-    return "CALL QSYS" + separator + "QCMDEXC ('" + doubled + "', " +
-           PadLeftZeros(CString::Formatted("%d", length), 10) + ".00000)";
+    return "CALL QSYS" + separator + "QCMDEXC ('" + doubled + "', " + PadLeftZeros(CString::Formatted("%d", length), 10) +
+           ".00000)";
 }
 
 BOOL CODBCDataManager::RunCLCommand(CString command, BOOL quiet, BOOL runNow, const CString&)

@@ -113,8 +113,9 @@ CParsedStatement CStatementText::Prepare(const CString& text, bool host)
     const int with = upper.Find("WITH");
     if (with < 0)
     {
-        record.m_strPrepared = CString::Formatted("WITH QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1)\r\n%s",
-                                                  static_cast<unsigned long long>(number), record.m_strCleaned);
+        record.m_strPrepared =
+            CString::Formatted("WITH QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1)\r\n%s",
+                               static_cast<unsigned long long>(number), record.m_strCleaned);
         return record;
     }
     int select = upper.Find("SELECT");

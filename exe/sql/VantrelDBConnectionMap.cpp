@@ -69,8 +69,8 @@ UINT ConnectProc(LPVOID parameter)
     std::unique_ptr<std::shared_ptr<ConnectBlock>> holder(static_cast<std::shared_ptr<ConnectBlock>*>(parameter));
     ConnectBlock& block = **holder;
     CVantrelDBConnectionMap::ODBCConnect(block.frame, block.owner, block.system, block.errorText, block.record,
-                                         block.kind, block.userId, block.password, block.index, block.connectionString,
-                                         block.showErrors);
+                                         block.kind, block.userId, block.password, block.index,
+                                         block.connectionString, block.showErrors);
     return 0;
 }
 
@@ -240,8 +240,7 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
 {
     system.MakeLower();
     const CString prefix = system + CString::Formatted(" (%d) - ", index);
-    auto fail = [&](const CString& text, bool replace)
-    {
+    auto fail = [&](const CString& text, bool replace) {
         if (replace)
             errorText = text;
         else

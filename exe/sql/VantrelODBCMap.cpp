@@ -123,8 +123,8 @@ CString CVantrelODBCMap::GetConnectionText(int index)
     if (!record)
         return CString();
     const long long idle = TimestampDiffMicroseconds(record->m_strLastUsed, FormatLocalTimestamp());
-    return CString::Formatted("%d", index) + ": " + record->m_strJobName.Left(4) + "-" + record->m_strJobName.Right(6) +
-           "  " + FormatIdleTime(idle);
+    return CString::Formatted("%d", index) + ": " + record->m_strJobName.Left(4) + "-" +
+           record->m_strJobName.Right(6) + "  " + FormatIdleTime(idle);
 }
 
 void CVantrelODBCMap::GetConnections(std::vector<CODBCConnection*>& records)
@@ -272,9 +272,10 @@ CODBCConnection* CVantrelODBCMap::GetDataViewerConnection(IVantrelWindow* window
     }
     const int index = highest == -1 ? 10 : highest + 1;
     CString errorText;
-    CODBCConnection* record = CVantrelDBConnectionMap::ODBCConnectMulti(
-        GetOwningMainFrameHwnd(window), window->GetWindowHandle(), m_strSystemName, errorText, 0, CString(), CString(),
-        index, CString(), TRUE);
+    CODBCConnection* record =
+        CVantrelDBConnectionMap::ODBCConnectMulti(GetOwningMainFrameHwnd(window), window->GetWindowHandle(),
+                                                  m_strSystemName, errorText, 0, CString(), CString(), index,
+                                                  CString(), TRUE);
     if (record)
         record->m_bInUse = true;
     return record;
@@ -315,8 +316,7 @@ BOOL CVantrelODBCMap::KeepAlive(BOOL internalHosts)
             SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, record->m_conHandle, &statement);
             if (!SQL_SUCCEEDED(rc))
             {
-                VANTREL_LOG(prefix +
-                                CString::Formatted("Keepalive SQLAllocHandle returned %u", static_cast<unsigned>(rc)),
+                VANTREL_LOG(prefix + CString::Formatted("Keepalive SQLAllocHandle returned %u", static_cast<unsigned>(rc)),
                             LOG_SQLDG, "CVantrelODBCMap::KeepAlive");
                 continue;
             }
@@ -324,8 +324,7 @@ BOOL CVantrelODBCMap::KeepAlive(BOOL internalHosts)
             rc = SQLExecDirect(statement, (SQLCHAR*)text.constData(), SQL_NTS);
             if (SQL_SUCCEEDED(rc))
             {
-                VANTREL_LOG(prefix +
-                                CString::Formatted("Keepalive SQLExecDirect returned %u", static_cast<unsigned>(rc)),
+                VANTREL_LOG(prefix + CString::Formatted("Keepalive SQLExecDirect returned %u", static_cast<unsigned>(rc)),
                             LOG_SQLDG, "CVantrelODBCMap::KeepAlive");
             }
             else
@@ -334,17 +333,16 @@ BOOL CVantrelODBCMap::KeepAlive(BOOL internalHosts)
                 SQLCHAR message[512] = {};
                 SQLINTEGER native = 0;
                 SQLSMALLINT length = 0;
-                if (SQL_SUCCEEDED(
-                        SQLGetDiagRec(SQL_HANDLE_STMT, statement, 1, state, &native, message, sizeof message, &length)))
+                if (SQL_SUCCEEDED(SQLGetDiagRec(SQL_HANDLE_STMT, statement, 1, state, &native, message,
+                                                sizeof message, &length)))
                 {
                     lost = IsLostLink(CString(reinterpret_cast<char*>(state)), native);
-                    VANTREL_LOG(
-                        CString::Formatted("%s %sKeepalive SQLExecDirect failed: rc=%d, SQLSTATE=%s, Native=%d, "
-                                           "Msg=%s",
-                                           lost ? "CONNECTION LOST! " : "", prefix, static_cast<int>(rc),
-                                           reinterpret_cast<char*>(state), static_cast<int>(native),
-                                           reinterpret_cast<char*>(message)),
-                        LOG_SQLDG, "CVantrelODBCMap::KeepAlive");
+                    VANTREL_LOG(CString::Formatted("%s %sKeepalive SQLExecDirect failed: rc=%d, SQLSTATE=%s, Native=%d, "
+                                                   "Msg=%s",
+                                                   lost ? "CONNECTION LOST! " : "", prefix,
+                                                   static_cast<int>(rc), reinterpret_cast<char*>(state),
+                                                   static_cast<int>(native), reinterpret_cast<char*>(message)),
+                                LOG_SQLDG, "CVantrelODBCMap::KeepAlive");
                 }
             }
             SQLFreeHandle(SQL_HANDLE_STMT, statement);

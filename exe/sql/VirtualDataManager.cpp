@@ -78,7 +78,8 @@ void CVirtualDataManager::Reset()
 
 BOOL CVirtualDataManager::IsBusy() const
 {
-    return m_bRunning || m_bCancelWorkerActive || m_bCancelRequested || m_bFetching || m_bFilling || m_bReconnecting;
+    return m_bRunning || m_bCancelWorkerActive || m_bCancelRequested || m_bFetching || m_bFilling ||
+           m_bReconnecting;
 }
 
 void CVirtualDataManager::ResetRowCounters(long first, long last)

@@ -1,13 +1,13 @@
 // Code look-ups against the local catalogues built beside the program.
 #include "CodeLookups.h"
-#include "AppLog.h"
 #include "CatalogueCodeTexts.h"
+#include "ValueFormatter.h"
+#include "AppLog.h"
 #include "FakeClock.h"
 #include "LookupCache.h"
 #include "ProgramCaches.h"
 #include "SqlTestSupport.h"
 #include "TextVariables.h"
-#include "ValueFormatter.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 

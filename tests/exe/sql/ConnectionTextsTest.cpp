@@ -32,11 +32,10 @@ protected:
 
 TEST_F(ConnectionTextsTest, HostStringSignsOnAsTheLogonSettingSays)
 {
-    const CString tail =
-        ";SSL=0;DATABASE=;EXTCOLINFO=1;NAMING=1;Driver={Ferrolink ODBC Driver};BLOCKFETCH=1;"
-        "BLOCKSIZE=256;COMPRESSION=1;CONCURRENCY=0;CMT=0;DFT=5;DSP=1;DEC=0;DECFLOATERROROPTION=1;"
-        "QUERYTIMEOUT=0;DBQ=QZKMGUI;KEEPALIVE=1;LAZYCLOSE=0;LONGDATACOMPAT=1;MAXFIELDLEN=100;BITDATA=0;"
-        "HEXPARSEROPT=0;TRANSLATE=0";
+    const CString tail = ";SSL=0;DATABASE=;EXTCOLINFO=1;NAMING=1;Driver={Ferrolink ODBC Driver};BLOCKFETCH=1;"
+                         "BLOCKSIZE=256;COMPRESSION=1;CONCURRENCY=0;CMT=0;DFT=5;DSP=1;DEC=0;DECFLOATERROROPTION=1;"
+                         "QUERYTIMEOUT=0;DBQ=QZKMGUI;KEEPALIVE=1;LAZYCLOSE=0;LONGDATACOMPAT=1;MAXFIELDLEN=100;BITDATA=0;"
+                         "HEXPARSEROPT=0;TRANSLATE=0";
     LoadClientJobOptions();
     EXPECT_EQ(HostString("ME", "secret"), "SYSTEM=SYS1;UID=ME;SIGNON=1" + tail);
     CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
@@ -45,8 +44,7 @@ TEST_F(ConnectionTextsTest, HostStringSignsOnAsTheLogonSettingSays)
     EXPECT_EQ(HostString("ME", ""), "SYSTEM=SYS1;UID=ME;SIGNON=3" + tail);
     EXPECT_EQ(HostString("", ""), "SYSTEM=SYS1;SIGNON=3" + tail);
     CVantrelPreferences::SetString("SQLODBCConnectOptions", ";Driver={Other};X=1", TRUE);
-    EXPECT_EQ(HostString("ME", ""),
-              "SYSTEM=SYS1;UID=ME;SIGNON=3;SSL=0;DATABASE=;EXTCOLINFO=1;NAMING=1;Driver={Other};X=1");
+    EXPECT_EQ(HostString("ME", ""), "SYSTEM=SYS1;UID=ME;SIGNON=3;SSL=0;DATABASE=;EXTCOLINFO=1;NAMING=1;Driver={Other};X=1");
     CVantrelPreferences::SetInt("FKLLOGON", 1, TRUE);
     LoadClientJobOptions();
 }
@@ -54,16 +52,14 @@ TEST_F(ConnectionTextsTest, HostStringSignsOnAsTheLogonSettingSays)
 TEST_F(ConnectionTextsTest, LogCopyHidesThePassword)
 {
     const CString full = "SYSTEM=S;UID=U;PWD={pa;ss};SIGNON=1;SSL=0";
-    EXPECT_EQ(CVantrelDBConnectionMap::MaskConnectionString(full, "pa;ss"),
-              "SYSTEM=S;UID=U;PWD=<password>;SIGNON=1;SSL=0");
+    EXPECT_EQ(CVantrelDBConnectionMap::MaskConnectionString(full, "pa;ss"), "SYSTEM=S;UID=U;PWD=<password>;SIGNON=1;SSL=0");
     EXPECT_EQ(CVantrelDBConnectionMap::MaskConnectionString("SYSTEM=S;SIGNON=1", ""), "SYSTEM=S;SIGNON=1");
 }
 
 TEST_F(ConnectionTextsTest, LocalNamesGiveTheirCatalogues)
 {
     CString source = "local_vantrel_vk";
-    const CString catalogue =
-        CVantrelDBConnectionMap::BuildConnectionString(nullptr, source, "local_vantrel_vk", 5, "", "");
+    const CString catalogue = CVantrelDBConnectionMap::BuildConnectionString(nullptr, source, "local_vantrel_vk", 5, "", "");
     EXPECT_NE(catalogue.Find("Driver=SQLite3;Database=file:"), -1) << catalogue.ToStdString();
     EXPECT_NE(catalogue.Find("/KelvVK.mdb?mode=ro;"), -1) << catalogue.ToStdString();
     EXPECT_EQ(source, catalogue);
@@ -71,14 +67,13 @@ TEST_F(ConnectionTextsTest, LocalNamesGiveTheirCatalogues)
     EXPECT_EQ(CVantrelDBConnectionMap::BuildConnectionString(nullptr, explicitString, "local_x", 5, "", ""),
               "Driver=SQLite3;Database=/tmp/x.db;");
     CString empty;
-    EXPECT_TRUE(
-        CVantrelDBConnectionMap::BuildConnectionString(nullptr, empty, "local_vantrel_vk", 3, "", "").IsEmpty());
+    EXPECT_TRUE(CVantrelDBConnectionMap::BuildConnectionString(nullptr, empty, "local_vantrel_vk", 3, "", "").IsEmpty());
 }
 
 TEST_F(ConnectionTextsTest, RefusedSystemNames)
 {
-    for (const char* name :
-         {"", "local_vantrel_oe", "LOCAL_VANTREL_DQ", "local_vantrel_de", "local_vantrel_ba", "local_vantrel_"})
+    for (const char* name : {"", "local_vantrel_oe", "LOCAL_VANTREL_DQ", "local_vantrel_de", "local_vantrel_ba",
+                             "local_vantrel_"})
         EXPECT_FALSE(CVantrelDBConnectionMap::IsSystemValid(nullptr, name)) << name;
     EXPECT_TRUE(CVantrelDBConnectionMap::IsSystemValid(nullptr, "local_vantrel_vk"));
     EXPECT_TRUE(CVantrelDBConnectionMap::IsSystemValid(nullptr, "SYS1"));

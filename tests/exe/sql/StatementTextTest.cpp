@@ -66,14 +66,13 @@ TEST(StatementTextTest, HostTextsGetTheQueryWrapper)
               CString::Formatted("WITH QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1)\r\nSELECT A FROM T", n + 1));
 
     const CParsedStatement call = CStatementText::Prepare("CALL QSYS2/X()", true);
-    EXPECT_EQ(
-        call.m_strPrepared,
-        CString::Formatted("WITH QUERY_%llu AS (\r\nCALL QSYS2/X()\r\n)\r\nSELECT * FROM QUERY_%llu", n + 2, n + 2));
+    EXPECT_EQ(call.m_strPrepared,
+              CString::Formatted("WITH QUERY_%llu AS (\r\nCALL QSYS2/X()\r\n)\r\nSELECT * FROM QUERY_%llu", n + 2, n + 2));
 
     const CParsedStatement with = CStatementText::Prepare("WITH A AS (VALUES 1) SELECT * FROM A", true);
     EXPECT_EQ(with.m_strPrepared,
-              CString::Formatted(
-                  "WITH A AS (VALUES 1) QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1),\r\nSELECT * FROM A", n + 3));
+              CString::Formatted("WITH A AS (VALUES 1) QUERY_%llu AS (SELECT 1 FROM syskvd/sysdummy1),\r\nSELECT * FROM A",
+                                 n + 3));
 
     const CParsedStatement ifs = CStatementText::Prepare("SELECT * FROM TABLE(QSYS2.IFS_WRITE('x'))", true);
     EXPECT_EQ(ifs.m_bWrapAllowed, 0);
@@ -91,10 +90,8 @@ TEST(StatementTextTest, QcmdexcLengthCountsTheDoubledApostrophes)
     EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("DSPJOB", "/", TRUE),
               "CALL QSYS/QCMDEXC ('DSPJOB', 0000000006.00000)");
     // One apostrophe: run now counts it twice, the queue counts it once.
-    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", TRUE),
-              "CALL QSYS/QCMDEXC ('A''B', 0000000004.00000)");
-    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", FALSE),
-              "CALL QSYS/QCMDEXC ('A''B', 0000000003.00000)");
+    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", TRUE), "CALL QSYS/QCMDEXC ('A''B', 0000000004.00000)");
+    EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall("A'B", "/", FALSE), "CALL QSYS/QCMDEXC ('A''B', 0000000003.00000)");
     EXPECT_EQ(CVantrelDBConnectionMap::BuildQcmdexcCall(command, ".", TRUE).Left(18), "CALL QSYS.QCMDEXC ");
 }
 
@@ -109,8 +106,7 @@ TEST(NamedSQLLockTest, SameTextWaitsDifferentTextDoesNot)
 {
     std::atomic<int> inside{0};
     std::atomic<int> most{0};
-    auto run = [&](const char* key)
-    {
+    auto run = [&](const char* key) {
         CNamedSQLLock lock(key);
         most = std::max(most.load(), ++inside);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
