@@ -25,10 +25,20 @@ public:
     virtual CString GetReportVersionFilter(const CVantrelQueryDefinition& definition) = 0;
 };
 
+// The numbers of an attached graph definition that the report side reads.
+struct CGraphDefinitionIds
+{
+    int graphID = 0;
+    int alternateGraphID = 0;
+    int alternateReportID = 0;
+    int referenceNumber = 0;
+};
+
 class GraphDefinitionLink
 {
 public:
     virtual ~GraphDefinitionLink() = default;
+    virtual CGraphDefinitionIds GetIds(const CVantrelGraphDefinition* graph) = 0;
     virtual void Delete(CVantrelGraphDefinition* graph) = 0;
     // A new graph definition the caller owns.
     virtual CVantrelGraphDefinition* Copy(const CVantrelGraphDefinition* graph) = 0;
