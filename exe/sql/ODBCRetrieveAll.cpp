@@ -220,7 +220,7 @@ void CODBCDataManager::Resort(int column, BYTE ascending, BYTE replace)
         return;
     }
     const auto started = std::chrono::steady_clock::now();
-    TrimCacheToWindow(-1, -1);
+    FreeCacheRows(-1, -1);
     m_bResorting = TRUE;
     const CFieldDefCriteria* field = m_pQueryDefinition->FieldDefAt(column);
     const CString name = field ? field->m_strFieldName

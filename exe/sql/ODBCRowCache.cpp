@@ -262,8 +262,8 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         }
     }
     // Rows a forward-only cursor passed cannot be read again, so its cache keeps them.
-    if (!m_bMultiBlockFetch && !keepCache && m_bScrollableFetch && GetCachedRowCount() > m_iMaxCacheSize)
-        TrimCacheToWindow(windowStart, windowEnd);
+    if (!m_bMultiBlockFetch && !keepCache && m_bScrollableFetch)
+        TrimCacheBeforeFetch(windowStart, windowEnd);
     if (exportRows)
         m_bExporting = true;
     m_bFetching = true;

@@ -31,7 +31,6 @@ CVirtualDataManager::CVirtualDataManager(CVantrelQueryDefinition* definition, in
     m_lRowsPerPage = m_iRowSetSize;
     if (MaxCacheSize == 0)
         MaxCacheSize = CVantrelPreferences::GetInt("MaxCacheSize", 2000);
-    m_iMaxCacheSize = MaxCacheSize;
     if (definition)
         m_strSystemName = definition->m_strSystemName;
 }
@@ -68,7 +67,7 @@ void CVirtualDataManager::SetSystem(const CString& system)
 
 void CVirtualDataManager::Reset()
 {
-    TrimCacheToWindow(-1, -1);
+    FreeCacheRows(-1, -1);
     m_bConnected = false;
     m_bInvalidCursor = false;
     m_bHandlesRecreated = false;
@@ -85,13 +84,15 @@ BOOL CVirtualDataManager::IsBusy() const
 void CVirtualDataManager::ResetRowCounters(long first, long last)
 {
     // The record count stays: it is counted before the rows are fetched.
-    TrimCacheToWindow(first, last);
+    FreeCacheRows(first, last);
     m_lCurrentRow = 0;
     m_lTotalFetched = 0;
 }
 
-void CVirtualDataManager::TrimCacheToWindow(long first, long last)
+void CVirtualDataManager::FreeCacheRows(long first, long last)
 {
+    if (m_dwSignature != kSignature)
+        return;
     if (first == -1 && last == -1)
     {
         m_mapRowCache.clear();
@@ -104,6 +105,12 @@ void CVirtualDataManager::TrimCacheToWindow(long first, long last)
         else
             ++it;
     }
+}
+
+void CVirtualDataManager::TrimCacheBeforeFetch(long first, long last)
+{
+    if (GetCachedRowCount() > MaxCacheSize)
+        FreeCacheRows(first, last);
 }
 
 BOOL CVirtualDataManager::IsRowInCache(long row) const

@@ -74,7 +74,10 @@ public:
     // Empties the cache window and the counters before a run (-1, -1: all).
     void ResetRowCounters(long first, long last);
     // Frees every cached row outside first..last; (-1, -1) empties the cache.
-    void TrimCacheToWindow(long first, long last);
+    void FreeCacheRows(long first, long last);
+    // Before a block fetch of rows first..last: a cache holding more than MaxCacheSize
+    // rows keeps only that window. Every data manager trims by this one rule.
+    void TrimCacheBeforeFetch(long first, long last);
     BOOL IsRowInCache(long row) const;
     int GetCachedRowCount() const { return static_cast<int>(m_mapRowCache.size()); }
     // The record count, or the rows fetched when that is set and smaller.
@@ -157,8 +160,6 @@ public:
     // Rows are fetched as the owner asks for them; off, PrepareCache does nothing.
     BOOL m_bOnDemandCache = TRUE;
     BOOL m_bPlaceholderCount = FALSE;
-    // More cached rows than this are trimmed to the next fetch window.
-    int m_iMaxCacheSize = 2000;
     // Bulk fetches report their progress in the frame's message bar.
     BOOL m_bBulkProgress = TRUE;
     CRowCopyFormat m_copyFormat;

@@ -592,10 +592,10 @@ TEST(DataManagerBaseTest, CacheEntriesColumnsAndSortStates)
 
     for (long row : {4L, 5L, 10L, 11L})
         manager.m_mapRowCache[row] = {"r"};
-    manager.TrimCacheToWindow(5, 10);
+    manager.FreeCacheRows(5, 10);
     EXPECT_EQ(manager.GetCachedRowCount(), 4) << "rows 5, 7, 9 and 10 stay";
     EXPECT_EQ(manager.m_mapRowCache.begin()->first, 5);
-    manager.TrimCacheToWindow(-1, -1);
+    manager.FreeCacheRows(-1, -1);
     EXPECT_EQ(manager.GetCachedRowCount(), 0);
 }
 

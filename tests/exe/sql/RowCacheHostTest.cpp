@@ -144,7 +144,7 @@ TEST_F(RowCacheHostTest, ScrollingKeepsTheCacheWithinItsBoundAndReadsTrimmedRows
     auto manager = Inline(definition.get(), owner);
     ASSERT_TRUE(manager->RunSQL()) << manager->GetMessageLog().ToStdString();
     ASSERT_EQ(manager->GetRecordCount(), 50000);
-    const long bound = manager->m_iMaxCacheSize + 200;
+    const long bound = CVirtualDataManager::MaxCacheSize + 200;
     // Down the list a page at a time, then a jump near the end.
     std::vector<long> tops;
     for (long top = 0; top < 6000; top += 170)
@@ -208,7 +208,7 @@ TEST_F(RowCacheHostTest, BulkFetchKeepsEveryRowAndStopsAtItsCancel)
     auto canceled = Definition(kBig);
     auto canceling = Inline<CancelingManager>(canceled.get(), owner);
     ASSERT_TRUE(canceling->RunSQL());
-    canceling->TrimCacheToWindow(-1, -1);
+    canceling->FreeCacheRows(-1, -1);
     canceling->PrepareCache(0, 1000);
     EXPECT_EQ(canceling->GetCachedRowCount(), 600);
     EXPECT_TRUE(canceling->IsRowInCache(599));
