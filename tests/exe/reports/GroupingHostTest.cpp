@@ -54,6 +54,8 @@ protected:
             "DSASP CHAR(3), DSTYPE CHAR(4))",
             "INSERT INTO QGPL/DSK VALUES('0001', 'A', 'DD01', 'DC01', 'CMB01', '001', '6B22')",
             "INSERT INTO QGPL/DSK VALUES('0002', ' ', 'DD02', 'DC01', 'CMB01', '033', '59E0')",
+            "CREATE TABLE QGPL/LOC (DSIOARN CHAR(10), LOCCOD VARCHAR(80))",
+            "INSERT INTO QGPL/LOC VALUES('DC07', 'U78D3.001.WZS0ABC-P1-C7-T1-W500507680C529ABC-L4000000000000000')",
             "CREATE TABLE QGPL/INTV (INTNBR INTEGER, INTENDSTR TIMESTAMP)"};
         for (int i = 0; i < 96; ++i)
         {
@@ -189,6 +191,13 @@ TEST_F(GroupingHostTest, SystemCollectionDiskGroupingsRun)
             EXPECT_EQ(rows[i].at("OBJNAME"), rows[i].at("OBJVALUE"));
         }
     }
+    // The adapter ports of a location code, found from its end.
+    const auto ports = Rows("SELECT " + GetDiskValueExpression("CS", 28) + " AS P, " +
+                                GetDiskValueExpression("CS", 29) + " AS W FROM QGPL/LOC A",
+                            {"P", "W"});
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(ports[0].at("P"), "DC07-T1");
+    EXPECT_EQ(ports[0].at("W"), "DC07-T1-500507680C529ABC");
     const CString selected = "SELECT A.DSARM FROM QGPL/DSK A WHERE " + GetDiskSelectionClause("CS", 4, "'001', '002'");
     EXPECT_EQ(Rows(selected, {"DSARM"}).size(), 1u);
 }
