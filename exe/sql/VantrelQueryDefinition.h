@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CListCtrl;
 class CODBCDataManager;
 class CVantrelGraphDefinition;
 struct CWaitBucketTable;
@@ -126,6 +127,10 @@ public:
     void SetFieldDescription(const CString& name, const CString& description);
     BOOL LookupFieldDefinition(const CString& name, const CString& table, CFieldDefCriteria* result) const;
     static void ReplaceNoCase(CString& target, const CString& find, const CString& replacement);
+
+    // Replaces the list's columns by one per shown field definition (100 pixels, numbers
+    // right-aligned), headed by captions or names; 0 without field definitions.
+    virtual int InsertListColumns(CListCtrl* list, bool captions);
 
     // Builds the sort criteria from the ORDER BY text when there are none yet.
     void BuildSortCriteria();

@@ -407,3 +407,10 @@ CString CVirtualDataManager::GetColumnCaptionByName(const CString& name) const
     const CString caption = m_pDefinition->GetColumnDesc(name);
     return caption.IsEmpty() ? m_pDefinition->GetFieldDef(column).m_strDescription : caption;
 }
+
+int CVirtualDataManager::InsertListColumns(CListCtrl* list)
+{
+    if (!m_pDefinition)
+        return 0;
+    return m_pDefinition->InsertListColumns(list, CVantrelPreferences::GetInt("HeadingType", 2) >= 1);
+}

@@ -12,6 +12,7 @@
 
 class IVantrelWindow;
 class CComboBox;
+class CListCtrl;
 class CMainFrameLink;
 struct LVITEM;
 class CVantrelQueryDefinition;
@@ -68,6 +69,9 @@ public:
     int GetSortState(int column) const;
     BOOL FillColumnCombo(CComboBox* combo, bool all) const;
     CString GetColumnCaptionByName(const CString& name) const;
+    // The definition's columns for an owner-data list, captions unless the preference
+    // HeadingType is 0 or less; what the definition's builder returns.
+    int InsertListColumns(CListCtrl* list);
 
     // True while any activity flag is set.
     virtual BOOL IsBusy() const;

@@ -1,6 +1,8 @@
 // The report definition: its copy, its accessors and the data definition base.
 #include "VantrelQueryDefinition.h"
 
+#include "CListCtrl.h"
+#include "CWnd.h"
 #include "ControlMessages.h"
 #include "VirtualDataManager.h"
 
@@ -597,6 +599,31 @@ TEST(DataManagerBaseTest, CacheEntriesColumnsAndSortStates)
     EXPECT_EQ(manager.m_mapRowCache.begin()->first, 5);
     manager.FreeCacheRows(-1, -1);
     EXPECT_EQ(manager.GetCachedRowCount(), 0);
+}
+
+TEST(DataManagerBaseTest, ListColumnsFollowTheShownFields)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | LVS_REPORT, CRect(0, 0, 300, 200), &parent, 102));
+    list.InsertColumn(0, "old");
+    Def definition;
+    CVirtualDataManager manager(&definition, 0);
+    EXPECT_EQ(manager.InsertListColumns(&list), 0);
+    EXPECT_EQ(list.GetColumnCount(), 1) << "untouched without field definitions";
+    definition.AddFieldDef(CFieldDefCriteria("JOB", "Job"));
+    CFieldDefCriteria hidden("HIDDEN", "");
+    hidden.m_bHidden = 1;
+    definition.AddFieldDef(hidden);
+    CFieldDefCriteria cpu("CPU", "");
+    cpu.m_bNumeric = 1;
+    definition.AddFieldDef(cpu);
+    definition.SetColumnDesc("CPU", "CPU seconds", true);
+    EXPECT_EQ(manager.InsertListColumns(&list), 1);
+    ASSERT_EQ(list.GetColumnCount(), 2);
+    EXPECT_EQ(list.GetColumnWidth(1), 100);
+    EXPECT_EQ(definition.GetFieldDef(2).m_strDescription, "CPU seconds") << "the caption is written back";
 }
 
 TEST(DataManagerBaseTest, TheCacheLimitIsReadOnceForTheProcess)
