@@ -11,7 +11,8 @@
 
 namespace
 {
-std::atomic<DWORD> g_dwGDIProcessHandleQuota{10000};
+constexpr DWORD kQuotaMet = 65535;
+std::atomic<DWORD> g_dwGDIProcessHandleQuota{kQuotaMet};
 std::atomic<void (*)(CVantrelQueryDefinition*)> g_definitionDisposer{nullptr};
 
 bool IsQuestion(UINT type)
@@ -118,10 +119,8 @@ DWORD GetGDIProcessHandleQuota()
 
 DWORD LoadGDIProcessHandleQuota()
 {
-    DWORD quota = 0;
-    CVantrelReg::ReadDWORD(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Windows",
-                           "GDIProcessHandleQuota", quota);
-    g_dwGDIProcessHandleQuota = quota <= 10000 ? 10000 : quota;
+    // Nothing limits GDI objects per process here: no stored quota can fall short.
+    g_dwGDIProcessHandleQuota = kQuotaMet;
     return g_dwGDIProcessHandleQuota;
 }
 

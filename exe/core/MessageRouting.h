@@ -46,11 +46,10 @@ void SetReportDefinitionDisposer(void (*disposer)(CVantrelQueryDefinition*));
 void DisposeReportDefinition(CVantrelQueryDefinition* definition);
 
 int GetShowCommand(BOOL show);
-// The GDI object quota of the machine as loaded when the main window was created;
-// 10000 until then. 65535 means the limit has been raised.
+// The GDI object quota of the process; 65535 means the limit has been raised. No
+// per-process GDI limit exists here, so the quota always counts as met.
 DWORD GetGDIProcessHandleQuota();
-// Reads and keeps "GDIProcessHandleQuota" of the machine's Windows key; missing
-// values and values up to 10000 count as 10000.
+// Keeps and returns the quota (65535, whatever the machine's Windows key holds).
 DWORD LoadGDIProcessHandleQuota();
 // The number of GDI objects the process holds.
 DWORD GetGDIObjectCount();

@@ -1,6 +1,8 @@
 #include "VantrelPreferences.h"
 
+#include "CWnd.h"
 #include "Globals.h"
+#include "ModalOwner.h"
 #include "ProgramCaches.h"
 #include "ResourceIds.h"
 #include "TextHelpers.h"
@@ -75,14 +77,17 @@ CString ResourceFormat(UINT id)
 }
 
 CString QtSaveFileDialog(const CString& title, const CString& button, const CString& filter,
-                         const CString& defaultExtension, const CString& proposedName, CWnd*)
+                         const CString& defaultExtension, const CString& proposedName, CWnd* parent)
 {
     // "name|*.csv|name|*.tsv|" → Qt's "name (*.csv);;name (*.tsv)"
     QStringList parts = filter.Q().split(QLatin1Char('|'), Qt::SkipEmptyParts);
     QStringList qtFilters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
         qtFilters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
-    QFileDialog dialog(nullptr, title.Q(), QString(), qtFilters.join(QStringLiteral(";;")));
+    CWnd* owner = platform::ModalOwnerOf(parent);
+    QFileDialog dialog(owner ? owner->GetWidget()->window() : nullptr, title.Q(), QString(),
+                       qtFilters.join(QStringLiteral(";;")));
+    dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setLabelText(QFileDialog::Accept, button.Q());

@@ -31,6 +31,8 @@ ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_WM_SYSCOMMAND()
 ON_WM_GETMINMAXINFO()
+ON_WM_ENTERSIZEMOVE()
+ON_WM_EXITSIZEMOVE()
 ON_WM_CTLCOLOR()
 ON_MESSAGE(WM_VANTREL_DEFERRED_INIT, OnDeferredInit)
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
@@ -535,6 +537,22 @@ void CVantrelDlg::OnSize(UINT, int, int)
 void CVantrelDlg::OnGetMinMaxInfo(MINMAXINFO* info)
 {
     GetMinTrackSize(info);
+}
+
+void CVantrelDlg::OnEnterSizeMove()
+{
+    m_bSizing = TRUE;
+    Default();
+}
+
+void CVantrelDlg::OnExitSizeMove()
+{
+    m_bSizing = FALSE;
+    Default();
+    // The layout skipped while sizing catches up once, and everything shows it at once.
+    if (IsInitialised())
+        RepositionControls(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 INT_PTR CVantrelDlg::DoModal()

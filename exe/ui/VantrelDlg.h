@@ -125,6 +125,8 @@ protected:
     void OnSize(UINT type, int cx, int cy);
     void OnDestroy();
     void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnEnterSizeMove();
+    void OnExitSizeMove();
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
     LRESULT OnDeferredInit(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);

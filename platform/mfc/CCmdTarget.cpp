@@ -12,7 +12,10 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT code, UINT id) const
 {
@@ -56,5 +59,31 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return entry->pfn(this, nID, reinterpret_cast<LPARAM>(pExtra)) != 0;
 }
 
-void CCmdTarget::BeginWaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-void CCmdTarget::EndWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+void CCmdTarget::BeginWaitCursor()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+void CCmdTarget::EndWaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+namespace
+{
+std::vector<AFX_MSGMAP_LISTING>& Listing()
+{
+    static std::vector<AFX_MSGMAP_LISTING> listing;
+    return listing;
+}
+} // namespace
+
+bool AfxListMessageMap(const char* className, AFX_PMSGMAP_GETTER getMap)
+{
+    Listing().push_back(AFX_MSGMAP_LISTING{className, getMap});
+    return true;
+}
+
+std::vector<AFX_MSGMAP_LISTING> AfxListedMessageMaps()
+{
+    return Listing();
+}

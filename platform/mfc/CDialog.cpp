@@ -3,6 +3,7 @@
 #include "CButton.h"
 #include "CEdit.h"
 #include "DialogUnits.h"
+#include "ModalOwner.h"
 #include "PlatformLog.h"
 #include "ResourceLibrary.h"
 #include "TemplateControls.h"
@@ -33,6 +34,7 @@ BOOL CDialog::CreateFromTemplate(const resources::DialogTemplate& templ, CWnd* p
     const resources::DialogTemplate* dialog = &templ;
     m_bModal = modal;
     m_bEnded = false;
+    m_nResult = IDCANCEL;
     const QFont font = resources::DialogFont(dialog->fontPoints, dialog->fontFace);
     const resources::DialogBaseUnits base = resources::BaseUnitsOfFont(font);
     const RECT pixels = resources::DialogUnitsToPixels(dialog->rect, base);
@@ -51,6 +53,8 @@ BOOL CDialog::CreateFromTemplate(const resources::DialogTemplate& templ, CWnd* p
     if (OnInitDialog())
         if (CWnd* first = GetNextDlgTabItem(nullptr))
             first->SetFocus();
+    if (modal && !child && GetWidget())
+        platform::MakeModalTo(GetWidget(), platform::ModalOwnerOf(parent));
     if (m_hWnd && !m_bEnded && ((dialog->style & WS_VISIBLE) || modal))
         ShowWindow(SW_SHOW);
     return m_hWnd != nullptr;
@@ -66,14 +70,20 @@ INT_PTR CDialog::DoModal()
 
 INT_PTR CDialog::RunModalLoop()
 {
-    if (!GetWidget())
+    QWidget* widget = GetWidget();
+    if (!widget)
         return -1;
-    GetWidget()->setWindowModality(Qt::ApplicationModal);
+    if (widget->windowModality() == Qt::NonModal)
+    {
+        // Modality takes effect only from the next show.
+        widget->hide();
+        platform::MakeModalTo(widget, platform::ModalOwnerOf(m_pParentWnd));
+    }
     if (!m_bEnded)
     {
         QEventLoop loop;
         m_pLoop = &loop;
-        GetWidget()->show();
+        widget->show();
         loop.exec(QEventLoop::DialogExec);
         m_pLoop = nullptr;
     }
@@ -113,7 +123,35 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A modal dialog destroyed by someone else ends its loop as cancelled.
+    if (message == WM_DESTROY && m_pLoop)
+    {
+        if (!m_bEnded)
+            m_nResult = IDCANCEL;
+        m_bEnded = true;
+        m_pLoop->exit(m_nResult);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_CLOSE)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    if (cancel && !cancel->IsWindowEnabled())
+        return 0;
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+    return 0;
+}
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
@@ -155,8 +193,14 @@ void CDialog::GotoDlgCtrl(CWnd* control)
         edit->SetSel(0, -1);
 }
 
-void CDialog::NextDlgCtrl() { GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), FALSE)); }
-void CDialog::PrevDlgCtrl() { GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), TRUE)); }
+void CDialog::NextDlgCtrl()
+{
+    GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), FALSE));
+}
+void CDialog::PrevDlgCtrl()
+{
+    GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), TRUE));
+}
 
 UINT CDialog::GetDefID() const
 {
@@ -207,7 +251,8 @@ BOOL CDialog::PreTranslateMessage(MSG* message)
     case VK_ESCAPE:
     {
         CWnd* cancel = GetDlgItem(IDCANCEL);
-        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+        SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
         return TRUE;
     }
     case VK_RETURN:

@@ -3,7 +3,9 @@
 // loop until EndDialog and returns its code; Create makes a modeless dialog. The
 // template's controls are created in template order at the pixel rectangles of the
 // dialog-unit rule (DialogUnits.h); Tab walks them in that order, Enter clicks the
-// default button (IDOK) and Esc sends IDCANCEL.
+// default button (IDOK) and Esc sends IDCANCEL. WM_CLOSE is IDCANCEL too, unless the
+// IDCANCEL button is disabled. A modal dialog is modal to its owner's top-level window
+// (ModalOwner.h); destroyed during its loop, it ends the loop.
 #include "CDataExchange.h"
 #include "CWnd.h"
 
@@ -32,6 +34,9 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL IsEnding() const override { return m_bEnded || CWnd::IsEnding(); }
 
     CString GetWindowClassName() const override { return "#32770"; }
     UINT GetTemplateID() const { return m_nIDTemplate; }

@@ -1,6 +1,7 @@
 #include "CFileDialogEx.h"
 
 #include "CWnd.h"
+#include "ModalOwner.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
@@ -51,7 +52,9 @@ INT_PTR CFileDialogEx::DoModal()
     if (handler)
         return handler(*this);
 
-    QFileDialog dialog(m_pParent ? m_pParent->GetWidget() : nullptr, m_strTitle.Q(), m_strInitialDir.Q(), QtFilter());
+    CWnd* owner = platform::ModalOwnerOf(m_pParent);
+    QFileDialog dialog(owner ? owner->GetWidget()->window() : nullptr, m_strTitle.Q(), m_strInitialDir.Q(), QtFilter());
+    dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(!m_bOpen                             ? QFileDialog::AnyFile
@@ -69,15 +72,30 @@ INT_PTR CFileDialogEx::DoModal()
     return m_vecPaths.empty() ? IDCANCEL : IDOK;
 }
 
-CString CFileDialogEx::GetPathName() const { return m_vecPaths.empty() ? CString() : m_vecPaths.front(); }
+CString CFileDialogEx::GetPathName() const
+{
+    return m_vecPaths.empty() ? CString() : m_vecPaths.front();
+}
 
-CString CFileDialogEx::GetFileName() const { return CString(QFileInfo(GetPathName().Q()).fileName()); }
+CString CFileDialogEx::GetFileName() const
+{
+    return CString(QFileInfo(GetPathName().Q()).fileName());
+}
 
-CString CFileDialogEx::GetFileExt() const { return CString(QFileInfo(GetPathName().Q()).suffix()); }
+CString CFileDialogEx::GetFileExt() const
+{
+    return CString(QFileInfo(GetPathName().Q()).suffix());
+}
 
-CString CFileDialogEx::GetFileTitle() const { return CString(QFileInfo(GetPathName().Q()).completeBaseName()); }
+CString CFileDialogEx::GetFileTitle() const
+{
+    return CString(QFileInfo(GetPathName().Q()).completeBaseName());
+}
 
-CString CFileDialogEx::GetFolderPath() const { return CString(QFileInfo(GetPathName().Q()).absolutePath()); }
+CString CFileDialogEx::GetFolderPath() const
+{
+    return CString(QFileInfo(GetPathName().Q()).absolutePath());
+}
 
 POSITION CFileDialogEx::GetStartPosition() const
 {

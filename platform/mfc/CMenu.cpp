@@ -118,7 +118,10 @@ CMenu::Item* CMenu::FindItem(UINT item, UINT flags, CMenu** owner)
     return nullptr;
 }
 
-const CMenu::Item* CMenu::FindItem(UINT item, UINT flags) const { return const_cast<CMenu*>(this)->FindItem(item, flags); }
+const CMenu::Item* CMenu::FindItem(UINT item, UINT flags) const
+{
+    return const_cast<CMenu*>(this)->FindItem(item, flags);
+}
 
 BOOL CMenu::DeleteMenu(UINT position, UINT flags)
 {
@@ -296,22 +299,39 @@ QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
             action->setShortcut(QKeySequence(shortcut));
         action->setShortcutVisibleInContextMenu(true);
     }
+    // The item the user moves to (mouse or keys) is WM_MENUSELECT to the owner.
+    const HWND ownerHandle = owner ? owner->GetSafeHwnd() : nullptr;
+    const HMENU handle = GetSafeHmenu();
+    QObject::connect(menu, &QMenu::hovered, menu,
+                     [ownerHandle, handle](QAction* action)
+                     {
+                         CWnd* target = CWnd::FromHandle(ownerHandle);
+                         if (!target || !action)
+                             return;
+                         const UINT id = action->data().isValid() ? action->data().toUInt() : 0;
+                         const UINT flags = (action->menu() ? MF_POPUP : 0) | (action->isEnabled() ? 0 : MF_GRAYED);
+                         target->SendMessage(WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(flags)),
+                                             reinterpret_cast<LPARAM>(handle));
+                     });
     // A popup's items get their state from the update handlers each time it opens.
     const CMenu* self = this;
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [self, menu, owner, autoDisable] {
-        const_cast<CMenu*>(self)->UpdateCommandUI(owner, autoDisable);
-        const QList<QAction*> actions = menu->actions();
-        for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(self->m_items.size()); ++i)
-        {
-            const Item& item = self->m_items[static_cast<size_t>(i)];
-            if (item.popup || (item.flags & MF_SEPARATOR))
-                continue;
-            actions[i]->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-            actions[i]->setCheckable((item.flags & MF_CHECKED) != 0);
-            actions[i]->setChecked((item.flags & MF_CHECKED) != 0);
-            actions[i]->setText(item.text.Q().section(QLatin1Char('\t'), 0, 0));
-        }
-    });
+    QObject::connect(menu, &QMenu::aboutToShow, menu,
+                     [self, menu, owner, autoDisable]
+                     {
+                         const_cast<CMenu*>(self)->UpdateCommandUI(owner, autoDisable);
+                         const QList<QAction*> actions = menu->actions();
+                         for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(self->m_items.size());
+                              ++i)
+                         {
+                             const Item& item = self->m_items[static_cast<size_t>(i)];
+                             if (item.popup || (item.flags & MF_SEPARATOR))
+                                 continue;
+                             actions[i]->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+                             actions[i]->setCheckable((item.flags & MF_CHECKED) != 0);
+                             actions[i]->setChecked((item.flags & MF_CHECKED) != 0);
+                             actions[i]->setText(item.text.Q().section(QLatin1Char('\t'), 0, 0));
+                         }
+                     });
     return menu;
 }
 

@@ -4,6 +4,7 @@
 #include "CEdit.h"
 #include "CTabCtrl.h"
 #include "DialogUnits.h"
+#include "ModalOwner.h"
 #include "ResourceLibrary.h"
 
 #include <QtCore/QEventLoop>
@@ -73,7 +74,10 @@ int CPropertySheet::GetPageIndex(const CPropertyPage* page) const
     return -1;
 }
 
-CButton* CPropertySheet::GetButton(UINT id) const { return dynamic_cast<CButton*>(GetDlgItem(static_cast<int>(id))); }
+CButton* CPropertySheet::GetButton(UINT id) const
+{
+    return dynamic_cast<CButton*>(GetDlgItem(static_cast<int>(id)));
+}
 
 BOOL CPropertySheet::BuildSheet(CWnd* parent, DWORD style)
 {
@@ -114,8 +118,8 @@ BOOL CPropertySheet::BuildSheet(CWnd* parent, DWORD style)
     for (const auto& [id, text] : buttons)
     {
         auto* button = new CButton;
-        button->Create(nullptr, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, CRect(0, 0, kButtonWidth, kButtonHeight),
-                       this, id);
+        button->Create(nullptr, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                       CRect(0, 0, kButtonWidth, kButtonHeight), this, id);
         button->SetDeleteWithWindow(true);
     }
     if (!m_bWizard)
@@ -136,9 +140,9 @@ void CPropertySheet::Layout()
     const int y = client.bottom - kMargin - kButtonHeight;
     int x = client.right - kMargin - kButtonWidth;
     // Right to left: Cancel last; Next and Finish share one place.
-    const std::vector<UINT> order = m_bWizard
-                                        ? std::vector<UINT>{static_cast<UINT>(IDCANCEL), ID_WIZFINISH, ID_WIZBACK}
-                                        : std::vector<UINT>{ID_APPLY_NOW, static_cast<UINT>(IDCANCEL), static_cast<UINT>(IDOK)};
+    const std::vector<UINT> order =
+        m_bWizard ? std::vector<UINT>{static_cast<UINT>(IDCANCEL), ID_WIZFINISH, ID_WIZBACK}
+                  : std::vector<UINT>{ID_APPLY_NOW, static_cast<UINT>(IDCANCEL), static_cast<UINT>(IDOK)};
     for (UINT id : order)
     {
         if (CButton* button = GetButton(id))
@@ -316,9 +320,10 @@ BOOL CPropertySheet::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
         return TRUE;
     if (code != CN_COMMAND)
         return FALSE;
-    const std::vector<std::pair<UINT, int>> buttons = {{ID_WIZBACK, PSBTN_BACK},     {ID_WIZNEXT, PSBTN_NEXT},
-                                                       {ID_WIZFINISH, PSBTN_FINISH}, {static_cast<UINT>(IDOK), PSBTN_OK},
-                                                       {ID_APPLY_NOW, PSBTN_APPLYNOW}, {static_cast<UINT>(IDCANCEL), PSBTN_CANCEL}};
+    const std::vector<std::pair<UINT, int>> buttons = {
+        {ID_WIZBACK, PSBTN_BACK},       {ID_WIZNEXT, PSBTN_NEXT},
+        {ID_WIZFINISH, PSBTN_FINISH},   {static_cast<UINT>(IDOK), PSBTN_OK},
+        {ID_APPLY_NOW, PSBTN_APPLYNOW}, {static_cast<UINT>(IDCANCEL), PSBTN_CANCEL}};
     for (const auto& [buttonId, button] : buttons)
         if (buttonId == id)
         {
@@ -352,7 +357,8 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* message)
     }
     if (message->wParam == VK_RETURN)
     {
-        if (auto* edit = dynamic_cast<CEdit*>(CWnd::FromHandle(message->hwnd)); edit && (edit->GetStyle() & ES_WANTRETURN))
+        if (auto* edit = dynamic_cast<CEdit*>(CWnd::FromHandle(message->hwnd));
+            edit && (edit->GetStyle() & ES_WANTRETURN))
             return FALSE;
         if (!m_bWizard)
             PressButton(PSBTN_OK);
@@ -385,7 +391,7 @@ INT_PTR CPropertySheet::DoModal()
     m_nResult = IDCANCEL;
     if (!BuildSheet(m_pParentWnd, WS_POPUP | WS_CAPTION | WS_SYSMENU))
         return -1;
-    GetWidget()->setWindowModality(Qt::ApplicationModal);
+    platform::MakeModalTo(GetWidget(), platform::ModalOwnerOf(m_pParentWnd));
     CenterWindow(m_pParentWnd);
     ShowWindow(SW_SHOW);
     if (!m_bEnded)
@@ -403,6 +409,27 @@ INT_PTR CPropertySheet::DoModal()
     m_nActive = -1;
     m_pTab = nullptr;
     return result;
+}
+
+LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A modal sheet destroyed by someone else ends its loop as cancelled.
+    if (message == WM_DESTROY && m_pLoop)
+    {
+        if (!m_bEnded)
+            m_nResult = IDCANCEL;
+        m_bEnded = true;
+        m_pLoop->exit(m_nResult);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CPropertySheet::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_CLOSE)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    PressButton(PSBTN_CANCEL);
+    return 0;
 }
 
 void CPropertySheet::EndDialog(int result)

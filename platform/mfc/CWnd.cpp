@@ -8,6 +8,7 @@
 #include "WidgetEventBridge.h"
 #include "WinApp.h"
 
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractScrollArea>
@@ -64,12 +65,18 @@ CWnd::~CWnd()
     }
 }
 
-int CWnd::DispatchDepth() { return t_dispatchDepth; }
+int CWnd::DispatchDepth()
+{
+    return t_dispatchDepth;
+}
 
-QWidget* CWnd::CreateWidget(QWidget* parent) { return new QWidget(parent); }
+QWidget* CWnd::CreateWidget(QWidget* parent)
+{
+    return new QWidget(parent);
+}
 
-BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
-                  UINT id, void* context)
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                  void* context)
 {
     return CreateEx(0, className, windowName, style, rect, parent, id, context);
 }
@@ -116,6 +123,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
         widget->move(cs.x, cs.y);
         if (cs.cx > 0 && cs.cy > 0)
             widget->resize(cs.cx, cs.cy);
+        m_rcProgramGeometry = widget->geometry();
     }
     if (windowName)
         SetWidgetText(windowName);
@@ -129,8 +137,13 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
         DestroyWindow();
         return FALSE;
     }
+    if (!child)
+        UpdateTrackSizes();
     if (m_pWidget)
+    {
+        m_rcProgramGeometry = m_pWidget->geometry();
         m_pWidget->setVisible((m_dwStyle & WS_VISIBLE) != 0);
+    }
     return m_hWnd != nullptr;
 }
 
@@ -154,11 +167,13 @@ void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
     auto* bridge = new WidgetEventBridge(this, widget);
     m_pBridge = bridge;
     widget->installEventFilter(bridge);
-    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
-        // The widget went without DestroyWindow (its Qt parent was deleted).
-        if (m_pBridge == bridge)
-            WidgetDestroyed();
-    });
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed,
+                                         [this, bridge]
+                                         {
+                                             // The widget went without DestroyWindow (its Qt parent was deleted).
+                                             if (m_pBridge == bridge)
+                                                 WidgetDestroyed();
+                                         });
 }
 
 void CWnd::ConnectWidget(QWidget* widget)
@@ -358,7 +373,10 @@ LRESULT CWnd::Default()
     return DefWindowProc(m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
 }
 
-BOOL CWnd::HandleControlMessage(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+BOOL CWnd::HandleControlMessage(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -386,6 +404,25 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow();
         return 0;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0)
+        {
+        case SC_CLOSE:
+            SendMessage(WM_CLOSE);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(SW_SHOWMAXIMIZED);
+            break;
+        case SC_RESTORE:
+            ShowWindow(SW_RESTORE);
+            break;
+        default:
+            break;
+        }
+        return 0;
     case WM_SETFONT:
         m_hFont = reinterpret_cast<HFONT>(wParam);
         if (m_pWidget)
@@ -401,6 +438,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 m_pWidget->update();
         }
         return 0;
+    case WM_SETCURSOR:
+        // The parent decides first; TRUE stops the search.
+        if (m_dwStyle & WS_CHILD)
+            if (CWnd* parent = GetParent())
+                return parent->SendMessage(WM_SETCURSOR, wParam, lParam);
+        return FALSE;
     case WM_CONTEXTMENU:
         // A child that does not handle the menu passes it to its parent.
         if ((m_dwStyle & WS_CHILD) && !WidgetHandlesContextMenu())
@@ -412,7 +455,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
 
 BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* message)
 {
@@ -457,10 +503,12 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
     bridge->SetWindow(this);
     QObject::disconnect(other->m_bridgeDestroyed);
-    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed, [this, bridge] {
-        if (m_pBridge == bridge)
-            WidgetDestroyed();
-    });
+    m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed,
+                                         [this, bridge]
+                                         {
+                                             if (m_pBridge == bridge)
+                                                 WidgetDestroyed();
+                                         });
     if (other->m_bDeleteOnDestroy)
         delete other;
     PreSubclassWindow();
@@ -513,7 +561,10 @@ CWnd* CWnd::GetOwner() const
     return GetParent();
 }
 
-void CWnd::SetOwner(CWnd* owner) { m_hWndOwner = owner ? owner->m_hWnd : nullptr; }
+void CWnd::SetOwner(CWnd* owner)
+{
+    m_hWndOwner = owner ? owner->m_hWnd : nullptr;
+}
 
 CWnd* CWnd::GetTopLevelParent() const
 {
@@ -646,7 +697,10 @@ BOOL CWnd::IsChild(const CWnd* window) const
     return FALSE;
 }
 
-CString CWnd::GetWidgetText() const { return m_pWidget ? CString(m_pWidget->windowTitle()) : CString(); }
+CString CWnd::GetWidgetText() const
+{
+    return m_pWidget ? CString(m_pWidget->windowTitle()) : CString();
+}
 
 void CWnd::SetWidgetText(const CString& text)
 {
@@ -654,9 +708,15 @@ void CWnd::SetWidgetText(const CString& text)
         m_pWidget->setWindowTitle(text.Q());
 }
 
-void CWnd::SetWindowText(const char* text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")); }
+void CWnd::SetWindowText(const char* text)
+{
+    SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+}
 
-void CWnd::GetWindowText(CString& text) const { text = m_hWnd ? GetWidgetText() : CString(); }
+void CWnd::GetWindowText(CString& text) const
+{
+    text = m_hWnd ? GetWidgetText() : CString();
+}
 
 int CWnd::GetWindowText(LPSTR buffer, int maxCount) const
 {
@@ -666,7 +726,10 @@ int CWnd::GetWindowText(LPSTR buffer, int maxCount) const
         ::SendMessage(m_hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int CWnd::GetWindowTextLength() const { return m_hWnd ? GetWidgetText().GetLength() : 0; }
+int CWnd::GetWindowTextLength() const
+{
+    return m_hWnd ? GetWidgetText().GetLength() : 0;
+}
 
 void CWnd::SetDlgItemText(int id, const char* text)
 {
@@ -804,11 +867,17 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
     height = std::max(0, height);
     if (m_pWidget->isWindow())
     {
+        UpdateTrackSizes();
+        if (!m_pWidget)
+            return;
         const QRect frame = m_pWidget->frameGeometry();
         const QRect inner = m_pWidget->geometry();
+        const QSize wanted(std::max(0, width - (frame.width() - inner.width())),
+                           std::max(0, height - (frame.height() - inner.height())));
+        const QSize size = wanted.expandedTo(m_pWidget->minimumSize()).boundedTo(m_pWidget->maximumSize());
+        m_rcProgramGeometry = QRect(QPoint(x + inner.x() - frame.x(), y + inner.y() - frame.y()), size);
         m_pWidget->move(x, y);
-        m_pWidget->resize(std::max(0, width - (frame.width() - inner.width())),
-                          std::max(0, height - (frame.height() - inner.height())));
+        m_pWidget->resize(size);
     }
     else
         m_pWidget->setGeometry(x, y, width, height);
@@ -908,9 +977,18 @@ BOOL CWnd::ShowWindow(int command)
     return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE; }
-BOOL CWnd::IsIconic() const { return m_pWidget && m_pWidget->isMinimized() ? TRUE : FALSE; }
-BOOL CWnd::IsZoomed() const { return m_pWidget && m_pWidget->isMaximized() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowVisible() const
+{
+    return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE;
+}
+BOOL CWnd::IsIconic() const
+{
+    return m_pWidget && m_pWidget->isMinimized() ? TRUE : FALSE;
+}
+BOOL CWnd::IsZoomed() const
+{
+    return m_pWidget && m_pWidget->isMaximized() ? TRUE : FALSE;
+}
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
@@ -926,7 +1004,10 @@ BOOL CWnd::EnableWindow(BOOL enable)
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const
+{
+    return m_pWidget && m_pWidget->isEnabled() ? TRUE : FALSE;
+}
 
 CWnd* CWnd::SetFocus()
 {
@@ -965,9 +1046,15 @@ CWnd* CWnd::SetCapture()
     return nullptr;
 }
 
-void CWnd::SetRedraw(BOOL redraw) { SendMessage(WM_SETREDRAW, redraw, 0); }
+void CWnd::SetRedraw(BOOL redraw)
+{
+    SendMessage(WM_SETREDRAW, redraw, 0);
+}
 
-BOOL CWnd::GetRedraw() const { return m_pWidget && m_pWidget->updatesEnabled() ? TRUE : FALSE; }
+BOOL CWnd::GetRedraw() const
+{
+    return m_pWidget && m_pWidget->updatesEnabled() ? TRUE : FALSE;
+}
 
 BOOL CWnd::GetScrollBarInfo(LONG idObject, PSCROLLBARINFO info) const
 {
@@ -1003,9 +1090,15 @@ void CWnd::RunAfterWidget(std::function<void()> action)
         Qt::QueuedConnection);
 }
 
-void CWnd::Invalidate(BOOL) { RedrawWindow(nullptr, nullptr, RDW_INVALIDATE); }
+void CWnd::Invalidate(BOOL)
+{
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE);
+}
 
-void CWnd::InvalidateRect(LPCRECT rect, BOOL) { RedrawWindow(rect, nullptr, RDW_INVALIDATE); }
+void CWnd::InvalidateRect(LPCRECT rect, BOOL)
+{
+    RedrawWindow(rect, nullptr, RDW_INVALIDATE);
+}
 
 void CWnd::UpdateWindow()
 {
@@ -1024,9 +1117,9 @@ BOOL CWnd::RedrawWindow(LPCRECT update, void*, UINT flags)
     for (QWidget* target : targets)
     {
         const bool whole = !update || target != m_pWidget;
-        const QRect area = whole ? target->rect()
-                                 : QRect(update->left, update->top, update->right - update->left,
-                                         update->bottom - update->top);
+        const QRect area =
+            whole ? target->rect()
+                  : QRect(update->left, update->top, update->right - update->left, update->bottom - update->top);
         if (flags & RDW_UPDATENOW)
         {
             if (target->isVisible() && target->updatesEnabled())
@@ -1075,9 +1168,15 @@ void CWnd::SetFont(CFont* font, BOOL redraw)
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? static_cast<HFONT>(*font) : nullptr), redraw);
 }
 
-UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void* callback) { return ::SetTimer(m_hWnd, id, elapse, callback); }
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, void* callback)
+{
+    return ::SetTimer(m_hWnd, id, elapse, callback);
+}
 
-BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    return ::KillTimer(m_hWnd, id);
+}
 
 BOOL CWnd::SetMenu(CMenu* menu)
 {
@@ -1085,7 +1184,73 @@ BOOL CWnd::SetMenu(CMenu* menu)
     return TRUE;
 }
 
-void CWnd::OnClose() { Default(); }
+void CWnd::OnClose()
+{
+    Default();
+}
+
+void CWnd::UpdateTrackSizes()
+{
+    if (!m_pWidget || !m_pWidget->isWindow())
+        return;
+    MINMAXINFO info{};
+    info.ptMinTrackSize = POINT{0, 0};
+    info.ptMaxTrackSize = POINT{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    const RECT work = platform::Screen().WorkArea();
+    info.ptMaxSize = POINT{work.right - work.left, work.bottom - work.top};
+    info.ptMaxPosition = POINT{work.left, work.top};
+    DispatchWidgetMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    if (!m_pWidget)
+        return;
+    const int minWidth = std::clamp<int>(info.ptMinTrackSize.x, 0, QWIDGETSIZE_MAX);
+    const int minHeight = std::clamp<int>(info.ptMinTrackSize.y, 0, QWIDGETSIZE_MAX);
+    // A minimum above the maximum raises the maximum.
+    const int maxWidth = std::clamp<int>(info.ptMaxTrackSize.x, minWidth, QWIDGETSIZE_MAX);
+    const int maxHeight = std::clamp<int>(info.ptMaxTrackSize.y, minHeight, QWIDGETSIZE_MAX);
+    // Track sizes are window sizes; the widget's limits are without the frame.
+    const QSize frame = m_pWidget->frameGeometry().size() - m_pWidget->geometry().size();
+    const auto inner = [](int size, int extra) { return size >= QWIDGETSIZE_MAX ? size : std::max(0, size - extra); };
+    m_pWidget->setMaximumSize(inner(maxWidth, frame.width()), inner(maxHeight, frame.height()));
+    m_pWidget->setMinimumSize(inner(minWidth, frame.width()), inner(minHeight, frame.height()));
+}
+
+bool CWnd::IsProgramGeometry(bool move) const
+{
+    if (!m_pWidget || m_rcProgramGeometry.isNull())
+        return false;
+    return move ? m_pWidget->geometry().topLeft() == m_rcProgramGeometry.topLeft()
+                : m_pWidget->size() == m_rcProgramGeometry.size();
+}
+
+void CWnd::NoteGeometryChange(bool move)
+{
+    if (!m_pWidget || !m_pWidget->isWindow() || !m_pWidget->isVisible() || IsProgramGeometry(move))
+        return;
+    m_rcProgramGeometry = QRect();
+    auto* timer = m_pWidget->findChild<QTimer*>(QStringLiteral("vantrel_size_move"), Qt::FindDirectChildrenOnly);
+    if (!timer)
+    {
+        timer = new QTimer(m_pWidget);
+        timer->setObjectName(QStringLiteral("vantrel_size_move"));
+        timer->setSingleShot(true);
+        const HWND hWnd = m_hWnd;
+        QObject::connect(timer, &QTimer::timeout,
+                         [hWnd]
+                         {
+                             CWnd* window = FromHandle(hWnd);
+                             if (!window || !window->m_bInSizeMove)
+                                 return;
+                             window->m_bInSizeMove = false;
+                             window->DispatchWidgetMessage(WM_EXITSIZEMOVE, 0, 0);
+                         });
+    }
+    timer->start(kSizeMoveEndMs);
+    if (!m_bInSizeMove)
+    {
+        m_bInSizeMove = true;
+        DispatchWidgetMessage(WM_ENTERSIZEMOVE, 0, 0);
+    }
+}
 
 void CWnd::ApplyControlColors(UINT kind)
 {
@@ -1264,26 +1429,39 @@ LONG_PTR GetWindowLongPtr(HWND hWnd, int index)
     }
 }
 
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track)
+{
+    if (!track || !(track->dwFlags & TME_LEAVE))
+        return FALSE;
+    CWnd* window = CWnd::FromHandle(track->hwndTrack);
+    if (!window)
+        return FALSE;
+    window->TrackMouseLeave((track->dwFlags & TME_CANCEL) == 0);
+    return TRUE;
+}
+
 void AfxInstallPreTranslateHook()
 {
-    platform::SetPreTranslateHook([](QObject* receiver, QEvent* event) -> bool {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        // Qt offers a key the focused widget ignored to its parents; the chain saw it once.
-        QWidget* focus = QApplication::focusWidget();
-        if (widget && focus && widget != focus && widget->isAncestorOf(focus))
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        MSG msg;
-        CWnd* window = widget ? CWnd::FromWidget(widget) : nullptr;
-        msg.hwnd = window ? window->m_hWnd : nullptr;
-        msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
-        msg.wParam = VirtualKeyFromQtKey(key->key());
-        msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
-        if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
-            return true;
-        CWinApp* app = AfxGetApp();
-        return app && app->PreTranslateMessage(&msg) != FALSE;
-    });
+    platform::SetPreTranslateHook(
+        [](QObject* receiver, QEvent* event) -> bool
+        {
+            if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+                return false;
+            auto* widget = qobject_cast<QWidget*>(receiver);
+            // Qt offers a key the focused widget ignored to its parents; the chain saw it once.
+            QWidget* focus = QApplication::focusWidget();
+            if (widget && focus && widget != focus && widget->isAncestorOf(focus))
+                return false;
+            auto* key = static_cast<QKeyEvent*>(event);
+            MSG msg;
+            CWnd* window = widget ? CWnd::FromWidget(widget) : nullptr;
+            msg.hwnd = window ? window->m_hWnd : nullptr;
+            msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+            msg.wParam = VirtualKeyFromQtKey(key->key());
+            msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
+            if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
+                return true;
+            CWinApp* app = AfxGetApp();
+            return app && app->PreTranslateMessage(&msg) != FALSE;
+        });
 }

@@ -6,7 +6,10 @@
 // the process-wide handle table (never reused), so PostMessage, SendMessage, timers
 // and IsWindow work on it as on any registered window. Qt events reach WindowProc as
 // WM_SIZE, WM_PAINT, mouse, key, focus, WM_CONTEXTMENU and WM_CLOSE; the message map
-// dispatches them, and DefWindowProc lets the widget do its own handling.
+// dispatches them, and DefWindowProc lets the widget do its own handling. Closing a
+// top-level widget (its close button, QWidget::close, QWindow::close) is WM_SYSCOMMAND
+// SC_CLOSE, which DefWindowProc answers with WM_CLOSE; the window decides there whether
+// it goes. GeneratedMessages.h lists every message the layer generates.
 #include "CCmdTarget.h"
 #include "CRect.h"
 #include "CString.h"
@@ -16,6 +19,7 @@
 #include "WindowWidget.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QRect>
 
 #include <functional>
 
@@ -36,10 +40,10 @@ public:
 
     // Makes the widget and the handle. The class name picks nothing here: the object's
     // own class decides what widget it makes.
-    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
-                        CWnd* parent, UINT id, void* context = nullptr);
-    virtual BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
-                          const RECT& rect, CWnd* parent, UINT id, void* context = nullptr);
+    virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id, void* context = nullptr);
+    virtual BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, const RECT& rect,
+                          CWnd* parent, UINT id, void* context = nullptr);
     // Sends WM_DESTROY and WM_NCDESTROY to the window and its children, frees the handle
     // and the widget, then calls PostNcDestroy.
     virtual BOOL DestroyWindow();
@@ -165,6 +169,9 @@ public:
     virtual CString GetWindowClassName() const { return "AfxWnd"; }
     // Frames route commands and grey the menu items of commands nobody handles.
     virtual BOOL IsFrameWnd() const { return FALSE; }
+    // TRUE while the window is on its way out (being destroyed, a dialog past EndDialog):
+    // a close asked for then does nothing.
+    virtual BOOL IsEnding() const { return m_bDestroying ? TRUE : FALSE; }
 
     void SetFont(CFont* font, BOOL redraw = TRUE);
     CFont* GetFont() const { return m_pFont; }
@@ -212,6 +219,12 @@ public:
     void OnHScroll(UINT, UINT, CWnd*) { Default(); }
     void OnVScroll(UINT, UINT, CWnd*) { Default(); }
     void OnSetFont(HFONT, BOOL) { Default(); }
+    void OnActivate(UINT, CWnd*, BOOL) { Default(); }
+    BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+    void OnMouseLeave() { Default(); }
+    void OnEnterSizeMove() { Default(); }
+    void OnExitSizeMove() { Default(); }
+    void OnMenuSelect(UINT, UINT, HMENU) { Default(); }
 
     // Used by the event bridge: a Qt event of the widget as a message; TRUE when the
     // handler took it (DefWindowProc was not reached).
@@ -236,6 +249,15 @@ public:
     // Nesting of message handling on this thread; widgets are deleted later while it is
     // above zero, since Qt may still be inside one of their events.
     static int DispatchDepth();
+    // A top-level window asks WM_GETMINMAXINFO and keeps its track sizes as the widget's
+    // minimum and maximum size (a minimum above the maximum raises the maximum).
+    void UpdateTrackSizes();
+    // WM_MOUSELEAVE is sent once the mouse next leaves the window (TrackMouseEvent).
+    void TrackMouseLeave(bool on) { m_bTrackingLeave = on; }
+    // TRUE between WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE.
+    BOOL IsInSizeMove() const { return m_bInSizeMove ? TRUE : FALSE; }
+    // How long a size or move the program did not ask for lasts after its last step.
+    static constexpr int kSizeMoveEndMs = 250;
 
     HWND m_hWnd = nullptr;
 
@@ -270,8 +292,16 @@ private:
     void DestroyTree(bool deleteWidget);
     void WidgetDestroyed();
 
+    // A WM_SIZE or WM_MOVE the program did not ask for starts a size/move loop.
+    void NoteGeometryChange(bool move);
+    bool IsProgramGeometry(bool move) const;
+
     QWidget* m_pWidget = nullptr;
     QObject* m_pBridge = nullptr;
+    QObject* m_pSizeMoveTimer = nullptr;
+    QRect m_rcProgramGeometry;
+    bool m_bTrackingLeave = false;
+    bool m_bInSizeMove = false;
     QMetaObject::Connection m_bridgeDestroyed;
     HWND m_hWndOwner = nullptr;
     CFont* m_pFont = nullptr;
@@ -309,6 +339,18 @@ constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_HWNDPREV = 3;
 constexpr UINT GW_OWNER = 4;
 constexpr UINT GW_CHILD = 5;
+
+constexpr DWORD TME_LEAVE = 0x00000002;
+constexpr DWORD TME_CANCEL = 0x80000000;
+struct TRACKMOUSEEVENT
+{
+    DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+    DWORD dwFlags = 0;
+    HWND hwndTrack = nullptr;
+    DWORD dwHoverTime = 0;
+};
+using LPTRACKMOUSEEVENT = TRACKMOUSEEVENT*;
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);
 
 // Installs the PreTranslateMessage chain (window, its parents, then the application)
 // in the message core; every window creation makes sure it is in place.

@@ -1,12 +1,15 @@
 #include "WidgetEventBridge.h"
 
+#include "CDC.h"
 #include "CWnd.h"
+#include "Cursor.h"
 #include "WinApp.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -29,7 +32,59 @@ UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     return flags;
 }
 
-LPARAM PackPoint(const QPoint& p) { return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y())); }
+// The window last activated, for WM_ACTIVATE's other window.
+HWND g_hLastActive = nullptr;
+
+Qt::CursorShape ShapeOfCursor(HCURSOR cursor)
+{
+    const auto id = static_cast<ULONG_PTR>(reinterpret_cast<std::uintptr_t>(cursor));
+    switch (id)
+    {
+    case 32513:
+        return Qt::IBeamCursor;
+    case 32514:
+        return Qt::WaitCursor;
+    case 32515:
+        return Qt::CrossCursor;
+    case 32642:
+        return Qt::SizeFDiagCursor;
+    case 32643:
+        return Qt::SizeBDiagCursor;
+    case 32644:
+        return Qt::SizeHorCursor;
+    case 32645:
+        return Qt::SizeVerCursor;
+    case 32646:
+        return Qt::SizeAllCursor;
+    case 32648:
+        return Qt::ForbiddenCursor;
+    case 32649:
+        return Qt::PointingHandCursor;
+    case 32650:
+        return Qt::BusyCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// WM_SETCURSOR: a cursor the handlers set becomes the widget's; without one the widget
+// keeps its own.
+void SetCursorOfWindow(CWnd* window, QWidget* widget, UINT mouseMessage)
+{
+    const unsigned before = platform::CursorGeneration();
+    window->DispatchWidgetMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(window->m_hWnd),
+                                  MAKELPARAM(HTCLIENT, static_cast<WORD>(mouseMessage)));
+    if (!window->m_hWnd || platform::CursorGeneration() == before)
+        return;
+    const Qt::CursorShape shape = ShapeOfCursor(GetCursor());
+    if (widget->cursor().shape() != shape)
+        widget->setCursor(shape);
+}
+
+LPARAM PackPoint(const QPoint& p)
+{
+    return MAKELPARAM(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
+}
 
 UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
 {
@@ -66,27 +121,92 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         if (self)
         {
+            const HWND hWnd = window->m_hWnd;
+            window->NoteGeometryChange(false);
+            if (!IsWindow(hWnd))
+                return false;
             const UINT kind = own->isMaximized() ? SIZE_MAXIMIZED : own->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-            window->DispatchWidgetMessage(WM_SIZE, kind,
-                                          MAKELPARAM(static_cast<WORD>(own->width()), static_cast<WORD>(own->height())));
+            window->DispatchWidgetMessage(
+                WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(own->width()), static_cast<WORD>(own->height())));
+            if (IsWindow(hWnd) && own->isWindow())
+            {
+                // The handler may report other limits now; a resize outside them is undone.
+                window->UpdateTrackSizes();
+                const QSize bounded = own->size().expandedTo(own->minimumSize()).boundedTo(own->maximumSize());
+                if (IsWindow(hWnd) && bounded != own->size())
+                    own->resize(bounded);
+            }
         }
         return false;
     case QEvent::Move:
         if (self)
-            window->DispatchWidgetMessage(WM_MOVE, 0, PackPoint(own->pos()));
+        {
+            const HWND hWnd = window->m_hWnd;
+            window->NoteGeometryChange(true);
+            if (IsWindow(hWnd))
+                window->DispatchWidgetMessage(WM_MOVE, 0, PackPoint(own->pos()));
+        }
         return false;
     case QEvent::Paint:
+    {
         if (!self)
             return false;
+        const HWND hWnd = window->m_hWnd;
         if (window->ControlColorKind() != CWnd::kNoColorHook)
             window->ApplyControlColors(window->ControlColorKind());
+        // Only windows that erase their background themselves pay for the painter.
+        if (window->FindMessageEntry(WM_ERASEBKGND, 0, 0))
+        {
+            QPainter painter(own);
+            CDC dc(&painter);
+            window->DispatchWidgetMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
+        }
+        if (!IsWindow(hWnd))
+            return true;
         return window->DispatchWidgetMessage(WM_PAINT, 0, 0) != FALSE;
+    }
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    {
+        if (!self || !own->isWindow())
+            return false;
+        const bool active = event->type() == QEvent::WindowActivate;
+        HWND other = nullptr;
+        if (active)
+        {
+            other = g_hLastActive != window->m_hWnd ? g_hLastActive : nullptr;
+            g_hLastActive = window->m_hWnd;
+        }
+        else if (QWidget* now = QApplication::activeWindow(); now && now != own)
+            if (CWnd* nowWnd = CWnd::FromWidget(now))
+                other = nowWnd->m_hWnd;
+        window->DispatchWidgetMessage(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, reinterpret_cast<LPARAM>(other));
+        return false;
+    }
+    case QEvent::Enter:
+        if (self)
+            SetCursorOfWindow(window, own, WM_MOUSEMOVE);
+        return false;
+    case QEvent::Leave:
+        if (self && window->m_bTrackingLeave)
+        {
+            // One WM_MOUSELEAVE per TrackMouseEvent.
+            window->m_bTrackingLeave = false;
+            window->DispatchWidgetMessage(WM_MOUSELEAVE, 0, 0);
+        }
+        return false;
     case QEvent::Close:
         if (!self)
             return false;
-        window->DispatchWidgetMessage(WM_CLOSE, 0, 0);
         // Closing is the window's own decision: its handler destroys it or not.
         event->ignore();
+        if (!window->IsEnding())
+        {
+            if (own->isWindow())
+                window->DispatchWidgetMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            else
+                window->DispatchWidgetMessage(WM_CLOSE, 0, 0);
+        }
         return true;
     case QEvent::Show:
     case QEvent::Hide:
@@ -114,6 +234,13 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
         const QPoint local = source ? source->mapTo(own->window(), mouse->position().toPoint()) : QPoint();
         const QPoint client = own->mapFrom(own->window(), local);
         const UINT message = MouseMessage(event->type(), mouse->button());
+        if (message == WM_MOUSEMOVE && self)
+        {
+            const HWND hWnd = window->m_hWnd;
+            SetCursorOfWindow(window, own, message);
+            if (!IsWindow(hWnd))
+                return true;
+        }
         return window->DispatchWidgetMessage(message, MouseKeyFlags(mouse->buttons(), mouse->modifiers()),
                                              PackPoint(client)) != FALSE;
     }
@@ -144,11 +271,10 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ContextMenu:
     {
         auto* menu = static_cast<QContextMenuEvent*>(event);
-        const LPARAM where = menu->reason() == QContextMenuEvent::Keyboard
-                                 ? MAKELPARAM(0xFFFF, 0xFFFF)
-                                 : PackPoint(menu->globalPos());
-        const bool handled = window->DispatchWidgetMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window->m_hWnd),
-                                                           where) != FALSE;
+        const LPARAM where =
+            menu->reason() == QContextMenuEvent::Keyboard ? MAKELPARAM(0xFFFF, 0xFFFF) : PackPoint(menu->globalPos());
+        const bool handled =
+            window->DispatchWidgetMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window->m_hWnd), where) != FALSE;
         return handled || !window->WidgetHandlesContextMenu();
     }
     default:

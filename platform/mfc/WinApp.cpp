@@ -15,7 +15,10 @@ std::atomic<CWinApp*> g_app{nullptr};
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
-CWinApp::CWinApp() { g_app.store(this); }
+CWinApp::CWinApp()
+{
+    g_app.store(this);
+}
 
 CWinApp::~CWinApp()
 {
@@ -24,8 +27,14 @@ CWinApp::~CWinApp()
         platform::SetPreTranslateHook(nullptr);
 }
 
-BOOL CWinApp::PreTranslateMessage(MSG*) { return FALSE; }
-BOOL CWinApp::OnIdle(LONG) { return FALSE; }
+BOOL CWinApp::PreTranslateMessage(MSG*)
+{
+    return FALSE;
+}
+BOOL CWinApp::OnIdle(LONG)
+{
+    return FALSE;
+}
 
 BOOL CWinApp::PumpMessage()
 {
@@ -39,7 +48,17 @@ void CWinApp::AttachToEventLoop()
     AfxInstallPreTranslateHook();
 }
 
-CWinApp* AfxGetApp() { return g_app.load(); }
+CWinApp* AfxGetApp()
+{
+    return g_app.load();
+}
+
+CWnd* AfxGetMainWnd()
+{
+    CWinApp* app = AfxGetApp();
+    CWnd* main = app ? app->m_pMainWnd : nullptr;
+    return main && main->GetSafeHwnd() && IsWindow(main->GetSafeHwnd()) ? main : nullptr;
+}
 
 UINT VirtualKeyFromQtKey(int qtKey)
 {

@@ -6,6 +6,8 @@
 #include "CString.h"
 #include "WinMessages.h"
 
+class CWnd;
+
 class CWinApp : public CCmdTarget
 {
     DECLARE_DYNAMIC(CWinApp)
@@ -28,6 +30,9 @@ public:
     // Connects the object to the event loop; call once the QApplication exists.
     void AttachToEventLoop();
 
+    // The program's main window; modal windows without an owner of their own are modal to it.
+    CWnd* m_pMainWnd = nullptr;
+
 private:
     CString m_strAppID;
 };
@@ -40,5 +45,7 @@ public:
 };
 
 CWinApp* AfxGetApp();
+// The application's main window while it has a handle, else null.
+CWnd* AfxGetMainWnd();
 // The virtual-key code of a Qt key, 0 when it has none.
 UINT VirtualKeyFromQtKey(int qtKey);

@@ -10,9 +10,16 @@ namespace
 std::mutex g_cursorMutex;
 platform::WaitCursorSwitch g_switch;
 HCURSOR g_current = nullptr;
+unsigned g_generation = 0;
 
-HCURSOR CursorOf(LPCSTR id) { return reinterpret_cast<HCURSOR>(const_cast<char*>(id)); }
-bool IsWait(HCURSOR cursor) { return cursor == CursorOf(IDC_WAIT) || cursor == CursorOf(IDC_APPSTARTING); }
+HCURSOR CursorOf(LPCSTR id)
+{
+    return reinterpret_cast<HCURSOR>(const_cast<char*>(id));
+}
+bool IsWait(HCURSOR cursor)
+{
+    return cursor == CursorOf(IDC_WAIT) || cursor == CursorOf(IDC_APPSTARTING);
+}
 
 void Switch(bool on)
 {
@@ -35,7 +42,10 @@ void Switch(bool on)
 }
 } // namespace
 
-HCURSOR LoadCursor(HINSTANCE, LPCSTR name) { return CursorOf(name); }
+HCURSOR LoadCursor(HINSTANCE, LPCSTR name)
+{
+    return CursorOf(name);
+}
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
@@ -44,6 +54,7 @@ HCURSOR SetCursor(HCURSOR cursor)
         std::lock_guard<std::mutex> lock(g_cursorMutex);
         previous = g_current ? g_current : CursorOf(IDC_ARROW);
         g_current = cursor;
+        ++g_generation;
     }
     if (IsWait(cursor) && !IsWait(previous))
         Switch(true);
@@ -75,11 +86,20 @@ BOOL SetCursorPos(int x, int y)
 
 namespace platform
 {
+unsigned CursorGeneration()
+{
+    std::lock_guard<std::mutex> lock(g_cursorMutex);
+    return g_generation;
+}
+
 void SetWaitCursorSwitch(WaitCursorSwitch waitSwitch)
 {
     std::lock_guard<std::mutex> lock(g_cursorMutex);
     g_switch = std::move(waitSwitch);
 }
 
-bool IsWaitCursorShown() { return IsWait(GetCursor()); }
+bool IsWaitCursorShown()
+{
+    return IsWait(GetCursor());
+}
 } // namespace platform

@@ -1,14 +1,17 @@
 #include "Gdi.h"
 
+#include "GdiImages.h"
+
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <variant>
 
 namespace
 {
-using Description = std::variant<LOGFONT, COLORREF, LOGPEN>;
+using Description = std::variant<LOGFONT, COLORREF, LOGPEN, std::shared_ptr<platform::GdiPayload>>;
 
 struct GdiObjectTable
 {
@@ -17,6 +20,7 @@ struct GdiObjectTable
     std::uintptr_t next = 0x40000;
     platform::SysColorProvider provider;
     std::map<int, HBRUSH> sysBrushes;
+    std::set<std::uintptr_t> permanent;
 };
 
 // Never destroyed: GDI wrappers with static storage may be destroyed after any
@@ -108,7 +112,10 @@ HFONT CreateFontIndirect(const LOGFONT* font)
     return reinterpret_cast<HFONT>(Add(copy));
 }
 
-HBRUSH CreateSolidBrush(COLORREF color) { return reinterpret_cast<HBRUSH>(Add(color & 0xFFFFFF)); }
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return reinterpret_cast<HBRUSH>(Add(color & 0xFFFFFF));
+}
 
 HPEN CreatePen(int style, int width, COLORREF color)
 {
@@ -121,16 +128,22 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
+    if (platform::DeleteImageObject(object))
+        return TRUE;
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     for (const auto& [index, brush] : table.sysBrushes)
         if (reinterpret_cast<HGDIOBJ>(brush) == object)
             return TRUE; // system brushes are never deleted
+    if (table.permanent.count(reinterpret_cast<std::uintptr_t>(object)))
+        return TRUE;
     return table.objects.erase(reinterpret_cast<std::uintptr_t>(object)) ? TRUE : FALSE;
 }
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer)
 {
+    if (const int copied = platform::GetImageObject(object, size, buffer))
+        return copied;
     LOGFONT font;
     COLORREF color = 0;
     LOGPEN pen;
@@ -152,6 +165,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID buffer)
         std::memcpy(buffer, &pen, sizeof pen);
         return static_cast<int>(sizeof pen);
     }
+    if (auto payload = platform::GetGdiPayload(object); payload && buffer)
+        return payload->Describe(size, buffer);
     return 0;
 }
 
@@ -194,15 +209,20 @@ GdiKind GdiObjectKind(HGDIOBJ object)
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
     if (it == table.objects.end())
-        return GdiKind::None;
+    {
+        QImage image;
+        return GetBitmapImage(reinterpret_cast<HBITMAP>(object), image) ? GdiKind::Bitmap : GdiKind::None;
+    }
     switch (it->second.index())
     {
     case 0:
         return GdiKind::Font;
     case 1:
         return GdiKind::Brush;
-    default:
+    case 2:
         return GdiKind::Pen;
+    default:
+        return std::get<3>(it->second)->Kind();
     }
 }
 
@@ -210,12 +230,43 @@ size_t GdiObjectCount()
 {
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
-    return table.objects.size();
+    // Bitmaps and icons live in the image table; they count as well.
+    return table.objects.size() - table.permanent.size() + ImageObjectCount();
 }
 
-bool GetFontDescription(HFONT font, LOGFONT& description) { return Get(ToGdiObject(font), description); }
-bool GetBrushColor(HBRUSH brush, COLORREF& color) { return Get(ToGdiObject(brush), color); }
-bool GetPenDescription(HPEN pen, LOGPEN& description) { return Get(ToGdiObject(pen), description); }
+HGDIOBJ AddGdiPayload(std::shared_ptr<GdiPayload> payload)
+{
+    if (!payload)
+        return nullptr;
+    return Add(Description(std::move(payload)));
+}
+
+std::shared_ptr<GdiPayload> GetGdiPayload(HGDIOBJ object)
+{
+    std::shared_ptr<GdiPayload> payload;
+    return Get(object, payload) ? payload : nullptr;
+}
+
+void MakeGdiObjectPermanent(HGDIOBJ object)
+{
+    GdiObjectTable& table = GdiTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    if (table.objects.count(reinterpret_cast<std::uintptr_t>(object)))
+        table.permanent.insert(reinterpret_cast<std::uintptr_t>(object));
+}
+
+bool GetFontDescription(HFONT font, LOGFONT& description)
+{
+    return Get(ToGdiObject(font), description);
+}
+bool GetBrushColor(HBRUSH brush, COLORREF& color)
+{
+    return Get(ToGdiObject(brush), color);
+}
+bool GetPenDescription(HPEN pen, LOGPEN& description)
+{
+    return Get(ToGdiObject(pen), description);
+}
 
 void SetSysColorProvider(SysColorProvider provider)
 {

@@ -6,6 +6,7 @@
 #include "Win32Types.h"
 
 #include <functional>
+#include <memory>
 
 constexpr int LF_FACESIZE = 32;
 
@@ -102,8 +103,25 @@ enum class GdiKind
     None,
     Font,
     Brush,
-    Pen
+    Pen,
+    Bitmap,
+    Region
 };
+
+// The description of an object beyond fonts, solid brushes and cosmetic pens (pattern
+// and hatch brushes, geometric pens, bitmaps, regions): GdiPayloads.h defines them.
+class GdiPayload
+{
+public:
+    virtual ~GdiPayload() = default;
+    virtual GdiKind Kind() const = 0;
+    // GetObject's answer: the bytes copied into buffer, 0 when it does not fit.
+    virtual int Describe(int size, void* buffer) const = 0;
+};
+HGDIOBJ AddGdiPayload(std::shared_ptr<GdiPayload> payload);
+std::shared_ptr<GdiPayload> GetGdiPayload(HGDIOBJ object);
+// Stock objects: never deleted and not in the count.
+void MakeGdiObjectPermanent(HGDIOBJ object);
 GdiKind GdiObjectKind(HGDIOBJ object);
 size_t GdiObjectCount();
 bool GetFontDescription(HFONT font, LOGFONT& description);
@@ -116,4 +134,7 @@ using SysColorProvider = std::function<bool(int index, COLORREF& color)>;
 void SetSysColorProvider(SysColorProvider provider);
 } // namespace platform
 
-template <typename T> inline HGDIOBJ ToGdiObject(T handle) { return reinterpret_cast<HGDIOBJ>(handle); }
+template <typename T> inline HGDIOBJ ToGdiObject(T handle)
+{
+    return reinterpret_cast<HGDIOBJ>(handle);
+}

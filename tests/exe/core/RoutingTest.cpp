@@ -357,15 +357,16 @@ TEST_F(RoutingTest, ReadyOrGdiWarning)
 {
     TestAppWnd appWnd;
     RoutedTestWindow dialog(WindowKind::Dialog, true, &appWnd);
-    EXPECT_EQ(LoadGDIProcessHandleQuota(), 10000u);
+    EXPECT_EQ(LoadGDIProcessHandleQuota(), 65535u);
     ShowReadyMessage(&dialog);
 
+    // A quota stored at the Windows default does not bring the warning back.
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Windows", 0,
                               nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
               ERROR_SUCCESS);
-    const DWORD raised = 65535;
-    RegSetValueExA(key, "GDIProcessHandleQuota", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&raised), 4);
+    const DWORD stored = 10000;
+    RegSetValueExA(key, "GDIProcessHandleQuota", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&stored), 4);
     RegCloseKey(key);
     EXPECT_EQ(LoadGDIProcessHandleQuota(), 65535u);
     ShowReadyMessage(&dialog);
@@ -375,10 +376,11 @@ TEST_F(RoutingTest, ReadyOrGdiWarning)
 
     const auto shown = appWnd.ShownTexts();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, g_strGdiLimitWarning);
-    EXPECT_EQ(shown[0].kind, 0);
-    EXPECT_EQ(shown[1].text, "Ready");
-    EXPECT_EQ(shown[1].kind, 1);
+    for (const auto& each : shown)
+    {
+        EXPECT_EQ(each.text, "Ready");
+        EXPECT_EQ(each.kind, 1);
+    }
 }
 
 TEST_F(RoutingTest, OpenReportRequestsAreQueuedInOrder)

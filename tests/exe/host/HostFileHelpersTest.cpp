@@ -294,6 +294,13 @@ TEST_F(HostFileHelpersTest, IfsPathsAreTestedAndRemovedWithEveryCharacterKept)
     CUtil noSystem;
     EXPECT_FALSE(noSystem.RemoveIFSPath("/QKVD/KB/other"));
     EXPECT_EQ(Entries().size(), 1u);
+
+    // Paths that would remove the whole file system, or whatever the job's folder is.
+    for (const char* everything : {"/", "//", "/a/..", "", "a", "/./..", "../QKVD"})
+    {
+        EXPECT_FALSE(util.RemoveIFSPath(everything)) << everything;
+        EXPECT_EQ(Entries().size(), 1u) << everything;
+    }
 }
 
 TEST_F(HostFileHelpersTest, CopyDialogOpensOverTheHelpersWindow)

@@ -2,6 +2,11 @@
 // fractions when the dialog is resized, within the minimum and maximum client sizes.
 #include "ResizerTestSupport.h"
 
+#include <QtGui/QWindow>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
 #include <map>
 
 struct ResizerDialogTest : ResizerFixture
@@ -58,6 +63,8 @@ TEST_F(ResizerDialogTest, ControlsFollowTheirFractions)
 TEST_F(ResizerDialogTest, LayoutStopsAtTheMaximumAndTheMinimum)
 {
     CResizedDlg dialog;
+    // The layout's own limits are under test, below the design size too.
+    dialog.m_bKeepDesignSize = false;
     ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
     Show(dialog);
     Laid(dialog);
@@ -94,10 +101,6 @@ TEST_F(ResizerDialogTest, SecondPassUpdatesFractionsAndKeepsTheFirstEntry)
     EXPECT_TRUE(dialog.IsOwnControl(dialog.GetDlgItem(IDC_SAMPLE_LIST)));
     EXPECT_FALSE(dialog.IsOwnControl(dialog.GetDlgItem(IDC_SAMPLE_LABEL)));
 
-    MINMAXINFO info{};
-    dialog.GetMinTrackSize(&info);
-    EXPECT_EQ(info.ptMinTrackSize.x, dialog.m_rectDesign.Width());
-    EXPECT_GT(info.ptMinTrackSize.x, 0);
     dialog.DestroyWindow();
     EXPECT_EQ(dialog.GetControl(IDOK), nullptr) << "a destroyed control is not found";
     EXPECT_FALSE(dialog.RepositionControls(FALSE));
@@ -124,5 +127,33 @@ TEST_F(ResizerDialogTest, CaptionShiftMovesEveryChildDownAndKeepsTheLayout)
     // Later layouts start from the shifted rectangles.
     Grow(dialog, 0, 40);
     EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_NOTES), CRect(notes.left, notes.top + 20, notes.right, notes.bottom + 40));
+    dialog.DestroyWindow();
+}
+
+TEST_F(ResizerDialogTest, ResizesBelowTheDesignSizeEndAtIt)
+{
+    CResizedDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
+    Show(dialog);
+    const CSize design = dialog.m_rectDesign.Size();
+    ASSERT_GT(design.cx, 50);
+    const struct
+    {
+        const char* how;
+        std::function<void()> resize;
+    } resizes[] = {
+        {"QWidget::resize", [&] { dialog.GetWidget()->resize(40, 30); }},
+        {"QWindow::resize", [&] { dialog.GetWidget()->windowHandle()->resize(40, 30); }},
+        {"MoveWindow", [&] { dialog.MoveWindow(10, 10, 40, 30); }},
+    };
+    for (const auto& r : resizes)
+    {
+        r.resize();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        CRect window;
+        dialog.GetWindowRect(&window);
+        EXPECT_EQ(window.Size(), design) << r.how;
+    }
     dialog.DestroyWindow();
 }

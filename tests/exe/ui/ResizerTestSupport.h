@@ -16,6 +16,8 @@ public:
     CResizedDlg() : CDialogEx(IDD_SAMPLE), CVantrelResizer(this, 0) {}
 
     int m_nLayouts = 0;
+    // The window keeps at least its design size (the resizer's minimum track size).
+    bool m_bKeepDesignSize = true;
 
 protected:
     BOOL OnInitDialog() override
@@ -35,6 +37,11 @@ protected:
         PlaceControl(IDOK, 1, 1, 1, 1, bFirstPass);
         PlaceControl(IDCANCEL, 1, 1, 1, 1, bFirstPass);
         PlaceControl(4711, 0, 0, 1, 1, bFirstPass);
+    }
+    void OnGetMinMaxInfo(MINMAXINFO* info)
+    {
+        if (m_bKeepDesignSize)
+            GetMinTrackSize(info);
     }
     void OnSize(UINT, int, int)
     {

@@ -144,7 +144,7 @@ TEST_F(SmallDialogsTest, ProgressWindowIsCancelledByItsButton)
     EXPECT_EQ(progress.GetSafeHwnd(), nullptr) << "cancel closes the modeless window";
 
     CVantrelProgressWnd closed(nullptr);
-    closed.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    closed.GetWidget()->close();
     EXPECT_TRUE(closed.IsCancelled());
 }
 

@@ -17,6 +17,7 @@
 #include "WindowRouting.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
 
 namespace
 {
@@ -131,7 +132,7 @@ TEST_F(VantrelDlgTest, BusyDialogRefusesOkAndCancel)
                            EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnOK");
                            dialog.SendMessage(WM_COMMAND, IDCANCEL);
                            EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnCancel");
-                           dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+                           dialog.GetWidget()->close();
                            EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnSysCommand");
                            refused = dialog.GetSafeHwnd() != nullptr && IsWindow(dialog.GetSafeHwnd());
                            dialog.SetBusy(FALSE, FALSE);
@@ -227,7 +228,7 @@ TEST_F(VantrelDlgTest, WaitMessageRefusesOkButNotTheCloseButton)
     ASSERT_NE(dialog.GetSafeHwnd(), nullptr);
     EXPECT_EQ(dialog.m_strLastError, "Interface already in use.CVantrelDlg::OnOK");
     dialog.SetError("Working", 2, 0, 0, FALSE, TRUE);
-    dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    dialog.GetWidget()->close();
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     EXPECT_TRUE(dialog.m_bDestroying);
     EXPECT_EQ(FrameShowedCount("Ready"), 1);

@@ -11,6 +11,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -68,8 +70,8 @@ struct DialogTest : ::testing::Test
     static void SetUpTestSuite()
     {
         QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(
-            QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error))
+        ASSERT_TRUE(
+            resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error))
             << error.toStdString();
     }
     static void TearDownTestSuite() { resources::UnloadResourceLibrary(); }
@@ -106,6 +108,22 @@ TEST(DialogUnitsTest, UnitsBecomePixelsByTheFontsBaseUnits)
     const resources::DialogBaseUnits base = resources::BaseUnitsOfFont(font);
     EXPECT_GT(base.x, 2);
     EXPECT_GE(base.y, font.pixelSize());
+}
+
+TEST(DialogUnitsTest, WindowsDialogFacesResolveToDejaVuSansAndUnknownFacesGiveFixedUnits)
+{
+    for (const char* face : {"MS Shell Dlg", "MS Sans Serif"})
+    {
+        const QFont font = resources::DialogFont(8, face);
+        EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans") << face;
+        const resources::DialogBaseUnits base = resources::BaseUnitsOfFont(font);
+        const QFontMetrics metrics(font);
+        EXPECT_EQ(base.y, metrics.height()) << "measured, not the fixed units";
+    }
+    const resources::DialogBaseUnits unknown =
+        resources::BaseUnitsOfFont(resources::DialogFont(8, "No Such Face Here"));
+    EXPECT_EQ(unknown.x, 6);
+    EXPECT_EQ(unknown.y, 13);
 }
 
 TEST_F(DialogTest, ControlsSitAtTheRuleRectanglesAndAreFoundById)
@@ -153,10 +171,9 @@ TEST_F(DialogTest, TabMovesFocusInTemplateOrder)
     ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
     dialog.ShowWindow(SW_SHOW);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetWidget()));
-    const std::vector<UINT> order = {IDC_SAMPLE_NAME,  IDC_SAMPLE_COUNT, IDC_SAMPLE_NOTES,
-                                     IDC_SAMPLE_ENABLED, IDC_SAMPLE_KIND,  IDC_SAMPLE_LIST,
-                                     IDC_SAMPLE_APPLY, static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL),
-                                     IDC_SAMPLE_NAME};
+    const std::vector<UINT> order = {
+        IDC_SAMPLE_NAME, IDC_SAMPLE_COUNT, IDC_SAMPLE_NOTES,        IDC_SAMPLE_ENABLED,          IDC_SAMPLE_KIND,
+        IDC_SAMPLE_LIST, IDC_SAMPLE_APPLY, static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL), IDC_SAMPLE_NAME};
     ASSERT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_SAMPLE_NAME)) << "the first tab stop has the focus";
     for (size_t i = 1; i < order.size(); ++i)
     {
@@ -187,7 +204,8 @@ TEST_F(DialogTest, EnterEndsWithOkAndEscWithCancel)
     for (const Case& c : cases)
     {
         CSampleDlg dialog;
-        dialog.m_onInit = [&dialog, c] {
+        dialog.m_onInit = [&dialog, c]
+        {
             dialog.GetDlgItem(static_cast<int>(c.focusId))->SetFocus();
             dialog.SetDlgItemText(IDC_SAMPLE_NAME, "typed");
             QTest::keyClick(Widget(dialog, c.focusId), c.key);
@@ -202,7 +220,8 @@ TEST_F(DialogTest, EnterInAMultiLineEditThatWantsReturnStaysInTheEdit)
 {
     CSampleDlg dialog;
     CString notes;
-    dialog.m_onInit = [&dialog, &notes] {
+    dialog.m_onInit = [&dialog, &notes]
+    {
         dialog.GetDlgItem(IDC_SAMPLE_NOTES)->SetFocus();
         QTest::keyClick(Widget(dialog, IDC_SAMPLE_NOTES), Qt::Key_Return);
         dialog.GetDlgItemText(IDC_SAMPLE_NOTES, notes);
@@ -232,13 +251,15 @@ TEST_F(DialogTest, DataExchangeMovesValuesAndRefusesBadNumbers)
 {
     CSampleDlg dialog;
     bool refused = false;
-    dialog.m_onInit = [&dialog, &refused] {
+    dialog.m_onInit = [&dialog, &refused]
+    {
         EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SAMPLE_ENABLED), static_cast<UINT>(BST_CHECKED));
         EXPECT_EQ(static_cast<CComboBox*>(dialog.GetDlgItem(IDC_SAMPLE_KIND))->GetCurSel(), 1);
         dialog.SetDlgItemText(IDC_SAMPLE_COUNT, "12x");
         dialog.SendMessage(WM_COMMAND, IDOK, 0);
         refused = IsWindow(dialog.m_hWnd) && dialog.IsWindowVisible();
-        EXPECT_EQ(dialog.GetWidget()->focusWidget(), Widget(dialog, IDC_SAMPLE_COUNT)) << "the bad field gets the focus";
+        EXPECT_EQ(dialog.GetWidget()->focusWidget(), Widget(dialog, IDC_SAMPLE_COUNT))
+            << "the bad field gets the focus";
         dialog.SetDlgItemText(IDC_SAMPLE_COUNT, "250");
         EXPECT_FALSE(dialog.UpdateData(TRUE)) << "outside 0..100";
         dialog.SetDlgItemText(IDC_SAMPLE_COUNT, "42");
@@ -255,12 +276,14 @@ TEST_F(DialogTest, DataExchangeMovesValuesAndRefusesBadNumbers)
 
 TEST(FileDialogTest, AHandlerAnswersInPlaceOfTheDialogAndFiltersBecomeQtFilters)
 {
-    CFileDialogEx::SetHandler([](CFileDialogEx& dialog) {
-        EXPECT_FALSE(dialog.IsOpenDialog());
-        EXPECT_EQ(dialog.QtFilter(), "CSV files (*.csv);;All files (*.*)");
-        dialog.SetResult({"/tmp/out/report.final.csv", "/tmp/out/b.txt"});
-        return static_cast<INT_PTR>(IDOK);
-    });
+    CFileDialogEx::SetHandler(
+        [](CFileDialogEx& dialog)
+        {
+            EXPECT_FALSE(dialog.IsOpenDialog());
+            EXPECT_EQ(dialog.QtFilter(), "CSV files (*.csv);;All files (*.*)");
+            dialog.SetResult({"/tmp/out/report.final.csv", "/tmp/out/b.txt"});
+            return static_cast<INT_PTR>(IDOK);
+        });
     CFileDialogEx dialog(FALSE, "csv", "report.csv", OFN_OVERWRITEPROMPT,
                          "CSV files (*.csv)|*.csv|All files (*.*)|*.*||");
     EXPECT_EQ(dialog.DoModal(), IDOK);

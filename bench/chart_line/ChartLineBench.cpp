@@ -1,0 +1,212 @@
+// chart_line: the chart kit's line against QCustomPlot's (adaptive sampling) on a
+// 1,000,000-point random walk, 60 visible ranges (full, 10 % panning, zoom down to
+// 0.1 %), each frame drawn by both into the same 1920 x 1080 premultiplied image with
+// antialiasing off and a one-pixel pen, frames interleaved. Both draw their axes and
+// labels; the image is cleared before each frame outside the timing.
+#include "CDC.h"
+#include "SRGraph.h"
+#include "SRGraphDisplay.h"
+
+#include <qcustomplot.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace
+{
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kPoints = 1000000;
+constexpr int kFrames = 60;
+constexpr QRgb kSeries = 0xFF0000FF;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+std::vector<double> RandomWalk(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<double> step(0.0, 1.0);
+    std::vector<double> values(static_cast<size_t>(count));
+    double value = 0;
+    for (double& v : values)
+    {
+        value += step(random);
+        v = value;
+    }
+    return values;
+}
+
+struct Range
+{
+    double first;
+    double last;
+};
+
+// Full range, a 10 % window panning across, then zooming in to 0.1 % of the points.
+std::vector<Range> Ranges()
+{
+    std::vector<Range> ranges;
+    const double n = kPoints - 1;
+    for (int i = 0; i < 20; ++i)
+        ranges.push_back({0, n});
+    for (int i = 0; i < 20; ++i)
+    {
+        const double first = std::floor(n * 0.9 * i / 19.0);
+        ranges.push_back({first, first + std::floor(n * 0.1)});
+    }
+    for (int i = 0; i < 20; ++i)
+    {
+        const double span = std::floor(n * 0.1 * std::pow(0.01, i / 19.0));
+        const double centre = n * 0.5;
+        ranges.push_back({std::floor(centre - span / 2), std::floor(centre - span / 2) + span});
+    }
+    return ranges;
+}
+
+// The share of the plot's columns that hold a series pixel.
+double CoveredColumns(const QImage& image, const QRect& plot)
+{
+    int covered = 0;
+    for (int x = plot.left() + 1; x < plot.right(); ++x)
+        for (int y = plot.top() + 1; y < plot.bottom(); ++y)
+            if (image.pixel(x, y) == kSeries)
+            {
+                ++covered;
+                break;
+            }
+    return covered / static_cast<double>(std::max(1, plot.width() - 2));
+}
+
+struct Kit
+{
+    SRGraph graph;
+    SRGraphDisplay* display = nullptr;
+
+    Kit()
+    {
+        display = new SRGraphDisplay;
+        display->SetRect(0, 0, kWidth, kHeight);
+        graph.AddComponent(display);
+    }
+    void Frame(QImage& image, const Range& range)
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        CDC dc(&painter);
+        display->SetDisplayScope(range.first, range.last, -1, -1);
+        graph.Draw(&dc, CRect(0, 0, kWidth, kHeight));
+    }
+    QRect Plot() const
+    {
+        const CRect plot = display->GetPlotRect();
+        return QRect(plot.left, plot.top, plot.Width(), plot.Height());
+    }
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const std::vector<double> values = RandomWalk(kPoints, 1);
+    const double low = *std::min_element(values.begin(), values.end());
+    const double high = *std::max_element(values.begin(), values.end());
+
+    Kit kit;
+    auto start = Clock::now();
+    kit.graph.Reserve(0, values.size());
+    for (int i = 0; i < kPoints; ++i)
+        kit.graph.SetValue(i, 0, values[static_cast<size_t>(i)]);
+    const double fillMs = Milliseconds(Clock::now() - start);
+    start = Clock::now();
+    kit.graph.GetGroupData(0)->Tree();
+    const double buildMs = Milliseconds(Clock::now() - start);
+    kit.display->SetFixedRange(low, high);
+
+    QCustomPlot peer;
+    peer.resize(kWidth, kHeight);
+    peer.setNotAntialiasedElements(QCP::aeAll);
+    // The image is cleared before each frame, outside the timing: neither side paints a
+    // window background of its own.
+    peer.setBackground(QBrush(Qt::NoBrush));
+    peer.setAntialiasedElements(QCP::aeNone);
+    QCPGraph* graph = peer.addGraph();
+    graph->setPen(QPen(QColor(kSeries), 1));
+    graph->setAdaptiveSampling(true);
+    QVector<double> keys(kPoints);
+    QVector<double> data(kPoints);
+    for (int i = 0; i < kPoints; ++i)
+    {
+        keys[i] = i;
+        data[i] = values[static_cast<size_t>(i)];
+    }
+    graph->setData(keys, data, true);
+    peer.yAxis->setRange(low, high);
+
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    double kitTotal = 0;
+    double peerTotal = 0;
+    bool failed = false;
+    const std::vector<Range> ranges = Ranges();
+    for (int frame = 0; frame < kFrames; ++frame)
+    {
+        const Range& range = ranges[static_cast<size_t>(frame)];
+        image.fill(0xFFFFFFFF);
+        start = Clock::now();
+        kit.Frame(image, range);
+        kitTotal += Milliseconds(Clock::now() - start);
+        const double kitCovered = CoveredColumns(image, kit.Plot());
+
+        image.fill(0xFFFFFFFF);
+        start = Clock::now();
+        {
+            QCPPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            peer.xAxis->setRange(range.first, range.last);
+            peer.toPainter(&painter, kWidth, kHeight);
+        }
+        peerTotal += Milliseconds(Clock::now() - start);
+        const double peerCovered = CoveredColumns(image, peer.axisRect()->rect());
+        if (kitCovered < 0.9 || peerCovered < 0.9)
+        {
+            std::printf("frame %d: series pixels in %.1f %% (kit) and %.1f %% (peer) of the plot columns\n", frame,
+                        kitCovered * 100, peerCovered * 100);
+            failed = true;
+        }
+    }
+
+    // Ten million points at the full range, from the tree.
+    Kit large;
+    const std::vector<double> many = RandomWalk(10 * kPoints, 2);
+    large.graph.Reserve(0, many.size());
+    for (size_t i = 0; i < many.size(); ++i)
+        large.graph.SetValue(static_cast<int>(i), 0, many[i]);
+    large.display->SetFixedRange(*std::min_element(many.begin(), many.end()),
+                                 *std::max_element(many.begin(), many.end()));
+    large.Frame(image, {0, 10.0 * kPoints - 1}); // builds the tree
+    start = Clock::now();
+    for (int i = 0; i < 5; ++i)
+        large.Frame(image, {0, 10.0 * kPoints - 1});
+    const double frame10m = Milliseconds(Clock::now() - start) / 5;
+
+    std::printf("ratio %.3f\n", kitTotal / peerTotal);
+    std::printf("frame_ms %.3f\n", kitTotal / kFrames);
+    std::printf("peer_frame_ms %.3f\n", peerTotal / kFrames);
+    std::printf("fill_ms %.3f\n", fillMs);
+    std::printf("build_ms %.3f\n", buildMs);
+    std::printf("frame10m_ms %.3f\n", frame10m);
+    std::printf("bytes_per_point_10m %.2f\n", static_cast<double>(large.graph.GetStorageBytes()) / (10.0 * kPoints));
+    return failed ? 1 : 0;
+}

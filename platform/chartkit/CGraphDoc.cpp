@@ -1,0 +1,3 @@
+#include "CGraphDoc.h"
+
+IMPLEMENT_DYNCREATE(CGraphDoc, SECComDoc)

@@ -1,0 +1,3 @@
+#include "SECComDoc.h"
+
+IMPLEMENT_DYNCREATE(SECComDoc, CDocument)

@@ -1,0 +1,73 @@
+#include "SRGDecimalScale.h"
+
+#include "CDC.h"
+
+#include <cmath>
+
+double SRGDecimalScale::NiceStep(double span, int places)
+{
+    if (span <= 0)
+        return 1;
+    const double raw = span / std::max(1, places);
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (;;)
+    {
+        for (double factor : {1.0, 2.0, 5.0})
+            if (factor * power >= raw * (1 - 1e-12))
+                return factor * power;
+        power *= 10;
+    }
+}
+
+int SRGDecimalScale::Slots() const
+{
+    TEXTMETRIC metrics;
+    int height = 1;
+    if (m_pDC)
+    {
+        CFont* old = m_pDC->SelectObject(const_cast<SRGDecimalScale*>(this)->GetFont());
+        m_pDC->GetTextMetrics(&metrics);
+        m_pDC->SelectObject(old);
+        height = metrics.tmHeight;
+    }
+    // A text height of at least one pixel; horizontal axes need room for the texts' width.
+    const double length = std::hypot(double(m_ptEnd.x - m_ptStart.x), double(m_ptEnd.y - m_ptStart.y));
+    const int unit = IsVertical() ? std::max(1, height) * 2 : std::max(1, height) * 4;
+    return std::max(1, static_cast<int>(length) / unit);
+}
+
+double SRGDecimalScale::Fraction(double value) const
+{
+    const double span = m_dMax - m_dMin;
+    return span > 0 ? (value - m_dMin) / span : 0.0;
+}
+
+void SRGDecimalScale::CreateLabels()
+{
+    double minimum = std::min(m_dMin, m_dMax);
+    double maximum = std::max(m_dMin, m_dMax);
+    if (!std::isfinite(minimum) || !std::isfinite(maximum))
+    {
+        TruncateLabels(0);
+        return;
+    }
+    const double step = m_dResolution > 0 ? m_dResolution : NiceStep(maximum - minimum, Slots());
+    int count = 0;
+    if (maximum > minimum)
+    {
+        const double first = std::ceil(minimum / step - 1e-9) * step;
+        for (double value = first; value <= maximum + step * 1e-9 && count < 1000; value = first + step * count)
+        {
+            SRGraphLabel* label = LabelAt(count++);
+            // A value a rounding step off zero reads as zero.
+            const double shown = std::abs(value) < step * 1e-9 ? 0.0 : value;
+            label->SetAnnotation(FormatValue(shown));
+            const double fraction = m_bAscending ? Fraction(value) : 1.0 - Fraction(value);
+            const CPoint anchor = AnchorAt(fraction);
+            label->SetTextPosition(anchor.x + m_ptOffset.x, anchor.y + m_ptOffset.y);
+        }
+    }
+    TruncateLabels(count);
+    SetRTAngles();
+    UpdateTickList(CPoint(-m_ptOffset.x, -m_ptOffset.y));
+}

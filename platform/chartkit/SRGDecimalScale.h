@@ -1,0 +1,19 @@
+#pragma once
+// Value labels at round steps (1, 2 or 5 times a power of ten) from the minimum to the
+// maximum, as many as the axis has room for one text line each; a resolution above 0
+// fixes the step.
+#include "SRGraphLabelBlock.h"
+
+class SRGDecimalScale : public SRGraphLabelBlock
+{
+public:
+    void CreateLabels() override;
+    // The step for a range and a number of places (at least 1).
+    static double NiceStep(double span, int places);
+
+protected:
+    // The position of a value along the axis, 0 at the start, 1 at the end.
+    virtual double Fraction(double value) const;
+    virtual double Transform(double value) const { return value; }
+    int Slots() const;
+};

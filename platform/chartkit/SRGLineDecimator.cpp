@@ -1,0 +1,102 @@
+#include "SRGLineDecimator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+void SRGLineDecimator::Break()
+{
+    if (m_bOpen && !m_runs.empty() && m_runs.back().count == 0)
+        m_runs.pop_back();
+    m_bOpen = false;
+}
+
+void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, const SRGLineLayout& layout)
+{
+    if (m_bOpen && index == m_nLast)
+        return;
+    // A null item between this point and the previous one breaks the line.
+    if (m_bOpen && index > m_nLast + 1 && data.AnyNull(m_nLast + 1, index - 1))
+        Break();
+    if (!m_bOpen)
+    {
+        m_runs.push_back(Run{static_cast<int>(m_points.size()), 0});
+        m_bOpen = true;
+    }
+    m_points.push_back(POINT{static_cast<LONG>(std::floor(layout.X(static_cast<double>(index)))),
+                             static_cast<LONG>(std::floor(layout.Y(data.Value(index))))});
+    ++m_runs.back().count;
+    m_nLast = index;
+}
+
+void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads)
+{
+    m_points.clear();
+    m_runs.clear();
+    m_bOpen = false;
+    const size_t count = data.Count();
+    if (count == 0 || layout.pixelsPerIndex <= 0)
+        return;
+    const double last = static_cast<double>(count - 1);
+    const double indexAtLeft = layout.firstIndex + (layout.plot.left - layout.left) / layout.pixelsPerIndex;
+    const double indexAtRight = layout.firstIndex + (layout.plot.right + 1 - layout.left) / layout.pixelsPerIndex;
+    if (indexAtRight < 0 || indexAtLeft > last)
+        return;
+    // One point beyond each edge, so the line runs out of the plot as the full one does.
+    const size_t first = static_cast<size_t>(std::max(0.0, std::floor(indexAtLeft) - 1));
+    const size_t end = static_cast<size_t>(std::min(last, std::ceil(indexAtRight) + 1));
+    m_bSparse = layout.pixelsPerIndex > 0.5;
+    if (m_bSparse)
+    {
+        for (size_t i = first; i <= end; ++i)
+        {
+            if (data.IsNull(i))
+            {
+                Break();
+                continue;
+            }
+            Add(data, i, layout);
+        }
+        rawReads += end - first + 1;
+        Break();
+        return;
+    }
+    const SRGLineTree& tree = data.Tree();
+    const double* values = data.Values();
+    const uint64_t* nulls = data.Nulls();
+    size_t i = first;
+    while (i <= end)
+    {
+        // The column of point i: the points whose x falls into the same pixel.
+        const double column = std::floor(layout.X(static_cast<double>(i)));
+        double next = layout.firstIndex + (column + 1 - layout.left) / layout.pixelsPerIndex;
+        size_t columnEnd = static_cast<size_t>(std::clamp(std::ceil(next) - 1, static_cast<double>(i), last));
+        while (columnEnd + 1 <= end && std::floor(layout.X(static_cast<double>(columnEnd + 1))) <= column)
+            ++columnEnd;
+        while (columnEnd > i && std::floor(layout.X(static_cast<double>(columnEnd))) > column)
+            --columnEnd;
+        columnEnd = std::min(columnEnd, end);
+        size_t head = 0;
+        size_t tail = 0;
+        if (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail))
+        {
+            rawReads += 2;
+            std::array<size_t, 4> picks{head, head, tail, tail};
+            if (tail > head + 1)
+            {
+                const SRGLineTree::Extremes extremes = tree.Query(values, nulls, head, tail, rawReads);
+                if (!extremes.Empty())
+                {
+                    picks[1] = std::min<size_t>(extremes.minIndex, extremes.maxIndex);
+                    picks[2] = std::max<size_t>(extremes.minIndex, extremes.maxIndex);
+                }
+            }
+            for (size_t pick : picks)
+                Add(data, pick, layout);
+        }
+        else
+            Break();
+        i = columnEnd + 1;
+    }
+    Break();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Lays a line of one group out for a plot: the polyline runs to draw. Where a pixel
+// column holds two points or more it takes the column's first, lowest, highest and last
+// point (from the group's min/max tree), in index order, so that the drawing covers the
+// pixels the full polyline covers; below two points a column the points themselves are
+// drawn. Points are device pixels: pixel x covers [x, x + 1). Null items break the line.
+#include "SRGGroupData.h"
+#include "SRGraph.h"
+
+#include "Win32Types.h"
+
+#include <vector>
+
+class SRGLineDecimator
+{
+public:
+    struct Run
+    {
+        int first = 0; // into Points()
+        int count = 0;
+    };
+
+    // Lays the group out; rawReads grows by the values read directly.
+    void Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads);
+    const std::vector<POINT>& Points() const { return m_points; }
+    const std::vector<Run>& Runs() const { return m_runs; }
+    // Whether the last layout drew the points themselves (under two a column).
+    bool Sparse() const { return m_bSparse; }
+
+private:
+    void Add(const SRGGroupData& data, size_t index, const SRGLineLayout& layout);
+    void Break();
+
+    std::vector<POINT> m_points;
+    std::vector<Run> m_runs;
+    bool m_bSparse = false;
+    bool m_bOpen = false;
+    size_t m_nLast = 0;
+};

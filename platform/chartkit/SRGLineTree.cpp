@@ -1,0 +1,153 @@
+#include "SRGLineTree.h"
+
+#include <algorithm>
+
+namespace
+{
+inline bool IsNull(const uint64_t* nulls, size_t index)
+{
+    return nulls && ((nulls[index >> 6] >> (index & 63)) & 1u);
+}
+} // namespace
+
+void SRGLineTree::Clear()
+{
+    m_levels.clear();
+    m_nCount = 0;
+}
+
+void SRGLineTree::Build(const double* values, const uint64_t* nulls, size_t count)
+{
+    m_levels.clear();
+    m_nCount = count;
+    if (count == 0)
+        return;
+    std::vector<Node> level((count + kBlock - 1) / kBlock);
+    for (size_t block = 0; block < level.size(); ++block)
+    {
+        Extremes extremes;
+        Scan(values, nulls, block * kBlock, std::min(count, (block + 1) * kBlock) - 1, extremes);
+        level[block] = Node{extremes.minValue, extremes.maxValue, extremes.minIndex, extremes.maxIndex};
+    }
+    m_levels.push_back(std::move(level));
+    while (m_levels.back().size() > kBlock)
+    {
+        const std::vector<Node>& below = m_levels.back();
+        std::vector<Node> above((below.size() + kBlock - 1) / kBlock);
+        for (size_t node = 0; node < above.size(); ++node)
+        {
+            Extremes extremes;
+            const size_t end = std::min(below.size(), (node + 1) * kBlock);
+            for (size_t i = node * kBlock; i < end; ++i)
+                Merge(below[i], extremes);
+            above[node] = Node{extremes.minValue, extremes.maxValue, extremes.minIndex, extremes.maxIndex};
+        }
+        m_levels.push_back(std::move(above));
+    }
+}
+
+void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first, size_t last, Extremes& out)
+{
+    for (size_t i = first; i <= last; ++i)
+    {
+        if (IsNull(nulls, i))
+            continue;
+        const double value = values[i];
+        if (out.minIndex == kNone || value < out.minValue)
+        {
+            out.minValue = value;
+            out.minIndex = static_cast<uint32_t>(i);
+        }
+        if (out.maxIndex == kNone || value > out.maxValue)
+        {
+            out.maxValue = value;
+            out.maxIndex = static_cast<uint32_t>(i);
+        }
+    }
+}
+
+void SRGLineTree::Merge(const Node& node, Extremes& out)
+{
+    if (node.minIndex == kNone)
+        return;
+    if (out.minIndex == kNone || node.minValue < out.minValue)
+    {
+        out.minValue = node.minValue;
+        out.minIndex = node.minIndex;
+    }
+    if (out.maxIndex == kNone || node.maxValue > out.maxValue)
+    {
+        out.maxValue = node.maxValue;
+        out.maxIndex = node.maxIndex;
+    }
+}
+
+void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const
+{
+    if (first > last)
+        return;
+    const std::vector<Node>& nodes = m_levels[level];
+    if (level + 1 < m_levels.size() && last - first + 1 >= kBlock)
+    {
+        const size_t parentFirst = (first + kBlock - 1) / kBlock;
+        const size_t parentLast = (last + 1) / kBlock; // exclusive
+        if (parentFirst < parentLast)
+        {
+            for (size_t i = first; i < parentFirst * kBlock; ++i)
+                Merge(nodes[i], out);
+            for (size_t i = parentLast * kBlock; i <= last; ++i)
+                Merge(nodes[i], out);
+            QueryNodes(level + 1, parentFirst, parentLast - 1, out);
+            return;
+        }
+    }
+    for (size_t i = first; i <= last; ++i)
+        Merge(nodes[i], out);
+}
+
+SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* nulls, size_t first, size_t last,
+                                         uint64_t& rawReads) const
+{
+    Extremes out;
+    if (m_levels.empty() || first > last || first >= m_nCount)
+        return out;
+    last = std::min(last, m_nCount - 1);
+    const size_t blockFirst = first / kBlock;
+    const size_t blockLast = last / kBlock;
+    if (blockFirst == blockLast || (blockLast - blockFirst == 1 && last - first < kBlock))
+    {
+        Scan(values, nulls, first, last, out);
+        rawReads += last - first + 1;
+        return out;
+    }
+    // Partial blocks at the ends are read directly, whole blocks between from the tree.
+    size_t wholeFirst = blockFirst;
+    if (first % kBlock != 0)
+    {
+        const size_t end = (blockFirst + 1) * kBlock - 1;
+        Scan(values, nulls, first, end, out);
+        rawReads += end - first + 1;
+        ++wholeFirst;
+    }
+    size_t wholeLast = blockLast;
+    if ((last + 1) % kBlock != 0 && last != m_nCount - 1)
+    {
+        const size_t start = blockLast * kBlock;
+        Scan(values, nulls, start, last, out);
+        rawReads += last - start + 1;
+        if (wholeLast == 0)
+            return out;
+        --wholeLast;
+    }
+    if (wholeFirst <= wholeLast && wholeLast != static_cast<size_t>(-1))
+        QueryNodes(0, wholeFirst, wholeLast, out);
+    return out;
+}
+
+size_t SRGLineTree::Bytes() const
+{
+    size_t bytes = 0;
+    for (const auto& level : m_levels)
+        bytes += level.capacity() * sizeof(Node);
+    return bytes;
+}

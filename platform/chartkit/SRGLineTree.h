@@ -1,0 +1,50 @@
+#pragma once
+// The min/max tree of one group's values: level 0 holds the lowest and highest value
+// (with their indexes) of each block of 16 points, each higher level the same over 16
+// nodes of the level below. It is built once, in one pass, after the values changed;
+// a query over any index range reads at most 30 values directly (the partial blocks at
+// its ends) and the rest from the tree.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+class SRGLineTree
+{
+public:
+    static constexpr size_t kBlock = 16;
+    static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+    struct Extremes
+    {
+        uint32_t minIndex = kNone;
+        uint32_t maxIndex = kNone;
+        double minValue = std::numeric_limits<double>::infinity();
+        double maxValue = -std::numeric_limits<double>::infinity();
+        bool Empty() const { return minIndex == kNone; }
+    };
+
+    // nulls: one bit per value, set for a null item; null when the group has none.
+    void Build(const double* values, const uint64_t* nulls, size_t count);
+    void Clear();
+    // The extremes over [first, last]; rawReads grows by the values read directly.
+    Extremes Query(const double* values, const uint64_t* nulls, size_t first, size_t last, uint64_t& rawReads) const;
+    size_t Bytes() const;
+    size_t Count() const { return m_nCount; }
+
+private:
+    struct Node
+    {
+        double minValue;
+        double maxValue;
+        uint32_t minIndex;
+        uint32_t maxIndex;
+    };
+
+    static void Scan(const double* values, const uint64_t* nulls, size_t first, size_t last, Extremes& out);
+    static void Merge(const Node& node, Extremes& out);
+    void QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const;
+
+    std::vector<std::vector<Node>> m_levels;
+    size_t m_nCount = 0;
+};

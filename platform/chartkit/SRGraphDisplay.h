@@ -1,0 +1,86 @@
+#pragma once
+// The display's drawing routines, one virtual per chart family, dispatched by the chart
+// type code. The kit draws lines (major 1, subtype 1), horizontal bars (subtype 2), the
+// classic and YX axis frames with their labels and flat pies itself; the other
+// families are for derived displays and draw nothing here.
+//
+// Lines go through the polyline form of the styled line: while the line form is the
+// kit's own, a run of segments is drawn with one pen; a display that replaces the line
+// form gets it called for every segment instead.
+#include "SRGDisplayBase.h"
+#include "SRGLineDecimator.h"
+
+#include <vector>
+
+struct SRGSortEntry
+{
+    double value = 0;
+    int group = 0;
+    int index = 0;
+};
+
+class SRGraphDisplay : public SRGDisplayBase
+{
+public:
+    SRGraphDisplay();
+    ~SRGraphDisplay() override;
+
+    void DrawData() override;
+    void DrawAxis() override;
+    void DrawLabels() override;
+
+    // Styled lines; kind 0 takes the style's line kind.
+    virtual void DrawStyledLine(CPoint from, CPoint to, SRGraphStyle* style, int group, int kind = 0);
+    virtual void DrawStyledPolyline(const POINT* points, int count, SRGraphStyle* style, int group, int kind = 0);
+    virtual CPen* GetCustomPenStyle(CPen*& pen);
+
+    // The families.
+    virtual void PrepareClassicScale() { PrepareDisplay(); }
+    virtual void PrepareStackedScale() { PrepareDisplay(); }
+    virtual void DrawLineData();
+    virtual void DrawHBarData();
+    virtual void DrawVBarData() {}
+    virtual void DrawStrataVBarData() {}
+    virtual void DrawStrataHBarData() {}
+    virtual void DrawStrataAreaData() {}
+    virtual void DrawStackHBarData() {}
+    virtual void DrawStackVBarData() {}
+    virtual void DrawGanttData() {}
+    virtual void DrawAreaData() {}
+    virtual void DrawMixedData() {}
+    virtual void DrawPieSlices();
+    virtual void DrawPieLabels() {}
+    virtual void DrawClassicAxis();
+    virtual void DrawClassicLabels();
+    virtual void DrawYXAxis();
+    virtual void DrawYXLabels();
+    virtual void DrawStrataLabels() {}
+    virtual void DrawStageAxis() {}
+    virtual void DrawIsoClassicAxis() {}
+    virtual void DrawWebAxis() {}
+    virtual void DrawScatterAxis() {}
+    virtual void DrawPolarAxis() {}
+    virtual void DrawCustomAxis() {}
+
+    // Comparators: ascending keeps the order of equal values.
+    static void SortAscending(std::vector<SRGSortEntry>& entries);
+    static void SortDescending(std::vector<SRGSortEntry>& entries);
+    static bool ComparePointsByY(const POINT& a, const POINT& b) { return a.y < b.y; }
+
+    // The layout of a group's line in the plot as last drawn.
+    SRGLineLayout LineLayout(int group) const;
+
+protected:
+    // The pen of a line kind, or null for no line.
+    CPen* StyledPen(SRGraphStyle* style, int group, int kind);
+    // Lays both label blocks out in two passes, moving the plot's edges (the classic
+    // chart: indexes along the bottom, values on the left; YX exchanges them).
+    void LayoutLabels(bool exchanged);
+
+private:
+    SRGLineDecimator m_decimator;
+    bool m_bProbing = false;
+    bool m_bKitLineForm = false;
+    int m_nLineFormChecked = 0;
+    CPen m_customPen;
+};

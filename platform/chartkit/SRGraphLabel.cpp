@@ -1,0 +1,78 @@
+#include "SRGraphLabel.h"
+
+#include "CDC.h"
+
+SRGraphLabel::SRGraphLabel()
+{
+    SetComponentKind(SRG_KIND_LABEL);
+}
+
+CRect SRGraphLabel::CalcPos()
+{
+    CSize extent(0, 0);
+    if (m_pDC)
+    {
+        CFont* old = m_pDC->SelectObject(GetFont());
+        extent = m_pDC->GetTextExtent(m_strAnnotation);
+        m_pDC->SelectObject(old);
+    }
+    int x = m_ptText.x;
+    int y = m_ptText.y;
+    // Sector 0 starts the text at the anchor; the others place it around the anchor.
+    switch (m_nSector)
+    {
+    case 1:
+        break;
+    case 2:
+        x -= extent.cx / 2;
+        break;
+    case 3:
+        x -= extent.cx;
+        break;
+    case 4:
+        x -= extent.cx;
+        y -= extent.cy / 2;
+        break;
+    case 5:
+        x -= extent.cx;
+        y -= extent.cy;
+        break;
+    case 6:
+        x -= extent.cx / 2;
+        y -= extent.cy;
+        break;
+    case 7:
+        y -= extent.cy;
+        break;
+    default:
+        y -= extent.cy / 2;
+        break;
+    }
+    m_rcText = CRect(x, y, x + extent.cx, y + extent.cy);
+    return m_rcText;
+}
+
+void SRGraphLabel::Draw(CDC* dc, CWnd* window)
+{
+    if (!dc)
+        return;
+    m_pDC = dc;
+    m_pWnd = window;
+    m_bDrawing = TRUE;
+    DrawForeground();
+    m_bDrawing = FALSE;
+}
+
+void SRGraphLabel::DrawForeground()
+{
+    if (!m_pDC || m_strAnnotation.IsEmpty())
+        return;
+    CalcPos();
+    CFont* old = m_pDC->SelectObject(GetFont());
+    const COLORREF oldColor = m_pDC->SetTextColor(m_crText);
+    const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
+    m_pDC->TextOut(m_rcText.left, m_rcText.top, m_strAnnotation);
+    m_pDC->SetBkMode(oldMode);
+    m_pDC->SetTextColor(oldColor);
+    m_pDC->SelectObject(old);
+}

@@ -1,0 +1,66 @@
+#include "SRGraphTitle.h"
+
+#include "CDC.h"
+#include "FontConversion.h"
+#include "Screen.h"
+
+SRGraphTitle::SRGraphTitle()
+{
+    SetComponentKind(SRG_KIND_TITLE);
+}
+
+void SRGraphTitle::SetFaceName(const CString& face)
+{
+    if (face != m_strFace)
+        m_bFontStale = true;
+    m_strFace = face;
+}
+
+void SRGraphTitle::SetFontSize(int points)
+{
+    if (points != m_nFontSize)
+        m_bFontStale = true;
+    m_nFontSize = points;
+}
+
+void SRGraphTitle::SetFontStyle(int style)
+{
+    if (style != m_nFontStyle)
+        m_bFontStale = true;
+    m_nFontStyle = style;
+}
+
+BOOL SRGraphTitle::UpdateFont()
+{
+    if (!m_bFontStale && m_font.GetSafeHandle())
+        return TRUE;
+    LOGFONT description;
+    const int dpi = m_pDC ? m_pDC->GetDeviceCaps(LOGPIXELSY) : platform::Screen().LogicalDpiY();
+    description.lfHeight = -MulDiv(std::max(1, m_nFontSize), dpi > 0 ? dpi : 96, 72);
+    description.lfWeight = (m_nFontStyle & 1) ? FW_BOLD : FW_NORMAL;
+    description.lfItalic = (m_nFontStyle & 2) ? 1 : 0;
+    description.lfUnderline = (m_nFontStyle & 4) ? 1 : 0;
+    SetLogFontFace(description, m_strFace.Q());
+    m_bFontStale = !m_font.CreateFontIndirect(&description);
+    return m_bFontStale ? FALSE : TRUE;
+}
+
+CFont* SRGraphTitle::GetFont()
+{
+    UpdateFont();
+    return &m_font;
+}
+
+void SRGraphTitle::DrawForeground()
+{
+    if (!m_pDC || m_strAnnotation.IsEmpty())
+        return;
+    CFont* old = m_pDC->SelectObject(GetFont());
+    const COLORREF oldColor = m_pDC->SetTextColor(m_crText);
+    const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
+    CRect area = m_rcDraw;
+    m_pDC->DrawText(m_strAnnotation, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    m_pDC->SetBkMode(oldMode);
+    m_pDC->SetTextColor(oldColor);
+    m_pDC->SelectObject(old);
+}

@@ -1,0 +1,145 @@
+// Drawing of the kit's line display with bad input (a NaN gap, a single point, no
+// points), the value scale's adjustment, and decimal scale labels.
+#include "ChartTestSupport.h"
+#include "SRGDecimalScale.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+using namespace charttest;
+
+namespace
+{
+int SeriesPixels(const QImage& image, int fromX, int toX)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromX; x <= toX; ++x)
+            count += image.pixel(x, y) == kSeries;
+    return count;
+}
+
+TEST(ChartDrawing, NaNBreaksTheLineAndLeavesAGap)
+{
+    LineChart chart(401, 201);
+    std::vector<double> values(101);
+    for (int i = 0; i <= 100; ++i)
+        values[static_cast<size_t>(i)] = i % 2 ? 10.0 : 20.0;
+    values[50] = std::numeric_limits<double>::quiet_NaN();
+    chart.Fill(values);
+    EXPECT_EQ(chart.graph.GetRejectedValueCount(), 1);
+    const QImage image = chart.Draw();
+    const SRGLineLayout layout = chart.display->LineLayout(0);
+    // Nothing between the points on either side of the null item, lines elsewhere.
+    const int gapFrom = static_cast<int>(std::floor(layout.X(49))) + 1;
+    const int gapTo = static_cast<int>(std::floor(layout.X(51))) - 1;
+    ASSERT_LT(gapFrom, gapTo);
+    EXPECT_EQ(SeriesPixels(image, gapFrom, gapTo), 0);
+    EXPECT_GT(SeriesPixels(image, static_cast<int>(layout.X(10)), static_cast<int>(layout.X(20))), 20);
+    EXPECT_GT(SeriesPixels(image, static_cast<int>(layout.X(80)), static_cast<int>(layout.X(90))), 20);
+}
+
+TEST(ChartDrawing, OnePointDrawsOneDot)
+{
+    LineChart chart(201, 101);
+    chart.Fill({5.0});
+    const QImage image = chart.Draw();
+    int count = 0;
+    int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == kSeries)
+            {
+                ++count;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    EXPECT_EQ(count, 9); // a dot three pixels across
+    EXPECT_EQ(maxX - minX, 2);
+    EXPECT_EQ(maxY - minY, 2);
+    // The empty range [5, 5] widened to [4, 6]: the dot in the middle.
+    EXPECT_EQ(chart.display->GetScaleY().GetMin(), 4.0);
+    EXPECT_EQ(chart.display->GetScaleY().GetMax(), 6.0);
+    EXPECT_NEAR((minY + maxY) / 2.0, 50.0, 2.0);
+}
+
+TEST(ChartDrawing, EmptyGroupDrawsOnlyTheFrame)
+{
+    LineChart chart(201, 101);
+    chart.graph.SetHeader(0, "empty", TRUE);
+    const QImage image = chart.Draw();
+    const CRect plot = chart.display->GetPlotRect();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const bool frame = ((x == plot.left || x == plot.right) && y >= plot.top && y <= plot.bottom) ||
+                               ((y == plot.top || y == plot.bottom) && x >= plot.left && x <= plot.right);
+            ASSERT_EQ(image.pixel(x, y), frame ? 0xFF000000u : kBackground) << x << "," << y;
+        }
+}
+
+TEST(ChartDrawing, AdjustScaleKeepsRangesAndWidensEmptyOnes)
+{
+    struct Case
+    {
+        std::vector<double> values;
+        double min;
+        double max;
+    };
+    const Case cases[] = {{{3.0, 3.0}, 2.0, 4.0}, {{0.0}, -1.0, 1.0}, {{-2.0, 7.0}, -2.0, 7.0}};
+    for (const Case& c : cases)
+    {
+        LineChart chart(100, 100);
+        for (size_t i = 0; i < c.values.size(); ++i)
+            chart.graph.SetValue(static_cast<int>(i), 0, c.values[i]);
+        chart.Draw();
+        EXPECT_EQ(chart.display->GetScaleY().GetMin(), c.min);
+        EXPECT_EQ(chart.display->GetScaleY().GetMax(), c.max);
+    }
+}
+
+TEST(ChartDrawing, DecimalLabelsDrawTheirTextsLeftOfThePlotWithoutOverlap)
+{
+    LineChart chart(500, 360);
+    chart.display->SetLabelSetting(0x10);
+    chart.display->ModifyDisplayStyle(0, SRG_DS_HIDE_INDEX_LABELS);
+    chart.Fill({0.0, 80.0});
+    chart.display->SetFixedRange(0, 80);
+    const QImage image = chart.Draw();
+    const CRect plot = chart.display->GetPlotRect();
+    SRGraphLabelBlock* block = chart.display->GetValueBlock();
+    ASSERT_GE(block->GetLabelCount(), 3);
+    EXPECT_EQ(block->GetLabel(0)->GetAnnotation(), CString("0"));
+    std::vector<CRect> rects;
+    for (int i = 0; i < block->GetLabelCount(); ++i)
+    {
+        SRGraphLabel* label = block->GetLabel(i);
+        const CRect rect = label->GetTextRect();
+        EXPECT_LT(rect.right, plot.left) << i;
+        for (const CRect& other : rects)
+        {
+            CRect both;
+            EXPECT_FALSE(both.IntersectRect(rect, other)) << i;
+        }
+        rects.push_back(rect);
+        // The crop equals the text drawn alone in the block's font at its origin.
+        QImage alone(image.size(), image.format());
+        alone.fill(kBackground);
+        {
+            QPainter painter(&alone);
+            CDC dc(&painter);
+            dc.SelectObject(block->GetFont());
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(0);
+            dc.TextOut(label->GetTextOrigin().x, label->GetTextOrigin().y, label->GetAnnotation());
+        }
+        const QRect crop(rect.left, rect.top, rect.Width(), rect.Height());
+        EXPECT_EQ(image.copy(crop), alone.copy(crop)) << label->GetAnnotation().GetString();
+    }
+    // The labels from the 300-pixel axis: 0 at the bottom, 80 at the top.
+    EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("80"));
+}
+} // namespace
