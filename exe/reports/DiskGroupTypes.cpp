@@ -7,7 +7,7 @@
 
 namespace
 {
-bool IsNumberText(const CString& text)
+bool IsDiskNumber(const CString& text)
 {
     const QString t = text.Q();
     const int start = t.startsWith(QLatin1Char('-')) ? 1 : 0;
@@ -21,13 +21,13 @@ bool IsNumberText(const CString& text)
     return digits;
 }
 
-struct Expression
+struct DiskExpression
 {
     int type;
     const char* text;
 };
 
-const Expression kCSDisk[] = {
+const DiskExpression kCSDisk[] = {
     {0, "A.DSARM CONCAT A.DMFLAG"},
     {1, "A.DSARM CONCAT A.DMFLAG CONCAT '-' CONCAT A.DSDRN"},
     {2, "A.DSIOARN"},
@@ -58,7 +58,7 @@ const Expression kCSDisk[] = {
     {33, "INTERFACE_ID"},
     {34, "RANKID"},
 };
-const Expression kQXDisk[] = {
+const DiskExpression kQXDisk[] = {
     {0, "STUNITNUM"},
     {1, "DEVRNAME"},
     {2, "HDWR.DORPAR"},
@@ -92,7 +92,7 @@ const Expression kQXDisk[] = {
          "CHAR(HEX(OROBJTYPE)) CONCAT CHAR(HEX(OROBJSTYPE)) END"},
     {55, "case when CHAR(HEX(ORSEGTYPE)) = '0000' THen 'No segment type' ELSE CHAR(HEX(ORSEGTYPE)) END"},
 };
-const Expression kZRDisk[] = {
+const DiskExpression kZRDisk[] = {
     {0, "DSARM"},
     {1, "DSPATH"},
     {4, "DSASP"},
@@ -102,7 +102,7 @@ const Expression kZRDisk[] = {
     {8, "TRIM(DISK.PELLORNAME) CONCAT ' / ' CONCAT TRIM(FCDEV) CONCAT ' / ' CONCAT TRIM(VFCDEV)"},
     {9, "TRIM(DISK.PELLORNAME) CONCAT ' / ' CONCAT TRIM(HOSTNAME)"},
 };
-const Expression kDiskNames[] = {
+const DiskExpression kDiskNames[] = {
     {0, "Disk unit"},
     {1, "Disk path"},
     {2, "IO adapter"},
@@ -185,9 +185,9 @@ const char* const kCSLinkTypeName = "CASE WHEN LNKTYPE = 1 THEN 'ESCON' "
                                     "WHEN LNKTYPE = 17 Then 'Fibre Channel over ethernet 40 GB/s' "
                                     "END ";
 
-template <size_t N> CString Text(const Expression (&table)[N], int type)
+template <size_t N> CString DiskText(const DiskExpression (&table)[N], int type)
 {
-    for (const Expression& entry : table)
+    for (const DiskExpression& entry : table)
     {
         if (entry.type == type)
             return entry.text;
@@ -201,9 +201,9 @@ CString DiskWatchValue(int type)
     const CString th = kQXThread;
     const CString sep = kQXSep;
     const CString u = kQXUnit;
-    const CString ob = Text(kQXDisk, 35);
-    const CString pg = Text(kQXDisk, 37);
-    const CString gj = Text(kQXDisk, 47);
+    const CString ob = DiskText(kQXDisk, 35);
+    const CString pg = DiskText(kQXDisk, 37);
+    const CString gj = DiskText(kQXDisk, 47);
     switch (type)
     {
     case 42:
@@ -227,25 +227,25 @@ CString DiskWatchValue(int type)
     case 52:
         return gj + sep + u + sep + kQXObjectTrimmed + sep + pg;
     default:
-        return Text(kQXDisk, type);
+        return DiskText(kQXDisk, type);
     }
 }
 } // namespace
 
 CString GetDiskGroupTypeName(unsigned type)
 {
-    return type > 55 ? CString() : Text(kDiskNames, static_cast<int>(type));
+    return type > 55 ? CString() : DiskText(kDiskNames, static_cast<int>(type));
 }
 
 CString GetDiskValueExpression(const CString& componentCode, unsigned type)
 {
     const int t = type > 1000 ? -1 : static_cast<int>(type);
     if (componentCode == "CS")
-        return Text(kCSDisk, t);
+        return DiskText(kCSDisk, t);
     if (componentCode == "QX")
         return DiskWatchValue(t);
     if (componentCode == "ZR")
-        return Text(kZRDisk, t);
+        return DiskText(kZRDisk, t);
     return CString();
 }
 
@@ -283,7 +283,7 @@ CString GetDiskSelectionClause(const CString& componentCode, unsigned type, cons
     CString list;
     for (CString item : items)
     {
-        const bool number = items.size() > 1 && IsNumberText(item);
+        const bool number = items.size() > 1 && IsDiskNumber(item);
         if (!number && item.GetLength() >= 2 && item.Left(1) == "'" && item.Right(1) == "'")
         {
             item = item.Mid(1, item.GetLength() - 2);

@@ -550,14 +550,14 @@ CString FindText(const Expression* begin, const Expression* end, int type)
     return CString();
 }
 
-template <size_t N> CString Text(const Expression (&table)[N], int type)
+template <size_t N> CString GroupText(const Expression (&table)[N], int type)
 {
     return FindText(table, table + N, type);
 }
 
 CString TraceValue(int type)
 {
-    const CString single = Text(kGVSingles, type);
+    const CString single = GroupText(kGVSingles, type);
     if (!single.IsEmpty())
         return single;
     for (const BlockType& block : kGVBlocks)
@@ -646,14 +646,14 @@ int CGroupTypes::GetGenericJobStart() const
 
 CString CGroupTypes::GetGroupTypeName(int type)
 {
-    return Text(kGroupNames, type);
+    return GroupText(kGroupNames, type);
 }
 
 CString CGroupTypes::GetGroupTypeDescription(int type) const
 {
     if (type == 6)
         return m_strComponentCode == "CS" ? "Priority" : "LIC priority";
-    const CString description = Text(kGroupDescriptions, type);
+    const CString description = GroupText(kGroupDescriptions, type);
     return description.IsEmpty() ? GetGroupTypeName(type) : description;
 }
 
@@ -694,20 +694,20 @@ CString CGroupTypes::GetValueExpression(int type, const CString& tableText) cons
             return m_strWorkloadType;
         if (type == 1 && tableText.Find("QAZKMCSISUMJ_") >= 0)
             return kCSSummaryJobValue;
-        return Text(kCSValues, type);
+        return GroupText(kCSValues, type);
     }
     if (c == "VK")
-        return type == 86 ? CString(kVKGenericJobWaitObject) : Text(kVKValues, type);
+        return type == 86 ? CString(kVKGenericJobWaitObject) : GroupText(kVKValues, type);
     if (c == "GV")
         return TraceValue(type);
     if (c == "SQ")
-        return Text(kSQValues, type);
+        return GroupText(kSQValues, type);
     if (c == "TS")
-        return Text(kTSValues, type);
+        return GroupText(kTSValues, type);
     if (c == "ZR")
-        return Text(kZRValues, type);
+        return GroupText(kZRValues, type);
     if (c == "CM")
-        return Text(kCMValues, type);
+        return GroupText(kCMValues, type);
     return CString();
 }
 
@@ -767,14 +767,14 @@ CString CGroupTypes::GetNameExpression(int type) const
     }
     if (c == "GV")
     {
-        const CString name = Text(kGVNames, type);
+        const CString name = GroupText(kGVNames, type);
         return name.IsEmpty() ? GetValueExpression(type, CString()) : name;
     }
     if (c == "CS")
     {
         if (type == 121)
-            return Text(kCSNames, 1) + kCSNameSeparator + kCSHttpRequestType;
-        const CString name = Text(kCSNames, type);
+            return GroupText(kCSNames, 1) + kCSNameSeparator + kCSHttpRequestType;
+        const CString name = GroupText(kCSNames, type);
         return name.IsEmpty() ? GetValueExpression(type, CString()) : name;
     }
     return GetValueExpression(type, CString());

@@ -8,8 +8,8 @@
 
 namespace
 {
-std::mutex g_mutex;
-std::map<CString, std::unique_ptr<CWaitBucketTable>> g_tables;
+std::mutex g_waitBucketMutex;
+std::map<CString, std::unique_ptr<CWaitBucketTable>> g_waitBucketTables;
 } // namespace
 
 const CWaitBucketTable* GetWaitBuckets(const CString& system, const CString& release, IVantrelWindow* owner)
@@ -18,9 +18,9 @@ const CWaitBucketTable* GetWaitBuckets(const CString& system, const CString& rel
         return nullptr;
     const CString key = system + "\n" + release;
     {
-        std::lock_guard<std::mutex> guard(g_mutex);
-        auto found = g_tables.find(key);
-        if (found != g_tables.end())
+        std::lock_guard<std::mutex> guard(g_waitBucketMutex);
+        auto found = g_waitBucketTables.find(key);
+        if (found != g_waitBucketTables.end())
             return found->second.get();
     }
     LookupRows rows;
@@ -33,8 +33,8 @@ const CWaitBucketTable* GetWaitBuckets(const CString& system, const CString& rel
     table->m_strRelease = release;
     for (size_t i = 0; i < rows.rows.size(); ++i)
         table->m_vecBuckets.push_back({rows.Value(i, "BUCKETNUM").Q().toInt(), rows.Value(i, "BUCKETDESC")});
-    std::lock_guard<std::mutex> guard(g_mutex);
-    auto& slot = g_tables[key];
+    std::lock_guard<std::mutex> guard(g_waitBucketMutex);
+    auto& slot = g_waitBucketTables[key];
     if (!slot)
         slot = std::move(table);
     return slot.get();
@@ -42,6 +42,6 @@ const CWaitBucketTable* GetWaitBuckets(const CString& system, const CString& rel
 
 void ClearWaitBuckets()
 {
-    std::lock_guard<std::mutex> guard(g_mutex);
-    g_tables.clear();
+    std::lock_guard<std::mutex> guard(g_waitBucketMutex);
+    g_waitBucketTables.clear();
 }

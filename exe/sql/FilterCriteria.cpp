@@ -10,9 +10,9 @@
 
 namespace
 {
-const char* const kCaption = "KVD Vantrel for Halvos";
+const char* const kFilterMessageCaption = "KVD Vantrel for Halvos";
 
-struct OperatorRow
+struct FilterOperatorRow
 {
     const char* caption;
     const char* sql;
@@ -20,7 +20,7 @@ struct OperatorRow
     UINT descriptionId;
 };
 
-const OperatorRow kOperators[CFilterCriteria::OperatorCount] = {
+const FilterOperatorRow kFilterOperators[CFilterCriteria::OperatorCount] = {
     {"=", " = ", IDS_FILTER_OP_EQUAL, IDS_FILTER_OP_EQUAL_DESC},
     {"<", " < ", IDS_FILTER_OP_LESS, IDS_FILTER_OP_LESS_DESC},
     {"<=", " <= ", IDS_FILTER_OP_LESS_EQUAL, IDS_FILTER_OP_LESS_EQUAL_DESC},
@@ -40,7 +40,7 @@ const OperatorRow kOperators[CFilterCriteria::OperatorCount] = {
     {"Field does not end with", " NOT LIKE ", IDS_FILTER_OP_NOT_ENDS_WITH, 0},
 };
 
-const char* const kMessages[] = {
+const char* const kFilterMessages[] = {
     "You must enter a value in order to define the selection.",
     "Value contains invalid information.  Please enter a number.",
     "Value contains invalid information.  Please enter a string enclosed in single quotes.",
@@ -157,15 +157,15 @@ std::vector<CString> SplitListItems(const CString& value)
     return items;
 }
 
-int AtoI(const CString& text)
+int FilterAtoI(const CString& text)
 {
     return std::atoi(text.Q().toLatin1().constData());
 }
 
-void ShowMessage(const CFilterCriteria& filter, IVantrelWindow* window, const char* text)
+void ShowFilterMessage(const CFilterCriteria& filter, IVantrelWindow* window, const char* text)
 {
     if (filter.m_bShowMessages)
-        MsgBox(window, text, MB_OK | MB_ICONINFORMATION, kCaption);
+        MsgBox(window, text, MB_OK | MB_ICONINFORMATION, kFilterMessageCaption);
 }
 
 // The body of a LIKE pattern: an escaped literal body stays, raw text has its
@@ -182,22 +182,22 @@ CString LikeBody(const CString& value)
 
 CString CFilterCriteria::GetOperatorCaption(int code)
 {
-    return code >= 0 && code < OperatorCount ? CString(kOperators[code].caption) : CString();
+    return code >= 0 && code < OperatorCount ? CString(kFilterOperators[code].caption) : CString();
 }
 
 CString CFilterCriteria::GetOperatorSQL(int code)
 {
-    return code >= 0 && code < OperatorCount ? CString(kOperators[code].sql) : CString();
+    return code >= 0 && code < OperatorCount ? CString(kFilterOperators[code].sql) : CString();
 }
 
 UINT CFilterCriteria::GetOperatorNameId(int code)
 {
-    return code >= 0 && code < OperatorCount ? kOperators[code].nameId : 0;
+    return code >= 0 && code < OperatorCount ? kFilterOperators[code].nameId : 0;
 }
 
 UINT CFilterCriteria::GetOperatorDescriptionId(int code)
 {
-    return code >= 0 && code < OperatorCount ? kOperators[code].descriptionId : 0;
+    return code >= 0 && code < OperatorCount ? kFilterOperators[code].descriptionId : 0;
 }
 
 CString CFilterCriteria::FormatTimestampValue(const CString& value)
@@ -347,12 +347,12 @@ BOOL CFilterCriteria::Validate(IVantrelWindow* parent)
         return 0;
     if (HoldsStatementBreak(m_strFieldName) || HoldsStatementBreak(m_strCondition))
     {
-        ShowMessage(*this, parent, kOneCondition);
+        ShowFilterMessage(*this, parent, kOneCondition);
         return 1;
     }
     if (m_strValue.IsEmpty())
     {
-        ShowMessage(*this, parent, kMessages[0]);
+        ShowFilterMessage(*this, parent, kFilterMessages[0]);
         return 1;
     }
     if (m_iOperator >= OpEqual && m_iOperator <= OpNotEqual)
@@ -360,7 +360,7 @@ BOOL CFilterCriteria::Validate(IVantrelWindow* parent)
         CString copy = m_strValue;
         if (CheckValue(copy))
         {
-            ShowMessage(*this, parent, m_bNumeric ? kMessages[1] : kMessages[2]);
+            ShowFilterMessage(*this, parent, m_bNumeric ? kFilterMessages[1] : kFilterMessages[2]);
             return 1;
         }
         m_strValue = copy;
@@ -378,7 +378,7 @@ BOOL CFilterCriteria::Validate(IVantrelWindow* parent)
             CString highCopy = high;
             if (m < 0 || high.IsEmpty() || CheckValue(lowCopy) || CheckValue(highCopy))
             {
-                ShowMessage(*this, parent, m_bNumeric ? kMessages[3] : kMessages[4]);
+                ShowFilterMessage(*this, parent, m_bNumeric ? kFilterMessages[3] : kFilterMessages[4]);
                 return 1;
             }
         }
@@ -402,7 +402,7 @@ BOOL CFilterCriteria::Validate(IVantrelWindow* parent)
                 {
                     if (items.size() > 1)
                         m_strValue = joined.Left(joined.GetLength() - 2);
-                    ShowMessage(*this, parent, m_bNumeric ? kMessages[5] : kMessages[6]);
+                    ShowFilterMessage(*this, parent, m_bNumeric ? kFilterMessages[5] : kFilterMessages[6]);
                     return 1;
                 }
                 item.TrimRight();
@@ -413,7 +413,7 @@ BOOL CFilterCriteria::Validate(IVantrelWindow* parent)
                 joined = joined.Left(joined.GetLength() - 2);
             if (joined.IsEmpty())
             {
-                ShowMessage(*this, parent, kMessages[0]);
+                ShowFilterMessage(*this, parent, kFilterMessages[0]);
                 return 1;
             }
             m_strValue = joined;
@@ -424,14 +424,14 @@ BOOL CFilterCriteria::Validate(IVantrelWindow* parent)
         CString copy = m_strValue;
         if (CheckValue(copy))
         {
-            ShowMessage(*this, parent, kMessages[2]);
+            ShowFilterMessage(*this, parent, kFilterMessages[2]);
             return 1;
         }
         m_strValue = copy;
     }
     if (HoldsStatementBreak(m_strValue))
     {
-        ShowMessage(*this, parent, kOneCondition);
+        ShowFilterMessage(*this, parent, kOneCondition);
         return 1;
     }
     return 0;
@@ -613,8 +613,8 @@ BOOL CFilterCriteria::ParseCondition(const CString& condition, const CString& an
 
 BOOL CFilterCriteria::Matches(const CString& cellText) const
 {
-    const int v = AtoI(m_strValue);
-    const int c = AtoI(cellText);
+    const int v = FilterAtoI(m_strValue);
+    const int c = FilterAtoI(cellText);
     switch (m_iOperator)
     {
     case OpEqual:
@@ -637,8 +637,8 @@ BOOL CFilterCriteria::Matches(const CString& cellText) const
         CString high = m_strValue.Mid(blank + 1);
         high.TrimRight();
         const CString low = m_strValue.Left(blank);
-        const int h = high.IsEmpty() ? AtoI(low) : AtoI(high);
-        return AtoI(low) <= c && c <= h;
+        const int h = high.IsEmpty() ? FilterAtoI(low) : FilterAtoI(high);
+        return FilterAtoI(low) <= c && c <= h;
     }
     case OpList:
     case OpNotList:

@@ -63,6 +63,8 @@ int LeadingNumber(const CString& text)
 }
 } // namespace
 
+IMPLEMENT_DYNCREATE(CVantrelQueryDefinition, CVirtualDataDefinition)
+
 CVantrelQueryDefinition::CVantrelQueryDefinition()
 {
     InitialiseCommon();

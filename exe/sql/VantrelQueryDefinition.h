@@ -31,6 +31,7 @@ struct CDrillDownMenuEntry
 
 class CVantrelQueryDefinition : public CVirtualDataDefinition
 {
+    DECLARE_DYNCREATE(CVantrelQueryDefinition)
 public:
     static constexpr UINT kContextMenuResourceID = 5050;
 

@@ -15,8 +15,10 @@ namespace
 {
 const char* const kParensMessage = "Number of left and right parentheses does not match.  Please correct this using "
                                    "'Parens ()' and/or 'Remove' buttons and try again.";
-const char* const kCaption = "KVD Vantrel for Halvos";
+const char* const kDefinitionMessageCaption = "KVD Vantrel for Halvos";
 } // namespace
+
+IMPLEMENT_DYNCREATE(CVirtualDataDefinition, CGraphDoc)
 
 CVirtualDataDefinition::~CVirtualDataDefinition()
 {
@@ -193,12 +195,12 @@ CString CVirtualDataDefinition::BuildWhereText()
     }
     if (!oneCondition)
     {
-        MsgBox(window, "A filter must be one condition.", MB_OK | MB_ICONINFORMATION, kCaption);
+        MsgBox(window, "A filter must be one condition.", MB_OK | MB_ICONINFORMATION, kDefinitionMessageCaption);
         return "ERROR";
     }
     if (open != close)
     {
-        MsgBox(window, kParensMessage, MB_OK | MB_ICONINFORMATION, kCaption);
+        MsgBox(window, kParensMessage, MB_OK | MB_ICONINFORMATION, kDefinitionMessageCaption);
         return "ERROR";
     }
     result.Trim();

@@ -2,6 +2,7 @@
 // The document base of every report and query: owner window, component, system,
 // data-source kind, field definitions, filter and sort criteria, the statement's
 // tables, per-definition column captions and the running flag.
+#include "CGraphDoc.h"
 #include "FieldDefCriteria.h"
 #include "FilterCriteria.h"
 #include "SortCriteria.h"
@@ -14,16 +15,20 @@
 class IVantrelWindow;
 struct CReportCatalogEntry;
 
-class CVirtualDataDefinition
+class CVirtualDataDefinition : public CGraphDoc
 {
+    DECLARE_DYNCREATE(CVirtualDataDefinition)
 public:
     static constexpr DWORD kSignature = 0x4445464E;
     static constexpr DWORD kDeadSignature = 0xDEADBEEF;
 
     CVirtualDataDefinition() = default;
-    virtual ~CVirtualDataDefinition();
-    CVirtualDataDefinition(const CVirtualDataDefinition&) = default;
-    CVirtualDataDefinition& operator=(const CVirtualDataDefinition&) = default;
+    ~CVirtualDataDefinition() override;
+    CVirtualDataDefinition(const CVirtualDataDefinition&) = delete;
+    CVirtualDataDefinition& operator=(const CVirtualDataDefinition&) = delete;
+
+    // The document's views get the program's own hint values.
+    void UpdateViews(LPARAM hint) { UpdateAllViews(nullptr, hint); }
 
     // Usable only when not null and its tag is the definition's.
     static bool IsValidDefinition(const CVirtualDataDefinition* definition);
