@@ -320,6 +320,19 @@ TEST(ReportDefinitionTest, CopiesFillTheLibraryAndOnlyTakeValidSources)
     EXPECT_EQ(plain.GetASPSelection(1), "");
 }
 
+TEST(ReportDefinitionTest, DefinitionsAreChartDocumentsMadeByClassName)
+{
+    std::unique_ptr<CObject> made(CRuntimeClass::CreateObject("CVantrelQueryDefinition"));
+    auto* definition = dynamic_cast<Def*>(made.get());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_TRUE(definition->IsValid());
+    EXPECT_EQ(definition->m_strStartingInterval, "1") << "the default constructor";
+    EXPECT_TRUE(definition->IsKindOf(RUNTIME_CLASS(CGraphDoc)));
+    EXPECT_TRUE(definition->IsKindOf(RUNTIME_CLASS(CVirtualDataDefinition)));
+    std::unique_ptr<CObject> base(RUNTIME_CLASS(CVirtualDataDefinition)->CreateObject());
+    EXPECT_TRUE(CVirtualDataDefinition::IsValidDefinition(dynamic_cast<CVirtualDataDefinition*>(base.get())));
+}
+
 TEST(ReportDefinitionTest, TheTimeGroupingComesFromThePreferences)
 {
     CVantrelPreferences::SetInt("VKTimeRangeGroupBy", 6, FALSE);
