@@ -7,6 +7,7 @@
 #include "HostLayer.h"
 #include "ODBCCaches.h"
 #include "ODBCDataManager.h"
+#include "ReportDefinitionServices.h"
 #include "SignonDialogPrompt.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     CSqlDataManagerFactory::Install();
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
+    InstallReportDefinitions();
     CVantrelProgressWnd::Install();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     LoadClientJobOptions();

@@ -368,3 +368,45 @@ CString FormatOleDateTimeAsTimestamp(double oleDate)
     const int s = static_cast<int>(seconds);
     return FormatFields(date.year(), date.month(), date.day(), s / 3600, s / 60 % 60, s % 60) + ".000000";
 }
+
+bool ParseTimestampParts(const CString& text, SYSTEMTIME& parts, int& nanoseconds)
+{
+    const QString t = text.Q();
+    if (t.size() != 26)
+        return false;
+    static const int kSeparators[] = {4, 7, 10, 13, 16, 19};
+    static const char kSeparatorChars[] = {'-', '-', '-', '.', '.', '.'};
+    for (int i = 0; i < 6; ++i)
+    {
+        if (t.at(kSeparators[i]) != QLatin1Char(kSeparatorChars[i]))
+            return false;
+    }
+    auto field = [&t](int at, int length, int& value)
+    {
+        bool ok = false;
+        const QString digits = t.mid(at, length);
+        for (QChar ch : digits)
+        {
+            if (!ch.isDigit())
+                return false;
+        }
+        value = digits.toInt(&ok);
+        return ok;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, micro = 0;
+    if (!field(0, 4, year) || !field(5, 2, month) || !field(8, 2, day) || !field(11, 2, hour) ||
+        !field(14, 2, minute) || !field(17, 2, second) || !field(20, 6, micro))
+        return false;
+    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59)
+        return false;
+    parts = SYSTEMTIME{};
+    parts.wYear = static_cast<WORD>(year);
+    parts.wMonth = static_cast<WORD>(month);
+    parts.wDay = static_cast<WORD>(day);
+    parts.wHour = static_cast<WORD>(hour);
+    parts.wMinute = static_cast<WORD>(minute);
+    parts.wSecond = static_cast<WORD>(second);
+    parts.wMilliseconds = static_cast<WORD>(micro / 1000);
+    nanoseconds = (micro % 1000) * 1000;
+    return true;
+}

@@ -18,6 +18,10 @@ struct HostDateTime
     LONG nanoseconds = 0;
 };
 
+// The parts of a 26-character host timestamp (the day of week stays 0, the part below
+// the millisecond goes to the nanoseconds); false for "All", "-", "", a year before
+// 1970 or a field out of its range (the day is checked against 31, not its month).
+bool ParseTimestampParts(const CString& text, SYSTEMTIME& parts, int& nanoseconds);
 // Full form with both flags, "YYYY-MM-DD-HH.MM.SS" with the date flag alone, "HH.MM.SS" with neither.
 CString FormatHostTimestamp(std::time_t time, bool microseconds, bool date);
 // The local time of the text, 0 when it holds none ("All", "", "-", bad fields, before 1970).

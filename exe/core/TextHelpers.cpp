@@ -274,3 +274,28 @@ void WriteTextLine(QIODevice& file, CString text, bool lineEnd)
     const QByteArray bytes = text.ToUtf8();
     file.write(bytes.constData(), bytes.size());
 }
+
+std::vector<CString> SplitDelimitedString(const CString& text, char delimiter)
+{
+    std::vector<CString> parts;
+    QString current;
+    bool quoted = false;
+    auto flush = [&parts, &current]()
+    {
+        CString part(current.trimmed());
+        if (!part.IsEmpty())
+            parts.push_back(part);
+        current.clear();
+    };
+    for (QChar ch : text.Q())
+    {
+        if (ch == QLatin1Char('"'))
+            quoted = !quoted;
+        if (ch == QLatin1Char(delimiter) && !quoted)
+            flush();
+        else
+            current += ch;
+    }
+    flush();
+    return parts;
+}

@@ -2,6 +2,8 @@
 // Stateless text helpers: they take texts by value and return new texts.
 #include "CString.h"
 
+#include <vector>
+
 #include <QtCore/QDateTime>
 
 class QIODevice;
@@ -27,6 +29,9 @@ CString RemoveApostrophes(CString text);
 CString StripLeadingZeros(CString text);
 // Leading blanks removed, then "0" put in front up to the width; never cut.
 CString PadLeftZeros(CString numberText, int width);
+// The parts between the delimiters, trimmed, empty ones dropped; a part in double quotes
+// may hold the delimiter (the quotes stay).
+std::vector<CString> SplitDelimitedString(const CString& text, char delimiter);
 void ReplaceText(CString& text, const CString& find, const CString& replacement);
 void ReplaceNoCase(CString& text, const CString& find, const CString& replacement);
 // Only "-.0123456789" and not a 26-character host timestamp; "" is numeric.

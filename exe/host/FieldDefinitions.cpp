@@ -205,15 +205,15 @@ void AddFields(CODBCDataManager& manager, const FieldList& fields, const CString
         CFieldDefCriteria field;
         field.m_strDataType = ReadText(text, fld::DataType);
         field.m_strLength = IntToString(ReadInt(raw, fld::Length));
-        field.m_iCCSID = ReadInt(raw, fld::DataCcsid);
+        field.m_iDataCCSID = ReadInt(raw, fld::DataCcsid);
         CString description = ReadText(text, fld::Text);
         description.Trim();
         field.m_strDescription = description.IsEmpty() ? name : description;
         field.m_bNumeric = field.m_strDataType == "S" || field.m_strDataType == "B" || field.m_strDataType == "P";
         field.m_bTimestamp = field.m_strDataType == "Z";
         field.m_bHex = field.m_strDataType == "H";
-        field.m_iValue = 0;
-        field.m_strPrefix = correlation;
+        field.m_iExtra = 0;
+        field.m_strQualifier = correlation;
         names.select += (correlation.IsEmpty() ? CString() : correlation + ".") + name + ", ";
         CString upper = name;
         upper.MakeUpper();
@@ -223,7 +223,7 @@ void AddFields(CODBCDataManager& manager, const FieldList& fields, const CString
         field.m_strFieldName = upper;
         const int dot = upper.Find('.');
         if (dot >= 0)
-            field.m_strSecondName = upper.Mid(dot + 1);
+            field.m_strShortName = upper.Mid(dot + 1);
         manager.m_pQueryDefinition->AddFieldDef(field);
     }
 }
@@ -255,7 +255,7 @@ BOOL InitializeHostFieldDefinitions(CODBCDataManager& manager)
         manager.CancelSQL(TRUE);
         return FALSE;
     }
-    if (definition->GetResultColumnCount() < 1)
+    if (definition->GetTableRefCount() < 1)
         return FALSE;
     manager.SetSystem(definition->GetSystemName());
     manager.m_strLibraryName = definition->GetLibraryName();
@@ -278,18 +278,19 @@ BOOL InitializeHostFieldDefinitions(CODBCDataManager& manager)
             return FALSE;
         definition->ClearFieldDefs();
         NameLists names;
-        const bool allColumns = definition->m_strColumnList == "*";
-        manager.m_parsedOpen = manager.PrepareStatementText(", " + definition->m_strColumnList + ", ");
+        const CString fieldList = definition->m_strFieldList.IsEmpty() ? CString("*") : definition->m_strFieldList;
+        const bool allColumns = fieldList == "*";
+        manager.m_parsedOpen = manager.PrepareStatementText(", " + fieldList + ", ");
         CString columnList = manager.m_parsedOpen.m_strCleaned;
         columnList.Replace("\r", "");
         columnList.Replace("\n", "");
-        for (int i = 0; i < definition->GetResultColumnCount(); ++i)
+        for (int i = 0; i < definition->GetTableRefCount(); ++i)
         {
-            const CResultFileReference reference = definition->GetResultColumn(i);
-            if (reference.m_dwKind == 1)
+            const CTableRef reference = definition->GetTableRef(i);
+            if (reference.m_iNameKind == 1)
                 continue;
-            CString library = reference.m_strTexts[0];
-            CString file = reference.m_strTexts[1];
+            CString library = reference.m_strTableLibrary;
+            CString file = reference.m_strTable;
             CString qualified;
             if (library == "QTEMP" && IsCollectionCopy(file))
             {
@@ -321,9 +322,9 @@ BOOL InitializeHostFieldDefinitions(CODBCDataManager& manager)
             FieldList fields;
             if (Fields(manager, session, library, file, qualified, format, fields) == Step::Failed)
                 return FALSE;
-            AddFields(manager, fields, reference.m_strTexts[3], allColumns, columnList, names);
+            AddFields(manager, fields, reference.m_strCorrelation, allColumns, columnList, names);
         }
-        definition->SetColumnList(columnList == ", *, " || columnList == ", , " ? CString() : columnList);
+        definition->SetFieldList(columnList == ", *, " || columnList == ", , " ? CString() : columnList);
         definition->m_strDefaultFieldList = WithoutTrailingSeparator(names.select);
         definition->SetHiddenFieldList(WithoutTrailingSeparator(names.hidden));
     }

@@ -110,9 +110,9 @@ BOOL ShowJobLogReport(CVantrelRPC* session, IVantrelWindow* owner, CString name,
     definition->SetParameterizedSQL(entry.m_strParameterizedSQL);
     definition->SetReportDesc(entry.m_strDescription);
     const CString numbered = number + "/" + user + "/" + name;
-    definition->SetParameter("JOB_NAME", numbered);
-    definition->SetParameter("UNIONSELECTION_JOB_NAME", numbered);
-    definition->SetParameter("ACTIVEJOB", name + "/" + user + "/" + number);
+    definition->SetParameter("<<JOB_NAME>>", numbered, 1);
+    definition->SetParameter("<<UNIONSELECTION_JOB_NAME>>", numbered, 1);
+    definition->SetParameter("<<ACTIVEJOB>>", name + "/" + user + "/" + number, 1);
     if (!PostOpenReportWindow(frame->GetWindowHandle(), owner->GetWindowHandle(), definition.get()))
         return FALSE;
     definition.release(); // the frame has it now

@@ -1,24 +1,34 @@
 #pragma once
-// One field definition of a result: its names, type and display flags.
-#include "CString.h"
-#include "Win32Types.h"
+// The definition of one result column of a report.
+#include "QueryCriteria.h"
 
-class CFieldDefCriteria
+class CFieldDefCriteria : public CQueryCriteria
 {
 public:
-    CString m_strCaption = "<none>";
-    CString m_strFieldName;
-    CString m_strDescription;
-    CString m_strSecondName;
+    CFieldDefCriteria() = default;
+    CFieldDefCriteria(const CString& name, const CString& description)
+    {
+        m_strFieldName = name;
+        m_strDescription = description;
+    }
+
+    CString GetSQL(IVantrelWindow*) override { return CString(); }
+    BOOL Validate(IVantrelWindow*) override { return 0; }
+
+    int m_bHidden = 0;
+    int m_iExtra = 0;
+    CString m_strOption = "<none>";
+    CString m_strExpression;
+    // The name after the qualifier; the plain name of a hexadecimal column.
+    CString m_strShortName;
+    // "S", "B", "P" numeric, "Z" timestamp, "H" hexadecimal, others character.
     CString m_strDataType;
     CString m_strLength;
-    CString m_strPrefix;
-    BOOL m_bNumeric = FALSE;
-    BOOL m_bTimestamp = FALSE;
-    BOOL m_bHex = FALSE;
-    int m_iValue = 0;
-    int m_iCCSID = 0;
+    CString m_strQualifier;
+    CString m_strText1;
+    CString m_strText2;
+    CString m_strText3;
+    int m_iDataCCSID = 0;
     int m_iIndex = -1;
-    // FALSE for a field the statement filters on but does not return.
-    BOOL m_bResultColumn = TRUE;
+    BYTE m_bFlag = 0;
 };

@@ -42,6 +42,16 @@ void Trace(const CString& text)
     if (CODBCDataManager::IsODBCTrace())
         VANTREL_LOG(text, LOG_SQLDG, "CODBCDataManager::BuildColumnArray");
 }
+// The field definition of a column name in any case; null when none.
+const CFieldDefCriteria* FieldDefNamed(const CVantrelQueryDefinition& definition, const CString& name)
+{
+    for (const CFieldDefCriteria& field : definition.GetFieldDefs())
+    {
+        if (field.m_strFieldName.CompareNoCase(name) == 0)
+            return &field;
+    }
+    return nullptr;
+}
 } // namespace
 
 void CODBCDataManager::FreeColumnBuffers()
@@ -247,14 +257,14 @@ void CODBCDataManager::RewriteFieldDefinitions()
         CFieldDefCriteria field;
         if (const CFieldDefCriteria* stored = m_pQueryDefinition->GetColumnFieldDef(name))
             field = *stored;
-        else if (const CFieldDefCriteria* existing = m_pQueryDefinition->GetFieldDef(name))
+        else if (const CFieldDefCriteria* existing = FieldDefNamed(*m_pQueryDefinition, name))
             field = *existing;
         if (field.m_strFieldName.IsEmpty())
             field.m_strFieldName = column.m_strName;
-        if (field.m_strCaption.IsEmpty() || field.m_strCaption == "<none>")
-            field.m_strCaption = column.m_strLabel.IsEmpty() ? column.m_strName : column.m_strLabel;
-        if (field.m_strSecondName.IsEmpty())
-            field.m_strSecondName = column.m_strName;
+        if (field.m_strDescription.IsEmpty())
+            field.m_strDescription = column.m_strLabel.IsEmpty() ? column.m_strName : column.m_strLabel;
+        if (field.m_strShortName.IsEmpty())
+            field.m_strShortName = column.m_strName;
         field.m_bNumeric = IsNumericColumn(column.m_nCType, column.m_nSQLType);
         field.m_bTimestamp = column.m_nCType == SQL_C_TIMESTAMP;
         field.m_iIndex = static_cast<int>(i);
@@ -265,13 +275,13 @@ void CODBCDataManager::RewriteFieldDefinitions()
         // Filter-only fields stay after the result columns.
         for (int i = 0; i < m_pQueryDefinition->GetFieldDefCount(); ++i)
         {
-            CFieldDefCriteria kept = *m_pQueryDefinition->GetFieldDef(i);
+            CFieldDefCriteria kept = *m_pQueryDefinition->FieldDefAt(i);
             const bool inResult = std::any_of(fields.begin(), fields.end(),
                                               [&kept](const CFieldDefCriteria& f)
                                               { return f.m_strFieldName.CompareNoCase(kept.m_strFieldName) == 0; });
             if (!inResult)
             {
-                kept.m_bResultColumn = FALSE;
+                kept.m_bHidden = 1;
                 kept.m_iIndex = -1;
                 fields.push_back(kept);
             }
@@ -298,10 +308,10 @@ int CODBCDataManager::GetHeadingType(int column)
     {
         for (ColumnInfo& info : m_vecColumns)
         {
-            if (const CFieldDefCriteria* field = m_pQueryDefinition->GetFieldDef(info.m_strName))
+            if (const CFieldDefCriteria* field = FieldDefNamed(*m_pQueryDefinition, info.m_strName))
             {
                 if (field->m_strFieldName == info.m_strName)
-                    info.m_strLabel = field->m_strCaption;
+                    info.m_strLabel = field->m_strDescription;
             }
         }
     }
@@ -344,8 +354,8 @@ BOOL CODBCDataManager::FillColumnComboBox(CComboBox* combo)
     for (const ColumnInfo& column : m_vecColumns)
     {
         const int number = FindColumn(column.m_strName);
-        const CFieldDefCriteria* field = m_pQueryDefinition ? m_pQueryDefinition->GetFieldDef(number) : nullptr;
-        const CString caption = field && field->m_strCaption != "<none>" ? field->m_strCaption : CString();
+        const CFieldDefCriteria* field = m_pQueryDefinition ? m_pQueryDefinition->FieldDefAt(number) : nullptr;
+        const CString caption = field ? field->m_strDescription : CString();
         const CString text = !caption.IsEmpty() && caption.Find("<<") < 0 && caption != column.m_strName
                                  ? column.m_strName + " - " + caption
                                  : column.m_strName + " ";

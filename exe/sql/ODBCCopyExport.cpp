@@ -82,13 +82,13 @@ BOOL CODBCDataManager::ShowProgress(QIODevice* file, const CString& title)
     if (progress)
         progress->StepIt();
     Redraw(m_hOwnerWnd, false);
-    TrimCacheToWindow(-1, -1);
+    FreeCacheRows(-1, -1);
     // A placeholder count is no row count: the export runs to the end of the data.
     PrepareCache(0, unknownCount ? CODBCDataManager::kUnboundedRows : m_lRecordCount, TRUE, FALSE, FALSE);
     Redraw(m_hOwnerWnd, true);
     m_bExporting = false;
     WriteTextLine(*file, m_copyFormat.m_strTrailer, false);
-    TrimCacheToWindow(-1, -1);
+    FreeCacheRows(-1, -1);
     if (!m_bScrollableFetch)
         OpenSingleStatement(m_strLastOpened);
     // Backward: the window ends at row 30, so the list has its first 30 rows and no more.

@@ -28,8 +28,8 @@ int KindOf(const CVantrelQueryDefinition* definition)
 {
     if (!definition)
         return 0;
-    if (definition->m_iConnectionType != 0)
-        return definition->m_iConnectionType;
+    if (definition->m_iDataSourceKind != 0)
+        return definition->m_iDataSourceKind;
     if (definition->m_strSystemName.Find("LOCAL_VANTREL") == 0)
         return 5;
     if (definition->m_strSystemName.Find("NOTES_") == 0)
@@ -184,13 +184,16 @@ BOOL CODBCDataManager::RunSQL()
             PostMessage(m_hOwnerWnd, WM_VANTREL_SQL_FINISHED, 0, 0);
         return FALSE;
     }
-    if (m_pQueryDefinition->m_iRowLimit >= 1)
+    if (m_pQueryDefinition->m_iNumberOfRows >= 1)
     {
-        m_lRecordCount = m_pQueryDefinition->m_iRowLimit;
+        m_lRecordCount = m_lRowLimit = m_pQueryDefinition->m_iNumberOfRows;
         m_bNoRowLimit = FALSE;
     }
     else
+    {
+        m_lRowLimit = -1;
         m_bNoRowLimit = TRUE;
+    }
 
     if (!m_bAsynchronous)
     {
@@ -284,7 +287,7 @@ void CODBCDataManager::ExecuteCurrentSQL()
     ResetRowCounters(-1, -1);
     m_iColumnCount = 0;
     m_bPlaceholderCount = FALSE;
-    if (m_pQueryDefinition->m_iRowLimit < 1 && !m_bNoRowLimit)
+    if (m_pQueryDefinition->m_iNumberOfRows < 1 && !m_bNoRowLimit)
         m_bNoRowLimit = TRUE;
     SetCanceled(FALSE);
     m_vecResultHistory.clear();
@@ -513,7 +516,8 @@ void CODBCDataManager::NotifyOwner(BOOL)
     // free the record.
     if (m_pQueryDefinition && IsCanceled() && m_hOwnerWnd != GetAppWndHwnd())
     {
-        auto* record = new CSQLErrorRecord{m_pQueryDefinition->m_iErrorOffset, m_pQueryDefinition->m_strErrorText};
+        auto* record =
+            new CSQLErrorRecord{m_pQueryDefinition->m_iSQLErrorPosition, m_pQueryDefinition->m_strSQLErrorText};
         if (!PostMessage(m_hOwnerWnd, WM_VANTREL_SQL_ERROR_POSITION, 0, reinterpret_cast<LPARAM>(record)))
             delete record;
     }

@@ -106,7 +106,7 @@ public:
     // opened query; rebuilt at every call while counting.
     bool BuildColumnArray();
     // -1 when no column has the name; a qualifying prefix up to "." is ignored.
-    virtual int FindColumn(CString name) const;
+    int FindColumn(CString name) const override;
     virtual int GetHeadingType(int column);
     BOOL IsColumnNumeric(int column) const;
     BYTE GetColumnOption1(int column) const;

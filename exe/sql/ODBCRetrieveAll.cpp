@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "VantrelQueryDefinition.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 
@@ -219,9 +220,9 @@ void CODBCDataManager::Resort(int column, BYTE ascending, BYTE replace)
         return;
     }
     const auto started = std::chrono::steady_clock::now();
-    TrimCacheToWindow(-1, -1);
+    FreeCacheRows(-1, -1);
     m_bResorting = TRUE;
-    const CFieldDefCriteria* field = m_pQueryDefinition->GetFieldDef(column);
+    const CFieldDefCriteria* field = m_pQueryDefinition->FieldDefAt(column);
     const CString name = field ? field->m_strFieldName
                                : (column >= 0 && static_cast<size_t>(column) < m_vecColumns.size()
                                       ? m_vecColumns[static_cast<size_t>(column)].m_strName
@@ -229,26 +230,34 @@ void CODBCDataManager::Resort(int column, BYTE ascending, BYTE replace)
     int sameName = 0;
     for (int i = 0; i < m_pQueryDefinition->GetFieldDefCount(); ++i)
     {
-        if (m_pQueryDefinition->GetFieldDef(i)->m_strFieldName.CompareNoCase(name) == 0)
+        if (m_pQueryDefinition->FieldDefAt(i)->m_strFieldName.CompareNoCase(name) == 0)
             ++sameName;
     }
     // A name that two columns share is no sort key: their position is.
     const CString key = sameName > 1 ? IntToString(column + 1) : name;
-    const CSortCriteria criterion(column, key, GetColumnCaption(column, TRUE), field ? field->m_strDataType : CString(),
-                                  ascending);
+    CSortCriteria criterion;
+    criterion.m_strFieldName = key;
+    criterion.m_strDescription = GetColumnCaption(column, TRUE);
+    criterion.m_bNumeric = field ? field->m_bNumeric : 0;
+    criterion.m_bQuoteName = field ? field->m_bQuoteName : 0;
+    criterion.SetAscending(ascending);
     const CString direction = ascending ? "ASC" : "DESC";
     CString message;
     if (replace)
     {
-        m_pQueryDefinition->ClearSortCriteria();
-        m_pQueryDefinition->AddSortCriteria(criterion);
+        m_pQueryDefinition->ClearSorts();
+        m_pQueryDefinition->AddSort(criterion);
         message = "Resorting by " + key + " " + direction;
     }
-    else if (m_pQueryDefinition->ChangeSortCriteria(criterion))
+    else if (std::any_of(m_pQueryDefinition->GetSorts().begin(), m_pQueryDefinition->GetSorts().end(),
+                         [&key](const CSortCriteria& sort) { return sort.m_strFieldName == key; }))
+    {
+        m_pQueryDefinition->ReplaceSort(key, criterion);
         message = "Resorting by " + key + " " + direction;
+    }
     else
     {
-        m_pQueryDefinition->AddSortCriteria(criterion);
+        m_pQueryDefinition->AddSort(criterion);
         message = "Adding " + key + " " + direction + " to the sort sequence";
     }
     LogMsg(message, 2);

@@ -272,7 +272,7 @@ void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long 
             SetKnownRecordCount(exportRows ? m_lRowsReached : GetCachedRowCount());
     }
     if (!exportRows && last == m_lRecordCount && first == 0 && GetCachedRowCount() < m_lRecordCount &&
-        m_pQueryDefinition && m_pQueryDefinition->m_iRowLimit == m_lRecordCount)
+        m_pQueryDefinition && m_pQueryDefinition->m_iNumberOfRows == m_lRecordCount)
     {
         VANTREL_LOG(CString::Formatted("Expected %ld rows, but only fetched %d so setting m_lTotalFetched to match it",
                                        m_lRecordCount, GetCachedRowCount()),
@@ -323,8 +323,8 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         }
     }
     // Rows a forward-only cursor passed cannot be read again, so its cache keeps them.
-    if (!m_bMultiBlockFetch && !keepCache && m_bScrollableFetch && GetCachedRowCount() > m_iMaxCacheSize)
-        TrimCacheToWindow(windowStart, windowEnd);
+    if (!m_bMultiBlockFetch && !keepCache && m_bScrollableFetch)
+        TrimCacheBeforeFetch(windowStart, windowEnd);
     if (exportRows)
         m_bExporting = true;
     m_bFetching = true;
@@ -744,7 +744,7 @@ void CODBCDataManager::FillCache(long r0)
     for (size_t j = 0; j < columns; ++j)
     {
         const ColumnInfo& info = m_vecColumns[j];
-        const CFieldDefCriteria* field = definition ? definition->GetFieldDef(static_cast<int>(j)) : nullptr;
+        const CFieldDefCriteria* field = definition ? definition->FieldDefAt(static_cast<int>(j)) : nullptr;
         const CString name = field ? field->m_strFieldName : info.m_strName;
         FillColumn& fill = fills[j];
         fill.nameRule =

@@ -279,13 +279,13 @@ void CODBCDataManager::FillRecordView(CListCtrl* list, long row, BOOL addColumn)
     int line = 0;
     for (int i = 0; i < m_pQueryDefinition->GetFieldDefCount(); ++i)
     {
-        const CFieldDefCriteria* field = m_pQueryDefinition->GetFieldDef(i);
-        if (!field->m_bResultColumn)
+        const CFieldDefCriteria* field = m_pQueryDefinition->FieldDefAt(i);
+        if (field->m_bHidden)
             continue;
-        CString caption = field->m_strCaption;
+        CString caption = field->m_strDescription;
         if (caption == field->m_strFieldName)
         {
-            const CString description = m_pQueryDefinition->GetColumnDescription(field->m_strFieldName);
+            const CString description = m_pQueryDefinition->GetColumnDesc(field->m_strFieldName);
             if (!description.IsEmpty())
                 caption = description;
         }
@@ -303,7 +303,7 @@ void CODBCDataManager::FillRecordView(CListCtrl* list, long row, BOOL addColumn)
 
 CVantrelQueryDefinition* CODBCDataManager::CloneDefinition() const
 {
-    return m_pQueryDefinition ? m_pQueryDefinition->Clone() : nullptr;
+    return m_pQueryDefinition ? m_pQueryDefinition->CreateNewDefinition() : nullptr;
 }
 
 CString CODBCDataManager::GetConnectionStatusText() const

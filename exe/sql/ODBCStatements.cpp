@@ -378,8 +378,7 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
                         offset = map[static_cast<size_t>(offset - 1)] + 1;
                     if (offset > m_iErrorOffsetShift)
                         offset -= m_iErrorOffsetShift;
-                    m_pQueryDefinition->m_iErrorOffset = static_cast<int>(offset);
-                    m_pQueryDefinition->m_strErrorText = errorText;
+                    m_pQueryDefinition->SetSQLErrorPosition(static_cast<int>(offset), errorText);
                 }
             }
             NotifyOwner();
@@ -646,8 +645,8 @@ CString CODBCDataManager::GetCallStackText(const CString& recordNumber)
 
     CVantrelQueryDefinition definition(m_strSystemName, m_strLibraryName, CString(), m_strMemberName);
     definition.SetSQL(sql);
-    definition.SetParameter("LIBNAME", m_strLibraryName);
-    definition.SetParameter("MBRNAME", m_strMemberName);
+    definition.SetParameter("<<LIBNAME>>", m_strLibraryName, 1);
+    definition.SetParameter("<<MBRNAME>>", m_strMemberName, 1);
     CODBCDataManager manager(&definition, m_pOwnerWnd, TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
     if (!manager.RetrieveAllRecordsIntoCache(FALSE, 16, FALSE, FALSE, FALSE, -1))
         return CString();

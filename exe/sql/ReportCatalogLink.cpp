@@ -3,6 +3,7 @@
 #include "ComponentTypes.h"
 #include "VantrelQueryDefinition.h"
 
+#include <map>
 #include <mutex>
 
 namespace
@@ -10,6 +11,14 @@ namespace
 std::mutex g_linkMutex;
 ReportCatalogLookup g_lookup;
 SQLServicesDefinitionMaker g_maker;
+ColumnDescriptionStore g_descriptionStore;
+ColumnDescriptionLookup g_descriptionLookup;
+std::map<CString, CString> g_descriptions;
+
+CString DescriptionKey(const CString& dataSource, const CString& column, const CString& library)
+{
+    return dataSource + "\n" + library + "\n" + column;
+}
 } // namespace
 
 void SetReportCatalogLookup(ReportCatalogLookup lookup)
@@ -47,4 +56,42 @@ CVantrelQueryDefinition* MakeSQLServicesDefinition(const CString& system)
     auto* definition = new CVantrelQueryDefinition(system, CString(), CString(), CString());
     definition->m_iComponentType = GetComponentType("SQ");
     return definition;
+}
+
+void SetColumnDescriptionLink(ColumnDescriptionStore store, ColumnDescriptionLookup lookup)
+{
+    std::lock_guard<std::mutex> guard(g_linkMutex);
+    g_descriptionStore = std::move(store);
+    g_descriptionLookup = std::move(lookup);
+}
+
+void SetCachedColumnDescription(const CString& dataSource, const CString& column, const CString& caption,
+                                const CString& library)
+{
+    ColumnDescriptionStore store;
+    {
+        std::lock_guard<std::mutex> guard(g_linkMutex);
+        store = g_descriptionStore;
+        if (!store)
+        {
+            g_descriptions[DescriptionKey(dataSource, column, library)] = caption;
+            return;
+        }
+    }
+    store(dataSource, column, caption, library);
+}
+
+CString LookupCachedColumnDescription(const CString& dataSource, const CString& column, const CString& library)
+{
+    ColumnDescriptionLookup lookup;
+    {
+        std::lock_guard<std::mutex> guard(g_linkMutex);
+        lookup = g_descriptionLookup;
+        if (!lookup)
+        {
+            auto found = g_descriptions.find(DescriptionKey(dataSource, column, library));
+            return found == g_descriptions.end() ? CString() : found->second;
+        }
+    }
+    return lookup(dataSource, column, library);
 }

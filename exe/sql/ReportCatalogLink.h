@@ -15,6 +15,18 @@ struct CReportCatalogEntry
     CString m_strSQL;
     CString m_strParameterizedSQL;
     CString m_strDescription;
+    CString m_strTitle;
+    CString m_strMenuText;
+    CString m_strReportCategory;
+    CString m_strReportSubType;
+    CString m_strGraphID;
+    CString m_strReportID;
+    // Releases as three-digit texts.
+    CString m_strReportOSVRM;
+    CString m_strReportCreatedOnVRM;
+    CString m_strReportRankings;
+    CString m_strMinVRM;
+    CString m_strMaxVRM;
 };
 
 using ReportCatalogLookup = std::function<std::vector<CReportCatalogEntry>(
@@ -27,3 +39,16 @@ using SQLServicesDefinitionMaker = std::function<CVantrelQueryDefinition*(const 
 void SetSQLServicesDefinitionMaker(SQLServicesDefinitionMaker maker);
 // A new definition for the system; the caller owns it.
 CVantrelQueryDefinition* MakeSQLServicesDefinition(const CString& system);
+
+// The column descriptions shared by every definition of a component's data source
+// ("LOCAL_VANTREL_" and the component code). The catalogue registers its cache at
+// start; until then they live in a process-wide map of this link.
+using ColumnDescriptionStore = std::function<void(const CString& dataSource, const CString& column,
+                                                  const CString& caption, const CString& library)>;
+using ColumnDescriptionLookup =
+    std::function<CString(const CString& dataSource, const CString& column, const CString& library)>;
+void SetColumnDescriptionLink(ColumnDescriptionStore store, ColumnDescriptionLookup lookup);
+void SetCachedColumnDescription(const CString& dataSource, const CString& column, const CString& caption,
+                                const CString& library);
+// "" when the data source has no description for the column.
+CString LookupCachedColumnDescription(const CString& dataSource, const CString& column, const CString& library);

@@ -1,20 +1,19 @@
 #pragma once
-// One ORDER BY criterion of a definition.
-#include "CString.h"
-#include "Win32Types.h"
+// One ORDER BY key of a definition.
+#include "QueryCriteria.h"
 
-class CSortCriteria
+class CSortCriteria : public CQueryCriteria
 {
 public:
     CSortCriteria() = default;
-    CSortCriteria(int column, const CString& name, const CString& caption, const CString& dataType, BOOL ascending)
-        : m_iColumn(column), m_strName(name), m_strCaption(caption), m_strDataType(dataType), m_bAscending(ascending)
-    {
-    }
 
-    int m_iColumn = -1;
-    CString m_strName;
-    CString m_strCaption;
-    CString m_strDataType;
-    BOOL m_bAscending = TRUE;
+    // The key with " ASC" or " DESC"; a reserved word or a quoted name in double quotes.
+    CString GetSQL(IVantrelWindow* window) override;
+    BOOL Validate(IVantrelWindow*) override { return 0; }
+
+    void SetAscending(BOOL ascending) { m_strDirection = ascending ? "Ascending" : "Descending"; }
+    CString GetDirection() const { return m_strDirection; }
+    bool IsAscending() const { return m_strDirection.Left(3) == "Asc"; }
+
+    CString m_strDirection;
 };

@@ -1,6 +1,16 @@
 #include "VantrelQueryDefinition.h"
 
+#include "CListCtrl.h"
+#include "ComponentTypes.h"
+#include "ControlMessages.h"
+#include "NumberReleaseText.h"
+#include "NumberText.h"
+#include "ReportDefinitionLink.h"
 #include "SqlTokenizer.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -45,20 +55,276 @@ bool AnyWhitespaceKeyword(const QString& mask, int at, std::initializer_list<con
 }
 } // namespace
 
+namespace
+{
+int LeadingNumber(const CString& text)
+{
+    return std::atoi(text.Q().toLatin1().constData());
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVantrelQueryDefinition, CVirtualDataDefinition)
+
+CVantrelQueryDefinition::CVantrelQueryDefinition()
+{
+    InitialiseCommon();
+    m_strStartingInterval = "1";
+}
+
+CVantrelQueryDefinition::CVantrelQueryDefinition(IVantrelWindow* owner)
+{
+    InitialiseCommon();
+    SetOwnerWnd(owner);
+}
+
 CVantrelQueryDefinition::CVantrelQueryDefinition(const CString& system, const CString& library, const CString& file,
                                                  const CString& member)
-    : m_strSystemName(system), m_strLibraryName(library), m_strFileName(file), m_strMemberName(member)
 {
+    InitialiseCommon();
+    m_strSystemName = system;
+    SetCollectionAndLibrary(member, library);
+    m_strFileName = file;
+}
+
+CVantrelQueryDefinition::CVantrelQueryDefinition(CVantrelQueryDefinition* source)
+{
+    InitialiseCommon();
+    m_iComponentType = 11;
+    if (IsValidDefinition(source))
+    {
+        m_iDataSourceKind = source->m_iDataSourceKind;
+        SetOwnerWnd(source->GetValidOwnerWnd());
+        CVantrelQueryDefinition::CopyDefinition(source);
+    }
 }
 
 CVantrelQueryDefinition::~CVantrelQueryDefinition()
 {
-    m_dwSignature = 0xDEADBEEF;
+    if (m_pGraphDefinition)
+    {
+        if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
+            link->Delete(m_pGraphDefinition);
+        m_pGraphDefinition = nullptr;
+    }
+    m_dwSignature = kDeadSignature;
 }
 
-CString CVantrelQueryDefinition::GetLibraryName() const
+void CVantrelQueryDefinition::InitialiseCommon()
 {
-    return m_strLibraryName.IsEmpty() ? m_strCollectionLibrary : m_strLibraryName;
+    m_iTimeRangeID = g_bGeneratingReports ? CVantrelPreferences::GetInt("RGVKTimeRangeGroupBy", 9)
+                                          : CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0);
+    m_iJobSumFilterMode = CVantrelPreferences::GetInt("CreateJobSumFilterMode", 1);
+    m_bSkipTableAliases = true;
+    m_bSkipColumnLookup = true;
+    m_strNamingSeparator = "/";
+}
+
+void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
+{
+    if (!IsValidDefinition(source) || source == this)
+        return;
+    CVantrelQueryDefinition& s = *source;
+    m_bFirstReport = 0;
+    m_strFromClause = s.m_strFromClause;
+    m_iDataSourceKind = s.m_iDataSourceKind;
+    m_strNamingSeparator = s.m_strNamingSeparator == "." ? "." : "/";
+    m_strOriginalSQL = s.m_strOriginalSQL;
+    m_strSQL = s.m_strSQL;
+    m_iMergedWindowValue = s.m_iMergedWindowValue;
+    m_strParameterizedSQL = s.m_strParameterizedSQL;
+    m_strParameterizedTitle = s.m_strParameterizedTitle;
+    m_strParameterizedTitle2 = s.m_strParameterizedTitle2;
+    m_iMenuID = s.m_iMenuID;
+    m_iReportType = s.m_iReportType;
+    m_iGroupingKind = s.m_iGroupingKind;
+    if (s.m_strLibraryName.IsEmpty())
+        s.m_strLibraryName = s.m_strCollectionLib;
+    m_strLibraryName = s.m_strLibraryName;
+    m_strLibraryDesc = s.m_strLibraryDesc;
+    m_strFileName = s.m_strFileName;
+    m_strMemberName = s.GetMemberName();
+    m_strCurMember = s.m_strCurMember;
+    SetCollectionAndLibrary(s.GetMemberName(), s.m_strCollectionLib);
+    m_bIsUserDefined = s.m_bIsUserDefined;
+    m_bIsEditMode = false;
+    SetRunning(s.IsRunning());
+    m_strDefaultFieldList = s.m_strDefaultFieldList;
+    SetFieldList(s.m_strFieldList);
+    m_strHiddenFieldList = s.m_strHiddenFieldList;
+    m_iComponentType = s.m_iComponentType;
+    m_strDescription = s.m_strDescription;
+    m_strSystemName = s.m_strSystemName;
+    SetCollectionAndLibrary(s.GetMemberName(), s.m_strLibraryName);
+    m_iTimeRangeID = s.m_iTimeRangeID;
+    m_iCompareType = s.m_iCompareType;
+    m_iCompareIndex = s.m_iCompareIndex;
+    m_vecASPSelection = s.m_vecASPSelection;
+    m_bGraphMode = s.m_bGraphMode;
+    m_bInteractiveSQL = s.m_bInteractiveSQL;
+    m_strCollectionUser = s.m_strCollectionUser;
+    m_bIsLogicalFile = s.m_bIsLogicalFile;
+    m_strFromClauseCopy = s.m_strFromClauseCopy;
+    m_strReportDesc = s.m_strReportDesc;
+    m_ReportRecord = s.m_ReportRecord;
+    m_strCollectionStart = s.m_strCollectionStart;
+    m_strCollectionEnd = s.m_strCollectionEnd;
+    m_strCollectionSystem = s.m_strCollectionSystem;
+    m_bIsSQLTable = s.m_bIsSQLTable;
+    m_strSQLObjectName = s.m_strSQLObjectName;
+    SetParameter("<<SQLTABLENAME>>", m_strSQLObjectName, 1);
+    m_strSQLTableComment = s.m_strSQLTableComment;
+    m_strSQLTableCollections = s.m_strSQLTableCollections;
+    const CString jobGroup = IntToString(s.m_iJobGroupType);
+    m_iJobGroupType = LeadingNumber(jobGroup);
+    SetParameter("<<JOBGRPTYPE>>", jobGroup, 1);
+    m_iParentJobGroupType = s.m_iParentJobGroupType;
+    m_iDiskGroupType = s.m_iDiskGroupType;
+    m_iParentDiskGroupType = s.m_iDiskGroupType;
+    if (!s.GetGroupValue().IsEmpty())
+        m_strGroupValue = s.GetGroupValue();
+    if (!s.GetGroupName().IsEmpty())
+        m_strGroupName = s.GetGroupName();
+    m_strParentGroupValue = s.GetParentGroupValue();
+    m_strParentGroupName = s.GetParentGroupName();
+    m_strObjValue = s.m_strObjValue;
+    m_strCategoryVersionSQL = s.m_strCategoryVersionSQL;
+    m_iPartitionCount = s.m_iPartitionCount;
+    m_strMonitor = s.m_strMonitor;
+    SetBucketID(s.GetBucketID());
+    m_strCurTimeStart = s.m_strCurTimeStart;
+    m_strCurTimeEnd = s.m_strCurTimeEnd;
+    m_strCurInterval = s.m_strCurInterval;
+    m_strSelectedInterval = s.m_strSelectedInterval;
+    m_strDuration = s.m_strDuration;
+    m_strStartingInterval = s.m_strStartingInterval;
+    m_strFixedRangeStart = s.m_strFixedRangeStart;
+    m_strFixedRangeEnd = s.m_strFixedRangeEnd;
+    m_bParseSQL = s.m_bParseSQL;
+    m_bLeafRowSelected = s.m_bLeafRowSelected;
+    m_strDefinitionSource = s.m_strDefinitionSource;
+    m_bSummarized = s.m_bSummarized;
+    m_iDrillDownIndex = s.m_iDrillDownIndex;
+    m_iNumberOfRows = s.m_iNumberOfRows;
+    // Re-keyed by the upper-case column name.
+    m_mapFieldDefs.clear();
+    for (const auto& [key, field] : s.m_mapFieldDefs)
+    {
+        CString upper = key;
+        upper.MakeUpper();
+        m_mapFieldDefs[upper] = field;
+    }
+    ClearFieldDefs();
+    ClearFilters();
+    ClearSorts();
+    ClearTableRefs();
+    for (const CFieldDefCriteria& field : s.m_vecFieldDefs)
+        AddFieldDef(field);
+    m_vecFilters.insert(m_vecFilters.end(), s.m_vecFilters.begin(), s.m_vecFilters.end());
+    for (const CSortCriteria& sort : s.m_vecSorts)
+        AddSort(sort);
+    m_vecTableRefs.insert(m_vecTableRefs.end(), s.m_vecTableRefs.begin(), s.m_vecTableRefs.end());
+    m_vecMergedTables = s.m_vecMergedTables;
+    m_iOpeningFrameValue = s.m_iOpeningFrameValue;
+    CopyDrillDownMenu(&s);
+    for (const auto& [token, value] : s.m_mapParameterizedSQLValues)
+        SetParameter(token, value, value.IsEmpty() ? 0 : 1);
+    m_vecOfCollections = s.m_vecOfCollections;
+    m_strStartTimeFilter = s.m_strStartTimeFilter;
+    m_strEndTimeFilter = s.m_strEndTimeFilter;
+    m_iJobSumFilterMode = CVantrelPreferences::GetInt("CreateJobSumFilterMode", 1);
+    m_strCollectionText = s.m_strCollectionText;
+    m_bSkipTableAliases = s.m_bSkipTableAliases;
+    m_bSkipColumnLookup = s.m_bSkipColumnLookup;
+    m_iWaitsGraphValue = s.m_iWaitsGraphValue;
+    m_bDoubleClickDefault = s.m_bDoubleClickDefault;
+}
+
+CVantrelQueryDefinition* CVantrelQueryDefinition::CreateNewDefinition()
+{
+    return new (std::nothrow) CVantrelQueryDefinition(this);
+}
+
+void CVantrelQueryDefinition::AddASPSelection(CString text)
+{
+    text.TrimRight();
+    if (!text.IsEmpty())
+        m_vecASPSelection.push_back(text);
+}
+
+CString CVantrelQueryDefinition::GetASPSelection(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_vecASPSelection.size())
+               ? m_vecASPSelection[static_cast<size_t>(index)]
+               : CString();
+}
+
+void CVantrelQueryDefinition::CopyDrillDownMenu(const CVantrelQueryDefinition* source)
+{
+    m_vecDrillDownMenu.clear();
+    m_vecDrillDownFields.clear();
+    if (!IsValidDefinition(source))
+        return;
+    m_vecDrillDownMenu = source->m_vecDrillDownMenu;
+    m_vecDrillDownFields = source->m_vecDrillDownFields;
+}
+
+const CWaitBucketTable* CVantrelQueryDefinition::GetWaitBucketTable()
+{
+    if (m_pWaitBuckets)
+        return m_pWaitBuckets;
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        m_pWaitBuckets = link->GetWaitBucketTable(*this);
+    return m_pWaitBuckets;
+}
+
+std::vector<CString> CVantrelQueryDefinition::LoadEnums()
+{
+    if (m_arrEnums.empty())
+    {
+        if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+            m_arrEnums = link->LoadEnums(*this);
+    }
+    return m_arrEnums;
+}
+
+int CVantrelQueryDefinition::SetEnums(const std::vector<CString>& texts)
+{
+    m_arrEnums = texts;
+    return static_cast<int>(m_arrEnums.size());
+}
+
+void CVantrelQueryDefinition::SetBucketID(const CString& bucket)
+{
+    m_strBucketID = bucket;
+    SetParameter("<<BUCKETNUM>>", bucket, 1);
+}
+
+CString CVantrelQueryDefinition::GetReportVersionFilter() const
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->GetReportVersionFilter(*this);
+    return m_strCategoryVersionSQL;
+}
+
+CString CVantrelQueryDefinition::GetCollectionLibrary(const CString& collection)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->GetCollectionLibrary(*this, collection);
+    return m_strLibraryName;
+}
+
+CString CVantrelQueryDefinition::GetDefinitionSourceText() const
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->GetDefinitionSourceText(*this);
+    return CString();
+}
+
+CString CVantrelQueryDefinition::GetLibraryName()
+{
+    if (m_strLibraryName.IsEmpty())
+        m_strLibraryName = m_strCollectionLib;
+    return m_strLibraryName;
 }
 
 CString CVantrelQueryDefinition::GetMemberName() const
@@ -67,62 +333,309 @@ CString CVantrelQueryDefinition::GetMemberName() const
         return m_strMemberName;
     if (!m_strCollectionName.IsEmpty())
         return m_strCollectionName;
-    return m_strCurrentMember;
+    return m_strCurMember;
 }
 
-void CVantrelQueryDefinition::SetSQL(const CString& sql)
+CString CVantrelQueryDefinition::GetParameterValue(const CString& token) const
 {
+    auto found = m_mapParameterizedSQLValues.find(token);
+    return found == m_mapParameterizedSQLValues.end() ? CString() : found->second;
+}
+
+CString CVantrelQueryDefinition::GetReportVRM() const
+{
+    return m_ReportRecord.m_strReportOSVRM.IsEmpty() ? m_ReportRecord.m_strReportCreatedOnVRM
+                                                     : m_ReportRecord.m_strReportOSVRM;
+}
+
+void CVantrelQueryDefinition::SetSQL(CString sql)
+{
+    if (m_strNamingSeparator == ".")
+    {
+        sql.Replace("<<LIBNAME>>/", "<<LIBNAME>>.");
+        sql.Replace("QTEMP/", "QTEMP.");
+    }
+    if (m_strSQL.IsEmpty())
+        m_strOriginalSQL = sql;
     m_strSQL = sql;
-    if (m_strFirstSQL.IsEmpty())
-        m_strFirstSQL = sql;
+}
+
+void CVantrelQueryDefinition::SetSQLObjectName(const CString& name)
+{
+    m_strSQLObjectName = name;
+    SetParameter("<<SQLTABLENAME>>", name, 1);
+}
+
+void CVantrelQueryDefinition::SetFieldList(CString fields)
+{
+    if (fields.GetLength() > 2 && fields.Left(2) == ", ")
+        fields = fields.Mid(2);
+    if (fields.GetLength() > 2 && fields.Right(2) == ", ")
+        fields = fields.Left(fields.GetLength() - 2);
+    m_strFieldList = fields;
+}
+
+void CVantrelQueryDefinition::SetSQLErrorPosition(int position, const CString& text)
+{
+    m_iSQLErrorPosition = position;
+    m_strSQLErrorText = text;
+}
+
+void CVantrelQueryDefinition::SetGroupName(const CString& name)
+{
+    if (!name.IsEmpty())
+        m_strGroupName = name;
+}
+
+void CVantrelQueryDefinition::SetGroupValue(const CString& value)
+{
+    if (!value.IsEmpty())
+        m_strGroupValue = value;
+}
+
+void CVantrelQueryDefinition::SetJobGroupType(const CString& type)
+{
+    if (type.IsEmpty())
+        return;
+    m_iJobGroupType = LeadingNumber(type);
+    SetParameter("<<JOBGRPTYPE>>", type, 1);
+}
+
+void CVantrelQueryDefinition::SetDiskGroupType(const CString& type)
+{
+    if (!type.IsEmpty())
+        m_iDiskGroupType = LeadingNumber(type);
 }
 
 void CVantrelQueryDefinition::SetReportOSVRM(const CString& release)
 {
     if (!release.IsEmpty())
-        m_strReportVRM = release;
+        m_ReportRecord.m_strReportOSVRM = release;
 }
 
-void CVantrelQueryDefinition::SetColumnList(CString columns)
+void CVantrelQueryDefinition::SetReportCreatedOnVRM(const CString& release)
 {
-    if (columns.GetLength() >= 3 && columns.Left(2) == ", ")
-        columns = columns.Mid(2);
-    if (columns.GetLength() >= 3 && columns.Right(2) == ", ")
-        columns = columns.Left(columns.GetLength() - 2);
-    m_strColumnList = columns;
+    if (!release.IsEmpty())
+        m_ReportRecord.m_strReportCreatedOnVRM = release;
 }
 
-void CVantrelQueryDefinition::SetParameter(const CString& token, const CString& value)
+void CVantrelQueryDefinition::SetReportRecord(const CReportCatalogEntry* entry)
 {
-    const CString marker = "<<" + token + ">>";
-    m_strSQL.Replace(marker, value);
-    m_strReportDesc.Replace(marker, value);
-    m_mapParameters[token] = value;
+    if (entry)
+        m_ReportRecord = *entry;
+}
+
+void CVantrelQueryDefinition::SetSelectedRows(const std::vector<int>* rows)
+{
+    m_vecSelectedRows.clear();
+    if (rows)
+        m_vecSelectedRows = *rows;
+}
+
+void CVantrelQueryDefinition::SetSQLTableArray(const std::vector<CString>* tables)
+{
+    m_vecOfSQLTables.clear();
+    if (tables)
+        m_vecOfSQLTables = *tables;
+}
+
+void CVantrelQueryDefinition::SetCollectionAndLibrary(const CString& collection, const CString& library)
+{
+    if (collection.IsEmpty() && library.IsEmpty())
+        return;
+    if (!library.IsEmpty())
+        m_strCollectionLib = m_strLibraryName = library;
+    if (collection.IsEmpty())
+        return;
+    const CString old = m_strCollectionName;
+    m_strCollectionName = m_strMemberName = m_strCurMember = collection;
+    // Work tables named after the collection follow it.
+    for (CTableRef& reference : m_vecTableRefs)
+        reference.m_strTable.Replace("_" + old, "_" + collection);
+}
+
+void CVantrelQueryDefinition::SetCollectionList(const std::vector<CString>* collections)
+{
+    m_vecOfCollections.clear();
+    if (collections)
+        m_vecOfCollections = *collections;
+    if (m_vecOfCollections.empty() || !m_ReportRecord.m_strReportOSVRM.IsEmpty())
+        return;
+    CString first = m_vecOfCollections.front();
+    const int open = first.Find('(');
+    if (open < 0)
+        return;
+    first = first.Mid(open + 1);
+    first.Replace(")", "");
+    if (first.GetLength() == 3 && LeadingNumber(first) >= 710)
+        m_ReportRecord.m_strReportOSVRM = first;
+}
+
+void CVantrelQueryDefinition::SetParameter(const CString& token, CString value, int force)
+{
+    if (m_strSQL.IsEmpty())
+        return;
+    if (m_strSQL.Find(token) < 0 && !force)
+        return;
+    if (!force)
+    {
+        const CString remembered = GetParameterValue(token);
+        if (!remembered.IsEmpty())
+            value = remembered;
+    }
+    m_strSQL.Replace(token, value);
+    m_strReportDesc.Replace(token, value);
+    if ((token == "<<DSASP>>" || token == "<<QDDASP>>") && value.IsEmpty())
+        return;
+    m_mapParameterizedSQLValues[token] = value;
+}
+
+void CVantrelQueryDefinition::ResetSQL()
+{
+    m_iNumberOfRows = 0;
+    m_iSQLErrorPosition = -1;
+    m_strSQLErrorText.Empty();
+    m_strSQL.Empty();
+    m_strParameterizedSQL.Empty();
+    m_strOriginalSQL.Empty();
+    ClearTableRefs();
+    ClearFieldDefs();
+}
+
+void CVantrelQueryDefinition::SetFieldDescription(const CString& name, const CString& description)
+{
+    int index = -1;
+    CFieldDefCriteria field = FindFieldDef(name, &index);
+    if (index < 0)
+        return;
+    field.m_strFieldName = name;
+    field.m_strDescription = description;
+    ReplaceFieldDef(name, field);
+}
+
+BOOL CVantrelQueryDefinition::LookupFieldDefinition(const CString& name, const CString& table,
+                                                    CFieldDefCriteria* result) const
+{
+    CString upper = name;
+    upper.MakeUpper();
+    CFieldDefCriteria local;
+    CFieldDefCriteria& out = result ? *result : local;
+    auto byName = [this, &out](const CString& key)
+    {
+        auto found = m_mapFieldDefs.find(key);
+        if (found == m_mapFieldDefs.end())
+            return false;
+        out = found->second;
+        return true;
+    };
+    const bool found = byName(upper);
+    if (m_bGraphMode)
+    {
+        // The component's own caption for the column, whether or not it was found.
+        const CString description =
+            LookupCachedColumnDescription("LOCAL_VANTREL_" + GetComponentCode(m_iComponentType), upper, CString());
+        if (!description.IsEmpty())
+        {
+            out.m_strFieldName = upper;
+            out.m_strDescription = description;
+        }
+    }
+    if (found)
+        return TRUE;
+    for (const CFieldDefCriteria& field : m_vecFieldDefs)
+    {
+        if (field.m_strFieldName == upper)
+        {
+            out = field;
+            return TRUE;
+        }
+    }
+    CString plain = upper;
+    const int dot = plain.Find('.');
+    if (dot >= 0)
+    {
+        plain = plain.Mid(dot + 1);
+        if (byName(plain))
+            return TRUE;
+    }
+    for (const CTableRef& reference : m_vecTableRefs)
+    {
+        if (!table.IsEmpty() && table != reference.m_strTable)
+            continue;
+        CString key = reference.m_strCorrelation.IsEmpty() ? plain : reference.m_strCorrelation + "." + plain;
+        key.MakeUpper();
+        if (byName(key))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CVantrelQueryDefinition::ReplaceNoCase(CString& target, const CString& find, const CString& replacement)
+{
+    if (find.IsEmpty())
+        return;
+    const QString upper = target.Q().toUpper();
+    const QString needle = find.Q().toUpper();
+    std::vector<int> hits;
+    for (int at = static_cast<int>(upper.indexOf(needle)); at >= 0;
+         at = static_cast<int>(upper.indexOf(needle, at + 1)))
+        hits.push_back(at);
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+        target = target.Left(*it) + replacement + target.Mid(*it + find.GetLength());
+}
+
+int CVantrelQueryDefinition::InsertListColumns(CListCtrl* list, bool captions)
+{
+    if (!list || m_vecFieldDefs.empty())
+        return 0;
+    while (list->GetColumnCount() > 0)
+        list->DeleteColumn(0);
+    int column = 0;
+    for (CFieldDefCriteria& field : m_vecFieldDefs)
+    {
+        if (field.m_bHidden)
+            continue;
+        CString heading = field.m_strFieldName;
+        if (captions)
+        {
+            const CString caption = GetColumnDesc(field.m_strFieldName);
+            if (!caption.IsEmpty())
+                field.m_strDescription = caption;
+            if (!field.m_strDescription.IsEmpty())
+                heading = field.m_strDescription;
+        }
+        list->InsertColumn(column++, heading.ToUtf8().constData(), field.m_bNumeric ? LVCFMT_RIGHT : LVCFMT_LEFT, 100);
+    }
+    return 1;
 }
 
 void CVantrelQueryDefinition::BuildSortCriteria()
 {
-    if (m_strSortText.IsEmpty() || !m_vecSortCriteria.empty())
+    if (m_strOrderByClause.IsEmpty() || !m_vecSorts.empty())
         return;
+    CString keys = m_strOrderByClause;
+    keys.Trim();
+    if (keys.Left(9).CompareNoCase("ORDER BY ") == 0)
+        keys = keys.Mid(9);
     int position = 0;
-    int column = 0;
-    for (CString part = m_strSortText.Tokenize(",", position); position >= 0;
-         part = m_strSortText.Tokenize(",", position))
+    for (CString part = keys.Tokenize(",", position); position >= 0; part = keys.Tokenize(",", position))
     {
         part.Trim();
         if (part.IsEmpty())
             continue;
-        CString name = part;
-        BOOL ascending = TRUE;
+        CSortCriteria sort;
+        sort.m_strFieldName = part;
+        sort.SetAscending(TRUE);
         const int blank = part.Find(' ');
         if (blank > 0)
         {
-            name = part.Left(blank);
+            sort.m_strFieldName = part.Left(blank);
             CString direction = part.Mid(blank + 1);
             direction.Trim();
-            ascending = direction.CompareNoCase("DESC") != 0;
+            sort.SetAscending(direction.CompareNoCase("DESC") != 0);
         }
-        AddSortCriteria(CSortCriteria(column++, name, name, CString(), ascending));
+        sort.m_strDescription = sort.m_strFieldName;
+        AddSort(sort);
     }
 }
 
@@ -137,25 +650,23 @@ BOOL CVantrelQueryDefinition::WrapPagingSQL(int)
     return TRUE;
 }
 
-CString CVantrelQueryDefinition::LookupColumnDescription(const CString& name) const
+CString CVantrelQueryDefinition::LookupColumnDescription(const CString& name)
 {
-    const CString description = GetColumnDescription(name);
+    CString description = GetColumnDesc(name);
+    if (description.IsEmpty())
+    {
+        int index = -1;
+        description = FindFieldDef(name, &index).m_strDescription;
+    }
     return description.IsEmpty() ? name : description;
 }
 
 void CVantrelQueryDefinition::ApplySortCriteria()
 {
-    if (m_vecSortCriteria.empty())
+    if (m_vecSorts.empty())
         return;
-    CString keys;
-    for (const CSortCriteria& criterion : m_vecSortCriteria)
-    {
-        if (!keys.IsEmpty())
-            keys += ", ";
-        keys += criterion.m_strName + (criterion.m_bAscending ? " ASC" : " DESC");
-    }
-    m_strOrderBy = "ORDER BY " + keys;
-    m_strSQL = ReplaceOrderBy(m_strSQL, m_strOrderBy);
+    m_strOrderByClause = "ORDER BY " + BuildOrderByText();
+    m_strSQL = ReplaceOrderBy(m_strSQL, m_strOrderByClause);
 }
 
 CString CVantrelQueryDefinition::ReplaceOrderBy(const CString& sql, const CString& orderBy)

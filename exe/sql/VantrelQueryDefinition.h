@@ -1,70 +1,153 @@
 #pragma once
-// A report definition as the data manager runs it: the system, the statement and its
-// options. Report definitions of the components derive from it and fill in the hooks,
-// which here have nothing to do.
+// The report definition: the SQL template of a report with its parameters and their
+// remembered values, the system, library, collection and member it runs against, its
+// time range and grouping, its catalogue record, drill-down state and paging state.
+// Every report window, graph and ad-hoc host query is driven by one; the component
+// definitions derive from it.
+#include "ReportCatalogLink.h"
 #include "VirtualDataDefinition.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
+class CListCtrl;
 class CODBCDataManager;
+class CVantrelGraphDefinition;
+struct CWaitBucketTable;
+
+// One drill-down submenu that the report menu built.
+struct CDrillDownMenuEntry
+{
+    int m_iFirstID = 0;
+    CString m_strCategory;
+    CString m_strSubCategory;
+    CString m_strOpenType;
+    // How many ids the submenu holds, as text.
+    CString m_strCount;
+    std::vector<CString> m_vecValues;
+    bool operator==(const CDrillDownMenuEntry&) const = default;
+};
 
 class CVantrelQueryDefinition : public CVirtualDataDefinition
 {
+    DECLARE_DYNCREATE(CVantrelQueryDefinition)
 public:
-    static constexpr DWORD kSignature = 0x4445464E;
+    static constexpr UINT kContextMenuResourceID = 5050;
 
-    CVantrelQueryDefinition() = default;
+    CVantrelQueryDefinition();
+    explicit CVantrelQueryDefinition(IVantrelWindow* owner);
     // An ad-hoc host query, or a local data source name as the system.
     CVantrelQueryDefinition(const CString& system, const CString& library, const CString& file, const CString& member);
-    CVantrelQueryDefinition(const CVantrelQueryDefinition& other) = default;
-    CVantrelQueryDefinition& operator=(const CVantrelQueryDefinition& other) = default;
+    // Copies only from a source with the definition's tag; component type 11.
+    explicit CVantrelQueryDefinition(CVantrelQueryDefinition* source);
+    CVantrelQueryDefinition(const CVantrelQueryDefinition&) = delete;
+    CVantrelQueryDefinition& operator=(const CVantrelQueryDefinition&) = delete;
     ~CVantrelQueryDefinition() override;
 
     bool IsValid() const { return m_dwSignature == kSignature; }
 
+    // Takes over the source's state in the order the setters need.
+    virtual void CopyDefinition(CVantrelQueryDefinition* source);
+    // A new copy of this definition as its own class; the caller owns it.
+    virtual CVantrelQueryDefinition* CreateNewDefinition();
+    virtual UINT GetContextMenuResourceID() const { return kContextMenuResourceID; }
+    virtual BOOL HookBeforeReport(int, int, int, int) { return TRUE; }
+    virtual BOOL HookAfterReport(int, int, int, int) { return TRUE; }
+    virtual void SplitCollection() {}
+    virtual CString GetGroupValue() const { return m_strGroupValue; }
+    virtual CString GetGroupName() const { return m_strGroupName; }
+    virtual CString GetParentGroupValue() const { return m_strParentGroupValue; }
+    virtual CString GetParentGroupName() const { return m_strParentGroupName; }
+    // Fetched once through the report definitions' link; not owned.
+    virtual const CWaitBucketTable* GetWaitBucketTable();
+    virtual void SetWaitBucketTable(const CWaitBucketTable* table) { m_pWaitBuckets = table; }
+    virtual std::vector<CString> LoadEnums();
+    // Returns the number of texts.
+    virtual int SetEnums(const std::vector<CString>& texts);
+    virtual void SetBucketID(const CString& bucket);
+    virtual CString GetBucketID() const { return m_strBucketID; }
+    virtual void SetBaseClauseText(const CString& text) { m_strWhereClause = text; }
+    virtual CString GetReportVersionFilter() const;
+    virtual void SetWhereClause(const CString& text) { m_strWhereClause = text; }
+    virtual void SetReportWaitBuckets(const CWaitBucketTable* table) { m_pWaitBuckets = table; }
+    virtual void SetEnumList(const std::vector<CString>& texts) { m_arrEnums = texts; }
+
+    void AddASPSelection(CString text);
+    CString GetASPSelection(int index) const;
+    void CopyDrillDownMenu(const CVantrelQueryDefinition* source);
+
+    // Accessors.
     CString GetSystemName() const { return m_strSystemName; }
-    // The library, else the collection library.
-    CString GetLibraryName() const;
+    // The library; an empty one is first set to the collection library.
+    CString GetLibraryName();
     // The member, else the collection, else the current member, else "".
     CString GetMemberName() const;
-    // Also the first statement while that is still empty.
-    void SetSQL(const CString& sql);
-    void SetNewSQL(const CString& sql) { m_strSQL = sql; }
-    // The collection is also the member of the collection's files.
-    void SetCollectionAndLibrary(const CString& collection, const CString& library)
-    {
-        m_strCollectionName = m_strMemberName = collection;
-        m_strLibraryName = library;
-    }
+    CString GetCollectionName() const { return GetMemberName(); }
+    CString GetParameterValue(const CString& token) const;
+    // The report release, else the release of its creation.
+    CString GetReportVRM() const;
+    CString GetCollectionLibrary(const CString& collection);
+    CString GetDefinitionSourceText() const;
+
+    // Setters.
+    void SetSQL(CString sql);
     void SetParameterizedSQL(const CString& sql) { m_strParameterizedSQL = sql; }
+    void SetCreateViewSQL(const CString& sql) { m_strCreateViewSQL = sql; }
     void SetReportDesc(const CString& description) { m_strReportDesc = description; }
-    void SetReportOSVRM(const CString& release);
-    void SetNumberOfRows(int rows) { m_iRowLimit = rows; }
-    // Without a leading and a trailing ", " (each only for texts of 3 characters or more).
-    void SetColumnList(CString columns);
+    void SetParameterizedTitle(const CString& title) { m_strParameterizedTitle = title; }
+    void SetSQLObjectName(const CString& name);
+    // Without one leading and one trailing ", " (texts longer than two characters).
+    void SetFieldList(CString fields);
     void SetHiddenFieldList(const CString& fields) { m_strHiddenFieldList = fields; }
-    void SetSelectedRows(const std::vector<int>& rows) { m_vecSelectedRows = rows; }
-    // Replaces the token (in double angle brackets) in the statement and description.
-    void SetParameter(const CString& token, const CString& value);
-    CString GetReportVRM() const { return m_strReportVRM; }
-    // Builds the sort criteria from the sort text when there are none yet.
+    void SetFixedRangeStart(const CString& start) { m_strFixedRangeStart = start; }
+    void SetCurTimeStart(const CString& start) { m_strCurTimeStart = start; }
+    void SetCurTimeEnd(const CString& end) { m_strCurTimeEnd = end; }
+    void SetNumberOfRows(int rows) { m_iNumberOfRows = rows; }
+    void SetSQLErrorPosition(int position, const CString& text);
+    void SetGroupName(const CString& name);
+    void SetGroupValue(const CString& value);
+    void SetJobGroupType(const CString& type);
+    void SetDiskGroupType(const CString& type);
+    void SetReportOSVRM(const CString& release);
+    void SetReportCreatedOnVRM(const CString& release);
+    void SetReportRecord(const CReportCatalogEntry* entry);
+    void SetGraphDefinition(CVantrelGraphDefinition* graph) { m_pGraphDefinition = graph; }
+    void SetSelectedRows(const std::vector<int>* rows);
+    void SetSQLTableArray(const std::vector<CString>* tables);
+    void SetCollectionAndLibrary(const CString& collection, const CString& library);
+    void SetCollectionList(const std::vector<CString>* collections);
+    void SetSingleTableOrderBy(const CString& orderBy) { m_strSingleTableOrderBy = orderBy; }
+    // Replaces the token ("<<NAME>>") in the statement and the description and
+    // remembers the value; without force a value remembered earlier wins.
+    void SetParameter(const CString& token, CString value, int force);
+    void SetNewSQL(const CString& sql) { m_strSQL = sql; }
+
+    // Clears the statement, its error position, the table references and the fields.
+    void ResetSQL();
+    void SetFieldDescription(const CString& name, const CString& description);
+    BOOL LookupFieldDefinition(const CString& name, const CString& table, CFieldDefCriteria* result) const;
+    static void ReplaceNoCase(CString& target, const CString& find, const CString& replacement);
+
+    // Replaces the list's columns by one per shown field definition (100 pixels, numbers
+    // right-aligned), headed by captions or names; 0 without field definitions.
+    virtual int InsertListColumns(CListCtrl* list, bool captions);
+
+    // Builds the sort criteria from the ORDER BY text when there are none yet.
     void BuildSortCriteria();
     // The statement's last top-level ORDER BY replaced by the sort criteria (added
     // before FETCH FIRST, OPTIMIZE FOR and the read-only clauses when it has none).
     void ApplySortCriteria();
     static CString ReplaceOrderBy(const CString& sql, const CString& orderBy);
-    // A copy of the definition as its own class; the caller owns it.
-    virtual CVantrelQueryDefinition* Clone() const { return new CVantrelQueryDefinition(*this); }
     // The field definition the report catalogue stores for the column; null when none.
     virtual const CFieldDefCriteria* GetColumnFieldDef(const CString&) const { return nullptr; }
-    // The description of the column in the component's column descriptions; the name
-    // itself when there is none.
-    virtual CString LookupColumnDescription(const CString& name) const;
+    // The column's caption for this definition or its component; the name itself when
+    // there is none.
+    virtual CString LookupColumnDescription(const CString& name);
 
     // Hooks of the report definitions; here each has nothing to do and succeeds, but
     // for the sort criteria, which WrapPagingSQL writes into the statement.
-    virtual BOOL ParameterizeSQL() { return TRUE; }
+    BOOL ParameterizeSQL() override { return TRUE; }
     virtual BOOL PrepareAliases(CODBCDataManager* manager, const CString& componentCode);
     virtual BOOL WrapPagingSQL(int option);
     virtual BOOL ResolveLibraries(int number, IVantrelWindow* owner);
@@ -72,28 +155,113 @@ public:
     // Receives the text of a failed statement before the manager reports it.
     virtual void OnSQLError(const CString& errorText);
 
-    DWORD m_dwSignature = kSignature;
-    CString m_strSystemName;
-    int m_iConnectionType = 0;
-    CString m_strSQL;
-    CString m_strFirstSQL;
-    CString m_strParameterizedSQL;
+    std::vector<CString> m_vecDrillDownFields;
+    std::vector<CDrillDownMenuEntry> m_vecDrillDownMenu;
+    int m_iDrillDownIndex = -1;
+    CReportCatalogEntry m_DefaultDrillDown;
+    CReportCatalogEntry m_ReportRecord;
+    bool m_bMenuItemsAdded = false;
+    std::vector<int> m_vecSelectedRows;
+    int m_iPartitionCount = 1;
+    CString m_strMonitor;
+    CString m_strNamingSeparator = "/";
+    int m_iCompareType = 0;
+    int m_iCompareIndex = -1;
+    int m_iMergedWindowValue = -1;
+    std::vector<CString> m_vecASPSelection;
+    CString m_strViewInfo;
+    CString m_strCollectionUser;
+    CString m_strReportDesc;
+    CString m_strSQLObjectName;
+    CString m_strSQLTableComment;
+    CString m_strSQLTableCollections;
     CString m_strLibraryName;
-    CString m_strCollectionLibrary;
+    CString m_strLibraryDesc;
     CString m_strFileName;
     CString m_strMemberName;
+    CString m_strCurMember;
     CString m_strCollectionName;
-    CString m_strCurrentMember;
-    CString m_strReportDesc;
-    CString m_strReportVRM;
+    CString m_strCollectionLib;
+    CString m_strFieldList;
+    CString m_strSQL;
+    CString m_strParameterizedSQL;
+    CString m_strOriginalSQL;
+    CString m_strCreateViewSQL;
+    std::map<CString, CString> m_mapParameterizedSQLValues;
+    std::vector<CString> m_vecSubQueries;
+    CString m_strWorkSQL;
+    CString m_strParameterizedTitle;
+    CString m_strParameterizedTitle2;
+    bool m_bNoCollectionTokens = false;
+    bool m_bGraphMode = false;
+    bool m_bCreatingWindow = false;
     CString m_strDefaultFieldList;
     CString m_strHiddenFieldList;
-    CString m_strColumnList = "*";
+    // Owned; deleted through the graph definitions' link.
+    CVantrelGraphDefinition* m_pGraphDefinition = nullptr;
+    CString m_strCollectionStart;
+    CString m_strCollectionEnd;
+    CString m_strCollectionSystem;
+    bool m_bInteractiveSQL = false;
+    bool m_bIsLogicalFile = false;
+    BYTE m_bFirstReport = 1;
+    int m_iMenuID = -1;
+    int m_iReportType = -1;
+    int m_iGroupingKind = 0;
+    std::vector<CString> m_vecOfCollections;
+    std::vector<CString> m_vecMergedTables;
+    bool m_bIsEditMode = false;
+    int m_iOpeningFrameValue = -1;
+    std::unordered_map<CString, int> m_mapTableAliases;
+    const CWaitBucketTable* m_pWaitBuckets = nullptr;
+    std::vector<CString> m_arrEnums;
+    CString m_strBucketID = "01";
+    CString m_strCurInterval;
+    CString m_strSelectedInterval;
+    CString m_strStartingInterval;
+    CString m_strFixedRangeStart;
+    CString m_strFixedRangeEnd;
+    CString m_strDuration;
+    CString m_strCurTimeStart;
+    CString m_strCurTimeEnd;
+    int m_iPagePosition = -1;
+    CString m_strPageText;
+    int m_iTimeRangeID = 0;
+    int m_iMinTimeRangeID = 0;
+    int m_iJobGroupType = 0;
+    int m_iDiskGroupType = 0;
+    int m_iParentDiskGroupType = 0;
+    int m_iParentJobGroupType = 0;
+    CString m_strGroupValue;
+    CString m_strGroupName;
+    CString m_strParentGroupName;
+    CString m_strParentGroupValue;
+    CString m_strObjValue;
+    CString m_strCategoryVersionSQL;
+    CString m_strDefinitionSource;
+    bool m_bSkipTableAliases = true;
+    bool m_bSkipColumnLookup = true;
+    bool m_bIsSQLTable = false;
+    bool m_bParseSQL = true;
+    CString m_strStartTimeFilter;
+    CString m_strEndTimeFilter;
+    int m_iJobSumFilterMode = 1;
+    bool m_bLeafRowSelected = false;
+    CString m_strCollectionText;
+    bool m_bSummarized = false;
+    int m_iNumberOfRows = 0;
+    int m_iWaitsGraphValue = 0;
+    bool m_bDoubleClickDefault = false;
+    bool m_bKeepParentJobGroup = false;
+
+    // The statement state of the accessors.
+    int m_iSQLErrorPosition = -1;
+    CString m_strSQLErrorText;
+    std::vector<CString> m_vecOfSQLTables;
+
+    // What the data manager's runs read beside the statement.
     CString m_strTempLibrary;
-    CString m_strSortText;
-    CString m_strFilterText;
     BOOL m_bSkipFieldLists = FALSE;
-    int m_iRowLimit = 0;
     BOOL m_bFetchAll = FALSE;
     std::vector<CString> m_vecPreSQLCommands;
     std::vector<CString> m_vecPreSQLStatements;
@@ -101,9 +269,7 @@ public:
     int m_iSplitNumber = -1;
     std::vector<CString> m_vecSplitValues;
     std::vector<CString> m_vecPartitions;
-    int m_iErrorOffset = 0;
-    CString m_strErrorText;
-    int m_iComponentType = 0;
-    std::vector<int> m_vecSelectedRows;
-    std::map<CString, CString> m_mapParameters;
+
+private:
+    void InitialiseCommon();
 };

@@ -1,9 +1,20 @@
 #include "VirtualDataManager.h"
 
+#include "AppWndLink.h"
+#include "CComboBox.h"
+#include "ControlMessages.h"
 #include "CopyOptions.h"
+#include "MainFrameLink.h"
+#include "MessageCore.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
 
 CVirtualDataManager::CVirtualDataManager(CVantrelQueryDefinition* definition, int dataSourceKind)
     : m_pDefinition(definition), m_iDataSourceKind(dataSourceKind)
@@ -18,10 +29,23 @@ CVirtualDataManager::CVirtualDataManager(CVantrelQueryDefinition* definition, in
     if (!rows.IsEmpty())
         m_iRowSetSize = TextToInt(rows);
     m_lRowsPerPage = m_iRowSetSize;
-    m_iMaxCacheSize = CVantrelPreferences::GetInt("MaxCacheSize", 2000);
+    if (MaxCacheSize == 0)
+        MaxCacheSize = CVantrelPreferences::GetInt("MaxCacheSize", 2000);
     if (definition)
         m_strSystemName = definition->m_strSystemName;
 }
+
+int CVirtualDataManager::MaxCacheSize = 0;
+
+namespace
+{
+std::mutex g_resolverMutex;
+std::map<WindowKind, CVirtualDataManager::ListWindowResolver>& Resolvers()
+{
+    static std::map<WindowKind, CVirtualDataManager::ListWindowResolver> resolvers;
+    return resolvers;
+}
+} // namespace
 
 CVirtualDataManager::~CVirtualDataManager()
 {
@@ -43,7 +67,7 @@ void CVirtualDataManager::SetSystem(const CString& system)
 
 void CVirtualDataManager::Reset()
 {
-    TrimCacheToWindow(-1, -1);
+    FreeCacheRows(-1, -1);
     m_bConnected = false;
     m_bInvalidCursor = false;
     m_bHandlesRecreated = false;
@@ -60,13 +84,15 @@ BOOL CVirtualDataManager::IsBusy() const
 void CVirtualDataManager::ResetRowCounters(long first, long last)
 {
     // The record count stays: it is counted before the rows are fetched.
-    TrimCacheToWindow(first, last);
+    FreeCacheRows(first, last);
     m_lCurrentRow = 0;
     m_lTotalFetched = 0;
 }
 
-void CVirtualDataManager::TrimCacheToWindow(long first, long last)
+void CVirtualDataManager::FreeCacheRows(long first, long last)
 {
+    if (m_dwSignature != kSignature)
+        return;
     if (first == -1 && last == -1)
     {
         m_mapRowCache.clear();
@@ -81,6 +107,12 @@ void CVirtualDataManager::TrimCacheToWindow(long first, long last)
     }
 }
 
+void CVirtualDataManager::TrimCacheBeforeFetch(long first, long last)
+{
+    if (GetCachedRowCount() > MaxCacheSize)
+        FreeCacheRows(first, last);
+}
+
 BOOL CVirtualDataManager::IsRowInCache(long row) const
 {
     auto found = m_mapRowCache.find(row);
@@ -89,14 +121,18 @@ BOOL CVirtualDataManager::IsRowInCache(long row) const
 
 long CVirtualDataManager::GetRecordCount() const
 {
-    if (m_lTotalFetched > 0 && m_lTotalFetched < m_lRecordCount)
-        return m_lTotalFetched;
-    return m_lRecordCount;
+    long count = m_lRecordCount;
+    if (m_lTotalFetched > 0 && m_lTotalFetched < count)
+        count = m_lTotalFetched;
+    return m_lRowLimit != -1 && m_lRowLimit < count ? m_lRowLimit : count;
 }
 
 BOOL CVirtualDataManager::IsEOF() const
 {
+    // A failed statement ends every walk at once.
     if (IsCanceled())
+        return TRUE;
+    if (m_lCurrentRow >= GetListItemCount())
         return TRUE;
     if (m_mapRowCache.empty())
         return TRUE;
@@ -163,9 +199,8 @@ CString CVirtualDataManager::GetColumnCaption(int column, BOOL withName) const
     CString name = column >= 0 && static_cast<size_t>(column) < m_vecColumnNames.size()
                        ? m_vecColumnNames[static_cast<size_t>(column)]
                        : CString();
-    const CFieldDefCriteria* field = m_pDefinition ? m_pDefinition->GetFieldDef(column) : nullptr;
-    CString caption =
-        field && !field->m_strCaption.IsEmpty() && field->m_strCaption != "<none>" ? field->m_strCaption : name;
+    const CFieldDefCriteria* field = m_pDefinition ? m_pDefinition->FieldDefAt(column) : nullptr;
+    CString caption = field && !field->m_strDescription.IsEmpty() ? field->m_strDescription : name;
     if (field && name.IsEmpty())
         name = field->m_strFieldName;
     if (caption.IsEmpty())
@@ -208,4 +243,174 @@ CString CVirtualDataManager::GetRowText(long row, int first, int last) const
 int CVirtualDataManager::GetHeadingType(int)
 {
     return CVantrelPreferences::GetInt("HeadingType", 2);
+}
+
+long CVirtualDataManager::GetListItemCount() const
+{
+    const long count = GetRecordCount();
+    return count > kMaxListItems ? kMaxListItems : count;
+}
+
+void CVirtualDataManager::SetOwner(IVantrelWindow* owner)
+{
+    if (owner && IsWindow(owner->GetWindowHandle()))
+    {
+        m_pOwnerWnd = owner;
+        m_hOwnerWnd = owner->GetWindowHandle();
+        if (IsWindowVisible(m_hOwnerWnd))
+            SetListWnd(ResolveListWnd(owner));
+        if (CMainFrameLink* frame = GetOwningMainFrame(owner))
+        {
+            m_pOwnerFrame = frame;
+            m_hOwnerFrame = frame->GetWindowHandle();
+        }
+        return;
+    }
+    CVantrelAppWndLink* app = GetAppWnd();
+    m_pOwnerWnd = app;
+    m_hOwnerWnd = app ? app->GetWindowHandle() : nullptr;
+}
+
+void CVirtualDataManager::SetListWnd(IVantrelWindow* list)
+{
+    if (list && IsWindow(list->GetWindowHandle()))
+    {
+        m_pListWnd = list;
+        m_hListWnd = list->GetWindowHandle();
+    }
+    else
+    {
+        m_pListWnd = nullptr;
+        m_hListWnd = nullptr;
+    }
+}
+
+void CVirtualDataManager::RegisterListWindowResolver(WindowKind kind, ListWindowResolver resolver)
+{
+    std::lock_guard<std::mutex> guard(g_resolverMutex);
+    Resolvers()[kind] = resolver;
+}
+
+IVantrelWindow* CVirtualDataManager::ResolveListWnd(IVantrelWindow* window)
+{
+    if (!window || !IsWindow(window->GetWindowHandle()))
+        return nullptr;
+    const WindowKind kind = window->GetWindowKind();
+    // The lists themselves.
+    if (kind == WindowKind::VirtualListCtrl || kind == WindowKind::VirtualListView)
+        return window;
+    ListWindowResolver resolver = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(g_resolverMutex);
+        auto found = Resolvers().find(kind);
+        if (found != Resolvers().end())
+            resolver = found->second;
+    }
+    return resolver ? resolver(window) : nullptr;
+}
+
+CString CVirtualDataManager::GetCachedValue(long row, int column)
+{
+    if (row == -1 || column == -1)
+        return CString();
+    // A row asked for gets an entry, empty until it is fetched.
+    const std::vector<CString>& values = m_mapRowCache[row];
+    if (column < 0 || static_cast<size_t>(column) >= values.size())
+        return CString();
+    return values[static_cast<size_t>(column)];
+}
+
+void CVirtualDataManager::FillDispInfo(LVITEM* item)
+{
+    if (!item || !(item->mask & LVIF_TEXT) || !item->pszText || item->cchTextMax <= 0)
+        return;
+    const std::vector<CString>& values = m_mapRowCache[item->iItem];
+    if (item->iSubItem < 0 || static_cast<size_t>(item->iSubItem) >= values.size())
+        return;
+    const QByteArray text = values[static_cast<size_t>(item->iSubItem)].ToUtf8();
+    const int size = item->cchTextMax;
+    const int copied = std::min<int>(static_cast<int>(text.size()), size - 1);
+    std::memcpy(item->pszText, text.constData(), static_cast<size_t>(copied));
+    item->pszText[copied] = '\0';
+    if (text.size() > size && size >= 4)
+        std::memcpy(item->pszText + size - 4, "...", 3);
+}
+
+int CVirtualDataManager::FindColumn(CString name) const
+{
+    if (name.IsEmpty() || !m_pDefinition)
+        return -1;
+    const int dot = name.Find('.');
+    const CString shortName = dot >= 0 ? name.Mid(dot + 1) : name;
+    const std::vector<CFieldDefCriteria>& fields = m_pDefinition->GetFieldDefs();
+    auto matches = [&](const CFieldDefCriteria& field, const CString& qualified)
+    {
+        if (field.m_bHidden)
+            return false;
+        return (!qualified.IsEmpty() && field.m_strFieldName == qualified) || field.m_strFieldName == name ||
+               field.m_strFieldName == shortName;
+    };
+    const std::vector<CTableRef>& tables = m_pDefinition->GetTableRefs();
+    if (!tables.empty())
+    {
+        for (const CTableRef& table : tables)
+        {
+            for (size_t i = 0; i < fields.size(); ++i)
+            {
+                if (matches(fields[i], table.m_strCorrelation + "." + name))
+                    return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    for (size_t i = 0; i < fields.size(); ++i)
+    {
+        if (matches(fields[i], CString()))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CVirtualDataManager::GetSortState(int column) const
+{
+    if (!m_pDefinition)
+        return 0;
+    const CString name = m_pDefinition->GetFieldName(column);
+    const CString position = CString::Formatted("%d", column + 1);
+    for (const CSortCriteria& sort : m_pDefinition->GetSorts())
+    {
+        if (sort.m_strFieldName == name || sort.m_strFieldName == position)
+            return sort.GetDirection().Left(1) == "A" ? 1 : 2;
+    }
+    return 0;
+}
+
+BOOL CVirtualDataManager::FillColumnCombo(CComboBox* combo, bool all) const
+{
+    if (!combo || !m_pDefinition)
+        return TRUE;
+    for (const CFieldDefCriteria& field : m_pDefinition->GetFieldDefs())
+    {
+        if (all || field.m_strShortName.IsEmpty())
+            combo->AddString((field.m_strDescription + "  (" + field.m_strFieldName + ")").ToUtf8().constData());
+    }
+    return TRUE;
+}
+
+CString CVirtualDataManager::GetColumnCaptionByName(const CString& name) const
+{
+    if (name.IsEmpty() || !m_pDefinition)
+        return CString();
+    const int column = FindColumn(name);
+    if (column < 0)
+        return CString();
+    const CString caption = m_pDefinition->GetColumnDesc(name);
+    return caption.IsEmpty() ? m_pDefinition->GetFieldDef(column).m_strDescription : caption;
+}
+
+int CVirtualDataManager::InsertListColumns(CListCtrl* list)
+{
+    if (!m_pDefinition)
+        return 0;
+    return m_pDefinition->InsertListColumns(list, CVantrelPreferences::GetInt("HeadingType", 2) >= 1);
 }

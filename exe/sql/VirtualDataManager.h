@@ -3,6 +3,7 @@
 // and the row cache that owner-data lists read.
 #include "DataManagerLink.h"
 #include "RowCopyFormat.h"
+#include "VantrelWindow.h"
 #include "Win32Types.h"
 
 #include <atomic>
@@ -10,7 +11,10 @@
 #include <vector>
 
 class IVantrelWindow;
+class CComboBox;
+class CListCtrl;
 class CMainFrameLink;
+struct LVITEM;
 class CVantrelQueryDefinition;
 class CCopyOptions;
 
@@ -36,12 +40,48 @@ public:
     CString GetSystemName() const override { return m_strSystemName; }
     void Reset() override;
 
+    // The most cached rows of any manager before a block fetch trims the cache to the
+    // window it fetches: the preference MaxCacheSize, read once; the SQL preferences page
+    // replaces it.
+    static int MaxCacheSize;
+    static void SetMaxCacheSize(int rows) { MaxCacheSize = rows; }
+    // The item count of owner-data lists: the record count, at most 100,000,000.
+    static constexpr long kMaxListItems = 100000000;
+    long GetListItemCount() const;
+
+    // Owner and list windows. The list window of an owner is found by its kind; the list
+    // classes of the higher subsystems register how theirs is found.
+    void SetOwner(IVantrelWindow* owner);
+    void SetListWnd(IVantrelWindow* list);
+    static IVantrelWindow* ResolveListWnd(IVantrelWindow* window);
+    using ListWindowResolver = IVantrelWindow* (*)(IVantrelWindow* window);
+    static void RegisterListWindowResolver(WindowKind kind, ListWindowResolver resolver);
+
+    // The cached text; "" for row or column -1, a row without values (an empty entry is
+    // made for it) or a column beyond the row's values.
+    CString GetCachedValue(long row, int column);
+    // Answers a list's display request from the cache; a text longer than the buffer
+    // ends in "...".
+    void FillDispInfo(LVITEM* item);
+    // The column of a name (its field definition's, qualified or not); -1 when none.
+    virtual int FindColumn(CString name) const;
+    // 0 not sorted, 1 ascending, 2 descending.
+    int GetSortState(int column) const;
+    BOOL FillColumnCombo(CComboBox* combo, bool all) const;
+    CString GetColumnCaptionByName(const CString& name) const;
+    // The definition's columns for an owner-data list, captions unless the preference
+    // HeadingType is 0 or less; what the definition's builder returns.
+    int InsertListColumns(CListCtrl* list);
+
     // True while any activity flag is set.
     virtual BOOL IsBusy() const;
     // Empties the cache window and the counters before a run (-1, -1: all).
     void ResetRowCounters(long first, long last);
     // Frees every cached row outside first..last; (-1, -1) empties the cache.
-    void TrimCacheToWindow(long first, long last);
+    void FreeCacheRows(long first, long last);
+    // Before a block fetch of rows first..last: a cache holding more than MaxCacheSize
+    // rows keeps only that window. Every data manager trims by this one rule.
+    void TrimCacheBeforeFetch(long first, long last);
     BOOL IsRowInCache(long row) const;
     int GetCachedRowCount() const { return static_cast<int>(m_mapRowCache.size()); }
     // The record count, or the rows fetched when that is set and smaller.
@@ -82,6 +122,8 @@ public:
     HWND m_hOwnerWnd = nullptr;
     IVantrelWindow* m_pOwnerWnd = nullptr;
     HWND m_hOwnerFrame = nullptr;
+    IVantrelWindow* m_pListWnd = nullptr;
+    HWND m_hListWnd = nullptr;
     CMainFrameLink* m_pOwnerFrame = nullptr;
     CString m_strSystemName;
     CString m_strLibraryName;
@@ -112,6 +154,8 @@ public:
     long m_lRecordCountCopy = 0;
     long m_lTotalFetched = 0;
     long m_lCurrentRow = 0;
+    // The most rows the definition asks for; -1 none.
+    long m_lRowLimit = -1;
     long m_lPageNumber = 0;
     long m_lPageCount = 0;
     long m_lRowsPerPage = 0;
@@ -120,8 +164,6 @@ public:
     // Rows are fetched as the owner asks for them; off, PrepareCache does nothing.
     BOOL m_bOnDemandCache = TRUE;
     BOOL m_bPlaceholderCount = FALSE;
-    // More cached rows than this are trimmed to the next fetch window.
-    int m_iMaxCacheSize = 2000;
     // Bulk fetches report their progress in the frame's message bar.
     BOOL m_bBulkProgress = TRUE;
     CRowCopyFormat m_copyFormat;

@@ -804,6 +804,43 @@ void Locate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
 }
 
+// INSTR(source, search [, start [, occurrence]]): the 1-based position of the occurrence,
+// 0 when absent; a negative start counts from the end and searches backwards.
+void Instr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (AnyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    const QString source = Text(argv[0]);
+    const QString search = Text(argv[1]);
+    const int start = argc > 2 ? sqlite3_value_int(argv[2]) : 1;
+    const int occurrence = argc > 3 ? sqlite3_value_int(argv[3]) : 1;
+    if (start == 0 || occurrence < 1)
+        return Fail(ctx, "SQL0138", "22011", QStringLiteral("Argument 3 of function INSTR not valid."));
+    qsizetype at = -1;
+    if (start > 0)
+    {
+        at = start - 1;
+        for (int n = 0; n < occurrence && at >= 0; ++n)
+        {
+            at = source.indexOf(search, at);
+            if (at >= 0 && n + 1 < occurrence)
+                ++at;
+        }
+    }
+    else
+    {
+        // From start characters before the end, looking towards the beginning.
+        at = source.size() + start;
+        for (int n = 0; n < occurrence && at >= 0; ++n)
+        {
+            at = source.lastIndexOf(search, at);
+            if (at >= 0 && n + 1 < occurrence)
+                --at;
+        }
+    }
+    sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+}
+
 void Repeat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
@@ -986,6 +1023,7 @@ const Registration kFunctions[] = {
     {"host_strip", 1, 3, Strip, 0, true},
     {"host_locate", 2, 3, Locate, 0, true},
     {"host_posstr", 2, 2, Locate, 1, true},
+    {"host_instr", 2, 4, Instr, 0, true},
     {"host_repeat", 2, 2, Repeat, 0, true},
     {"host_space", 1, 1, Repeat, 1, true},
     {"host_lpad", 2, 3, Pad, 0, true},

@@ -82,6 +82,7 @@ const QSet<QString>& HostFunctionNames()
                                         "STRIP",
                                         "LOCATE",
                                         "POSSTR",
+                                        "INSTR",
                                         "REPEAT",
                                         "SPACE",
                                         "LPAD",

@@ -6,7 +6,7 @@
 #include "ResourceLibrary.h"
 
 #include <QtCore/QPointer>
-
+#include <QtGui/QFont>
 #include <QtWidgets/QMenu>
 #include <mutex>
 #include <unordered_set>
@@ -234,6 +234,43 @@ UINT CMenu::EnableMenuItem(UINT item, UINT enable)
     return old;
 }
 
+BOOL CMenu::SetMenuDefaultItem(UINT item, BOOL byPosition)
+{
+    if (item == static_cast<UINT>(-1))
+    {
+        m_nDefaultItem = item;
+        return TRUE;
+    }
+    if (byPosition)
+    {
+        if (item >= m_items.size())
+            return FALSE;
+        m_nDefaultItem = m_items[item].id;
+        return TRUE;
+    }
+    for (const Item& entry : m_items)
+    {
+        if (!entry.popup && !(entry.flags & MF_SEPARATOR) && entry.id == item)
+        {
+            m_nDefaultItem = item;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+UINT CMenu::GetMenuDefaultItem(UINT flags) const
+{
+    if (m_nDefaultItem == static_cast<UINT>(-1) || !(flags & MF_BYPOSITION))
+        return m_nDefaultItem;
+    for (size_t i = 0; i < m_items.size(); ++i)
+    {
+        if (m_items[i].id == m_nDefaultItem)
+            return static_cast<UINT>(i);
+    }
+    return static_cast<UINT>(-1);
+}
+
 void CMenu::UpdateCommandUI(CWnd* owner, BOOL disableIfNoHandler)
 {
     if (!owner)
@@ -290,6 +327,12 @@ QMenu* CMenu::BuildQMenu(QWidget* parent, CWnd* owner, BOOL autoDisable) const
         {
             action->setCheckable(true);
             action->setChecked(true);
+        }
+        if (item.id == m_nDefaultItem)
+        {
+            QFont bold = action->font();
+            bold.setBold(true);
+            action->setFont(bold);
         }
         if (!shortcut.isEmpty())
             action->setShortcut(QKeySequence(shortcut));

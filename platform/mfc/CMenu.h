@@ -59,6 +59,10 @@ public:
     UINT GetMenuState(UINT item, UINT flags) const;
     UINT CheckMenuItem(UINT item, UINT check);
     UINT EnableMenuItem(UINT item, UINT enable);
+    // The default item, shown in bold, by command id (byPosition FALSE) or position;
+    // (UINT)-1 clears it. GetMenuDefaultItem answers (UINT)-1 when there is none.
+    BOOL SetMenuDefaultItem(UINT item, BOOL byPosition);
+    UINT GetMenuDefaultItem(UINT flags) const;
 
     // Runs the update handlers of the items through the owner's routing.
     void UpdateCommandUI(CWnd* owner, BOOL disableIfNoHandler);
@@ -86,4 +90,6 @@ private:
 
     std::vector<Item> m_items;
     bool m_bCreated = false;
+    // The default item's command id; (UINT)-1 when none.
+    UINT m_nDefaultItem = static_cast<UINT>(-1);
 };

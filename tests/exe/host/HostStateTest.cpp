@@ -203,8 +203,13 @@ TEST_F(HostStateTest, JobLogOfAnActiveJobIsTheSqlServicesReport)
         {
             std::vector<CReportCatalogEntry> entries;
             if (component == "SQ" && report == "JLG" && condition == " AND (SQRYVER = 999)" && filter == "10")
-                entries.push_back({"SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('<<JOB_NAME>>')) A", "SELECT ? FROM X",
-                                   "Job log of <<ACTIVEJOB>>"});
+            {
+                CReportCatalogEntry entry;
+                entry.m_strSQL = "SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('<<JOB_NAME>>')) A";
+                entry.m_strParameterizedSQL = "SELECT ? FROM X";
+                entry.m_strDescription = "Job log of <<ACTIVEJOB>>";
+                entries.push_back(entry);
+            }
             return entries;
         });
     const CString job = m_session->m_strJob;
@@ -442,12 +447,12 @@ TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
     {
         auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "QTEMP", file, "");
         definition->SetSQL("SELECT " + columns + " FROM QTEMP/" + file + " A");
-        definition->m_strColumnList = columns;
-        CResultFileReference reference;
-        reference.m_strTexts[0] = "QTEMP";
-        reference.m_strTexts[1] = file;
-        reference.m_strTexts[3] = "A";
-        definition->AddResultColumn(reference);
+        definition->SetFieldList(columns);
+        CTableRef reference;
+        reference.m_strTableLibrary = "QTEMP";
+        reference.m_strTable = file;
+        reference.m_strCorrelation = "A";
+        definition->AddTableRef(reference);
         return definition;
     };
     const int before = ProgramCalls(*s_host, "QUSLFLD");
@@ -456,26 +461,26 @@ TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
     ASSERT_EQ(first->GetFieldDefCount(), 6);
     EXPECT_EQ(first->m_strDefaultFieldList, "A.JBNAME, A.JBUSER, A.INTNUM, A.JBCPU, A.DTETIM, A.JOB_DESCRIPTION_TEXT");
     EXPECT_EQ(first->m_strHiddenFieldList, "JBUSER, JBCPU, DTETIM, JOB_DESCRIPTION_TEXT");
-    EXPECT_EQ(first->m_strColumnList, "jbname, INTNUM");
-    const CFieldDefCriteria* name = first->GetFieldDef(0);
+    EXPECT_EQ(first->m_strFieldList, "jbname, INTNUM");
+    const CFieldDefCriteria* name = first->FieldDefAt(0);
     EXPECT_EQ(name->m_strFieldName, "JBNAME");
     EXPECT_EQ(name->m_strDescription, "Job name");
     EXPECT_EQ(name->m_strDataType, "A");
     EXPECT_EQ(name->m_strLength, "10");
-    EXPECT_EQ(name->m_strPrefix, "A");
-    EXPECT_EQ(name->m_iCCSID, 37);
-    EXPECT_TRUE(first->GetFieldDef(2)->m_bNumeric);
-    EXPECT_TRUE(first->GetFieldDef(3)->m_bNumeric);
-    EXPECT_TRUE(first->GetFieldDef(4)->m_bTimestamp);
-    EXPECT_EQ(first->GetFieldDef(4)->m_strDescription, "DTETIM");
-    EXPECT_EQ(first->GetFieldDef(5)->m_strFieldName, "JOB_DESCRIPTION_TEXT");
+    EXPECT_EQ(name->m_strQualifier, "A");
+    EXPECT_EQ(name->m_iDataCCSID, 37);
+    EXPECT_TRUE(first->GetFieldDef(2).m_bNumeric);
+    EXPECT_TRUE(first->GetFieldDef(3).m_bNumeric);
+    EXPECT_TRUE(first->GetFieldDef(4).m_bTimestamp);
+    EXPECT_EQ(first->GetFieldDef(4).m_strDescription, "DTETIM");
+    EXPECT_EQ(first->GetFieldDef(5).m_strFieldName, "JOB_DESCRIPTION_TEXT");
 
     // A second report over the same file: from the caches, with no list call.
     auto second = definitionOf("QAPMJOBMI_MYLIB_2", "*");
     ASSERT_TRUE(describe(*second));
     EXPECT_EQ(second->GetFieldDefCount(), 6);
     EXPECT_EQ(second->m_strHiddenFieldList, "");
-    EXPECT_EQ(second->m_strColumnList, "");
+    EXPECT_EQ(second->m_strFieldList, "");
     EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 1);
 
     // A QTEMP file of no collection, without a temporary-file library: no fields.

@@ -84,11 +84,11 @@ protected:
         const CString file = CString::Formatted("QAPMJOBMI_CACHELIB_%d", copy);
         CVantrelQueryDefinition definition(kSystem, "QTEMP", file, "");
         definition.SetSQL("SELECT * FROM QTEMP/" + file + " A");
-        CResultFileReference reference;
-        reference.m_strTexts[0] = "QTEMP";
-        reference.m_strTexts[1] = file;
-        reference.m_strTexts[3] = "A";
-        definition.AddResultColumn(reference);
+        CTableRef reference;
+        reference.m_strTableLibrary = "QTEMP";
+        reference.m_strTable = file;
+        reference.m_strCorrelation = "A";
+        definition.AddTableRef(reference);
         CODBCDataManager manager(&definition, m_window.get(), TRUE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
         return manager.InitializeFieldDefinitions() && definition.GetFieldDefCount() == 2;
     }

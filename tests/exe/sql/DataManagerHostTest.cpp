@@ -225,7 +225,7 @@ TEST_F(DataManagerHostTest, SyntaxErrorGivesItsOffsetAndMessage)
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(bad.Mid(positions.back().m_iOffset - 1, 5), "WHERE");
     EXPECT_EQ(positions.back().m_strText.Left(7), "SQL0104") << positions.back().m_strText.ToStdString();
-    EXPECT_EQ(definition->m_iErrorOffset, positions.back().m_iOffset);
+    EXPECT_EQ(definition->m_iSQLErrorPosition, positions.back().m_iOffset);
     // The message, then its second-level help with the formatting codes resolved.
     const CString text = positions.back().m_strText;
     const int help = text.Find("\r\n");

@@ -280,8 +280,14 @@ TEST(ResortTextTest, OrderByReplacesTheLastTopLevelOne)
 
     CVantrelQueryDefinition definition;
     definition.SetSQL("SELECT A, B FROM T ORDER BY A");
-    definition.AddSortCriteria(CSortCriteria(1, "B", "B", "", FALSE));
-    definition.AddSortCriteria(CSortCriteria(0, "1", "A", "", TRUE));
+    CSortCriteria byB;
+    byB.m_strFieldName = "B";
+    byB.SetAscending(FALSE);
+    CSortCriteria byFirst;
+    byFirst.m_strFieldName = "1";
+    byFirst.SetAscending(TRUE);
+    definition.AddSort(byB);
+    definition.AddSort(byFirst);
     definition.WrapPagingSQL(0);
     EXPECT_EQ(definition.m_strSQL, "SELECT A, B FROM T ORDER BY B DESC, 1 ASC");
 }

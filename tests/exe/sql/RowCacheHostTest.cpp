@@ -144,7 +144,7 @@ TEST_F(RowCacheHostTest, ScrollingKeepsTheCacheWithinItsBoundAndReadsTrimmedRows
     auto manager = Inline(definition.get(), owner);
     ASSERT_TRUE(manager->RunSQL()) << manager->GetMessageLog().ToStdString();
     ASSERT_EQ(manager->GetRecordCount(), 50000);
-    const long bound = manager->m_iMaxCacheSize + 200;
+    const long bound = CVirtualDataManager::MaxCacheSize + 200;
     // Down the list a page at a time, then a jump near the end.
     std::vector<long> tops;
     for (long top = 0; top < 6000; top += 170)
@@ -208,7 +208,7 @@ TEST_F(RowCacheHostTest, BulkFetchKeepsEveryRowAndStopsAtItsCancel)
     auto canceled = Definition(kBig);
     auto canceling = Inline<CancelingManager>(canceled.get(), owner);
     ASSERT_TRUE(canceling->RunSQL());
-    canceling->TrimCacheToWindow(-1, -1);
+    canceling->FreeCacheRows(-1, -1);
     canceling->PrepareCache(0, 1000);
     EXPECT_EQ(canceling->GetCachedRowCount(), 600);
     EXPECT_TRUE(canceling->IsRowInCache(599));
@@ -293,10 +293,10 @@ TEST_F(RowCacheHostTest, ColumnsAreBoundByTypeAndFoundByName)
     EXPECT_EQ(manager->FindColumn("A B"), -1);
     // One field definition per column, numeric where the column is, then the filter-only one.
     ASSERT_EQ(definition->GetFieldDefCount(), 9);
-    EXPECT_TRUE(definition->GetFieldDef(3)->m_bNumeric);
-    EXPECT_FALSE(definition->GetFieldDef(0)->m_bNumeric);
-    EXPECT_EQ(definition->GetFieldDef(8)->m_strFieldName, "FILTERED");
-    EXPECT_FALSE(definition->GetFieldDef(8)->m_bResultColumn);
+    EXPECT_TRUE(definition->GetFieldDef(3).m_bNumeric);
+    EXPECT_FALSE(definition->GetFieldDef(0).m_bNumeric);
+    EXPECT_EQ(definition->GetFieldDef(8).m_strFieldName, "FILTERED");
+    EXPECT_TRUE(definition->GetFieldDef(8).m_bHidden);
 
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
@@ -586,6 +586,8 @@ TEST_F(RowCacheHostTest, ResortRunsTheStatementInTheNewOrder)
     auto manager = Inline(definition.get(), owner);
     ASSERT_TRUE(manager->RunSQL());
     EXPECT_EQ(Cell(*manager, 0, 0), "0");
+    // The run's own message; the resorts below add none.
+    ASSERT_TRUE(owner.WaitForFinished(1, 5000));
 
     manager->Resort(1, FALSE, TRUE);
     EXPECT_NE(definition->m_strSQL.Find("ORDER BY R DESC"), -1) << definition->m_strSQL.ToStdString();
@@ -598,7 +600,9 @@ TEST_F(RowCacheHostTest, ResortRunsTheStatementInTheNewOrder)
     manager->Resort(0, TRUE, FALSE);
     EXPECT_NE(definition->m_strSQL.Find("ORDER BY R DESC, N ASC"), -1);
     EXPECT_EQ(Cell(*manager, 0, 0), "6");
-    EXPECT_TRUE(owner.Finished().empty());
+    // Posts of the resorts would already be queued: one pumping slice delivers them.
+    PumpFor(20);
+    EXPECT_EQ(owner.Finished().size(), 1u);
     EXPECT_TRUE(LogText().contains(QStringLiteral("Resorted by N ASC")));
 
     // Two columns of one name sort by position.

@@ -1,6 +1,6 @@
 // Statement preparation: comments, position maps, the QUERY_n wrapper, QCMDEXC calls.
-#include "NamedSQLLock.h"
 #include "StatementText.h"
+#include "NamedSQLLock.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelQueryDefinition.h"
 
@@ -152,31 +152,24 @@ TEST(NamedSQLLockTest, SameTextWaitsDifferentTextDoesNot)
 TEST(QueryDefinitionTest, PlainOperations)
 {
     CVantrelQueryDefinition definition("SYS1", "", "FILE", "");
-    definition.m_strCollectionLibrary = "COLLIB";
+    definition.m_strCollectionLib = "COLLIB";
     definition.m_strCollectionName = "Q001";
     EXPECT_EQ(definition.GetLibraryName(), "COLLIB");
+    EXPECT_EQ(definition.m_strLibraryName, "COLLIB");
     EXPECT_EQ(definition.GetMemberName(), "Q001");
-    definition.SetColumnList(", A, B, ");
-    EXPECT_EQ(definition.m_strColumnList, "A, B");
-    definition.SetColumnList(", ");
-    EXPECT_EQ(definition.m_strColumnList, ", ");
-    definition.SetSQL("SELECT * FROM <<LIB>>/T");
-    definition.SetSQL("SELECT 2");
-    EXPECT_EQ(definition.m_strFirstSQL, "SELECT * FROM <<LIB>>/T");
-    definition.SetNewSQL("SELECT * FROM <<LIB>>/T");
-    definition.SetParameter("LIB", "MYLIB");
-    EXPECT_EQ(definition.m_strSQL, "SELECT * FROM MYLIB/T");
-    definition.m_strSortText = "A, B DESC";
+    definition.m_strOrderByClause = "A, B DESC";
     definition.BuildSortCriteria();
-    ASSERT_EQ(definition.GetSortCriteria().size(), 2u);
-    EXPECT_TRUE(definition.GetSortCriteria()[0].m_bAscending);
-    EXPECT_FALSE(definition.GetSortCriteria()[1].m_bAscending);
-    EXPECT_EQ(definition.GetSortCriteria()[1].m_strName, "B");
-    EXPECT_TRUE(definition.ChangeSortCriteria(CSortCriteria(1, "B", "B", "", TRUE)));
-    EXPECT_TRUE(definition.GetSortCriteria()[1].m_bAscending);
+    ASSERT_EQ(definition.GetSortCount(), 2);
+    EXPECT_TRUE(definition.GetSort(0).IsAscending());
+    EXPECT_FALSE(definition.GetSort(1).IsAscending());
+    EXPECT_EQ(definition.GetSort(1).m_strFieldName, "B");
+    CSortCriteria ascending = definition.GetSort(1);
+    ascending.SetAscending(TRUE);
+    definition.ReplaceSort("B", ascending);
+    EXPECT_TRUE(definition.GetSort(1).IsAscending());
     EXPECT_TRUE(definition.ParameterizeSQL() && definition.WrapPagingSQL(0) && definition.BuildFilterCriteria());
     CFieldDefCriteria field;
-    EXPECT_EQ(field.m_strCaption, "<none>");
+    EXPECT_EQ(field.m_strOption, "<none>");
     EXPECT_EQ(field.m_iIndex, -1);
 }
 } // namespace

@@ -1,0 +1,183 @@
+#include "ReportDefinitionServices.h"
+
+#include "CodeLookups.h"
+#include "ComponentTypes.h"
+#include "HostNames.h"
+#include "SystemCache.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "WaitBuckets.h"
+#include "Workstation.h"
+
+#include <cstdlib>
+
+namespace
+{
+CString ComponentCode(const CVantrelQueryDefinition& definition)
+{
+    return GetComponentCode(definition.m_iComponentType);
+}
+} // namespace
+
+std::vector<CString> CReportDefinitionServices::LoadEnums(CVantrelQueryDefinition& definition)
+{
+    std::vector<CString> lines;
+    LookupRows rows;
+    if (!RunLookupQueryOnDataManager("LOCAL_VANTREL_UI",
+                                     "select * from ENUMS WHERE enumdesc <> 'RESERVED' ORDER BY ENUM", {}, 10000,
+                                     definition.GetValidOwnerWnd(), rows))
+        return lines;
+    for (size_t i = 0; i < rows.rows.size(); ++i)
+        lines.push_back(rows.Value(i, "ENUM") + " - " + rows.Value(i, "ENUMDESC"));
+    return lines;
+}
+
+const CWaitBucketTable* CReportDefinitionServices::GetWaitBucketTable(CVantrelQueryDefinition& definition)
+{
+    if (definition.m_pWaitBuckets)
+        return definition.m_pWaitBuckets;
+    // The local-data flag: a definition over a local database has no host release.
+    if (definition.m_strSystemName.IsEmpty() || definition.m_iDataSourceKind != 0)
+        return nullptr;
+    CReportCatalogEntry& entry = definition.m_ReportRecord;
+    if (entry.m_strReportOSVRM.IsEmpty() && entry.m_strReportCreatedOnVRM.IsEmpty() &&
+        definition.m_strSystemName.Left(6) != "LOCAL_")
+        entry.m_strReportCreatedOnVRM =
+            CSystemCache::GetOSVRMForSystem(definition.m_strSystemName, definition.GetValidOwnerWnd());
+    if (entry.m_strReportCreatedOnVRM.IsEmpty())
+        entry.m_strReportCreatedOnVRM = entry.m_strReportOSVRM;
+    definition.m_pWaitBuckets =
+        GetWaitBuckets(definition.m_strSystemName, entry.m_strReportCreatedOnVRM, definition.GetValidOwnerWnd());
+    return definition.m_pWaitBuckets;
+}
+
+CString CReportDefinitionServices::GetCollectionLibrary(CVantrelQueryDefinition& definition, const CString& collection)
+{
+    const CString& separator = definition.m_strNamingSeparator;
+    CString name = collection;
+    const int cut = name.Find(separator);
+    if (cut >= 0)
+        name = name.Mid(cut + separator.GetLength());
+    CString result;
+    bool found = false;
+    for (CString entry : definition.m_vecOfCollections)
+    {
+        CString release;
+        const int open = entry.Find('(');
+        if (open >= 0)
+        {
+            release = entry.Mid(open + 1, 3);
+            entry = entry.Left(open);
+        }
+        const int at = entry.Find(separator);
+        const CString library = at >= 0 ? entry.Left(at) : CString();
+        const CString member = at >= 0 ? entry.Mid(at + separator.GetLength()) : entry;
+        if (member != name)
+            continue;
+        CReportCatalogEntry& record = definition.m_ReportRecord;
+        if (release != record.m_strReportCreatedOnVRM)
+        {
+            // A collection of another release: its buckets and its release for the report.
+            if (release.GetLength() == 3)
+                release = release.Left(2) + "0";
+            if (!release.IsEmpty())
+            {
+                record.m_strReportOSVRM = record.m_strReportCreatedOnVRM = release;
+                definition.m_pWaitBuckets =
+                    GetWaitBuckets(definition.m_strSystemName, release, definition.GetValidOwnerWnd());
+            }
+        }
+        if (!found)
+        {
+            result = library;
+            found = true;
+        }
+    }
+    return found ? result : definition.m_strLibraryName;
+}
+
+CString CReportDefinitionServices::GetDefinitionSourceText(const CVantrelQueryDefinition& definition)
+{
+    const CReportCatalogEntry& entry = definition.m_ReportRecord;
+    const CString code = ComponentCode(definition);
+    CString table = definition.m_pGraphDefinition ? "QAZKMGPH " : "QAZKMSQL ";
+    CString text;
+    if (definition.m_bIsUserDefined)
+    {
+        text = "User-defined ";
+        CString database = GetUserDBSystemName();
+        if (!definition.m_strDefinitionSource.IsEmpty())
+        {
+            database = definition.m_strSystemName;
+            table = definition.m_strDefinitionSource + "/" + table;
+        }
+        else
+            QualifyUserDBTable(table);
+        if (database.Left(6) == "LOCAL_")
+            database = CVantrelPreferences::GetLocalReportsDB();
+        text += database + " ";
+    }
+    else
+    {
+        if (entry.m_strReportCategory.IsEmpty() && entry.m_strReportSubType.IsEmpty() && entry.m_strReportID.IsEmpty())
+            return CString();
+        text = "Vantrel-supplied " + GetExeDir() + "/Kelv" + code + ".mdb ";
+    }
+    text += table + "table " + code + " " + entry.m_strReportCategory + " " + entry.m_strReportSubType + " ";
+    std::shared_ptr<GraphDefinitionLink> graphs = GetGraphDefinitionLink();
+    if (definition.m_pGraphDefinition && graphs)
+    {
+        const CGraphDefinitionIds ids = graphs->GetIds(definition.m_pGraphDefinition);
+        text += CString::Formatted("%d", ids.graphID);
+        if (ids.alternateReportID > 0)
+            text += CString::Formatted(" ALTIDs %d, %d", ids.alternateGraphID, ids.alternateReportID);
+        if (ids.referenceNumber >= 1)
+            text += CString::Formatted(" SREFNO %d", ids.referenceNumber);
+    }
+    else
+        text += " SREFNO " + entry.m_strReportID;
+    if (!entry.m_strMinVRM.IsEmpty())
+        text += " Min VRM " + entry.m_strMinVRM + " Max VRM " + entry.m_strMaxVRM;
+    return text;
+}
+
+CString CReportDefinitionServices::GetReportVersionFilter(const CVantrelQueryDefinition& definition)
+{
+    return definition.m_strCategoryVersionSQL.IsEmpty() ? CString(" AND (SQRYVER IS NULL OR SQRYVER = 0)")
+                                                        : definition.m_strCategoryVersionSQL;
+}
+
+CString CReportDefinitionServices::GetShortSourceText(const CVantrelQueryDefinition& definition)
+{
+    const CReportCatalogEntry& entry = definition.m_ReportRecord;
+    return "Kelv" + ComponentCode(definition) + ".mdb QAZKMSQL table " + entry.m_strReportCategory + " " +
+           entry.m_strReportSubType + " " + entry.m_strReportID;
+}
+
+CString CReportDefinitionServices::GetReportKey(const CVantrelQueryDefinition& definition)
+{
+    const CReportCatalogEntry& entry = definition.m_ReportRecord;
+    return ComponentCode(definition) + "_" + definition.m_strSystemName + "_" + entry.m_strReportSubType + "_" +
+           definition.GetReportVRM() + "_" + entry.m_strReportRankings + "_" + entry.m_strReportID;
+}
+
+const CDrillDownMenuEntry* CReportDefinitionServices::FindDrillDownEntry(CVantrelQueryDefinition& definition,
+                                                                         UINT command)
+{
+    for (size_t i = 0; i < definition.m_vecDrillDownMenu.size(); ++i)
+    {
+        const CDrillDownMenuEntry& entry = definition.m_vecDrillDownMenu[i];
+        const long offset = static_cast<long>(command) - entry.m_iFirstID;
+        if (offset > 0 && offset <= std::atol(entry.m_strCount.Q().toLatin1().constData()))
+        {
+            definition.m_iDrillDownIndex = static_cast<int>(i);
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void InstallReportDefinitions()
+{
+    SetReportDefinitionLink(std::make_shared<CReportDefinitionServices>());
+}
