@@ -131,11 +131,16 @@ TEST_F(FileReadersTest, AFileThatOpensWithinTheRetriesIsRead)
     std::thread writer(
         [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // The whole file appears at once, so the reader never sees it half written.
+            const QString staged = path + QStringLiteral(".staged");
+            {
+                QFile file(staged);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write("arrived\r\n");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             QDir().rmdir(path);
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write("arrived\r\n");
+            QFile::rename(staged, path);
         });
     CString text;
     const BOOL read = ReadLocalTextFile(CString(path), text);
