@@ -12,9 +12,9 @@ struct HostObjectEntry
     std::string library;
     std::string name;
     std::string member;
-    std::string kind;         // TABLE, VIEW, INDEX, ALIAS
-    std::string sqliteName;   // the quoted reference a statement uses, e.g. main."QGPL/T"
-    std::string sqliteTable;  // the bare SQLite table name
+    std::string kind;        // TABLE, VIEW, INDEX, ALIAS
+    std::string sqliteName;  // the quoted reference a statement uses, e.g. main."QGPL/T"
+    std::string sqliteTable; // the bare SQLite table name
 };
 
 namespace HostCatalog
@@ -24,16 +24,23 @@ bool CreateSchema(sqlite3* db, std::string& error);
 bool LibraryExists(sqlite3* db, const std::string& library);
 // Drops the library with every object in it; false when it does not exist.
 bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error);
-bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text, std::string& error);
-std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name, const std::string& member);
+bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text,
+                std::string& error);
+std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,
+                                    const std::string& member);
 bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error);
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name);
-void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column, const std::string& text);
+void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+             const std::string& text);
 // A file by its name or, for a name over 10 characters, by its system name.
 std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library, const std::string& name);
 // The 10-character system name of a file: the name itself up to 10 characters, else its
 // first five characters and a five-digit number among the files that share them.
 std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name);
+// What a statement reads for LIB/FILE or LIB/FILE(MBR): a view or alias itself, a
+// physical file's named member or, without a member, its first one.
+std::optional<HostObjectEntry> Resolve(sqlite3* db, const std::string& library, const std::string& name,
+                                       const std::string& member);
 std::string Text(sqlite3* db, const std::string& library, const std::string& name);
 long long RowCount(sqlite3* db, const HostObjectEntry& entry);
 
@@ -49,4 +56,4 @@ std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry);
 // The SQLite name of a new host object: main."LIB/NAME".
 std::string TableNameFor(const std::string& library, const std::string& name, const std::string& member = {});
 std::string QuoteIdentifier(const std::string& name);
-}  // namespace HostCatalog
+} // namespace HostCatalog

@@ -3,8 +3,10 @@
 
 #include "DemoData.h"
 #include "HostCatalog.h"
+#include "HostCatalogViews.h"
 #include "HostLocks.h"
 #include "HostLog.h"
+#include "HostMembers.h"
 #include "HostPrinting.h"
 #include "HostSoftware.h"
 #include "HostStateSchema.h"
@@ -164,7 +166,8 @@ bool HostStore::Open(const std::string& directory, std::string& error)
         return false;
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        !HostSoftware::Create(libraries.db, error))
+        !HostSoftware::Create(libraries.db, error) || !HostMembers::CreateSchema(libraries.db, error) ||
+        !HostCatalogViews::Create(libraries.db, error))
     {
         if (error.empty())
             error = "cannot open the libraries database";

@@ -3,8 +3,10 @@
 
 #include "CommandInterpreter.h"
 #include "HostCatalog.h"
+#include "HostCatalogViews.h"
 #include "HostIfsFunctions.h"
 #include "HostLog.h"
+#include "HostMembers.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "ServerLibrary.h"
@@ -69,19 +71,24 @@ void RegisterIfsTableFunctions()
                    });
 }
 
-wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData)
+wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
+                            const std::vector<std::string>& tables = {})
 {
     wire::Column column;
     column.name = AsciiUpper(sqlite3_column_name(statement, index));
     column.label = column.name;
     const char* declared = sqlite3_column_decltype(statement, index);
-    const std::string type = declared ? AsciiUpper(declared) : std::string();
+    std::string type = declared ? AsciiUpper(declared) : std::string();
+    // A catalogue view's column has the type the view declares.
+    for (size_t t = 0; type.empty() && t < tables.size(); ++t)
+        type = HostCatalogViews::DeclaredType(tables[t], column.name);
     const size_t open = type.find('(');
     const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
     const size_t comma = type.find(',');
     const int scale = comma == std::string::npos ? 0 : FirstNumber(type, comma);
     const bool bitData = type.find("FOR BIT DATA") != std::string::npos;
-    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0) {
+    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0)
+    {
         column.sqlType = sqlType;
         column.size = size;
         column.digits = digits;
@@ -115,8 +122,9 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
     else if (type.rfind("BINARY", 0) == 0)
         set(SQL_BINARY, length ? length : 1);
     else
-        set(0, 0);  // an expression: typed from its values
-    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY || column.sqlType == SQL_VARBINARY)
+        set(0, 0); // an expression: typed from its values
+    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
+        column.sqlType == SQL_VARBINARY)
         column.ccsid = 65535;
     return column;
 }
@@ -178,7 +186,8 @@ wire::Value ReadValue(sqlite3_stmt* statement, int index)
     case SQLITE_BLOB:
         value.kind = wire::kBinary;
         if (const void* blob = sqlite3_column_blob(statement, index))
-            value.bytes.assign(static_cast<const char*>(blob), static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+            value.bytes.assign(static_cast<const char*>(blob),
+                               static_cast<size_t>(sqlite3_column_bytes(statement, index)));
         break;
     default:
         break;
@@ -223,11 +232,9 @@ struct Statement
     sqlite3_stmt* handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }
 };
-}  // namespace
+} // namespace
 
-JobDatabase::JobDatabase(HostStore& store) : m_store(store)
-{
-}
+JobDatabase::JobDatabase(HostStore& store) : m_store(store) {}
 
 JobDatabase::~JobDatabase()
 {
@@ -304,7 +311,8 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         context.libraryList << QString::fromStdString(library);
     context.currentSchema = QString::fromStdString(m_currentSchema);
     context.resolve = [this](const QString& library, const QString& file,
-                             const QString& member) -> std::optional<HostTableRef> {
+                             const QString& member) -> std::optional<HostTableRef>
+    {
         const std::string lib = Std(library);
         const std::string name = Std(file);
         if (lib == "QTEMP")
@@ -319,12 +327,13 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
                 return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(name)), library};
             return std::nullopt;
         }
-        auto entry = HostCatalog::Find(m_db, lib, name, Std(member));
+        auto entry = HostCatalog::Resolve(m_db, lib, name, AsciiUpper(Std(member)));
         if (!entry)
             return std::nullopt;
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };
-    context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef> {
+    context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef>
+    {
         const std::string lib = Std(library);
         if (lib == "QTEMP")
             return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(Std(object))), library};
@@ -380,7 +389,8 @@ wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
         return HostError("42704", -204, "SQL0204", name + " type *FILE not found.");
     }
     if (message.rfind("no such column: ", 0) == 0)
-        return HostError("42703", -206, "SQL0206", "Column or global variable " + AsciiUpper(message.substr(16)) + " not found.");
+        return HostError("42703", -206, "SQL0206",
+                         "Column or global variable " + AsciiUpper(message.substr(16)) + " not found.");
     if (message.find("syntax error") != std::string::npos || message.find("incomplete input") != std::string::npos)
     {
         const int offset = sqlite3_error_offset(m_db);
@@ -412,7 +422,7 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     {
         cursor.columns.clear();
         for (int c = 0; c < columnCount; ++c)
-            cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData));
+            cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
         BindRow(statement.handle, parameters, 0);
         cursor.cells.clear();
         int rc = SQLITE_ROW;
@@ -525,7 +535,8 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         std::string text;
         if (!ArgumentValue(statement, 0, parameters, text))
         {
-            error = HostError("42884", -440, "SQL0440", "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
             return false;
         }
         HostSqlResult inner;
@@ -539,8 +550,8 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         }
         return true;
     }
-    error = HostError("42704", -204, "SQL0204", procedure + " in " + (library.empty() ? "*LIBL" : library) +
-                                                    " type *N not found.");
+    error = HostError("42704", -204, "SQL0204",
+                      procedure + " in " + (library.empty() ? "*LIBL" : library) + " type *N not found.");
     return false;
 }
 
@@ -651,18 +662,51 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return true;
     }
     case HostStatementKind::CommentOn:
-        HostCatalog::SetText(m_db, AsciiUpper(Std(statement.comment.object.library)), AsciiUpper(Std(statement.comment.object.file)),
-                             AsciiUpper(Std(statement.comment.column)), Std(statement.comment.text));
+        HostCatalog::SetText(m_db, AsciiUpper(Std(statement.comment.object.library)),
+                             AsciiUpper(Std(statement.comment.object.file)), AsciiUpper(Std(statement.comment.column)),
+                             Std(statement.comment.text));
         reply.affectedRows = 0;
         return true;
+    case HostStatementKind::Drop:
+        if (statement.dropKind == QLatin1String("ALIAS"))
+            return DropAlias(statement, reply, error);
+        break;
     default:
         break;
     }
     if (!FillTableFunctions(statement, error))
         return false;
+    NoteStatementTables(statement);
     if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
     UpdateCatalogue(statement);
+    if (statement.kind == HostStatementKind::Query)
+        for (const HostTableRef& table : statement.tables)
+            HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
+    return true;
+}
+
+void JobDatabase::NoteStatementTables(const HostSqlResult& statement)
+{
+    m_statementTables.clear();
+    for (const HostTableRef& table : statement.tables)
+        m_statementTables.push_back(BareTable(Std(table.sqliteName)));
+}
+
+bool JobDatabase::DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    // The alias goes; the member it reads stays.
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    const std::string name = AsciiUpper(Std(statement.createdObject.file));
+    const auto entry = library == "QTEMP" ? std::nullopt : HostCatalog::Find(m_db, library, name, "");
+    if (library == "QTEMP" ? m_qtempAliases.erase(name) == 0 : !entry || entry->kind != "ALIAS")
+    {
+        error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *ALIAS not found.");
+        return false;
+    }
+    if (entry)
+        HostCatalog::RemoveObject(m_db, library, name);
+    reply.affectedRows = 0;
     return true;
 }
 
@@ -705,6 +749,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     std::vector<wire::Column> columns;
+    NoteStatementTables(statement);
     if (statement.kind != HostStatementKind::Call && !statement.sqlite.isEmpty())
     {
         Statement described;
@@ -714,7 +759,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
             return ErrorPayload(SqliteError(rc, text));
         for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
         {
-            columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData));
+            columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));
             if (columns.back().sqlType == 0)
                 columns.back().sqlType = SQL_VARCHAR, columns.back().size = 254;
         }

@@ -29,7 +29,7 @@ struct JobCursor
 {
     std::string statementText;
     std::vector<wire::Column> columns;
-    std::vector<wire::Value> cells;  // row by row
+    std::vector<wire::Value> cells; // row by row
     int64_t rowCount = 0;
     bool open = false;
 };
@@ -82,24 +82,29 @@ private:
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
+    // The tables the statement reads, for the describer.
+    void NoteStatementTables(const HostSqlResult& statement);
+    bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     void UpdateCatalogue(const HostSqlResult& statement);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
     int64_t HostOffset(const std::string& sql, int offset) const;
-    std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
+    std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql,
+                                     const wire::ParameterSet& parameters);
 
     HostStore& m_store;
     sqlite3* m_db = nullptr;
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
+    std::vector<std::string> m_statementTables;
     std::string m_currentSchema;
     std::vector<std::string> m_libraryList;
-    std::map<std::string, std::string> m_qtempAliases;  // alias name -> SQLite reference
+    std::map<std::string, std::string> m_qtempAliases; // alias name -> SQLite reference
     std::map<uint32_t, JobCursor> m_cursors;
     std::map<uint32_t, Prepared> m_prepared;
     HostJob m_job;
     std::unique_ptr<CommandInterpreter> m_commands;
     std::atomic<bool> m_interrupted{false};
-    std::string m_hostText;  // the statement as the client sent it, for error offsets
+    std::string m_hostText; // the statement as the client sent it, for error offsets
     std::string m_jobName;
 };
