@@ -278,6 +278,23 @@ int64_t RowCount(sqlite3* db, const HostMember& member)
     return count.Step() ? count.Int(0) : 0;
 }
 
+bool SuspendCounting(sqlite3* db, const HostMember& member, std::string& error)
+{
+    std::string sql;
+    for (const char* counter : {"inserts", "updates", "deletes"})
+        sql += "DROP TRIGGER IF EXISTS main." +
+               HostCatalog::QuoteIdentifier("hostsim_" + std::string(counter) + ":" + member.sqliteTable) + ";";
+    return HostSqlExec(db, sql.c_str(), error);
+}
+
+bool ResumeCounting(sqlite3* db, const HostMember& member, std::string& error)
+{
+    const int64_t rows = RowCount(db, member);
+    HostSql update(db, "UPDATE hostsim_members SET row_count = ?1, inserts = ?1, changed = ?2 WHERE sqlite_table = ?3");
+    update.Bind(1, rows).Bind(2, Now()).Bind(3, member.sqliteTable);
+    return update.Run() && AddTriggers(db, member.sqliteTable, error);
+}
+
 bool Matches(const std::string& pattern, const std::string& name)
 {
     if (pattern == "*ALL")

@@ -57,6 +57,10 @@ void NoteRead(sqlite3* db, const std::string& sqliteTable, int64_t rows);
 int MaxMembers(sqlite3* db, const std::string& library, const std::string& file);
 void SetMaxMembers(sqlite3* db, const std::string& library, const std::string& file, int maximum);
 int64_t RowCount(sqlite3* db, const HostMember& member);
+// Triggers off while a loader writes many rows; back on, the member's counts are taken
+// from its rows.
+bool SuspendCounting(sqlite3* db, const HostMember& member, std::string& error);
+bool ResumeCounting(sqlite3* db, const HostMember& member, std::string& error);
 // A generic name ("ABC*") or *ALL matches by prefix; any other name exactly.
 bool Matches(const std::string& pattern, const std::string& name);
 // Whether an alias of the libraries reads the member.

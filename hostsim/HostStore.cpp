@@ -128,12 +128,14 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
 
     Database libraries;
-    if (sqlite3_open(LibrariesPath(options.directory).c_str(), &libraries.db) != SQLITE_OK)
+    if (sqlite3_open_v2(LibrariesPath(options.directory).c_str(), &libraries.db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     {
         error = "cannot create the libraries database";
         return false;
     }
-    if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL", error) ||
+    // A host being made is thrown away when making it fails: no syncs until it is whole.
+    if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF", error) ||
         !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
         !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
