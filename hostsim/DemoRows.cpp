@@ -141,8 +141,9 @@ std::vector<DemoJob> Jobs(int count)
 // The hour of the day of an interval, from the seed and the interval number only.
 double HourOf(const DemoCollection& collection, int interval)
 {
+    // Every collection starts in the late evening, so that its first hours hold the night batch.
     const double startHour =
-        static_cast<double>((collection.seed * 7 + static_cast<uint32_t>(collection.ordinal) * 5) % 24);
+        static_cast<double>((22 + (collection.seed + static_cast<uint32_t>(collection.ordinal)) % 4) % 24);
     return std::fmod(startHour + static_cast<double>(interval) * collection.intervalSeconds / 3600.0, 24.0);
 }
 
@@ -722,7 +723,8 @@ const std::map<std::string, Writer>& Writers()
                              return false;
                      }
                      return true;
-                 });
+                 },
+                 true);
          }},
         {"QAPMPOOLB",
          [](RowWriter& out, const DemoCollection& collection)

@@ -140,7 +140,9 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
     return !options.demoSeed ||
-           DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release},
+           DemoData::Generate(libraries.db,
+                              {*options.demoSeed, AsciiUpper(options.systemName), options.release, options.demoNow,
+                               options.demoRows},
                               error);
 }
 
