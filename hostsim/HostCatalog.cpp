@@ -2,6 +2,7 @@
 
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
+#include "HostMessages.h"
 #include "HostSql.h"
 #include "ServerLibrary.h"
 
@@ -77,24 +78,43 @@ const CatalogueObject kBuiltIn[] = {
     {"QSYS2", "MESSAGE_FILE_DATA", "TABLE", "QSYS2/MESSAGE_FILE_DATA"},
 };
 
-// The SQL messages' descriptions as the message file view gives them: first- and
-// second-level text, with the host's formatting codes (&N new line, &P paragraph).
+// The SQL messages' descriptions as the message file view gives them, from the one
+// QSQLMSG table of the host's messages.
 const char* const kMessageFileData = R"SQL(
 CREATE TABLE IF NOT EXISTS "QSYS2/MESSAGE_FILE_DATA"(MESSAGE_FILE_LIBRARY VARCHAR(10), MESSAGE_FILE VARCHAR(10),
     MESSAGE_ID VARCHAR(7), MESSAGE_TEXT VARCHAR(132), MESSAGE_SECOND_LEVEL_TEXT VARCHAR(3000),
     PRIMARY KEY(MESSAGE_FILE_LIBRARY, MESSAGE_FILE, MESSAGE_ID));
-INSERT OR IGNORE INTO "QSYS2/MESSAGE_FILE_DATA" VALUES
-    ('QSYS', 'QSQLMSG', 'SQL0007', 'Character &1 not valid in SQL statement.',
-     '&N Cause . . . . . :   The character is not a valid character in an SQL statement.&P&N Recovery  . . . :   Remove the character and try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0010', 'String constant beginning &1 not delimited.',
-     '&N Cause . . . . . :   A string constant has no closing delimiter.&P&N Recovery  . . . :   End the string constant with its delimiter and try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0104', 'Token &1 was not valid. Valid tokens: &2.',
-     '&N Cause . . . . . :   A syntax error was found at token &1.  A partial list of the tokens that are valid there is &2.&P&N Recovery  . . . :   Correct the statement near the token and try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0204', '&1 in &2 type *&3 not found.',
-     '&N Cause . . . . . :   The object was not found.&P&N Recovery  . . . :   Change the name or create the object, then try the request again.'),
-    ('QSYS', 'QSQLMSG', 'SQL0443', 'Trigger program or external routine detected an error.',
-     '&N Cause . . . . . :   The routine returned an error.&P&N Recovery  . . . :   See the messages of the routine in the job log, correct the error and try the request again.');
 )SQL";
+
+bool FillMessageFileData(sqlite3* db, std::string& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO \"QSYS2/MESSAGE_FILE_DATA\" VALUES('QSYS', 'QSQLMSG', ?, ?, ?)",
+                           -1, &statement, nullptr) != SQLITE_OK)
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    bool ok = true;
+    for (const HostMessageDefinition& message : HostMessages::All())
+    {
+        if (std::string(message.id).rfind("SQL", 0) != 0)
+            continue;
+        const std::string help = HostMessages::Help(message);
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, message.id, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, message.text, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 3, help.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) != SQLITE_DONE)
+        {
+            error = sqlite3_errmsg(db);
+            ok = false;
+            break;
+        }
+    }
+    sqlite3_finalize(statement);
+    return ok;
+}
 
 const char* const kLibraries[][3] = {
     {"QSYS", "*PROD", "System Library"},
@@ -138,7 +158,7 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 bool CreateSchema(sqlite3* db, std::string& error)
 {
     if (!HostSqlExec(db, kSchema, error) || !HostMembers::CreateSchema(db, error) ||
-        !HostSqlExec(db, kMessageFileData, error))
+        !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))

@@ -94,6 +94,176 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"GUI0002", 40, "&2 is not valid for parameter &1.", {{"*CHAR", 32}, {"*CHAR", 32}}},
         {"QSH0005", 40, "Command ended normally with exit status &1.", {{"*BIN", 4}}},
         {"QSH0010", 30, "Command refused: &1", {{"*CHAR", 256}}},
+        // QSQLMSG: the database manager's messages, each with its second-level text.
+        {"SQL0007",
+         30,
+         "Character &1 not valid in SQL statement.",
+         {{"*CHAR", 5}},
+         "&N Cause . . . . . :   The character &1 is not a valid character in an SQL statement.&P&N Recovery  . . . :  "
+         " Remove the character and try the request again."},
+        {"SQL0010",
+         30,
+         "String constant beginning &1 not delimited.",
+         {{"*CHAR", 20}},
+         "&N Cause . . . . . :   A string constant that begins with &1 has no closing delimiter.&P&N Recovery  . . . : "
+         "  End the string constant with its delimiter and try the request again."},
+        {"SQL0101",
+         30,
+         "SQL statement too long or complex.",
+         {},
+         "&N Cause . . . . . :   The statement is longer than 2097152 bytes, or its expressions, sub-selects, function "
+         "calls or set operations are nested deeper than the database manager runs.&P&N Recovery  . . . :   Shorten "
+         "the statement or divide it into several statements, then try the request again."},
+        {"SQL0104",
+         30,
+         "Token &1 was not valid. Valid tokens: &2.",
+         {{"*CHAR", 32}, {"*CHAR", 99}},
+         "&N Cause . . . . . :   A syntax error was found at token &1.  A partial list of the tokens that are valid "
+         "there is &2.&P&N Recovery  . . . :   Correct the statement near the token and try the request again."},
+        {"SQL0107",
+         30,
+         "&1 too long.  Maximum &2 characters.",
+         {{"*CHAR", 128}, {"*BIN", 4}},
+         "&N Cause . . . . . :   The name &1 is longer than the &2 characters a name of its kind may have.&P&N "
+         "Recovery  . . . :   Shorten the name and try the request again."},
+        {"SQL0138",
+         30,
+         "Argument &1 of SUBSTRING function not valid.",
+         {{"*BIN", 4}},
+         "&N Cause . . . . . :   The start or the length given to the function is outside the string.&P&N Recovery  . "
+         ". . :   Change the argument and try the request again."},
+        {"SQL0171",
+         30,
+         "Argument &1 of function &2 not valid.",
+         {{"*BIN", 4}, {"*CHAR", 128}},
+         "&N Cause . . . . . :   The argument is not of a data type or value the function accepts.&P&N Recovery  . . . "
+         ":   Change the argument and try the request again."},
+        {"SQL0181",
+         30,
+         "Value in date, time, or timestamp string not valid.",
+         {},
+         "&N Cause . . . . . :   A date, time or timestamp string has a value that is out of range or a form that is "
+         "not valid.&P&N Recovery  . . . :   Correct the value and try the request again."},
+        {"SQL0182",
+         30,
+         "A date, time, or timestamp expression not valid.",
+         {},
+         "&N Cause . . . . . :   An operand of an arithmetic expression with a date, time or timestamp is not "
+         "valid.&P&N Recovery  . . . :   Correct the expression and try the request again."},
+        {"SQL0183",
+         30,
+         "Result of date or timestamp expression not valid.",
+         {},
+         "&N Cause . . . . . :   The result of a date or timestamp arithmetic is outside the valid range.&P&N Recovery "
+         " . . . :   Correct the expression and try the request again."},
+        {"SQL0203",
+         30,
+         "Name &1 is ambiguous.",
+         {{"*CHAR", 128}},
+         "&N Cause . . . . . :   The column name &1 is in more than one of the tables of the statement.&P&N Recovery  "
+         ". . . :   Qualify the name with its table or correlation name and try the request again."},
+        {"SQL0204",
+         30,
+         "&1 in &2 type *&3 not found.",
+         {{"*CHAR", 128}, {"*CHAR", 10}, {"*CHAR", 7}},
+         "&N Cause . . . . . :   The object &1 of type *&3 was not found in &2.&P&N Recovery  . . . :   Change the "
+         "name or create the object, then try the request again."},
+        {"SQL0206",
+         30,
+         "Column or global variable &1 not found.",
+         {{"*CHAR", 128}},
+         "&N Cause . . . . . :   &1 is not a column of the tables of the statement nor a global variable.&P&N Recovery "
+         " . . . :   Correct the name and try the request again."},
+        {"SQL0406",
+         30,
+         "Conversion error on assignment to column &1.",
+         {{"*CHAR", 128}},
+         "&N Cause . . . . . :   The value does not fit the data type or the length of its target.&P&N Recovery  . . . "
+         ":   Change the value or the target and try the request again."},
+        {"SQL0407",
+         30,
+         "Null values not allowed in column or variable &1.",
+         {{"*CHAR", 128}},
+         "&N Cause . . . . . :   A null value was given for &1, which does not allow null values.&P&N Recovery  . . . "
+         ":   Give a value for the column and try the request again."},
+        {"SQL0420",
+         30,
+         "Character in CAST argument not valid.",
+         {},
+         "&N Cause . . . . . :   A character in the argument of a CAST or a conversion function is not valid for the "
+         "result type.&P&N Recovery  . . . :   Change the argument and try the request again."},
+        {"SQL0440",
+         30,
+         "Routine &1 in &2 not found with specified parameters.",
+         {{"*CHAR", 128}, {"*CHAR", 10}},
+         "&N Cause . . . . . :   No function or procedure &1 takes the number and the types of arguments given.&P&N "
+         "Recovery  . . . :   Correct the arguments or the name and try the request again."},
+        {"SQL0443",
+         30,
+         "Trigger program or external routine detected an error.",
+         {},
+         "&N Cause . . . . . :   The routine returned an error.&P&N Recovery  . . . :   See the messages of the "
+         "routine in the job log, correct the error and try the request again."},
+        {"SQL0501",
+         30,
+         "Cursor not open.",
+         {},
+         "&N Cause . . . . . :   The cursor of the request is not open.&P&N Recovery  . . . :   Open the cursor and "
+         "try the request again."},
+        {"SQL0545",
+         30,
+         "INSERT, UPDATE, or MERGE not allowed by CHECK constraint.",
+         {},
+         "&N Cause . . . . . :   A value breaks a check constraint of the table.&P&N Recovery  . . . :   Change the "
+         "value and try the request again."},
+        {"SQL0601",
+         30,
+         "&1 in &2 type *&3 already exists.",
+         {{"*CHAR", 128}, {"*CHAR", 10}, {"*CHAR", 7}},
+         "&N Cause . . . . . :   An object &1 of type *&3 already exists in &2.&P&N Recovery  . . . :   Choose another "
+         "name or drop the existing object, then try the request again."},
+        {"SQL0802",
+         30,
+         "Data conversion or data mapping error.",
+         {},
+         "&N Cause . . . . . :   An arithmetic error, such as a division by zero or an overflow, happened while the "
+         "statement was run.&P&N Recovery  . . . :   Correct the values of the expression and try the request again."},
+        {"SQL0803",
+         30,
+         "Duplicate key value specified.",
+         {},
+         "&N Cause . . . . . :   A unique index or constraint already holds the key value.&P&N Recovery  . . . :   "
+         "Change the key value and try the request again."},
+        {"SQL0901",
+         50,
+         "SQL system error.",
+         {},
+         "&N Cause . . . . . :   An internal error happened in the database manager.&P&N Recovery  . . . :   See the "
+         "job log for the messages before this one, then try the request again."},
+        {"SQL0913",
+         30,
+         "Row or object in use.",
+         {},
+         "&N Cause . . . . . :   Another job holds a lock on the row or the object.&P&N Recovery  . . . :   Wait until "
+         "the other job ends its unit of work, then try the request again."},
+        {"SQL0952",
+         30,
+         "Processing of the SQL statement ended.  Reason code &1.",
+         {{"*BIN", 4}},
+         "&N Cause . . . . . :   The statement was ended by a cancel request.&P&N Recovery  . . . :   Run the "
+         "statement again if its result is still needed."},
+        {"SQL5016",
+         30,
+         "Qualified object name &1 not valid.",
+         {{"*CHAR", 128}},
+         "&N Cause . . . . . :   A name qualified with a slash is only valid under system naming.&P&N Recovery  . . . "
+         ":   Qualify the name with a period, or use system naming, and try the request again."},
+        {"SQL7008",
+         30,
+         "&1 in &2 not valid for operation.",
+         {{"*CHAR", 128}, {"*CHAR", 10}},
+         "&N Cause . . . . . :   The object cannot be used for the operation.&P&N Recovery  . . . :   Change the "
+         "object and try the request again."},
     };
     return definitions;
 }
@@ -109,6 +279,11 @@ std::string Trim(std::string text)
 
 namespace HostMessages
 {
+const std::vector<HostMessageDefinition>& All()
+{
+    return Definitions();
+}
+
 std::string Help(const HostMessageDefinition& definition)
 {
     if (definition.help)

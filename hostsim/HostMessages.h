@@ -24,6 +24,8 @@ struct HostMessageDefinition
 
 namespace HostMessages
 {
+// Every message of the host's message files; a message's file is named after its prefix.
+const std::vector<HostMessageDefinition>& All();
 // Null for an id the host's message file does not hold.
 const HostMessageDefinition* Find(const std::string& id);
 // A message of the file with its values (texts for *CHAR, decimal texts for *BIN); an

@@ -83,7 +83,7 @@ void HostServer::Reap(bool all)
     }
     for (auto& job : ended)
         job->End("server ends");
-    ended.clear();  // joins
+    ended.clear(); // joins
 }
 
 void HostServer::Serve()
@@ -103,31 +103,50 @@ void HostServer::Serve()
         char text[INET_ADDRSTRLEN] = {};
         inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
         const std::string client = text;
-        int jobsOfClient = 0;
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            for (const auto& job : m_jobs)
-                if (job->Peer() == client)
-                    ++jobsOfClient;
-        }
-        if (jobsOfClient >= m_options.maxJobsPerClient)
-        {
-            HOSTSIM_LOG(Warn, "connection of " + client + " refused: more than " +
-                                  std::to_string(m_options.maxJobsPerClient) + " jobs",
-                        "HostServer::Serve");
-            WireSocket refused(fd);
-            WireWriter writer;
-            writer.PutU8(wire::kError);
-            wire::PutError(writer, {"08004", 8019, "FKLCO8019 - Too many server jobs for this client.", -1});
-            refused.Send(writer.Take());
-            continue;
-        }
+        // A link that never signs on holds no place a signed-on client or another sign-on needs.
+        EvictUnsignedLink();
         auto job = std::make_unique<ServerJob>(*this, fd, m_options.maxFrameSize, client);
         job->Start();
         std::lock_guard<std::mutex> guard(m_lock);
         m_jobs.push_back(std::move(job));
     }
     Reap(true);
+}
+
+void HostServer::EvictUnsignedLink()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ServerJob* oldest = nullptr;
+    int unsigned_ = 0;
+    for (const auto& job : m_jobs)
+        if (!job->Finished() && !job->SignedOn())
+        {
+            ++unsigned_;
+            if (!oldest)
+                oldest = job.get();
+        }
+    if (oldest && unsigned_ >= m_options.maxUnsignedLinks)
+        oldest->End("more links than " + std::to_string(m_options.maxUnsignedLinks) +
+                    " wait to sign on; the oldest is closed");
+}
+
+bool HostServer::AdmitJob(ServerJob& job, const std::string& user)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    int jobsOfUser = 0;
+    for (const auto& other : m_jobs)
+        if (other.get() != &job && !other->Finished() && other->JobUser() == user)
+            ++jobsOfUser;
+    if (jobsOfUser >= m_options.maxJobsPerClient)
+    {
+        HOSTSIM_LOG(Warn,
+                    "sign-on of " + user + " refused: " + std::to_string(m_options.maxJobsPerClient) +
+                        " jobs are running",
+                    "HostServer::AdmitJob");
+        return false;
+    }
+    job.SetJobUser(user);
+    return true;
 }
 
 int HostServer::TakeDelay()
@@ -201,8 +220,8 @@ std::string HostServer::Control(const std::string& command)
             const auto found = m_programCalls.find(AsciiUpper(program));
             return program + " " + std::to_string(found == m_programCalls.end() ? 0 : found->second);
         }
-        std::string text = "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) +
-                           " rows";
+        std::string text =
+            "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) + " rows";
         for (uint32_t rows : m_executions)
             text += " " + std::to_string(rows);
         return text;

@@ -25,8 +25,11 @@ struct ServeOptions
 {
     uint16_t port = 0;
     std::string controlToken;  // empty: control requests are refused
-    int maxJobsPerClient = 64;
+    int maxJobsPerClient = 64; // signed-on database jobs of one user profile
     uint32_t maxFrameSize = 16u * 1024 * 1024;
+    int signOnTimeoutMs = 15000; // a link's first request must arrive within it
+    int frameTimeoutMs = 30000;  // a begun frame must arrive whole within it
+    int maxUnsignedLinks = 32;   // links that have not signed on; the oldest gives way
 };
 
 class HostServer
@@ -45,6 +48,10 @@ public:
     const ServeOptions& Options() const { return m_options; }
     uint32_t NextJobNumber() { return ++m_jobNumber; }
 
+    // Takes a signed-on database job of `user` into the count of that user's jobs; false
+    // when the user has all the jobs the cap allows.
+    bool AdmitJob(ServerJob& job, const std::string& user);
+
     // Fault hooks and counters.
     std::string Control(const std::string& command);
     int TakeDelay();
@@ -58,6 +65,8 @@ public:
 
 private:
     void Reap(bool all);
+    // Makes room for one more link that has not signed on: the oldest such link ends.
+    void EvictUnsignedLink();
 
     HostStore& m_store;
     ServeOptions m_options;

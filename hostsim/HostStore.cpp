@@ -1,5 +1,6 @@
 #include "HostStore.h"
 #include "AsciiText.h"
+#include "ServerJobAttributes.h"
 
 #include "DemoData.h"
 #include "HostCatalog.h"
@@ -166,7 +167,7 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     }
     // A host made by an older daemon gets the tables it lacks.
     if (!HostStateSchema::Create(state.db, error) || !HostPrinting::Create(state.db, error) ||
-        !HostLocks::Create(state.db, error))
+        !HostLocks::Create(state.db, error) || !ServerJobAttributeTable::Create(state.db, error))
         return false;
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
@@ -208,6 +209,20 @@ SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& p
         // The password is checked first, so that the flags tell nothing to a wrong password.
         if (crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0)
             result = disabled ? SignOnCheck::Disabled : expired ? SignOnCheck::Expired : SignOnCheck::Ok;
+    }
+    else
+    {
+        // An unknown user costs the same hash as a wrong password: the time tells nothing.
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        sqlite3_prepare_v2(state.db, "SELECT password_hash FROM user_profiles LIMIT 1", -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+        {
+            const std::string hash = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            const std::string probe = password + "\x01";
+            if (crypto_pwhash_str_verify(hash.c_str(), probe.c_str(), probe.size()) == 0)
+                result = SignOnCheck::WrongPassword;
+        }
     }
     sqlite3_finalize(statement);
     return result;

@@ -5,10 +5,14 @@
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
 #include "HostIfsFunctions.h"
+#include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMembers.h"
+#include "HostObjectTable.h"
+#include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
+#include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
 
 #include <sql.h>
@@ -242,8 +246,11 @@ JobDatabase::~JobDatabase()
     sqlite3_close(m_db);
 }
 
-bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error)
+bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error,
+                       int commitMode)
 {
+    m_commitMode = commitMode;
+    m_autocommit = commitMode == 0;
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
@@ -292,7 +299,17 @@ void JobDatabase::Interrupt()
 wire::ErrorReply JobDatabase::HostError(const char* sqlState, int native, const std::string& messageId,
                                         const std::string& text, int64_t offset)
 {
-    return wire::ErrorReply{sqlState, native, messageId.empty() ? text : messageId + " - " + text, offset};
+    // No text may end early at a NUL that a value carried into it.
+    std::string clean;
+    for (char c : messageId.empty() ? text : messageId + " - " + text)
+        clean += c == '\0' ? std::string("X'00'") : std::string(1, c);
+    return wire::ErrorReply{sqlState, native, clean, offset};
+}
+
+wire::ErrorReply JobDatabase::TooComplexError()
+{
+    const HostSqlError error = HostSqlErrors::TooComplex();
+    return HostError(Std(error.sqlState).c_str(), error.sqlCode, Std(error.messageId), Std(error.messageText));
 }
 
 std::vector<uint8_t> JobDatabase::ErrorPayload(const wire::ErrorReply& error)
@@ -380,26 +397,15 @@ wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
     const std::string message = sqlite3_errmsg(m_db);
     if (code == SQLITE_INTERRUPT || m_interrupted)
         return HostError("HY008", 0, "", "Operation canceled.");
-    if (message.rfind("no such table: ", 0) == 0)
-    {
-        std::string name = message.substr(15);
-        const size_t slash = name.find('/');
-        if (slash != std::string::npos)
-            name = name.substr(slash + 1) + " in " + name.substr(0, slash);
-        return HostError("42704", -204, "SQL0204", name + " type *FILE not found.");
-    }
-    if (message.rfind("no such column: ", 0) == 0)
-        return HostError("42703", -206, "SQL0206",
-                         "Column or global variable " + AsciiUpper(message.substr(16)) + " not found.");
-    if (message.find("syntax error") != std::string::npos || message.find("incomplete input") != std::string::npos)
-    {
-        const int offset = sqlite3_error_offset(m_db);
-        return HostError("42601", -104, "SQL0104", "Token was not valid.", HostOffset(sql, offset));
-    }
-    if (code == SQLITE_CONSTRAINT)
-        return HostError("23505", -803, "SQL0803", "Duplicate key value specified.");
-    HOSTSIM_LOG(Warn, "statement failed: " + message + " in " + sql, "JobDatabase::SqliteError");
-    return HostError("58004", -901, "SQL0901", "SQL system error. " + message);
+    const HostSqlError mapped =
+        HostSqlErrorFromSqlite(code, QString::fromStdString(message), QString::fromStdString(m_hostText));
+    int64_t offset = mapped.offset > 0 ? mapped.offset : -1;
+    if (mapped.messageId == QLatin1String("SQL0104") && offset < 0)
+        offset = HostOffset(sql, sqlite3_error_offset(m_db));
+    if (mapped.messageId == QLatin1String("SQL0901"))
+        HOSTSIM_LOG(Warn, "statement failed: " + message + " in " + sql, "JobDatabase::SqliteError");
+    return HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId), Std(mapped.messageText),
+                     offset);
 }
 
 bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& parameters, JobCursor& cursor,
@@ -524,7 +530,7 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         return true;
     }
     bool served = false;
-    if (RunServerLibraryCall(library, procedure, error, served))
+    if (RunServerLibraryCall(statement, parameters, error, served))
     {
         reply.affectedRows = 0;
         return served;
@@ -582,7 +588,12 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
         std::string failure;
         if (!found->second(m_db, call, Std(call.tempTable), failure))
         {
-            error = HostError("38501", -443, "SQL0443", failure);
+            // A failure in the host's own form passes as itself, any other as the routine's error.
+            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+            error = mapped.messageId != QLatin1String("SQL0901")
+                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                    Std(mapped.messageText))
+                        : HostError("38501", -443, "SQL0443", failure);
             return false;
         }
     }
@@ -654,7 +665,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
             std::string failure;
             if (!HostCatalog::AddObject(m_db, {library, name, "", "ALIAS", target, BareTable(target)}, failure))
             {
-                error = HostError("58004", -901, "SQL0901", "SQL system error. " + failure);
+                HOSTSIM_LOG(Error, "alias: " + failure, "JobDatabase::Run");
+                error = HostError("58004", -901, "SQL0901", "SQL system error.");
                 return false;
             }
         }
@@ -717,11 +729,31 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
+    if (sql.size() > wire::kMaxStatementBytes)
+        return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     JobCursor cursor;
     cursor.statementText = sql;
     wire::ResultReply reply;
+    const bool endsUnit = statement.kind == HostStatementKind::Other && (statement.sqlite == QLatin1String("COMMIT") ||
+                                                                         statement.sqlite == QLatin1String("ROLLBACK"));
+    if (endsUnit)
+    {
+        // Without a unit of work open (no commitment control) both succeed and do nothing.
+        const std::vector<uint8_t> failure =
+            Transaction(statement.sqlite == QLatin1String("COMMIT") ? wire::kCommit : wire::kRollback);
+        if (!failure.empty())
+            return failure;
+        reply.affectedRows = 0;
+        WireWriter writer;
+        writer.PutU8(wire::kResult);
+        wire::PutResult(writer, reply);
+        return writer.Take();
+    }
+    if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
+        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     if (!Run(statement, parameters, cursor, reply, error))
         return ErrorPayload(error);
     if (cursor.open)
@@ -746,11 +778,16 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
+    if (sql.size() > wire::kMaxStatementBytes)
+        return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     std::vector<wire::Column> columns;
     NoteStatementTables(statement);
-    if (statement.kind != HostStatementKind::Call && !statement.sqlite.isEmpty())
+    // The statement is described as it will run: its table functions' tables exist first.
+    if (statement.kind == HostStatementKind::Query && !FillTableFunctions(statement, error))
+        return ErrorPayload(error);
+    if (statement.kind == HostStatementKind::Query && !statement.sqlite.isEmpty())
     {
         Statement described;
         const std::string text = Std(statement.sqlite);
@@ -814,18 +851,113 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
     return payload;
 }
 
+std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
+{
+    const bool open = !sqlite3_get_autocommit(m_db);
+    const char* sql = nullptr;
+    switch (action)
+    {
+    case wire::kCommit:
+    case wire::kAutocommitOn:
+        sql = open ? "COMMIT" : nullptr;
+        break;
+    case wire::kRollback:
+        sql = open ? "ROLLBACK" : nullptr;
+        break;
+    case wire::kAutocommitOff:
+        break;
+    }
+    if (sql && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        const wire::ErrorReply error = SqliteError(sqlite3_errcode(m_db), sql);
+        if (action != wire::kRollback)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return ErrorPayload(error);
+    }
+    if (action == wire::kAutocommitOn)
+        m_autocommit = true;
+    else if (action == wire::kAutocommitOff)
+        m_autocommit = false;
+    return {};
+}
+
 void JobDatabase::CloseCursor(uint32_t statementId)
 {
     m_cursors.erase(statementId);
 }
 
-bool JobDatabase::RunServerLibraryCall(const std::string& library, const std::string& procedure,
+bool JobDatabase::RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                                        wire::ErrorReply& error, bool& ok)
 {
+    const std::string library = AsciiUpper(Std(statement.call.library));
+    const std::string procedure = AsciiUpper(Std(statement.call.procedure));
     if (procedure != "QZKMIODBC" || (!library.empty() && library != "QZKMGUI"))
         return false;
-    // The job set-up takes the client job's options; the simulated job keeps its own.
-    (void)error;
+    ok = false;
+    if (!HostCatalog::LibraryExists(m_db, "QZKMGUI"))
+    {
+        error = HostError("42704", -204, "SQL0204", "QZKMIODBC in QZKMGUI type *N not found.");
+        return true;
+    }
+    // Priority, time slice, CCSID, CL logging, two reserved, time limit, options library,
+    // storage limit, degree and system SQL.
+    std::vector<std::string> values(11);
+    if (statement.call.arguments.size() != values.size())
+    {
+        error =
+            HostError("42884", -440, "SQL0440", "Routine QZKMIODBC in QZKMGUI not found with specified parameters.");
+        return true;
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!ArgumentValue(statement, i, parameters, values[i]))
+        {
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine QZKMIODBC in QZKMGUI not found with specified parameters.");
+            return true;
+        }
+    ServerJobAttributes attributes = ServerJobAttributeTable::Find(m_store, m_jobName).value_or(ServerJobAttributes{});
+    int ccsid = 37;
+    if (const auto job = HostJobTable::Find(m_store, m_jobName.substr(0, 10), m_jobName.substr(10, 10),
+                                            m_jobName.size() >= 26 ? m_jobName.substr(20, 6) : std::string()))
+        ccsid = job->ccsid;
+    // A number within its range, or *SAME; any other value fails the program.
+    auto number = [&](const std::string& value, int low, int high, int& target, const char* parameter)
+    {
+        const std::string text = AsciiUpper(value);
+        if (text == "*SAME" || text.empty())
+            return true;
+        char* end = nullptr;
+        const long parsed = std::strtol(text.c_str(), &end, 10);
+        if (*end != '\0' || parsed < low || parsed > high)
+        {
+            error = HostError("38501", -443, "SQL0443",
+                              "CPD0071 - Value " + value + " for parameter " + parameter + " not valid.");
+            return false;
+        }
+        target = static_cast<int>(parsed);
+        return true;
+    };
+    auto text = [](const std::string& value, std::string& target)
+    {
+        if (AsciiUpper(value) != "*SAME" && !value.empty())
+            target = AsciiUpper(value);
+    };
+    if (!number(values[0], 1, 99, attributes.runPriority, "RUNPTY") ||
+        !number(values[1], 1, 9999999, attributes.timeSlice, "TIMESLICE") ||
+        !number(values[2], 1, 65535, ccsid, "CCSID"))
+        return true;
+    text(values[3], attributes.logClCommands);
+    text(values[6], attributes.timeLimit);
+    text(values[7], attributes.optionsLibrary);
+    text(values[8], attributes.storageLimit);
+    text(values[9], attributes.degree);
+    attributes.systemSql = values[10] != "0";
+    if (!ServerJobAttributeTable::Store(m_store, m_jobName, attributes, ccsid))
+    {
+        HOSTSIM_LOG(Error, "job attributes of " + m_jobName + " not stored", "JobDatabase::RunServerLibraryCall");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return true;
+    }
     ok = true;
     return true;
 }
@@ -837,15 +969,39 @@ bool JobDatabase::RunServerLibraryCommand(const std::string& command, CommandOut
     if (start == std::string::npos)
         return false;
     const std::string text = upper.substr(start);
+    const bool serverLibrary = HostCatalog::LibraryExists(m_db, "QZKMGUI");
     if (text.rfind("QZKMGUI/GETJOBINFO", 0) == 0)
     {
-        // The program ends with an escape message that names the job.
-        outcome = CommandOutcome{false, "CPF9898", m_jobName, {}};
+        // The command ends with an escape message that names the job; without the server
+        // library the command is not found.
+        outcome = serverLibrary ? CommandOutcome{false, "CPF9898", m_jobName, {}}
+                                : CommandOutcome{false,
+                                                 "CPF0006",
+                                                 "Errors occurred in command.  CPD0030 - Command GETJOBINFO in "
+                                                 "library QZKMGUI not found.",
+                                                 {}};
         return true;
     }
     if (text.rfind("CALL QZKMGUI/QZKMCKQSYS", 0) == 0 || text.rfind("CALL PGM(QZKMGUI/QZKMCKQSYS)", 0) == 0)
     {
-        // No library of the simulated host sits above QSYS in the system part of the list.
+        if (!serverLibrary)
+        {
+            outcome = CommandOutcome{
+                false,
+                "CPF0001",
+                "Error found on CALL command.  CPD0170 - Program QZKMCKQSYS in library QZKMGUI not found.",
+                {}};
+            return true;
+        }
+        // User libraries above QSYS in the job's list go, unless the data area says '0'.
+        const auto keep = HostObjectTable::FindDataArea(m_store, "QZKMGUI", "QZKMCKQSYS");
+        if (!(keep && !keep->value.empty() && keep->value[0] == '0'))
+        {
+            const auto qsys = std::find(m_libraryList.begin(), m_libraryList.end(), "QSYS");
+            m_libraryList.erase(std::remove_if(m_libraryList.begin(), qsys,
+                                               [](const std::string& lib) { return lib.rfind('Q', 0) != 0; }),
+                                qsys);
+        }
         outcome = {};
         return true;
     }

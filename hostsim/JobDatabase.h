@@ -39,7 +39,14 @@ class JobDatabase
 public:
     explicit JobDatabase(HostStore& store);
     ~JobDatabase();
-    bool Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error);
+    // commitMode: the connection's CMT, 0 (*NONE) to 4 (*RR).
+    bool Open(bool systemNaming, const std::string& defaultLibrary, bool binaryBitData, std::string& error,
+              int commitMode = 0);
+
+    // Commitment control: commit, roll back, or switch autocommit. Empty on success, else
+    // the error payload. Under commitment control a unit of work begins with the job's first
+    // statement after the last commit or rollback; other jobs see its changes at commit.
+    std::vector<uint8_t> Transaction(wire::TransactionAction action);
 
     // Each answers with the payload of its reply (result, rows, described or error).
     std::vector<uint8_t> ExecDirect(uint32_t statementId, const std::string& sql, const wire::ParameterSet& parameters);
@@ -60,6 +67,8 @@ public:
     static std::map<std::string, HostTableFunction>& TableFunctions();
 
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
+    // SQL0101: a statement longer than the host takes, or nested deeper than it runs.
+    static wire::ErrorReply TooComplexError();
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
                                       const std::string& text, int64_t offset = -1);
 
@@ -77,8 +86,8 @@ private:
                  wire::ResultReply& reply, wire::ErrorReply& error);
     // The workbench's server library: its job set-up program and the commands it runs
     // through QCMDEXC. False when the call or command is not one of them.
-    bool RunServerLibraryCall(const std::string& library, const std::string& procedure, wire::ErrorReply& error,
-                              bool& ok);
+    bool RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                              wire::ErrorReply& error, bool& ok);
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
@@ -97,6 +106,8 @@ private:
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
     std::vector<std::string> m_statementTables;
+    int m_commitMode = 0;
+    bool m_autocommit = true; // without commitment control every statement commits itself
     std::string m_currentSchema;
     std::vector<std::string> m_libraryList;
     std::map<std::string, std::string> m_qtempAliases; // alias name -> SQLite reference

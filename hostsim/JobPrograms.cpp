@@ -10,6 +10,7 @@
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
 #include "OpenListFormats.h"
+#include "ServerJobAttributes.h"
 
 #include <algorithm>
 
@@ -70,6 +71,9 @@ CommandOutcome RetrieveJob(HostCall& call)
         return call.Error(errorCode, "CPF3C53", {name, user, number});
     }
     const HostJobRecord& job = *found;
+    // A database server job runs with what the server library's set-up gave it.
+    const ServerJobAttributes attributes =
+        ServerJobAttributeTable::Find(call.Store(), job.Qualified()).value_or(ServerJobAttributes{});
     std::string record;
     HostBytes::Put(record, JOBI0100::JobName, job.name);
     HostBytes::Put(record, JOBI0100::UserName, job.user);
@@ -80,8 +84,8 @@ CommandOutcome RetrieveJob(HostCall& call)
     HostBytes::Put(record, JOBI0100::JobSubtype, job.subtype);
     if (format == "JOBI0100")
     {
-        HostBytes::Put(record, JOBI0100::RunPriority, 20);
-        HostBytes::Put(record, JOBI0100::TimeSlice, 5000);
+        HostBytes::Put(record, JOBI0100::RunPriority, attributes.runPriority);
+        HostBytes::Put(record, JOBI0100::TimeSlice, attributes.timeSlice);
         HostBytes::Put(record, JOBI0100::DefaultWait, 30);
         HostBytes::Put(record, JOBI0100::Purge, "*YES");
         record.resize(JOBI0100::kSize, '\0');
@@ -89,7 +93,7 @@ CommandOutcome RetrieveJob(HostCall& call)
     else if (format == "JOBI0200")
     {
         HostBytes::Put(record, JOBI0200::Subsystem, job.subsystem);
-        HostBytes::Put(record, JOBI0200::RunPriority, 20);
+        HostBytes::Put(record, JOBI0200::RunPriority, attributes.runPriority);
         HostBytes::Put(record, JOBI0200::SystemPool, 2);
         HostBytes::Put(record, JOBI0200::ProcessingTime, 0);
         HostBytes::Put(record, JOBI0200::FunctionType, job.functionType);

@@ -32,6 +32,11 @@ bool ParseJobRequest(const std::vector<uint8_t>& payload, JobRequest& request)
         break;
     case wire::kEndSession:
         break;
+    case wire::kTransaction:
+        request.action = reader.GetU8();
+        if (request.action > wire::kAutocommitOff)
+            return false;
+        break;
     default:
         return false;
     }

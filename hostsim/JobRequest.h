@@ -15,6 +15,7 @@ struct JobRequest
     wire::ParameterSet parameters;
     int64_t firstRow = 0;
     uint32_t count = 0;
+    uint8_t action = 0; // kTransaction
 };
 
 // False when the payload is no well-formed request; the job then ends.

@@ -33,11 +33,12 @@ std::vector<uint8_t> TextPayload(const std::string& text)
     writer.PutText(text);
     return writer.Take();
 }
-}  // namespace
+} // namespace
 
 ServerJob::ServerJob(HostServer& server, int fd, uint32_t maxFrameSize, std::string peer)
     : m_server(server), m_socket(fd, maxFrameSize), m_peer(std::move(peer))
 {
+    m_socket.SetFrameTimeout(server.Options().frameTimeoutMs);
 }
 
 ServerJob::~ServerJob()
@@ -111,9 +112,15 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
         m_socket.Send(JobDatabase::ErrorPayload(error));
         return false;
     }
+    if (!m_server.AdmitJob(*this, Padded(request.user, 0)))
+    {
+        m_socket.Send(JobDatabase::ErrorPayload(
+            {"08004", 8019, "FKLCO8019 - Too many server jobs for user " + Padded(request.user, 0) + ".", -1}));
+        return false;
+    }
     auto database = std::make_unique<JobDatabase>(m_server.Store());
     std::string failure;
-    if (!database->Open(request.naming == 1, request.defaultLibrary, request.bitData == 0, failure))
+    if (!database->Open(request.naming == 1, request.defaultLibrary, request.bitData == 0, failure, request.commitMode))
     {
         HOSTSIM_LOG(Error, "job start failed: " + failure, "ServerJob::SignOn");
         m_socket.Send(JobDatabase::ErrorPayload({"08004", 8018, "FKLCO8018 - Server job could not start.", -1}));
@@ -137,6 +144,7 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
     job.functionName = "QZDASOINIT";
     job.currentUser = job.user;
     HostJobTable::Start(m_server.Store(), job);
+    m_signedOn = true;
     HOSTSIM_LOG(Info, "job " + m_name + " started for " + m_peer, "ServerJob::SignOn");
     WireWriter writer;
     writer.PutU8(wire::kSignedOn);
@@ -169,7 +177,16 @@ void ServerJob::ServeControl(std::vector<uint8_t> payload)
 void ServerJob::Run()
 {
     std::vector<uint8_t> payload;
-    if (m_socket.Receive(payload) == WireStatus::Ok && !payload.empty())
+    const WireStatus first =
+        m_socket.Receive(payload, m_server.Options().signOnTimeoutMs, m_server.Options().frameTimeoutMs);
+    if (first == WireStatus::TimedOut)
+        HOSTSIM_LOG(Warn,
+                    "link from " + m_peer + " closed: no whole first request within " +
+                        std::to_string(m_server.Options().signOnTimeoutMs) + " ms",
+                    "ServerJob::Run");
+    if (first == WireStatus::Ok && !payload.empty() && payload[0] != wire::kSignOn)
+        m_signedOn = true; // the other services check their callers themselves
+    if (first == WireStatus::Ok && !payload.empty())
     {
         if (payload[0] == wire::kControl)
             ServeControl(std::move(payload));
@@ -177,10 +194,12 @@ void ServerJob::Run()
             SignonService(m_server, m_socket, m_peer).Serve(std::move(payload));
         else if (payload[0] >= wire::kCommandStart && payload[0] < wire::kCommandStart + 20)
         {
-            CommandSession session(m_server, m_socket, m_peer, [this](const std::string& job) {
-                std::lock_guard<std::mutex> guard(m_lock);
-                m_name = job;
-            });
+            CommandSession session(m_server, m_socket, m_peer,
+                                   [this](const std::string& job)
+                                   {
+                                       std::lock_guard<std::mutex> guard(m_lock);
+                                       m_name = job;
+                                   });
             const bool endedByClient = session.Serve(payload);
             RecordEnd(endedByClient, session.JobLog());
         }
@@ -188,13 +207,19 @@ void ServerJob::Run()
             HOSTSIM_LOG(Warn, "first request from " + m_peer + " is no sign-on", "ServerJob::Run");
         else if (SignOn(payload))
         {
-            m_executor = std::thread([this] { Execute(); });
+            if (!m_executor.Start([this] { Execute(); }))
+            {
+                HOSTSIM_LOG(Error, "job " + Name() + " could not start its executor", "ServerJob::Run");
+                End("no executor thread");
+            }
             for (;;)
             {
                 const WireStatus status = m_socket.Receive(payload);
                 if (status != WireStatus::Ok)
                 {
-                    End(status == WireStatus::Malformed ? "frame over the size limit or malformed" : "link closed");
+                    End(status == WireStatus::Malformed  ? "frame over the size limit or malformed"
+                        : status == WireStatus::TimedOut ? "a begun frame did not arrive whole in time"
+                                                         : "link closed");
                     break;
                 }
                 JobRequest request;
@@ -222,7 +247,7 @@ void ServerJob::Run()
                 m_queue.push_back(std::move(request));
                 m_wake.notify_all();
             }
-            m_executor.join();
+            m_executor.Join();
             RecordEnd(false, "Database server job " + Name() + " ended.");
         }
     }
@@ -254,8 +279,7 @@ void ServerJob::RecordEnd(bool endedByClient, const std::string& jobLog)
 bool ServerJob::DelayAnswer(int milliseconds, uint32_t sequence)
 {
     std::unique_lock<std::mutex> guard(m_lock);
-    m_wake.wait_for(guard, std::chrono::milliseconds(milliseconds),
-                    [&] { return m_ending || m_canceled >= sequence; });
+    m_wake.wait_for(guard, std::chrono::milliseconds(milliseconds), [&] { return m_ending || m_canceled >= sequence; });
     return !m_ending && m_canceled < sequence;
 }
 
@@ -282,6 +306,12 @@ std::vector<uint8_t> ServerJob::Answer(const JobRequest& request)
     case wire::kCloseCursor:
         m_database->CloseCursor(request.statementId);
         return TextPayload({});
+    case wire::kTransaction:
+    {
+        const std::vector<uint8_t> failure =
+            m_database->Transaction(static_cast<wire::TransactionAction>(request.action));
+        return failure.empty() ? TextPayload({}) : failure;
+    }
     default:
         return JobDatabase::ErrorPayload(JobDatabase::HostError("HY000", 0, "", "Unknown request."));
     }
@@ -302,7 +332,8 @@ void ServerJob::Execute()
             m_running = request.sequence;
         }
         std::vector<uint8_t> reply;
-        const bool canceledBefore = [&] {
+        const bool canceledBefore = [&]
+        {
             std::lock_guard<std::mutex> guard(m_lock);
             return m_canceled >= request.sequence;
         }();

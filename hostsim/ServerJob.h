@@ -1,6 +1,7 @@
 #pragma once
 // One database server job: the connection of one ODBC client. A reader thread takes the
 // client's frames (and cancels at once); an executor thread answers them in order.
+#include "HostSqlThread.h"
 #include "JobDatabase.h"
 #include "JobRequest.h"
 #include "WireProtocol.h"
@@ -15,7 +16,6 @@
 
 class HostServer;
 
-
 class ServerJob
 {
 public:
@@ -28,6 +28,12 @@ public:
     bool Finished() const { return m_finished; }
     std::string Name() const;
     const std::string& Peer() const { return m_peer; }
+    // A link has signed on once its first request was taken (for the database server: a
+    // sign-on the host accepted).
+    bool SignedOn() const { return m_signedOn; }
+    // The user of a signed-on database job, kept under the server's lock.
+    const std::string& JobUser() const { return m_jobUser; }
+    void SetJobUser(const std::string& user) { m_jobUser = user; }
 
 private:
     void Run();
@@ -46,7 +52,7 @@ private:
     std::string m_name;
     std::unique_ptr<JobDatabase> m_database;
     std::thread m_thread;
-    std::thread m_executor;
+    HostSqlThread m_executor; // statements run with the stack they are checked for
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<JobRequest> m_queue;
@@ -56,4 +62,6 @@ private:
     bool m_ending = false;
     std::string m_endReason;
     std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_signedOn{false};
+    std::string m_jobUser;
 };

@@ -3,7 +3,8 @@
 //                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
 //                     [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
-//              [--max-frame-bytes N]
+//              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
+//              [--max-unsigned-links N]
 #include "HostLog.h"
 #include "HostServer.h"
 #include "HostStore.h"
@@ -27,7 +28,8 @@ int Usage()
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
                          "                  [--time-zone ZONE]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
-                         " [--max-frame-bytes N]\n");
+                         " [--max-frame-bytes N]\n"
+                         "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]\n");
     return 2;
 }
 
@@ -40,16 +42,17 @@ bool ReadFirstLine(const std::string& path, std::string& line)
         line.pop_back();
     return !line.empty();
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
-    platform::SetLogSink([](platform::LogLevel level, const std::string& text, const char* file, int line,
-                            const char* function) {
-        static const char* const names[] = {"INFO", "WARN", "DEBUG", "ERROR"};
-        std::fprintf(stderr, "halvos-sim %s %s:%d %s: %s\n", names[static_cast<int>(level)], file, line, function,
-                     text.c_str());
-    });
+    platform::SetLogSink(
+        [](platform::LogLevel level, const std::string& text, const char* file, int line, const char* function)
+        {
+            static const char* const names[] = {"INFO", "WARN", "DEBUG", "ERROR"};
+            std::fprintf(stderr, "halvos-sim %s %s:%d %s: %s\n", names[static_cast<int>(level)], file, line, function,
+                         text.c_str());
+        });
     std::map<std::string, std::string> options;
     for (int i = 1; i < argc; ++i)
     {
@@ -141,6 +144,12 @@ int main(int argc, char** argv)
         serve.maxJobsPerClient = std::max(1, std::atoi(options["--max-jobs-per-client"].c_str()));
     if (options.count("--max-frame-bytes"))
         serve.maxFrameSize = static_cast<uint32_t>(std::max(1024L, std::atol(options["--max-frame-bytes"].c_str())));
+    if (options.count("--signon-timeout-ms"))
+        serve.signOnTimeoutMs = std::max(1, std::atoi(options["--signon-timeout-ms"].c_str()));
+    if (options.count("--frame-timeout-ms"))
+        serve.frameTimeoutMs = std::max(1, std::atoi(options["--frame-timeout-ms"].c_str()));
+    if (options.count("--max-unsigned-links"))
+        serve.maxUnsignedLinks = std::max(1, std::atoi(options["--max-unsigned-links"].c_str()));
     HostServer server(store, serve);
     if (!server.Listen(error))
     {
@@ -149,11 +158,13 @@ int main(int argc, char** argv)
     }
     std::printf("port %u\n", server.Port());
     std::fflush(stdout);
-    std::thread waiter([&server, stopSignals] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        server.Stop();
-    });
+    std::thread waiter(
+        [&server, stopSignals]
+        {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            server.Stop();
+        });
     server.Serve();
     // Serve also ends when accept fails; the waiter then still waits for its signal.
     pthread_kill(waiter.native_handle(), SIGTERM);

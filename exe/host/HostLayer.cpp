@@ -2,7 +2,9 @@
 
 #include "DataManagerLink.h"
 #include "FieldDefinitions.h"
+#include "HostApi.h"
 #include "HostCommandLink.h"
+#include "HostReceivers.h"
 #include "KernelObjects.h"
 #include "LibraryListHost.h"
 #include "MessageCore.h"
@@ -28,6 +30,32 @@ int RunOnCallingThreadSession(const CString& system, IVantrelWindow* owner, cons
         completed += session->RunCommand(system, command) == 0 ? 1 : 0;
     return completed;
 }
+// The second-level text of an SQL message, as the host's message file gives it (RTVM0100:
+// the message's length at 8, the help's at 16, the help after the message from 24 on).
+bool HelpThroughMessageRetrieve(CODBCDataManager* manager, const CString& messageId, CString& help)
+{
+    if (!manager->m_pRPC)
+    {
+        CString error;
+        manager->m_pRPC = CVantrelRPCMgr::GetConnection(manager->GetSystemName(), manager->m_hOwnerWnd, error,
+                                                        manager->m_iConnectionIndex);
+    }
+    if (!manager->m_pRPC)
+        return false;
+    const BYTE blank = ' ';
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    if (!RetrieveMessage_QMHRTVM(manager->m_pRPC, "RTVM0100", messageId, &blank, 1, &text, &raw) || !text || !raw)
+        return false;
+    constexpr int kReceiver = 5000;
+    const int messageLength = ReadBinary4(raw, 8);
+    const int helpLength = ReadBinary4(raw, 16);
+    if (messageLength < 0 || helpLength < 1 || 24 + messageLength + helpLength > kReceiver)
+        return false;
+    help = ReadFixedText(text, 24 + messageLength, helpLength);
+    help.TrimRight();
+    return !help.IsEmpty();
+}
 } // namespace
 
 void InstallHostLayer()
@@ -40,4 +68,5 @@ void InstallHostLayer()
     static CLibraryListHost libraryLists;
     SetLibraryListHost(&libraryLists);
     SetHostCommandRunner(RunOnCallingThreadSession);
+    SetMessageHelpSource(HelpThroughMessageRetrieve);
 }

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "HostCalendar.h"
 #include "HostCharData.h"
+#include "HostDurations.h"
 #include "HostIfsFunctions.h"
 #include "HostSqlTranslator.h"
 
@@ -46,6 +47,17 @@ void FailCast(sqlite3_context* ctx)
 void FailDate(sqlite3_context* ctx)
 {
     Fail(ctx, "SQL0181", "22007", QStringLiteral("Value in date, time, or timestamp string not valid."));
+}
+
+// The right operand of a division: the host refuses a zero divisor.
+void Divisor(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* value = argv[0];
+    const int type = sqlite3_value_numeric_type(value);
+    if ((type == SQLITE_INTEGER && sqlite3_value_int64(value) == 0) ||
+        (type == SQLITE_FLOAT && sqlite3_value_double(value) == 0.0))
+        return Fail(ctx, "SQL0802", "22012", QStringLiteral("Data conversion or data mapping error."));
+    sqlite3_result_value(ctx, value);
 }
 
 bool AnyNull(int argc, sqlite3_value** argv)
@@ -439,14 +451,36 @@ enum class Field
     Quarter
 };
 
+// YEAR … MICROSECOND of a duration (a number): its digits, with the duration's sign.
+bool DurationField(sqlite3_value* value, Field field, sqlite3_int64& result)
+{
+    const int type = sqlite3_value_type(value);
+    QString text = Text(value).trimmed();
+    if (type == SQLITE_FLOAT)
+        text = QString::number(sqlite3_value_double(value), 'f', 6);
+    const bool timeField = field == Field::Hour || field == Field::Minute || field == Field::Second;
+    HostDuration duration;
+    if (type == SQLITE_NULL || field > Field::Microsecond || !HostDuration::FromNumberText(text, timeField, duration))
+        return false;
+    const std::int64_t parts[] = {duration.years,   duration.months,  duration.days,        duration.hours,
+                                  duration.minutes, duration.seconds, duration.microseconds};
+    result = parts[static_cast<int>(field)];
+    if (duration.negative)
+        result = -result;
+    return true;
+}
+
 void DateField(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(ctx);
+    const auto field = static_cast<Field>(reinterpret_cast<std::intptr_t>(sqlite3_user_data(ctx)));
+    sqlite3_int64 durationPart = 0;
+    if (DurationField(argv[0], field, durationPart))
+        return sqlite3_result_int64(ctx, durationPart);
     HostCalendar value;
     if (!Calendar(argv[0], value))
         return FailDate(ctx);
-    const auto field = static_cast<Field>(reinterpret_cast<std::intptr_t>(sqlite3_user_data(ctx)));
     const bool dateField =
         field != Field::Hour && field != Field::Minute && field != Field::Second && field != Field::Microsecond;
     if ((dateField && value.form == HostCalendar::Form::Time) ||
@@ -910,6 +944,7 @@ const Registration kFunctions[] = {
     {"host_current_date", 0, 0, CurrentDate, 0, false},
     {"host_current_time", 0, 0, CurrentTime, 0, false},
     {"host_add_duration", 3, 3, AddDuration, 0, true},
+    {"host_divisor", 1, 1, Divisor, 0, true},
     {"host_bigint", 1, 1, BigInt, 0, true},
     {"host_integer", 1, 1, BigInt, 2147483647, true},
     {"host_int", 1, 1, BigInt, 2147483647, true},
@@ -986,6 +1021,13 @@ bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environme
                 return false;
             }
         }
+    }
+    if (!RegisterDurationFunctions(db))
+    {
+        VANTREL_LOG(CString(QStringLiteral("Cannot register the duration functions: %1")
+                                .arg(QString::fromUtf8(sqlite3_errmsg(db)))),
+                    LOG_ERROR, "RegisterHostFunctions");
+        return false;
     }
     // The environment lives as long as the connection's function.
     auto* copy = new HostFunctionEnvironment(environment);

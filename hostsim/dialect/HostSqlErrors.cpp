@@ -21,6 +21,22 @@ HostSqlError HostSqlErrors::NotFound(const QString& name, const QString& library
     return error;
 }
 
+HostSqlError HostSqlErrors::Make(int code, const char* state, const char* id, const QString& text)
+{
+    HostSqlError error;
+    error.sqlCode = code;
+    error.sqlState = QLatin1String(state);
+    error.messageId = QLatin1String(id);
+    error.messageText = text;
+    return error;
+}
+
+HostSqlError HostSqlErrors::TooLong(const QString& name, int maximum)
+{
+    return Make(-107, "42622", "SQL0107",
+                QStringLiteral("%1 too long.  Maximum %2 characters.").arg(name).arg(maximum));
+}
+
 HostSqlError HostSqlErrors::Undelimited(const QString& start, int offset0)
 {
     HostSqlError error;
@@ -38,7 +54,11 @@ HostSqlError HostSqlErrors::BadCharacter(QChar character, int offset0)
     error.sqlCode = -7;
     error.sqlState = QStringLiteral("42601");
     error.messageId = QStringLiteral("SQL0007");
-    error.messageText = QStringLiteral("Character %1 not valid in SQL statement.").arg(character);
+    // A control character is shown as its hexadecimal constant.
+    const QString shown = character.unicode() < 0x20
+                              ? QStringLiteral("X'%1'").arg(character.unicode(), 2, 16, QLatin1Char('0')).toUpper()
+                              : QString(character);
+    error.messageText = QStringLiteral("Character %1 not valid in SQL statement.").arg(shown);
     error.offset = offset0 + 1;
     return error;
 }

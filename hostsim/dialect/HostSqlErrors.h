@@ -13,4 +13,11 @@ public:
     static HostSqlError Undelimited(const QString& start, int offset0);
     // SQL0007: "Character <c> not valid in SQL statement."
     static HostSqlError BadCharacter(QChar character, int offset0);
+    // SQL0107: "<name> too long.  Maximum <n> characters."
+    static HostSqlError TooLong(const QString& name, int maximum);
+    static HostSqlError Make(int code, const char* state, const char* id, const QString& text);
+    // SQL0101: the statement is longer or nested deeper than the host runs.
+    static HostSqlError TooComplex();
+    // SQL0901: an internal failure; its cause goes to the daemon's log, not to the client.
+    static HostSqlError SystemError();
 };

@@ -5,6 +5,9 @@
 
 namespace
 {
+// The longest SQL name the host takes.
+constexpr int kMaxNameLength = 128;
+
 bool IsNameStart(QChar c)
 {
     return c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('#') || c == QLatin1Char('$') ||
@@ -46,6 +49,11 @@ bool LexCode(const QString& sql, int start, int end, std::vector<HostSqlToken>& 
             int j = i + 1;
             while (j < end && IsNamePart(sql.at(j)))
                 ++j;
+            if (j - i > kMaxNameLength)
+            {
+                error = HostSqlErrors::TooLong(sql.mid(i, j - i), kMaxNameLength);
+                return false;
+            }
             Push(tokens, HostSqlToken::Type::Word, sql.mid(i, j - i), i);
             i = j;
             continue;
@@ -112,6 +120,13 @@ bool LexCode(const QString& sql, int start, int end, std::vector<HostSqlToken>& 
 bool HostSqlLexer::Lex(const QString& statement, std::vector<HostSqlToken>& tokens, HostSqlError& error)
 {
     tokens.clear();
+    // A NUL would end the text early on its way to SQLite: refused wherever it stands.
+    const int nul = static_cast<int>(statement.indexOf(QChar(0)));
+    if (nul >= 0)
+    {
+        error = HostSqlErrors::BadCharacter(QChar(0), nul);
+        return false;
+    }
     for (const CSqlTokenizer::Span& span : CSqlTokenizer::Split(CString(statement)))
     {
         const QString text = statement.mid(span.start, span.length);
@@ -126,6 +141,11 @@ bool HostSqlLexer::Lex(const QString& statement, std::vector<HostSqlToken>& toke
             if (!span.terminated)
             {
                 error = HostSqlErrors::Undelimited(text, span.start);
+                return false;
+            }
+            if (span.kind == CSqlTokenizer::Kind::QuotedIdentifier && text.size() - 2 > kMaxNameLength)
+            {
+                error = HostSqlErrors::TooLong(text, kMaxNameLength);
                 return false;
             }
             if (span.kind == CSqlTokenizer::Kind::QuotedIdentifier)

@@ -97,8 +97,44 @@ const QSet<QString>& HostFunctionNames()
                                         "SQRT",
                                         "SIGN",
                                         "GET_CLOB_FROM_FILE",
-                                        "TIMESTAMP_ISO"};
+                                        "TIMESTAMP_ISO",
+                                        "TIMESTAMPDIFF",
+                                        "STDDEV",
+                                        "STDDEV_POP",
+                                        "STDDEV_SAMP",
+                                        "VARIANCE",
+                                        "VAR",
+                                        "VAR_POP",
+                                        "VARIANCE_SAMP",
+                                        "VAR_SAMP"};
     return names;
+}
+
+// SQLite's own functions that the host has under the same name and meaning; no other
+// SQLite function is reachable from a host statement.
+const QSet<QString>& SharedFunctionNames()
+{
+    static const QSet<QString> names = {
+        "COUNT",   "SUM",   "AVG",         "MIN",        "MAX",        "COALESCE",     "NULLIF",    "ABS",
+        "UPPER",   "LOWER", "LENGTH",      "SUBSTR",     "REPLACE",    "IFNULL",       "LTRIM",     "RTRIM",
+        "TRIM",    "INSTR", "ROW_NUMBER",  "RANK",       "DENSE_RANK", "PERCENT_RANK", "CUME_DIST", "NTILE",
+        "LAG",     "LEAD",  "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE",  "LN",           "LOG10",     "EXP",
+        "SIN",     "COS",   "TAN",         "ASIN",       "ACOS",       "ATAN",         "ATAN2",     "DEGREES",
+        "RADIANS", "PI",    "GETLIBDESC",  "GETLIBASP"};
+    return names;
+}
+
+// Binary operators between operands, the way the host reads them: "-" goes through
+// host_minus, which knows date and time durations; * / % and || bind tighter than + and -.
+bool StartsOperand(const std::vector<std::pair<QString, int>>& items, size_t k)
+{
+    if (k >= items.size())
+        return false;
+    if (items[k].second == 0)
+        return true;
+    const bool sign =
+        items[k].second == 1 && (items[k].first == QLatin1String("-") || items[k].first == QLatin1String("+"));
+    return sign && StartsOperand(items, k + 1);
 }
 
 QString Quote(const QString& name)
@@ -202,6 +238,12 @@ bool HostSqlParser::Run(HostSqlResult& result, HostSqlError& error)
         if (m_tokens[k].IsSymbol("("))
         {
             open.push_back(k);
+            // The rewriting recurses once a level: deeper nesting is refused before it starts.
+            if (static_cast<int>(open.size()) > kMaxHostSqlNesting)
+            {
+                error = HostSqlErrors::TooComplex();
+                return false;
+            }
         }
         else if (m_tokens[k].IsSymbol(")"))
         {
@@ -366,7 +408,71 @@ bool HostSqlParser::Sequence(int end, Items& items)
     }
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
+    // SQLite divides by zero into NULL; the host refuses with SQL0802.
+    for (size_t k = 0; k + 1 < items.size(); ++k)
+    {
+        if (items[k].kind == ItemKind::Arith && items[k].text == QLatin1String("/") &&
+            items[k + 1].kind == ItemKind::Operand)
+            items[k + 1].text = QStringLiteral("host_divisor(") + items[k + 1].text + QLatin1Char(')');
+    }
+    RewriteMinus(items);
     return !m_failed;
+}
+
+void HostSqlParser::RewriteMinus(Items& items)
+{
+    std::vector<std::pair<QString, int>> kinds; // 0 operand, 1 arithmetic, 2 other
+    kinds.reserve(items.size());
+    for (const Item& item : items)
+        kinds.emplace_back(item.text, item.kind == ItemKind::Operand ? 0 : item.kind == ItemKind::Arith ? 1 : 2);
+    bool anyMinus = false;
+    for (size_t k = 1; k + 1 < kinds.size() && !anyMinus; ++k)
+        anyMinus = kinds[k].second == 1 && kinds[k].first == QLatin1String("-") && kinds[k - 1].second == 0;
+    if (!anyMinus)
+        return;
+    Items out;
+    size_t k = 0;
+    auto operand = [&]()
+    {
+        QString text;
+        while (kinds[k].second == 1)
+            text += kinds[k++].first + QLatin1Char(' ');
+        return text + kinds[k++].first;
+    };
+    while (k < kinds.size())
+    {
+        if (!StartsOperand(kinds, k))
+        {
+            out.push_back(items[k]);
+            ++k;
+            continue;
+        }
+        QString sum = operand();
+        QString term;
+        QString pending; // "+" or "-" between sum and term
+        while (k + 1 < kinds.size() && kinds[k].second == 1 && StartsOperand(kinds, k + 1))
+        {
+            const QString op = kinds[k++].first;
+            const QString next = operand();
+            if (op == QLatin1String("+") || op == QLatin1String("-"))
+            {
+                if (!pending.isEmpty())
+                    sum = pending == QLatin1String("-") ? QStringLiteral("host_minus(%1, %2)").arg(sum, term)
+                                                        : sum + QStringLiteral(" + ") + term;
+                pending = op;
+                term = next;
+            }
+            else if (pending.isEmpty())
+                sum += QLatin1Char(' ') + op + QLatin1Char(' ') + next;
+            else
+                term += QLatin1Char(' ') + op + QLatin1Char(' ') + next;
+        }
+        if (!pending.isEmpty())
+            sum = pending == QLatin1String("-") ? QStringLiteral("host_minus(%1, %2)").arg(sum, term)
+                                                : sum + QStringLiteral(" + ") + term;
+        out.push_back({sum, ItemKind::Operand});
+    }
+    items = std::move(out);
 }
 
 bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendingOffset)
@@ -441,6 +547,38 @@ bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendi
         items.push_back({QStringLiteral("WITH"), ItemKind::Other});
         ++m_i;
         return CommonTableExpressions(end, items);
+    }
+    if (w == QLatin1String("VALUES") && !Tok(1).IsSymbol("("))
+    {
+        // VALUES 5, 6: one row for each expression, which SQLite wants in parentheses.
+        static const QSet<QString> stops = {"ORDER", "FETCH",    "UNION", "EXCEPT", "INTERSECT",
+                                            "LIMIT", "OPTIMIZE", "FOR",   "OFFSET"};
+        items.push_back({QStringLiteral("VALUES"), ItemKind::Other});
+        int from = m_i + 1;
+        for (int k = from;; ++k)
+        {
+            const bool last = k >= end || (At(k).type == Type::Word && stops.contains(At(k).upper));
+            if (!last && At(k).IsSymbol("("))
+            {
+                k = m_match[static_cast<size_t>(k)];
+                continue;
+            }
+            if (!last && !At(k).IsSymbol(","))
+                continue;
+            if (k == from)
+                return Syntax(k, QStringLiteral("<EXPRESSION>"));
+            QString row;
+            if (!Translate(from, k, row))
+                return false;
+            items.push_back({QLatin1Char('(') + row + QLatin1Char(')'), ItemKind::Operand});
+            if (last)
+            {
+                m_i = k;
+                return true;
+            }
+            items.push_back({QStringLiteral(","), ItemKind::Other});
+            from = k + 1;
+        }
     }
     if (w == QLatin1String("FROM"))
     {
@@ -647,9 +785,23 @@ bool HostSqlParser::ObjectName(HostObjectName& name, bool allowMember)
     ++m_i;
     if ((Tok().IsSymbol("/") || Tok().IsSymbol(".")) && IsNameToken(m_i + 1))
     {
+        if (Tok().IsSymbol("/") && m_context.naming == HostNaming::Sql)
+        {
+            m_error = HostSqlErrors::Make(-5016, "42833", "SQL5016",
+                                          QStringLiteral("Qualified object name %1 not valid.").arg(NamePart(m_i + 1)));
+            m_failed = true;
+            return false;
+        }
         name.library = name.file;
         name.file = NamePart(m_i + 1);
         m_i += 2;
+    }
+    // A library is a system name of at most 10 characters.
+    if (name.library.size() > 10)
+    {
+        m_error = HostSqlErrors::TooLong(name.library, 10);
+        m_failed = true;
+        return false;
     }
     if (allowMember && Tok().IsSymbol("(") && IsNameToken(m_i + 1) && Tok(2).IsSymbol(")"))
     {
@@ -752,6 +904,29 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
         if (!ok)
             return false;
         m_i = close + 1;
+        // (…) AS T(X, Y): the columns are named by a common table expression, which SQLite
+        // takes with a column list where a correlation cannot have one.
+        const int nameAt = Tok().Is("AS") ? m_i + 1 : m_i;
+        if (!nestedJoin && nameAt < end && IsNameToken(nameAt) && !IsReserved(At(nameAt)) &&
+            At(nameAt + 1).IsSymbol("("))
+        {
+            const int listClose = m_match[static_cast<size_t>(nameAt + 1)];
+            QStringList columns;
+            for (int k = nameAt + 2; k < listClose; k += 2)
+            {
+                if (!IsNameToken(k) || !(At(k + 1).IsSymbol(",") || k + 1 == listClose))
+                    return Syntax(k, QStringLiteral("<IDENTIFIER>"));
+                columns << At(k).text;
+            }
+            if (columns.isEmpty())
+                return Syntax(nameAt + 2, QStringLiteral("<IDENTIFIER>"));
+            const QString cte = QStringLiteral("\"hostsim_v%1\"").arg(++m_tableFunctions);
+            items.push_back({QStringLiteral("(WITH %1(%2) AS (%3) SELECT * FROM %1) AS %4")
+                                 .arg(cte, columns.join(QStringLiteral(", ")), Join(inner), At(nameAt).text),
+                             ItemKind::Operand});
+            m_i = listClose + 1;
+            return true;
+        }
         items.push_back({QLatin1Char('(') + Join(inner) + QLatin1Char(')'), ItemKind::Operand});
         return Correlation(end, items, QString());
     }
@@ -915,6 +1090,27 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
         m_i = close + 1;
         return true;
     }
+    if (name == QLatin1String("POSITION"))
+    {
+        // POSITION(search IN source); the form with a comma is POSSTR(source, search).
+        for (int k = open + 1; k < close; ++k)
+        {
+            if (At(k).IsSymbol("("))
+                k = m_match[static_cast<size_t>(k)];
+            else if (At(k).Is("IN"))
+            {
+                QString search;
+                QString source;
+                if (k == open + 1 || k + 1 == close)
+                    return Syntax(k, QStringLiteral("<EXPRESSION>"));
+                if (!Translate(open + 1, k, search) || !Translate(k + 1, close, source))
+                    return false;
+                items.push_back({QStringLiteral("host_locate(%1, %2)").arg(search, source), ItemKind::Operand});
+                m_i = close + 1;
+                return true;
+            }
+        }
+    }
     if (name == QLatin1String("RRN"))
     {
         if (!(close == open + 2 && IsNameToken(open + 1)))
@@ -988,10 +1184,19 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
         sqliteName = QStringLiteral("count");
     else if (name == QLatin1String("NOW"))
         sqliteName = QStringLiteral("host_current_timestamp");
+    else if (name == QLatin1String("POSITION"))
+        sqliteName = QStringLiteral("host_posstr");
     else if (HostFunctionNames().contains(name))
         sqliteName = QStringLiteral("host_") + name.toLower();
-    else
+    else if (SharedFunctionNames().contains(name))
         sqliteName = library.isEmpty() ? At(open - 1).text : name;
+    else
+    {
+        m_error =
+            HostSqlErrors::NotFound(name, library.isEmpty() ? QStringLiteral("*LIBL") : library, QStringLiteral("*N"));
+        m_failed = true;
+        return false;
+    }
     items.push_back(
         {sqliteName + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'), ItemKind::Operand});
     return true;

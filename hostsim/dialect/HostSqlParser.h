@@ -51,6 +51,7 @@ private:
     int LobLength(int open, qint64& length) const;
     bool TrimCall(const QString& name, int open, int close, Items& items);
     void Duration(Items& items, const QString& unitWord);
+    static void RewriteMinus(Items& items);
 
     bool IsNameToken(int index) const;
     QString NamePart(int index) const;

@@ -171,6 +171,15 @@ struct HostSqlError
     int offset = 0;      // SQL0104: 1-based character offset of the bad token; 0 = none
 };
 
+// The deepest nesting of parentheses (sub-selects, function calls, groups) a statement may
+// have; deeper answers SQL0101. CASE and set operations nest without parentheses and meet
+// SQLite's own limits, which answer SQL0101 too.
+constexpr int kMaxHostSqlNesting = 128;
+
+// The stack every thread that translates and runs statements gets, the daemon's job
+// threads and the fuzz targets alike.
+constexpr size_t kHostSqlStackBytes = 8u * 1024 * 1024;
+
 class HostSqlTranslator
 {
 public:
@@ -195,8 +204,10 @@ struct HostFunctionEnvironment
 // one connection. False when SQLite refused one; the error is logged.
 bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environment = {});
 
-// An SQLite failure of a translated statement in the host's terms: a syntax error
-// becomes SQL0104 with the offset of its token in `hostStatement`, a missing column
-// SQL0206, a missing table SQL0204, a missing function SQL0204 type *N, a constraint
-// SQL0803; anything else SQL0901 (SQLSTATE 58004) with SQLite's text.
+// An SQLite failure of a translated statement in the host's terms: a host function's own
+// "SQLnnnn SQLSTATE text" as itself, a syntax error SQL0104 with the offset of its token in
+// `hostStatement`, SQLite's limits of depth and size SQL0101, a missing column SQL0206, a
+// missing table SQL0204, a missing function SQL0204 type *N, a wrong argument count SQL0440,
+// NULL into NOT NULL SQL0407, a duplicate key SQL0803, an existing object SQL0601; anything
+// else SQL0901 (SQLSTATE 58004) without SQLite's wording, which the caller logs.
 HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage, const QString& hostStatement);

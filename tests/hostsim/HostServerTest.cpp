@@ -107,6 +107,60 @@ protected:
     HostServerLimitTest() : HostServerTest(3) {}
 };
 
+// Short time-outs and a small cap of links that have not signed on.
+class HostServerLinkTest : public ::testing::Test
+{
+protected:
+    HostServerLinkTest() : m_host(Options()) {}
+    static HostSimFixture::Options Options()
+    {
+        HostSimFixture::Options options = Limits(64);
+        options.signOnTimeoutMs = 700;
+        options.frameTimeoutMs = 700;
+        options.maxUnsignedLinks = 4;
+        return options;
+    }
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(m_host.Start(&error)) << error.toStdString();
+    }
+    HostSimFixture m_host;
+};
+
+TEST_F(HostServerLinkTest, SilentAndStalledLinksGiveWayToSignedOnClients)
+{
+    auto healthy = SignOn(m_host);
+    ASSERT_TRUE(healthy);
+    // More silent links than their cap: none keeps a sign-on out.
+    std::vector<std::unique_ptr<WireSocket>> silent;
+    for (int i = 0; i < 12; ++i)
+    {
+        silent.push_back(std::make_unique<WireSocket>());
+        std::string error;
+        ASSERT_TRUE(silent.back()->Connect("127.0.0.1", m_host.Port(), error));
+    }
+    auto late = SignOn(m_host);
+    ASSERT_TRUE(late) << "a sign-on behind many silent links";
+    EXPECT_EQ(DummyValue(*late), "Y");
+    // Each silent link is closed: the oldest gave way, the others after the sign-on time-out.
+    for (auto& link : silent)
+        EXPECT_TRUE(ClosedByPeer(*link));
+
+    // A sign-on frame that never completes, and a begun request frame of a signed-on job.
+    WireSocket halfSignOn;
+    std::string error;
+    ASSERT_TRUE(halfSignOn.Connect("127.0.0.1", m_host.Port(), error));
+    SendRaw(halfSignOn, {0, 0, 0, 50, wire::kSignOn, 0, 0});
+    auto stalled = SignOn(m_host);
+    ASSERT_TRUE(stalled);
+    SendRaw(*stalled, {0, 0, 0, 40, wire::kExecDirect, 0});
+    EXPECT_TRUE(ClosedByPeer(halfSignOn));
+    EXPECT_TRUE(ClosedByPeer(*stalled));
+    EXPECT_EQ(DummyValue(*healthy), "Y");
+    EXPECT_TRUE(m_host.IsRunning());
+}
+
 TEST_F(HostServerTest, BadFramesEndOnlyTheirJob)
 {
     auto healthy = SignOn(m_host);
@@ -121,7 +175,7 @@ TEST_F(HostServerTest, BadFramesEndOnlyTheirJob)
     forged.PutU8(wire::kExecDirect);
     forged.PutU32(1);
     forged.PutText("SELECT 1");
-    forged.PutU32(0xFFFFFFF0u);  // parameter count far beyond the frame
+    forged.PutU32(0xFFFFFFF0u); // parameter count far beyond the frame
     const std::vector<uint8_t> forgedFrame = EncodeFrame(forged.Take());
     const Case cases[] = {
         {"over the frame cap", {0x00, 0x10, 0x00, 0x00, 1, 2, 3}},
@@ -193,4 +247,4 @@ TEST_F(HostServerTest, ControlNeedsTheToken)
     EXPECT_TRUE(ClosedByPeer(socket));
     EXPECT_TRUE(SignOn(m_host)) << "the profile was not touched";
 }
-}  // namespace
+} // namespace

@@ -40,15 +40,11 @@ void Fail(QString* error, const QString& text)
     if (error)
         *error = text;
 }
-}  // namespace
+} // namespace
 
-HostSimFixture::HostSimFixture() : HostSimFixture(Options{})
-{
-}
+HostSimFixture::HostSimFixture() : HostSimFixture(Options{}) {}
 
-HostSimFixture::HostSimFixture(Options options) : m_options(std::move(options))
-{
-}
+HostSimFixture::HostSimFixture(Options options) : m_options(std::move(options)) {}
 
 HostSimFixture::~HostSimFixture()
 {
@@ -115,12 +111,22 @@ bool HostSimFixture::Start(QString* error)
         return false;
     }
 
-    QStringList arguments = {QStringLiteral("--serve"), HostDirectory(), QStringLiteral("--port"), QStringLiteral("0"),
-                             QStringLiteral("--control-token-file"), tokenFile};
+    QStringList arguments = {QStringLiteral("--serve"),
+                             HostDirectory(),
+                             QStringLiteral("--port"),
+                             QStringLiteral("0"),
+                             QStringLiteral("--control-token-file"),
+                             tokenFile};
     if (m_options.maxJobsPerClient > 0)
         arguments << QStringLiteral("--max-jobs-per-client") << QString::number(m_options.maxJobsPerClient);
     if (m_options.maxFrameBytes > 0)
         arguments << QStringLiteral("--max-frame-bytes") << QString::number(m_options.maxFrameBytes);
+    if (m_options.signOnTimeoutMs > 0)
+        arguments << QStringLiteral("--signon-timeout-ms") << QString::number(m_options.signOnTimeoutMs);
+    if (m_options.frameTimeoutMs > 0)
+        arguments << QStringLiteral("--frame-timeout-ms") << QString::number(m_options.frameTimeoutMs);
+    if (m_options.maxUnsignedLinks > 0)
+        arguments << QStringLiteral("--max-unsigned-links") << QString::number(m_options.maxUnsignedLinks);
     m_daemon = std::make_unique<QProcess>();
     m_daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Should the test process die, the daemon ends with it.
@@ -193,11 +199,10 @@ bool HostSimFixture::WriteRegistryKeys(QString* error) const
     }
     const char address[] = "127.0.0.1";
     const DWORD port = m_port;
-    const bool ok =
-        RegSetValueExA(key, "IP Address", 0, REG_SZ, reinterpret_cast<const BYTE*>(address), sizeof address) ==
-            ERROR_SUCCESS &&
-        RegSetValueExA(key, "Database Server Port", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&port), sizeof port) ==
-            ERROR_SUCCESS;
+    const bool ok = RegSetValueExA(key, "IP Address", 0, REG_SZ, reinterpret_cast<const BYTE*>(address),
+                                   sizeof address) == ERROR_SUCCESS &&
+                    RegSetValueExA(key, "Database Server Port", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&port),
+                                   sizeof port) == ERROR_SUCCESS;
     RegCloseKey(key);
     if (!ok)
         Fail(error, QStringLiteral("cannot write the system's registry values"));

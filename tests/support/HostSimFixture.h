@@ -17,8 +17,11 @@ public:
     {
         QString systemName = QStringLiteral("simhost");
         QString user = QStringLiteral("TESTUSER");
-        int maxJobsPerClient = 0;  // 0: the daemon's default
+        int maxJobsPerClient = 0; // 0: the daemon's default
         int maxFrameBytes = 0;
+        int signOnTimeoutMs = 0; // 0: the daemon's default for each of these three
+        int frameTimeoutMs = 0;
+        int maxUnsignedLinks = 0;
         int demoSeed = -1; // from 0: the host is filled with the demo data of that seed
         long long demoRows = 0; // from 1: the running demo collection's job file has this many rows
         QString release;   // empty: the daemon's default

@@ -4,6 +4,7 @@
 #include "SignonCache.h"
 #include "SystemAddress.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -19,8 +20,7 @@ SQLRETURN PutInfoText(const std::string& text, SQLPOINTER value, SQLSMALLINT len
     return SQL_SUCCESS;
 }
 
-template <typename T>
-SQLRETURN PutInfoNumber(T number, SQLPOINTER value, SQLSMALLINT* outLength)
+template <typename T> SQLRETURN PutInfoNumber(T number, SQLPOINTER value, SQLSMALLINT* outLength)
 {
     if (value)
         std::memcpy(value, &number, sizeof number);
@@ -28,7 +28,7 @@ SQLRETURN PutInfoNumber(T number, SQLPOINTER value, SQLSMALLINT* outLength)
         *outLength = sizeof number;
     return SQL_SUCCESS;
 }
-}  // namespace
+} // namespace
 
 DriverConnection::~DriverConnection()
 {
@@ -52,7 +52,8 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
     }
     if (settings.Get("SSL", "0") != "0")
     {
-        diagnostics.AddDriver("08001", 8014, "FKLCO8014 - Secure sockets are not available for system " + m_system + ".");
+        diagnostics.AddDriver("08001", 8014,
+                              "FKLCO8014 - Secure sockets are not available for system " + m_system + ".");
         return SQL_ERROR;
     }
     wire::SignOnRequest request;
@@ -62,7 +63,8 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
         request.password = settings.Get("PWD");
     else if (settings.Get("SIGNON") == "1" && !fklSignonCacheGetPassword(m_system, m_user, request.password))
     {
-        diagnostics.AddDriver("28000", 8020, "FKLCO8020 - No password is cached for user " + m_user + " on " + m_system + ".");
+        diagnostics.AddDriver("28000", 8020,
+                              "FKLCO8020 - No password is cached for user " + m_user + " on " + m_system + ".");
         return SQL_ERROR;
     }
     if (m_user.empty())
@@ -73,14 +75,19 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
     m_systemNaming = settings.Get("NAMING", "0") == "1";
     request.naming = m_systemNaming ? 1 : 0;
     request.defaultLibrary = settings.Get("DBQ");
-    request.commitMode = static_cast<uint8_t>(std::atoi(settings.Get("CMT", "0").c_str()));
+    request.commitMode = static_cast<uint8_t>(std::clamp(std::atoi(settings.Get("CMT", "0").c_str()), 0, 4));
+    // Under commitment control a unit of work lasts until SQLEndTran; without it every
+    // statement commits itself.
+    const SQLUINTEGER asked = m_autocommit;
+    m_autocommit = request.commitMode == 0 ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
     request.bitData = settings.Get("TRANSLATE", "0") == "1" ? 1 : 0;
 
     auto socket = std::make_unique<WireSocket>();
     if (!socket->Connect(address.host, address.port, error))
     {
-        diagnostics.AddDriver("08001", 1047, "FKLCO1047 - Communication error: system " + m_system +
-                                                 " is not reachable (" + error + ").");
+        diagnostics.AddDriver("08001", 1047,
+                              "FKLCO1047 - Communication error: system " + m_system + " is not reachable (" + error +
+                                  ").");
         return SQL_ERROR;
     }
     WireWriter writer;
@@ -89,7 +96,8 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
     std::vector<uint8_t> reply;
     if (socket->Send(writer.Take()) != WireStatus::Ok || socket->Receive(reply) != WireStatus::Ok || reply.empty())
     {
-        diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error during sign-on to " + m_system + ".");
+        diagnostics.AddDriver("08S01", kNativeLinkLost,
+                              "FKLCO1047 - Communication error during sign-on to " + m_system + ".");
         return SQL_ERROR;
     }
     WireReader reader(reply);
@@ -109,6 +117,9 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
     m_socket = std::move(socket);
     m_lost = false;
     m_connected = true;
+    // An autocommit mode set before the connect holds over the commitment control's default.
+    if (m_autocommitSet && asked != m_autocommit)
+        return SetAttribute(SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(asked)), 0);
     return SQL_SUCCESS;
 }
 
@@ -187,6 +198,34 @@ void DriverConnection::SendCancel(uint32_t number)
         m_socket->Send(writer.Take());
 }
 
+SQLRETURN DriverConnection::SendTransaction(wire::TransactionAction action)
+{
+    WireWriter writer;
+    writer.PutU8(wire::kTransaction);
+    writer.PutU8(action);
+    std::vector<uint8_t> reply;
+    if (!Request(writer.Take(), reply, diagnostics))
+        return SQL_ERROR;
+    WireReader reader(reply);
+    if (reader.GetU8() == wire::kError)
+    {
+        const wire::ErrorReply failure = wire::GetError(reader);
+        diagnostics.AddHost(failure.sqlState, failure.native, failure.text);
+        return SQL_ERROR;
+    }
+    return SQL_SUCCESS;
+}
+
+SQLRETURN DriverConnection::EndTransaction(SQLSMALLINT completion)
+{
+    if (completion != SQL_COMMIT && completion != SQL_ROLLBACK)
+    {
+        diagnostics.AddDriver("HY012", 0, "Invalid transaction operation code.");
+        return SQL_ERROR;
+    }
+    return SendTransaction(completion == SQL_COMMIT ? wire::kCommit : wire::kRollback);
+}
+
 void DriverConnection::AddStatement(DriverStatement* statement)
 {
     std::lock_guard<std::mutex> guard(m_statementsLock);
@@ -204,8 +243,19 @@ SQLRETURN DriverConnection::SetAttribute(SQLINTEGER attribute, SQLPOINTER value,
     switch (attribute)
     {
     case SQL_ATTR_AUTOCOMMIT:
-        m_autocommit = static_cast<SQLUINTEGER>(reinterpret_cast<uintptr_t>(value));
+    {
+        const auto wanted = static_cast<SQLUINTEGER>(reinterpret_cast<uintptr_t>(value));
+        if (m_connected && wanted != m_autocommit)
+        {
+            const SQLRETURN rc =
+                SendTransaction(wanted == SQL_AUTOCOMMIT_ON ? wire::kAutocommitOn : wire::kAutocommitOff);
+            if (!SQL_SUCCEEDED(rc))
+                return rc;
+        }
+        m_autocommit = wanted;
+        m_autocommitSet = true;
         return SQL_SUCCESS;
+    }
     case SQL_ATTR_LOGIN_TIMEOUT:
         m_loginTimeout = static_cast<SQLUINTEGER>(reinterpret_cast<uintptr_t>(value));
         return SQL_SUCCESS;
@@ -226,7 +276,8 @@ SQLRETURN DriverConnection::SetAttribute(SQLINTEGER attribute, SQLPOINTER value,
 SQLRETURN DriverConnection::GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length,
                                          SQLINTEGER* outLength)
 {
-    auto number = [&](SQLUINTEGER n) {
+    auto number = [&](SQLUINTEGER n)
+    {
         if (value)
             *static_cast<SQLUINTEGER*>(value) = n;
         if (outLength)
@@ -322,7 +373,7 @@ SQLRETURN DriverConnection::GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMAL
     case SQL_CURSOR_ROLLBACK_BEHAVIOR:
         return PutInfoNumber<SQLUSMALLINT>(SQL_CB_PRESERVE, value, outLength);
     case SQL_TXN_CAPABLE:
-        return PutInfoNumber<SQLUSMALLINT>(SQL_TC_NONE, value, outLength);
+        return PutInfoNumber<SQLUSMALLINT>(SQL_TC_ALL, value, outLength);
     case SQL_SCROLL_OPTIONS:
         return PutInfoNumber<SQLUINTEGER>(SQL_SO_FORWARD_ONLY | SQL_SO_STATIC, value, outLength);
     case SQL_STATIC_CURSOR_ATTRIBUTES1:

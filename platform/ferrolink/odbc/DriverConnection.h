@@ -32,7 +32,7 @@ public:
     ~DriverConnection();
 
     DriverDiagnostics diagnostics;
-    std::mutex lock;  // the handle's own calls
+    std::mutex lock; // the handle's own calls
 
     SQLRETURN Connect(const ConnectionString& settings);
     SQLRETURN Disconnect();
@@ -50,6 +50,8 @@ public:
     void SendCancel(uint32_t sequence);
 
     SQLRETURN SetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length);
+    // SQLEndTran on the connection: SQL_COMMIT or SQL_ROLLBACK of the server job's unit of work.
+    SQLRETURN EndTransaction(SQLSMALLINT completion);
     SQLRETURN GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length, SQLINTEGER* outLength);
     SQLRETURN GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength);
 
@@ -58,6 +60,7 @@ public:
 
 private:
     void LinkLost(DriverDiagnostics& diagnostics);
+    SQLRETURN SendTransaction(wire::TransactionAction action);
 
     DriverEnvironment& m_environment;
     std::unique_ptr<WireSocket> m_socket;
@@ -71,6 +74,7 @@ private:
     uint32_t m_sequence = 0;
     std::atomic<uint32_t> m_statementIds{0};
     SQLUINTEGER m_autocommit = SQL_AUTOCOMMIT_ON;
+    bool m_autocommitSet = false;
     SQLUINTEGER m_loginTimeout = 0;
     std::mutex m_statementsLock;
     std::set<DriverStatement*> m_statements;

@@ -135,7 +135,7 @@ bool KnownCType(SQLSMALLINT cType)
 {
     return cType == SQL_C_CHAR || cType == SQL_C_BINARY || cType == SQL_C_DEFAULT || FixedCTypeSize(cType) > 0;
 }
-}  // namespace
+} // namespace
 
 DriverStatement::DriverStatement(DriverConnection& connection)
     : m_connection(connection), m_id(connection.NextStatementId())
@@ -246,11 +246,12 @@ bool DriverStatement::BuildParameters(wire::ParameterSet& parameters)
         auto found = m_parameters.find(static_cast<SQLUSMALLINT>(i + 1));
         if (found == m_parameters.end())
         {
-            diagnostics.AddDriver("07002", 0, "COUNT field incorrect: parameter " + std::to_string(i + 1) + " is not bound.");
+            diagnostics.AddDriver("07002", 0,
+                                  "COUNT field incorrect: parameter " + std::to_string(i + 1) + " is not bound.");
             return false;
         }
         const SQLSMALLINT io = found->second.ioType;
-        parameters.directions[i] = io == SQL_PARAM_OUTPUT           ? wire::kOutput
+        parameters.directions[i] = io == SQL_PARAM_OUTPUT         ? wire::kOutput
                                    : io == SQL_PARAM_INPUT_OUTPUT ? wire::kInputOutput
                                                                   : wire::kInput;
     }
@@ -262,23 +263,24 @@ bool DriverStatement::BuildParameters(wire::ParameterSet& parameters)
             wire::Value value;
             if (parameter.ioType != SQL_PARAM_OUTPUT)
             {
-                const SQLLEN element = FixedCTypeSize(parameter.cType) ? FixedCTypeSize(parameter.cType)
-                                                                        : parameter.bufferLength;
-                const SQLLEN stride = m_paramBindType == SQL_PARAM_BIND_BY_COLUMN ? element
-                                                                                  : static_cast<SQLLEN>(m_paramBindType);
+                const SQLLEN element =
+                    FixedCTypeSize(parameter.cType) ? FixedCTypeSize(parameter.cType) : parameter.bufferLength;
+                const SQLLEN stride =
+                    m_paramBindType == SQL_PARAM_BIND_BY_COLUMN ? element : static_cast<SQLLEN>(m_paramBindType);
                 const SQLLEN indicatorStride = m_paramBindType == SQL_PARAM_BIND_BY_COLUMN
                                                    ? static_cast<SQLLEN>(sizeof(SQLLEN))
                                                    : static_cast<SQLLEN>(m_paramBindType);
-                const char* data = parameter.data ? static_cast<const char*>(parameter.data) + offset + row * stride
-                                                  : nullptr;
+                const char* data =
+                    parameter.data ? static_cast<const char*>(parameter.data) + offset + row * stride : nullptr;
                 SQLLEN indicator = parameter.cType == SQL_C_CHAR ? SQL_NTS : parameter.bufferLength;
                 if (parameter.indicator)
                     indicator = *reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(parameter.indicator) +
                                                                  offset + row * indicatorStride);
                 if (!ReadParameter(parameter.cType, data, parameter.bufferLength, indicator, value))
                 {
-                    diagnostics.AddDriver("22018", 111, "FKL0111 - Error in assignment: parameter " +
-                                                            std::to_string(i + 1) + " cannot be converted.");
+                    diagnostics.AddDriver("22018", 111,
+                                          "FKL0111 - Error in assignment: parameter " + std::to_string(i + 1) +
+                                              " cannot be converted.");
                     return false;
                 }
             }
@@ -300,9 +302,56 @@ void DriverStatement::WriteOutputParameters(const std::vector<wire::Value>& valu
         if (result == CellResult::Truncated)
             diagnostics.AddDriver("01004", 0, "String data, right truncated.");
         else if (result != CellResult::Ok)
-            diagnostics.AddDriver("22018", 111, "FKL0111 - Error in assignment: output parameter " +
-                                                    std::to_string(number) + " cannot be converted.");
+            diagnostics.AddDriver("22018", 111,
+                                  "FKL0111 - Error in assignment: output parameter " + std::to_string(number) +
+                                      " cannot be converted.");
     }
+}
+
+bool DriverStatement::StatementFits(const std::string& sql)
+{
+    if (sql.size() <= wire::kMaxStatementBytes)
+        return true;
+    // The host's own answer, given here: such a request would not fit a frame.
+    diagnostics.AddHost("54001", -101, "SQL0101 - SQL statement too long or complex.");
+    return false;
+}
+
+SQLRETURN DriverStatement::SendRows(uint8_t type, const std::string* sql, const wire::ParameterSet& parameters)
+{
+    auto encode = [&](const wire::ParameterSet& part)
+    {
+        WireWriter writer;
+        writer.PutU8(type);
+        writer.PutU32(m_id);
+        if (sql)
+            writer.PutText(*sql);
+        wire::PutParameters(writer, part);
+        return writer.Take();
+    };
+    std::vector<uint8_t> whole = encode(parameters);
+    const size_t count = parameters.directions.size();
+    if (whole.size() <= wire::kMaxRequestBytes || parameters.rows < 2 || count == 0)
+        return RunRequest(whole);
+    // A parameter array over the request cap goes in parts of whole rows.
+    const size_t perRow = whole.size() / parameters.rows + 1;
+    const uint32_t rowsPerPart = static_cast<uint32_t>(std::max<size_t>(1, wire::kMaxRequestBytes / 2 / perRow));
+    whole.clear();
+    int64_t affected = 0;
+    for (uint32_t first = 0; first < parameters.rows; first += rowsPerPart)
+    {
+        wire::ParameterSet part;
+        part.directions = parameters.directions;
+        part.rows = std::min(rowsPerPart, parameters.rows - first);
+        part.values.assign(parameters.values.begin() + static_cast<std::ptrdiff_t>(first * count),
+                           parameters.values.begin() + static_cast<std::ptrdiff_t>((first + part.rows) * count));
+        const SQLRETURN rc = RunRequest(encode(part));
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
+        affected += std::max<int64_t>(m_affectedRows, 0);
+    }
+    m_affectedRows = affected;
+    return SQL_SUCCESS;
 }
 
 SQLRETURN DriverStatement::ExecDirect(const std::string& sql)
@@ -312,15 +361,12 @@ SQLRETURN DriverStatement::ExecDirect(const std::string& sql)
     m_parameterCount = 0;
     m_syntaxOffset = 0;
     m_affectedRows = -1;
+    if (!StatementFits(sql))
+        return SQL_ERROR;
     wire::ParameterSet parameters;
     if (!BuildParameters(parameters))
         return SQL_ERROR;
-    WireWriter writer;
-    writer.PutU8(wire::kExecDirect);
-    writer.PutU32(m_id);
-    writer.PutText(sql);
-    wire::PutParameters(writer, parameters);
-    return RunRequest(writer.Take());
+    return SendRows(wire::kExecDirect, &sql, parameters);
 }
 
 SQLRETURN DriverStatement::Prepare(const std::string& sql)
@@ -329,6 +375,8 @@ SQLRETURN DriverStatement::Prepare(const std::string& sql)
     m_prepared = false;
     m_columns.clear();
     m_syntaxOffset = 0;
+    if (!StatementFits(sql))
+        return SQL_ERROR;
     WireWriter writer;
     writer.PutU8(wire::kPrepare);
     writer.PutU32(m_id);
@@ -370,11 +418,7 @@ SQLRETURN DriverStatement::Execute()
     wire::ParameterSet parameters;
     if (!BuildParameters(parameters))
         return SQL_ERROR;
-    WireWriter writer;
-    writer.PutU8(wire::kExecute);
-    writer.PutU32(m_id);
-    wire::PutParameters(writer, parameters);
-    return RunRequest(writer.Take());
+    return SendRows(wire::kExecute, nullptr, parameters);
 }
 
 SQLRETURN DriverStatement::NumResultCols(SQLSMALLINT* count)
@@ -391,9 +435,8 @@ SQLRETURN DriverStatement::NumParams(SQLSMALLINT* count)
     return SQL_SUCCESS;
 }
 
-SQLRETURN DriverStatement::DescribeCol(SQLUSMALLINT number, SQLCHAR* name, SQLSMALLINT nameLength,
-                                       SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits,
-                                       SQLSMALLINT* nullable)
+SQLRETURN DriverStatement::DescribeCol(SQLUSMALLINT number, SQLCHAR* name, SQLSMALLINT nameLength, SQLSMALLINT* nameOut,
+                                       SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable)
 {
     const wire::Column* column = ColumnAt(number);
     if (!column)
@@ -427,7 +470,8 @@ SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field,
     const wire::Column* column = ColumnAt(number);
     if (!column)
         return SQL_ERROR;
-    auto putText = [&](const std::string& content) {
+    auto putText = [&](const std::string& content)
+    {
         if (CopyText(content, static_cast<SQLCHAR*>(text), textLength, textOut))
         {
             diagnostics.AddDriver("01004", 0, "String data, right truncated.");
@@ -435,7 +479,8 @@ SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field,
         }
         return SQL_SUCCESS;
     };
-    auto putNumber = [&](SQLLEN content) {
+    auto putNumber = [&](SQLLEN content)
+    {
         if (value)
             *value = content;
         return SQL_SUCCESS;
@@ -685,10 +730,10 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
             const SQLLEN indicatorStride = m_rowBindType == SQL_BIND_BY_COLUMN ? static_cast<SQLLEN>(sizeof(SQLLEN))
                                                                                : static_cast<SQLLEN>(m_rowBindType);
             char* data = binding.data ? static_cast<char*>(binding.data) + bindOffset + row * stride : nullptr;
-            SQLLEN* indicator =
-                binding.indicator ? reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(binding.indicator) + bindOffset +
-                                                              row * indicatorStride)
-                                  : nullptr;
+            SQLLEN* indicator = binding.indicator
+                                    ? reinterpret_cast<SQLLEN*>(reinterpret_cast<char*>(binding.indicator) +
+                                                                bindOffset + row * indicatorStride)
+                                    : nullptr;
             const CellResult result =
                 WriteCell(value, m_columns[number - 1u], binding.cType, data, binding.bufferLength, indicator);
             if (result == CellResult::Truncated)
@@ -702,12 +747,12 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
             else if (result != CellResult::Ok)
             {
                 const bool range = result == CellResult::OutOfRange;
-                diagnostics.Add({range ? "22003" : "22018", range ? 0 : 111,
-                                 std::string(kDriverPrefix) + (range ? "Numeric value out of range."
-                                                                     : "FKL0111 - Error in assignment: column " +
-                                                                           std::to_string(number) +
-                                                                           " cannot be converted."),
-                                 row + 1, static_cast<SQLINTEGER>(number)});
+                diagnostics.Add(
+                    {range ? "22003" : "22018", range ? 0 : 111,
+                     std::string(kDriverPrefix) + (range ? "Numeric value out of range."
+                                                         : "FKL0111 - Error in assignment: column " +
+                                                               std::to_string(number) + " cannot be converted."),
+                     row + 1, static_cast<SQLINTEGER>(number)});
                 status = SQL_ROW_ERROR;
                 failed = true;
             }
@@ -754,7 +799,8 @@ SQLRETURN DriverStatement::GetData(SQLUSMALLINT number, SQLSMALLINT cType, SQLPO
     const wire::Value& value =
         m_cache[static_cast<size_t>(m_rowsetStart - m_cacheFirst) * m_columns.size() + number - 1u];
     size_t written = 0;
-    const CellResult result = WriteCell(value, *column, cType, data, bufferLength, indicator, m_getDataOffset, &written);
+    const CellResult result =
+        WriteCell(value, *column, cType, data, bufferLength, indicator, m_getDataOffset, &written);
     switch (result)
     {
     case CellResult::Truncated:
@@ -768,8 +814,8 @@ SQLRETURN DriverStatement::GetData(SQLUSMALLINT number, SQLSMALLINT cType, SQLPO
         diagnostics.AddDriver("22003", 0, "Numeric value out of range.");
         return SQL_ERROR;
     default:
-        diagnostics.AddDriver("22018", 111, "FKL0111 - Error in assignment: column " + std::to_string(number) +
-                                                " cannot be converted.");
+        diagnostics.AddDriver(
+            "22018", 111, "FKL0111 - Error in assignment: column " + std::to_string(number) + " cannot be converted.");
         return SQL_ERROR;
     }
 }
@@ -806,7 +852,7 @@ SQLRETURN DriverStatement::CloseCursor(bool mustBeOpen)
     writer.PutU8(wire::kCloseCursor);
     writer.PutU32(m_id);
     std::vector<uint8_t> reply;
-    DriverDiagnostics ignored;  // a lost link shows at the next call that needs the host
+    DriverDiagnostics ignored; // a lost link shows at the next call that needs the host
     m_connection.Request(writer.Take(), reply, ignored);
     return SQL_SUCCESS;
 }
@@ -913,14 +959,16 @@ SQLRETURN DriverStatement::SetAttribute(SQLINTEGER attribute, SQLPOINTER value, 
 
 SQLRETURN DriverStatement::GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER, SQLINTEGER* outLength)
 {
-    auto put = [&](SQLULEN number) {
+    auto put = [&](SQLULEN number)
+    {
         if (value)
             *static_cast<SQLULEN*>(value) = number;
         if (outLength)
             *outLength = sizeof number;
         return SQL_SUCCESS;
     };
-    auto putPointer = [&](void* pointer) {
+    auto putPointer = [&](void* pointer)
+    {
         if (value)
             *static_cast<void**>(value) = pointer;
         if (outLength)

@@ -69,6 +69,11 @@ private:
     };
 
     SQLRETURN RunRequest(const std::vector<uint8_t>& payload);
+    // False, with the host's SQL0101, for a statement longer than the host takes.
+    bool StatementFits(const std::string& sql);
+    // An execute request with its parameter array, in several requests when one would
+    // pass the request cap; the affected rows add up.
+    SQLRETURN SendRows(uint8_t type, const std::string* sql, const wire::ParameterSet& parameters);
     SQLRETURN TakeResult(const std::vector<uint8_t>& reply);
     bool BuildParameters(wire::ParameterSet& parameters);
     void WriteOutputParameters(const std::vector<wire::Value>& values);
@@ -95,7 +100,7 @@ private:
     std::vector<wire::Value> m_cache;
     int64_t m_cacheFirst = 0;
     int64_t m_cacheRows = 0;
-    int64_t m_rowsetStart = -1;  // -1 before the first row, m_totalRows after the last
+    int64_t m_rowsetStart = -1; // -1 before the first row, m_totalRows after the last
     int64_t m_rowsetSize = 0;
     SQLUSMALLINT m_getDataColumn = 0;
     size_t m_getDataOffset = 0;

@@ -40,8 +40,7 @@ auto* Stmt(SQLHANDLE handle)
 }
 
 // Runs a statement call under the statement's lock with fresh diagnostics.
-template <typename Call>
-SQLRETURN OnStatement(SQLHSTMT handle, Call call)
+template <typename Call> SQLRETURN OnStatement(SQLHSTMT handle, Call call)
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
@@ -51,8 +50,7 @@ SQLRETURN OnStatement(SQLHSTMT handle, Call call)
     return statement->diagnostics.Finish(call(*statement));
 }
 
-template <typename Call>
-SQLRETURN OnConnection(SQLHDBC handle, Call call)
+template <typename Call> SQLRETURN OnConnection(SQLHDBC handle, Call call)
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
@@ -65,8 +63,8 @@ SQLRETURN OnConnection(SQLHDBC handle, Call call)
 // The data source's keywords from odbc.ini for the keywords the string does not give.
 void AddDataSource(ConnectionString& settings, const std::string& dsn)
 {
-    static const char* const keywords[] = {"SYSTEM", "UID",  "PWD",       "SIGNON",  "SSL",      "DATABASE",
-                                           "NAMING", "DBQ",  "CMT",       "DFT",     "DEC",      "BITDATA",
+    static const char* const keywords[] = {"SYSTEM",    "UID",        "PWD",       "SIGNON",    "SSL", "DATABASE",
+                                           "NAMING",    "DBQ",        "CMT",       "DFT",       "DEC", "BITDATA",
                                            "TRANSLATE", "EXTCOLINFO", "BLOCKSIZE", "BLOCKFETCH"};
     for (const char* keyword : keywords)
     {
@@ -80,17 +78,17 @@ void AddDataSource(ConnectionString& settings, const std::string& dsn)
 }
 
 const SQLUSMALLINT kFunctions[] = {
-    SQL_API_SQLALLOCHANDLE,    SQL_API_SQLFREEHANDLE,     SQL_API_SQLSETENVATTR,     SQL_API_SQLGETENVATTR,
-    SQL_API_SQLCONNECT,        SQL_API_SQLDRIVERCONNECT,  SQL_API_SQLDISCONNECT,     SQL_API_SQLGETINFO,
-    SQL_API_SQLGETFUNCTIONS,   SQL_API_SQLSETCONNECTATTR, SQL_API_SQLGETCONNECTATTR, SQL_API_SQLEXECDIRECT,
-    SQL_API_SQLPREPARE,        SQL_API_SQLEXECUTE,        SQL_API_SQLNUMRESULTCOLS,  SQL_API_SQLNUMPARAMS,
-    SQL_API_SQLDESCRIBECOL,    SQL_API_SQLCOLATTRIBUTE,   SQL_API_SQLBINDCOL,        SQL_API_SQLFETCH,
-    SQL_API_SQLFETCHSCROLL,    SQL_API_SQLGETDATA,        SQL_API_SQLSETSTMTATTR,    SQL_API_SQLGETSTMTATTR,
-    SQL_API_SQLBINDPARAMETER,  SQL_API_SQLROWCOUNT,       SQL_API_SQLMORERESULTS,    SQL_API_SQLFREESTMT,
-    SQL_API_SQLCANCEL,         SQL_API_SQLCLOSECURSOR,    SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETDIAGFIELD,
-    SQL_API_SQLTABLES,         SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,
+    SQL_API_SQLALLOCHANDLE,   SQL_API_SQLFREEHANDLE,     SQL_API_SQLSETENVATTR,     SQL_API_SQLGETENVATTR,
+    SQL_API_SQLCONNECT,       SQL_API_SQLDRIVERCONNECT,  SQL_API_SQLDISCONNECT,     SQL_API_SQLGETINFO,
+    SQL_API_SQLGETFUNCTIONS,  SQL_API_SQLSETCONNECTATTR, SQL_API_SQLGETCONNECTATTR, SQL_API_SQLEXECDIRECT,
+    SQL_API_SQLPREPARE,       SQL_API_SQLEXECUTE,        SQL_API_SQLNUMRESULTCOLS,  SQL_API_SQLNUMPARAMS,
+    SQL_API_SQLDESCRIBECOL,   SQL_API_SQLCOLATTRIBUTE,   SQL_API_SQLBINDCOL,        SQL_API_SQLFETCH,
+    SQL_API_SQLFETCHSCROLL,   SQL_API_SQLGETDATA,        SQL_API_SQLSETSTMTATTR,    SQL_API_SQLGETSTMTATTR,
+    SQL_API_SQLBINDPARAMETER, SQL_API_SQLROWCOUNT,       SQL_API_SQLMORERESULTS,    SQL_API_SQLFREESTMT,
+    SQL_API_SQLCANCEL,        SQL_API_SQLCLOSECURSOR,    SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETDIAGFIELD,
+    SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,
 };
-}  // namespace
+} // namespace
 
 FKL_EXPORT SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE* output)
 {
@@ -183,33 +181,37 @@ FKL_EXPORT SQLRETURN SQLGetEnvAttr(SQLHENV handle, SQLINTEGER attribute, SQLPOIN
 FKL_EXPORT SQLRETURN SQLConnect(SQLHDBC handle, SQLCHAR* dsn, SQLSMALLINT dsnLength, SQLCHAR* user,
                                 SQLSMALLINT userLength, SQLCHAR* password, SQLSMALLINT passwordLength)
 {
-    return OnConnection(handle, [&](DriverConnection& connection) {
-        ConnectionString settings;
-        if (user && Text(user, userLength).size())
-            settings.Set("UID", Text(user, userLength));
-        if (password && Text(password, passwordLength).size())
-            settings.Set("PWD", Text(password, passwordLength));
-        AddDataSource(settings, Text(dsn, dsnLength));
-        return connection.Connect(settings);
-    });
+    return OnConnection(handle,
+                        [&](DriverConnection& connection)
+                        {
+                            ConnectionString settings;
+                            if (user && Text(user, userLength).size())
+                                settings.Set("UID", Text(user, userLength));
+                            if (password && Text(password, passwordLength).size())
+                                settings.Set("PWD", Text(password, passwordLength));
+                            AddDataSource(settings, Text(dsn, dsnLength));
+                            return connection.Connect(settings);
+                        });
 }
 
 FKL_EXPORT SQLRETURN SQLDriverConnect(SQLHDBC handle, SQLHWND, SQLCHAR* in, SQLSMALLINT inLength, SQLCHAR* out,
                                       SQLSMALLINT outLength, SQLSMALLINT* outWritten, SQLUSMALLINT)
 {
-    return OnConnection(handle, [&](DriverConnection& connection) -> SQLRETURN {
-        const std::string text = Text(in, inLength);
-        ConnectionString settings = ConnectionString::Parse(text);
-        if (settings.Has("DSN"))
-            AddDataSource(settings, settings.Get("DSN"));
-        const SQLRETURN rc = connection.Connect(settings);
-        if (SQL_SUCCEEDED(rc) && CopyText(text, out, outLength, outWritten))
-        {
-            connection.diagnostics.AddDriver("01004", 0, "String data, right truncated.");
-            return SQL_SUCCESS_WITH_INFO;
-        }
-        return rc;
-    });
+    return OnConnection(handle,
+                        [&](DriverConnection& connection) -> SQLRETURN
+                        {
+                            const std::string text = Text(in, inLength);
+                            ConnectionString settings = ConnectionString::Parse(text);
+                            if (settings.Has("DSN"))
+                                AddDataSource(settings, settings.Get("DSN"));
+                            const SQLRETURN rc = connection.Connect(settings);
+                            if (SQL_SUCCEEDED(rc) && CopyText(text, out, outLength, outWritten))
+                            {
+                                connection.diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+                                return SQL_SUCCESS_WITH_INFO;
+                            }
+                            return rc;
+                        });
 }
 
 FKL_EXPORT SQLRETURN SQLDisconnect(SQLHDBC handle)
@@ -220,8 +222,8 @@ FKL_EXPORT SQLRETURN SQLDisconnect(SQLHDBC handle)
 FKL_EXPORT SQLRETURN SQLGetInfo(SQLHDBC handle, SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length,
                                 SQLSMALLINT* outLength)
 {
-    return OnConnection(handle,
-                        [&](DriverConnection& connection) { return connection.GetInfo(type, value, length, outLength); });
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.GetInfo(type, value, length, outLength); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetFunctions(SQLHDBC handle, SQLUSMALLINT function, SQLUSMALLINT* supported)
@@ -254,21 +256,24 @@ FKL_EXPORT SQLRETURN SQLGetFunctions(SQLHDBC handle, SQLUSMALLINT function, SQLU
 
 FKL_EXPORT SQLRETURN SQLSetConnectAttr(SQLHDBC handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
 {
-    return OnConnection(handle,
-                        [&](DriverConnection& connection) { return connection.SetAttribute(attribute, value, length); });
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.SetAttribute(attribute, value, length); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetConnectAttr(SQLHDBC handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length,
                                        SQLINTEGER* outLength)
 {
-    return OnConnection(handle, [&](DriverConnection& connection) {
-        return connection.GetAttribute(attribute, value, length, outLength);
-    });
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.GetAttribute(attribute, value, length, outLength); });
 }
 
-FKL_EXPORT SQLRETURN SQLEndTran(SQLSMALLINT, SQLHANDLE, SQLSMALLINT)
+FKL_EXPORT SQLRETURN SQLEndTran(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT completion)
 {
-    return SQL_SUCCESS;  // every job runs with commitment control off
+    if (type == SQL_HANDLE_DBC)
+        return OnConnection(handle,
+                            [&](DriverConnection& connection) { return connection.EndTransaction(completion); });
+    // The environment keeps no list of its connections: each connection ends its own unit.
+    return type == SQL_HANDLE_ENV ? SQL_ERROR : SQL_INVALID_HANDLE;
 }
 
 FKL_EXPORT SQLRETURN SQLExecDirect(SQLHSTMT handle, SQLCHAR* text, SQLINTEGER length)
@@ -300,34 +305,34 @@ FKL_EXPORT SQLRETURN SQLDescribeCol(SQLHSTMT handle, SQLUSMALLINT column, SQLCHA
                                     SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits,
                                     SQLSMALLINT* nullable)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.DescribeCol(column, name, nameLength, nameOut, type, size, digits, nullable);
-    });
+    return OnStatement(
+        handle, [&](DriverStatement& statement)
+        { return statement.DescribeCol(column, name, nameLength, nameOut, type, size, digits, nullable); });
 }
 
 FKL_EXPORT SQLRETURN SQLColAttribute(SQLHSTMT handle, SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER text,
                                      SQLSMALLINT textLength, SQLSMALLINT* textOut, SQLLEN* number)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.ColAttribute(column, field, text, textLength, textOut, number);
-    });
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.ColAttribute(column, field, text, textLength, textOut, number); });
 }
 
 FKL_EXPORT SQLRETURN SQLBindCol(SQLHSTMT handle, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER data,
                                 SQLLEN bufferLength, SQLLEN* indicator)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.BindCol(column, cType, data, bufferLength, indicator);
-    });
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.BindCol(column, cType, data, bufferLength, indicator); });
 }
 
 FKL_EXPORT SQLRETURN SQLBindParameter(SQLHSTMT handle, SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType,
                                       SQLSMALLINT sqlType, SQLULEN size, SQLSMALLINT digits, SQLPOINTER data,
                                       SQLLEN bufferLength, SQLLEN* indicator)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.BindParameter(number, ioType, cType, sqlType, size, digits, data, bufferLength, indicator);
-    });
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) {
+                           return statement.BindParameter(number, ioType, cType, sqlType, size, digits, data,
+                                                          bufferLength, indicator);
+                       });
 }
 
 FKL_EXPORT SQLRETURN SQLFetch(SQLHSTMT handle)
@@ -337,16 +342,14 @@ FKL_EXPORT SQLRETURN SQLFetch(SQLHSTMT handle)
 
 FKL_EXPORT SQLRETURN SQLFetchScroll(SQLHSTMT handle, SQLSMALLINT orientation, SQLLEN offset)
 {
-    return OnStatement(handle,
-                       [&](DriverStatement& statement) { return statement.FetchScroll(orientation, offset); });
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.FetchScroll(orientation, offset); });
 }
 
 FKL_EXPORT SQLRETURN SQLGetData(SQLHSTMT handle, SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER data,
                                 SQLLEN bufferLength, SQLLEN* indicator)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.GetData(column, cType, data, bufferLength, indicator);
-    });
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.GetData(column, cType, data, bufferLength, indicator); });
 }
 
 FKL_EXPORT SQLRETURN SQLSetStmtAttr(SQLHSTMT handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
@@ -358,9 +361,8 @@ FKL_EXPORT SQLRETURN SQLSetStmtAttr(SQLHSTMT handle, SQLINTEGER attribute, SQLPO
 FKL_EXPORT SQLRETURN SQLGetStmtAttr(SQLHSTMT handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length,
                                     SQLINTEGER* outLength)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.GetAttribute(attribute, value, length, outLength);
-    });
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.GetAttribute(attribute, value, length, outLength); });
 }
 
 FKL_EXPORT SQLRETURN SQLRowCount(SQLHSTMT handle, SQLLEN* count)
@@ -396,17 +398,19 @@ FKL_EXPORT SQLRETURN SQLCancel(SQLHSTMT handle)
 FKL_EXPORT SQLRETURN SQLTables(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,
                                SQLCHAR* table, SQLSMALLINT tableLength, SQLCHAR* types, SQLSMALLINT typesLength)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.Tables(Text(schema, schemaLength), Text(table, tableLength), Text(types, typesLength));
-    });
+    return OnStatement(
+        handle, [&](DriverStatement& statement)
+        { return statement.Tables(Text(schema, schemaLength), Text(table, tableLength), Text(types, typesLength)); });
 }
 
 FKL_EXPORT SQLRETURN SQLColumns(SQLHSTMT handle, SQLCHAR*, SQLSMALLINT, SQLCHAR* schema, SQLSMALLINT schemaLength,
                                 SQLCHAR* table, SQLSMALLINT tableLength, SQLCHAR* column, SQLSMALLINT columnLength)
 {
-    return OnStatement(handle, [&](DriverStatement& statement) {
-        return statement.Columns(Text(schema, schemaLength), Text(table, tableLength), Text(column, columnLength));
-    });
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) {
+                           return statement.Columns(Text(schema, schemaLength), Text(table, tableLength),
+                                                    Text(column, columnLength));
+                       });
 }
 
 FKL_EXPORT SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLCHAR* state,
@@ -439,7 +443,8 @@ FKL_EXPORT SQLRETURN SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMAL
     case SQL_HANDLE_DBC:
         return Dbc(handle)->diagnostics.GetField(record, field, value, length, outLength, 0);
     case SQL_HANDLE_STMT:
-        return Stmt(handle)->diagnostics.GetField(record, field, value, length, outLength, Stmt(handle)->DiagRowCount());
+        return Stmt(handle)->diagnostics.GetField(record, field, value, length, outLength,
+                                                  Stmt(handle)->DiagRowCount());
     default:
         return SQL_ERROR;
     }

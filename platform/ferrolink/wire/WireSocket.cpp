@@ -1,11 +1,15 @@
 #include "WireSocket.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <optional>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -70,7 +74,16 @@ WireStatus WireSocket::Send(const std::vector<uint8_t>& payload)
 
 WireStatus WireSocket::Receive(std::vector<uint8_t>& payload)
 {
+    return Receive(payload, -1, m_frameTimeoutMs);
+}
+
+WireStatus WireSocket::Receive(std::vector<uint8_t>& payload, int idleMs, int frameMs)
+{
+    using Clock = std::chrono::steady_clock;
     uint8_t buffer[65536];
+    // The frame's deadline starts with its first byte, buffered or new.
+    std::optional<Clock::time_point> frameDeadline;
+    const Clock::time_point idleDeadline = Clock::now() + std::chrono::milliseconds(std::max(idleMs, 0));
     for (;;)
     {
         if (auto frame = m_decoder.Next())
@@ -82,6 +95,24 @@ WireStatus WireSocket::Receive(std::vector<uint8_t>& payload)
             return WireStatus::Malformed;
         if (m_fd < 0)
             return WireStatus::Closed;
+        if (m_decoder.Buffered() > 0 && frameMs >= 0 && !frameDeadline)
+            frameDeadline = Clock::now() + std::chrono::milliseconds(frameMs);
+        const bool limited = frameDeadline.has_value() || (m_decoder.Buffered() == 0 && idleMs >= 0);
+        if (limited)
+        {
+            const Clock::time_point deadline = frameDeadline ? *frameDeadline : idleDeadline;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                return WireStatus::TimedOut;
+            pollfd waiting{m_fd, POLLIN, 0};
+            const int ready = ::poll(&waiting, 1, static_cast<int>(std::min<long long>(left, 1000000)));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready < 0)
+                return WireStatus::Closed;
+            if (ready == 0)
+                continue;
+        }
         const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
         if (n < 0 && errno == EINTR)
             continue;

@@ -14,6 +14,7 @@ enum class WireStatus
     Closed,
     Malformed,
     Failed,
+    TimedOut, // no frame began in time, or a begun frame did not arrive whole in time
 };
 
 class WireSocket
@@ -27,7 +28,13 @@ public:
     // Connects to host:port over TCP; false with the reason in error.
     bool Connect(const std::string& host, uint16_t port, std::string& error);
     WireStatus Send(const std::vector<uint8_t>& payload);
+    // Waits for a frame as long as it takes; once begun, the frame must arrive whole
+    // within the frame time-out (when one is set).
     WireStatus Receive(std::vector<uint8_t>& payload);
+    void SetFrameTimeout(int milliseconds) { m_frameTimeoutMs = milliseconds; }
+    // Receive with limits in milliseconds (below 0: none): `idleMs` for the first byte of a
+    // frame, `frameMs` for the rest of a frame once it has begun.
+    WireStatus Receive(std::vector<uint8_t>& payload, int idleMs, int frameMs);
     // Ends the link for both sides; a Receive that waits returns Closed.
     void Shutdown();
     void Close();
@@ -36,6 +43,7 @@ public:
 
 private:
     int m_fd;
+    int m_frameTimeoutMs = -1;
     std::mutex m_sendLock;
     FrameDecoder m_decoder;
 };

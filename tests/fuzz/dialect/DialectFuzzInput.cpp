@@ -1,5 +1,6 @@
 #include "DialectFuzzInput.h"
 
+#include "HostSqlThread.h"
 #include "HostSqlTranslator.h"
 
 #include <QtCore/QString>
@@ -29,6 +30,46 @@ HostSqlContext FuzzContext(HostNaming naming)
     return context;
 }
 
+// A nesting recipe: byte 1 the kind, bytes 2 and 3 the depth (up to 2,000), the rest an
+// expression (a seed's); the statement nests the expression to that depth.
+QString NestedStatement(const std::uint8_t* data, std::size_t size)
+{
+    const int kind = data[1] % 6;
+    const int depth = ((data[2] << 8) | data[3]) % 2001;
+    QString inner = QString::fromUtf8(reinterpret_cast<const char*>(data + 4), static_cast<qsizetype>(size - 4));
+    if (inner.trimmed().isEmpty())
+        inner = QStringLiteral("ID");
+    QString text;
+    switch (kind)
+    {
+    case 0: // parentheses
+        text = QStringLiteral("SELECT ") + QString(depth, QLatin1Char('(')) + inner + QString(depth, QLatin1Char(')')) +
+               QStringLiteral(" FROM LIB1/T");
+        break;
+    case 1: // function calls
+        text = QStringLiteral("SELECT ") + QStringLiteral("COALESCE(").repeated(depth) + inner +
+               QStringLiteral(", 0)").repeated(depth) + QStringLiteral(" FROM LIB1/T");
+        break;
+    case 2: // CASE
+        text = QStringLiteral("SELECT ") + QStringLiteral("CASE WHEN ID = 1 THEN ").repeated(depth) + inner +
+               QStringLiteral(" ELSE 0 END").repeated(depth) + QStringLiteral(" FROM LIB1/T");
+        break;
+    case 3: // sub-selects
+        text = QStringLiteral("SELECT * FROM (").repeated(depth) + QStringLiteral("SELECT ") + inner +
+               QStringLiteral(" AS X FROM LIB1/T") + QStringLiteral(") AS S").repeated(depth);
+        break;
+    case 4: // set operations
+        text = QStringLiteral("SELECT ") + inner + QStringLiteral(" FROM LIB1/T") +
+               (QStringLiteral(" UNION ALL SELECT ") + inner + QStringLiteral(" FROM LIB1/T")).repeated(depth);
+        break;
+    default: // scalar sub-selects in the select list
+        text = QStringLiteral("SELECT ") + QStringLiteral("(SELECT ").repeated(depth) + inner +
+               QStringLiteral(" FROM LIB1/T)").repeated(depth) + QStringLiteral(" FROM LIB1/T");
+        break;
+    }
+    return text;
+}
+
 void Check(const HostSqlError& error)
 {
     // Every failure carries the host's identification.
@@ -37,12 +78,9 @@ void Check(const HostSqlError& error)
 }
 } // namespace
 
-DialectFuzzOutcome RunDialectFuzzInput(const std::uint8_t* data, std::size_t size)
+static DialectFuzzOutcome RunStatement(const QString& statement)
 {
     DialectFuzzOutcome outcome;
-    if (size > 64 * 1024)
-        return outcome;
-    const QString statement = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     HostSqlResult result;
     HostSqlError error;
     if (!HostSqlTranslator(FuzzContext(HostNaming::Sql)).Translate(statement, result, error))
@@ -87,5 +125,22 @@ DialectFuzzOutcome RunDialectFuzzInput(const std::uint8_t* data, std::size_t siz
         Check(HostSqlErrorFromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(db)), statement));
     sqlite3_finalize(stmt);
     sqlite3_close(db);
+    return outcome;
+}
+
+DialectFuzzOutcome RunDialectFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 64 * 1024)
+        return {};
+    const QString statement =
+        size >= 4 && data[0] == kNestingRecipe
+            ? NestedStatement(data, size)
+            : QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // On a thread with the daemon's stack: no nesting may exhaust it.
+    DialectFuzzOutcome outcome;
+    HostSqlThread thread;
+    if (!thread.Start([&] { outcome = RunStatement(statement); }))
+        __builtin_trap();
+    thread.Join();
     return outcome;
 }

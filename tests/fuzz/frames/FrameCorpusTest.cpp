@@ -7,27 +7,38 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace
 {
-std::vector<std::vector<uint8_t>> Corpus()
+std::vector<std::vector<uint8_t>> Corpus(std::vector<std::string>* names = nullptr)
 {
     std::vector<std::vector<uint8_t>> inputs;
     for (const auto& entry : std::filesystem::directory_iterator(FRAME_CORPUS_DIR))
     {
         std::ifstream file(entry.path(), std::ios::binary);
         inputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        if (names)
+            names->push_back(entry.path().filename().string());
     }
     return inputs;
 }
 
 TEST(FrameCorpusTest, SeedFramesDecodeWhole)
 {
-    const auto inputs = Corpus();
+    std::vector<std::string> names;
+    const auto inputs = Corpus(&names);
     ASSERT_GE(inputs.size(), 10u);
-    for (const auto& input : inputs)
-        EXPECT_GE(FuzzFrameStream(input.data(), input.size()), 1);
+    // A "cut-" seed is a link whose first frame never completes: it ends with no frame.
+    for (size_t i = 0; i < inputs.size(); ++i)
+    {
+        const int frames = FuzzFrameStream(inputs[i].data(), inputs[i].size());
+        if (names[i].rfind("cut-", 0) == 0)
+            EXPECT_EQ(frames, 0) << names[i];
+        else
+            EXPECT_GE(frames, 1) << names[i];
+    }
 }
 
 TEST(FrameCorpusTest, CutAndCorruptedFramesAreSurvived)
@@ -46,4 +57,4 @@ TEST(FrameCorpusTest, CutAndCorruptedFramesAreSurvived)
     const uint8_t oversized[] = {0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3};
     EXPECT_EQ(FuzzFrameStream(oversized, sizeof oversized), 0);
 }
-}  // namespace
+} // namespace

@@ -4,5 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// An input that begins with this byte is a link: a sign-on, then truncated, stalled or
+// oversized frames read with the daemon's time-outs.
+constexpr uint8_t kLinkRecipe = 0xFD;
+
 // Returns how many frames were whole; never crashes, whatever the bytes.
 int FuzzFrameStream(const uint8_t* data, size_t size);

@@ -396,9 +396,21 @@ TEST(HostSqlErrorFromSqlite, MapsSqliteFailuresToHostMessages)
     EXPECT_EQ(error.sqlState, "22018");
     EXPECT_EQ(error.sqlCode, -420);
 
+    // A function the host does not have is refused before SQLite sees it.
     ASSERT_FALSE(fixture.Run(QStringLiteral("SELECT NOSUCHFN(1) FROM SYSKVD/SYSDUMMY1"), rows));
-    error = HostSqlErrorFromSqlite(SQLITE_ERROR, fixture.sqliteError, QString());
-    EXPECT_EQ(error.messageText, "NOSUCHFN in *LIBL type *N not found.");
+    EXPECT_EQ(fixture.error.messageText, "NOSUCHFN in *LIBL type *N not found.");
+
+    // SQLite's limits and its internal failures in the host's words, without SQLite's.
+    error = HostSqlErrorFromSqlite(SQLITE_ERROR, QStringLiteral("parser stack overflow"), QString());
+    EXPECT_EQ(error.messageId, "SQL0101");
+    EXPECT_EQ(error.sqlState, "54001");
+    error = HostSqlErrorFromSqlite(SQLITE_CORRUPT, QStringLiteral("database disk image is malformed"), QString());
+    EXPECT_EQ(error.messageId, "SQL0901");
+    EXPECT_EQ(error.messageText, "SQL system error.");
+    error = HostSqlErrorFromSqlite(SQLITE_ERROR, QStringLiteral("wrong number of arguments to function substr()"),
+                                   QString());
+    EXPECT_EQ(error.messageId, "SQL0440");
+    EXPECT_EQ(error.messageText, "Routine SUBSTR in *LIBL not found with specified parameters.");
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -32,7 +33,8 @@ protected:
             std::snprintf(&names[i * 21], 21, "row %03d", i + 1);
         }
         SQLSetStmtAttr(statement.stmt, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(100), 0);
-        SQLBindParameter(statement.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 10, 0, numbers.data(), 0, nullptr);
+        SQLBindParameter(statement.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 10, 0, numbers.data(), 0,
+                         nullptr);
         SQLBindParameter(statement.stmt, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 20, 0, names.data(), 21,
                          nameLengths.data());
         ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("INSERT INTO QGPL/SCROLL VALUES(?, ?)"))) << statement.Diag().text;
@@ -40,10 +42,7 @@ protected:
         SQLRowCount(statement.stmt, &rows);
         ASSERT_EQ(rows, 100);
     }
-    static void TearDownTestSuite()
-    {
-        StopSuiteHost(s_host);
-    }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
     void SetUp() override
     {
         ASSERT_TRUE(s_host && s_host->IsRunning());
@@ -123,10 +122,10 @@ TEST_F(FerrolinkOdbcTest, StaticCursorScrollsWithChangingRowArraySize)
         SQLULEN rows;
     };
     const Step steps[] = {
-        {SQL_FETCH_FIRST, 0, 10, 1, 10},     {SQL_FETCH_ABSOLUTE, 50, 10, 50, 10},
+        {SQL_FETCH_FIRST, 0, 10, 1, 10},      {SQL_FETCH_ABSOLUTE, 50, 10, 50, 10},
         {SQL_FETCH_ABSOLUTE, 20, 10, 20, 10}, {SQL_FETCH_RELATIVE, 5, 10, 25, 10},
-        {SQL_FETCH_NEXT, 0, 3, 35, 3},       {SQL_FETCH_NEXT, 0, 3, 38, 3},
-        {SQL_FETCH_ABSOLUTE, -1, 3, 100, 1}, {SQL_FETCH_RELATIVE, -10, 10, 90, 10},
+        {SQL_FETCH_NEXT, 0, 3, 35, 3},        {SQL_FETCH_NEXT, 0, 3, 38, 3},
+        {SQL_FETCH_ABSOLUTE, -1, 3, 100, 1},  {SQL_FETCH_RELATIVE, -10, 10, 90, 10},
     };
     for (const Step& step : steps)
     {
@@ -162,8 +161,8 @@ TEST_F(FerrolinkOdbcTest, ForwardOnlyCursorRefusesScrolling)
 TEST_F(FerrolinkOdbcTest, DescribesColumnsAndAttributes)
 {
     OdbcStatement statement(m_connection.dbc);
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepare(statement.stmt, (SQLCHAR*)"SELECT N, NAME FROM QGPL/SCROLL WHERE N > ?",
-                                         SQL_NTS)))
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(SQLPrepare(statement.stmt, (SQLCHAR*)"SELECT N, NAME FROM QGPL/SCROLL WHERE N > ?", SQL_NTS)))
         << statement.Diag().text;
     SQLSMALLINT columns = 0;
     SQLNumResultCols(statement.stmt, &columns);
@@ -185,12 +184,18 @@ TEST_F(FerrolinkOdbcTest, DescribesColumnsAndAttributes)
         const char* text;
     };
     const Attribute attributes[] = {
-        {1, SQL_DESC_NAME, 0, "N"},           {1, SQL_DESC_LABEL, 0, "N"},
-        {1, SQL_DESC_TYPE_NAME, 0, "INTEGER"}, {2, SQL_DESC_TYPE_NAME, 0, "VARCHAR"},
-        {1, SQL_DESC_DISPLAY_SIZE, 11, nullptr}, {2, SQL_DESC_DISPLAY_SIZE, 20, nullptr},
-        {1, SQL_DESC_TYPE, SQL_INTEGER, nullptr}, {1, SQL_DESC_CONCISE_TYPE, SQL_INTEGER, nullptr},
-        {1, SQL_DESC_OCTET_LENGTH, 4, nullptr}, {2, SQL_DESC_OCTET_LENGTH, 20, nullptr},
-        {2, SQL_DESC_LENGTH, 20, nullptr},     {1, SQL_DESC_UNSIGNED, SQL_FALSE, nullptr},
+        {1, SQL_DESC_NAME, 0, "N"},
+        {1, SQL_DESC_LABEL, 0, "N"},
+        {1, SQL_DESC_TYPE_NAME, 0, "INTEGER"},
+        {2, SQL_DESC_TYPE_NAME, 0, "VARCHAR"},
+        {1, SQL_DESC_DISPLAY_SIZE, 11, nullptr},
+        {2, SQL_DESC_DISPLAY_SIZE, 20, nullptr},
+        {1, SQL_DESC_TYPE, SQL_INTEGER, nullptr},
+        {1, SQL_DESC_CONCISE_TYPE, SQL_INTEGER, nullptr},
+        {1, SQL_DESC_OCTET_LENGTH, 4, nullptr},
+        {2, SQL_DESC_OCTET_LENGTH, 20, nullptr},
+        {2, SQL_DESC_LENGTH, 20, nullptr},
+        {1, SQL_DESC_UNSIGNED, SQL_FALSE, nullptr},
         {2, SQL_DESC_UNSIGNED, SQL_TRUE, nullptr},
     };
     for (const Attribute& attribute : attributes)
@@ -256,8 +261,8 @@ TEST_F(FerrolinkOdbcTest, BitDataColumnsComeAsBinaryUnlessTranslated)
 TEST_F(FerrolinkOdbcTest, TruncationAndNullIndicators)
 {
     OdbcStatement statement(m_connection.dbc);
-    ASSERT_TRUE(SQL_SUCCEEDED(
-        statement.Exec("SELECT NAME, CAST(NULL AS INTEGER) AS NOVALUE FROM QGPL/SCROLL WHERE N = 7")))
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(statement.Exec("SELECT NAME, CAST(NULL AS INTEGER) AS NOVALUE FROM QGPL/SCROLL WHERE N = 7")))
         << statement.Diag().text;
     char name[5] = {};
     SQLLEN nameIndicator = 0;
@@ -327,8 +332,8 @@ TEST_F(FerrolinkOdbcTest, BlockedInsertRunsInBlocksOfFifty)
 {
     OdbcStatement statement(m_connection.dbc);
     ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("CREATE TABLE QGPL/BLOCKED (ID INTEGER, TEXT VARCHAR(30))")));
-    ASSERT_TRUE(SQL_SUCCEEDED(
-        SQLPrepare(statement.stmt, (SQLCHAR*)"INSERT INTO QGPL/BLOCKED ? ROWS VALUES(?, ?)", SQL_NTS)))
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(SQLPrepare(statement.stmt, (SQLCHAR*)"INSERT INTO QGPL/BLOCKED ? ROWS VALUES(?, ?)", SQL_NTS)))
         << statement.Diag().text;
     SQLINTEGER ids[50];
     char texts[50][31];
@@ -344,8 +349,8 @@ TEST_F(FerrolinkOdbcTest, BlockedInsertRunsInBlocksOfFifty)
             ids[i] = done + i + 1;
             lengths[i] = std::snprintf(texts[i], sizeof texts[i], "text %d", done + i + 1);
         }
-        SQLSetStmtAttr(statement.stmt, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(block)),
-                       0);
+        SQLSetStmtAttr(statement.stmt, SQL_ATTR_PARAMSET_SIZE,
+                       reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(block)), 0);
         ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(statement.stmt))) << statement.Diag().text;
         done += block;
     }
@@ -391,8 +396,8 @@ TEST_F(FerrolinkOdbcTest, ClobAndBlobComeInPieces)
     for (int call = 0; call < 10; ++call)
     {
         SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(read.stmt, 1, SQL_C_CHAR, piece.data(), static_cast<SQLLEN>(piece.size()),
-                                        &indicator);
+        const SQLRETURN rc =
+            SQLGetData(read.stmt, 1, SQL_C_CHAR, piece.data(), static_cast<SQLLEN>(piece.size()), &indicator);
         if (rc == SQL_NO_DATA)
             break;
         ASSERT_TRUE(SQL_SUCCEEDED(rc));
@@ -421,8 +426,7 @@ TEST_F(FerrolinkOdbcTest, ProcedureGivesRowsAndOutputParameter)
     SQLINTEGER count = -1;
     SQLLEN countIndicator = 4;
     SQLBindParameter(statement.stmt, 1, SQL_PARAM_OUTPUT, SQL_C_LONG, SQL_INTEGER, 4, 0, &count, 4, &countIndicator);
-    ASSERT_TRUE(SQL_SUCCEEDED(
-        statement.Exec("CALL QZKMGUI/QZKMRUNSQ2('SELECT N FROM QGPL/SCROLL WHERE N <= 42', ?)")))
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("CALL QZKMGUI/QZKMRUNSQ2('SELECT N FROM QGPL/SCROLL WHERE N <= 42', ?)")))
         << statement.Diag().text;
     EXPECT_EQ(count, 42);
     int rows = 0;
@@ -452,10 +456,12 @@ TEST_F(FerrolinkOdbcTest, CancelEndsADelayedStatementAtOnce)
     ASSERT_EQ(s_host->Control("delay 30000"), "ok");
     SQLRETURN rc = SQL_SUCCESS;
     std::chrono::steady_clock::time_point ended;
-    std::thread worker([&] {
-        rc = statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1");
-        ended = std::chrono::steady_clock::now();
-    });
+    std::thread worker(
+        [&]
+        {
+            rc = statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1");
+            ended = std::chrono::steady_clock::now();
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto canceled = std::chrono::steady_clock::now();
     EXPECT_EQ(SQLCancel(statement.stmt), SQL_SUCCESS);
@@ -465,6 +471,32 @@ TEST_F(FerrolinkOdbcTest, CancelEndsADelayedStatementAtOnce)
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(ended - canceled).count(), 1000);
     // The job serves the next statement as usual.
     EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1")));
+}
+
+TEST_F(FerrolinkOdbcTest, CancelInterruptsWhatTheDatabaseRuns)
+{
+    // A statement that runs for minutes unless it is interrupted.
+    OdbcStatement statement(m_connection.dbc);
+    std::atomic<bool> done{false};
+    SQLRETURN rc = SQL_SUCCESS;
+    std::thread worker(
+        [&]
+        {
+            rc = statement.Exec("WITH C(N) AS (SELECT 1 FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT N + 1 FROM C "
+                                "WHERE N < 2000000000) SELECT COUNT(*) FROM C");
+            done = true;
+        });
+    // A cancel reaches only a request that runs: it is repeated until the statement ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done && std::chrono::steady_clock::now() < deadline)
+    {
+        EXPECT_EQ(SQLCancel(statement.stmt), SQL_SUCCESS);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    worker.join();
+    EXPECT_EQ(rc, SQL_ERROR);
+    EXPECT_EQ(statement.Diag().state, "HY008");
+    EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"))) << statement.Diag().text;
 }
 
 TEST_F(FerrolinkOdbcTest, EndedJobIsALostLink)
@@ -557,19 +589,21 @@ TEST_F(FerrolinkOdbcTest, CursorsOfOneConnectionRunFromSeveralThreads)
     std::vector<std::thread> threads;
     std::vector<int> sums(kThreads, 0);
     for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            OdbcStatement statement(m_connection.dbc);
-            for (int round = 0; round < 5; ++round)
+        threads.emplace_back(
+            [&, t]
             {
-                if (!SQL_SUCCEEDED(statement.Exec("SELECT N FROM QGPL/SCROLL")))
-                    return;
-                SQLINTEGER n = 0;
-                SQLBindCol(statement.stmt, 1, SQL_C_SLONG, &n, 0, nullptr);
-                for (int row = 0; row < 200 && SQLFetch(statement.stmt) == SQL_SUCCESS; ++row)
-                    sums[t] += n;
-                SQLFreeStmt(statement.stmt, SQL_CLOSE);
-            }
-        });
+                OdbcStatement statement(m_connection.dbc);
+                for (int round = 0; round < 5; ++round)
+                {
+                    if (!SQL_SUCCEEDED(statement.Exec("SELECT N FROM QGPL/SCROLL")))
+                        return;
+                    SQLINTEGER n = 0;
+                    SQLBindCol(statement.stmt, 1, SQL_C_SLONG, &n, 0, nullptr);
+                    for (int row = 0; row < 200 && SQLFetch(statement.stmt) == SQL_SUCCESS; ++row)
+                        sums[t] += n;
+                    SQLFreeStmt(statement.stmt, SQL_CLOSE);
+                }
+            });
     for (std::thread& thread : threads)
         thread.join();
     for (int sum : sums)
@@ -627,23 +661,23 @@ TEST_F(FerrolinkOdbcTest, HostOfFortyLibrariesJoinsTheFirstAndTheLast)
     EXPECT_EQ(SQLFetch(statement.stmt), SQL_NO_DATA);
 
     OdbcStatement catalogue(m_connection.dbc);
-    ASSERT_TRUE(SQL_SUCCEEDED(catalogue.Exec(
-        "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'ITEMS' AND TABLE_SCHEMA LIKE 'LIB%'")))
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        catalogue.Exec("SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'ITEMS' AND TABLE_SCHEMA LIKE 'LIB%'")))
         << catalogue.Diag().text;
     SQLINTEGER count = 0;
     ASSERT_EQ(SQLFetch(catalogue.stmt), SQL_SUCCESS);
     SQLGetData(catalogue.stmt, 1, SQL_C_SLONG, &count, 0, nullptr);
     EXPECT_EQ(count, 40);
 }
-}  // namespace
+} // namespace
 
 namespace
 {
 TEST_F(FerrolinkOdbcTest, CatalogueFunctionsListTablesAndColumns)
 {
     OdbcStatement tables(m_connection.dbc);
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLTables(tables.stmt, nullptr, 0, (SQLCHAR*)"QGPL", SQL_NTS, (SQLCHAR*)"SCROLL", SQL_NTS,
-                                        nullptr, 0)))
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        SQLTables(tables.stmt, nullptr, 0, (SQLCHAR*)"QGPL", SQL_NTS, (SQLCHAR*)"SCROLL", SQL_NTS, nullptr, 0)))
         << tables.Diag().text;
     char schema[16] = {}, name[16] = {}, type[16] = {};
     SQLBindCol(tables.stmt, 2, SQL_C_CHAR, schema, sizeof schema, nullptr);
@@ -656,8 +690,8 @@ TEST_F(FerrolinkOdbcTest, CatalogueFunctionsListTablesAndColumns)
     EXPECT_EQ(SQLFetch(tables.stmt), SQL_NO_DATA);
 
     OdbcStatement columns(m_connection.dbc);
-    ASSERT_TRUE(SQL_SUCCEEDED(SQLColumns(columns.stmt, nullptr, 0, (SQLCHAR*)"QGPL", SQL_NTS, (SQLCHAR*)"SCROLL",
-                                         SQL_NTS, nullptr, 0)))
+    ASSERT_TRUE(SQL_SUCCEEDED(
+        SQLColumns(columns.stmt, nullptr, 0, (SQLCHAR*)"QGPL", SQL_NTS, (SQLCHAR*)"SCROLL", SQL_NTS, nullptr, 0)))
         << columns.Diag().text;
     char column[16] = {};
     SQLBindCol(columns.stmt, 4, SQL_C_CHAR, column, sizeof column, nullptr);
@@ -684,4 +718,4 @@ TEST_F(FerrolinkOdbcTest, TimestampsBindAsOdbcTwoAndThreeStructures)
     EXPECT_EQ(odbc2.year, odbc3.year);
     EXPECT_EQ(odbc2.day, odbc3.day);
 }
-}  // namespace
+} // namespace

@@ -1,0 +1,115 @@
+// Golden results of the host's SQL semantics through the driver: durations between stored
+// timestamps, TIMESTAMPDIFF per unit, both POSITION forms, the statistics aggregates and
+// VALUES tables.
+#include "HostSimFixture.h"
+#include "OdbcTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class HostDialectOdbcTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSuiteHost(s_host);
+        OdbcConnection connection;
+        ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString())));
+        OdbcStatement statement(connection.dbc);
+        for (const char* sql : {
+                 "CREATE TABLE QGPL/STAMPS (ID INTEGER, T1 TIMESTAMP, T2 TIMESTAMP, D1 DATE, D2 DATE)",
+                 "INSERT INTO QGPL/STAMPS VALUES(1, '2026-01-31-23.59.59.999999', '2026-02-01-00.00.00.000000', "
+                 "'2026-01-31', '2026-02-01')",
+                 "INSERT INTO QGPL/STAMPS VALUES(2, '2026-12-31-22.30.00.000000', '2027-01-01-01.15.30.250000', "
+                 "'2026-12-31', '2027-01-01')",
+                 "INSERT INTO QGPL/STAMPS VALUES(3, '2024-02-29-12.00.00.000000', '2025-03-01-11.00.00.000000', "
+                 "'2024-02-29', '2025-03-01')",
+                 "CREATE TABLE QGPL/SAMPLES (V INTEGER)",
+                 "INSERT INTO QGPL/SAMPLES VALUES(2), (4), (4), (4), (5), (5), (7), (9)",
+             })
+            ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
+    }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        ASSERT_TRUE(SQL_SUCCEEDED(m_connection.Connect(s_host->DefaultConnectionString()))) << m_connection.Diag().text;
+    }
+
+    // The rows as "a,b;c,d", every value as the driver gives it in text.
+    std::string Rows(const std::string& sql)
+    {
+        OdbcStatement statement(m_connection.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+            return "ERROR " + statement.Diag().text;
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(statement.stmt, &columns);
+        std::string rows;
+        while (SQLFetch(statement.stmt) == SQL_SUCCESS)
+        {
+            if (!rows.empty())
+                rows += ";";
+            for (SQLSMALLINT c = 1; c <= columns; ++c)
+            {
+                char value[256] = {};
+                SQLLEN indicator = 0;
+                SQLGetData(statement.stmt, c, SQL_C_CHAR, value, sizeof value, &indicator);
+                rows += (c > 1 ? "," : "") + std::string(indicator == SQL_NULL_DATA ? "-" : value);
+            }
+        }
+        return rows;
+    }
+
+    static HostSimFixture* s_host;
+    OdbcConnection m_connection;
+};
+
+HostSimFixture* HostDialectOdbcTest::s_host = nullptr;
+
+TEST_F(HostDialectOdbcTest, GoldenResults)
+{
+    struct Case
+    {
+        const char* sql;
+        const char* rows;
+    };
+    const Case cases[] = {
+        // Durations between stored values, across month and year ends and a leap day.
+        {"SELECT T2 - T1 FROM QGPL/STAMPS ORDER BY ID", "0.000001;24530.250000;10000230000.000000"},
+        {"SELECT T1 - T2 FROM QGPL/STAMPS WHERE ID = 2", "-24530.250000"},
+        {"SELECT D2 - D1, DAY(D2 - D1), YEAR(D2 - D1) FROM QGPL/STAMPS ORDER BY ID", "1,1,0;1,1,0;10001,1,1"},
+        {"SELECT HOUR(T2 - T1), MINUTE(T2 - T1), SECOND(T2 - T1), MICROSECOND(T2 - T1) FROM QGPL/STAMPS "
+         "WHERE ID = 2",
+         "2,45,30,250000"},
+        {"SELECT DAYS(D2) - DAYS(D1) FROM QGPL/STAMPS ORDER BY ID", "1;1;366"},
+        // TIMESTAMPDIFF per unit, of CHAR and of CAST AS CHAR(22).
+        {"SELECT TIMESTAMPDIFF(1, CHAR(T2 - T1)), TIMESTAMPDIFF(2, CHAR(T2 - T1)), TIMESTAMPDIFF(4, CHAR(T2 - T1)), "
+         "TIMESTAMPDIFF(8, CHAR(T2 - T1)) FROM QGPL/STAMPS WHERE ID = 2",
+         "9930250000,9930,165,2"},
+        {"SELECT TIMESTAMPDIFF(16, CAST(T2 - T1 AS CHAR(22))), TIMESTAMPDIFF(32, CAST(T2 - T1 AS CHAR(22))), "
+         "TIMESTAMPDIFF(64, CAST(T2 - T1 AS CHAR(22))), TIMESTAMPDIFF(128, CAST(T2 - T1 AS CHAR(22))), "
+         "TIMESTAMPDIFF(256, CAST(T2 - T1 AS CHAR(22))) FROM QGPL/STAMPS WHERE ID = 3",
+         "365,52,12,4,1"},
+        // Both POSITION forms.
+        {"SELECT POSITION('CA' IN 'ABCABC'), POSITION('ABCABC', 'CA'), POSSTR('ABCABC', 'CA') "
+         "FROM SYSKVD/SYSDUMMY1",
+         "3,3,3"},
+        // The statistics aggregates: population and sample forms.
+        {"SELECT BIGINT(STDDEV(V) * 1000000), BIGINT(VARIANCE(V) * 1000000), BIGINT(STDDEV_SAMP(V) * 1000000), "
+         "BIGINT(VARIANCE_SAMP(V) * 1000000) FROM QGPL/SAMPLES",
+         "2000000,4000000,2138089,4571428"},
+        {"SELECT STDDEV(V) FROM QGPL/SAMPLES WHERE V > 100", "-"},
+        // VALUES tables, in FROM and in a common table expression.
+        {"SELECT X, Y FROM (VALUES (1, 'a'), (2, 'b')) AS T(X, Y) ORDER BY X DESC", "2,b;1,a"},
+        {"SELECT T.N * 2 FROM (VALUES 5, 6) T (N) ORDER BY 1", "10;12"},
+        {"WITH W(K, L) AS (VALUES (1, 'one'), (2, 'two')) SELECT L FROM W WHERE K = 2", "two"},
+        {"SELECT S.V, T.NAME FROM QGPL/SAMPLES S JOIN (VALUES (9, 'nine')) AS T(V, NAME) ON S.V = T.V", "9,nine"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
+}
+} // namespace
