@@ -120,6 +120,50 @@ const std::vector<CatalogueView>& Views()
     };
     return views;
 }
+// The routine views' columns; the rows come from the connection's own routine table.
+const std::vector<ViewColumn> kProcedureColumns = {
+    {"SPECIFIC_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"SPECIFIC_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"ROUTINE_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_CREATED", "TIMESTAMP", "'2024-01-01-00.00.00.000000'"},
+    {"ROUTINE_DEFINER", "VARCHAR(128)", "'QSYS'"},
+    {"ORIGIN", "CHAR(1)", "'E'"},
+    {"LANGUAGE", "VARCHAR(8)", "'C'"},
+    {"EXTERNAL_NAME", "VARCHAR(279)", "r.schema || '/' || r.name"},
+    {"IN_PARMS", "SMALLINT", "r.parameters"},
+    {"OUT_PARMS", "SMALLINT", "0"},
+    {"INOUT_PARMS", "SMALLINT", "0"},
+    {"RESULT_SETS", "SMALLINT", "CASE WHEN r.name = 'QZKMRUNSQ2' THEN 1 ELSE 0 END"},
+    {"SQL_DATA_ACCESS", "VARCHAR(8)", "'MODIFIES'"},
+    {"ROUTINE_TEXT", "VARCHAR(50)", "''"},
+    {"LONG_COMMENT", "VARCHAR(2000)", "NULL"},
+};
+
+const std::vector<ViewColumn> kFunctionColumns = {
+    {"SPECIFIC_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"SPECIFIC_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"ROUTINE_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_CREATED", "TIMESTAMP", "'2024-01-01-00.00.00.000000'"},
+    {"ROUTINE_DEFINER", "VARCHAR(128)", "'QSYS'"},
+    {"FUNCTION_ORIGIN", "CHAR(1)", "'E'"},
+    {"FUNCTION_TYPE", "CHAR(1)", "r.kind"},
+    {"EXTERNAL_LANGUAGE", "VARCHAR(8)", "'C'"},
+    {"EXTERNAL_NAME", "VARCHAR(279)", "r.schema || '/' || r.name"},
+    {"IN_PARMS", "SMALLINT", "r.parameters"},
+    {"OUT_PARMS", "SMALLINT", "1"},
+    {"ROUTINE_TEXT", "VARCHAR(50)", "''"},
+    {"LONG_COMMENT", "VARCHAR(2000)", "NULL"},
+};
+
+std::string Select(const std::vector<ViewColumn>& columns)
+{
+    std::string select;
+    for (const ViewColumn& column : columns)
+        select += std::string(select.empty() ? "" : ", ") + column.expression + " AS " + column.name;
+    return select;
+}
 } // namespace
 
 namespace HostCatalogViews
@@ -129,9 +173,7 @@ bool Create(sqlite3* db, std::string& error)
     for (const CatalogueView& view : Views())
     {
         const std::string name = "main." + HostCatalog::QuoteIdentifier(view.table);
-        std::string select;
-        for (const ViewColumn& column : view.columns)
-            select += std::string(select.empty() ? "" : ", ") + column.expression + " AS " + column.name;
+        const std::string select = Select(view.columns);
         const std::string sql =
             "DROP VIEW IF EXISTS " + name + "; CREATE VIEW " + name + " AS SELECT " + select + " FROM " + view.from;
         const std::string table = view.table;
@@ -141,7 +183,41 @@ bool Create(sqlite3* db, std::string& error)
                                     error))
             return false;
     }
+    for (const char* view : {"SYSPROCS", "SYSFUNCS"})
+        if (!HostCatalog::AddObject(db,
+                                    {"QSYS2", view, "", "VIEW",
+                                     "temp." + HostCatalog::QuoteIdentifier(std::string("QSYS2/") + view),
+                                     std::string("QSYS2/") + view},
+                                    error))
+            return false;
     return true;
+}
+
+bool CreateRoutineViews(sqlite3* db, const std::vector<HostRoutine>& routines, std::string& error)
+{
+    if (!HostSqlExec(db,
+                     "CREATE TEMP TABLE IF NOT EXISTS hostsim_routines(schema TEXT NOT NULL, name TEXT NOT NULL, "
+                     "kind TEXT NOT NULL, parameters INTEGER NOT NULL, PRIMARY KEY(schema, name)); "
+                     "DELETE FROM temp.hostsim_routines",
+                     error))
+        return false;
+    for (const HostRoutine& routine : routines)
+    {
+        HostSql insert(db, "INSERT OR REPLACE INTO temp.hostsim_routines VALUES(?, ?, ?, ?)");
+        insert.Bind(1, routine.schema).Bind(2, routine.name).Bind(3, std::string(1, routine.kind));
+        if (!insert.Bind(4, routine.parameters).Run())
+        {
+            error = "cannot record the routines";
+            return false;
+        }
+    }
+    const std::string sql =
+        "DROP VIEW IF EXISTS temp.\"QSYS2/SYSPROCS\"; CREATE TEMP VIEW \"QSYS2/SYSPROCS\" AS SELECT " +
+        Select(kProcedureColumns) +
+        " FROM temp.hostsim_routines r WHERE r.kind = 'P'; DROP VIEW IF EXISTS temp.\"QSYS2/SYSFUNCS\"; "
+        "CREATE TEMP VIEW \"QSYS2/SYSFUNCS\" AS SELECT " +
+        Select(kFunctionColumns) + " FROM temp.hostsim_routines r WHERE r.kind <> 'P'";
+    return HostSqlExec(db, sql.c_str(), error);
 }
 
 std::string DeclaredType(const std::string& sqliteTable, const std::string& column)
@@ -151,6 +227,54 @@ std::string DeclaredType(const std::string& sqliteTable, const std::string& colu
             for (const ViewColumn& candidate : view.columns)
                 if (column == candidate.name)
                     return candidate.type;
+    const std::vector<ViewColumn>* routines = sqliteTable == "QSYS2/SYSPROCS"   ? &kProcedureColumns
+                                              : sqliteTable == "QSYS2/SYSFUNCS" ? &kFunctionColumns
+                                                                                : nullptr;
+    for (size_t i = 0; routines && i < routines->size(); ++i)
+        if (column == (*routines)[i].name)
+            return (*routines)[i].type;
+    // The catalogue views defined with the libraries' metadata, by the host's declarations.
+    static const std::vector<std::pair<std::string, std::vector<std::pair<const char*, const char*>>>> others = {
+        {"QSYS2/SYSTABLES",
+         {{"TABLE_NAME", "VARCHAR(128)"},
+          {"TABLE_OWNER", "VARCHAR(128)"},
+          {"TABLE_DEFINER", "VARCHAR(128)"},
+          {"TABLE_TYPE", "CHAR(1)"},
+          {"COLUMN_COUNT", "INTEGER"},
+          {"TABLE_TEXT", "VARCHAR(50)"},
+          {"LONG_COMMENT", "VARCHAR(2000)"},
+          {"TABLE_SCHEMA", "VARCHAR(128)"},
+          {"SYSTEM_TABLE_NAME", "CHAR(10)"},
+          {"SYSTEM_TABLE_SCHEMA", "CHAR(10)"},
+          {"SYSTEM_TABLE", "CHAR(1)"}}},
+        {"QSYS2/SYSCOLUMNS",
+         {{"COLUMN_NAME", "VARCHAR(128)"},
+          {"TABLE_NAME", "VARCHAR(128)"},
+          {"TABLE_SCHEMA", "VARCHAR(128)"},
+          {"ORDINAL_POSITION", "INTEGER"},
+          {"DATA_TYPE", "VARCHAR(8)"},
+          {"LENGTH", "INTEGER"},
+          {"NUMERIC_SCALE", "INTEGER"},
+          {"IS_NULLABLE", "CHAR(1)"},
+          {"COLUMN_TEXT", "VARCHAR(50)"},
+          {"COLUMN_HEADING", "VARCHAR(60)"},
+          {"LONG_COMMENT", "VARCHAR(2000)"},
+          {"SYSTEM_COLUMN_NAME", "CHAR(10)"},
+          {"SYSTEM_TABLE_NAME", "CHAR(10)"},
+          {"SYSTEM_TABLE_SCHEMA", "CHAR(10)"},
+          {"CCSID", "INTEGER"}}},
+        {"QSYS2/SYSSCHEMAS",
+         {{"SCHEMA_NAME", "VARCHAR(128)"},
+          {"SYSTEM_SCHEMA_NAME", "CHAR(10)"},
+          {"SCHEMA_OWNER", "VARCHAR(128)"},
+          {"SCHEMA_TEXT", "VARCHAR(50)"},
+          {"SCHEMA_TYPE", "CHAR(5)"}}},
+    };
+    for (const auto& [table, columns] : others)
+        if (sqliteTable == table)
+            for (const auto& [name, type] : columns)
+                if (column == name)
+                    return type;
     return std::string();
 }
 } // namespace HostCatalogViews

@@ -83,9 +83,19 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
     column.label = column.name;
     const char* declared = sqlite3_column_decltype(statement, index);
     std::string type = declared ? AsciiUpper(declared) : std::string();
-    // A catalogue view's column has the type the view declares.
-    for (size_t t = 0; type.empty() && t < tables.size(); ++t)
-        type = HostCatalogViews::DeclaredType(tables[t], column.name);
+    // A catalogue view's column has the type the view declares, not the bare affinity of
+    // the metadata column it reads.
+    static const char* const affinities[] = {"", "TEXT", "INTEGER", "INT", "REAL", "NUMERIC", "BLOB"};
+    const bool bare = std::find(std::begin(affinities), std::end(affinities), type) != std::end(affinities);
+    for (size_t t = 0; bare && t < tables.size(); ++t)
+    {
+        const std::string declaredByView = HostCatalogViews::DeclaredType(tables[t], column.name);
+        if (!declaredByView.empty())
+        {
+            type = declaredByView;
+            break;
+        }
+    }
     const size_t open = type.find('(');
     const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
     const size_t comma = type.find(',');
@@ -262,6 +272,19 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
         error = "the host functions could not be registered";
         return false;
     }
+    // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
+    std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
+                                         {"QZKMGUI", "QZKMRUNSQ2", 'P', 1},
+                                         {"QZKMGUI", "QZKMIODBC", 'P', 11},
+                                         {"QZKMGUI", "GETLIBDESC", 'S', 1},
+                                         {"QZKMGUI", "GETLIBASP", 'S', 1}};
+    for (const auto& [qualified, function] : TableFunctions())
+    {
+        const size_t slash = qualified.find('/');
+        routines.push_back({qualified.substr(0, slash), qualified.substr(slash + 1), 'T', 1});
+    }
+    if (!HostCatalogViews::CreateRoutineViews(m_db, routines, error))
+        return false;
     m_job.store = &m_store;
     m_job.db = m_db;
     m_commands = std::make_unique<CommandInterpreter>(m_job);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -207,5 +208,65 @@ TEST_F(MemberHostTest, WrongMemberRequestsAnswerTheHostsMessageAndChangeNothing)
     EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QGPL/NOMBRS"), "0");
     for (const char* file : {"ONEMBR", "TWOMBR", "NOMBRS"})
         Command(std::string("QSYS/DLTF FILE(QGPL/") + file + ")");
+}
+} // namespace
+
+namespace
+{
+TEST_F(MemberHostTest, TheCatalogueListsTheRoutinesAndDeclaresTheHostsTypes)
+{
+    auto all = [&](const std::string& sql)
+    {
+        std::vector<std::string> rows;
+        OdbcStatement statement(m_reader.dbc);
+        EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << statement.Diag().text;
+        char text[256] = {};
+        SQLLEN length = 0;
+        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+        {
+            SQLGetData(statement.stmt, 1, SQL_C_CHAR, text, sizeof text, &length);
+            rows.emplace_back(text);
+        }
+        return rows;
+    };
+    EXPECT_EQ(all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) FROM QSYS2/SYSPROCS ORDER BY 1"),
+              (std::vector<std::string>{"QSYS/QCMDEXC", "QZKMGUI/QZKMIODBC", "QZKMGUI/QZKMRUNSQ2"}));
+    const std::vector<std::string> functions =
+        all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) || ' ' || FUNCTION_TYPE FROM QSYS2/SYSFUNCS");
+    for (const char* function : {"QSYS2/IFS_OBJECT_STATISTICS T", "QZKMGUI/QZKMWRKLBF T", "QZKMGUI/GETLIBDESC S"})
+        EXPECT_NE(std::find(functions.begin(), functions.end(), function), functions.end()) << function;
+
+    // Declared as the host declares them, whatever the rows hold (here none).
+    const struct
+    {
+        const char* sql;
+        SQLSMALLINT type;
+        SQLULEN size;
+    } columns[] = {
+        {"SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE 1 = 0", SQL_VARCHAR, 128},
+        {"SELECT SYSTEM_TABLE_NAME FROM QSYS2/SYSTABLES WHERE 1 = 0", SQL_CHAR, 10},
+        {"SELECT TABLE_TYPE FROM QSYS2/SYSTABLES WHERE 1 = 0", SQL_CHAR, 1},
+        {"SELECT CCSID FROM QSYS2/SYSCOLUMNS WHERE 1 = 0", SQL_INTEGER, 10},
+        {"SELECT NUMBER_ROWS FROM QSYS2/SYSPARTITIONSTAT WHERE 1 = 0", SQL_BIGINT, 19},
+        {"SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE 1 = 0", SQL_VARCHAR, 128},
+        {"SELECT LAST_CHANGE_TIMESTAMP FROM QSYS2/SYSTABLESTAT WHERE 1 = 0", SQL_TYPE_TIMESTAMP, 26},
+        {"SELECT EXTERNAL_NAME FROM QSYS2/SYSPROCS WHERE 1 = 0", SQL_VARCHAR, 279},
+    };
+    for (const auto& c : columns)
+    {
+        SCOPED_TRACE(c.sql);
+        OdbcStatement statement(m_reader.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(c.sql))) << statement.Diag().text;
+        SQLCHAR name[64] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLDescribeCol(statement.stmt, 1, name, sizeof name, &nameLength, &type, &size, &digits, &nullable)));
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(size, c.size);
+    }
 }
 } // namespace
