@@ -1,6 +1,7 @@
 #include "JobDatabase.h"
 #include "AsciiText.h"
 
+#include "CatalogueFunctions.h"
 #include "CommandInterpreter.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
@@ -267,6 +268,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     HostFunctionEnvironment environment;
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
     RegisterIfsTableFunctions();
+    RegisterCatalogueTableFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";

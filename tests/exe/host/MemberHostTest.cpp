@@ -270,3 +270,26 @@ TEST_F(MemberHostTest, TheCatalogueListsTheRoutinesAndDeclaresTheHostsTypes)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/STATFILE) RCDLEN(30) TEXT('Statistics file')"), "");
+    ASSERT_EQ(Exec(m_writer, "INSERT INTO QGPL/STATFILE VALUES('one')"), "");
+    const std::string objects =
+        Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*ALL')) AS A");
+    EXPECT_EQ(Value(m_reader, "SELECT OBJECT_COUNT FROM TABLE(QSYS2.LIBRARY_INFO('QGPL')) AS B"), objects);
+    EXPECT_EQ(objects, Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'"));
+    EXPECT_EQ(Value(m_reader, "SELECT OBJOWNER || '|' || OBJTEXT || '|' || OBJATTRIBUTE FROM "
+                              "TABLE(QSYS2.OBJECT_STATISTICS('QGPL', 'FILE', 'STATFILE')) AS A"),
+              "QSYS|Statistics file|PF");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES T JOIN TABLE(QSYS2.OBJECT_STATISTICS('QGPL', "
+                              "'*FILE')) AS S ON S.OBJNAME = T.SYSTEM_TABLE_NAME WHERE T.TABLE_SCHEMA = 'QGPL'"),
+              objects);
+    EXPECT_EQ(Value(m_reader, "SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', 'QGPL')) AS L"),
+              "General Purpose Library");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.LIBRARY_INFO('NOSUCHLIB')) AS B"), "0");
+    Command("QSYS/DLTF FILE(QGPL/STATFILE)");
+}
+} // namespace
