@@ -23,12 +23,16 @@ CREATE TABLE IF NOT EXISTS hostsim_objects(library TEXT NOT NULL, name TEXT NOT 
     owner TEXT NOT NULL DEFAULT 'QSYS', PRIMARY KEY(library, name, member));
 CREATE TABLE IF NOT EXISTS hostsim_column_text(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
     text TEXT NOT NULL, PRIMARY KEY(library, name, column_name));
+CREATE TABLE IF NOT EXISTS hostsim_comments(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
+    kind TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(library, name, column_name, kind));
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSTABLES" AS
     SELECT o.name AS TABLE_NAME, o.owner AS TABLE_OWNER, o.owner AS TABLE_DEFINER,
         CASE o.kind WHEN 'TABLE' THEN 'T' WHEN 'VIEW' THEN 'V' WHEN 'ALIAS' THEN 'A' ELSE 'P' END AS TABLE_TYPE,
         (SELECT count(*) FROM pragma_table_info(o.sqlite_table)) AS COLUMN_COUNT,
         o.text AS TABLE_TEXT, o.library AS TABLE_SCHEMA, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
-        'N' AS SYSTEM_TABLE
+        'N' AS SYSTEM_TABLE,
+        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name AND c.column_name = ''
+            AND c.kind = 'COMMENT') AS LONG_COMMENT
     FROM hostsim_objects o WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSCOLUMNS" AS
     SELECT p.name AS COLUMN_NAME, o.name AS TABLE_NAME, o.library AS TABLE_SCHEMA, p.cid + 1 AS ORDINAL_POSITION,
@@ -40,11 +44,15 @@ CREATE VIEW IF NOT EXISTS "QSYS2/SYSCOLUMNS" AS
         coalesce((SELECT t.text FROM hostsim_column_text t WHERE t.library = o.library AND t.name = o.name
             AND t.column_name = p.name), '') AS COLUMN_TEXT,
         p.name AS SYSTEM_COLUMN_NAME, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
-        CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' THEN 65535 ELSE 37 END AS CCSID
+        CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' THEN 65535 ELSE 37 END AS CCSID,
+        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name
+            AND c.column_name = p.name AND c.kind = 'HEADING') AS COLUMN_HEADING,
+        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name
+            AND c.column_name = p.name AND c.kind = 'COMMENT') AS LONG_COMMENT
     FROM hostsim_objects o, pragma_table_info(o.sqlite_table) p
     WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSSCHEMAS" AS
-    SELECT name AS SCHEMA_NAME, name AS SYSTEM_SCHEMA_NAME, 'QSYS' AS SCHEMA_OWNER, text AS SCHEMA_TEXT,
+    SELECT name AS SCHEMA_NAME, name AS SYSTEM_SCHEMA_NAME, owner AS SCHEMA_OWNER, text AS SCHEMA_TEXT,
         type AS SCHEMA_TYPE FROM hostsim_libraries;
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSINDEXES" AS
     SELECT o.name AS INDEX_NAME, o.library AS INDEX_SCHEMA, m.tbl_name AS SYSTEM_TABLE_NAME_SQLITE,
@@ -357,8 +365,11 @@ long long RowCount(sqlite3* db, const HostObjectEntry& entry)
 std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry)
 {
     std::vector<HostColumn> columns;
+    // A column without its own text is described by its heading.
     HostSql rows(db, "SELECT p.name, p.type, p.\"notnull\", coalesce((SELECT t.text FROM hostsim_column_text t "
-                     "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), '') "
+                     "WHERE t.library = ?2 AND t.name = ?3 AND t.column_name = p.name), (SELECT c.text FROM "
+                     "hostsim_comments c WHERE c.library = ?2 AND c.name = ?3 AND c.column_name = p.name AND "
+                     "c.kind = 'HEADING'), '') "
                      "FROM pragma_table_info(?1) p ORDER BY p.cid");
     rows.Bind(1, entry.sqliteTable).Bind(2, entry.library).Bind(3, entry.name);
     while (rows.Step())
@@ -385,5 +396,40 @@ void SetText(sqlite3* db, const std::string& library, const std::string& name, c
         sqlite3_bind_text(statement, 4, column.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_step(statement);
     sqlite3_finalize(statement);
+}
+void SetComment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                const std::string& kind, const std::string& text)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT OR REPLACE INTO hostsim_comments(library, name, column_name, kind, text) "
+                       "VALUES(?1, ?2, ?3, ?4, ?5)",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, column.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 4, kind.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 5, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+}
+
+std::string Comment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                    const std::string& kind)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT text FROM hostsim_comments WHERE library = ?1 AND name = ?2 AND column_name = ?3 "
+                       "AND kind = ?4",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 3, column.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 4, kind.c_str(), -1, SQLITE_TRANSIENT);
+    std::string text;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        text = ColumnText(statement, 0);
+    sqlite3_finalize(statement);
+    return text;
 }
 } // namespace HostCatalog

@@ -56,4 +56,10 @@ std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry);
 // The SQLite name of a new host object: main."LIB/NAME".
 std::string TableNameFor(const std::string& library, const std::string& name, const std::string& member = {});
 std::string QuoteIdentifier(const std::string& name);
+// The texts kept apart from the text of SetText: kind "HEADING" (LABEL ON COLUMN … IS) and
+// "COMMENT" (COMMENT ON); an empty column is the file's own.
+void SetComment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                const std::string& kind, const std::string& text);
+std::string Comment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
+                    const std::string& kind);
 } // namespace HostCatalog

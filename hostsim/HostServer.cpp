@@ -7,10 +7,12 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 HostServer::HostServer(HostStore& store, ServeOptions options) : m_store(store), m_options(std::move(options))
@@ -240,14 +242,20 @@ std::string HostServer::Control(const std::string& command)
         // The rest of the line is the job name, which holds blanks.
         const std::string name = command.size() > verb.size() + 1 ? command.substr(verb.size() + 1) : std::string();
         std::lock_guard<std::mutex> guard(m_lock);
-        int ended = 0;
+        std::vector<ServerJob*> ended;
         for (const auto& job : m_jobs)
             if (!job->Finished() && (name == "*ALL" || job->Name() == name))
             {
                 job->End(verb == "endjob" ? "ended by the operator" : "connection dropped");
-                ++ended;
+                ended.push_back(job.get());
             }
-        return ended ? "ok" : "no such job";
+        // An ended job has recorded its end (job log, status) before the answer; the jobs
+        // stay in the list while the lock is held.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (ServerJob* job : ended)
+            while (!job->Finished() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ended.empty() ? "no such job" : "ok";
     }
     return "unknown control command";
 }

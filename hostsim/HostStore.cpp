@@ -1,5 +1,6 @@
 #include "HostStore.h"
 #include "AsciiText.h"
+#include "HostSqlTranslator.h"
 #include "ServerJobAttributes.h"
 
 #include "DemoData.h"
@@ -130,7 +131,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
 
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(options.directory).c_str(), &libraries.db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+        !RegisterHostCollation(libraries.db))
     {
         error = "cannot create the libraries database";
         return false;
@@ -171,8 +173,8 @@ bool HostStore::Open(const std::string& directory, std::string& error)
         return false;
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        !HostSoftware::Create(libraries.db, error) || !HostMembers::CreateSchema(libraries.db, error) ||
-        !HostCatalogViews::Create(libraries.db, error))
+        !RegisterHostCollation(libraries.db) || !HostSoftware::Create(libraries.db, error) ||
+        !HostMembers::CreateSchema(libraries.db, error) || !HostCatalogViews::Create(libraries.db, error))
     {
         if (error.empty())
             error = "cannot open the libraries database";
@@ -327,6 +329,7 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
         return nullptr;
     }
     sqlite3_busy_timeout(db, 10000);
+    RegisterHostCollation(db);
     char* message = nullptr;
     if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=
         SQLITE_OK)

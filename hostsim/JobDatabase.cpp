@@ -417,6 +417,33 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
     return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
 }
 
+void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
+{
+    if (!m_extendedColumnInfo)
+        return;
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        const char* table = sqlite3_column_table_name(statement, static_cast<int>(c));
+        const char* origin = sqlite3_column_origin_name(statement, static_cast<int>(c));
+        if (!table || !origin)
+            continue;
+        // Storage tables are named LIB/FILE or LIB/FILE(MEMBER).
+        std::string name = table;
+        const size_t slash = name.find('/');
+        if (slash == std::string::npos)
+            continue;
+        const size_t member = name.find('(');
+        wire::Column& column = columns[c];
+        column.baseSchema = name.substr(0, slash);
+        column.baseTable = name.substr(slash + 1, member == std::string::npos ? std::string::npos : member - slash - 1);
+        column.baseColumn = AsciiUpper(origin);
+        const std::string heading =
+            HostCatalog::Comment(m_db, column.baseSchema, column.baseTable, column.baseColumn, "HEADING");
+        if (!heading.empty())
+            column.label = heading;
+    }
+}
+
 wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
 {
     const std::string message = sqlite3_errmsg(m_db);
@@ -454,12 +481,28 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         cursor.columns.clear();
         for (int c = 0; c < columnCount; ++c)
             cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
+        AddColumnOrigins(statement.handle, cursor.columns);
         BindRow(statement.handle, parameters, 0);
         cursor.cells.clear();
+        // A CHAR(n) value comes blank-padded to its n characters.
+        std::vector<size_t> padTo(static_cast<size_t>(columnCount), 0);
+        for (int c = 0; c < columnCount; ++c)
+            if (cursor.columns[static_cast<size_t>(c)].sqlType == SQL_CHAR)
+                padTo[static_cast<size_t>(c)] = cursor.columns[static_cast<size_t>(c)].size;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW)
             for (int c = 0; c < columnCount; ++c)
+            {
                 cursor.cells.push_back(ReadValue(statement.handle, c));
+                wire::Value& value = cursor.cells.back();
+                if (padTo[static_cast<size_t>(c)] > 0 && value.kind == wire::kString)
+                {
+                    const size_t characters = static_cast<size_t>(std::count_if(
+                        value.bytes.begin(), value.bytes.end(), [](char b) { return (b & 0xC0) != 0x80; }));
+                    if (characters < padTo[static_cast<size_t>(c)])
+                        value.bytes.append(padTo[static_cast<size_t>(c)] - characters, ' ');
+                }
+            }
         if (rc != SQLITE_DONE)
         {
             error = SqliteError(rc, sql);
@@ -699,11 +742,22 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return true;
     }
     case HostStatementKind::CommentOn:
-        HostCatalog::SetText(m_db, AsciiUpper(Std(statement.comment.object.library)),
-                             AsciiUpper(Std(statement.comment.object.file)), AsciiUpper(Std(statement.comment.column)),
-                             Std(statement.comment.text));
+    {
+        // LABEL ON TABLE and LABEL ON COLUMN … TEXT IS give the text, LABEL ON COLUMN … IS the
+        // column heading, COMMENT ON the long comment: three texts, kept apart.
+        const HostCommentDefinition& comment = statement.comment;
+        const std::string library = AsciiUpper(Std(comment.object.library));
+        const std::string file = AsciiUpper(Std(comment.object.file));
+        const std::string column = AsciiUpper(Std(comment.column));
+        if (!comment.isLabel)
+            HostCatalog::SetComment(m_db, library, file, column, "COMMENT", Std(comment.text));
+        else if (!column.empty() && !comment.textIs)
+            HostCatalog::SetComment(m_db, library, file, column, "HEADING", Std(comment.text).substr(0, 60));
+        else
+            HostCatalog::SetText(m_db, library, file, column, Std(comment.text).substr(0, 50));
         reply.affectedRows = 0;
         return true;
+    }
     case HostStatementKind::Drop:
         if (statement.dropKind == QLatin1String("ALIAS"))
             return DropAlias(statement, reply, error);
@@ -825,6 +879,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
             if (columns.back().sqlType == 0)
                 columns.back().sqlType = SQL_VARCHAR, columns.back().size = 254;
         }
+        AddColumnOrigins(described.handle, columns);
     }
     m_prepared[statementId] = Prepared{sql};
     WireWriter writer;

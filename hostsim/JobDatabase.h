@@ -14,6 +14,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class HostStore;
 class CommandInterpreter;
 struct CommandOutcome;
@@ -60,6 +61,10 @@ public:
     void ClearInterrupt() { m_interrupted = false; }
     bool Interrupted() const { return m_interrupted; }
 
+    // EXTCOLINFO: result columns carry their base column, file and library, and their
+    // heading as the label.
+    void SetExtendedColumnInfo(bool on) { m_extendedColumnInfo = on; }
+
     // The job's qualified name (name, user, number), as its own commands report it.
     void SetJobName(const std::string& name) { m_jobName = name; }
 
@@ -97,6 +102,8 @@ private:
     void UpdateCatalogue(const HostSqlResult& statement);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
+    // Base names and headings of the columns that come from a host file.
+    void AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
     int64_t HostOffset(const std::string& sql, int offset) const;
     std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql,
                                      const wire::ParameterSet& parameters);
@@ -107,6 +114,7 @@ private:
     bool m_binaryBitData = true;
     std::vector<std::string> m_statementTables;
     int m_commitMode = 0;
+    bool m_extendedColumnInfo = false;
     bool m_autocommit = true; // without commitment control every statement commits itself
     std::string m_currentSchema;
     std::vector<std::string> m_libraryList;

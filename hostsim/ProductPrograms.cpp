@@ -10,6 +10,7 @@
 #include "ProductFormats.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
 
 #include <algorithm>
 #include <cstdlib>
@@ -146,7 +147,9 @@ CommandOutcome ConvertTime(HostCall& call)
     const std::string digits = call.Text(1);
     if (digits.size() != 10 || digits.find_first_not_of("0123456789") != std::string::npos)
         return EscapeOutcome("CPF9898", {"Time value " + digits + " not valid"});
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(std::atoll(digits.c_str()));
+    // Seconds since the epoch as the host's own clock shows them, in the host's zone.
+    const QDateTime when = HostClock::ToHostTime(
+        call.Store(), QDateTime::fromSecsSinceEpoch(std::atoll(digits.c_str()), QTimeZone::utc()));
     const std::string text = std::string(when.date().year() >= 2000 ? "1" : "0") +
                              when.toString(QStringLiteral("yyMMddHHmmss")).toStdString() + "0000";
     HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), text);

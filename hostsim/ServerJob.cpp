@@ -126,6 +126,7 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
         m_socket.Send(JobDatabase::ErrorPayload({"08004", 8018, "FKLCO8018 - Server job could not start.", -1}));
         return false;
     }
+    database->SetExtendedColumnInfo(request.extendedColumnInfo != 0);
     char number[8];
     std::snprintf(number, sizeof number, "%06u", m_server.NextJobNumber() % 1000000);
     {

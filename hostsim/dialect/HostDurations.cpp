@@ -11,25 +11,25 @@
 
 namespace
 {
-QString Text(sqlite3_value* value)
+QString ValueText(sqlite3_value* value)
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
     return QString::fromUtf8(bytes, sqlite3_value_bytes(value));
 }
 
-void Fail(sqlite3_context* ctx, const char* text)
+void FailWith(sqlite3_context* ctx, const char* text)
 {
     sqlite3_result_error(ctx, text, -1);
 }
 
-int DaysInMonth(int year, int month)
+int MonthDays(int year, int month)
 {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : days[(month - 1) % 12];
 }
 
-bool Later(const HostCalendar& a, const HostCalendar& b)
+bool NotBefore(const HostCalendar& a, const HostCalendar& b)
 {
     const auto key = [](const HostCalendar& c)
     { return std::make_tuple(c.year, c.month, c.day, c.hour, c.minute, c.second, c.microsecond); };
@@ -38,11 +38,11 @@ bool Later(const HostCalendar& a, const HostCalendar& b)
 
 // The host's subtraction of the fields, with borrows as the host takes them: a borrow
 // raises the subtrahend's next field.
-HostDuration Subtract(HostCalendar later, HostCalendar earlier, HostDuration::Kind kind)
+HostDuration SubtractFields(HostCalendar later, HostCalendar earlier, HostDuration::Kind kind)
 {
     HostDuration d;
     d.kind = kind;
-    if (!Later(later, earlier))
+    if (!NotBefore(later, earlier))
     {
         std::swap(later, earlier);
         d.negative = true;
@@ -71,7 +71,7 @@ HostDuration Subtract(HostCalendar later, HostCalendar earlier, HostDuration::Ki
     {
         d.days = later.day - day2;
         if (d.days < 0)
-            d.days += DaysInMonth(earlier.year, earlier.month), ++month2;
+            d.days += MonthDays(earlier.year, earlier.month), ++month2;
         d.months = later.month - month2;
         if (d.months < 0)
             d.months += 12, ++year2;
@@ -82,7 +82,7 @@ HostDuration Subtract(HostCalendar later, HostCalendar earlier, HostDuration::Ki
 
 // a - b: numbers as SQLite subtracts them; two dates, times or timestamps as the host's
 // duration; a timestamp and a date as timestamps.
-void Minus(sqlite3_context* ctx, int, sqlite3_value** argv)
+void MinusFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     sqlite3_value* a = argv[0];
     sqlite3_value* b = argv[1];
@@ -91,16 +91,16 @@ void Minus(sqlite3_context* ctx, int, sqlite3_value** argv)
     HostCalendar left;
     HostCalendar right;
     if (sqlite3_value_type(a) == SQLITE_TEXT && sqlite3_value_type(b) == SQLITE_TEXT &&
-        HostCalendar::Parse(Text(a), left) && HostCalendar::Parse(Text(b), right))
+        HostCalendar::Parse(ValueText(a), left) && HostCalendar::Parse(ValueText(b), right))
     {
         if ((left.form == HostCalendar::Form::Time) != (right.form == HostCalendar::Form::Time))
-            return Fail(ctx, "SQL0182 42816 A date, time, or timestamp expression not valid.");
+            return FailWith(ctx, "SQL0182 42816 A date, time, or timestamp expression not valid.");
         const HostDuration::Kind kind =
             left.form == HostCalendar::Form::Time ? HostDuration::Kind::Time
             : left.form == HostCalendar::Form::Date && right.form == HostCalendar::Form::Date
                 ? HostDuration::Kind::Date
                 : HostDuration::Kind::Timestamp;
-        const HostDuration duration = Subtract(left, right, kind);
+        const HostDuration duration = SubtractFields(left, right, kind);
         if (kind == HostDuration::Kind::Timestamp)
         {
             const QByteArray text = duration.Text().toUtf8();
@@ -119,24 +119,24 @@ void Minus(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_double(ctx, sqlite3_value_double(a) - sqlite3_value_double(b));
 }
 
-void TimestampDiff(sqlite3_context* ctx, int, sqlite3_value** argv)
+void TimestampDiffFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
     const int unit = sqlite3_value_int(argv[0]);
     HostDuration duration;
     std::int64_t result = 0;
-    if (!HostDuration::FromNumberText(Text(argv[1]).trimmed(), false, duration))
-        return Fail(ctx, "SQL0171 42815 Argument 2 of function TIMESTAMPDIFF not valid.");
+    if (!HostDuration::FromNumberText(ValueText(argv[1]).trimmed(), false, duration))
+        return FailWith(ctx, "SQL0171 42815 Argument 2 of function TIMESTAMPDIFF not valid.");
     if (duration.kind != HostDuration::Kind::Timestamp)
         duration.kind = HostDuration::Kind::Timestamp; // a 22-character duration without its fraction
     if (!duration.Estimate(unit, result))
-        return Fail(ctx, "SQL0171 42815 Argument 1 of function TIMESTAMPDIFF not valid.");
+        return FailWith(ctx, "SQL0171 42815 Argument 1 of function TIMESTAMPDIFF not valid.");
     sqlite3_result_int64(ctx, result);
 }
 
 // Welford's running mean and sum of squares.
-struct Moments
+struct RunningMoments
 {
     std::int64_t count = 0;
     double mean = 0;
@@ -147,7 +147,7 @@ void MomentsStep(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
         return;
-    auto* m = static_cast<Moments*>(sqlite3_aggregate_context(ctx, sizeof(Moments)));
+    auto* m = static_cast<RunningMoments*>(sqlite3_aggregate_context(ctx, sizeof(RunningMoments)));
     if (!m)
         return sqlite3_result_error_nomem(ctx);
     const double x = sqlite3_value_double(argv[0]);
@@ -159,7 +159,7 @@ void MomentsStep(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void MomentsFinal(sqlite3_context* ctx)
 {
-    auto* m = static_cast<Moments*>(sqlite3_aggregate_context(ctx, 0));
+    auto* m = static_cast<RunningMoments*>(sqlite3_aggregate_context(ctx, 0));
     const auto kind = reinterpret_cast<std::intptr_t>(sqlite3_user_data(ctx));
     const bool sample = kind & 1;
     const bool root = kind & 2;
@@ -277,10 +277,10 @@ bool HostDuration::Estimate(int unit, std::int64_t& result) const
 bool RegisterDurationFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    bool ok = sqlite3_create_function_v2(db, "host_minus", 2, flags, nullptr, Minus, nullptr, nullptr, nullptr) ==
-                  SQLITE_OK &&
-              sqlite3_create_function_v2(db, "host_timestampdiff", 2, flags, nullptr, TimestampDiff, nullptr, nullptr,
-                                         nullptr) == SQLITE_OK;
+    bool ok = sqlite3_create_function_v2(db, "host_minus", 2, flags, nullptr, MinusFunction, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK &&
+              sqlite3_create_function_v2(db, "host_timestampdiff", 2, flags, nullptr, TimestampDiffFunction, nullptr,
+                                         nullptr, nullptr) == SQLITE_OK;
     const struct
     {
         const char* name;

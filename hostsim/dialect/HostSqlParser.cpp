@@ -1530,9 +1530,25 @@ bool HostSqlParser::Create()
     // Where the last type word ends: "FOR BIT DATA" goes there, before the length, so
     // that the declared type tells the CCSID 65535 columns.
     qsizetype typeEnd = -1;
+    bool bitData = false;
+    int depth = 0;
     for (int k = m_i; k <= close; ++k)
     {
         const HostSqlToken& token = At(k);
+        if (token.IsSymbol("("))
+            ++depth;
+        // A character column compares as the host does: blank-padded, in CCSID 37 order.
+        if ((token.IsSymbol(",") && depth == 1) || k == close)
+        {
+            if (!bitData && (lastType == QLatin1String("CHAR") || lastType == QLatin1String("CHARACTER") ||
+                             lastType == QLatin1String("VARCHAR")))
+                columns += QStringLiteral(" COLLATE HOSTTEXT");
+            lastType.clear();
+            bitData = false;
+            typeEnd = -1;
+        }
+        if (token.IsSymbol(")"))
+            --depth;
         QString lob;
         if (const int lobEnd = LobType(k, lob); lobEnd > 0)
         {
@@ -1597,6 +1613,7 @@ bool HostSqlParser::Create()
             {
                 if (typeEnd >= 0)
                     columns.insert(typeEnd, QStringLiteral(" FOR BIT DATA"));
+                bitData = true;
                 k += 2;
                 continue;
             }
@@ -1682,7 +1699,10 @@ bool HostSqlParser::CommentOn(bool isLabel)
         return false;
     }
     if (isLabel && Tok().Is("TEXT"))
+    {
+        comment.textIs = true;
         ++m_i;
+    }
     if (!Expect("IS", QStringLiteral("IS TEXT")))
         return false;
     if (Tok().type != Type::String || !Tok().text.startsWith(QLatin1Char('\'')))

@@ -124,6 +124,7 @@ struct HostAliasDefinition
 struct HostCommentDefinition
 {
     bool isLabel = false;  // LABEL ON rather than COMMENT ON
+    bool textIs = false;   // LABEL ON … TEXT IS: the text, not the column heading
     QString objectKind;    // TABLE, COLUMN, INDEX, VIEW, ALIAS, …
     HostObjectName object; // library filled in
     HostTableRef objectRef;
@@ -199,6 +200,10 @@ struct HostFunctionEnvironment
 {
     QString ifsRoot;
 };
+
+// The collation HOSTTEXT of the character columns that host statements create: blank-padded
+// comparison in CCSID 37 order. Every connection to host files must have it.
+bool RegisterHostCollation(sqlite3* db);
 
 // Registers the host's scalar functions (under SQLite names the translator uses) on
 // one connection. False when SQLite refused one; the error is logged.

@@ -81,6 +81,7 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
     const SQLUINTEGER asked = m_autocommit;
     m_autocommit = request.commitMode == 0 ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
     request.bitData = settings.Get("TRANSLATE", "0") == "1" ? 1 : 0;
+    request.extendedColumnInfo = settings.Get("EXTCOLINFO", "0") == "1" ? 1 : 0;
 
     auto socket = std::make_unique<WireSocket>();
     if (!socket->Connect(address.host, address.port, error))

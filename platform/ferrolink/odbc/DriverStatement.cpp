@@ -489,15 +489,18 @@ SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field,
     {
     case SQL_DESC_NAME:
     case SQL_COLUMN_NAME:
-    case SQL_DESC_BASE_COLUMN_NAME:
         return putText(column->name);
+    case SQL_DESC_BASE_COLUMN_NAME:
+        return putText(column->baseColumn);
     case SQL_DESC_LABEL:
         return putText(column->label.empty() ? column->name : column->label);
     case SQL_DESC_TYPE_NAME:
         return putText(TypeName(*column));
     case SQL_DESC_TABLE_NAME:
     case SQL_DESC_BASE_TABLE_NAME:
+        return putText(column->baseTable);
     case SQL_DESC_SCHEMA_NAME:
+        return putText(column->baseSchema);
     case SQL_DESC_CATALOG_NAME:
     case SQL_DESC_LITERAL_PREFIX:
     case SQL_DESC_LITERAL_SUFFIX:

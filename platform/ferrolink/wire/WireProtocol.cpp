@@ -13,7 +13,7 @@ bool CountFits(WireReader& reader, uint64_t count, size_t minimumBytesEach)
     reader.Fail();
     return false;
 }
-}  // namespace
+} // namespace
 
 void PutValue(WireWriter& writer, const Value& value)
 {
@@ -75,6 +75,9 @@ void PutColumns(WireWriter& writer, const std::vector<Column>& columns)
         writer.PutU32(column.digits);
         writer.PutU8(column.nullable);
         writer.PutU32(column.ccsid);
+        writer.PutText(column.baseColumn);
+        writer.PutText(column.baseTable);
+        writer.PutText(column.baseSchema);
     }
 }
 
@@ -97,6 +100,9 @@ std::vector<Column> GetColumns(WireReader& reader)
         column.digits = reader.GetU32();
         column.nullable = reader.GetU8();
         column.ccsid = reader.GetU32();
+        column.baseColumn = reader.GetText();
+        column.baseTable = reader.GetText();
+        column.baseSchema = reader.GetText();
     }
     return columns;
 }
@@ -145,6 +151,7 @@ void PutSignOn(WireWriter& writer, const SignOnRequest& request)
     writer.PutText(request.defaultLibrary);
     writer.PutU8(request.commitMode);
     writer.PutU8(request.bitData);
+    writer.PutU8(request.extendedColumnInfo);
 }
 
 SignOnRequest GetSignOn(WireReader& reader)
@@ -156,6 +163,7 @@ SignOnRequest GetSignOn(WireReader& reader)
     request.defaultLibrary = reader.GetText();
     request.commitMode = reader.GetU8();
     request.bitData = reader.GetU8();
+    request.extendedColumnInfo = reader.GetU8();
     return request;
 }
 
@@ -208,4 +216,4 @@ ResultReply GetResult(WireReader& reader)
             result.warnings.push_back(GetError(reader));
     return result;
 }
-}  // namespace wire
+} // namespace wire

@@ -83,6 +83,10 @@ struct Column
     uint32_t digits = 0;
     uint8_t nullable = 1;
     uint32_t ccsid = 37;
+    // With extended column information: the column, file and library it comes from.
+    std::string baseColumn;
+    std::string baseTable;
+    std::string baseSchema;
 };
 
 // Parameter values row by row; directions are per parameter.
@@ -100,7 +104,8 @@ struct SignOnRequest
     uint8_t naming = 0; // 0 SQL naming, 1 system naming
     std::string defaultLibrary;
     uint8_t commitMode = 0;
-    uint8_t bitData = 0; // TRANSLATE: 1 CCSID 65535 columns come as text, 0 as binary
+    uint8_t bitData = 0;            // TRANSLATE: 1 CCSID 65535 columns come as text, 0 as binary
+    uint8_t extendedColumnInfo = 0; // EXTCOLINFO: 1 labels are the column headings, base names filled
 };
 
 struct ErrorReply

@@ -165,8 +165,10 @@ TEST_F(DemoCollectionsHostTest, TheConfigurationMemberDecodesToTheCollectionsFac
         const auto created =
             Rows("CREATE OR REPLACE ALIAS " + alias + " FOR " + collection[0] + "/QAPMCONF(" + collection[1] + ")");
         std::map<std::string, std::string> keys;
-        for (const auto& row : Rows("SELECT GKEY, HEX(GDES) FROM " + alias))
+        // GKEY is CHAR(2): a one-character key comes blank-padded.
+        for (const auto& row : Rows("SELECT TRIM(GKEY), HEX(GDES) FROM " + alias))
             keys[row[0]] = row[1];
+        ASSERT_TRUE(keys.count("R") && keys.count("IS") && keys.count("1")) << keys.size();
         const long long version = Packed(keys["R"], 2);
         const long long release = Packed(keys["R"].substr(4), 2);
         EXPECT_EQ("V" + std::to_string(version) + "R" + std::to_string(release / 10) + "M0", collection[2]);

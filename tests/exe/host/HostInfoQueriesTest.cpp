@@ -196,6 +196,16 @@ TEST_F(HostInfoQueriesTest, ScheduleTimesStartFromTheHostsWallClock)
     EXPECT_TRUE(near(hostWallClock.addDays(2).addSecs(3 * 3600), GetHostScheduleTime(m_session, TRUE, 0)));
 }
 
+TEST_F(HostInfoQueriesTest, ServerTimeConversionIsInTheHostsZone)
+{
+    // 1700000000 is 2023-11-14 22:13:20 UTC: 07:13:20 the next morning in the host's Tokyo,
+    // whatever zone the daemon and the workstation keep.
+    ScopedTimeZone workstation("Europe/Berlin");
+    const CString text = ConvertHostTime_QZKMCTIMES(m_session, "QZKMCTIMESQZKMGUI", 1700000000);
+    ASSERT_FALSE(text.IsEmpty());
+    EXPECT_EQ(text.Left(19), "2023-11-15-07.13.20") << text.ToStdString();
+}
+
 TEST_F(HostInfoQueriesTest, CollectionReleaseFromItsRunInformation)
 {
     ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTLIB LIB(TRCLIB)"), 0);

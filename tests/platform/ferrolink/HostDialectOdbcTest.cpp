@@ -30,6 +30,9 @@ protected:
                  "'2024-02-29', '2025-03-01')",
                  "CREATE TABLE QGPL/SAMPLES (V INTEGER)",
                  "INSERT INTO QGPL/SAMPLES VALUES(2), (4), (4), (4), (5), (5), (7), (9)",
+                 "CREATE TABLE QGPL/CHARS (ID INTEGER, C CHAR(6), V VARCHAR(10))",
+                 "INSERT INTO QGPL/CHARS VALUES(1, 'ab', 'b'), (2, 'AB', 'a'), (3, '1a', 'B'), (4, 'x', 'A'), "
+                 "(5, 'x  ', '1'), (6, 'y', 'a1'), (7, 'z', 'A1')",
              })
             ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
     }
@@ -94,6 +97,13 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
          "TIMESTAMPDIFF(64, CAST(T2 - T1 AS CHAR(22))), TIMESTAMPDIFF(128, CAST(T2 - T1 AS CHAR(22))), "
          "TIMESTAMPDIFF(256, CAST(T2 - T1 AS CHAR(22))) FROM QGPL/STAMPS WHERE ID = 3",
          "365,52,12,4,1"},
+        // CHAR(n) comes blank-padded; comparisons pad with blanks; text orders as CCSID 37 does.
+        {"SELECT C FROM QGPL/CHARS WHERE ID IN (1, 3) ORDER BY ID", "ab    ;1a    "},
+        {"SELECT ID FROM QGPL/CHARS WHERE C = 'ab  ' OR V = 'a1   ' ORDER BY ID", "1;6"},
+        {"SELECT COUNT(DISTINCT C) FROM QGPL/CHARS WHERE ID IN (4, 5)", "1"},
+        {"SELECT A.ID FROM QGPL/CHARS A JOIN QGPL/CHARS B ON A.C = B.C WHERE B.ID = 5 ORDER BY A.ID", "4;5"},
+        {"SELECT V FROM QGPL/CHARS ORDER BY V", "a;a1;b;A;A1;B;1"},
+        {"SELECT MIN(V), MAX(V) FROM QGPL/CHARS", "a,1"},
         // Both POSITION forms.
         {"SELECT POSITION('CA' IN 'ABCABC'), POSITION('ABCABC', 'CA'), POSSTR('ABCABC', 'CA') "
          "FROM SYSKVD/SYSDUMMY1",
@@ -111,5 +121,62 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
+}
+TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
+{
+    for (const char* sql : {
+             "CREATE TABLE QGPL/LABELLED (CPU DECIMAL(5, 2), NAME VARCHAR(10))",
+             "LABEL ON TABLE QGPL/LABELLED IS 'Table text'",
+             "COMMENT ON TABLE QGPL/LABELLED IS 'Long table comment'",
+             "LABEL ON COLUMN QGPL/LABELLED.CPU IS 'CPU                 percent             used'",
+             "LABEL ON COLUMN QGPL/LABELLED.CPU TEXT IS 'CPU percent used'",
+             "COMMENT ON COLUMN QGPL/LABELLED.CPU IS 'The processor time a job used'",
+         })
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql;
+    EXPECT_EQ(Rows("SELECT TABLE_TEXT, LONG_COMMENT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND "
+                   "TABLE_NAME = 'LABELLED'"),
+              "Table text,Long table comment");
+    EXPECT_EQ(Rows("SELECT COLUMN_HEADING, COLUMN_TEXT, LONG_COMMENT FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = "
+                   "'QGPL' AND TABLE_NAME = 'LABELLED' ORDER BY ORDINAL_POSITION"),
+              "CPU                 percent             used,CPU percent used,The processor time a job used;-,,-");
+
+    // The label follows EXTCOLINFO: the heading with it, the name without.
+    struct Case
+    {
+        const char* setting;
+        const char* cpuLabel;
+        const char* nameLabel;
+        const char* baseColumn;
+        const char* baseTable;
+        const char* schema;
+    };
+    const Case cases[] = {
+        {";EXTCOLINFO=1", "CPU                 percent             used", "NAME", "CPU", "LABELLED", "QGPL"},
+        {";EXTCOLINFO=0", "CPU", "NAME", "", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string text = s_host->DefaultConnectionString();
+        const size_t at = text.find(";EXTCOLINFO=");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 13, c.setting);
+        OdbcConnection connection;
+        ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(text))) << connection.Diag().text;
+        OdbcStatement statement(connection.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("SELECT CPU, NAME FROM QGPL/LABELLED")));
+        auto attribute = [&](SQLUSMALLINT column, SQLUSMALLINT field)
+        {
+            char value[200] = {};
+            SQLSMALLINT length = 0;
+            SQLColAttribute(statement.stmt, column, field, value, sizeof value, &length, nullptr);
+            return std::string(value);
+        };
+        EXPECT_EQ(attribute(1, SQL_DESC_LABEL), c.cpuLabel) << c.setting;
+        EXPECT_EQ(attribute(2, SQL_DESC_LABEL), c.nameLabel) << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_NAME), "CPU") << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_BASE_COLUMN_NAME), c.baseColumn) << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_BASE_TABLE_NAME), c.baseTable) << c.setting;
+        EXPECT_EQ(attribute(1, SQL_DESC_SCHEMA_NAME), c.schema) << c.setting;
+    }
 }
 } // namespace

@@ -1,6 +1,6 @@
 // The framed protocol: frames cut anywhere come out whole, caps hold, messages round-trip.
-#include "FrameDecoder.h"
 #include "WireProtocol.h"
+#include "FrameDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,11 @@ TEST(WireProtocolTest, ResultRoundTripsAndForgedCountsFail)
     wire::ResultReply result;
     result.affectedRows = 7;
     result.hasResultSet = true;
-    result.columns = {{"N", "N", 4, 10, 0, 1, 37}, {"DATA", "DATA", -4, 500000, 0, 1, 65535}};
+    result.columns = {{"N", "N", 4, 10, 0, 1, 37, "N", "T", "QGPL"},
+                      {"DATA", "DATA", -4, 500000, 0, 1, 65535, {}, {}, {}}};
     result.totalRows = 123456789012;
-    result.outValues = {{wire::kNull, 0, 0, {}}, {wire::kInteger, -42, 0, {}}, {wire::kBinary, 0, 0, std::string("\0\1", 2)}};
+    result.outValues = {
+        {wire::kNull, 0, 0, {}}, {wire::kInteger, -42, 0, {}}, {wire::kBinary, 0, 0, std::string("\0\1", 2)}};
     result.warnings = {{"01004", 0, "cut", -1}};
     WireWriter writer;
     wire::PutResult(writer, result);
@@ -80,4 +82,4 @@ TEST(WireProtocolTest, ResultRoundTripsAndForgedCountsFail)
     EXPECT_TRUE(forgedReader.Failed());
     EXPECT_TRUE(parameters.values.empty());
 }
-}  // namespace
+} // namespace
