@@ -5,6 +5,7 @@
 #include "HostCollector.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostMembers.h"
 #include "HostMessages.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
@@ -191,6 +192,14 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return Cpysplf(command);
     if (command.name == "DLTF")
         return Dltf(command);
+    if (command.name == "ADDPFM")
+        return Addpfm(command);
+    if (command.name == "RMVM")
+        return Rmvm(command);
+    if (command.name == "RNMM")
+        return Rnmm(command);
+    if (command.name == "CHGPFM")
+        return Chgpfm(command);
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});
 }
 
@@ -249,11 +258,15 @@ CommandOutcome CommandInterpreter::Chkobj(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(object);
     const std::string found = FindObject(name, type);
     const std::string member = command.Value("MBR", 2);
-    if (!found.empty() && type == "*FILE" && !member.empty() && member != "*NONE" && member != "*FIRST")
+    if (!found.empty() && type == "*FILE" && !member.empty() && member != "*NONE")
     {
+        // A physical file's members are its own; a view or an alias has the one member.
         const auto file = HostCatalog::FindFile(m_job.db, found, name.name);
-        if (file && member != file->name && member != HostCatalog::SystemNameOf(m_job.db, found, file->name) &&
-            !HostCatalog::Find(m_job.db, found, file->name, member))
+        const bool present =
+            file && (file->kind == "TABLE" ? HostMembers::Find(m_job.db, found, file->name, member).has_value()
+                                           : member == "*FIRST" || member == file->name ||
+                                                 member == HostCatalog::SystemNameOf(m_job.db, found, file->name));
+        if (!present)
             return EscapeOutcome("CPF9815", {name.name, found, member});
     }
     if (!found.empty())

@@ -5,7 +5,10 @@
 // not have ends with the host's messages for that.
 #include "ClCommand.h"
 #include "CommandProtocol.h"
+#include "HostCatalog.h"
 #include "HostJob.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -52,6 +55,20 @@ private:
     CommandOutcome Crtpf(const ClCommand& command);
     CommandOutcome Cpysplf(const ClCommand& command);
     CommandOutcome Dltf(const ClCommand& command);
+    // Members of physical files (MemberCommands.cpp).
+    struct MemberFile
+    {
+        HostObjectEntry entry;
+        std::string library;
+    };
+    // The command's FILE when it is a physical file; else the escape message failure with
+    // the file's message before it.
+    std::optional<CommandOutcome> PhysicalFile(const ClCommand& command, const std::string& failure,
+                                               const std::string& member, MemberFile& found);
+    CommandOutcome Addpfm(const ClCommand& command);
+    CommandOutcome Rmvm(const ClCommand& command);
+    CommandOutcome Rnmm(const ClCommand& command);
+    CommandOutcome Chgpfm(const ClCommand& command);
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;
     // "number/user/name", "name" (of the caller's user) or "*": the job's qualified name.
     std::string QualifiedJob(const std::string& text) const;

@@ -3,9 +3,12 @@
 #include "HostBytes.h"
 #include "HostCall.h"
 #include "HostCatalog.h"
+#include "HostMembers.h"
 #include "HostProgramTable.h"
+#include "HostStore.h"
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
+#include "MemberFormats.h"
 
 #include <QtCore/QCryptographicHash>
 
@@ -183,10 +186,61 @@ CommandOutcome ListFields(HostCall& call)
                    HostCatalog::Text(call.Job().db, file->entry.library, file->entry.name));
     return HostUserSpaces::WriteList(call, 0, list, call.Count());
 }
+CommandOutcome RetrieveFileDescription(HostCall& call)
+{
+    // Receiver, length, qualified name returned, format, qualified file, record format,
+    // override processing, system, format type, error code.
+    if (call.Count() != 10)
+        return call.WrongCount();
+    const size_t errorCode = 9;
+    const int32_t length = call.Int(1);
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(3), {"FILD0100"}))
+        return *refused;
+    const ClQualifiedName qualified = call.QualifiedName(4);
+    const auto file = FindFile(call, qualified);
+    if (!file)
+        return call.Error(errorCode, "CPF9812", {qualified.name, qualified.library});
+    sqlite3* db = call.Job().db;
+    std::string returnedName = file->systemName;
+    returnedName.resize(10, ' ');
+    HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), returnedName + file->entry.library);
+    const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(db, file->entry);
+    const bool physical = file->entry.kind == "TABLE";
+    int recordLength = 0;
+    for (const HostCatalog::HostColumn& column : columns)
+        recordLength += ShapeOf(column.type).length;
+    std::string record(FILD0100::kHeaderSize + FILD0100::kPhysicalSize, '\0');
+    record[FILD0100::Attributes.offset] = static_cast<char>(physical ? 0x00 : 0x20);
+    const int64_t members =
+        physical ? static_cast<int64_t>(HostMembers::List(db, file->entry.library, file->entry.name).size()) : 1;
+    HostBytes::Put(record, FILD0100::MaximumMembers,
+                   physical ? HostMembers::MaxMembers(db, file->entry.library, file->entry.name) : 1);
+    HostBytes::Put(record, FILD0100::MemberCount, members);
+    // A file made by CRTPF with a record length is described by the program.
+    const bool programDescribed = columns.size() == 1 && columns.front().name == file->entry.name;
+    record[FILD0100::ProgramDescribed.offset] = static_cast<char>(programDescribed ? 0x01 : 0x00);
+    HostBytes::Put(record, FILD0100::FormatCount, 1);
+    HostBytes::Put(record, FILD0100::LevelId, FormatId(columns));
+    HostBytes::Put(record, FILD0100::Text, HostCatalog::Text(db, file->entry.library, file->entry.name));
+    HostBytes::Put(record, FILD0100::TextCcsid, 37);
+    HostBytes::Put(record, FILD0100::FieldCount, static_cast<int64_t>(columns.size()));
+    HostBytes::Put(record, FILD0100::RecordLength, recordLength);
+    HostBytes::Put(record, FILD0100::Release, call.Store().Release());
+    HostBytes::Put(record, FILD0100::PhysicalOffset, physical ? FILD0100::kHeaderSize : 0);
+    HostBytes::Put(record, FILD0100::LogicalOffset, physical ? 0 : FILD0100::kHeaderSize);
+    if (physical)
+    {
+        HostBytes::Put(record, FILD0100::Allocation.At(FILD0100::kHeaderSize), "DN");
+        record[FILD0100::SqlTable.At(FILD0100::kHeaderSize).offset] = static_cast<char>(programDescribed ? 0 : 0x08);
+    }
+    call.Return(0, record, length);
+    return {};
+}
 } // namespace
 
 void RegisterDatabaseFilePrograms(HostProgramTable& table)
 {
+    table.AddProgram("QSYS", "QDBRTVFD", RetrieveFileDescription);
     table.AddProgram("QSYS", "QUSLRCD", ListRecordFormats);
     table.AddProgram("QSYS", "QUSLFLD", ListFields);
 }

@@ -1,7 +1,12 @@
 #include "DemoData.h"
 
-#include "HostCalendar.h"
+#include "CollectionLayouts.h"
+#include "DemoRows.h"
 #include "HostCatalog.h"
+#include "HostMembers.h"
+#include "HostSql.h"
+
+#include <QtCore/QDateTime>
 
 #include <sqlite3.h>
 
@@ -13,18 +18,24 @@ namespace
 {
 struct CollectionKind
 {
-    const char* code;     // the component code the collections cache records
-    const char* keyTable; // the collector's file that marks a library as holding collections
-    const char* columns;
+    const char* code; // the component code the collections cache records
+    const char* runFile;
+    std::vector<const char*> files; // the collector's files, the run file first
 };
 
-const CollectionKind kSystem{"CS", "QAPMCONF", "GKEY CHAR(2), GRES VARCHAR(10), GDES VARCHAR(100)"};
-const CollectionKind kJobWait{"VK", "QAPYVKRUNI",
-                              "COLNAME VARCHAR(10), STARTTOD TIMESTAMP, ENDTOD TIMESTAMP, OSVRM CHAR(6)"};
-const CollectionKind kDisk{"QX", "QAPYQXRUNI",
-                           "COLNAME VARCHAR(10), STARTTOD TIMESTAMP, ENDTOD TIMESTAMP, RIOSVRM CHAR(6)"};
-const CollectionKind kTrace{"GV", "QAYPERUNI",
-                            "QRNAME VARCHAR(10), QRSTART TIMESTAMP, QREND TIMESTAMP, QRNVRM CHAR(6)"};
+const CollectionKind kSystem{"CS",
+                             "QAPMCONF",
+                             {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMJOBWTD",
+                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR"}};
+const CollectionKind kJobWait{
+    "VK",
+    "QAPYVKRUNI",
+    {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKPRC", "QAPYVKSYS"}};
+const CollectionKind kDisk{
+    "QX",
+    "QAPYQXRUNI",
+    {"QAPYQXRUNI", "QAPYQXINTI", "QAPYQXSTAT", "QAPYQXTRC", "QAPYQXHDWR", "QAPYQXOBJR", "QAPYQXPGMR", "QAPYQXTDER"}};
+const CollectionKind kTrace{"GV", "QAYPERUNI", {"QAYPERUNI"}};
 
 struct DemoLibrary
 {
@@ -55,23 +66,12 @@ const std::vector<DemoLibrary>& Libraries()
 const char* const kDescriptions[] = {"*BLANK",    "Peak hours",    "Batch window",
                                      "Month end", "After upgrade", "Nightly run"};
 
-struct Statement
-{
-    sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
-
 bool Run(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
 {
-    Statement statement;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK)
-    {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
+    HostSql statement(db, sql.c_str());
     for (size_t i = 0; i < values.size(); ++i)
-        sqlite3_bind_text(statement.handle, static_cast<int>(i) + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(statement.handle) != SQLITE_DONE)
+        statement.Bind(static_cast<int>(i) + 1, values[i]);
+    if (!statement.Run())
     {
         error = sqlite3_errmsg(db);
         return false;
@@ -79,26 +79,18 @@ bool Run(sqlite3* db, const std::string& sql, const std::vector<std::string>& va
     return true;
 }
 
-std::string DaysAgo(int days, int hours)
+std::string TimestampText(int64_t seconds)
 {
-    HostCalendar time = HostCalendar::Now();
-    time.microsecond = 0;
-    time.Add(-days, HostCalendar::Unit::Days);
-    time.Add(-hours, HostCalendar::Unit::Hours);
-    return time.TimestampText().toStdString();
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
 }
 
 // A system collection is named after its start: "Q", day of the year and the time.
-std::string SystemCollectionName(const std::string& start)
+std::string SystemCollectionName(int64_t start)
 {
-    HostCalendar value;
-    HostCalendar::Parse(QString::fromStdString(start), value);
-    HostCalendar january = value;
-    january.month = 1;
-    january.day = 1;
-    const int day = static_cast<int>(value.DayNumber() - january.DayNumber()) + 1;
+    const QDateTime value = QDateTime::fromSecsSinceEpoch(start);
     char name[48];
-    std::snprintf(name, sizeof name, "Q%03d%02d%02d%02d", day, value.hour, value.minute, value.second);
+    std::snprintf(name, sizeof name, "Q%03d%02d%02d%02d", value.date().dayOfYear(), value.time().hour(),
+                  value.time().minute(), value.time().second());
     return name;
 }
 
@@ -112,46 +104,128 @@ std::string CollectionRelease(const std::string& hostRelease, int ageDays, std::
     return older;
 }
 
-bool AddKeyTable(sqlite3* db, const DemoLibrary& library, const CollectionKind& kind, std::string& error)
+// The collector's file in the library, made with its layout the first time.
+bool EnsureFile(sqlite3* db, const std::string& library, const char* file, std::string& error)
 {
-    const std::string table = HostCatalog::TableNameFor(library.name, kind.keyTable);
+    if (HostCatalog::Find(db, library, file, ""))
+        return true;
+    const CollectionFileLayout* layout = CollectionLayouts::Find(file);
+    if (!layout)
+    {
+        error = std::string("no layout for ") + file;
+        return false;
+    }
+    const std::string table = HostCatalog::TableNameFor(library, file);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    return Run(db, "CREATE TABLE IF NOT EXISTS " + reference + "(" + kind.columns + ")", {}, error) &&
-           HostCatalog::AddObject(db, {library.name, kind.keyTable, "", "TABLE", reference, table}, error);
+    if (!Run(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {}, error) ||
+        !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
+        return false;
+    // The collector's files have no member of their own until a collection writes one.
+    const auto first = HostMembers::Find(db, library, file, "*FIRST");
+    return !first || HostMembers::Remove(db, *first, error);
 }
 
-bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind& kind, const std::string& name,
-                   const std::string& start, const std::string& end, const std::string& release,
-                   const std::string& description, const DemoDataOptions& options, std::string& error)
+// The member of the collection in the file; its table as a statement names it.
+bool AddMember(sqlite3* db, const std::string& library, const char* file, const std::string& member,
+               const std::string& text, std::string& reference, std::string& error)
 {
-    const std::string reference =
-        "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(library.name, kind.keyTable));
-    const bool system = &kind == &kSystem;
-    if (!Run(db, "INSERT INTO " + reference + " VALUES(?, ?, ?" + (system ? ")" : ", ?)"),
-             system ? std::vector<std::string>{"ID", name, description}
-                    : std::vector<std::string>{name, start, end, release},
-             error))
+    if (!EnsureFile(db, library, file, error))
         return false;
+    const auto entry = HostCatalog::Find(db, library, file, "");
+    if (!entry || !HostMembers::Add(db, *entry, member, text, error))
+        return false;
+    reference = HostMembers::Find(db, library, file, member)->SqliteName();
+    return true;
+}
+
+// The files a system collection has: one collection lacks a critical file, one the
+// optional ones.
+bool SystemFilePresent(const DemoCollection& collection, const std::string& file)
+{
+    if (collection.lacksCritical && file == "QAPMJOBWTG")
+        return false;
+    if (collection.lacksOptional && (file == "QAPMISUM" || file == "QAPMPOOLB" || file == "QAPMHDWR"))
+        return false;
+    return true;
+}
+
+bool DiskFilePresent(const DemoCollection& collection, const std::string& file)
+{
+    // A *STATS collection has no trace files.
+    static const char* const traceFiles[] = {"QAPYQXTRC", "QAPYQXOBJR", "QAPYQXPGMR", "QAPYQXTDER"};
+    if (collection.diskType != "*STATS")
+        return true;
+    for (const char* trace : traceFiles)
+        if (file == trace)
+            return false;
+    return true;
+}
+
+// The flags text the server library's functions compute from the files present.
+std::string Flags(const CollectionKind& kind, const DemoCollection& collection)
+{
+    std::string flags(kind.code == kSystem.code ? 69 : 22, '0');
+    auto set = [&](size_t position, char value = '1') { flags[position] = value; };
+    if (&kind == &kSystem)
+    {
+        const std::pair<const char*, int> positions[] = {{"QAPMJOBWT", 0},  {"QAPMSYSTEM", 2}, {"QAPMJOBMI", 3},
+                                                         {"QAPMJOBOS", 4},  {"QAPMISUM", 6},   {"QAPMCONF", 18},
+                                                         {"QAPMPOOLB", 19}, {"QAPMJOBWTG", 54}};
+        for (const auto& [file, position] : positions)
+            if (SystemFilePresent(collection, file))
+                set(static_cast<size_t>(position));
+        set(7, '3');
+    }
+    else if (&kind == &kJobWait)
+        for (size_t position = 9; position <= 14; ++position)
+            set(position);
+    else if (&kind == &kDisk)
+    {
+        const char* const files[] = {"QAPYQXSTAT", "QAPYQXTRC",  "QAPYQXHDWR", "QAPYQXOBJR",
+                                     "QAPYQXPGMR", "QAPYQXTDER", "QAPYQXINTI"};
+        for (size_t i = 0; i < 7; ++i)
+            if (DiskFilePresent(collection, files[i]))
+                set(3 + i);
+    }
+    return flags;
+}
+
+bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind& kind,
+                   const DemoCollection& collection, const DemoDataOptions& options, std::string& error)
+{
+    for (const char* file : kind.files)
+    {
+        if ((&kind == &kSystem && !SystemFilePresent(collection, file)) ||
+            (&kind == &kDisk && !DiskFilePresent(collection, file)))
+            continue;
+        std::string reference;
+        if (!AddMember(db, library.name, file, collection.name, collection.description, reference, error))
+            return false;
+        // The collector writes the rows at once: the member's counts are taken afterwards.
+        const auto member = HostMembers::Find(db, library.name, file, collection.name);
+        if (!member || !HostMembers::SuspendCounting(db, *member, error) ||
+            !DemoRows::Fill(db, file, reference, collection, error) || !HostMembers::ResumeCounting(db, *member, error))
+            return false;
+    }
     if (!library.cached)
         return true;
-    const std::string flags = end.empty() ? "A" : "C";
+    const std::string start = TimestampText(collection.start);
+    const std::string end = collection.running ? std::string() : TimestampText(collection.end);
     return Run(db,
                "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                "STARTTOD, ENDTOD) VALUES(?, ?, ?, ?, ?, ?, ?, ?, NULLIF(?, ''))",
-               {kind.code, library.name, name, description, flags, options.systemName, release, start, end}, error) &&
+               {kind.code, library.name, collection.name, collection.description, Flags(kind, collection),
+                options.systemName, collection.release, start, end},
+               error) &&
            Run(db, "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMLIBS\"(COLTYPE, LIBNAME, CHANGED) VALUES(?, ?, ?)",
-               {kind.code, library.name, DaysAgo(0, 0)}, error);
+               {kind.code, library.name, TimestampText(options.now)}, error);
 }
-} // namespace
 
-namespace DemoData
-{
-namespace
-{
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     std::mt19937 random(options.seed);
     std::string currentSystemCollection;
+    int ordinal = 0;
     for (const DemoLibrary& library : Libraries())
     {
         if (!HostCatalog::AddLibrary(db, library.name, "*PROD", library.text, error) ||
@@ -159,28 +233,56 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
             return false;
         for (const CollectionKind* kind : library.kinds)
         {
-            if (!AddKeyTable(db, library, *kind, error))
-                return false;
             const int count = 1 + static_cast<int>(random() % 3);
             int ageDays = library.firstAgeDays;
             for (int i = 0; i < count; ++i)
             {
-                const int hours = 1 + static_cast<int>(random() % 20);
-                // The newest collection of the default library is still running.
-                const bool running = library.firstAgeDays == 0 && i == 0;
-                const std::string end = running ? std::string() : DaysAgo(ageDays, 0);
-                const std::string start = DaysAgo(ageDays, hours);
-                const std::string name = kind == &kSystem ? SystemCollectionName(start)
-                                                          : std::string(kind->code) + library.name[0] +
-                                                                std::to_string(i + 1) + std::to_string(random() % 1000);
-                const std::string release = CollectionRelease(options.release, ageDays, random);
-                const std::string description =
-                    kDescriptions[random() % (sizeof kDescriptions / sizeof *kDescriptions)];
-                if (!AddCollection(db, library, *kind, name, start, end, release, description, options, error))
+                DemoCollection collection;
+                collection.seed = options.seed;
+                collection.ordinal = ++ordinal;
+                collection.systemName = options.systemName;
+                collection.intervalSeconds = random() % 2 == 0 ? 300 : 900;
+                collection.intervals = 96 + static_cast<int>(random() % 200);
+                // The newest collection of the default library is still running and ends now.
+                collection.running = library.firstAgeDays == 0 && i == 0;
+                collection.end = options.now - static_cast<int64_t>(ageDays) * 86400;
+                if (collection.running && options.jobRows > 0)
+                    DemoRows::SizeForJobRows(collection, options.jobRows);
+                collection.start =
+                    collection.end - static_cast<int64_t>(collection.intervals) * collection.intervalSeconds;
+                collection.release = CollectionRelease(options.release, ageDays, random);
+                collection.description = kDescriptions[random() % (sizeof kDescriptions / sizeof *kDescriptions)];
+                collection.name = kind == &kSystem ? SystemCollectionName(collection.start)
+                                                   : std::string(kind->code) + library.name[0] + std::to_string(i + 1) +
+                                                         std::to_string(random() % 1000);
+                collection.lacksCritical = std::string(library.name) == "CSHIST" && i == 1;
+                collection.lacksOptional = std::string(library.name) == "MIXEDLIB" && kind == &kSystem && i == 0;
+                collection.diskType = i % 2 == 0 ? "*STATS" : "*ALL";
+                if (kind == &kDisk && count == 1 && i == 0)
+                    collection.diskType = "*STATS";
+                if (!AddCollection(db, library, *kind, collection, options, error))
                     return false;
-                if (running)
-                    currentSystemCollection = name;
+                if (collection.running)
+                    currentSystemCollection = collection.name;
                 ageDays += 1 + static_cast<int>(random() % 10);
+            }
+            // A disk library keeps one collection of each type.
+            if (kind == &kDisk && count == 1)
+            {
+                DemoCollection extra;
+                extra.seed = options.seed;
+                extra.ordinal = ++ordinal;
+                extra.systemName = options.systemName;
+                extra.intervalSeconds = 300;
+                extra.intervals = 96;
+                extra.end = options.now - static_cast<int64_t>(ageDays) * 86400;
+                extra.start = extra.end - 96 * 300;
+                extra.release = options.release;
+                extra.description = "Disk trace";
+                extra.name = std::string("QXQ2") + std::to_string(random() % 1000);
+                extra.diskType = "*ALL";
+                if (!AddCollection(db, library, *kind, extra, options, error))
+                    return false;
             }
         }
         if (!Run(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
@@ -194,8 +296,13 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 }
 } // namespace
 
-bool Generate(sqlite3* db, const DemoDataOptions& options, std::string& error)
+namespace DemoData
 {
+bool Generate(sqlite3* db, const DemoDataOptions& given, std::string& error)
+{
+    DemoDataOptions options = given;
+    if (options.now == 0)
+        options.now = QDateTime::currentSecsSinceEpoch();
     if (!Run(db, "BEGIN", {}, error))
         return false;
     if (Fill(db, options, error) && Run(db, "COMMIT", {}, error))

@@ -1,9 +1,9 @@
 #pragma once
 // The demo host's content: libraries of collections of the workbench's collection kinds
-// (system, job-wait, disk and trace collections) with their collectors' key files, and
-// the server library's collections cache that names them. The seed decides the number
-// of collections, their times, releases and descriptions; the same seed on the same day
-// gives the same host.
+// (system, job-wait, disk and trace collections), each collection one member of every
+// file its collector writes, and the server library's collections cache that names
+// them. The seed decides the collections and every value in them; only their times
+// follow the clock the generator is given, so the same seed gives the same data on any day.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +14,10 @@ struct DemoDataOptions
     uint32_t seed = 1;
     std::string systemName; // upper case, as the collections record it
     std::string release;    // the host's release, such as V7R5M0
+    // The moment the host is made, seconds since 1970; 0: now.
+    int64_t now = 0;
+    // From 1: the newest system collection of QPFRDATA holds exactly this many job rows.
+    int64_t jobRows = 0;
 };
 
 namespace DemoData

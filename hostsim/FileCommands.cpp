@@ -5,6 +5,7 @@
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostJobTable.h"
+#include "HostMembers.h"
 #include "HostSql.h"
 #include "HostStore.h"
 #include "QshInterpreter.h"
@@ -66,6 +67,22 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
         return ParameterError("CPD0074", {"RCDLEN"});
     if (lengthText.find_first_not_of("0123456789") != std::string::npos || length < 1 || length > kLongestRecord)
         return ParameterError("CPD0071", {lengthText, "RCDLEN"});
+    // The first member: *FILE names it as the file, *NONE makes a file without members.
+    std::string member = command.Value("MBR");
+    if (member.empty() || member == "*FILE")
+        member = name.name;
+    if (member != "*NONE" && !IsValidName(member))
+        return ParameterError("CPD0071", {member, "MBR"});
+    const std::string maximumText = command.Value("MAXMBRS");
+    int maximum = 1;
+    if (maximumText == "*NOMAX")
+        maximum = 0;
+    else if (!maximumText.empty())
+    {
+        maximum = std::atoi(maximumText.c_str());
+        if (maximumText.find_first_not_of("0123456789") != std::string::npos || maximum < 1 || maximum > 32767)
+            return ParameterError("CPD0071", {maximumText, "MAXMBRS"});
+    }
     if (!HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9810", {library})});
     if (HostCatalog::FindFile(m_job.db, library, name.name))
@@ -81,7 +98,19 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
                      error) ||
         !HostCatalog::AddObject(m_job.db, {library, name.name, "", "TABLE", reference, table}, error))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9898", {error})});
-    HostCatalog::SetText(m_job.db, library, name.name, "", command.Value("TEXT"));
+    const std::string text = command.Value("TEXT");
+    HostCatalog::SetText(m_job.db, library, name.name, "", text);
+    HostMembers::SetMaxMembers(m_job.db, library, name.name, maximum);
+    if (const auto first = HostMembers::Find(m_job.db, library, name.name, "*FIRST"))
+    {
+        if (member == "*NONE")
+            HostMembers::Remove(m_job.db, *first, error);
+        else
+        {
+            HostMembers::Rename(m_job.db, *first, member);
+            HostMembers::SetText(m_job.db, *first, text);
+        }
+    }
     return Completed("CPC7301", {name.name, library});
 }
 
@@ -116,9 +145,12 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
 
     const ClQualifiedName name = ParseQualifiedName(target);
     const std::string library = FindObject(name, "*FILE");
-    const auto entry = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
-    if (!entry || entry->kind != "TABLE")
+    const auto toFile = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
+    if (!toFile || toFile->kind != "TABLE")
         return EscapeOutcome("CPF9812", {name.name, name.library});
+    const auto entry = HostCatalog::Resolve(m_job.db, library, toFile->name, std::string());
+    if (!entry)
+        return EscapeOutcome("CPF9815", {name.name, library, "*FIRST"});
     const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(m_job.db, *entry);
     const size_t open = columns.empty() ? std::string::npos : columns.front().type.find('(');
     if (columns.size() != 1 || open == std::string::npos)

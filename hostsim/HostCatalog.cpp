@@ -1,5 +1,7 @@
 #include "HostCatalog.h"
 
+#include "HostCatalogViews.h"
+#include "HostMembers.h"
 #include "HostMessages.h"
 #include "HostSql.h"
 #include "ServerLibrary.h"
@@ -165,8 +167,8 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 
 bool CreateSchema(sqlite3* db, std::string& error)
 {
-    if (!HostSqlExec(db, kSchema, error) || !HostSqlExec(db, kMessageFileData, error) ||
-        !FillMessageFileData(db, error))
+    if (!HostSqlExec(db, kSchema, error) || !HostMembers::CreateSchema(db, error) ||
+        !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error))
         return false;
     for (const auto& library : kLibraries)
         if (!AddLibrary(db, library[0], library[1], library[2], error))
@@ -178,7 +180,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
         if (!AddObject(db, entry, error))
             return false;
     }
-    return ServerLibrary::CreateTables(db, error);
+    return HostCatalogViews::Create(db, error) && ServerLibrary::CreateTables(db, error);
 }
 
 bool LibraryExists(sqlite3* db, const std::string& library)
@@ -241,11 +243,16 @@ bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error)
     if (!ok)
         error = sqlite3_errmsg(db);
     sqlite3_finalize(statement);
+    // A physical file comes with its first member, named as the file.
+    if (ok && entry.kind == "TABLE" && entry.member.empty())
+        return HostMembers::AddFirst(db, entry, SystemNameOf(db, entry.library, entry.name), error);
     return ok;
 }
 
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name)
 {
+    std::string ignored;
+    HostMembers::RemoveAll(db, library, name, ignored);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM hostsim_objects WHERE library = ? AND name = ?", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
@@ -269,6 +276,10 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     while (sqlite3_step(statement) == SQLITE_ROW)
         drops.emplace_back(ColumnText(statement, 0), ColumnText(statement, 1));
     sqlite3_finalize(statement);
+    HostSql members(db, "SELECT sqlite_table FROM hostsim_members WHERE library = ?");
+    members.Bind(1, library);
+    while (members.Step())
+        drops.emplace_back("TABLE", members.Text(0));
     std::string sql = "BEGIN;";
     for (const auto& [kind, table] : drops)
         if (kind == "TABLE" || kind == "VIEW" || kind == "INDEX")
@@ -280,6 +291,7 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     }
     for (const char* remove :
          {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
+          "DELETE FROM hostsim_members WHERE library = ?", "DELETE FROM hostsim_member_limits WHERE library = ?",
           "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
         sqlite3_prepare_v2(db, remove, -1, &statement, nullptr);
@@ -320,6 +332,23 @@ std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library,
         if (SystemNameOf(db, library, candidate) == name)
             return Find(db, library, candidate, "");
     return std::nullopt;
+}
+
+std::optional<HostObjectEntry> Resolve(sqlite3* db, const std::string& library, const std::string& name,
+                                       const std::string& member)
+{
+    auto entry = Find(db, library, name, "");
+    if (!entry)
+        return std::nullopt;
+    if (entry->kind != "TABLE")
+        return member.empty() ? entry : std::nullopt;
+    const auto found = HostMembers::Find(db, library, name, member);
+    if (!found)
+        return std::nullopt;
+    entry->member = found->name;
+    entry->sqliteTable = found->sqliteTable;
+    entry->sqliteName = found->SqliteName();
+    return entry;
 }
 
 std::string Text(sqlite3* db, const std::string& library, const std::string& name)

@@ -37,6 +37,10 @@ std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library,
 // The 10-character system name of a file: the name itself up to 10 characters, else its
 // first five characters and a five-digit number among the files that share them.
 std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name);
+// What a statement reads for LIB/FILE or LIB/FILE(MBR): a view or alias itself, a
+// physical file's named member or, without a member, its first one.
+std::optional<HostObjectEntry> Resolve(sqlite3* db, const std::string& library, const std::string& name,
+                                       const std::string& member);
 std::string Text(sqlite3* db, const std::string& library, const std::string& name);
 long long RowCount(sqlite3* db, const HostObjectEntry& entry);
 

@@ -35,6 +35,15 @@ QDateTime Now(HostStore& store)
     return ToHostTime(store, QDateTime::currentDateTimeUtc());
 }
 
+std::string DateTimeText(HostStore& store, std::int64_t seconds, bool dateOnly)
+{
+    if (seconds <= 0)
+        return std::string();
+    const QDateTime when = ToHostTime(store, QDateTime::fromSecsSinceEpoch(seconds));
+    return std::string(when.date().year() >= 2000 ? "1" : "0") +
+           when.toString(dateOnly ? QStringLiteral("yyMMdd") : QStringLiteral("yyMMddHHmmss")).toStdString();
+}
+
 std::optional<QDateTime> FromSystemTimestamp(const std::string& bytes)
 {
     if (bytes.size() < 8)

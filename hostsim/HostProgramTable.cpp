@@ -19,6 +19,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterSoftwarePrograms(built);
         RegisterLockPrograms(built);
         RegisterDateTimePrograms(built);
+        RegisterMemberPrograms(built);
         return built;
     }();
     return table;

@@ -48,3 +48,4 @@ void RegisterCollectorPrograms(HostProgramTable& table);     // service-program 
 void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licences, PTFs and PTF groups
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
 void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion
+void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions

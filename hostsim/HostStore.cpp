@@ -5,8 +5,10 @@
 
 #include "DemoData.h"
 #include "HostCatalog.h"
+#include "HostCatalogViews.h"
 #include "HostLocks.h"
 #include "HostLog.h"
+#include "HostMembers.h"
 #include "HostPrinting.h"
 #include "HostSoftware.h"
 #include "HostStateSchema.h"
@@ -128,18 +130,22 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         return false;
 
     Database libraries;
-    if (sqlite3_open(LibrariesPath(options.directory).c_str(), &libraries.db) != SQLITE_OK ||
+    if (sqlite3_open_v2(LibrariesPath(options.directory).c_str(), &libraries.db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
         !RegisterHostCollation(libraries.db))
     {
         error = "cannot create the libraries database";
         return false;
     }
-    if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL", error) ||
+    // A host being made is thrown away when making it fails: no syncs until it is whole.
+    if (!HostSqlExec(libraries.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF", error) ||
         !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
         !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
     return !options.demoSeed ||
-           DemoData::Generate(libraries.db, {*options.demoSeed, AsciiUpper(options.systemName), options.release},
+           DemoData::Generate(libraries.db,
+                              {*options.demoSeed, AsciiUpper(options.systemName), options.release, options.demoNow,
+                               options.demoRows},
                               error);
 }
 
@@ -167,7 +173,8 @@ bool HostStore::Open(const std::string& directory, std::string& error)
         return false;
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(directory).c_str(), &libraries.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        !RegisterHostCollation(libraries.db) || !HostSoftware::Create(libraries.db, error))
+        !RegisterHostCollation(libraries.db) || !HostSoftware::Create(libraries.db, error) ||
+        !HostMembers::CreateSchema(libraries.db, error) || !HostCatalogViews::Create(libraries.db, error))
     {
         if (error.empty())
             error = "cannot open the libraries database";

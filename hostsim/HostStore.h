@@ -32,6 +32,10 @@ struct HostCreateOptions
     bool lightHashing = false;
     // With a seed the host is filled with the demo data of that seed.
     std::optional<uint32_t> demoSeed = std::nullopt;
+    // From 1: the running demo collection's job file holds exactly this many rows.
+    int64_t demoRows = 0;
+    // The demo data's clock, seconds since 1970; 0: now.
+    int64_t demoNow = 0;
 };
 
 class HostStore

@@ -1,12 +1,15 @@
 #include "JobDatabase.h"
 #include "AsciiText.h"
 
+#include "CatalogueFunctions.h"
 #include "CommandInterpreter.h"
 #include "HostCall.h"
 #include "HostCatalog.h"
+#include "HostCatalogViews.h"
 #include "HostIfsFunctions.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostMembers.h"
 #include "HostObjectTable.h"
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
@@ -74,13 +77,27 @@ void RegisterIfsTableFunctions()
                    });
 }
 
-wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData)
+wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
+                            const std::vector<std::string>& tables = {})
 {
     wire::Column column;
     column.name = AsciiUpper(sqlite3_column_name(statement, index));
     column.label = column.name;
     const char* declared = sqlite3_column_decltype(statement, index);
-    const std::string type = declared ? AsciiUpper(declared) : std::string();
+    std::string type = declared ? AsciiUpper(declared) : std::string();
+    // A catalogue view's column has the type the view declares, not the bare affinity of
+    // the metadata column it reads.
+    static const char* const affinities[] = {"", "TEXT", "INTEGER", "INT", "REAL", "NUMERIC", "BLOB"};
+    const bool bare = std::find(std::begin(affinities), std::end(affinities), type) != std::end(affinities);
+    for (size_t t = 0; bare && t < tables.size(); ++t)
+    {
+        const std::string declaredByView = HostCatalogViews::DeclaredType(tables[t], column.name);
+        if (!declaredByView.empty())
+        {
+            type = declaredByView;
+            break;
+        }
+    }
     const size_t open = type.find('(');
     const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
     const size_t comma = type.find(',');
@@ -252,11 +269,25 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     HostFunctionEnvironment environment;
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
     RegisterIfsTableFunctions();
+    RegisterCatalogueTableFunctions();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";
         return false;
     }
+    // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
+    std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
+                                         {"QZKMGUI", "QZKMRUNSQ2", 'P', 1},
+                                         {"QZKMGUI", "QZKMIODBC", 'P', 11},
+                                         {"QZKMGUI", "GETLIBDESC", 'S', 1},
+                                         {"QZKMGUI", "GETLIBASP", 'S', 1}};
+    for (const auto& [qualified, function] : TableFunctions())
+    {
+        const size_t slash = qualified.find('/');
+        routines.push_back({qualified.substr(0, slash), qualified.substr(slash + 1), 'T', 1});
+    }
+    if (!HostCatalogViews::CreateRoutineViews(m_db, routines, error))
+        return false;
     m_job.store = &m_store;
     m_job.db = m_db;
     m_commands = std::make_unique<CommandInterpreter>(m_job);
@@ -339,7 +370,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
                 return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(name)), library};
             return std::nullopt;
         }
-        auto entry = HostCatalog::Find(m_db, lib, name, Std(member));
+        auto entry = HostCatalog::Resolve(m_db, lib, name, AsciiUpper(Std(member)));
         if (!entry)
             return std::nullopt;
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
@@ -450,7 +481,7 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     {
         cursor.columns.clear();
         for (int c = 0; c < columnCount; ++c)
-            cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData));
+            cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
         AddColumnOrigins(statement.handle, cursor.columns);
         BindRow(statement.handle, parameters, 0);
         cursor.cells.clear();
@@ -735,14 +766,46 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         reply.affectedRows = 0;
         return true;
     }
+    case HostStatementKind::Drop:
+        if (statement.dropKind == QLatin1String("ALIAS"))
+            return DropAlias(statement, reply, error);
+        break;
     default:
         break;
     }
     if (!FillTableFunctions(statement, error))
         return false;
+    NoteStatementTables(statement);
     if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
     UpdateCatalogue(statement, reply.affectedRows);
+    if (statement.kind == HostStatementKind::Query)
+        for (const HostTableRef& table : statement.tables)
+            HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
+    return true;
+}
+
+void JobDatabase::NoteStatementTables(const HostSqlResult& statement)
+{
+    m_statementTables.clear();
+    for (const HostTableRef& table : statement.tables)
+        m_statementTables.push_back(BareTable(Std(table.sqliteName)));
+}
+
+bool JobDatabase::DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    // The alias goes; the member it reads stays.
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    const std::string name = AsciiUpper(Std(statement.createdObject.file));
+    const auto entry = library == "QTEMP" ? std::nullopt : HostCatalog::Find(m_db, library, name, "");
+    if (library == "QTEMP" ? m_qtempAliases.erase(name) == 0 : !entry || entry->kind != "ALIAS")
+    {
+        error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *ALIAS not found.");
+        return false;
+    }
+    if (entry)
+        HostCatalog::RemoveObject(m_db, library, name);
+    reply.affectedRows = 0;
     return true;
 }
 
@@ -807,6 +870,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
     std::vector<wire::Column> columns;
+    NoteStatementTables(statement);
     // The statement is described as it will run: its table functions' tables exist first.
     if (statement.kind == HostStatementKind::Query && !FillTableFunctions(statement, error))
         return ErrorPayload(error);
@@ -819,7 +883,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
             return ErrorPayload(SqliteError(rc, text));
         for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
         {
-            columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData));
+            columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));
             if (columns.back().sqlType == 0)
                 columns.back().sqlType = SQL_VARCHAR, columns.back().size = 254;
         }

@@ -96,6 +96,9 @@ private:
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
+    // The tables the statement reads, for the describer.
+    void NoteStatementTables(const HostSqlResult& statement);
+    bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     void UpdateCatalogue(const HostSqlResult& statement, int64_t changedRows);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
@@ -109,6 +112,7 @@ private:
     sqlite3* m_db = nullptr;
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
+    std::vector<std::string> m_statementTables;
     int m_commitMode = 0;
     bool m_extendedColumnInfo = false;
     bool m_autocommit = true; // without commitment control every statement commits itself

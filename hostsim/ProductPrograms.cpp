@@ -3,6 +3,7 @@
 #include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
+#include "HostMembers.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
@@ -114,22 +115,23 @@ CommandOutcome MemberInfo(HostCall& call)
     const auto entry = HostCatalog::FindFile(job.db, library, file);
     if (!entry)
         return EscapeOutcome("CPF9812", {file, library});
-    if (member.empty() || member == "*FIRST")
-        member = entry->name;
-    const auto target = member == entry->name ? entry : HostCatalog::Find(job.db, entry->library, entry->name, member);
+    if (member.empty())
+        member = "*FIRST";
+    // A view or an alias has the one member, named as the file.
+    std::optional<HostMember> target = HostMembers::Find(job.db, entry->library, entry->name, member);
+    if (!target && entry->kind != "TABLE" && (member == "*FIRST" || member == entry->name))
+        target = HostMember{entry->library, entry->name, entry->name, entry->sqliteTable};
     if (!target)
         return EscapeOutcome("CPF3C27", {member, file, library});
-    const long long rows = HostCatalog::RowCount(job.db, *target);
-    // The member's own creation and change times, as statements kept them.
-    std::string created;
-    std::string changed;
-    HostCatalog::MemberTimes(job.db, target->sqliteTable, created, changed);
+    const long long rows = HostMembers::RowCount(job.db, *target);
+    auto stamp = [&](int64_t seconds) { return HostClock::DateTimeText(call.Store(), seconds); };
     const std::string values[] = {std::to_string(rows),
                                   entry->kind == "TABLE" ? "PF" : "LF",
-                                  created,
-                                  changed,
-                                  std::string(),
-                                  HostCatalog::Text(job.db, entry->library, entry->name),
+                                  stamp(target->created),
+                                  stamp(target->changed),
+                                  stamp(target->used),
+                                  target->text.empty() ? HostCatalog::Text(job.db, entry->library, entry->name)
+                                                       : target->text,
                                   std::to_string(rows * 100),
                                   "0"};
     for (size_t i = 0; i < 8; ++i)

@@ -1,6 +1,7 @@
 // halvos-sim: makes and serves a simulated Halvos host.
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
-//                     [--password-hashing light|standard] [--demo-seed N] [--time-zone ZONE]
+//                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
+//                     [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N]
@@ -24,7 +25,8 @@ namespace
 int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
-                         "                  [--password-hashing light|standard] [--demo-seed N] [--time-zone ZONE]\n"
+                         "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
+                         "                  [--time-zone ZONE]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]\n");
@@ -87,6 +89,18 @@ int main(int argc, char** argv)
             if (options["--demo-seed"].empty() || *end != '\0' || seed > 0xFFFFFFFFul)
                 return Usage();
             create.demoSeed = static_cast<uint32_t>(seed);
+        }
+        if (options.count("--demo-rows"))
+        {
+            // The job file of the running demo collection: exactly this many rows.
+            const std::string& text = options["--demo-rows"];
+            char* end = nullptr;
+            const long long rows = std::strtoll(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || rows < 1 || rows > 100000000LL)
+                return Usage();
+            create.demoRows = rows;
+            if (!create.demoSeed)
+                create.demoSeed = 1;
         }
         if (!ReadFirstLine(options["--password-file"], create.password))
         {

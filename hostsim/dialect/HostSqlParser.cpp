@@ -935,7 +935,8 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
         return TableFunction(end, items);
     const int nameIndex = m_i;
     HostObjectName name;
-    if (!ObjectName(name, false))
+    // FILE(MBR) names a member where a table is read; an INSERT's "T (A, B)" is its columns.
+    if (!ObjectName(name, withAlias))
         return false;
     if (name.library.isEmpty() && m_cteNames.contains(name.file))
     {

@@ -1,4 +1,5 @@
-// The demo host's content follows its seed.
+// The demo host's content follows its seed: the collections, their members and the data
+// of a busy host, the same on any day, holding together as the reports assume.
 #include "HostStore.h"
 
 #include <QtCore/QTemporaryDir>
@@ -6,47 +7,320 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace
 {
-// The collections cache without its times, which follow the moment of creation.
-std::vector<std::string> Collections(const std::string& directory)
+class Libraries
 {
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(HostStore::LibrariesPath(directory).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+public:
+    explicit Libraries(const std::string& directory)
     {
-        sqlite3_close(db);
+        if (sqlite3_open_v2(HostStore::LibrariesPath(directory).c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) !=
+            SQLITE_OK)
+        {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    ~Libraries() { sqlite3_close(m_db); }
+    Libraries(const Libraries&) = delete;
+    Libraries& operator=(const Libraries&) = delete;
+
+    // Each row's columns joined by "|".
+    std::vector<std::string> Rows(const std::string& sql) const
+    {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (!m_db || sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        {
+            ADD_FAILURE() << sql << ": " << (m_db ? sqlite3_errmsg(m_db) : "no database");
+            return rows;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW)
+        {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+            {
+                const auto* text = sqlite3_column_text(statement, c);
+                row += std::string(c ? "|" : "") + (text ? reinterpret_cast<const char*>(text) : "null");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
         return rows;
     }
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT COLTYPE || '|' || LIBNAME || '|' || COLDESC || '|' || FLAGS || '|' || SYSOSVRM || '|' "
-                       "|| (ENDTOD IS NULL) FROM \"QUSRSYS/QAZKMCOLS\" ORDER BY COLTYPE, LIBNAME, STARTTOD",
-                       -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
-}
+    std::string Value(const std::string& sql) const
+    {
+        const std::vector<std::string> rows = Rows(sql);
+        return rows.empty() ? std::string() : rows.front();
+    }
 
-std::vector<std::string> Create(const QTemporaryDir& folder, const char* name, std::optional<uint32_t> seed)
+    // The members of a file in every library: library, member and the table that holds it.
+    struct Member
+    {
+        std::string library;
+        std::string name;
+        std::string table;
+    };
+    std::vector<Member> Members(const std::string& file) const
+    {
+        std::vector<Member> members;
+        for (const std::string& row : Rows("SELECT library, member, '\"' || sqlite_table || '\"' FROM hostsim_members "
+                                           "WHERE file = '" +
+                                           file + "' ORDER BY library, position"))
+        {
+            const size_t first = row.find('|');
+            const size_t second = row.find('|', first + 1);
+            members.push_back(
+                {row.substr(0, first), row.substr(first + 1, second - first - 1), row.substr(second + 1)});
+        }
+        return members;
+    }
+    // The table of the collection's member in another file.
+    std::string TableOf(const Member& collection, const std::string& file) const
+    {
+        return Value("SELECT '\"' || sqlite_table || '\"' FROM hostsim_members WHERE library = '" + collection.library +
+                     "' AND file = '" + file + "' AND member = '" + collection.name + "'");
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+std::string Create(const QTemporaryDir& folder, const char* name, std::optional<uint32_t> seed, int64_t now = 0)
 {
     HostCreateOptions options{folder.path().toStdString() + "/" + name, "DEMO", "DUSER", "dpassword"};
     options.lightHashing = true;
     options.demoSeed = seed;
+    options.demoNow = now;
     std::string error;
     EXPECT_TRUE(HostStore::Create(options, error)) << error;
-    return Collections(options.directory);
+    return options.directory;
+}
+
+// The collections cache without its times, which follow the moment of creation.
+std::vector<std::string> Collections(const std::string& directory)
+{
+    return Libraries(directory).Rows("SELECT COLTYPE, LIBNAME, COLDESC, FLAGS, SYSOSVRM, ENDTOD IS NULL FROM "
+                                     "\"QUSRSYS/QAZKMCOLS\" ORDER BY COLTYPE, LIBNAME, STARTTOD");
+}
+
+// What a seed makes, without names and times: rows per file and, per system collection,
+// its intervals, the processor time used (sum and largest), the heaviest job and the disk reads.
+std::vector<std::string> Golden(const std::string& directory)
+{
+    const Libraries libraries(directory);
+    std::vector<std::string> table = libraries.Rows(
+        "SELECT file, sum(row_count) FROM hostsim_members WHERE file LIKE 'QAP%' OR file LIKE 'QAY%' GROUP BY file "
+        "ORDER BY file");
+    for (const Libraries::Member& collection : libraries.Members("QAPMSYSTEM"))
+    {
+        const std::string system = collection.table;
+        table.push_back(collection.library + "|" +
+                        libraries.Value("SELECT count(*) || '|' || sum(SYSPTU) || '|' || max(SYSPTU) FROM " + system) +
+                        "|" +
+                        libraries.Value("SELECT JBNAME FROM " + libraries.TableOf(collection, "QAPMJOBMI") +
+                                        " GROUP BY JBNAME, JBNBR ORDER BY sum(JBCPU) DESC LIMIT 1") +
+                        "|" + libraries.Value("SELECT sum(DSRDS) FROM " + libraries.TableOf(collection, "QAPMDISK")));
+    }
+    return table;
 }
 
 TEST(DemoData, TheSeedDecidesTheCollections)
 {
     QTemporaryDir folder;
-    const std::vector<std::string> first = Create(folder, "first", 7);
+    const std::vector<std::string> first = Collections(Create(folder, "first", 7));
     EXPECT_GE(first.size(), 7u); // at least one collection of each cached library and kind
-    EXPECT_EQ(Create(folder, "again", 7), first);
-    EXPECT_NE(Create(folder, "other", 8), first);
-    EXPECT_TRUE(Create(folder, "plain", std::nullopt).empty());
+    EXPECT_EQ(Collections(Create(folder, "again", 7)), first);
+    EXPECT_NE(Collections(Create(folder, "other", 8)), first);
+    EXPECT_TRUE(Collections(Create(folder, "plain", std::nullopt)).empty());
+}
+
+TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
+{
+    QTemporaryDir folder;
+    const int64_t monday = 1797840000; // 2026-12-21 00:00 UTC
+    const std::vector<std::string> one = Golden(Create(folder, "one", 1, monday));
+    EXPECT_EQ(Golden(Create(folder, "later", 1, monday + 86400 + 3600)), one);
+    const std::vector<std::string> two = Golden(Create(folder, "two", 2, monday));
+    // Per file its rows; per system collection: library, intervals, SUM and MAX of SYSPTU, the
+    // heaviest job, the disk reads.
+    const std::vector<std::string> goldenOne = {
+        "QAPMCONF|187",
+        "QAPMDISK|11056",
+        "QAPMHDWR|48",
+        "QAPMISUM|39424",
+        "QAPMJOBMI|55280",
+        "QAPMJOBOS|55280",
+        "QAPMJOBWT|55280",
+        "QAPMJOBWTD|224",
+        "QAPMJOBWTG|1382",
+        "QAPMPOOLB|4928",
+        "QAPMSYSTEM|1382",
+        "QAPYQXHDWR|16",
+        "QAPYQXINTI|216",
+        "QAPYQXOBJR|10",
+        "QAPYQXPGMR|10",
+        "QAPYQXRUNI|2",
+        "QAPYQXSTAT|1728",
+        "QAPYQXTDER|10",
+        "QAPYQXTRC|192",
+        "QAPYVKINTI|220",
+        "QAPYVKPRC|880",
+        "QAPYVKRUNI|2",
+        "QAPYVKSQL|10",
+        "QAPYVKSTK|10",
+        "QAPYVKSTS|6600",
+        "QAPYVKSYS|220",
+        "QAPYVKTDE|2200",
+        "QAYPERUNI|1",
+        "CSHIST|145|57275242|567755|NIGHTLY01|40234937",
+        "MIXEDLIB|150|160197269|1684993|NIGHTLY01|92794427",
+        "MIXEDLIB|199|193930966|1696615|NIGHTLY01|111224218",
+        "MIXEDLIB|262|274550836|1698816|NIGHTLY01|158431976",
+        "NEWCOLS|219|231745863|1727958|NIGHTLY01|143527340",
+        "QPFRDATA|220|230896888|1719248|NIGHTLY01|142604767",
+        "QPFRDATA|187|183339296|1701334|NIGHTLY01|103190273",
+    };
+    const std::vector<std::string> goldenTwo = {
+        "QAPMCONF|187",
+        "QAPMDISK|10696",
+        "QAPMHDWR|48",
+        "QAPMISUM|39072",
+        "QAPMJOBMI|53480",
+        "QAPMJOBOS|53480",
+        "QAPMJOBWT|53480",
+        "QAPMJOBWTD|224",
+        "QAPMJOBWTG|1337",
+        "QAPMPOOLB|4884",
+        "QAPMSYSTEM|1337",
+        "QAPYQXHDWR|16",
+        "QAPYQXINTI|240",
+        "QAPYQXOBJR|10",
+        "QAPYQXPGMR|10",
+        "QAPYQXRUNI|2",
+        "QAPYQXSTAT|1920",
+        "QAPYQXTDER|10",
+        "QAPYQXTRC|240",
+        "QAPYVKINTI|480",
+        "QAPYVKPRC|1920",
+        "QAPYVKRUNI|4",
+        "QAPYVKSQL|20",
+        "QAPYVKSTK|20",
+        "QAPYVKSTS|14400",
+        "QAPYVKSYS|480",
+        "QAPYVKTDE|4800",
+        "QAYPERUNI|1",
+        "CSHIST|211|81411362|567557|NIGHTLY01|48336059",
+        "MIXEDLIB|116|47399163|565633|NIGHTLY01|36745276",
+        "MIXEDLIB|176|183077498|1693325|NIGHTLY01|104790667",
+        "MIXEDLIB|263|86952001|573623|NIGHTLY01|48193995",
+        "NEWCOLS|151|61449173|567407|NIGHTLY01|37672733",
+        "NEWCOLS|223|85974398|569012|NIGHTLY01|49961718",
+        "QPFRDATA|197|199578902|1701217|NIGHTLY01|116858002",
+    };
+    EXPECT_EQ(one, goldenOne);
+    EXPECT_EQ(two, goldenTwo);
+    EXPECT_NE(two, one);
+}
+
+// One SQL check per rule, over every system collection of the host: a check counts what breaks it.
+TEST(DemoData, EveryCollectionHoldsTogetherAsReportsAssume)
+{
+    QTemporaryDir folder;
+    const std::string directory = Create(folder, "checks", 3);
+    const Libraries libraries(directory);
+    struct Rule
+    {
+        const char* name;
+        std::function<std::string(const Libraries::Member&)> sql;
+        const char* expected;
+    };
+    auto in = [&](const Libraries::Member& collection, const char* file)
+    { return libraries.TableOf(collection, file); };
+    const Rule rules[] = {
+        {"the jobs' processor time never exceeds the system's",
+         [&](const Libraries::Member& c)
+         {
+             return "SELECT count(*) FROM (SELECT INTNUM, sum(JBCPU) AS CPU FROM " + in(c, "QAPMJOBMI") +
+                    " GROUP BY INTNUM) J JOIN " + in(c, "QAPMSYSTEM") +
+                    " S ON S.INTNUM = J.INTNUM WHERE J.CPU > S.SYSPTU OR S.SYSPTU > S.SYSCTA";
+         },
+         "0"},
+        {"a job's bucket times never exceed the interval on its one thread",
+         [&](const Libraries::Member& c)
+         {
+             std::string total = "0";
+             for (int b = 1; b <= 32; ++b)
+                 total += " + JWTM" + std::string(b < 10 ? "0" : "") + std::to_string(b);
+             return "SELECT count(*) FROM " + in(c, "QAPMJOBWT") + " WHERE " + total + " > INTSEC * 1000000";
+         },
+         "0"},
+        {"disk totals equal their units' sum",
+         [&](const Libraries::Member& c)
+         {
+             return "SELECT count(*) FROM (SELECT INTNUM, sum(DSRDS) AS R, count(*) AS UNITS FROM " +
+                    in(c, "QAPMDISK") + " GROUP BY INTNUM) D JOIN (SELECT INTNUM, sum(JBDBR + JBNDB) AS R FROM " +
+                    in(c, "QAPMJOBMI") + " GROUP BY INTNUM) J ON J.INTNUM = D.INTNUM WHERE D.R <> J.R OR D.UNITS <> 8";
+         },
+         "0"},
+        {"one job takes more than half of an interval's processor time",
+         [&](const Libraries::Member& c)
+         {
+             return "SELECT count(*) > 0 FROM " + in(c, "QAPMJOBMI") + " J JOIN " + in(c, "QAPMSYSTEM") +
+                    " S ON S.INTNUM = J.INTNUM WHERE J.JBCPU * 2 > S.SYSPTU";
+         },
+         "1"},
+        {"the disks are busiest while the night batch runs",
+         [&](const Libraries::Member& c)
+         {
+             return "SELECT J.JBCPU * 5 > S.SYSCTA FROM " + in(c, "QAPMJOBMI") + " J JOIN " + in(c, "QAPMSYSTEM") +
+                    " S ON S.INTNUM = J.INTNUM WHERE J.JBNAME = 'NIGHTLY01' AND J.INTNUM = (SELECT INTNUM FROM " +
+                    in(c, "QAPMDISK") + " GROUP BY INTNUM ORDER BY sum(DSRDS) DESC LIMIT 1)";
+         },
+         "1"},
+        {"the units are unequally busy",
+         [&](const Libraries::Member& c)
+         {
+             return "SELECT max(B) > 2 * min(B) FROM (SELECT DSARM, sum(DSSMPL - DSNBSY) + 1 AS B FROM " +
+                    in(c, "QAPMDISK") + " GROUP BY DSARM)";
+         },
+         "1"},
+        {"about forty jobs run",
+         [&](const Libraries::Member& c)
+         { return "SELECT count(DISTINCT JBNAME || JBNBR) FROM " + in(c, "QAPMJOBMI") + " WHERE INTNUM = 1"; },
+         "40"},
+    };
+    const std::vector<Libraries::Member> collections = libraries.Members("QAPMSYSTEM");
+    ASSERT_GE(collections.size(), 4u);
+    for (const Libraries::Member& collection : collections)
+        for (const Rule& rule : rules)
+        {
+            SCOPED_TRACE(collection.library + "/" + collection.name + ": " + rule.name);
+            EXPECT_EQ(libraries.Value(rule.sql(collection)), rule.expected);
+        }
+    // Interactive work peaks in the day: a collection over a whole day shows both peaks above the night.
+    for (const Libraries::Member& collection : collections)
+    {
+        const std::string system = collection.table;
+        if (libraries.Value("SELECT max(INTNUM) * max(INTSEC) >= 86400 FROM " + system) != "1")
+            continue;
+        SCOPED_TRACE(collection.library + "/" + collection.name);
+        EXPECT_EQ(libraries.Value("SELECT max(SYSIFUS) > 4 * (SELECT SYSIFUS FROM " + system +
+                                  " WHERE INTNUM = 1) FROM " + system),
+                  "1");
+    }
+    // The critical and the optional files: one collection lacks each.
+    EXPECT_EQ(libraries.Value("SELECT count(*) FROM hostsim_members S WHERE S.file = 'QAPMSYSTEM' AND NOT EXISTS "
+                              "(SELECT 1 FROM hostsim_members W WHERE W.file = 'QAPMJOBWTG' AND W.library = S.library "
+                              "AND W.member = S.member)"),
+              "1");
+    EXPECT_EQ(libraries.Value("SELECT count(*) FROM hostsim_members S WHERE S.file = 'QAPMSYSTEM' AND NOT EXISTS "
+                              "(SELECT 1 FROM hostsim_members W WHERE W.file = 'QAPMISUM' AND W.library = S.library "
+                              "AND W.member = S.member)"),
+              "1");
 }
 } // namespace

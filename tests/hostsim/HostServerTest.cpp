@@ -1,9 +1,14 @@
 // The daemon under bad input and its limits, spoken to frame by frame.
+#include "ChildProcess.h"
 #include "HostSimFixture.h"
 #include "WireProtocol.h"
 #include "WireSocket.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -246,5 +251,32 @@ TEST_F(HostServerTest, ControlNeedsTheToken)
     ASSERT_EQ(socket.Send(writer.Take()), WireStatus::Ok);
     EXPECT_TRUE(ClosedByPeer(socket));
     EXPECT_TRUE(SignOn(m_host)) << "the profile was not touched";
+}
+} // namespace
+
+namespace
+{
+// --demo-rows takes a positive number only; anything else is a usage error and makes no host.
+TEST(HostCreation, DemoRowsMustBeAPositiveNumber)
+{
+    QTemporaryDir folder;
+    QFile password(folder.filePath(QStringLiteral("password")));
+    ASSERT_TRUE(password.open(QIODevice::WriteOnly));
+    password.write("secret\n");
+    password.close();
+    for (const char* rows : {"0", "-5", "12x", "", "+3"})
+    {
+        SCOPED_TRACE(rows);
+        const QString directory = folder.filePath(QStringLiteral("host-") + QString::number(qHash(QString(rows))));
+        QProcess create;
+        create.start(ProgramPath(QStringLiteral("halvos-sim")),
+                     {QStringLiteral("--create"), directory, QStringLiteral("--system"), QStringLiteral("S"),
+                      QStringLiteral("--user"), QStringLiteral("U"), QStringLiteral("--password-file"),
+                      password.fileName(), QStringLiteral("--password-hashing"), QStringLiteral("light"),
+                      QStringLiteral("--demo-rows"), QString::fromUtf8(rows)});
+        ASSERT_TRUE(create.waitForFinished(60000));
+        EXPECT_EQ(create.exitCode(), 2);
+        EXPECT_FALSE(QFile::exists(directory + QStringLiteral("/host.state")));
+    }
 }
 } // namespace

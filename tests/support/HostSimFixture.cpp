@@ -97,6 +97,8 @@ bool HostSimFixture::Start(QString* error)
                                    QStringLiteral("light")};
     if (m_options.demoSeed >= 0)
         createArguments << QStringLiteral("--demo-seed") << QString::number(m_options.demoSeed);
+    if (m_options.demoRows > 0)
+        createArguments << QStringLiteral("--demo-rows") << QString::number(m_options.demoRows);
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())

@@ -23,6 +23,7 @@ public:
         int frameTimeoutMs = 0;
         int maxUnsignedLinks = 0;
         int demoSeed = -1; // from 0: the host is filled with the demo data of that seed
+        long long demoRows = 0; // from 1: the running demo collection's job file has this many rows
         QString release;   // empty: the daemon's default
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
     };

@@ -126,6 +126,39 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QLZARTV",
          [&] { return RetrieveLicenseInformation_QLZARTV(s, "4120QH7", "LICR0200", "*ONLY", "5050", &text, &raw); },
          [&] { EXPECT_EQ(ReadFixedText(text, 47, 3), "P20"); }},
+        {"QDBRTVFD",
+         [&] { return RetrieveFileInformation_QDBRTVFD(s, "QAZKMCOLS QUSRSYS", "FILD0100", "0", &text, &raw); },
+         [&]
+         {
+             EXPECT_EQ(ReadBinary2(raw, 47), 1);
+             EXPECT_EQ(ReadBinary4(raw, 364), 400);
+         }},
+        {"QUSRMBRD",
+         [&]
+         { return RetrieveMemberDescription_QUSRMBRD(s, "QAZKMCOLS QUSRSYS", "MBRD0200", "*FIRST", "0", &text, &raw); },
+         [&]
+         {
+             EXPECT_EQ(ReadFixedText(text, 28, 10), "QAZKMCOLS");
+             EXPECT_EQ(ReadFixedText(text, 38, 10), "PF");
+             EXPECT_EQ(ReadBinary4(raw, 140), 0);
+             EXPECT_EQ(ReadFixedText(text, 58, 1), "1");
+         }},
+        {"QUSLMBR", [&] { return ListMembers_QUSLMBR(s, list = {}, "QAZKMCOLS QUSRSYS", "MBRL0200", "*ALL"); },
+         [&]
+         {
+             EXPECT_EQ(list.m_iCount, 1);
+             EXPECT_EQ(list.m_iSize, 100);
+             EXPECT_TRUE(RetrieveUserSpace_QUSRTVUS(s, list.m_strSpace, list.m_iStart, list.m_iSize, &text, &raw));
+             EXPECT_EQ(ReadFixedText(text, 0, 10), "QAZKMCOLS");
+         }},
+        {"GetMemberList",
+         [&]
+         {
+             std::vector<CString> members;
+             return GetMemberList(s, "QUSRSYS", "QAZKMCOLS", members) && members == std::vector<CString>{"Qazkmcols"};
+         },
+         [] {}},
+        {"FillMemberComboBox", [&] { return FillMemberComboBox(s, &combo, "QUSRSYS", "QAZKMCOLS", TRUE); }, [] {}},
         {"CHKOBJ *LIB", [&] { return LibraryExists(s, "QSYS2"); }, [] {}},
         {"CHKOBJ *FILE", [&] { return FileExists(s, "QUSRSYS", "QAZKMCOLS"); }, [] {}},
         {"CHKOBJ MBR", [&] { return MemberExists(s, "QUSRSYS", "QAZKMCOLS", "QAZKMCOLS"); }, [] {}},
@@ -144,8 +177,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QZKMCTIMES", [&] { return !ConvertHostTime_QZKMCTIMES(s, "QZKMCTIMESQZKMGUI", 42).IsEmpty(); }, [] {}},
         {"readlink", [&] { return ReadLink_QZRUCLSP(s, "/link", out); }, [&] { EXPECT_EQ(out, "/home/target"); }},
         // The APIs this host does not have: the call finds no program.
-        {"QDBRTVFD",
-         [&] { return RetrieveFileInformation_QDBRTVFD(s, "QAZKMCOLS QUSRSYS", "FILD0100", "0", &text, &raw); }},
         {"QWDRJOBD", [&] { return RetrieveJobDescription_QWDRJOBD(s, "QDFTJOBD  QGPL", &text, &raw); }},
         {"QSPRJOBQ",
          [&] { return RetrieveJobQueueInformation_QSPRJOBQ(s, "QBATCH    QGPL", "JOBQ0100", &text, &raw); }},
@@ -155,10 +186,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { return RetrieveConfigurationStatus_QDCRCFGS(s, "CFGS0100", "*DEVD", "DSP01", &text, &raw); }},
         {"QDCRCFGS list", [&] { return RetrieveConfigurationStatusList_QDCRCFGS(s, "*DEVD", "DSP01", &text, &raw); }},
         {"QDCRDEVD", [&] { return RetrieveDeviceDescription_QDCRDEVD(s, "DEVD0100", "DSP01", &text, &raw); }},
-        {"QUSRMBRD",
-         [&] {
-             return RetrieveMemberDescription_QUSRMBRD(s, "QAZKMCOLS QUSRSYS", "MBRD0100", "*FIRST", "0", &text, &raw);
-         }},
         {"QBNRMODI", [&] { return RetrieveModuleInformation_QBNRMODI(s, "MOD       QGPL", "MODI0100", &text, &raw); }},
         {"QCLRPGMI", [&] { return RetrieveProgramInformation_QCLRPGMI(s, "QCMD      QSYS", "PGMI0100", &text, &raw); }},
         {"QBNRSPGM",
@@ -170,7 +197,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QDMLOPNF", [&] { return ListOpenFiles_QDMLOPNF(s, s->m_strJob, &text, &raw); }},
         {"QP0LRRO", [&] { return RetrieveReferencedObjects_QP0LRRO(s, s->m_strJob, {}, 1000, &text, &raw); }},
         {"QUSLOBJ", [&] { return ListObjects_QUSLOBJ(s, list = {}, "*ALL      QGPL", "*ALL", "OBJL0100"); }},
-        {"QUSLMBR", [&] { return ListMembers_QUSLMBR(s, list = {}, "QAZKMCOLS QUSRSYS", "MBRL0100", "*ALL"); }},
         {"QDBLDBR",
          [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
         {"QWCLSCDE", [&] { return ListScheduleEntries_QWCLSCDE(s, list = {}, "SCDL0200", "*ALL", CString()); }},
@@ -194,17 +220,8 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          }},
         {"QSPCLOSP", [&] { return CloseSpooledFile_QSPCLOSP(s, 1); }},
         // These delete their space afterwards: the host's last messages are the deletion's.
-        {"GetMemberList",
-         [&]
-         {
-             std::vector<CString> members;
-             return GetMemberList(s, "QUSRSYS", "QAZKMCOLS", members);
-         },
-         nullptr, nullptr},
         {"GetFileExtendedAttribute", [&] { return GetFileExtendedAttribute_QUSLOBJ(s, "QUSRSYS", "QAZKMCOLS", out); },
          nullptr, nullptr},
-        {"FillMemberComboBox", [&] { return FillMemberComboBox(s, &combo, "QUSRSYS", "QAZKMCOLS", TRUE); }, nullptr,
-         nullptr},
         {"FillLibraryComboBoxForFile", [&] { return FillLibraryComboBoxForFile(s, &combo, "QAZKMCOLS"); }, nullptr,
          nullptr},
         {"GetSaveFileInfo",
@@ -214,7 +231,7 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
              return GetSaveFileInfo(s, "NOSPACE   QTEMP", 1, 80, entry);
          },
          nullptr, nullptr},
-        {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "QAZKMCOLS", "M2"); }, nullptr, "CPD0030"},
+        {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "NOSUCHFILE", "M2"); }, nullptr, "CPF7306"},
         {"CRTDUPOBJ",
          [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "QAZKMCOLS", "QUSRSYS", "*FILE", "COPY", "QGPL", ""); },
          nullptr, "CPD0030"},
@@ -242,7 +259,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         }
     }
     ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "0");
-    EXPECT_TRUE(m_window->WasShown("Unable to build list of members for file QAZKMCOLS."));
     EXPECT_TRUE(m_window->WasShown("Unable to build list of libraries containing file QAZKMCOLS."));
 }
 

@@ -483,6 +483,16 @@ TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
     EXPECT_EQ(second->m_strFieldList, "");
     EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 1);
 
+    // The file's second member has the file's fields.
+    ASSERT_TRUE(AddMember_ADDPFM(m_session, "MYLIB", "QAPMJOBMI", "M2"));
+    EXPECT_TRUE(MemberExists(m_session, "MYLIB", "QAPMJOBMI", "M2"));
+    PurgeSystemCaches(kSystem);
+    auto member = definitionOf("QAPMJOBMI_MYLIB_M2", "JBNAME");
+    ASSERT_TRUE(describe(*member));
+    ASSERT_EQ(member->GetFieldDefCount(), 6);
+    EXPECT_EQ(member->GetFieldDef(0)->m_strDescription, "Job name");
+    EXPECT_EQ(member->m_strHiddenFieldList, "JBUSER, INTNUM, JBCPU, DTETIM, JOB_DESCRIPTION_TEXT");
+
     // A QTEMP file of no collection, without a temporary-file library: no fields.
     auto plain = definitionOf("WORKFILE", "*");
     EXPECT_TRUE(describe(*plain));
@@ -493,10 +503,10 @@ TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
     PurgeSystemCaches(kSystem);
     auto third = definitionOf("QAPMJOBMI_MYLIB_3", "*");
     ASSERT_TRUE(describe(*third));
-    EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 2);
+    EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 3);
     FreeODBCCaches();
     auto fourth = definitionOf("QAPMJOBMI_MYLIB_4", "*");
     ASSERT_TRUE(describe(*fourth));
-    EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 3);
+    EXPECT_EQ(ProgramCalls(*s_host, "QUSLFLD"), before + 4);
 }
 } // namespace

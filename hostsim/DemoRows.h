@@ -1,0 +1,37 @@
+#pragma once
+// The rows of one demo collection's member of one collector file: a busy host whose
+// values come from the seed, the collection and the interval number alone. Interval
+// times start at the collection's start; the daily shape follows the interval number.
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+
+struct DemoCollection
+{
+    uint32_t seed = 1;
+    int ordinal = 0; // the collection's place in the demo host, from 1
+    std::string name;
+    std::string systemName;
+    std::string release;
+    std::string description;
+    int64_t start = 0; // seconds since 1970
+    int64_t end = 0;
+    int intervalSeconds = 900;
+    int intervals = 96;
+    int jobs = 40;
+    int64_t jobRows = 0; // from 1: the job file holds exactly this many rows
+    bool running = false;
+    bool lacksCritical = false;
+    bool lacksOptional = false;
+    std::string diskType = "*STATS"; // of a disk collection
+};
+
+namespace DemoRows
+{
+// Writes the collection's rows of the file into the member's table (its SQL name).
+bool Fill(sqlite3* db, const std::string& file, const std::string& table, const DemoCollection& collection,
+          std::string& error);
+// Jobs and intervals for a job file of exactly rows rows.
+void SizeForJobRows(DemoCollection& collection, int64_t rows);
+} // namespace DemoRows

@@ -1,0 +1,280 @@
+#include "HostCatalogViews.h"
+
+#include "HostCatalog.h"
+#include "HostSql.h"
+
+#include <vector>
+
+namespace
+{
+struct ViewColumn
+{
+    const char* name;
+    const char* type;
+    const char* expression; // over m (hostsim_members) and o (hostsim_objects)
+};
+
+struct CatalogueView
+{
+    const char* table; // the SQLite table name, "QSYS2/NAME"
+    std::vector<ViewColumn> columns;
+    const char* from;
+};
+
+#define HOST_TIME(column) "strftime('%Y-%m-%d-%H.%M.%S.000000', " column ", 'unixepoch', 'localtime')"
+
+// Members are kept in 4-kilobyte pages; a row takes 64 bytes of them on average.
+#define DATA_SIZE "((m.row_count * 64 + 4095) / 4096 + 1) * 4096"
+
+const char* const kMemberFrom = "hostsim_members m JOIN hostsim_objects o ON o.library = m.library AND o.name = m.file "
+                                "AND o.member = ''";
+
+const std::vector<CatalogueView>& Views()
+{
+    static const std::vector<CatalogueView> views = {
+        {"QSYS2/SYSPARTITIONSTAT",
+         {
+             {"TABLE_SCHEMA", "VARCHAR(128)", "m.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "m.file"},
+             {"TABLE_PARTITION", "VARCHAR(128)", "m.member"},
+             {"PARTITION_TYPE", "CHAR(1)", "' '"},
+             {"PARTITION_NUMBER", "INTEGER", "m.position"},
+             {"NUMBER_ROWS", "BIGINT", "m.row_count"},
+             {"NUMBER_ROW_PAGES", "BIGINT", DATA_SIZE " / 4096"},
+             {"NUMBER_PAGES", "BIGINT", DATA_SIZE " / 4096"},
+             {"OVERFLOW", "BIGINT", "0"},
+             {"AVGROWSIZE", "BIGINT", "CASE WHEN m.row_count > 0 THEN 64 ELSE 0 END"},
+             {"DATA_SIZE", "BIGINT", DATA_SIZE},
+             {"NUMBER_DELETED_ROWS", "BIGINT", "0"},
+             {"CREATE_TIMESTAMP", "TIMESTAMP", HOST_TIME("m.created")},
+             {"LAST_CHANGE_TIMESTAMP", "TIMESTAMP", "CASE WHEN m.changed > 0 THEN " HOST_TIME("m.changed") " END"},
+             {"LAST_USED_TIMESTAMP", "TIMESTAMP", "CASE WHEN m.used > 0 THEN " HOST_TIME("m.used") " END"},
+             {"DAYS_USED_COUNT", "INTEGER", "m.days_used"},
+             {"PARTITION_TEXT", "VARCHAR(50)", "m.text"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "m.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", "m.file"},
+             {"SYSTEM_TABLE_MEMBER", "CHAR(10)", "m.member"},
+             {"OPEN_OPERATIONS", "BIGINT", "m.opens"},
+             {"CLOSE_OPERATIONS", "BIGINT", "m.opens"},
+             {"INSERT_OPERATIONS", "BIGINT", "m.inserts"},
+             {"UPDATE_OPERATIONS", "BIGINT", "m.updates"},
+             {"DELETE_OPERATIONS", "BIGINT", "m.deletes"},
+             {"CLEAR_OPERATIONS", "BIGINT", "0"},
+             {"COPY_OPERATIONS", "BIGINT", "0"},
+             {"REORGANIZE_OPERATIONS", "BIGINT", "0"},
+             {"INDEX_BUILDS", "BIGINT", "0"},
+             {"LOGICAL_READS", "BIGINT", "m.reads"},
+             {"PHYSICAL_READS", "BIGINT", "m.reads"},
+             {"SEQUENTIAL_READS", "BIGINT", "m.reads"},
+             {"RANDOM_READS", "BIGINT", "0"},
+         },
+         kMemberFrom},
+        {"QSYS2/SYSTABLESTAT",
+         {
+             {"TABLE_SCHEMA", "VARCHAR(128)", "m.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "m.file"},
+             {"NUMBER_PARTITIONS", "INTEGER", "count(*)"},
+             {"NUMBER_ROWS", "BIGINT", "sum(m.row_count)"},
+             {"NUMBER_ROW_PAGES", "BIGINT", "sum(" DATA_SIZE ") / 4096"},
+             {"NUMBER_PAGES", "BIGINT", "sum(" DATA_SIZE ") / 4096"},
+             {"OVERFLOW", "BIGINT", "0"},
+             {"DATA_SIZE", "BIGINT", "sum(" DATA_SIZE ")"},
+             {"NUMBER_DELETED_ROWS", "BIGINT", "0"},
+             {"LAST_CHANGE_TIMESTAMP", "TIMESTAMP",
+              "CASE WHEN max(m.changed) > 0 THEN " HOST_TIME("max(m.changed)") " END"},
+             {"LAST_USED_TIMESTAMP", "TIMESTAMP", "CASE WHEN max(m.used) > 0 THEN " HOST_TIME("max(m.used)") " END"},
+             {"DAYS_USED_COUNT", "INTEGER", "max(m.days_used)"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "m.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", "m.file"},
+             {"OPEN_OPERATIONS", "BIGINT", "sum(m.opens)"},
+             {"CLOSE_OPERATIONS", "BIGINT", "sum(m.opens)"},
+             {"INSERT_OPERATIONS", "BIGINT", "sum(m.inserts)"},
+             {"UPDATE_OPERATIONS", "BIGINT", "sum(m.updates)"},
+             {"DELETE_OPERATIONS", "BIGINT", "sum(m.deletes)"},
+             {"CLEAR_OPERATIONS", "BIGINT", "0"},
+             {"COPY_OPERATIONS", "BIGINT", "0"},
+             {"REORGANIZE_OPERATIONS", "BIGINT", "0"},
+             {"INDEX_BUILDS", "BIGINT", "0"},
+             {"LOGICAL_READS", "BIGINT", "sum(m.reads)"},
+             {"PHYSICAL_READS", "BIGINT", "sum(m.reads)"},
+             {"SEQUENTIAL_READS", "BIGINT", "sum(m.reads)"},
+             {"RANDOM_READS", "BIGINT", "0"},
+         },
+         "hostsim_members m JOIN hostsim_objects o ON o.library = m.library AND o.name = m.file AND o.member = '' "
+         "GROUP BY m.library, m.file"},
+        // The disk units the members' data lie on: all on units that are not solid state.
+        {"QSYS2/SYSPARTITIONDISK",
+         {
+             {"TABLE_SCHEMA", "VARCHAR(128)", "m.library"},
+             {"TABLE_NAME", "VARCHAR(128)", "m.file"},
+             {"TABLE_PARTITION", "VARCHAR(128)", "m.member"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "m.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", "m.file"},
+             {"SYSTEM_TABLE_MEMBER", "CHAR(10)", "m.member"},
+             {"ASP_NUMBER", "SMALLINT", "1"},
+             {"UNIT_NUMBER", "SMALLINT", "1 + m.position % 8"},
+             {"UNIT_TYPE", "SMALLINT", "0"},
+             {"UNIT_SPACE_USED", "BIGINT", DATA_SIZE},
+         },
+         kMemberFrom},
+    };
+    return views;
+}
+// The routine views' columns; the rows come from the connection's own routine table.
+const std::vector<ViewColumn> kProcedureColumns = {
+    {"SPECIFIC_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"SPECIFIC_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"ROUTINE_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_CREATED", "TIMESTAMP", "'2024-01-01-00.00.00.000000'"},
+    {"ROUTINE_DEFINER", "VARCHAR(128)", "'QSYS'"},
+    {"ORIGIN", "CHAR(1)", "'E'"},
+    {"LANGUAGE", "VARCHAR(8)", "'C'"},
+    {"EXTERNAL_NAME", "VARCHAR(279)", "r.schema || '/' || r.name"},
+    {"IN_PARMS", "SMALLINT", "r.parameters"},
+    {"OUT_PARMS", "SMALLINT", "0"},
+    {"INOUT_PARMS", "SMALLINT", "0"},
+    {"RESULT_SETS", "SMALLINT", "CASE WHEN r.name = 'QZKMRUNSQ2' THEN 1 ELSE 0 END"},
+    {"SQL_DATA_ACCESS", "VARCHAR(8)", "'MODIFIES'"},
+    {"ROUTINE_TEXT", "VARCHAR(50)", "''"},
+    {"LONG_COMMENT", "VARCHAR(2000)", "NULL"},
+};
+
+const std::vector<ViewColumn> kFunctionColumns = {
+    {"SPECIFIC_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"SPECIFIC_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_SCHEMA", "VARCHAR(128)", "r.schema"},
+    {"ROUTINE_NAME", "VARCHAR(128)", "r.name"},
+    {"ROUTINE_CREATED", "TIMESTAMP", "'2024-01-01-00.00.00.000000'"},
+    {"ROUTINE_DEFINER", "VARCHAR(128)", "'QSYS'"},
+    {"FUNCTION_ORIGIN", "CHAR(1)", "'E'"},
+    {"FUNCTION_TYPE", "CHAR(1)", "r.kind"},
+    {"EXTERNAL_LANGUAGE", "VARCHAR(8)", "'C'"},
+    {"EXTERNAL_NAME", "VARCHAR(279)", "r.schema || '/' || r.name"},
+    {"IN_PARMS", "SMALLINT", "r.parameters"},
+    {"OUT_PARMS", "SMALLINT", "1"},
+    {"ROUTINE_TEXT", "VARCHAR(50)", "''"},
+    {"LONG_COMMENT", "VARCHAR(2000)", "NULL"},
+};
+
+std::string Select(const std::vector<ViewColumn>& columns)
+{
+    std::string select;
+    for (const ViewColumn& column : columns)
+        select += std::string(select.empty() ? "" : ", ") + column.expression + " AS " + column.name;
+    return select;
+}
+} // namespace
+
+namespace HostCatalogViews
+{
+bool Create(sqlite3* db, std::string& error)
+{
+    for (const CatalogueView& view : Views())
+    {
+        const std::string name = "main." + HostCatalog::QuoteIdentifier(view.table);
+        const std::string select = Select(view.columns);
+        const std::string sql =
+            "DROP VIEW IF EXISTS " + name + "; CREATE VIEW " + name + " AS SELECT " + select + " FROM " + view.from;
+        const std::string table = view.table;
+        const size_t slash = table.find('/');
+        if (!HostSqlExec(db, sql.c_str(), error) ||
+            !HostCatalog::AddObject(db, {table.substr(0, slash), table.substr(slash + 1), "", "VIEW", name, table},
+                                    error))
+            return false;
+    }
+    for (const char* view : {"SYSPROCS", "SYSFUNCS"})
+        if (!HostCatalog::AddObject(db,
+                                    {"QSYS2", view, "", "VIEW",
+                                     "temp." + HostCatalog::QuoteIdentifier(std::string("QSYS2/") + view),
+                                     std::string("QSYS2/") + view},
+                                    error))
+            return false;
+    return true;
+}
+
+bool CreateRoutineViews(sqlite3* db, const std::vector<HostRoutine>& routines, std::string& error)
+{
+    if (!HostSqlExec(db,
+                     "CREATE TEMP TABLE IF NOT EXISTS hostsim_routines(schema TEXT NOT NULL, name TEXT NOT NULL, "
+                     "kind TEXT NOT NULL, parameters INTEGER NOT NULL, PRIMARY KEY(schema, name)); "
+                     "DELETE FROM temp.hostsim_routines",
+                     error))
+        return false;
+    for (const HostRoutine& routine : routines)
+    {
+        HostSql insert(db, "INSERT OR REPLACE INTO temp.hostsim_routines VALUES(?, ?, ?, ?)");
+        insert.Bind(1, routine.schema).Bind(2, routine.name).Bind(3, std::string(1, routine.kind));
+        if (!insert.Bind(4, routine.parameters).Run())
+        {
+            error = "cannot record the routines";
+            return false;
+        }
+    }
+    const std::string sql =
+        "DROP VIEW IF EXISTS temp.\"QSYS2/SYSPROCS\"; CREATE TEMP VIEW \"QSYS2/SYSPROCS\" AS SELECT " +
+        Select(kProcedureColumns) +
+        " FROM temp.hostsim_routines r WHERE r.kind = 'P'; DROP VIEW IF EXISTS temp.\"QSYS2/SYSFUNCS\"; "
+        "CREATE TEMP VIEW \"QSYS2/SYSFUNCS\" AS SELECT " +
+        Select(kFunctionColumns) + " FROM temp.hostsim_routines r WHERE r.kind <> 'P'";
+    return HostSqlExec(db, sql.c_str(), error);
+}
+
+std::string DeclaredType(const std::string& sqliteTable, const std::string& column)
+{
+    for (const CatalogueView& view : Views())
+        if (sqliteTable == view.table)
+            for (const ViewColumn& candidate : view.columns)
+                if (column == candidate.name)
+                    return candidate.type;
+    const std::vector<ViewColumn>* routines = sqliteTable == "QSYS2/SYSPROCS"   ? &kProcedureColumns
+                                              : sqliteTable == "QSYS2/SYSFUNCS" ? &kFunctionColumns
+                                                                                : nullptr;
+    for (size_t i = 0; routines && i < routines->size(); ++i)
+        if (column == (*routines)[i].name)
+            return (*routines)[i].type;
+    // The catalogue views defined with the libraries' metadata, by the host's declarations.
+    static const std::vector<std::pair<std::string, std::vector<std::pair<const char*, const char*>>>> others = {
+        {"QSYS2/SYSTABLES",
+         {{"TABLE_NAME", "VARCHAR(128)"},
+          {"TABLE_OWNER", "VARCHAR(128)"},
+          {"TABLE_DEFINER", "VARCHAR(128)"},
+          {"TABLE_TYPE", "CHAR(1)"},
+          {"COLUMN_COUNT", "INTEGER"},
+          {"TABLE_TEXT", "VARCHAR(50)"},
+          {"LONG_COMMENT", "VARCHAR(2000)"},
+          {"TABLE_SCHEMA", "VARCHAR(128)"},
+          {"SYSTEM_TABLE_NAME", "CHAR(10)"},
+          {"SYSTEM_TABLE_SCHEMA", "CHAR(10)"},
+          {"SYSTEM_TABLE", "CHAR(1)"}}},
+        {"QSYS2/SYSCOLUMNS",
+         {{"COLUMN_NAME", "VARCHAR(128)"},
+          {"TABLE_NAME", "VARCHAR(128)"},
+          {"TABLE_SCHEMA", "VARCHAR(128)"},
+          {"ORDINAL_POSITION", "INTEGER"},
+          {"DATA_TYPE", "VARCHAR(8)"},
+          {"LENGTH", "INTEGER"},
+          {"NUMERIC_SCALE", "INTEGER"},
+          {"IS_NULLABLE", "CHAR(1)"},
+          {"COLUMN_TEXT", "VARCHAR(50)"},
+          {"COLUMN_HEADING", "VARCHAR(60)"},
+          {"LONG_COMMENT", "VARCHAR(2000)"},
+          {"SYSTEM_COLUMN_NAME", "CHAR(10)"},
+          {"SYSTEM_TABLE_NAME", "CHAR(10)"},
+          {"SYSTEM_TABLE_SCHEMA", "CHAR(10)"},
+          {"CCSID", "INTEGER"}}},
+        {"QSYS2/SYSSCHEMAS",
+         {{"SCHEMA_NAME", "VARCHAR(128)"},
+          {"SYSTEM_SCHEMA_NAME", "CHAR(10)"},
+          {"SCHEMA_OWNER", "VARCHAR(128)"},
+          {"SCHEMA_TEXT", "VARCHAR(50)"},
+          {"SCHEMA_TYPE", "CHAR(5)"}}},
+    };
+    for (const auto& [table, columns] : others)
+        if (sqliteTable == table)
+            for (const auto& [name, type] : columns)
+                if (column == name)
+                    return type;
+    return std::string();
+}
+} // namespace HostCatalogViews

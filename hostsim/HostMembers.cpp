@@ -1,0 +1,315 @@
+#include "HostMembers.h"
+
+#include "HostCatalog.h"
+#include "HostSql.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+
+namespace
+{
+// The libraries connections' wait for another job's write.
+constexpr int kBusyTimeout = 10000;
+
+const char* const kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS hostsim_members(library TEXT NOT NULL, file TEXT NOT NULL, member TEXT NOT NULL,
+    sqlite_table TEXT NOT NULL UNIQUE, text TEXT NOT NULL DEFAULT '', position INTEGER NOT NULL,
+    created INTEGER NOT NULL DEFAULT 0, changed INTEGER NOT NULL DEFAULT 0, used INTEGER NOT NULL DEFAULT 0,
+    days_used INTEGER NOT NULL DEFAULT 0, opens INTEGER NOT NULL DEFAULT 0, inserts INTEGER NOT NULL DEFAULT 0,
+    updates INTEGER NOT NULL DEFAULT 0, deletes INTEGER NOT NULL DEFAULT 0, reads INTEGER NOT NULL DEFAULT 0,
+    row_count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(library, file, member));
+CREATE TABLE IF NOT EXISTS hostsim_member_limits(library TEXT NOT NULL, file TEXT NOT NULL,
+    max_members INTEGER NOT NULL, PRIMARY KEY(library, file));
+)SQL";
+
+const char* const kColumns = "library, file, member, sqlite_table, text, created, changed, used, days_used, opens, "
+                             "inserts, updates, deletes, reads";
+
+HostMember Read(const HostSql& row)
+{
+    HostMember member;
+    member.library = row.Text(0);
+    member.file = row.Text(1);
+    member.name = row.Text(2);
+    member.sqliteTable = row.Text(3);
+    member.text = row.Text(4);
+    int64_t* numbers[] = {&member.created, &member.changed, &member.used,    &member.daysUsed, &member.opens,
+                          &member.inserts, &member.updates, &member.deletes, &member.reads};
+    for (int i = 0; i < 9; ++i)
+        *numbers[i] = row.Int(5 + i);
+    return member;
+}
+
+std::string Literal(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+    {
+        quoted += c;
+        if (c == '\'')
+            quoted += '\'';
+    }
+    return quoted + "'";
+}
+
+int64_t Now()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+// Triggers that keep the member's change time and counters as statements write it.
+bool AddTriggers(sqlite3* db, const std::string& table, std::string& error)
+{
+    const std::string quoted = "main." + HostCatalog::QuoteIdentifier(table);
+    const std::string where = " WHERE sqlite_table = " + Literal(table) + "; END;";
+    const std::string stamp = "changed = CAST(strftime('%s', 'now') AS INTEGER)";
+    std::string sql;
+    const char* const events[][3] = {{"INSERT", "inserts", ", row_count = row_count + 1"},
+                                     {"UPDATE", "updates", ""},
+                                     {"DELETE", "deletes", ", row_count = row_count - 1"}};
+    for (const auto& event : events)
+        sql += std::string("CREATE TRIGGER IF NOT EXISTS main.") +
+               HostCatalog::QuoteIdentifier("hostsim_" + std::string(event[1]) + ":" + table) + " AFTER " + event[0] +
+               " ON " + quoted + " BEGIN UPDATE hostsim_members SET " + event[1] + " = " + event[1] + " + 1" +
+               event[2] + ", " + stamp + where;
+    return HostSqlExec(db, sql.c_str(), error);
+}
+
+bool Insert(sqlite3* db, const HostObjectEntry& file, const std::string& member, const std::string& table,
+            const std::string& text, std::string& error)
+{
+    HostSql rows(db, ("SELECT count(*) FROM main." + HostCatalog::QuoteIdentifier(table)).c_str());
+    const int64_t count = rows.Step() ? rows.Int(0) : 0;
+    HostSql insert(db, "INSERT INTO hostsim_members(library, file, member, sqlite_table, text, position, created, "
+                       "row_count) VALUES(?1, ?2, ?3, ?4, ?5, (SELECT coalesce(max(position), 0) + 1 FROM "
+                       "hostsim_members WHERE library = ?1 AND file = ?2), ?6, ?7)");
+    insert.Bind(1, file.library).Bind(2, file.name).Bind(3, member).Bind(4, table).Bind(5, text).Bind(6, Now());
+    insert.Bind(7, count);
+    if (!insert.Run())
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    return AddTriggers(db, table, error);
+}
+
+// The table's CREATE statement with another table's name.
+std::string CreateLike(sqlite3* db, const std::string& source, const std::string& target)
+{
+    HostSql definition(db, "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ?");
+    definition.Bind(1, source);
+    if (!definition.Step())
+        return std::string();
+    const std::string sql = definition.Text(0);
+    // The stored text names the table right after CREATE TABLE, quoted or not.
+    size_t at = sql.find_first_not_of(' ', 12);
+    if (at == std::string::npos)
+        return std::string();
+    if (sql[at] == '"')
+    {
+        for (++at; at < sql.size(); ++at)
+            if (sql[at] == '"' && (at + 1 >= sql.size() || sql[++at] != '"'))
+                break;
+    }
+    else
+        while (at < sql.size() && sql[at] != '(' && sql[at] != ' ')
+            ++at;
+    return "CREATE TABLE main." + HostCatalog::QuoteIdentifier(target) + sql.substr(at);
+}
+} // namespace
+
+std::string HostMember::SqliteName() const
+{
+    return "main." + HostCatalog::QuoteIdentifier(sqliteTable);
+}
+
+namespace HostMembers
+{
+bool CreateSchema(sqlite3* db, std::string& error)
+{
+    HostSql exists(db, "SELECT 1 FROM main.sqlite_master WHERE name = 'hostsim_members'");
+    const bool fresh = !exists.Step();
+    if (!HostSqlExec(db, kSchema, error))
+        return false;
+    if (!fresh)
+        return true;
+    std::vector<HostObjectEntry> files;
+    HostSql tables(db, "SELECT library, name, sqlite_table FROM hostsim_objects WHERE kind = 'TABLE' AND member = ''");
+    while (tables.Step())
+        files.push_back({tables.Text(0), tables.Text(1), "", "TABLE", "", tables.Text(2)});
+    for (const HostObjectEntry& file : files)
+        if (!AddFirst(db, file, HostCatalog::SystemNameOf(db, file.library, file.name), error))
+            return false;
+    return true;
+}
+
+std::vector<HostMember> List(sqlite3* db, const std::string& library, const std::string& file)
+{
+    std::vector<HostMember> members;
+    HostSql rows(db, (std::string("SELECT ") + kColumns +
+                      " FROM hostsim_members WHERE library = ? AND file = ? ORDER BY position")
+                         .c_str());
+    rows.Bind(1, library).Bind(2, file);
+    while (rows.Step())
+        members.push_back(Read(rows));
+    return members;
+}
+
+std::optional<HostMember> Find(sqlite3* db, const std::string& library, const std::string& file,
+                               const std::string& member)
+{
+    const bool first = member.empty() || member == "*FIRST";
+    const bool last = member == "*LAST";
+    std::string sql = std::string("SELECT ") + kColumns + " FROM hostsim_members WHERE library = ?1 AND file = ?2";
+    sql += first ? " ORDER BY position LIMIT 1" : last ? " ORDER BY position DESC LIMIT 1" : " AND member = ?3";
+    HostSql row(db, sql.c_str());
+    row.Bind(1, library).Bind(2, file);
+    if (!first && !last)
+        row.Bind(3, member);
+    if (!row.Step())
+        return std::nullopt;
+    return Read(row);
+}
+
+bool AddFirst(sqlite3* db, const HostObjectEntry& file, const std::string& member, std::string& error)
+{
+    HostSql known(db, "SELECT 1 FROM hostsim_members WHERE sqlite_table = ?");
+    known.Bind(1, file.sqliteTable);
+    if (known.Step())
+        return true;
+    return Insert(db, file, member, file.sqliteTable, std::string(), error);
+}
+
+bool Add(sqlite3* db, const HostObjectEntry& file, const std::string& member, const std::string& text,
+         std::string& error)
+{
+    // The file's own table takes the member when no member holds it (its first member was
+    // removed); otherwise a table named after the member, numbered when a renamed one has it.
+    HostSql holder(db, "SELECT 1 FROM hostsim_members WHERE sqlite_table = ?");
+    holder.Bind(1, file.sqliteTable);
+    if (!holder.Step())
+        return Insert(db, file, member, file.sqliteTable, text, error);
+    std::string table = HostCatalog::TableNameFor(file.library, file.name, member);
+    for (int suffix = 2;; ++suffix)
+    {
+        HostSql taken(db, "SELECT 1 FROM main.sqlite_master WHERE name = ?");
+        taken.Bind(1, table);
+        if (!taken.Step())
+            break;
+        table = HostCatalog::TableNameFor(file.library, file.name, member) + "#" + std::to_string(suffix);
+    }
+    const std::string create = CreateLike(db, file.sqliteTable, table);
+    if (create.empty())
+    {
+        error = "the file has no table";
+        return false;
+    }
+    return HostSqlExec(db, create.c_str(), error) && Insert(db, file, member, table, text, error);
+}
+
+bool Remove(sqlite3* db, const HostMember& member, std::string& error)
+{
+    const auto file = HostCatalog::Find(db, member.library, member.file, "");
+    const bool ownTable = file && file->sqliteTable == member.sqliteTable;
+    const std::string sql =
+        ownTable ? "DELETE FROM " + member.SqliteName() : "DROP TABLE IF EXISTS " + member.SqliteName();
+    if (!HostSqlExec(db, sql.c_str(), error))
+        return false;
+    HostSql forget(db, "DELETE FROM hostsim_members WHERE sqlite_table = ?");
+    forget.Bind(1, member.sqliteTable);
+    return forget.Run();
+}
+
+bool Rename(sqlite3* db, const HostMember& member, const std::string& newName)
+{
+    HostSql rename(db, "UPDATE hostsim_members SET member = ? WHERE sqlite_table = ?");
+    rename.Bind(1, newName).Bind(2, member.sqliteTable);
+    return rename.Run() && HostSqlChanged(db);
+}
+
+void SetText(sqlite3* db, const HostMember& member, const std::string& text)
+{
+    HostSql update(db, "UPDATE hostsim_members SET text = ? WHERE sqlite_table = ?");
+    update.Bind(1, text).Bind(2, member.sqliteTable).Run();
+}
+
+bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file, std::string& error)
+{
+    const auto entry = HostCatalog::Find(db, library, file, "");
+    for (const HostMember& member : List(db, library, file))
+        if ((!entry || member.sqliteTable != entry->sqliteTable) &&
+            !HostSqlExec(db, ("DROP TABLE IF EXISTS " + member.SqliteName()).c_str(), error))
+            return false;
+    HostSql forget(db, "DELETE FROM hostsim_members WHERE library = ? AND file = ?");
+    forget.Bind(1, library).Bind(2, file).Run();
+    HostSql limit(db, "DELETE FROM hostsim_member_limits WHERE library = ? AND file = ?");
+    limit.Bind(1, library).Bind(2, file).Run();
+    return true;
+}
+
+void NoteRead(sqlite3* db, const std::string& sqliteTable, int64_t rows)
+{
+    // A read never waits for another job's write: the note is skipped instead.
+    sqlite3_busy_timeout(db, 0);
+    const int64_t now = Now();
+    HostSql update(db, "UPDATE hostsim_members SET opens = opens + 1, reads = reads + ?1, "
+                       "days_used = days_used + (used / 86400 <> ?2 / 86400), used = ?2 WHERE sqlite_table = ?3");
+    update.Bind(1, rows).Bind(2, now).Bind(3, sqliteTable).Run();
+    sqlite3_busy_timeout(db, kBusyTimeout);
+}
+
+int MaxMembers(sqlite3* db, const std::string& library, const std::string& file)
+{
+    HostSql limit(db, "SELECT max_members FROM hostsim_member_limits WHERE library = ? AND file = ?");
+    limit.Bind(1, library).Bind(2, file);
+    return limit.Step() ? static_cast<int>(limit.Int(0)) : 0;
+}
+
+void SetMaxMembers(sqlite3* db, const std::string& library, const std::string& file, int maximum)
+{
+    HostSql limit(db, "INSERT OR REPLACE INTO hostsim_member_limits(library, file, max_members) VALUES(?, ?, ?)");
+    limit.Bind(1, library).Bind(2, file).Bind(3, maximum).Run();
+}
+
+int64_t RowCount(sqlite3* db, const HostMember& member)
+{
+    HostSql count(db, ("SELECT count(*) FROM " + member.SqliteName()).c_str());
+    return count.Step() ? count.Int(0) : 0;
+}
+
+bool SuspendCounting(sqlite3* db, const HostMember& member, std::string& error)
+{
+    std::string sql;
+    for (const char* counter : {"inserts", "updates", "deletes"})
+        sql += "DROP TRIGGER IF EXISTS main." +
+               HostCatalog::QuoteIdentifier("hostsim_" + std::string(counter) + ":" + member.sqliteTable) + ";";
+    return HostSqlExec(db, sql.c_str(), error);
+}
+
+bool ResumeCounting(sqlite3* db, const HostMember& member, std::string& error)
+{
+    const int64_t rows = RowCount(db, member);
+    HostSql update(db, "UPDATE hostsim_members SET row_count = ?1, inserts = ?1, changed = ?2 WHERE sqlite_table = ?3");
+    update.Bind(1, rows).Bind(2, Now()).Bind(3, member.sqliteTable);
+    return update.Run() && AddTriggers(db, member.sqliteTable, error);
+}
+
+bool Matches(const std::string& pattern, const std::string& name)
+{
+    if (pattern == "*ALL")
+        return true;
+    if (!pattern.empty() && pattern.back() == '*')
+        return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+    return pattern == name;
+}
+
+std::optional<std::string> AliasOver(sqlite3* db, const HostMember& member)
+{
+    HostSql alias(db, "SELECT library || '/' || name FROM hostsim_objects WHERE kind = 'ALIAS' AND sqlite_table = ?");
+    alias.Bind(1, member.sqliteTable);
+    if (!alias.Step())
+        return std::nullopt;
+    return alias.Text(0);
+}
+} // namespace HostMembers

@@ -1,0 +1,241 @@
+// The demo host's collections as the workbench reaches them: one member per collection
+// in its collector's files, listed by QUSLMBR and named by the collections cache, its
+// configuration decoded from the host's bytes, and the sizing statements over its data.
+#include "OdbcApi.h"
+
+#include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "HostSimFixture.h"
+#include "HostTestSupport.h"
+#include "NumberText.h"
+#include "OdbcTestHelpers.h"
+#include "VantrelRPC.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+class DemoCollectionsHostTest : public HostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        HostSuite::SetUp();
+        m_session = Session(0);
+        ASSERT_NE(m_session, nullptr);
+        ASSERT_TRUE(SQL_SUCCEEDED(m_sql.Connect(s_host->DefaultConnectionString()))) << m_sql.Diag().text;
+    }
+
+    std::vector<std::vector<std::string>> Rows(const std::string& sql)
+    {
+        std::vector<std::vector<std::string>> rows;
+        OdbcStatement statement(m_sql.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+        {
+            ADD_FAILURE() << sql << ": " << statement.Diag().text;
+            return rows;
+        }
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(statement.stmt, &columns);
+        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+        {
+            std::vector<std::string> row;
+            for (SQLSMALLINT c = 1; c <= columns; ++c)
+            {
+                char text[512] = {};
+                SQLLEN length = 0;
+                SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, text, sizeof text, &length);
+                row.push_back(length == SQL_NULL_DATA ? "" : text);
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    // The members QUSLMBR lists of the file, by a name or a generic name.
+    std::vector<CString> Listed(const CString& library, const CString& file, const CString& member)
+    {
+        UserSpaceList list;
+        std::vector<CString> names;
+        if (!ListMembers_QUSLMBR(m_session, list, PadOrTruncate(file, 10) + PadOrTruncate(library, 10), "MBRL0100",
+                                 member))
+            return names;
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        for (int i = 0; i < list.m_iCount; ++i)
+            if (RetrieveUserSpace_QUSRTVUS(m_session, list.m_strSpace, list.m_iStart + i * list.m_iSize, list.m_iSize,
+                                           &text, &raw))
+                names.push_back(ReadFixedText(text, 0, 10));
+        DeleteUserSpace_DLTUSRSPC(m_session, list.m_strSpace);
+        return names;
+    }
+
+    CVantrelRPC* m_session = nullptr;
+    OdbcConnection m_sql;
+};
+
+const std::map<std::string, std::vector<const char*>> kFilesOfKind = {
+    {"CS", {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMDISK"}},
+    {"VK", {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKPRC", "QAPYVKSYS"}},
+    {"QX", {"QAPYQXRUNI", "QAPYQXINTI", "QAPYQXSTAT", "QAPYQXHDWR"}},
+    {"GV", {"QAYPERUNI"}},
+};
+
+TEST_F(DemoCollectionsHostTest, EachCollectionIsOneMemberOfEachFileOfItsKindAndTheCacheNamesThem)
+{
+    const auto cached = Rows("SELECT COLTYPE, LIBNAME, COLNAME FROM QUSRSYS/QAZKMCOLS ORDER BY COLTYPE, LIBNAME");
+    ASSERT_GE(cached.size(), 7u);
+    std::map<std::pair<std::string, std::string>, size_t> perLibrary;
+    for (const auto& row : cached)
+    {
+        const std::string& kind = row[0];
+        SCOPED_TRACE(row[1] + "/" + row[2]);
+        ++perLibrary[{kind, row[1]}];
+        for (const char* file : kFilesOfKind.at(kind))
+            EXPECT_EQ(Listed(CString(row[1]), file, CString(row[2])), std::vector<CString>{CString(row[2])}) << file;
+    }
+    // The run file has as many members as the cache has collections of the library.
+    for (const auto& [key, count] : perLibrary)
+        EXPECT_EQ(Listed(CString(key.second), kFilesOfKind.at(key.first).front(), "*ALL").size(), count) << key.second;
+    // The library the cache does not know yet holds members all the same.
+    EXPECT_FALSE(Listed("NEWCOLS", "QAPMCONF", "*ALL").empty());
+    EXPECT_EQ(perLibrary.count({"CS", "NEWCOLS"}), 0u);
+}
+
+// EBCDIC (CCSID 37) of the digits, upper-case letters and the blank.
+std::string FromEbcdic(const std::string& hex)
+{
+    std::string text;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    {
+        const int byte = std::stoi(hex.substr(i, 2), nullptr, 16);
+        if (byte >= 0xF0 && byte <= 0xF9)
+            text += static_cast<char>('0' + byte - 0xF0);
+        else if (byte >= 0xC1 && byte <= 0xC9)
+            text += static_cast<char>('A' + byte - 0xC1);
+        else if (byte >= 0xD1 && byte <= 0xD9)
+            text += static_cast<char>('J' + byte - 0xD1);
+        else if (byte >= 0xE2 && byte <= 0xE9)
+            text += static_cast<char>('S' + byte - 0xE2);
+        else if (byte == 0x40)
+            text += ' ';
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The digits of a packed decimal field of n bytes.
+long long Packed(const std::string& hex, size_t bytes)
+{
+    const std::string digits = hex.substr(0, bytes * 2 - 1);
+    return std::stoll(digits);
+}
+
+// CYYMMDD moved as the key table says, with HHMMSS: YYYY-MM-DD-HH.MM.SS.
+std::string Timestamp(const std::string& date, const std::string& time)
+{
+    if (date.size() != 7 || time.size() != 6)
+        return std::string();
+    const std::string century = date.substr(6, 1) == "1" ? "20" : "19";
+    return century + date.substr(0, 2) + "-" + date.substr(2, 2) + "-" + date.substr(4, 2) + "-" + time.substr(0, 2) +
+           "." + time.substr(2, 2) + "." + time.substr(4, 2);
+}
+
+TEST_F(DemoCollectionsHostTest, TheConfigurationMemberDecodesToTheCollectionsFacts)
+{
+    const auto collections = Rows("SELECT LIBNAME, COLNAME, SYSOSVRM, STARTTOD, ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE "
+                                  "COLTYPE = 'CS' ORDER BY LIBNAME, COLNAME");
+    ASSERT_FALSE(collections.empty());
+    for (const auto& collection : collections)
+    {
+        const std::string alias = "QTEMP/QAPMCONF_" + collection[0] + "_" + collection[1];
+        SCOPED_TRACE(alias);
+        const auto created =
+            Rows("CREATE OR REPLACE ALIAS " + alias + " FOR " + collection[0] + "/QAPMCONF(" + collection[1] + ")");
+        std::map<std::string, std::string> keys;
+        // GKEY is CHAR(2): a one-character key comes blank-padded.
+        for (const auto& row : Rows("SELECT TRIM(GKEY), HEX(GDES) FROM " + alias))
+            keys[row[0]] = row[1];
+        ASSERT_TRUE(keys.count("R") && keys.count("IS") && keys.count("1")) << keys.size();
+        const long long version = Packed(keys["R"], 2);
+        const long long release = Packed(keys["R"].substr(4), 2);
+        EXPECT_EQ("V" + std::to_string(version) + "R" + std::to_string(release / 10) + "M0", collection[2]);
+        const long long seconds = Packed(keys["IS"], 3);
+        EXPECT_TRUE(seconds == 300 || seconds == 900) << seconds;
+        const std::string start = Timestamp(FromEbcdic(keys["1"]), FromEbcdic(keys["2"]));
+        EXPECT_EQ(start, collection[3].substr(0, 19));
+        if (!collection[4].empty())
+            EXPECT_EQ(Timestamp(FromEbcdic(keys["ED"]), FromEbcdic(keys["ET"])), collection[4].substr(0, 19));
+        else
+            EXPECT_EQ(keys.count("ED"), 0u) << "a running collection has no end yet";
+        EXPECT_EQ(FromEbcdic(keys["3"]), "900941G");
+        EXPECT_EQ(FromEbcdic(keys["6"]), "78ABC12");
+        EXPECT_EQ(FromEbcdic(keys["S"]), "SIMHOST");
+        // The disk boundaries: four-byte integers at the start of the field.
+        EXPECT_EQ(std::stoll(keys["G3"].substr(0, 8), nullptr, 16), 1000);
+        EXPECT_EQ(std::stoll(keys["GA"].substr(0, 8), nullptr, 16), 1024000);
+    }
+}
+
+TEST_F(DemoCollectionsHostTest, TheSizingStatementsGiveValuesInRange)
+{
+    const auto collection =
+        Rows("SELECT LIBNAME, COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' AND LIBNAME = 'QPFRDATA' "
+             "AND ENDTOD IS NULL");
+    ASSERT_EQ(collection.size(), 1u);
+    const std::string suffix = "_" + collection[0][0] + "_" + collection[0][1];
+    for (const char* file : {"QAPMSYSTEM", "QAPMJOBMI", "QAPMDISK"})
+        Rows(std::string("CREATE OR REPLACE ALIAS QTEMP/") + file + suffix + " FOR " + collection[0][0] + "/" + file +
+             "(" + collection[0][1] + ")");
+    const std::string system = "QTEMP/QAPMSYSTEM" + suffix;
+    const std::string jobs = "QTEMP/QAPMJOBMI" + suffix;
+    const std::string disk = "QTEMP/QAPMDISK" + suffix;
+    const auto processor =
+        Rows("SELECT (select SUM(SYSPTU)/SUM(DOUBLE(SYSCTA)) * 100 from " + system + " QSY WHERE 1=1 ) AS CPUUTIL, " +
+             "CASE WHEN SUM(DOUBLE(JBCPU))*100/SUM(DOUBLE(SYSCTA)) IS NULL THEN 0 ELSE "
+             "SUM(DOUBLE(JBCPU))*100/SUM(DOUBLE(SYSCTA)) END AS INTUTIL FROM " +
+             jobs + " QMI INNER JOIN " + system + " QSY  ON QMI.INTNUM = QSY.INTNUM WHERE QMI.JBTYPE = 'I' ");
+    ASSERT_EQ(processor.size(), 1u);
+    const double cpu = std::stod(processor[0][0]);
+    const double interactive = std::stod(processor[0][1]);
+    EXPECT_GT(cpu, 5.0);
+    EXPECT_LT(cpu, 100.0);
+    EXPECT_GT(interactive, 0.0);
+    EXPECT_LT(interactive, cpu);
+    const auto units = Rows(
+        "SELECT INTEGER(AVG(DSSECT) * SUM(DOUBLE(DSBLKR)) / SUM(DSRDS)) AS READPERIO, "
+        "INTEGER(AVG(DSSECT) * SUM(DOUBLE(DSBLKW)) / SUM(DSWRTS)) AS WRTPERIO, DMFLAG, DSPS, DSRDT, DSTYPE, "
+        "DECIMAL(DOUBLE(SUM(DSRDS)) / SUM(INTSEC), 15, 1) AS RDRATE, DECIMAL(DOUBLE(SUM(DSWRTS)) / SUM(INTSEC), 15, 1) "
+        "AS WRTRATE, AVG(PCTDSKBUSY) AS PCTDSKBUSY, DEC(AVG(DSCAP)-AVG(DSAVL))/DOUBLE(1073741824) AS STORAGE FROM "
+        " (SELECT MAX(QSY.INTSEC) AS INTSEC, SUM(DSRDS) AS DSRDS, SUM(DSWRTS) AS DSWRTS, SUM(DSSMPL) AS DSSMPL, "
+        "SUM(DSNBSY) AS DSNBSY,   AVG(CASE WHEN DSSMPL <> 0 THEN DOUBLE(DSSMPL - DSNBSY) / DOUBLE(DSSMPL) * 100 ELSE "
+        "0 END) AS PCTDSKBUSY,  DMFLAG, SUM(DSCAP) AS DSCAP, SUM(DSAVL) AS DSAVL, DSRDT, DSTYPE, DSPS, AVG(DSSECT) AS "
+        "DSSECT, SUM(DSBLKR) AS DSBLKR, SUM(DSBLKW) AS DSBLKW  FROM " +
+        disk + " QDS INNER JOIN " + system +
+        " QSY ON QDS.INTNUM = QSY.INTNUM  WHERE 1=1  GROUP BY QDS.INTNUM, DMFLAG, DSRDT, DSPS, DSTYPE) DISK GROUP BY "
+        "DMFLAG, DSRDT, DSPS, DSTYPE ORDER BY DSTYPE, DMFLAG");
+    ASSERT_GE(units.size(), 2u);
+    for (const auto& row : units)
+    {
+        SCOPED_TRACE(row[5] + " " + row[2]);
+        EXPECT_EQ(std::stoi(row[0]), 64);
+        EXPECT_EQ(std::stoi(row[1]), 48);
+        EXPECT_GT(std::stod(row[6]), 0.0);
+        EXPECT_GT(std::stod(row[8]), 0.0);
+        EXPECT_LT(std::stod(row[8]), 100.0);
+        EXPECT_GT(std::stod(row[9]), 0.0);
+    }
+}
+} // namespace

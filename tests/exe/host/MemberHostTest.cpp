@@ -1,0 +1,295 @@
+// Members of physical files on the simulated host: the commands that make and change
+// them, aliases over them through the driver, and the APIs and catalogue views that
+// describe them, all agreeing after each change.
+#include "OdbcApi.h"
+
+#include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "HostSimFixture.h"
+#include "HostTestSupport.h"
+#include "NumberText.h"
+#include "OdbcTestHelpers.h"
+#include "VantrelRPC.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+class MemberHostTest : public HostSuite
+{
+protected:
+    void SetUp() override
+    {
+        HostSuite::SetUp();
+        m_session = Session(0);
+        ASSERT_NE(m_session, nullptr);
+        ASSERT_TRUE(SQL_SUCCEEDED(m_writer.Connect(s_host->DefaultConnectionString()))) << m_writer.Diag().text;
+        ASSERT_TRUE(SQL_SUCCEEDED(m_reader.Connect(s_host->DefaultConnectionString()))) << m_reader.Diag().text;
+    }
+
+    // The command's host messages when it failed; empty when it ran.
+    std::string Command(const std::string& command)
+    {
+        if (m_session->RunCommand(kSystem, CString(command)) == 0)
+            return std::string();
+        const std::string messages = m_session->GetHostMessages().ToStdString();
+        return messages.empty() ? std::string("failed") : messages;
+    }
+
+    static std::string Exec(OdbcConnection& connection, const std::string& sql)
+    {
+        OdbcStatement statement(connection.dbc);
+        const SQLRETURN rc = statement.Exec(sql);
+        return SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA ? std::string() : statement.Diag().text;
+    }
+
+    // The first column of the first row as text; the diagnostic when the statement fails.
+    static std::string Value(OdbcConnection& connection, const std::string& sql)
+    {
+        OdbcStatement statement(connection.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+            return "error: " + statement.Diag().text;
+        if (!SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+            return "no row";
+        char text[256] = {};
+        SQLLEN length = 0;
+        SQLGetData(statement.stmt, 1, SQL_C_CHAR, text, sizeof text, &length);
+        return length == SQL_NULL_DATA ? "null" : text;
+    }
+
+    std::vector<CString> Members(const CString& file)
+    {
+        std::vector<CString> members;
+        GetMemberList(m_session, "QGPL", file, members);
+        return members;
+    }
+
+    int MemberCount(const CString& file)
+    {
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        return RetrieveFileInformation_QDBRTVFD(m_session, PadOrTruncate(file, 10) + "QGPL", "FILD0100", "0", &text,
+                                                &raw)
+                   ? ReadBinary2(raw, 47)
+                   : -1;
+    }
+
+    // Rows and text of a member as QUSRMBRD gives them.
+    std::pair<int, CString> Described(const CString& file, const CString& member)
+    {
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        if (!RetrieveMemberDescription_QUSRMBRD(m_session, PadOrTruncate(file, 10) + "QGPL", "MBRD0300", member, "0",
+                                                &text, &raw))
+            return {-1, CString()};
+        return {ReadBinary4(raw, 140), ReadFixedText(text, 84, 50)};
+    }
+
+    CVantrelRPC* m_session = nullptr;
+    OdbcConnection m_writer;
+    OdbcConnection m_reader;
+};
+
+TEST_F(MemberHostTest, AMemberAddedThroughTheCommandApiIsWrittenReadListedCountedAndRemoved)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/MBRFILE) RCDLEN(20) MAXMBRS(*NOMAX) TEXT('Members')"), "");
+    ASSERT_TRUE(AddMember_ADDPFM(m_session, "QGPL", "MBRFILE", "M2"));
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/MBRFILE) MBR(M2) TEXT('Second member')"), "");
+
+    ASSERT_EQ(Exec(m_writer, "CREATE ALIAS QTEMP/M2A FOR QGPL/MBRFILE(M2)"), "");
+    for (const char* row : {"one", "two", "three"})
+        ASSERT_EQ(Exec(m_writer, std::string("INSERT INTO QTEMP/M2A VALUES('") + row + "')"), "");
+    ASSERT_EQ(Exec(m_writer, "INSERT INTO QGPL/MBRFILE VALUES('first')"), "");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QGPL/MBRFILE(M2)"), "3");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QGPL/MBRFILE"), "1");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QGPL/MBRFILE(MBRFILE)"), "1");
+
+    auto agree = [&](const CString& second)
+    {
+        EXPECT_EQ(Members("MBRFILE"), (std::vector<CString>{"Mbrfile", second}));
+        EXPECT_EQ(MemberCount("MBRFILE"), 2);
+        EXPECT_EQ(Described("MBRFILE", second), (std::pair<int, CString>{3, "Second member"}));
+        MemberInfo info;
+        ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(m_session, "QGPL", "MBRFILE", second, info));
+        EXPECT_EQ(info.m_strRecordCount, "3");
+        EXPECT_EQ(info.m_strText, "Second member");
+        EXPECT_FALSE(info.m_strDateTimes[1].IsEmpty());
+        EXPECT_EQ(Value(m_reader, "SELECT NUMBER_ROWS FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                                  "TABLE_NAME = 'MBRFILE' AND TABLE_PARTITION = '" +
+                                      second.ToStdString() + "'"),
+                  "3");
+        EXPECT_EQ(Value(m_reader, "SELECT PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' "
+                                  "AND TABLE_NAME = 'MBRFILE' AND TABLE_PARTITION = '" +
+                                      second.ToStdString() + "'"),
+                  "Second member");
+        EXPECT_EQ(Value(m_reader, "SELECT NUMBER_ROWS FROM QSYS2/SYSTABLESTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                                  "TABLE_NAME = 'MBRFILE'"),
+                  "4");
+        EXPECT_EQ(Value(m_reader, "SELECT NUMBER_PARTITIONS FROM QSYS2/SYSTABLESTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                                  "TABLE_NAME = 'MBRFILE'"),
+                  "2");
+    };
+    agree("M2");
+    EXPECT_EQ(Value(m_reader, "SELECT INSERT_OPERATIONS FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                              "TABLE_PARTITION = 'M2'"),
+              "3");
+
+    ASSERT_EQ(Command("QSYS/RNMM FILE(QGPL/MBRFILE) MBR(M2) NEWMBR(M3)"), "");
+    agree("M3");
+    EXPECT_EQ(Described("MBRFILE", "M2").first, -1);
+    EXPECT_NE(Value(m_reader, "SELECT COUNT(*) FROM QTEMP/M2A").find("SQL0204"), std::string::npos)
+        << "a QTEMP alias belongs to its own job";
+    EXPECT_EQ(Value(m_writer, "SELECT COUNT(*) FROM QTEMP/M2A"), "3") << "the alias follows the renamed member";
+
+    // A member an alias reads stays; dropping the alias leaves the member.
+    ASSERT_EQ(Exec(m_writer, "CREATE ALIAS QGPL/M3ALIAS FOR QGPL/MBRFILE(M3)"), "");
+    EXPECT_NE(Command("QSYS/RMVM FILE(QGPL/MBRFILE) MBR(M3)").find("CPF3202"), std::string::npos);
+    EXPECT_EQ(MemberCount("MBRFILE"), 2);
+    ASSERT_EQ(Exec(m_writer, "DROP ALIAS QGPL/M3ALIAS"), "");
+    EXPECT_EQ(Described("MBRFILE", "M3").first, 3);
+    ASSERT_EQ(Command("QSYS/RMVM FILE(QGPL/MBRFILE) MBR(M3*)"), "");
+    EXPECT_EQ(Members("MBRFILE"), std::vector<CString>{"Mbrfile"});
+    EXPECT_EQ(MemberCount("MBRFILE"), 1);
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                              "TABLE_NAME = 'MBRFILE'"),
+              "1");
+    EXPECT_EQ(Value(m_reader, "SELECT NUMBER_ROWS FROM QSYS2/SYSTABLESTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                              "TABLE_NAME = 'MBRFILE'"),
+              "1");
+
+    ASSERT_EQ(Command("QSYS/DLTF FILE(QGPL/MBRFILE)"), "");
+    EXPECT_NE(Command("QSYS/CHKOBJ OBJ(QGPL/MBRFILE) OBJTYPE(*FILE)").find("CPF9801"), std::string::npos);
+    EXPECT_NE(Value(m_reader, "SELECT COUNT(*) FROM QGPL/MBRFILE").find("SQL0204"), std::string::npos);
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                              "TABLE_NAME = 'MBRFILE'"),
+              "0");
+}
+
+TEST_F(MemberHostTest, WrongMemberRequestsAnswerTheHostsMessageAndChangeNothing)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/ONEMBR) RCDLEN(10)"), "");
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/TWOMBR) RCDLEN(10) MAXMBRS(3)"), "");
+    ASSERT_EQ(Command("QSYS/ADDPFM FILE(QGPL/TWOMBR) MBR(SECOND)"), "");
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"QSYS/ADDPFM FILE(QGPL/TWOMBR) MBR(ELEVENCHARS)", "CPD0071"},
+        {"QSYS/ADDPFM FILE(QGPL/ONEMBR) MBR(MORE)", "CPF3213"},
+        {"QSYS/ADDPFM FILE(QGPL/TWOMBR) MBR(SECOND)", "CPF5812"},
+        {"QSYS/ADDPFM FILE(QGPL/NOFILE) MBR(SECOND)", "CPF9812"},
+        {"QSYS/RNMM FILE(QGPL/TWOMBR) MBR(SECOND) NEWMBR(TWOMBR)", "CPF5812"},
+        {"QSYS/RNMM FILE(QGPL/TWOMBR) MBR(NONE) NEWMBR(OTHER)", "CPF9815"},
+        {"QSYS/RMVM FILE(QGPL/TWOMBR) MBR(X*)", "CPF9815"},
+        {"QSYS/CHKOBJ OBJ(QGPL/TWOMBR) OBJTYPE(*FILE) MBR(NONE)", "CPF9815"},
+        {"QSYS/CHKOBJ OBJ(QGPL/NOFILE) OBJTYPE(*FILE) MBR(SECOND)", "CPF9801"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        EXPECT_NE(Command(c.command).find(c.message), std::string::npos) << Command(c.command);
+    }
+    EXPECT_EQ(Command("QSYS/CHKOBJ OBJ(QGPL/TWOMBR) OBJTYPE(*FILE) MBR(SECOND)"), "");
+    EXPECT_EQ(Members("TWOMBR"), (std::vector<CString>{"Twombr", "Second"}));
+    EXPECT_EQ(Members("ONEMBR"), std::vector<CString>{"Onembr"});
+    EXPECT_NE(Exec(m_writer, "CREATE ALIAS QTEMP/NOMBR FOR QGPL/TWOMBR(NONE)").find("SQL0204"), std::string::npos);
+    EXPECT_NE(Exec(m_writer, "CREATE ALIAS QTEMP/NOFILE FOR QGPL/NOFILE(SECOND)").find("SQL0204"), std::string::npos);
+
+    // A file made without members reads nothing until one is added.
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/NOMBRS) RCDLEN(10) MBR(*NONE)"), "");
+    EXPECT_EQ(MemberCount("NOMBRS"), 0);
+    EXPECT_NE(Value(m_reader, "SELECT COUNT(*) FROM QGPL/NOMBRS").find("SQL0204"), std::string::npos);
+    ASSERT_EQ(Command("QSYS/ADDPFM FILE(QGPL/NOMBRS) MBR(LATE)"), "");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QGPL/NOMBRS"), "0");
+    for (const char* file : {"ONEMBR", "TWOMBR", "NOMBRS"})
+        Command(std::string("QSYS/DLTF FILE(QGPL/") + file + ")");
+}
+} // namespace
+
+namespace
+{
+TEST_F(MemberHostTest, TheCatalogueListsTheRoutinesAndDeclaresTheHostsTypes)
+{
+    auto all = [&](const std::string& sql)
+    {
+        std::vector<std::string> rows;
+        OdbcStatement statement(m_reader.dbc);
+        EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << statement.Diag().text;
+        char text[256] = {};
+        SQLLEN length = 0;
+        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+        {
+            SQLGetData(statement.stmt, 1, SQL_C_CHAR, text, sizeof text, &length);
+            rows.emplace_back(text);
+        }
+        return rows;
+    };
+    EXPECT_EQ(all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) FROM QSYS2/SYSPROCS ORDER BY 1"),
+              (std::vector<std::string>{"QSYS/QCMDEXC", "QZKMGUI/QZKMIODBC", "QZKMGUI/QZKMRUNSQ2"}));
+    const std::vector<std::string> functions =
+        all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) || ' ' || FUNCTION_TYPE FROM QSYS2/SYSFUNCS");
+    for (const char* function : {"QSYS2/IFS_OBJECT_STATISTICS T", "QZKMGUI/QZKMWRKLBF T", "QZKMGUI/GETLIBDESC S"})
+        EXPECT_NE(std::find(functions.begin(), functions.end(), function), functions.end()) << function;
+
+    // Declared as the host declares them, whatever the rows hold (here none).
+    const struct
+    {
+        const char* sql;
+        SQLSMALLINT type;
+        SQLULEN size;
+    } columns[] = {
+        {"SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE 1 = 0", SQL_VARCHAR, 128},
+        {"SELECT SYSTEM_TABLE_NAME FROM QSYS2/SYSTABLES WHERE 1 = 0", SQL_CHAR, 10},
+        {"SELECT TABLE_TYPE FROM QSYS2/SYSTABLES WHERE 1 = 0", SQL_CHAR, 1},
+        {"SELECT CCSID FROM QSYS2/SYSCOLUMNS WHERE 1 = 0", SQL_INTEGER, 10},
+        {"SELECT NUMBER_ROWS FROM QSYS2/SYSPARTITIONSTAT WHERE 1 = 0", SQL_BIGINT, 19},
+        {"SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE 1 = 0", SQL_VARCHAR, 128},
+        {"SELECT LAST_CHANGE_TIMESTAMP FROM QSYS2/SYSTABLESTAT WHERE 1 = 0", SQL_TYPE_TIMESTAMP, 26},
+        {"SELECT EXTERNAL_NAME FROM QSYS2/SYSPROCS WHERE 1 = 0", SQL_VARCHAR, 279},
+    };
+    for (const auto& c : columns)
+    {
+        SCOPED_TRACE(c.sql);
+        OdbcStatement statement(m_reader.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(c.sql))) << statement.Diag().text;
+        SQLCHAR name[64] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLDescribeCol(statement.stmt, 1, name, sizeof name, &nameLength, &type, &size, &digits, &nullable)));
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(size, c.size);
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/STATFILE) RCDLEN(30) TEXT('Statistics file')"), "");
+    ASSERT_EQ(Exec(m_writer, "INSERT INTO QGPL/STATFILE VALUES('one')"), "");
+    const std::string objects =
+        Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*ALL')) AS A");
+    EXPECT_EQ(Value(m_reader, "SELECT OBJECT_COUNT FROM TABLE(QSYS2.LIBRARY_INFO('QGPL')) AS B"), objects);
+    EXPECT_EQ(objects, Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'"));
+    EXPECT_EQ(Value(m_reader, "SELECT OBJOWNER || '|' || OBJTEXT || '|' || OBJATTRIBUTE FROM "
+                              "TABLE(QSYS2.OBJECT_STATISTICS('QGPL', 'FILE', 'STATFILE')) AS A"),
+              "QSYS|Statistics file|PF");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES T JOIN TABLE(QSYS2.OBJECT_STATISTICS('QGPL', "
+                              "'*FILE')) AS S ON S.OBJNAME = T.SYSTEM_TABLE_NAME WHERE T.TABLE_SCHEMA = 'QGPL'"),
+              objects);
+    EXPECT_EQ(Value(m_reader, "SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', 'QGPL')) AS L"),
+              "General Purpose Library");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.LIBRARY_INFO('NOSUCHLIB')) AS B"), "0");
+    Command("QSYS/DLTF FILE(QGPL/STATFILE)");
+}
+} // namespace
