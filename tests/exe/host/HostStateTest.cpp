@@ -490,7 +490,7 @@ TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
     auto member = definitionOf("QAPMJOBMI_MYLIB_M2", "JBNAME");
     ASSERT_TRUE(describe(*member));
     ASSERT_EQ(member->GetFieldDefCount(), 6);
-    EXPECT_EQ(member->GetFieldDef(0)->m_strDescription, "Job name");
+    EXPECT_EQ(member->GetFieldDef(0).m_strDescription, "Job name");
     EXPECT_EQ(member->m_strHiddenFieldList, "JBUSER, INTNUM, JBCPU, DTETIM, JOB_DESCRIPTION_TEXT");
 
     // A QTEMP file of no collection, without a temporary-file library: no fields.
