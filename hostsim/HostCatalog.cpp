@@ -23,8 +23,6 @@ CREATE TABLE IF NOT EXISTS hostsim_objects(library TEXT NOT NULL, name TEXT NOT 
     owner TEXT NOT NULL DEFAULT 'QSYS', PRIMARY KEY(library, name, member));
 CREATE TABLE IF NOT EXISTS hostsim_column_text(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
     text TEXT NOT NULL, PRIMARY KEY(library, name, column_name));
-CREATE TABLE IF NOT EXISTS hostsim_member_times(sqlite_table TEXT PRIMARY KEY, created TEXT NOT NULL,
-    changed TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS hostsim_comments(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
     kind TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(library, name, column_name, kind));
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSTABLES" AS
@@ -433,36 +431,5 @@ std::string Comment(sqlite3* db, const std::string& library, const std::string& 
         text = ColumnText(statement, 0);
     sqlite3_finalize(statement);
     return text;
-}
-void TouchMember(sqlite3* db, const std::string& sqliteTable, const std::string& when, bool created)
-{
-    // Hosts made before the times were kept get their table on first use.
-    sqlite3_exec(db,
-                 "CREATE TABLE IF NOT EXISTS hostsim_member_times(sqlite_table TEXT PRIMARY KEY, created TEXT NOT "
-                 "NULL, changed TEXT NOT NULL)",
-                 nullptr, nullptr, nullptr);
-    HostSql(db, created ? "INSERT OR REPLACE INTO hostsim_member_times VALUES(?1, ?2, ?2)"
-                        : "INSERT INTO hostsim_member_times VALUES(?1, '', ?2) "
-                          "ON CONFLICT(sqlite_table) DO UPDATE SET changed = excluded.changed")
-        .Bind(1, sqliteTable)
-        .Bind(2, when)
-        .Run();
-}
-
-void MemberTimes(sqlite3* db, const std::string& sqliteTable, std::string& created, std::string& changed)
-{
-    created.clear();
-    changed.clear();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT created, changed FROM hostsim_member_times WHERE sqlite_table = ?", -1,
-                           &statement, nullptr) != SQLITE_OK)
-        return;
-    sqlite3_bind_text(statement, 1, sqliteTable.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(statement) == SQLITE_ROW)
-    {
-        created = ColumnText(statement, 0);
-        changed = ColumnText(statement, 1);
-    }
-    sqlite3_finalize(statement);
 }
 } // namespace HostCatalog

@@ -62,8 +62,4 @@ void SetComment(sqlite3* db, const std::string& library, const std::string& name
                 const std::string& kind, const std::string& text);
 std::string Comment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
                     const std::string& kind);
-// A member's creation and last change (CYYMMDDHHMMSS), kept by its SQLite table: `created`
-// starts both, a change moves the change time. Empty texts when nothing was kept.
-void TouchMember(sqlite3* db, const std::string& sqliteTable, const std::string& when, bool created);
-void MemberTimes(sqlite3* db, const std::string& sqliteTable, std::string& created, std::string& changed);
 } // namespace HostCatalog

@@ -3,7 +3,6 @@
 
 #include "CatalogueFunctions.h"
 #include "CommandInterpreter.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
 #include "HostIfsFunctions.h"
@@ -669,14 +668,9 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
     return true;
 }
 
-void JobDatabase::UpdateCatalogue(const HostSqlResult& statement, int64_t changedRows)
+void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
 {
     std::string error;
-    // A member's change time moves with every statement that changed its rows.
-    if ((statement.kind == HostStatementKind::Insert || statement.kind == HostStatementKind::Update ||
-         statement.kind == HostStatementKind::Delete) &&
-        changedRows > 0 && !statement.tables.empty())
-        HostCatalog::TouchMember(m_db, BareTable(Std(statement.tables.front().sqliteName)), HostCall::HostNow(), false);
     const std::string library = Std(statement.createdObject.library);
     const std::string name = Std(statement.createdObject.file);
     if (library.empty() || library == "QTEMP")
@@ -693,8 +687,6 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement, int64_t change
         const std::string reference = Std(statement.createdRef.sqliteName);
         if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
             HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
-        if (statement.kind == HostStatementKind::CreateTable)
-            HostCatalog::TouchMember(m_db, BareTable(reference), HostCall::HostNow(), true);
         break;
     }
     case HostStatementKind::Drop:
@@ -778,7 +770,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     NoteStatementTables(statement);
     if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
-    UpdateCatalogue(statement, reply.affectedRows);
+    UpdateCatalogue(statement);
     if (statement.kind == HostStatementKind::Query)
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);

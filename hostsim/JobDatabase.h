@@ -99,7 +99,7 @@ private:
     // The tables the statement reads, for the describer.
     void NoteStatementTables(const HostSqlResult& statement);
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
-    void UpdateCatalogue(const HostSqlResult& statement, int64_t changedRows);
+    void UpdateCatalogue(const HostSqlResult& statement);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
     // Base names and headings of the columns that come from a host file.

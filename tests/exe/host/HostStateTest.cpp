@@ -403,8 +403,12 @@ TEST_F(HostStateTest, MemberInfoKeepsItsCreationAndChangeTimes)
     EXPECT_EQ(info.m_strRecordCount, "0");
     const CString created = info.m_strDateTimes[0];
     ASSERT_FALSE(created.IsEmpty());
-    EXPECT_EQ(info.m_strDateTimes[1], created) << "a new member was last changed when it was made";
-    // Rows go in until the host's clock has moved on: the change time follows, the creation stays.
+    // A member never changed has no change time, so its count reads as not known.
+    EXPECT_EQ(info.m_strDateTimes[1], "");
+    CString count;
+    ASSERT_TRUE(GetMemberRecordCount(m_session, "TIMELIB", "STAMPED", "STAMPED", count));
+    EXPECT_EQ(count, "-1");
+    // Rows go in until the host's clock has moved past the creation: the change time follows, the creation stays.
     int rows = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     do
@@ -412,12 +416,14 @@ TEST_F(HostStateTest, MemberInfoKeepsItsCreationAndChangeTimes)
         ASSERT_TRUE(writer.ExecuteSQLStatement("INSERT INTO TIMELIB/STAMPED VALUES(1)", FALSE));
         ++rows;
         ASSERT_TRUE(RetrieveMemberInfo_QZKMGETMD(m_session, "TIMELIB", "STAMPED", "STAMPED", info));
-        if (info.m_strDateTimes[1] == created)
+        if (info.m_strDateTimes[1] <= created)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (info.m_strDateTimes[1] == created && std::chrono::steady_clock::now() < deadline);
+    } while (info.m_strDateTimes[1] <= created && std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(info.m_strRecordCount.ToStdString(), std::to_string(rows));
     EXPECT_EQ(info.m_strDateTimes[0], created);
     EXPECT_GT(info.m_strDateTimes[1], created);
+    ASSERT_TRUE(GetMemberRecordCount(m_session, "TIMELIB", "STAMPED", "STAMPED", count));
+    EXPECT_EQ(count.ToStdString(), std::to_string(rows));
 }
 
 TEST_F(HostStateTest, FieldDefinitionsOfACollectionCopyAreListedOncePerProcess)
