@@ -3,40 +3,14 @@
 #include "CComboBox.h"
 #include "CMenu.h"
 #include "ReportIds.h"
+#include "TimeRangeGroupNames.h"
 #include "VantrelPreferences.h"
 
 #include <cmath>
 
 namespace
 {
-struct Grouping
-{
-    const char* choice;
-    const char* axis;
-};
-
-const Grouping kGroupings[CTimeRangeGrouping::kMaxGroup + 1] = {
-    {"Collected interval size", "[Interval] end time (Collected interval size)"},
-    {"1/100th second intervals", "Interval end time (1/100th second intervals)"},
-    {"1/10th second intervals", "Interval end time (1/10th second intervals)"},
-    {"1 second intervals", "Interval end time (1 second intervals)"},
-    {"5 second intervals", "Interval end time (5 second intervals)"},
-    {"10 second intervals", "Interval end time (10 second intervals)"},
-    {"15 second intervals", "Interval end time (15 second intervals)"},
-    {"30 second intervals", "Interval end time (30 second intervals)"},
-    {"1 minute intervals", "Interval end time (1 minute intervals)"},
-    {"5 minute intervals", "Interval end time (5 minute intervals)"},
-    {"10 minute intervals", "Interval end time (10 minute intervals)"},
-    {"15 minute intervals", "Interval end time (15 minute intervals)"},
-    {"30 minute intervals", "Interval end time (30 minute intervals)"},
-    {"1 hour intervals", "Interval end time (1 hour intervals)"},
-    {"4 hour intervals", "Interval end time (4 hour intervals)"},
-    {"8 hour intervals", "Interval end time (8 hour intervals)"},
-    {"12 hour intervals", "Interval end time (12 hour intervals)"},
-    {"24 hour intervals", "Interval end date (24 hour intervals)"},
-    {"Monthly intervals", "Interval end date (Monthly intervals)"},
-    {"All data", "Interval end date (All data)"},
-};
+static_assert(CTimeRangeGrouping::kMaxGroup + 1 == kTimeRangeGroupCount);
 
 struct SizeRange
 {
@@ -98,8 +72,8 @@ void CTimeRangeGrouping::FillTimeRangeGroupList(CComboBox* list) const
 {
     if (!list)
         return;
-    for (const Grouping& grouping : kGroupings)
-        list->AddString(grouping.choice);
+    for (int number = 0; number <= kMaxGroup; ++number)
+        list->AddString(::GetTimeRangeGroupName(number).GetString());
 }
 
 void CTimeRangeGrouping::BuildTimeRangeGroupMenu(CMenu* menu, int current, int intervalSeconds) const
@@ -114,11 +88,12 @@ void CTimeRangeGrouping::BuildTimeRangeGroupMenu(CMenu* menu, int current, int i
     else
         current = CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0);
     const int finest = GetMinTimeRangeGroup(static_cast<double>(intervalSeconds));
-    menu->AppendMenu(MF_STRING, ID_TIMERANGE_GROUP_FIRST, kGroupings[0].choice);
+    menu->AppendMenu(MF_STRING, ID_TIMERANGE_GROUP_FIRST, ::GetTimeRangeGroupName(0).GetString());
     for (int k = 1; k <= kMaxGroup; ++k)
     {
         if (k >= finest)
-            menu->AppendMenu(MF_STRING, ID_TIMERANGE_GROUP_FIRST + static_cast<UINT>(k), kGroupings[k].choice);
+            menu->AppendMenu(MF_STRING, ID_TIMERANGE_GROUP_FIRST + static_cast<UINT>(k),
+                             ::GetTimeRangeGroupName(k).GetString());
     }
     // A finer grouping than the collection allows falls back to the finest offered; 0 stays.
     if (finest > current && current != 0)
@@ -129,9 +104,8 @@ void CTimeRangeGrouping::BuildTimeRangeGroupMenu(CMenu* menu, int current, int i
 
 CString CTimeRangeGrouping::GetTimeRangeGroupName(int number, bool axisTitle)
 {
-    if (number < 0 || number > kMaxGroup)
-        return CString();
-    return axisTitle ? kGroupings[number].axis : kGroupings[number].choice;
+    // The texts are the core's, which the routing helpers read too.
+    return ::GetTimeRangeGroupName(number, axisTitle);
 }
 
 int CTimeRangeGrouping::GetMinTimeRangeGroup(double intervalSeconds)
