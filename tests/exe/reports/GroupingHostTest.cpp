@@ -13,26 +13,6 @@
 
 namespace
 {
-bool RunStatements(const std::string& connectionString, const std::vector<std::string>& statements, std::string& error)
-{
-    OdbcConnection connection;
-    if (!SQL_SUCCEEDED(connection.Connect(connectionString)))
-    {
-        error = connection.Diag().text;
-        return false;
-    }
-    for (const std::string& sql : statements)
-    {
-        OdbcStatement statement(connection.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-        {
-            error = sql + ": " + statement.Diag().text;
-            return false;
-        }
-    }
-    return true;
-}
-
 class GroupingHostTest : public SqlHostTest
 {
 protected:

@@ -21,27 +21,6 @@ namespace
 {
 constexpr const char* kBig = "SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50000 ORDER BY N";
 
-// Statements on a connection of their own, for the suite's tables.
-bool RunStatements(const std::string& connectionString, const std::vector<std::string>& statements, std::string& error)
-{
-    OdbcConnection connection;
-    if (!SQL_SUCCEEDED(connection.Connect(connectionString)))
-    {
-        error = connection.Diag().text;
-        return false;
-    }
-    for (const std::string& sql : statements)
-    {
-        OdbcStatement statement(connection.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-        {
-            error = sql + ": " + statement.Diag().text;
-            return false;
-        }
-    }
-    return true;
-}
-
 // What the progress windows of a test were told; it outlives each window.
 struct ProgressRecord
 {

@@ -4,6 +4,7 @@
 #include <sqlext.h>
 
 #include <string>
+#include <vector>
 
 struct OdbcDiag
 {
@@ -65,3 +66,26 @@ public:
     OdbcDiag Diag() const { return FirstDiag(SQL_HANDLE_STMT, stmt); }
     SQLHSTMT stmt = SQL_NULL_HSTMT;
 };
+
+// Statements on a connection of their own, for a suite's tables; the first failure's
+// statement and text in `error`.
+inline bool RunStatements(const std::string& connectionString, const std::vector<std::string>& statements,
+                          std::string& error)
+{
+    OdbcConnection connection;
+    if (!SQL_SUCCEEDED(connection.Connect(connectionString)))
+    {
+        error = connection.Diag().text;
+        return false;
+    }
+    for (const std::string& sql : statements)
+    {
+        OdbcStatement statement(connection.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+        {
+            error = sql + ": " + statement.Diag().text;
+            return false;
+        }
+    }
+    return true;
+}
