@@ -76,14 +76,17 @@ Qt::CursorShape CursorOfHit(int hit)
 class FramelessState : public QObject
 {
 public:
-    explicit FramelessState(CWnd* window) : QObject(window->GetWidget()), m_pWindow(window)
+    explicit FramelessState(CWnd* window)
+        : QObject(window->GetWidget()), m_hWnd(window->GetSafeHwnd()), m_pWindow(window)
     {
         setObjectName(kStateName);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_pWindow->GetSafeHwnd())
+        // The window object may be gone while its widget still delivers events: look it up by handle.
+        m_pWindow = CWnd::FromHandle(m_hWnd);
+        if (!m_pWindow)
             return false;
         const bool fromWindow = qobject_cast<QWindow*>(watched) != nullptr;
         switch (event->type())
@@ -128,7 +131,7 @@ public:
             return true;
         }
         const int hit = static_cast<int>(m_pWindow->SendMessage(WM_NCHITTEST, 0, where));
-        if (!m_pWindow->GetSafeHwnd())
+        if (!(m_pWindow = CWnd::FromHandle(m_hWnd)))
             return true;
         const bool client = hit == HTCLIENT || hit == HTNOWHERE || hit == HTTRANSPARENT;
         if (event->type() == QEvent::MouseMove)
@@ -157,6 +160,7 @@ public:
         return true;
     }
 
+    HWND m_hWnd;
     CWnd* m_pWindow;
     int m_nBorder = 4;
     int m_nCaption = 23;

@@ -36,14 +36,23 @@ namespace
 // Runs the action on the open sign-on dialog as soon as one is up (polled from the event loop).
 void OnOpenSignonDialog(std::function<void(CVantrelSignonDlg&)> action)
 {
-    auto* timer = new QTimer;
+    // Owned by the application and bounded in time, so a dialog that never opens leaves nothing behind.
+    auto* timer = new QTimer(QCoreApplication::instance());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     QObject::connect(timer, &QTimer::timeout,
-                     [timer, action]
+                     [timer, action, deadline]
                      {
                          auto* dialog =
                              dynamic_cast<CVantrelSignonDlg*>(CWnd::FromHandle(CVantrelSignonDlg::GetOpenDialog()));
                          if (!dialog)
+                         {
+                             if (std::chrono::steady_clock::now() > deadline)
+                             {
+                                 timer->stop();
+                                 timer->deleteLater();
+                             }
                              return;
+                         }
                          timer->stop();
                          timer->deleteLater();
                          action(*dialog);
