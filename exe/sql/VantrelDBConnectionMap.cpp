@@ -49,19 +49,6 @@ struct ConnectBlock
     CString connectionString;
     BOOL showErrors = FALSE;
     CODBCConnection* record = nullptr;
-    // A record made for this connect that never reached the map belongs to whichever side
-    // finishes last: the caller when the worker has ended, the worker when the caller gave up.
-    std::unique_ptr<CODBCConnection> created;
-    std::mutex handoff;
-    bool workerDone = false;
-    bool callerGone = false;
-
-    void DropCreatedUnlessMapped()
-    {
-        if (created && CVantrelDBConnectionMap::GetConnection(system, index) == created.get())
-            created.release();
-        created.reset();
-    }
 };
 
 struct StatementBlock
@@ -82,12 +69,8 @@ UINT ConnectProc(LPVOID parameter)
     std::unique_ptr<std::shared_ptr<ConnectBlock>> holder(static_cast<std::shared_ptr<ConnectBlock>*>(parameter));
     ConnectBlock& block = **holder;
     CVantrelDBConnectionMap::ODBCConnect(block.frame, block.owner, block.system, block.errorText, block.record,
-                                         block.kind, block.userId, block.password, block.index, block.connectionString,
-                                         block.showErrors);
-    std::lock_guard<std::mutex> guard(block.handoff);
-    block.workerDone = true;
-    if (block.callerGone)
-        block.DropCreatedUnlessMapped();
+                                         block.kind, block.userId, block.password, block.index,
+                                         block.connectionString, block.showErrors);
     return 0;
 }
 
@@ -158,10 +141,8 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
     if (existing && !existing->m_bFailed)
         return existing;
     // A failed record stays until its index is dropped: the worker finds it in place.
+    CODBCConnection* created = existing ? nullptr : new CODBCConnection;
     auto block = std::make_shared<ConnectBlock>();
-    if (!existing)
-        block->created = std::make_unique<CODBCConnection>();
-    CODBCConnection* created = block->created.get();
     block->frame = frame;
     block->owner = owner;
     block->system = system;
@@ -179,24 +160,13 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
     if (!thread)
     {
         delete parameter;
+        delete created;
         errorText = prefix + "ODBCConnectMulti - StartAutoDeleteThread failed";
         ShowInMessageBar(errorText);
         return nullptr;
     }
     const int result = WaitWhileThreadRuns(thread.Get(), GetConnectTimeout());
     CODBCConnection* record = GetConnection(system, index);
-    {
-        std::lock_guard<std::mutex> guard(block->handoff);
-        if (created && record == created)
-            block->created.release(); // the map holds it
-        if (created)
-            created = block->created ? created : nullptr;
-        if (!block->workerDone)
-        {
-            block->callerGone = true;
-            created = nullptr; // the worker may still hold it
-        }
-    }
     if (record && result == 1)
     {
         errorText = record->m_strLastError;
@@ -208,9 +178,13 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
         ShowInMessageBar(errorText);
         return record;
     }
-    // A record that never reached the map (refused before Add) goes with the block.
-    if (created && created->m_bFailed)
-        errorText = created->m_strLastError;
+    // A record that never reached the map (refused before Add) is the worker's to drop.
+    if (result == 1 && created)
+    {
+        if (created->m_bFailed)
+            errorText = created->m_strLastError;
+        delete created;
+    }
     return nullptr;
 }
 
@@ -266,8 +240,7 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
 {
     system.MakeLower();
     const CString prefix = system + CString::Formatted(" (%d) - ", index);
-    auto fail = [&](const CString& text, bool replace)
-    {
+    auto fail = [&](const CString& text, bool replace) {
         if (replace)
             errorText = text;
         else

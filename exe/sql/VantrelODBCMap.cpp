@@ -45,7 +45,13 @@ CVantrelODBCMap::CVantrelODBCMap(const CString& system) : m_strSystemName(system
     m_strSystemName.MakeLower();
 }
 
-CVantrelODBCMap::~CVantrelODBCMap() = default;
+CVantrelODBCMap::~CVantrelODBCMap()
+{
+    // Records still in the map when it goes (at the end of the process) go with it; their
+    // handles end with the driver manager.
+    for (const auto& entry : m_mapConnections)
+        delete entry.second;
+}
 
 CString CVantrelODBCMap::MakeKey(int index) const
 {
