@@ -124,15 +124,16 @@ WireStatus WireSocket::Receive(std::vector<uint8_t>& payload, int idleMs, int fr
 
 void WireSocket::Shutdown()
 {
-    if (m_fd >= 0)
-        ::shutdown(m_fd, SHUT_RDWR);
+    std::lock_guard<std::mutex> guard(m_closeLock);
+    const int fd = m_fd.load();
+    if (fd >= 0)
+        ::shutdown(fd, SHUT_RDWR);
 }
 
 void WireSocket::Close()
 {
-    if (m_fd >= 0)
-    {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    std::lock_guard<std::mutex> guard(m_closeLock);
+    const int fd = m_fd.exchange(-1);
+    if (fd >= 0)
+        ::close(fd);
 }

@@ -3,6 +3,7 @@
 // from a second thread can be written while the first thread waits for its answer.
 #include "FrameDecoder.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -42,7 +43,10 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
 
 private:
-    int m_fd;
+    // Another thread may end the link (Shutdown) while the owner closes it: the descriptor is
+    // read atomically, and shut down only while it is still this socket's.
+    std::atomic<int> m_fd;
+    std::mutex m_closeLock;
     int m_frameTimeoutMs = -1;
     std::mutex m_sendLock;
     FrameDecoder m_decoder;
