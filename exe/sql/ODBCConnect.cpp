@@ -3,8 +3,8 @@
 #include "VantrelDBConnectionMap.h"
 
 #include "AppLog.h"
-#include "Clock.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "ErrorTexts.h"
 #include "MessageRouting.h"
 #include "OptionalLock.h"
@@ -129,8 +129,8 @@ bool CVantrelDBConnectionMap::IsSystemValid(HWND, const CString& system)
 {
     CString name = system;
     name.MakeLower();
-    for (const char* refused : {"", "local_vantrel_oe", "local_vantrel_dq", "local_vantrel_de", "local_vantrel_ba",
-                                "local_vantrel_"})
+    for (const char* refused :
+         {"", "local_vantrel_oe", "local_vantrel_dq", "local_vantrel_de", "local_vantrel_ba", "local_vantrel_"})
     {
         if (name == refused)
         {
@@ -213,8 +213,8 @@ CString CVantrelDBConnectionMap::BuildConnectionString(HWND window, CString& dat
         result += ";PWD={" + password + "};SIGNON=1";
     else
         result += ";SIGNON=3";
-    result += CString::Formatted(";SSL=%u", static_cast<unsigned>(
-                                                CVantrelPreferences::GetConnectionDWORD(system, "Secure Sockets Layer", FALSE)));
+    result += CString::Formatted(";SSL=%u", static_cast<unsigned>(CVantrelPreferences::GetConnectionDWORD(
+                                                system, "Secure Sockets Layer", FALSE)));
     result += ";DATABASE=" + CVantrelPreferences::GetConnectionString(system, "RDBName", FALSE);
     result += CString::Formatted(";EXTCOLINFO=%d", options.extColInfo);
     result += ";NAMING=1";
@@ -254,13 +254,14 @@ CString CVantrelDBConnectionMap::QueryServerJob(const CString& system, HWND wind
 
 bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system, CString& errorText,
                                           CODBCConnection* record, int kind, CString userId, CString password,
-                                          int index, const CString& connectionString, BOOL showErrors)
+                                          int index, const CString& connectionString, BOOL showErrors, bool* mapped)
 {
     system.MakeLower();
     if (!record)
         return false;
     const CString prefix = system + CString::Formatted(" (%d) - ", index);
-    auto failure = [&]() {
+    auto failure = [&]()
+    {
         record->m_strLastError = errorText;
         record->m_bFailed = true;
         record->m_bConnecting = false;
@@ -307,7 +308,9 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         record->m_iKind = kind;
         if (kind == 0)
             record->m_strJobName = "QZDASOINITNOTSETYET 000000";
-        map->Add(index, record);
+        const BOOL added = map->Add(index, record);
+        if (mapped)
+            *mapped = added;
         if (userId.IsEmpty() && password.IsEmpty())
         {
             if (ConnectionInfoPtr info = app->GetConnectionInfo("DEFAULT_VANTREL_SIGNON"))
@@ -366,8 +369,8 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         MsgBoxHWnd(frame, errorText, MB_ICONINFORMATION, kCaption);
         return failure();
     }
-    if (!SQL_SUCCEEDED(SQLSetEnvAttr(record->m_envHandle, SQL_ATTR_ODBC_VERSION,
-                                     reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
+    if (!SQL_SUCCEEDED(
+            SQLSetEnvAttr(record->m_envHandle, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
     {
         errorText += "SQLSetEnvAttr failed";
         MsgBoxHWnd(frame, errorText, MB_ICONINFORMATION, kCaption);
@@ -386,7 +389,8 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
                                     nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc))
     {
-        errorText += "SQLDriverConnect failed to system " + system + CString::Formatted(" rc %d\r\n", static_cast<int>(rc));
+        errorText +=
+            "SQLDriverConnect failed to system " + system + CString::Formatted(" rc %d\r\n", static_cast<int>(rc));
         bool connected = false;
         if (HasDiagnostic(record->m_conHandle))
         {

@@ -5,6 +5,26 @@
 
 #include <mutex>
 
+namespace
+{
+std::atomic<int> g_liveRecords{0};
+} // namespace
+
+CODBCConnection::CODBCConnection()
+{
+    ++g_liveRecords;
+}
+
+CODBCConnection::~CODBCConnection()
+{
+    --g_liveRecords;
+}
+
+int CODBCConnection::GetLiveCount()
+{
+    return g_liveRecords.load();
+}
+
 bool CODBCConnection::HasAlias(const CString& alias)
 {
     CSingleLock lock(&m_csAliases, TRUE);

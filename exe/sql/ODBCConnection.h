@@ -1,8 +1,8 @@
 #pragma once
 // One ODBC connection of a system under one connection index, as the per-system map
 // keeps it and the data managers that use it share it.
-#include "OdbcApi.h"
 #include "CString.h"
+#include "OdbcApi.h"
 #include "SyncObjects.h"
 
 #include <atomic>
@@ -14,6 +14,14 @@ class CODBCDataManager;
 class CODBCConnection
 {
 public:
+    CODBCConnection();
+    ~CODBCConnection();
+    CODBCConnection(const CODBCConnection&) = delete;
+    CODBCConnection& operator=(const CODBCConnection&) = delete;
+
+    // Records alive in the process (the leak checks read it).
+    static int GetLiveCount();
+
     SQLHENV m_envHandle = SQL_NULL_HENV;
     SQLHDBC m_conHandle = SQL_NULL_HDBC;
     SQLHSTMT m_queueStmtHandle = SQL_NULL_HSTMT;

@@ -49,6 +49,10 @@ struct ConnectBlock
     CString connectionString;
     BOOL showErrors = FALSE;
     CODBCConnection* record = nullptr;
+    // A record made for this connect belongs to the block until the worker hands it to the
+    // map, so the side that drops the block last, the caller or a worker that outlived the
+    // wait, frees a record that never got there.
+    std::unique_ptr<CODBCConnection> created;
 };
 
 struct StatementBlock
@@ -68,9 +72,12 @@ UINT ConnectProc(LPVOID parameter)
 {
     std::unique_ptr<std::shared_ptr<ConnectBlock>> holder(static_cast<std::shared_ptr<ConnectBlock>*>(parameter));
     ConnectBlock& block = **holder;
+    bool mapped = false;
     CVantrelDBConnectionMap::ODBCConnect(block.frame, block.owner, block.system, block.errorText, block.record,
-                                         block.kind, block.userId, block.password, block.index,
-                                         block.connectionString, block.showErrors);
+                                         block.kind, block.userId, block.password, block.index, block.connectionString,
+                                         block.showErrors, &mapped);
+    if (mapped)
+        (void)block.created.release(); // the map owns it now
     return 0;
 }
 
@@ -141,8 +148,9 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
     if (existing && !existing->m_bFailed)
         return existing;
     // A failed record stays until its index is dropped: the worker finds it in place.
-    CODBCConnection* created = existing ? nullptr : new CODBCConnection;
     auto block = std::make_shared<ConnectBlock>();
+    if (!existing)
+        block->created = std::make_unique<CODBCConnection>();
     block->frame = frame;
     block->owner = owner;
     block->system = system;
@@ -153,14 +161,13 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
     block->index = index;
     block->connectionString = connectionString;
     block->showErrors = showErrors;
-    block->record = existing ? existing : created;
+    block->record = existing ? existing : block->created.get();
     auto* parameter = new std::shared_ptr<ConnectBlock>(block);
     CThreadHandle thread = StartAutoDeleteThread(&ConnectProc, parameter);
     const CString prefix = "ERROR: " + system + CString::Formatted(" (%d) ", index);
     if (!thread)
     {
         delete parameter;
-        delete created;
         errorText = prefix + "ODBCConnectMulti - StartAutoDeleteThread failed";
         ShowInMessageBar(errorText);
         return nullptr;
@@ -178,13 +185,10 @@ CODBCConnection* CVantrelDBConnectionMap::ODBCConnectMulti(HWND frame, HWND owne
         ShowInMessageBar(errorText);
         return record;
     }
-    // A record that never reached the map (refused before Add) is the worker's to drop.
-    if (result == 1 && created)
-    {
-        if (created->m_bFailed)
-            errorText = created->m_strLastError;
-        delete created;
-    }
+    // A record that never reached the map (refused before it was added) goes with the block;
+    // after a wait that gave up the worker may still use it, so it is not read here.
+    if (result == 1 && block->created && block->created->m_bFailed)
+        errorText = block->created->m_strLastError;
     return nullptr;
 }
 
@@ -240,7 +244,8 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
 {
     system.MakeLower();
     const CString prefix = system + CString::Formatted(" (%d) - ", index);
-    auto fail = [&](const CString& text, bool replace) {
+    auto fail = [&](const CString& text, bool replace)
+    {
         if (replace)
             errorText = text;
         else

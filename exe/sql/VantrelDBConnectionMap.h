@@ -17,10 +17,10 @@ public:
     static CODBCConnection* ODBCConnectMulti(HWND frame, HWND owner, const CString& system, CString& errorText,
                                              int kind, const CString& userId, const CString& password, int index,
                                              const CString& connectionString, BOOL showErrors);
-    // Worker body of ODBCConnectMulti.
+    // Worker body of ODBCConnectMulti; *mapped tells whether the map took the record.
     static bool ODBCConnect(HWND frame, HWND owner, CString system, CString& errorText, CODBCConnection* record,
                             int kind, CString userId, CString password, int index, const CString& connectionString,
-                            BOOL showErrors);
+                            BOOL showErrors, bool* mapped = nullptr);
     // Allocates a statement handle on a worker; TRUE only tells that the record exists.
     static bool RunSetHandles(SQLHSTMT* statement, HWND frame, HWND owner, const CString& system, CString& errorText,
                               BOOL forwardOnly, const CString& userId, const CString& password, int index,

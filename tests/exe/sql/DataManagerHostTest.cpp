@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 
 namespace
@@ -314,6 +316,43 @@ TEST_F(DataManagerHostTest, FailedConnectIsTriedAgainOnTheNextRequest)
     EXPECT_TRUE(record->IsConnected()) << record->m_strLastError.ToStdString();
     EXPECT_TRUE(error.IsEmpty()) << error.ToStdString();
 }
+TEST_F(DataManagerHostTest, RecordOfAConnectGivenUpIsFreedByItsWorker)
+{
+    // The worker is held before its record reaches the map until the caller's wait of one
+    // second has given up; then it finds the connect canceled and ends.
+    CVantrelPreferences::SetString("Timeout", "1", TRUE);
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<bool> held{false};
+    auto canceled = std::make_shared<ConnectionInfo>();
+    canceled->m_bCanceled = true;
+    const CString system = System();
+    m_app->SetConnectionInfoHook(
+        [&held, opened, canceled, system](const CString& asked) -> ConnectionInfoPtr
+        {
+            if (asked != system)
+                return nullptr;
+            held = true;
+            opened.wait();
+            return canceled;
+        });
+    const int before = CODBCConnection::GetLiveCount();
+    SqlOwnerWindow owner;
+    CString error;
+    CODBCConnection* record = CVantrelDBConnectionMap::ODBCConnectMulti(
+        m_app->GetWindowHandle(), owner.GetWindowHandle(), system, error, 0, "", "", 9, "", TRUE);
+    EXPECT_EQ(record, nullptr);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(CODBCConnection::GetLiveCount(), before + 1); // the worker still uses it
+    gate.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (CODBCConnection::GetLiveCount() != before && std::chrono::steady_clock::now() < deadline)
+        platform::PumpEvents(nullptr, 20);
+    EXPECT_EQ(CODBCConnection::GetLiveCount(), before);
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection(system, 9));
+    m_app->SetConnectionInfoHook(nullptr);
+}
+
 TEST_F(DataManagerHostTest, ScriptRunsUpToItsQueryAndStatementsRunAsWritten)
 {
     SqlOwnerWindow owner;

@@ -43,8 +43,24 @@ BOOL SqlTestAppWnd::IsConnectionAvailable(HWND, HWND, CString, CString& userId, 
     return TRUE;
 }
 
+void SqlTestAppWnd::SetConnectionInfoHook(std::function<ConnectionInfoPtr(const CString&)> hook)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_connectionInfoHook = std::move(hook);
+}
+
 ConnectionInfoPtr SqlTestAppWnd::GetConnectionInfo(const CString& system)
 {
+    std::function<ConnectionInfoPtr(const CString&)> hook;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        hook = m_connectionInfoHook;
+    }
+    if (hook)
+    {
+        if (ConnectionInfoPtr info = hook(system))
+            return info;
+    }
     if (system == "DEFAULT_VANTREL_SIGNON")
         return std::make_shared<ConnectionInfo>();
     return m_info;

@@ -33,6 +33,8 @@ public:
     LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::vector<CString> Texts() const;
+    // Answers GetConnectionInfo in place of the host's user while it returns non-null.
+    void SetConnectionInfoHook(std::function<ConnectionInfoPtr(const CString&)> hook);
     std::atomic<int> m_iGateCalls{0};
     std::atomic<bool> m_bRefuse{false};
 
@@ -41,6 +43,7 @@ private:
     ConnectionInfoPtr m_info;
     mutable std::mutex m_mutex;
     std::vector<CString> m_texts;
+    std::function<ConnectionInfoPtr(const CString&)> m_connectionInfoHook;
 };
 
 class SqlOwnerWindow : public platform::IWindowTarget, public IVantrelWindow
