@@ -18,7 +18,10 @@ constexpr LONGLONG kDurationMicrosPerSecond = 1'000'000LL;
 constexpr LONGLONG kMicrosPerMilli = 1000LL;
 
 // An exact count as the lists show it: with the user's thousands separator.
-CString ExactCount(LONGLONG value) { return FormatNumberText(Int64ToString(value), TRUE); }
+CString ExactCount(LONGLONG value)
+{
+    return FormatNumberText(Int64ToString(value), TRUE);
+}
 
 struct Unit
 {
@@ -89,11 +92,17 @@ CString UInt64ToString(ULONGLONG value)
 
 CString FormatDouble(double value, int decimals)
 {
+    // On the stack: lists format many cells, and the text itself is the one allocation.
+    char text[kFormatDoubleChars];
+    const std::string_view view = FormatDoubleView(value, decimals, text);
+    return CString(QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size())));
+}
+
+std::string_view FormatDoubleView(double value, int decimals, char (&text)[kFormatDoubleChars])
+{
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
         return "0";
     decimals = std::max(0, std::min(decimals, 300));
-    // On the stack: lists format many cells, and the text itself is the one allocation.
-    char text[720];
     char* begin = text + 1; // room for the sign
     char* end = FixedDigits(std::fabs(value), decimals, begin, text + sizeof text);
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
@@ -108,7 +117,7 @@ CString FormatDouble(double value, int decimals)
         end = dot;
     if (value < 0)
         *--begin = '-';
-    return CString(QString::fromLatin1(begin, static_cast<qsizetype>(end - begin)));
+    return std::string_view(begin, static_cast<size_t>(end - begin));
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)

@@ -3,12 +3,17 @@
 // them. Stateless; safe on any thread.
 #include "CString.h"
 
+#include <string_view>
+
 CString IntToString(int value);
 CString Int64ToString(LONGLONG value);
 CString UInt64ToString(ULONGLONG value);
 // Fixed point with the given decimals; an all-zero fraction is cut unless the point
 // comes first, and values below 1 have no "0" before the point (".5", "-.5").
 CString FormatDouble(double value, int decimals);
+// The same characters in the caller's buffer, for callers that keep them elsewhere.
+constexpr size_t kFormatDoubleChars = 720;
+std::string_view FormatDoubleView(double value, int decimals, char (&buffer)[kFormatDoubleChars]);
 // "1.5 KB", "1.536 KB   (1,536 bytes)", "999 bytes"; MB only with alwaysMB.
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024);
 // Decimal text of hexadecimal digits, zero-filled to minWidth; other characters count 0.

@@ -185,7 +185,7 @@ bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, 
     result.columns = manager.m_vecColumnNames;
     result.rows.clear();
     for (const auto& [row, cells] : manager.m_mapRowCache)
-        result.rows.push_back(cells);
+        result.rows.push_back(cells.Cells());
     return true;
 }
 

@@ -282,7 +282,7 @@ long CODBCDataManager::FindInRows(const CFindRequest& request)
             if (!IsRowInCache(row))
                 return row;
         }
-        const std::vector<CString>& cells = m_mapRowCache[row];
+        const CCachedRow& cells = m_mapRowCache[row];
         for (int column = 0; column < static_cast<int>(cells.size()); ++column)
         {
             if (request.m_iColumn != -1 && column != request.m_iColumn)

@@ -4,6 +4,7 @@
 // executes inline or on an SQL worker of its own and always ends with message 32914
 // to the owner while the post-finished flag is set.
 #include "ColumnInfo.h"
+#include "NumberText.h"
 #include "ODBCConnection.h"
 #include "RecentCellTexts.h"
 #include "StatementText.h"
@@ -55,8 +56,8 @@ public:
                      BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame, CODBCConnection* connection,
                      BYTE waitForWorker);
     // By owner window object; null means the main application window.
-    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs,
-                     int dataSourceKind, const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
+    CODBCDataManager(CVantrelQueryDefinition* definition, IVantrelWindow* owner, BOOL initFieldDefs, int dataSourceKind,
+                     const CString& schema, BYTE asynchronous, BYTE noRowLimit, HWND ownerFrame,
                      CODBCConnection* connection, BYTE waitForWorker);
     ~CODBCDataManager() override;
 
@@ -332,6 +333,8 @@ private:
     // Where the value of a cell of the last row set lies, and its length; null for an empty text.
     BYTE* CellValue(size_t column, long row, long maxFieldBytes, long& n) const;
     CString ValueText(size_t column, long row, BYTE* value, long n, const FillColumn& fill);
+    bool AppendDirect(CCachedRowBuilder& builder, size_t column, long row, long maxFieldBytes,
+                      char (&digits)[kFormatDoubleChars]);
     void WritePendingExport(bool all);
     // The text of the copy: the selected rows of the list from the cache, fetching
     // missing ones in windows of 400 rows.

@@ -25,6 +25,7 @@
 
 #include <QtCore/QFileDevice>
 
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -788,70 +789,144 @@ void CODBCDataManager::FillCache(long r0)
             continue;
         newRows.push_back({i, next, entry});
     }
-    // Column by column: each column's conversion is decided once and its values lie together.
-    std::vector<std::vector<CString>> texts(newRows.size());
-    for (std::vector<CString>& cells : texts)
-        cells.reserve(cellCount);
-    for (size_t j = 0; j < columns; ++j)
+    // The text of one cell as the rules give it, shared where its column repeats values;
+    // null for an empty text. scratch holds a text made for this cell.
+    auto cellText = [&](size_t j, long i, CString& scratch) -> const CString*
     {
         const FillColumn& fill = fills[j];
-        RecentCellTexts* recent = fill.keyBytes >= 0 && !m_vecRecentTexts[j].IsOff() ? &m_vecRecentTexts[j] : nullptr;
-        for (size_t k = 0; k < newRows.size(); ++k)
+        const CString* text = nullptr;
+        long n = 0;
+        if (BYTE* value = CellValue(j, i, maxFieldBytes, n))
         {
-            std::vector<CString>& cells = texts[k];
-            const long i = newRows[k].i;
-            long n = 0;
-            BYTE* value = CellValue(j, i, maxFieldBytes, n);
-            if (!value)
-            {
-                cells.emplace_back();
-                if (fill.withCount && m_bWithCount && IsPlaceholderCount())
-                    SetKnownRecordCount(TextToLong(cells.back()));
-                continue;
-            }
+            RecentCellTexts* recent =
+                fill.keyBytes >= 0 && !m_vecRecentTexts[j].IsOff() ? &m_vecRecentTexts[j] : nullptr;
             bool found = false;
             CString* shared = !recent || (fill.keyBytes == kTimestampKey && n != kTimestampKey)
                                   ? nullptr
                                   : recent->Find(value, fill.keyBytes > 0 ? fill.keyBytes : static_cast<int>(n), found);
             if (found)
-                cells.push_back(*shared);
+                text = shared;
             else
             {
-                CString text = ValueText(j, i, value, n, fill);
+                scratch = ValueText(j, i, value, n, fill);
                 if (fill.nameRule != static_cast<int>(ColumnNameRule::None))
-                    text = ApplyColumnNameRule(static_cast<ColumnNameRule>(fill.nameRule), text);
+                    scratch = ApplyColumnNameRule(static_cast<ColumnNameRule>(fill.nameRule), scratch);
                 if (shared)
-                    *shared = text;
-                cells.push_back(std::move(text));
+                    *shared = scratch;
+                text = &scratch;
             }
-            if (fill.withCount && m_bWithCount && IsPlaceholderCount())
-                SetKnownRecordCount(TextToLong(cells.back()));
         }
-    }
-    for (size_t k = 0; k < newRows.size(); ++k)
-    {
-        std::vector<CString>& cells = texts[k];
-        if (!exporting)
-        {
-            cells.resize(cellCount);
-            if (newRows[k].entry)
-                newRows[k].place->second = std::move(cells);
-            else
-                m_mapRowCache.emplace_hint(newRows[k].place, r0 + newRows[k].i, std::move(cells));
-            continue;
-        }
-        m_strPendingExport += exportFormat.FormatRow(cells);
-        if (m_pProgress)
-        {
-            if (m_pProgress->IsCancelled())
-            {
-                m_bExporting = false;
-                break;
-            }
-            m_pProgress->StepIt();
-        }
-        WritePendingExport(false);
-    }
+        if (fill.withCount && m_bWithCount && IsPlaceholderCount())
+            SetKnownRecordCount(TextToLong(text ? *text : CString()));
+        return text;
+    };
+    CString scratch;
     if (exporting)
+    {
+        // Column by column: each column's conversion is decided once and its values lie together.
+        std::vector<std::vector<CString>> texts(newRows.size());
+        for (std::vector<CString>& cells : texts)
+            cells.reserve(cellCount);
+        for (size_t j = 0; j < columns; ++j)
+        {
+            for (size_t k = 0; k < newRows.size(); ++k)
+            {
+                const CString* text = cellText(j, newRows[k].i, scratch);
+                texts[k].push_back(text ? *text : CString());
+            }
+        }
+        for (std::vector<CString>& cells : texts)
+        {
+            m_strPendingExport += exportFormat.FormatRow(cells);
+            if (m_pProgress)
+            {
+                if (m_pProgress->IsCancelled())
+                {
+                    m_bExporting = false;
+                    break;
+                }
+                m_pProgress->StepIt();
+            }
+            WritePendingExport(false);
+        }
         WritePendingExport(true);
+        return;
+    }
+    // Row by row into the cache, each row's texts written straight into its block; plain
+    // numbers and ASCII texts of columns without a rule or shared texts skip the string.
+    std::vector<bool> direct(columns);
+    for (size_t j = 0; j < columns; ++j)
+        direct[j] = fills[j].nameRule == static_cast<int>(ColumnNameRule::None) && !fills[j].withCount &&
+                    (fills[j].keyBytes < 0 || m_vecRecentTexts[j].IsOff());
+    CCachedRowBuilder builder;
+    char digits[kFormatDoubleChars];
+    for (const NewRow& newRow : newRows)
+    {
+        const long i = newRow.i;
+        for (size_t j = 0; j < columns; ++j)
+        {
+            if (direct[j] && AppendDirect(builder, j, i, maxFieldBytes, digits))
+                continue;
+            if (const CString* text = cellText(j, i, scratch))
+                builder.Append(*text);
+            else
+                builder.AppendEmpty();
+        }
+        CCachedRow row = builder.Take(cellCount);
+        if (newRow.entry)
+            newRow.place->second = std::move(row);
+        else
+            m_mapRowCache.emplace_hint(newRow.place, r0 + i, std::move(row));
+    }
+}
+
+// The cell's text written into the row as ValueText makes it, for the types whose text
+// needs no string of its own; false leaves the cell to the general path.
+bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, size_t column, long i, long maxFieldBytes,
+                                    char (&digits)[kFormatDoubleChars])
+{
+    const ColumnInfo& info = m_vecColumns[column];
+    long n = 0;
+    const BYTE* value = CellValue(column, i, maxFieldBytes, n);
+    if (!value)
+    {
+        builder.AppendEmpty();
+        return true;
+    }
+    auto number = [&](auto v)
+    {
+        const char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        builder.AppendLatin1(digits, static_cast<size_t>(end - digits));
+        return true;
+    };
+    switch (info.m_nCType)
+    {
+    case SQL_C_CHAR:
+    {
+        int length = static_cast<int>(std::min<long>(n, info.m_iLength));
+        BYTE high = 0;
+        for (int k = 0; k < length; ++k)
+            high |= value[k];
+        if (high >= 0x80)
+            return false;
+        while (length > 0 && (value[length - 1] == ' ' || value[length - 1] == 0))
+            --length;
+        builder.AppendAscii(reinterpret_cast<const char*>(value), static_cast<size_t>(length));
+        return true;
+    }
+    case SQL_C_SLONG:
+    case SQL_C_LONG:
+        return number(Read<SQLINTEGER>(value));
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT:
+        return number(Read<SQLBIGINT>(value));
+    case SQL_C_DOUBLE:
+    {
+        const std::string_view text = FormatDoubleView(Read<double>(value), 4, digits);
+        builder.AppendLatin1(text.data(), text.size());
+        return true;
+    }
+    default:
+        return false;
+    }
 }

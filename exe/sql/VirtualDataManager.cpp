@@ -77,8 +77,7 @@ void CVirtualDataManager::Reset()
 
 BOOL CVirtualDataManager::IsBusy() const
 {
-    return m_bRunning || m_bCancelWorkerActive || m_bCancelRequested || m_bFetching || m_bFilling ||
-           m_bReconnecting;
+    return m_bRunning || m_bCancelWorkerActive || m_bCancelRequested || m_bFetching || m_bFilling || m_bReconnecting;
 }
 
 void CVirtualDataManager::ResetRowCounters(long first, long last)
@@ -233,7 +232,7 @@ CString CVirtualDataManager::GetRowText(long row, int first, int last) const
         first = 0;
         last = m_iColumnCount - 1;
     }
-    const std::vector<CString>& cells = found->second;
+    const CCachedRow& cells = found->second;
     std::vector<CString> values;
     for (int column = first; column <= last && column < m_iColumnCount; ++column)
         values.push_back(static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : CString());
@@ -314,7 +313,7 @@ CString CVirtualDataManager::GetCachedValue(long row, int column)
     if (row == -1 || column == -1)
         return CString();
     // A row asked for gets an entry, empty until it is fetched.
-    const std::vector<CString>& values = m_mapRowCache[row];
+    const CCachedRow& values = m_mapRowCache[row];
     if (column < 0 || static_cast<size_t>(column) >= values.size())
         return CString();
     return values[static_cast<size_t>(column)];
@@ -324,10 +323,10 @@ void CVirtualDataManager::FillDispInfo(LVITEM* item)
 {
     if (!item || !(item->mask & LVIF_TEXT) || !item->pszText || item->cchTextMax <= 0)
         return;
-    const std::vector<CString>& values = m_mapRowCache[item->iItem];
+    const CCachedRow& values = m_mapRowCache[item->iItem];
     if (item->iSubItem < 0 || static_cast<size_t>(item->iSubItem) >= values.size())
         return;
-    const QByteArray text = values[static_cast<size_t>(item->iSubItem)].ToUtf8();
+    const QByteArray text = values.View(static_cast<size_t>(item->iSubItem)).toUtf8();
     const int size = item->cchTextMax;
     const int copied = std::min<int>(static_cast<int>(text.size()), size - 1);
     std::memcpy(item->pszText, text.constData(), static_cast<size_t>(copied));

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every data manager: its activity flags, owner windows, counters, paging
 // and the row cache that owner-data lists read.
+#include "CachedRow.h"
 #include "DataManagerLink.h"
 #include "RowCopyFormat.h"
 #include "VantrelWindow.h"
@@ -174,6 +175,6 @@ public:
     BOOL m_bColumnLayoutChanged = FALSE;
 
     // Row cache: row number to its cell texts; the result's column names in order.
-    std::map<long, std::vector<CString>> m_mapRowCache;
+    std::map<long, CCachedRow> m_mapRowCache;
     std::vector<CString> m_vecColumnNames;
 };
