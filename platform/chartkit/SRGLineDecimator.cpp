@@ -11,7 +11,7 @@ void SRGLineDecimator::Break()
     m_bOpen = false;
 }
 
-void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, const SRGLineLayout& layout)
+void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout)
 {
     if (m_bOpen && index == m_nLast)
         return;
@@ -24,7 +24,7 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, const SRGLine
         m_bOpen = true;
     }
     m_points.push_back(POINT{static_cast<LONG>(std::floor(layout.X(static_cast<double>(index)))),
-                             static_cast<LONG>(std::floor(layout.Y(data.Value(index))))});
+                             static_cast<LONG>(std::floor(layout.Y(value)))});
     ++m_runs.back().count;
     m_nLast = index;
 }
@@ -55,7 +55,7 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
                 Break();
                 continue;
             }
-            Add(data, i, layout);
+            Add(data, i, data.Value(i), layout);
         }
         rawReads += end - first + 1;
         Break();
@@ -81,18 +81,24 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
         if (!data.NullCount() || (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail)))
         {
             rawReads += 2;
+            const double headValue = values[head];
+            const double tailValue = values[tail];
             std::array<size_t, 4> picks{head, head, tail, tail};
+            std::array<double, 4> picked{headValue, headValue, tailValue, tailValue};
             if (tail > head + 1)
             {
                 const SRGLineTree::Extremes extremes = tree.Query(values, nulls, head, tail, rawReads);
                 if (!extremes.Empty())
                 {
-                    picks[1] = std::min<size_t>(extremes.minIndex, extremes.maxIndex);
-                    picks[2] = std::max<size_t>(extremes.minIndex, extremes.maxIndex);
+                    const bool minFirst = extremes.minIndex <= extremes.maxIndex;
+                    picks[1] = minFirst ? extremes.minIndex : extremes.maxIndex;
+                    picked[1] = minFirst ? extremes.minValue : extremes.maxValue;
+                    picks[2] = minFirst ? extremes.maxIndex : extremes.minIndex;
+                    picked[2] = minFirst ? extremes.maxValue : extremes.minValue;
                 }
             }
-            for (size_t pick : picks)
-                Add(data, pick, layout);
+            for (size_t k = 0; k < picks.size(); ++k)
+                Add(data, picks[k], picked[k], layout);
         }
         else
             Break();

@@ -28,7 +28,8 @@ public:
     bool Sparse() const { return m_bSparse; }
 
 private:
-    void Add(const SRGGroupData& data, size_t index, const SRGLineLayout& layout);
+    // value: the item's value, known to the caller (the tree holds the extremes' values).
+    void Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout);
     void Break();
 
     std::vector<POINT> m_points;
