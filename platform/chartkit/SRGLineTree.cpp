@@ -48,22 +48,25 @@ void SRGLineTree::Build(const double* values, const uint64_t* nulls, size_t coun
 
 void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first, size_t last, Extremes& out)
 {
+    // In locals: the compiler cannot keep out in registers across the stores.
+    Extremes e = out;
     for (size_t i = first; i <= last; ++i)
     {
         if (IsNull(nulls, i))
             continue;
         const double value = values[i];
-        if (out.minIndex == kNone || value < out.minValue)
+        if (e.minIndex == kNone || value < e.minValue)
         {
-            out.minValue = value;
-            out.minIndex = static_cast<uint32_t>(i);
+            e.minValue = value;
+            e.minIndex = static_cast<uint32_t>(i);
         }
-        if (out.maxIndex == kNone || value > out.maxValue)
+        if (e.maxIndex == kNone || value > e.maxValue)
         {
-            out.maxValue = value;
-            out.maxIndex = static_cast<uint32_t>(i);
+            e.maxValue = value;
+            e.maxIndex = static_cast<uint32_t>(i);
         }
     }
+    out = e;
 }
 
 void SRGLineTree::Merge(const Node& node, Extremes& out)
@@ -93,16 +96,20 @@ void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& 
         const size_t parentLast = (last + 1) / kBlock; // exclusive
         if (parentFirst < parentLast)
         {
+            Extremes e = out;
             for (size_t i = first; i < parentFirst * kBlock; ++i)
-                Merge(nodes[i], out);
+                Merge(nodes[i], e);
             for (size_t i = parentLast * kBlock; i <= last; ++i)
-                Merge(nodes[i], out);
-            QueryNodes(level + 1, parentFirst, parentLast - 1, out);
+                Merge(nodes[i], e);
+            QueryNodes(level + 1, parentFirst, parentLast - 1, e);
+            out = e;
             return;
         }
     }
+    Extremes e = out;
     for (size_t i = first; i <= last; ++i)
-        Merge(nodes[i], out);
+        Merge(nodes[i], e);
+    out = e;
 }
 
 SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* nulls, size_t first, size_t last,
