@@ -52,21 +52,14 @@ std::vector<CString> CCachedRow::Cells() const
     return cells;
 }
 
-char16_t* CCachedRowBuilder::Extend(size_t length)
+void CCachedRowBuilder::Grow(size_t length)
 {
-    if (m_nChars + length > m_nCapacity)
-    {
-        const size_t capacity = std::max<size_t>(256, std::max(2 * m_nCapacity, m_nChars + length));
-        auto chars = std::make_unique_for_overwrite<char16_t[]>(capacity);
-        if (m_nChars)
-            std::memcpy(chars.get(), m_chars.get(), m_nChars * sizeof(char16_t));
-        m_chars = std::move(chars);
-        m_nCapacity = capacity;
-    }
-    char16_t* out = m_chars.get() + m_nChars;
-    m_nChars += length;
-    m_ends.push_back(static_cast<uint32_t>(m_nChars));
-    return out;
+    const size_t capacity = std::max<size_t>(256, std::max(2 * m_nCapacity, m_nChars + length));
+    auto chars = std::make_unique_for_overwrite<char16_t[]>(capacity);
+    if (m_nChars)
+        std::memcpy(chars.get(), m_chars.get(), m_nChars * sizeof(char16_t));
+    m_chars = std::move(chars);
+    m_nCapacity = capacity;
 }
 
 void CCachedRowBuilder::Append(QStringView text)
@@ -75,20 +68,6 @@ void CCachedRowBuilder::Append(QStringView text)
     char16_t* out = Extend(length);
     if (length)
         std::memcpy(out, text.utf16(), length * sizeof(char16_t));
-}
-
-void CCachedRowBuilder::AppendLatin1(const char* text, size_t length)
-{
-    char16_t* out = Extend(length);
-    for (size_t i = 0; i < length; ++i)
-        out[i] = static_cast<unsigned char>(text[i]);
-}
-
-void CCachedRowBuilder::AppendAscii(const char* text, size_t length)
-{
-    char16_t* out = Extend(length);
-    for (size_t i = 0; i < length; ++i)
-        out[i] = text[i] ? static_cast<char16_t>(text[i]) : u' ';
 }
 
 CCachedRow CCachedRowBuilder::Take(size_t cells)

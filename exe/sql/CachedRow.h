@@ -46,17 +46,36 @@ public:
     void Append(QStringView text);
     void Append(const CString& text) { Append(QStringView(text.Q())); }
     // Bytes below 0x80 or Latin-1, widened as they are.
-    void AppendLatin1(const char* text, size_t length);
+    void AppendLatin1(const char* text, size_t length)
+    {
+        char16_t* out = Extend(length);
+        for (size_t i = 0; i < length; ++i)
+            out[i] = static_cast<unsigned char>(text[i]);
+    }
     // ASCII bytes with each NUL as a blank.
-    void AppendAscii(const char* text, size_t length);
+    void AppendAscii(const char* text, size_t length)
+    {
+        char16_t* out = Extend(length);
+        for (size_t i = 0; i < length; ++i)
+            out[i] = text[i] ? static_cast<char16_t>(text[i]) : u' ';
+    }
     void AppendEmpty() { m_ends.push_back(static_cast<uint32_t>(m_nChars)); }
     size_t Count() const { return m_ends.size(); }
     // The row with the cells so far, padded with empty cells to at least cells.
     CCachedRow Take(size_t cells);
 
 private:
-    // Room for length more characters at the end.
-    char16_t* Extend(size_t length);
+    // Room for one more cell of length characters at the end.
+    char16_t* Extend(size_t length)
+    {
+        if (m_nChars + length > m_nCapacity)
+            Grow(length);
+        char16_t* out = m_chars.get() + m_nChars;
+        m_nChars += length;
+        m_ends.push_back(static_cast<uint32_t>(m_nChars));
+        return out;
+    }
+    void Grow(size_t length);
 
     std::vector<uint32_t> m_ends;
     // The characters so far; grown by hand, as a vector would clear what is written next.
