@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CCachedRow
@@ -19,8 +20,17 @@ public:
     explicit CCachedRow(const std::vector<CString>& cells);
     CCachedRow(const CCachedRow& other);
     CCachedRow& operator=(const CCachedRow& other);
-    CCachedRow(CCachedRow&&) noexcept = default;
-    CCachedRow& operator=(CCachedRow&&) noexcept = default;
+    // A row moved from is empty.
+    CCachedRow(CCachedRow&& other) noexcept
+        : m_nCells(std::exchange(other.m_nCells, 0)), m_block(std::move(other.m_block))
+    {
+    }
+    CCachedRow& operator=(CCachedRow&& other) noexcept
+    {
+        m_nCells = std::exchange(other.m_nCells, 0);
+        m_block = std::move(other.m_block);
+        return *this;
+    }
 
     size_t size() const { return m_nCells; }
     bool empty() const { return m_nCells == 0; }

@@ -48,6 +48,10 @@ TEST(CachedRow, CopiesAndEmptyRowsStandAlone)
     }
     copy = empty;
     EXPECT_TRUE(copy.empty());
+    CCachedRow moved = std::move(assigned);
+    EXPECT_EQ(moved[1], "");
+    EXPECT_EQ(moved[2], "ccc");
+    EXPECT_TRUE(assigned.empty()) << "a row moved from reads as empty";
     EXPECT_EQ(made[2], "ccc");
     const CCachedRow blanks{"", ""};
     EXPECT_EQ(blanks.Cells(), (std::vector<CString>{"", ""}));
