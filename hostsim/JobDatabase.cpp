@@ -27,6 +27,10 @@
 
 namespace
 {
+// The first block is read with the statement and answers its first fetch: a small one
+// leaves soon, whatever the result's size; later blocks follow BLOCKSIZE.
+constexpr size_t kFirstBlockBytes = 32 * 1024;
+
 std::string Std(const QString& text)
 {
     return text.toStdString();
@@ -180,36 +184,6 @@ void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::
     }
 }
 
-wire::Value ReadValue(sqlite3_stmt* statement, int index)
-{
-    wire::Value value;
-    switch (sqlite3_column_type(statement, index))
-    {
-    case SQLITE_INTEGER:
-        value.kind = wire::kInteger;
-        value.integer = sqlite3_column_int64(statement, index);
-        break;
-    case SQLITE_FLOAT:
-        value.kind = wire::kReal;
-        value.real = sqlite3_column_double(statement, index);
-        break;
-    case SQLITE_TEXT:
-        value.kind = wire::kString;
-        value.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
-                           static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-        break;
-    case SQLITE_BLOB:
-        value.kind = wire::kBinary;
-        if (const void* blob = sqlite3_column_blob(statement, index))
-            value.bytes.assign(static_cast<const char*>(blob),
-                               static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-        break;
-    default:
-        break;
-    }
-    return value;
-}
-
 void BindValue(sqlite3_stmt* statement, int index, const wire::Value& value)
 {
     switch (value.kind)
@@ -253,6 +227,7 @@ JobDatabase::JobDatabase(HostStore& store) : m_store(store) {}
 
 JobDatabase::~JobDatabase()
 {
+    m_cursors.clear();
     m_commands.reset();
     sqlite3_close(m_db);
 }
@@ -265,6 +240,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
+    sqlite3_progress_handler(
+        m_db, 1000, [](void* self) { return static_cast<JobDatabase*>(self)->m_interrupted.load() ? 1 : 0; }, this);
     HostFunctionEnvironment environment;
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
     RegisterIfsTableFunctions();
@@ -316,9 +293,9 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
 
 void JobDatabase::Interrupt()
 {
+    // The progress handler ends only the statement that runs: sqlite3_interrupt would also
+    // fail the next steps of the job's open cursors.
     m_interrupted = true;
-    if (m_db)
-        sqlite3_interrupt(m_db);
 }
 
 wire::ErrorReply JobDatabase::HostError(const char* sqlState, int native, const std::string& messageId,
@@ -478,43 +455,28 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     const int columnCount = sqlite3_column_count(statement.handle);
     if (columnCount > 0)
     {
-        cursor.columns.clear();
+        std::vector<wire::Column> columns;
         for (int c = 0; c < columnCount; ++c)
-            cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
-        AddColumnOrigins(statement.handle, cursor.columns);
+            columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
+        AddColumnOrigins(statement.handle, columns);
         BindRow(statement.handle, parameters, 0);
-        cursor.cells.clear();
-        // A CHAR(n) value comes blank-padded to its n characters.
-        std::vector<size_t> padTo(static_cast<size_t>(columnCount), 0);
-        for (int c = 0; c < columnCount; ++c)
-            if (cursor.columns[static_cast<size_t>(c)].sqlType == SQL_CHAR)
-                padTo[static_cast<size_t>(c)] = cursor.columns[static_cast<size_t>(c)].size;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW)
-            for (int c = 0; c < columnCount; ++c)
-            {
-                cursor.cells.push_back(ReadValue(statement.handle, c));
-                wire::Value& value = cursor.cells.back();
-                if (padTo[static_cast<size_t>(c)] > 0 && value.kind == wire::kString)
-                {
-                    const size_t characters = static_cast<size_t>(std::count_if(
-                        value.bytes.begin(), value.bytes.end(), [](char b) { return (b & 0xC0) != 0x80; }));
-                    if (characters < padTo[static_cast<size_t>(c)])
-                        value.bytes.append(padTo[static_cast<size_t>(c)] - characters, ' ');
-                }
-            }
-        if (rc != SQLITE_DONE)
+        // The first block is read now, so that its failures answer the statement; the rest
+        // streams as the client fetches.
+        std::vector<wire::Value> firstRows;
+        const int rc =
+            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows);
+        statement.handle = nullptr;
+        if (rc != SQLITE_OK)
         {
             error = SqliteError(rc, sql);
-            cursor.cells.clear();
             return false;
         }
-        TypeFromValues(cursor.columns, cursor.cells);
-        cursor.rowCount = static_cast<int64_t>(cursor.cells.size() / static_cast<size_t>(columnCount));
-        cursor.open = true;
+        columns = cursor.Columns();
+        TypeFromValues(columns, firstRows);
+        cursor.SetColumns(std::move(columns));
         reply.hasResultSet = true;
-        reply.columns = cursor.columns;
-        reply.totalRows = cursor.rowCount;
+        reply.columns = cursor.Columns();
+        reply.totalRows = cursor.Total();
         return true;
     }
     const uint32_t rows = std::max<uint32_t>(parameters.rows, 1);
@@ -616,6 +578,12 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         HostSqlResult inner;
         if (!Translate(text, inner, error) || !RunSqlite(Std(inner.sqlite), {}, cursor, reply, error))
             return false;
+        if (const int rc = cursor.Drain(); rc != SQLITE_OK)
+        {
+            error = SqliteError(rc, Std(inner.sqlite));
+            return false;
+        }
+        reply.totalRows = cursor.Total();
         if (statement.call.arguments.size() > 1)
         {
             const int marker = statement.call.arguments[1].markerIndex;
@@ -687,6 +655,8 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
         const std::string reference = Std(statement.createdRef.sqliteName);
         if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
             HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
+        else if (statement.kind == HostStatementKind::CreateTable)
+            HostCatalog::MarkSqlTable(m_db, library, name);
         break;
     }
     case HostStatementKind::Drop:
@@ -768,12 +738,14 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     if (!FillTableFunctions(statement, error))
         return false;
     NoteStatementTables(statement);
-    if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
-        return false;
-    UpdateCatalogue(statement);
+    // Noted before the query starts: a write while its cursor reads would hold the job's
+    // write lock until the cursor ends.
     if (statement.kind == HostStatementKind::Query)
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
+    if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
+        return false;
+    UpdateCatalogue(statement);
     return true;
 }
 
@@ -805,6 +777,7 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
                                               const wire::ParameterSet& parameters)
 {
     m_cursors.erase(statementId);
+    DrainCursors();
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
@@ -812,8 +785,8 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
-    JobCursor cursor;
-    cursor.statementText = sql;
+    auto cursor = std::make_unique<JobCursor>();
+    cursor->statementText = sql;
     wire::ResultReply reply;
     const bool endsUnit = statement.kind == HostStatementKind::Other && (statement.sqlite == QLatin1String("COMMIT") ||
                                                                          statement.sqlite == QLatin1String("ROLLBACK"));
@@ -833,9 +806,9 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
         sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
-    if (!Run(statement, parameters, cursor, reply, error))
+    if (!Run(statement, parameters, *cursor, reply, error))
         return ErrorPayload(error);
-    if (cursor.open)
+    if (cursor->IsOpen())
         m_cursors[statementId] = std::move(cursor);
     WireWriter writer;
     writer.PutU8(wire::kResult);
@@ -854,6 +827,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
 {
     m_cursors.erase(statementId);
     m_prepared.erase(statementId);
+    DrainCursors();
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
@@ -900,39 +874,45 @@ std::vector<uint8_t> JobDatabase::Execute(uint32_t statementId, const wire::Para
 std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, uint32_t count)
 {
     auto found = m_cursors.find(statementId);
-    if (found == m_cursors.end() || !found->second.open)
+    if (found == m_cursors.end() || !found->second->IsOpen())
         return ErrorPayload(HostError("24000", -501, "SQL0501", "Cursor not open."));
-    const JobCursor& cursor = found->second;
-    const size_t columns = cursor.columns.size();
-    const int64_t first = std::clamp<int64_t>(firstRow, 0, cursor.rowCount);
-    int64_t last = std::min<int64_t>(cursor.rowCount, first + count);
-    // A block answers at most about 4 MiB, so large values never build a frame over the
-    // client's cap; the client asks on for the rest.
-    constexpr size_t kBlockBytes = 4u * 1024 * 1024;
-    WireWriter rows;
-    for (int64_t row = first; row < last; ++row)
+    JobCursor& cursor = *found->second;
+    const int64_t first = std::max<int64_t>(firstRow, 0);
+    std::vector<uint8_t> body;
+    uint32_t rows = 0;
+    const int rc = cursor.Rows(first, count, m_blockBytes, body, rows);
+    if (rc != SQLITE_OK)
     {
-        if (row > first && rows.Bytes().size() > kBlockBytes)
-        {
-            last = row;
-            break;
-        }
-        for (size_t c = 0; c < columns; ++c)
-            wire::PutValue(rows, cursor.cells[static_cast<size_t>(row) * columns + c]);
+        m_hostText = cursor.statementText;
+        return ErrorPayload(SqliteError(rc, cursor.statementText));
     }
     WireWriter writer;
     writer.PutU8(wire::kRows);
     writer.PutI64(first);
-    writer.PutU32(static_cast<uint32_t>(last - first));
-    writer.PutU32(static_cast<uint32_t>(columns));
+    writer.PutU32(rows);
+    writer.PutU32(static_cast<uint32_t>(cursor.Columns().size()));
     std::vector<uint8_t> payload = writer.Take();
-    const std::vector<uint8_t>& body = rows.Bytes();
     payload.insert(payload.end(), body.begin(), body.end());
+    // The result's row count once the cursor has read its last row, else -1.
+    WireWriter total;
+    total.PutI64(cursor.Total());
+    const std::vector<uint8_t>& totalBytes = total.Bytes();
+    payload.insert(payload.end(), totalBytes.begin(), totalBytes.end());
     return payload;
+}
+
+void JobDatabase::DrainCursors()
+{
+    // A cursor still reading holds its read snapshot, and under autocommit the job's next
+    // write would not commit before it ends: the rest of its rows go to its spill file.
+    for (auto& [id, cursor] : m_cursors)
+        if (cursor->Live())
+            cursor->Drain();
 }
 
 std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
 {
+    DrainCursors();
     const bool open = !sqlite3_get_autocommit(m_db);
     const char* sql = nullptr;
     switch (action)

@@ -66,6 +66,19 @@ bool HostSimFixture::IsRunning() const
     return m_daemon && m_daemon->state() == QProcess::Running;
 }
 
+long long HostSimFixture::DaemonPeakResidentKb() const
+{
+    if (!IsRunning())
+        return -1;
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_daemon->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 bool HostSimFixture::Start(QString* error)
 {
     m_folder = std::make_unique<QTemporaryDir>();
