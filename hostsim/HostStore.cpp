@@ -18,6 +18,9 @@
 
 #include <sqlite3.h>
 
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+
 #include <filesystem>
 
 namespace
@@ -67,6 +70,26 @@ struct Database
     sqlite3* db = nullptr;
     ~Database() { sqlite3_close(db); }
 };
+
+// host_zone_time(seconds): the instant as a host timestamp in the host's time zone.
+void ZoneTime(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const auto* zone = static_cast<const QTimeZone*>(sqlite3_user_data(ctx));
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(sqlite3_value_int64(argv[0]), *zone);
+    const std::string text = when.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
+    sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void RegisterZoneTime(sqlite3* db, const std::string& zoneName)
+{
+    auto* zone = new QTimeZone(QByteArray::fromStdString(zoneName));
+    if (zoneName.empty() || !zone->isValid())
+        *zone = QTimeZone::systemTimeZone();
+    sqlite3_create_function_v2(db, "host_zone_time", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, zone, ZoneTime, nullptr,
+                               nullptr, [](void* data) { delete static_cast<QTimeZone*>(data); });
+}
 } // namespace
 
 bool HostStore::Create(const HostCreateOptions& options, std::string& error)
@@ -142,11 +165,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
         !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
-    return !options.demoSeed ||
-           DemoData::Generate(libraries.db,
-                              {*options.demoSeed, AsciiUpper(options.systemName), options.release, options.demoNow,
-                               options.demoRows},
-                              error);
+    return !options.demoSeed || DemoData::Generate(libraries.db,
+                                                   {*options.demoSeed, AsciiUpper(options.systemName), options.release,
+                                                    options.demoNow, options.demoRows},
+                                                   error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)
@@ -330,6 +352,14 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     }
     sqlite3_busy_timeout(db, 10000);
     RegisterHostCollation(db);
+    {
+        // The catalogue views give times in the host's zone.
+        Database state;
+        std::string zone;
+        if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            zone = GetSystemValue(state.db, "TIMEZONE");
+        RegisterZoneTime(db, zone);
+    }
     char* message = nullptr;
     if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=
         SQLITE_OK)
