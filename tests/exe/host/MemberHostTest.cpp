@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <vector>
 
@@ -291,5 +293,46 @@ TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
               "General Purpose Library");
     EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.LIBRARY_INFO('NOSUCHLIB')) AS B"), "0");
     Command("QSYS/DLTF FILE(QGPL/STATFILE)");
+}
+
+// SYSTABLES and SYSCOLUMNS with the host's columns: a file CRTPF made is a physical file,
+// one CREATE TABLE made an SQL table, each with its record length and column details.
+TEST_F(MemberHostTest, TablesAndColumnsCarryTheHostsColumnSets)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/PFFILE) RCDLEN(30)"), "");
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/SQLTAB (A INTEGER, B VARCHAR(10), C DECIMAL(7, 2) NOT NULL, "
+                             "D CHAR(4) FOR BIT DATA)"),
+              "");
+    const char* const tables = "SELECT TABLE_TYPE || '|' || ROW_LENGTH || '|' || COLUMN_COUNT || '|' || FILE_TYPE || "
+                               "'|' || (LAST_ALTERED_TIMESTAMP IS NOT NULL) FROM QSYS2/SYSTABLES WHERE "
+                               "TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = '%s'";
+    char sql[512];
+    std::snprintf(sql, sizeof sql, tables, "PFFILE");
+    EXPECT_EQ(Value(m_reader, sql), "P|30|1|D|1");
+    std::snprintf(sql, sizeof sql, tables, "SQLTAB");
+    EXPECT_EQ(Value(m_reader, sql), "T|24|4|D|1");
+    const struct
+    {
+        const char* column;
+        const char* expected; // type, length, scale, precision, maximum length, CCSID, storage, nullable
+    } columns[] = {
+        {"A", "INTEGER|4|0|10|-|-|4|Y"},
+        {"B", "VARCHAR|10|-|-|10|37|12|Y"},
+        {"C", "DECIMAL|7|2|7|-|-|4|N"},
+        {"D", "CHAR|4|-|-|4|65535|4|Y"},
+    };
+    for (const auto& c : columns)
+        EXPECT_EQ(
+            Value(m_reader, std::string("SELECT DATA_TYPE || '|' || LENGTH || '|' || COALESCE(CHAR(NUMERIC_SCALE), "
+                                        "'-') || '|' || COALESCE(CHAR(NUMERIC_PRECISION), '-') || '|' || "
+                                        "COALESCE(CHAR(CHARACTER_MAXIMUM_LENGTH), '-') || '|' || "
+                                        "COALESCE(CHAR(CCSID), '-') || '|' || STORAGE || '|' || IS_NULLABLE "
+                                        "FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                                        "'SQLTAB' AND COLUMN_NAME = '") +
+                                c.column + "'"),
+            c.expected)
+            << c.column;
+    Exec(m_writer, "DROP TABLE QGPL/SQLTAB");
+    Command("QSYS/DLTF FILE(QGPL/PFFILE)");
 }
 } // namespace
