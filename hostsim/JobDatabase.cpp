@@ -10,6 +10,7 @@
 #include "HostLog.h"
 #include "HostMembers.h"
 #include "HostObjectTable.h"
+#include "HostResultTypes.h"
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -80,27 +82,10 @@ void RegisterIfsTableFunctions()
                    });
 }
 
-wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
-                            const std::vector<std::string>& tables = {})
+// A column described by its host declaration; sqlType 0 when the declaration says nothing.
+void DescribeType(std::string type, bool binaryBitData, wire::Column& column)
 {
-    wire::Column column;
-    column.name = AsciiUpper(sqlite3_column_name(statement, index));
-    column.label = column.name;
-    const char* declared = sqlite3_column_decltype(statement, index);
-    std::string type = declared ? AsciiUpper(declared) : std::string();
-    // A catalogue view's column has the type the view declares, not the bare affinity of
-    // the metadata column it reads.
-    static const char* const affinities[] = {"", "TEXT", "INTEGER", "INT", "REAL", "NUMERIC", "BLOB"};
-    const bool bare = std::find(std::begin(affinities), std::end(affinities), type) != std::end(affinities);
-    for (size_t t = 0; bare && t < tables.size(); ++t)
-    {
-        const std::string declaredByView = HostCatalogViews::DeclaredType(tables[t], column.name);
-        if (!declaredByView.empty())
-        {
-            type = declaredByView;
-            break;
-        }
-    }
+    type = AsciiUpper(type);
     const size_t open = type.find('(');
     const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
     const size_t comma = type.find(',');
@@ -142,9 +127,34 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
         set(SQL_BINARY, length ? length : 1);
     else
         set(0, 0); // an expression: typed from its values
-    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
-        column.sqlType == SQL_VARBINARY)
-        column.ccsid = 65535;
+    column.ccsid = bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
+                           column.sqlType == SQL_VARBINARY
+                       ? 65535
+                       : 37;
+}
+
+wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
+                            const std::vector<std::string>& tables = {})
+{
+    wire::Column column;
+    column.name = AsciiUpper(sqlite3_column_name(statement, index));
+    column.label = column.name;
+    const char* declared = sqlite3_column_decltype(statement, index);
+    std::string type = declared ? AsciiUpper(declared) : std::string();
+    // A catalogue view's column has the type the view declares, not the bare affinity of
+    // the metadata column it reads.
+    static const char* const affinities[] = {"", "TEXT", "INTEGER", "INT", "REAL", "NUMERIC", "BLOB"};
+    const bool bare = std::find(std::begin(affinities), std::end(affinities), type) != std::end(affinities);
+    for (size_t t = 0; bare && t < tables.size(); ++t)
+    {
+        const std::string declaredByView = HostCatalogViews::DeclaredType(tables[t], column.name);
+        if (!declaredByView.empty())
+        {
+            type = declaredByView;
+            break;
+        }
+    }
+    DescribeType(type, binaryBitData, column);
     return column;
 }
 
@@ -394,6 +404,49 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
     return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
 }
 
+void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
+{
+    // The host's declarations of the columns the statement reads, by name.
+    auto lookup = [this](const QString& name) -> QString
+    {
+        const std::string column = Std(name);
+        for (const std::string& table : m_statementTables)
+        {
+            const std::string declaredByView = HostCatalogViews::DeclaredType(table, column);
+            if (!declaredByView.empty())
+                return QString::fromStdString(declaredByView);
+            Statement info;
+            sqlite3_prepare_v2(m_db, "SELECT type FROM pragma_table_info(?1) WHERE upper(name) = ?2", -1, &info.handle,
+                               nullptr);
+            sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(info.handle, 2, column.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(info.handle) == SQLITE_ROW)
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0)));
+        }
+        return {};
+    };
+    const std::vector<HostResultColumnType> types = HostResultTypes(QString::fromStdString(m_hostText), lookup);
+    if (types.size() != columns.size())
+        return;
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        wire::Column& column = columns[c];
+        // An expression without a name is named by its position.
+        if (!types[c].named)
+        {
+            char position[24];
+            std::snprintf(position, sizeof position, "%05zu", c + 1);
+            column.name = column.label = position;
+        }
+        if (types[c].column || types[c].type.isEmpty())
+            continue;
+        wire::Column typed = column;
+        DescribeType(Std(types[c].type), m_binaryBitData, typed);
+        if (typed.sqlType != 0)
+            column = typed;
+    }
+}
+
 void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
 {
     if (!m_extendedColumnInfo)
@@ -458,6 +511,7 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         std::vector<wire::Column> columns;
         for (int c = 0; c < columnCount; ++c)
             columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
+        ApplyResultTypes(columns);
         AddColumnOrigins(statement.handle, columns);
         BindRow(statement.handle, parameters, 0);
         // The first block is read now, so that its failures answer the statement; the rest
@@ -848,11 +902,11 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
         if (rc != SQLITE_OK)
             return ErrorPayload(SqliteError(rc, text));
         for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
-        {
             columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));
-            if (columns.back().sqlType == 0)
-                columns.back().sqlType = SQL_VARCHAR, columns.back().size = 254;
-        }
+        ApplyResultTypes(columns);
+        for (wire::Column& column : columns)
+            if (column.sqlType == 0)
+                column.sqlType = SQL_VARCHAR, column.size = 254;
         AddColumnOrigins(described.handle, columns);
     }
     m_prepared[statementId] = Prepared{sql};

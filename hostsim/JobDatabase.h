@@ -97,6 +97,9 @@ private:
     void UpdateCatalogue(const HostSqlResult& statement);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
+    // Result columns typed by the host's rules for their select-list expressions, and
+    // unnamed expressions named by their position.
+    void ApplyResultTypes(std::vector<wire::Column>& columns);
     // Base names and headings of the columns that come from a host file.
     void AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
     int64_t HostOffset(const std::string& sql, int offset) const;
