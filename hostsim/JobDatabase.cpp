@@ -676,6 +676,12 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
             return false;
         }
         std::string failure;
+        if (!call.lateralFrom.isEmpty())
+        {
+            if (!FillLateral(call, found->second, error))
+                return false;
+            continue;
+        }
         if (!found->second(m_db, call, Std(call.tempTable), failure))
         {
             // A failure in the host's own form passes as itself, any other as the routine's error.
@@ -687,6 +693,92 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
             return false;
         }
     }
+    return true;
+}
+
+bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function,
+                              wire::ErrorReply& error)
+{
+    // The distinct argument rows of the FROM items before the call; a column they do not
+    // have is the host's SQL0206.
+    std::string select;
+    for (size_t a = 0; a < call.arguments.size(); ++a)
+        select += std::string(a ? ", " : "") + "(" + Std(call.arguments[a].sqliteText) + ")";
+    const std::string sql = "SELECT DISTINCT " + select + " FROM " + Std(call.lateralFrom);
+    Statement tuples;
+    int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &tuples.handle, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        error = SqliteError(rc, sql);
+        return false;
+    }
+    const std::string table = Std(call.tempTable);
+    const std::string scratch = "temp.\"hostsim_tf_lateral\"";
+    std::string columns;
+    for (size_t a = 0; a < call.arguments.size(); ++a)
+        columns += ", ?" + std::to_string(a + 1) + " AS \"hostsim_a" + std::to_string(a + 1) + "\"";
+    bool created = false;
+    auto fill = [&](const std::vector<std::string>& values, bool keep) -> bool
+    {
+        HostTableFunctionCall literal = call;
+        literal.lateralFrom.clear();
+        for (size_t a = 0; a < literal.arguments.size(); ++a)
+        {
+            literal.arguments[a].isLiteral = true;
+            literal.arguments[a].literalValue = QString::fromStdString(values[a]);
+        }
+        std::string failure;
+        if (!function(m_db, literal, scratch, failure))
+        {
+            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+            error = mapped.messageId != QLatin1String("SQL0901")
+                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                    Std(mapped.messageText))
+                        : HostError("38501", -443, "SQL0443", failure);
+            return false;
+        }
+        const std::string copy = created ? "INSERT INTO " + table + " SELECT *" + columns + " FROM " + scratch
+                                         : "DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table +
+                                               " AS SELECT *" + columns + " FROM " + scratch + (keep ? "" : " WHERE 0");
+        const size_t split = copy.rfind("CREATE TABLE");
+        if (!created && sqlite3_exec(m_db, copy.substr(0, split).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), copy), false;
+        Statement insert;
+        const std::string text = created ? copy : copy.substr(split);
+        if (sqlite3_prepare_v2(m_db, text.c_str(), -1, &insert.handle, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        for (size_t a = 0; a < values.size(); ++a)
+            sqlite3_bind_text(insert.handle, static_cast<int>(a) + 1, values[a].c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(insert.handle) != SQLITE_DONE)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        created = true;
+        return true;
+    };
+    std::vector<std::vector<std::string>> rows;
+    while ((rc = sqlite3_step(tuples.handle)) == SQLITE_ROW)
+    {
+        std::vector<std::string> values;
+        for (size_t a = 0; a < call.arguments.size(); ++a)
+        {
+            const unsigned char* text = sqlite3_column_text(tuples.handle, static_cast<int>(a));
+            values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        rows.push_back(std::move(values));
+    }
+    if (rc != SQLITE_DONE)
+    {
+        error = SqliteError(rc, sql);
+        return false;
+    }
+    sqlite3_finalize(tuples.handle);
+    tuples.handle = nullptr;
+    for (const auto& values : rows)
+        if (!fill(values, true))
+            return false;
+    // No argument rows: the table still has the function's columns.
+    if (!created && !fill(std::vector<std::string>(call.arguments.size()), false))
+        return false;
+    sqlite3_exec(m_db, ("DROP TABLE IF EXISTS " + scratch).c_str(), nullptr, nullptr, nullptr);
     return true;
 }
 

@@ -96,6 +96,8 @@ private:
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     void UpdateCatalogue(const HostSqlResult& statement);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
+    // A lateral call: the function's rows for every distinct argument row, tagged with it.
+    bool FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function, wire::ErrorReply& error);
     wire::ErrorReply SqliteError(int code, const std::string& sql);
     // Result columns typed by the host's rules for their select-list expressions, and
     // unnamed expressions named by their position.

@@ -992,9 +992,45 @@ bool HostSqlParser::TableFunction(int end, Items& items)
         return Syntax(m_i, QStringLiteral(")"));
     m_i = outerClose + 1;
     call.tempTable = QStringLiteral("temp.\"hostsim_tf_%1\"").arg(++m_tableFunctions);
+    // Lateral: an argument names a column of the FROM items before it, after "," or JOIN.
+    int fromItem = -1;
+    for (int k = static_cast<int>(items.size()) - 1; k >= 0 && fromItem < 0; --k)
+        if (items[static_cast<size_t>(k)].kind == ItemKind::Other &&
+            items[static_cast<size_t>(k)].text == QLatin1String("FROM"))
+            fromItem = k;
+    const bool joined =
+        !items.empty() && (items.back().text == QLatin1String(",") || items.back().text == QLatin1String("JOIN"));
+    bool lateral = false;
+    for (int k = open + 1; k < m_match[static_cast<size_t>(open)] && !lateral; ++k)
+        lateral = At(k).type == Type::Word && !At(k + 1).IsSymbol("(") && !IsReserved(At(k)) && !At(k).Is("CURRENT") &&
+                  !At(k).Is("USER") && !At(k).Is("NULL") && !At(k + 1).IsSymbol("=>");
+    if (lateral && joined && fromItem >= 0 && static_cast<int>(items.size()) - 1 > fromItem + 1)
+    {
+        Items earlier(items.begin() + fromItem + 1, items.end() - 1);
+        call.lateralFrom = Join(earlier);
+        items.back() = {QStringLiteral("JOIN"), ItemKind::Other};
+    }
+    else
+        lateral = false;
     items.push_back({call.tempTable, ItemKind::Operand});
+    const std::vector<HostArgument> arguments = call.arguments;
+    const QString tempTable = call.tempTable;
     m_result.tableFunctions.push_back(std::move(call));
-    return Correlation(end, items, name.file);
+    if (!Correlation(end, items, name.file))
+        return false;
+    if (lateral)
+    {
+        QString correlation = items.back().text.startsWith(QLatin1String("AS ")) ? items.back().text.mid(3) : tempTable;
+        QString on;
+        for (size_t a = 0; a < arguments.size(); ++a)
+            on += QStringLiteral("%1%2.\"hostsim_a%3\" IS (%4)")
+                      .arg(a == 0 ? QString() : QStringLiteral(" AND "), correlation)
+                      .arg(a + 1)
+                      .arg(arguments[a].sqliteText);
+        items.push_back(
+            {QStringLiteral("ON (") + (on.isEmpty() ? QStringLiteral("1") : on) + QLatin1Char(')'), ItemKind::Other});
+    }
+    return true;
 }
 
 // The arguments between "(" at `open` and its ")"; m_i is left after the ")".

@@ -295,6 +295,43 @@ TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
     Command("QSYS/DLTF FILE(QGPL/STATFILE)");
 }
 
+// A table function whose arguments name columns of an earlier FROM item runs per row.
+TEST_F(MemberHostTest, LateralObjectStatisticsRunsPerRowOfTheEarlierTable)
+{
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/LATONE (A INTEGER)"), "");
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/LATTWO (A INTEGER)"), "");
+    ASSERT_EQ(Exec(m_writer, "LABEL ON TABLE QGPL/LATONE IS 'First'"), "");
+    ASSERT_EQ(Exec(m_writer, "LABEL ON TABLE QGPL/LATTWO IS 'Second'"), "");
+    auto rows = [&](const std::string& sql)
+    {
+        OdbcStatement statement(m_reader.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+            return "error: " + statement.Diag().text;
+        std::string all;
+        char text[128] = {};
+        SQLLEN length = 0;
+        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+        {
+            SQLGetData(statement.stmt, 1, SQL_C_CHAR, text, sizeof text, &length);
+            all += std::string(all.empty() ? "" : ";") + text;
+        }
+        return all;
+    };
+    EXPECT_EQ(rows("SELECT TRIM(T.TABLE_NAME) || '|' || TRIM(S.OBJOWNER) || '|' || S.OBJTEXT FROM QSYS2/SYSTABLES T, "
+                   "TABLE(QSYS2.OBJECT_STATISTICS(T.TABLE_SCHEMA, '*FILE', T.TABLE_NAME)) AS S WHERE T.TABLE_SCHEMA = "
+                   "'QGPL' AND T.TABLE_NAME LIKE 'LAT%' ORDER BY 1"),
+              "LATONE|QSYS|First;LATTWO|QSYS|Second");
+    // The library list's form: one row per library the earlier table names.
+    EXPECT_EQ(rows("SELECT L.OBJTEXT FROM (VALUES 'QGPL', 'QSYS2') AS N(LIB) JOIN "
+                   "TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', LIB)) AS L ORDER BY N.LIB"),
+              "General Purpose Library;System Library for CPI's");
+    const std::string unknown = rows("SELECT S.OBJNAME FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS("
+                                     "T.TABLE_SCHEMA, '*FILE', T.NOSUCHCOLUMN)) AS S");
+    EXPECT_NE(unknown.find("SQL0206"), std::string::npos) << unknown;
+    Exec(m_writer, "DROP TABLE QGPL/LATONE");
+    Exec(m_writer, "DROP TABLE QGPL/LATTWO");
+}
+
 // SYSTABLES and SYSCOLUMNS with the host's columns: a file CRTPF made is a physical file,
 // one CREATE TABLE made an SQL table, each with its record length and column details.
 TEST_F(MemberHostTest, TablesAndColumnsCarryTheHostsColumnSets)
