@@ -228,11 +228,50 @@ private:
                         static_cast<int>(first.text.size() - 2 - first.text.count(QLatin1String("''"))));
         if (first.IsSymbol("(") && m_match[static_cast<size_t>(from)] == to - 1)
             return TypeOf(from + 1, to - 1);
+        if (const QString joined = ConcatenationType(from, to); !joined.isNull())
+            return joined;
         if (first.Is("CASE"))
             return CaseType(from, to);
         if (first.type == Type::Word && At(from + 1).IsSymbol("(") && m_match[static_cast<size_t>(from + 1)] == to - 1)
             return CallType(first.upper, from + 1);
         return {};
+    }
+
+    // a || b, a CONCAT b: the lengths add up; CHAR when every part is CHAR. Null when the
+    // expression is no concatenation at its top level.
+    QString ConcatenationType(int from, int to)
+    {
+        std::vector<std::pair<int, int>> parts;
+        int start = from;
+        for (int i = from; i < to; ++i)
+        {
+            if (At(i).IsSymbol("("))
+            {
+                i = m_match[static_cast<size_t>(i)];
+                continue;
+            }
+            if (At(i).Is("CASE"))
+                return QString();
+            if (At(i).IsSymbol("||") || (At(i).Is("CONCAT") && !At(i + 1).IsSymbol("(")))
+            {
+                parts.emplace_back(start, i);
+                start = i + 1;
+            }
+        }
+        if (parts.empty())
+            return QString();
+        parts.emplace_back(start, to);
+        int length = 0;
+        bool fixed = true;
+        for (const auto& [a, b] : parts)
+        {
+            const Declared d = Parse(TypeOf(a, b));
+            if (!IsText(d))
+                return QStringLiteral("");
+            length += d.length;
+            fixed = fixed && d.word == QLatin1String("CHAR");
+        }
+        return Text(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"), length);
     }
 
     QString CaseType(int from, int to)

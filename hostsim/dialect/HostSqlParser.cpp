@@ -409,6 +409,17 @@ bool HostSqlParser::Sequence(int end, Items& items)
     }
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
+    // Two literals compare blank-padded as the host's character values do.
+    auto isLiteral = [](const Item& item)
+    { return item.kind == ItemKind::Operand && item.text.startsWith(QLatin1Char('\'')); };
+    for (size_t k = 0; k + 2 < items.size(); ++k)
+    {
+        static const char* const comparisons[] = {"=", "<>", "<", ">", "<=", ">=", "!="};
+        const bool comparison = std::any_of(std::begin(comparisons), std::end(comparisons),
+                                            [&](const char* op) { return items[k + 1].text == QLatin1String(op); });
+        if (comparison && isLiteral(items[k]) && isLiteral(items[k + 2]))
+            items[k].text += QStringLiteral(" COLLATE HOSTTEXT");
+    }
     // SQLite divides by zero into NULL; the host refuses with SQL0802.
     for (size_t k = 0; k + 1 < items.size(); ++k)
     {

@@ -104,6 +104,9 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
         {"SELECT A.ID FROM QGPL/CHARS A JOIN QGPL/CHARS B ON A.C = B.C WHERE B.ID = 5 ORDER BY A.ID", "4;5"},
         {"SELECT V FROM QGPL/CHARS ORDER BY V", "a;a1;b;A;A1;B;1"},
         {"SELECT MIN(V), MAX(V) FROM QGPL/CHARS", "a,1"},
+        {"SELECT CASE WHEN 'a' = 'a  ' THEN 'Y' ELSE 'N' END, CASE WHEN 'a ' < 'a' THEN 'Y' ELSE 'N' END, "
+         "CASE WHEN 'b' > 'a  ' THEN 'Y' ELSE 'N' END FROM SYSKVD/SYSDUMMY1",
+         "Y,N,Y"},
         // Both POSITION forms.
         {"SELECT POSITION('CA' IN 'ABCABC'), POSITION('ABCABC', 'CA'), POSSTR('ABCABC', 'CA') "
          "FROM SYSKVD/SYSDUMMY1",
@@ -152,6 +155,8 @@ TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
         {"CHAR(V, 5)", "00001|CHAR|5|0|5"},
         {"SUBSTR(C, 2, 3)", "00001|CHAR|3|0|3"},
         {"SUBSTR(V, 2, 4)", "00001|VARCHAR|4|0|4"},
+        {"C || 'xy'", "00001|VARCHAR|10|0|10"},
+        {"C CONCAT C AS CC", "CC|CHAR|16|0|16"},
         {"CASE WHEN I > 0 THEN 'AB' ELSE 'ABCD' END", "00001|VARCHAR|4|0|4"},
         {"CASE WHEN I > 0 THEN S ELSE B END AS W", "W|BIGINT|19|0|8"},
         {"I", "I|INTEGER|10|0|4"},
