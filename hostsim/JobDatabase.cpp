@@ -713,19 +713,42 @@ bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTable
         return false;
     }
     const std::string table = Std(call.tempTable);
+    const std::string argsTable = Std(call.lateralArgsTable);
     const std::string scratch = "temp.\"hostsim_tf_lateral\"";
-    std::string columns;
+    std::string argColumns;
+    std::string markers;
     for (size_t a = 0; a < call.arguments.size(); ++a)
-        columns += ", ?" + std::to_string(a + 1) + " AS \"hostsim_a" + std::to_string(a + 1) + "\"";
+    {
+        argColumns += ", \"hostsim_a" + std::to_string(a + 1) + "\"";
+        markers += ", ?" + std::to_string(a + 1);
+    }
+    const std::string reset = "DROP TABLE IF EXISTS " + table + "; DROP TABLE IF EXISTS " + argsTable +
+                              "; CREATE TABLE " + argsTable + "(\"hostsim_row\" INTEGER" + argColumns + ")";
+    if (sqlite3_exec(m_db, reset.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return error = SqliteError(sqlite3_errcode(m_db), reset), false;
     bool created = false;
-    auto fill = [&](const std::vector<std::string>& values, bool keep) -> bool
+    auto run = [&](const std::string& text, const std::vector<sqlite3_value*>& values, int64_t after) -> bool
+    {
+        Statement statement;
+        if (sqlite3_prepare_v2(m_db, text.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        for (size_t a = 0; a < values.size(); ++a)
+            sqlite3_bind_value(statement.handle, static_cast<int>(a) + 1, values[a]);
+        sqlite3_bind_int64(statement.handle, static_cast<int>(values.size()) + 1, after);
+        if (sqlite3_step(statement.handle) != SQLITE_DONE)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        return true;
+    };
+    // The function's rows for one argument row, noted with it.
+    auto fill = [&](const std::vector<sqlite3_value*>& values) -> bool
     {
         HostTableFunctionCall literal = call;
         literal.lateralFrom.clear();
         for (size_t a = 0; a < literal.arguments.size(); ++a)
         {
+            const unsigned char* text = a < values.size() ? sqlite3_value_text(values[a]) : nullptr;
             literal.arguments[a].isLiteral = true;
-            literal.arguments[a].literalValue = QString::fromStdString(values[a]);
+            literal.arguments[a].literalValue = QString::fromUtf8(text ? reinterpret_cast<const char*>(text) : "");
         }
         std::string failure;
         if (!function(m_db, literal, scratch, failure))
@@ -737,46 +760,48 @@ bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTable
                         : HostError("38501", -443, "SQL0443", failure);
             return false;
         }
-        const std::string copy = created ? "INSERT INTO " + table + " SELECT *" + columns + " FROM " + scratch
-                                         : "DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table +
-                                               " AS SELECT *" + columns + " FROM " + scratch + (keep ? "" : " WHERE 0");
-        const size_t split = copy.rfind("CREATE TABLE");
-        if (!created && sqlite3_exec(m_db, copy.substr(0, split).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return error = SqliteError(sqlite3_errcode(m_db), copy), false;
-        Statement insert;
-        const std::string text = created ? copy : copy.substr(split);
-        if (sqlite3_prepare_v2(m_db, text.c_str(), -1, &insert.handle, nullptr) != SQLITE_OK)
-            return error = SqliteError(sqlite3_errcode(m_db), text), false;
-        for (size_t a = 0; a < values.size(); ++a)
-            sqlite3_bind_text(insert.handle, static_cast<int>(a) + 1, values[a].c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(insert.handle) != SQLITE_DONE)
-            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        if (!created && !run("CREATE TABLE " + table + " AS SELECT * FROM " + scratch + " WHERE 0", {}, 0))
+            return false;
         created = true;
-        return true;
+        if (values.empty() && !call.arguments.empty())
+            return true; // only the columns
+        Statement last;
+        sqlite3_prepare_v2(m_db, ("SELECT coalesce(max(rowid), 0) FROM " + table).c_str(), -1, &last.handle, nullptr);
+        const int64_t after = sqlite3_step(last.handle) == SQLITE_ROW ? sqlite3_column_int64(last.handle, 0) : 0;
+        return run("INSERT INTO " + table + " SELECT * FROM " + scratch, {}, 0) &&
+               run("INSERT INTO " + argsTable + " SELECT rowid" + markers + " FROM " + table + " WHERE rowid > ?" +
+                       std::to_string(values.size() + 1),
+                   values, after);
     };
-    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<sqlite3_value*>> rows;
+    auto release = [&rows]
+    {
+        for (auto& values : rows)
+            for (sqlite3_value* value : values)
+                sqlite3_value_free(value);
+        rows.clear();
+    };
     while ((rc = sqlite3_step(tuples.handle)) == SQLITE_ROW)
     {
-        std::vector<std::string> values;
+        std::vector<sqlite3_value*> values;
         for (size_t a = 0; a < call.arguments.size(); ++a)
-        {
-            const unsigned char* text = sqlite3_column_text(tuples.handle, static_cast<int>(a));
-            values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-        }
+            values.push_back(sqlite3_value_dup(sqlite3_column_value(tuples.handle, static_cast<int>(a))));
         rows.push_back(std::move(values));
     }
     if (rc != SQLITE_DONE)
     {
+        release();
         error = SqliteError(rc, sql);
         return false;
     }
     sqlite3_finalize(tuples.handle);
     tuples.handle = nullptr;
-    for (const auto& values : rows)
-        if (!fill(values, true))
-            return false;
+    bool ok = true;
+    for (size_t r = 0; ok && r < rows.size(); ++r)
+        ok = fill(rows[r]);
+    release();
     // No argument rows: the table still has the function's columns.
-    if (!created && !fill(std::vector<std::string>(call.arguments.size()), false))
+    if (!ok || (!created && !fill({})))
         return false;
     sqlite3_exec(m_db, ("DROP TABLE IF EXISTS " + scratch).c_str(), nullptr, nullptr, nullptr);
     return true;

@@ -1019,6 +1019,7 @@ bool HostSqlParser::TableFunction(int end, Items& items)
     {
         Items earlier(items.begin() + fromItem + 1, items.end() - 1);
         call.lateralFrom = Join(earlier);
+        call.lateralArgsTable = QStringLiteral("temp.\"hostsim_tf_%1_args\"").arg(m_tableFunctions);
         items.back() = {QStringLiteral("JOIN"), ItemKind::Other};
     }
     else
@@ -1026,6 +1027,7 @@ bool HostSqlParser::TableFunction(int end, Items& items)
     items.push_back({call.tempTable, ItemKind::Operand});
     const std::vector<HostArgument> arguments = call.arguments;
     const QString tempTable = call.tempTable;
+    const QString argsTable = call.lateralArgsTable;
     m_result.tableFunctions.push_back(std::move(call));
     if (!Correlation(end, items, name.file))
         return false;
@@ -1034,12 +1036,14 @@ bool HostSqlParser::TableFunction(int end, Items& items)
         QString correlation = items.back().text.startsWith(QLatin1String("AS ")) ? items.back().text.mid(3) : tempTable;
         QString on;
         for (size_t a = 0; a < arguments.size(); ++a)
-            on += QStringLiteral("%1%2.\"hostsim_a%3\" IS (%4)")
-                      .arg(a == 0 ? QString() : QStringLiteral(" AND "), correlation)
+            on += QStringLiteral("%1\"hostsim_a%2\" IS (%3)")
+                      .arg(a == 0 ? QString() : QStringLiteral(" AND "))
                       .arg(a + 1)
                       .arg(arguments[a].sqliteText);
-        items.push_back(
-            {QStringLiteral("ON (") + (on.isEmpty() ? QStringLiteral("1") : on) + QLatin1Char(')'), ItemKind::Other});
+        // The rows filled for this row's arguments; the arguments are no columns of the call.
+        items.push_back({QStringLiteral("ON (%1.rowid IN (SELECT \"hostsim_row\" FROM %2 WHERE %3))")
+                             .arg(correlation, argsTable, on.isEmpty() ? QStringLiteral("1") : on),
+                         ItemKind::Other});
     }
     return true;
 }

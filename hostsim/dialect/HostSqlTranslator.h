@@ -95,14 +95,16 @@ struct HostArgument
 // executor fills that table (CREATE TEMP TABLE) before it runs the statement. Arguments
 // are evaluated once. A lateral call, whose arguments name columns of an earlier FROM item,
 // is joined ON its arguments: the executor fills the table once per distinct argument row
-// of `lateralFrom`, each row carrying its arguments in hostsim_a1, hostsim_a2, ….
+// of `lateralFrom` and notes in `lateralArgsTable` (hostsim_row, hostsim_a1, hostsim_a2, …)
+// the argument row of each row it added.
 struct HostTableFunctionCall
 {
     QString library; // empty when unqualified
     QString name;
     std::vector<HostArgument> arguments;
-    QString tempTable;   // the SQLite name used in the statement, e.g. temp."hostsim_tf_1"
-    QString lateralFrom; // a lateral call: the SQLite text of the FROM items before it
+    QString tempTable;        // the SQLite name used in the statement, e.g. temp."hostsim_tf_1"
+    QString lateralFrom;      // a lateral call: the SQLite text of the FROM items before it
+    QString lateralArgsTable; // and the table of its rows' arguments
 };
 
 struct HostCallTarget

@@ -325,6 +325,20 @@ TEST_F(MemberHostTest, LateralObjectStatisticsRunsPerRowOfTheEarlierTable)
     EXPECT_EQ(rows("SELECT L.OBJTEXT FROM (VALUES 'QGPL', 'QSYS2') AS N(LIB) JOIN "
                    "TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', LIB)) AS L ORDER BY N.LIB"),
               "General Purpose Library;System Library for CPI's");
+    // Its columns are the function's own, as without the join.
+    auto columnCount = [&](const std::string& sql)
+    {
+        OdbcStatement statement(m_reader.dbc);
+        SQLSMALLINT count = -1;
+        if (SQL_SUCCEEDED(statement.Exec(sql)))
+            SQLNumResultCols(statement.stmt, &count);
+        return count;
+    };
+    const SQLSMALLINT own = columnCount("SELECT * FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'LATONE')) X");
+    EXPECT_GT(own, 5);
+    EXPECT_EQ(columnCount("SELECT S.* FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS(T.TABLE_SCHEMA, '*FILE', "
+                          "T.TABLE_NAME)) AS S WHERE T.TABLE_NAME = 'LATONE'"),
+              own);
     const std::string unknown = rows("SELECT S.OBJNAME FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS("
                                      "T.TABLE_SCHEMA, '*FILE', T.NOSUCHCOLUMN)) AS S");
     EXPECT_NE(unknown.find("SQL0206"), std::string::npos) << unknown;
