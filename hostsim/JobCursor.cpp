@@ -144,8 +144,9 @@ int JobCursor::Step(std::vector<uint8_t>* out, std::vector<wire::Value>* values)
     }
     if (rc != SQLITE_ROW)
     {
-        // The step's error stays the connection's last error for the caller to report.
+        // Kept: a later fetch answers the same error, whatever the connection ran since.
         m_failure = rc;
+        m_failureText = sqlite3_errmsg(sqlite3_db_handle(m_statement));
         Release();
         return rc;
     }
@@ -167,6 +168,7 @@ int JobCursor::Step(std::vector<uint8_t>* out, std::vector<wire::Value>* values)
     if (m_pending.Size() >= kSpillBuffer && !FlushSpill())
     {
         m_failure = SQLITE_IOERR;
+        m_failureText = "the cursor's spill file could not be written";
         Release();
         return SQLITE_IOERR;
     }
@@ -271,11 +273,16 @@ int JobCursor::Rows(int64_t first, uint32_t count, size_t maxBytes, std::vector<
     // with the statement, leaves at once.
     while (m_statement && rows < count && encoded.size() < maxBytes && !fromSpill)
     {
+        const size_t before = encoded.size();
         const int rc = Step(&encoded, nullptr);
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            return rc;
+        {
+            // The rows before the failing one still come; the next fetch answers the error.
+            encoded.resize(before);
+            return rows > 0 ? SQLITE_OK : rc;
+        }
         ++rows;
     }
     return SQLITE_OK;

@@ -35,13 +35,16 @@ public:
     int Drain();
 
     // The number of rows, or -1 while the statement has rows left to read.
-    int64_t Total() const { return m_statement ? -1 : m_produced; }
+    // A failed read keeps it unknown: the next fetch answers the failure.
+    int64_t Total() const { return m_statement || m_failure ? -1 : m_produced; }
     bool Live() const { return m_statement != nullptr; }
     bool IsOpen() const { return m_open; }
     const std::vector<wire::Column>& Columns() const { return m_columns; }
     void SetColumns(std::vector<wire::Column> columns) { m_columns = std::move(columns); }
     // Bytes of memory the cursor holds, whatever its row count (buffers and the spill index).
     size_t MemoryBytes() const;
+    // The text of the failure a read answered, for its error.
+    const std::string& FailureText() const { return m_failureText; }
 
     std::string statementText;
 
@@ -57,6 +60,7 @@ private:
     std::vector<size_t> m_padTo; // CHAR(n) columns come blank-padded to n characters
     bool m_open = false;
     int m_failure = 0; // the code of a failed step, answered again on later reads
+    std::string m_failureText;
     int64_t m_produced = 0;
     std::FILE* m_spill = nullptr;
     uint64_t m_flushed = 0;        // bytes in the file; the rows after them wait in m_pending

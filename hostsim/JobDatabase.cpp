@@ -474,9 +474,9 @@ void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Co
     }
 }
 
-wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
+wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql, const std::string* failureText)
 {
-    const std::string message = sqlite3_errmsg(m_db);
+    const std::string message = failureText ? *failureText : sqlite3_errmsg(m_db);
     if (code == SQLITE_INTERRUPT || m_interrupted)
         return HostError("HY008", 0, "", "Operation canceled.");
     const HostSqlError mapped =
@@ -1055,7 +1055,7 @@ std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, 
     if (rc != SQLITE_OK)
     {
         m_hostText = cursor.statementText;
-        return ErrorPayload(SqliteError(rc, cursor.statementText));
+        return ErrorPayload(SqliteError(rc, cursor.statementText, &cursor.FailureText()));
     }
     WireWriter writer;
     writer.PutU8(wire::kRows);

@@ -98,7 +98,8 @@ private:
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     // A lateral call: the function's rows for every distinct argument row, tagged with it.
     bool FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function, wire::ErrorReply& error);
-    wire::ErrorReply SqliteError(int code, const std::string& sql);
+    // message: the failure's text when it is no longer the connection's last error.
+    wire::ErrorReply SqliteError(int code, const std::string& sql, const std::string* message = nullptr);
     // Result columns typed by the host's rules for their select-list expressions, and
     // unnamed expressions named by their position.
     void ApplyResultTypes(std::vector<wire::Column>& columns);

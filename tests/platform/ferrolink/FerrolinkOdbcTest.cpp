@@ -732,6 +732,31 @@ TEST_F(FerrolinkOdbcTest, CursorsStreamInBlocksUnderTheirSnapshotAndScrollBack)
     EXPECT_EQ(more, 101 * 100);
 }
 
+// A row that fails past the first block fails its fetch with the host's error, and again
+// after the job has run other statements; the job serves on.
+TEST_F(FerrolinkOdbcTest, ARowFailingPastTheFirstBlockFailsItsFetch)
+{
+    std::string smallBlocks = s_host->DefaultConnectionString();
+    smallBlocks.replace(smallBlocks.find("BLOCKSIZE=256"), 13, "BLOCKSIZE=1");
+    OdbcConnection connection;
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(smallBlocks))) << connection.Diag().text;
+    OdbcStatement cursor(connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(cursor.Exec("SELECT N, 10 / (N - 90) FROM QGPL/SCROLL"))) << cursor.Diag().text;
+    int rows = 0;
+    SQLRETURN rc = SQL_SUCCESS;
+    while ((rc = SQLFetch(cursor.stmt)) == SQL_SUCCESS)
+        ++rows;
+    ASSERT_EQ(rc, SQL_ERROR);
+    EXPECT_EQ(rows, 89);
+    const OdbcDiag first = cursor.Diag();
+    EXPECT_EQ(first.state, "22012") << first.text;
+    EXPECT_NE(first.text.find("SQL0802"), std::string::npos) << first.text;
+    OdbcStatement other(connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(other.Exec("SELECT COUNT(*) FROM QGPL/SCROLL"))) << other.Diag().text;
+    ASSERT_EQ(SQLFetch(cursor.stmt), SQL_ERROR);
+    EXPECT_NE(cursor.Diag().text.find("SQL0802"), std::string::npos) << cursor.Diag().text;
+}
+
 TEST_F(FerrolinkOdbcTest, HostOfFortyLibrariesJoinsTheFirstAndTheLast)
 {
     OdbcStatement statement(m_connection.dbc);
