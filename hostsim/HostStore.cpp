@@ -82,15 +82,47 @@ void ZoneTime(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// host_current_timestamp(), _date(), _time(): the host's clock in its own zone; the
+// format, as host_zone_time gives it, is the function's user data's second half.
+struct HostClockFormat
+{
+    QTimeZone zone;
+    QString format;
+};
+
+void CurrentHostTime(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    const auto* clock = static_cast<const HostClockFormat*>(sqlite3_user_data(ctx));
+    const QDateTime now = QDateTime::currentDateTimeUtc().toTimeZone(clock->zone);
+    const std::string text = now.toString(clock->format).toStdString();
+    sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 void RegisterZoneTime(sqlite3* db, const std::string& zoneName)
 {
-    auto* zone = new QTimeZone(QByteArray::fromStdString(zoneName));
-    if (zoneName.empty() || !zone->isValid())
-        *zone = QTimeZone::systemTimeZone();
-    sqlite3_create_function_v2(db, "host_zone_time", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, zone, ZoneTime, nullptr,
-                               nullptr, [](void* data) { delete static_cast<QTimeZone*>(data); });
+    QTimeZone hostZone(QByteArray::fromStdString(zoneName));
+    if (zoneName.empty() || !hostZone.isValid())
+        hostZone = QTimeZone::systemTimeZone();
+    sqlite3_create_function_v2(db, "host_zone_time", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new QTimeZone(hostZone),
+                               ZoneTime, nullptr, nullptr, [](void* data) { delete static_cast<QTimeZone*>(data); });
+    const std::pair<const char*, const char*> clocks[] = {{"host_current_timestamp", "yyyy-MM-dd-HH.mm.ss.zzz000"},
+                                                          {"host_current_date", "yyyy-MM-dd"},
+                                                          {"host_current_time", "HH.mm.ss"}};
+    for (const auto& [name, format] : clocks)
+        sqlite3_create_function_v2(db, name, 0, SQLITE_UTF8, new HostClockFormat{hostZone, QLatin1String(format)},
+                                   CurrentHostTime, nullptr, nullptr,
+                                   [](void* data) { delete static_cast<HostClockFormat*>(data); });
 }
 } // namespace
+
+void HostStore::RegisterHostClock(sqlite3* db) const
+{
+    Database state;
+    std::string zone;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        zone = GetSystemValue(state.db, "TIMEZONE");
+    RegisterZoneTime(db, zone);
+}
 
 bool HostStore::Create(const HostCreateOptions& options, std::string& error)
 {
@@ -352,14 +384,8 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     }
     sqlite3_busy_timeout(db, 10000);
     RegisterHostCollation(db);
-    {
-        // The catalogue views give times in the host's zone.
-        Database state;
-        std::string zone;
-        if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-            zone = GetSystemValue(state.db, "TIMEZONE");
-        RegisterZoneTime(db, zone);
-    }
+    // The catalogue views give times in the host's zone.
+    RegisterHostClock(db);
     char* message = nullptr;
     if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=
         SQLITE_OK)

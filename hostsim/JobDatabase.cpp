@@ -261,6 +261,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
         error = "the host functions could not be registered";
         return false;
     }
+    // CURRENT TIMESTAMP and the catalogue's times follow the host's zone, not the daemon's.
+    m_store.RegisterHostClock(m_db);
     // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
     std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
                                          {"QZKMGUI", "QZKMRUNSQ2", 'P', 1},

@@ -209,7 +209,8 @@ TEST_F(HostInfoQueriesTest, ServerTimeConversionIsInTheHostsZone)
 
 TEST_F(HostInfoQueriesTest, CatalogueTimesAreInTheHostsZone)
 {
-    // The daemon runs in the workstation's zone; the statistics views give Tokyo's time.
+    // The daemon runs in the workstation's zone; the statistics views and CURRENT TIMESTAMP
+    // give Tokyo's time.
     OdbcConnection sql;
     ASSERT_TRUE(SQL_SUCCEEDED(sql.Connect(s_host->DefaultConnectionString()))) << sql.Diag().text;
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-120);
@@ -228,7 +229,8 @@ TEST_F(HostInfoQueriesTest, CatalogueTimesAreInTheHostsZone)
     for (const char* query :
          {"SELECT CREATE_TIMESTAMP FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'ZONED'",
           "SELECT LAST_CHANGE_TIMESTAMP FROM QSYS2/SYSTABLESTAT WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'ZONED'",
-          "SELECT OBJCREATED FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'ZONED')) AS X"})
+          "SELECT OBJCREATED FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'ZONED')) AS X",
+          "SELECT CURRENT TIMESTAMP FROM SYSKVD/SYSDUMMY1"})
     {
         OdbcStatement read(sql.dbc);
         ASSERT_TRUE(SQL_SUCCEEDED(read.Exec(query)) && SQL_SUCCEEDED(SQLFetch(read.stmt))) << read.Diag().text;
