@@ -51,8 +51,8 @@ SELECT o.name AS name, '*FILE' AS type, o.owner AS owner, o.text AS text,
 FROM hostsim_objects o WHERE o.library = ?1 AND o.member = ''
 )SQL";
 
-#define HOST_TIME(column)                                                                                              \
-    "CASE WHEN " column " > 0 THEN strftime('%Y-%m-%d-%H.%M.%S.000000', " column ", 'unixepoch', 'localtime') END"
+// In the host's zone (host_zone_time is registered on every connection to the libraries).
+#define HOST_TIME(column) "CASE WHEN " column " > 0 THEN host_zone_time(" column ") END"
 
 bool LibraryInfo(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {

@@ -1,7 +1,79 @@
 #include "CollectionLayouts.h"
 
+#include <cstdio>
+#include <deque>
+#include <initializer_list>
+#include <string>
+
 namespace
 {
+using Columns = std::vector<LayoutColumn>;
+
+// clang-format off
+// The interval key of the system collector's interval files.
+const Columns kIntervalKeys = {
+    {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
+    {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
+    {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
+    {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
+};
+// A job as the system collector's job files name it.
+const Columns kJobIdentity = {
+    {"JBNAME", "CHAR(10)", "job name"},
+    {"JBUSER", "CHAR(10)", "job user"},
+    {"JBNBR", "CHAR(6)", "job number"},
+};
+// The run-information key of the job-wait and disk collectors.
+const Columns kRunKeys = {
+    {"COLNAME", "VARCHAR(10)", "collection name"},
+    {"STARTTOD", "TIMESTAMP", "start"},
+    {"ENDTOD", "TIMESTAMP", "end"},
+};
+// The interval times of the job-wait and disk collectors.
+const Columns kIntervalTimes = {
+    {"INTERVAL", "INTEGER", "interval number"},
+    {"INTSTART", "TIMESTAMP", "start"},
+    {"INTEND", "TIMESTAMP", "end"},
+};
+// A task of an interval of the job-wait collector.
+const Columns kTaskKeys = {
+    {"INTERVAL", "INTEGER", "interval number"},
+    {"TASKCOUNT", "BIGINT", "task count"},
+};
+// A disk unit of an interval of the disk collector.
+const Columns kUnitKeys = {
+    {"INTERVAL", "INTEGER", "interval number"},
+    {"UNIT", "SMALLINT", "disk unit"},
+};
+// clang-format on
+
+// The 32 wait-bucket columns PREFIX01 … PREFIX32; meaning holds the bucket's %d.
+Columns Buckets(const char* prefix, const char* meaning)
+{
+    static std::deque<std::string> texts; // the names and meanings the columns point at
+    Columns columns;
+    for (int bucket = 1; bucket <= 32; ++bucket)
+    {
+        char name[16];
+        char described[96];
+        std::snprintf(name, sizeof name, "%s%02d", prefix, bucket);
+        std::snprintf(described, sizeof described, meaning, bucket);
+        texts.emplace_back(name);
+        const char* storedName = texts.back().c_str();
+        texts.emplace_back(described);
+        columns.push_back({storedName, "DECIMAL(15,0)", texts.back().c_str()});
+    }
+    return columns;
+}
+
+Columns Join(std::initializer_list<Columns> runs)
+{
+    Columns columns;
+    for (const Columns& run : runs)
+        columns.insert(columns.end(), run.begin(), run.end());
+    return columns;
+}
+
 // clang-format off
 const std::vector<CollectionFileLayout> kFiles = {
     {"QAPMCONF", "CS", {
@@ -9,175 +81,74 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"GKEY", "CHAR(2)", "configuration key"},
         {"GDES", "CHAR(10) FOR BIT DATA", "the key's value in the host's bytes"},
     }},
-    {"QAPMSYSTEM", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"SYSCTA", "DECIMAL(15,0)", "processor time available, milliseconds (interval x processors)"},
-        {"SYSPTU", "DECIMAL(15,0)", "processor time used, milliseconds"},
-        {"SYSIFUS", "DECIMAL(15,0)", "interactive processor time used, milliseconds"},
-        {"SYSNPRC", "DECIMAL(5,0)", "processors available"},
-        {"SYDBR", "DECIMAL(15,0)", "synchronous database reads"},
-        {"SYDBW", "DECIMAL(15,0)", "synchronous database writes"},
-        {"SYNTR", "DECIMAL(15,0)", "interactive transactions"},
-        {"SYEMMAJCDE", "DECIMAL(5,0)", "machine major code"},
-        {"SYEMMINCDE", "DECIMAL(5,0)", "machine minor code"},
-        {"SYASP", "DECIMAL(15,0)", "system ASP capacity, bytes"},
-        {"SYAVL", "DECIMAL(15,0)", "system ASP space available, bytes"},
-    }},
-    {"QAPMJOBMI", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"JBNAME", "CHAR(10)", "job name"},
-        {"JBUSER", "CHAR(10)", "job user"},
-        {"JBNBR", "CHAR(6)", "job number"},
-        {"JBTYPE", "CHAR(1)", "job type: B batch, I interactive, S system, X start job, V task"},
-        {"JBSTYP", "CHAR(1)", "job subtype"},
-        {"JBCUSR", "CHAR(10)", "current user profile"},
-        {"JBPOOL", "CHAR(2)", "memory pool"},
-        {"JBPRTY", "DECIMAL(3,0)", "run priority"},
-        {"JBSSYS", "CHAR(10)", "subsystem"},
-        {"JBSVRT", "CHAR(20)", "server type"},
-        {"JBTDE", "CHAR(8) FOR BIT DATA", "task dispatching element"},
-        {"JBPTDE", "CHAR(8) FOR BIT DATA", "initial thread's element"},
-        {"JBTHID", "CHAR(8)", "thread identifier, hexadecimal"},
-        {"JBTHCT", "DECIMAL(5,0)", "active threads"},
-        {"JBCPU", "DECIMAL(15,0)", "processor time, milliseconds"},
-        {"JBDBR", "DECIMAL(15,0)", "synchronous database reads"},
-        {"JBNDB", "DECIMAL(15,0)", "synchronous non-database reads"},
-        {"JBDBW", "DECIMAL(15,0)", "synchronous database writes"},
-        {"JBNDW", "DECIMAL(15,0)", "synchronous non-database writes"},
-        {"JBADBR", "DECIMAL(15,0)", "asynchronous database reads"},
-        {"JBADBW", "DECIMAL(15,0)", "asynchronous database writes"},
-        {"JBLWT", "DECIMAL(15,0)", "logical database writes"},
-        {"JBLRD", "DECIMAL(15,0)", "logical database reads"},
-        {"JBSLTCNT", "DECIMAL(15,0)", "lock wait count"},
-    }},
-    {"QAPMJOBOS", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"JBNAME", "CHAR(10)", "job name"},
-        {"JBUSER", "CHAR(10)", "job user"},
-        {"JBNBR", "CHAR(6)", "job number"},
-        {"JBTYPE", "CHAR(1)", "job type"},
-        {"JBSBS", "CHAR(10)", "subsystem"},
-        {"JBNTR", "DECIMAL(11,0)", "interactive transactions"},
-        {"JBRSP", "DECIMAL(15,0)", "transaction response time, milliseconds"},
-        {"JBPRTO", "DECIMAL(11,0)", "printed lines"},
-        {"JBCPU", "DECIMAL(15,0)", "processor time, milliseconds"},
-    }},
-    {"QAPMJOBWT", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"JWTDE", "CHAR(8) FOR BIT DATA", "task dispatching element"},
-        {"JWCURB", "DECIMAL(3,0)", "current wait bucket"},
-        {"JWCURE", "DECIMAL(5,0)", "current wait enumeration"},
-        {"JWCURT", "DECIMAL(15,0)", "current wait time, milliseconds"},
-        {"JWDSEQ", "DECIMAL(5,0)", "wait description sequence"},
-        {"JWCT01", "DECIMAL(15,0)", "bucket 1 wait count"},
-        {"JWCT02", "DECIMAL(15,0)", "bucket 2 wait count"},
-        {"JWCT03", "DECIMAL(15,0)", "bucket 3 wait count"},
-        {"JWCT04", "DECIMAL(15,0)", "bucket 4 wait count"},
-        {"JWCT05", "DECIMAL(15,0)", "bucket 5 wait count"},
-        {"JWCT06", "DECIMAL(15,0)", "bucket 6 wait count"},
-        {"JWCT07", "DECIMAL(15,0)", "bucket 7 wait count"},
-        {"JWCT08", "DECIMAL(15,0)", "bucket 8 wait count"},
-        {"JWCT09", "DECIMAL(15,0)", "bucket 9 wait count"},
-        {"JWCT10", "DECIMAL(15,0)", "bucket 10 wait count"},
-        {"JWCT11", "DECIMAL(15,0)", "bucket 11 wait count"},
-        {"JWCT12", "DECIMAL(15,0)", "bucket 12 wait count"},
-        {"JWCT13", "DECIMAL(15,0)", "bucket 13 wait count"},
-        {"JWCT14", "DECIMAL(15,0)", "bucket 14 wait count"},
-        {"JWCT15", "DECIMAL(15,0)", "bucket 15 wait count"},
-        {"JWCT16", "DECIMAL(15,0)", "bucket 16 wait count"},
-        {"JWCT17", "DECIMAL(15,0)", "bucket 17 wait count"},
-        {"JWCT18", "DECIMAL(15,0)", "bucket 18 wait count"},
-        {"JWCT19", "DECIMAL(15,0)", "bucket 19 wait count"},
-        {"JWCT20", "DECIMAL(15,0)", "bucket 20 wait count"},
-        {"JWCT21", "DECIMAL(15,0)", "bucket 21 wait count"},
-        {"JWCT22", "DECIMAL(15,0)", "bucket 22 wait count"},
-        {"JWCT23", "DECIMAL(15,0)", "bucket 23 wait count"},
-        {"JWCT24", "DECIMAL(15,0)", "bucket 24 wait count"},
-        {"JWCT25", "DECIMAL(15,0)", "bucket 25 wait count"},
-        {"JWCT26", "DECIMAL(15,0)", "bucket 26 wait count"},
-        {"JWCT27", "DECIMAL(15,0)", "bucket 27 wait count"},
-        {"JWCT28", "DECIMAL(15,0)", "bucket 28 wait count"},
-        {"JWCT29", "DECIMAL(15,0)", "bucket 29 wait count"},
-        {"JWCT30", "DECIMAL(15,0)", "bucket 30 wait count"},
-        {"JWCT31", "DECIMAL(15,0)", "bucket 31 wait count"},
-        {"JWCT32", "DECIMAL(15,0)", "bucket 32 wait count"},
-        {"JWTM01", "DECIMAL(15,0)", "bucket 1 wait time, microseconds"},
-        {"JWTM02", "DECIMAL(15,0)", "bucket 2 wait time, microseconds"},
-        {"JWTM03", "DECIMAL(15,0)", "bucket 3 wait time, microseconds"},
-        {"JWTM04", "DECIMAL(15,0)", "bucket 4 wait time, microseconds"},
-        {"JWTM05", "DECIMAL(15,0)", "bucket 5 wait time, microseconds"},
-        {"JWTM06", "DECIMAL(15,0)", "bucket 6 wait time, microseconds"},
-        {"JWTM07", "DECIMAL(15,0)", "bucket 7 wait time, microseconds"},
-        {"JWTM08", "DECIMAL(15,0)", "bucket 8 wait time, microseconds"},
-        {"JWTM09", "DECIMAL(15,0)", "bucket 9 wait time, microseconds"},
-        {"JWTM10", "DECIMAL(15,0)", "bucket 10 wait time, microseconds"},
-        {"JWTM11", "DECIMAL(15,0)", "bucket 11 wait time, microseconds"},
-        {"JWTM12", "DECIMAL(15,0)", "bucket 12 wait time, microseconds"},
-        {"JWTM13", "DECIMAL(15,0)", "bucket 13 wait time, microseconds"},
-        {"JWTM14", "DECIMAL(15,0)", "bucket 14 wait time, microseconds"},
-        {"JWTM15", "DECIMAL(15,0)", "bucket 15 wait time, microseconds"},
-        {"JWTM16", "DECIMAL(15,0)", "bucket 16 wait time, microseconds"},
-        {"JWTM17", "DECIMAL(15,0)", "bucket 17 wait time, microseconds"},
-        {"JWTM18", "DECIMAL(15,0)", "bucket 18 wait time, microseconds"},
-        {"JWTM19", "DECIMAL(15,0)", "bucket 19 wait time, microseconds"},
-        {"JWTM20", "DECIMAL(15,0)", "bucket 20 wait time, microseconds"},
-        {"JWTM21", "DECIMAL(15,0)", "bucket 21 wait time, microseconds"},
-        {"JWTM22", "DECIMAL(15,0)", "bucket 22 wait time, microseconds"},
-        {"JWTM23", "DECIMAL(15,0)", "bucket 23 wait time, microseconds"},
-        {"JWTM24", "DECIMAL(15,0)", "bucket 24 wait time, microseconds"},
-        {"JWTM25", "DECIMAL(15,0)", "bucket 25 wait time, microseconds"},
-        {"JWTM26", "DECIMAL(15,0)", "bucket 26 wait time, microseconds"},
-        {"JWTM27", "DECIMAL(15,0)", "bucket 27 wait time, microseconds"},
-        {"JWTM28", "DECIMAL(15,0)", "bucket 28 wait time, microseconds"},
-        {"JWTM29", "DECIMAL(15,0)", "bucket 29 wait time, microseconds"},
-        {"JWTM30", "DECIMAL(15,0)", "bucket 30 wait time, microseconds"},
-        {"JWTM31", "DECIMAL(15,0)", "bucket 31 wait time, microseconds"},
-        {"JWTM32", "DECIMAL(15,0)", "bucket 32 wait time, microseconds"},
-        {"JWJC01", "DECIMAL(15,0)", "bucket 1 job wait count"},
-        {"JWJC02", "DECIMAL(15,0)", "bucket 2 job wait count"},
-        {"JWJC03", "DECIMAL(15,0)", "bucket 3 job wait count"},
-        {"JWJC04", "DECIMAL(15,0)", "bucket 4 job wait count"},
-        {"JWJC05", "DECIMAL(15,0)", "bucket 5 job wait count"},
-        {"JWJC06", "DECIMAL(15,0)", "bucket 6 job wait count"},
-        {"JWJC07", "DECIMAL(15,0)", "bucket 7 job wait count"},
-        {"JWJC08", "DECIMAL(15,0)", "bucket 8 job wait count"},
-        {"JWJC09", "DECIMAL(15,0)", "bucket 9 job wait count"},
-        {"JWJC10", "DECIMAL(15,0)", "bucket 10 job wait count"},
-        {"JWJC11", "DECIMAL(15,0)", "bucket 11 job wait count"},
-        {"JWJC12", "DECIMAL(15,0)", "bucket 12 job wait count"},
-        {"JWJC13", "DECIMAL(15,0)", "bucket 13 job wait count"},
-        {"JWJC14", "DECIMAL(15,0)", "bucket 14 job wait count"},
-        {"JWJC15", "DECIMAL(15,0)", "bucket 15 job wait count"},
-        {"JWJC16", "DECIMAL(15,0)", "bucket 16 job wait count"},
-        {"JWJC17", "DECIMAL(15,0)", "bucket 17 job wait count"},
-        {"JWJC18", "DECIMAL(15,0)", "bucket 18 job wait count"},
-        {"JWJC19", "DECIMAL(15,0)", "bucket 19 job wait count"},
-        {"JWJC20", "DECIMAL(15,0)", "bucket 20 job wait count"},
-        {"JWJC21", "DECIMAL(15,0)", "bucket 21 job wait count"},
-        {"JWJC22", "DECIMAL(15,0)", "bucket 22 job wait count"},
-        {"JWJC23", "DECIMAL(15,0)", "bucket 23 job wait count"},
-        {"JWJC24", "DECIMAL(15,0)", "bucket 24 job wait count"},
-        {"JWJC25", "DECIMAL(15,0)", "bucket 25 job wait count"},
-        {"JWJC26", "DECIMAL(15,0)", "bucket 26 job wait count"},
-        {"JWJC27", "DECIMAL(15,0)", "bucket 27 job wait count"},
-        {"JWJC28", "DECIMAL(15,0)", "bucket 28 job wait count"},
-        {"JWJC29", "DECIMAL(15,0)", "bucket 29 job wait count"},
-        {"JWJC30", "DECIMAL(15,0)", "bucket 30 job wait count"},
-        {"JWJC31", "DECIMAL(15,0)", "bucket 31 job wait count"},
-        {"JWJC32", "DECIMAL(15,0)", "bucket 32 job wait count"},
-    }},
+    {"QAPMSYSTEM", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"SYSCTA", "DECIMAL(15,0)", "processor time available, milliseconds (interval x processors)"},
+            {"SYSPTU", "DECIMAL(15,0)", "processor time used, milliseconds"},
+            {"SYSIFUS", "DECIMAL(15,0)", "interactive processor time used, milliseconds"},
+            {"SYSNPRC", "DECIMAL(5,0)", "processors available"},
+            {"SYDBR", "DECIMAL(15,0)", "synchronous database reads"},
+            {"SYDBW", "DECIMAL(15,0)", "synchronous database writes"},
+            {"SYNTR", "DECIMAL(15,0)", "interactive transactions"},
+            {"SYEMMAJCDE", "DECIMAL(5,0)", "machine major code"},
+            {"SYEMMINCDE", "DECIMAL(5,0)", "machine minor code"},
+            {"SYASP", "DECIMAL(15,0)", "system ASP capacity, bytes"},
+            {"SYAVL", "DECIMAL(15,0)", "system ASP space available, bytes"},
+        }
+    })},
+    {"QAPMJOBMI", "CS", Join({
+        kIntervalKeys,
+        kJobIdentity,
+        Columns{
+            {"JBTYPE", "CHAR(1)", "job type: B batch, I interactive, S system, X start job, V task"},
+            {"JBSTYP", "CHAR(1)", "job subtype"},
+            {"JBCUSR", "CHAR(10)", "current user profile"},
+            {"JBPOOL", "CHAR(2)", "memory pool"},
+            {"JBPRTY", "DECIMAL(3,0)", "run priority"},
+            {"JBSSYS", "CHAR(10)", "subsystem"},
+            {"JBSVRT", "CHAR(20)", "server type"},
+            {"JBTDE", "CHAR(8) FOR BIT DATA", "task dispatching element"},
+            {"JBPTDE", "CHAR(8) FOR BIT DATA", "initial thread's element"},
+            {"JBTHID", "CHAR(8)", "thread identifier, hexadecimal"},
+            {"JBTHCT", "DECIMAL(5,0)", "active threads"},
+            {"JBCPU", "DECIMAL(15,0)", "processor time, milliseconds"},
+            {"JBDBR", "DECIMAL(15,0)", "synchronous database reads"},
+            {"JBNDB", "DECIMAL(15,0)", "synchronous non-database reads"},
+            {"JBDBW", "DECIMAL(15,0)", "synchronous database writes"},
+            {"JBNDW", "DECIMAL(15,0)", "synchronous non-database writes"},
+            {"JBADBR", "DECIMAL(15,0)", "asynchronous database reads"},
+            {"JBADBW", "DECIMAL(15,0)", "asynchronous database writes"},
+            {"JBLWT", "DECIMAL(15,0)", "logical database writes"},
+            {"JBLRD", "DECIMAL(15,0)", "logical database reads"},
+            {"JBSLTCNT", "DECIMAL(15,0)", "lock wait count"},
+        }
+    })},
+    {"QAPMJOBOS", "CS", Join({
+        kIntervalKeys,
+        kJobIdentity,
+        Columns{
+            {"JBTYPE", "CHAR(1)", "job type"},
+            {"JBSBS", "CHAR(10)", "subsystem"},
+            {"JBNTR", "DECIMAL(11,0)", "interactive transactions"},
+            {"JBRSP", "DECIMAL(15,0)", "transaction response time, milliseconds"},
+            {"JBPRTO", "DECIMAL(11,0)", "printed lines"},
+            {"JBCPU", "DECIMAL(15,0)", "processor time, milliseconds"},
+        }
+    })},
+    {"QAPMJOBWT", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"JWTDE", "CHAR(8) FOR BIT DATA", "task dispatching element"},
+            {"JWCURB", "DECIMAL(3,0)", "current wait bucket"},
+            {"JWCURE", "DECIMAL(5,0)", "current wait enumeration"},
+            {"JWCURT", "DECIMAL(15,0)", "current wait time, milliseconds"},
+            {"JWDSEQ", "DECIMAL(5,0)", "wait description sequence"},
+        },
+        Buckets("JWCT", "bucket %d wait count"),
+        Buckets("JWTM", "bucket %d wait time, microseconds"),
+        Buckets("JWJC", "bucket %d job wait count")
+    })},
     {"QAPMJOBWTD", "CS", {
         {"JWSNBR", "DECIMAL(3,0)", "wait bucket"},
         {"JWDSEQ", "DECIMAL(5,0)", "description sequence"},
@@ -185,89 +156,54 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"JWDESC", "CHAR(50)", "wait description"},
         {"JWBKTD", "CHAR(50)", "bucket description"},
     }},
-    {"QAPMJOBWTG", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"JWGRP", "CHAR(10)", "job group"},
-        {"JWTHDS", "DECIMAL(7,0)", "threads of the group"},
-        {"JWTM01", "DECIMAL(15,0)", "bucket 1 wait time, microseconds"},
-        {"JWTM02", "DECIMAL(15,0)", "bucket 2 wait time, microseconds"},
-        {"JWTM03", "DECIMAL(15,0)", "bucket 3 wait time, microseconds"},
-        {"JWTM04", "DECIMAL(15,0)", "bucket 4 wait time, microseconds"},
-        {"JWTM05", "DECIMAL(15,0)", "bucket 5 wait time, microseconds"},
-        {"JWTM06", "DECIMAL(15,0)", "bucket 6 wait time, microseconds"},
-        {"JWTM07", "DECIMAL(15,0)", "bucket 7 wait time, microseconds"},
-        {"JWTM08", "DECIMAL(15,0)", "bucket 8 wait time, microseconds"},
-        {"JWTM09", "DECIMAL(15,0)", "bucket 9 wait time, microseconds"},
-        {"JWTM10", "DECIMAL(15,0)", "bucket 10 wait time, microseconds"},
-        {"JWTM11", "DECIMAL(15,0)", "bucket 11 wait time, microseconds"},
-        {"JWTM12", "DECIMAL(15,0)", "bucket 12 wait time, microseconds"},
-        {"JWTM13", "DECIMAL(15,0)", "bucket 13 wait time, microseconds"},
-        {"JWTM14", "DECIMAL(15,0)", "bucket 14 wait time, microseconds"},
-        {"JWTM15", "DECIMAL(15,0)", "bucket 15 wait time, microseconds"},
-        {"JWTM16", "DECIMAL(15,0)", "bucket 16 wait time, microseconds"},
-        {"JWTM17", "DECIMAL(15,0)", "bucket 17 wait time, microseconds"},
-        {"JWTM18", "DECIMAL(15,0)", "bucket 18 wait time, microseconds"},
-        {"JWTM19", "DECIMAL(15,0)", "bucket 19 wait time, microseconds"},
-        {"JWTM20", "DECIMAL(15,0)", "bucket 20 wait time, microseconds"},
-        {"JWTM21", "DECIMAL(15,0)", "bucket 21 wait time, microseconds"},
-        {"JWTM22", "DECIMAL(15,0)", "bucket 22 wait time, microseconds"},
-        {"JWTM23", "DECIMAL(15,0)", "bucket 23 wait time, microseconds"},
-        {"JWTM24", "DECIMAL(15,0)", "bucket 24 wait time, microseconds"},
-        {"JWTM25", "DECIMAL(15,0)", "bucket 25 wait time, microseconds"},
-        {"JWTM26", "DECIMAL(15,0)", "bucket 26 wait time, microseconds"},
-        {"JWTM27", "DECIMAL(15,0)", "bucket 27 wait time, microseconds"},
-        {"JWTM28", "DECIMAL(15,0)", "bucket 28 wait time, microseconds"},
-        {"JWTM29", "DECIMAL(15,0)", "bucket 29 wait time, microseconds"},
-        {"JWTM30", "DECIMAL(15,0)", "bucket 30 wait time, microseconds"},
-        {"JWTM31", "DECIMAL(15,0)", "bucket 31 wait time, microseconds"},
-        {"JWTM32", "DECIMAL(15,0)", "bucket 32 wait time, microseconds"},
-    }},
-    {"QAPMDISK", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"DSARM", "CHAR(4)", "disk arm number"},
-        {"DSASP", "CHAR(3)", "ASP number"},
-        {"DSTYPE", "CHAR(4)", "unit type"},
-        {"DSMDLN", "CHAR(4)", "unit model"},
-        {"DSCAP", "DECIMAL(15,0)", "capacity, bytes"},
-        {"DSAVL", "DECIMAL(15,0)", "space available, bytes"},
-        {"DSRDS", "DECIMAL(11,0)", "read operations"},
-        {"DSWRTS", "DECIMAL(11,0)", "write operations"},
-        {"DSBLKR", "DECIMAL(11,0)", "blocks read"},
-        {"DSBLKW", "DECIMAL(11,0)", "blocks written"},
-        {"DSSMPL", "DECIMAL(11,0)", "busy samples taken"},
-        {"DSNBSY", "DECIMAL(11,0)", "samples not busy"},
-        {"DSSECT", "DECIMAL(5,0)", "sectors per block"},
-        {"DMFLAG", "CHAR(1)", "mirroring flag, blank when not mirrored"},
-        {"DSPS", "CHAR(1)", "parity protection: 1 protected"},
-        {"DSRDT", "CHAR(1)", "parity type: 0 RAID5, 1 RAID6"},
-    }},
-    {"QAPMPOOLB", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"POOL", "DECIMAL(3,0)", "system pool"},
-        {"PONAME", "CHAR(10)", "pool name"},
-        {"POSIZ", "DECIMAL(15,0)", "pool size, kilobytes"},
-        {"POACTL", "DECIMAL(7,0)", "activity level"},
-        {"PODBF", "DECIMAL(15,0)", "database faults"},
-        {"PONDBF", "DECIMAL(15,0)", "non-database faults"},
-    }},
-    {"QAPMISUM", "CS", {
-        {"INTNUM", "DECIMAL(5,0)", "interval number, from 1"},
-        {"DTETIM", "CHAR(12)", "interval end, YYMMDDHHMMSS"},
-        {"DTECEN", "CHAR(1)", "century digit of DTETIM"},
-        {"INTSEC", "DECIMAL(7,0)", "elapsed seconds of the interval"},
-        {"ISBKT", "DECIMAL(3,0)", "wait bucket"},
-        {"ISTIME", "DECIMAL(15,0)", "wait time of the bucket, microseconds"},
-        {"ISCNT", "DECIMAL(15,0)", "wait count of the bucket"},
-    }},
+    {"QAPMJOBWTG", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"JWGRP", "CHAR(10)", "job group"},
+            {"JWTHDS", "DECIMAL(7,0)", "threads of the group"},
+        },
+        Buckets("JWTM", "bucket %d wait time, microseconds")
+    })},
+    {"QAPMDISK", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"DSARM", "CHAR(4)", "disk arm number"},
+            {"DSASP", "CHAR(3)", "ASP number"},
+            {"DSTYPE", "CHAR(4)", "unit type"},
+            {"DSMDLN", "CHAR(4)", "unit model"},
+            {"DSCAP", "DECIMAL(15,0)", "capacity, bytes"},
+            {"DSAVL", "DECIMAL(15,0)", "space available, bytes"},
+            {"DSRDS", "DECIMAL(11,0)", "read operations"},
+            {"DSWRTS", "DECIMAL(11,0)", "write operations"},
+            {"DSBLKR", "DECIMAL(11,0)", "blocks read"},
+            {"DSBLKW", "DECIMAL(11,0)", "blocks written"},
+            {"DSSMPL", "DECIMAL(11,0)", "busy samples taken"},
+            {"DSNBSY", "DECIMAL(11,0)", "samples not busy"},
+            {"DSSECT", "DECIMAL(5,0)", "sectors per block"},
+            {"DMFLAG", "CHAR(1)", "mirroring flag, blank when not mirrored"},
+            {"DSPS", "CHAR(1)", "parity protection: 1 protected"},
+            {"DSRDT", "CHAR(1)", "parity type: 0 RAID5, 1 RAID6"},
+        }
+    })},
+    {"QAPMPOOLB", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"POOL", "DECIMAL(3,0)", "system pool"},
+            {"PONAME", "CHAR(10)", "pool name"},
+            {"POSIZ", "DECIMAL(15,0)", "pool size, kilobytes"},
+            {"POACTL", "DECIMAL(7,0)", "activity level"},
+            {"PODBF", "DECIMAL(15,0)", "database faults"},
+            {"PONDBF", "DECIMAL(15,0)", "non-database faults"},
+        }
+    })},
+    {"QAPMISUM", "CS", Join({
+        kIntervalKeys,
+        Columns{
+            {"ISBKT", "DECIMAL(3,0)", "wait bucket"},
+            {"ISTIME", "DECIMAL(15,0)", "wait time of the bucket, microseconds"},
+            {"ISCNT", "DECIMAL(15,0)", "wait count of the bucket"},
+        }
+    })},
     {"QAPMHDWR", "CS", {
         {"INTNUM", "DECIMAL(5,0)", "interval number"},
         {"DTETIM", "CHAR(12)", "YYMMDDHHMMSS"},
@@ -277,22 +213,22 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"HRMODL", "CHAR(4)", "model"},
         {"HRSRLN", "CHAR(10)", "serial number"},
     }},
-    {"QAPYVKRUNI", "VK", {
-        {"COLNAME", "VARCHAR(10)", "collection name"},
-        {"STARTTOD", "TIMESTAMP", "start"},
-        {"ENDTOD", "TIMESTAMP", "end"},
-        {"OSVRM", "CHAR(6)", "release"},
-        {"FILELEVEL", "INTEGER", "file level"},
-        {"STRCMD", "VARCHAR(1024)", "command that started the collection"},
-        {"DFNCMD", "VARCHAR(1024)", "definition command"},
-        {"INTERVAL", "INTEGER", "interval, milliseconds"},
-    }},
-    {"QAPYVKINTI", "VK", {
-        {"INTERVAL", "INTEGER", "interval number"},
-        {"INTSTART", "TIMESTAMP", "start"},
-        {"INTEND", "TIMESTAMP", "end"},
-        {"INTDUR", "BIGINT", "duration, microseconds"},
-    }},
+    {"QAPYVKRUNI", "VK", Join({
+        kRunKeys,
+        Columns{
+            {"OSVRM", "CHAR(6)", "release"},
+            {"FILELEVEL", "INTEGER", "file level"},
+            {"STRCMD", "VARCHAR(1024)", "command that started the collection"},
+            {"DFNCMD", "VARCHAR(1024)", "definition command"},
+            {"INTERVAL", "INTEGER", "interval, milliseconds"},
+        }
+    })},
+    {"QAPYVKINTI", "VK", Join({
+        kIntervalTimes,
+        Columns{
+            {"INTDUR", "BIGINT", "duration, microseconds"},
+        }
+    })},
     {"QAPYVKTDE", "VK", {
         {"INTERVAL", "INTEGER", "interval number"},
         {"TASKCOUNT", "BIGINT", "task count of the thread or task"},
@@ -310,23 +246,26 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"THRDSTATUS", "CHAR(1)", "thread status"},
         {"CURRUP", "CHAR(1)", "current user profile changed"},
     }},
-    {"QAPYVKSTS", "VK", {
-        {"INTERVAL", "INTEGER", "interval number"},
-        {"TASKCOUNT", "BIGINT", "task count"},
-        {"BUCKET", "SMALLINT", "wait bucket"},
-        {"WAITCOUNT", "BIGINT", "waits"},
-        {"WAITTIME", "BIGINT", "wait time, microseconds"},
-    }},
-    {"QAPYVKSTK", "VK", {
-        {"INTERVAL", "INTEGER", "interval number"},
-        {"TASKCOUNT", "BIGINT", "task count"},
-        {"STACK", "VARCHAR(2048) FOR BIT DATA", "call levels, 32 bytes each"},
-    }},
-    {"QAPYVKSQL", "VK", {
-        {"INTERVAL", "INTEGER", "interval number"},
-        {"TASKCOUNT", "BIGINT", "task count"},
-        {"STMTTEXT", "VARCHAR(1000)", "statement"},
-    }},
+    {"QAPYVKSTS", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"BUCKET", "SMALLINT", "wait bucket"},
+            {"WAITCOUNT", "BIGINT", "waits"},
+            {"WAITTIME", "BIGINT", "wait time, microseconds"},
+        }
+    })},
+    {"QAPYVKSTK", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"STACK", "VARCHAR(2048) FOR BIT DATA", "call levels, 32 bytes each"},
+        }
+    })},
+    {"QAPYVKSQL", "VK", Join({
+        kTaskKeys,
+        Columns{
+            {"STMTTEXT", "VARCHAR(1000)", "statement"},
+        }
+    })},
     {"QAPYVKPRC", "VK", {
         {"INTERVAL", "INTEGER", "interval number"},
         {"PROCID", "SMALLINT", "processor"},
@@ -336,33 +275,33 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"INTERVAL", "INTEGER", "interval number"},
         {"CPUUTIL", "DECIMAL(5,2)", "system processor utilisation, percent"},
     }},
-    {"QAPYQXRUNI", "QX", {
-        {"COLNAME", "VARCHAR(10)", "collection name"},
-        {"STARTTOD", "TIMESTAMP", "start"},
-        {"ENDTOD", "TIMESTAMP", "end"},
-        {"RIOSVRM", "CHAR(6)", "release"},
-        {"RICOLLDESC", "VARCHAR(50)", "description"},
-        {"RICOLLTYPE", "CHAR(6)", "collection type: *STATS, *TRACE, *ALL"},
-        {"INTERVAL", "INTEGER", "interval, seconds"},
-    }},
-    {"QAPYQXINTI", "QX", {
-        {"INTERVAL", "INTEGER", "interval number"},
-        {"INTSTART", "TIMESTAMP", "start"},
-        {"INTEND", "TIMESTAMP", "end"},
-    }},
-    {"QAPYQXSTAT", "QX", {
-        {"INTERVAL", "INTEGER", "interval number"},
-        {"UNIT", "SMALLINT", "disk unit"},
-        {"READS", "BIGINT", "reads"},
-        {"WRITES", "BIGINT", "writes"},
-        {"RESPTIME", "BIGINT", "response time, microseconds"},
-    }},
-    {"QAPYQXTRC", "QX", {
-        {"INTERVAL", "INTEGER", "interval number"},
-        {"UNIT", "SMALLINT", "disk unit"},
-        {"OPTYPE", "CHAR(1)", "R read, W write"},
-        {"RESPTIME", "BIGINT", "response time, microseconds"},
-    }},
+    {"QAPYQXRUNI", "QX", Join({
+        kRunKeys,
+        Columns{
+            {"RIOSVRM", "CHAR(6)", "release"},
+            {"RICOLLDESC", "VARCHAR(50)", "description"},
+            {"RICOLLTYPE", "CHAR(6)", "collection type: *STATS, *TRACE, *ALL"},
+            {"INTERVAL", "INTEGER", "interval, seconds"},
+        }
+    })},
+    {"QAPYQXINTI", "QX", Join({
+        kIntervalTimes
+    })},
+    {"QAPYQXSTAT", "QX", Join({
+        kUnitKeys,
+        Columns{
+            {"READS", "BIGINT", "reads"},
+            {"WRITES", "BIGINT", "writes"},
+            {"RESPTIME", "BIGINT", "response time, microseconds"},
+        }
+    })},
+    {"QAPYQXTRC", "QX", Join({
+        kUnitKeys,
+        Columns{
+            {"OPTYPE", "CHAR(1)", "R read, W write"},
+            {"RESPTIME", "BIGINT", "response time, microseconds"},
+        }
+    })},
     {"QAPYQXHDWR", "QX", {
         {"UNIT", "SMALLINT", "disk unit"},
         {"UNITTYPE", "CHAR(4)", "type"},

@@ -25,32 +25,6 @@ CREATE TABLE IF NOT EXISTS hostsim_column_text(library TEXT NOT NULL, name TEXT 
     text TEXT NOT NULL, PRIMARY KEY(library, name, column_name));
 CREATE TABLE IF NOT EXISTS hostsim_comments(library TEXT NOT NULL, name TEXT NOT NULL, column_name TEXT NOT NULL,
     kind TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(library, name, column_name, kind));
-CREATE VIEW IF NOT EXISTS "QSYS2/SYSTABLES" AS
-    SELECT o.name AS TABLE_NAME, o.owner AS TABLE_OWNER, o.owner AS TABLE_DEFINER,
-        CASE o.kind WHEN 'TABLE' THEN 'T' WHEN 'VIEW' THEN 'V' WHEN 'ALIAS' THEN 'A' ELSE 'P' END AS TABLE_TYPE,
-        (SELECT count(*) FROM pragma_table_info(o.sqlite_table)) AS COLUMN_COUNT,
-        o.text AS TABLE_TEXT, o.library AS TABLE_SCHEMA, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
-        'N' AS SYSTEM_TABLE,
-        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name AND c.column_name = ''
-            AND c.kind = 'COMMENT') AS LONG_COMMENT
-    FROM hostsim_objects o WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
-CREATE VIEW IF NOT EXISTS "QSYS2/SYSCOLUMNS" AS
-    SELECT p.name AS COLUMN_NAME, o.name AS TABLE_NAME, o.library AS TABLE_SCHEMA, p.cid + 1 AS ORDINAL_POSITION,
-        upper(substr(p.type, 1, instr(p.type || '(', '(') - 1)) AS DATA_TYPE,
-        CASE WHEN instr(p.type, '(') > 0 THEN CAST(substr(p.type, instr(p.type, '(') + 1) AS INTEGER) ELSE 0 END AS LENGTH,
-        CASE WHEN instr(p.type, ',') > 0 THEN CAST(substr(p.type, instr(p.type, ',') + 1) AS INTEGER) ELSE 0 END
-            AS NUMERIC_SCALE,
-        CASE WHEN p."notnull" THEN 'N' ELSE 'Y' END AS IS_NULLABLE,
-        coalesce((SELECT t.text FROM hostsim_column_text t WHERE t.library = o.library AND t.name = o.name
-            AND t.column_name = p.name), '') AS COLUMN_TEXT,
-        p.name AS SYSTEM_COLUMN_NAME, o.name AS SYSTEM_TABLE_NAME, o.library AS SYSTEM_TABLE_SCHEMA,
-        CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' THEN 65535 ELSE 37 END AS CCSID,
-        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name
-            AND c.column_name = p.name AND c.kind = 'HEADING') AS COLUMN_HEADING,
-        (SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name
-            AND c.column_name = p.name AND c.kind = 'COMMENT') AS LONG_COMMENT
-    FROM hostsim_objects o, pragma_table_info(o.sqlite_table) p
-    WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS');
 CREATE VIEW IF NOT EXISTS "QSYS2/SYSSCHEMAS" AS
     SELECT name AS SCHEMA_NAME, name AS SYSTEM_SCHEMA_NAME, owner AS SCHEMA_OWNER, text AS SCHEMA_TEXT,
         type AS SCHEMA_TYPE FROM hostsim_libraries;
@@ -77,8 +51,6 @@ struct CatalogueObject
 };
 
 const CatalogueObject kBuiltIn[] = {
-    {"QSYS2", "SYSTABLES", "VIEW", "QSYS2/SYSTABLES"},
-    {"QSYS2", "SYSCOLUMNS", "VIEW", "QSYS2/SYSCOLUMNS"},
     {"QSYS2", "SYSSCHEMAS", "VIEW", "QSYS2/SYSSCHEMAS"},
     {"QSYS2", "SYSINDEXES", "VIEW", "QSYS2/SYSINDEXES"},
     {"SYSKVD", "SYSDUMMY1", "TABLE", "SYSKVD/SYSDUMMY1"},
@@ -247,10 +219,18 @@ bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error)
     return ok;
 }
 
+void MarkSqlTable(sqlite3* db, const std::string& library, const std::string& name)
+{
+    HostSql mark(db, "INSERT OR REPLACE INTO hostsim_sql_tables(library, name) VALUES(?, ?)");
+    mark.Bind(1, library).Bind(2, name).Run();
+}
+
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name)
 {
     std::string ignored;
     HostMembers::RemoveAll(db, library, name, ignored);
+    HostSql unmark(db, "DELETE FROM hostsim_sql_tables WHERE library = ? AND name = ?");
+    unmark.Bind(1, library).Bind(2, name).Run();
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "DELETE FROM hostsim_objects WHERE library = ? AND name = ?", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
@@ -380,56 +360,31 @@ std::vector<HostColumn> Columns(sqlite3* db, const HostObjectEntry& entry)
 void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
              const std::string& text)
 {
-    sqlite3_stmt* statement = nullptr;
     if (column.empty())
-        sqlite3_prepare_v2(db, "UPDATE hostsim_objects SET text = ?3 WHERE library = ?1 AND name = ?2", -1, &statement,
-                           nullptr);
-    else
-        sqlite3_prepare_v2(db,
-                           "INSERT OR REPLACE INTO hostsim_column_text(library, name, column_name, text) "
-                           "VALUES(?1, ?2, ?4, ?3)",
-                           -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 3, text.c_str(), -1, SQLITE_TRANSIENT);
-    if (!column.empty())
-        sqlite3_bind_text(statement, 4, column.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_step(statement);
-    sqlite3_finalize(statement);
+    {
+        HostSql update(db, "UPDATE hostsim_objects SET text = ?3 WHERE library = ?1 AND name = ?2");
+        update.Bind(1, library).Bind(2, name).Bind(3, text).Run();
+        return;
+    }
+    HostSql insert(db, "INSERT OR REPLACE INTO hostsim_column_text(library, name, column_name, text) "
+                       "VALUES(?1, ?2, ?3, ?4)");
+    insert.Bind(1, library).Bind(2, name).Bind(3, column).Bind(4, text).Run();
 }
+
 void SetComment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
                 const std::string& kind, const std::string& text)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT OR REPLACE INTO hostsim_comments(library, name, column_name, kind, text) "
-                       "VALUES(?1, ?2, ?3, ?4, ?5)",
-                       -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 3, column.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 4, kind.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 5, text.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_step(statement);
-    sqlite3_finalize(statement);
+    HostSql insert(db, "INSERT OR REPLACE INTO hostsim_comments(library, name, column_name, kind, text) "
+                       "VALUES(?1, ?2, ?3, ?4, ?5)");
+    insert.Bind(1, library).Bind(2, name).Bind(3, column).Bind(4, kind).Bind(5, text).Run();
 }
 
 std::string Comment(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
                     const std::string& kind)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT text FROM hostsim_comments WHERE library = ?1 AND name = ?2 AND column_name = ?3 "
-                       "AND kind = ?4",
-                       -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 3, column.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 4, kind.c_str(), -1, SQLITE_TRANSIENT);
-    std::string text;
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        text = ColumnText(statement, 0);
-    sqlite3_finalize(statement);
-    return text;
+    HostSql comment(db, "SELECT text FROM hostsim_comments WHERE library = ?1 AND name = ?2 AND column_name = ?3 "
+                        "AND kind = ?4");
+    comment.Bind(1, library).Bind(2, name).Bind(3, column).Bind(4, kind);
+    return comment.Step() ? comment.Text(0) : std::string();
 }
 } // namespace HostCatalog

@@ -29,6 +29,8 @@ bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type
 std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,
                                     const std::string& member);
 bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error);
+// A file CREATE TABLE made: the catalogue lists it as an SQL table (T), not a physical file (P).
+void MarkSqlTable(sqlite3* db, const std::string& library, const std::string& name);
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name);
 void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
              const std::string& text);

@@ -21,10 +21,38 @@ struct CatalogueView
     const char* from;
 };
 
-#define HOST_TIME(column) "strftime('%Y-%m-%d-%H.%M.%S.000000', " column ", 'unixepoch', 'localtime')"
+// host_zone_time is registered on every connection to the libraries: the host's zone.
+#define HOST_TIME(column) "host_zone_time(" column ")"
 
 // Members are kept in 4-kilobyte pages; a row takes 64 bytes of them on average.
 #define DATA_SIZE "((m.row_count * 64 + 4095) / 4096 + 1) * 4096"
+
+// A column's bytes in the record, from its SQLite declaration p.type.
+#define TYPE_WORD "upper(trim(replace(substr(p.type, 1, instr(p.type || '(', '(') - 1), 'FOR BIT DATA', '')))"
+#define TYPE_LENGTH                                                                                                   \
+    "CASE WHEN instr(p.type, '(') > 0 THEN CAST(substr(p.type, instr(p.type, '(') + 1) AS INTEGER) ELSE 0 END"
+#define TYPE_SCALE                                                                                                    \
+    "CASE WHEN instr(p.type, ',') > 0 THEN CAST(substr(p.type, instr(p.type, ',') + 1) AS INTEGER) ELSE 0 END"
+#define COLUMN_BYTES                                                                                                  \
+    "CASE " TYPE_WORD " WHEN 'CHAR' THEN max(" TYPE_LENGTH ", 1) WHEN 'CHARACTER' THEN max(" TYPE_LENGTH             \
+    ", 1) WHEN 'BINARY' THEN max(" TYPE_LENGTH ", 1) WHEN 'VARCHAR' THEN " TYPE_LENGTH " + 2 WHEN 'VARBINARY' THEN " \
+    TYPE_LENGTH " + 2 WHEN 'DECIMAL' THEN " TYPE_LENGTH " / 2 + 1 WHEN 'DEC' THEN " TYPE_LENGTH                      \
+    " / 2 + 1 WHEN 'NUMERIC' THEN " TYPE_LENGTH " WHEN 'SMALLINT' THEN 2 WHEN 'INTEGER' THEN 4 WHEN 'INT' THEN 4 "   \
+    "WHEN 'BIGINT' THEN 8 WHEN 'REAL' THEN 4 WHEN 'TIMESTAMP' THEN 26 WHEN 'DATE' THEN 10 WHEN 'TIME' THEN 8 "       \
+    "ELSE 8 END"
+// The host's name of a column's type.
+#define DATA_TYPE                                                                                                     \
+    "CASE " TYPE_WORD " WHEN 'DEC' THEN 'DECIMAL' WHEN 'INT' THEN 'INTEGER' WHEN 'CHARACTER' THEN 'CHAR' "           \
+    "WHEN 'DOUBLE' THEN 'FLOAT' WHEN 'DOUBLE PRECISION' THEN 'FLOAT' ELSE " TYPE_WORD " END"
+
+// Files a CREATE TABLE made are SQL tables (T); others, as CRTPF makes them, physical files (P).
+#define TABLE_TYPE                                                                                                    \
+    "CASE o.kind WHEN 'VIEW' THEN 'V' WHEN 'ALIAS' THEN 'A' ELSE CASE WHEN EXISTS (SELECT 1 FROM "                   \
+    "hostsim_sql_tables s WHERE s.library = o.library AND s.name = o.name) THEN 'T' ELSE 'P' END END"
+
+#define OBJECT_COMMENT(column, kind)                                                                                  \
+    "(SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name AND c.column_name = "    \
+    column " AND c.kind = '" kind "')"
 
 const char* const kMemberFrom = "hostsim_members m JOIN hostsim_objects o ON o.library = m.library AND o.name = m.file "
                                 "AND o.member = ''";
@@ -32,6 +60,71 @@ const char* const kMemberFrom = "hostsim_members m JOIN hostsim_objects o ON o.l
 const std::vector<CatalogueView>& Views()
 {
     static const std::vector<CatalogueView> views = {
+        {"QSYS2/SYSTABLES",
+         {
+             {"TABLE_NAME", "VARCHAR(128)", "o.name"},
+             {"TABLE_OWNER", "VARCHAR(128)", "o.owner"},
+             {"TABLE_DEFINER", "VARCHAR(128)", "o.owner"},
+             {"TABLE_TYPE", "CHAR(1)", TABLE_TYPE},
+             {"COLUMN_COUNT", "INTEGER", "(SELECT count(*) FROM pragma_table_info(o.sqlite_table))"},
+             {"TABLE_TEXT", "VARCHAR(50)", "o.text"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "o.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", "o.name"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
+             {"SYSTEM_TABLE", "CHAR(1)", "'N'"},
+             {"LONG_COMMENT", "VARCHAR(2000)", OBJECT_COMMENT("''", "COMMENT")},
+             {"ROW_LENGTH", "INTEGER",
+              "(SELECT coalesce(sum(" COLUMN_BYTES "), 0) FROM pragma_table_info(o.sqlite_table) p)"},
+             {"LAST_ALTERED_TIMESTAMP", "TIMESTAMP",
+              "(SELECT CASE WHEN max(max(m.changed, m.created)) > 0 THEN "
+              "host_zone_time(max(max(m.changed, m.created))) END FROM hostsim_members m WHERE m.library = "
+              "o.library AND m.file = o.name)"},
+             {"FILE_TYPE", "CHAR(1)", "'D'"},
+         },
+         "hostsim_objects o WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', 'ALIAS')"},
+        {"QSYS2/SYSCOLUMNS",
+         {
+             {"COLUMN_NAME", "VARCHAR(128)", "p.name"},
+             {"TABLE_NAME", "VARCHAR(128)", "o.name"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "o.library"},
+             {"ORDINAL_POSITION", "INTEGER", "p.cid + 1"},
+             {"DATA_TYPE", "VARCHAR(8)", DATA_TYPE},
+             {"LENGTH", "INTEGER",
+              "CASE " DATA_TYPE " WHEN 'SMALLINT' THEN 2 WHEN 'INTEGER' THEN 4 WHEN 'BIGINT' THEN 8 WHEN 'FLOAT' THEN "
+              "8 WHEN 'REAL' THEN 4 WHEN 'TIMESTAMP' THEN 26 WHEN 'DATE' THEN 10 WHEN 'TIME' THEN 8 ELSE max(" TYPE_LENGTH
+              ", 1) END"},
+             {"NUMERIC_SCALE", "INTEGER",
+              "CASE WHEN " DATA_TYPE " IN ('DECIMAL', 'NUMERIC') THEN " TYPE_SCALE " WHEN " DATA_TYPE
+              " IN ('SMALLINT', 'INTEGER', 'BIGINT') THEN 0 END"},
+             {"IS_NULLABLE", "CHAR(1)", "CASE WHEN p.\"notnull\" THEN 'N' ELSE 'Y' END"},
+             {"COLUMN_TEXT", "VARCHAR(50)",
+              "coalesce((SELECT t.text FROM hostsim_column_text t WHERE t.library = o.library AND t.name = o.name AND "
+              "t.column_name = p.name), '')"},
+             {"SYSTEM_COLUMN_NAME", "CHAR(10)", "p.name"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", "o.name"},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
+             {"CCSID", "INTEGER",
+              "CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' OR p.type LIKE '%BINARY%' THEN 65535 "
+              "WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'CLOB') THEN 37 END"},
+             {"COLUMN_HEADING", "VARCHAR(60)", OBJECT_COMMENT("p.name", "HEADING")},
+             {"LONG_COMMENT", "VARCHAR(2000)", OBJECT_COMMENT("p.name", "COMMENT")},
+             {"TABLE_OWNER", "VARCHAR(128)", "o.owner"},
+             {"HAS_DEFAULT", "CHAR(1)", "CASE WHEN p.dflt_value IS NULL THEN 'N' ELSE 'Y' END"},
+             {"COLUMN_DEFAULT", "VARCHAR(2000)", "p.dflt_value"},
+             {"NUMERIC_PRECISION", "INTEGER",
+              "CASE " DATA_TYPE " WHEN 'DECIMAL' THEN " TYPE_LENGTH " WHEN 'NUMERIC' THEN " TYPE_LENGTH
+              " WHEN 'SMALLINT' THEN 5 WHEN 'INTEGER' THEN 10 WHEN 'BIGINT' THEN 19 WHEN 'FLOAT' THEN 53 WHEN 'REAL' "
+              "THEN 24 END"},
+             {"CHARACTER_MAXIMUM_LENGTH", "INTEGER",
+              "CASE WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH
+              ", 1) END"},
+             {"CHARACTER_OCTET_LENGTH", "INTEGER",
+              "CASE WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH
+              ", 1) END"},
+             {"STORAGE", "INTEGER", "(SELECT " COLUMN_BYTES ")"},
+         },
+         "hostsim_objects o, pragma_table_info(o.sqlite_table) p WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', "
+         "'ALIAS')"},
         {"QSYS2/SYSPARTITIONSTAT",
          {
              {"TABLE_SCHEMA", "VARCHAR(128)", "m.library"},
@@ -170,6 +263,11 @@ namespace HostCatalogViews
 {
 bool Create(sqlite3* db, std::string& error)
 {
+    if (!HostSqlExec(db,
+                     "CREATE TABLE IF NOT EXISTS hostsim_sql_tables(library TEXT NOT NULL, name TEXT NOT NULL, "
+                     "PRIMARY KEY(library, name))",
+                     error))
+        return false;
     for (const CatalogueView& view : Views())
     {
         const std::string name = "main." + HostCatalog::QuoteIdentifier(view.table);
@@ -235,34 +333,6 @@ std::string DeclaredType(const std::string& sqliteTable, const std::string& colu
             return (*routines)[i].type;
     // The catalogue views defined with the libraries' metadata, by the host's declarations.
     static const std::vector<std::pair<std::string, std::vector<std::pair<const char*, const char*>>>> others = {
-        {"QSYS2/SYSTABLES",
-         {{"TABLE_NAME", "VARCHAR(128)"},
-          {"TABLE_OWNER", "VARCHAR(128)"},
-          {"TABLE_DEFINER", "VARCHAR(128)"},
-          {"TABLE_TYPE", "CHAR(1)"},
-          {"COLUMN_COUNT", "INTEGER"},
-          {"TABLE_TEXT", "VARCHAR(50)"},
-          {"LONG_COMMENT", "VARCHAR(2000)"},
-          {"TABLE_SCHEMA", "VARCHAR(128)"},
-          {"SYSTEM_TABLE_NAME", "CHAR(10)"},
-          {"SYSTEM_TABLE_SCHEMA", "CHAR(10)"},
-          {"SYSTEM_TABLE", "CHAR(1)"}}},
-        {"QSYS2/SYSCOLUMNS",
-         {{"COLUMN_NAME", "VARCHAR(128)"},
-          {"TABLE_NAME", "VARCHAR(128)"},
-          {"TABLE_SCHEMA", "VARCHAR(128)"},
-          {"ORDINAL_POSITION", "INTEGER"},
-          {"DATA_TYPE", "VARCHAR(8)"},
-          {"LENGTH", "INTEGER"},
-          {"NUMERIC_SCALE", "INTEGER"},
-          {"IS_NULLABLE", "CHAR(1)"},
-          {"COLUMN_TEXT", "VARCHAR(50)"},
-          {"COLUMN_HEADING", "VARCHAR(60)"},
-          {"LONG_COMMENT", "VARCHAR(2000)"},
-          {"SYSTEM_COLUMN_NAME", "CHAR(10)"},
-          {"SYSTEM_TABLE_NAME", "CHAR(10)"},
-          {"SYSTEM_TABLE_SCHEMA", "CHAR(10)"},
-          {"CCSID", "INTEGER"}}},
         {"QSYS2/SYSSCHEMAS",
          {{"SCHEMA_NAME", "VARCHAR(128)"},
           {"SYSTEM_SCHEMA_NAME", "CHAR(10)"},

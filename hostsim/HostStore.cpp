@@ -18,6 +18,9 @@
 
 #include <sqlite3.h>
 
+#include <QtCore/QDateTime>
+#include <QtCore/QTimeZone>
+
 #include <filesystem>
 
 namespace
@@ -67,7 +70,59 @@ struct Database
     sqlite3* db = nullptr;
     ~Database() { sqlite3_close(db); }
 };
+
+// host_zone_time(seconds): the instant as a host timestamp in the host's time zone.
+void ZoneTime(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const auto* zone = static_cast<const QTimeZone*>(sqlite3_user_data(ctx));
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(sqlite3_value_int64(argv[0]), *zone);
+    const std::string text = when.toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
+    sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// host_current_timestamp(), _date(), _time(): the host's clock in its own zone; the
+// format, as host_zone_time gives it, is the function's user data's second half.
+struct HostClockFormat
+{
+    QTimeZone zone;
+    QString format;
+};
+
+void CurrentHostTime(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    const auto* clock = static_cast<const HostClockFormat*>(sqlite3_user_data(ctx));
+    const QDateTime now = QDateTime::currentDateTimeUtc().toTimeZone(clock->zone);
+    const std::string text = now.toString(clock->format).toStdString();
+    sqlite3_result_text(ctx, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void RegisterZoneTime(sqlite3* db, const std::string& zoneName)
+{
+    QTimeZone hostZone(QByteArray::fromStdString(zoneName));
+    if (zoneName.empty() || !hostZone.isValid())
+        hostZone = QTimeZone::systemTimeZone();
+    sqlite3_create_function_v2(db, "host_zone_time", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, new QTimeZone(hostZone),
+                               ZoneTime, nullptr, nullptr, [](void* data) { delete static_cast<QTimeZone*>(data); });
+    const std::pair<const char*, const char*> clocks[] = {{"host_current_timestamp", "yyyy-MM-dd-HH.mm.ss.zzz000"},
+                                                          {"host_current_date", "yyyy-MM-dd"},
+                                                          {"host_current_time", "HH.mm.ss"}};
+    for (const auto& [name, format] : clocks)
+        sqlite3_create_function_v2(db, name, 0, SQLITE_UTF8, new HostClockFormat{hostZone, QLatin1String(format)},
+                                   CurrentHostTime, nullptr, nullptr,
+                                   [](void* data) { delete static_cast<HostClockFormat*>(data); });
+}
 } // namespace
+
+void HostStore::RegisterHostClock(sqlite3* db) const
+{
+    Database state;
+    std::string zone;
+    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        zone = GetSystemValue(state.db, "TIMEZONE");
+    RegisterZoneTime(db, zone);
+}
 
 bool HostStore::Create(const HostCreateOptions& options, std::string& error)
 {
@@ -142,11 +197,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
         !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
-    return !options.demoSeed ||
-           DemoData::Generate(libraries.db,
-                              {*options.demoSeed, AsciiUpper(options.systemName), options.release, options.demoNow,
-                               options.demoRows},
-                              error);
+    return !options.demoSeed || DemoData::Generate(libraries.db,
+                                                   {*options.demoSeed, AsciiUpper(options.systemName), options.release,
+                                                    options.demoNow, options.demoRows},
+                                                   error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)
@@ -330,6 +384,8 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
     }
     sqlite3_busy_timeout(db, 10000);
     RegisterHostCollation(db);
+    // The catalogue views give times in the host's zone.
+    RegisterHostClock(db);
     char* message = nullptr;
     if (sqlite3_exec(db, "PRAGMA synchronous=NORMAL; ATTACH ':memory:' AS qtemp", nullptr, nullptr, &message) !=
         SQLITE_OK)

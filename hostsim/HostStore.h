@@ -13,7 +13,7 @@ struct sqlite3;
 enum class SignOnCheck
 {
     Ok,
-    WrongPassword,  // also an unknown user: the host does not tell them apart
+    WrongPassword, // also an unknown user: the host does not tell them apart
     Expired,
     Disabled,
 };
@@ -51,8 +51,7 @@ public:
     bool SetProfileFlag(const std::string& user, const char* flag, bool on);
     // Replaces the password of a profile whose old password is right and clears its
     // expired flag; the check's result otherwise (a disabled profile keeps its password).
-    SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword,
-                               const std::string& newPassword);
+    SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword);
 
     bool ProfileExists(const std::string& user);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
@@ -63,6 +62,8 @@ public:
 
     // A new connection to the libraries database with the catalogue in place.
     sqlite3* OpenLibraries(std::string& error) const;
+    // host_zone_time and CURRENT TIMESTAMP, DATE and TIME on the host's clock in its zone.
+    void RegisterHostClock(sqlite3* db) const;
     std::string SystemName() const { return m_systemName; }
     std::string Release() const { return m_release; }
     std::string IfsRoot() const { return m_directory + "/ifs"; }

@@ -10,6 +10,7 @@
 #include "HostLog.h"
 #include "HostMembers.h"
 #include "HostObjectTable.h"
+#include "HostResultTypes.h"
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
@@ -22,11 +23,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
 namespace
 {
+// The first block is read with the statement and answers its first fetch: a small one
+// leaves soon, whatever the result's size; later blocks follow BLOCKSIZE.
+constexpr size_t kFirstBlockBytes = 32 * 1024;
+
 std::string Std(const QString& text)
 {
     return text.toStdString();
@@ -76,27 +82,10 @@ void RegisterIfsTableFunctions()
                    });
 }
 
-wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
-                            const std::vector<std::string>& tables = {})
+// A column described by its host declaration; sqlType 0 when the declaration says nothing.
+void DescribeType(std::string type, bool binaryBitData, wire::Column& column)
 {
-    wire::Column column;
-    column.name = AsciiUpper(sqlite3_column_name(statement, index));
-    column.label = column.name;
-    const char* declared = sqlite3_column_decltype(statement, index);
-    std::string type = declared ? AsciiUpper(declared) : std::string();
-    // A catalogue view's column has the type the view declares, not the bare affinity of
-    // the metadata column it reads.
-    static const char* const affinities[] = {"", "TEXT", "INTEGER", "INT", "REAL", "NUMERIC", "BLOB"};
-    const bool bare = std::find(std::begin(affinities), std::end(affinities), type) != std::end(affinities);
-    for (size_t t = 0; bare && t < tables.size(); ++t)
-    {
-        const std::string declaredByView = HostCatalogViews::DeclaredType(tables[t], column.name);
-        if (!declaredByView.empty())
-        {
-            type = declaredByView;
-            break;
-        }
-    }
+    type = AsciiUpper(type);
     const size_t open = type.find('(');
     const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
     const size_t comma = type.find(',');
@@ -138,9 +127,34 @@ wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitDa
         set(SQL_BINARY, length ? length : 1);
     else
         set(0, 0); // an expression: typed from its values
-    if (bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
-        column.sqlType == SQL_VARBINARY)
-        column.ccsid = 65535;
+    column.ccsid = bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
+                           column.sqlType == SQL_VARBINARY
+                       ? 65535
+                       : 37;
+}
+
+wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
+                            const std::vector<std::string>& tables = {})
+{
+    wire::Column column;
+    column.name = AsciiUpper(sqlite3_column_name(statement, index));
+    column.label = column.name;
+    const char* declared = sqlite3_column_decltype(statement, index);
+    std::string type = declared ? AsciiUpper(declared) : std::string();
+    // A catalogue view's column has the type the view declares, not the bare affinity of
+    // the metadata column it reads.
+    static const char* const affinities[] = {"", "TEXT", "INTEGER", "INT", "REAL", "NUMERIC", "BLOB"};
+    const bool bare = std::find(std::begin(affinities), std::end(affinities), type) != std::end(affinities);
+    for (size_t t = 0; bare && t < tables.size(); ++t)
+    {
+        const std::string declaredByView = HostCatalogViews::DeclaredType(tables[t], column.name);
+        if (!declaredByView.empty())
+        {
+            type = declaredByView;
+            break;
+        }
+    }
+    DescribeType(type, binaryBitData, column);
     return column;
 }
 
@@ -178,36 +192,6 @@ void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::
             break;
         }
     }
-}
-
-wire::Value ReadValue(sqlite3_stmt* statement, int index)
-{
-    wire::Value value;
-    switch (sqlite3_column_type(statement, index))
-    {
-    case SQLITE_INTEGER:
-        value.kind = wire::kInteger;
-        value.integer = sqlite3_column_int64(statement, index);
-        break;
-    case SQLITE_FLOAT:
-        value.kind = wire::kReal;
-        value.real = sqlite3_column_double(statement, index);
-        break;
-    case SQLITE_TEXT:
-        value.kind = wire::kString;
-        value.bytes.assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
-                           static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-        break;
-    case SQLITE_BLOB:
-        value.kind = wire::kBinary;
-        if (const void* blob = sqlite3_column_blob(statement, index))
-            value.bytes.assign(static_cast<const char*>(blob),
-                               static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-        break;
-    default:
-        break;
-    }
-    return value;
 }
 
 void BindValue(sqlite3_stmt* statement, int index, const wire::Value& value)
@@ -253,6 +237,7 @@ JobDatabase::JobDatabase(HostStore& store) : m_store(store) {}
 
 JobDatabase::~JobDatabase()
 {
+    m_cursors.clear();
     m_commands.reset();
     sqlite3_close(m_db);
 }
@@ -265,6 +250,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
+    sqlite3_progress_handler(
+        m_db, 1000, [](void* self) { return static_cast<JobDatabase*>(self)->m_interrupted.load() ? 1 : 0; }, this);
     HostFunctionEnvironment environment;
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
     RegisterIfsTableFunctions();
@@ -274,6 +261,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
         error = "the host functions could not be registered";
         return false;
     }
+    // CURRENT TIMESTAMP and the catalogue's times follow the host's zone, not the daemon's.
+    m_store.RegisterHostClock(m_db);
     // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
     std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
                                          {"QZKMGUI", "QZKMRUNSQ2", 'P', 1},
@@ -316,9 +305,9 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
 
 void JobDatabase::Interrupt()
 {
+    // The progress handler ends only the statement that runs: sqlite3_interrupt would also
+    // fail the next steps of the job's open cursors.
     m_interrupted = true;
-    if (m_db)
-        sqlite3_interrupt(m_db);
 }
 
 wire::ErrorReply JobDatabase::HostError(const char* sqlState, int native, const std::string& messageId,
@@ -417,6 +406,49 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
     return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
 }
 
+void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
+{
+    // The host's declarations of the columns the statement reads, by name.
+    auto lookup = [this](const QString& name) -> QString
+    {
+        const std::string column = Std(name);
+        for (const std::string& table : m_statementTables)
+        {
+            const std::string declaredByView = HostCatalogViews::DeclaredType(table, column);
+            if (!declaredByView.empty())
+                return QString::fromStdString(declaredByView);
+            Statement info;
+            sqlite3_prepare_v2(m_db, "SELECT type FROM pragma_table_info(?1) WHERE upper(name) = ?2", -1, &info.handle,
+                               nullptr);
+            sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(info.handle, 2, column.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(info.handle) == SQLITE_ROW)
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0)));
+        }
+        return {};
+    };
+    const std::vector<HostResultColumnType> types = HostResultTypes(QString::fromStdString(m_hostText), lookup);
+    if (types.size() != columns.size())
+        return;
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        wire::Column& column = columns[c];
+        // An expression without a name is named by its position.
+        if (!types[c].named)
+        {
+            char position[24];
+            std::snprintf(position, sizeof position, "%05zu", c + 1);
+            column.name = column.label = position;
+        }
+        if (types[c].column || types[c].type.isEmpty())
+            continue;
+        wire::Column typed = column;
+        DescribeType(Std(types[c].type), m_binaryBitData, typed);
+        if (typed.sqlType != 0)
+            column = typed;
+    }
+}
+
 void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
 {
     if (!m_extendedColumnInfo)
@@ -444,9 +476,9 @@ void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Co
     }
 }
 
-wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql)
+wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql, const std::string* failureText)
 {
-    const std::string message = sqlite3_errmsg(m_db);
+    const std::string message = failureText ? *failureText : sqlite3_errmsg(m_db);
     if (code == SQLITE_INTERRUPT || m_interrupted)
         return HostError("HY008", 0, "", "Operation canceled.");
     const HostSqlError mapped =
@@ -478,43 +510,29 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     const int columnCount = sqlite3_column_count(statement.handle);
     if (columnCount > 0)
     {
-        cursor.columns.clear();
+        std::vector<wire::Column> columns;
         for (int c = 0; c < columnCount; ++c)
-            cursor.columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
-        AddColumnOrigins(statement.handle, cursor.columns);
+            columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
+        ApplyResultTypes(columns);
+        AddColumnOrigins(statement.handle, columns);
         BindRow(statement.handle, parameters, 0);
-        cursor.cells.clear();
-        // A CHAR(n) value comes blank-padded to its n characters.
-        std::vector<size_t> padTo(static_cast<size_t>(columnCount), 0);
-        for (int c = 0; c < columnCount; ++c)
-            if (cursor.columns[static_cast<size_t>(c)].sqlType == SQL_CHAR)
-                padTo[static_cast<size_t>(c)] = cursor.columns[static_cast<size_t>(c)].size;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW)
-            for (int c = 0; c < columnCount; ++c)
-            {
-                cursor.cells.push_back(ReadValue(statement.handle, c));
-                wire::Value& value = cursor.cells.back();
-                if (padTo[static_cast<size_t>(c)] > 0 && value.kind == wire::kString)
-                {
-                    const size_t characters = static_cast<size_t>(std::count_if(
-                        value.bytes.begin(), value.bytes.end(), [](char b) { return (b & 0xC0) != 0x80; }));
-                    if (characters < padTo[static_cast<size_t>(c)])
-                        value.bytes.append(padTo[static_cast<size_t>(c)] - characters, ' ');
-                }
-            }
-        if (rc != SQLITE_DONE)
+        // The first block is read now, so that its failures answer the statement; the rest
+        // streams as the client fetches.
+        std::vector<wire::Value> firstRows;
+        const int rc =
+            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows);
+        statement.handle = nullptr;
+        if (rc != SQLITE_OK)
         {
             error = SqliteError(rc, sql);
-            cursor.cells.clear();
             return false;
         }
-        TypeFromValues(cursor.columns, cursor.cells);
-        cursor.rowCount = static_cast<int64_t>(cursor.cells.size() / static_cast<size_t>(columnCount));
-        cursor.open = true;
+        columns = cursor.Columns();
+        TypeFromValues(columns, firstRows);
+        cursor.SetColumns(std::move(columns));
         reply.hasResultSet = true;
-        reply.columns = cursor.columns;
-        reply.totalRows = cursor.rowCount;
+        reply.columns = cursor.Columns();
+        reply.totalRows = cursor.Total();
         return true;
     }
     const uint32_t rows = std::max<uint32_t>(parameters.rows, 1);
@@ -616,6 +634,12 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         HostSqlResult inner;
         if (!Translate(text, inner, error) || !RunSqlite(Std(inner.sqlite), {}, cursor, reply, error))
             return false;
+        if (const int rc = cursor.Drain(); rc != SQLITE_OK)
+        {
+            error = SqliteError(rc, Std(inner.sqlite));
+            return false;
+        }
+        reply.totalRows = cursor.Total();
         if (statement.call.arguments.size() > 1)
         {
             const int marker = statement.call.arguments[1].markerIndex;
@@ -654,6 +678,12 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
             return false;
         }
         std::string failure;
+        if (!call.lateralFrom.isEmpty())
+        {
+            if (!FillLateral(call, found->second, error))
+                return false;
+            continue;
+        }
         if (!found->second(m_db, call, Std(call.tempTable), failure))
         {
             // A failure in the host's own form passes as itself, any other as the routine's error.
@@ -665,6 +695,117 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
             return false;
         }
     }
+    return true;
+}
+
+bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function,
+                              wire::ErrorReply& error)
+{
+    // The distinct argument rows of the FROM items before the call; a column they do not
+    // have is the host's SQL0206.
+    std::string select;
+    for (size_t a = 0; a < call.arguments.size(); ++a)
+        select += std::string(a ? ", " : "") + "(" + Std(call.arguments[a].sqliteText) + ")";
+    const std::string sql = "SELECT DISTINCT " + select + " FROM " + Std(call.lateralFrom);
+    Statement tuples;
+    int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &tuples.handle, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        error = SqliteError(rc, sql);
+        return false;
+    }
+    const std::string table = Std(call.tempTable);
+    const std::string argsTable = Std(call.lateralArgsTable);
+    const std::string scratch = "temp.\"hostsim_tf_lateral\"";
+    std::string argColumns;
+    std::string markers;
+    for (size_t a = 0; a < call.arguments.size(); ++a)
+    {
+        argColumns += ", \"hostsim_a" + std::to_string(a + 1) + "\"";
+        markers += ", ?" + std::to_string(a + 1);
+    }
+    const std::string reset = "DROP TABLE IF EXISTS " + table + "; DROP TABLE IF EXISTS " + argsTable +
+                              "; CREATE TABLE " + argsTable + "(\"hostsim_row\" INTEGER" + argColumns + ")";
+    if (sqlite3_exec(m_db, reset.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return error = SqliteError(sqlite3_errcode(m_db), reset), false;
+    bool created = false;
+    auto run = [&](const std::string& text, const std::vector<sqlite3_value*>& values, int64_t after) -> bool
+    {
+        Statement statement;
+        if (sqlite3_prepare_v2(m_db, text.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        for (size_t a = 0; a < values.size(); ++a)
+            sqlite3_bind_value(statement.handle, static_cast<int>(a) + 1, values[a]);
+        sqlite3_bind_int64(statement.handle, static_cast<int>(values.size()) + 1, after);
+        if (sqlite3_step(statement.handle) != SQLITE_DONE)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        return true;
+    };
+    // The function's rows for one argument row, noted with it.
+    auto fill = [&](const std::vector<sqlite3_value*>& values) -> bool
+    {
+        HostTableFunctionCall literal = call;
+        literal.lateralFrom.clear();
+        for (size_t a = 0; a < literal.arguments.size(); ++a)
+        {
+            const unsigned char* text = a < values.size() ? sqlite3_value_text(values[a]) : nullptr;
+            literal.arguments[a].isLiteral = true;
+            literal.arguments[a].literalValue = QString::fromUtf8(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        std::string failure;
+        if (!function(m_db, literal, scratch, failure))
+        {
+            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+            error = mapped.messageId != QLatin1String("SQL0901")
+                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                    Std(mapped.messageText))
+                        : HostError("38501", -443, "SQL0443", failure);
+            return false;
+        }
+        if (!created && !run("CREATE TABLE " + table + " AS SELECT * FROM " + scratch + " WHERE 0", {}, 0))
+            return false;
+        created = true;
+        if (values.empty() && !call.arguments.empty())
+            return true; // only the columns
+        Statement last;
+        sqlite3_prepare_v2(m_db, ("SELECT coalesce(max(rowid), 0) FROM " + table).c_str(), -1, &last.handle, nullptr);
+        const int64_t after = sqlite3_step(last.handle) == SQLITE_ROW ? sqlite3_column_int64(last.handle, 0) : 0;
+        return run("INSERT INTO " + table + " SELECT * FROM " + scratch, {}, 0) &&
+               run("INSERT INTO " + argsTable + " SELECT rowid" + markers + " FROM " + table + " WHERE rowid > ?" +
+                       std::to_string(values.size() + 1),
+                   values, after);
+    };
+    std::vector<std::vector<sqlite3_value*>> rows;
+    auto release = [&rows]
+    {
+        for (auto& values : rows)
+            for (sqlite3_value* value : values)
+                sqlite3_value_free(value);
+        rows.clear();
+    };
+    while ((rc = sqlite3_step(tuples.handle)) == SQLITE_ROW)
+    {
+        std::vector<sqlite3_value*> values;
+        for (size_t a = 0; a < call.arguments.size(); ++a)
+            values.push_back(sqlite3_value_dup(sqlite3_column_value(tuples.handle, static_cast<int>(a))));
+        rows.push_back(std::move(values));
+    }
+    if (rc != SQLITE_DONE)
+    {
+        release();
+        error = SqliteError(rc, sql);
+        return false;
+    }
+    sqlite3_finalize(tuples.handle);
+    tuples.handle = nullptr;
+    bool ok = true;
+    for (size_t r = 0; ok && r < rows.size(); ++r)
+        ok = fill(rows[r]);
+    release();
+    // No argument rows: the table still has the function's columns.
+    if (!ok || (!created && !fill({})))
+        return false;
+    sqlite3_exec(m_db, ("DROP TABLE IF EXISTS " + scratch).c_str(), nullptr, nullptr, nullptr);
     return true;
 }
 
@@ -687,6 +828,8 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
         const std::string reference = Std(statement.createdRef.sqliteName);
         if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
             HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
+        else if (statement.kind == HostStatementKind::CreateTable)
+            HostCatalog::MarkSqlTable(m_db, library, name);
         break;
     }
     case HostStatementKind::Drop:
@@ -768,12 +911,14 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     if (!FillTableFunctions(statement, error))
         return false;
     NoteStatementTables(statement);
-    if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
-        return false;
-    UpdateCatalogue(statement);
+    // Noted before the query starts: a write while its cursor reads would hold the job's
+    // write lock until the cursor ends.
     if (statement.kind == HostStatementKind::Query)
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
+    if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
+        return false;
+    UpdateCatalogue(statement);
     return true;
 }
 
@@ -805,6 +950,7 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
                                               const wire::ParameterSet& parameters)
 {
     m_cursors.erase(statementId);
+    DrainCursors();
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
@@ -812,8 +958,8 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         return ErrorPayload(TooComplexError());
     if (!Translate(sql, statement, error))
         return ErrorPayload(error);
-    JobCursor cursor;
-    cursor.statementText = sql;
+    auto cursor = std::make_unique<JobCursor>();
+    cursor->statementText = sql;
     wire::ResultReply reply;
     const bool endsUnit = statement.kind == HostStatementKind::Other && (statement.sqlite == QLatin1String("COMMIT") ||
                                                                          statement.sqlite == QLatin1String("ROLLBACK"));
@@ -833,9 +979,9 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
         sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
-    if (!Run(statement, parameters, cursor, reply, error))
+    if (!Run(statement, parameters, *cursor, reply, error))
         return ErrorPayload(error);
-    if (cursor.open)
+    if (cursor->IsOpen())
         m_cursors[statementId] = std::move(cursor);
     WireWriter writer;
     writer.PutU8(wire::kResult);
@@ -854,6 +1000,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
 {
     m_cursors.erase(statementId);
     m_prepared.erase(statementId);
+    DrainCursors();
     m_hostText = sql;
     HostSqlResult statement;
     wire::ErrorReply error;
@@ -874,11 +1021,11 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
         if (rc != SQLITE_OK)
             return ErrorPayload(SqliteError(rc, text));
         for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
-        {
             columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));
-            if (columns.back().sqlType == 0)
-                columns.back().sqlType = SQL_VARCHAR, columns.back().size = 254;
-        }
+        ApplyResultTypes(columns);
+        for (wire::Column& column : columns)
+            if (column.sqlType == 0)
+                column.sqlType = SQL_VARCHAR, column.size = 254;
         AddColumnOrigins(described.handle, columns);
     }
     m_prepared[statementId] = Prepared{sql};
@@ -900,39 +1047,45 @@ std::vector<uint8_t> JobDatabase::Execute(uint32_t statementId, const wire::Para
 std::vector<uint8_t> JobDatabase::Fetch(uint32_t statementId, int64_t firstRow, uint32_t count)
 {
     auto found = m_cursors.find(statementId);
-    if (found == m_cursors.end() || !found->second.open)
+    if (found == m_cursors.end() || !found->second->IsOpen())
         return ErrorPayload(HostError("24000", -501, "SQL0501", "Cursor not open."));
-    const JobCursor& cursor = found->second;
-    const size_t columns = cursor.columns.size();
-    const int64_t first = std::clamp<int64_t>(firstRow, 0, cursor.rowCount);
-    int64_t last = std::min<int64_t>(cursor.rowCount, first + count);
-    // A block answers at most about 4 MiB, so large values never build a frame over the
-    // client's cap; the client asks on for the rest.
-    constexpr size_t kBlockBytes = 4u * 1024 * 1024;
-    WireWriter rows;
-    for (int64_t row = first; row < last; ++row)
+    JobCursor& cursor = *found->second;
+    const int64_t first = std::max<int64_t>(firstRow, 0);
+    std::vector<uint8_t> body;
+    uint32_t rows = 0;
+    const int rc = cursor.Rows(first, count, m_blockBytes, body, rows);
+    if (rc != SQLITE_OK)
     {
-        if (row > first && rows.Bytes().size() > kBlockBytes)
-        {
-            last = row;
-            break;
-        }
-        for (size_t c = 0; c < columns; ++c)
-            wire::PutValue(rows, cursor.cells[static_cast<size_t>(row) * columns + c]);
+        m_hostText = cursor.statementText;
+        return ErrorPayload(SqliteError(rc, cursor.statementText, &cursor.FailureText()));
     }
     WireWriter writer;
     writer.PutU8(wire::kRows);
     writer.PutI64(first);
-    writer.PutU32(static_cast<uint32_t>(last - first));
-    writer.PutU32(static_cast<uint32_t>(columns));
+    writer.PutU32(rows);
+    writer.PutU32(static_cast<uint32_t>(cursor.Columns().size()));
     std::vector<uint8_t> payload = writer.Take();
-    const std::vector<uint8_t>& body = rows.Bytes();
     payload.insert(payload.end(), body.begin(), body.end());
+    // The result's row count once the cursor has read its last row, else -1.
+    WireWriter total;
+    total.PutI64(cursor.Total());
+    const std::vector<uint8_t>& totalBytes = total.Bytes();
+    payload.insert(payload.end(), totalBytes.begin(), totalBytes.end());
     return payload;
+}
+
+void JobDatabase::DrainCursors()
+{
+    // A cursor still reading holds its read snapshot, and under autocommit the job's next
+    // write would not commit before it ends: the rest of its rows go to its spill file.
+    for (auto& [id, cursor] : m_cursors)
+        if (cursor->Live())
+            cursor->Drain();
 }
 
 std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
 {
+    DrainCursors();
     const bool open = !sqlite3_get_autocommit(m_db);
     const char* sql = nullptr;
     switch (action)

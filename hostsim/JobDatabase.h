@@ -1,11 +1,12 @@
 #pragma once
 // The SQL side of one database server job: its connection to the libraries database with
 // its own QTEMP, library list, default library and naming, and the open cursors. Host
-// statements are translated, run and their results kept whole, so that a static cursor
-// keeps its rows while other jobs write.
+// statements are translated and run; query results stream through their cursors.
 #include "HostJob.h"
+#include "JobCursor.h"
 #include "WireProtocol.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -25,15 +26,6 @@ struct HostTableFunctionCall;
 // that the statement reads in the function's place. False with the failure's text.
 using HostTableFunction = std::function<bool(sqlite3* db, const HostTableFunctionCall& call,
                                              const std::string& tempTable, std::string& failure)>;
-
-struct JobCursor
-{
-    std::string statementText;
-    std::vector<wire::Column> columns;
-    std::vector<wire::Value> cells; // row by row
-    int64_t rowCount = 0;
-    bool open = false;
-};
 
 class JobDatabase
 {
@@ -64,6 +56,8 @@ public:
     // EXTCOLINFO: result columns carry their base column, file and library, and their
     // heading as the label.
     void SetExtendedColumnInfo(bool on) { m_extendedColumnInfo = on; }
+    // BLOCKSIZE: the kilobytes of rows a fetch answers at most (at least one row).
+    void SetBlockSize(uint32_t kilobytes) { m_blockBytes = std::clamp<size_t>(kilobytes, 1, 4096) * 1024; }
 
     // The job's qualified name (name, user, number), as its own commands report it.
     void SetJobName(const std::string& name) { m_jobName = name; }
@@ -98,10 +92,17 @@ private:
                        std::string& value);
     // The tables the statement reads, for the describer.
     void NoteStatementTables(const HostSqlResult& statement);
+    void DrainCursors();
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     void UpdateCatalogue(const HostSqlResult& statement);
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
-    wire::ErrorReply SqliteError(int code, const std::string& sql);
+    // A lateral call: the function's rows for every distinct argument row, tagged with it.
+    bool FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function, wire::ErrorReply& error);
+    // message: the failure's text when it is no longer the connection's last error.
+    wire::ErrorReply SqliteError(int code, const std::string& sql, const std::string* message = nullptr);
+    // Result columns typed by the host's rules for their select-list expressions, and
+    // unnamed expressions named by their position.
+    void ApplyResultTypes(std::vector<wire::Column>& columns);
     // Base names and headings of the columns that come from a host file.
     void AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
     int64_t HostOffset(const std::string& sql, int offset) const;
@@ -119,7 +120,8 @@ private:
     std::string m_currentSchema;
     std::vector<std::string> m_libraryList;
     std::map<std::string, std::string> m_qtempAliases; // alias name -> SQLite reference
-    std::map<uint32_t, JobCursor> m_cursors;
+    std::map<uint32_t, std::unique_ptr<JobCursor>> m_cursors;
+    size_t m_blockBytes = 256 * 1024;
     std::map<uint32_t, Prepared> m_prepared;
     HostJob m_job;
     std::unique_ptr<CommandInterpreter> m_commands;

@@ -127,6 +127,7 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
         return false;
     }
     database->SetExtendedColumnInfo(request.extendedColumnInfo != 0);
+    database->SetBlockSize(request.blockSize);
     char number[8];
     std::snprintf(number, sizeof number, "%06u", m_server.NextJobNumber() % 1000000);
     {

@@ -409,6 +409,17 @@ bool HostSqlParser::Sequence(int end, Items& items)
     }
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
+    // Two literals compare blank-padded as the host's character values do.
+    auto isLiteral = [](const Item& item)
+    { return item.kind == ItemKind::Operand && item.text.startsWith(QLatin1Char('\'')); };
+    for (size_t k = 0; k + 2 < items.size(); ++k)
+    {
+        static const char* const comparisons[] = {"=", "<>", "<", ">", "<=", ">=", "!="};
+        const bool comparison = std::any_of(std::begin(comparisons), std::end(comparisons),
+                                            [&](const char* op) { return items[k + 1].text == QLatin1String(op); });
+        if (comparison && isLiteral(items[k]) && isLiteral(items[k + 2]))
+            items[k].text += QStringLiteral(" COLLATE HOSTTEXT");
+    }
     // SQLite divides by zero into NULL; the host refuses with SQL0802.
     for (size_t k = 0; k + 1 < items.size(); ++k)
     {
@@ -992,9 +1003,49 @@ bool HostSqlParser::TableFunction(int end, Items& items)
         return Syntax(m_i, QStringLiteral(")"));
     m_i = outerClose + 1;
     call.tempTable = QStringLiteral("temp.\"hostsim_tf_%1\"").arg(++m_tableFunctions);
+    // Lateral: an argument names a column of the FROM items before it, after "," or JOIN.
+    int fromItem = -1;
+    for (int k = static_cast<int>(items.size()) - 1; k >= 0 && fromItem < 0; --k)
+        if (items[static_cast<size_t>(k)].kind == ItemKind::Other &&
+            items[static_cast<size_t>(k)].text == QLatin1String("FROM"))
+            fromItem = k;
+    const bool joined =
+        !items.empty() && (items.back().text == QLatin1String(",") || items.back().text == QLatin1String("JOIN"));
+    bool lateral = false;
+    for (int k = open + 1; k < m_match[static_cast<size_t>(open)] && !lateral; ++k)
+        lateral = At(k).type == Type::Word && !At(k + 1).IsSymbol("(") && !IsReserved(At(k)) && !At(k).Is("CURRENT") &&
+                  !At(k).Is("USER") && !At(k).Is("NULL") && !At(k + 1).IsSymbol("=>");
+    if (lateral && joined && fromItem >= 0 && static_cast<int>(items.size()) - 1 > fromItem + 1)
+    {
+        Items earlier(items.begin() + fromItem + 1, items.end() - 1);
+        call.lateralFrom = Join(earlier);
+        call.lateralArgsTable = QStringLiteral("temp.\"hostsim_tf_%1_args\"").arg(m_tableFunctions);
+        items.back() = {QStringLiteral("JOIN"), ItemKind::Other};
+    }
+    else
+        lateral = false;
     items.push_back({call.tempTable, ItemKind::Operand});
+    const std::vector<HostArgument> arguments = call.arguments;
+    const QString tempTable = call.tempTable;
+    const QString argsTable = call.lateralArgsTable;
     m_result.tableFunctions.push_back(std::move(call));
-    return Correlation(end, items, name.file);
+    if (!Correlation(end, items, name.file))
+        return false;
+    if (lateral)
+    {
+        QString correlation = items.back().text.startsWith(QLatin1String("AS ")) ? items.back().text.mid(3) : tempTable;
+        QString on;
+        for (size_t a = 0; a < arguments.size(); ++a)
+            on += QStringLiteral("%1\"hostsim_a%2\" IS (%3)")
+                      .arg(a == 0 ? QString() : QStringLiteral(" AND "))
+                      .arg(a + 1)
+                      .arg(arguments[a].sqliteText);
+        // The rows filled for this row's arguments; the arguments are no columns of the call.
+        items.push_back({QStringLiteral("ON (%1.rowid IN (SELECT \"hostsim_row\" FROM %2 WHERE %3))")
+                             .arg(correlation, argsTable, on.isEmpty() ? QStringLiteral("1") : on),
+                         ItemKind::Other});
+    }
+    return true;
 }
 
 // The arguments between "(" at `open` and its ")"; m_i is left after the ")".

@@ -93,14 +93,18 @@ struct HostArgument
 
 // TABLE(LIB.FUNC(args)) AS T: the SQL reads the temp table `tempTable` in its place; the
 // executor fills that table (CREATE TEMP TABLE) before it runs the statement. Arguments
-// are evaluated once, so an argument naming a column of another table (a lateral call)
-// cannot be served this way: "SELECT <sqliteText>" fails for it.
+// are evaluated once. A lateral call, whose arguments name columns of an earlier FROM item,
+// is joined ON its arguments: the executor fills the table once per distinct argument row
+// of `lateralFrom` and notes in `lateralArgsTable` (hostsim_row, hostsim_a1, hostsim_a2, …)
+// the argument row of each row it added.
 struct HostTableFunctionCall
 {
     QString library; // empty when unqualified
     QString name;
     std::vector<HostArgument> arguments;
-    QString tempTable; // the SQLite name used in the statement, e.g. temp."hostsim_tf_1"
+    QString tempTable;        // the SQLite name used in the statement, e.g. temp."hostsim_tf_1"
+    QString lateralFrom;      // a lateral call: the SQLite text of the FROM items before it
+    QString lateralArgsTable; // and the table of its rows' arguments
 };
 
 struct HostCallTarget

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # isql through a DSN of our driver against a simulated host: the dummy table answers,
-# a syntax error gives SQL0104 and a missing table SQL0204.
+# a syntax error gives SQL0104 and a missing table SQL0204, and OBJECT_STATISTICS joined
+# laterally to a library's SYSTABLES rows gives one row per table with its owner and text.
 #   isql_data_source_test.sh <bin dir> [asan]
 set -euo pipefail
 bin=$1
@@ -62,4 +63,14 @@ out=$(run "SELECT * FROM SYSKVD/SYSDUMMY1 WHERE WHERE")
 if ! grep -q 'SQL0104' <<<"$out"; then echo "syntax error: $out"; fail=1; fi
 out=$(run "SELECT * FROM QGPL/NOSUCHTABLE")
 if ! grep -q 'SQL0204' <<<"$out"; then echo "missing table: $out"; fail=1; fi
+for statement in "CREATE TABLE QGPL/ISQLONE (A INTEGER)" "CREATE TABLE QGPL/ISQLTWO (A INTEGER)" \
+    "LABEL ON TABLE QGPL/ISQLONE IS 'First of two'" "LABEL ON TABLE QGPL/ISQLTWO IS 'Second of two'"; do
+  out=$(run "$statement")
+  if grep -q 'SQL[0-9]' <<<"$out"; then echo "$statement: $out"; fail=1; fi
+done
+out=$(run "SELECT T.TABLE_NAME, S.OBJOWNER, S.OBJTEXT FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS(T.TABLE_SCHEMA, '*FILE', T.TABLE_NAME)) AS S WHERE T.TABLE_SCHEMA = 'QGPL' AND T.TABLE_NAME LIKE 'ISQL%' ORDER BY 1")
+rows=$(grep -c '| ISQL' <<<"$out" || true)
+if [[ "$rows" != 2 ]] || ! grep -q 'ISQLONE.*QSYS.*First of two' <<<"$out" || ! grep -q 'ISQLTWO.*QSYS.*Second of two' <<<"$out"; then
+  echo "lateral OBJECT_STATISTICS: $out"; fail=1
+fi
 exit $fail

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -66,6 +67,19 @@ bool HostSimFixture::IsRunning() const
     return m_daemon && m_daemon->state() == QProcess::Running;
 }
 
+long long HostSimFixture::DaemonPeakResidentKb() const
+{
+    if (!IsRunning())
+        return -1;
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_daemon->processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
 bool HostSimFixture::Start(QString* error)
 {
     m_folder = std::make_unique<QTemporaryDir>();
@@ -103,7 +117,9 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())
         createArguments << QStringLiteral("--time-zone") << m_options.timeZone;
-    const ChildResult created = RunChild(program, createArguments, 60000);
+    // A large demo member takes its time on a loaded machine: a second more per 10,000 rows.
+    const int createMs = 60000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000));
+    const ChildResult created = RunChild(program, createArguments, createMs);
     QFile::remove(passwordFile);
     if (created.exitCode != 0)
     {

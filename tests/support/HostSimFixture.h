@@ -38,6 +38,8 @@ public:
     bool Start(QString* error = nullptr);
     void Stop();
     bool IsRunning() const;
+    // The daemon's peak resident memory so far (VmHWM) in kilobytes; -1 when unknown.
+    long long DaemonPeakResidentKb() const;
 
     uint16_t Port() const { return m_port; }
     QString HostDirectory() const;

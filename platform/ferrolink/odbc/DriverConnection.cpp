@@ -5,6 +5,7 @@
 #include "SystemAddress.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -82,6 +83,10 @@ SQLRETURN DriverConnection::Connect(const ConnectionString& settings)
     m_autocommit = request.commitMode == 0 ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
     request.bitData = settings.Get("TRANSLATE", "0") == "1" ? 1 : 0;
     request.extendedColumnInfo = settings.Get("EXTCOLINFO", "0") == "1" ? 1 : 0;
+    // BLOCKSIZE in kilobytes; BLOCKFETCH=0 fetches the smallest blocks.
+    const long blockSize = std::atol(settings.Get("BLOCKSIZE", "256").c_str());
+    request.blockSize =
+        settings.Get("BLOCKFETCH", "1") == "0" ? 1 : static_cast<uint32_t>(std::clamp(blockSize, 1L, 4096L));
 
     auto socket = std::make_unique<WireSocket>();
     if (!socket->Connect(address.host, address.port, error))

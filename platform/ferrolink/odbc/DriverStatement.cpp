@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
-constexpr int64_t kBlockRows = 1024;
+// A fetch asks for every row left; the server job's block size cuts the answer.
+constexpr int64_t kMostRowsAsked = 1 << 30;
 
 std::string TypeName(const wire::Column& column)
 {
@@ -167,6 +169,7 @@ void DriverStatement::ResetCursor()
     m_rowsetStart = -1;
     m_rowsetSize = 0;
     m_totalRows = 0;
+    m_totalKnown = false;
     m_getDataColumn = 0;
     m_getDataOffset = 0;
     m_getDataDone = false;
@@ -216,9 +219,9 @@ SQLRETURN DriverStatement::TakeResult(const std::vector<uint8_t>& reply)
     if (result.hasResultSet)
     {
         m_columns = std::move(result.columns);
-        m_totalRows = result.totalRows;
-        if (m_maxRows > 0 && m_totalRows > static_cast<int64_t>(m_maxRows))
-            m_totalRows = static_cast<int64_t>(m_maxRows);
+        m_totalKnown = false;
+        m_totalRows = m_maxRows > 0 ? static_cast<int64_t>(m_maxRows) : std::numeric_limits<int64_t>::max();
+        NoteTotal(result.totalRows);
         m_cursorOpen = true;
     }
     else if (!m_prepared)
@@ -589,6 +592,32 @@ SQLRETURN DriverStatement::BindParameter(SQLUSMALLINT number, SQLSMALLINT ioType
     return SQL_SUCCESS;
 }
 
+void DriverStatement::NoteTotal(int64_t total)
+{
+    if (total < 0 || m_totalKnown)
+        return;
+    m_totalKnown = true;
+    m_totalRows = m_maxRows > 0 ? std::min<int64_t>(total, static_cast<int64_t>(m_maxRows)) : total;
+}
+
+bool DriverStatement::LearnTotal()
+{
+    if (m_totalKnown)
+        return true;
+    // Asking past the end has the server job read the rest; the last cached block stays.
+    const int64_t cacheFirst = m_cacheFirst;
+    const int64_t cacheRows = m_cacheRows;
+    std::vector<wire::Value> cache = std::move(m_cache);
+    // The last row there can be: past MAX_ROWS, or past everything.
+    const bool ok = EnsureRows(m_totalRows - 1, 1);
+    if (ok && !m_totalKnown && m_cacheRows > 0)
+        NoteTotal(m_totalRows); // the MAX_ROWS limit is reached
+    m_cache = std::move(cache);
+    m_cacheFirst = cacheFirst;
+    m_cacheRows = cacheRows;
+    return ok;
+}
+
 bool DriverStatement::EnsureRows(int64_t first, int64_t count)
 {
     if (first >= m_cacheFirst && first + count <= m_cacheFirst + m_cacheRows)
@@ -596,15 +625,16 @@ bool DriverStatement::EnsureRows(int64_t first, int64_t count)
     m_cache.clear();
     m_cacheFirst = first;
     m_cacheRows = 0;
-    const int64_t wanted = std::min<int64_t>(std::max<int64_t>(count, kBlockRows), m_totalRows - first);
-    // The server answers a part of a large block; ask on until the rows are here.
-    while (m_cacheRows < wanted)
+    // The server answers a block of BLOCKSIZE kilobytes; ask on until the rowset is here
+    // or the result ends.
+    while (m_cacheRows < count && first + m_cacheRows < m_totalRows)
     {
+        const int64_t left = m_totalRows - first - m_cacheRows;
         WireWriter writer;
         writer.PutU8(wire::kFetch);
         writer.PutU32(m_id);
         writer.PutI64(first + m_cacheRows);
-        writer.PutU32(static_cast<uint32_t>(wanted - m_cacheRows));
+        writer.PutU32(static_cast<uint32_t>(std::min<int64_t>(left, kMostRowsAsked)));
         std::vector<uint8_t> reply;
         if (!m_connection.Request(writer.Take(), reply, diagnostics))
             return false;
@@ -618,19 +648,25 @@ bool DriverStatement::EnsureRows(int64_t first, int64_t count)
         reader.GetI64();
         const uint32_t rows = reader.GetU32();
         const uint32_t columns = reader.GetU32();
-        if (type != wire::kRows || reader.Failed() || columns != m_columns.size() || rows == 0)
+        if (type != wire::kRows || reader.Failed() || columns != m_columns.size())
         {
             diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
             return false;
         }
+        if (uint64_t(rows) * columns <= reader.Remaining())
+            m_cache.reserve(m_cache.size() + size_t(rows) * columns);
         for (uint64_t i = 0; i < uint64_t(rows) * columns && !reader.Failed(); ++i)
             m_cache.push_back(wire::GetValue(reader));
-        if (reader.Failed())
+        const int64_t total = reader.GetI64();
+        if (reader.Failed() || (rows == 0 && total < 0))
         {
             diagnostics.AddDriver("08S01", kNativeLinkLost, "FKLCO1047 - Communication error: malformed answer.");
             return false;
         }
         m_cacheRows += rows;
+        NoteTotal(total);
+        if (rows == 0)
+            break;
     }
     return true;
 }
@@ -648,6 +684,9 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
         return SQL_ERROR;
     }
     const int64_t size = static_cast<int64_t>(std::max<SQLULEN>(m_rowArraySize, 1));
+    const bool fromEnd = orientation == SQL_FETCH_LAST || (orientation == SQL_FETCH_ABSOLUTE && offset < 0);
+    if (fromEnd && !LearnTotal())
+        return SQL_ERROR;
     const int64_t total = m_totalRows;
     const int64_t current = m_rowsetStart;
     const bool before = current < 0;
@@ -711,9 +750,20 @@ SQLRETURN DriverStatement::FetchScroll(SQLSMALLINT orientation, SQLLEN offset)
                 m_rowStatus[i] = SQL_ROW_NOROW;
         return SQL_NO_DATA;
     }
-    const int64_t rows = std::min(size, total - start);
-    if (!EnsureRows(start, rows))
+    if (!EnsureRows(start, std::min(size, total - start)))
         return SQL_ERROR;
+    if (start >= m_totalRows)
+    {
+        // The result ended before this rowset.
+        m_rowsetStart = m_totalRows;
+        if (m_rowsFetched)
+            *m_rowsFetched = 0;
+        if (m_rowStatus)
+            for (int64_t i = 0; i < size; ++i)
+                m_rowStatus[i] = SQL_ROW_NOROW;
+        return SQL_NO_DATA;
+    }
+    const int64_t rows = std::min(size, m_totalRows - start);
     m_rowsetStart = start;
     const size_t columnCount = m_columns.size();
     const SQLLEN bindOffset = m_bindOffset ? *m_bindOffset : 0;

@@ -78,6 +78,10 @@ private:
     bool BuildParameters(wire::ParameterSet& parameters);
     void WriteOutputParameters(const std::vector<wire::Value>& values);
     bool EnsureRows(int64_t first, int64_t count);
+    // Takes the count the server job reports (-1 while it has rows left to read).
+    void NoteTotal(int64_t total);
+    // Has the server job read to the end, for moves that count from the last row.
+    bool LearnTotal();
     SQLRETURN ServerError(WireReader& reader);
     SQLRETURN SetResultColumns(std::vector<wire::Column> columns, const char* const* names);
     void ResetCursor();
@@ -92,7 +96,9 @@ private:
     bool m_cursorOpen = false;
     std::vector<wire::Column> m_columns;
     uint32_t m_parameterCount = 0;
+    // The row count; while the server job has not read to the end, the most there can be.
     int64_t m_totalRows = 0;
+    bool m_totalKnown = false;
     SQLLEN m_affectedRows = -1;
     int64_t m_syntaxOffset = 0;
 

@@ -4,15 +4,24 @@
 
 void WireWriter::PutU32(uint32_t value)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        m_bytes.push_back(static_cast<uint8_t>(value >> shift));
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                              static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    m_bytes.insert(m_bytes.end(), bytes, bytes + 4);
+}
+
+void WireWriter::PatchU32(size_t offset, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        m_bytes[offset + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));
 }
 
 void WireWriter::PutI64(int64_t value)
 {
     const auto bits = static_cast<uint64_t>(value);
-    for (int shift = 56; shift >= 0; shift -= 8)
-        m_bytes.push_back(static_cast<uint8_t>(bits >> shift));
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+    m_bytes.insert(m_bytes.end(), bytes, bytes + 8);
 }
 
 void WireWriter::PutDouble(double value)

@@ -15,6 +15,9 @@ public:
     void PutI64(int64_t value);
     void PutDouble(double value);
     void PutText(std::string_view text);
+    // Overwrites 4 bytes written before, as PutU32 writes them.
+    void PatchU32(size_t offset, uint32_t value);
+    size_t Size() const { return m_bytes.size(); }
     const std::vector<uint8_t>& Bytes() const { return m_bytes; }
     std::vector<uint8_t> Take() { return std::move(m_bytes); }
 

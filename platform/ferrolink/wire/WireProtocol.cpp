@@ -152,6 +152,7 @@ void PutSignOn(WireWriter& writer, const SignOnRequest& request)
     writer.PutU8(request.commitMode);
     writer.PutU8(request.bitData);
     writer.PutU8(request.extendedColumnInfo);
+    writer.PutU32(request.blockSize);
 }
 
 SignOnRequest GetSignOn(WireReader& reader)
@@ -164,6 +165,7 @@ SignOnRequest GetSignOn(WireReader& reader)
     request.commitMode = reader.GetU8();
     request.bitData = reader.GetU8();
     request.extendedColumnInfo = reader.GetU8();
+    request.blockSize = reader.GetU32();
     return request;
 }
 

@@ -21,7 +21,7 @@ enum Request : uint8_t
     kExecDirect = 2,
     kPrepare = 3,
     kExecute = 4,
-    kFetch = 5,
+    kFetch = 5, // answered with kRows: first row, rows, columns, the values, the total or -1
     kCloseCursor = 6,
     kCancel = 7,
     kControl = 8,
@@ -106,6 +106,7 @@ struct SignOnRequest
     uint8_t commitMode = 0;
     uint8_t bitData = 0;            // TRANSLATE: 1 CCSID 65535 columns come as text, 0 as binary
     uint8_t extendedColumnInfo = 0; // EXTCOLINFO: 1 labels are the column headings, base names filled
+    uint32_t blockSize = 256;       // BLOCKSIZE: kilobytes of rows per fetch answer
 };
 
 struct ErrorReply
@@ -121,7 +122,7 @@ struct ResultReply
     int64_t affectedRows = -1;
     bool hasResultSet = false;
     std::vector<Column> columns;
-    int64_t totalRows = 0;
+    int64_t totalRows = 0;        // -1 while the host has not read the result to its end
     std::vector<Value> outValues; // one per parameter; non-output ones are null
     std::vector<ErrorReply> warnings;
 };

@@ -9,6 +9,7 @@
 #include "HostTestSupport.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "OdbcTestHelpers.h"
 #include "PumpUntil.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -204,6 +205,44 @@ TEST_F(HostInfoQueriesTest, ServerTimeConversionIsInTheHostsZone)
     const CString text = ConvertHostTime_QZKMCTIMES(m_session, "QZKMCTIMESQZKMGUI", 1700000000);
     ASSERT_FALSE(text.IsEmpty());
     EXPECT_EQ(text.Left(19), "2023-11-15-07.13.20") << text.ToStdString();
+}
+
+TEST_F(HostInfoQueriesTest, CatalogueTimesAreInTheHostsZone)
+{
+    // The daemon runs in the workstation's zone; the statistics views and CURRENT TIMESTAMP
+    // give Tokyo's time.
+    OdbcConnection sql;
+    ASSERT_TRUE(SQL_SUCCEEDED(sql.Connect(s_host->DefaultConnectionString()))) << sql.Diag().text;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-120);
+    for (const char* statement : {"CREATE TABLE QGPL/ZONED (A INTEGER)", "INSERT INTO QGPL/ZONED VALUES(1)"})
+    {
+        OdbcStatement run(sql.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(run.Exec(statement))) << run.Diag().text;
+    }
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(120);
+    // Tokyo's wall clock at an instant, as the host writes it (no zone).
+    auto wallClock = [](const QDateTime& instant)
+    {
+        const QDateTime tokyo = instant.toTimeZone(QTimeZone("Asia/Tokyo"));
+        return QDateTime(tokyo.date(), tokyo.time());
+    };
+    for (const char* query :
+         {"SELECT CREATE_TIMESTAMP FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'ZONED'",
+          "SELECT LAST_CHANGE_TIMESTAMP FROM QSYS2/SYSTABLESTAT WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'ZONED'",
+          "SELECT OBJCREATED FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'ZONED')) AS X",
+          "SELECT CURRENT TIMESTAMP FROM SYSKVD/SYSDUMMY1"})
+    {
+        OdbcStatement read(sql.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(read.Exec(query)) && SQL_SUCCEEDED(SQLFetch(read.stmt))) << read.Diag().text;
+        char text[40] = {};
+        SQLLEN length = 0;
+        SQLGetData(read.stmt, 1, SQL_C_CHAR, text, sizeof text, &length);
+        const QDateTime when =
+            QDateTime::fromString(QString::fromLatin1(text).left(19), QStringLiteral("yyyy-MM-dd-HH.mm.ss"));
+        ASSERT_TRUE(when.isValid()) << query << ": " << text;
+        EXPECT_GE(when, wallClock(before)) << query << ": " << text;
+        EXPECT_LE(when, wallClock(after)) << query << ": " << text;
+    }
 }
 
 TEST_F(HostInfoQueriesTest, CollectionReleaseFromItsRunInformation)

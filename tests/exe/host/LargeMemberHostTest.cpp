@@ -1,5 +1,6 @@
 // A demo collection whose job file holds a million rows: the member's description, the
-// catalogue and the rows themselves agree, and the driver reads them all.
+// catalogue and the rows themselves agree, and the driver reads them all while the daemon
+// stays within its memory bound (its cursors stream).
 #include "OdbcApi.h"
 
 #include "HostApi.h"
@@ -18,6 +19,8 @@
 namespace
 {
 constexpr long long kRows = 1000000;
+// The daemon's peak resident memory may not pass this, whatever a cursor's size.
+constexpr long long kPeakKb = 150 * 1024;
 
 class LargeMemberHostTest : public HostSuite
 {
@@ -74,5 +77,8 @@ TEST_F(LargeMemberHostTest, AMillionRowMemberIsCountedAlikeAndReadWhole)
     while (SQL_SUCCEEDED(SQLFetch(all.stmt)))
         ++rows;
     EXPECT_EQ(rows, kRows);
+    const long long peakKb = s_host->DaemonPeakResidentKb();
+    ASSERT_GT(peakKb, 0);
+    EXPECT_LT(peakKb, kPeakKb) << "the daemon's peak resident memory";
 }
 } // namespace

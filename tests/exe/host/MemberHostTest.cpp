@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <vector>
 
@@ -291,5 +293,97 @@ TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
               "General Purpose Library");
     EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.LIBRARY_INFO('NOSUCHLIB')) AS B"), "0");
     Command("QSYS/DLTF FILE(QGPL/STATFILE)");
+}
+
+// A table function whose arguments name columns of an earlier FROM item runs per row.
+TEST_F(MemberHostTest, LateralObjectStatisticsRunsPerRowOfTheEarlierTable)
+{
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/LATONE (A INTEGER)"), "");
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/LATTWO (A INTEGER)"), "");
+    ASSERT_EQ(Exec(m_writer, "LABEL ON TABLE QGPL/LATONE IS 'First'"), "");
+    ASSERT_EQ(Exec(m_writer, "LABEL ON TABLE QGPL/LATTWO IS 'Second'"), "");
+    auto rows = [&](const std::string& sql)
+    {
+        OdbcStatement statement(m_reader.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+            return "error: " + statement.Diag().text;
+        std::string all;
+        char text[128] = {};
+        SQLLEN length = 0;
+        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+        {
+            SQLGetData(statement.stmt, 1, SQL_C_CHAR, text, sizeof text, &length);
+            all += std::string(all.empty() ? "" : ";") + text;
+        }
+        return all;
+    };
+    EXPECT_EQ(rows("SELECT TRIM(T.TABLE_NAME) || '|' || TRIM(S.OBJOWNER) || '|' || S.OBJTEXT FROM QSYS2/SYSTABLES T, "
+                   "TABLE(QSYS2.OBJECT_STATISTICS(T.TABLE_SCHEMA, '*FILE', T.TABLE_NAME)) AS S WHERE T.TABLE_SCHEMA = "
+                   "'QGPL' AND T.TABLE_NAME LIKE 'LAT%' ORDER BY 1"),
+              "LATONE|QSYS|First;LATTWO|QSYS|Second");
+    // The library list's form: one row per library the earlier table names.
+    EXPECT_EQ(rows("SELECT L.OBJTEXT FROM (VALUES 'QGPL', 'QSYS2') AS N(LIB) JOIN "
+                   "TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', LIB)) AS L ORDER BY N.LIB"),
+              "General Purpose Library;System Library for CPI's");
+    // Its columns are the function's own, as without the join.
+    auto columnCount = [&](const std::string& sql)
+    {
+        OdbcStatement statement(m_reader.dbc);
+        SQLSMALLINT count = -1;
+        if (SQL_SUCCEEDED(statement.Exec(sql)))
+            SQLNumResultCols(statement.stmt, &count);
+        return count;
+    };
+    const SQLSMALLINT own = columnCount("SELECT * FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'LATONE')) X");
+    EXPECT_GT(own, 5);
+    EXPECT_EQ(columnCount("SELECT S.* FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS(T.TABLE_SCHEMA, '*FILE', "
+                          "T.TABLE_NAME)) AS S WHERE T.TABLE_NAME = 'LATONE'"),
+              own);
+    const std::string unknown = rows("SELECT S.OBJNAME FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS("
+                                     "T.TABLE_SCHEMA, '*FILE', T.NOSUCHCOLUMN)) AS S");
+    EXPECT_NE(unknown.find("SQL0206"), std::string::npos) << unknown;
+    Exec(m_writer, "DROP TABLE QGPL/LATONE");
+    Exec(m_writer, "DROP TABLE QGPL/LATTWO");
+}
+
+// SYSTABLES and SYSCOLUMNS with the host's columns: a file CRTPF made is a physical file,
+// one CREATE TABLE made an SQL table, each with its record length and column details.
+TEST_F(MemberHostTest, TablesAndColumnsCarryTheHostsColumnSets)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/PFFILE) RCDLEN(30)"), "");
+    ASSERT_EQ(Exec(m_writer, "CREATE TABLE QGPL/SQLTAB (A INTEGER, B VARCHAR(10), C DECIMAL(7, 2) NOT NULL, "
+                             "D CHAR(4) FOR BIT DATA)"),
+              "");
+    const char* const tables = "SELECT TABLE_TYPE || '|' || ROW_LENGTH || '|' || COLUMN_COUNT || '|' || FILE_TYPE || "
+                               "'|' || (LAST_ALTERED_TIMESTAMP IS NOT NULL) FROM QSYS2/SYSTABLES WHERE "
+                               "TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = '%s'";
+    char sql[512];
+    std::snprintf(sql, sizeof sql, tables, "PFFILE");
+    EXPECT_EQ(Value(m_reader, sql), "P|30|1|D|1");
+    std::snprintf(sql, sizeof sql, tables, "SQLTAB");
+    EXPECT_EQ(Value(m_reader, sql), "T|24|4|D|1");
+    const struct
+    {
+        const char* column;
+        const char* expected; // type, length, scale, precision, maximum length, CCSID, storage, nullable
+    } columns[] = {
+        {"A", "INTEGER|4|0|10|-|-|4|Y"},
+        {"B", "VARCHAR|10|-|-|10|37|12|Y"},
+        {"C", "DECIMAL|7|2|7|-|-|4|N"},
+        {"D", "CHAR|4|-|-|4|65535|4|Y"},
+    };
+    for (const auto& c : columns)
+        EXPECT_EQ(
+            Value(m_reader, std::string("SELECT DATA_TYPE || '|' || LENGTH || '|' || COALESCE(CHAR(NUMERIC_SCALE), "
+                                        "'-') || '|' || COALESCE(CHAR(NUMERIC_PRECISION), '-') || '|' || "
+                                        "COALESCE(CHAR(CHARACTER_MAXIMUM_LENGTH), '-') || '|' || "
+                                        "COALESCE(CHAR(CCSID), '-') || '|' || STORAGE || '|' || IS_NULLABLE "
+                                        "FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                                        "'SQLTAB' AND COLUMN_NAME = '") +
+                                c.column + "'"),
+            c.expected)
+            << c.column;
+    Exec(m_writer, "DROP TABLE QGPL/SQLTAB");
+    Command("QSYS/DLTF FILE(QGPL/PFFILE)");
 }
 } // namespace

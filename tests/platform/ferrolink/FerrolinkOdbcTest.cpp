@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -629,6 +630,131 @@ TEST_F(FerrolinkOdbcTest, StaticCursorKeepsItsRowsWhileAnotherJobWrites)
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(SQLFetchScroll(reader.stmt, SQL_FETCH_FIRST, 0), SQL_SUCCESS);
     EXPECT_EQ(n, 1);
+}
+
+// A result larger than a block streams: the rows another job deletes meanwhile still come,
+// blocks follow BLOCKSIZE, rows read before come back when the cursor scrolls back, and a
+// cursor that has not read its last row lets its job's next write commit at once.
+TEST_F(FerrolinkOdbcTest, CursorsStreamInBlocksUnderTheirSnapshotAndScrollBack)
+{
+    constexpr int kRows = 5000;
+    {
+        OdbcStatement fill(m_connection.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(fill.Exec("CREATE TABLE QGPL/STREAMED (N INTEGER, NAME VARCHAR(20))")));
+        std::vector<SQLINTEGER> numbers(kRows);
+        for (int i = 0; i < kRows; ++i)
+            numbers[static_cast<size_t>(i)] = i + 1;
+        SQLSetStmtAttr(fill.stmt, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(kRows), 0);
+        SQLBindParameter(fill.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 10, 0, numbers.data(), 0, nullptr);
+        ASSERT_TRUE(SQL_SUCCEEDED(fill.Exec("INSERT INTO QGPL/STREAMED VALUES(?, 'row')"))) << fill.Diag().text;
+    }
+    std::string smallBlocks = s_host->DefaultConnectionString();
+    smallBlocks.replace(smallBlocks.find("BLOCKSIZE=256"), 13, "BLOCKSIZE=1");
+    OdbcConnection reading;
+    ASSERT_TRUE(SQL_SUCCEEDED(reading.Connect(smallBlocks))) << reading.Diag().text;
+    OdbcConnection other;
+    ASSERT_TRUE(SQL_SUCCEEDED(other.Connect(s_host->DefaultConnectionString())));
+
+    // Every row in rowsets of 10 from a static cursor; the fetch requests it took.
+    auto readAll = [&](SQLHDBC dbc, std::vector<SQLINTEGER>& seen, int& requests)
+    {
+        OdbcStatement cursor(dbc);
+        SQLSetStmtAttr(cursor.stmt, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        ASSERT_TRUE(SQL_SUCCEEDED(cursor.Exec("SELECT N, NAME FROM QGPL/STREAMED"))) << cursor.Diag().text;
+        SQLINTEGER numbers[10] = {};
+        SQLULEN fetched = 0;
+        SQLSetStmtAttr(cursor.stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(10), 0);
+        SQLSetStmtAttr(cursor.stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+        SQLBindCol(cursor.stmt, 1, SQL_C_SLONG, numbers, 0, nullptr);
+        ASSERT_EQ(s_host->Control("counter reset"), "ok");
+        ASSERT_EQ(SQLFetchScroll(cursor.stmt, SQL_FETCH_NEXT, 0), SQL_SUCCESS);
+        seen.assign(numbers, numbers + fetched);
+        if (dbc == reading.dbc)
+        {
+            // Another job deletes most rows and adds one while the cursor reads.
+            OdbcStatement writer(other.dbc);
+            ASSERT_TRUE(SQL_SUCCEEDED(writer.Exec("DELETE FROM QGPL/STREAMED WHERE N > 100"))) << writer.Diag().text;
+            ASSERT_TRUE(SQL_SUCCEEDED(writer.Exec("INSERT INTO QGPL/STREAMED VALUES(99999, 'new')")));
+        }
+        while (SQLFetchScroll(cursor.stmt, SQL_FETCH_NEXT, 0) == SQL_SUCCESS)
+            seen.insert(seen.end(), numbers, numbers + fetched);
+        const std::string counter = s_host->Control("counter");
+        requests = std::atoi(counter.c_str() + counter.find("calls ") + 6);
+        if (dbc != reading.dbc)
+            return;
+        // Back over rows read long ago, and to the end.
+        const struct
+        {
+            SQLSMALLINT orientation;
+            SQLLEN offset;
+            SQLINTEGER first;
+        } moves[] = {{SQL_FETCH_ABSOLUTE, 2500, 2500},
+                     {SQL_FETCH_FIRST, 0, 1},
+                     {SQL_FETCH_LAST, 0, kRows - 9},
+                     {SQL_FETCH_RELATIVE, -1000, kRows - 1009},
+                     {SQL_FETCH_ABSOLUTE, -kRows, 1}};
+        for (const auto& move : moves)
+        {
+            ASSERT_EQ(SQLFetchScroll(cursor.stmt, move.orientation, move.offset), SQL_SUCCESS) << move.orientation;
+            EXPECT_EQ(numbers[0], move.first) << move.orientation << " " << move.offset;
+            EXPECT_EQ(fetched, 10u);
+        }
+    };
+    std::vector<SQLINTEGER> seen;
+    int smallRequests = 0;
+    readAll(reading.dbc, seen, smallRequests);
+    ASSERT_EQ(seen.size(), static_cast<size_t>(kRows));
+    EXPECT_EQ(seen.front(), 1);
+    EXPECT_EQ(seen.back(), kRows);
+    // About 20 bytes a row: a kilobyte block holds some 50 rows.
+    EXPECT_GT(smallRequests, kRows / 100);
+
+    int largeRequests = 0;
+    readAll(other.dbc, seen, largeRequests);
+    EXPECT_EQ(seen.size(), 101u);
+    EXPECT_LE(largeRequests, 2);
+
+    // A cursor that has not read to its end leaves its job's writes to commit at once.
+    OdbcStatement open(reading.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(open.Exec("SELECT S.N FROM QGPL/STREAMED S, QGPL/SCROLL")));
+    ASSERT_EQ(SQLFetch(open.stmt), SQL_SUCCESS);
+    OdbcStatement write(reading.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(write.Exec("INSERT INTO QGPL/STREAMED VALUES(77777, 'mine')"))) << write.Diag().text;
+    OdbcStatement look(other.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(look.Exec("SELECT COUNT(*) FROM QGPL/STREAMED WHERE N = 77777")));
+    ASSERT_EQ(SQLFetch(look.stmt), SQL_SUCCESS);
+    SQLINTEGER count = 0;
+    SQLGetData(look.stmt, 1, SQL_C_SLONG, &count, 0, nullptr);
+    EXPECT_EQ(count, 1);
+    int more = 1;
+    while (SQLFetch(open.stmt) == SQL_SUCCESS)
+        ++more;
+    EXPECT_EQ(more, 101 * 100);
+}
+
+// A row that fails past the first block fails its fetch with the host's error, and again
+// after the job has run other statements; the job serves on.
+TEST_F(FerrolinkOdbcTest, ARowFailingPastTheFirstBlockFailsItsFetch)
+{
+    std::string smallBlocks = s_host->DefaultConnectionString();
+    smallBlocks.replace(smallBlocks.find("BLOCKSIZE=256"), 13, "BLOCKSIZE=1");
+    OdbcConnection connection;
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(smallBlocks))) << connection.Diag().text;
+    OdbcStatement cursor(connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(cursor.Exec("SELECT N, 10 / (N - 90) FROM QGPL/SCROLL"))) << cursor.Diag().text;
+    int rows = 0;
+    SQLRETURN rc = SQL_SUCCESS;
+    while ((rc = SQLFetch(cursor.stmt)) == SQL_SUCCESS)
+        ++rows;
+    ASSERT_EQ(rc, SQL_ERROR);
+    EXPECT_EQ(rows, 89);
+    const OdbcDiag first = cursor.Diag();
+    EXPECT_EQ(first.state, "22012") << first.text;
+    EXPECT_NE(first.text.find("SQL0802"), std::string::npos) << first.text;
+    OdbcStatement other(connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(other.Exec("SELECT COUNT(*) FROM QGPL/SCROLL"))) << other.Diag().text;
+    ASSERT_EQ(SQLFetch(cursor.stmt), SQL_ERROR);
+    EXPECT_NE(cursor.Diag().text.find("SQL0802"), std::string::npos) << cursor.Diag().text;
 }
 
 TEST_F(FerrolinkOdbcTest, HostOfFortyLibrariesJoinsTheFirstAndTheLast)

@@ -104,6 +104,9 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
         {"SELECT A.ID FROM QGPL/CHARS A JOIN QGPL/CHARS B ON A.C = B.C WHERE B.ID = 5 ORDER BY A.ID", "4;5"},
         {"SELECT V FROM QGPL/CHARS ORDER BY V", "a;a1;b;A;A1;B;1"},
         {"SELECT MIN(V), MAX(V) FROM QGPL/CHARS", "a,1"},
+        {"SELECT CASE WHEN 'a' = 'a  ' THEN 'Y' ELSE 'N' END, CASE WHEN 'a ' < 'a' THEN 'Y' ELSE 'N' END, "
+         "CASE WHEN 'b' > 'a  ' THEN 'Y' ELSE 'N' END FROM SYSKVD/SYSDUMMY1",
+         "Y,N,Y"},
         // Both POSITION forms.
         {"SELECT POSITION('CA' IN 'ABCABC'), POSITION('ABCABC', 'CA'), POSSTR('ABCABC', 'CA') "
          "FROM SYSKVD/SYSDUMMY1",
@@ -122,6 +125,67 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
     for (const Case& c : cases)
         EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
 }
+// Result columns are described from the declarations and the expression, never from the
+// values: the same over an empty and a filled table.
+TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
+{
+    for (const char* sql : {"CREATE TABLE QGPL/TYPED (I INTEGER, S SMALLINT, B BIGINT, D DECIMAL(9, 2), F DOUBLE, "
+                            "C CHAR(8), V VARCHAR(20), T TIMESTAMP)",
+                            "CREATE TABLE QGPL/TYPEDEMPTY (I INTEGER, S SMALLINT, B BIGINT, D DECIMAL(9, 2), "
+                            "F DOUBLE, C CHAR(8), V VARCHAR(20), T TIMESTAMP)",
+                            "INSERT INTO QGPL/TYPED VALUES(7, 2, 9000000000, 12.5, 0.25, 'ab', 'some text', "
+                            "'2026-03-01-10.00.00.000000')"})
+    {
+        OdbcStatement statement(m_connection.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
+    }
+    // name | type name | column size | decimal digits | octet length
+    const std::pair<const char*, const char*> golden[] = {
+        {"COUNT(*)", "00001|INTEGER|10|0|4"},
+        {"COUNT_BIG(*) AS N", "N|BIGINT|19|0|8"},
+        {"MAX(T)", "00001|TIMESTAMP|26|6|16"},
+        {"MIN(C)", "00001|CHAR|8|0|8"},
+        {"SUM(I)", "00001|INTEGER|10|0|4"},
+        {"SUM(B)", "00001|BIGINT|19|0|8"},
+        {"SUM(D)", "00001|DECIMAL|31|2|33"},
+        {"AVG(D)", "00001|DECIMAL|31|24|33"},
+        {"AVG(F)", "00001|DOUBLE|15|0|8"},
+        {"DEC(F, 10, 3)", "00001|DECIMAL|10|3|12"},
+        {"DECIMAL(I)", "00001|DECIMAL|11|0|13"},
+        {"CHAR(V, 5)", "00001|CHAR|5|0|5"},
+        {"SUBSTR(C, 2, 3)", "00001|CHAR|3|0|3"},
+        {"SUBSTR(V, 2, 4)", "00001|VARCHAR|4|0|4"},
+        {"C || 'xy'", "00001|VARCHAR|10|0|10"},
+        {"C CONCAT C AS CC", "CC|CHAR|16|0|16"},
+        {"CASE WHEN I > 0 THEN 'AB' ELSE 'ABCD' END", "00001|VARCHAR|4|0|4"},
+        {"CASE WHEN I > 0 THEN S ELSE B END AS W", "W|BIGINT|19|0|8"},
+        {"I", "I|INTEGER|10|0|4"},
+    };
+    auto describe = [&](const std::string& sql)
+    {
+        OdbcStatement statement(m_connection.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+            return "ERROR " + statement.Diag().text;
+        SQLCHAR name[64] = {};
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        SQLDescribeCol(statement.stmt, 1, name, sizeof name, &nameLength, &type, &size, &digits, &nullable);
+        char typeName[32] = {};
+        SQLSMALLINT typeLength = 0;
+        SQLLEN octets = 0;
+        SQLColAttribute(statement.stmt, 1, SQL_DESC_TYPE_NAME, typeName, sizeof typeName, &typeLength, nullptr);
+        SQLColAttribute(statement.stmt, 1, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr, &octets);
+        return std::string(reinterpret_cast<char*>(name)) + "|" + typeName + "|" + std::to_string(size) + "|" +
+               std::to_string(digits) + "|" + std::to_string(octets);
+    };
+    for (const char* table : {"QGPL/TYPED", "QGPL/TYPEDEMPTY"})
+        for (const auto& [expression, expected] : golden)
+            EXPECT_EQ(describe(std::string("SELECT ") + expression + " FROM " + table), expected)
+                << expression << " over " << table;
+    // The scale is the value's too.
+    EXPECT_EQ(Rows("SELECT DEC(2, 10, 6), DEC(F, 5, 2) FROM QGPL/TYPED"), "2.000000,0.25");
+}
+
 TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
 {
     for (const char* sql : {
