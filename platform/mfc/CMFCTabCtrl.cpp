@@ -8,6 +8,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <functional>
 
 IMPLEMENT_DYNCREATE(CMFCTabCtrl, CWnd)
 
@@ -27,9 +28,24 @@ constexpr int kCloseButtonSize = 14;
 
 CMFCTabCtrl::~CMFCTabCtrl()
 {
+    // Only the control's own list: a subclass's list went with the subclass.
     for (CMFCTabInfo* info : m_arTabs)
         delete info;
     m_arTabs.clear();
+}
+
+void CMFCTabCtrl::DeleteRecords(bool destroyWindows)
+{
+    auto& tabs = TabRecords();
+    for (CMFCTabInfo* info : tabs)
+    {
+        if (destroyWindows && info->m_pWnd && IsWindow(info->m_hWnd))
+            info->m_pWnd->DestroyWindow();
+        delete info;
+    }
+    tabs.clear();
+    m_activationHistory.clear();
+    m_iActiveTab = -1;
 }
 
 QWidget* CMFCTabCtrl::CreateWidget(QWidget* parent)
@@ -116,27 +132,13 @@ BOOL CMFCTabCtrl::RemoveTab(int tab, BOOL recalcLayout)
 
 void CMFCTabCtrl::RemoveAllTabs()
 {
-    auto& tabs = TabRecords();
-    for (CMFCTabInfo* info : tabs)
-        delete info;
-    tabs.clear();
-    m_activationHistory.clear();
-    m_iActiveTab = -1;
+    DeleteRecords(false);
     RecalcLayout();
 }
 
 void CMFCTabCtrl::CleanUp()
 {
-    auto& tabs = TabRecords();
-    for (CMFCTabInfo* info : tabs)
-    {
-        if (m_bAutoDestroyWindow && info->m_pWnd && IsWindow(info->m_hWnd))
-            info->m_pWnd->DestroyWindow();
-        delete info;
-    }
-    tabs.clear();
-    m_activationHistory.clear();
-    m_iActiveTab = -1;
+    DeleteRecords(m_bAutoDestroyWindow != FALSE);
 }
 
 void CMFCTabCtrl::OnDestroy()
@@ -206,22 +208,21 @@ HWND CMFCTabCtrl::GetTabHwnd(int tab) const
     return info ? info->m_hWnd : nullptr;
 }
 
-int CMFCTabCtrl::GetTabFromHwnd(HWND hWnd) const
+int CMFCTabCtrl::FindTab(const std::function<bool(const CMFCTabInfo&)>& matches) const
 {
     const auto& tabs = TabRecords();
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (hWnd && tabs[i]->m_hWnd == hWnd)
-            return static_cast<int>(i);
-    return -1;
+    const auto found = std::find_if(tabs.begin(), tabs.end(), [&](const CMFCTabInfo* info) { return matches(*info); });
+    return found == tabs.end() ? -1 : static_cast<int>(found - tabs.begin());
+}
+
+int CMFCTabCtrl::GetTabFromHwnd(HWND hWnd) const
+{
+    return hWnd ? FindTab([hWnd](const CMFCTabInfo& info) { return info.m_hWnd == hWnd; }) : -1;
 }
 
 int CMFCTabCtrl::GetTabByID(int id) const
 {
-    const auto& tabs = TabRecords();
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (tabs[i]->m_iTabID == id)
-            return static_cast<int>(i);
-    return -1;
+    return FindTab([id](const CMFCTabInfo& info) { return info.m_iTabID == id; });
 }
 
 int CMFCTabCtrl::GetTabID(int tab) const
@@ -320,13 +321,7 @@ BOOL CMFCTabCtrl::GetTabRect(int tab, CRect& rect) const
 
 int CMFCTabCtrl::GetTabFromPoint(const CPoint& point) const
 {
-    for (int i = 0; i < GetTabsNum(); ++i)
-    {
-        CMFCTabInfo* info = Record(i);
-        if (info->m_bVisible && info->m_rect.PtInRect(point))
-            return i;
-    }
-    return -1;
+    return FindTab([&point](const CMFCTabInfo& info) { return info.m_bVisible && info.m_rect.PtInRect(point); });
 }
 
 COLORREF CMFCTabCtrl::GetTabBkColor(int tab) const

@@ -10,6 +10,7 @@
 #include "CArchive.h"
 #include "CWnd.h"
 
+#include <functional>
 #include <vector>
 
 class CMFCTabInfo : public CObject
@@ -156,6 +157,10 @@ protected:
     // Shows the active tab's window in the window area (m_bHideInactiveWindow).
     void ShowActiveWindow();
     CMFCTabInfo* Record(int tab) const;
+    // The first tab whose record matches, -1 for none.
+    int FindTab(const std::function<bool(const CMFCTabInfo&)>& matches) const;
+    // Deletes every record (their windows too when asked) and forgets the active tab.
+    void DeleteRecords(bool destroyWindows);
 
     Style m_style = STYLE_3D;
     Location m_location = LOCATION_BOTTOM;

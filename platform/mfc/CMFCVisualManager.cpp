@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CMFCTabCtrl.h"
+#include "CMFCToolTipCtrl.h"
 #include "GdiObjects.h"
 #include "QtColors.h"
 
@@ -178,9 +179,10 @@ void CMFCVisualManager::OnDrawTabCloseButton(CDC* dc, CRect rect, const CMFCBase
     painter->restore();
 }
 
-void CMFCVisualManager::OnFillToolTip(CDC* dc, CMFCToolTipCtrl*, CRect rect, COLORREF&, COLORREF&)
+void CMFCVisualManager::OnFillToolTip(CDC* dc, CMFCToolTipCtrl* toolTip, CRect rect, COLORREF&, COLORREF&)
 {
-    Fill(dc, rect, GetSysColor(COLOR_INFOBK));
+    // The tip's own colour (TTM_SETTIPBKCOLOR) where it has one.
+    Fill(dc, rect, toolTip ? toolTip->GetTipBkColor() : GetSysColor(COLOR_INFOBK));
 }
 
 void CMFCVisualManager::OnDrawPopupBorder(CDC* dc, CRect rect)
