@@ -11,6 +11,7 @@
 #include "RectPrinter.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -191,6 +192,18 @@ TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClien
 
     Click(strip, strip->GetButtonRect(0));
     EXPECT_FALSE(panes[0].IsWindowVisible());
+
+    // Slid out again, it goes back once the mouse has left it for the time-out.
+    Click(strip, strip->GetButtonRect(0));
+    ASSERT_TRUE(panes[0].IsSlidOut());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetWidget()));
+    QWindow* window = frame.GetWidget()->windowHandle();
+    const CRect out = RectOf(&panes[0]);
+    QTest::mouseMove(window, QPoint(out.CenterPoint().x, out.CenterPoint().y));
+    QTest::mouseMove(window, QPoint(out.right + 60, out.CenterPoint().y));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSlidOut(); }));
+    EXPECT_FALSE(panes[0].IsWindowVisible());
+    EXPECT_TRUE(panes[0].IsAutoHideMode()) << "still folded to the strip";
     panes[0].SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
     EXPECT_FALSE(strip->IsWindowVisible());
     EXPECT_EQ(RectOf(&panes[0]).Width(), extent);
