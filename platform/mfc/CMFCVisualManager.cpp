@@ -156,6 +156,13 @@ void CMFCVisualManager::OnDrawTabContent(CDC* dc, CRect tabRect, int tab, BOOL a
     const int mode = dc->SetBkMode(TRANSPARENT);
     CRect text = tabRect;
     text.left += 6;
+    // The icon 4 pixels from the left, vertically centred; the label 6 pixels after it.
+    CSize image = tabWnd->GetImageSize();
+    if (image.cx <= 0)
+        image = CSize(16, 16);
+    if (tabRect.Width() >= image.cx + 8 &&
+        tabWnd->DrawTabImage(dc, tab, CPoint(tabRect.left + 4, tabRect.top + (tabRect.Height() - image.cy) / 2)))
+        text.left = tabRect.left + 4 + image.cx + 6;
     dc->DrawText(label, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     dc->SetBkMode(mode);
     dc->SetTextColor(previous);
