@@ -404,6 +404,11 @@ void CMDIClientAreaWnd::RemoveTabGroup(CMFCTabCtrl* tabWnd)
     auto at = std::find(m_lstTabbedGroups.begin(), m_lstTabbedGroups.end(), tabWnd);
     if (at == m_lstTabbedGroups.end())
         return;
+    if (m_pDragGroup == tabWnd || (at != m_lstTabbedGroups.begin() && m_pDragGroup == *std::prev(at)))
+    {
+        m_pDragGroup = nullptr;
+        GetWidget()->releaseMouse();
+    }
     // Its room goes to the group before it, or after it for the first one.
     const int extent = m_groupExtents[tabWnd];
     auto neighbour = at == m_lstTabbedGroups.begin() ? std::next(at) : std::prev(at);
@@ -685,10 +690,85 @@ DWORD CMDIClientAreaWnd::GetMDITabsContextMenuAllowedItems() const
     return items;
 }
 
+CMFCTabCtrl* CMDIClientAreaWnd::GroupEdgeAt(CPoint point) const
+{
+    if (!m_bIsMDITabbedGroup || m_lstTabbedGroups.size() < 2)
+        return nullptr;
+    const bool vertical = m_groupAlignment != GROUP_HORZ_ALIGN;
+    for (auto it = m_lstTabbedGroups.begin(); std::next(it) != m_lstTabbedGroups.end(); ++it)
+    {
+        const auto found = m_groupRects.find(*it);
+        if (found == m_groupRects.end())
+            continue;
+        const CRect& rect = found->second;
+        const int edge = vertical ? rect.right : rect.bottom;
+        const int at = vertical ? point.x : point.y;
+        if (at >= edge - m_nExtraResizeMargin && at < edge + m_nResizeMargin + m_nExtraResizeMargin)
+            return *it;
+    }
+    return nullptr;
+}
+
+bool CMDIClientAreaWnd::OnEdgeMouse(UINT message, CPoint point)
+{
+    const bool vertical = m_groupAlignment != GROUP_HORZ_ALIGN;
+    const int at = vertical ? point.x : point.y;
+    QWidget* widget = GetWidget();
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+        m_pDragGroup = GroupEdgeAt(point);
+        if (!m_pDragGroup)
+            return false;
+        m_nDragPosition = at;
+        SetCapture();
+        return true;
+    case WM_MOUSEMOVE:
+    {
+        if (!m_pDragGroup)
+        {
+            if (GroupEdgeAt(point))
+                widget->setCursor(vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
+            else
+                widget->unsetCursor();
+            return false;
+        }
+        auto next = std::next(std::find(m_lstTabbedGroups.begin(), m_lstTabbedGroups.end(), m_pDragGroup));
+        if (next == m_lstTabbedGroups.end())
+            return true;
+        int& before = m_groupExtents[m_pDragGroup];
+        int& after = m_groupExtents[*next];
+        const int shared = before + after;
+        const int moved = std::clamp(before + at - m_nDragPosition, std::min(kMinGroupExtent, shared / 2),
+                                     shared - std::min(kMinGroupExtent, shared / 2));
+        m_nDragPosition += moved - before;
+        before = moved;
+        after = shared - moved;
+        AdjustLayout();
+        return true;
+    }
+    case WM_LBUTTONUP:
+        if (!m_pDragGroup)
+            return false;
+        m_pDragGroup = nullptr;
+        widget->releaseMouse();
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT CMDIClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        if (m_bIsMDITabbedGroup &&
+            OnEdgeMouse(message, CPoint(static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam)))))
+            return 0;
+        break;
     case AFX_WM_UPDATE_MDI_TABS:
         UpdateTabs(FALSE);
         return 0;

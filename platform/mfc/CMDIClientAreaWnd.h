@@ -74,6 +74,11 @@ public:
 
     int m_nResizeMargin = 2;
     int m_nExtraResizeMargin = 0;
+    // The narrowest a group gets by dragging the edge beside it.
+    static constexpr int kMinGroupExtent = 40;
+    // The group whose far edge lies at the client point (the margin after it, widened
+    // by m_nExtraResizeMargin on both sides), null for none.
+    CMFCTabCtrl* GroupEdgeAt(CPoint point) const;
 
 protected:
     void PreSubclassWindow() override;
@@ -88,6 +93,8 @@ protected:
     void SetChildGroup(CMDIChildWnd* child, CMFCTabCtrl* group);
     // Fits each group's share after a group came or went.
     void NormaliseGroupExtents();
+    // A press on an edge between groups drags it: the two groups share their extents.
+    bool OnEdgeMouse(UINT message, CPoint point);
 
     CMDITabInfo m_mdiTabParams;
     BOOL m_bTabIsEnabled = FALSE;
@@ -105,6 +112,9 @@ protected:
     std::map<CMFCTabCtrl*, CRect> m_groupRects;
     CRect m_stripArea;
     bool m_bInActivation = false;
+    // The edge being dragged: the group before it and where the drag is now.
+    CMFCTabCtrl* m_pDragGroup = nullptr;
+    int m_nDragPosition = 0;
 
 private:
     CMFCTabCtrl m_wndTab;

@@ -168,6 +168,44 @@ TEST_F(MdiTest, ANewVerticalGroupHalvesTheActiveGroupAndMovesComeBack)
     EXPECT_EQ(frame.MDIGetActive(), children[0]);
 }
 
+TEST_F(MdiTest, DraggingTheEdgeBetweenGroupsSharesTheirRoomDownToAMinimum)
+{
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE);
+    auto* first = frame.m_wndClientArea.GetMDITabGroups().front();
+    auto* second = frame.m_wndClientArea.GetMDITabGroups().back();
+    const CRect left = RectOf(first);
+    const CRect right = RectOf(second);
+    QWidget* area = client->GetWidget();
+    const int y = left.CenterPoint().y + 40;
+    EXPECT_EQ(frame.m_wndClientArea.GroupEdgeAt(CPoint(left.right, y)), first);
+    EXPECT_EQ(frame.m_wndClientArea.GroupEdgeAt(CPoint(left.right - 5, y)), nullptr);
+
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(left.right, y));
+    QTest::mouseMove(area, QPoint(left.right + 60, y));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(left.right + 60, y));
+    EXPECT_EQ(RectOf(first).Width(), left.Width() + 60);
+    EXPECT_EQ(RectOf(second).left, right.left + 60);
+    EXPECT_EQ(RectOf(second).right, right.right) << "the two share their room";
+    EXPECT_EQ(RectOf(children[0]).Width(), left.Width() + 60) << "the group's windows follow";
+    EXPECT_EQ(RectOf(children[2]).left, right.left + 60);
+
+    // Dragged past the far side, the other group keeps its minimum.
+    const CRect moved = RectOf(first);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(moved.right, y));
+    QTest::mouseMove(area, QPoint(area->width() + 200, y));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(area->width() + 200, y));
+    EXPECT_EQ(RectOf(second).Width(), CMDIClientAreaWnd::kMinGroupExtent);
+    EXPECT_EQ(RectOf(second).right, right.right);
+
+    // A press elsewhere drags nothing.
+    const CRect before = RectOf(first);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(before.right - 20, y));
+    QTest::mouseMove(area, QPoint(before.right - 120, y));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(before.right - 120, y));
+    EXPECT_EQ(RectOf(first), before);
+}
+
 TEST_F(MdiTest, AParkedChildKeepsItsTabAndItsPlace)
 {
     frame.EnableMDITabs(TRUE);
