@@ -67,6 +67,14 @@ public:
     void SetDisableUpdateTabs(BOOL disable) { m_bDisableUpdateTabs = disable; }
     BOOL IsDisableUpdateTabs() const { return m_bDisableUpdateTabs; }
 
+    // The saved state: the tab parameters; strip enabled, tab groups on, strip visible,
+    // group alignment and the two margins; then the strip's windows, or the groups (each
+    // its extent and windows), or the open windows; a window is its document name, an
+    // object flag, its standard rectangle, an active flag and its id. Loading reads all
+    // of it first (a short stream changes nothing), closes the windows, makes each
+    // window again through the frame's CreateDocumentWindow and restores the mode.
+    virtual void Serialize(CArchive& archive);
+
     void AdjustLayout() override;
     void OnChildCreated(CMDIChildWnd* child) override;
     void OnChildDestroying(CMDIChildWnd* child) override;

@@ -116,7 +116,7 @@ CMFCPopupMenu::CMFCPopupMenu() = default;
 
 CMFCPopupMenu::~CMFCPopupMenu()
 {
-    Forget(GetSafeHwnd());
+    Forget(m_hWndOpen);
 }
 
 void CMFCPopupMenu::PostNcDestroy()
@@ -129,6 +129,7 @@ BOOL CMFCPopupMenu::Attach(QMenu* menu, CWnd* owner, bool fromMenuBar)
     if (!CreateOnWidget(menu, 0, WS_POPUP))
         return FALSE;
     m_pMenu = menu;
+    m_hWndOpen = GetSafeHwnd();
     SetOwner(owner);
     m_bFromMenuBar = fromMenuBar || menu->property("vantrel_menubar").toBool();
     m_menuBar.Build(menu);

@@ -67,6 +67,8 @@ private:
     BOOL Attach(QMenu* menu, CWnd* owner, bool fromMenuBar);
 
     QMenu* m_pMenu = nullptr;
+    // The handle while it lasts: the list of open pop-ups forgets it when the object goes.
+    HWND m_hWndOpen = nullptr;
     // Create's copy of the items, so the caller's menu may go while this one is open.
     std::unique_ptr<CMenu> m_pOwnMenu;
     CMFCPopupMenuBar m_menuBar;

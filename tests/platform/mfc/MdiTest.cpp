@@ -1,6 +1,7 @@
 // MDI frames: children in the client area in its three modes (standard windows, one tab
 // strip, tab groups), activation and cycling, parked children, the tab context menu's
 // allowed items and the close of a group's last window.
+#include "CArchive.h"
 #include "CDocTemplate.h"
 #include "CMDIChildWndEx.h"
 #include "CMDIFrameWndEx.h"
@@ -30,6 +31,17 @@ public:
     {
         m_vecMenuItems.push_back(allowedItems);
         return TRUE;
+    }
+    // The saved state's windows come back as plain children named after the document.
+    std::vector<CString> m_vecCreated;
+    CMDIChildWndEx* CreateDocumentWindow(const char* name, CObject*) override
+    {
+        m_vecCreated.emplace_back(name);
+        auto* child = new CMDIChildWndEx;
+        child->m_bDeleteWithWindow = TRUE;
+        if (!child->Create(nullptr, name, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), this))
+            return nullptr;
+        return child;
     }
 };
 
@@ -204,6 +216,64 @@ TEST_F(MdiTest, DraggingTheEdgeBetweenGroupsSharesTheirRoomDownToAMinimum)
     QTest::mouseMove(area, QPoint(before.right - 120, y));
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(before.right - 120, y));
     EXPECT_EQ(RectOf(first), before);
+}
+
+TEST_F(MdiTest, TheClientAreasStateBringsBackItsGroupsWindowsAndActiveWindow)
+{
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE);
+    children[0]->MDIActivate();
+    const int firstWidth = RectOf(frame.m_wndClientArea.GetMDITabGroups().front()).Width();
+    QByteArray saved;
+    {
+        CArchive archive(saved, CArchive::store);
+        frame.m_wndClientArea.Serialize(archive);
+    }
+    ASSERT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}}));
+
+    for (int cut : {0, 10, static_cast<int>(saved.size()) / 2, static_cast<int>(saved.size()) - 1})
+    {
+        QByteArray part = saved.left(cut);
+        CArchive archive(part, CArchive::load);
+        bool failed = false;
+        try
+        {
+            frame.m_wndClientArea.Serialize(archive);
+        }
+        catch (CArchiveException* e)
+        {
+            failed = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(failed) << cut;
+        EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}})) << "nothing changed at " << cut;
+    }
+    EXPECT_TRUE(frame.m_vecCreated.empty());
+
+    frame.EnableMDITabbedGroups(FALSE, CMDITabInfo());
+    CArchive archive(saved, CArchive::load);
+    frame.m_wndClientArea.Serialize(archive);
+    EXPECT_EQ(frame.m_vecCreated, (Texts{"One", "Two", "Three"})) << "every window made again, in order";
+    EXPECT_TRUE(frame.m_wndClientArea.IsMDITabbedGroup());
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}}));
+    EXPECT_EQ(frame.m_wndClientArea.GetGroupAlignment(), GROUP_VERT_ALIGN);
+    EXPECT_NEAR(RectOf(frame.m_wndClientArea.GetMDITabGroups().front()).Width(), firstWidth, 1);
+    ASSERT_NE(frame.MDIGetActive(), nullptr);
+    EXPECT_EQ(frame.MDIGetActive()->GetFrameText(), CString("One"));
+    EXPECT_EQ(frame.m_wndClientArea.GetMDIChildren().size(), 3u) << "the old windows went";
+
+    // A strip comes back as a strip, in its order.
+    frame.EnableMDITabs(TRUE);
+    QByteArray strip;
+    {
+        CArchive store(strip, CArchive::store);
+        frame.m_wndClientArea.Serialize(store);
+    }
+    frame.EnableMDITabs(FALSE);
+    CArchive load(strip, CArchive::load);
+    frame.m_wndClientArea.Serialize(load);
+    EXPECT_TRUE(frame.m_wndClientArea.AreMDITabs());
+    EXPECT_EQ(Labels(frame.m_wndClientArea.GetMDITabs()), (Texts{"One", "Two", "Three"}));
 }
 
 TEST_F(MdiTest, AParkedChildKeepsItsTabAndItsPlace)
