@@ -2,6 +2,7 @@
 // and activation changes through the window system reaching the non-client messages,
 // which start the system's move or resize and maximise to the work area.
 #include "CDC.h"
+#include "CWindowDC.h"
 #include "CWnd.h"
 #include "FramelessWindow.h"
 #include "NonClientMessages.h"
@@ -209,6 +210,7 @@ class BandWindow : public CWnd
 {
 public:
     std::vector<CPoint> m_vecClicks;
+    bool m_bOwnBand = false;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_NCCALCSIZE)
@@ -216,6 +218,12 @@ public:
             const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
             reinterpret_cast<RECT*>(lParam)->top += 25;
             return result;
+        }
+        if (message == WM_NCPAINT && m_bOwnBand)
+        {
+            CWindowDC dc(this);
+            dc.FillSolidRect(0, 0, GetWidget()->width(), 25, RGB(0, 0, 255));
+            return 0;
         }
         if (message == WM_LBUTTONDOWN)
             m_vecClicks.emplace_back(static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam)));
@@ -264,5 +272,11 @@ TEST_F(FramelessTest, TheNcCalcSizeAnswerIsTheClientAreaAndTheBandAboveItIsPaint
     EXPECT_EQ(image.pixelColor(5, 30), QColor(255, 0, 0)) << "the client paints at its origin";
     EXPECT_EQ(image.pixelColor(5, 10), QColorFromColorRef(GetSysColor(COLOR_BTNFACE))) << "the band is non-client";
     EXPECT_NE(image.pixelColor(5, 5), QColor(255, 0, 0));
+
+    // A window that paints its band itself does so in window coordinates.
+    band.m_bOwnBand = true;
+    const QImage own = band.GetWidget()->grab().toImage();
+    EXPECT_EQ(own.pixelColor(5, 10), QColor(0, 0, 255));
+    EXPECT_EQ(own.pixelColor(5, 30), QColor(255, 0, 0)) << "the client paints over it";
     band.DestroyWindow();
 }
