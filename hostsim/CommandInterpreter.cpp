@@ -7,6 +7,7 @@
 #include "HostLog.h"
 #include "HostMembers.h"
 #include "HostMessages.h"
+#include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
@@ -18,8 +19,6 @@
 
 namespace
 {
-const char* const kObjectTypes[] = {"*LIB", "*PGM", "*SRVPGM", "*FILE", "*DTAARA", "*USRSPC", "*SBSD", "*MGTCOL"};
-
 // Libraries every host needs; they are never deleted.
 const char* const kSystemLibraries[] = {"QSYS", "QSYS2", "SYSKVD", "QUSRSYS", "QGPL", "QTEMP"};
 } // namespace
@@ -73,7 +72,7 @@ bool CommandInterpreter::IsHostProgram(const std::string& library, const std::st
 
 bool CommandInterpreter::IsKnownObjectType(const std::string& type)
 {
-    return std::find(std::begin(kObjectTypes), std::end(kObjectTypes), type) != std::end(kObjectTypes);
+    return HostObjectDirectory::IsType(type);
 }
 
 bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::string& name,
@@ -91,6 +90,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return HostObjectTable::FindDataArea(*m_job.store, library, name).has_value();
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value();
+    if (type == "*JOBD" || type == "*JOBQ")
+        return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {
         const auto subsystems = HostObjectTable::Subsystems(*m_job.store);
@@ -145,6 +146,51 @@ std::string CommandInterpreter::FindObject(const ClQualifiedName& name, const st
     return {};
 }
 
+CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& name)
+{
+    static const std::pair<const char*, Handler> kCommands[] = {
+        {"CRTLIB", &CommandInterpreter::Crtlib},
+        {"DLTLIB", &CommandInterpreter::Dltlib},
+        {"CHKOBJ", &CommandInterpreter::Chkobj},
+        {"CALL", &CommandInterpreter::Call},
+        {"QSH", &CommandInterpreter::Qsh},
+        {"STRQSH", &CommandInterpreter::Qsh},
+        {"CHGUSRPRF", &CommandInterpreter::Chgusrprf},
+        {"SNDPGMMSG", &CommandInterpreter::Sndpgmmsg},
+        {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},
+        {"DSPJOB", &CommandInterpreter::Dspjob},
+        {"DLTSPLF", &CommandInterpreter::Dltsplf},
+        {"STRSBS", &CommandInterpreter::Strsbs},
+        {"CRTDTAARA", &CommandInterpreter::Crtdtaara},
+        {"CHGDTAARA", &CommandInterpreter::Chgdtaara},
+        {"DLTDTAARA", &CommandInterpreter::Dltdtaara},
+        {"DSPLNK", &CommandInterpreter::Dsplnk},
+        {"CRTPF", &CommandInterpreter::Crtpf},
+        {"CPYSPLF", &CommandInterpreter::Cpysplf},
+        {"DLTF", &CommandInterpreter::Dltf},
+        {"ADDPFM", &CommandInterpreter::Addpfm},
+        {"RMVM", &CommandInterpreter::Rmvm},
+        {"RNMM", &CommandInterpreter::Rnmm},
+        {"CHGPFM", &CommandInterpreter::Chgpfm},
+        {"SBMJOB", &CommandInterpreter::Sbmjob},
+        {"ENDJOB", &CommandInterpreter::Endjob},
+        {"CHGJOB", &CommandInterpreter::Chgjob},
+        {"HLDJOBQ", &CommandInterpreter::Hldjobq},
+        {"RLSJOBQ", &CommandInterpreter::Rlsjobq},
+        {"CLRJOBQ", &CommandInterpreter::Clrjobq},
+        {"DLYJOB", &CommandInterpreter::Dlyjob},
+    };
+    for (const auto& [command, handler] : kCommands)
+        if (name == command)
+            return handler;
+    return nullptr;
+}
+
+bool CommandInterpreter::IsCommand(const std::string& name)
+{
+    return HandlerOf(name) != nullptr;
+}
+
 CommandOutcome CommandInterpreter::Run(const std::string& text)
 {
     ClCommand command;
@@ -156,50 +202,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     }
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
-    if (command.name == "CRTLIB")
-        return Crtlib(command);
-    if (command.name == "DLTLIB")
-        return Dltlib(command);
-    if (command.name == "CHKOBJ")
-        return Chkobj(command);
-    if (command.name == "CALL")
-        return Call(command);
-    if (command.name == "QSH" || command.name == "STRQSH")
-        return Qsh(command);
-    if (command.name == "CHGUSRPRF")
-        return Chgusrprf(command);
-    if (command.name == "SNDPGMMSG")
-        return Sndpgmmsg(command);
-    if (command.name == "DLTUSRSPC")
-        return Dltusrspc(command);
-    if (command.name == "DSPJOB")
-        return Dspjob(command);
-    if (command.name == "DLTSPLF")
-        return Dltsplf(command);
-    if (command.name == "STRSBS")
-        return Strsbs(command);
-    if (command.name == "CRTDTAARA")
-        return Crtdtaara(command);
-    if (command.name == "CHGDTAARA")
-        return Chgdtaara(command);
-    if (command.name == "DLTDTAARA")
-        return Dltdtaara(command);
-    if (command.name == "DSPLNK")
-        return Dsplnk(command);
-    if (command.name == "CRTPF")
-        return Crtpf(command);
-    if (command.name == "CPYSPLF")
-        return Cpysplf(command);
-    if (command.name == "DLTF")
-        return Dltf(command);
-    if (command.name == "ADDPFM")
-        return Addpfm(command);
-    if (command.name == "RMVM")
-        return Rmvm(command);
-    if (command.name == "RNMM")
-        return Rnmm(command);
-    if (command.name == "CHGPFM")
-        return Chgpfm(command);
+    if (const Handler handler = HandlerOf(command.name))
+        return (this->*handler)(command);
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});
 }
 
@@ -275,23 +279,6 @@ CommandOutcome CommandInterpreter::Chkobj(const ClCommand& command)
         !HostCatalog::LibraryExists(m_job.db, name.library))
         return EscapeOutcome("CPF9810", {name.library});
     return EscapeOutcome("CPF9801", {name.name, type == "*LIB" ? "QSYS" : name.library});
-}
-
-CommandOutcome CommandInterpreter::Call(const ClCommand& command)
-{
-    const ClQualifiedName program = ParseQualifiedName(command.Value("PGM", 0));
-    if (program.name.empty())
-        return ParameterError("CPD0074", {"PGM"});
-    const std::string library = FindObject(program, "*PGM");
-    if (library.empty())
-        return EscapeOutcome("CPF0001", {"CALL"}, {Diagnostic("CPD0170", {program.name, program.library})});
-    if (library == "QZKMGUI" && program.name == "INITJOB")
-    {
-        // Reports the job the way the client reads it: an escape message whose text
-        // starts with the qualified job name.
-        return EscapeOutcome("CPF9898", {m_job.Qualified() + " initialised, CCSID " + std::to_string(m_job.ccsid)});
-    }
-    return EscapeOutcome("CPF0001", {"CALL"}, {Diagnostic("CPD0071", {"*PGM " + program.name, "PGM"})});
 }
 
 CommandOutcome CommandInterpreter::Qsh(const ClCommand& command)

@@ -20,6 +20,8 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterLockPrograms(built);
         RegisterDateTimePrograms(built);
         RegisterMemberPrograms(built);
+        RegisterMemberCopyProgram(built);
+        RegisterJobQueuePrograms(built);
         return built;
     }();
     return table;

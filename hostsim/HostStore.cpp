@@ -142,11 +142,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
         !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
-    return !options.demoSeed ||
-           DemoData::Generate(libraries.db,
-                              {*options.demoSeed, AsciiUpper(options.systemName), options.release, options.demoNow,
-                               options.demoRows},
-                              error);
+    return !options.demoSeed || DemoData::Generate(libraries.db,
+                                                   {*options.demoSeed, AsciiUpper(options.systemName), options.release,
+                                                    options.demoNow, options.demoRows},
+                                                   error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)
@@ -295,6 +294,11 @@ std::string HostStore::SystemValue(const std::string& name)
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return {};
     return GetSystemValue(state.db, name.c_str());
+}
+
+bool HostStore::SetSystemValue(const std::string& name, const std::string& value)
+{
+    return WithState(true, [&](sqlite3* db) { return PutSystemValue(db, name.c_str(), value); });
 }
 
 bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& work)

@@ -2,6 +2,7 @@
 // One simulated host on disk: the host's state file (system values, user profiles), the
 // libraries database (every library's files as tables keyed by library and file, with
 // the catalogue built from its metadata) and the integrated file system folder.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -9,11 +10,12 @@
 #include <string>
 
 struct sqlite3;
+class HostJobControl;
 
 enum class SignOnCheck
 {
     Ok,
-    WrongPassword,  // also an unknown user: the host does not tell them apart
+    WrongPassword, // also an unknown user: the host does not tell them apart
     Expired,
     Disabled,
 };
@@ -51,12 +53,12 @@ public:
     bool SetProfileFlag(const std::string& user, const char* flag, bool on);
     // Replaces the password of a profile whose old password is right and clears its
     // expired flag; the check's result otherwise (a disabled profile keeps its password).
-    SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword,
-                               const std::string& newPassword);
+    SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword);
 
     bool ProfileExists(const std::string& user);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
     std::string SystemValue(const std::string& name);
+    bool SetSystemValue(const std::string& name, const std::string& value);
     // Runs work on the state file, one caller at a time; false when the file cannot be
     // opened or the work says so.
     bool WithState(bool write, const std::function<bool(sqlite3* db)>& work);
@@ -69,6 +71,10 @@ public:
     // The IFS folder of the host whose libraries database the connection has open as main.
     static std::string IfsRootOf(sqlite3* libraries);
 
+    // What ends server jobs and runs batch jobs: the daemon's server while it serves.
+    void SetJobControl(HostJobControl* control) { m_jobControl = control; }
+    HostJobControl* JobControl() const { return m_jobControl; }
+
     static std::string StatePath(const std::string& directory) { return directory + "/host.state"; }
     static std::string LibrariesPath(const std::string& directory) { return directory + "/libraries.db"; }
 
@@ -78,4 +84,5 @@ private:
     std::string m_release;
     bool m_lightHashing = false;
     std::mutex m_stateLock;
+    std::atomic<HostJobControl*> m_jobControl{nullptr};
 };
