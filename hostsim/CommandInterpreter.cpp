@@ -23,6 +23,11 @@ namespace
 const char* const kSystemLibraries[] = {"QSYS", "QSYS2", "SYSKVD", "QUSRSYS", "QGPL", "QTEMP"};
 } // namespace
 
+bool IsSystemLibrary(const std::string& library)
+{
+    return std::find(std::begin(kSystemLibraries), std::end(kSystemLibraries), library) != std::end(kSystemLibraries);
+}
+
 bool IsValidName(const std::string& name)
 {
     if (name.empty() || name.size() > 10)
@@ -179,6 +184,12 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RLSJOBQ", &CommandInterpreter::Rlsjobq},
         {"CLRJOBQ", &CommandInterpreter::Clrjobq},
         {"DLYJOB", &CommandInterpreter::Dlyjob},
+        {"CRTDUPOBJ", &CommandInterpreter::Crtdupobj},
+        {"MOVOBJ", &CommandInterpreter::Movobj},
+        {"RNMOBJ", &CommandInterpreter::Rnmobj},
+        {"GRTOBJAUT", &CommandInterpreter::Grtobjaut},
+        {"RVKOBJAUT", &CommandInterpreter::Rvkobjaut},
+        {"CHGOBJOWN", &CommandInterpreter::Chgobjown},
     };
     for (const auto& [command, handler] : kCommands)
         if (name == command)
@@ -235,9 +246,8 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
     const std::string library = command.Value("LIB", 0);
     if (library.empty())
         return ParameterError("CPD0074", {"LIB"});
-    for (const char* system : kSystemLibraries)
-        if (library == system)
-            return EscapeOutcome("CPF9898", {"Library " + library + " cannot be deleted"});
+    if (IsSystemLibrary(library))
+        return EscapeOutcome("CPF9898", {"Library " + library + " cannot be deleted"});
     std::string failure;
     if (!HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF2110", {library});

@@ -86,6 +86,15 @@ private:
     CommandOutcome Rlsjobq(const ClCommand& command);
     CommandOutcome Clrjobq(const ClCommand& command);
     CommandOutcome Dlyjob(const ClCommand& command);
+    // Objects of the object directory (ObjectCommands.cpp).
+    CommandOutcome Crtdupobj(const ClCommand& command);
+    CommandOutcome Movobj(const ClCommand& command);
+    CommandOutcome Rnmobj(const ClCommand& command);
+    CommandOutcome RenameLibrary(const std::string& library, const std::string& newName);
+    CommandOutcome Grtobjaut(const ClCommand& command);
+    CommandOutcome Rvkobjaut(const ClCommand& command);
+    CommandOutcome ObjectAuthority(const ClCommand& command, bool grant);
+    CommandOutcome Chgobjown(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;
@@ -98,6 +107,8 @@ private:
 // An outcome that ends with the escape message id and its values, after the diagnostics.
 CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::string>& values,
                              std::vector<wire::HostMessageRecord> diagnostics = {});
+// The libraries every host needs; they are never deleted nor renamed.
+bool IsSystemLibrary(const std::string& library);
 // A host object name: 1 to 10 characters, a letter, $, # or @ first.
 bool IsValidName(const std::string& name);
 wire::HostMessageRecord Diagnostic(const std::string& id, const std::vector<std::string>& values);

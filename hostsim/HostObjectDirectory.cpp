@@ -194,38 +194,63 @@ std::vector<std::pair<std::string, std::string>> PrivateAuthorities(HostStore& s
     return authorities;
 }
 
+bool MayUse(HostStore& store, const std::string& library, const std::string& file, const std::string& user)
+{
+    // Most hosts exclude nobody: the state file is asked only once there are exclusions.
+    std::atomic<int>& exclusions = store.Exclusions();
+    if (exclusions < 0)
+        store.WithState(false,
+                        [&](sqlite3* db)
+                        {
+                            HostSql row(db, "SELECT count(*) FROM object_authorities WHERE authority = '*EXCLUDE'");
+                            exclusions = row.Step() ? static_cast<int>(row.Int(0)) : 0;
+                            return true;
+                        });
+    if (exclusions == 0 || user.empty())
+        return true;
+    return PrivateAuthority(store, library, file, "*FILE", user) != "*EXCLUDE";
+}
+
 bool GrantAuthority(HostStore& store, const std::string& library, const std::string& name, const std::string& type,
                     const std::string& user, const std::string& authority)
 {
-    return store.WithState(true,
-                           [&](sqlite3* db)
-                           {
-                               return HostSql(db, "INSERT OR REPLACE INTO object_authorities(library, name, type, "
-                                                  "user, authority) VALUES(?, ?, ?, ?, ?)")
-                                   .Bind(1, library)
-                                   .Bind(2, name)
-                                   .Bind(3, type)
-                                   .Bind(4, user)
-                                   .Bind(5, authority)
-                                   .Run();
-                           });
+    const bool done =
+        store.WithState(true,
+                        [&](sqlite3* db)
+                        {
+                            return HostSql(db, "INSERT OR REPLACE INTO object_authorities(library, name, type, "
+                                               "user, authority) VALUES(?, ?, ?, ?, ?)")
+                                .Bind(1, library)
+                                .Bind(2, name)
+                                .Bind(3, type)
+                                .Bind(4, user)
+                                .Bind(5, authority)
+                                .Run();
+                        });
+    // Counted again after the change, so that no count taken before it stays.
+    store.Exclusions() = -1;
+    return done;
 }
 
 bool RevokeAuthority(HostStore& store, const std::string& library, const std::string& name, const std::string& type,
                      const std::string& user)
 {
-    return store.WithState(true,
-                           [&](sqlite3* db)
-                           {
-                               HostSql(db, "DELETE FROM object_authorities WHERE library = ? AND name = ? AND "
-                                           "type = ? AND user = ?")
-                                   .Bind(1, library)
-                                   .Bind(2, name)
-                                   .Bind(3, type)
-                                   .Bind(4, user)
-                                   .Run();
-                               return HostSqlChanged(db);
-                           });
+    const bool done =
+        store.WithState(true,
+                        [&](sqlite3* db)
+                        {
+                            HostSql(db, "DELETE FROM object_authorities WHERE library = ? AND name = ? AND "
+                                        "type = ? AND user = ?")
+                                .Bind(1, library)
+                                .Bind(2, name)
+                                .Bind(3, type)
+                                .Bind(4, user)
+                                .Run();
+                            return HostSqlChanged(db);
+                        });
+    // Counted again after the change, so that no count taken before it stays.
+    store.Exclusions() = -1;
+    return done;
 }
 
 std::optional<HostJobDescription> FindJobDescription(HostStore& store, const std::string& library,

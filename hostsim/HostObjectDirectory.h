@@ -75,6 +75,8 @@ std::string PrivateAuthority(HostStore& store, const std::string& library, const
                              const std::string& type, const std::string& user);
 std::vector<std::pair<std::string, std::string>> PrivateAuthorities(HostStore& store, const std::string& library,
                                                                     const std::string& name, const std::string& type);
+// Whether the user may use the file: no private *EXCLUDE authority keeps it from it.
+bool MayUse(HostStore& store, const std::string& library, const std::string& file, const std::string& user);
 bool GrantAuthority(HostStore& store, const std::string& library, const std::string& name, const std::string& type,
                     const std::string& user, const std::string& authority);
 bool RevokeAuthority(HostStore& store, const std::string& library, const std::string& name, const std::string& type,

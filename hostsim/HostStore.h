@@ -74,6 +74,8 @@ public:
     // What ends server jobs and runs batch jobs: the daemon's server while it serves.
     void SetJobControl(HostJobControl* control) { m_jobControl = control; }
     HostJobControl* JobControl() const { return m_jobControl; }
+    // The count of private *EXCLUDE authorities the object directory keeps; -1 until counted.
+    std::atomic<int>& Exclusions() { return m_exclusions; }
 
     static std::string StatePath(const std::string& directory) { return directory + "/host.state"; }
     static std::string LibrariesPath(const std::string& directory) { return directory + "/libraries.db"; }
@@ -85,4 +87,5 @@ private:
     bool m_lightHashing = false;
     std::mutex m_stateLock;
     std::atomic<HostJobControl*> m_jobControl{nullptr};
+    std::atomic<int> m_exclusions{-1};
 };
