@@ -22,6 +22,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterMemberPrograms(built);
         RegisterMemberCopyProgram(built);
         RegisterJobQueuePrograms(built);
+        RegisterAuthorityPrograms(built);
         return built;
     }();
     return table;

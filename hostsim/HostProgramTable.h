@@ -52,3 +52,4 @@ void RegisterDateTimePrograms(HostProgramTable& table);      // date and time co
 void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions
 void RegisterMemberCopyProgram(HostProgramTable& table);     // a member into a user space
 void RegisterJobQueuePrograms(HostProgramTable& table);      // job descriptions and job queues
+void RegisterAuthorityPrograms(HostProgramTable& table);     // object authorities of users

@@ -233,6 +233,13 @@ std::string HostServer::Control(const std::string& command)
                                              : ExitProgramMode::None;
         return "ok";
     }
+    if (verb == "addprofile")
+    {
+        // "addprofile NAME LIKE": a second profile with the password of LIKE.
+        std::string like;
+        words >> like;
+        return m_store.AddProfileLike(argument, like) ? "ok" : "profile not added";
+    }
     if (verb == "clock")
     {
         // Moves the host's clock by seconds from now; batch jobs scheduled before it run.

@@ -287,6 +287,24 @@ bool HostStore::ProfileExists(const std::string& user)
     return found;
 }
 
+bool HostStore::AddProfileLike(const std::string& user, const std::string& like)
+{
+    return WithState(true,
+                     [&](sqlite3* db)
+                     {
+                         sqlite3_stmt* statement = nullptr;
+                         sqlite3_prepare_v2(db,
+                                            "INSERT OR IGNORE INTO user_profiles(name, password_hash) SELECT ?, "
+                                            "password_hash FROM user_profiles WHERE name = ?",
+                                            -1, &statement, nullptr);
+                         sqlite3_bind_text(statement, 1, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
+                         sqlite3_bind_text(statement, 2, AsciiUpper(like).c_str(), -1, SQLITE_TRANSIENT);
+                         const bool ok = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
+                         sqlite3_finalize(statement);
+                         return ok;
+                     });
+}
+
 std::string HostStore::SystemValue(const std::string& name)
 {
     std::lock_guard<std::mutex> guard(m_stateLock);

@@ -56,6 +56,9 @@ public:
     SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword);
 
     bool ProfileExists(const std::string& user);
+    // A new profile that signs on with the password of an existing one; false when the
+    // name is taken or the other profile does not exist.
+    bool AddProfileLike(const std::string& user, const std::string& like);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
     std::string SystemValue(const std::string& name);
     bool SetSystemValue(const std::string& name, const std::string& value);

@@ -210,6 +210,9 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
              EXPECT_EQ(ReadFixedText(text, 0, 10), "0000000000");
              EXPECT_EQ(DeleteUserSpace_DLTUSRSPC(s, out), 0);
          }},
+        {"QSYCUSRA",
+         [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); },
+         [&] { EXPECT_EQ(out, "Y"); }},
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
@@ -239,8 +242,7 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QSRLSAVF", [&] { return ListSaveFile_QSRLSAVF(s, list = {}, "SAVF0100", "SAVF      QGPL", "*ALL", "*ALL"); }},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
-        {"QSYCUSRA",
-         [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); }},
+
         {"QSYCUSRS", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "TESTUSER", "*JOBCTL", 1, out); }},
         {"QSYCKUFU", [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QIBM_SERVICE_TRACE"); }},
         {"QSPOPNSP",
@@ -348,7 +350,8 @@ TEST_F(HostApiTest, UserSpacesLiveInTheQtempOfTheirJob)
                                       names.push_back(ReadFixedText(text, 0, 10));
                                       return true;
                                   }));
-    EXPECT_EQ(names, (std::vector<CString>{"QBATCH", "QCTL", "QINTER", "QSERVER", "QSPL", "QSYSWRK", "QUSRWRK", "QZKMVK"}));
+    EXPECT_EQ(names,
+              (std::vector<CString>{"QBATCH", "QCTL", "QINTER", "QSERVER", "QSPL", "QSYSWRK", "QUSRWRK", "QZKMVK"}));
 
     // Another job has a QTEMP of its own.
     CVantrelRPC* other = Session(3);
