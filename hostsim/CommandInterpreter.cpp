@@ -10,6 +10,8 @@
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "HostSaveFiles.h"
+#include "HostSql.h"
 #include "HostStore.h"
 #include "QshInterpreter.h"
 
@@ -86,7 +88,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
     if (type == "*PGM" || type == "*SRVPGM")
         return HostProgramTable::Host().Find(library, name, type) != nullptr;
     if (type == "*FILE")
-        return HostCatalog::FindFile(m_job.db, library, name).has_value();
+        return HostCatalog::FindFile(m_job.db, library, name).has_value() ||
+               (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name));
     if (type == "*USRSPC")
         return library == "QTEMP" && m_job.userSpaces.count(name) > 0;
     if (!m_job.store)
@@ -190,6 +193,12 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"GRTOBJAUT", &CommandInterpreter::Grtobjaut},
         {"RVKOBJAUT", &CommandInterpreter::Rvkobjaut},
         {"CHGOBJOWN", &CommandInterpreter::Chgobjown},
+        {"CRTSAVF", &CommandInterpreter::Crtsavf},
+        {"CLRSAVF", &CommandInterpreter::Clrsavf},
+        {"SAVLIB", &CommandInterpreter::Savlib},
+        {"SAVOBJ", &CommandInterpreter::Savobj},
+        {"RSTLIB", &CommandInterpreter::Rstlib},
+        {"RSTOBJ", &CommandInterpreter::Rstobj},
     };
     for (const auto& [command, handler] : kCommands)
         if (name == command)
@@ -255,6 +264,24 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
     {
         HOSTSIM_LOG(Error, "DLTLIB " + library + ": " + failure, "CommandInterpreter::Dltlib");
         return EscapeOutcome("CPF9898", {"Library " + library + " not deleted"});
+    }
+    if (m_job.store)
+    {
+        // The objects the state file keeps go with their library.
+        for (const std::string& saveFile : HostSaveFiles::Names(*m_job.store, library))
+            HostSaveFiles::Remove(*m_job.store, library, saveFile);
+        m_job.store->WithState(true,
+                               [&](sqlite3* db)
+                               {
+                                   for (const char* forget :
+                                        {"DELETE FROM data_areas WHERE library = ?",
+                                         "DELETE FROM job_descriptions WHERE library = ?",
+                                         "DELETE FROM job_queues WHERE library = ?",
+                                         "DELETE FROM object_attributes WHERE library = ?",
+                                         "DELETE FROM object_authorities WHERE library = ?"})
+                                       HostSql(db, forget).Bind(1, library).Run();
+                                   return true;
+                               });
     }
     return Completed("CPC2194", {library});
 }
@@ -418,6 +445,9 @@ CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
     area.text = command.Value("TEXT");
     if (!HostObjectTable::CreateDataArea(*m_job.store, area))
         return EscapeOutcome("CPF1023", {area.name, library});
+    if (!HostBytes::TrimRight(m_job.user).empty())
+        HostObjectDirectory::SetOwner(m_job, {library, area.name, "*DTAARA", "", "", area.text},
+                                      HostBytes::TrimRight(m_job.user));
     return Completed("CPC0904", {area.name, library});
 }
 

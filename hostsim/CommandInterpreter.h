@@ -95,6 +95,19 @@ private:
     CommandOutcome Rvkobjaut(const ClCommand& command);
     CommandOutcome ObjectAuthority(const ClCommand& command, bool grant);
     CommandOutcome Chgobjown(const ClCommand& command);
+    // Save files, saves and restores (SaveCommands.cpp).
+    CommandOutcome Crtsavf(const ClCommand& command);
+    CommandOutcome Clrsavf(const ClCommand& command);
+    CommandOutcome Savlib(const ClCommand& command);
+    CommandOutcome Savobj(const ClCommand& command);
+    CommandOutcome Save(const ClCommand& command, bool wholeLibrary);
+    CommandOutcome Rstlib(const ClCommand& command);
+    CommandOutcome Rstobj(const ClCommand& command);
+    CommandOutcome Restore(const ClCommand& command, bool wholeLibrary);
+    // The save file a parameter names; else the command's answer (CPF9812, or CPF3793 for a
+    // database file).
+    std::optional<CommandOutcome> SaveFileOf(const ClCommand& command, const std::string& keyword, int position,
+                                             ClQualifiedName& found);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;

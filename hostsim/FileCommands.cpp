@@ -6,6 +6,7 @@
 #include "HostCatalog.h"
 #include "HostJobTable.h"
 #include "HostMembers.h"
+#include "HostSaveFiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
 #include "QshInterpreter.h"
@@ -177,6 +178,8 @@ CommandOutcome CommandInterpreter::Dltf(const ClCommand& command)
         return ParameterError("CPD0074", {"FILE"});
     const std::string library = FindObject(name, "*FILE");
     const auto entry = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
+    if (!entry && !library.empty() && m_job.store && HostSaveFiles::Remove(*m_job.store, library, name.name))
+        return Completed("CPC2191", {name.name, library, "FILE"});
     if (!entry)
         return EscapeOutcome("CPF2105", {name.name, name.library, "FILE"});
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "HostJob.h"
 #include "HostProgramTable.h"
+#include "HostSaveFiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -73,6 +74,23 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
         while (rows.Step())
             add({rows.Text(0), rows.Text(1), "*FILE", FileAttribute(rows.Text(2)), rows.Text(3), rows.Text(4)});
     }
+    if (job.store && Wanted(type, "*FILE"))
+    {
+        // Save files: streams of the file system, their owners and texts in the state file.
+        std::vector<std::string> libraries;
+        HostSql rows(job.db, "SELECT name FROM hostsim_libraries ORDER BY name");
+        while (rows.Step())
+            if (InLibrary(library, rows.Text(0)))
+                libraries.push_back(rows.Text(0));
+        for (const std::string& saveLibrary : libraries)
+            for (const std::string& saveFile : HostSaveFiles::Names(*job.store, saveLibrary))
+            {
+                std::string owner = "QSYS";
+                std::string text;
+                HostSaveFiles::Attributes(*job.store, saveLibrary, saveFile, owner, text);
+                add({saveLibrary, saveFile, "*FILE", "SAVF", owner, text});
+            }
+    }
     if (job.store)
     {
         HostStore& store = *job.store;
@@ -139,7 +157,7 @@ bool SetOwner(HostJob& job, const HostObjectInfo& object, const std::string& own
             .Bind(1, owner)
             .Bind(2, object.name)
             .Run();
-    if (object.type == "*FILE")
+    if (object.type == "*FILE" && object.attribute != "SAVF")
         return HostSql(job.db, "UPDATE hostsim_objects SET owner = ? WHERE library = ? AND name = ?")
             .Bind(1, owner)
             .Bind(2, object.library)
@@ -150,11 +168,12 @@ bool SetOwner(HostJob& job, const HostObjectInfo& object, const std::string& own
     return job.store->WithState(true,
                                 [&](sqlite3* db)
                                 {
-                                    return HostSql(db, "INSERT OR REPLACE INTO object_attributes(library, name, "
-                                                       "type, owner) VALUES(?, ?, ?, ?)")
+                                    return HostSql(db, "INSERT INTO object_attributes(library, name, type, owner) "
+                                                       "VALUES(?, ?, ?, ?) ON CONFLICT(library, name, type) DO "
+                                                       "UPDATE SET owner = excluded.owner")
                                         .Bind(1, object.library)
                                         .Bind(2, object.name)
-                                        .Bind(3, object.type)
+                                        .Bind(3, object.attribute == "SAVF" ? std::string("*SAVF") : object.type)
                                         .Bind(4, owner)
                                         .Run();
                                 });

@@ -23,6 +23,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterMemberCopyProgram(built);
         RegisterJobQueuePrograms(built);
         RegisterAuthorityPrograms(built);
+        RegisterSaveFilePrograms(built);
         return built;
     }();
     return table;

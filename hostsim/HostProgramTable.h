@@ -53,3 +53,4 @@ void RegisterMemberPrograms(HostProgramTable& table);        // member lists and
 void RegisterMemberCopyProgram(HostProgramTable& table);     // a member into a user space
 void RegisterJobQueuePrograms(HostProgramTable& table);      // job descriptions and job queues
 void RegisterAuthorityPrograms(HostProgramTable& table);     // object authorities of users
+void RegisterSaveFilePrograms(HostProgramTable& table);      // what save files hold

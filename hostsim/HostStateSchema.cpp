@@ -39,7 +39,8 @@ CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, nu
     output_queue TEXT NOT NULL DEFAULT 'QPRINT', routing_data TEXT NOT NULL DEFAULT 'QCMDB',
     submitter TEXT NOT NULL DEFAULT '', ending INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(name, user, number));
 CREATE TABLE IF NOT EXISTS object_attributes(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
-    owner TEXT NOT NULL, created TEXT NOT NULL DEFAULT '', changed TEXT NOT NULL DEFAULT '',
+    owner TEXT NOT NULL, text TEXT NOT NULL DEFAULT '', created TEXT NOT NULL DEFAULT '',
+    changed TEXT NOT NULL DEFAULT '',
     PRIMARY KEY(library, name, type));
 CREATE TABLE IF NOT EXISTS object_authorities(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
     user TEXT NOT NULL, authority TEXT NOT NULL, PRIMARY KEY(library, name, type, user));

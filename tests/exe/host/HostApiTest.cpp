@@ -213,6 +213,23 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QSYCUSRA",
          [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); },
          [&] { EXPECT_EQ(out, "Y"); }},
+        {"QSRLSAVF",
+         [&]
+         {
+             return s->RunCommand(kSystem, "CRTSAVF FILE(QGPL/SAVF)") == 0 &&
+                    s->RunCommand(kSystem, "SAVOBJ OBJ(QAZKMCOLS) LIB(QUSRSYS) DEV(*SAVF) SAVF(QGPL/SAVF)") == 0 &&
+                    ListSaveFile_QSRLSAVF(s, list = {}, "SAVF0100", "SAVF      QGPL", "*ALL", "*ALL");
+         },
+         [&]
+         {
+             EXPECT_EQ(list.m_iCount, 1);
+             SaveFileEntry entry;
+             ASSERT_TRUE(GetSaveFileInfo(s, list.m_strSpace, list.m_iStart, list.m_iSize, entry));
+             EXPECT_EQ(entry.m_strTexts[0], "QUSRSYS");
+             EXPECT_EQ(entry.m_strTexts[1], "SAVOBJ");
+             EXPECT_EQ(entry.m_strTexts[4], "V7R5M0");
+             EXPECT_EQ(entry.m_iValues[2], 1) << "one object saved";
+         }},
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
@@ -239,7 +256,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "QCMD      QSYS", FALSE); }},
         {"QBNLSPGM",
          [&] { return ListServiceProgramInformation_QBNLSPGM(s, list = {}, "SPGL0100", "QYPSCOLL  QSYS", FALSE); }},
-        {"QSRLSAVF", [&] { return ListSaveFile_QSRLSAVF(s, list = {}, "SAVF0100", "SAVF      QGPL", "*ALL", "*ALL"); }},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
 
@@ -433,9 +449,11 @@ TEST_F(HostApiTest, CallersValuesCannotChangeWhatACommandDoes)
 
 TEST_F(HostApiTest, DataAreaOfAnotherTypeIsAskedForOnceMore)
 {
+    // Its own area: a library deleted by an earlier test takes its data areas with it.
+    ASSERT_EQ(m_session->RunCommand(kSystem, "CRTDTAARA DTAARA(QGPL/BUILDLVL) TYPE(*DEC) LEN(9 0) VALUE(20220715)"), 0);
     const int calls = ProgramCalls(*s_host, "QWCRDTAA");
     BYTE* raw = nullptr;
-    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "QZKMBLDLVLQZKMGUI", -1, 9, "*CHAR", nullptr, &raw));
+    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "BUILDLVL  QGPL", -1, 9, "*CHAR", nullptr, &raw));
     EXPECT_EQ(ProgramCalls(*s_host, "QWCRDTAA"), calls + 2);
     EXPECT_EQ(ReadBinary4(raw, 28), 9);
     EXPECT_DOUBLE_EQ(ReadPackedDecimal(raw, 36, 5, 0), 20220715);
