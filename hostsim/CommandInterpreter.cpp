@@ -199,6 +199,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"SAVOBJ", &CommandInterpreter::Savobj},
         {"RSTLIB", &CommandInterpreter::Rstlib},
         {"RSTOBJ", &CommandInterpreter::Rstobj},
+        {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
     };
     for (const auto& [command, handler] : kCommands)
         if (name == command)
@@ -273,12 +274,11 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
         m_job.store->WithState(true,
                                [&](sqlite3* db)
                                {
-                                   for (const char* forget :
-                                        {"DELETE FROM data_areas WHERE library = ?",
-                                         "DELETE FROM job_descriptions WHERE library = ?",
-                                         "DELETE FROM job_queues WHERE library = ?",
-                                         "DELETE FROM object_attributes WHERE library = ?",
-                                         "DELETE FROM object_authorities WHERE library = ?"})
+                                   for (const char* forget : {"DELETE FROM data_areas WHERE library = ?",
+                                                              "DELETE FROM job_descriptions WHERE library = ?",
+                                                              "DELETE FROM job_queues WHERE library = ?",
+                                                              "DELETE FROM object_attributes WHERE library = ?",
+                                                              "DELETE FROM object_authorities WHERE library = ?"})
                                        HostSql(db, forget).Bind(1, library).Run();
                                    return true;
                                });

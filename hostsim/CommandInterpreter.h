@@ -108,6 +108,8 @@ private:
     // database file).
     std::optional<CommandOutcome> SaveFileOf(const ClCommand& command, const std::string& keyword, int position,
                                              ClQualifiedName& found);
+    // A script of SQL statements (RunSqlStatements.cpp).
+    CommandOutcome Runsqlstm(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.
     ClQualifiedName FindJobQueue(const std::string& element) const;
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;

@@ -131,6 +131,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF3425", 40, "Job queue &1 in &2 not held.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF1351", 40, "Function check occurred in job &1.", {{"*CHAR", 26}}},
         {"CPF9899", 40, "Error occurred during processing of command.", {}},
+        {"SQL9010", 30, "RUNSQLSTM command failed.", {}},
+        {"SQL9008", 0, "&1 statements processed; highest severity &2.", {{"*BIN", 4}, {"*BIN", 4}}},
         {"CPC3722", 0, "&1 objects saved from library &2.", {{"*BIN", 4}, {"*CHAR", 10}}},
         {"CPC3703", 0, "&1 objects restored from &2 to &3.", {{"*BIN", 4}, {"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPC3720", 0, "Save file &1 in &2 cleared.", {{"*CHAR", 10}, {"*CHAR", 10}}},

@@ -22,6 +22,8 @@
 #include <QtCore/QDateTime>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -476,5 +478,52 @@ TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
         }
         DeleteUserSpace_DLTUSRSPC(m_session, space);
     }
+}
+TEST_F(BatchJobHostTest, RunsqlstmStopsAtAStatementWhoseSeverityPassesTheErrorLevel)
+{
+    const std::string folder = (s_host->IfsDirectory() + "/scripts").toStdString();
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream script(folder + "/third.sql");
+        script << "-- the table; a comment's semicolon ends nothing\n"
+                  "CREATE TABLE QGPL/SCRIPTED (N INTEGER, T VARCHAR(20));\n"
+                  "INSERT INTO QGPL/SCRIPTED VALUES(1, 'semi;colon');\n"
+                  "/* the third fails */ INSERT INTO QGPL/NOSUCHTABLE VALUES(2);\n"
+                  "INSERT INTO QGPL/SCRIPTED VALUES(3, 'after')\n";
+    }
+    const std::string run = "QSYS/RUNSQLSTM SRCSTMF('/scripts/third.sql') COMMIT(*NONE) NAMING(*SYS) DECMPT(*PERIOD) ";
+    const std::string failed = Command(run + "ERRLVL(10)");
+    EXPECT_NE(failed.find("SQL9010"), std::string::npos) << failed;
+    EXPECT_NE(failed.find("SQL0204"), std::string::npos) << failed;
+    EXPECT_EQ(Rows("SELECT N, T FROM QGPL/SCRIPTED ORDER BY N"),
+              (std::vector<std::vector<std::string>>{{"1", "semi;colon"}}));
+
+    ASSERT_TRUE(Rows("DROP TABLE QGPL/SCRIPTED").empty());
+    EXPECT_EQ(Command(run + "ERRLVL(40)"), "");
+    EXPECT_EQ(Rows("SELECT N, T FROM QGPL/SCRIPTED ORDER BY N"),
+              (std::vector<std::vector<std::string>>{{"1", "semi;colon"}, {"3", "after"}}));
+    // Each run's listing is a spooled file of the job that ran it.
+    const std::string own = m_session->m_strJob.ToStdString();
+    const Job session{CString(own.substr(0, 10).c_str()).Trim().ToStdString(),
+                      CString(own.substr(10, 10).c_str()).Trim().ToStdString(), own.substr(20, 6)};
+    EXPECT_EQ(SpooledFileCount(session), 2);
+
+    // In batch: the job ends with its log and the listing.
+    ASSERT_TRUE(Rows("DROP TABLE QGPL/SCRIPTED").empty());
+    const Job batch = Submit("CMD(" + run + "ERRLVL(40)) JOB(SCRIPT)");
+    ASSERT_TRUE(WaitFor(batch, "*OUTQ")) << Status(batch);
+    EXPECT_EQ(SpooledFileCount(batch), 2);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/SCRIPTED"), (std::vector<std::vector<std::string>>{{"2"}}));
+
+    // A source member's lines are a script too.
+    ASSERT_EQ(Command("CRTPF FILE(QGPL/SQLSRC) RCDLEN(80)"), "");
+    for (const char* line : {"INSERT INTO QGPL/SCRIPTED", " VALUES(4, ''member'');"})
+        ASSERT_TRUE(Rows(std::string("INSERT INTO QGPL/SQLSRC VALUES('") + line + "')").empty());
+    EXPECT_EQ(Command("RUNSQLSTM SRCFILE(QGPL/SQLSRC) SRCMBR(SQLSRC) COMMIT(*NONE) NAMING(*SYS)"), "");
+    EXPECT_EQ(Rows("SELECT T FROM QGPL/SCRIPTED WHERE N = 4"), (std::vector<std::vector<std::string>>{{"member"}}));
+
+    EXPECT_NE(Command("RUNSQLSTM SRCSTMF('/../../etc/passwd') COMMIT(*NONE)").find("CPFA0A9"), std::string::npos);
+    EXPECT_NE(Command(run + "ERRLVL(50)").find("CPD0071"), std::string::npos);
+    EXPECT_NE(Command("RUNSQLSTM COMMIT(*NONE)").find("CPD0074"), std::string::npos);
 }
 } // namespace
