@@ -158,6 +158,17 @@ int QueuedOf(HostStore& store, const std::string& user)
 std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now)
 {
     std::vector<HostBatchJob> ready;
+    // Most looks find no job waiting: they cost a read, not a write.
+    bool waiting = false;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT 1 FROM jobs WHERE status = '*JOBQ' LIMIT 1");
+                        waiting = row.Step();
+                        return true;
+                    });
+    if (!waiting)
+        return ready;
     store.WithState(
         true,
         [&](sqlite3* db)
@@ -188,8 +199,8 @@ std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now)
                     ready.push_back(std::move(job));
             }
             for (const HostBatchJob& job : ready)
-                HostSql(db, "UPDATE jobs SET status = '*ACTIVE', entered = entered WHERE name = ? AND user = ? AND "
-                            "number = ?")
+                HostSql(db, "UPDATE jobs SET status = '*ACTIVE' WHERE name = ? AND user = ? AND number = ? AND "
+                            "status = '*JOBQ'")
                     .Bind(1, job.name)
                     .Bind(2, job.user)
                     .Bind(3, job.number)

@@ -55,10 +55,11 @@ void HostServer::CountProgram(const std::string& program)
 
 HostServer::~HostServer()
 {
-    m_store.SetJobControl(nullptr);
-    m_batch.reset();
     Stop();
     Reap(true);
+    // No server job is left to reach the batch jobs; they end with the runner.
+    m_store.SetJobControl(nullptr);
+    m_batch.reset();
     if (m_listenFd >= 0)
         ::close(m_listenFd);
 }

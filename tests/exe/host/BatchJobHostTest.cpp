@@ -424,6 +424,12 @@ TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
         Rows("SELECT LIBNAME, COLNAME, SYSOSVRM, STARTTOD, ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' "
              "ORDER BY LIBNAME, COLNAME");
     ASSERT_FALSE(collections.empty());
+    // Through QCMDEXC the copy lands in the database job's own QTEMP.
+    const std::string copy = "CALL PGM(QZKMGUI/QZKMCPYMBR) PARM(''" + collections[0][0] + "/QAPMCONF(" +
+                             collections[0][1] + ")'' ''TCOPY     QTEMP'' ''16'' ''    100000'')";
+    OdbcStatement copied(m_sql.dbc);
+    EXPECT_TRUE(SQL_SUCCEEDED(copied.Exec("CALL QSYS/QCMDEXC('" + copy + "', " + std::to_string(copy.size()) + ")")))
+        << copied.Diag().text;
     for (const auto& collection : collections)
     {
         SCOPED_TRACE(collection[0] + "/" + collection[1]);

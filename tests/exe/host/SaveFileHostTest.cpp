@@ -272,6 +272,18 @@ TEST_F(SaveFileHostTest, ASaveFileCopiedToASecondHostRestoresThere)
     ASSERT_EQ(Command("CRTSAVF FILE(QGPL/TRAVEL)"), "");
     ASSERT_EQ(Command("SAVLIB LIB(MOVING) DEV(*SAVF) SAVF(QGPL/TRAVEL)"), "");
 
+    // The second host points the process's ODBC settings at its own; they come back after.
+    const QByteArray systemIni = qgetenv("ODBCSYSINI");
+    const QByteArray userIni = qgetenv("ODBCINI");
+    struct Restore
+    {
+        QByteArray system, user;
+        ~Restore()
+        {
+            qputenv("ODBCSYSINI", system);
+            qputenv("ODBCINI", user);
+        }
+    } settingsBack{systemIni, userIni};
     HostSimFixture::Options options;
     options.systemName = QStringLiteral("simtwo");
     HostSimFixture second(options);
