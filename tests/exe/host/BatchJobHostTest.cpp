@@ -415,6 +415,12 @@ TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
     };
     for (const Case& c : cases)
         EXPECT_NE(Command(c.command).find(c.message), std::string::npos) << c.command;
+    // In a batch job: the job ends normally, its log naming the call.
+    const Job called = Submit("CMD(CALL PGM(QZKMGUI/CHKINSTALL) PARM(' ')) JOB(CALLER)");
+    ASSERT_TRUE(WaitFor(called, "*OUTQ")) << Status(called);
+    const std::string log = JobLog(called);
+    EXPECT_NE(log.find("CALL PGM(QZKMGUI/CHKINSTALL)"), std::string::npos) << log;
+    EXPECT_NE(log.find("end code 0"), std::string::npos) << log;
     OdbcStatement missing(m_sql.dbc);
     EXPECT_EQ(missing.Exec("CALL QSYS/QCMDEXC('CALL PGM(QZKMGUI/NOSUCHPGM)', 0000000027.00000)"), SQL_ERROR);
     EXPECT_NE(missing.Diag().text.find("CPF0001"), std::string::npos) << missing.Diag().text;
