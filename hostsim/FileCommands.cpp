@@ -86,7 +86,8 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
     }
     if (!HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9810", {library})});
-    if (HostCatalog::FindFile(m_job.db, library, name.name))
+    if (HostCatalog::FindFile(m_job.db, library, name.name) ||
+        (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name.name)))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF5813", {name.name, library})});
     // A program-described file has one field, named as the file, as long as its record.
     const std::string table = HostCatalog::TableNameFor(library, name.name);

@@ -155,10 +155,8 @@ int QueuedOf(HostStore& store, const std::string& user)
     return count;
 }
 
-std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now)
+bool AnyWaiting(HostStore& store)
 {
-    std::vector<HostBatchJob> ready;
-    // Most looks find no job waiting: they cost a read, not a write.
     bool waiting = false;
     store.WithState(false,
                     [&](sqlite3* db)
@@ -167,8 +165,12 @@ std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now)
                         waiting = row.Step();
                         return true;
                     });
-    if (!waiting)
-        return ready;
+    return waiting;
+}
+
+std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now)
+{
+    std::vector<HostBatchJob> ready;
     store.WithState(
         true,
         [&](sqlite3* db)

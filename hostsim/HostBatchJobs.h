@@ -57,6 +57,8 @@ bool Submit(HostStore& store, const HostBatchJob& job);
 std::optional<HostBatchJob> Find(HostStore& store, const std::string& qualified);
 // Jobs of a user still waiting on a queue.
 int QueuedOf(HostStore& store, const std::string& user);
+// Whether any job waits on a job queue: a read, where taking the ready ones writes.
+bool AnyWaiting(HostStore& store);
 // The waiting jobs whose time has come on a released queue of an active subsystem, each
 // marked *ACTIVE in the same change so that it runs once.
 std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now);

@@ -138,6 +138,9 @@ void HostBatchRunner::Loop()
                     running->ending = true;
         }
         Reap(false);
+        // Most looks find no job waiting: they cost one read of the state file.
+        if (!HostBatchJobs::AnyWaiting(m_store))
+            continue;
         const int64_t now = HostClock::Now(m_store).toSecsSinceEpoch();
         for (HostBatchJob& job : HostBatchJobs::TakeReady(m_store, now))
         {
