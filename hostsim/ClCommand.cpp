@@ -18,6 +18,7 @@ bool IsNameChar(char c)
 // Reads a value list up to the closing parenthesis (inside) or the next blank (outside).
 bool ReadValue(const std::string& text, size_t& i, bool inParentheses, ClValue& value, std::string& error)
 {
+    const size_t begin = i;
     std::string element;
     bool quotedElement = false;
     bool started = false;
@@ -74,6 +75,7 @@ bool ReadValue(const std::string& text, size_t& i, bool inParentheses, ClValue& 
                     return false;
                 }
                 finish();
+                value.raw = text.substr(begin, i - begin);
                 ++i;
                 return true;
             }

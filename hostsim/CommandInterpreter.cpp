@@ -7,8 +7,11 @@
 #include "HostLog.h"
 #include "HostMembers.h"
 #include "HostMessages.h"
+#include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "HostSaveFiles.h"
+#include "HostSql.h"
 #include "HostStore.h"
 #include "QshInterpreter.h"
 
@@ -18,11 +21,14 @@
 
 namespace
 {
-const char* const kObjectTypes[] = {"*LIB", "*PGM", "*SRVPGM", "*FILE", "*DTAARA", "*USRSPC", "*SBSD", "*MGTCOL"};
-
 // Libraries every host needs; they are never deleted.
 const char* const kSystemLibraries[] = {"QSYS", "QSYS2", "SYSKVD", "QUSRSYS", "QGPL", "QTEMP"};
 } // namespace
+
+bool IsSystemLibrary(const std::string& library)
+{
+    return std::find(std::begin(kSystemLibraries), std::end(kSystemLibraries), library) != std::end(kSystemLibraries);
+}
 
 bool IsValidName(const std::string& name)
 {
@@ -73,7 +79,7 @@ bool CommandInterpreter::IsHostProgram(const std::string& library, const std::st
 
 bool CommandInterpreter::IsKnownObjectType(const std::string& type)
 {
-    return std::find(std::begin(kObjectTypes), std::end(kObjectTypes), type) != std::end(kObjectTypes);
+    return HostObjectDirectory::IsType(type);
 }
 
 bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::string& name,
@@ -82,7 +88,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
     if (type == "*PGM" || type == "*SRVPGM")
         return HostProgramTable::Host().Find(library, name, type) != nullptr;
     if (type == "*FILE")
-        return HostCatalog::FindFile(m_job.db, library, name).has_value();
+        return HostCatalog::FindFile(m_job.db, library, name).has_value() ||
+               (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name));
     if (type == "*USRSPC")
         return library == "QTEMP" && m_job.userSpaces.count(name) > 0;
     if (!m_job.store)
@@ -91,6 +98,8 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return HostObjectTable::FindDataArea(*m_job.store, library, name).has_value();
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value();
+    if (type == "*JOBD" || type == "*JOBQ")
+        return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {
         const auto subsystems = HostObjectTable::Subsystems(*m_job.store);
@@ -145,6 +154,64 @@ std::string CommandInterpreter::FindObject(const ClQualifiedName& name, const st
     return {};
 }
 
+CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& name)
+{
+    static const std::pair<const char*, Handler> kCommands[] = {
+        {"CRTLIB", &CommandInterpreter::Crtlib},
+        {"DLTLIB", &CommandInterpreter::Dltlib},
+        {"CHKOBJ", &CommandInterpreter::Chkobj},
+        {"CALL", &CommandInterpreter::Call},
+        {"QSH", &CommandInterpreter::Qsh},
+        {"STRQSH", &CommandInterpreter::Qsh},
+        {"CHGUSRPRF", &CommandInterpreter::Chgusrprf},
+        {"SNDPGMMSG", &CommandInterpreter::Sndpgmmsg},
+        {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},
+        {"DSPJOB", &CommandInterpreter::Dspjob},
+        {"DLTSPLF", &CommandInterpreter::Dltsplf},
+        {"STRSBS", &CommandInterpreter::Strsbs},
+        {"CRTDTAARA", &CommandInterpreter::Crtdtaara},
+        {"CHGDTAARA", &CommandInterpreter::Chgdtaara},
+        {"DLTDTAARA", &CommandInterpreter::Dltdtaara},
+        {"DSPLNK", &CommandInterpreter::Dsplnk},
+        {"CRTPF", &CommandInterpreter::Crtpf},
+        {"CPYSPLF", &CommandInterpreter::Cpysplf},
+        {"DLTF", &CommandInterpreter::Dltf},
+        {"ADDPFM", &CommandInterpreter::Addpfm},
+        {"RMVM", &CommandInterpreter::Rmvm},
+        {"RNMM", &CommandInterpreter::Rnmm},
+        {"CHGPFM", &CommandInterpreter::Chgpfm},
+        {"SBMJOB", &CommandInterpreter::Sbmjob},
+        {"ENDJOB", &CommandInterpreter::Endjob},
+        {"CHGJOB", &CommandInterpreter::Chgjob},
+        {"HLDJOBQ", &CommandInterpreter::Hldjobq},
+        {"RLSJOBQ", &CommandInterpreter::Rlsjobq},
+        {"CLRJOBQ", &CommandInterpreter::Clrjobq},
+        {"DLYJOB", &CommandInterpreter::Dlyjob},
+        {"CRTDUPOBJ", &CommandInterpreter::Crtdupobj},
+        {"MOVOBJ", &CommandInterpreter::Movobj},
+        {"RNMOBJ", &CommandInterpreter::Rnmobj},
+        {"GRTOBJAUT", &CommandInterpreter::Grtobjaut},
+        {"RVKOBJAUT", &CommandInterpreter::Rvkobjaut},
+        {"CHGOBJOWN", &CommandInterpreter::Chgobjown},
+        {"CRTSAVF", &CommandInterpreter::Crtsavf},
+        {"CLRSAVF", &CommandInterpreter::Clrsavf},
+        {"SAVLIB", &CommandInterpreter::Savlib},
+        {"SAVOBJ", &CommandInterpreter::Savobj},
+        {"RSTLIB", &CommandInterpreter::Rstlib},
+        {"RSTOBJ", &CommandInterpreter::Rstobj},
+        {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
+    };
+    for (const auto& [command, handler] : kCommands)
+        if (name == command)
+            return handler;
+    return nullptr;
+}
+
+bool CommandInterpreter::IsCommand(const std::string& name)
+{
+    return HandlerOf(name) != nullptr;
+}
+
 CommandOutcome CommandInterpreter::Run(const std::string& text)
 {
     ClCommand command;
@@ -156,50 +223,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     }
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
-    if (command.name == "CRTLIB")
-        return Crtlib(command);
-    if (command.name == "DLTLIB")
-        return Dltlib(command);
-    if (command.name == "CHKOBJ")
-        return Chkobj(command);
-    if (command.name == "CALL")
-        return Call(command);
-    if (command.name == "QSH" || command.name == "STRQSH")
-        return Qsh(command);
-    if (command.name == "CHGUSRPRF")
-        return Chgusrprf(command);
-    if (command.name == "SNDPGMMSG")
-        return Sndpgmmsg(command);
-    if (command.name == "DLTUSRSPC")
-        return Dltusrspc(command);
-    if (command.name == "DSPJOB")
-        return Dspjob(command);
-    if (command.name == "DLTSPLF")
-        return Dltsplf(command);
-    if (command.name == "STRSBS")
-        return Strsbs(command);
-    if (command.name == "CRTDTAARA")
-        return Crtdtaara(command);
-    if (command.name == "CHGDTAARA")
-        return Chgdtaara(command);
-    if (command.name == "DLTDTAARA")
-        return Dltdtaara(command);
-    if (command.name == "DSPLNK")
-        return Dsplnk(command);
-    if (command.name == "CRTPF")
-        return Crtpf(command);
-    if (command.name == "CPYSPLF")
-        return Cpysplf(command);
-    if (command.name == "DLTF")
-        return Dltf(command);
-    if (command.name == "ADDPFM")
-        return Addpfm(command);
-    if (command.name == "RMVM")
-        return Rmvm(command);
-    if (command.name == "RNMM")
-        return Rnmm(command);
-    if (command.name == "CHGPFM")
-        return Chgpfm(command);
+    if (const Handler handler = HandlerOf(command.name))
+        return (this->*handler)(command);
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});
 }
 
@@ -231,9 +256,8 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
     const std::string library = command.Value("LIB", 0);
     if (library.empty())
         return ParameterError("CPD0074", {"LIB"});
-    for (const char* system : kSystemLibraries)
-        if (library == system)
-            return EscapeOutcome("CPF9898", {"Library " + library + " cannot be deleted"});
+    if (IsSystemLibrary(library))
+        return EscapeOutcome("CPF9898", {"Library " + library + " cannot be deleted"});
     std::string failure;
     if (!HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF2110", {library});
@@ -241,6 +265,23 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
     {
         HOSTSIM_LOG(Error, "DLTLIB " + library + ": " + failure, "CommandInterpreter::Dltlib");
         return EscapeOutcome("CPF9898", {"Library " + library + " not deleted"});
+    }
+    if (m_job.store)
+    {
+        // The objects the state file keeps go with their library.
+        for (const std::string& saveFile : HostSaveFiles::Names(*m_job.store, library))
+            HostSaveFiles::Remove(*m_job.store, library, saveFile);
+        m_job.store->WithState(true,
+                               [&](sqlite3* db)
+                               {
+                                   for (const char* forget : {"DELETE FROM data_areas WHERE library = ?",
+                                                              "DELETE FROM job_descriptions WHERE library = ?",
+                                                              "DELETE FROM job_queues WHERE library = ?",
+                                                              "DELETE FROM object_attributes WHERE library = ?",
+                                                              "DELETE FROM object_authorities WHERE library = ?"})
+                                       HostSql(db, forget).Bind(1, library).Run();
+                                   return true;
+                               });
     }
     return Completed("CPC2194", {library});
 }
@@ -275,23 +316,6 @@ CommandOutcome CommandInterpreter::Chkobj(const ClCommand& command)
         !HostCatalog::LibraryExists(m_job.db, name.library))
         return EscapeOutcome("CPF9810", {name.library});
     return EscapeOutcome("CPF9801", {name.name, type == "*LIB" ? "QSYS" : name.library});
-}
-
-CommandOutcome CommandInterpreter::Call(const ClCommand& command)
-{
-    const ClQualifiedName program = ParseQualifiedName(command.Value("PGM", 0));
-    if (program.name.empty())
-        return ParameterError("CPD0074", {"PGM"});
-    const std::string library = FindObject(program, "*PGM");
-    if (library.empty())
-        return EscapeOutcome("CPF0001", {"CALL"}, {Diagnostic("CPD0170", {program.name, program.library})});
-    if (library == "QZKMGUI" && program.name == "INITJOB")
-    {
-        // Reports the job the way the client reads it: an escape message whose text
-        // starts with the qualified job name.
-        return EscapeOutcome("CPF9898", {m_job.Qualified() + " initialised, CCSID " + std::to_string(m_job.ccsid)});
-    }
-    return EscapeOutcome("CPF0001", {"CALL"}, {Diagnostic("CPD0071", {"*PGM " + program.name, "PGM"})});
 }
 
 CommandOutcome CommandInterpreter::Qsh(const ClCommand& command)
@@ -421,6 +445,9 @@ CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
     area.text = command.Value("TEXT");
     if (!HostObjectTable::CreateDataArea(*m_job.store, area))
         return EscapeOutcome("CPF1023", {area.name, library});
+    if (!HostBytes::TrimRight(m_job.user).empty())
+        HostObjectDirectory::SetOwner(m_job, {library, area.name, "*DTAARA", "", "", area.text},
+                                      HostBytes::TrimRight(m_job.user));
     return Completed("CPC0904", {area.name, library});
 }
 

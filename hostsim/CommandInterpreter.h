@@ -32,10 +32,19 @@ public:
     std::string FindObject(const ClQualifiedName& name, const std::string& type) const;
     // The programs the host can call, by library.
     static bool IsHostProgram(const std::string& library, const std::string& program);
-    // *LIB, *PGM, *SRVPGM, *FILE, *DTAARA, *USRSPC, *SBSD and *MGTCOL.
+    // The object directory's types.
     static bool IsKnownObjectType(const std::string& type);
+    // CALL's PARM as CL passes literals: character values in at least 32 bytes, numbers
+    // as packed (15,5); invalid names a number with too many digits.
+    static std::vector<wire::CallParameter> CallParameters(const ClValue& value, int codePage, std::string& invalid);
+
+    // Whether the interpreter has the command.
+    static bool IsCommand(const std::string& name);
 
 private:
+    using Handler = CommandOutcome (CommandInterpreter::*)(const ClCommand&);
+    static Handler HandlerOf(const std::string& name);
+
     CommandOutcome Crtlib(const ClCommand& command);
     CommandOutcome Dltlib(const ClCommand& command);
     CommandOutcome Chkobj(const ClCommand& command);
@@ -69,6 +78,40 @@ private:
     CommandOutcome Rmvm(const ClCommand& command);
     CommandOutcome Rnmm(const ClCommand& command);
     CommandOutcome Chgpfm(const ClCommand& command);
+    // Batch jobs, job queues and job attributes (JobCommands.cpp).
+    CommandOutcome Sbmjob(const ClCommand& command);
+    CommandOutcome Endjob(const ClCommand& command);
+    CommandOutcome Chgjob(const ClCommand& command);
+    CommandOutcome Hldjobq(const ClCommand& command);
+    CommandOutcome Rlsjobq(const ClCommand& command);
+    CommandOutcome Clrjobq(const ClCommand& command);
+    CommandOutcome Dlyjob(const ClCommand& command);
+    // Objects of the object directory (ObjectCommands.cpp).
+    CommandOutcome Crtdupobj(const ClCommand& command);
+    CommandOutcome Movobj(const ClCommand& command);
+    CommandOutcome Rnmobj(const ClCommand& command);
+    CommandOutcome RenameLibrary(const std::string& library, const std::string& newName);
+    CommandOutcome Grtobjaut(const ClCommand& command);
+    CommandOutcome Rvkobjaut(const ClCommand& command);
+    CommandOutcome ObjectAuthority(const ClCommand& command, bool grant);
+    CommandOutcome Chgobjown(const ClCommand& command);
+    // Save files, saves and restores (SaveCommands.cpp).
+    CommandOutcome Crtsavf(const ClCommand& command);
+    CommandOutcome Clrsavf(const ClCommand& command);
+    CommandOutcome Savlib(const ClCommand& command);
+    CommandOutcome Savobj(const ClCommand& command);
+    CommandOutcome Save(const ClCommand& command, bool wholeLibrary);
+    CommandOutcome Rstlib(const ClCommand& command);
+    CommandOutcome Rstobj(const ClCommand& command);
+    CommandOutcome Restore(const ClCommand& command, bool wholeLibrary);
+    // The save file a parameter names; else the command's answer (CPF9812, or CPF3793 for a
+    // database file).
+    std::optional<CommandOutcome> SaveFileOf(const ClCommand& command, const std::string& keyword, int position,
+                                             ClQualifiedName& found);
+    // A script of SQL statements (RunSqlStatements.cpp).
+    CommandOutcome Runsqlstm(const ClCommand& command);
+    // The job queue a command names (*LIBL searches the list); empty library when none.
+    ClQualifiedName FindJobQueue(const std::string& element) const;
     bool ObjectInLibrary(const std::string& library, const std::string& name, const std::string& type) const;
     // "number/user/name", "name" (of the caller's user) or "*": the job's qualified name.
     std::string QualifiedJob(const std::string& text) const;
@@ -79,6 +122,8 @@ private:
 // An outcome that ends with the escape message id and its values, after the diagnostics.
 CommandOutcome EscapeOutcome(const std::string& id, const std::vector<std::string>& values,
                              std::vector<wire::HostMessageRecord> diagnostics = {});
+// The libraries every host needs; they are never deleted nor renamed.
+bool IsSystemLibrary(const std::string& library);
 // A host object name: 1 to 10 characters, a letter, $, # or @ first.
 bool IsValidName(const std::string& name);
 wire::HostMessageRecord Diagnostic(const std::string& id, const std::vector<std::string>& values);

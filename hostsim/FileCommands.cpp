@@ -6,6 +6,7 @@
 #include "HostCatalog.h"
 #include "HostJobTable.h"
 #include "HostMembers.h"
+#include "HostSaveFiles.h"
 #include "HostSql.h"
 #include "HostStore.h"
 #include "QshInterpreter.h"
@@ -85,7 +86,8 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
     }
     if (!HostCatalog::LibraryExists(m_job.db, library))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9810", {library})});
-    if (HostCatalog::FindFile(m_job.db, library, name.name))
+    if (HostCatalog::FindFile(m_job.db, library, name.name) ||
+        (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name.name)))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF5813", {name.name, library})});
     // A program-described file has one field, named as the file, as long as its record.
     const std::string table = HostCatalog::TableNameFor(library, name.name);
@@ -177,6 +179,8 @@ CommandOutcome CommandInterpreter::Dltf(const ClCommand& command)
         return ParameterError("CPD0074", {"FILE"});
     const std::string library = FindObject(name, "*FILE");
     const auto entry = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
+    if (!entry && !library.empty() && m_job.store && HostSaveFiles::Remove(*m_job.store, library, name.name))
+        return Completed("CPC2191", {name.name, library, "FILE"});
     if (!entry)
         return EscapeOutcome("CPF2105", {name.name, name.library, "FILE"});
     std::string error;

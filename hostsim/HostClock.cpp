@@ -5,6 +5,7 @@
 #include <QtCore/QTimeZone>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -32,7 +33,9 @@ QDateTime ToHostTime(HostStore& store, const QDateTime& instant)
 
 QDateTime Now(HostStore& store)
 {
-    return ToHostTime(store, QDateTime::currentDateTimeUtc());
+    // A test moves the host's clock by the seconds of CLOCKOFFSET.
+    const std::string offset = store.SystemValue("CLOCKOFFSET");
+    return ToHostTime(store, QDateTime::currentDateTimeUtc().addSecs(std::atoll(offset.c_str())));
 }
 
 std::string DateTimeText(HostStore& store, std::int64_t seconds, bool dateOnly)

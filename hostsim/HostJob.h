@@ -3,6 +3,7 @@
 // its user, its connection to the libraries database (with its own QTEMP), its library
 // list and its CCSID, the user spaces in its QTEMP and its open lists; all of them end
 // with the job.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -41,6 +42,8 @@ struct HostJob
     std::map<int32_t, HostOpenList> openLists;       // by request handle
     int32_t nextListHandle = 1;
     std::vector<std::string> log; // the job log's lines
+    // Set while the job is to end (ENDJOB of a batch job); null for jobs that cannot be ended so.
+    const std::atomic<bool>* ending = nullptr;
 
     std::string Qualified() const { return name + user + number; }
     // The job's EBCDIC code page for text it writes.

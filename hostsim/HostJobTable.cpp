@@ -56,6 +56,14 @@ void DropEmptyEndedJob(sqlite3* db, const std::string& name, const std::string& 
 }
 } // namespace
 
+namespace HostJobTable
+{
+std::string NowText()
+{
+    return Now();
+}
+} // namespace HostJobTable
+
 std::string HostJobRecord::Qualified() const
 {
     return Padded(name, 10) + Padded(user, 10) + Padded(number, 6);

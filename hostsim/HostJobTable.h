@@ -52,6 +52,8 @@ namespace HostJobTable
 // The parts of a qualified job (26 characters), trimmed.
 bool SplitQualified(const std::string& qualified, std::string& name, std::string& user, std::string& number);
 void Start(HostStore& store, const HostJobRecord& job);
+// The daemon's time as CYYMMDDHHMMSS.
+std::string NowText();
 // The job log goes to QEZJOBLOG as QPJOBLOG.
 void End(HostStore& store, const std::string& qualified, int endCode, const std::string& jobLog);
 std::optional<HostJobRecord> Find(HostStore& store, const std::string& name, const std::string& user,

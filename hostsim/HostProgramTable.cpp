@@ -20,6 +20,10 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterLockPrograms(built);
         RegisterDateTimePrograms(built);
         RegisterMemberPrograms(built);
+        RegisterMemberCopyProgram(built);
+        RegisterJobQueuePrograms(built);
+        RegisterAuthorityPrograms(built);
+        RegisterSaveFilePrograms(built);
         return built;
     }();
     return table;

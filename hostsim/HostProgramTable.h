@@ -30,6 +30,7 @@ public:
     void AddProgram(const std::string& library, const std::string& name, HostProgramHandler handler);
     void AddServiceProgram(const std::string& library, const std::string& name);
     const HostProgramEntry* Find(const std::string& library, const std::string& name, const std::string& type) const;
+    const std::vector<HostProgramEntry>& Entries() const { return m_entries; }
 
 private:
     std::vector<HostProgramEntry> m_entries;
@@ -49,3 +50,7 @@ void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licenc
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
 void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion
 void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions
+void RegisterMemberCopyProgram(HostProgramTable& table);     // a member into a user space
+void RegisterJobQueuePrograms(HostProgramTable& table);      // job descriptions and job queues
+void RegisterAuthorityPrograms(HostProgramTable& table);     // object authorities of users
+void RegisterSaveFilePrograms(HostProgramTable& table);      // what save files hold

@@ -1,6 +1,7 @@
 #include "HostServer.h"
 
 #include "AsciiText.h"
+#include "HostBatchRunner.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "ServerJob.h"
@@ -20,6 +21,30 @@ HostServer::HostServer(HostStore& store, ServeOptions options) : m_store(store),
 {
     // Job numbers go on from the host's jobs of earlier runs.
     m_jobNumber = HostJobTable::HighestNumber(m_store);
+    m_batch = std::make_unique<HostBatchRunner>(m_store);
+    m_store.SetJobControl(this);
+}
+
+bool HostServer::EndServerJob(const std::string& qualified, const std::string& reason)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const auto& job : m_jobs)
+        if (!job->Finished() && job->Name() == qualified)
+        {
+            job->End(reason);
+            return true;
+        }
+    return false;
+}
+
+bool HostServer::EndBatchJob(const std::string& qualified, bool immediate, int delaySeconds)
+{
+    return m_batch->End(qualified, immediate, delaySeconds);
+}
+
+void HostServer::WakeBatchJobs()
+{
+    m_batch->Wake();
 }
 
 void HostServer::CountProgram(const std::string& program)
@@ -32,6 +57,9 @@ HostServer::~HostServer()
 {
     Stop();
     Reap(true);
+    // No server job is left to reach the batch jobs; they end with the runner.
+    m_store.SetJobControl(nullptr);
+    m_batch.reset();
     if (m_listenFd >= 0)
         ::close(m_listenFd);
 }
@@ -204,6 +232,21 @@ std::string HostServer::Control(const std::string& command)
         m_exitProgram = argument == "reject" ? ExitProgramMode::Reject
                         : argument == "fail" ? ExitProgramMode::Fail
                                              : ExitProgramMode::None;
+        return "ok";
+    }
+    if (verb == "addprofile")
+    {
+        // "addprofile NAME LIKE": a second profile with the password of LIKE.
+        std::string like;
+        words >> like;
+        return m_store.AddProfileLike(argument, like) ? "ok" : "profile not added";
+    }
+    if (verb == "clock")
+    {
+        // Moves the host's clock by seconds from now; batch jobs scheduled before it run.
+        if (!m_store.SetSystemValue("CLOCKOFFSET", std::to_string(std::atoll(argument.c_str()))))
+            return "clock not set";
+        m_batch->Wake();
         return "ok";
     }
     if (verb == "counter")

@@ -1,6 +1,7 @@
 #pragma once
 // The daemon's server: a loopback listener, its server jobs, the limits it keeps and the
 // fault hooks that tests drive through control requests.
+#include "HostJobControl.h"
 #include "HostStore.h"
 
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class ServerJob;
+class HostBatchRunner;
 
 // What the host's exit program for remote commands does with each command.
 enum class ExitProgramMode
@@ -32,11 +34,11 @@ struct ServeOptions
     int maxUnsignedLinks = 32;   // links that have not signed on; the oldest gives way
 };
 
-class HostServer
+class HostServer final : public HostJobControl
 {
 public:
     HostServer(HostStore& store, ServeOptions options);
-    ~HostServer();
+    ~HostServer() override;
     // Binds 127.0.0.1; the port it got is Port().
     bool Listen(std::string& error);
     uint16_t Port() const { return m_port; }
@@ -46,7 +48,12 @@ public:
 
     HostStore& Store() { return m_store; }
     const ServeOptions& Options() const { return m_options; }
-    uint32_t NextJobNumber() { return ++m_jobNumber; }
+    unsigned NextJobNumber() override { return ++m_jobNumber; }
+
+    // The host's jobs beyond one job's reach.
+    bool EndServerJob(const std::string& qualified, const std::string& reason) override;
+    bool EndBatchJob(const std::string& qualified, bool immediate, int delaySeconds) override;
+    void WakeBatchJobs() override;
 
     // Takes a signed-on database job of `user` into the count of that user's jobs; false
     // when the user has all the jobs the cap allows.
@@ -82,4 +89,5 @@ private:
     std::map<std::string, uint64_t> m_programCalls;
     std::atomic<ExitProgramMode> m_exitProgram{ExitProgramMode::None};
     std::string m_dropAfter;
+    std::unique_ptr<HostBatchRunner> m_batch;
 };

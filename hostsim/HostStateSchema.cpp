@@ -20,6 +20,30 @@ CREATE TABLE IF NOT EXISTS data_areas(library TEXT NOT NULL, name TEXT NOT NULL,
     text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
 CREATE TABLE IF NOT EXISTS subsystems(library TEXT NOT NULL, name TEXT NOT NULL, active INTEGER NOT NULL,
     text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS job_descriptions(library TEXT NOT NULL, name TEXT NOT NULL, user TEXT NOT NULL,
+    job_queue_library TEXT NOT NULL, job_queue TEXT NOT NULL, job_priority TEXT NOT NULL DEFAULT '5',
+    output_queue_library TEXT NOT NULL DEFAULT '', output_queue TEXT NOT NULL DEFAULT '*USRPRF',
+    log_level INTEGER NOT NULL DEFAULT 4, log_severity INTEGER NOT NULL DEFAULT 0,
+    log_text TEXT NOT NULL DEFAULT '*SECLVL', log_cl TEXT NOT NULL DEFAULT '*NO',
+    inquiry_reply TEXT NOT NULL DEFAULT '*RQD', routing_data TEXT NOT NULL DEFAULT 'QCMDB',
+    library_list TEXT NOT NULL DEFAULT '', text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS job_queues(library TEXT NOT NULL, name TEXT NOT NULL, subsystem_library TEXT NOT NULL,
+    subsystem TEXT NOT NULL, held INTEGER NOT NULL DEFAULT 0, max_active INTEGER NOT NULL DEFAULT 0,
+    sequence INTEGER NOT NULL DEFAULT 10, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL,
+    command TEXT NOT NULL, job_queue_library TEXT NOT NULL, job_queue TEXT NOT NULL, scheduled INTEGER NOT NULL,
+    library_list TEXT NOT NULL, current_library TEXT NOT NULL DEFAULT '', log_level INTEGER NOT NULL DEFAULT 4,
+    log_severity INTEGER NOT NULL DEFAULT 0, log_text TEXT NOT NULL DEFAULT '*SECLVL',
+    log_cl TEXT NOT NULL DEFAULT '*NO', inquiry_reply TEXT NOT NULL DEFAULT '*RQD', run_priority INTEGER,
+    job_priority TEXT NOT NULL DEFAULT '5', output_queue_library TEXT NOT NULL DEFAULT 'QGPL',
+    output_queue TEXT NOT NULL DEFAULT 'QPRINT', routing_data TEXT NOT NULL DEFAULT 'QCMDB',
+    submitter TEXT NOT NULL DEFAULT '', ending INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(name, user, number));
+CREATE TABLE IF NOT EXISTS object_attributes(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
+    owner TEXT NOT NULL, text TEXT NOT NULL DEFAULT '', created TEXT NOT NULL DEFAULT '',
+    changed TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(library, name, type));
+CREATE TABLE IF NOT EXISTS object_authorities(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
+    user TEXT NOT NULL, authority TEXT NOT NULL, PRIMARY KEY(library, name, type, user));
 CREATE TABLE IF NOT EXISTS collector(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS collector_categories(position INTEGER PRIMARY KEY, name TEXT NOT NULL,
     interval INTEGER NOT NULL);
@@ -55,11 +79,18 @@ INSERT INTO subsystems(library, name, active, text) VALUES
     ('QSYS', 'QCTL', 1, 'Controlling subsystem'), ('QSYS', 'QBATCH', 1, 'Batch subsystem'),
     ('QSYS', 'QINTER', 1, 'Interactive subsystem'), ('QSYS', 'QSPL', 1, 'Spooling subsystem'),
     ('QSYS', 'QSYSWRK', 1, 'System subsystem'), ('QSYS', 'QUSRWRK', 1, 'User subsystem'),
-    ('QSYS', 'QSERVER', 1, 'File server subsystem'), ('QZKMGUI', 'QZKMSBS', 0, 'Vantrel server subsystem');
+    ('QSYS', 'QSERVER', 1, 'File server subsystem'), ('QZKMGUI', 'QZKMSBS', 0, 'Vantrel server subsystem'),
+    ('QSYS', 'QZKMVK', 1, 'Vantrel batch subsystem');
+INSERT INTO job_queues(library, name, subsystem_library, subsystem, text) VALUES
+    ('QGPL', 'QBATCH', 'QSYS', 'QBATCH', 'Batch job queue'),
+    ('QGPL', 'QZKMVK', 'QSYS', 'QZKMVK', 'Vantrel batch job queue');
+INSERT INTO job_descriptions(library, name, user, job_queue_library, job_queue, text) VALUES
+    ('QGPL', 'QDFTJOBD', '*RQD', 'QGPL', 'QBATCH', 'Default job description'),
+    ('QZKMGUI', 'RUZEDUD', '*RQD', 'QGPL', 'QZKMVK', 'Vantrel batch work');
 INSERT INTO data_areas(library, name, type, length, decimals, value, text) VALUES
     ('QZKMGUI', 'QPTFOVR', '*CHAR', 1, 0, '0', 'Missing fixes accepted'),
     ('QZKMGUI', 'QZKMBLDLVL', '*DEC', 9, 0, '20220715', 'Server build level'),
-    ('QZKMGUI', 'QZKMJOBQ', '*CHAR', 100, 0, 'QZKMGUI    QZKMSBS    QZKMGUI    QZKMJOBQ',
+    ('QZKMGUI', 'QZKMJOBQ', '*CHAR', 100, 0, 'QSYS       QZKMVK     QGPL       QZKMVK',
      'Subsystem and job queue of batch work');
 INSERT INTO collector(name, value) VALUES
     ('ACTIVE', '1'), ('STARTED', '20260101000000'), ('PROFILE', '*STANDARDP'), ('OBJECT', 'Q026010000'),

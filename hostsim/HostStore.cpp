@@ -342,6 +342,24 @@ bool HostStore::ProfileExists(const std::string& user)
     return found;
 }
 
+bool HostStore::AddProfileLike(const std::string& user, const std::string& like)
+{
+    return WithState(true,
+                     [&](sqlite3* db)
+                     {
+                         sqlite3_stmt* statement = nullptr;
+                         sqlite3_prepare_v2(db,
+                                            "INSERT OR IGNORE INTO user_profiles(name, password_hash) SELECT ?, "
+                                            "password_hash FROM user_profiles WHERE name = ?",
+                                            -1, &statement, nullptr);
+                         sqlite3_bind_text(statement, 1, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
+                         sqlite3_bind_text(statement, 2, AsciiUpper(like).c_str(), -1, SQLITE_TRANSIENT);
+                         const bool ok = sqlite3_step(statement) == SQLITE_DONE && sqlite3_changes(db) == 1;
+                         sqlite3_finalize(statement);
+                         return ok;
+                     });
+}
+
 std::string HostStore::SystemValue(const std::string& name)
 {
     std::lock_guard<std::mutex> guard(m_stateLock);
@@ -349,6 +367,11 @@ std::string HostStore::SystemValue(const std::string& name)
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return {};
     return GetSystemValue(state.db, name.c_str());
+}
+
+bool HostStore::SetSystemValue(const std::string& name, const std::string& value)
+{
+    return WithState(true, [&](sqlite3* db) { return PutSystemValue(db, name.c_str(), value); });
 }
 
 bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& work)

@@ -2,6 +2,7 @@
 // One simulated host on disk: the host's state file (system values, user profiles), the
 // libraries database (every library's files as tables keyed by library and file, with
 // the catalogue built from its metadata) and the integrated file system folder.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <string>
 
 struct sqlite3;
+class HostJobControl;
 
 enum class SignOnCheck
 {
@@ -54,8 +56,12 @@ public:
     SignOnCheck ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword);
 
     bool ProfileExists(const std::string& user);
+    // A new profile that signs on with the password of an existing one; false when the
+    // name is taken or the other profile does not exist.
+    bool AddProfileLike(const std::string& user, const std::string& like);
     // A system value of the state file ("QCCSID", "RELEASE"); empty when not set.
     std::string SystemValue(const std::string& name);
+    bool SetSystemValue(const std::string& name, const std::string& value);
     // Runs work on the state file, one caller at a time; false when the file cannot be
     // opened or the work says so.
     bool WithState(bool write, const std::function<bool(sqlite3* db)>& work);
@@ -70,6 +76,12 @@ public:
     // The IFS folder of the host whose libraries database the connection has open as main.
     static std::string IfsRootOf(sqlite3* libraries);
 
+    // What ends server jobs and runs batch jobs: the daemon's server while it serves.
+    void SetJobControl(HostJobControl* control) { m_jobControl = control; }
+    HostJobControl* JobControl() const { return m_jobControl; }
+    // The count of private *EXCLUDE authorities the object directory keeps; -1 until counted.
+    std::atomic<int>& Exclusions() { return m_exclusions; }
+
     static std::string StatePath(const std::string& directory) { return directory + "/host.state"; }
     static std::string LibrariesPath(const std::string& directory) { return directory + "/libraries.db"; }
 
@@ -79,4 +91,6 @@ private:
     std::string m_release;
     bool m_lightHashing = false;
     std::mutex m_stateLock;
+    std::atomic<HostJobControl*> m_jobControl{nullptr};
+    std::atomic<int> m_exclusions{-1};
 };

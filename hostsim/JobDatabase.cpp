@@ -3,12 +3,14 @@
 
 #include "CatalogueFunctions.h"
 #include "CommandInterpreter.h"
+#include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
 #include "HostIfsFunctions.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMembers.h"
+#include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostResultTypes.h"
 #include "HostSqlErrors.h"
@@ -341,8 +343,9 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
     for (const std::string& library : m_libraryList)
         context.libraryList << QString::fromStdString(library);
     context.currentSchema = QString::fromStdString(m_currentSchema);
-    context.resolve = [this](const QString& library, const QString& file,
-                             const QString& member) -> std::optional<HostTableRef>
+    std::pair<std::string, std::string> denied; // a file the job's user may not use
+    context.resolve = [this, &denied](const QString& library, const QString& file,
+                                      const QString& member) -> std::optional<HostTableRef>
     {
         const std::string lib = Std(library);
         const std::string name = Std(file);
@@ -361,6 +364,8 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         auto entry = HostCatalog::Resolve(m_db, lib, name, AsciiUpper(Std(member)));
         if (!entry)
             return std::nullopt;
+        if (denied.first.empty() && !HostObjectDirectory::MayUse(m_store, lib, name, HostBytes::TrimRight(m_job.user)))
+            denied = {name, lib};
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };
     context.createName = [this](const QString& library, const QString& object) -> std::optional<HostTableRef>
@@ -377,7 +382,13 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
     HostSqlTranslator translator(std::move(context));
     HostSqlError hostError;
     if (translator.Translate(QString::fromStdString(sql), result, hostError))
-        return true;
+    {
+        if (denied.first.empty())
+            return true;
+        error = HostError("42501", -551, "SQL0551",
+                          "Not authorized to object " + denied.first + " in " + denied.second + " type *FILE.");
+        return false;
+    }
     error = HostError(Std(hostError.sqlState).c_str(), hostError.sqlCode, Std(hostError.messageId),
                       Std(hostError.messageText), hostError.offset > 0 ? hostError.offset : -1);
     return false;

@@ -60,7 +60,17 @@ public:
     void SetBlockSize(uint32_t kilobytes) { m_blockBytes = std::clamp<size_t>(kilobytes, 1, 4096) * 1024; }
 
     // The job's qualified name (name, user, number), as its own commands report it.
-    void SetJobName(const std::string& name) { m_jobName = name; }
+    void SetJobName(const std::string& name)
+    {
+        m_jobName = name;
+        // The job's own commands (QCMDEXC) run as its user.
+        if (name.size() >= 26)
+        {
+            m_job.name = name.substr(0, 10);
+            m_job.user = name.substr(10, 10);
+            m_job.number = name.substr(20, 6);
+        }
+    }
 
     // Table functions by "LIB/NAME"; later subsystems register theirs at start.
     static std::map<std::string, HostTableFunction>& TableFunctions();

@@ -1,6 +1,7 @@
 // Job information, the open lists of jobs and threads, their closing, and the list of
 // active subsystems, over the host's job table.
 #include "ApiFormats.h"
+#include "HostBatchJobs.h"
 #include "HostBytes.h"
 #include "HostCall.h"
 #include "HostJobTable.h"
@@ -61,7 +62,8 @@ CommandOutcome RetrieveJob(HostCall& call)
     const int32_t length = call.Int(1);
     const std::string format = call.Text(2);
     const std::string qualified = call.Text(3, 0, 26);
-    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format, {"JOBI0100", "JOBI0200", "JOBI0400"}))
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format,
+                                           {"JOBI0100", "JOBI0200", "JOBI0300", "JOBI0400", "JOBI0500"}))
         return *refused;
     const std::optional<HostJobRecord> found = FindJob(call, qualified);
     if (!found)
@@ -74,6 +76,10 @@ CommandOutcome RetrieveJob(HostCall& call)
     // A database server job runs with what the server library's set-up gave it.
     const ServerJobAttributes attributes =
         ServerJobAttributeTable::Find(call.Store(), job.Qualified()).value_or(ServerJobAttributes{});
+    // What the job was submitted with or CHGJOB changed.
+    const std::optional<HostBatchJob> batch = HostBatchJobs::Find(call.Store(), job.Qualified());
+    const int runPriority = batch && batch->runPriority > 0 ? batch->runPriority : attributes.runPriority;
+    const HostBatchJob kept = batch.value_or(HostBatchJob{});
     std::string record;
     HostBytes::Put(record, JOBI0100::JobName, job.name);
     HostBytes::Put(record, JOBI0100::UserName, job.user);
@@ -84,7 +90,7 @@ CommandOutcome RetrieveJob(HostCall& call)
     HostBytes::Put(record, JOBI0100::JobSubtype, job.subtype);
     if (format == "JOBI0100")
     {
-        HostBytes::Put(record, JOBI0100::RunPriority, attributes.runPriority);
+        HostBytes::Put(record, JOBI0100::RunPriority, runPriority);
         HostBytes::Put(record, JOBI0100::TimeSlice, attributes.timeSlice);
         HostBytes::Put(record, JOBI0100::DefaultWait, 30);
         HostBytes::Put(record, JOBI0100::Purge, "*YES");
@@ -93,7 +99,7 @@ CommandOutcome RetrieveJob(HostCall& call)
     else if (format == "JOBI0200")
     {
         HostBytes::Put(record, JOBI0200::Subsystem, job.subsystem);
-        HostBytes::Put(record, JOBI0200::RunPriority, attributes.runPriority);
+        HostBytes::Put(record, JOBI0200::RunPriority, runPriority);
         HostBytes::Put(record, JOBI0200::SystemPool, 2);
         HostBytes::Put(record, JOBI0200::ProcessingTime, 0);
         HostBytes::Put(record, JOBI0200::FunctionType, job.functionType);
@@ -101,8 +107,36 @@ CommandOutcome RetrieveJob(HostCall& call)
         HostBytes::Put(record, JOBI0200::ActiveStatus, ActiveStatus(job, call.Job()));
         record.resize(JOBI0200::kSize, '\0');
     }
+    else if (format == "JOBI0300")
+    {
+        HostBytes::Put(record, JOBI0300::JobQueue, kept.jobQueue);
+        HostBytes::Put(record, JOBI0300::JobQueueLibrary, kept.jobQueueLibrary);
+        HostBytes::Put(record, JOBI0300::JobQueuePriority, kept.jobPriority);
+        HostBytes::Put(record, JOBI0300::OutputQueue, kept.outputQueue);
+        HostBytes::Put(record, JOBI0300::OutputQueueLibrary, kept.outputQueueLibrary);
+        HostBytes::Put(record, JOBI0300::OutputQueuePriority, "5");
+        HostBytes::Put(record, JOBI0300::PrinterDevice, "PRT01");
+        if (HostJobRecord submitter;
+            HostJobTable::SplitQualified(kept.submitter, submitter.name, submitter.user, submitter.number))
+        {
+            HostBytes::Put(record, JOBI0300::SubmitterJob, submitter.name);
+            HostBytes::Put(record, JOBI0300::SubmitterUser, submitter.user);
+            HostBytes::Put(record, JOBI0300::SubmitterNumber, submitter.number);
+        }
+        record.resize(JOBI0300::kSize, '\0');
+    }
+    else if (format == "JOBI0500")
+    {
+        HostBytes::Put(record, JOBI0500::EndSeverity, 30);
+        HostBytes::Put(record, JOBI0500::LogSeverity, kept.logSeverity);
+        HostBytes::Put(record, JOBI0500::LogLevel, std::to_string(kept.logLevel));
+        HostBytes::Put(record, JOBI0500::LogText, kept.logText);
+        record.resize(JOBI0500::kSize, '\0');
+    }
     else
     {
+        HostBytes::Put(record, JOBI0400::InquiryReply, kept.inquiryReply);
+        HostBytes::Put(record, JOBI0400::LogClPrograms, kept.logClPrograms);
         HostBytes::Put(record, JOBI0400::Entered, job.entered);
         HostBytes::Put(record, JOBI0400::Started, job.entered);
         HostBytes::Put(record, JOBI0400::Ccsid, job.ccsid);

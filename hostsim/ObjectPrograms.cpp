@@ -4,6 +4,7 @@
 #include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
+#include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
@@ -58,6 +59,7 @@ CommandOutcome RetrieveObject(HostCall& call)
         return call.Error(errorCode, "CPF9801", {name, library});
 
     HostStore& store = call.Store();
+    const auto object = HostObjectDirectory::Find(call.Job(), type == "*LIB" ? "QSYS" : found, name, type);
     const size_t size = format == "OBJD0100"   ? OBJD0100::kSize
                         : format == "OBJD0200" ? OBJD0200::kSize
                                                : OBJD0300::kSize;
@@ -67,7 +69,7 @@ CommandOutcome RetrieveObject(HostCall& call)
     HostBytes::Put(record, OBJD0100::Type, type);
     HostBytes::Put(record, OBJD0100::ReturnLibrary, found);
     HostBytes::Put(record, OBJD0100::AuxiliaryPool, 1);
-    HostBytes::Put(record, OBJD0100::Owner, "QSYS");
+    HostBytes::Put(record, OBJD0100::Owner, object ? object->owner : std::string("QSYS"));
     HostBytes::Put(record, OBJD0100::Domain, "*S");
     const std::string created = "1260101000000";
     HostBytes::Put(record, OBJD0100::Created, created);
@@ -75,7 +77,7 @@ CommandOutcome RetrieveObject(HostCall& call)
     if (size > OBJD0100::kSize)
     {
         HostBytes::Put(record, OBJD0200::ExtendedAttribute, ExtendedAttribute(type));
-        HostBytes::Put(record, OBJD0200::Text, type == "*FILE" ? HostCatalog::Text(call.Job().db, found, name) : "");
+        HostBytes::Put(record, OBJD0200::Text, object ? object->text : std::string());
         HostBytes::Put(record, OBJD0200::SourceFile, "");
         HostBytes::Put(record, OBJD0200::SourceLibrary, "");
         HostBytes::Put(record, OBJD0200::SourceMember, "");

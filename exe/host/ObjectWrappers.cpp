@@ -75,9 +75,10 @@ BOOL CheckUserAuthority_QSYCUSRA(CVantrelRPC* session, const CString& user, cons
     const CString names = authorities.Left(80);
     CHostApiCall call(session, "QSYCUSRA");
     const int result = call.Indicator(1);
+    // A name shorter than ten characters still counts as one authority.
+    const int count = std::max((names.GetLength() + 9) / 10, 1);
     AddInputs(call, {In::Text(user, 10), In::Text(qualifiedObject, 20), In::Text(type, 10),
-                     In::Text(names, static_cast<ULONG>(std::max(names.GetLength(), 10))),
-                     In::Binary(names.GetLength() / 10), In::Binary(callLevel)});
+                     In::Text(names, static_cast<ULONG>(count * 10)), In::Binary(count), In::Binary(callLevel)});
     call.ErrorCode();
     if (!call.Run("Unable to check user authority to object " + qualifiedObject.Left(10).Trim() + " for user " + user +
                   "."))

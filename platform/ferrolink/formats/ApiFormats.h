@@ -124,8 +124,34 @@ inline constexpr Field ActiveStatus = Char(117, 4);
 inline constexpr std::uint32_t kSize = 191;
 } // namespace JOBI0200
 
+namespace JOBI0300
+{
+inline constexpr Field JobQueue = Char(62, 10);
+inline constexpr Field JobQueueLibrary = Char(72, 10);
+inline constexpr Field JobQueuePriority = Char(82, 2);
+inline constexpr Field OutputQueue = Char(84, 10);
+inline constexpr Field OutputQueueLibrary = Char(94, 10);
+inline constexpr Field OutputQueuePriority = Char(104, 2);
+inline constexpr Field PrinterDevice = Char(106, 10);
+inline constexpr Field SubmitterJob = Char(116, 10);
+inline constexpr Field SubmitterUser = Char(126, 10);
+inline constexpr Field SubmitterNumber = Char(136, 6);
+inline constexpr std::uint32_t kSize = 187;
+} // namespace JOBI0300
+
+namespace JOBI0500
+{
+inline constexpr Field EndSeverity = Bin4(64);
+inline constexpr Field LogSeverity = Bin4(68);
+inline constexpr Field LogLevel = Char(72, 1);
+inline constexpr Field LogText = Char(73, 10);
+inline constexpr std::uint32_t kSize = 83;
+} // namespace JOBI0500
+
 namespace JOBI0400
 {
+inline constexpr Field InquiryReply = Char(155, 10);
+inline constexpr Field LogClPrograms = Char(165, 10);
 inline constexpr Field Entered = Char(62, 13);
 inline constexpr Field Started = Char(75, 13);
 inline constexpr Field Ccsid = Bin4(300);

@@ -10,6 +10,7 @@
 #include "HostReceivers.h"
 #include "HostSimFixture.h"
 #include "HostTestSupport.h"
+#include "JobQueueFormats.h"
 #include "PumpUntil.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -98,9 +99,10 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { EXPECT_EQ(list.m_iCount, 1); }},
         {"QUSLFLD", [&] { return ListFields_QUSLFLD(s, list = {}, "QAZKMCOLS QUSRSYS", "FLDL0100", "QAZKMCOLS"); },
          [&] { EXPECT_EQ(list.m_iCount, 9); }},
-        {"QWCLASBS", [&] { return ListActiveSubsystems_QWCLASBS(s, list = {}); }, [&] { EXPECT_EQ(list.m_iCount, 7); }},
+        {"QWCLASBS", [&] { return ListActiveSubsystems_QWCLASBS(s, list = {}); }, [&] { EXPECT_EQ(list.m_iCount, 8); }},
+        // The interactive job's three spooled files of a new host and the ended job's log.
         {"QUSLSPL", [&] { return ListSpooledFiles_QUSLSPL(s, list = {}, "SPLF0300", "*ALL", "*ALL", "*ALL", "*ALL"); },
-         [&] { EXPECT_GE(list.m_iCount, 1); }},
+         [&] { EXPECT_EQ(list.m_iCount, 4); }},
         {"QUSLSPL job",
          [&] {
              return ListJobSpooledFiles_QUSLSPL(s, list = {}, "SPLF0300", CString(), CString(), CString(), ended,
@@ -164,6 +166,13 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"CHKOBJ MBR", [&] { return MemberExists(s, "QUSRSYS", "QAZKMCOLS", "QAZKMCOLS"); }, [] {}},
         {"CRTLIB", [&] { return CreateLibrary_CRTLIB(s, "TESTLIBA", "1", FALSE, nullptr); },
          [&] { EXPECT_TRUE(LibraryExists(s, "TESTLIBA")); }},
+        {"CRTDUPOBJ",
+         [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "QAZKMCOLS", "QUSRSYS", "*FILE", "COPY", "QGPL", "*YES"); },
+         [&]
+         {
+             EXPECT_TRUE(FileExists(s, "QGPL", "COPY"));
+             EXPECT_TRUE(MemberExists(s, "QGPL", "COPY", "QAZKMCOLS"));
+         }},
         {"CHGDTAARA", [&] { return ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "1"); },
          [&]
          {
@@ -176,10 +185,52 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { EXPECT_EQ(out, "V7R5M0"); }},
         {"QZKMCTIMES", [&] { return !ConvertHostTime_QZKMCTIMES(s, "QZKMCTIMESQZKMGUI", 42).IsEmpty(); }, [] {}},
         {"readlink", [&] { return ReadLink_QZRUCLSP(s, "/link", out); }, [&] { EXPECT_EQ(out, "/home/target"); }},
+        {"QWDRJOBD", [&] { return RetrieveJobDescription_QWDRJOBD(s, "QDFTJOBD  QGPL", &text, &raw); },
+         [&]
+         {
+             EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::Name.offset, 10), "QDFTJOBD");
+             EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::JobQueue.offset, 10), "QBATCH");
+             EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::JobQueueLibrary.offset, 10), "QGPL");
+             EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::User.offset, 10), "*RQD");
+         }},
+        {"QSPRJOBQ", [&] { return RetrieveJobQueueInformation_QSPRJOBQ(s, "QBATCH    QGPL", "JOBQ0100", &text, &raw); },
+         [&]
+         {
+             EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::Name.offset, 10), "QBATCH");
+             EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::Status.offset, 10), "RELEASED");
+             EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::Subsystem.offset, 10), "QBATCH");
+             EXPECT_EQ(ReadBinary4(raw, hostfmt::JOBQ0100::JobCount.offset), 0);
+         }},
+        {"QZKMCPYMBR",
+         [&] { return CopyMemberToUserSpace_QZKMCPYMBR(s, "QUSRSYS/QAZKMCOLS(QAZKMCOLS)", "400", "    100000", out); },
+         [&]
+         {
+             // The empty member: its record count and no records.
+             EXPECT_TRUE(RetrieveUserSpace_QUSRTVUS(s, out, 1, 10, &text, &raw));
+             EXPECT_EQ(ReadFixedText(text, 0, 10), "0000000000");
+             EXPECT_EQ(DeleteUserSpace_DLTUSRSPC(s, out), 0);
+         }},
+        {"QSYCUSRA",
+         [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); },
+         [&] { EXPECT_EQ(out, "Y"); }},
+        {"QSRLSAVF",
+         [&]
+         {
+             return s->RunCommand(kSystem, "CRTSAVF FILE(QGPL/SAVF)") == 0 &&
+                    s->RunCommand(kSystem, "SAVOBJ OBJ(QAZKMCOLS) LIB(QUSRSYS) DEV(*SAVF) SAVF(QGPL/SAVF)") == 0 &&
+                    ListSaveFile_QSRLSAVF(s, list = {}, "SAVF0100", "SAVF      QGPL", "*ALL", "*ALL");
+         },
+         [&]
+         {
+             EXPECT_EQ(list.m_iCount, 1);
+             SaveFileEntry entry;
+             ASSERT_TRUE(GetSaveFileInfo(s, list.m_strSpace, list.m_iStart, list.m_iSize, entry));
+             EXPECT_EQ(entry.m_strTexts[0], "QUSRSYS");
+             EXPECT_EQ(entry.m_strTexts[1], "SAVOBJ");
+             EXPECT_EQ(entry.m_strTexts[4], "V7R5M0");
+             EXPECT_EQ(entry.m_iValues[2], 1) << "one object saved";
+         }},
         // The APIs this host does not have: the call finds no program.
-        {"QWDRJOBD", [&] { return RetrieveJobDescription_QWDRJOBD(s, "QDFTJOBD  QGPL", &text, &raw); }},
-        {"QSPRJOBQ",
-         [&] { return RetrieveJobQueueInformation_QSPRJOBQ(s, "QBATCH    QGPL", "JOBQ0100", &text, &raw); }},
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
         {"QDCRCFGS",
@@ -205,11 +256,9 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "QCMD      QSYS", FALSE); }},
         {"QBNLSPGM",
          [&] { return ListServiceProgramInformation_QBNLSPGM(s, list = {}, "SPGL0100", "QYPSCOLL  QSYS", FALSE); }},
-        {"QSRLSAVF", [&] { return ListSaveFile_QSRLSAVF(s, list = {}, "SAVF0100", "SAVF      QGPL", "*ALL", "*ALL"); }},
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
-        {"QSYCUSRA",
-         [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); }},
+
         {"QSYCUSRS", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "TESTUSER", "*JOBCTL", 1, out); }},
         {"QSYCKUFU", [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QIBM_SERVICE_TRACE"); }},
         {"QSPOPNSP",
@@ -232,12 +281,12 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
          },
          nullptr, nullptr},
         {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "NOSUCHFILE", "M2"); }, nullptr, "CPF7306"},
-        {"CRTDUPOBJ",
-         [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "QAZKMCOLS", "QUSRSYS", "*FILE", "COPY", "QGPL", ""); },
-         nullptr, "CPD0030"},
-        {"QZKMCPYMBR",
-         [&] { return CopyMemberToUserSpace_QZKMCPYMBR(s, "QUSRSYS/QAZKMCOLS(QAZKMCOLS)", "80", "10", out); }, nullptr,
-         "CPD0170"},
+        {"CRTDUPOBJ of no object",
+         [&] { return CreateDuplicateObject_CRTDUPOBJ(s, "NOSUCHFILE", "QUSRSYS", "*FILE", "COPY", "QGPL", ""); },
+         nullptr, "CPF2105"},
+        {"QZKMCPYMBR of no member",
+         [&] { return CopyMemberToUserSpace_QZKMCPYMBR(s, "QUSRSYS/QAZKMCOLS(NOSUCH)", "80", "    100000", out); },
+         nullptr, "CPF9815"},
     };
     for (const Case& c : cases)
     {
@@ -317,7 +366,8 @@ TEST_F(HostApiTest, UserSpacesLiveInTheQtempOfTheirJob)
                                       names.push_back(ReadFixedText(text, 0, 10));
                                       return true;
                                   }));
-    EXPECT_EQ(names, (std::vector<CString>{"QBATCH", "QCTL", "QINTER", "QSERVER", "QSPL", "QSYSWRK", "QUSRWRK"}));
+    EXPECT_EQ(names,
+              (std::vector<CString>{"QBATCH", "QCTL", "QINTER", "QSERVER", "QSPL", "QSYSWRK", "QUSRWRK", "QZKMVK"}));
 
     // Another job has a QTEMP of its own.
     CVantrelRPC* other = Session(3);
@@ -399,9 +449,11 @@ TEST_F(HostApiTest, CallersValuesCannotChangeWhatACommandDoes)
 
 TEST_F(HostApiTest, DataAreaOfAnotherTypeIsAskedForOnceMore)
 {
+    // Its own area: a library deleted by an earlier test takes its data areas with it.
+    ASSERT_EQ(m_session->RunCommand(kSystem, "CRTDTAARA DTAARA(QGPL/BUILDLVL) TYPE(*DEC) LEN(9 0) VALUE(20220715)"), 0);
     const int calls = ProgramCalls(*s_host, "QWCRDTAA");
     BYTE* raw = nullptr;
-    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "QZKMBLDLVLQZKMGUI", -1, 9, "*CHAR", nullptr, &raw));
+    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "BUILDLVL  QGPL", -1, 9, "*CHAR", nullptr, &raw));
     EXPECT_EQ(ProgramCalls(*s_host, "QWCRDTAA"), calls + 2);
     EXPECT_EQ(ReadBinary4(raw, 28), 9);
     EXPECT_DOUBLE_EQ(ReadPackedDecimal(raw, 36, 5, 0), 20220715);

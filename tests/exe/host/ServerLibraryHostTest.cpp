@@ -74,9 +74,8 @@ TEST_F(ServerLibraryHostTest, JobQueueOfTheProductsBatchWork)
     std::vector<CString> words;
     EXPECT_FALSE(ReadJobQueueDataArea(kSystem, m_window.get(), nullptr));
     ASSERT_TRUE(ReadJobQueueDataArea(kSystem, m_window.get(), &words));
-    EXPECT_EQ(words, (std::vector<CString>{"QZKMGUI", "QZKMSBS", "QZKMGUI", "QZKMJOBQ"}));
-
     const std::vector<CString> defaults{"QSYS", "QZKMVK", "QGPL", "QZKMVK"};
+    EXPECT_EQ(words, defaults) << "the host's queue is the client's default";
     struct Case
     {
         const char* value;
@@ -100,7 +99,7 @@ TEST_F(ServerLibraryHostTest, JobQueueOfTheProductsBatchWork)
     EXPECT_TRUE(ReadJobQueueDataArea(kSystem, m_window.get(), &words));
     EXPECT_EQ(words, defaults);
     ASSERT_EQ(Run("CRTDTAARA DTAARA(QZKMGUI/QZKMJOBQ) TYPE(*CHAR) LEN(100) "
-                  "VALUE('QZKMGUI    QZKMSBS    QZKMGUI    QZKMJOBQ')"),
+                  "VALUE('QSYS       QZKMVK     QGPL       QZKMVK')"),
               0);
 }
 

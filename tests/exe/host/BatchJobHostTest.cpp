@@ -1,0 +1,541 @@
+// Batch jobs, job queues and CL CALL on the simulated host, through the command server,
+// the program-call API and the database server: a submitted command changes the host
+// and ends with its job log; held queues, scheduled times and ENDJOB keep or end jobs;
+// CALL reaches the host's programs with CL's parameter passing.
+#include "OdbcApi.h"
+
+#include "ApiFormats.h"
+#include "HostApi.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
+#include "HostSimFixture.h"
+#include "HostTestSupport.h"
+#include "JobHelpers.h"
+#include "JobQueueFormats.h"
+#include "NumberText.h"
+#include "OdbcTestHelpers.h"
+#include "PumpUntil.h"
+#include "VantrelRPC.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDateTime>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+class BatchJobHostTest : public HostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        HostSuite::SetUp();
+        m_session = Session(0);
+        ASSERT_NE(m_session, nullptr);
+        ASSERT_TRUE(SQL_SUCCEEDED(m_sql.Connect(s_host->DefaultConnectionString()))) << m_sql.Diag().text;
+    }
+    void TearDown() override
+    {
+        s_host->Control("clock 0");
+        HostSuite::TearDown();
+    }
+
+    // The host messages of a command that failed; empty when it ran.
+    std::string Command(const std::string& command)
+    {
+        if (m_session->RunCommand(kSystem, CString(command)) == 0)
+            return std::string();
+        const std::string messages = m_session->GetHostMessages().ToStdString();
+        return messages.empty() ? std::string("failed") : messages;
+    }
+
+    struct Job
+    {
+        std::string name, user, number;
+        std::string Slashed() const { return number + "/" + user + "/" + name; }
+        std::string Qualified() const
+        {
+            return PadOrTruncate(CString(name), 10).ToStdString() + PadOrTruncate(CString(user), 10).ToStdString() +
+                   number;
+        }
+    };
+
+    // Submits and returns the job that CPC1221 names; an empty name when SBMJOB failed.
+    Job Submit(const std::string& parameters)
+    {
+        if (m_session->RunCommand(kSystem, CString("QSYS/SBMJOB " + parameters)) != 0)
+        {
+            ADD_FAILURE() << parameters << ": " << m_session->GetHostMessages().ToStdString();
+            return {};
+        }
+        const std::string messages = m_session->GetHostMessages().ToStdString();
+        std::smatch parts;
+        static const std::regex submitted(R"(Job (\d{6})/(\w+)/(\w+) submitted to job queue)");
+        if (!std::regex_search(messages, parts, submitted))
+        {
+            ADD_FAILURE() << "no CPC1221 in " << messages;
+            return {};
+        }
+        return {parts[3], parts[2], parts[1]};
+    }
+
+    std::string Status(const Job& job)
+    {
+        return GetJobStatus(m_session, CString(job.name), CString(job.user), CString(job.number)).ToStdString();
+    }
+
+    bool WaitFor(const Job& job, const std::string& status, int ms = 20000)
+    {
+        return PumpUntil([&] { return Status(job) == status; }, ms);
+    }
+
+    // The job log's lines, copied from its QPJOBLOG into a database file.
+    std::string JobLog(const Job& job)
+    {
+        static int copies = 0;
+        const std::string file = "LOGCOPY" + std::to_string(++copies);
+        if (!Command("QSYS/CRTPF FILE(QGPL/" + file + ") RCDLEN(200)").empty() ||
+            !Command("QSYS/CPYSPLF FILE(QPJOBLOG) TOFILE(QGPL/" + file + ") JOB(" + job.Slashed() + ")").empty())
+            return "no job log";
+        std::string log;
+        for (const auto& row : Rows("SELECT * FROM QGPL/" + file))
+            log += row[0] + "\n";
+        return log;
+    }
+
+    std::vector<std::vector<std::string>> Rows(const std::string& sql)
+    {
+        std::vector<std::vector<std::string>> rows;
+        OdbcStatement statement(m_sql.dbc);
+        if (!SQL_SUCCEEDED(statement.Exec(sql)))
+        {
+            ADD_FAILURE() << sql << ": " << statement.Diag().text;
+            return rows;
+        }
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(statement.stmt, &columns);
+        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+        {
+            std::vector<std::string> row;
+            for (SQLSMALLINT c = 1; c <= columns; ++c)
+            {
+                char text[512] = {};
+                SQLLEN length = 0;
+                SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, text, sizeof text, &length);
+                row.push_back(length == SQL_NULL_DATA ? "" : text);
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    int SpooledFileCount(const Job& job)
+    {
+        UserSpaceList list;
+        if (!ListJobSpooledFiles_QUSLSPL(m_session, list, "SPLF0300", CString(), CString(), CString(),
+                                         CString(job.Qualified()), FALSE))
+            return -1;
+        return list.m_iCount;
+    }
+
+    CVantrelRPC* m_session = nullptr;
+    OdbcConnection m_sql;
+};
+
+TEST_F(BatchJobHostTest, ASubmittedCommandChangesTheHostAndEndsOnTheOutputQueueWithItsLog)
+{
+    const Job job = Submit("CMD(QSYS/CRTLIB LIB(BATCHLIB) TEXT('Made in batch')) JOB(MKLIB) JOBD(QZKMGUI/RUZEDUD)");
+    ASSERT_EQ(job.name, "MKLIB");
+    ASSERT_TRUE(WaitFor(job, "*OUTQ")) << Status(job);
+    EXPECT_TRUE(LibraryExists(m_session, "BATCHLIB"));
+    EXPECT_EQ(Rows("SELECT SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'BATCHLIB'"),
+              (std::vector<std::vector<std::string>>{{"Made in batch"}}))
+        << "the quoted text reached the batch job as written";
+    EXPECT_EQ(SpooledFileCount(job), 1);
+    ASSERT_TRUE(
+        DisplayJobLogOfJob(m_session, nullptr, CString(job.name), CString(job.user), CString(job.number), "QPJOBLOG"));
+    ASSERT_EQ(m_window->SpooledFileRequests().size(), 1u);
+    EXPECT_EQ(m_window->SpooledFileRequests()[0].m_strFile, "QPJOBLOG");
+    const std::string log = JobLog(job);
+    EXPECT_NE(log.find("CPC2102"), std::string::npos) << log;
+    EXPECT_NE(log.find("Library BATCHLIB created."), std::string::npos) << log;
+    EXPECT_NE(log.find("end code 0"), std::string::npos) << log;
+
+    // The job ran on the description's queue, which the data area names.
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, CString(job.Qualified()), "JOBI0300", 1000, &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::JobQueue.offset, 10), "QZKMVK");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::JobQueueLibrary.offset, 10), "QGPL");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::SubmitterJob.offset, 10), m_session->m_strJob.Left(10).Trim());
+}
+
+TEST_F(BatchJobHostTest, AFailingCommandEndsTheJobAbnormallyWithTheEscapeInItsLog)
+{
+    const Job job = Submit("CMD(DLTLIB LIB(NOSUCHLIB)) JOB(BADDLT)");
+    ASSERT_TRUE(WaitFor(job, "*OUTQ")) << Status(job);
+    const std::string log = JobLog(job);
+    EXPECT_NE(log.find("CPF2110"), std::string::npos) << log;
+    EXPECT_NE(log.find("Escape"), std::string::npos) << log;
+    EXPECT_NE(log.find("Cause"), std::string::npos) << "LOG(4 00 *SECLVL) keeps the second-level texts: " << log;
+    EXPECT_NE(log.find("end code 20"), std::string::npos) << log;
+}
+
+TEST_F(BatchJobHostTest, AHeldQueueKeepsItsJobsUntilReleased)
+{
+    ASSERT_EQ(Command("HLDJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    EXPECT_NE(Command("HLDJOBQ JOBQ(QGPL/QZKMVK)").find("CPF3423"), std::string::npos);
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    const Job held = Submit("CMD(CRTDTAARA DTAARA(QGPL/HELDAREA) TYPE(*CHAR) LEN(4)) JOB(HELD) JOBQ(QGPL/QZKMVK)");
+    // A job behind it on a released queue runs and ends; the held one still waits.
+    const Job other = Submit("CMD(CRTDTAARA DTAARA(QGPL/FREEAREA) TYPE(*CHAR) LEN(4)) JOB(FREE) JOBQ(QGPL/QBATCH)");
+    ASSERT_TRUE(WaitFor(other, "*OUTQ"));
+    EXPECT_EQ(Status(held), "*JOBQ");
+    ASSERT_TRUE(RetrieveJobQueueInformation_QSPRJOBQ(m_session, "QZKMVK    QGPL", "JOBQ0100", &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::Status.offset, 10), "HELD");
+    EXPECT_EQ(ReadBinary4(raw, hostfmt::JOBQ0100::JobCount.offset), 1);
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::Subsystem.offset, 10), "QZKMVK");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::SubsystemLibrary.offset, 10), "QSYS");
+
+    ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    ASSERT_TRUE(WaitFor(held, "*OUTQ")) << Status(held);
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "HELDAREA", "QGPL", "DONE"));
+    EXPECT_NE(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)").find("CPF3425"), std::string::npos);
+
+    // A job ended while it waits leaves the queue; CLRJOBQ takes the rest.
+    ASSERT_EQ(Command("HLDJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    const Job ended = Submit("CMD(DLYJOB DLY(1)) JOB(ENDED) JOBQ(QGPL/QZKMVK)");
+    const Job cleared = Submit("CMD(DLYJOB DLY(1)) JOB(CLEARED) JOBQ(QGPL/QZKMVK)");
+    ASSERT_EQ(Command("ENDJOB JOB(" + ended.Slashed() + ") OPTION(*IMMED)"), "");
+    EXPECT_EQ(Status(ended), "*OUTQ");
+    ASSERT_EQ(Command("CLRJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    EXPECT_EQ(Status(cleared), "*OUTQ");
+    ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
+}
+
+TEST_F(BatchJobHostTest, AScheduledJobWaitsForTheHostClock)
+{
+    const QDateTime later = QDateTime::currentDateTime().addSecs(2 * 3600);
+    const Job scheduled = Submit("CMD(CRTDTAARA DTAARA(QGPL/LATERAREA) TYPE(*CHAR) LEN(4)) JOB(LATER) SCDDATE('" +
+                                 later.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + "') SCDTIME(" +
+                                 later.toString(QStringLiteral("HHmmss")).toStdString() + ")");
+    const Job now = Submit("CMD(CRTDTAARA DTAARA(QGPL/NOWAREA) TYPE(*CHAR) LEN(4)) JOB(NOW)");
+    ASSERT_TRUE(WaitFor(now, "*OUTQ"));
+    EXPECT_EQ(Status(scheduled), "*JOBQ");
+    ASSERT_EQ(s_host->Control("clock 10800"), "ok");
+    ASSERT_TRUE(WaitFor(scheduled, "*OUTQ")) << Status(scheduled);
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "LATERAREA", "QGPL", "RAN"));
+}
+
+TEST_F(BatchJobHostTest, EndjobEndsARunningBatchJobAndADatabaseServerJob)
+{
+    const Job delayed = Submit("CMD(DLYJOB DLY(600)) JOB(LONGWAIT)");
+    ASSERT_TRUE(WaitFor(delayed, "*ACTIVE"));
+    ASSERT_EQ(Command("ENDJOB JOB(" + delayed.Slashed() + ") OPTION(*IMMED)"), "");
+    ASSERT_TRUE(WaitFor(delayed, "*OUTQ")) << Status(delayed);
+    const std::string log = JobLog(delayed);
+    EXPECT_NE(log.find("was ended by ENDJOB"), std::string::npos) << log;
+    EXPECT_NE(log.find("end code 50"), std::string::npos) << log;
+
+    // A controlled end with a delay ends the job once the delay is over.
+    const Job controlled = Submit("CMD(DLYJOB DLY(600)) JOB(CNTRLD)");
+    ASSERT_TRUE(WaitFor(controlled, "*ACTIVE"));
+    ASSERT_EQ(Command("ENDJOB JOB(" + controlled.Slashed() + ") OPTION(*CNTRLD) DELAY(1)"), "");
+    ASSERT_TRUE(WaitFor(controlled, "*OUTQ")) << Status(controlled);
+    EXPECT_NE(JobLog(controlled).find("end code 10"), std::string::npos);
+
+    // The database server job's client finds the link gone, and a new connection serves.
+    char name[64] = {};
+    SQLINTEGER length = 0;
+    SQLGetConnectAttr(m_sql.dbc, 2110, name, sizeof name, &length);
+    const std::string server(name);
+    ASSERT_EQ(server.size(), 26u);
+    const Job database{CString(server.substr(0, 10).c_str()).Trim().ToStdString(),
+                       CString(server.substr(10, 10).c_str()).Trim().ToStdString(), server.substr(20, 6)};
+    ASSERT_EQ(Command("ENDJOB JOB(" + database.Slashed() + ") OPTION(*IMMED)"), "");
+    OdbcStatement statement(m_sql.dbc);
+    EXPECT_EQ(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"), SQL_ERROR);
+    EXPECT_EQ(statement.Diag().state, "08S01");
+    OdbcConnection again;
+    ASSERT_TRUE(SQL_SUCCEEDED(again.Connect(s_host->DefaultConnectionString()))) << again.Diag().text;
+    OdbcStatement fresh(again.dbc);
+    EXPECT_TRUE(SQL_SUCCEEDED(fresh.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"))) << fresh.Diag().text;
+}
+
+TEST_F(BatchJobHostTest, ChgjobChangesWhatQusrjobiReadsBack)
+{
+    const std::string own = m_session->m_strJob.ToStdString();
+    ASSERT_EQ(Command("CHGJOB LOG(2 10 *MSG) LOGCLPGM(*YES) INQMSGRPY(*DFT) RUNPTY(25) JOBPTY(3) OUTQ(QGPL/MYOUTQ)"),
+              "");
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, CString(own), "JOBI0100", 1000, &text, &raw));
+    EXPECT_EQ(ReadBinary4(raw, hostfmt::JOBI0100::RunPriority.offset), 25);
+    ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, CString(own), "JOBI0400", 1000, &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0400::LogClPrograms.offset, 10), "*YES");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0400::InquiryReply.offset, 10), "*DFT");
+    ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, CString(own), "JOBI0500", 1000, &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0500::LogLevel.offset, 1), "2");
+    EXPECT_EQ(ReadBinary4(raw, hostfmt::JOBI0500::LogSeverity.offset), 10);
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0500::LogText.offset, 10), "*MSG");
+    ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, CString(own), "JOBI0300", 1000, &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::JobQueuePriority.offset, 2), "3");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::OutputQueue.offset, 10), "MYOUTQ");
+}
+
+TEST_F(BatchJobHostTest, JobDescriptionsAndQueuesAreObjectsOfTheHost)
+{
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveJobDescription_QWDRJOBD(m_session, "RUZEDUD   QZKMGUI", &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::Name.offset, 10), "RUZEDUD");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::JobQueue.offset, 10), "QZKMVK");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::JobQueueLibrary.offset, 10), "QGPL");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBD0100::LogText.offset, 10), "*SECLVL");
+    EXPECT_FALSE(RetrieveJobDescription_QWDRJOBD(m_session, "NOSUCH    QGPL", &text, &raw));
+    EXPECT_FALSE(RetrieveJobQueueInformation_QSPRJOBQ(m_session, "NOSUCH    QGPL", "JOBQ0100", &text, &raw));
+
+    struct Case
+    {
+        const char* command;
+        const char* message; // empty: the command runs
+    };
+    const Case cases[] = {
+        {"CHKOBJ OBJ(QZKMGUI/RUZEDUD) OBJTYPE(*JOBD)", ""},   {"CHKOBJ OBJ(QGPL/QZKMVK) OBJTYPE(*JOBQ)", ""},
+        {"CHKOBJ OBJ(QSYS/QZKMVK) OBJTYPE(*SBSD)", ""},       {"CHKOBJ OBJ(QGPL/RUZEDUD) OBJTYPE(*JOBD)", "CPF9801"},
+        {"CHKOBJ OBJ(QZKMGUI/QZKMCPYMBR) OBJTYPE(*PGM)", ""}, {"CHKOBJ OBJ(QGPL/QZKMVK) OBJTYPE(*OUTQX)", "CPD0071"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string messages = Command(c.command);
+        if (*c.message == '\0')
+            EXPECT_EQ(messages, "") << c.command;
+        else
+            EXPECT_NE(messages.find(c.message), std::string::npos) << c.command << ": " << messages;
+    }
+}
+
+TEST_F(BatchJobHostTest, BadSubmissionsAndJobCommandsAnswerTheHostsMessages)
+{
+    struct Case
+    {
+        std::string command;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"SBMJOB CMD(NOSUCHCMD X(1)) JOB(NOPE)", "CPD0030"},
+        {"SBMJOB CMD(OTHERLIB/CRTLIB LIB(X)) JOB(NOPE)", "CPF1338"},
+        {"SBMJOB JOB(NOCMD)", "CPD0074"},
+        {"SBMJOB CMD(CRTLIB LIB(X) TEXT('open)) JOB(QUOTE)", "CPF0006"},
+        {"SBMJOB CMD(CRTLIB LIB(X) JOB(PAREN)", "CPF0006"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) JOBQ(QGPL/NOSUCHQ)", "CPF3307"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) JOBD(QGPL/NOSUCHD)", "CPF1629"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) USER(NOBODY)", "CPF2204"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) INLLIBL(NOSUCHLIB)", "CPF2110"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) INLASPGRP(NOSUCHASP)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) SCDTIME(2561)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) ALWMLTTHD(*MAYBE)", "CPD0071"},
+        {"ENDJOB JOB(999999/NOBODY/NOJOB)", "CPF1321"},
+        {"ENDJOB JOB(" + std::string(m_session->m_strJob.Mid(20, 6).ToStdString()) + "/" +
+             m_session->m_strJob.Mid(10, 10).Trim().ToStdString() + "/" +
+             m_session->m_strJob.Left(10).Trim().ToStdString() + ")",
+         "CPF1362"},
+        {"ENDJOB JOB(000001/QSYS/QSYSARB) OPTION(*NOW)", "CPD0071"},
+        {"ENDJOB JOB(000001/QSYS/QSYSARB)", "CPF1343"},
+        {"CHGJOB RUNPTY(100)", "CPD0071"},
+        {"CHGJOB LOG(5 00 *SECLVL)", "CPD0071"},
+        {"HLDJOBQ JOBQ(QGPL/NOSUCHQ)", "CPF3307"},
+        {"DLYJOB DLY(0)", "CPD0071"},
+        {"HLDJOB JOB(000001/QSYS/QSYSARB)", "CPD0030"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(Command(c.command).find(c.message), std::string::npos) << c.command;
+}
+
+TEST_F(BatchJobHostTest, AJobThatSubmitsItselfStopsAtTheCapOfQueuedJobs)
+{
+    ASSERT_EQ(Command("HLDJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    int submitted = 0;
+    std::string failed;
+    for (int i = 0; i < 200 && failed.empty(); ++i)
+    {
+        const std::string messages =
+            Command("SBMJOB CMD(SBMJOB CMD(DLYJOB DLY(1)) JOB(LOOP)) JOB(LOOP) JOBQ(QGPL/QZKMVK)");
+        if (messages.empty())
+            ++submitted;
+        else
+            failed = messages;
+    }
+    EXPECT_NE(failed.find("CPF1338"), std::string::npos) << failed;
+    EXPECT_GT(submitted, 0);
+    EXPECT_LT(submitted, 200);
+    ASSERT_EQ(Command("CLRJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
+    EXPECT_EQ(Command("SBMJOB CMD(DLYJOB DLY(1)) JOB(AFTERCAP) JOBQ(QGPL/QZKMVK)"), "")
+        << "the cap counts waiting jobs";
+}
+
+// CALL through the command server and QCMDEXC: the program table's programs with CL's
+// parameters; a member copied into a user space decodes to the collection's facts.
+TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
+{
+    EXPECT_EQ(Command("QSYS/CALL PGM(QZKMGUI/CHKINSTALL) PARM(' ')"), "");
+    OdbcStatement statement(m_sql.dbc);
+    const std::string call = "CALL QSYS/QCMDEXC('CALL PGM(QZKMGUI/CHKINSTALL) PARM('' '')', 0000000041.00000)";
+    EXPECT_TRUE(SQL_SUCCEEDED(statement.Exec(call))) << statement.Diag().text;
+
+    struct Case
+    {
+        const char* command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CALL PGM(QZKMGUI/NOSUCHPGM)", "CPD0170"},
+        {"CALL PGM(NOSUCHLIB/CHKINSTALL)", "CPF0001"},
+        {"CALL PGM(QZKMGUI/CHKINSTALL) PARM('a' 'b')", "CPD0172"},
+        {"CALL PGM(QZKMGUI/QZKMCPYMBR) PARM('QGPL/NOFILE(X)' 'TSPACE    QTEMP' '16' '1000')", "CPF9812"},
+        {"CALL PGM(QZKMGUI/QZKMCPYMBR) PARM('not a member' 'TSPACE    QTEMP' '16' '1000')", "CPF9898"},
+        {"CALL PGM(QZKMGUI/QZKMCPYMBR) PARM('QUSRSYS/QAZKMCOLS(QAZKMCOLS)' 'TSPACE    QGPL' '16' '1000')", "CPF9898"},
+        {"CALL PGM(QZKMGUI/CHKINSTALL) PARM(12345678901234567890)", "CPD0071"},
+        {"CALL PGM(QZKMGUI/1BAD)", "CPF0006"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(Command(c.command).find(c.message), std::string::npos) << c.command;
+    // In a batch job: the job ends normally, its log naming the call.
+    const Job called = Submit("CMD(CALL PGM(QZKMGUI/CHKINSTALL) PARM(' ')) JOB(CALLER)");
+    ASSERT_TRUE(WaitFor(called, "*OUTQ")) << Status(called);
+    const std::string log = JobLog(called);
+    EXPECT_NE(log.find("CALL PGM(QZKMGUI/CHKINSTALL)"), std::string::npos) << log;
+    EXPECT_NE(log.find("end code 0"), std::string::npos) << log;
+    OdbcStatement missing(m_sql.dbc);
+    EXPECT_EQ(missing.Exec("CALL QSYS/QCMDEXC('CALL PGM(QZKMGUI/NOSUCHPGM)', 0000000027.00000)"), SQL_ERROR);
+    EXPECT_NE(missing.Diag().text.find("CPF0001"), std::string::npos) << missing.Diag().text;
+
+    // QZKMCPYMBR of each collection's configuration, read as the collection information reads it.
+    const auto collections =
+        Rows("SELECT LIBNAME, COLNAME, SYSOSVRM, STARTTOD, ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' "
+             "ORDER BY LIBNAME, COLNAME");
+    ASSERT_FALSE(collections.empty());
+    // Through QCMDEXC the copy lands in the database job's own QTEMP.
+    const std::string copy = "CALL PGM(QZKMGUI/QZKMCPYMBR) PARM(''" + collections[0][0] + "/QAPMCONF(" +
+                             collections[0][1] + ")'' ''TCOPY     QTEMP'' ''16'' ''    100000'')";
+    OdbcStatement copied(m_sql.dbc);
+    EXPECT_TRUE(SQL_SUCCEEDED(copied.Exec("CALL QSYS/QCMDEXC('" + copy + "', " + std::to_string(copy.size()) + ")")))
+        << copied.Diag().text;
+    for (const auto& collection : collections)
+    {
+        SCOPED_TRACE(collection[0] + "/" + collection[1]);
+        CString space;
+        ASSERT_TRUE(CopyMemberToUserSpace_QZKMCPYMBR(
+            m_session, CString(collection[0] + "/QAPMCONF(" + collection[1] + ")"), "16", "    100000", space))
+            << m_session->GetHostMessages().ToStdString();
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        ASSERT_TRUE(RetrieveUserSpace_QUSRTVUS(m_session, space, 1, 10, &text, &raw));
+        const int count = std::atoi(ReadFixedText(text, 0, 10).ToStdString().c_str());
+        ASSERT_GT(count, 0);
+        ASSERT_TRUE(RetrieveUserSpace_QUSRTVUS(m_session, space, 11, count * 16, &text, &raw));
+        std::map<std::string, std::vector<BYTE>> keys;
+        std::map<std::string, std::string> texts;
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string key = ReadFixedText(text, i * 16 + 4, 2).Trim().ToStdString();
+            keys[key].assign(raw + i * 16 + 6, raw + i * 16 + 16);
+            texts[key] = ReadFixedText(text, i * 16 + 6, 10).ToStdString();
+        }
+        auto packed = [](const std::vector<BYTE>& bytes, size_t length)
+        {
+            long long value = 0;
+            for (size_t i = 0; i < length; ++i)
+            {
+                value = value * 10 + (bytes[i] >> 4);
+                if (i + 1 < length)
+                    value = value * 10 + (bytes[i] & 0x0F);
+            }
+            return value;
+        };
+        ASSERT_TRUE(keys.count("R") && keys.count("IS") && keys.count("1") && keys.count("2"));
+        const long long version = packed(keys["R"], 2);
+        const long long release = packed({keys["R"].begin() + 2, keys["R"].end()}, 2);
+        EXPECT_EQ("V" + std::to_string(version) + "R" + std::to_string(release / 10) + "M0", collection[2]);
+        const long long seconds = packed(keys["IS"], 3);
+        EXPECT_TRUE(seconds == 300 || seconds == 900) << seconds;
+        // The date rule: CYYMMDD with its century digit last, then HHMMSS.
+        auto timestamp = [](const std::string& date, const std::string& time)
+        {
+            if (date.size() != 7)
+                return std::string();
+            const std::string century = date.substr(6, 1) == "1" ? "20" : "19";
+            return century + date.substr(0, 2) + "-" + date.substr(2, 2) + "-" + date.substr(4, 2) + "-" +
+                   time.substr(0, 2) + "." + time.substr(2, 2) + "." + time.substr(4, 2);
+        };
+        EXPECT_EQ(timestamp(texts["1"], texts["2"]), collection[3].substr(0, 19));
+        if (!collection[4].empty())
+        {
+            EXPECT_EQ(timestamp(texts["ED"], texts["ET"]), collection[4].substr(0, 19));
+        }
+        DeleteUserSpace_DLTUSRSPC(m_session, space);
+    }
+}
+TEST_F(BatchJobHostTest, RunsqlstmStopsAtAStatementWhoseSeverityPassesTheErrorLevel)
+{
+    const std::string folder = (s_host->IfsDirectory() + "/scripts").toStdString();
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream script(folder + "/third.sql");
+        script << "-- the table; a comment's semicolon ends nothing\n"
+                  "CREATE TABLE QGPL/SCRIPTED (N INTEGER, T VARCHAR(20));\n"
+                  "INSERT INTO QGPL/SCRIPTED VALUES(1, 'semi;colon');\n"
+                  "/* the third fails */ INSERT INTO QGPL/NOSUCHTABLE VALUES(2);\n"
+                  "INSERT INTO QGPL/SCRIPTED VALUES(3, 'after')\n";
+    }
+    const std::string run = "QSYS/RUNSQLSTM SRCSTMF('/scripts/third.sql') COMMIT(*NONE) NAMING(*SYS) DECMPT(*PERIOD) ";
+    const std::string failed = Command(run + "ERRLVL(10)");
+    EXPECT_NE(failed.find("SQL9010"), std::string::npos) << failed;
+    EXPECT_NE(failed.find("SQL0204"), std::string::npos) << failed;
+    EXPECT_EQ(Rows("SELECT N, T FROM QGPL/SCRIPTED ORDER BY N"),
+              (std::vector<std::vector<std::string>>{{"1", "semi;colon"}}));
+
+    ASSERT_TRUE(Rows("DROP TABLE QGPL/SCRIPTED").empty());
+    EXPECT_EQ(Command(run + "ERRLVL(40)"), "");
+    EXPECT_EQ(Rows("SELECT N, T FROM QGPL/SCRIPTED ORDER BY N"),
+              (std::vector<std::vector<std::string>>{{"1", "semi;colon"}, {"3", "after"}}));
+    // Each run's listing is a spooled file of the job that ran it.
+    const std::string own = m_session->m_strJob.ToStdString();
+    const Job session{CString(own.substr(0, 10).c_str()).Trim().ToStdString(),
+                      CString(own.substr(10, 10).c_str()).Trim().ToStdString(), own.substr(20, 6)};
+    EXPECT_EQ(SpooledFileCount(session), 2);
+
+    // In batch: the job ends with its log and the listing.
+    ASSERT_TRUE(Rows("DROP TABLE QGPL/SCRIPTED").empty());
+    const Job batch = Submit("CMD(" + run + "ERRLVL(40)) JOB(SCRIPT)");
+    ASSERT_TRUE(WaitFor(batch, "*OUTQ")) << Status(batch);
+    EXPECT_EQ(SpooledFileCount(batch), 2);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/SCRIPTED"), (std::vector<std::vector<std::string>>{{"2"}}));
+
+    // A source member's lines are a script too.
+    ASSERT_EQ(Command("CRTPF FILE(QGPL/SQLSRC) RCDLEN(80)"), "");
+    for (const char* line : {"INSERT INTO QGPL/SCRIPTED", " VALUES(4, ''member'');"})
+        ASSERT_TRUE(Rows(std::string("INSERT INTO QGPL/SQLSRC VALUES('") + line + "')").empty());
+    EXPECT_EQ(Command("RUNSQLSTM SRCFILE(QGPL/SQLSRC) SRCMBR(SQLSRC) COMMIT(*NONE) NAMING(*SYS)"), "");
+    EXPECT_EQ(Rows("SELECT T FROM QGPL/SCRIPTED WHERE N = 4"), (std::vector<std::vector<std::string>>{{"member"}}));
+
+    EXPECT_NE(Command("RUNSQLSTM SRCSTMF('/../../etc/passwd') COMMIT(*NONE)").find("CPFA0A9"), std::string::npos);
+    EXPECT_NE(Command(run + "ERRLVL(50)").find("CPD0071"), std::string::npos);
+    EXPECT_NE(Command("RUNSQLSTM COMMIT(*NONE)").find("CPD0074"), std::string::npos);
+}
+} // namespace
