@@ -11,6 +11,8 @@
 
 class CVantrelQueryDefinition;
 class CVantrelGraphDefinition;
+class CVirtualDataManager;
+class CODBCDataManager;
 struct CWaitBucketTable;
 
 class ReportDefinitionLink
@@ -23,6 +25,29 @@ public:
     virtual CString GetCollectionLibrary(CVantrelQueryDefinition& definition, const CString& collection) = 0;
     virtual CString GetDefinitionSourceText(const CVantrelQueryDefinition& definition) = 0;
     virtual CString GetReportVersionFilter(const CVantrelQueryDefinition& definition) = 0;
+
+    // Preparing the statement: parameters and titles, wrappers, analysis, retargeting,
+    // the saved text form and the host's aliases.
+    virtual BOOL PrepareDefinition(CVantrelQueryDefinition& definition) = 0;
+    virtual CString FormatTitle(CVantrelQueryDefinition& definition, const CString& format,
+                                CVirtualDataManager* manager) = 0;
+    virtual void ApplyFilterAndSort(CVantrelQueryDefinition& definition, bool useAlternateFieldList) = 0;
+    virtual BOOL WrapFilterSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual void ResetFilterSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual CString WrapRelativeRecordNumbers(CVantrelQueryDefinition& definition, const CString& sql,
+                                              bool appendFetch, bool useRRN, bool useRowNumber) = 0;
+    virtual BOOL BuildTableSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual void SetBucket(CVantrelQueryDefinition& definition, const CString& bucket) = 0;
+    virtual CString DumpViewInfo(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL RestoreViewInfo(CVantrelQueryDefinition& definition, const CString& text) = 0;
+    virtual BOOL ParameterizeSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL AnalyseSQL(CVantrelQueryDefinition& definition, const CString& sql) = 0;
+    virtual BOOL DeriveLibraryFromTables(CVantrelQueryDefinition& definition, bool force) = 0;
+    virtual BOOL RecoverFilterCriteria(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL RecoverSortCriteria(CVantrelQueryDefinition& definition) = 0;
+    virtual void ChangeCollection(CVantrelQueryDefinition& definition, const CString& oldLibrary,
+                                  const CString& oldMember, const CString& newMember, const CString& newLibrary) = 0;
+    virtual void SetNewSQL(CVantrelQueryDefinition& definition, const CString& sql) = 0;
 };
 
 // The numbers of an attached graph definition that the report side reads.

@@ -1,0 +1,21 @@
+#pragma once
+// Report window and graph titles: the formats with "<system>", "<library>",
+// "<collection start>" and the like beside report parameters, expanded for a definition.
+#include "CString.h"
+
+class CVantrelQueryDefinition;
+class CVirtualDataManager;
+class IVantrelWindow;
+
+class CReportTitles
+{
+public:
+    static CString FormatTitle(CVantrelQueryDefinition& definition, CString title, CVirtualDataManager* manager);
+    // For catalogue texts shown without a definition.
+    static CString StripTitlePlaceholders(CString title);
+};
+
+// "Transferred CPU" for "01T", "Dispatched CPU active" for "01E", otherwise the bucket's
+// description in the release's table; "Dispatched CPU" when the table has none.
+CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,
+                                 const CString& release);
