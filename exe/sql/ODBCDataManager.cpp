@@ -1,5 +1,4 @@
 #include "ODBCDataManager.h"
-#include "ReportTokens.h"
 
 #include "AppLog.h"
 #include "AppWndLink.h"
@@ -297,18 +296,6 @@ void CODBCDataManager::ExecuteCurrentSQL()
     // The named SQL lock is taken around the execution itself, inside the statement
     // lock, so that every path takes the locks in one order.
     const CString sql = m_pQueryDefinition->m_strSQL;
-    // A parameter left in the statement never reaches the host.
-    const CString unfilled = FindUnfilledReportParameter(sql);
-    if (!unfilled.IsEmpty())
-    {
-        const CString text = "Report parameter " + unfilled + " has no value";
-        SetCanceled(TRUE);
-        m_strErrorStatement = sql;
-        AddMessage("Error: " + text);
-        VANTREL_LOG(text, LOG_ERROR, "CODBCDataManager::ExecuteCurrentSQL");
-        m_pQueryDefinition->HandleError(text);
-        return;
-    }
     m_pQueryDefinition->PrepareAliases(this, GetComponentCode(m_pQueryDefinition->m_iComponentType));
     OpenSQLStatement(sql);
 
