@@ -20,6 +20,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterLockPrograms(built);
         RegisterDateTimePrograms(built);
         RegisterMemberPrograms(built);
+        RegisterSqlCheckPrograms(built);
         return built;
     }();
     return table;

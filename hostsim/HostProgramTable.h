@@ -48,4 +48,5 @@ void RegisterCollectorPrograms(HostProgramTable& table);     // service-program 
 void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licences, PTFs and PTF groups
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
 void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion
+void RegisterSqlCheckPrograms(HostProgramTable& table);     // the SQL syntax check
 void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions

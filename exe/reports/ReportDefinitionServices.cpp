@@ -1,11 +1,14 @@
 #include "ReportDefinitionServices.h"
 
+#include "ReportAliases.h"
 #include "ReportParameterSubstitution.h"
 #include "ReportSqlAnalysis.h"
 #include "ReportSqlWrappers.h"
+#include "ReportSyntaxCheck.h"
 #include "ReportTitles.h"
 #include "ReportViewInfo.h"
 #include "TextHelpers.h"
+#include "VantrelRPCMgr.h"
 
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
@@ -289,4 +292,20 @@ void CReportDefinitionServices::ChangeCollection(CVantrelQueryDefinition& defini
 void CReportDefinitionServices::SetNewSQL(CVantrelQueryDefinition& definition, const CString& sql)
 {
     CReportSqlAnalysis::SetNewSQL(definition, sql);
+}
+
+BOOL CReportDefinitionServices::PrepareAliases(CVantrelQueryDefinition& definition, CODBCDataManager* manager,
+                                               const CString& componentCode)
+{
+    return CReportAliases::PrepareAliases(definition, manager, componentCode);
+}
+
+BOOL CReportDefinitionServices::CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
+                                               BYTE** infoIn, int thread, BOOL openSession)
+{
+    CString errorText;
+    CVantrelRPC* session = openSession ? CVantrelRPCMgr::GetConnection(definition.m_strSystemName,
+                                                                       definition.GetOwnerHwnd(), errorText, thread)
+                                       : CVantrelRPCMgr::FindConnection(definition.m_strSystemName, thread, FALSE);
+    return CReportSyntaxCheck::CheckSQLSyntax(definition, session, sql, infoOut, infoIn);
 }

@@ -35,6 +35,10 @@ public:
     void ChangeCollection(CVantrelQueryDefinition& definition, const CString& oldLibrary, const CString& oldMember,
                           const CString& newMember, const CString& newLibrary) override;
     void SetNewSQL(CVantrelQueryDefinition& definition, const CString& sql) override;
+    BOOL PrepareAliases(CVantrelQueryDefinition& definition, CODBCDataManager* manager,
+                        const CString& componentCode) override;
+    BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut, BYTE** infoIn,
+                        int thread, BOOL openSession) override;
 
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);

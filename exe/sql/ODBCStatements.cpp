@@ -491,7 +491,10 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
         m_strErrorStatement = statement;
         const CString errorText = m_stmtHandle ? GetSQLErrorText(m_strSystemName) : CString("Stmt handle is NULL");
         if (!quiet && IsHost() && m_pQueryDefinition)
+        {
             m_pQueryDefinition->OnSQLError(errorText);
+            m_pQueryDefinition->CheckFailedStatement(statement, m_iConnectionIndex);
+        }
         AddMessage("Error: " + title + ": " + errorText);
         if (m_bDebugLog)
             LogMsg(CString::Formatted("Execute [SQLExecDirect] FAILED %s", timing), 0);

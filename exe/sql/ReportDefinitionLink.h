@@ -5,6 +5,7 @@
 // has nothing of its own (empty lists and texts, null tables), and graph definitions
 // are neither copied nor loaded.
 #include "CString.h"
+#include "Win32Types.h"
 
 #include <memory>
 #include <vector>
@@ -48,6 +49,12 @@ public:
     virtual void ChangeCollection(CVantrelQueryDefinition& definition, const CString& oldLibrary,
                                   const CString& oldMember, const CString& newMember, const CString& newLibrary) = 0;
     virtual void SetNewSQL(CVantrelQueryDefinition& definition, const CString& sql) = 0;
+    virtual BOOL PrepareAliases(CVantrelQueryDefinition& definition, CODBCDataManager* manager,
+                                const CString& componentCode) = 0;
+    // The host's syntax check on the program-call session of the system and thread; with
+    // openSession FALSE only a session that is already there is used.
+    virtual BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
+                                BYTE** infoIn, int thread, BOOL openSession) = 0;
 };
 
 // The numbers of an attached graph definition that the report side reads.

@@ -632,6 +632,27 @@ void CVantrelQueryDefinition::SetNewSQL(const CString& sql)
         m_strSQL = sql;
 }
 
+BOOL CVantrelQueryDefinition::CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->CheckSQLSyntax(*this, sql, infoOut, infoIn, 0, TRUE);
+    return FALSE;
+}
+
+BOOL CVantrelQueryDefinition::CheckFailedStatement(const CString& sql, int thread)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->CheckSQLSyntax(*this, sql, nullptr, nullptr, thread, FALSE);
+    return FALSE;
+}
+
+int CVantrelQueryDefinition::ValidateExpressionFilter(CFilterCriteria filter)
+{
+    if (filter.m_bTimestamp && filter.m_strValue.GetLength() == 26)
+        filter.m_strValue = "'" + filter.m_strValue + "'";
+    return 0;
+}
+
 void CVantrelQueryDefinition::AddViewInfoField(const CString& key, const CString& value)
 {
     if (value.IsEmpty())
@@ -880,8 +901,10 @@ void CVantrelQueryDefinition::BuildSortCriteria()
     }
 }
 
-BOOL CVantrelQueryDefinition::PrepareAliases(CODBCDataManager*, const CString&)
+BOOL CVantrelQueryDefinition::PrepareAliases(CODBCDataManager* manager, const CString& componentCode)
 {
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->PrepareAliases(*this, manager, componentCode);
     return TRUE;
 }
 

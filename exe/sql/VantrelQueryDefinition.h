@@ -149,6 +149,12 @@ public:
     virtual CString WrapRelativeRecordNumbers(const CString& sql, bool appendFetch, bool useRRN, bool useRowNumber);
     BOOL BuildTableSQL();
     virtual void SetBucket(const CString& bucket);
+    // The host's syntax check; the error position is kept (Part of the failed-run path).
+    virtual BOOL CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn);
+    // After a failed run on the manager's thread: checks with a session that is already open.
+    BOOL CheckFailedStatement(const CString& sql, int thread);
+    // Expression filters are never refused here.
+    virtual int ValidateExpressionFilter(CFilterCriteria filter);
 
     // The saved text form.
     virtual CString DumpViewInfo();

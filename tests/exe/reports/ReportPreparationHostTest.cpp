@@ -20,9 +20,9 @@ protected:
         SqlHostTest::SetUpTestSuite();
         ASSERT_TRUE(s_host);
         const std::vector<std::string> statements = {
-            "CREATE TABLE QGPL/RJOBS (JBUSER CHAR(10), N INTEGER)",
-            "INSERT INTO QGPL/RJOBS VALUES('NIGHT''S', 1)", "INSERT INTO QGPL/RJOBS VALUES('QPGMR', 2)",
-            "INSERT INTO QGPL/RJOBS VALUES('QUSER', 3)", "INSERT INTO QGPL/RJOBS VALUES('QPGMR', 4)"};
+            "CREATE TABLE QGPL/RJOBS (JBUSER CHAR(10), N INTEGER)", "INSERT INTO QGPL/RJOBS VALUES('NIGHT''S', 1)",
+            "INSERT INTO QGPL/RJOBS VALUES('QPGMR', 2)", "INSERT INTO QGPL/RJOBS VALUES('QUSER', 3)",
+            "INSERT INTO QGPL/RJOBS VALUES('QPGMR', 4)"};
         std::string failure;
         ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(), statements, failure)) << failure;
     }
@@ -44,8 +44,7 @@ protected:
     std::vector<CString> Column(CVantrelQueryDefinition& definition, const CString& column, bool* ran = nullptr,
                                 CString* log = nullptr)
     {
-        CODBCDataManager manager(&definition, m_owner.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
-                                 TRUE);
+        CODBCDataManager manager(&definition, m_owner.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
         std::vector<CString> values;
         const bool ok = manager.RetrieveAllRecordsIntoCache(FALSE, 1000, FALSE, FALSE, FALSE, -1);
         if (ran)
