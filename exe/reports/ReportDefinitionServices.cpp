@@ -3,6 +3,7 @@
 #include "ReportAliases.h"
 #include "ReportParameterSubstitution.h"
 #include "ReportSqlAnalysis.h"
+#include "ReportKeyOrder.h"
 #include "ReportSqlWrappers.h"
 #include "ReportSyntaxCheck.h"
 #include "ReportTitles.h"
@@ -308,4 +309,11 @@ BOOL CReportDefinitionServices::CheckSQLSyntax(CVantrelQueryDefinition& definiti
                                                                        definition.GetOwnerHwnd(), errorText, thread)
                                        : CVantrelRPCMgr::FindConnection(definition.m_strSystemName, thread, FALSE);
     return CReportSyntaxCheck::CheckSQLSyntax(definition, session, sql, infoOut, infoIn);
+}
+
+void CReportDefinitionServices::AddKeyOrderBy(CVantrelQueryDefinition& definition)
+{
+    CString errorText;
+    CReportKeyOrder::AddKeyOrderBy(
+        definition, CVantrelRPCMgr::GetConnection(definition.m_strSystemName, definition.GetOwnerHwnd(), errorText, 0));
 }

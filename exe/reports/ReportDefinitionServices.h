@@ -39,6 +39,7 @@ public:
                         const CString& componentCode) override;
     BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut, BYTE** infoIn,
                         int thread, BOOL openSession) override;
+    void AddKeyOrderBy(CVantrelQueryDefinition& definition) override;
 
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);

@@ -55,6 +55,7 @@ public:
     // openSession FALSE only a session that is already there is used.
     virtual BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
                                 BYTE** infoIn, int thread, BOOL openSession) = 0;
+    virtual void AddKeyOrderBy(CVantrelQueryDefinition& definition) = 0;
 };
 
 // The numbers of an attached graph definition that the report side reads.

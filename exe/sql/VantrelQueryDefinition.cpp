@@ -632,6 +632,12 @@ void CVantrelQueryDefinition::SetNewSQL(const CString& sql)
         m_strSQL = sql;
 }
 
+void CVantrelQueryDefinition::AddKeyOrderBy()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->AddKeyOrderBy(*this);
+}
+
 BOOL CVantrelQueryDefinition::CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn)
 {
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())

@@ -148,6 +148,8 @@ public:
     void ResetFilterSQL() override;
     virtual CString WrapRelativeRecordNumbers(const CString& sql, bool appendFetch, bool useRRN, bool useRowNumber);
     BOOL BuildTableSQL();
+    // Appends the table's key fields as ORDER BY to a plain table statement.
+    virtual void AddKeyOrderBy();
     virtual void SetBucket(const CString& bucket);
     // The host's syntax check; the error position is kept (Part of the failed-run path).
     virtual BOOL CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn);

@@ -8,6 +8,7 @@
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
@@ -250,5 +251,66 @@ TEST_F(SyntaxCheckHostTest, ALinkDroppedDuringTheCheckIsMadeAgainOnce)
     EXPECT_TRUE(definition.CheckSQLSyntax("SELECT * FROM SYSKVD/SYSDUMMY1 WHERE (1 = 2", nullptr, nullptr));
     EXPECT_GT(definition.m_iSQLErrorPosition, 0);
     EXPECT_EQ(ProgramCalls(*s_host, "QSQCHKS") - before, 2);
+}
+} // namespace
+
+namespace
+{
+class KeyOrderHostTest : public HostSqlSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartHost(HostSimFixture::Options());
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        HostSqlSuite::SetUp();
+        InstallReportDefinitions();
+    }
+    void TearDown() override
+    {
+        SetReportDefinitionLink(nullptr);
+        HostSqlSuite::TearDown();
+    }
+    CString Run(const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        definition.SetSQL(sql);
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 100, FALSE, FALSE, FALSE, -1))
+            << manager.GetMessageLog().ToStdString();
+        CString values;
+        for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+        {
+            CString value;
+            manager.GetFieldValue("B", value);
+            values += value + " ";
+        }
+        return values;
+    }
+};
+
+TEST_F(KeyOrderHostTest, KeysOfAHostFileAreAppendedAsWritten)
+{
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTLIB LIB(KEYLIB)"), 0);
+    Run("CREATE TABLE KEYLIB/KEYED (\"DATE\" CHAR(10), B INTEGER, C CHAR(5), PRIMARY KEY(\"DATE\", B))");
+    Run("INSERT INTO KEYLIB/KEYED VALUES('2', 1, 'x'), ('1', 9, 'x'), ('1', 3, 'y')");
+
+    CVantrelQueryDefinition definition(kSystem, "KEYLIB", "KEYED", "");
+    definition.SetOwnerWnd(m_window.get());
+    definition.SetSQL("SELECT * FROM KEYLIB/KEYED WHERE C = 'x'");
+    definition.AddKeyOrderBy();
+    EXPECT_EQ(definition.m_strSQL, "SELECT * FROM KEYLIB/KEYED WHERE C = 'x' ORDER BY \"DATE\", B");
+    EXPECT_EQ(definition.m_strSingleTableOrderBy, "\"DATE\", B");
+    EXPECT_EQ(Run(definition.m_strSQL), "9 1 ");
+
+    CVantrelQueryDefinition plain(kSystem, "KEYLIB", "NOKEYS", "");
+    Run("CREATE TABLE KEYLIB/NOKEYS (B INTEGER)");
+    plain.SetSQL("select * from KEYLIB/NOKEYS");
+    plain.AddKeyOrderBy();
+    EXPECT_EQ(plain.m_strSQL, "select * from KEYLIB/NOKEYS") << "a file without keys keeps its statement";
 }
 } // namespace
