@@ -1,9 +1,10 @@
 #include "ReportDefinitionServices.h"
 
+#include "ASPSelection.h"
 #include "ReportAliases.h"
+#include "ReportKeyOrder.h"
 #include "ReportParameterSubstitution.h"
 #include "ReportSqlAnalysis.h"
-#include "ReportKeyOrder.h"
 #include "ReportSqlWrappers.h"
 #include "ReportSyntaxCheck.h"
 #include "ReportTitles.h"
@@ -316,4 +317,15 @@ void CReportDefinitionServices::AddKeyOrderBy(CVantrelQueryDefinition& definitio
     CString errorText;
     CReportKeyOrder::AddKeyOrderBy(
         definition, CVantrelRPCMgr::GetConnection(definition.m_strSystemName, definition.GetOwnerHwnd(), errorText, 0));
+}
+
+BOOL CReportDefinitionServices::SetASPSelection(CVantrelQueryDefinition& definition, const CString& token)
+{
+    return ::SetASPSelection(definition, token);
+}
+
+BOOL CReportDefinitionServices::LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                                                    const CReportCatalogEntry* entry)
+{
+    return CReportTitles::LoadGraphDefinition(definition, owner, entry);
 }

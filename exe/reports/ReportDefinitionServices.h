@@ -40,6 +40,9 @@ public:
     BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut, BYTE** infoIn,
                         int thread, BOOL openSession) override;
     void AddKeyOrderBy(CVantrelQueryDefinition& definition) override;
+    BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) override;
+    BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                             const CReportCatalogEntry* entry) override;
 
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);

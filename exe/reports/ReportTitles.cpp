@@ -1,14 +1,19 @@
 #include "ReportTitles.h"
 
+#include "AppLog.h"
 #include "ComponentTypes.h"
 #include "DiskGroupTypes.h"
 #include "GroupTypes.h"
 #include "HostTimestamps.h"
+#include "NumberReleaseText.h"
+#include "ReportDefinitionLink.h"
 #include "TextHelpers.h"
 #include "TimeRangeGrouping.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WaitBuckets.h"
+#include "WindowRouting.h"
+#include "WindowStyles.h"
 
 #include <cstdlib>
 #include <vector>
@@ -259,4 +264,43 @@ CString CReportTitles::StripTitlePlaceholders(CString t)
     if (t.GetLength() >= 2 && t.Right(1) == "/")
         t = t.Left(t.GetLength() - 1);
     return t;
+}
+
+BOOL CReportTitles::LoadGraphDefinition(CVantrelQueryDefinition& d, IVantrelWindow* owner,
+                                        const CReportCatalogEntry* entry)
+{
+    if (!entry)
+        return FALSE;
+    const CString source =
+        entry->m_strDataSource.IsEmpty() ? "LOCAL_VANTREL_" + entry->m_strComponent : entry->m_strDataSource;
+    std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    CVantrelGraphDefinition* graph = nullptr;
+    if (!entry->m_strGraphID.IsEmpty() && link)
+        graph = link->Load(*entry, source);
+    if (graph)
+    {
+        if (d.m_pGraphDefinition)
+            link->Delete(d.m_pGraphDefinition);
+        d.m_pGraphDefinition = graph;
+        const bool waitSignature = d.m_iJobGroupType == 0 && entry->m_strStoredTitle.Find("wait time signature") >= 0;
+        SetGraphTitles(d, entry, waitSignature);
+        return TRUE;
+    }
+    const CString text = "Unable to retrieve graph definition for " + entry->m_strComponent + " " +
+                         entry->m_strReportCategory + " " + entry->m_strGraphID;
+    // Generated reports run unattended: no box waits for an answer.
+    if (g_bGeneratingReports)
+        VANTREL_LOG(text, LOG_WARN, "CVantrelQueryDefinition::LoadGraphDefinition");
+    else
+        MsgBox(owner ? owner : d.GetValidOwnerWnd(), text, MB_ICONINFORMATION, "KVD Vantrel for Halvos");
+    return FALSE;
+}
+
+void CReportTitles::SetGraphTitles(CVantrelQueryDefinition& d, const CReportCatalogEntry* entry, bool waitSignature)
+{
+    if (d.m_iDataSourceKind != 0 || !entry || std::atoi(entry->m_strReportOSVRM.ToUtf8().constData()) <= 709)
+        return;
+    d.m_bWaitSignature = waitSignature;
+    d.SetReportCreatedOnVRM(entry->m_strReportCreatedOnVRM);
+    d.SetReportOSVRM(entry->m_strReportOSVRM);
 }

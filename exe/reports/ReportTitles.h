@@ -6,11 +6,20 @@
 class CVantrelQueryDefinition;
 class CVirtualDataManager;
 class IVantrelWindow;
+struct CReportCatalogEntry;
 
 class CReportTitles
 {
 public:
     static CString FormatTitle(CVantrelQueryDefinition& definition, CString title, CVirtualDataManager* manager);
+    // Attaches the entry's graph definition from the graph catalogue; without one the
+    // analyst is told (the log is, while reports are generated) and FALSE is returned.
+    static BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                                    const CReportCatalogEntry* entry);
+    // The catalogue record's releases into the definition (the graph's titles come with
+    // the graph catalogue).
+    static void SetGraphTitles(CVantrelQueryDefinition& definition, const CReportCatalogEntry* entry,
+                               bool waitSignature);
     // For catalogue texts shown without a definition.
     static CString StripTitlePlaceholders(CString title);
 };

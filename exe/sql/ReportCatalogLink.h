@@ -36,6 +36,8 @@ struct CReportCatalogEntry
     CString m_strMinVRM;
     CString m_strMaxVRM;
     CString m_strComponent;
+    CString m_strDataSource;
+    CString m_strStoredTitle;
     CString m_strRunNumber;
     // Comma-separated alternate ids, the chosen alternate and the alternates themselves.
     CString m_strAltFields;

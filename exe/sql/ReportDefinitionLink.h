@@ -14,6 +14,8 @@ class CVantrelQueryDefinition;
 class CVantrelGraphDefinition;
 class CVirtualDataManager;
 class CODBCDataManager;
+class IVantrelWindow;
+struct CReportCatalogEntry;
 struct CWaitBucketTable;
 
 class ReportDefinitionLink
@@ -56,6 +58,9 @@ public:
     virtual BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
                                 BYTE** infoIn, int thread, BOOL openSession) = 0;
     virtual void AddKeyOrderBy(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) = 0;
+    virtual BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                                     const CReportCatalogEntry* entry) = 0;
 };
 
 // The numbers of an attached graph definition that the report side reads.
@@ -77,6 +82,9 @@ public:
     virtual CVantrelGraphDefinition* Copy(const CVantrelGraphDefinition* graph) = 0;
     // One text member of the graph definition by its name ("m_strGraphID" ...).
     virtual CString GetText(const CVantrelGraphDefinition* graph, const CString& member) = 0;
+    // The graph definition of a catalogue entry from the graph catalogue of the data
+    // source; null when there is none. The caller owns it.
+    virtual CVantrelGraphDefinition* Load(const CReportCatalogEntry& entry, const CString& dataSource) = 0;
 };
 
 void SetReportDefinitionLink(std::shared_ptr<ReportDefinitionLink> link);

@@ -632,6 +632,20 @@ void CVantrelQueryDefinition::SetNewSQL(const CString& sql)
         m_strSQL = sql;
 }
 
+BOOL CVantrelQueryDefinition::SetASPSelection(const CString& token)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->SetASPSelection(*this, token);
+    return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::LoadGraphDefinition(IVantrelWindow* owner, const CReportCatalogEntry* entry)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->LoadGraphDefinition(*this, owner, entry);
+    return FALSE;
+}
+
 void CVantrelQueryDefinition::AddKeyOrderBy()
 {
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())

@@ -150,6 +150,10 @@ public:
     BOOL BuildTableSQL();
     // Appends the table's key fields as ORDER BY to a plain table statement.
     virtual void AddKeyOrderBy();
+    // Settles the ASP parameter of a disk report; FALSE only when the analyst cancels.
+    BOOL SetASPSelection(const CString& token);
+    // Attaches the graph definition of a catalogue entry; FALSE when there is none.
+    virtual BOOL LoadGraphDefinition(IVantrelWindow* owner, const CReportCatalogEntry* entry);
     virtual void SetBucket(const CString& bucket);
     // The host's syntax check; the error position is kept (Part of the failed-run path).
     virtual BOOL CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn);

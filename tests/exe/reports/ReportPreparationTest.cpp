@@ -1,5 +1,7 @@
 // Preparing report statements: parameters, the checks on outside values, the filter and
 // sort wrappers, the clause analysis, retargeting and the saved text form.
+#include "ASPSelection.h"
+#include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ReportDefinitionServices.h"
 #include "ReportTitles.h"
@@ -298,6 +300,112 @@ TEST_F(ReportPreparationTest, BucketsArePaddedAndChooseTheMetric)
         EXPECT_EQ(d->m_strBucketID, c.id);
         EXPECT_EQ(d->GetParameterValue("<<WBMETRIC>>"), c.metric) << c.bucket;
     }
+}
+
+TEST_F(ReportPreparationTest, ASPSelectionAsksOnlyWhenTheTokenIsLive)
+{
+    struct Case
+    {
+        const char* name;
+        CString sql;
+        std::vector<CString> asps; // what the dialog answers; empty: the analyst cancels
+        bool generating;
+        BOOL result;
+        int dialogs;
+        CString expected; // the statement after the choice
+        int compare;
+    };
+    const CString head = "SELECT * FROM T\r\n";
+    const std::vector<Case> cases = {
+        {"commented out",
+         head + "-- AND DSASP = <<DSASP>>",
+         {"5", "", "", ""},
+         false,
+         TRUE,
+         0,
+         head + "-- AND DSASP = <<DSASP>>",
+         0},
+        {"first line only", "SELECT <<DSASP>> FROM T", {"5", "", "", ""}, false, TRUE, 0, "SELECT <<DSASP>> FROM T", 0},
+        {"one ASP", head + "WHERE DSASP = <<DSASP>>", {"5", "", "", ""}, false, TRUE, 1, head + "WHERE DSASP = 5", 0},
+        {"the same ASP twice",
+         head + "WHERE DSASP = <<DSASP>>",
+         {"5", "5", "", ""},
+         false,
+         TRUE,
+         1,
+         head + "WHERE DSASP = 5",
+         0},
+        {"none chosen",
+         head + "WHERE DSASP = <<DSASP>>",
+         {"", "", "", ""},
+         false,
+         TRUE,
+         1,
+         head + "WHERE DSASP = 1",
+         0},
+        {"two ASPs",
+         head + "WHERE DSASP = <<DSASP>>",
+         {"5", "7", "", ""},
+         false,
+         TRUE,
+         1,
+         head + "WHERE DSASP = <<DSASP>>",
+         1},
+        {"two ASPs while generating",
+         head + "WHERE DSASP = <<DSASP>>",
+         {"5", "7", "", ""},
+         true,
+         TRUE,
+         1,
+         head + "WHERE DSASP = 5",
+         0},
+        {"cancelled", head + "WHERE DSASP = <<DSASP>>", {}, false, FALSE, 1, head + "WHERE DSASP = <<DSASP>>", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int dialogs = 0;
+        bool generatingSeen = false;
+        SetASPSelectionDialog(
+            [&](IVantrelWindow*, CVantrelQueryDefinition&, bool generating, CASPChoice& choice)
+            {
+                ++dialogs;
+                generatingSeen = generating;
+                if (c.asps.empty())
+                    return false;
+                for (size_t i = 0; i < 4; ++i)
+                    choice.m_strASP[i] = c.asps[i];
+                return true;
+            });
+        g_bGeneratingReports = c.generating;
+        auto d = Definition(c.sql);
+        EXPECT_EQ(d->SetASPSelection("<<DSASP>>"), c.result);
+        g_bGeneratingReports = false;
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(generatingSeen, c.generating && c.dialogs > 0);
+        EXPECT_EQ(d->m_strSQL, c.expected);
+        EXPECT_EQ(d->m_iCompareType, c.compare);
+        if (c.compare == 1)
+        {
+            EXPECT_EQ(d->m_vecASPSelection, (std::vector<CString>{"5", "7"}));
+            EXPECT_TRUE(d->SetASPSelection("<<DSASP>>"));
+            EXPECT_EQ(dialogs, 1) << "compare items settle it for later preparations";
+        }
+    }
+    SetASPSelectionDialog(nullptr);
+}
+
+TEST_F(ReportPreparationTest, AMissingGraphDefinitionIsLoggedWhileGenerating)
+{
+    auto d = Definition("SELECT 1 FROM T");
+    EXPECT_FALSE(d->LoadGraphDefinition(nullptr, nullptr));
+    CReportCatalogEntry entry;
+    entry.m_strComponent = "CS";
+    entry.m_strReportCategory = "SUM";
+    g_bGeneratingReports = true;
+    EXPECT_FALSE(d->LoadGraphDefinition(nullptr, &entry)) << "no box waits while reports are generated";
+    g_bGeneratingReports = false;
+    EXPECT_EQ(d->m_pGraphDefinition, nullptr);
 }
 
 struct WrapCase
