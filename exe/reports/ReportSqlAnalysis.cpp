@@ -1,8 +1,10 @@
 #include "ReportSqlAnalysis.h"
 
 #include "HostNames.h"
+#include "ReportFromClause.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
 
 #include <algorithm>
 #include <vector>
@@ -238,8 +240,49 @@ BOOL CReportSqlAnalysis::AnalyseSQL(CVantrelQueryDefinition& d, const CString& s
                 from.Trim();
                 d.m_strFromClause = from;
             }
-            // The host checks of the FROM clause's tables need a program-call connection of
-            // the definition; without one the tables are not recorded here.
+            // Each FROM and join clause, past the SELECT of a derived table.
+            static const std::vector<CString> joins = {" FROM ",
+                                                       " JOIN ",
+                                                       " LEFT JOIN ",
+                                                       " INNER JOIN ",
+                                                       " RIGHT JOIN ",
+                                                       " CROSS JOIN ",
+                                                       " LEFT OUTER JOIN ",
+                                                       " RIGHT OUTER JOIN ",
+                                                       " LEFT EXCEPTION JOIN ",
+                                                       " RIGHT EXCEPTION JOIN "};
+            CVantrelRPC* session = CVantrelRPCMgr::FindConnection(d.m_strSystemName, 0, FALSE);
+            int from = 0;
+            for (int guard = 0; guard < 1000; ++guard)
+            {
+                CString keyword;
+                CString rest;
+                int at = -1;
+                CVantrelQueryDefinition::SplitAtKeyword(" " + sql, from, joins, &keyword, &rest, &at);
+                if (at < 0)
+                    break;
+                from = at + keyword.GetLength();
+                CString clause = rest;
+                auto strip = [](CString& text)
+                {
+                    text.TrimLeft();
+                    while (text.Left(1) == "(")
+                    {
+                        text = text.Mid(1);
+                        text.TrimLeft();
+                    }
+                };
+                strip(clause);
+                while (Upper(clause).Left(6) == "SELECT")
+                {
+                    const int next = Upper(clause).Find(" FROM ");
+                    if (next < 0)
+                        break;
+                    clause = clause.Mid(next + 6);
+                    strip(clause);
+                }
+                CReportFromClause::AnalyseFromClause(d, session, clause);
+            }
         }
         else
         {

@@ -116,6 +116,35 @@ TEST_F(ReportAliasesHostTest, AliasesAreMadeOncePerConnection)
     EXPECT_EQ(Calls("QZKMCSCRT1"), 2);
 }
 
+TEST_F(ReportAliasesHostTest, FromClauseTablesAreCheckedOnceAndQualified)
+{
+    const std::vector<CString> members = Members("QPFRDATA", "QAPMJOBOS");
+    ASSERT_GE(members.size(), 1u);
+    auto d = Definition("SELECT A.JBNAME FROM QAPMJOBOS A, QAPMJOBMI B WHERE A.JBNBR = B.JBNBR");
+    d->m_strLibraryName = d->m_strCollectionLib = "QPFRDATA";
+    d->m_strMemberName = members[0];
+    d->m_bSkipTableAliases = false;
+    d->m_bNoCollectionTokens = true;
+    const int before = CommandCalls(*s_host);
+    d->AnalyseSQL(d->m_strSQL);
+    EXPECT_EQ(d->m_strSQL, "SELECT A.JBNAME FROM QPFRDATA/QAPMJOBOS A, QAPMJOBMI B WHERE A.JBNBR = B.JBNBR");
+    ASSERT_EQ(d->GetTableRefCount(), 1) << "the walk stops at the name without a separator";
+    EXPECT_EQ(d->GetTableRef(0).m_strTable, "QAPMJOBOS");
+    EXPECT_EQ(d->GetTableRef(0).m_strCorrelation, "A");
+    EXPECT_EQ(d->GetTableRef(0).m_strTableText, members[0]);
+    EXPECT_EQ(CommandCalls(*s_host) - before, 1) << "the member is asked for once";
+
+    auto system = Definition("SELECT * FROM QSYS2/SYSTABLES T WHERE 1 = 1");
+    system->m_strLibraryName = "QPFRDATA";
+    system->m_strMemberName = members[0];
+    system->m_bNoCollectionTokens = true;
+    system->AnalyseSQL(system->m_strSQL);
+    ASSERT_EQ(system->GetTableRefCount(), 1);
+    EXPECT_EQ(system->GetTableRef(0).m_strTableLibrary, "QSYS2");
+    EXPECT_EQ(system->GetTableRef(0).m_strTableText, "") << "no member while alias handling is off";
+    EXPECT_EQ(system->m_strFileName, "SYSTABLES");
+}
+
 TEST_F(ReportAliasesHostTest, AUnionReadsEveryCollection)
 {
     // Two collections of one library and one of another.
