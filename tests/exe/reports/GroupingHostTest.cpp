@@ -46,7 +46,13 @@ protected:
             "INSERT INTO QGPL/VKG VALUES(12, 3, 'PAYROLL01 QPGMR     000123', 'ANNA', 2, 50, 'QBATCH', 'B', "
             "'PGM-X', 'C2', 'IC2', 'IW2', 'W2', 'OBJ2')",
             "INSERT INTO QGPL/VKG VALUES(13, NULL, 'QZDASOINITQUSER     000456', NULL, 3, NULL, 'QUSRWRK', NULL, "
-            "NULL, 'C3', 'IC3', 'IW3', 'W3', 'OBJ3')"};
+            "NULL, 'C3', 'IC3', 'IW3', 'W3', 'OBJ3')",
+            // The columns the trace groupings read.
+            "CREATE TABLE QGPL/GVG (QTIFTC CHAR(4) FOR BIT DATA, QTSMI CHAR(1), QTSJUS CHAR(10), QTSPL INTEGER, "
+            "QTSSBS CHAR(10), OBJTYPE CHAR(7), IFSPATH VARCHAR(100), QLIB CHAR(10), QNAME CHAR(10))",
+            "INSERT INTO QGPL/GVG VALUES(X'000000A1', 'N', 'QSYS', 1, '', '', '', 'QSYS', 'QSYSARB')",
+            "INSERT INTO QGPL/GVG VALUES(X'0000B2C3', 'Y', 'QPGMR', 2, 'QBATCH', '*PGM', '/home/a', 'APPLIB', "
+            "'PAYROLL')"};
         for (int i = 0; i < 96; ++i)
         {
             char stamp[32];
@@ -195,6 +201,38 @@ TEST_F(GroupingHostTest, JobWaitGroupingsRun)
                                            " AS OBJVALUE FROM QGPL/VKG GAP ORDER BY GAP.TASKCOUNT");
         const auto rows = Rows(sql, {"OBJVALUE"});
         ASSERT_EQ(rows.size(), 3u);
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            CString value = rows[i].at("OBJVALUE");
+            value.TrimRight();
+            EXPECT_EQ(value, c.values[i]) << i;
+        }
+    }
+}
+
+TEST_F(GroupingHostTest, TraceGroupingsRun)
+{
+    const CGroupTypes gv("GV");
+    struct Case
+    {
+        int type;
+        std::vector<const char*> values; // per fixture row, in QTSPL order
+    };
+    const Case cases[] = {
+        {0, {"000000A1", "0000B2C3"}},
+        {2, {"System tasks", "QPGMR"}},
+        {5, {"1", "2"}},
+        {7, {"System tasks", "QBATCH"}},
+        {22, {"*", "*PGM"}},
+        {32, {"*", "/home/a"}},
+        {39, {"QSYS/QSYSARB", "APPLIB/PAYROLL"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const auto rows = Rows(
+            "SELECT " + gv.GetValueExpression(c.type, "") + " AS OBJVALUE FROM QGPL/GVG ORDER BY QTSPL", {"OBJVALUE"});
+        ASSERT_EQ(rows.size(), 2u);
         for (size_t i = 0; i < rows.size(); ++i)
         {
             CString value = rows[i].at("OBJVALUE");
