@@ -52,7 +52,14 @@ protected:
             "QTSSBS CHAR(10), OBJTYPE CHAR(7), IFSPATH VARCHAR(100), QLIB CHAR(10), QNAME CHAR(10))",
             "INSERT INTO QGPL/GVG VALUES(X'000000A1', 'N', 'QSYS', 1, '', '', '', 'QSYS', 'QSYSARB')",
             "INSERT INTO QGPL/GVG VALUES(X'0000B2C3', 'Y', 'QPGMR', 2, 'QBATCH', '*PGM', '/home/a', 'APPLIB', "
-            "'PAYROLL')"};
+            "'PAYROLL')",
+            // The columns the disk-collection groupings read, with the hardware file as HDWR.
+            "CREATE TABLE QGPL/QXG (STUNITNUM CHAR(4), DEVRNAME CHAR(10), STASPNUM CHAR(3), ORCONTEXT CHAR(10), "
+            "OROBJNAME CHAR(10), PRMPGMLIB CHAR(10), PRMPGMNAME CHAR(10), PRNAME CHAR(20), TRTDENAME CHAR(26))",
+            "CREATE TABLE QGPL/QXH (DORPAR CHAR(10), DORTYP CHAR(4), DORSER CHAR(10))",
+            "INSERT INTO QGPL/QXG VALUES('0001', 'DD001', '001', 'APPLIB', 'ORDERS', 'PGMLIB', 'MAIN', '', "
+            "'PAYROLL01 QPGMR     000123')",
+            "INSERT INTO QGPL/QXH VALUES('DC01', '6B22', '21-ABCDE')"};
         for (int i = 0; i < 96; ++i)
         {
             char stamp[32];
@@ -239,6 +246,37 @@ TEST_F(GroupingHostTest, TraceGroupingsRun)
             value.TrimRight();
             EXPECT_EQ(value, c.values[i]) << i;
         }
+    }
+}
+
+TEST_F(GroupingHostTest, DiskCollectionGroupingsRun)
+{
+    struct Case
+    {
+        unsigned type;
+        const char* value;
+    };
+    const Case cases[] = {{0, "0001"},
+                          {1, "DD001"},
+                          {2, "DC01"},
+                          {4, "001"},
+                          {5, "6B22"},
+                          {15, "ABCD-0001"},
+                          {16, "ABCD-0001-DD001"},
+                          {35, "APPLIB/ORDERS"},
+                          {36, "PGMLIB/MAIN"},
+                          {40, "APPLIB"},
+                          {47, "PAYROL*"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const auto rows = Rows(WithGenericJob("SELECT " + GetDiskValueExpression("QX", c.type) +
+                                              " AS OBJVALUE FROM QGPL/QXG, QGPL/QXH HDWR"),
+                               {"OBJVALUE"});
+        ASSERT_EQ(rows.size(), 1u);
+        CString value = rows[0].at("OBJVALUE");
+        value.TrimRight();
+        EXPECT_EQ(value, c.value);
     }
 }
 
