@@ -11,6 +11,7 @@
 #include "TimeRangeGrouping.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VirtualDataManager.h"
 #include "WaitBuckets.h"
 #include "WindowRouting.h"
 #include "WindowStyles.h"
@@ -87,7 +88,7 @@ CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, c
     return "Dispatched CPU";
 }
 
-CString CReportTitles::FormatTitle(CVantrelQueryDefinition& d, CString t, CVirtualDataManager*)
+CString CReportTitles::FormatTitle(CVantrelQueryDefinition& d, CString t, CVirtualDataManager* manager)
 {
     // 1. and 2.
     if (!HasBrackets(t))
@@ -227,7 +228,67 @@ CString CReportTitles::FormatTitle(CVantrelQueryDefinition& d, CString t, CVirtu
         ReplaceText(t, token, Cut50(value));
     }
 
-    // 19. needs the list's selected rows; 20. to 22.
+    // 19. Values of the selected rows.
+    if (manager)
+    {
+        const long first = d.m_vecSelectedRows.empty() ? -1 : d.m_vecSelectedRows.front();
+        const long last = d.m_vecSelectedRows.empty() ? -1 : d.m_vecSelectedRows.back();
+        auto timeRule = [&](const CString& token, CString value)
+        {
+            if (!IsTimeToken(token))
+                return value;
+            const CString formatted = FormatTimestampForDisplay(value, false, false, d.m_strDuration);
+            if (t.Find(value) >= 0)
+            {
+                ReplaceText(t, value, formatted);
+                return value;
+            }
+            return formatted;
+        };
+        for (const CString& field : d.m_vecDrillDownFields)
+        {
+            const CString column = field.Left(3) == "IN_" ? field.Mid(3) : field;
+            const int index = manager->FindColumn(column);
+            if (field.IsEmpty() || index == -1)
+                continue;
+            CString value;
+            manager->GetCellText(index, value, field.Find("MAX") >= 0 ? last : first);
+            if (value.IsEmpty())
+                continue;
+            const CString token = "<<" + column + ">>";
+            ReplaceText(t, token, Cut50(timeRule(token, value)));
+        }
+        std::vector<std::pair<CString, CString>> pairs;
+        for (int open = t.Find("<<"); open >= 0; open = t.Find("<<", open + 2))
+        {
+            const int close = t.Find(">>", open + 2);
+            if (close < 0)
+                break;
+            const CString name = t.Mid(open + 2, close - open - 2);
+            const int index = manager->FindColumn(name);
+            if (index != -1)
+            {
+                CString value;
+                if (name.Find("MAX") >= 0)
+                    manager->GetFieldValue(name, value, last);
+                else
+                    manager->GetCellText(index, value, first);
+                if (!value.IsEmpty())
+                    pairs.emplace_back("<<" + name + ">>", value.Left(50));
+            }
+            open = close;
+        }
+        for (const auto& [token, value] : pairs)
+        {
+            if (d.m_mapParameterizedSQLValues.count(token))
+                d.SetParameter(token, value, 1);
+            if (value == kDefaultStart || value == kDefaultEnd)
+                continue;
+            ReplaceText(t, token, Cut50(timeRule(token, value)));
+        }
+    }
+
+    // 20. to 22.
     RemoveAll(t, ": From <<MINDTETIM>> to <<MAXDTETIM>>");
     if (d.IsVorskerComponent() || d.IsGavrexComponent() || (d.IsZyvanthComponent() && t.Find("<<BUCKETDESC>>") >= 0))
     {

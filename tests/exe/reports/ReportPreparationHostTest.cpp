@@ -109,3 +109,20 @@ TEST_F(ReportPreparationHostTest, WrappedFiltersAndRowNumbersRunOnTheHost)
     EXPECT_EQ(Column(*numbered, "N"), (std::vector<CString>{"4", "3", "2", "1"}));
 }
 } // namespace
+
+namespace
+{
+TEST_F(ReportPreparationHostTest, TitlesTakeValuesOfTheSelectedRows)
+{
+    auto d = Definition("SELECT JBUSER, N FROM QGPL/RJOBS ORDER BY N");
+    CODBCDataManager manager(d.get(), m_owner.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 100, FALSE, FALSE, FALSE, -1));
+    d->m_vecSelectedRows = {1, 3};
+    d->m_vecDrillDownFields = {"IN_N"};
+    CString title = d->FormatTitle("Jobs of <<JBUSER>> from <<N>>", &manager);
+    while (title.Replace("  ", " ") > 0)
+    {
+    }
+    EXPECT_EQ(title, "Jobs of QPGMR from 2") << "the first selected row gives the column values";
+}
+} // namespace
