@@ -6,6 +6,7 @@
 #include "HostClock.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "HostSql.h"
 #include "HostStore.h"
 
 #include <QtCore/QDateTime>
@@ -16,6 +17,18 @@
 
 namespace
 {
+// The text a file or a library was given; other objects have none here.
+std::string ObjectText(sqlite3* db, const std::string& library, const std::string& name, const std::string& type)
+{
+    if (type == "*FILE")
+        return HostCatalog::Text(db, library, name);
+    if (type != "*LIB")
+        return std::string();
+    HostSql text(db, "SELECT text FROM hostsim_libraries WHERE name = ?");
+    text.Bind(1, name);
+    return text.Step() ? text.Text(0) : std::string();
+}
+
 using namespace hostfmt;
 
 // "V7R5M0" as the system level of an object made on this release: "V07R05M00".
@@ -75,7 +88,7 @@ CommandOutcome RetrieveObject(HostCall& call)
     if (size > OBJD0100::kSize)
     {
         HostBytes::Put(record, OBJD0200::ExtendedAttribute, ExtendedAttribute(type));
-        HostBytes::Put(record, OBJD0200::Text, type == "*FILE" ? HostCatalog::Text(call.Job().db, found, name) : "");
+        HostBytes::Put(record, OBJD0200::Text, ObjectText(call.Job().db, found, name, type));
         HostBytes::Put(record, OBJD0200::SourceFile, "");
         HostBytes::Put(record, OBJD0200::SourceLibrary, "");
         HostBytes::Put(record, OBJD0200::SourceMember, "");

@@ -1,9 +1,12 @@
 #include "ReportTitles.h"
 
+#include "ApiFormats.h"
 #include "AppLog.h"
 #include "ComponentTypes.h"
 #include "DiskGroupTypes.h"
 #include "GroupTypes.h"
+#include "HostApiWrappers.h"
+#include "HostReceivers.h"
 #include "HostTimestamps.h"
 #include "NumberReleaseText.h"
 #include "ReportDefinitionLink.h"
@@ -11,6 +14,7 @@
 #include "TimeRangeGrouping.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelRPCMgr.h"
 #include "VirtualDataManager.h"
 #include "WaitBuckets.h"
 #include "WindowRouting.h"
@@ -60,6 +64,24 @@ bool GroupsDisks(const CVantrelQueryDefinition& d)
         if (sql.Find(name) >= 0)
             return true;
     return false;
+}
+
+CString LibraryDescription(CVantrelQueryDefinition& d, const CString& library)
+{
+    if (library.IsEmpty() || d.m_strSystemName.IsEmpty())
+        return CString();
+    CString errorText;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(d.m_strSystemName, d.GetOwnerHwnd(), errorText, 0);
+    CString qualified = library;
+    while (qualified.GetLength() < 10)
+        qualified += " ";
+    BYTE* text = nullptr;
+    if (!session ||
+        !RetrieveObjectDescription_QUSROBJD(session, qualified + "QSYS", "*LIB", "OBJD0200", &text, nullptr, TRUE))
+        return CString();
+    CString description = ReadText(text, hostfmt::OBJD0200::Text);
+    description.TrimRight();
+    return description;
 }
 
 void RemoveAll(CString& t, const CString& text)
@@ -123,9 +145,13 @@ CString CReportTitles::FormatTitle(CVantrelQueryDefinition& d, CString t, CVirtu
     ReplaceText(t, "<library>", lib);
     ReplaceText(t, "<collection>", col);
 
-    // 5. and 6. The library's description is the host's; without one it is a blank.
+    // 5. and 6. The library's description, from the host once per definition.
     if (t.Find("<library desc>") >= 0 && d.m_strLibraryDesc.IsEmpty())
-        d.m_strLibraryDesc = " ";
+    {
+        d.m_strLibraryDesc = LibraryDescription(d, lib);
+        if (d.m_strLibraryDesc.IsEmpty())
+            d.m_strLibraryDesc = " ";
+    }
     ReplaceText(t, "<library desc>", d.m_strLibraryDesc);
     ReplaceText(t, "<vorsk>", col);
 

@@ -342,4 +342,14 @@ TEST_F(KeyOrderHostTest, KeysOfAHostFileAreAppendedAsWritten)
     plain.AddKeyOrderBy();
     EXPECT_EQ(plain.m_strSQL, "select * from KEYLIB/NOKEYS") << "a file without keys keeps its statement";
 }
+
+TEST_F(KeyOrderHostTest, TitlesNameTheLibraryAsTheHostDescribesIt)
+{
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTLIB LIB(DESCLIB) TEXT('Month-end data')"), 0);
+    CVantrelQueryDefinition definition(kSystem, "DESCLIB", "", "");
+    definition.SetSQL("SELECT 1 FROM SYSKVD/SYSDUMMY1");
+    EXPECT_EQ(definition.FormatTitle("<library> (<library desc>)", nullptr), "DESCLIB (Month-end data)");
+    CVantrelQueryDefinition missing(kSystem, "NOSUCHLIB", "", "");
+    EXPECT_EQ(missing.FormatTitle("<library> (<library desc>)", nullptr), "NOSUCHLIB ( )");
+}
 } // namespace
