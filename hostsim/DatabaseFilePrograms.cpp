@@ -1,5 +1,6 @@
 // Record formats and fields of database files, from the libraries database's own
 // metadata: a table's columns are its fields.
+#include "AsciiText.h"
 #include "HostBytes.h"
 #include "HostCall.h"
 #include "HostCatalog.h"
@@ -11,6 +12,10 @@
 #include "MemberFormats.h"
 
 #include <QtCore/QCryptographicHash>
+
+#include <sqlite3.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -186,6 +191,73 @@ CommandOutcome ListFields(HostCall& call)
                    HostCatalog::Text(call.Job().db, file->entry.library, file->entry.name));
     return HostUserSpaces::WriteList(call, 0, list, call.Count());
 }
+// The key fields of a table, in key order, with their descending flags: its primary key.
+std::vector<std::pair<std::string, bool>> KeyFields(sqlite3* db, const HostObjectEntry& entry)
+{
+    std::vector<std::pair<std::string, bool>> keys;
+    if (entry.kind != "TABLE" || entry.sqliteTable.empty())
+        return keys;
+    const std::string table = HostCatalog::QuoteIdentifier(entry.sqliteTable);
+    auto rows = [db](const std::string& sql, auto&& each)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                each(statement);
+        sqlite3_finalize(statement);
+    };
+    auto text = [](sqlite3_stmt* statement, int column)
+    {
+        const unsigned char* value = sqlite3_column_text(statement, column);
+        return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+    };
+    // A key of its own index keeps its directions; an INTEGER PRIMARY KEY has none.
+    std::string index;
+    rows("PRAGMA index_list(" + table + ")",
+         [&](sqlite3_stmt* statement)
+         {
+             if (text(statement, 3) == "pk")
+                 index = text(statement, 1);
+         });
+    if (!index.empty())
+        rows("PRAGMA index_xinfo(" + HostCatalog::QuoteIdentifier(index) + ")",
+             [&](sqlite3_stmt* statement)
+             {
+                 if (sqlite3_column_int(statement, 5) == 1 && sqlite3_column_int(statement, 1) >= 0)
+                     keys.emplace_back(AsciiUpper(text(statement, 2)), sqlite3_column_int(statement, 3) == 1);
+             });
+    else
+    {
+        std::vector<std::pair<int, std::string>> ordered;
+        rows("PRAGMA table_info(" + table + ")",
+             [&](sqlite3_stmt* statement)
+             {
+                 if (sqlite3_column_int(statement, 5) > 0)
+                     ordered.emplace_back(sqlite3_column_int(statement, 5), AsciiUpper(text(statement, 1)));
+             });
+        std::sort(ordered.begin(), ordered.end());
+        for (const auto& [position, name] : ordered)
+            keys.emplace_back(name, false);
+    }
+    return keys;
+}
+
+std::string KeyDescription(sqlite3* db, const HostObjectEntry& entry)
+{
+    const std::vector<std::pair<std::string, bool>> keys = KeyFields(db, entry);
+    std::string record(FILD0300::kHeaderSize + keys.size() * FILD0300::kEntrySize, '\0');
+    HostBytes::Put(record, FILD0300::KeyedFormats, keys.empty() ? 0 : 1);
+    HostBytes::Put(record, FILD0300::KeyCount, static_cast<int64_t>(keys.size()));
+    HostBytes::Put(record, FILD0300::KeyOffset, keys.empty() ? 0 : FILD0300::kHeaderSize);
+    for (size_t i = 0; i < keys.size(); ++i)
+    {
+        const uint32_t at = FILD0300::kHeaderSize + static_cast<uint32_t>(i) * FILD0300::kEntrySize;
+        HostBytes::Put(record, FILD0300::KeyName.At(at), keys[i].first);
+        record[FILD0300::KeyFlags.At(at).offset] = static_cast<char>(keys[i].second ? FILD0300::kKeyDescending : 0);
+    }
+    return record;
+}
+
 CommandOutcome RetrieveFileDescription(HostCall& call)
 {
     // Receiver, length, qualified name returned, format, qualified file, record format,
@@ -194,13 +266,19 @@ CommandOutcome RetrieveFileDescription(HostCall& call)
         return call.WrongCount();
     const size_t errorCode = 9;
     const int32_t length = call.Int(1);
-    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(3), {"FILD0100"}))
+    const std::string format = call.Text(3);
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format, {"FILD0100", "FILD0300"}))
         return *refused;
     const ClQualifiedName qualified = call.QualifiedName(4);
     const auto file = FindFile(call, qualified);
     if (!file)
         return call.Error(errorCode, "CPF9812", {qualified.name, qualified.library});
     sqlite3* db = call.Job().db;
+    if (format == "FILD0300")
+    {
+        call.Return(0, KeyDescription(db, file->entry), length);
+        return {};
+    }
     std::string returnedName = file->systemName;
     returnedName.resize(10, ' ');
     HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), returnedName + file->entry.library);
@@ -210,7 +288,8 @@ CommandOutcome RetrieveFileDescription(HostCall& call)
     for (const HostCatalog::HostColumn& column : columns)
         recordLength += ShapeOf(column.type).length;
     std::string record(FILD0100::kHeaderSize + FILD0100::kPhysicalSize, '\0');
-    record[FILD0100::Attributes.offset] = static_cast<char>(physical ? 0x00 : 0x20);
+    const bool keyed = physical && !KeyFields(db, file->entry).empty();
+    record[FILD0100::Attributes.offset] = static_cast<char>((physical ? 0x00 : 0x20) | (keyed ? 0x02 : 0x00));
     const int64_t members =
         physical ? static_cast<int64_t>(HostMembers::List(db, file->entry.library, file->entry.name).size()) : 1;
     HostBytes::Put(record, FILD0100::MaximumMembers,

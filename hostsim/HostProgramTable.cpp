@@ -24,6 +24,7 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterJobQueuePrograms(built);
         RegisterAuthorityPrograms(built);
         RegisterSaveFilePrograms(built);
+        RegisterSqlCheckPrograms(built);
         return built;
     }();
     return table;

@@ -267,10 +267,11 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_store.RegisterHostClock(m_db);
     // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
     std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
-                                         {"QZKMGUI", "QZKMRUNSQ2", 'P', 1},
                                          {"QZKMGUI", "QZKMIODBC", 'P', 11},
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
                                          {"QZKMGUI", "GETLIBASP", 'S', 1}};
+    for (const NativeRoutine& routine : NativeRoutines())
+        routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
     for (const auto& [qualified, function] : TableFunctions())
     {
         const size_t slash = qualified.find('/');
@@ -632,33 +633,10 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         reply.affectedRows = 0;
         return served;
     }
-    if (procedure == "QZKMRUNSQ2" && (library.empty() || library == "QZKMGUI"))
-    {
-        // Runs a query and answers its rows with their count as the output parameter.
-        std::string text;
-        if (!ArgumentValue(statement, 0, parameters, text))
-        {
-            error = HostError("42884", -440, "SQL0440",
-                              "Routine QZKMRUNSQ2 in QZKMGUI not found with specified parameters.");
-            return false;
-        }
-        HostSqlResult inner;
-        if (!Translate(text, inner, error) || !RunSqlite(Std(inner.sqlite), {}, cursor, reply, error))
-            return false;
-        if (const int rc = cursor.Drain(); rc != SQLITE_OK)
-        {
-            error = SqliteError(rc, Std(inner.sqlite));
-            return false;
-        }
-        reply.totalRows = cursor.Total();
-        if (statement.call.arguments.size() > 1)
-        {
-            const int marker = statement.call.arguments[1].markerIndex;
-            if (marker > 0 && static_cast<size_t>(marker) <= reply.outValues.size())
-                reply.outValues[static_cast<size_t>(marker - 1)] = wire::Value{wire::kInteger, reply.totalRows, 0, {}};
-        }
-        return true;
-    }
+    bool handled = false;
+    const bool ran = RunNativeRoutine(statement, parameters, cursor, reply, error, handled);
+    if (handled)
+        return ran;
     error = HostError("42704", -204, "SQL0204",
                       procedure + " in " + (library.empty() ? "*LIBL" : library) + " type *N not found.");
     return false;

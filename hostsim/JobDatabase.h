@@ -71,6 +71,8 @@ public:
             m_job.number = name.substr(20, 6);
         }
     }
+    // Told the name of each server-library routine the job runs, for the daemon's counter.
+    void SetRoutineCounter(std::function<void(const std::string&)> counter) { m_countRoutine = std::move(counter); }
 
     // Table functions by "LIB/NAME"; later subsystems register theirs at start.
     static std::map<std::string, HostTableFunction>& TableFunctions();
@@ -98,6 +100,26 @@ private:
     bool RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                               wire::ErrorReply& error, bool& ok);
     bool RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome);
+    // The server library's routines the database server runs itself: the run-SQL procedure
+    // and the collectors' alias routines. False when the call is none of them.
+    struct NativeRoutine
+    {
+        const char* name;
+        int parameters;
+        const char* collector; // component code of an alias routine; null for others
+        bool (JobDatabase::*run)(const NativeRoutine& routine, const HostSqlResult& statement,
+                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                 wire::ErrorReply& error);
+    };
+    static const std::vector<NativeRoutine>& NativeRoutines();
+    bool RunNativeRoutine(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+                          wire::ResultReply& reply, wire::ErrorReply& error, bool& handled);
+    bool RunSqlRoutine(const NativeRoutine& routine, const HostSqlResult& statement,
+                       const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                       wire::ErrorReply& error);
+    bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
+                                 const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                                 wire::ErrorReply& error);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
     // The tables the statement reads, for the describer.
@@ -138,4 +160,5 @@ private:
     std::atomic<bool> m_interrupted{false};
     std::string m_hostText; // the statement as the client sent it, for error offsets
     std::string m_jobName;
+    std::function<void(const std::string&)> m_countRoutine;
 };

@@ -119,6 +119,7 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
         return false;
     }
     auto database = std::make_unique<JobDatabase>(m_server.Store());
+    database->SetRoutineCounter([this](const std::string& routine) { m_server.CountProgram(routine); });
     std::string failure;
     if (!database->Open(request.naming == 1, request.defaultLibrary, request.bitData == 0, failure, request.commitMode))
     {

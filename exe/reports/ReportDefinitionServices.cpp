@@ -1,5 +1,17 @@
 #include "ReportDefinitionServices.h"
 
+#include "ASPSelection.h"
+#include "ReportAliases.h"
+#include "ReportKeyOrder.h"
+#include "ReportParameterSubstitution.h"
+#include "ReportSqlAnalysis.h"
+#include "ReportSqlWrappers.h"
+#include "ReportSyntaxCheck.h"
+#include "ReportTitles.h"
+#include "ReportViewInfo.h"
+#include "TextHelpers.h"
+#include "VantrelRPCMgr.h"
+
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
 #include "HostNames.h"
@@ -180,4 +192,140 @@ const CDrillDownMenuEntry* CReportDefinitionServices::FindDrillDownEntry(CVantre
 void InstallReportDefinitions()
 {
     SetReportDefinitionLink(std::make_shared<CReportDefinitionServices>());
+}
+
+BOOL CReportDefinitionServices::PrepareDefinition(CVantrelQueryDefinition& definition)
+{
+    return CReportParameterSubstitution::PrepareDefinition(definition);
+}
+
+CString CReportDefinitionServices::FormatTitle(CVantrelQueryDefinition& definition, const CString& format,
+                                               CVirtualDataManager* manager)
+{
+    return CReportTitles::FormatTitle(definition, format, manager);
+}
+
+void CReportDefinitionServices::ApplyFilterAndSort(CVantrelQueryDefinition& definition, bool useAlternateFieldList)
+{
+    CReportSqlWrappers::ApplyFilterAndSort(definition, useAlternateFieldList);
+}
+
+BOOL CReportDefinitionServices::WrapFilterSQL(CVantrelQueryDefinition& definition)
+{
+    return CReportSqlWrappers::WrapFilterSQL(definition);
+}
+
+void CReportDefinitionServices::ResetFilterSQL(CVantrelQueryDefinition& definition)
+{
+    CReportSqlWrappers::ResetFilterSQL(definition);
+}
+
+CString CReportDefinitionServices::WrapRelativeRecordNumbers(CVantrelQueryDefinition& definition, const CString& sql,
+                                                             bool appendFetch, bool useRRN, bool useRowNumber)
+{
+    return CReportSqlWrappers::WrapRelativeRecordNumbers(definition, sql, appendFetch, useRRN, useRowNumber);
+}
+
+BOOL CReportDefinitionServices::BuildTableSQL(CVantrelQueryDefinition& definition)
+{
+    return CReportSqlWrappers::BuildTableSQL(definition);
+}
+
+void CReportDefinitionServices::SetBucket(CVantrelQueryDefinition& definition, const CString& bucket)
+{
+    if (bucket.IsEmpty())
+        return;
+    CString trimmed = bucket;
+    trimmed.TrimLeft();
+    definition.m_strBucketID = PadLeftZeros(bucket, trimmed.GetLength() > 2 ? 3 : 2);
+    if (std::atoi(definition.m_strBucketID.ToUtf8().constData()) <= 0)
+        return;
+    definition.SetParameter("<<BUCKETNUM>>", definition.m_strBucketID, 1);
+    CString name = definition.m_strReportDesc;
+    name.MakeUpper();
+    const CString metric = name.Find("COUNTS") >= 0    ? CString("COUNTK")
+                           : name.Find("AVERAGE") >= 0 ? CString("AVGTIME")
+                                                       : CString("TIME");
+    definition.SetParameter("<<WBMETRIC>>", metric, 1);
+}
+
+CString CReportDefinitionServices::DumpViewInfo(CVantrelQueryDefinition& definition)
+{
+    return CReportViewInfo::DumpViewInfo(definition);
+}
+
+BOOL CReportDefinitionServices::RestoreViewInfo(CVantrelQueryDefinition& definition, const CString& text)
+{
+    return CReportViewInfo::RestoreViewInfo(definition, text);
+}
+
+BOOL CReportDefinitionServices::ParameterizeSQL(CVantrelQueryDefinition& definition)
+{
+    return CReportSqlAnalysis::ParameterizeSQL(definition);
+}
+
+BOOL CReportDefinitionServices::AnalyseSQL(CVantrelQueryDefinition& definition, const CString& sql)
+{
+    return CReportSqlAnalysis::AnalyseSQL(definition, sql);
+}
+
+BOOL CReportDefinitionServices::DeriveLibraryFromTables(CVantrelQueryDefinition& definition, bool force)
+{
+    return CReportSqlAnalysis::DeriveLibraryFromTables(definition, force);
+}
+
+BOOL CReportDefinitionServices::RecoverFilterCriteria(CVantrelQueryDefinition& definition)
+{
+    return CReportSqlAnalysis::RecoverFilterCriteria(definition);
+}
+
+BOOL CReportDefinitionServices::RecoverSortCriteria(CVantrelQueryDefinition& definition)
+{
+    return CReportSqlAnalysis::RecoverSortCriteria(definition);
+}
+
+void CReportDefinitionServices::ChangeCollection(CVantrelQueryDefinition& definition, const CString& oldLibrary,
+                                                 const CString& oldMember, const CString& newMember,
+                                                 const CString& newLibrary)
+{
+    CReportSqlAnalysis::ChangeCollection(definition, oldLibrary, oldMember, newMember, newLibrary);
+}
+
+void CReportDefinitionServices::SetNewSQL(CVantrelQueryDefinition& definition, const CString& sql)
+{
+    CReportSqlAnalysis::SetNewSQL(definition, sql);
+}
+
+BOOL CReportDefinitionServices::PrepareAliases(CVantrelQueryDefinition& definition, CODBCDataManager* manager,
+                                               const CString& componentCode)
+{
+    return CReportAliases::PrepareAliases(definition, manager, componentCode);
+}
+
+BOOL CReportDefinitionServices::CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
+                                               BYTE** infoIn, int thread, BOOL openSession)
+{
+    CString errorText;
+    CVantrelRPC* session = openSession ? CVantrelRPCMgr::GetConnection(definition.m_strSystemName,
+                                                                       definition.GetOwnerHwnd(), errorText, thread)
+                                       : CVantrelRPCMgr::FindConnection(definition.m_strSystemName, thread, FALSE);
+    return CReportSyntaxCheck::CheckSQLSyntax(definition, session, sql, infoOut, infoIn);
+}
+
+void CReportDefinitionServices::AddKeyOrderBy(CVantrelQueryDefinition& definition)
+{
+    CString errorText;
+    CReportKeyOrder::AddKeyOrderBy(
+        definition, CVantrelRPCMgr::GetConnection(definition.m_strSystemName, definition.GetOwnerHwnd(), errorText, 0));
+}
+
+BOOL CReportDefinitionServices::SetASPSelection(CVantrelQueryDefinition& definition, const CString& token)
+{
+    return ::SetASPSelection(definition, token);
+}
+
+BOOL CReportDefinitionServices::LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                                                    const CReportCatalogEntry* entry)
+{
+    return CReportTitles::LoadGraphDefinition(definition, owner, entry);
 }

@@ -14,6 +14,36 @@ public:
     CString GetDefinitionSourceText(const CVantrelQueryDefinition& definition) override;
     CString GetReportVersionFilter(const CVantrelQueryDefinition& definition) override;
 
+    BOOL PrepareDefinition(CVantrelQueryDefinition& definition) override;
+    CString FormatTitle(CVantrelQueryDefinition& definition, const CString& format,
+                        CVirtualDataManager* manager) override;
+    void ApplyFilterAndSort(CVantrelQueryDefinition& definition, bool useAlternateFieldList) override;
+    BOOL WrapFilterSQL(CVantrelQueryDefinition& definition) override;
+    void ResetFilterSQL(CVantrelQueryDefinition& definition) override;
+    CString WrapRelativeRecordNumbers(CVantrelQueryDefinition& definition, const CString& sql, bool appendFetch,
+                                      bool useRRN, bool useRowNumber) override;
+    BOOL BuildTableSQL(CVantrelQueryDefinition& definition) override;
+    // The bucket padded to two or three digits, and the wait-bucket parameters it selects.
+    void SetBucket(CVantrelQueryDefinition& definition, const CString& bucket) override;
+    CString DumpViewInfo(CVantrelQueryDefinition& definition) override;
+    BOOL RestoreViewInfo(CVantrelQueryDefinition& definition, const CString& text) override;
+    BOOL ParameterizeSQL(CVantrelQueryDefinition& definition) override;
+    BOOL AnalyseSQL(CVantrelQueryDefinition& definition, const CString& sql) override;
+    BOOL DeriveLibraryFromTables(CVantrelQueryDefinition& definition, bool force) override;
+    BOOL RecoverFilterCriteria(CVantrelQueryDefinition& definition) override;
+    BOOL RecoverSortCriteria(CVantrelQueryDefinition& definition) override;
+    void ChangeCollection(CVantrelQueryDefinition& definition, const CString& oldLibrary, const CString& oldMember,
+                          const CString& newMember, const CString& newLibrary) override;
+    void SetNewSQL(CVantrelQueryDefinition& definition, const CString& sql) override;
+    BOOL PrepareAliases(CVantrelQueryDefinition& definition, CODBCDataManager* manager,
+                        const CString& componentCode) override;
+    BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut, BYTE** infoIn,
+                        int thread, BOOL openSession) override;
+    void AddKeyOrderBy(CVantrelQueryDefinition& definition) override;
+    BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) override;
+    BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                             const CReportCatalogEntry* entry) override;
+
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);
     // Component, system, subtype, release, rankings and report id joined by "_".

@@ -10,6 +10,7 @@
 #include "NamedSQLLock.h"
 #include "NumberText.h"
 #include "OptionalLock.h"
+#include "ReportTokens.h"
 #include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
@@ -108,6 +109,19 @@ void CODBCDataManager::OpenSQLStatement(CString script)
         if (!IsOwnerWindow())
             return;
         script = m_pQueryDefinition->m_strSQL;
+    }
+    // A report parameter left in the statement never reaches the host.
+    const CString unfilled = FindUnfilledReportParameter(script);
+    if (!unfilled.IsEmpty())
+    {
+        const CString text = "Report parameter " + unfilled + " has no value";
+        SetCanceled(TRUE);
+        m_strErrorStatement = script;
+        AddMessage("Error: " + text);
+        VANTREL_LOG(text, LOG_ERROR, "CODBCDataManager::OpenSQLStatement");
+        if (m_pQueryDefinition)
+            m_pQueryDefinition->HandleError(text);
+        return;
     }
     CString shown = CStatementText::Shorten(script);
     shown.Replace("\r\n", "");
@@ -477,7 +491,10 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
         m_strErrorStatement = statement;
         const CString errorText = m_stmtHandle ? GetSQLErrorText(m_strSystemName) : CString("Stmt handle is NULL");
         if (!quiet && IsHost() && m_pQueryDefinition)
+        {
             m_pQueryDefinition->OnSQLError(errorText);
+            m_pQueryDefinition->CheckFailedStatement(statement, m_iConnectionIndex);
+        }
         AddMessage("Error: " + title + ": " + errorText);
         if (m_bDebugLog)
             LogMsg(CString::Formatted("Execute [SQLExecDirect] FAILED %s", timing), 0);

@@ -10,6 +10,14 @@
 
 class CVantrelQueryDefinition;
 
+// One alternate field list of a report (catalogue table QAZKMALTSQL).
+struct CAltSQLRecord
+{
+    CString m_strAltSQLID;
+    CString m_strAltName;
+    CString m_strFields;
+};
+
 struct CReportCatalogEntry
 {
     CString m_strSQL;
@@ -27,6 +35,14 @@ struct CReportCatalogEntry
     CString m_strReportRankings;
     CString m_strMinVRM;
     CString m_strMaxVRM;
+    CString m_strComponent;
+    CString m_strDataSource;
+    CString m_strStoredTitle;
+    CString m_strRunNumber;
+    // Comma-separated alternate ids, the chosen alternate and the alternates themselves.
+    CString m_strAltFields;
+    CString m_strAltFieldChoice;
+    std::vector<CAltSQLRecord> m_vecAltSQL;
 };
 
 using ReportCatalogLookup = std::function<std::vector<CReportCatalogEntry>(

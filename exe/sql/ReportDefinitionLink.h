@@ -5,12 +5,17 @@
 // has nothing of its own (empty lists and texts, null tables), and graph definitions
 // are neither copied nor loaded.
 #include "CString.h"
+#include "Win32Types.h"
 
 #include <memory>
 #include <vector>
 
 class CVantrelQueryDefinition;
 class CVantrelGraphDefinition;
+class CVirtualDataManager;
+class CODBCDataManager;
+class IVantrelWindow;
+struct CReportCatalogEntry;
 struct CWaitBucketTable;
 
 class ReportDefinitionLink
@@ -23,6 +28,39 @@ public:
     virtual CString GetCollectionLibrary(CVantrelQueryDefinition& definition, const CString& collection) = 0;
     virtual CString GetDefinitionSourceText(const CVantrelQueryDefinition& definition) = 0;
     virtual CString GetReportVersionFilter(const CVantrelQueryDefinition& definition) = 0;
+
+    // Preparing the statement: parameters and titles, wrappers, analysis, retargeting,
+    // the saved text form and the host's aliases.
+    virtual BOOL PrepareDefinition(CVantrelQueryDefinition& definition) = 0;
+    virtual CString FormatTitle(CVantrelQueryDefinition& definition, const CString& format,
+                                CVirtualDataManager* manager) = 0;
+    virtual void ApplyFilterAndSort(CVantrelQueryDefinition& definition, bool useAlternateFieldList) = 0;
+    virtual BOOL WrapFilterSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual void ResetFilterSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual CString WrapRelativeRecordNumbers(CVantrelQueryDefinition& definition, const CString& sql,
+                                              bool appendFetch, bool useRRN, bool useRowNumber) = 0;
+    virtual BOOL BuildTableSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual void SetBucket(CVantrelQueryDefinition& definition, const CString& bucket) = 0;
+    virtual CString DumpViewInfo(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL RestoreViewInfo(CVantrelQueryDefinition& definition, const CString& text) = 0;
+    virtual BOOL ParameterizeSQL(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL AnalyseSQL(CVantrelQueryDefinition& definition, const CString& sql) = 0;
+    virtual BOOL DeriveLibraryFromTables(CVantrelQueryDefinition& definition, bool force) = 0;
+    virtual BOOL RecoverFilterCriteria(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL RecoverSortCriteria(CVantrelQueryDefinition& definition) = 0;
+    virtual void ChangeCollection(CVantrelQueryDefinition& definition, const CString& oldLibrary,
+                                  const CString& oldMember, const CString& newMember, const CString& newLibrary) = 0;
+    virtual void SetNewSQL(CVantrelQueryDefinition& definition, const CString& sql) = 0;
+    virtual BOOL PrepareAliases(CVantrelQueryDefinition& definition, CODBCDataManager* manager,
+                                const CString& componentCode) = 0;
+    // The host's syntax check on the program-call session of the system and thread; with
+    // openSession FALSE only a session that is already there is used.
+    virtual BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
+                                BYTE** infoIn, int thread, BOOL openSession) = 0;
+    virtual void AddKeyOrderBy(CVantrelQueryDefinition& definition) = 0;
+    virtual BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) = 0;
+    virtual BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                                     const CReportCatalogEntry* entry) = 0;
 };
 
 // The numbers of an attached graph definition that the report side reads.
@@ -44,6 +82,9 @@ public:
     virtual CVantrelGraphDefinition* Copy(const CVantrelGraphDefinition* graph) = 0;
     // One text member of the graph definition by its name ("m_strGraphID" ...).
     virtual CString GetText(const CVantrelGraphDefinition* graph, const CString& member) = 0;
+    // The graph definition of a catalogue entry from the graph catalogue of the data
+    // source; null when there is none. The caller owns it.
+    virtual CVantrelGraphDefinition* Load(const CReportCatalogEntry& entry, const CString& dataSource) = 0;
 };
 
 void SetReportDefinitionLink(std::shared_ptr<ReportDefinitionLink> link);

@@ -6,6 +6,8 @@
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ReportDefinitionLink.h"
+#include "ReportTokens.h"
+#include "AppLog.h"
 #include "SqlTokenizer.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -483,11 +485,291 @@ void CVantrelQueryDefinition::SetParameter(const CString& token, CString value, 
         if (!remembered.IsEmpty())
             value = remembered;
     }
-    m_strSQL.Replace(token, value);
+    // A refused value is neither put in nor remembered: the token stays, and the run
+    // refuses a statement that still holds one.
+    if (!SubstituteReportParameter(m_strSQL, token, value))
+    {
+        if (m_strRefusedParameter.IsEmpty())
+            m_strRefusedParameter = token;
+        VANTREL_LOG("Report parameter " + token + " has an invalid value", LOG_ERROR,
+                    "CVantrelQueryDefinition::SetParameter");
+        return;
+    }
     m_strReportDesc.Replace(token, value);
     if ((token == "<<DSASP>>" || token == "<<QDDASP>>") && value.IsEmpty())
         return;
     m_mapParameterizedSQLValues[token] = value;
+}
+
+void CVantrelQueryDefinition::ForgetParameter(const CString& token)
+{
+    if (token.IsEmpty())
+        m_mapParameterizedSQLValues.clear();
+    else
+        m_mapParameterizedSQLValues.erase(token);
+}
+
+BOOL CVantrelQueryDefinition::PrepareDefinition()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->PrepareDefinition(*this);
+    return TRUE;
+}
+
+CString CVantrelQueryDefinition::FormatTitle(const CString& format, CVirtualDataManager* manager)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->FormatTitle(*this, format, manager);
+    return format;
+}
+
+void CVantrelQueryDefinition::ApplyFilterAndSort(bool useAlternateFieldList)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->ApplyFilterAndSort(*this, useAlternateFieldList);
+    else
+        ApplySortCriteria();
+}
+
+BOOL CVantrelQueryDefinition::WrapFilterSQL()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->WrapFilterSQL(*this);
+    return TRUE;
+}
+
+void CVantrelQueryDefinition::ResetFilterSQL()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->ResetFilterSQL(*this);
+}
+
+CString CVantrelQueryDefinition::WrapRelativeRecordNumbers(const CString& sql, bool appendFetch, bool useRRN,
+                                                           bool useRowNumber)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->WrapRelativeRecordNumbers(*this, sql, appendFetch, useRRN, useRowNumber);
+    return sql;
+}
+
+BOOL CVantrelQueryDefinition::BuildTableSQL()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->BuildTableSQL(*this);
+    return FALSE;
+}
+
+void CVantrelQueryDefinition::SetBucket(const CString& bucket)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->SetBucket(*this, bucket);
+    else
+        SetBucketID(bucket);
+}
+
+CString CVantrelQueryDefinition::DumpViewInfo()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->DumpViewInfo(*this);
+    return m_strViewInfo;
+}
+
+BOOL CVantrelQueryDefinition::RestoreViewInfo(CString text)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->RestoreViewInfo(*this, text);
+    m_strViewInfo = text;
+    return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::ParameterizeSQL()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->ParameterizeSQL(*this);
+    return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::AnalyseSQL(const CString& sql)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->AnalyseSQL(*this, sql);
+    return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::DeriveLibraryFromTables(bool force)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->DeriveLibraryFromTables(*this, force);
+    return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::RecoverFilterCriteria()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->RecoverFilterCriteria(*this);
+    return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::RecoverSortCriteria()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->RecoverSortCriteria(*this);
+    return TRUE;
+}
+
+void CVantrelQueryDefinition::ChangeCollection(const CString& oldLibrary, const CString& oldMember,
+                                               const CString& newMember, const CString& newLibrary)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->ChangeCollection(*this, oldLibrary, oldMember, newMember, newLibrary);
+}
+
+void CVantrelQueryDefinition::SetNewSQL(const CString& sql)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->SetNewSQL(*this, sql);
+    else
+        m_strSQL = sql;
+}
+
+BOOL CVantrelQueryDefinition::SetASPSelection(const CString& token)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->SetASPSelection(*this, token);
+    return TRUE;
+}
+
+BOOL CVantrelQueryDefinition::LoadGraphDefinition(IVantrelWindow* owner, const CReportCatalogEntry* entry)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->LoadGraphDefinition(*this, owner, entry);
+    return FALSE;
+}
+
+void CVantrelQueryDefinition::AddKeyOrderBy()
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->AddKeyOrderBy(*this);
+}
+
+BOOL CVantrelQueryDefinition::CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->CheckSQLSyntax(*this, sql, infoOut, infoIn, 0, TRUE);
+    return FALSE;
+}
+
+BOOL CVantrelQueryDefinition::CheckFailedStatement(const CString& sql, int thread)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->CheckSQLSyntax(*this, sql, nullptr, nullptr, thread, FALSE);
+    return FALSE;
+}
+
+int CVantrelQueryDefinition::ValidateExpressionFilter(CFilterCriteria filter)
+{
+    if (filter.m_bTimestamp && filter.m_strValue.GetLength() == 26)
+        filter.m_strValue = "'" + filter.m_strValue + "'";
+    return 0;
+}
+
+void CVantrelQueryDefinition::AddViewInfoField(const CString& key, const CString& value)
+{
+    if (value.IsEmpty())
+        return;
+    // ">*;" ends a value; a value that holds it keeps it through this escape, which
+    // GetViewInfoField undoes ("%" itself is escaped too, so no other text changes).
+    CString escaped = value;
+    if (escaped.Find(">*;") >= 0)
+    {
+        escaped.Replace("%", "%25");
+        escaped.Replace(">*;", "%3E*;");
+        escaped = "%%" + escaped;
+    }
+    m_strViewInfo += "<" + key + "=" + escaped + ">*;\r\n";
+}
+
+void CVantrelQueryDefinition::AddViewInfoField(const CString& key, int value)
+{
+    AddViewInfoField(key, IntToString(value));
+}
+
+CString CVantrelQueryDefinition::GetViewInfoField(const CString& key) const
+{
+    const CString opening = "<" + key + "=";
+    const int at = m_strViewInfo.Find(opening);
+    if (at < 0)
+        return CString();
+    const int start = at + opening.GetLength();
+    const int end = m_strViewInfo.Find(">*;", start);
+    if (end < 0)
+        return CString();
+    CString value = m_strViewInfo.Mid(start, end - start);
+    if (value.Left(2) == "%%")
+    {
+        value = value.Mid(2);
+        value.Replace("%3E*;", ">*;");
+        value.Replace("%25", "%");
+    }
+    return value;
+}
+
+CString CVantrelQueryDefinition::GetOrderByClause() const
+{
+    CString upper = m_strSQL;
+    upper.MakeUpper();
+    const int order = ReverseFindString(upper, "ORDER BY");
+    if (order < 0 || order < ReverseFindString(upper, "GUI_FILTER ") || order < ReverseFindString(upper, "--ENDWITH"))
+        return CString();
+    const int fetch = ReverseFindString(upper, "FETCH FIRST");
+    return fetch > order ? upper.Mid(order, fetch - order) : upper.Mid(order);
+}
+
+CString CVantrelQueryDefinition::SplitAtKeyword(const CString& text, int start, const std::vector<CString>& keywords,
+                                                CString* keyword, CString* rest, int* position)
+{
+    CString upper = text;
+    upper.MakeUpper();
+    int best = -1;
+    CString found;
+    for (const CString& candidate : keywords)
+    {
+        const int at = upper.Find(candidate, start);
+        if (at >= 0 && (best < 0 || at < best))
+        {
+            best = at;
+            found = candidate;
+        }
+    }
+    if (keyword)
+        *keyword = found;
+    if (position)
+        *position = best;
+    if (best < 0)
+    {
+        if (rest)
+            rest->Empty();
+        return CString();
+    }
+    if (rest)
+        *rest = text.Mid(best + found.GetLength());
+    CString result = text.Mid(start, best - start);
+    result.Trim();
+    return result;
+}
+
+BOOL CVantrelQueryDefinition::HasBalancedParentheses(const CString& text)
+{
+    int open = 0;
+    int close = 0;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        if (text[i].unicode() == '(')
+            ++open;
+        else if (text[i].unicode() == ')')
+            ++close;
+    }
+    return open == close;
 }
 
 void CVantrelQueryDefinition::ResetSQL()
@@ -639,14 +921,16 @@ void CVantrelQueryDefinition::BuildSortCriteria()
     }
 }
 
-BOOL CVantrelQueryDefinition::PrepareAliases(CODBCDataManager*, const CString&)
+BOOL CVantrelQueryDefinition::PrepareAliases(CODBCDataManager* manager, const CString& componentCode)
 {
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->PrepareAliases(*this, manager, componentCode);
     return TRUE;
 }
 
 BOOL CVantrelQueryDefinition::WrapPagingSQL(int)
 {
-    ApplySortCriteria();
+    ApplyFilterAndSort(false);
     return TRUE;
 }
 

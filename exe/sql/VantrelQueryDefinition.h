@@ -29,6 +29,16 @@ struct CDrillDownMenuEntry
     bool operator==(const CDrillDownMenuEntry&) const = default;
 };
 
+// A report menu range: the grouping every report opened from it applies.
+struct CReportMenuRange
+{
+    CString m_strGroupType;
+    CString m_strGroupName;
+    CString m_strGroupValue;
+};
+
+class CVirtualDataManager;
+
 class CVantrelQueryDefinition : public CVirtualDataDefinition
 {
     DECLARE_DYNCREATE(CVantrelQueryDefinition)
@@ -121,7 +131,53 @@ public:
     // Replaces the token ("<<NAME>>") in the statement and the description and
     // remembers the value; without force a value remembered earlier wins.
     void SetParameter(const CString& token, CString value, int force);
-    void SetNewSQL(const CString& sql) { m_strSQL = sql; }
+    // Replaces the statement and analyses it again; paging starts before the first page.
+    void SetNewSQL(const CString& sql);
+    // Drops one remembered value, or all of them for "".
+    void ForgetParameter(const CString& token);
+    // Moves the definition from one collection to another.
+    void ChangeCollection(const CString& oldLibrary, const CString& oldMember, const CString& newMember,
+                          const CString& newLibrary);
+
+    // Fills the template's parameters and sets the titles; FALSE when a value was refused.
+    virtual BOOL PrepareDefinition();
+    virtual CString FormatTitle(const CString& format, CVirtualDataManager* manager);
+    // Rewrites the statement for the filters and sorts; the requery runs it before each run.
+    virtual void ApplyFilterAndSort(bool useAlternateFieldList);
+    BOOL WrapFilterSQL() override;
+    void ResetFilterSQL() override;
+    virtual CString WrapRelativeRecordNumbers(const CString& sql, bool appendFetch, bool useRRN, bool useRowNumber);
+    BOOL BuildTableSQL();
+    // Appends the table's key fields as ORDER BY to a plain table statement.
+    virtual void AddKeyOrderBy();
+    // Settles the ASP parameter of a disk report; FALSE only when the analyst cancels.
+    BOOL SetASPSelection(const CString& token);
+    // Attaches the graph definition of a catalogue entry; FALSE when there is none.
+    virtual BOOL LoadGraphDefinition(IVantrelWindow* owner, const CReportCatalogEntry* entry);
+    virtual void SetBucket(const CString& bucket);
+    // The host's syntax check; the error position is kept (Part of the failed-run path).
+    virtual BOOL CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn);
+    // After a failed run on the manager's thread: checks with a session that is already open.
+    BOOL CheckFailedStatement(const CString& sql, int thread);
+    // Expression filters are never refused here.
+    virtual int ValidateExpressionFilter(CFilterCriteria filter);
+
+    // The saved text form.
+    virtual CString DumpViewInfo();
+    virtual BOOL RestoreViewInfo(CString text);
+    void AddViewInfoField(const CString& key, const CString& value);
+    void AddViewInfoField(const CString& key, int value);
+    CString GetViewInfoField(const CString& key) const;
+
+    // Clause analysis.
+    BOOL AnalyseSQL(const CString& sql);
+    virtual BOOL DeriveLibraryFromTables(bool force);
+    virtual BOOL RecoverFilterCriteria();
+    BOOL RecoverSortCriteria();
+    CString GetOrderByClause() const;
+    static CString SplitAtKeyword(const CString& text, int start, const std::vector<CString>& keywords,
+                                  CString* keyword, CString* rest, int* position);
+    static BOOL HasBalancedParentheses(const CString& text);
 
     // Clears the statement, its error position, the table references and the fields.
     void ResetSQL();
@@ -147,7 +203,7 @@ public:
 
     // Hooks of the report definitions; here each has nothing to do and succeeds, but
     // for the sort criteria, which WrapPagingSQL writes into the statement.
-    BOOL ParameterizeSQL() override { return TRUE; }
+    BOOL ParameterizeSQL() override;
     virtual BOOL PrepareAliases(CODBCDataManager* manager, const CString& componentCode);
     virtual BOOL WrapPagingSQL(int option);
     virtual BOOL ResolveLibraries(int number, IVantrelWindow* owner);
@@ -258,6 +314,18 @@ public:
     int m_iSQLErrorPosition = -1;
     CString m_strSQLErrorText;
     std::vector<CString> m_vecOfSQLTables;
+
+    // The preparation's state.
+    std::vector<CReportMenuRange> m_vecOfMenuRanges;
+    int m_iCurMenuRange = -1;
+    int m_iLastGroupKind = 0;
+    bool m_bChangingParameters = false;
+    bool m_bOpenAsGraph = false;
+    bool m_bWaitSignature = false;
+    bool m_bLocalData = false;
+    bool m_bCriteria = false;
+    // The first parameter whose value the substitution refused; "" when none.
+    CString m_strRefusedParameter;
 
     // What the data manager's runs read beside the statement.
     CString m_strTempLibrary;

@@ -126,6 +126,8 @@ public:
     int m_iComponentType = 1;
     int m_bIsSelectStatement = 1;
     int m_bRebuildTableRefs = 1;
+    // The FROM clauses' tables are checked on the host.
+    int m_bCheckTables = 1;
     CString m_strSystemName;
     CString m_strDescription;
     CString m_strFromClause;

@@ -204,4 +204,20 @@ inline constexpr Field Data = Char(12, 1);
 inline constexpr std::int32_t kKeyAutoExtend = 3;
 inline constexpr std::uint32_t kSize = 50;
 } // namespace UserSpaceChange
+
+// QSQCHKS, the syntax check of SQL statements: the options record (a count of entries,
+// then per entry a key, its data length and the data) and the statement information.
+namespace SQLCheck
+{
+inline constexpr Field OptionCount = Bin4(0);
+inline constexpr std::uint32_t kOptionsSize = 256;
+inline constexpr int kKeyNaming = 1;   // "*SYS" or "*SQL", 10 characters
+inline constexpr int kKeyDecimal = 2;  // the decimal point, 1 character
+inline constexpr int kKeyCcsid = 8;    // the statement's CCSID, a 4-byte integer
+inline constexpr Field RecordsProcessed = Bin4(0);
+// 1-based character position of the first error; 0 when the statement is sound.
+inline constexpr Field ErrorPosition = Bin4(48);
+inline constexpr Field MessageId = Char(16, 7);
+inline constexpr std::uint32_t kInformationSize = 512;
+} // namespace SQLCheck
 } // namespace hostfmt

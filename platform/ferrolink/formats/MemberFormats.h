@@ -124,4 +124,18 @@ inline constexpr Field Allocation = Char(0, 2);
 inline constexpr Field SqlTable = Bytes(23, 1); // 0x08
 inline constexpr std::uint32_t kPhysicalSize = 64;
 } // namespace FILD0100
+
+// The key section of a keyed file's description, as the workbench reads it.
+namespace FILD0300
+{
+inline constexpr Field KeyedFormats = Bin2(22); // 1 for a keyed file's one format
+inline constexpr Field KeyCount = Bin2(36);
+inline constexpr Field KeyOffset = Bin4(52);
+inline constexpr std::uint32_t kHeaderSize = 64;
+// One entry per key, in key order, from KeyOffset on.
+inline constexpr Field KeyName = Char(10, 10);
+inline constexpr Field KeyFlags = Bytes(28, 1);
+inline constexpr unsigned char kKeyDescending = 0x80;
+inline constexpr std::uint32_t kEntrySize = 64;
+} // namespace FILD0300
 } // namespace hostfmt

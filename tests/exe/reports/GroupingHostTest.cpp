@@ -36,7 +36,30 @@ protected:
             "INSERT INTO QGPL/DSK VALUES('0002', ' ', 'DD02', 'DC01', 'CMB01', '033', '59E0')",
             "CREATE TABLE QGPL/LOC (DSIOARN CHAR(10), LOCCOD VARCHAR(80))",
             "INSERT INTO QGPL/LOC VALUES('DC07', 'U78D3.001.WZS0ABC-P1-C7-T1-W500507680C529ABC-L4000000000000000')",
-            "CREATE TABLE QGPL/INTV (INTNBR INTEGER, INTENDSTR TIMESTAMP)"};
+            "CREATE TABLE QGPL/INTV (INTNBR INTEGER, INTENDSTR TIMESTAMP)",
+            // The columns the job-wait groupings read from their joined files.
+            "CREATE TABLE QGPL/VKG (TASKCOUNT INTEGER, ITASKCOUNT INTEGER, TDEJOBNAME CHAR(26), CURRUP CHAR(10), "
+            "POOL INTEGER, PRIORITY INTEGER, JOBSBS CHAR(10), JOBTYPE CHAR(1), JOBFNCTN CHAR(10), CLIENT CHAR(10), "
+            "ICLIENT CHAR(10), IWORKER CHAR(10), WORKER CHAR(10), WOOBJNAM CHAR(10))",
+            "INSERT INTO QGPL/VKG VALUES(11, 0, 'SMPOL001  QSYS      000000', NULL, 1, 0, '', 'S', '', 'C1', 'IC1', "
+            "'IW1', 'W1', 'OBJ1')",
+            "INSERT INTO QGPL/VKG VALUES(12, 3, 'PAYROLL01 QPGMR     000123', 'ANNA', 2, 50, 'QBATCH', 'B', "
+            "'PGM-X', 'C2', 'IC2', 'IW2', 'W2', 'OBJ2')",
+            "INSERT INTO QGPL/VKG VALUES(13, NULL, 'QZDASOINITQUSER     000456', NULL, 3, NULL, 'QUSRWRK', NULL, "
+            "NULL, 'C3', 'IC3', 'IW3', 'W3', 'OBJ3')",
+            // The columns the trace groupings read.
+            "CREATE TABLE QGPL/GVG (QTIFTC CHAR(4) FOR BIT DATA, QTSMI CHAR(1), QTSJUS CHAR(10), QTSPL INTEGER, "
+            "QTSSBS CHAR(10), OBJTYPE CHAR(7), IFSPATH VARCHAR(100), QLIB CHAR(10), QNAME CHAR(10))",
+            "INSERT INTO QGPL/GVG VALUES(X'000000A1', 'N', 'QSYS', 1, '', '', '', 'QSYS', 'QSYSARB')",
+            "INSERT INTO QGPL/GVG VALUES(X'0000B2C3', 'Y', 'QPGMR', 2, 'QBATCH', '*PGM', '/home/a', 'APPLIB', "
+            "'PAYROLL')",
+            // The columns the disk-collection groupings read, with the hardware file as HDWR.
+            "CREATE TABLE QGPL/QXG (STUNITNUM CHAR(4), DEVRNAME CHAR(10), STASPNUM CHAR(3), ORCONTEXT CHAR(10), "
+            "OROBJNAME CHAR(10), PRMPGMLIB CHAR(10), PRMPGMNAME CHAR(10), PRNAME CHAR(20), TRTDENAME CHAR(26))",
+            "CREATE TABLE QGPL/QXH (DORPAR CHAR(10), DORTYP CHAR(4), DORSER CHAR(10))",
+            "INSERT INTO QGPL/QXG VALUES('0001', 'DD001', '001', 'APPLIB', 'ORDERS', 'PGMLIB', 'MAIN', '', "
+            "'PAYROLL01 QPGMR     000123')",
+            "INSERT INTO QGPL/QXH VALUES('DC01', '6B22', '21-ABCDE')"};
         for (int i = 0; i < 96; ++i)
         {
             char stamp[32];
@@ -148,6 +171,113 @@ TEST_F(GroupingHostTest, SystemCollectionJobGroupingsRun)
     const CString injected =
         "SELECT QMI.JBNAME FROM QGPL/QMI QMI WHERE " + cs.GetSelectionClause(2, "x') OR ('1'='1", "");
     EXPECT_EQ(Rows(injected, {"JBNAME"}).size(), 0u);
+}
+
+TEST_F(GroupingHostTest, JobWaitGroupingsRun)
+{
+    const CGroupTypes vk("VK");
+    struct Case
+    {
+        int type;
+        std::vector<const char*> values; // per fixture row, in TASKCOUNT order
+    };
+    const Case cases[] = {
+        {0, {"11", "12", "13"}},
+        {2, {"System tasks", "QPGMR", "Always idle work"}},
+        {3, {"SMPOL0*", "PAYROL*", "Always idle work"}},
+        {4, {"System tasks", "ANNA", "Always idle work"}},
+        {5, {"1", "2", "0"}},
+        {6, {"0", "50", "-1"}},
+        {7, {"System tasks", "QBATCH", "Always idle work"}},
+        {15, {"S", "B", "No job type"}},
+        {16, {"No job function", "PGM-X", "No job function"}},
+        {17, {"C1", "C2", "C3"}},
+        {18, {"No current user", "PAYROL* | ANNA", "Always idle work"}},
+        {19, {"No current user", "12 | ANNA", "Always idle work"}},
+        {49, {"No current user", "3 | ANNA", "Always idle work"}},
+        {47, {"IC1", "IC2", "IC3"}},
+        {55, {"IW1", "IW2", "IW3"}},
+        {67, {"W1", "W2", "W3"}},
+        {85, {"OBJ1", "OBJ2", "OBJ3"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        // The names aggregate over the grouped rows; the values are read row by row.
+        const CString sql = WithGenericJob("SELECT " + vk.GetValueExpression(c.type, "") +
+                                           " AS OBJVALUE FROM QGPL/VKG GAP ORDER BY GAP.TASKCOUNT");
+        const auto rows = Rows(sql, {"OBJVALUE"});
+        ASSERT_EQ(rows.size(), 3u);
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            CString value = rows[i].at("OBJVALUE");
+            value.TrimRight();
+            EXPECT_EQ(value, c.values[i]) << i;
+        }
+    }
+}
+
+TEST_F(GroupingHostTest, TraceGroupingsRun)
+{
+    const CGroupTypes gv("GV");
+    struct Case
+    {
+        int type;
+        std::vector<const char*> values; // per fixture row, in QTSPL order
+    };
+    const Case cases[] = {
+        {0, {"000000A1", "0000B2C3"}},
+        {2, {"System tasks", "QPGMR"}},
+        {5, {"1", "2"}},
+        {7, {"System tasks", "QBATCH"}},
+        {22, {"*", "*PGM"}},
+        {32, {"*", "/home/a"}},
+        {39, {"QSYS/QSYSARB", "APPLIB/PAYROLL"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const auto rows = Rows(
+            "SELECT " + gv.GetValueExpression(c.type, "") + " AS OBJVALUE FROM QGPL/GVG ORDER BY QTSPL", {"OBJVALUE"});
+        ASSERT_EQ(rows.size(), 2u);
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            CString value = rows[i].at("OBJVALUE");
+            value.TrimRight();
+            EXPECT_EQ(value, c.values[i]) << i;
+        }
+    }
+}
+
+TEST_F(GroupingHostTest, DiskCollectionGroupingsRun)
+{
+    struct Case
+    {
+        unsigned type;
+        const char* value;
+    };
+    const Case cases[] = {{0, "0001"},
+                          {1, "DD001"},
+                          {2, "DC01"},
+                          {4, "001"},
+                          {5, "6B22"},
+                          {15, "ABCD-0001"},
+                          {16, "ABCD-0001-DD001"},
+                          {35, "APPLIB/ORDERS"},
+                          {36, "PGMLIB/MAIN"},
+                          {40, "APPLIB"},
+                          {47, "PAYROL*"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const auto rows = Rows(WithGenericJob("SELECT " + GetDiskValueExpression("QX", c.type) +
+                                              " AS OBJVALUE FROM QGPL/QXG, QGPL/QXH HDWR"),
+                               {"OBJVALUE"});
+        ASSERT_EQ(rows.size(), 1u);
+        CString value = rows[0].at("OBJVALUE");
+        value.TrimRight();
+        EXPECT_EQ(value, c.value);
+    }
 }
 
 TEST_F(GroupingHostTest, SystemCollectionDiskGroupingsRun)

@@ -1,0 +1,30 @@
+#pragma once
+// Report window and graph titles: the formats with "<system>", "<library>",
+// "<collection start>" and the like beside report parameters, expanded for a definition.
+#include "CString.h"
+
+class CVantrelQueryDefinition;
+class CVirtualDataManager;
+class IVantrelWindow;
+struct CReportCatalogEntry;
+
+class CReportTitles
+{
+public:
+    static CString FormatTitle(CVantrelQueryDefinition& definition, CString title, CVirtualDataManager* manager);
+    // Attaches the entry's graph definition from the graph catalogue; without one the
+    // analyst is told (the log is, while reports are generated) and FALSE is returned.
+    static BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
+                                    const CReportCatalogEntry* entry);
+    // The catalogue record's releases into the definition (the graph's titles come with
+    // the graph catalogue).
+    static void SetGraphTitles(CVantrelQueryDefinition& definition, const CReportCatalogEntry* entry,
+                               bool waitSignature);
+    // For catalogue texts shown without a definition.
+    static CString StripTitlePlaceholders(CString title);
+};
+
+// "Transferred CPU" for "01T", "Dispatched CPU active" for "01E", otherwise the bucket's
+// description in the release's table; "Dispatched CPU" when the table has none.
+CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,
+                                 const CString& release);

@@ -1,0 +1,35 @@
+#pragma once
+// The stored-procedure manager of the report-generation subsystem, as the folders below
+// it call it. That subsystem registers its manager at start; until then the manager here
+// runs a routine statement as "CALL QZKMGUI/" routine " (" parameters ")" on the
+// caller's data manager.
+#include "CString.h"
+#include "Win32Types.h"
+
+#include <functional>
+#include <memory>
+
+class CODBCDataManager;
+class IVantrelWindow;
+
+class IStoredProcedureMgr
+{
+public:
+    virtual ~IStoredProcedureMgr() = default;
+    // Runs a routine of the server library on the data manager's connection.
+    virtual BOOL RunRoutineStatement(CODBCDataManager* manager, const CString& routine, const CString& parameters) = 0;
+};
+
+struct StoredProcedureMgrRequest
+{
+    IVantrelWindow* owner = nullptr; // null on a worker thread, which gives the handle
+    HWND ownerHandle = nullptr;
+    CString system;
+    CString release;
+    int componentType = 0;
+    CString namingSeparator = "/";
+};
+
+using StoredProcedureMgrFactory = std::function<std::unique_ptr<IStoredProcedureMgr>(const StoredProcedureMgrRequest&)>;
+void SetStoredProcedureMgrFactory(StoredProcedureMgrFactory factory);
+std::unique_ptr<IStoredProcedureMgr> CreateStoredProcedureMgr(const StoredProcedureMgrRequest& request);

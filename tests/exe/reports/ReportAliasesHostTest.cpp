@@ -1,0 +1,355 @@
+// The collectors' aliases on the demo host: made once per connection and collection,
+// again after the connection is re-made, and never for a collection that is not there.
+#include "HostTestSupport.h"
+#include "ODBCConnection.h"
+#include "ODBCDataManager.h"
+#include "OdbcTestHelpers.h"
+#include "ReportAliases.h"
+#include "ReportDefinitionServices.h"
+#include "SqlDataManagerFactory.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelRPC.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class ReportAliasesHostTest : public HostSqlSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+
+    void SetUp() override
+    {
+        HostSqlSuite::SetUp();
+        InstallReportDefinitions();
+        s_host->Control("counter reset");
+    }
+    void TearDown() override
+    {
+        SetReportDefinitionLink(nullptr);
+        HostSqlSuite::TearDown();
+    }
+
+    static std::unique_ptr<CVantrelQueryDefinition> Definition(const CString& sql)
+    {
+        auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
+        definition->SetSQL(sql);
+        return definition;
+    }
+
+    static int Calls(const std::string& routine)
+    {
+        const std::string answer = s_host->Control("counter program " + routine);
+        return std::atoi(answer.substr(answer.find(' ') + 1).c_str());
+    }
+
+    // The members of a collection file, oldest first.
+    std::vector<CString> Members(const CString& library, const CString& file)
+    {
+        auto d = Definition("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" + library +
+                            "' AND TABLE_NAME = '" + file + "' ORDER BY TABLE_PARTITION");
+        return Column(*d, "TABLE_PARTITION");
+    }
+
+    std::vector<CString> Column(CVantrelQueryDefinition& definition, const CString& column, CString* log = nullptr)
+    {
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        std::vector<CString> values;
+        const bool ok = manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1);
+        if (log)
+            *log = manager.GetMessageLog();
+        if (!ok)
+            return values;
+        for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+        {
+            CString value;
+            manager.GetFieldValue(column, value);
+            value.TrimRight();
+            values.push_back(value);
+        }
+        return values;
+    }
+
+    std::unique_ptr<CVantrelQueryDefinition> Report(const CString& sql, const CString& member,
+                                                    const CString& library = "QPFRDATA")
+    {
+        auto d = Definition(sql);
+        d->m_iComponentType = 5;
+        d->m_strLibraryName = d->m_strCollectionLib = library;
+        d->m_strMemberName = d->m_strCollectionName = member;
+        d->PrepareDefinition();
+        return d;
+    }
+};
+
+TEST_F(ReportAliasesHostTest, AliasesAreMadeOncePerConnection)
+{
+    const std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
+    ASSERT_GE(members.size(), 1u);
+    const CString sql = "SELECT GKEY, GDES FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>";
+    CString log;
+    auto first = Report(sql, members[0]);
+    EXPECT_EQ(first->m_strSQL, "SELECT GKEY, GDES FROM QTEMP/QAPMCONF_QPFRDATA_" + members[0]);
+    const std::vector<CString> keys = Column(*first, "GKEY", &log);
+    EXPECT_FALSE(keys.empty()) << log.ToStdString();
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 1);
+
+    auto second = Report(sql, members[0]);
+    EXPECT_EQ(Column(*second, "GKEY"), keys);
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 1) << "a second report on the connection calls nothing";
+
+    // The daemon ends the server jobs; the link is made again and the aliases with it.
+    s_host->Control("endjob *ALL");
+    CVantrelDBConnectionMap::DisconnectAll(CString());
+    auto third = Report(sql, members[0]);
+    EXPECT_EQ(Column(*third, "GKEY", &log), keys) << log.ToStdString();
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 2);
+}
+
+TEST_F(ReportAliasesHostTest, FromClauseTablesAreCheckedOnceAndQualified)
+{
+    const std::vector<CString> members = Members("QPFRDATA", "QAPMJOBOS");
+    ASSERT_GE(members.size(), 1u);
+    auto d = Definition("SELECT A.JBNAME FROM QAPMJOBOS A, QAPMJOBMI B WHERE A.JBNBR = B.JBNBR");
+    d->m_strLibraryName = d->m_strCollectionLib = "QPFRDATA";
+    d->m_strMemberName = members[0];
+    d->m_bSkipTableAliases = false;
+    d->m_bNoCollectionTokens = true;
+    const int before = CommandCalls(*s_host);
+    d->AnalyseSQL(d->m_strSQL);
+    EXPECT_EQ(d->m_strSQL, "SELECT A.JBNAME FROM QPFRDATA/QAPMJOBOS A, QAPMJOBMI B WHERE A.JBNBR = B.JBNBR");
+    ASSERT_EQ(d->GetTableRefCount(), 1) << "the walk stops at the name without a separator";
+    EXPECT_EQ(d->GetTableRef(0).m_strTable, "QAPMJOBOS");
+    EXPECT_EQ(d->GetTableRef(0).m_strCorrelation, "A");
+    EXPECT_EQ(d->GetTableRef(0).m_strTableText, members[0]);
+    EXPECT_EQ(CommandCalls(*s_host) - before, 1) << "the member is asked for once";
+
+    auto system = Definition("SELECT * FROM QSYS2/SYSTABLES T WHERE 1 = 1");
+    system->m_strLibraryName = "QPFRDATA";
+    system->m_strMemberName = members[0];
+    system->m_bNoCollectionTokens = true;
+    system->AnalyseSQL(system->m_strSQL);
+    ASSERT_EQ(system->GetTableRefCount(), 1);
+    EXPECT_EQ(system->GetTableRef(0).m_strTableLibrary, "QSYS2");
+    EXPECT_EQ(system->GetTableRef(0).m_strTableText, "") << "no member while alias handling is off";
+    EXPECT_EQ(system->m_strFileName, "SYSTABLES");
+}
+
+TEST_F(ReportAliasesHostTest, AUnionReadsEveryCollection)
+{
+    // Two collections of one library and one of another.
+    CString library;
+    std::vector<CString> members;
+    for (const char* name : {"QPFRDATA", "CSHIST", "NEWCOLS", "MIXEDLIB"})
+    {
+        members = Members(name, "QAPMCONF");
+        library = name;
+        if (members.size() >= 2)
+            break;
+    }
+    ASSERT_GE(members.size(), 2u);
+    const std::vector<CString> other = Members(library == "QPFRDATA" ? "CSHIST" : "QPFRDATA", "QAPMCONF");
+    ASSERT_GE(other.size(), 1u);
+    const CString otherLibrary = library == "QPFRDATA" ? "CSHIST" : "QPFRDATA";
+    auto one = Report("SELECT GKEY FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>", members[0], library);
+    auto two = Report("SELECT GKEY FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>", members[1], library);
+    auto three = Report("SELECT GKEY FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>", other[0], otherLibrary);
+    const size_t expected = Column(*one, "GKEY").size() + Column(*two, "GKEY").size() + Column(*three, "GKEY").size();
+
+    auto d = Definition("<<UNIONSTART>>SELECT GKEY FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>><<UNIONEND>>");
+    d->m_iComponentType = 5;
+    d->m_strLibraryName = d->m_strCollectionLib = library;
+    d->m_vecOfCollections = {library + "/" + members[0], library + "/" + members[1], otherLibrary + "/" + other[0]};
+    d->PrepareDefinition();
+    CString log;
+    EXPECT_EQ(Column(*d, "GKEY", &log).size(), expected) << log.ToStdString() << d->m_strSQL.ToStdString();
+}
+
+TEST_F(ReportAliasesHostTest, NoCallWithoutTheCollectionOrForBadNames)
+{
+    auto missing = Report("SELECT GKEY FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>", "Q999999999");
+    CODBCDataManager manager(missing.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(manager.CreateConnectionHandles(TRUE));
+    EXPECT_TRUE(CReportAliases::PrepareAliases(*missing, &manager, "CS"));
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 0);
+
+    for (const CString& library : {CString("PERF'LIB"), CString("Q1) OR (1=1")})
+    {
+        auto bad = Definition("SELECT GKEY FROM QTEMP/QAPMCONF_" + library + "_Q1");
+        bad->m_iComponentType = 5;
+        bad->m_strLibraryName = library;
+        bad->m_strMemberName = "Q1";
+        bad->m_strParameterizedSQL = "SELECT GKEY FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>";
+        EXPECT_FALSE(CReportAliases::PrepareAliases(*bad, &manager, "CS"));
+    }
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 0);
+    EXPECT_TRUE(CReportAliases::PrepareAliases(*missing, &manager, "SQ")) << "other codes have no aliases";
+}
+} // namespace
+
+namespace
+{
+class SyntaxCheckHostTest : public HostSqlSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartHost(HostSimFixture::Options());
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        HostSqlSuite::SetUp();
+        InstallReportDefinitions();
+    }
+    void TearDown() override
+    {
+        SetReportDefinitionLink(nullptr);
+        HostSqlSuite::TearDown();
+    }
+
+    // The offset the driver reports for the statement's error on the workbench's own
+    // connection; 0 when it runs.
+    int OdbcErrorOffset(const std::string& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        EXPECT_TRUE(manager.CreateConnectionHandles(TRUE));
+        if (!manager.GetConnection())
+            return 0;
+        OdbcStatement statement(manager.GetConnection()->m_conHandle);
+        if (SQL_SUCCEEDED(statement.Exec(sql)))
+            return 0;
+        SQLINTEGER offset = 0;
+        SQLGetStmtAttr(statement.stmt, 2114, &offset, sizeof offset, nullptr);
+        return offset;
+    }
+};
+
+TEST_F(SyntaxCheckHostTest, TheCheckGivesTheOffsetTheDriverReports)
+{
+    // An error the dialect's parser finds (errors only SQLite's own parser sees are not
+    // found by the host's check here).
+    const std::string bad = "SELECT * FROM SYSKVD/SYSDUMMY1 WHERE (IBMREQD = 'IT''S' OR 1 = 2";
+    const int expected = OdbcErrorOffset(bad);
+    ASSERT_GT(expected, 0);
+    CVantrelQueryDefinition definition(kSystem, "", "", "");
+    BYTE* out = nullptr;
+    BYTE* in = nullptr;
+    ASSERT_TRUE(definition.CheckSQLSyntax(bad.c_str(), &out, &in));
+    EXPECT_NE(out, nullptr);
+    EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
+
+    // The same statement inside the run-SQL procedure's call, its quotes doubled.
+    CString inner = bad.c_str();
+    inner.Replace("'", "''");
+    definition.SetSQLErrorPosition(-1, "");
+    ASSERT_TRUE(definition.CheckSQLSyntax("CALL QZKMGUI/QZKMRUNSQ('" + inner + "')", nullptr, nullptr));
+    EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
+    definition.SetSQLErrorPosition(-1, "");
+    ASSERT_TRUE(definition.CheckSQLSyntax("CALL QZKMGUI/QZKMRUNSQ2('" + inner + "', ?)", nullptr, nullptr));
+    EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
+
+    ASSERT_TRUE(definition.CheckSQLSyntax("SELECT A FROM QGPL/T", nullptr, nullptr));
+    EXPECT_EQ(definition.m_iSQLErrorPosition, 0) << "a sound statement";
+    definition.SetSQLErrorPosition(7, "");
+    EXPECT_FALSE(definition.CheckSQLSyntax("CALL QSYS/QCMDEXC('X', 1)", nullptr, nullptr));
+    EXPECT_FALSE(definition.CheckSQLSyntax("", nullptr, nullptr));
+    EXPECT_EQ(definition.m_iSQLErrorPosition, 7) << "kept when nothing was examined";
+}
+
+TEST_F(SyntaxCheckHostTest, ALinkDroppedDuringTheCheckIsMadeAgainOnce)
+{
+    CVantrelQueryDefinition definition(kSystem, "", "", "");
+    ASSERT_TRUE(definition.CheckSQLSyntax("SELECT 1 FROM SYSKVD/SYSDUMMY1", nullptr, nullptr));
+    s_host->Control("dropafter QSQCHKS");
+    const int before = ProgramCalls(*s_host, "QSQCHKS");
+    definition.SetSQLErrorPosition(-1, "");
+    // The dropped link is re-made and the check made once more.
+    EXPECT_TRUE(definition.CheckSQLSyntax("SELECT * FROM SYSKVD/SYSDUMMY1 WHERE (1 = 2", nullptr, nullptr));
+    EXPECT_GT(definition.m_iSQLErrorPosition, 0);
+    EXPECT_EQ(ProgramCalls(*s_host, "QSQCHKS") - before, 2);
+}
+} // namespace
+
+namespace
+{
+class KeyOrderHostTest : public HostSqlSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartHost(HostSimFixture::Options());
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        HostSqlSuite::SetUp();
+        InstallReportDefinitions();
+    }
+    void TearDown() override
+    {
+        SetReportDefinitionLink(nullptr);
+        HostSqlSuite::TearDown();
+    }
+    CString Run(const CString& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        definition.SetSQL(sql);
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        EXPECT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 100, FALSE, FALSE, FALSE, -1))
+            << manager.GetMessageLog().ToStdString();
+        CString values;
+        for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow())
+        {
+            CString value;
+            manager.GetFieldValue("B", value);
+            values += value + " ";
+        }
+        return values;
+    }
+};
+
+TEST_F(KeyOrderHostTest, KeysOfAHostFileAreAppendedAsWritten)
+{
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTLIB LIB(KEYLIB)"), 0);
+    Run("CREATE TABLE KEYLIB/KEYED (\"DATE\" CHAR(10), B INTEGER, C CHAR(5), PRIMARY KEY(\"DATE\", B))");
+    Run("INSERT INTO KEYLIB/KEYED VALUES('2', 1, 'x'), ('1', 9, 'x'), ('1', 3, 'y')");
+
+    CVantrelQueryDefinition definition(kSystem, "KEYLIB", "KEYED", "");
+    definition.SetOwnerWnd(m_window.get());
+    definition.SetSQL("SELECT * FROM KEYLIB/KEYED WHERE C = 'x'");
+    definition.AddKeyOrderBy();
+    EXPECT_EQ(definition.m_strSQL, "SELECT * FROM KEYLIB/KEYED WHERE C = 'x' ORDER BY \"DATE\", B");
+    EXPECT_EQ(definition.m_strSingleTableOrderBy, "\"DATE\", B");
+    EXPECT_EQ(Run(definition.m_strSQL), "9 1 ");
+
+    CVantrelQueryDefinition plain(kSystem, "KEYLIB", "NOKEYS", "");
+    Run("CREATE TABLE KEYLIB/NOKEYS (B INTEGER)");
+    plain.SetSQL("select * from KEYLIB/NOKEYS");
+    plain.AddKeyOrderBy();
+    EXPECT_EQ(plain.m_strSQL, "select * from KEYLIB/NOKEYS") << "a file without keys keeps its statement";
+}
+
+TEST_F(KeyOrderHostTest, TitlesNameTheLibraryAsTheHostDescribesIt)
+{
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTLIB LIB(DESCLIB) TEXT('Month-end data')"), 0);
+    CVantrelQueryDefinition definition(kSystem, "DESCLIB", "", "");
+    definition.SetSQL("SELECT 1 FROM SYSKVD/SYSDUMMY1");
+    EXPECT_EQ(definition.FormatTitle("<library> (<library desc>)", nullptr), "DESCLIB (Month-end data)");
+    CVantrelQueryDefinition missing(kSystem, "NOSUCHLIB", "", "");
+    EXPECT_EQ(missing.FormatTitle("<library> (<library desc>)", nullptr), "NOSUCHLIB ( )");
+}
+} // namespace
