@@ -7,6 +7,8 @@
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 
 namespace
