@@ -9,14 +9,8 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 
 namespace
 {
-bool IsAutomatic(DWORD type)
-{
-    return type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
-}
-bool IsRadio(DWORD type)
-{
-    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
-}
+bool IsAutomatic(DWORD type) { return type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON; }
+bool IsRadio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 bool IsCheck(DWORD type)
 {
     return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
@@ -65,16 +59,14 @@ void CButton::OnWidgetCreated()
     auto* button = qobject_cast<QAbstractButton*>(GetWidget());
     if (!button)
         return;
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [button]
-                     {
-                         auto* self = dynamic_cast<CButton*>(CWnd::FromWidget(button));
-                         if (!self)
-                             return;
-                         if (self->GetButtonStyle() == BS_AUTORADIOBUTTON)
-                             self->UncheckGroupSiblings();
-                         self->NotifyParentCommand(BN_CLICKED);
-                     });
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        auto* self = dynamic_cast<CButton*>(CWnd::FromWidget(button));
+        if (!self)
+            return;
+        if (self->GetButtonStyle() == BS_AUTORADIOBUTTON)
+            self->UncheckGroupSiblings();
+        self->NotifyParentCommand(BN_CLICKED);
+    });
 }
 
 void CButton::ApplyStyle()
@@ -105,19 +97,13 @@ int CButton::GetCheck() const
     auto* button = qobject_cast<QAbstractButton*>(GetWidget());
     if (auto* check = qobject_cast<QCheckBox*>(button))
         return check->checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE
-                                                           : (check->isChecked() ? BST_CHECKED : BST_UNCHECKED);
+                                                            : (check->isChecked() ? BST_CHECKED : BST_UNCHECKED);
     return button && button->isCheckable() && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
-void CButton::SetCheck(int check)
-{
-    SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0);
-}
+void CButton::SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0); }
 
-void CButton::Click()
-{
-    SendMessage(BM_CLICK, 0, 0);
-}
+void CButton::Click() { SendMessage(BM_CLICK, 0, 0); }
 
 void CButton::UncheckGroupSiblings()
 {

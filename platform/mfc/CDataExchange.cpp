@@ -66,22 +66,10 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
         control->SetWindowText(value);
 }
 
-void DDX_Text(CDataExchange* dx, int id, int& value)
-{
-    ExchangeNumber(dx, id, value, "%d");
-}
-void DDX_Text(CDataExchange* dx, int id, UINT& value)
-{
-    ExchangeNumber(dx, id, value, "%u");
-}
-void DDX_Text(CDataExchange* dx, int id, long& value)
-{
-    ExchangeNumber(dx, id, value, "%ld");
-}
-void DDX_Text(CDataExchange* dx, int id, double& value)
-{
-    ExchangeNumber(dx, id, value, "%g");
-}
+void DDX_Text(CDataExchange* dx, int id, int& value) { ExchangeNumber(dx, id, value, "%d"); }
+void DDX_Text(CDataExchange* dx, int id, UINT& value) { ExchangeNumber(dx, id, value, "%u"); }
+void DDX_Text(CDataExchange* dx, int id, long& value) { ExchangeNumber(dx, id, value, "%ld"); }
+void DDX_Text(CDataExchange* dx, int id, double& value) { ExchangeNumber(dx, id, value, "%g"); }
 
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
@@ -157,8 +145,8 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control)
         return;
     dx->PrepareCtrl(id);
     if (!control.SubclassDlgItem(static_cast<UINT>(id), dx->m_pDlgWnd))
-        platform::Log(platform::LogLevel::Error, CString::Formatted("no control %d to attach", id).GetString(),
-                      __FILE__, __LINE__, "DDX_Control");
+        platform::Log(platform::LogLevel::Error, CString::Formatted("no control %d to attach", id).GetString(), __FILE__,
+                      __LINE__, "DDX_Control");
 }
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minimum, int maximum)

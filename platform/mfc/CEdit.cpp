@@ -98,8 +98,7 @@ void CEdit::OnWidgetCreated()
     // Mouse, wheel and context-menu events of a multi-line edit reach its viewport.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
         ConnectWidget(area->viewport());
-    auto notify = [widget](WORD code)
-    {
+    auto notify = [widget](WORD code) {
         if (CWnd* window = CWnd::FromWidget(widget))
             window->NotifyParentCommand(code);
     };
@@ -205,10 +204,7 @@ int CEdit::FromWidgetPosition(int position) const
     return end + static_cast<int>(QStringView(text).left(end).count(QLatin1Char('\n')));
 }
 
-void CEdit::SetReadOnly(BOOL readOnly)
-{
-    SendMessage(EM_SETREADONLY, readOnly, 0);
-}
+void CEdit::SetReadOnly(BOOL readOnly) { SendMessage(EM_SETREADONLY, readOnly, 0); }
 
 void CEdit::GetSel(int& start, int& end) const
 {
@@ -267,10 +263,7 @@ void CEdit::SetSel(int start, int end, BOOL)
     SetCursorOf(widget, cursor);
 }
 
-void CEdit::ReplaceSel(const char* text, BOOL)
-{
-    SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text));
-}
+void CEdit::ReplaceSel(const char* text, BOOL) { SendMessage(EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text)); }
 
 int CEdit::GetLineCount() const
 {
@@ -308,10 +301,7 @@ int CEdit::LineLength(int index) const
     return document->findBlock(position).length() - 1;
 }
 
-void CEdit::LimitText(int maxChars)
-{
-    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0);
-}
+void CEdit::LimitText(int maxChars) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars), 0); }
 
 BOOL CEdit::GetModify() const
 {
@@ -331,10 +321,7 @@ void CEdit::SetModify(BOOL modified)
         document->setModified(modified != FALSE);
 }
 
-void CEdit::Clear()
-{
-    ReplaceSel("");
-}
+void CEdit::Clear() { ReplaceSel(""); }
 
 void CEdit::Copy()
 {

@@ -6,10 +6,7 @@ IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace
 {
-QListWidget* List(QWidget* widget)
-{
-    return qobject_cast<QListWidget*>(widget);
-}
+QListWidget* List(QWidget* widget) { return qobject_cast<QListWidget*>(widget); }
 constexpr int kListDataRole = Qt::UserRole + 1;
 } // namespace
 
@@ -26,20 +23,16 @@ QWidget* CListBox::CreateWidget(QWidget* parent)
 void CListBox::OnWidgetCreated()
 {
     QListWidget* list = List(GetWidget());
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                     [list]
-                     {
-                         CWnd* window = CWnd::FromWidget(list);
-                         if (window && (window->GetStyle() & LBS_NOTIFY))
-                             window->NotifyParentCommand(LBN_SELCHANGE);
-                     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [list](QListWidgetItem*)
-                     {
-                         CWnd* window = CWnd::FromWidget(list);
-                         if (window && (window->GetStyle() & LBS_NOTIFY))
-                             window->NotifyParentCommand(LBN_DBLCLK);
-                     });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        CWnd* window = CWnd::FromWidget(list);
+        if (window && (window->GetStyle() & LBS_NOTIFY))
+            window->NotifyParentCommand(LBN_SELCHANGE);
+    });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [list](QListWidgetItem*) {
+        CWnd* window = CWnd::FromWidget(list);
+        if (window && (window->GetStyle() & LBS_NOTIFY))
+            window->NotifyParentCommand(LBN_DBLCLK);
+    });
 }
 
 int CListBox::AddString(const char* text)

@@ -2,10 +2,10 @@
 // A button of a feature-pack toolbar: its command, image, text and state. The toolbar
 // draws each of its buttons through OnDraw; copies are made by run-time class and
 // CopyFrom, so a derived button stays what it is on the toolbar.
-#include "CMFCVisualManager.h"
 #include "CObject.h"
 #include "CRect.h"
 #include "CString.h"
+#include "CMFCVisualManager.h"
 
 class CDC;
 class CWnd;

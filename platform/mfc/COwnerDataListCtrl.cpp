@@ -9,10 +9,7 @@ BOOL COwnerDataListCtrl::CreateEx(DWORD exStyle, const char* className, const ch
     return CListCtrl::CreateEx(exStyle, className, windowName, style, rect, parent, id, context);
 }
 
-void COwnerDataListCtrl::SetItemCount(int count)
-{
-    SetItemCountEx(count, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-}
+void COwnerDataListCtrl::SetItemCount(int count) { SetItemCountEx(count, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL); }
 
 void COwnerDataListCtrl::Refresh()
 {
@@ -30,7 +27,4 @@ void COwnerDataListCtrl::ShowFindResult(int row, int column)
     EnsureVisible(row, FALSE);
 }
 
-void COwnerDataListCtrl::ClearFind()
-{
-    ClearFindCell();
-}
+void COwnerDataListCtrl::ClearFind() { ClearFindCell(); }

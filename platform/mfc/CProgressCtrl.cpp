@@ -6,10 +6,7 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 namespace
 {
-QProgressBar* ProgressBar(QWidget* widget)
-{
-    return qobject_cast<QProgressBar*>(widget);
-}
+QProgressBar* ProgressBar(QWidget* widget) { return qobject_cast<QProgressBar*>(widget); }
 } // namespace
 
 QWidget* CProgressCtrl::CreateWidget(QWidget* parent)

@@ -38,43 +38,31 @@ struct AFX_CLASSINIT
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                                                                                    \
+#define DECLARE_DYNAMIC(class_name)                                                                                   \
 public:                                                                                                                \
     static const CRuntimeClass class##class_name;                                                                      \
-    static const CRuntimeClass* GetThisClass()                                                                         \
-    {                                                                                                                  \
-        return &class##class_name;                                                                                     \
-    }                                                                                                                  \
+    static const CRuntimeClass* GetThisClass() { return &class##class_name; }                                         \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                                                                                  \
+#define DECLARE_DYNCREATE(class_name)                                                                                 \
     DECLARE_DYNAMIC(class_name)                                                                                        \
     static CObject* CreateObject();
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
-#define IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, schema, create)                                           \
-    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), schema,    \
+#define IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, schema, create)                                          \
+    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)), schema,   \
                                                          create, RUNTIME_CLASS(base_class_name)};                      \
-    const CRuntimeClass* class_name::GetRuntimeClass() const                                                           \
-    {                                                                                                                  \
-        return RUNTIME_CLASS(class_name);                                                                              \
-    }                                                                                                                  \
+    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }                    \
     static const AFX_CLASSINIT afxClassInit_##class_name(RUNTIME_CLASS(class_name));
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                                 \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                                \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                               \
-    CObject* class_name::CreateObject()                                                                                \
-    {                                                                                                                  \
-        return new class_name;                                                                                         \
-    }                                                                                                                  \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                              \
+    CObject* class_name::CreateObject() { return new class_name; }                                                    \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, schema)                                                          \
-    CObject* class_name::CreateObject()                                                                                \
-    {                                                                                                                  \
-        return new class_name;                                                                                         \
-    }                                                                                                                  \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, schema)                                                         \
+    CObject* class_name::CreateObject() { return new class_name; }                                                    \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, schema, class_name::CreateObject)

@@ -29,12 +29,10 @@ void CSpinButtonCtrl::OnWidgetCreated()
     for (QToolButton* button : widget->findChildren<QToolButton*>())
     {
         const int delta = button->objectName() == QLatin1String("up") ? 1 : -1;
-        QObject::connect(button, &QToolButton::clicked, button,
-                         [widget, delta]
-                         {
-                             if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromWidget(widget)))
-                                 spin->Step(delta);
-                         });
+        QObject::connect(button, &QToolButton::clicked, button, [widget, delta] {
+            if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(CWnd::FromWidget(widget)))
+                spin->Step(delta);
+        });
     }
 }
 

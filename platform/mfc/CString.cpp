@@ -62,10 +62,7 @@ CString& CString::operator=(QChar ch)
     return *this;
 }
 
-CString& CString::operator=(char ch)
-{
-    return *this = QChar(static_cast<unsigned char>(ch));
-}
+CString& CString::operator=(char ch) { return *this = QChar(static_cast<unsigned char>(ch)); }
 
 void CString::Empty()
 {
@@ -112,10 +109,7 @@ CString CString::Right(int count) const
     return CString(m_text.right(count));
 }
 
-CString CString::Mid(int first) const
-{
-    return Mid(first, GetLength());
-}
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
 
 CString CString::Mid(int first, int count) const
 {
@@ -183,10 +177,7 @@ int CString::Find(const CString& sub, int start) const
     return static_cast<int>(m_text.indexOf(sub.m_text, start));
 }
 
-int CString::ReverseFind(QChar ch) const
-{
-    return static_cast<int>(m_text.lastIndexOf(ch));
-}
+int CString::ReverseFind(QChar ch) const { return static_cast<int>(m_text.lastIndexOf(ch)); }
 
 int CString::FindOneOf(const CString& chars) const
 {
@@ -235,14 +226,8 @@ CString& CString::MakeReverse()
     return *this;
 }
 
-CString& CString::Trim()
-{
-    return TrimRight().TrimLeft();
-}
-CString& CString::Trim(const CString& chars)
-{
-    return TrimRight(chars).TrimLeft(chars);
-}
+CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim(const CString& chars) { return TrimRight(chars).TrimLeft(chars); }
 
 CString& CString::TrimLeft()
 {
@@ -599,8 +584,8 @@ QString FormatText(const QString& format, const FormatArg* args, size_t count)
                 length = length == 'h' ? 'H' : 'h';
                 ++j;
             }
-            else if (m == QLatin1Char('l') || m == QLatin1Char('L') || m == QLatin1Char('z') || m == QLatin1Char('j') ||
-                     m == QLatin1Char('t') || m == QLatin1Char('q') || m == QLatin1Char('w'))
+            else if (m == QLatin1Char('l') || m == QLatin1Char('L') || m == QLatin1Char('z') ||
+                     m == QLatin1Char('j') || m == QLatin1Char('t') || m == QLatin1Char('q') || m == QLatin1Char('w'))
                 ++j;
             else if (m == QLatin1Char('I'))
             {

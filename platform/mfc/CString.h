@@ -109,10 +109,7 @@ template <typename T> FormatArg MakeFormatArg(const T& value)
 }
 
 // Char arrays (string literals) decay to const char*.
-template <size_t N> FormatArg MakeFormatArg(const char (&value)[N])
-{
-    return MakeFormatArg<const char*>(value);
-}
+template <size_t N> FormatArg MakeFormatArg(const char (&value)[N]) { return MakeFormatArg<const char*>(value); }
 
 QString FormatText(const QString& format, const FormatArg* args, size_t count);
 } // namespace mfc_detail
@@ -240,15 +237,9 @@ public:
     friend CString operator+(const CString& a, const char* b) { return CString(a.m_text + QString::fromUtf8(b)); }
     friend CString operator+(const char* a, const CString& b) { return CString(QString::fromUtf8(a) + b.m_text); }
     friend CString operator+(const CString& a, QChar b) { return CString(a.m_text + b); }
-    friend CString operator+(const CString& a, char b)
-    {
-        return CString(a.m_text + QChar(static_cast<unsigned char>(b)));
-    }
+    friend CString operator+(const CString& a, char b) { return CString(a.m_text + QChar(static_cast<unsigned char>(b))); }
     friend CString operator+(QChar a, const CString& b) { return CString(a + b.m_text); }
-    friend CString operator+(char a, const CString& b)
-    {
-        return CString(QChar(static_cast<unsigned char>(a)) + b.m_text);
-    }
+    friend CString operator+(char a, const CString& b) { return CString(QChar(static_cast<unsigned char>(a)) + b.m_text); }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, const char* b) { return a.m_text == QString::fromUtf8(b); }
@@ -279,7 +270,4 @@ template <> struct std::hash<CString>
 
 // Gtest and stream output.
 #include <ostream>
-inline std::ostream& operator<<(std::ostream& out, const CString& text)
-{
-    return out << text.GetString();
-}
+inline std::ostream& operator<<(std::ostream& out, const CString& text) { return out << text.GetString(); }

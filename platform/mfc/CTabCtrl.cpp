@@ -6,10 +6,7 @@ IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
 namespace
 {
-QTabBar* Tabs(QWidget* widget)
-{
-    return qobject_cast<QTabBar*>(widget);
-}
+QTabBar* Tabs(QWidget* widget) { return qobject_cast<QTabBar*>(widget); }
 } // namespace
 
 QWidget* CTabCtrl::CreateWidget(QWidget* parent)
@@ -23,19 +20,15 @@ QWidget* CTabCtrl::CreateWidget(QWidget* parent)
 void CTabCtrl::OnWidgetCreated()
 {
     QTabBar* tabs = Tabs(GetWidget());
-    QObject::connect(tabs, &QTabBar::tabBarClicked, tabs,
-                     [tabs](int index)
-                     {
-                         CWnd* window = CWnd::FromWidget(tabs);
-                         if (window && index >= 0 && index != tabs->currentIndex())
-                             window->NotifyParent(TCN_SELCHANGING);
-                     });
-    QObject::connect(tabs, &QTabBar::currentChanged, tabs,
-                     [tabs](int)
-                     {
-                         if (CWnd* window = CWnd::FromWidget(tabs))
-                             window->NotifyParent(TCN_SELCHANGE);
-                     });
+    QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, [tabs](int index) {
+        CWnd* window = CWnd::FromWidget(tabs);
+        if (window && index >= 0 && index != tabs->currentIndex())
+            window->NotifyParent(TCN_SELCHANGING);
+    });
+    QObject::connect(tabs, &QTabBar::currentChanged, tabs, [tabs](int) {
+        if (CWnd* window = CWnd::FromWidget(tabs))
+            window->NotifyParent(TCN_SELCHANGE);
+    });
 }
 
 LONG CTabCtrl::InsertItem(int index, const char* text)

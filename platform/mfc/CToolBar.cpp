@@ -13,16 +13,10 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 namespace
 {
-QToolBar* ToolBarOf(QWidget* widget)
-{
-    return qobject_cast<QToolBar*>(widget);
-}
+QToolBar* ToolBarOf(QWidget* widget) { return qobject_cast<QToolBar*>(widget); }
 } // namespace
 
-QWidget* CToolBar::CreateWidget(QWidget* parent)
-{
-    return new QToolBar(parent);
-}
+QWidget* CToolBar::CreateWidget(QWidget* parent) { return new QToolBar(parent); }
 
 QAction* CToolBar::AddButton(UINT id, int index)
 {
@@ -45,13 +39,11 @@ QAction* CToolBar::AddButton(UINT id, int index)
     auto* action = new QAction(tip.isEmpty() ? QString::number(id) : tip, bar);
     action->setData(id);
     bar->insertAction(before, action);
-    QObject::connect(action, &QAction::triggered, bar,
-                     [bar, id]
-                     {
-                         CWnd* self = CWnd::FromWidget(bar);
-                         if (CWnd* owner = self ? self->GetOwner() : nullptr)
-                             owner->SendMessage(WM_COMMAND, id, 0);
-                     });
+    QObject::connect(action, &QAction::triggered, bar, [bar, id] {
+        CWnd* self = CWnd::FromWidget(bar);
+        if (CWnd* owner = self ? self->GetOwner() : nullptr)
+            owner->SendMessage(WM_COMMAND, id, 0);
+    });
     return action;
 }
 
@@ -131,10 +123,7 @@ CEdit* CToolBar::InsertEditBox(int index, UINT id, int width)
     return edit;
 }
 
-CEdit* CToolBar::GetEditBox(UINT id) const
-{
-    return dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(id)));
-}
+CEdit* CToolBar::GetEditBox(UINT id) const { return dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(id))); }
 
 BOOL CToolBar::IsButtonEnabled(UINT id) const
 {

@@ -7,14 +7,8 @@ IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
 namespace
 {
-QTreeWidget* Tree(QWidget* widget)
-{
-    return qobject_cast<QTreeWidget*>(widget);
-}
-HTREEITEM Handle(QTreeWidgetItem* item)
-{
-    return reinterpret_cast<HTREEITEM>(item);
-}
+QTreeWidget* Tree(QWidget* widget) { return qobject_cast<QTreeWidget*>(widget); }
+HTREEITEM Handle(QTreeWidgetItem* item) { return reinterpret_cast<HTREEITEM>(item); }
 constexpr int kTreeDataRole = Qt::UserRole + 1;
 
 void Notify(QTreeWidget* tree, UINT code, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem, UINT action)
@@ -48,24 +42,21 @@ void CTreeCtrl::OnWidgetCreated()
     QTreeWidget* tree = Tree(GetWidget());
     ConnectWidget(tree->viewport());
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
-                     [tree](QTreeWidgetItem* now, QTreeWidgetItem* before)
-                     { Notify(tree, TVN_SELCHANGED, before, now, TVC_UNKNOWN); });
+                     [tree](QTreeWidgetItem* now, QTreeWidgetItem* before) {
+                         Notify(tree, TVN_SELCHANGED, before, now, TVC_UNKNOWN);
+                     });
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree,
                      [tree](QTreeWidgetItem* item) { Notify(tree, TVN_ITEMEXPANDED, nullptr, item, TVE_EXPAND); });
     QObject::connect(tree, &QTreeWidget::itemCollapsed, tree,
                      [tree](QTreeWidgetItem* item) { Notify(tree, TVN_ITEMEXPANDED, nullptr, item, TVE_COLLAPSE); });
-    QObject::connect(tree, &QTreeWidget::itemClicked, tree,
-                     [tree](QTreeWidgetItem*, int)
-                     {
-                         if (CWnd* window = CWnd::FromWidget(tree))
-                             window->NotifyParent(NM_CLICK);
-                     });
-    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
-                     [tree](QTreeWidgetItem*, int)
-                     {
-                         if (CWnd* window = CWnd::FromWidget(tree))
-                             window->NotifyParent(NM_DBLCLK);
-                     });
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [tree](QTreeWidgetItem*, int) {
+        if (CWnd* window = CWnd::FromWidget(tree))
+            window->NotifyParent(NM_CLICK);
+    });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [tree](QTreeWidgetItem*, int) {
+        if (CWnd* window = CWnd::FromWidget(tree))
+            window->NotifyParent(NM_DBLCLK);
+    });
 }
 
 QTreeWidgetItem* CTreeCtrl::Item(HTREEITEM item) const

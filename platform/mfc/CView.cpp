@@ -25,10 +25,7 @@ BOOL CView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handler
     return m_pDocument && m_pDocument->OnCmdMsg(id, code, extra, handlerInfo);
 }
 
-void CView::OnUpdate(CView*, LPARAM, CObject*)
-{
-    Invalidate();
-}
+void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(); }
 
 void CView::OnPaint()
 {

@@ -72,9 +72,8 @@ void CreateTemplateControls(const resources::DialogTemplate& dialog, CWnd* paren
         const RECT rect = resources::DialogUnitsToPixels(control.rect, base);
         if (!CreateTemplateControl(control.className, CString(control.text), control.style, control.exStyle, rect,
                                    parent, control.id))
-            platform::Log(platform::LogLevel::Error,
-                          CString::Formatted("control %u not created", control.id).GetString(), __FILE__, __LINE__,
-                          "CreateTemplateControls");
+            platform::Log(platform::LogLevel::Error, CString::Formatted("control %u not created", control.id).GetString(),
+                          __FILE__, __LINE__, "CreateTemplateControls");
     }
     QWidget* previous = nullptr;
     for (CWnd* control : parent->GetChildren())

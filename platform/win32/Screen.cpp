@@ -10,10 +10,7 @@ namespace platform
 {
 namespace
 {
-RECT ToRect(const QRect& r)
-{
-    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
+RECT ToRect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 class QtScreenService final : public IScreenService
 {
@@ -33,8 +30,7 @@ public:
         std::vector<MonitorInfo> monitors;
         QScreen* primary = Primary();
         for (QScreen* screen : QGuiApplication::screens())
-            monitors.push_back(
-                MonitorInfo{ToRect(screen->geometry()), ToRect(screen->availableGeometry()), screen == primary});
+            monitors.push_back(MonitorInfo{ToRect(screen->geometry()), ToRect(screen->availableGeometry()), screen == primary});
         if (monitors.empty())
             monitors.push_back(MonitorInfo{Desktop(), WorkArea(), true});
         return monitors;
@@ -51,11 +47,7 @@ public:
     }
 
 private:
-    static QScreen* Primary()
-    {
-        return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                            : nullptr;
-    }
+    static QScreen* Primary() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr; }
 };
 
 QtScreenService g_qtScreen;
@@ -66,14 +58,8 @@ std::atomic<int> g_wheelLines{kDesktopSetting};
 std::atomic<int> g_wheelCharacters{kDesktopSetting};
 } // namespace
 
-void SetScreenService(IScreenService* service)
-{
-    g_screen.store(service ? service : &g_qtScreen);
-}
-IScreenService& Screen()
-{
-    return *g_screen.load();
-}
+void SetScreenService(IScreenService* service) { g_screen.store(service ? service : &g_qtScreen); }
+IScreenService& Screen() { return *g_screen.load(); }
 
 void SetWheelScrollSettings(int lines, int characters)
 {
