@@ -25,3 +25,4 @@ constexpr UINT AFX_WM_CHANGE_ACTIVE_TAB = 0xC102;     // wParam tab index, lPara
 constexpr UINT AFX_WM_ON_PRESS_CLOSE_BUTTON = 0xC103; // lParam the pane; TRUE: the owner handled the close
 constexpr UINT AFX_WM_CHANGEVISUALMANAGER = 0xC104;
 constexpr UINT AFX_WM_ON_MOVETOTABGROUP = 0xC105;
+constexpr UINT AFX_WM_ON_GET_TAB_TOOLTIP = 0xC106; // lParam a CMFCTabToolTipInfo the parent fills

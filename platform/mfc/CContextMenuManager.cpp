@@ -1,5 +1,6 @@
 #include "CContextMenuManager.h"
 
+#include "CMFCPopupMenu.h"
 #include "CMenu.h"
 #include "CWnd.h"
 
@@ -30,12 +31,17 @@ HMENU CContextMenuManager::GetMenuByName(const char* name, UINT* id) const
     return popup ? popup->GetSafeHmenu() : nullptr;
 }
 
-BOOL CContextMenuManager::ShowPopupMenu(HMENU menu, int x, int y, CWnd* wnd, BOOL, BOOL rightAlign)
+CMFCPopupMenu* CContextMenuManager::ShowPopupMenu(HMENU menu, int x, int y, CWnd* wnd, BOOL ownMessage, BOOL)
 {
-    auto* popup = reinterpret_cast<CMenu*>(menu);
-    if (!popup || !wnd || !wnd->GetSafeHwnd())
-        return FALSE;
-    return popup->TrackPopupMenu(TPM_RIGHTBUTTON | (rightAlign ? 0x0008u : TPM_LEFTALIGN), x, y, wnd);
+    if (!CMenu::FromHandle(menu) || !wnd || !wnd->GetSafeHwnd())
+        return nullptr;
+    auto* popup = new CMFCPopupMenu;
+    if (!popup->Create(wnd, x, y, menu, FALSE, ownMessage))
+    {
+        delete popup;
+        return nullptr;
+    }
+    return popup;
 }
 
 UINT CContextMenuManager::TrackPopupMenu(HMENU menu, int x, int y, CWnd* wnd, BOOL rightAlign)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CMenu;
+class CMFCPopupMenu;
 class CWnd;
 
 class CContextMenuManager
@@ -22,8 +23,9 @@ public:
     BOOL AddMenu(const char* name, UINT resourceId);
     // The named menu's first popup, null when none; its resource id through `id`.
     HMENU GetMenuByName(const char* name, UINT* id = nullptr) const;
-    // Shows the popup at the screen point; its commands are posted to the window.
-    BOOL ShowPopupMenu(HMENU menu, int x, int y, CWnd* wnd, BOOL ownMessage = FALSE, BOOL rightAlign = FALSE);
+    // Shows the popup at the screen point without waiting; its commands are posted to the
+    // window. The pop-up window (it deletes itself when it closes), null when none showed.
+    CMFCPopupMenu* ShowPopupMenu(HMENU menu, int x, int y, CWnd* wnd, BOOL ownMessage = FALSE, BOOL rightAlign = FALSE);
     // The command chosen in the popup, 0 for none.
     UINT TrackPopupMenu(HMENU menu, int x, int y, CWnd* wnd, BOOL rightAlign = FALSE);
 

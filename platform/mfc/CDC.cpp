@@ -2,6 +2,7 @@
 
 #include "CWnd.h"
 #include "FontConversion.h"
+#include "FramelessWindow.h"
 #include "GdiObjects.h"
 #include "QtColors.h"
 #include "Screen.h"
@@ -899,6 +900,12 @@ CPaintDC::CPaintDC(CWnd* window)
     {
         m_pPainter = new QPainter(widget);
         m_bOwnsPainter = m_pPainter->isActive();
+        // Client coordinates start inside a frameless window's non-client band.
+        if (const QMargins nonClient = platform::NonClientInsets(widget); m_bOwnsPainter && !nonClient.isNull())
+        {
+            m_pPainter->setClipRect(widget->rect().marginsRemoved(nonClient));
+            m_pPainter->translate(platform::ClientOrigin(widget));
+        }
         if (!m_bOwnsPainter)
         {
             delete m_pPainter;

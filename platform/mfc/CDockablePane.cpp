@@ -7,6 +7,8 @@
 #include "CMFCVisualManager.h"
 #include "CTabbedPane.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -272,6 +274,51 @@ void CDockablePane::SetAutoHideMode(BOOL mode, DWORD alignment, void*, BOOL)
     frame->RecalcLayout();
 }
 
+int CDockablePane::m_nTimeOutBeforeAutoHide = 700;
+
+namespace
+{
+const char* const kSlideBackName = "vantrel_slide_back";
+
+// Slides the pane back when the mouse has stayed out of it for the time-out.
+class SlideBackWatcher : public QObject
+{
+public:
+    SlideBackWatcher(QWidget* widget, HWND pane) : QObject(widget), m_hWndPane(pane)
+    {
+        setObjectName(kSlideBackName);
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, this,
+                         [this]
+                         {
+                             auto* pane = dynamic_cast<CDockablePane*>(CWnd::FromHandle(m_hWndPane));
+                             if (pane && pane->IsSlidOut())
+                                 pane->Slide(FALSE);
+                         });
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Leave)
+            m_timer.start(CDockablePane::m_nTimeOutBeforeAutoHide);
+        else if (event->type() == QEvent::Enter || event->type() == QEvent::Hide)
+            m_timer.stop();
+        return false;
+    }
+
+private:
+    HWND m_hWndPane;
+    QTimer m_timer;
+};
+} // namespace
+
+void CDockablePane::WatchSlideBack()
+{
+    QWidget* widget = GetWidget();
+    if (!widget || widget->findChild<SlideBackWatcher*>(kSlideBackName, Qt::FindDirectChildrenOnly))
+        return;
+    widget->installEventFilter(new SlideBackWatcher(widget, GetSafeHwnd()));
+}
+
 void CDockablePane::Slide(BOOL slideOut)
 {
     CFrameWnd* frame = GetDockFrame();
@@ -306,4 +353,5 @@ void CDockablePane::Slide(BOOL slideOut)
     MoveWindow(rect);
     ShowWindow(SW_SHOWNOACTIVATE);
     GetWidget()->raise();
+    WatchSlideBack();
 }

@@ -65,9 +65,12 @@ public:
 
     virtual void SetAutoHideMode(BOOL mode, DWORD alignment, void* currentBar = nullptr, BOOL useTimer = TRUE);
     BOOL IsAutoHideMode() const { return m_bAutoHide; }
-    // Slides an auto-hidden pane out over the client area, or back.
+    // Slides an auto-hidden pane out over the client area, or back. A pane slid out goes
+    // back once the mouse has left it for m_nTimeOutBeforeAutoHide milliseconds (unless it
+    // comes back first).
     virtual void Slide(BOOL slideOut);
     BOOL IsSlidOut() const { return m_bSlidOut; }
+    static int m_nTimeOutBeforeAutoHide;
 
     void OnPaint();
     void OnLButtonDown(UINT flags, CPoint point);
@@ -91,4 +94,8 @@ protected:
     DWORD m_dwControlBarStyle = AFX_CBRS_CLOSE | AFX_CBRS_AUTOHIDE;
     CTabbedPane* m_pParentTabbed = nullptr;
     HWND m_hWndDockFrame = nullptr;
+
+private:
+    // Starts watching the mouse leave the slid-out pane.
+    void WatchSlideBack();
 };

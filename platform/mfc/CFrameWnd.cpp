@@ -1,11 +1,13 @@
 #include "CFrameWnd.h"
 
 #include "Accelerators.h"
+#include "CArchive.h"
 #include "CControlBar.h"
 #include "CDockablePane.h"
 #include "CDocument.h"
 #include "CMFCAutoHideBar.h"
 #include "CPaneDivider.h"
+#include "CTabbedPane.h"
 #include "CView.h"
 #include "FrameLayout.h"
 #include "ResourceLibrary.h"
@@ -335,4 +337,100 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* message)
     if (m_hAccelTable && TranslateAccelerator(m_hWnd, m_hAccelTable, message))
         return TRUE;
     return CWnd::PreTranslateMessage(message);
+}
+
+namespace
+{
+// A docking pane's saved state.
+struct PaneState
+{
+    int id = 0;
+    int alignment = 0;
+    int extent = 0;
+    int visible = 0;
+    int floating = 0;
+    CRect floatRect;
+    int autoHide = 0;
+};
+// Ten 32-bit integers.
+constexpr qsizetype kPaneStateSize = 40;
+
+bool PaneShown(const CDockablePane* pane)
+{
+    if (pane->IsAutoHideMode())
+        return true;
+    if (CTabbedPane* tabbed = pane->GetParentTabbedPane())
+    {
+        const CMFCTabCtrl* tabs = tabbed->GetUnderlyingWindow();
+        return tabs && tabs->IsTabVisible(tabs->GetTabFromHwnd(pane->GetSafeHwnd()));
+    }
+    return pane->IsWindowVisible() != FALSE;
+}
+} // namespace
+
+void CFrameWnd::SaveDockingState(CArchive& archive) const
+{
+    std::vector<CDockablePane*> panes;
+    for (CControlBar* bar : m_panes)
+        if (auto* pane = dynamic_cast<CDockablePane*>(bar); pane && pane->GetSafeHwnd())
+            panes.push_back(pane);
+    archive << static_cast<int>(panes.size());
+    for (CDockablePane* pane : panes)
+    {
+        CRect rect;
+        pane->GetWindowRect(rect);
+        archive << pane->GetDlgCtrlID() << static_cast<int>(pane->GetCurrentAlignment()) << pane->GetDockExtent()
+                << static_cast<int>(PaneShown(pane)) << static_cast<int>(pane->IsFloating() ? 1 : 0)
+                << static_cast<int>(rect.left) << static_cast<int>(rect.top) << static_cast<int>(rect.right)
+                << static_cast<int>(rect.bottom) << static_cast<int>(pane->IsAutoHideMode() ? 1 : 0);
+    }
+}
+
+void CFrameWnd::LoadDockingState(CArchive& archive)
+{
+    int count = 0;
+    archive >> count;
+    archive.CheckCount(count, kPaneStateSize);
+    std::vector<PaneState> states(static_cast<size_t>(count));
+    for (PaneState& state : states)
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        archive >> state.id >> state.alignment >> state.extent >> state.visible >> state.floating >> left >> top >>
+            right >> bottom >> state.autoHide;
+        state.floatRect = CRect(left, top, right, bottom);
+    }
+    for (const PaneState& state : states)
+    {
+        CDockablePane* pane = nullptr;
+        for (CControlBar* bar : m_panes)
+            if (auto* candidate = dynamic_cast<CDockablePane*>(bar); candidate && candidate->GetDlgCtrlID() == state.id)
+                pane = candidate;
+        if (!pane || pane->GetParentTabbedPane())
+        {
+            // A pane of a tabbed container keeps its place; only its tab shows or hides.
+            if (pane)
+                pane->ShowPane(state.visible, FALSE, FALSE);
+            continue;
+        }
+        const DWORD alignment = static_cast<DWORD>(state.alignment) & CBRS_ALIGN_ANY;
+        if (pane->IsAutoHideMode() && !state.autoHide)
+            pane->SetAutoHideMode(FALSE, alignment);
+        if (state.floating)
+        {
+            if (!pane->IsFloating())
+                pane->FloatPane(state.floatRect, DM_UNKNOWN, state.visible != 0);
+            else
+                pane->MoveWindow(state.floatRect);
+            pane->ShowWindow(state.visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+            continue;
+        }
+        if (pane->IsFloating() || (alignment && alignment != pane->GetCurrentAlignment()))
+            pane->DockToFrameWindow(alignment);
+        pane->SetDockExtent(state.extent);
+        if (state.autoHide)
+            pane->SetAutoHideMode(TRUE, alignment);
+        else
+            pane->ShowPane(state.visible, FALSE, FALSE);
+    }
+    RecalcLayout();
 }

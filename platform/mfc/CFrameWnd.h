@@ -11,6 +11,7 @@
 class CControlBar;
 class CMFCAutoHideBar;
 class CPaneDivider;
+class CArchive;
 class CView;
 class CDocument;
 
@@ -60,6 +61,11 @@ public:
     CMFCAutoHideBar* GetAutoHideBar(DWORD alignment, BOOL create);
     // The divider between a docked pane and the client, made by DockPane; null for none.
     CPaneDivider* GetPaneDivider(const CControlBar* pane) const;
+    // The docking panes' state by window id: edge, docked extent, shown, floating (with
+    // its rectangle) and auto-hidden. Loading reads every record before it changes a
+    // pane (a short archive changes nothing) and skips ids no pane has.
+    void SaveDockingState(CArchive& archive) const;
+    void LoadDockingState(CArchive& archive);
 
     CView* GetActiveView() const;
     void SetActiveView(CView* view, BOOL notify = TRUE);

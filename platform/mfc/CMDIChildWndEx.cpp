@@ -1,5 +1,7 @@
 #include "CMDIChildWndEx.h"
 
+#include "CDocument.h"
+
 #include "CMDIFrameWndEx.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWndEx, CMDIChildWnd)
@@ -15,4 +17,13 @@ BOOL CMDIChildWndEx::PreCreateWindow(CREATESTRUCT& cs)
 {
     m_rectOriginal = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
     return CMDIChildWnd::PreCreateWindow(cs);
+}
+
+CString CMDIChildWndEx::GetDocumentName(CObject** object)
+{
+    if (object)
+        *object = nullptr;
+    if (CDocument* document = GetActiveDocument(); document && !document->GetPathName().IsEmpty())
+        return document->GetPathName();
+    return GetFrameText();
 }

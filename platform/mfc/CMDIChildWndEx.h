@@ -16,6 +16,9 @@ public:
     CMFCTabCtrl* GetRelatedTabGroup() const { return m_pRelatedTabGroup; }
     void SetRelatedTabGroup(CMFCTabCtrl* group) { m_pRelatedTabGroup = group; }
     CMDIFrameWndEx* GetMDIFrameEx() const;
+    // The name the saved MDI state keeps the window by: its document's path, else the
+    // frame's text; empty keeps it out of the state.
+    virtual CString GetDocumentName(CObject** object);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     CFrameImpl m_Impl;

@@ -1,6 +1,7 @@
 #include "CMDIClientAreaWnd.h"
 
 #include "AfxMessages.h"
+#include "CArchive.h"
 #include "CMDIChildWndEx.h"
 #include "CMDIFrameWndEx.h"
 
@@ -404,6 +405,11 @@ void CMDIClientAreaWnd::RemoveTabGroup(CMFCTabCtrl* tabWnd)
     auto at = std::find(m_lstTabbedGroups.begin(), m_lstTabbedGroups.end(), tabWnd);
     if (at == m_lstTabbedGroups.end())
         return;
+    if (m_pDragGroup == tabWnd || (at != m_lstTabbedGroups.begin() && m_pDragGroup == *std::prev(at)))
+    {
+        m_pDragGroup = nullptr;
+        GetWidget()->releaseMouse();
+    }
     // Its room goes to the group before it, or after it for the first one.
     const int extent = m_groupExtents[tabWnd];
     auto neighbour = at == m_lstTabbedGroups.begin() ? std::next(at) : std::prev(at);
@@ -685,10 +691,85 @@ DWORD CMDIClientAreaWnd::GetMDITabsContextMenuAllowedItems() const
     return items;
 }
 
+CMFCTabCtrl* CMDIClientAreaWnd::GroupEdgeAt(CPoint point) const
+{
+    if (!m_bIsMDITabbedGroup || m_lstTabbedGroups.size() < 2)
+        return nullptr;
+    const bool vertical = m_groupAlignment != GROUP_HORZ_ALIGN;
+    for (auto it = m_lstTabbedGroups.begin(); std::next(it) != m_lstTabbedGroups.end(); ++it)
+    {
+        const auto found = m_groupRects.find(*it);
+        if (found == m_groupRects.end())
+            continue;
+        const CRect& rect = found->second;
+        const int edge = vertical ? rect.right : rect.bottom;
+        const int at = vertical ? point.x : point.y;
+        if (at >= edge - m_nExtraResizeMargin && at < edge + m_nResizeMargin + m_nExtraResizeMargin)
+            return *it;
+    }
+    return nullptr;
+}
+
+bool CMDIClientAreaWnd::OnEdgeMouse(UINT message, CPoint point)
+{
+    const bool vertical = m_groupAlignment != GROUP_HORZ_ALIGN;
+    const int at = vertical ? point.x : point.y;
+    QWidget* widget = GetWidget();
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+        m_pDragGroup = GroupEdgeAt(point);
+        if (!m_pDragGroup)
+            return false;
+        m_nDragPosition = at;
+        SetCapture();
+        return true;
+    case WM_MOUSEMOVE:
+    {
+        if (!m_pDragGroup)
+        {
+            if (GroupEdgeAt(point))
+                widget->setCursor(vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
+            else
+                widget->unsetCursor();
+            return false;
+        }
+        auto next = std::next(std::find(m_lstTabbedGroups.begin(), m_lstTabbedGroups.end(), m_pDragGroup));
+        if (next == m_lstTabbedGroups.end())
+            return true;
+        int& before = m_groupExtents[m_pDragGroup];
+        int& after = m_groupExtents[*next];
+        const int shared = before + after;
+        const int moved = std::clamp(before + at - m_nDragPosition, std::min(kMinGroupExtent, shared / 2),
+                                     shared - std::min(kMinGroupExtent, shared / 2));
+        m_nDragPosition += moved - before;
+        before = moved;
+        after = shared - moved;
+        AdjustLayout();
+        return true;
+    }
+    case WM_LBUTTONUP:
+        if (!m_pDragGroup)
+            return false;
+        m_pDragGroup = nullptr;
+        widget->releaseMouse();
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT CMDIClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        if (m_bIsMDITabbedGroup &&
+            OnEdgeMouse(message, CPoint(static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam)))))
+            return 0;
+        break;
     case AFX_WM_UPDATE_MDI_TABS:
         UpdateTabs(FALSE);
         return 0;
@@ -723,4 +804,196 @@ LRESULT CMDIClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         break;
     }
     return CMDIClientWnd::WindowProc(message, wParam, lParam);
+}
+
+namespace
+{
+struct WindowRecord
+{
+    CString name;
+    CRect rect;
+    int active = 0;
+    int id = 0;
+};
+// An empty name, the object flag, four coordinates, the active flag and the id.
+constexpr qsizetype kWindowRecordSize = 4 + 7 * 4;
+
+void WriteRecord(CArchive& archive, const WindowRecord& record)
+{
+    archive << record.name << 0 << static_cast<int>(record.rect.left) << static_cast<int>(record.rect.top)
+            << static_cast<int>(record.rect.right) << static_cast<int>(record.rect.bottom) << record.active
+            << record.id;
+}
+
+WindowRecord ReadRecord(CArchive& archive)
+{
+    WindowRecord record;
+    int object = 0, left = 0, top = 0, right = 0, bottom = 0;
+    archive >> record.name >> object >> left >> top >> right >> bottom >> record.active >> record.id;
+    // Objects are not kept in this state.
+    if (object != 0)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    record.rect = CRect(left, top, right, bottom);
+    return record;
+}
+
+std::vector<WindowRecord> ReadRecords(CArchive& archive)
+{
+    int count = 0;
+    archive >> count;
+    archive.CheckCount(count, kWindowRecordSize);
+    std::vector<WindowRecord> records;
+    records.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        records.push_back(ReadRecord(archive));
+    return records;
+}
+} // namespace
+
+void CMDIClientAreaWnd::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+    {
+        m_mdiTabParams.Serialize(archive);
+        archive << static_cast<int>(m_bTabIsEnabled ? 1 : 0) << static_cast<int>(m_bIsMDITabbedGroup ? 1 : 0)
+                << static_cast<int>(m_bTabIsVisible ? 1 : 0) << static_cast<int>(m_groupAlignment) << m_nResizeMargin
+                << m_nExtraResizeMargin;
+        auto records = [this](const std::vector<CMDIChildWnd*>& children)
+        {
+            std::vector<WindowRecord> kept;
+            for (CMDIChildWnd* child : children)
+            {
+                auto* childEx = dynamic_cast<CMDIChildWndEx*>(child);
+                WindowRecord record;
+                record.name = childEx ? childEx->GetDocumentName(nullptr) : child->GetFrameText();
+                if (record.name.IsEmpty())
+                    continue;
+                if (auto saved = m_standardRects.find(child->GetSafeHwnd()); saved != m_standardRects.end())
+                    record.rect = saved->second;
+                else
+                {
+                    const QRect geometry = child->GetWidget()->geometry();
+                    record.rect = CRect(geometry.left(), geometry.top(), geometry.left() + geometry.width(),
+                                        geometry.top() + geometry.height());
+                }
+                record.active = child->GetSafeHwnd() == m_hWndActive ? 1 : 0;
+                record.id = child->GetDlgCtrlID();
+                kept.push_back(record);
+            }
+            return kept;
+        };
+        auto write = [&archive](const std::vector<WindowRecord>& kept)
+        {
+            archive << static_cast<int>(kept.size());
+            for (const WindowRecord& record : kept)
+                WriteRecord(archive, record);
+        };
+        if (m_bIsMDITabbedGroup)
+        {
+            archive << static_cast<int>(m_lstTabbedGroups.size());
+            for (CMFCTabCtrl* group : m_lstTabbedGroups)
+            {
+                std::vector<CMDIChildWnd*> children;
+                for (int i = 0; i < group->GetTabsNum(); ++i)
+                    if (auto* child = dynamic_cast<CMDIChildWnd*>(group->GetTabWnd(i)))
+                        children.push_back(child);
+                archive << m_groupExtents[group];
+                write(records(children));
+            }
+        }
+        else
+            write(records(GetChildrenInTabOrder()));
+        return;
+    }
+
+    CMDITabInfo params;
+    params.Serialize(archive);
+    int strip = 0, groups = 0, visible = 0, alignment = 0, margin = 0, extra = 0;
+    archive >> strip >> groups >> visible >> alignment >> margin >> extra;
+    std::vector<std::pair<int, std::vector<WindowRecord>>> saved;
+    if (groups)
+    {
+        int count = 0;
+        archive >> count;
+        archive.CheckCount(count, 8);
+        for (int i = 0; i < count; ++i)
+        {
+            int extent = 0;
+            archive >> extent;
+            saved.emplace_back(extent, ReadRecords(archive));
+        }
+    }
+    else
+        saved.emplace_back(0, ReadRecords(archive));
+
+    auto* frame = dynamic_cast<CMDIFrameWndEx*>(GetParent());
+    if (!frame)
+        return;
+    // The state replaces every window.
+    if (m_bIsMDITabbedGroup)
+        EnableMDITabbedGroups(FALSE, m_mdiTabParams);
+    if (m_bTabIsEnabled)
+        EnableMDITabs(FALSE, m_mdiTabParams);
+    for (CMDIChildWnd* child : GetMDIChildren())
+        child->DestroyWindow();
+    m_nResizeMargin = std::max(0, margin);
+    m_nExtraResizeMargin = std::max(0, extra);
+    m_bDisableUpdateTabs = TRUE;
+    std::vector<std::vector<HWND>> made;
+    HWND active = nullptr;
+    for (const auto& [extent, records] : saved)
+    {
+        made.emplace_back();
+        for (const WindowRecord& record : records)
+        {
+            CMDIChildWndEx* child = frame->CreateDocumentWindow(record.name.GetString(), nullptr);
+            if (!child || !child->GetSafeHwnd())
+                continue;
+            child->MoveWindow(record.rect);
+            made.back().push_back(child->GetSafeHwnd());
+            if (record.active)
+                active = child->GetSafeHwnd();
+        }
+    }
+    m_bDisableUpdateTabs = FALSE;
+    if (strip)
+        EnableMDITabs(TRUE, params);
+    else if (groups)
+    {
+        EnableMDITabbedGroups(TRUE, params);
+        // Every window is in the first group now: the others take theirs from it.
+        CMFCTabCtrl* first = m_lstTabbedGroups.empty() ? nullptr : m_lstTabbedGroups.front();
+        m_groupAlignment = static_cast<MDITabGroupAlignment>(std::clamp(alignment, 0, 2));
+        for (size_t g = 0; first && g < made.size(); ++g)
+        {
+            CMFCTabCtrl* group = first;
+            if (g > 0)
+            {
+                if (made[g].empty())
+                    continue; // an empty group is dropped
+                group = CreateTabGroup(nullptr);
+                if (!group)
+                    break;
+                m_lstTabbedGroups.push_back(group);
+                FlagScope scope(m_bInActivation);
+                for (HWND hWnd : made[g])
+                {
+                    auto* child = dynamic_cast<CMDIChildWnd*>(FromHandle(hWnd));
+                    if (!child)
+                        continue;
+                    first->RemoveTab(first->GetTabFromHwnd(hWnd));
+                    group->AddTab(child, child->GetFrameText().GetString());
+                    SetChildGroup(child, group);
+                }
+            }
+            m_groupExtents[group] = std::max(0, saved[g].first);
+        }
+        if (first && first->GetTabsNum() == 0 && m_lstTabbedGroups.size() > 1)
+            RemoveTabGroup(first);
+        NormaliseGroupExtents();
+        AdjustLayout();
+    }
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(FromHandle(active)))
+        ActivateChild(child);
+    frame->RecalcLayout();
 }

@@ -67,6 +67,14 @@ public:
     void SetDisableUpdateTabs(BOOL disable) { m_bDisableUpdateTabs = disable; }
     BOOL IsDisableUpdateTabs() const { return m_bDisableUpdateTabs; }
 
+    // The saved state: the tab parameters; strip enabled, tab groups on, strip visible,
+    // group alignment and the two margins; then the strip's windows, or the groups (each
+    // its extent and windows), or the open windows; a window is its document name, an
+    // object flag, its standard rectangle, an active flag and its id. Loading reads all
+    // of it first (a short stream changes nothing), closes the windows, makes each
+    // window again through the frame's CreateDocumentWindow and restores the mode.
+    virtual void Serialize(CArchive& archive);
+
     void AdjustLayout() override;
     void OnChildCreated(CMDIChildWnd* child) override;
     void OnChildDestroying(CMDIChildWnd* child) override;
@@ -74,6 +82,11 @@ public:
 
     int m_nResizeMargin = 2;
     int m_nExtraResizeMargin = 0;
+    // The narrowest a group gets by dragging the edge beside it.
+    static constexpr int kMinGroupExtent = 40;
+    // The group whose far edge lies at the client point (the margin after it, widened
+    // by m_nExtraResizeMargin on both sides), null for none.
+    CMFCTabCtrl* GroupEdgeAt(CPoint point) const;
 
 protected:
     void PreSubclassWindow() override;
@@ -88,6 +101,8 @@ protected:
     void SetChildGroup(CMDIChildWnd* child, CMFCTabCtrl* group);
     // Fits each group's share after a group came or went.
     void NormaliseGroupExtents();
+    // A press on an edge between groups drags it: the two groups share their extents.
+    bool OnEdgeMouse(UINT message, CPoint point);
 
     CMDITabInfo m_mdiTabParams;
     BOOL m_bTabIsEnabled = FALSE;
@@ -105,6 +120,9 @@ protected:
     std::map<CMFCTabCtrl*, CRect> m_groupRects;
     CRect m_stripArea;
     bool m_bInActivation = false;
+    // The edge being dragged: the group before it and where the drag is now.
+    CMFCTabCtrl* m_pDragGroup = nullptr;
+    int m_nDragPosition = 0;
 
 private:
     CMFCTabCtrl m_wndTab;

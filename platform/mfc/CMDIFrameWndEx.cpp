@@ -74,3 +74,8 @@ void CMDIFrameWndEx::OnMDIChildActivate(CMDIChildWnd* child)
     const HMENU shared = child ? child->GetSharedMenu() : nullptr;
     bar->CreateFromMenu(shared ? shared : bar->GetDefaultMenu());
 }
+
+CMDIChildWndEx* CMDIFrameWndEx::CreateDocumentWindow(const char*, CObject*)
+{
+    return nullptr;
+}

@@ -36,6 +36,8 @@ public:
     // A right click on an MDI tab: the allowed AFX_MDI_* items; TRUE when the frame
     // showed a menu.
     virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL tabDrop);
+    // Makes the window of a document the saved MDI state names; null when it cannot.
+    virtual CMDIChildWndEx* CreateDocumentWindow(const char* documentName, CObject* object);
     // The menu bar shows the active child's shared menu, or its default one.
     void OnMDIChildActivate(CMDIChildWnd* child) override;
 

@@ -2,9 +2,11 @@
 
 #include "CDC.h"
 #include "CMFCVisualManager.h"
+#include "GdiImages.h"
 #include "QtColors.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
@@ -138,11 +140,10 @@ void CMFCCaptionBar::OnDrawBorder(CDC* dc, CRect rect)
 void CMFCCaptionBar::OnDrawImage(CDC* dc, CRect rect)
 {
     QPainter* painter = dc->Painter();
-    if (!painter || !m_hIcon || rect.IsRectEmpty())
+    QImage image;
+    if (!painter || !m_hIcon || rect.IsRectEmpty() || !platform::GetIconImage(m_hIcon, image))
         return;
-    // The program's icons are drawn by the resource layer; a placeholder keeps the place.
-    painter->fillRect(rect.left, rect.top, rect.Width(), rect.Height(),
-                      QColorFromColorRef(GetSysColor(COLOR_BTNSHADOW)));
+    painter->drawImage(QRect(rect.left, rect.top, rect.Width(), rect.Height()), image);
 }
 
 void CMFCCaptionBar::OnDrawText(CDC* dc, CRect rect, const CString& text)

@@ -1,55 +1,207 @@
 #include "CMFCPopupMenu.h"
 
-#include "CWnd.h"
+#include "CMFCToolBarMenuButton.h"
+#include "CMenu.h"
 
-#include <QtCore/QPointer>
-#include <QtGui/QKeyEvent>
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtWidgets/QMenu>
+
+#include <algorithm>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CMFCPopupMenu, CWnd)
+
+BEGIN_MESSAGE_MAP(CMFCPopupMenu, CWnd)
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
 
 namespace
 {
-CMFCPopupMenu g_active;
-QPointer<QMenu> g_activeMenu;
+// Set on the menus of pop-ups made by Create: they go when they close.
+constexpr const char* kAutoDestroy = "vantrel_autodestroy";
+
+// The open pop-ups, outermost first.
+std::vector<HWND>& OpenMenus()
+{
+    static std::vector<HWND> open;
+    return open;
+}
+
+CMFCPopupMenu* PopupOf(QMenu* menu)
+{
+    CWnd* window = CWnd::FromWidget(menu);
+    return window && window->GetWidget() == menu ? dynamic_cast<CMFCPopupMenu*>(window) : nullptr;
+}
+
+void Forget(HWND hWnd)
+{
+    auto& open = OpenMenus();
+    open.erase(std::remove(open.begin(), open.end(), hWnd), open.end());
+}
 } // namespace
 
-// Makes the menu the active one while it shows. Its keys reach the owner's
-// PreTranslateMessage chain through the application's pre-translation (the menu is a
-// child of the owner's widget), where the frame reads the highlighted item.
-class PopupMenuKeyFilter : public QObject
+// Gives a menu its pop-up window when it opens and keeps the list of open pop-ups.
+class PopupMenuWatcher : public QObject
 {
 public:
-    PopupMenuKeyFilter(QMenu* menu, HWND owner, bool fromMenuBar)
-        : QObject(menu), m_pMenu(menu), m_hWndOwner(owner), m_bFromMenuBar(fromMenuBar)
+    PopupMenuWatcher(QMenu* menu, HWND owner, bool fromMenuBar, CMFCPopupMenu::Factory factory)
+        : QObject(menu), m_pMenu(menu), m_hWndOwner(owner), m_bFromMenuBar(fromMenuBar), m_factory(std::move(factory))
     {
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::KeyPress)
-            Activate();
-        if (event->type() == QEvent::Hide && g_activeMenu == m_pMenu)
-            g_activeMenu = nullptr;
+        switch (event->type())
+        {
+        case QEvent::Show:
+        {
+            CMFCPopupMenu* popup = PopupOf(m_pMenu);
+            if (!popup)
+                popup = Adopt();
+            if (popup)
+            {
+                popup->m_menuBar.SyncTexts();
+                Forget(popup->GetSafeHwnd());
+                OpenMenus().push_back(popup->GetSafeHwnd());
+            }
+            break;
+        }
+        case QEvent::Paint:
+            if (CMFCPopupMenu* popup = PopupOf(m_pMenu))
+                popup->m_menuBar.SyncTexts();
+            break;
+        case QEvent::Hide:
+            if (CMFCPopupMenu* popup = PopupOf(m_pMenu))
+            {
+                const HWND hWnd = popup->GetSafeHwnd();
+                Forget(hWnd);
+                if (m_pMenu->property(kAutoDestroy).toBool())
+                    // After the chosen item's command went out.
+                    QTimer::singleShot(0,
+                                       [hWnd]
+                                       {
+                                           if (CWnd* window = CWnd::FromHandle(hWnd))
+                                               window->DestroyWindow();
+                                       });
+            }
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
-    void Activate()
+    CMFCPopupMenu* Adopt()
     {
-        g_activeMenu = m_pMenu;
-        g_active.m_pMenu = m_pMenu;
-        g_active.m_hWndOwner = m_hWndOwner;
-        g_active.m_bFromMenuBar = m_bFromMenuBar || m_pMenu->property("vantrel_menubar").toBool();
+        CMFCPopupMenu* popup = m_factory ? m_factory() : nullptr;
+        if (!popup)
+            popup = new CMFCPopupMenu;
+        if (!popup->Attach(m_pMenu, CWnd::FromHandle(m_hWndOwner), m_bFromMenuBar))
+        {
+            delete popup;
+            return nullptr;
+        }
+        return popup;
     }
 
     QMenu* m_pMenu;
     HWND m_hWndOwner;
     bool m_bFromMenuBar;
+    CMFCPopupMenu::Factory m_factory;
 };
+
+CMFCPopupMenu::CMFCPopupMenu() = default;
+
+CMFCPopupMenu::~CMFCPopupMenu()
+{
+    Forget(m_hWndOpen);
+}
+
+void CMFCPopupMenu::PostNcDestroy()
+{
+    delete this;
+}
+
+BOOL CMFCPopupMenu::Attach(QMenu* menu, CWnd* owner, bool fromMenuBar)
+{
+    if (!CreateOnWidget(menu, 0, WS_POPUP))
+        return FALSE;
+    m_pMenu = menu;
+    m_hWndOpen = GetSafeHwnd();
+    SetOwner(owner);
+    m_bFromMenuBar = fromMenuBar || menu->property("vantrel_menubar").toBool();
+    m_menuBar.Build(menu);
+    return TRUE;
+}
+
+BOOL CMFCPopupMenu::Create(CWnd* owner, int x, int y, HMENU menu, BOOL, BOOL)
+{
+    CMenu* source = CMenu::FromHandle(menu);
+    if (GetSafeHwnd() || !source || !owner || !owner->GetSafeHwnd())
+        return FALSE;
+    owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+    m_pOwnMenu = std::make_unique<CMenu>();
+    m_pOwnMenu->CreatePopupMenu();
+    CMFCToolBarMenuButton::CopyMenuItems(*source, *m_pOwnMenu);
+    QMenu* qmenu = m_pOwnMenu->BuildQMenu(owner->GetWidget(), owner, owner->IsFrameWnd());
+    if (!Attach(qmenu, owner, false))
+    {
+        delete qmenu;
+        m_pOwnMenu.reset();
+        return FALSE;
+    }
+    qmenu->setProperty(kAutoDestroy, true);
+    const HWND ownerHandle = owner->GetSafeHwnd();
+    QObject::connect(qmenu, &QMenu::triggered, qmenu,
+                     [ownerHandle](QAction* action)
+                     {
+                         CWnd* target = CWnd::FromHandle(ownerHandle);
+                         if (target && action->data().isValid() && !action->menu())
+                             target->PostMessage(WM_COMMAND, action->data().toUInt(), 0);
+                     });
+    qmenu->popup(QPoint(x, y));
+    return TRUE;
+}
+
+void CMFCPopupMenu::OnClose()
+{
+    QMenu* root = m_pMenu;
+    while (root)
+    {
+        auto* parent = qobject_cast<QMenu*>(root->parentWidget());
+        if (!parent)
+            break;
+        root = parent;
+    }
+    // Hidden, not closed: a close would come back here as WM_CLOSE. Hiding ends a
+    // tracked menu's loop and the submenus too.
+    if (root)
+        root->hide();
+}
+
+CMFCPopupMenu* CMFCPopupMenu::GetParentPopupMenu() const
+{
+    auto* parent = m_pMenu ? qobject_cast<QMenu*>(m_pMenu->parentWidget()) : nullptr;
+    return parent ? PopupOf(parent) : nullptr;
+}
 
 CMFCPopupMenu* CMFCPopupMenu::GetActiveMenu()
 {
-    return !g_activeMenu.isNull() && g_activeMenu->isVisible() && g_active.m_pMenu == g_activeMenu.data() ? &g_active
-                                                                                                          : nullptr;
+    const auto& open = OpenMenus();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if (auto* popup = dynamic_cast<CMFCPopupMenu*>(CWnd::FromHandle(*it)); popup && popup->m_pMenu->isVisible())
+            return popup;
+    return nullptr;
+}
+
+CMFCPopupMenu* CMFCPopupMenu::GetSafeActivePopupMenu()
+{
+    for (HWND hWnd : OpenMenus())
+        if (auto* popup = dynamic_cast<CMFCPopupMenu*>(CWnd::FromHandle(hWnd)); popup && popup->m_pMenu->isVisible())
+            return popup;
+    return nullptr;
 }
 
 UINT CMFCPopupMenu::GetHighlightedItemId() const
@@ -69,14 +221,10 @@ CString CMFCPopupMenu::GetParentItemText() const
     return m_pMenu ? CString(m_pMenu->title()) : CString();
 }
 
-CWnd* CMFCPopupMenu::GetOwner() const
-{
-    return CWnd::FromHandle(m_hWndOwner);
-}
-
-void CMFCPopupMenu::Watch(QMenu* menu, CWnd* owner, bool fromMenuBar)
+void CMFCPopupMenu::Watch(QMenu* menu, CWnd* owner, bool fromMenuBar, Factory factory)
 {
     if (!menu)
         return;
-    menu->installEventFilter(new PopupMenuKeyFilter(menu, owner ? owner->GetSafeHwnd() : nullptr, fromMenuBar));
+    menu->installEventFilter(
+        new PopupMenuWatcher(menu, owner ? owner->GetSafeHwnd() : nullptr, fromMenuBar, std::move(factory)));
 }

@@ -1,20 +1,46 @@
 #pragma once
-// The pop-up menu that is open (a context menu or a menu of the menu bar) as the frames
-// see it: its highlighted item and the item it opened from. While a menu is open its
-// keys reach the owner's PreTranslateMessage chain before the menu handles them, so a
-// frame can act on Ctrl+D or Delete for the highlighted command (bookmark it, delete a
-// bookmark); the menu still handles the key afterwards.
-#include "CString.h"
-#include "Win32Types.h"
+// A pop-up menu window: the QMenu of a context menu, of a menu-bar item or of a menu
+// button, with a handle, an owner and the items as buttons (GetMenuBar). Create shows a
+// menu without waiting (the context-menu manager's ShowPopupMenu, menu buttons); the
+// window destroys and deletes itself when the menu closes, and its commands go to the
+// owner as WM_COMMAND. Menus the layer shows otherwise (tracked menus, menu-bar menus,
+// submenus) get a pop-up window when they first open, made by the factory they were
+// watched with, and go with their menu.
+//
+// While a menu is open its keys reach the owner's PreTranslateMessage chain before the
+// menu handles them (the owner is the pop-up's parent), so a frame can act on Ctrl+D or
+// Delete for the highlighted command; the menu still handles the key afterwards.
+// WM_CLOSE to any open pop-up closes the whole menu.
+#include "CMFCPopupMenuBar.h"
+#include "CWnd.h"
 
-class CWnd;
+#include <functional>
+#include <memory>
+
+class CMenu;
 class QMenu;
+class CMFCToolBarMenuButton;
 
-class CMFCPopupMenu
+class CMFCPopupMenu : public CWnd
 {
+    DECLARE_DYNAMIC(CMFCPopupMenu)
 public:
-    // The open menu, null when none.
-    static CMFCPopupMenu* GetActiveMenu();
+    using Factory = std::function<CMFCPopupMenu*()>;
+
+    CMFCPopupMenu();
+    ~CMFCPopupMenu() override;
+    CString GetWindowClassName() const override { return "Afx:PopupMenu"; }
+
+    // Shows the menu's items at the screen point for the owner; FALSE for no menu or
+    // owner (the object is the caller's then). ownMessage: the commands go to the owner
+    // itself, not routed through its frame.
+    virtual BOOL Create(CWnd* owner, int x, int y, HMENU menu, BOOL locked = FALSE, BOOL ownMessage = FALSE);
+
+    CMFCPopupMenuBar* GetMenuBar() { return &m_menuBar; }
+    // The pop-up this one is a submenu of, null for a top pop-up.
+    CMFCPopupMenu* GetParentPopupMenu() const;
+    CMFCToolBarMenuButton* GetParentButton() const { return m_pParentButton; }
+    void SetParentButton(CMFCToolBarMenuButton* button) { m_pParentButton = button; }
     // The highlighted item's command id, 0 for none (or a separator or a submenu).
     UINT GetHighlightedItemId() const;
     CString GetHighlightedItemText() const;
@@ -22,14 +48,30 @@ public:
     CString GetParentItemText() const;
     // The menu opened from the frame's menu bar.
     BOOL IsFromMenuBar() const { return m_bFromMenuBar; }
-    CWnd* GetOwner() const;
 
-    // Watches a menu the layer shows: it becomes the active one while it is open.
-    static void Watch(QMenu* menu, CWnd* owner, bool fromMenuBar);
+    // The innermost open pop-up, null when none.
+    static CMFCPopupMenu* GetActiveMenu();
+    // The outermost open pop-up (the one a menu bar, button or context menu opened).
+    static CMFCPopupMenu* GetSafeActivePopupMenu();
+    // A menu the layer shows gets its pop-up window when it first opens.
+    static void Watch(QMenu* menu, CWnd* owner, bool fromMenuBar, Factory factory = {});
+
+protected:
+    void OnClose();
+    void PostNcDestroy() override;
+    DECLARE_MESSAGE_MAP()
 
 private:
-    friend class PopupMenuKeyFilter;
+    friend class PopupMenuWatcher;
+    // Makes the open menu this window's.
+    BOOL Attach(QMenu* menu, CWnd* owner, bool fromMenuBar);
+
     QMenu* m_pMenu = nullptr;
-    HWND m_hWndOwner = nullptr;
+    // The handle while it lasts: the list of open pop-ups forgets it when the object goes.
+    HWND m_hWndOpen = nullptr;
+    // Create's copy of the items, so the caller's menu may go while this one is open.
+    std::unique_ptr<CMenu> m_pOwnMenu;
+    CMFCPopupMenuBar m_menuBar;
+    CMFCToolBarMenuButton* m_pParentButton = nullptr;
     bool m_bFromMenuBar = false;
 };

@@ -2,8 +2,11 @@
 
 #include "CDC.h"
 #include "CMFCVisualManager.h"
+#include "GdiImages.h"
 #include "QtColors.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -17,6 +20,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
+// A pane image: 16 pixels square, 2 from the pane's left edge.
+constexpr int kImageSize = 16;
+constexpr int kImageMargin = 2;
 QLabel* PaneLabel(QWidget* bar, int index)
 {
     auto* layout = bar ? qobject_cast<QHBoxLayout*>(bar->layout()) : nullptr;
@@ -116,6 +122,13 @@ BOOL CMFCStatusBar::SetPaneIcon(int index, HICON icon, BOOL update)
     if (!info)
         return FALSE;
     info->hImage = icon;
+    // The pane's text starts after its image.
+    if (QLabel* label = PaneLabel(GetWidget(), index))
+    {
+        label->setIndent(icon ? kImageSize + 2 * kImageMargin : -1);
+        if (icon)
+            label->setMinimumWidth(std::max(label->minimumWidth(), kImageSize + 2 * kImageMargin + 2));
+    }
     if (update)
         Invalidate();
     return TRUE;
@@ -169,5 +182,11 @@ void CMFCStatusBar::OnDrawPane(CDC* dc, CMFCStatusBarPaneInfo* pane)
             pane->clrProgressBar != static_cast<COLORREF>(-1) ? pane->clrProgressBar : GetSysColor(COLOR_HIGHLIGHT);
         if (!bar.IsRectEmpty())
             dc->FillSolidRect(&bar, color);
+    }
+    QImage image;
+    if (pane->hImage && dc->Painter() && platform::GetIconImage(pane->hImage, image))
+    {
+        const int top = pane->rect.top + (pane->rect.Height() - kImageSize) / 2;
+        dc->Painter()->drawImage(QRect(pane->rect.left + kImageMargin, top, kImageSize, kImageSize), image);
     }
 }

@@ -3,11 +3,17 @@
 #include "AfxMessages.h"
 #include "CDC.h"
 #include "CMFCVisualManager.h"
+#include "CToolTipCtrl.h"
+#include "GdiImages.h"
+#include "QtColors.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtGui/QPolygon>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <functional>
 
 IMPLEMENT_DYNCREATE(CMFCTabCtrl, CWnd)
 
@@ -16,20 +22,49 @@ ON_WM_PAINT()
 ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
 ON_WM_DESTROY()
+ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, OnNeedTipText)
 END_MESSAGE_MAP()
 
 namespace
 {
 constexpr int kTabPadding = 8;
 constexpr int kCloseButtonSize = 14;
+constexpr int kScrollButtonWidth = 16;
+// The icon's distance from the tab's left edge and the gap before the label.
+constexpr int kImageLeft = 4;
+constexpr int kImageGap = 6;
 } // namespace
+
+CMFCTabInfo::~CMFCTabInfo()
+{
+    if (m_hIcon)
+        DestroyIcon(m_hIcon);
+}
 
 CMFCTabCtrl::~CMFCTabCtrl()
 {
+    delete m_pToolTip;
+    m_pToolTip = nullptr;
+    // Only the control's own list: a subclass's list went with the subclass.
     for (CMFCTabInfo* info : m_arTabs)
         delete info;
     m_arTabs.clear();
+}
+
+void CMFCTabCtrl::DeleteRecords(bool destroyWindows)
+{
+    auto& tabs = TabRecords();
+    for (CMFCTabInfo* info : tabs)
+    {
+        if (destroyWindows && info->m_pWnd && IsWindow(info->m_hWnd))
+            info->m_pWnd->DestroyWindow();
+        delete info;
+    }
+    tabs.clear();
+    m_activationHistory.clear();
+    m_iActiveTab = -1;
 }
 
 QWidget* CMFCTabCtrl::CreateWidget(QWidget* parent)
@@ -44,7 +79,18 @@ BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* parent, UINT id, L
     m_style = style;
     m_location = location;
     m_bActiveTabCloseButton = closeButton;
-    return CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id);
+    if (!CWnd::Create(nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id))
+        return FALSE;
+    GetWidget()->setMouseTracking(true);
+    m_pToolTip = new CToolTipCtrl;
+    if (!m_pToolTip->Create(this, TTS_ALWAYSTIP))
+    {
+        delete m_pToolTip;
+        m_pToolTip = nullptr;
+    }
+    else
+        m_pToolTip->Activate(TRUE);
+    return TRUE;
 }
 
 CMFCTabInfo* CMFCTabCtrl::Record(int tab) const
@@ -116,32 +162,25 @@ BOOL CMFCTabCtrl::RemoveTab(int tab, BOOL recalcLayout)
 
 void CMFCTabCtrl::RemoveAllTabs()
 {
-    auto& tabs = TabRecords();
-    for (CMFCTabInfo* info : tabs)
-        delete info;
-    tabs.clear();
-    m_activationHistory.clear();
-    m_iActiveTab = -1;
+    DeleteRecords(false);
     RecalcLayout();
 }
 
 void CMFCTabCtrl::CleanUp()
 {
-    auto& tabs = TabRecords();
-    for (CMFCTabInfo* info : tabs)
-    {
-        if (m_bAutoDestroyWindow && info->m_pWnd && IsWindow(info->m_hWnd))
-            info->m_pWnd->DestroyWindow();
-        delete info;
-    }
-    tabs.clear();
-    m_activationHistory.clear();
-    m_iActiveTab = -1;
+    DeleteRecords(m_bAutoDestroyWindow != FALSE);
 }
 
 void CMFCTabCtrl::OnDestroy()
 {
     CleanUp();
+    if (m_pToolTip)
+    {
+        if (m_pToolTip->GetSafeHwnd())
+            m_pToolTip->DestroyWindow();
+        delete m_pToolTip;
+        m_pToolTip = nullptr;
+    }
 }
 
 int CMFCTabCtrl::GetVisibleTabsNum() const
@@ -157,7 +196,10 @@ BOOL CMFCTabCtrl::SetActiveTab(int tab)
     if (!info)
         return FALSE;
     if (tab == m_iActiveTab)
+    {
+        EnsureVisible(tab);
         return TRUE;
+    }
     CWnd* parent = GetParent();
     if (parent &&
         parent->SendMessage(AFX_WM_CHANGING_ACTIVE_TAB, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(this)) != 0)
@@ -168,6 +210,7 @@ BOOL CMFCTabCtrl::SetActiveTab(int tab)
     m_activationHistory.push_back(info->m_iTabID);
     ShowActiveWindow();
     RecalcLayout();
+    EnsureVisible(tab);
     if (parent && GetSafeHwnd())
         parent->SendMessage(AFX_WM_CHANGE_ACTIVE_TAB, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(this));
     return TRUE;
@@ -206,22 +249,21 @@ HWND CMFCTabCtrl::GetTabHwnd(int tab) const
     return info ? info->m_hWnd : nullptr;
 }
 
-int CMFCTabCtrl::GetTabFromHwnd(HWND hWnd) const
+int CMFCTabCtrl::FindTab(const std::function<bool(const CMFCTabInfo&)>& matches) const
 {
     const auto& tabs = TabRecords();
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (hWnd && tabs[i]->m_hWnd == hWnd)
-            return static_cast<int>(i);
-    return -1;
+    const auto found = std::find_if(tabs.begin(), tabs.end(), [&](const CMFCTabInfo* info) { return matches(*info); });
+    return found == tabs.end() ? -1 : static_cast<int>(found - tabs.begin());
+}
+
+int CMFCTabCtrl::GetTabFromHwnd(HWND hWnd) const
+{
+    return hWnd ? FindTab([hWnd](const CMFCTabInfo& info) { return info.m_hWnd == hWnd; }) : -1;
 }
 
 int CMFCTabCtrl::GetTabByID(int id) const
 {
-    const auto& tabs = TabRecords();
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (tabs[i]->m_iTabID == id)
-            return static_cast<int>(i);
-    return -1;
+    return FindTab([id](const CMFCTabInfo& info) { return info.m_iTabID == id; });
 }
 
 int CMFCTabCtrl::GetTabID(int tab) const
@@ -262,6 +304,78 @@ BOOL CMFCTabCtrl::SetTabIcon(int tab, UINT icon)
         return FALSE;
     info->m_uiIcon = icon;
     return TRUE;
+}
+
+BOOL CMFCTabCtrl::SetTabHicon(int tab, HICON icon)
+{
+    CMFCTabInfo* info = Record(tab);
+    if (!info)
+        return FALSE;
+    if (info->m_hIcon && info->m_hIcon != icon)
+        DestroyIcon(info->m_hIcon);
+    info->m_hIcon = icon;
+    RecalcLayout();
+    return TRUE;
+}
+
+HICON CMFCTabCtrl::GetTabHicon(int tab) const
+{
+    CMFCTabInfo* info = Record(tab);
+    return info ? info->m_hIcon : nullptr;
+}
+
+BOOL CMFCTabCtrl::SetImageList(UINT bitmapId, int cx, COLORREF transparent)
+{
+    CBitmap bitmap;
+    if (cx <= 0 || !bitmap.LoadBitmap(bitmapId))
+        return FALSE;
+    m_images.DeleteImageList();
+    if (!m_images.Create(cx, bitmap.GetSize().cy, ILC_COLOR32 | ILC_MASK, 0, 0) ||
+        m_images.Add(&bitmap, transparent) < 0)
+    {
+        m_images.DeleteImageList();
+        return FALSE;
+    }
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL CMFCTabCtrl::SetImageList(const CImageList& images)
+{
+    if (!images.GetSafeHandle())
+        return FALSE;
+    m_images.DeleteImageList();
+    const CSize size = images.GetImageSize();
+    m_images.Create(size.cx, size.cy, ILC_COLOR32 | ILC_MASK, 0, 0);
+    for (int i = 0; i < images.GetImageCount(); ++i)
+        m_images.Add(images.GetImage(i));
+    RecalcLayout();
+    return TRUE;
+}
+
+CSize CMFCTabCtrl::GetImageSize() const
+{
+    return m_images.GetSafeHandle() ? m_images.GetImageSize() : CSize(0, 0);
+}
+
+BOOL CMFCTabCtrl::DrawTabImage(CDC* dc, int tab, CPoint point) const
+{
+    CMFCTabInfo* info = Record(tab);
+    if (!info || !dc)
+        return FALSE;
+    if (info->m_hIcon)
+    {
+        QImage image;
+        if (!dc->Painter() || !platform::GetIconImage(info->m_hIcon, image))
+            return FALSE;
+        const CSize size = GetImageSize();
+        const QSize cell = size.cx > 0 ? QSize(size.cx, size.cy) : QSize(16, 16);
+        dc->Painter()->drawImage(QRect(QPoint(point.x, point.y), cell), image);
+        return TRUE;
+    }
+    if (info->m_uiIcon == static_cast<UINT>(-1) || static_cast<int>(info->m_uiIcon) >= m_images.GetImageCount())
+        return FALSE;
+    return m_images.Draw(dc, static_cast<int>(info->m_uiIcon), point, ILD_TRANSPARENT);
 }
 
 BOOL CMFCTabCtrl::ShowTab(int tab, BOOL show, BOOL recalcLayout, BOOL activate)
@@ -320,13 +434,7 @@ BOOL CMFCTabCtrl::GetTabRect(int tab, CRect& rect) const
 
 int CMFCTabCtrl::GetTabFromPoint(const CPoint& point) const
 {
-    for (int i = 0; i < GetTabsNum(); ++i)
-    {
-        CMFCTabInfo* info = Record(i);
-        if (info->m_bVisible && info->m_rect.PtInRect(point))
-            return i;
-    }
-    return -1;
+    return FindTab([&point](const CMFCTabInfo& info) { return info.m_bVisible && info.m_rect.PtInRect(point); });
 }
 
 COLORREF CMFCTabCtrl::GetTabBkColor(int tab) const
@@ -404,7 +512,39 @@ int CMFCTabCtrl::MeasureTab(int tab) const
     int width = metrics.horizontalAdvance(info->m_strText.Q()) + 2 * kTabPadding;
     if (m_bActiveTabCloseButton && tab == m_iActiveTab)
         width += kCloseButtonSize + 2;
+    const bool image = info->m_hIcon || (info->m_uiIcon != static_cast<UINT>(-1) &&
+                                         static_cast<int>(info->m_uiIcon) < m_images.GetImageCount());
+    if (image)
+    {
+        const CSize size = GetImageSize();
+        width += (size.cx > 0 ? size.cx : 16) + kImageLeft + kImageGap - kTabPadding;
+    }
     return width;
+}
+
+BOOL CMFCTabCtrl::IsScrollStyle() const
+{
+    return m_style != STYLE_3D && m_style != STYLE_3D_ROUNDED;
+}
+
+int CMFCTabCtrl::LayoutTabs(const CRect& row, int right)
+{
+    int x = row.left;
+    for (int i = 0; i < GetTabsNum(); ++i)
+    {
+        CMFCTabInfo* info = Record(i);
+        info->m_nFullWidth = info->m_bVisible ? MeasureTab(i) : 0;
+        if (!info->m_bVisible || i < m_iFirstVisibleTab)
+        {
+            info->m_rect.SetRectEmpty();
+            continue;
+        }
+        info->m_rect = CRect(x, row.top, std::min(x + info->m_nFullWidth, std::max(x, right)), row.bottom);
+        x += info->m_nFullWidth;
+        if (info->m_rect.IsRectEmpty())
+            info->m_rect.SetRectEmpty();
+    }
+    return x;
 }
 
 void CMFCTabCtrl::RecalcLayout()
@@ -415,28 +555,80 @@ void CMFCTabCtrl::RecalcLayout()
     CRect bottom;
     GetTabArea(top, bottom);
     const CRect row = m_location == LOCATION_TOP ? top : bottom;
-    int x = row.left;
     m_rectCloseButton.SetRectEmpty();
+    m_rectScrollLeft.SetRectEmpty();
+    m_rectScrollRight.SetRectEmpty();
+    m_iFirstVisibleTab = std::clamp(m_iFirstVisibleTab, 0, std::max(0, GetTabsNum() - 1));
+    int total = 0;
     for (int i = 0; i < GetTabsNum(); ++i)
+        total += Record(i)->m_bVisible ? MeasureTab(i) : 0;
+    m_bScrollButtons = IsScrollStyle() && total > row.Width();
+    int right = row.right;
+    if (m_bScrollButtons)
     {
-        CMFCTabInfo* info = Record(i);
-        if (!info->m_bVisible)
-        {
-            info->m_rect.SetRectEmpty();
-            continue;
-        }
-        info->m_nFullWidth = MeasureTab(i);
-        info->m_rect = CRect(x, row.top, x + info->m_nFullWidth, row.bottom);
-        x = info->m_rect.right;
-        if (m_bActiveTabCloseButton && i == m_iActiveTab)
+        right = row.right - 2 * kScrollButtonWidth;
+        m_rectScrollLeft = CRect(right, row.top, right + kScrollButtonWidth, row.bottom);
+        m_rectScrollRight = CRect(right + kScrollButtonWidth, row.top, row.right, row.bottom);
+    }
+    else
+        m_iFirstVisibleTab = 0;
+    LayoutTabs(row, right);
+    if (m_bActiveTabCloseButton)
+        if (CMFCTabInfo* active = Record(m_iActiveTab); active && !active->m_rect.IsRectEmpty())
         {
             const int y = row.top + (row.Height() - kCloseButtonSize) / 2;
             m_rectCloseButton =
-                CRect(info->m_rect.right - kCloseButtonSize - 4, y, info->m_rect.right - 4, y + kCloseButtonSize);
+                CRect(active->m_rect.right - kCloseButtonSize - 4, y, active->m_rect.right - 4, y + kCloseButtonSize);
         }
-    }
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd())
+        for (int i = 0; i < GetTabsNum(); ++i)
+        {
+            m_pToolTip->DelTool(this, static_cast<UINT_PTR>(i + 1));
+            if (!Record(i)->m_rect.IsRectEmpty())
+                m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &Record(i)->m_rect, static_cast<UINT_PTR>(i + 1));
+        }
     ShowActiveWindow();
     Invalidate();
+}
+
+BOOL CMFCTabCtrl::ScrollTabs(int tabs)
+{
+    if (!m_bScrollButtons || tabs == 0)
+        return FALSE;
+    const int first = m_iFirstVisibleTab;
+    int last = first;
+    for (int i = 0; i < GetTabsNum(); ++i)
+        if (Record(i)->m_bVisible && i >= first)
+            last = i;
+    // Not past the last tab: scrolling right stops once it shows whole.
+    const CMFCTabInfo* lastInfo = Record(last);
+    const bool lastWhole = lastInfo && lastInfo->m_rect.Width() == lastInfo->m_nFullWidth;
+    if (tabs > 0 && lastWhole)
+        return FALSE;
+    m_iFirstVisibleTab = std::clamp(first + tabs, 0, std::max(0, GetTabsNum() - 1));
+    if (m_iFirstVisibleTab == first)
+        return FALSE;
+    RecalcLayout();
+    return TRUE;
+}
+
+void CMFCTabCtrl::EnsureVisible(int tab)
+{
+    CMFCTabInfo* info = Record(tab);
+    if (!info || !info->m_bVisible || !m_bScrollButtons)
+        return;
+    if (tab < m_iFirstVisibleTab)
+    {
+        m_iFirstVisibleTab = tab;
+        RecalcLayout();
+        return;
+    }
+    // Forward one tab at a time until the tab shows whole.
+    while (Record(tab)->m_rect.Width() < Record(tab)->m_nFullWidth && m_iFirstVisibleTab < tab)
+    {
+        ++m_iFirstVisibleTab;
+        RecalcLayout();
+    }
 }
 
 void CMFCTabCtrl::OnSize(UINT, int, int)
@@ -460,10 +652,43 @@ void CMFCTabCtrl::OnPaint()
         if (info->m_bVisible && !info->m_rect.IsRectEmpty())
             manager->OnDrawTab(&dc, info->m_rect, i, i == m_iActiveTab, this);
     }
+    DrawScrollButtons(&dc);
+}
+
+void CMFCTabCtrl::DrawScrollButtons(CDC* dc)
+{
+    QPainter* painter = dc->Painter();
+    if (!m_bScrollButtons || !painter)
+        return;
+    const bool canLeft = m_iFirstVisibleTab > 0;
+    int last = -1;
+    for (int i = 0; i < GetTabsNum(); ++i)
+        if (Record(i)->m_bVisible)
+            last = i;
+    const bool canRight = last >= 0 && Record(last)->m_rect.Width() < Record(last)->m_nFullWidth;
+    for (const bool right : {false, true})
+    {
+        const CRect rect = right ? m_rectScrollRight : m_rectScrollLeft;
+        dc->FillSolidRect(&rect, GetSysColor(COLOR_BTNFACE));
+        const bool enabled = right ? canRight : canLeft;
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColorFromColorRef(GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT)));
+        const QPoint c(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2);
+        const int d = right ? 2 : -2;
+        painter->drawPolygon(
+            QPolygon({QPoint(c.x() + d, c.y()), QPoint(c.x() - d, c.y() - 4), QPoint(c.x() - d, c.y() + 4)}));
+        painter->restore();
+    }
 }
 
 void CMFCTabCtrl::OnLButtonDown(UINT, CPoint point)
 {
+    if (m_bScrollButtons && (m_rectScrollLeft.PtInRect(point) || m_rectScrollRight.PtInRect(point)))
+    {
+        ScrollTabs(m_rectScrollRight.PtInRect(point) ? 1 : -1);
+        return;
+    }
     if (m_bActiveTabCloseButton && m_rectCloseButton.PtInRect(point))
     {
         // The close button asks the active tab's window to close.
@@ -479,6 +704,56 @@ void CMFCTabCtrl::OnLButtonDown(UINT, CPoint point)
 void CMFCTabCtrl::OnLButtonDblClk(UINT flags, CPoint point)
 {
     OnLButtonDown(flags, point);
+}
+
+void CMFCTabCtrl::OnMouseMove(UINT flags, CPoint point)
+{
+    Default();
+    if (!m_pToolTip || !m_pToolTip->GetSafeHwnd())
+        return;
+    MSG relayed;
+    relayed.hwnd = GetSafeHwnd();
+    relayed.message = WM_MOUSEMOVE;
+    relayed.wParam = flags;
+    relayed.lParam = MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+    m_pToolTip->RelayEvent(&relayed);
+}
+
+BOOL CMFCTabCtrl::GetTabToolTipText(int tab, CString& text)
+{
+    CMFCTabInfo* info = Record(tab);
+    if (!info || !info->m_bVisible)
+        return FALSE;
+    if (m_bCustomToolTips)
+    {
+        CMFCTabToolTipInfo request;
+        request.m_pTabWnd = this;
+        request.m_nTabIndex = tab;
+        if (CWnd* parent = GetParent())
+            parent->SendMessage(AFX_WM_ON_GET_TAB_TOOLTIP, 0, reinterpret_cast<LPARAM>(&request));
+        text = request.m_strText;
+        return !text.IsEmpty();
+    }
+    if (!info->m_bAlwaysShowToolTip && info->m_rect.Width() >= info->m_nFullWidth)
+        return FALSE;
+    text = info->m_strText;
+    return !text.IsEmpty();
+}
+
+BOOL CMFCTabCtrl::OnNeedTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    auto* request = reinterpret_cast<NMTTDISPINFO*>(header);
+    if (!request || request->hdr.hwndFrom != (m_pToolTip ? m_pToolTip->GetSafeHwnd() : nullptr))
+        return FALSE;
+    CString text;
+    if (!GetTabToolTipText(static_cast<int>(request->hdr.idFrom) - 1, text))
+        return FALSE;
+    m_strTipText = text;
+    m_strTipBytes = m_strTipText.ToUtf8();
+    request->lpszText = m_strTipBytes.data();
+    if (result)
+        *result = 0;
+    return TRUE;
 }
 
 void CMFCTabCtrl::Serialize(CArchive& archive)

@@ -7,14 +7,25 @@
 // m_bHideInactiveWindow the tab windows are its children: the active one fills the
 // window area and the others are hidden; without it (MDI tabs) the windows stay where
 // their owner keeps them.
+//
+// In the scrolled styles a row too narrow for its tabs shows two scroll buttons at its
+// right end and the tabs from the first visible one; activating a tab scrolls it into
+// view. Tabs show their icon (the tab's own, else its image of the control's image list)
+// before the label. A tooltip names the tab under the mouse when its label does not
+// show whole (or always, for a tab that asks); with custom tooltips the parent gives the
+// text (AFX_WM_ON_GET_TAB_TOOLTIP).
 #include "CArchive.h"
+#include "CImageList.h"
 #include "CWnd.h"
 
+#include <functional>
 #include <vector>
 
 class CMFCTabInfo : public CObject
 {
 public:
+    // The tab's own icon goes with its record.
+    ~CMFCTabInfo() override;
     CString m_strText;
     UINT m_uiIcon = static_cast<UINT>(-1);
     HICON m_hIcon = nullptr;
@@ -43,6 +54,17 @@ struct CMFCRestoredTabInfo
     COLORREF m_clrText = static_cast<COLORREF>(-1);
     COLORREF m_clrBack = static_cast<COLORREF>(-1);
     bool operator==(const CMFCRestoredTabInfo&) const = default;
+};
+
+class CMFCTabCtrl;
+class CToolTipCtrl;
+
+// What AFX_WM_ON_GET_TAB_TOOLTIP asks the parent: the text of the tab's tip.
+struct CMFCTabToolTipInfo
+{
+    CString m_strText;
+    CMFCTabCtrl* m_pTabWnd = nullptr;
+    int m_nTabIndex = -1;
 };
 
 class CMFCTabCtrl : public CWnd
@@ -93,6 +115,35 @@ public:
     BOOL SetTabLabel(int tab, const CString& label);
     UINT GetTabIcon(int tab) const;
     BOOL SetTabIcon(int tab, UINT icon);
+    // The tab's own icon, drawn instead of its image; the control destroys it.
+    BOOL SetTabHicon(int tab, HICON icon);
+    HICON GetTabHicon(int tab) const;
+    // The images of the tabs: a strip of cells cx wide from the resource bitmap (pixels
+    // of the transparent colour see through), or a copy of an image list's images.
+    BOOL SetImageList(UINT bitmapId, int cx = 15, COLORREF transparent = RGB(255, 0, 255));
+    BOOL SetImageList(const CImageList& images);
+    const CImageList* GetImageList() const { return m_images.GetSafeHandle() ? &m_images : nullptr; }
+    // The cell size of the images, (0, 0) without.
+    CSize GetImageSize() const;
+    // Draws the tab's icon or image with its top left at the point; FALSE for none.
+    BOOL DrawTabImage(CDC* dc, int tab, CPoint point) const;
+
+    // Scrolling of the tab row.
+    BOOL IsScrollStyle() const;
+    BOOL HasScrollButtons() const { return m_bScrollButtons; }
+    // The left (FALSE) or right scroll button, client coordinates; empty without buttons.
+    CRect GetScrollButtonRect(BOOL right) const { return right ? m_rectScrollRight : m_rectScrollLeft; }
+    int GetFirstVisibleTab() const { return m_iFirstVisibleTab; }
+    // Scrolls by whole tabs (negative: left); FALSE when it cannot move.
+    BOOL ScrollTabs(int tabs);
+    void EnsureVisible(int tab);
+
+    // Tooltips of the tabs.
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+    void EnableCustomToolTips(BOOL enable = TRUE) { m_bCustomToolTips = enable; }
+    // The tip of the tab: the label when it does not show whole or the tab always shows
+    // its tip, the parent's text with custom tooltips; FALSE for no tip.
+    virtual BOOL GetTabToolTipText(int tab, CString& text);
     BOOL ShowTab(int tab, BOOL show = TRUE, BOOL recalcLayout = TRUE, BOOL activate = FALSE);
     BOOL IsTabVisible(int tab) const;
     BOOL MoveTab(int source, int dest);
@@ -142,6 +193,7 @@ public:
     void OnSize(UINT type, int cx, int cy);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
     void OnDestroy();
 
 protected:
@@ -156,6 +208,14 @@ protected:
     // Shows the active tab's window in the window area (m_bHideInactiveWindow).
     void ShowActiveWindow();
     CMFCTabInfo* Record(int tab) const;
+    BOOL OnNeedTipText(UINT id, NMHDR* header, LRESULT* result);
+    void DrawScrollButtons(CDC* dc);
+    // Lays the visible tabs out from the first visible one; the right end of the last.
+    int LayoutTabs(const CRect& row, int right);
+    // The first tab whose record matches, -1 for none.
+    int FindTab(const std::function<bool(const CMFCTabInfo&)>& matches) const;
+    // Deletes every record (their windows too when asked) and forgets the active tab.
+    void DeleteRecords(bool destroyWindows);
 
     Style m_style = STYLE_3D;
     Location m_location = LOCATION_BOTTOM;
@@ -169,6 +229,16 @@ protected:
     std::vector<int> m_activationHistory;
     std::vector<CMFCRestoredTabInfo> m_arRestoredTabs;
     int m_nRestoredActiveTabID = -1;
+
+    CImageList m_images;
+    BOOL m_bScrollButtons = FALSE;
+    int m_iFirstVisibleTab = 0;
+    CRect m_rectScrollLeft;
+    CRect m_rectScrollRight;
+    CToolTipCtrl* m_pToolTip = nullptr;
+    BOOL m_bCustomToolTips = FALSE;
+    CString m_strTipText;
+    QByteArray m_strTipBytes;
 
 private:
     std::vector<CMFCTabInfo*> m_arTabs;

@@ -1,11 +1,14 @@
 #include "CMFCToolBar.h"
 
 #include "CDC.h"
+#include "CEdit.h"
+#include "CMFCToolBarEditBoxButton.h"
 #include "CMFCToolTipCtrl.h"
 #include "Cursor.h"
 #include "ResourceStrings.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -46,24 +49,61 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Leave && watched == m_pToolbar->GetWidget())
-            m_pToolbar->SetHighlighted(-1);
-        if (event->type() != QEvent::Paint)
+        QWidget* bar = m_pToolbar->GetWidget();
+        if (watched == bar)
+        {
+            if (event->type() == QEvent::Leave)
+                m_pToolbar->SetHighlighted(-1);
+            if (event->type() != QEvent::Paint)
+                return false;
+            m_pToolbar->PaintBackground();
+            return true;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QAction* action = ActionOf(widget);
+        if (!action)
             return false;
-        auto* button = qobject_cast<QToolButton*>(watched);
-        if (!button || !button->defaultAction())
+        switch (event->type())
+        {
+        case QEvent::Paint:
+            m_pToolbar->PaintButton(widget, action);
+            return true;
+        case QEvent::Move:
+        case QEvent::Resize:
+            m_pToolbar->PlaceButton(widget, action);
             return false;
-        m_pToolbar->PaintButton(button, button->defaultAction());
-        return true;
+        case QEvent::Show:
+        case QEvent::Hide:
+            m_pToolbar->ShowButton(action, event->type() == QEvent::Show);
+            return false;
+        case QEvent::MouseButtonPress:
+            return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_pToolbar->ClickButton(action);
+        default:
+            return false;
+        }
     }
 
 private:
+    QAction* ActionOf(QWidget* widget) const
+    {
+        if (auto* button = qobject_cast<QToolButton*>(widget))
+            return button->defaultAction();
+        auto* bar = qobject_cast<QToolBar*>(m_pToolbar->GetWidget());
+        if (!bar || !widget)
+            return nullptr;
+        for (QAction* action : bar->actions())
+            if (action->isSeparator() && bar->widgetForAction(action) == widget)
+                return action;
+        return nullptr;
+    }
+
     CMFCToolBar* m_pToolbar;
 };
 
 CMFCToolBar::~CMFCToolBar()
 {
-    // The buttons go with their actions, while the objects that follow them still exist.
+    // The buttons (and the windows some of them own) go while the toolbar still exists.
+    m_buttons.clear();
     if (GetSafeHwnd())
         DestroyWindow();
     DeleteToolTip();
@@ -126,6 +166,7 @@ int CMFCToolBar::OnCreate(LPCREATESTRUCT)
 void CMFCToolBar::OnDestroy()
 {
     DeleteToolTip();
+    m_buttons.clear();
     Default();
 }
 
@@ -141,17 +182,28 @@ QAction* CMFCToolBar::AddButton(UINT id, int index)
         if (id == 0)
             button->m_nStyle |= TBBS_SEPARATOR;
     }
+    CMFCToolBarButton* object = button.get();
     m_buttons[action] = std::move(button);
     QObject::connect(action, &QObject::destroyed, GetWidget(), [this, action] { m_buttons.erase(action); });
     PrepareButtons();
-    if (QWidget* widget = BarOf(this)->widgetForAction(action); widget && id != 0)
+    QWidget* widget = BarOf(this)->widgetForAction(action);
+    if (!widget)
+        return action;
+    widget->installEventFilter(m_pButtonPainter);
+    if (id != 0)
     {
         widget->setMouseTracking(true);
-        widget->installEventFilter(m_pButtonPainter);
         // The toolbar's own tooltip speaks for the buttons.
         action->setToolTip(QString());
         ConnectWidget(widget);
+        const QSize hint = widget->sizeHint();
+        const CSize size = object->OnCalculateSize(nullptr, CSize(hint.width(), hint.height()), TRUE);
+        if (size.cx != hint.width() || size.cy != hint.height())
+            widget->setFixedSize(size.cx, size.cy);
     }
+    const QRect r = widget->geometry();
+    object->SetRect(CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()));
+    object->OnChangeParentWnd(this);
     return action;
 }
 
@@ -204,6 +256,66 @@ BOOL CMFCToolBar::RemoveButton(int index)
     return TRUE;
 }
 
+int CMFCToolBar::ReplaceButton(UINT id, const CMFCToolBarButton& button, BOOL all)
+{
+    int replaced = 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        if (GetItemID(i) != id)
+            continue;
+        RemoveButton(i);
+        if (InsertButton(button, i) < 0)
+            break;
+        ++replaced;
+        if (!all)
+            break;
+    }
+    return replaced;
+}
+
+void CMFCToolBar::PlaceButton(QWidget* widget, QAction* action)
+{
+    const auto found = m_buttons.find(action);
+    if (found == m_buttons.end())
+        return;
+    const QRect r = widget->geometry();
+    found->second->SetRect(CRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()));
+}
+
+void CMFCToolBar::ShowButton(QAction* action, bool show)
+{
+    if (const auto found = m_buttons.find(action); found != m_buttons.end())
+        found->second->OnShow(show ? TRUE : FALSE);
+}
+
+bool CMFCToolBar::ClickButton(QAction* action)
+{
+    const auto found = m_buttons.find(action);
+    if (found == m_buttons.end() || !action->isEnabled())
+        return false;
+    return found->second->OnClick(this, FALSE) != FALSE;
+}
+
+BOOL CMFCToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const HWND from = reinterpret_cast<HWND>(lParam);
+    if (from)
+        for (auto& [action, button] : m_buttons)
+            if (auto* box = dynamic_cast<CMFCToolBarEditBoxButton*>(button.get());
+                box && box->GetEditBox() && box->GetEditBox()->GetSafeHwnd() == from)
+                return box->NotifyCommand(HIWORD(wParam)) ? TRUE : CToolBar::OnCommand(wParam, lParam);
+    return CToolBar::OnCommand(wParam, lParam);
+}
+
+void CMFCToolBar::PaintBackground()
+{
+    QWidget* widget = GetWidget();
+    QPainter painter(widget);
+    CDC dc(&painter);
+    const CRect client(0, 0, widget->width(), widget->height());
+    CMFCVisualManager::GetInstance()->OnFillBarBackground(&dc, this, client, client);
+}
+
 void CMFCToolBar::GetItemRect(int index, LPRECT rect) const
 {
     QToolBar* bar = BarOf(this);
@@ -247,6 +359,18 @@ void CMFCToolBar::PaintButton(QWidget* widget, QAction* action)
 {
     const int index = IndexOf(action);
     CMFCToolBarButton* button = GetButton(index);
+    if (button && action->isSeparator())
+    {
+        QPainter painter(widget);
+        CDC dc(&painter);
+        const bool horizontal = BarOf(this)->orientation() == Qt::Horizontal;
+        // The separator's line lies at the middle of its widget.
+        const int middle = (horizontal ? widget->width() : widget->height()) / 2;
+        const CRect rect = horizontal ? CRect(middle, 0, widget->width(), widget->height())
+                                      : CRect(0, middle, widget->width(), widget->height());
+        CMFCVisualManager::GetInstance()->OnDrawSeparator(&dc, this, rect, horizontal ? TRUE : FALSE);
+        return;
+    }
     auto* tool = qobject_cast<QToolButton*>(widget);
     if (!button || !tool)
         return;
@@ -323,6 +447,10 @@ BOOL CMFCToolBar::OnNeedTipText(UINT, NMHDR* header, LRESULT* result)
         if (tip.IsEmpty())
             tip = button->m_strText;
     }
+    // A button with a window of its own (an edit box) may give the tip to it, or want none.
+    if (m_pToolTip && button->OnUpdateToolTip(this, static_cast<int>(request->hdr.idFrom) - 1, *m_pToolTip, tip) &&
+        tip.IsEmpty())
+        return FALSE;
     if (auto* rich = dynamic_cast<CMFCToolTipCtrl*>(m_pToolTip))
         rich->SetDescription(description == tip ? CString() : description);
     m_strTipText = tip;

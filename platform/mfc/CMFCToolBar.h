@@ -35,6 +35,9 @@ public:
     // index, -1 when it could not be made.
     int InsertButton(const CMFCToolBarButton& button, int index = -1);
     BOOL RemoveButton(int index);
+    // Puts a copy of the button in place of the command's first button (every one with
+    // `all`); how many were replaced.
+    int ReplaceButton(UINT id, const CMFCToolBarButton& button, BOOL all = FALSE);
     // The button at the client point, -1 for none (separators included).
     int HitTest(CPoint point) const;
     void GetItemRect(int index, LPRECT rect) const;
@@ -57,6 +60,8 @@ protected:
     void OnDestroy();
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
+    // Edit-box notifications go to their buttons; the rest as any window's.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // TTN_NEEDTEXT of the tooltip: the tip and description of the tool's button.
     virtual BOOL OnNeedTipText(UINT id, NMHDR* header, LRESULT* result);
     QAction* AddButton(UINT id, int index) override;
@@ -73,6 +78,12 @@ protected:
 
 private:
     void PaintButton(QWidget* widget, QAction* action);
+    void PaintBackground();
+    // The button learns where its widget lies and whether it shows.
+    void PlaceButton(QWidget* widget, QAction* action);
+    void ShowButton(QAction* action, bool show);
+    // A press on a button that opens something of its own (a menu); true when it did.
+    bool ClickButton(QAction* action);
     void SetHighlighted(int index);
     int IndexOf(QAction* action) const;
 

@@ -1,6 +1,7 @@
 #include "CMFCToolBarButton.h"
 
 #include "CDC.h"
+#include "QtColors.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionToolButton>
@@ -23,10 +24,38 @@ void CMFCToolBarButton::CopyFrom(const CMFCToolBarButton& source)
     m_bUserButton = source.m_bUserButton;
     m_bLocked = source.m_bLocked;
     m_bDisableFill = source.m_bDisableFill;
+    m_bText = source.m_bText;
+    m_bImage = source.m_bImage;
+}
+
+SIZE CMFCToolBarButton::OnCalculateSize(CDC*, const CSize& sizeDefault, BOOL)
+{
+    return sizeDefault;
+}
+
+BOOL CMFCToolBarButton::OnClick(CWnd*, BOOL)
+{
+    return FALSE;
+}
+
+BOOL CMFCToolBarButton::OnUpdateToolTip(CWnd*, int, CToolTipCtrl&, CString&)
+{
+    return FALSE;
+}
+
+void CMFCToolBarButton::OnChangeParentWnd(CWnd* parent)
+{
+    m_pWndParent = parent;
+}
+
+void CMFCToolBarButton::SetRect(const CRect& rect)
+{
+    m_rect = rect;
+    OnMove();
 }
 
 void CMFCToolBarButton::OnDraw(CDC* dc, const CRect& rect, CMFCToolBarImages*, BOOL, BOOL customizeMode, BOOL highlight,
-                               BOOL, BOOL)
+                               BOOL drawBorder, BOOL)
 {
     if (!m_bDisableFill)
     {
@@ -38,6 +67,10 @@ void CMFCToolBarButton::OnDraw(CDC* dc, const CRect& rect, CMFCToolBarImages*, B
         CMFCVisualManager::GetInstance()->OnFillButtonInterior(dc, this, rect, state);
     }
     DrawLabel(dc, rect);
+    if (drawBorder && !customizeMode && (highlight || (m_nStyle & TBBS_PRESSED)))
+        CMFCVisualManager::GetInstance()->OnDrawButtonBorder(
+            dc, this, rect,
+            (m_nStyle & TBBS_PRESSED) ? CMFCVisualManager::ButtonsIsPressed : CMFCVisualManager::ButtonsIsHighlighted);
 }
 
 void CMFCToolBarButton::DrawLabel(CDC* dc, const CRect& rect)
@@ -45,7 +78,17 @@ void CMFCToolBarButton::DrawLabel(CDC* dc, const CRect& rect)
     QPainter* painter = dc ? dc->Painter() : nullptr;
     auto* button = painter ? dynamic_cast<QToolButton*>(painter->device()) : nullptr;
     if (!button)
+    {
+        if (!painter || m_strText.IsEmpty())
+            return;
+        painter->save();
+        painter->setPen(QColorFromColorRef(dc->GetTextColor()));
+        const QString label = m_strText.Q().section(QLatin1Char('\t'), 0, 0);
+        painter->drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()),
+                          Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine, label);
+        painter->restore();
         return;
+    }
     QStyleOptionToolButton option;
     option.initFrom(button);
     option.rect = QRect(rect.left, rect.top, rect.Width(), rect.Height());

@@ -1,6 +1,7 @@
 #include "CMFCToolTipCtrl.h"
 
 #include "CDC.h"
+#include "CMFCVisualManager.h"
 #include "QtColors.h"
 
 #include <QtGui/QFontMetrics>
@@ -29,9 +30,12 @@ void CMFCToolTipCtrl::SetParams(const CMFCToolTipInfo* params)
     m_Params = params ? *params : CMFCToolTipInfo();
 }
 
-void CMFCToolTipCtrl::OnFillBackground(CDC* dc, CRect rect, COLORREF&, COLORREF&)
+void CMFCToolTipCtrl::OnFillBackground(CDC* dc, CRect rect, COLORREF& text, COLORREF& line)
 {
-    dc->FillSolidRect(&rect, m_Params.m_clrFill == kUnset ? GetTipBkColor() : m_Params.m_clrFill);
+    if (m_Params.m_clrFill != kUnset)
+        dc->FillSolidRect(&rect, m_Params.m_clrFill);
+    else
+        CMFCVisualManager::GetInstance()->OnFillToolTip(dc, this, rect, text, line);
 }
 
 CSize CMFCToolTipCtrl::OnDrawLabel(CDC* dc, CRect rect, BOOL calcOnly)

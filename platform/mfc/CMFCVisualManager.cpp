@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CMFCTabCtrl.h"
+#include "CMFCToolTipCtrl.h"
 #include "GdiObjects.h"
 #include "QtColors.h"
 
@@ -155,6 +156,13 @@ void CMFCVisualManager::OnDrawTabContent(CDC* dc, CRect tabRect, int tab, BOOL a
     const int mode = dc->SetBkMode(TRANSPARENT);
     CRect text = tabRect;
     text.left += 6;
+    // The icon 4 pixels from the left, vertically centred; the label 6 pixels after it.
+    CSize image = tabWnd->GetImageSize();
+    if (image.cx <= 0)
+        image = CSize(16, 16);
+    if (tabRect.Width() >= image.cx + 8 &&
+        tabWnd->DrawTabImage(dc, tab, CPoint(tabRect.left + 4, tabRect.top + (tabRect.Height() - image.cy) / 2)))
+        text.left = tabRect.left + 4 + image.cx + 6;
     dc->DrawText(label, &text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     dc->SetBkMode(mode);
     dc->SetTextColor(previous);
@@ -178,9 +186,10 @@ void CMFCVisualManager::OnDrawTabCloseButton(CDC* dc, CRect rect, const CMFCBase
     painter->restore();
 }
 
-void CMFCVisualManager::OnFillToolTip(CDC* dc, CMFCToolTipCtrl*, CRect rect, COLORREF&, COLORREF&)
+void CMFCVisualManager::OnFillToolTip(CDC* dc, CMFCToolTipCtrl* toolTip, CRect rect, COLORREF&, COLORREF&)
 {
-    Fill(dc, rect, GetSysColor(COLOR_INFOBK));
+    // The tip's own colour (TTM_SETTIPBKCOLOR) where it has one.
+    Fill(dc, rect, toolTip ? toolTip->GetTipBkColor() : GetSysColor(COLOR_INFOBK));
 }
 
 void CMFCVisualManager::OnDrawPopupBorder(CDC* dc, CRect rect)

@@ -398,11 +398,13 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT)
 
 bool CMenu::IsPopupMenuActive()
 {
-    return !g_activePopup.isNull() && g_activePopup->isVisible();
+    return (!g_activePopup.isNull() && g_activePopup->isVisible()) || CMFCPopupMenu::GetSafeActivePopupMenu();
 }
 
 void CMenu::CloseActivePopupMenu()
 {
-    if (IsPopupMenuActive())
+    if (!g_activePopup.isNull() && g_activePopup->isVisible())
         g_activePopup->close();
+    else if (CMFCPopupMenu* popup = CMFCPopupMenu::GetSafeActivePopupMenu())
+        popup->SendMessage(WM_CLOSE);
 }

@@ -77,6 +77,7 @@ public:
 
 private:
     friend class CMFCMenuBar;
+    friend class CMFCPopupMenu;
     struct Item
     {
         UINT flags = 0;

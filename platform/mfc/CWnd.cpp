@@ -118,7 +118,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
     AttachWidget(widget, platform::RegisterWindow(this));
     m_nCreationOrder = ++g_creationCounter;
     if (child)
-        widget->setGeometry(cs.x, cs.y, std::max(0, cs.cx), std::max(0, cs.cy));
+    {
+        const QPoint origin = platform::ClientOrigin(parentWidget);
+        widget->setGeometry(cs.x + origin.x(), cs.y + origin.y(), std::max(0, cs.cx), std::max(0, cs.cy));
+    }
     else
     {
         widget->move(cs.x, cs.y);
@@ -822,7 +825,9 @@ void CWnd::GetClientRect(LPRECT rect) const
     *rect = RECT{};
     if (!m_pWidget)
         return;
-    *rect = RECT{0, 0, m_pWidget->width(), m_pWidget->height()};
+    const QMargins nonClient = platform::NonClientInsets(m_pWidget);
+    *rect = RECT{0, 0, std::max(0, m_pWidget->width() - nonClient.left() - nonClient.right()),
+                 std::max(0, m_pWidget->height() - nonClient.top() - nonClient.bottom())};
     AdjustClientRect(*rect);
 }
 
@@ -847,7 +852,7 @@ void CWnd::ClientToScreen(LPPOINT point) const
 {
     if (!point || !m_pWidget)
         return;
-    const QPoint p = m_pWidget->mapToGlobal(QPoint(point->x, point->y));
+    const QPoint p = m_pWidget->mapToGlobal(QPoint(point->x, point->y) + platform::ClientOrigin(m_pWidget));
     *point = POINT{p.x(), p.y()};
 }
 
@@ -865,7 +870,7 @@ void CWnd::ScreenToClient(LPPOINT point) const
 {
     if (!point || !m_pWidget)
         return;
-    const QPoint p = m_pWidget->mapFromGlobal(QPoint(point->x, point->y));
+    const QPoint p = m_pWidget->mapFromGlobal(QPoint(point->x, point->y)) - platform::ClientOrigin(m_pWidget);
     *point = POINT{p.x(), p.y()};
 }
 
@@ -907,7 +912,10 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
         m_pWidget->resize(size);
     }
     else
-        m_pWidget->setGeometry(x, y, width, height);
+    {
+        const QPoint origin = platform::ClientOrigin(m_pWidget->parentWidget());
+        m_pWidget->setGeometry(x + origin.x(), y + origin.y(), width, height);
+    }
     if (repaint)
         m_pWidget->update();
 }

@@ -2,10 +2,14 @@
 
 #include "CWnd.h"
 #include "FrameLayout.h"
+#include "Gdi.h"
 #include "NonClientMessages.h"
+#include "QtColors.h"
 #include "Screen.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
@@ -17,6 +21,7 @@ namespace platform
 namespace
 {
 const char* const kStateName = "vantrel_frameless";
+const char* const kInsetsName = "vantrel_nc_insets";
 
 std::atomic<int> g_nativeDecorations{-1};
 
@@ -103,11 +108,7 @@ public:
             return false;
         case QEvent::Resize:
             if (!fromWindow)
-            {
-                CRect rect;
-                m_pWindow->GetWindowRect(rect);
-                m_pWindow->SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&rect)));
-            }
+                CalcClientArea();
             return false;
         case QEvent::Paint:
             if (watched == m_pWindow->GetWidget())
@@ -116,6 +117,41 @@ public:
         default:
             return false;
         }
+    }
+
+    // The window's answer to WM_NCCALCSIZE becomes its client area.
+    void CalcClientArea()
+    {
+        CRect window;
+        m_pWindow->GetWindowRect(window);
+        CRect client = window;
+        m_pWindow->SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&client)));
+        if (!(m_pWindow = CWnd::FromHandle(m_hWnd)))
+            return;
+        CRect bounded;
+        bounded.IntersectRect(client, window);
+        client = bounded;
+        QMargins insets;
+        if (!client.IsRectEmpty())
+            insets = QMargins(client.left - window.left, client.top - window.top, window.right - client.right,
+                              window.bottom - client.bottom);
+        ApplyInsets(insets);
+    }
+
+    void ApplyInsets(const QMargins& insets)
+    {
+        QWidget* widget = m_pWindow->GetWidget();
+        if (widget->property(kInsetsName).value<QMargins>() == insets)
+            return;
+        widget->setProperty(kInsetsName, QVariant::fromValue(insets));
+        // The children keep their client coordinates: they move with the origin.
+        const QPoint shift = QPoint(insets.left(), insets.top()) - m_origin;
+        m_origin = QPoint(insets.left(), insets.top());
+        for (QObject* child : widget->children())
+            if (auto* inner = qobject_cast<QWidget*>(child);
+                inner && !inner->isWindow() && CWnd::FromWidget(inner) != m_pWindow)
+                inner->move(inner->pos() + shift);
+        widget->update();
     }
 
     bool Mouse(QMouseEvent* event)
@@ -168,6 +204,7 @@ public:
     int m_nPressHit = HTNOWHERE;
     bool m_bMaximized = false;
     CRect m_rectRestore;
+    QPoint m_origin;
 };
 
 FramelessState* StateOf(const CWnd* window)
@@ -191,6 +228,30 @@ CRect WorkAreaNearest(const CRect& window)
         if (area.PtInRect(CPoint(placed.left, placed.top)))
             return area;
     return areas.front();
+}
+
+// The band outside the client area: bar face with a shadow line where it meets the
+// client area. Runs inside the widget's paint, before the client paints.
+void PaintNonClientBand(CWnd* window)
+{
+    QWidget* widget = window->GetWidget();
+    const QMargins insets = NonClientInsets(widget);
+    if (!widget || insets.isNull() || widget->paintingActive())
+        return;
+    QPainter painter(widget);
+    if (!painter.isActive())
+        return;
+    const QRect all = widget->rect();
+    const QRect client = all.marginsRemoved(insets);
+    QRegion band(all);
+    band -= QRegion(client);
+    painter.setClipRegion(band);
+    painter.fillRect(all, QColorFromColorRef(GetSysColor(COLOR_BTNFACE)));
+    painter.setPen(QColorFromColorRef(GetSysColor(COLOR_BTNSHADOW)));
+    painter.setBrush(Qt::NoBrush);
+    painter.setClipping(false);
+    if (!client.isEmpty())
+        painter.drawRect(client.adjusted(-1, -1, 0, 0));
 }
 
 // A frameless window has no frame around its widget: its rectangle is the widget's.
@@ -279,12 +340,37 @@ void ApplyFrameStyle(CWnd* window)
     }
     else
     {
+        state->ApplyInsets(QMargins());
         delete state;
         widget->setWindowFlag(Qt::FramelessWindowHint, false);
     }
     // A change of window flags hides the window.
     if (visible)
         widget->show();
+    // As a frame change does, it asks for the client area at once and reports its size.
+    if (frameless)
+    {
+        const HWND hWnd = window->GetSafeHwnd();
+        state->CalcClientArea();
+        if (CWnd* still = CWnd::FromHandle(hWnd))
+        {
+            CRect client;
+            still->GetClientRect(client);
+            still->SendMessage(WM_SIZE, SIZE_RESTORED,
+                               MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
+        }
+    }
+}
+
+QMargins NonClientInsets(const QWidget* widget)
+{
+    return widget ? widget->property(kInsetsName).value<QMargins>() : QMargins();
+}
+
+QPoint ClientOrigin(const QWidget* widget)
+{
+    const QMargins insets = NonClientInsets(widget);
+    return QPoint(insets.left(), insets.top());
 }
 
 void SetFramelessMetrics(CWnd* window, int border, int captionHeight)
@@ -338,8 +424,10 @@ LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case WM_NCACTIVATE:
         return TRUE;
-    case WM_NCCALCSIZE:
     case WM_NCPAINT:
+        PaintNonClientBand(window);
+        return 0;
+    case WM_NCCALCSIZE:
     case WM_NCMOUSEMOVE:
     case WM_NCLBUTTONUP:
         return 0;

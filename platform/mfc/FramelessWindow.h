@@ -10,9 +10,11 @@
 #include "CRect.h"
 #include "Hook.h"
 
+#include <QtCore/QMargins>
 #include <QtCore/Qt>
 
 class CWnd;
+class QWidget;
 
 namespace platform
 {
@@ -32,6 +34,14 @@ void ApplyFrameStyle(CWnd* window);
 // The border and caption a frameless window's default hit test uses (default: the
 // size frame, 4, and the caption height, 23).
 void SetFramelessMetrics(CWnd* window, int border, int captionHeight);
-// The default processing of a non-client message; `handled` FALSE for others.
+// What a frameless window's last WM_NCCALCSIZE answer took off each side of its
+// rectangle: the client area is the rest, client coordinates start at its top left.
+// None for other windows.
+QMargins NonClientInsets(const QWidget* widget);
+// The client origin of a widget in its own coordinates (the insets' top left).
+QPoint ClientOrigin(const QWidget* widget);
+
+// The default processing of a non-client message; `handled` FALSE for others. The
+// default WM_NCPAINT frames the non-client band in the bar face and shadow colours.
 LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
 } // namespace platform

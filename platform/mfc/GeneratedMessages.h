@@ -77,7 +77,8 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_NCLBUTTONDBLCLK, "WM_NCLBUTTONDBLCLK", "QEvent::MouseButtonDblClick outside the client area"},
     {WM_NCMOUSEMOVE, "WM_NCMOUSEMOVE", "QEvent::MouseMove outside the client area"},
     {WM_NCACTIVATE, "WM_NCACTIVATE", "QEvent::WindowActivate, QEvent::WindowDeactivate"},
-    {WM_NCCALCSIZE, "WM_NCCALCSIZE", "QEvent::Resize"},
+    {WM_NCCALCSIZE, "WM_NCCALCSIZE",
+     "QEvent::Resize of a frameless window and ModifyStyle making it frameless; the answer is the client area"},
     {WM_NCPAINT, "WM_NCPAINT", "QEvent::Paint, before WM_PAINT"},
 };
 

@@ -2,8 +2,8 @@
 // The non-client messages and hit-test codes. Top-level windows without WS_CAPTION
 // (frameless) get them from their Qt events: WM_NCHITTEST for every press and move,
 // WM_NCLBUTTONDOWN/UP/DBLCLK and WM_NCMOUSEMOVE where the hit is not the client area,
-// WM_NCACTIVATE as the window gains or loses activation, WM_NCCALCSIZE on resizing and
-// WM_NCPAINT before each WM_PAINT.
+// WM_NCACTIVATE as the window gains or loses activation, WM_NCCALCSIZE on resizing (its
+// answer is the client area) and WM_NCPAINT before each WM_PAINT.
 #include "WinMessages.h"
 
 constexpr UINT WM_NCCALCSIZE = 0x0083;

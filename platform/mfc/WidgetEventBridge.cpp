@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "CWnd.h"
 #include "Cursor.h"
+#include "FramelessWindow.h"
 #include "WinApp.h"
 
 #include <QtCore/QPointer>
@@ -126,8 +127,10 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
             if (!IsWindow(hWnd))
                 return false;
             const UINT kind = own->isMaximized() ? SIZE_MAXIMIZED : own->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+            CRect client;
+            window->GetClientRect(client);
             window->DispatchWidgetMessage(
-                WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(own->width()), static_cast<WORD>(own->height())));
+                WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
             if (IsWindow(hWnd) && own->isWindow())
             {
                 // The handler may report other limits now; a resize outside them is undone.
@@ -158,6 +161,12 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
         if (window->FindMessageEntry(WM_ERASEBKGND, 0, 0))
         {
             QPainter painter(own);
+            // The client area only: the non-client band is WM_NCPAINT's.
+            if (const QMargins nonClient = platform::NonClientInsets(own); !nonClient.isNull())
+            {
+                painter.setClipRect(own->rect().marginsRemoved(nonClient));
+                painter.translate(platform::ClientOrigin(own));
+            }
             CDC dc(&painter);
             window->DispatchWidgetMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0);
         }
@@ -232,7 +241,7 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
     {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint local = source ? source->mapTo(own->window(), mouse->position().toPoint()) : QPoint();
-        const QPoint client = own->mapFrom(own->window(), local);
+        const QPoint client = own->mapFrom(own->window(), local) - platform::ClientOrigin(own);
         const UINT message = MouseMessage(event->type(), mouse->button());
         if (message == WM_MOUSEMOVE && self)
         {

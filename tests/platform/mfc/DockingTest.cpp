@@ -2,6 +2,7 @@
 // button asking the owner first, floating and docking back, and auto-hide strips from
 // which a click slides the pane over the client area.
 #include "AfxMessages.h"
+#include "CArchive.h"
 #include "CFrameWndEx.h"
 #include "CMFCAutoHideBar.h"
 #include "CPaneDivider.h"
@@ -11,6 +12,7 @@
 #include "RectPrinter.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -191,10 +193,76 @@ TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClien
 
     Click(strip, strip->GetButtonRect(0));
     EXPECT_FALSE(panes[0].IsWindowVisible());
+
+    // Slid out again, it goes back once the mouse has left it for the time-out.
+    Click(strip, strip->GetButtonRect(0));
+    ASSERT_TRUE(panes[0].IsSlidOut());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetWidget()));
+    QWindow* window = frame.GetWidget()->windowHandle();
+    const CRect out = RectOf(&panes[0]);
+    QTest::mouseMove(window, QPoint(out.CenterPoint().x, out.CenterPoint().y));
+    QTest::mouseMove(window, QPoint(out.right + 60, out.CenterPoint().y));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSlidOut(); }));
+    EXPECT_FALSE(panes[0].IsWindowVisible());
+    EXPECT_TRUE(panes[0].IsAutoHideMode()) << "still folded to the strip";
     panes[0].SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
     EXPECT_FALSE(strip->IsWindowVisible());
     EXPECT_EQ(RectOf(&panes[0]).Width(), extent);
     EXPECT_EQ(RectOf(view).left, extent + CPaneDivider::kThickness);
+}
+
+TEST_F(DockingTest, TheDockingStateComesBackAndAShortStreamChangesNothing)
+{
+    panes[0].SetDockExtent(150);
+    ASSERT_TRUE(panes[1].FloatPane(CRect(300, 200, 500, 420)));
+    panes[2].ShowPane(FALSE, FALSE, FALSE);
+    frame.RecalcLayout();
+    CRect floated;
+    panes[1].GetWindowRect(floated);
+    QByteArray saved;
+    {
+        CArchive archive(saved, CArchive::store);
+        frame.SaveDockingState(archive);
+    }
+
+    // Everything changes...
+    frame.DockPane(&panes[1]);
+    panes[2].ShowPane(TRUE, FALSE, FALSE);
+    panes[0].SetDockExtent(300);
+    frame.RecalcLayout();
+    ASSERT_FALSE(panes[1].IsFloating());
+
+    // ...and a cut stream leaves it so.
+    for (int cut : {0, 4, 23, static_cast<int>(saved.size()) - 1})
+    {
+        QByteArray part = saved.left(cut);
+        CArchive archive(part, CArchive::load);
+        bool failed = false;
+        try
+        {
+            frame.LoadDockingState(archive);
+        }
+        catch (CArchiveException* e)
+        {
+            failed = e->m_cause == CArchiveException::endOfFile;
+            e->Delete();
+        }
+        EXPECT_TRUE(failed) << cut;
+        EXPECT_FALSE(panes[1].IsFloating()) << cut;
+        EXPECT_EQ(panes[0].GetDockExtent(), 300) << cut;
+    }
+
+    CArchive archive(saved, CArchive::load);
+    frame.LoadDockingState(archive);
+    EXPECT_EQ(panes[0].GetDockExtent(), 150);
+    EXPECT_EQ(RectOf(&panes[0]).Width(), 150);
+    EXPECT_TRUE(panes[1].IsFloating());
+    CRect rect;
+    panes[1].GetWindowRect(rect);
+    EXPECT_EQ(rect, floated);
+    EXPECT_FALSE(panes[2].IsWindowVisible());
+    EXPECT_TRUE(panes[0].IsWindowVisible());
+    EXPECT_EQ(RectOf(view).left, 150 + CPaneDivider::kThickness) << "the layout follows";
 }
 
 TEST_F(DockingTest, DraggingThePanesDividerResizesItDownToItsMinimum)

@@ -1,13 +1,17 @@
 // Frameless top-level windows: the border and caption hit test, and real mouse presses
 // and activation changes through the window system reaching the non-client messages,
 // which start the system's move or resize and maximise to the work area.
+#include "CDC.h"
+#include "CWindowDC.h"
 #include "CWnd.h"
 #include "FramelessWindow.h"
 #include "NonClientMessages.h"
 #include "PumpUntil.h"
+#include "QtColors.h"
 #include "RectPrinter.h"
 #include "Screen.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -197,4 +201,82 @@ TEST_F(FramelessTest, NativeDecorationsKeepTheSystemFrame)
     EXPECT_FALSE(framed.GetWidget()->windowFlags() & Qt::FramelessWindowHint);
     framed.DestroyWindow();
     platform::SetNativeDecorations(false);
+}
+
+namespace
+{
+// Takes a band off the top of its client area and paints its client area's top left red.
+class BandWindow : public CWnd
+{
+public:
+    std::vector<CPoint> m_vecClicks;
+    bool m_bOwnBand = false;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCCALCSIZE)
+        {
+            const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+            reinterpret_cast<RECT*>(lParam)->top += 25;
+            return result;
+        }
+        if (message == WM_NCPAINT && m_bOwnBand)
+        {
+            CWindowDC dc(this);
+            dc.FillSolidRect(0, 0, GetWidget()->width(), 25, RGB(0, 0, 255));
+            return 0;
+        }
+        if (message == WM_LBUTTONDOWN)
+            m_vecClicks.emplace_back(static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam)));
+        if (message == WM_PAINT)
+        {
+            CPaintDC dc(this);
+            dc.FillSolidRect(0, 0, 10, 10, RGB(255, 0, 0));
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST_F(FramelessTest, TheNcCalcSizeAnswerIsTheClientAreaAndTheBandAboveItIsPaintedAsNonClient)
+{
+    BandWindow band;
+    ASSERT_TRUE(band.CreateEx(0, nullptr, "band", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE,
+                              CRect(100, 100, 500, 400), nullptr, 0));
+    band.ModifyStyle(WS_CAPTION, 0);
+    platform::SetFramelessMetrics(&band, 4, 20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(band.GetWidget()));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &band, 1));
+
+    for (const QSize size : {QSize(400, 300), QSize(420, 350), QSize(300, 200)})
+    {
+        band.GetWidget()->resize(size);
+        CRect client;
+        band.GetClientRect(client);
+        EXPECT_EQ(client, CRect(0, 0, size.width(), size.height() - 25)) << "the band is taken once per answer";
+        EXPECT_EQ(child.GetWidget()->geometry(), QRect(0, 25, 50, 20)) << "client (0, 0) lies below the band";
+    }
+    CRect childRect;
+    child.GetWindowRect(childRect);
+    band.ScreenToClient(childRect);
+    EXPECT_EQ(childRect, CRect(0, 0, 50, 20));
+    child.MoveWindow(10, 5, 50, 20);
+    EXPECT_EQ(child.GetWidget()->geometry(), QRect(10, 30, 50, 20));
+
+    QTest::mouseClick(band.GetWidget()->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+    ASSERT_EQ(band.m_vecClicks.size(), 1u);
+    EXPECT_EQ(band.m_vecClicks[0], CPoint(200, 75)) << "mouse points are client points";
+
+    const QImage image = band.GetWidget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(5, 30), QColor(255, 0, 0)) << "the client paints at its origin";
+    EXPECT_EQ(image.pixelColor(5, 10), QColorFromColorRef(GetSysColor(COLOR_BTNFACE))) << "the band is non-client";
+    EXPECT_NE(image.pixelColor(5, 5), QColor(255, 0, 0));
+
+    // A window that paints its band itself does so in window coordinates.
+    band.m_bOwnBand = true;
+    const QImage own = band.GetWidget()->grab().toImage();
+    EXPECT_EQ(own.pixelColor(5, 10), QColor(0, 0, 255));
+    EXPECT_EQ(own.pixelColor(5, 30), QColor(255, 0, 0)) << "the client paints over it";
+    band.DestroyWindow();
 }

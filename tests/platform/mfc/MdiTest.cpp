@@ -1,6 +1,7 @@
 // MDI frames: children in the client area in its three modes (standard windows, one tab
 // strip, tab groups), activation and cycling, parked children, the tab context menu's
 // allowed items and the close of a group's last window.
+#include "CArchive.h"
 #include "CDocTemplate.h"
 #include "CMDIChildWndEx.h"
 #include "CMDIFrameWndEx.h"
@@ -30,6 +31,17 @@ public:
     {
         m_vecMenuItems.push_back(allowedItems);
         return TRUE;
+    }
+    // The saved state's windows come back as plain children named after the document.
+    std::vector<CString> m_vecCreated;
+    CMDIChildWndEx* CreateDocumentWindow(const char* name, CObject*) override
+    {
+        m_vecCreated.emplace_back(name);
+        auto* child = new CMDIChildWndEx;
+        child->m_bDeleteWithWindow = TRUE;
+        if (!child->Create(nullptr, name, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), this))
+            return nullptr;
+        return child;
     }
 };
 
@@ -166,6 +178,102 @@ TEST_F(MdiTest, ANewVerticalGroupHalvesTheActiveGroupAndMovesComeBack)
     EXPECT_EQ(frame.MDIGetActive(), children[2]);
     frame.MDINext();
     EXPECT_EQ(frame.MDIGetActive(), children[0]);
+}
+
+TEST_F(MdiTest, DraggingTheEdgeBetweenGroupsSharesTheirRoomDownToAMinimum)
+{
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE);
+    auto* first = frame.m_wndClientArea.GetMDITabGroups().front();
+    auto* second = frame.m_wndClientArea.GetMDITabGroups().back();
+    const CRect left = RectOf(first);
+    const CRect right = RectOf(second);
+    QWidget* area = client->GetWidget();
+    const int y = left.CenterPoint().y + 40;
+    EXPECT_EQ(frame.m_wndClientArea.GroupEdgeAt(CPoint(left.right, y)), first);
+    EXPECT_EQ(frame.m_wndClientArea.GroupEdgeAt(CPoint(left.right - 5, y)), nullptr);
+
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(left.right, y));
+    QTest::mouseMove(area, QPoint(left.right + 60, y));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(left.right + 60, y));
+    EXPECT_EQ(RectOf(first).Width(), left.Width() + 60);
+    EXPECT_EQ(RectOf(second).left, right.left + 60);
+    EXPECT_EQ(RectOf(second).right, right.right) << "the two share their room";
+    EXPECT_EQ(RectOf(children[0]).Width(), left.Width() + 60) << "the group's windows follow";
+    EXPECT_EQ(RectOf(children[2]).left, right.left + 60);
+
+    // Dragged past the far side, the other group keeps its minimum.
+    const CRect moved = RectOf(first);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(moved.right, y));
+    QTest::mouseMove(area, QPoint(area->width() + 200, y));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(area->width() + 200, y));
+    EXPECT_EQ(RectOf(second).Width(), CMDIClientAreaWnd::kMinGroupExtent);
+    EXPECT_EQ(RectOf(second).right, right.right);
+
+    // A press elsewhere drags nothing.
+    const CRect before = RectOf(first);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(before.right - 20, y));
+    QTest::mouseMove(area, QPoint(before.right - 120, y));
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(before.right - 120, y));
+    EXPECT_EQ(RectOf(first), before);
+}
+
+TEST_F(MdiTest, TheClientAreasStateBringsBackItsGroupsWindowsAndActiveWindow)
+{
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE);
+    children[0]->MDIActivate();
+    const int firstWidth = RectOf(frame.m_wndClientArea.GetMDITabGroups().front()).Width();
+    QByteArray saved;
+    {
+        CArchive archive(saved, CArchive::store);
+        frame.m_wndClientArea.Serialize(archive);
+    }
+    ASSERT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}}));
+
+    for (int cut : {0, 10, static_cast<int>(saved.size()) / 2, static_cast<int>(saved.size()) - 1})
+    {
+        QByteArray part = saved.left(cut);
+        CArchive archive(part, CArchive::load);
+        bool failed = false;
+        try
+        {
+            frame.m_wndClientArea.Serialize(archive);
+        }
+        catch (CArchiveException* e)
+        {
+            failed = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(failed) << cut;
+        EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}})) << "nothing changed at " << cut;
+    }
+    EXPECT_TRUE(frame.m_vecCreated.empty());
+
+    frame.EnableMDITabbedGroups(FALSE, CMDITabInfo());
+    CArchive archive(saved, CArchive::load);
+    frame.m_wndClientArea.Serialize(archive);
+    EXPECT_EQ(frame.m_vecCreated, (Texts{"One", "Two", "Three"})) << "every window made again, in order";
+    EXPECT_TRUE(frame.m_wndClientArea.IsMDITabbedGroup());
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}}));
+    EXPECT_EQ(frame.m_wndClientArea.GetGroupAlignment(), GROUP_VERT_ALIGN);
+    EXPECT_NEAR(RectOf(frame.m_wndClientArea.GetMDITabGroups().front()).Width(), firstWidth, 1);
+    ASSERT_NE(frame.MDIGetActive(), nullptr);
+    EXPECT_EQ(frame.MDIGetActive()->GetFrameText(), CString("One"));
+    EXPECT_EQ(frame.m_wndClientArea.GetMDIChildren().size(), 3u) << "the old windows went";
+
+    // A strip comes back as a strip, in its order.
+    frame.EnableMDITabs(TRUE);
+    QByteArray strip;
+    {
+        CArchive store(strip, CArchive::store);
+        frame.m_wndClientArea.Serialize(store);
+    }
+    frame.EnableMDITabs(FALSE);
+    CArchive load(strip, CArchive::load);
+    frame.m_wndClientArea.Serialize(load);
+    EXPECT_TRUE(frame.m_wndClientArea.AreMDITabs());
+    EXPECT_EQ(Labels(frame.m_wndClientArea.GetMDITabs()), (Texts{"One", "Two", "Three"}));
 }
 
 TEST_F(MdiTest, AParkedChildKeepsItsTabAndItsPlace)

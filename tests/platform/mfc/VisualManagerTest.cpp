@@ -7,9 +7,11 @@
 #include "CMFCCaptionBar.h"
 #include "CMFCMenuBar.h"
 #include "CMFCStatusBar.h"
+#include "CMFCToolBar.h"
 #include "CMFCVisualManager.h"
 #include "CMenu.h"
 #include "CToolBar.h"
+#include "GdiImages.h"
 #include "RectPrinter.h"
 #include "ResourceLibrary.h"
 #include "SampleResourceIds.h"
@@ -166,8 +168,8 @@ TEST(VisualManagerTest, AGrabbedFrameShowsEachBarsBandAtItsWindowRectangle)
     CMFCMenuBar menuBar;
     ASSERT_TRUE(menuBar.CreateEx(&frame));
     frame.m_Impl.SetMenuBar(&menuBar);
-    CToolBar toolbar;
-    ASSERT_TRUE(toolbar.Create(nullptr, "", WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), &frame, 0xE800));
+    CMFCToolBar toolbar;
+    ASSERT_TRUE(toolbar.CreateEx(&frame));
     ASSERT_TRUE(toolbar.LoadToolBar(IDR_SAMPLE_TOOLBAR));
     CMFCStatusBar status;
     ASSERT_TRUE(status.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(), &frame, 0xE801));
@@ -190,8 +192,8 @@ TEST(VisualManagerTest, AGrabbedFrameShowsEachBarsBandAtItsWindowRectangle)
             child->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), &frame));
     }
     CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
-    BandManager::s_bands = {
-        {&caption, RGB(200, 0, 0)}, {&status, RGB(0, 160, 0)}, {container, RGB(0, 0, 200)}, {&strip, RGB(0, 200, 200)}};
+    BandManager::s_bands = {{&caption, RGB(200, 0, 0)}, {&status, RGB(0, 160, 0)},    {container, RGB(0, 0, 200)},
+                            {&strip, RGB(0, 200, 200)}, {&menuBar, RGB(200, 100, 0)}, {&toolbar, RGB(100, 0, 200)}};
     frame.ShowWindow(SW_SHOW);
     frame.GetWidget()->resize(900, 640);
     QCoreApplication::processEvents();
@@ -215,7 +217,9 @@ TEST(VisualManagerTest, AGrabbedFrameShowsEachBarsBandAtItsWindowRectangle)
     };
     const std::vector<Band> bands = {{"caption", captionRect, RGB(200, 0, 0), captionRect.left + 1},
                                      {"status bar", statusRect, RGB(0, 160, 0), statusRect.left + 1},
-                                     {"tabbed pane", paneRect, RGB(0, 0, 200), paneRect.right - 2}};
+                                     {"tabbed pane", paneRect, RGB(0, 0, 200), paneRect.right - 2},
+                                     {"menu bar", menuRect, RGB(200, 100, 0), menuRect.right - 2},
+                                     {"toolbar", toolRect, RGB(100, 0, 200), toolRect.right - 2}};
     for (const Band& band : bands)
     {
         ASSERT_FALSE(band.rect.IsRectEmpty()) << band.name;
@@ -263,4 +267,44 @@ TEST(VisualManagerTest, AGrabbedFrameShowsEachBarsBandAtItsWindowRectangle)
     frame.DestroyWindow();
     CMFCVisualManager::SetInstance(nullptr);
     resources::UnloadResourceLibrary();
+}
+
+TEST(VisualManagerTest, CaptionAndStatusBarsDrawTheirIcons)
+{
+    CMFCVisualManager::SetInstance(nullptr);
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "icons", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 300), nullptr, 0));
+    CMFCCaptionBar caption;
+    ASSERT_TRUE(caption.Create(WS_CHILD | WS_VISIBLE, &frame, 59397, 32));
+    QImage green(16, 16, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    const HICON icon = platform::CreateIconFromImage(green);
+    caption.SetIcon(icon);
+    caption.SetText("With an icon");
+    CMFCStatusBar status;
+    ASSERT_TRUE(status.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(), &frame, 0xE801));
+    const UINT indicators[] = {0, 0};
+    ASSERT_TRUE(status.SetIndicators(indicators, 2));
+    status.SetPaneInfo(1, 0, 0, 80);
+    ASSERT_TRUE(status.SetPaneIcon(1, icon));
+    EXPECT_FALSE(status.SetPaneIcon(5, icon));
+    frame.ShowWindow(SW_SHOW);
+    frame.RecalcLayout();
+    QCoreApplication::processEvents();
+
+    const QImage shot = frame.GetWidget()->grab().toImage();
+    const CRect bar = RectIn(caption, frame);
+    bool captionIcon = false;
+    for (int x = bar.left; x < bar.left + 40 && !captionIcon; ++x)
+        captionIcon = PixelAt(shot, x, bar.CenterPoint().y) == RGB(0, 255, 0);
+    EXPECT_TRUE(captionIcon) << "the icon at the caption's left";
+    CRect pane;
+    status.GetItemRect(1, &pane);
+    const CRect statusRect = RectIn(status, frame);
+    EXPECT_EQ(PixelAt(shot, statusRect.left + pane.left + 2 + 8, statusRect.top + pane.CenterPoint().y),
+              RGB(0, 255, 0));
+    EXPECT_NE(PixelAt(shot, statusRect.left + 2 + 8, statusRect.top + pane.CenterPoint().y), RGB(0, 255, 0))
+        << "only the pane with the icon";
+    frame.DestroyWindow();
+    DestroyIcon(icon);
 }
