@@ -49,6 +49,9 @@ public:
     // panel of its own (the dialog then dims the frame itself).
     virtual BOOL ShowDimmingPanel(CWnd*) { return FALSE; }
     virtual void HideDimmingPanel() {}
+    // Moves the active view to the record number of the text (the data viewer frames);
+    // FALSE for frames without one.
+    virtual BOOL SetActiveViewRecordPos(const CString&) { return FALSE; }
     // Builds the report window of a queued definition, which it takes over.
     virtual void CreateReportWindow(CVantrelQueryDefinition* definition) = 0;
 

@@ -5,6 +5,7 @@
 #include "DrawingObjects.h"
 #include "Screen.h"
 #include "SysColorIndexes.h"
+#include "UxTheme.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelMsgBar.h"
 #include "VantrelPreferences.h"
@@ -236,14 +237,15 @@ void CVantrelMFCVisualManager::OnDrawTabCloseButton(CDC* dc, CRect rect, const C
                                                     BOOL highlighted, BOOL pressed, BOOL disabled)
 {
     m_nLastClosePart = TabCloseButtonPart(CVantrelPreferences::GetInt("Icons", 0), GetScreenDPI());
-    // The layer draws the small part; the large one fills the whole rectangle.
-    if (m_nLastClosePart == kSmallCloseButtonPart)
+    HTHEME theme = OpenThemeData(tabWnd ? tabWnd->GetSafeHwnd() : nullptr, "WINDOW");
+    if (!theme || !dc)
     {
-        const int dx = rect.Width() / 6;
-        const int dy = rect.Height() / 6;
-        rect.DeflateRect(dx, dy);
+        CMFCVisualManagerWindows7::OnDrawTabCloseButton(dc, rect, tabWnd, highlighted, pressed, disabled);
+        return;
     }
-    CMFCVisualManagerWindows7::OnDrawTabCloseButton(dc, rect, tabWnd, highlighted, pressed, disabled);
+    const int state = disabled ? CBS_DISABLED : pressed ? CBS_PUSHED : highlighted ? CBS_HOT : CBS_NORMAL;
+    DrawThemeBackground(theme, dc->GetSafeHdc(), m_nLastClosePart, state, &rect, nullptr);
+    CloseThemeData(theme);
 }
 
 void CVantrelMFCVisualManager::OnDrawPopupBorder(CDC* dc, CRect rect)

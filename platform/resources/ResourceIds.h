@@ -42,3 +42,6 @@ constexpr unsigned int IDR_MESSAGE_BAR_MENU = 6506;
 constexpr unsigned int ID_MESSAGE_HISTORY_COPY = 38379;
 constexpr unsigned int ID_MESSAGE_HISTORY_EXPORT = 38380;
 constexpr unsigned int ID_MESSAGE_HISTORY_CLEAR = 38381;
+
+// The caption of the frames' menu bar.
+constexpr unsigned int IDS_MENU_BAR_CAPTION = 16006;
