@@ -12,6 +12,7 @@
 #include <memory>
 
 class CVantrelDlg;
+class CWnd;
 class CVantrelQueryDefinition;
 
 class CMainFrameLink : public IVantrelWindow, public IErrorLine
@@ -40,6 +41,17 @@ public:
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override = 0;
     virtual void SetStatusBarText(const CString& text, int pane, BOOL redraw) = 0;
     virtual void HideTabPreviews() {}
+    // The screen top of the frame's MDI client and the height of its bottom bar, which a
+    // dimming panel leaves uncovered; -1 when the frame has none.
+    virtual int GetMDIClientTop() const { return -1; }
+    virtual int GetBottomBarHeight() const { return -1; }
+    // Dims the frame while the modal window runs over it; FALSE when the frame has no
+    // panel of its own (the dialog then dims the frame itself).
+    virtual BOOL ShowDimmingPanel(CWnd*) { return FALSE; }
+    virtual void HideDimmingPanel() {}
+    // Moves the active view to the record number of the text (the data viewer frames);
+    // FALSE for frames without one.
+    virtual BOOL SetActiveViewRecordPos(const CString&) { return FALSE; }
     // Builds the report window of a queued definition, which it takes over.
     virtual void CreateReportWindow(CVantrelQueryDefinition* definition) = 0;
 

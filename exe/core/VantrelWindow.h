@@ -59,6 +59,8 @@ public:
     virtual CMainFrameLink* GetOwnerFrame() { return nullptr; }
     virtual IVantrelWindow* GetParentWindow() { return nullptr; }
     virtual IVantrelWindow* GetTopLevelWindow() { return nullptr; }
+    // A window kept but hidden (an MDI child frame the user hid); its tab shows it.
+    virtual bool IsHiddenWindow() const { return false; }
     // The host system the window shows, by the rule of its kind ("" when none).
     virtual CString GetSystemName() { return CString(); }
 };

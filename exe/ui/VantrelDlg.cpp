@@ -13,6 +13,7 @@
 #include "IOwnedList.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
+#include "NonClientMessages.h"
 #include "Screen.h"
 #include "UiIds.h"
 #include "VantrelClipboard.h"
@@ -34,6 +35,8 @@ ON_WM_GETMINMAXINFO()
 ON_WM_ENTERSIZEMOVE()
 ON_WM_EXITSIZEMOVE()
 ON_WM_CTLCOLOR()
+ON_WM_ACTIVATE()
+ON_MESSAGE(WM_NCCALCSIZE, OnNcCalcSizeMsg)
 ON_MESSAGE(WM_VANTREL_DEFERRED_INIT, OnDeferredInit)
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
 ON_MESSAGE(WM_VANTREL_POSTED_MSGBOX, OnPostedMsgBoxMsg)
@@ -145,19 +148,21 @@ BOOL CVantrelDlg::OnInitDialog()
         SetError("Unable to initialize dialog", 0, 0, 0, FALSE, TRUE);
         return FALSE;
     }
-    if (!m_wndCaptionBar.CreateBar(this, ID_CAPTION_BAR))
+    if (!m_wndCaptionBar.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, this, ID_CAPTION_BAR, -1, FALSE))
         return FALSE;
-    m_wndCaptionBar.SetIcon(GetSmallIcon());
+    // The dialog's small icon comes with the resource icons; until then the bar shows none.
     if (m_bModal)
-        m_wndCaptionBar.SetBackColor(g_crHighlight);
-    m_wndCaptionBar.AddButton("   ", IDCANCEL);
+        m_wndCaptionBar.m_clrBarBackground = g_crHighlight;
+    m_wndCaptionBar.SetCaptionButton(0, "   ", IDCANCEL, CMFCCaptionBar::ALIGN_RIGHT);
+    int element = 1;
     if (GetStyle() & WS_MAXIMIZEBOX)
-        m_wndCaptionBar.AddButton("", ID_TOGGLE_MAXIMIZE);
+        m_wndCaptionBar.SetCaptionButton(element++, "   ", ID_TOGGLE_MAXIMIZE, CMFCCaptionBar::ALIGN_RIGHT);
     if (GetStyle() & WS_MINIMIZEBOX)
-        m_wndCaptionBar.AddButton("", ID_TOGGLE_MINIMIZE);
+        m_wndCaptionBar.SetCaptionButton(element, "   ", ID_TOGGLE_MINIMIZE, CMFCCaptionBar::ALIGN_RIGHT);
     CString title;
     GetWindowText(title);
     SetTitleWithSystem(title);
+    m_wndCaptionBar.RecalcLayout();
     InitResizer();
     if (m_pModalFrame)
     {
@@ -186,7 +191,7 @@ BOOL CVantrelDlg::DoInit()
     GetWindowRect(&window);
     CRect client;
     GetClientRect(&client);
-    const int captionHeight = m_wndCaptionBar.GetLayoutHeight();
+    const int captionHeight = m_wndCaptionBar.CalcFixedLayout(FALSE, TRUE).cy;
     m_wndCaptionBar.SetWindowPos(nullptr, 0, 0, window.Width() - kCaptionInset, captionHeight,
                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (CVantrelFont* font = GetResizerFont())
@@ -528,7 +533,8 @@ void CVantrelDlg::OnSize(UINT, int, int)
     {
         CRect window;
         GetWindowRect(&window);
-        m_wndCaptionBar.SetWindowPos(nullptr, 0, 0, window.Width() - kCaptionInset, m_wndCaptionBar.GetLayoutHeight(),
+        m_wndCaptionBar.SetWindowPos(nullptr, 0, 0, window.Width() - kCaptionInset,
+                                     m_wndCaptionBar.CalcFixedLayout(FALSE, TRUE).cy,
                                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
@@ -554,6 +560,26 @@ void CVantrelDlg::OnExitSizeMove()
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+void CVantrelDlg::OnActivate(UINT nState, CWnd* pOther, BOOL bMinimized)
+{
+    if (m_wndCaptionBar.GetSafeHwnd())
+    {
+        m_wndCaptionBar.m_clrBarBackground = nState == WA_INACTIVE ? g_crWindow : g_crHighlight;
+        m_wndCaptionBar.Invalidate();
+    }
+    CDialogEx::OnActivate(nState, pOther, bMinimized);
+}
+
+LRESULT CVantrelDlg::OnNcCalcSizeMsg(WPARAM, LPARAM lParam)
+{
+    if (!m_bNcAdjusted && lParam)
+    {
+        reinterpret_cast<RECT*>(lParam)->top -= kNcCaptionAdjust;
+        m_bNcAdjusted = TRUE;
+    }
+    return Default();
+}
+
 INT_PTR CVantrelDlg::DoModal()
 {
     CMainFrameLink* frame = GetMainFrame();
@@ -564,29 +590,37 @@ INT_PTR CVantrelDlg::DoModal()
         const HWND parent = parentDialog->GetSafeHwnd();
         const bool dim = !IsSignonDialog() && parent;
         if (dim)
-            parentDialog->m_dimPanel.ShowOver(parentDialog);
+            parentDialog->m_dimPanel.Show(parentDialog, this);
         const INT_PTR result = CDialogEx::DoModal();
         if (dim && IsWindow(parent))
-            parentDialog->m_dimPanel.HidePanel();
+            parentDialog->m_dimPanel.Hide();
         return result;
     }
     if (!frame || !frame->IsValidFrame())
         return CDialogEx::DoModal();
     const HWND frameHandle = frame->GetWindowHandle();
     CWnd* frameWnd = CWnd::FromHandle(frameHandle);
+    // The frame dims itself when it has a panel of its own; else the dialog dims it.
     CDimmingPanel frameDim;
+    bool frameDims = false;
     if (!IsSignonDialog() && frameWnd)
-        frameDim.ShowOver(frameWnd);
+    {
+        frameDims = frame->ShowDimmingPanel(this) != FALSE;
+        if (!frameDims)
+            frameDim.Show(frameWnd, this);
+    }
     // OnInitDialog lists the dialog with the frame once its handle exists.
     m_pModalFrame = frame;
     m_hRegistered = nullptr;
     const INT_PTR result = CDialogEx::DoModal();
-    if (IsWindow(frameHandle) && m_hRegistered)
+    const bool frameAlive = IsWindow(frameHandle) != FALSE;
+    if (frameAlive && m_hRegistered)
         frame->UnregisterModalDialog(m_hRegistered);
     m_pModalFrame = nullptr;
     m_hRegistered = nullptr;
-    if (frameDim.GetSafeHwnd())
-        frameDim.DestroyWindow();
+    if (frameDims && frameAlive)
+        frame->HideDimmingPanel();
+    frameDim.Hide();
     return result;
 }
 

@@ -100,6 +100,13 @@ public:
     void ApplyFont(CVantrelFont* pFont) override;
     CMainFrameLink* GetMainFrame() override;
     BOOL IsBusy() const override;
+    // The caption bar's right-click: the dialog's own context menu (none in the base).
+    void OnContextMenu(CWnd*, POINT) override {}
+    // The caption bar takes the activation colours.
+    void OnActivate(UINT nState, CWnd* pOther, BOOL bMinimized);
+    // The first WM_NCCALCSIZE takes the system caption's place into the client area.
+    LRESULT OnNcCalcSizeMsg(WPARAM wParam, LPARAM lParam);
+    BOOL IsNcAdjusted() const { return m_bNcAdjusted; }
     // Clears the message bar the way a paint after the loading text does.
     void ClearLoadingMessage();
     // The title, followed by " - " and the system unless the preference excludes it.
@@ -115,7 +122,10 @@ public:
     static bool IsKnowledgeBaseAvailable();
     static void SetProgramKeyHandler(std::function<void(ProgramKey)> handler);
 
-    CVantrelMFCCaptionBar m_wndCaptionBar;
+    CVantrelMFCCaptionBar m_wndCaptionBar{CVantrelMFCCaptionBar::kOwnerDialog, this};
+    // The client top the first WM_NCCALCSIZE takes.
+    static constexpr int kNcCaptionAdjust = 25;
+    BOOL m_bNcAdjusted = FALSE;
     CString m_strSystemName;
     BOOL m_bModal = TRUE;
     BOOL m_bCancelled = FALSE;

@@ -49,6 +49,10 @@ public:
     // clipboard, or with bToFile to the file; FALSE when neither window exists.
     virtual BOOL OnCopyScreen(HWND hWnd, int bToFile, const CString& strFile);
 
+    // The window's context menu at the screen point; the caption bars of dialogs and
+    // wizard sheets call it. Nothing in the mixin.
+    virtual void OnContextMenu(CWnd*, POINT) {}
+
     // The linked SQL view and the owner-data list of the window.
     void SetSQLView(CWnd* pWnd);
     CWnd* GetSQLView() const;

@@ -1,5 +1,7 @@
 #include "CListCtrl.h"
 
+#include "CImageList.h"
+
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "OwnerDrawDelegate.h"
@@ -176,6 +178,15 @@ BOOL CListCtrl::SetColumnWidth(int column, int width)
     ListCtrlView* view = View();
     if (!view || column < 0 || column >= view->model()->columnCount())
         return FALSE;
+    if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER)
+    {
+        // The widest cell; with the header variant at least the heading.
+        view->resizeColumnToContents(column);
+        const int contents = view->columnWidth(column);
+        const int heading = width == LVSCW_AUTOSIZE_USEHEADER ? view->horizontalHeader()->sectionSizeHint(column) : 0;
+        view->setColumnWidth(column, std::max({contents, heading, 0}));
+        return TRUE;
+    }
     view->setColumnWidth(column, std::max(0, width));
     return TRUE;
 }
@@ -184,6 +195,47 @@ int CListCtrl::InsertItem(int item, const char* text)
 {
     ListCtrlModel* model = Model();
     return model ? model->InsertRow(item, CString(text)) : -1;
+}
+
+int CListCtrl::InsertItem(int item, const char* text, int image)
+{
+    const int row = InsertItem(item, text);
+    if (row >= 0)
+        SetItemImage(row, image);
+    return row;
+}
+
+BOOL CListCtrl::SetItemImage(int item, int image)
+{
+    ListCtrlModel* model = Model();
+    return model && model->SetRowImage(item, image) ? TRUE : FALSE;
+}
+
+int CListCtrl::GetItemImage(int item) const
+{
+    ListCtrlModel* model = Model();
+    return model ? model->RowImage(item) : -1;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* imageList, int kind)
+{
+    if (kind != LVSIL_SMALL)
+        return nullptr;
+    CImageList* previous = m_pSmallImages;
+    m_pSmallImages = imageList;
+    if (ListCtrlModel* model = Model())
+    {
+        if (imageList)
+            model->SetImageSource([imageList](int index) { return imageList->GetImage(index); });
+        else
+            model->SetImageSource({});
+    }
+    return previous;
+}
+
+CImageList* CListCtrl::GetImageList(int kind) const
+{
+    return kind == LVSIL_SMALL ? m_pSmallImages : nullptr;
 }
 
 BOOL CListCtrl::DeleteItem(int item)

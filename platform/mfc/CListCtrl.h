@@ -5,6 +5,7 @@
 // the owner find rows with LVN_ODFINDITEM.
 #include "CWnd.h"
 
+class CImageList;
 class ListCtrlModel;
 class ListCtrlView;
 
@@ -26,6 +27,13 @@ public:
     BOOL SetColumnWidth(int column, int width);
 
     int InsertItem(int item, const char* text);
+    // A row with an image of the small image list in its first column.
+    int InsertItem(int item, const char* text, int image);
+    BOOL SetItemImage(int item, int image);
+    int GetItemImage(int item) const;
+    // The image list of the kind (LVSIL_SMALL; the list does not own it); the previous one.
+    CImageList* SetImageList(CImageList* imageList, int kind);
+    CImageList* GetImageList(int kind) const;
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     int GetItemCount() const;
@@ -82,4 +90,5 @@ protected:
 private:
     DWORD m_dwListExStyle = 0;
     int m_nSelectionMark = -1;
+    CImageList* m_pSmallImages = nullptr;
 };

@@ -32,7 +32,11 @@ BOOL CMFCCaptionBar::Create(DWORD style, CWnd* parent, UINT id, int height, BOOL
     m_nDefaultHeight = height;
     m_bIsMessageBarMode = messageBarMode;
     m_dwBarStyle |= CBRS_ALIGN_TOP;
-    return CWnd::Create(nullptr, "", (style & ~CBRS_ALIGN_ANY) | WS_CHILD, CRect(0, 0, 0, 0), parent, id);
+    if (!CWnd::Create(nullptr, "", (style & ~CBRS_ALIGN_ANY) | WS_CHILD, CRect(0, 0, 0, 0), parent, id))
+        return FALSE;
+    // Buttons light up under the mouse without a button held.
+    GetWidget()->setMouseTracking(true);
+    return TRUE;
 }
 
 void CMFCCaptionBar::SetButton(const char* label, UINT id, BarElementAlignment alignment, BOOL hasDropDownArrow)

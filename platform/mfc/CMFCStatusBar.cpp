@@ -40,6 +40,7 @@ CMFCStatusBarPaneInfo* CMFCStatusBar::Info(int index)
         m_panes.resize(static_cast<size_t>(GetCount()));
     CMFCStatusBarPaneInfo& info = m_panes[static_cast<size_t>(index)];
     info.nID = GetItemID(index);
+    info.strText = GetPaneText(index);
     return &info;
 }
 

@@ -10,6 +10,7 @@
 struct CMFCStatusBarPaneInfo
 {
     UINT nID = 0;
+    CString strText;
     COLORREF clrText = static_cast<COLORREF>(-1);
     COLORREF clrBackground = static_cast<COLORREF>(-1);
     HICON hImage = nullptr;

@@ -5,6 +5,7 @@
 #include "ResourceStrings.h"
 
 #include <QtCore/QVariant>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -20,8 +21,17 @@ QLabel* Pane(QWidget* bar, int index)
     return qobject_cast<QLabel*>(layout->itemAt(index)->widget());
 }
 
-// The text as set: the label shows it formatted.
+// The text as set.
 const char* const kPaneTextProperty = "vantrel_pane_text";
+
+// The pane keeps its text, and so its size, but does not show it.
+void HidePaneText(QLabel* pane, BOOL hide)
+{
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::WindowText,
+                     hide ? QColor(Qt::transparent) : QApplication::palette().color(QPalette::WindowText));
+    pane->setPalette(palette);
+}
 } // namespace
 
 QWidget* CStatusBar::CreateWidget(QWidget* parent)
@@ -52,7 +62,11 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count)
         // A pane's initial text is its id's string (the indicator's name).
         QString text;
         if (ids[i] && resources::LoadStringText(ids[i], text))
+        {
+            label->setProperty(kPaneTextProperty, text);
             label->setText(text);
+        }
+        HidePaneText(label, m_bOwnerDrawnPanes);
         layout->addWidget(label, i == 0 ? 1 : 0);
     }
     return TRUE;
@@ -78,19 +92,19 @@ BOOL CStatusBar::SetPaneText(int index, const char* text, BOOL)
         return FALSE;
     const CString whole(text ? text : "");
     pane->setProperty(kPaneTextProperty, whole.Q());
-    CString label;
-    CString value;
-    if (SplitPaneText(whole, label, value))
-    {
-        pane->setTextFormat(Qt::RichText);
-        pane->setText("<b>" + label.Q().toHtmlEscaped() + "</b>: " + value.Q().toHtmlEscaped());
-    }
-    else
-    {
-        pane->setTextFormat(Qt::PlainText);
-        pane->setText(whole.Q());
-    }
+    pane->setTextFormat(Qt::PlainText);
+    pane->setText(whole.Q());
+    if (m_bOwnerDrawnPanes)
+        GetWidget()->update();
     return TRUE;
+}
+
+void CStatusBar::SetOwnerDrawnPanes(BOOL on)
+{
+    m_bOwnerDrawnPanes = on;
+    for (int i = 0; i < GetCount(); ++i)
+        if (QLabel* pane = Pane(GetWidget(), i))
+            HidePaneText(pane, on);
 }
 
 CString CStatusBar::GetPaneText(int index) const
@@ -100,27 +114,6 @@ CString CStatusBar::GetPaneText(int index) const
         return CString();
     const QVariant text = pane->property(kPaneTextProperty);
     return CString(text.isValid() ? text.toString() : pane->text());
-}
-
-BOOL CStatusBar::GetPaneParts(int index, CString& label, CString& value) const
-{
-    if (!Pane(GetWidget(), index))
-        return FALSE;
-    return SplitPaneText(GetPaneText(index), label, value);
-}
-
-BOOL CStatusBar::SplitPaneText(const CString& text, CString& label, CString& value)
-{
-    const QString whole = text.Q();
-    const qsizetype lineBreak = whole.indexOf('\n');
-    if (lineBreak < 0 || lineBreak + 1 >= whole.size())
-        return FALSE;
-    QString first = whole.left(lineBreak);
-    if (first.endsWith('\r'))
-        first.chop(1);
-    value = CString(first);
-    label = CString(whole.mid(lineBreak + 1));
-    return TRUE;
 }
 
 void CStatusBar::SetPaneInfo(int index, UINT id, UINT, int width)

@@ -379,6 +379,40 @@ BOOL CToolTipCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lPar
         m_strTitle = CString(lParam ? reinterpret_cast<const char*>(lParam) : "");
         *result = TRUE;
         return TRUE;
+    case TTM_TRACKPOSITION:
+        m_ptTrack = POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (m_bTracking && IsTipShown())
+            GetWidget()->move(m_ptTrack.x, m_ptTrack.y);
+        return TRUE;
+    case TTM_TRACKACTIVATE:
+    {
+        const auto* info = reinterpret_cast<const TOOLINFO*>(lParam);
+        m_bTracking = wParam != 0;
+        if (!m_bTracking || !info)
+        {
+            HideTip();
+            return TRUE;
+        }
+        const int index = FindTool(info->hwnd, info->uId);
+        if (index < 0 || !m_bActive)
+            return TRUE;
+        m_strTipText = m_tools[static_cast<size_t>(index)].text;
+        const CSize size = GetTipSize();
+        QWidget* tip = GetWidget();
+        tip->setGeometry(m_ptTrack.x, m_ptTrack.y, std::max<LONG>(1, size.cx), std::max<LONG>(1, size.cy));
+        tip->show();
+        tip->update();
+        return TRUE;
+    }
+    case TTM_UPDATETIPTEXT:
+    case TTM_SETTOOLINFO:
+    {
+        const auto* info = reinterpret_cast<const TOOLINFO*>(lParam);
+        const int index = info ? FindTool(info->hwnd, info->uId) : -1;
+        if (index >= 0 && info->lpszText != LPSTR_TEXTCALLBACK)
+            m_tools[static_cast<size_t>(index)].text = CString(info->lpszText ? info->lpszText : "");
+        return TRUE;
+    }
     case TTM_POP:
         KillTimer(kShowTimer);
         HideTip();
@@ -433,4 +467,27 @@ BOOL CToolTipCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lPar
     default:
         return FALSE;
     }
+}
+
+void CToolTipCtrl::TrackPosition(int x, int y)
+{
+    SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)));
+}
+
+void CToolTipCtrl::TrackActivate(BOOL activate, CWnd* window, UINT_PTR id)
+{
+    TOOLINFO info;
+    info.hwnd = window ? window->GetSafeHwnd() : nullptr;
+    info.uId = id;
+    SendMessage(TTM_TRACKACTIVATE, activate, reinterpret_cast<LPARAM>(&info));
+}
+
+void CToolTipCtrl::UpdateTipText(const CString& text, CWnd* window, UINT_PTR id)
+{
+    TOOLINFO info;
+    info.hwnd = window ? window->GetSafeHwnd() : nullptr;
+    info.uId = id;
+    const QByteArray bytes = text.Q().toUtf8();
+    info.lpszText = const_cast<LPSTR>(bytes.constData());
+    SendMessage(TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&info));
 }

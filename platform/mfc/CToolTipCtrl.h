@@ -38,6 +38,12 @@ public:
     void SetToolRect(CWnd* window, UINT_PTR id, LPCRECT rect);
     virtual void RelayEvent(LPMSG message);
     void Pop();
+    // Tracking: the tip of the tool at a screen point, shown until switched off. A window
+    // tool's id is its handle.
+    void TrackPosition(int x, int y);
+    void TrackActivate(BOOL activate, CWnd* window, UINT_PTR id);
+    void UpdateTipText(const CString& text, CWnd* window, UINT_PTR id);
+    BOOL IsActive() const { return m_bActive; }
 
     // The text of the tip on show, and whether it shows.
     CString GetTipText() const { return m_strTipText; }
@@ -77,4 +83,6 @@ protected:
     UINT m_nTitleIcon = TTI_NONE;
     CString m_strTipText;
     bool m_bShownBefore = false;
+    POINT m_ptTrack{0, 0};
+    bool m_bTracking = false;
 };

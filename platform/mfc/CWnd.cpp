@@ -454,6 +454,16 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         LRESULT answer = 0;
         return control && control->OnChildNotify(message, wParam, lParam, &answer) ? TRUE : FALSE;
     }
+    case WM_NOTIFY:
+    {
+        // A notification nobody handled goes back to its control, as reflected ones do.
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        CWnd* control = header && header->hwndFrom != m_hWnd ? FromHandle(header->hwndFrom) : nullptr;
+        LRESULT answer = 0;
+        if (control && control->OnChildNotify(message, wParam, lParam, &answer))
+            return answer;
+        return 0;
+    }
     case WM_SETCURSOR:
         // The parent decides first; TRUE stops the search.
         if (m_dwStyle & WS_CHILD)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QtGui/QImage>
 // The rows of a list control for its view. Items the control keeps itself are stored
 // here; in owner-data mode only the count is, and each shown cell is asked of the
 // control's owner (LVN_GETDISPINFO) when the view paints it.
@@ -21,7 +22,10 @@ public:
     {
         std::vector<CString> texts;
         DWORD_PTR data = 0;
+        int image = -1;
     };
+    // The picture of an image-list index (a null image for none).
+    using ImageSource = std::function<QImage(int index)>;
     // Asks the owner for a cell's text.
     using CellSource = std::function<CString(int row, int column)>;
 
@@ -44,6 +48,9 @@ public:
     CString Text(int row, int column) const;
     bool SetRowData(int row, DWORD_PTR data);
     DWORD_PTR RowData(int row) const;
+    bool SetRowImage(int row, int image);
+    int RowImage(int row) const;
+    void SetImageSource(ImageSource source);
     void RefreshRows(int first, int last);
     void SetFindCell(int row, int column);
     int FindRow() const { return m_nFindRow; }
@@ -55,6 +62,7 @@ private:
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     CellSource m_source;
+    ImageSource m_imageSource;
     int m_nFindRow = -1;
     int m_nFindColumn = -1;
 };

@@ -36,3 +36,12 @@ constexpr unsigned int IDS_FILTER_OP_NOT_LIST_DESC = 5415;
 constexpr unsigned int IDS_FILTER_OP_RANGE = 5416;
 constexpr unsigned int IDS_FILTER_OP_RANGE_DESC = 5417;
 constexpr unsigned int IDS_FILTER_OP_STARTS_WITH = 5418;
+
+// The message bar's context menu and its commands.
+constexpr unsigned int IDR_MESSAGE_BAR_MENU = 6506;
+constexpr unsigned int ID_MESSAGE_HISTORY_COPY = 38379;
+constexpr unsigned int ID_MESSAGE_HISTORY_EXPORT = 38380;
+constexpr unsigned int ID_MESSAGE_HISTORY_CLEAR = 38381;
+
+// The caption of the frames' menu bar.
+constexpr unsigned int IDS_MENU_BAR_CAPTION = 16006;

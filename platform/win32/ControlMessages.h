@@ -236,6 +236,11 @@ constexpr UINT TTM_SETMARGIN = WM_USER + 26;
 constexpr UINT TTM_GETMARGIN = WM_USER + 27;
 constexpr UINT TTM_POP = WM_USER + 28;
 constexpr UINT TTM_SETTITLE = WM_USER + 32;
+// Tracking tips: shown where the program says, while it says so.
+constexpr UINT TTM_TRACKACTIVATE = WM_USER + 17;
+constexpr UINT TTM_TRACKPOSITION = WM_USER + 18;
+constexpr UINT TTM_UPDATETIPTEXT = WM_USER + 57;
+constexpr UINT TTM_SETTOOLINFO = WM_USER + 54;
 constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
 // The text of a tool that its window gives when asked (TTN_NEEDTEXT).
 #define LPSTR_TEXTCALLBACK (reinterpret_cast<LPSTR>(static_cast<LONG_PTR>(-1)))
@@ -289,6 +294,10 @@ constexpr UINT LVFI_PARAM = 0x1;
 constexpr UINT LVFI_STRING = 0x2;
 constexpr UINT LVFI_PARTIAL = 0x8;
 constexpr UINT LVFI_WRAP = 0x20;
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr int LVSCW_AUTOSIZE = -1;
+constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 constexpr int LVCFMT_LEFT = 0;
 constexpr int LVCFMT_RIGHT = 1;
 constexpr int LVCFMT_CENTER = 2;

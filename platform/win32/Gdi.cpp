@@ -1,4 +1,5 @@
 #include "Gdi.h"
+#include "SysColorIndexes.h"
 
 #include "GdiImages.h"
 
@@ -82,6 +83,18 @@ bool DefaultSysColor(int index, COLORREF& color)
         return true;
     case COLOR_INFOBK:
         color = 0xE1FFFF;
+        return true;
+    case COLOR_ACTIVEBORDER:
+        color = 0xB4B4B4;
+        return true;
+    case COLOR_BTNHIGHLIGHT:
+        color = 0xFFFFFF;
+        return true;
+    case COLOR_3DDKSHADOW:
+        color = 0x696969;
+        return true;
+    case COLOR_HOTLIGHT:
+        color = 0xCC6600;
         return true;
     case COLOR_SCROLLBAR:
         color = 0xC8C8C8;

@@ -106,6 +106,10 @@ int GetSystemMetrics(int index)
         return 16;
     case SM_CYMENU:
         return 20;
+    case SM_CXSIZE:
+        return 36;
+    case SM_CYSIZE:
+        return 22;
     case SM_CXICON:
     case SM_CYICON:
         return 32;

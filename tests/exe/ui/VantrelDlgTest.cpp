@@ -10,15 +10,22 @@
 #include "Cursor.h"
 #include "DrawingObjects.h"
 #include "MessageRouting.h"
+#include "NonClientMessages.h"
+#include "PumpUntil.h"
 #include "ResizerTestSupport.h"
 #include "RoutingTestSupport.h"
+#include "SampleResourceIds.h"
 #include "UiIds.h"
+#include "VantrelMFCVisualManager.h"
 #include "VantrelPreferences.h"
 #include "ViewRecords.h"
 #include "WindowRouting.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -164,8 +171,8 @@ TEST_F(VantrelDlgTest, DeferredInitialisationBuildsTheBarsAndShiftsTheControls)
     EXPECT_EQ(dialog.GetDlgItem(ID_MESSAGE_BAR), nullptr);
     EXPECT_FALSE(dialog.GetStyle() & WS_CAPTION);
     EXPECT_EQ(dialog.m_wndCaptionBar.GetText(), "Sample dialog");
-    ASSERT_EQ(dialog.m_wndCaptionBar.GetButtons().size(), 1u);
-    EXPECT_EQ(dialog.m_wndCaptionBar.GetButtons()[0].m_nCommand, static_cast<UINT>(IDCANCEL));
+    EXPECT_EQ(dialog.m_wndCaptionBar.GetCaptionButtonCommand(0), static_cast<UINT>(IDCANCEL));
+    EXPECT_EQ(dialog.m_wndCaptionBar.GetCaptionButtonCommand(1), 0u);
     const CRect label = ControlRect(dialog, IDC_SAMPLE_LABEL);
 
     // Before the end of the initialisation information is dropped, errors go to the frame.
@@ -179,7 +186,7 @@ TEST_F(VantrelDlgTest, DeferredInitialisationBuildsTheBarsAndShiftsTheControls)
     auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->IsWindowVisible());
-    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_LABEL).top, label.top + CVantrelMFCCaptionBar::kLayoutHeight);
+    EXPECT_EQ(ControlRect(dialog, IDC_SAMPLE_LABEL).top, label.top + dialog.m_wndCaptionBar.GetBarHeight());
     EXPECT_FALSE(platform::IsWaitCursorShown());
     dialog.DestroyWindow();
 }
@@ -531,4 +538,83 @@ TEST_F(VantrelDlgTest, CleanupMapDestroysTheLiveDialogsAndEmptiesTheMap)
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(live.GetSafeHwnd(), nullptr);
     CVantrelDlg::CleanupMap(nullptr);
+}
+
+namespace
+{
+// Records what the base's first WM_NCCALCSIZE made of the proposed rectangle each time.
+class CNcRecordingDlg : public CVantrelDlg
+{
+public:
+    CNcRecordingDlg() : CVantrelDlg(IDD_SAMPLE_MINIMIZE) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_NCCALCSIZE || !lParam)
+            return CVantrelDlg::WindowProc(message, wParam, lParam);
+        const RECT before = *reinterpret_cast<RECT*>(lParam);
+        const LRESULT result = CVantrelDlg::WindowProc(message, wParam, lParam);
+        m_vecTopChanges.push_back(before.top - reinterpret_cast<RECT*>(lParam)->top);
+        return result;
+    }
+    std::vector<int> m_vecTopChanges;
+};
+} // namespace
+
+TEST_F(VantrelDlgTest, MinimiseBoxAloneSitsLeftOfCloseAndTheCaptionAdjustHappensOnce)
+{
+    // The main window makes the program's manager the default; here the test does.
+    CVantrelMFCVisualManager manager;
+    CMFCVisualManager::SetInstance(&manager);
+    CNcRecordingDlg dialog;
+    ASSERT_TRUE(dialog.DoModeless());
+    QCoreApplication::processEvents();
+    CVantrelMFCCaptionBar& bar = dialog.m_wndCaptionBar;
+    EXPECT_EQ(bar.GetCaptionButtonCommand(1), CVantrelMFCCaptionBar::kMinimizeCommand);
+    EXPECT_EQ(bar.GetCaptionButtonCommand(2), 0u);
+    const CRect close = bar.GetCaptionElement(0).m_rect;
+    const CRect minimize = bar.GetCaptionElement(1).m_rect;
+    CRect client;
+    bar.GetClientRect(client);
+    EXPECT_EQ(close.right, client.right) << "a dialog has no status area";
+    EXPECT_EQ(minimize.right, close.left);
+    EXPECT_TRUE(bar.GetStatusArea().IsRectEmpty());
+
+    // The picture: the close glyph's dark pixels lie in the close cell only; the minimise
+    // cell shows a flat line.
+    const QImage image = bar.GetWidget()->grab().toImage();
+    int closeDark = 0;
+    int lineTop = 1000, lineBottom = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+        {
+            if (qGray(image.pixel(x, y)) >= 60)
+                continue;
+            if (close.PtInRect(CPoint(x, y)))
+                ++closeDark;
+            else if (minimize.PtInRect(CPoint(x, y)))
+            {
+                lineTop = std::min(lineTop, y);
+                lineBottom = std::max(lineBottom, y);
+            }
+        }
+    EXPECT_GT(closeDark, 0);
+    ASSERT_GE(lineBottom, 0) << "the minimise glyph is drawn";
+    EXPECT_LE(lineBottom - lineTop, 3) << "a minimise line, not a square";
+
+    // A click on the minimise cell minimises, whatever slot it sits in.
+    QTest::mouseMove(bar.GetWidget(), QPoint(minimize.CenterPoint().x, minimize.CenterPoint().y));
+    QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(minimize.CenterPoint().x, minimize.CenterPoint().y));
+    EXPECT_TRUE(PumpUntil([&] { return dialog.IsIconic(); }));
+    dialog.ShowWindow(SW_RESTORE);
+
+    for (int width : {500, 520, 540})
+        dialog.MoveWindow(0, 0, width, 200);
+    ASSERT_TRUE(PumpUntil([&] { return dialog.m_vecTopChanges.size() >= 2; }));
+    EXPECT_TRUE(dialog.IsNcAdjusted());
+    EXPECT_EQ(std::count(dialog.m_vecTopChanges.begin(), dialog.m_vecTopChanges.end(), 25), 1);
+    EXPECT_EQ(std::count(dialog.m_vecTopChanges.begin(), dialog.m_vecTopChanges.end(), 0),
+              static_cast<long>(dialog.m_vecTopChanges.size()) - 1);
+    dialog.DestroyWindow();
+    CMFCVisualManager::SetInstance(nullptr);
 }

@@ -49,10 +49,10 @@ struct BarsTest : ::testing::Test
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(
-            QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, "bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300),
-                                   nullptr, 0));
+        ASSERT_TRUE(
+            resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+        ASSERT_TRUE(
+            frame.CreateEx(0, nullptr, "bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
         ASSERT_TRUE(toolbar.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 30), &frame, 0xE800));
         ASSERT_TRUE(status.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 270, 500, 300), &frame, 0xE801));
     }
@@ -114,63 +114,21 @@ TEST_F(BarsTest, StatusPanesById)
     EXPECT_EQ(status.GetPaneText(0), "first pane") << "a pane without an id keeps its text";
 }
 
-TEST(StatusPaneTextTest, TwoPartTextsSplitIntoLabelAndValue)
-{
-    struct Case
-    {
-        const char* text;
-        bool twoPart;
-        const char* label;
-        const char* value;
-    };
-    const Case cases[] = {
-        {"1234\nRows", true, "Rows", "1234"},
-        {"1234\r\nRows", true, "Rows", "1234"},
-        {"\nRows", true, "Rows", ""},
-        {"12\nTotal rows\nmore", true, "Total rows\nmore", "12"},
-        {"Ready", false, "", ""},
-        {"1234\n", false, "", ""},
-        {"", false, "", ""},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.text);
-        CString label;
-        CString value;
-        ASSERT_EQ(CStatusBar::SplitPaneText(c.text, label, value) != FALSE, c.twoPart);
-        if (c.twoPart)
-        {
-            EXPECT_EQ(label, c.label);
-            EXPECT_EQ(value, c.value);
-        }
-    }
-}
-
-TEST_F(BarsTest, TwoPartPaneShowsABoldLabelThenItsValue)
+TEST_F(BarsTest, PaneTextsShowAsTheyAreSet)
 {
     const UINT panes[] = {0, ID_PANE_STATE};
     ASSERT_TRUE(status.SetIndicators(panes, 2));
     auto* pane = status.GetWidget()->findChildren<QLabel*>().value(1);
     ASSERT_NE(pane, nullptr);
 
-    status.SetPaneText(1, "1234\nRows");
-    EXPECT_EQ(status.GetPaneText(1), "1234\nRows") << "the text as set";
-    CString label;
-    CString value;
-    ASSERT_TRUE(status.GetPaneParts(1, label, value));
-    EXPECT_EQ(label, "Rows");
-    EXPECT_EQ(value, "1234");
-    EXPECT_EQ(pane->textFormat(), Qt::RichText);
-    EXPECT_EQ(pane->text(), "<b>Rows</b>: 1234");
-
-    // Markup in the parts is shown, not obeyed; a plain text stays plain.
-    status.SetPaneText(1, "<i>2</i>\nA&B");
-    EXPECT_EQ(pane->text(), "<b>A&amp;B</b>: &lt;i&gt;2&lt;/i&gt;");
-    status.SetPaneText(1, "<b>Ready</b>");
-    EXPECT_FALSE(status.GetPaneParts(1, label, value));
-    EXPECT_EQ(pane->textFormat(), Qt::PlainText);
-    EXPECT_EQ(pane->text(), "<b>Ready</b>");
-    EXPECT_FALSE(status.GetPaneParts(5, label, value));
+    // A two-part text is the program's to draw; the layer shows every text plain.
+    for (const char* text : {"1234\nRows", "<b>Ready</b>", "A&B"})
+    {
+        status.SetPaneText(1, text);
+        EXPECT_EQ(status.GetPaneText(1), text);
+        EXPECT_EQ(pane->textFormat(), Qt::PlainText);
+        EXPECT_EQ(pane->text(), QString::fromUtf8(text));
+    }
 }
 
 TEST_F(BarsTest, AcceleratorKeysBecomeCommandsBeforeTheFocusedControl)

@@ -24,3 +24,5 @@ constexpr unsigned int IDD_SAMPLE_PAGE2 = 9111;
 constexpr unsigned int IDD_SAMPLE_PAGE3 = 9112;
 constexpr unsigned int IDC_PAGE_VALUE = 9120;
 constexpr unsigned int IDR_SAMPLE_FRAME = 9210;
+constexpr unsigned int IDD_SAMPLE_MINIMIZE = 9113;
+constexpr unsigned int IDS_SAMPLE_MENU_BAR_CAPTION = 16006;

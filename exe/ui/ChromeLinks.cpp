@@ -1,0 +1,29 @@
+// The registrations through which the frame chrome reaches higher subsystems.
+#include "CaptionBarOwner.h"
+#include "ProcessWatcherLink.h"
+
+namespace
+{
+IProcessWatcher* g_pWatcher = nullptr;
+IBookmarkFilterPane* g_pBookmarkPane = nullptr;
+} // namespace
+
+void SetProcessWatcher(IProcessWatcher* watcher)
+{
+    g_pWatcher = watcher;
+}
+
+IProcessWatcher* GetProcessWatcher()
+{
+    return g_pWatcher;
+}
+
+void SetBookmarkFilterPane(IBookmarkFilterPane* pane)
+{
+    g_pBookmarkPane = pane;
+}
+
+IBookmarkFilterPane* GetBookmarkFilterPane()
+{
+    return g_pBookmarkPane;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the caption bars read of the workstation process watcher, which samples the
+// workstation and keeps the hosts' last response times: the status colours and the
+// figures of the flyover, under the watcher's own lock. The watcher registers itself.
+#include "CString.h"
+#include "SyncObjects.h"
+#include "Win32Types.h"
+
+class IProcessWatcher
+{
+public:
+    virtual ~IProcessWatcher() = default;
+    // The dot of the workstation, and of a host system by its last response time.
+    virtual void GetPCStatusColor(COLORREF& color, int& size) = 0;
+    virtual void GetHostStatusColor(const CString& system, COLORREF& color, int& size) = 0;
+    // Guards the figures below and the response-time table.
+    virtual CCriticalSection* GetLock() = 0;
+    // Fresh readings; the processor answers -1 when it has none yet.
+    virtual double SampleProcessor() = 0;
+    virtual double SampleMemory() = 0;
+    virtual double SampleDisk() = 0;
+    virtual double GetLastProcessor() const = 0;
+    virtual double GetMemoryLoad() const = 0;
+    virtual double GetCommitPercent() const = 0;
+    virtual double GetDiskActive() const = 0;
+    virtual double GetDiskReadMs() const = 0;
+    virtual double GetDiskWriteMs() const = 0;
+    virtual double GetDiskQueue() const = 0;
+    // Processor use by user, one line per user.
+    virtual CString GetUserDetail() = 0;
+    // The last response time of the (lower-cased) system in ms; 0 without one.
+    virtual long GetLastRspTime(const CString& system) = 0;
+};
+
+// Null until the watcher registers; user-interface thread only.
+void SetProcessWatcher(IProcessWatcher* watcher);
+IProcessWatcher* GetProcessWatcher();

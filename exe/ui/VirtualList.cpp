@@ -1,0 +1,379 @@
+#include "VirtualList.h"
+
+#include "CImageList.h"
+#include "CListCtrl.h"
+#include "Clock.h"
+#include "DataManagerLink.h"
+#include "HtmlHelpers.h"
+#include "MainFrameLink.h"
+#include "TextHelpers.h"
+#include "UiIds.h"
+#include "VantrelClipboard.h"
+#include "WindowRouting.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kHeadingPadding = 12;
+
+int CompareCells(const CString& a, const CString& b, int kind)
+{
+    switch (kind)
+    {
+    case 0:
+    {
+        const long long x = a.Q().trimmed().toLongLong();
+        const long long y = b.Q().trimmed().toLongLong();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case 1:
+    {
+        const double x = a.Q().trimmed().toDouble();
+        const double y = b.Q().trimmed().toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    case 3:
+        return a.Q().compare(b.Q(), Qt::CaseInsensitive);
+    default:
+        return a.Q().compare(b.Q(), Qt::CaseSensitive);
+    }
+}
+} // namespace
+
+CVirtualList::CVirtualList() = default;
+
+CVirtualList::~CVirtualList()
+{
+    if (!m_bImageListShared)
+        delete m_pImageList;
+    m_pImageList = nullptr;
+    m_dwSignature = kDestroyedSignature;
+}
+
+BOOL CVirtualList::IsValid() const
+{
+    return m_dwSignature == kSignature && m_hList && IsWindow(m_hList);
+}
+
+BOOL CVirtualList::IsBusy() const
+{
+    return IsListBusy() || m_bBusy;
+}
+
+BOOL CVirtualList::IsListBusy() const
+{
+    if (m_bConnecting || m_bSortingNow || m_bLoading)
+        return TRUE;
+    return m_pDataManager && (m_pDataManager->IsRunning() || m_pDataManager->IsCanceling());
+}
+
+void CVirtualList::SetLoading(BOOL bLoading, BOOL bCloseWhenLoaded)
+{
+    m_bLoading = bLoading;
+    m_bCloseWhenLoaded = bLoading && bCloseWhenLoaded;
+}
+
+void CVirtualList::AttachListWindow(CListCtrl* pList)
+{
+    m_pList = pList;
+    m_hList = pList ? pList->GetSafeHwnd() : nullptr;
+    if (m_pList && m_pImageList)
+        m_pList->SetImageList(m_pImageList, LVSIL_SMALL);
+}
+
+void CVirtualList::DetachListWindow()
+{
+    if (CListCtrl* list = GetListWindow())
+        list->SetImageList(nullptr, LVSIL_SMALL);
+    m_pList = nullptr;
+    m_hList = nullptr;
+}
+
+CListCtrl* CVirtualList::GetListWindow() const
+{
+    return m_dwSignature == kSignature && m_hList && IsWindow(m_hList) ? m_pList : nullptr;
+}
+
+int CVirtualList::AddColumn(const CString& strHeading, int nFormat)
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return -1;
+    const QWidget* widget = list->GetWidget();
+    const int width =
+        QFontMetrics(widget ? widget->font() : QFont()).horizontalAdvance(strHeading.Q()) + kHeadingPadding;
+    return list->InsertColumn(list->GetColumnCount(), strHeading.GetString(), nFormat, width);
+}
+
+int CVirtualList::GetColumnCount() const
+{
+    CListCtrl* list = GetListWindow();
+    return list ? list->GetColumnCount() : 0;
+}
+
+int CVirtualList::AddImage(UINT nIconId, BOOL bRemember)
+{
+    if (!m_pImageList)
+    {
+        auto* images = new CImageList;
+        images->Create(16, 16, 0, 0, 100);
+        SetImageList(images, FALSE);
+    }
+    if (bRemember)
+        m_vecIcons.push_back(nIconId);
+    // The program's small icons are not in the resource library yet: nothing to add.
+    return -1;
+}
+
+void CVirtualList::SetImageList(CImageList* pImages, BOOL bShared)
+{
+    if (pImages == m_pImageList)
+    {
+        m_bImageListShared = bShared;
+        return;
+    }
+    if (CListCtrl* list = GetListWindow())
+        list->SetImageList(pImages, LVSIL_SMALL);
+    if (!m_bImageListShared)
+        delete m_pImageList;
+    m_pImageList = pImages;
+    m_bImageListShared = bShared;
+}
+
+void CVirtualList::BeginFill()
+{
+    if (IsValid())
+        MarkFillStart();
+}
+
+void CVirtualList::MarkFillStart()
+{
+    m_nFillStart = GetTickCount64();
+}
+
+void CVirtualList::EndFill(BOOL bSizeColumns)
+{
+    if (!IsValid())
+        return;
+    if (bSizeColumns)
+        SizeColumns();
+    m_strRowRangeText = GetRowRangeText();
+    SetPaneText(ID_INDICATOR_PROMPT, m_strRowRangeText);
+}
+
+void CVirtualList::SizeColumns()
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return;
+    for (int column = 0; column < list->GetColumnCount(); ++column)
+        list->SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+}
+
+CString CVirtualList::GetRowRangeText()
+{
+    CListCtrl* list = GetListWindow();
+    if (!list || IsListBusy())
+        return CString();
+    const int count = list->GetItemCount();
+    if (count == 0)
+        return "No data";
+    const int first = GetTopIndex() + 1;
+    const int bottom = GetLastVisibleIndex() + 1;
+    const int last = bottom >= first && bottom <= count ? bottom : count;
+    CString text;
+    text.Format("%d - %d of %d", first, last, count);
+    return text;
+}
+
+int CVirtualList::GetTopIndex()
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return 0;
+    const int top = list->GetTopIndex();
+    m_nTopRow = top < 0 || top >= std::max(1, list->GetItemCount()) ? 0 : top;
+    return m_nTopRow;
+}
+
+int CVirtualList::GetLastVisibleIndex()
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return kDefaultVisibleRows;
+    const int top = GetTopIndex();
+    if (m_nBottomRow < 0)
+        m_nBottomRow = top + kDefaultVisibleRows;
+    CRect first;
+    if (list->GetItemCount() == 0 || !list->GetItemRect(0, &first, 0) || first.IsRectEmpty())
+        return m_nBottomRow;
+    const int perPage = list->GetCountPerPage();
+    m_nBottomRow = perPage > 0 ? top + perPage - 1 : top + kDefaultVisibleRows - 1;
+    return m_nBottomRow;
+}
+
+int CVirtualList::GetFirstSelected(BOOL bShow)
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return 0;
+    const int row = list->GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0 && bShow)
+        ShowMessage("Nothing selected", 1);
+    return row + 1;
+}
+
+void CVirtualList::GetSelectedRows(std::vector<int>& rows) const
+{
+    rows.clear();
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return;
+    for (int row = list->GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list->GetNextItem(row, LVNI_SELECTED))
+        rows.push_back(row);
+}
+
+CString CVirtualList::GetSelectedRowsText() const
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return CString();
+    std::vector<int> rows;
+    GetSelectedRows(rows);
+    CString text;
+    for (const int row : rows)
+    {
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+        {
+            if (column > 0)
+                text += "\t";
+            text += list->GetItemText(row, column);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+CString CVirtualList::GetRowsAsHTML(BOOL bSelectedOnly) const
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return CString();
+    std::vector<int> rows;
+    if (bSelectedOnly)
+        GetSelectedRows(rows);
+    else
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            rows.push_back(row);
+    CString html = GetHTMLTableTag(TRUE, TRUE, TRUE, FALSE) + "\r\n";
+    for (const int row : rows)
+    {
+        html += "<tr>";
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+        {
+            CString cell = list->GetItemText(row, column);
+            ConvertHtmlEntities(cell, true);
+            html += "<td>" + cell + "</td>";
+        }
+        html += "</tr>\r\n";
+    }
+    html += GetHTMLTableTag(FALSE, TRUE, TRUE, FALSE);
+    return html;
+}
+
+BOOL CVirtualList::CopySelection(int)
+{
+    CListCtrl* list = GetListWindow();
+    if (!list || IsListBusy())
+    {
+        ShowMessage("Copy selection failed! - List is busy", 0);
+        return FALSE;
+    }
+    return CopyToClipboardAllFormats(list->GetSafeHwnd(), GetSelectedRowsText(), GetRowsAsHTML(TRUE), CString());
+}
+
+void CVirtualList::ListColumnClick(int nColumn)
+{
+    if (!IsValid() || IsListBusy() || nColumn < 0 || !m_bLocalSortAllowed)
+        return;
+    const BOOL ascending = nColumn == m_nSortColumn ? !m_bSortAscending : TRUE;
+    SortLocal(nColumn, ascending);
+}
+
+void CVirtualList::SortLocal(int nColumn, BOOL bAscending)
+{
+    CListCtrl* list = GetListWindow();
+    if (!list || nColumn < 0 || nColumn >= list->GetColumnCount() || (list->GetStyle() & LVS_OWNERDATA))
+        return;
+    BeginFill();
+    m_nSortColumn = nColumn;
+    m_bSortAscending = bAscending;
+    m_bSortingNow = TRUE;
+    struct Row
+    {
+        std::vector<CString> texts;
+        DWORD_PTR data;
+        int image;
+        UINT state;
+    };
+    std::vector<Row> rows;
+    const int columns = list->GetColumnCount();
+    for (int row = 0; row < list->GetItemCount(); ++row)
+    {
+        Row copy{
+            {}, list->GetItemData(row), list->GetItemImage(row), list->GetItemState(row, LVIS_SELECTED | LVIS_FOCUSED)};
+        for (int column = 0; column < columns; ++column)
+            copy.texts.push_back(list->GetItemText(row, column));
+        rows.push_back(std::move(copy));
+    }
+    const int kind = m_nComparisonKind;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [nColumn, bAscending, kind](const Row& a, const Row& b)
+                     {
+                         const int order = CompareCells(a.texts[nColumn], b.texts[nColumn], kind);
+                         return bAscending ? order < 0 : order > 0;
+                     });
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    {
+        const Row& source = rows[static_cast<size_t>(row)];
+        for (int column = 0; column < columns; ++column)
+            list->SetItemText(row, column, source.texts[static_cast<size_t>(column)].GetString());
+        list->SetItemData(row, source.data);
+        list->SetItemImage(row, source.image);
+        list->SetItemState(row, source.state, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    m_bSortingNow = FALSE;
+    EndFill(FALSE);
+}
+
+CString CVirtualList::GetPaneText(UINT nPane) const
+{
+    const auto found = m_mapPaneText.find(nPane);
+    return found == m_mapPaneText.end() ? CString() : found->second;
+}
+
+HWND CVirtualList::GetMessageOwner() const
+{
+    CListCtrl* list = GetListWindow();
+    CWnd* parent = list ? list->GetParent() : nullptr;
+    return parent ? parent->GetSafeHwnd() : nullptr;
+}
+
+void CVirtualList::ShowMessage(const CString& strText, int nKind)
+{
+    // The owner's error line when it has one, else the frame's message bar.
+    if (IVantrelWindow* owner = dynamic_cast<IVantrelWindow*>(CWnd::FromHandle(GetMessageOwner())))
+    {
+        if (IErrorLine* line = owner->GetErrorLine())
+        {
+            line->SetError(strText, nKind, 0, 0, FALSE, FALSE);
+            return;
+        }
+    }
+    if (CMainFrameLink* frame = GetMainFrame())
+        frame->SetError(strText, nKind, 0, 0, FALSE, FALSE);
+}

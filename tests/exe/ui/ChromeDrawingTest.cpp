@@ -1,0 +1,240 @@
+// The visual manager's caption glyphs and tab rules, the status bar's two-part panes and
+// progress panes, and the dimming panel over a window.
+#include "CaptionBarOwner.h"
+#include "ChromeTestSupport.h"
+#include "DimmingPanel.h"
+#include "StatusPaneText.h"
+#include "VantrelCaptionBar.h"
+#include "VantrelMFCVisualManager.h"
+#include "VantrelPreferences.h"
+#include "VantrelStatusBar.h"
+
+#include "CDC.h"
+#include "DrawingObjects.h"
+#include "Screen.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(VisualManagerTest, CaptionGlyphSizeFollowsTheButtonsShape)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        double size;
+    };
+    for (const Case& c : {Case{30, 20, 10.2}, Case{40, 12, 12}, Case{50, 12, 10}, Case{36, 32, 12.24}})
+        EXPECT_NEAR(CVantrelMFCVisualManager::CaptionGlyphSize(c.width, c.height), c.size, 1e-9)
+            << c.width << " x " << c.height;
+}
+
+TEST(VisualManagerTest, TabCloseButtonPartFollowsIconsAndResolution)
+{
+    struct Case
+    {
+        int icons;
+        int dpi;
+        int part;
+    };
+    for (const Case& c :
+         {Case{2, 168, 19}, Case{2, 96, 19}, Case{1, 96, 18}, Case{0, 168, 18}, Case{0, 167, 19}, Case{-1, 200, 19}})
+        EXPECT_EQ(CVantrelMFCVisualManager::TabCloseButtonPart(c.icons, c.dpi), c.part) << c.icons << " " << c.dpi;
+}
+
+// The dark columns of the maximise glyph drawn for an owner of the style.
+int MaximiseGlyphEdges(DWORD ownerStyle)
+{
+    CWnd owner;
+    EXPECT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | ownerStyle, CRect(0, 0, 300, 100), nullptr, 0));
+    CVantrelMFCCaptionBar bar(CVantrelMFCCaptionBar::kOwnerMDIChild, &owner);
+    EXPECT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, &owner, CVantrelMFCCaptionBar::kBarId, -1, FALSE));
+    bar.SetCaptionButton(1, "   ", CVantrelMFCCaptionBar::kMaximizeCommand, CMFCCaptionBar::ALIGN_RIGHT);
+    bar.m_nCurrentElement = 1;
+    QImage image(40, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CDC dc(&painter);
+        CVantrelMFCVisualManager manager;
+        manager.OnFillCaptionBarButton(&dc, &bar, CRect(0, 0, 40, 32), FALSE, FALSE, FALSE, FALSE, FALSE);
+    }
+    int edges = 0;
+    for (int x = 0; x < image.width(); ++x)
+    {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            dark += qGray(image.pixel(x, y)) < 100;
+        edges += dark >= 4;
+    }
+    owner.DestroyWindow();
+    return edges;
+}
+
+TEST(VisualManagerTest, MaximisedOwnersShowTwoSquares)
+{
+    EXPECT_EQ(MaximiseGlyphEdges(0), 2);
+    EXPECT_EQ(MaximiseGlyphEdges(WS_MAXIMIZE), 4);
+}
+
+TEST(StatusPaneTextTest, TwoPartTextsFormTheirLabel)
+{
+    struct Case
+    {
+        const char* text;
+        bool twoPart;
+        const char* label;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"1234\nRows", true, "Rows: ", "1234"}, Case{" 12 \nCPU%", true, "CPU% ", "12"},
+          Case{"7\nTotal:", true, "Total: ", "7"}, Case{"\nRows", true, "Rows", ""},
+          Case{"5\nRows\tall", true, "Rows: (all) ", "5"}, Case{"\nRows\tall", true, "Rows: (all) ", ""},
+          Case{"3\n&Save", true, "Save: ", "3"}, Case{"Ready", false, "", ""}})
+    {
+        const StatusPaneText parts = SplitStatusPaneText(c.text);
+        EXPECT_EQ(parts.m_bTwoPart, c.twoPart) << c.text;
+        EXPECT_EQ(parts.m_strLabel, c.label) << c.text;
+        EXPECT_EQ(parts.m_strValue, c.value) << c.text;
+    }
+}
+
+struct StatusBarTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 200), nullptr, 0));
+        ASSERT_TRUE(status.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 170, 500, 200), &frame, 0xE801));
+        const UINT panes[] = {0, 0};
+        ASSERT_TRUE(status.SetIndicators(panes, 2));
+        status.SetPaneText(1, "1234\nRows");
+        status.SetPaneText(0, "Ready");
+        status.MoveWindow(0, 170, 500, 30);
+        ASSERT_TRUE(PumpUntil([&] { return PaneRect(1).Width() > 0; }));
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+    CRect PaneRect(int index)
+    {
+        CRect rect;
+        status.GetItemRect(index, &rect);
+        return rect;
+    }
+    int TextPixels(const QImage& image, const CRect& rect)
+    {
+        int count = 0;
+        for (int x = std::max<int>(0, rect.left + 3); x < std::min<int>(image.width(), rect.right - 3); ++x)
+            for (int y = std::max<int>(0, rect.top + 2); y < std::min<int>(image.height(), rect.bottom - 2); ++y)
+                count += qGray(image.pixel(x, y)) < 80;
+        return count;
+    }
+
+    ChromeFrame frame;
+    CVantrelStatusBar status;
+};
+
+TEST_F(StatusBarTest, TwoPartPaneDrawsBoldLabelThenValueAndProgressPanesOnlyTheirBar)
+{
+    const QImage texts = Grab(status);
+    EXPECT_GT(TextPixels(texts, PaneRect(1)), 0) << "the program draws the pane text";
+    EXPECT_GT(TextPixels(texts, PaneRect(0)), 0);
+
+    status.EnablePaneProgressBar(1, 100, FALSE, RGB(0, 160, 0));
+    status.SetPaneProgress(1, 50);
+    const QImage progress = Grab(status);
+    EXPECT_EQ(TextPixels(progress, PaneRect(1)), 0) << "a progress pane shows no text";
+    const CRect pane = PaneRect(1);
+    EXPECT_EQ(PixelColor(progress, pane.left + 6, pane.CenterPoint().y), RGB(0, 160, 0));
+    EXPECT_NE(PixelColor(progress, pane.right - 6, pane.CenterPoint().y), RGB(0, 160, 0)) << "half the bar";
+}
+
+struct DimmingTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        CVantrelPreferences::Cleanup();
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+        ASSERT_TRUE(modal.CreateEx(0, nullptr, "modal", WS_POPUP | WS_VISIBLE, CRect(50, 50, 150, 120), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        panel.Hide();
+        modal.DestroyWindow();
+        owner.DestroyWindow();
+        CVantrelPreferences::Cleanup();
+    }
+    CWnd owner;
+    CWnd modal;
+    CDimmingPanel panel;
+};
+
+TEST_F(DimmingTest, PercentagesBecomeAlpha)
+{
+    struct Case
+    {
+        const char* percent;
+        int alpha;
+    };
+    for (const Case& c :
+         {Case{"50", 127}, Case{"0", 0}, Case{"30", 76}, Case{"abc", 0}, Case{"-5", 0}, Case{"150", 255}})
+        EXPECT_EQ(CDimmingPanel::DimAlpha(c.percent), c.alpha) << c.percent;
+}
+
+TEST_F(DimmingTest, AnInvisiblePanelStillSwallowsClicksAndBlinksTheModalWindow)
+{
+    CVantrelPreferences::SetString("DimPct", "0", FALSE);
+    ASSERT_NE(panel.Show(&owner, &modal), nullptr);
+    EXPECT_EQ(panel.GetAlpha(), 0);
+    EXPECT_EQ(panel.Show(&owner, &modal), nullptr) << "a second Show does nothing";
+    CRect area;
+    panel.GetClientRect(area);
+    EXPECT_EQ(area.Width(), 300);
+    // Through the window, so that the click lands on whatever lies at the point.
+    QTest::mouseClick(owner.GetWidget()->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_GE(panel.GetBlinkCount(), 1) << "the click reached the panel";
+    ASSERT_TRUE(PumpUntil([&] { return panel.GetBlinkCount() >= 2; })) << "the second blink on the timer";
+    panel.Hide();
+    EXPECT_FALSE(panel.IsShown());
+}
+
+TEST_F(DimmingTest, SwitchedOffOrHiddenOwnersGetNoPanel)
+{
+    CVantrelPreferences::SetInt("DimBackgrounds", 0, FALSE);
+    EXPECT_EQ(panel.Show(&owner, &modal), nullptr);
+    CVantrelPreferences::SetInt("DimBackgrounds", 1, FALSE);
+    EXPECT_EQ(panel.Show(nullptr, &modal), nullptr);
+    owner.ShowWindow(SW_HIDE);
+    EXPECT_EQ(panel.Show(&owner, &modal), nullptr);
+}
+
+class DimFrame : public ChromeFrame
+{
+public:
+    int GetMDIClientTop() const override { return m_nTop; }
+    int GetBottomBarHeight() const override { return m_nBottom; }
+    int m_nTop = -1;
+    int m_nBottom = -1;
+};
+
+TEST(DimAreaTest, FramesKeepTheirMDIClientTopAndBottomBar)
+{
+    DimFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, CRect(10, 20, 410, 320), nullptr, 0));
+    CRect window;
+    frame.GetWindowRect(&window);
+    CRect client;
+    frame.GetClientRect(&client);
+    const int border = (window.Width() - client.Width()) / 2;
+    EXPECT_EQ(CDimmingPanel::DimArea(&frame),
+              CRect(window.left + border, window.top, window.right - border, window.bottom));
+    frame.m_nTop = window.top + 60;
+    frame.m_nBottom = 25;
+    EXPECT_EQ(CDimmingPanel::DimArea(&frame),
+              CRect(window.left + border, window.top + 60, window.right - border, window.bottom - 25 - border));
+    frame.DestroyWindow();
+}
+} // namespace
