@@ -1,5 +1,7 @@
 #include "VantrelResizer.h"
 
+#include "WindowRouting.h"
+
 #include "CComboBox.h"
 #include "CDC.h"
 #include "CEdit.h"
@@ -74,6 +76,14 @@ CWnd* CVantrelResizer::FindControlWindow(const CResizeControl& control) const
 CWnd* CVantrelResizer::GetOwnerWnd() const
 {
     return FindOwner();
+}
+
+void CVantrelResizer::SetSmallIcon(UINT nIconId)
+{
+    m_nSmallIconId = nIconId;
+    CWnd* owner = FindOwner();
+    if (owner && owner->GetSafeHwnd() && nIconId != 0)
+        owner->SetIcon(LoadSmallIcon(nIconId), FALSE);
 }
 
 void CVantrelResizer::SetOwnerWnd(CWnd* pOwner)

@@ -123,8 +123,9 @@ public:
     virtual void ApplyFont(CVantrelFont* pFont);
     CVantrelFont* GetResizerFont() const { return m_pFont; }
 
-    // The owner's small icon, a resource id.
-    void SetSmallIcon(UINT nIconId) { m_nSmallIconId = nIconId; }
+    // The owner's small icon, a resource id: remembered, and set on the owner's window
+    // (16 × 16, WM_SETICON) once it exists.
+    void SetSmallIcon(UINT nIconId);
     UINT GetSmallIcon() const { return m_nSmallIconId; }
 
     virtual BOOL IsInitialised() const { return m_bInitialised; }

@@ -5,8 +5,13 @@
 // the owner find rows with LVN_ODFINDITEM.
 #include "CWnd.h"
 
+class CImageList;
 class ListCtrlModel;
 class ListCtrlView;
+
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr int LVSIL_STATE = 2;
 
 class CListCtrl : public CWnd
 {
@@ -26,6 +31,14 @@ public:
     BOOL SetColumnWidth(int column, int width);
 
     int InsertItem(int item, const char* text);
+    int InsertItem(int item, const char* text, int image);
+    // The lists whose images rows show before their first column (the small one, else the
+    // normal one, in report mode); the control does not own them. The previous list.
+    CImageList* SetImageList(CImageList* list, int type);
+    CImageList* GetImageList(int type) const;
+    BOOL SetItemImage(int item, int image);
+    // An owner-data list asks its owner (LVN_GETDISPINFO, LVIF_IMAGE).
+    int GetItemImage(int item);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     int GetItemCount() const;
@@ -80,6 +93,9 @@ protected:
     ListCtrlView* View() const;
 
 private:
+    QImage RowImage(int item, int image);
+
+    CImageList* m_pImageLists[3] = {};
     DWORD m_dwListExStyle = 0;
     int m_nSelectionMark = -1;
 };

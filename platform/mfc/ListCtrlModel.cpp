@@ -34,6 +34,14 @@ QVariant ListCtrlModel::data(const QModelIndex& index, int role) const
                                                                            : Qt::AlignLeft;
         return QVariant::fromValue(horizontal | Qt::AlignVCenter);
     }
+    case Qt::DecorationRole:
+    {
+        if (column != 0 || !m_imageSource)
+            return QVariant();
+        // An owner-data list's owner answers the image itself (the index is -1 here).
+        const QImage image = m_imageSource(row, m_bOwnerData ? -1 : RowImage(row));
+        return image.isNull() ? QVariant() : QVariant(image);
+    }
     case Qt::BackgroundRole:
         // The cell a find landed on stands out until the find is cleared.
         if (row == m_nFindRow && (m_nFindColumn < 0 || column == m_nFindColumn))
@@ -126,6 +134,26 @@ bool ListCtrlModel::DeleteColumn(int index)
             row.texts.erase(row.texts.begin() + index);
     endResetModel();
     return true;
+}
+
+void ListCtrlModel::SetImageSource(ImageSource source)
+{
+    m_imageSource = std::move(source);
+    RefreshRows(0, rowCount() - 1);
+}
+
+bool ListCtrlModel::SetRowImage(int row, int image)
+{
+    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    m_rows[static_cast<size_t>(row)].image = image;
+    emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    return true;
+}
+
+int ListCtrlModel::RowImage(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].image : -1;
 }
 
 int ListCtrlModel::InsertRow(int index, const CString& text)

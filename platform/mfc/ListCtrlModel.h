@@ -5,6 +5,7 @@
 #include "CString.h"
 
 #include <QtCore/QAbstractTableModel>
+#include <QtGui/QImage>
 
 #include <functional>
 #include <vector>
@@ -21,9 +22,12 @@ public:
     {
         std::vector<CString> texts;
         DWORD_PTR data = 0;
+        int image = -1;
     };
     // Asks the owner for a cell's text.
     using CellSource = std::function<CString(int row, int column)>;
+    // The picture shown before a row's first column, by the row's image index (null: none).
+    using ImageSource = std::function<QImage(int row, int image)>;
 
     explicit ListCtrlModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -35,6 +39,7 @@ public:
     void SetOwnerData(bool on, CellSource source);
     bool IsOwnerData() const { return m_bOwnerData; }
     void SetCount(int count, bool keepView);
+    void SetImageSource(ImageSource source);
     int InsertColumn(int index, const CString& heading, int format);
     bool DeleteColumn(int index);
     int InsertRow(int index, const CString& text);
@@ -44,6 +49,8 @@ public:
     CString Text(int row, int column) const;
     bool SetRowData(int row, DWORD_PTR data);
     DWORD_PTR RowData(int row) const;
+    bool SetRowImage(int row, int image);
+    int RowImage(int row) const;
     void RefreshRows(int first, int last);
     void SetFindCell(int row, int column);
     int FindRow() const { return m_nFindRow; }
@@ -55,6 +62,7 @@ private:
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     CellSource m_source;
+    ImageSource m_imageSource;
     int m_nFindRow = -1;
     int m_nFindColumn = -1;
 };
