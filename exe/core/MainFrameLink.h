@@ -40,6 +40,10 @@ public:
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override = 0;
     virtual void SetStatusBarText(const CString& text, int pane, BOOL redraw) = 0;
     virtual void HideTabPreviews() {}
+    // The kind of the active view, for the tab control's active tab.
+    virtual void NotifyActiveViewKind(int /*kind*/) {}
+    // A child frame's state ("Busy", "Ready") for its row in the windows manager.
+    virtual void NotifyWindowStateChanged(HWND /*child*/, const CString& /*state*/) {}
     // Builds the report window of a queued definition, which it takes over.
     virtual void CreateReportWindow(CVantrelQueryDefinition* definition) = 0;
 
