@@ -111,8 +111,24 @@ public:
     virtual CString GetBookmarkText();
     virtual CString GetCaptionText();
 
+    // The balloon of a control's tip: title (with the information icon), body and size.
+    struct CTipBalloon
+    {
+        CString m_strTitle;
+        CString m_strBody;
+        CSize m_size;
+    };
+
     // Per-control tooltips: two blanks in a text start a new line.
     int AddToolTip(int nID, CString text, int nOption);
+    // The same with the text of a string resource.
+    int AddResourceToolTip(int nID, UINT nStringId, int nOption);
+    // Fills the balloon of the control's tip as it is about to show: option -1 gives
+    // the program's title alone; otherwise the source control (the option when at
+    // least 1, else the id) gives the title and its registered text the body, and the
+    // size is measured with the tip's font. FALSE when no balloon is set (owner gone,
+    // a popup menu open, HideGUITips 1, the program closing).
+    BOOL ShowToolTipFor(int nID, CTipBalloon& balloon);
     void RemoveToolTip(int nID);
     CString GetToolTipText(int nID) const;
     // The caption the tip shows as its title: the control's own, or that of the control
