@@ -22,6 +22,8 @@
 class CCmdUI;
 class CListCtrl;
 
+class CVantrelRPC;
+
 class CVantrelDlg : public CDialogEx, public CVantrelResizer, public CVantrelView, public IVantrelWindow
 {
     DECLARE_DYNAMIC(CVantrelDlg)
@@ -72,6 +74,11 @@ public:
     CString AppendSystemName(const CString& text) const;
     // The handle of a child control that is a window, else null.
     HWND GetDlgItemHandle(int id) const;
+    // The remote program-call connection of the dialog's system for the calling thread,
+    // made on demand with the dialog as owner, kept in m_pRPC; with it an ODBC connection 3
+    // of the system (the map's, else connected with the session's user). "No connection"
+    // in the message bar when either is missing; the pointer, possibly null, either way.
+    CVantrelRPC* GetRPCConnection();
     // The host release of the dialog's system as three digits ("750"), "" unknown.
     virtual CString GetSystemVRM();
     // The target releases a host of the release offers ("*CURRENT" first); none below 710.
@@ -117,6 +124,7 @@ public:
 
     CVantrelMFCCaptionBar m_wndCaptionBar;
     CString m_strSystemName;
+    CVantrelRPC* m_pRPC = nullptr; // the connection manager's, not owned
     BOOL m_bModal = TRUE;
     BOOL m_bCancelled = FALSE;
     UINT m_nTemplateID;

@@ -13,10 +13,15 @@
 #include "SignonDlgIds.h"
 #include "SignonFiles.h"
 #include "SystemCache.h"
+#include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelDlg.h"
 #include "VantrelPasswordExpiredDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSignonDlg.h"
 #include "fklco.h"
 
@@ -483,5 +488,42 @@ TEST_F(SignonFlowTest, TimeInTheDialogDoesNotCountAgainstTheConnectionWait)
         CString again;
         EXPECT_TRUE(m_window->IsConnectionAvailable(window, window, "simhost", user, again, TRUE, FALSE, -1));
     }
+    SetSystemTypeSource(nullptr);
+}
+
+TEST_F(SignonFlowTest, ADialogsProgramCallConnectionBringsODBCConnectionThree)
+{
+    ASSERT_TRUE(CSignonFiles::Save("simhost", "TESTUSER", s_host->Password().c_str()));
+    SetSystemTypeSource([](const CString&) { return CString("Halvos"); });
+    CVantrelDlg dialog(IDD_PROGRESS, "simhost", nullptr, FALSE);
+    ASSERT_TRUE(dialog.DoModeless());
+    CVantrelRPC* session = dialog.GetRPCConnection();
+    ASSERT_NE(session, nullptr) << dialog.m_strLastError.GetString();
+    EXPECT_EQ(dialog.m_pRPC, session);
+    CODBCConnection* odbc = CVantrelDBConnectionMap::GetConnection("simhost", 3);
+    ASSERT_NE(odbc, nullptr);
+    EXPECT_TRUE(odbc->IsConnected());
+    EXPECT_NE(dialog.m_strLastError, "No connection");
+    EXPECT_EQ(dialog.GetRPCConnection(), session) << "the same session on the second call";
+    dialog.DestroyWindow();
+    CVantrelRPCMgr::DisconnectAll("simhost", TRUE);
+    CVantrelDBConnectionMap::DisconnectAll("simhost");
+
+    // A system whose host does not answer.
+    const std::string path = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, "deadhost") + "\\Communication";
+    WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
+    WriteRegDword(path.c_str(), "Database Server Port", 1);
+    CVantrelPreferences::SetConnectionDWORD("deadhost", "Signon Mode", 1, FALSE);
+    CVantrelPreferences::SetConnectionString("deadhost", "User ID", "TESTUSER", FALSE);
+    ASSERT_TRUE(CSignonFiles::Save("deadhost", "TESTUSER", "whatever1"));
+    CVantrelDlg lost(IDD_PROGRESS, "deadhost", nullptr, FALSE);
+    ASSERT_TRUE(lost.DoModeless());
+    // Should a sign-on dialog open for the host that does not answer, the user gives up.
+    OnOpenSignonDialog([](CVantrelSignonDlg& signon) { signon.SendMessage(WM_COMMAND, IDCANCEL); });
+    CVantrelRPC* unconnected = lost.GetRPCConnection();
+    EXPECT_TRUE(unconnected == nullptr || unconnected->m_sysHandle == 0);
+    EXPECT_EQ(lost.m_strLastError, "No connection");
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection("deadhost", 3));
+    lost.DestroyWindow();
     SetSystemTypeSource(nullptr);
 }
