@@ -5,9 +5,11 @@
 
 #include "AppLog.h"
 #include "CButton.h"
+#include "CFrameWnd.h"
 #include "ClientAccessInstall.h"
 #include "Clock.h"
 #include "DataManagerLink.h"
+#include "MainFrameLink.h"
 #include "ResourceLibrary.h"
 #include "SignonDialogPrompt.h"
 #include "SignonDlgIds.h"
@@ -23,6 +25,7 @@
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelSignonDlg.h"
+#include "VantrelView.h"
 #include "fklco.h"
 
 #include <QtCore/QCoreApplication>
@@ -491,7 +494,22 @@ TEST_F(SignonFlowTest, TimeInTheDialogDoesNotCountAgainstTheConnectionWait)
     SetSystemTypeSource(nullptr);
 }
 
-TEST_F(SignonFlowTest, ADialogsProgramCallConnectionBringsODBCConnectionThree)
+namespace
+{
+// A main frame that shows the simulated host.
+class SystemFrame : public CFrameWnd, public CMainFrameLink
+{
+public:
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    CString GetSystemName() override { return "simhost"; }
+    int ShowMessageBox(HWND, const CString&, UINT, const CString&, int, int, BOOL) override { return 0; }
+    int SetError(const CString&, int, int, UINT, BOOL, BOOL) override { return 0; }
+    void SetStatusBarText(const CString&, int, BOOL) override {}
+    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+};
+} // namespace
+
+TEST_F(SignonFlowTest, ADialogsProgramCallConnectionBringsODBCConnectionThreeAndViewsJoinTheConnectionTexts)
 {
     ASSERT_TRUE(CSignonFiles::Save("simhost", "TESTUSER", s_host->Password().c_str()));
     SetSystemTypeSource([](const CString&) { return CString("Halvos"); });
@@ -505,6 +523,24 @@ TEST_F(SignonFlowTest, ADialogsProgramCallConnectionBringsODBCConnectionThree)
     EXPECT_TRUE(odbc->IsConnected());
     EXPECT_NE(dialog.m_strLastError, "No connection");
     EXPECT_EQ(dialog.GetRPCConnection(), session) << "the same session on the second call";
+
+    // The view mixin's connection text: the frame system's program-call text, two blanks, its SQL text.
+    CString error;
+    ASSERT_NE(CVantrelDBConnectionMap::ODBCConnectMulti(m_window->GetWindowHandle(), dialog.GetSafeHwnd(), "simhost",
+                                                        error, 0, session->m_strUserID, session->m_strPassword, 0,
+                                                        CString(), FALSE),
+              nullptr)
+        << error.GetString();
+    SystemFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    CVantrelView view;
+    view.SetMainFramePointer(&frame);
+    const CString text = view.GetConnectionText();
+    const int gap = text.Find("  0: QZDA-");
+    EXPECT_TRUE(text.Left(8) == "0: QZRC-" && gap > 8) << text.GetString();
+    EXPECT_EQ(text.Left(gap), CVantrelRPCMgr::GetConnectionText("simhost", 0));
+    EXPECT_EQ(text.Mid(gap + 2), CVantrelDBConnectionMap::GetConnectionText("simhost", 0));
+    frame.DestroyWindow();
     dialog.DestroyWindow();
     CVantrelRPCMgr::DisconnectAll("simhost", TRUE);
     CVantrelDBConnectionMap::DisconnectAll("simhost");
