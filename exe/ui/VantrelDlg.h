@@ -14,6 +14,9 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
+
 #include <functional>
 #include <map>
 #include <utility>
@@ -125,6 +128,8 @@ public:
     CVantrelMFCCaptionBar m_wndCaptionBar;
     CString m_strSystemName;
     CVantrelRPC* m_pRPC = nullptr; // the connection manager's, not owned
+    // Shows the snapshot over the controls during interactive sizing.
+    QPointer<QLabel> m_pSnapshotView;
     BOOL m_bModal = TRUE;
     BOOL m_bCancelled = FALSE;
     UINT m_nTemplateID;

@@ -16,6 +16,8 @@
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
 
+#include <QtWidgets/QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +78,15 @@ CWnd* CVantrelResizer::FindControlWindow(const CResizeControl& control) const
 CWnd* CVantrelResizer::GetOwnerWnd() const
 {
     return FindOwner();
+}
+
+BOOL CVantrelResizer::TakeSnapshot()
+{
+    CWnd* owner = FindOwner();
+    if (!owner || !owner->GetWidget())
+        return FALSE;
+    m_imgSnapshot = owner->GetWidget()->grab().toImage();
+    return m_imgSnapshot.isNull() ? FALSE : TRUE;
 }
 
 void CVantrelResizer::SetSmallIcon(UINT nIconId)

@@ -9,6 +9,8 @@
 #include "VantrelWindow.h"
 #include "WindowStyles.h"
 
+#include <QtGui/QImage>
+
 #include <atomic>
 #include <map>
 #include <vector>
@@ -146,6 +148,11 @@ public:
 
     virtual BOOL IsInitialised() const { return m_bInitialised; }
     virtual BOOL IsSizing() const { return m_bSizing; }
+    // The window's current image, shown in place of the controls while it is sized
+    // interactively; FALSE when there is no window to take it from.
+    BOOL TakeSnapshot();
+    void DeleteSnapshot() { m_imgSnapshot = QImage(); }
+    const QImage& GetSnapshot() const { return m_imgSnapshot; }
     virtual BOOL IsFirstLayoutPending() const { return m_bFirstLayoutPending; }
     virtual BOOL HasMissingControl() const { return m_bMissingControl; }
 
@@ -170,6 +177,7 @@ public:
     BOOL m_bScaleChanged = FALSE;
     BOOL m_bFirstLayoutPending = TRUE;
     BOOL m_bSizing = FALSE;
+    QImage m_imgSnapshot;
     BOOL m_bMaximizedList = FALSE;
     BOOL m_bComboWidthsDone = FALSE;
     BOOL m_bUseFixedFont = FALSE;
