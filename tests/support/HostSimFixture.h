@@ -54,7 +54,8 @@ public:
     // A fault hook or counter of the daemon: "endjob <job>", "drop <job>", "delay <ms>"
     // (the next statement or command-job start), "expire <user>", "renew <user>",
     // "disable <user>", "enable <user>", "dropafter <command or program>" (runs it, then
-    // drops the link), "exitprogram reject|fail|none", "counter", "counter reset", "jobs".
+    // drops the link), "exitprogram reject|fail|none", "holdsignon" (sign-on validations wait
+    // until "releasesignon"), "counter", "counter reset", "jobs".
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

@@ -10,10 +10,12 @@
 #include "Clock.h"
 #include "DataManagerLink.h"
 #include "MainFrameLink.h"
+#include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SignonDialogPrompt.h"
 #include "SignonDlgIds.h"
 #include "SignonFiles.h"
+#include "SignonPrompt.h"
 #include "SystemCache.h"
 #include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
@@ -561,5 +563,41 @@ TEST_F(SignonFlowTest, ADialogsProgramCallConnectionBringsODBCConnectionThreeAnd
     EXPECT_EQ(lost.m_strLastError, "No connection");
     EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection("deadhost", 3));
     lost.DestroyWindow();
+    SetSystemTypeSource(nullptr);
+}
+
+TEST_F(SignonFlowTest, AWorkerWhoseSignonEndsElevenSecondsAfterTheDialogClosedGivesFalse)
+{
+    const std::string password = s_host->Password();
+    SetSystemTypeSource([](const CString& system) { return system.CompareNoCase("simhost") == 0 ? "Halvos" : ""; });
+    JumpingClock clock;
+    const ULONGLONG closedBefore = GetSignonDialogClosedTick();
+    OnOpenSignonDialog(
+        [&](CVantrelSignonDlg& dialog)
+        {
+            // The host keeps the sign-on that follows the dialog waiting.
+            ASSERT_EQ(s_host->Control("holdsignon"), "ok");
+            dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, password.c_str());
+            PressOk(dialog);
+        });
+    const HWND window = m_window->GetWindowHandle();
+    CString user;
+    CString typed;
+    std::atomic<int> result{-1};
+    std::thread worker(
+        [&] { result = m_window->IsConnectionAvailable(window, window, "simhost", user, typed, TRUE, FALSE, -1); });
+    const bool closed = PumpUntil([&] { return GetSignonDialogClosedTick() != closedBefore; }, 30000);
+    // 11 s pass after the dialog closed while the sign-on is still held.
+    clock.Jump(11000);
+    const bool answered = PumpUntil([&] { return result >= 0; }, 30000);
+    const bool stillHeld = m_window->GetConnectionInfo("simhost")->m_hSystem == 0;
+    s_host->Control("releasesignon");
+    // The sign-on ends on its own thread once the host answers; the test waits for it.
+    PumpUntil([&] { return m_window->GetConnectionInfo("simhost")->m_hSystem != 0; }, 30000);
+    worker.join();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(stillHeld) << "the worker gave up before the host answered";
+    EXPECT_EQ(result, FALSE);
     SetSystemTypeSource(nullptr);
 }
