@@ -91,7 +91,11 @@ bool HostServer::Listen(std::string& error)
 
 void HostServer::Stop()
 {
-    m_stopping = true;
+    {
+        std::lock_guard<std::mutex> guard(m_holdLock);
+        m_stopping = true;
+    }
+    m_holdChanged.notify_all();
     if (m_listenFd >= 0)
         ::shutdown(m_listenFd, SHUT_RDWR);
 }
@@ -185,6 +189,12 @@ int HostServer::TakeDelay()
     return m_delayMs.exchange(0);
 }
 
+void HostServer::WaitWhileSignonsHeld()
+{
+    std::unique_lock<std::mutex> lock(m_holdLock);
+    m_holdChanged.wait_for(lock, std::chrono::minutes(1), [this] { return !m_bHoldSignons || m_stopping; });
+}
+
 bool HostServer::TakeDropAfter(const std::string& name)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -209,6 +219,15 @@ std::string HostServer::Control(const std::string& command)
     if (verb == "delay")
     {
         m_delayMs = std::atoi(argument.c_str());
+        return "ok";
+    }
+    if (verb == "holdsignon" || verb == "releasesignon")
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_holdLock);
+            m_bHoldSignons = verb == "holdsignon";
+        }
+        m_holdChanged.notify_all();
         return "ok";
     }
     if (verb == "expire" || verb == "disable" || verb == "enable" || verb == "renew")

@@ -5,6 +5,7 @@
 #include "HostStore.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -62,6 +63,9 @@ public:
     // Fault hooks and counters.
     std::string Control(const std::string& command);
     int TakeDelay();
+    // While a test holds sign-ons ("holdsignon" until "releasesignon"), a sign-on
+    // validation waits; at most a minute, so a hold never outlives its test.
+    void WaitWhileSignonsHeld();
     void CountCall() { ++m_calls; }
     // Program calls by program name, for "counter program NAME".
     void CountProgram(const std::string& program);
@@ -82,6 +86,9 @@ private:
     std::atomic<bool> m_stopping{false};
     std::atomic<uint32_t> m_jobNumber{0};
     std::atomic<int> m_delayMs{0};
+    std::mutex m_holdLock;
+    std::condition_variable m_holdChanged;
+    bool m_bHoldSignons = false;
     std::atomic<uint64_t> m_calls{0};
     std::mutex m_lock;
     std::vector<std::unique_ptr<ServerJob>> m_jobs;

@@ -95,7 +95,10 @@ std::vector<uint8_t> SignonService::Answer(const std::vector<uint8_t>& payload, 
         return {};
     }
     if (type == wire::kSignonValidate)
+    {
+        m_server.WaitWhileSignonsHeld();
         return Validate(texts[0], texts[1]);
+    }
     if (type == wire::kSignonChangePassword)
         return ChangePassword(texts[0], texts[1], texts[2]);
     return Verify(service);

@@ -13,6 +13,7 @@
 #include "Workstation.h"
 
 #include <chrono>
+#include <memory>
 
 namespace
 {
@@ -51,7 +52,9 @@ void CVantrelAppWnd::SetErrorText(const CString& text)
 
 UINT CVantrelAppWnd::RunCreateNewConnectionProc(LPVOID parameter)
 {
-    auto* request = static_cast<SignonParms*>(parameter);
+    // The waiter may give up first: whichever side ends last frees the request.
+    const std::unique_ptr<std::shared_ptr<SignonParms>> held(static_cast<std::shared_ptr<SignonParms>*>(parameter));
+    SignonParms* request = held ? held->get() : nullptr;
     CVantrelAppWndLink* app = GetAppWnd();
     if (!request || !app || IsShuttingDown())
         return 1;
@@ -108,16 +111,18 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
         }
     }
 
-    auto request = std::make_unique<SignonParms>();
+    auto request = std::make_shared<SignonParms>();
     request->m_strSystem = system;
     request->m_iConnectionNumber = 0;
     request->m_strUserID = userId;
     request->m_strPassword = password;
     request->m_hWndOwner = GetWindowHandle();
     request->m_hSystem = 0;
-    CThreadHandle thread = StartAutoDeleteThread(&CVantrelAppWnd::RunCreateNewConnectionProc, request.get());
+    auto* handed = new std::shared_ptr<SignonParms>(request);
+    CThreadHandle thread = StartAutoDeleteThread(&CVantrelAppWnd::RunCreateNewConnectionProc, handed);
     if (!thread)
     {
+        delete handed;
         Progress(notify, 0, statusTag);
         Show(system + " - " + kNoConnection + " - RunCreateNewConnectionProc failed!", frame);
         return FALSE;
@@ -160,10 +165,9 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
     }
     if (!ended)
     {
-        // The worker still uses the request: it is left to it rather than freed under it.
+        // The worker still uses the request; its own reference keeps it until it ends.
         Progress(notify, 0, statusTag);
         info->m_bCanceled = 1;
-        (void)request.release();
         Show(system + " - " + kNoConnection + " - CreateNewConnection failed (AppWnd pParams->sysHandle is 0)", frame);
         return FALSE;
     }

@@ -52,6 +52,10 @@ public:
     // Moves the active view to the record number of the text (the data viewer frames);
     // FALSE for frames without one.
     virtual BOOL SetActiveViewRecordPos(const CString&) { return FALSE; }
+    // The kind of the active view, for the tab control's active tab.
+    virtual void NotifyActiveViewKind(int /*kind*/) {}
+    // A child frame's state ("Busy", "Ready") for its row in the windows manager.
+    virtual void NotifyWindowStateChanged(HWND /*child*/, const CString& /*state*/) {}
     // Builds the report window of a queued definition, which it takes over.
     virtual void CreateReportWindow(CVantrelQueryDefinition* definition) = 0;
 

@@ -29,8 +29,28 @@ enum class WindowKind
     PropSheetView,      // CVantrelPropSheetView
     WizSheetView,       // CVantrelWizSheetView
     ConnectionListView, // CVantrelConnectionListView
-    UpdateHistorySheet  // CVantrelUpdateHistorySheet
+    UpdateHistorySheet, // CVantrelUpdateHistorySheet
+    // MDI child frames by class; each is also an MDIChildWndEx.
+    ChildWnd,          // CVantrelChildWnd (hosts a sheet)
+    SQLChildWnd,       // CVantrelSQLChildWnd
+    GraphWnd,          // CVantrelGraphWnd
+    CSVGraphWnd,       // CVantrelCSVGraphWnd
+    SplitterChildWnd,  // CVantrelSplitterChildWnd
+    MergedWnd,         // CVantrelMergedWnd
+    SessionHistoryWnd, // CVantrelSessionHistoryWnd
+    // Views that sit beside each other in a child frame.
+    SQLView,       // CVantrelSQLView
+    DataView,      // CVantrelDataView
+    TreeDataView,  // CVantrelTreeDataView
+    LegendView,    // CVantrelLegendView
+    GraphCacheView // CVantrelGraphCacheView
 };
+
+// The MDI child frame classes the view mixin tells apart.
+constexpr bool IsChildFrameKind(WindowKind kind)
+{
+    return kind >= WindowKind::ChildWnd && kind <= WindowKind::SessionHistoryWnd;
+}
 
 // The error and message line of a window with the resizer mixin.
 class IErrorLine
@@ -51,6 +71,14 @@ public:
     // The window's own handle (null before creation and after destruction).
     virtual HWND GetWindowHandle() const = 0;
     virtual WindowKind GetWindowKind() const = 0;
+    // Whether the window is of the kind or derives from it (a graph cache view that is
+    // also an owner-data list view answers both; every child frame kind is an
+    // MDIChildWndEx).
+    virtual bool IsWindowKind(WindowKind kind) const
+    {
+        const WindowKind own = GetWindowKind();
+        return own == kind || (kind == WindowKind::MDIChildWndEx && IsChildFrameKind(own));
+    }
     // The resizer part of dialogs, panes, pages and sheets; null for other windows.
     virtual IErrorLine* GetErrorLine() { return nullptr; }
     // The main frame the window keeps a link to: a dialog's, pane's, sheet's or

@@ -12,6 +12,7 @@
 #include "CWnd.h"
 #include "Cursor.h"
 #include "MessageCore.h"
+#include "ResourceImages.h"
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
@@ -348,4 +349,11 @@ void ReportInterfaceInUse(IVantrelWindow* window, const char* sourceFile, int so
             line->SetError(text, 0, 0, 0, TRUE, TRUE);
     }
     CVantrelLog::AddToLog(text, LOG_ERROR, sourceFile, sourceLine, function);
+}
+
+HICON LoadSmallIcon(UINT nIconId, BOOL bStandardSize)
+{
+    if (bStandardSize)
+        return LoadIcon(nIconId);
+    return reinterpret_cast<HICON>(LoadImage(nullptr, MAKEINTRESOURCE(nIconId), IMAGE_ICON, 16, 16, LR_SHARED));
 }

@@ -32,6 +32,9 @@ CString GetWindowSystemName(IVantrelWindow* window);
 // the caller until it is answered (No when the main window goes meanwhile).
 int MsgBox(IVantrelWindow* window, const CString& text, UINT type, const CString& caption = CString(), int kind = 0,
            int value = 0, BOOL flag = TRUE);
+// The icon of that id from the resource library: 16 × 16 and shared, or with the flag at
+// the system's standard size; null when the library has none.
+HICON LoadSmallIcon(UINT nIconId, BOOL bStandardSize = FALSE);
 // "Ready", or the GDI limit warning, in the message line of the window's frame.
 void ShowReadyMessage(IVantrelWindow* window);
 void HideTabPreviews();

@@ -1,4 +1,7 @@
 #include "VantrelDlg.h"
+#include "ThreadHelpers.h"
+
+#include <QtGui/QPixmap>
 
 #include "AppLog.h"
 #include "AppWndLink.h"
@@ -526,6 +529,12 @@ void CVantrelDlg::PostNcDestroy()
 
 void CVantrelDlg::OnSize(UINT, int, int)
 {
+    if (IsSizing() && m_pSnapshotView)
+    {
+        CRect client;
+        GetClientRect(&client);
+        m_pSnapshotView->resize(client.Width(), client.Height());
+    }
     if (!IsInitialised() || IsSizing())
         return;
     RepositionControls(TRUE);
@@ -547,13 +556,35 @@ void CVantrelDlg::OnGetMinMaxInfo(MINMAXINFO* info)
 void CVantrelDlg::OnEnterSizeMove()
 {
     m_bSizing = TRUE;
+    DeleteSnapshot();
     Default();
+    // The drag shows the picture of the window as it was, unscaled, while the controls
+    // stay where they are and do not repaint; the layout follows once at the end.
+    if (!TakeSnapshot() || !GetWidget())
+        return;
+    delete m_pSnapshotView;
+    m_pSnapshotView = new QLabel(GetWidget());
+    m_pSnapshotView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pSnapshotView->setAutoFillBackground(true);
+    m_pSnapshotView->setPixmap(QPixmap::fromImage(GetSnapshot()));
+    CRect client;
+    GetClientRect(&client);
+    m_pSnapshotView->setGeometry(0, 0, client.Width(), client.Height());
+    m_pSnapshotView->show();
+    m_pSnapshotView->raise();
+    for (CWnd* child : GetChildren())
+        child->SetRedraw(FALSE);
 }
 
 void CVantrelDlg::OnExitSizeMove()
 {
     m_bSizing = FALSE;
     Default();
+    delete m_pSnapshotView;
+    DeleteSnapshot();
+    for (CWnd* child : GetChildren())
+        child->SetRedraw(TRUE);
+    PeekAndPump();
     // The layout skipped while sizing catches up once, and everything shows it at once.
     if (IsInitialised())
         RepositionControls(TRUE);

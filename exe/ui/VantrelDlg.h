@@ -14,6 +14,9 @@
 #include "VantrelView.h"
 #include "VantrelWindow.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
+
 #include <functional>
 #include <map>
 #include <utility>
@@ -21,6 +24,8 @@
 
 class CCmdUI;
 class CListCtrl;
+
+class CVantrelRPC;
 
 class CVantrelDlg : public CDialogEx, public CVantrelResizer, public CVantrelView, public IVantrelWindow
 {
@@ -72,6 +77,11 @@ public:
     CString AppendSystemName(const CString& text) const;
     // The handle of a child control that is a window, else null.
     HWND GetDlgItemHandle(int id) const;
+    // The remote program-call connection of the dialog's system for the calling thread,
+    // made on demand with the dialog as owner, kept in m_pRPC; with it an ODBC connection 3
+    // of the system (the map's, else connected with the session's user). "No connection"
+    // in the message bar when either is missing; the pointer, possibly null, either way.
+    CVantrelRPC* GetRPCConnection();
     // The host release of the dialog's system as three digits ("750"), "" unknown.
     virtual CString GetSystemVRM();
     // The target releases a host of the release offers ("*CURRENT" first); none below 710.
@@ -101,7 +111,7 @@ public:
     CMainFrameLink* GetMainFrame() override;
     BOOL IsBusy() const override;
     // The caption bar's right-click: the dialog's own context menu (none in the base).
-    void OnContextMenu(CWnd*, POINT) override {}
+    void OnContextMenu(CWnd*, CPoint) override {}
     // The caption bar takes the activation colours.
     void OnActivate(UINT nState, CWnd* pOther, BOOL bMinimized);
     // The first WM_NCCALCSIZE takes the system caption's place into the client area.
@@ -127,6 +137,9 @@ public:
     static constexpr int kNcCaptionAdjust = 25;
     BOOL m_bNcAdjusted = FALSE;
     CString m_strSystemName;
+    CVantrelRPC* m_pRPC = nullptr; // the connection manager's, not owned
+    // Shows the snapshot over the controls during interactive sizing.
+    QPointer<QLabel> m_pSnapshotView;
     BOOL m_bModal = TRUE;
     BOOL m_bCancelled = FALSE;
     UINT m_nTemplateID;

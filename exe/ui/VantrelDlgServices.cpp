@@ -5,7 +5,12 @@
 #include "CComboBox.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "ThreadHelpers.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
 
 void CVantrelDlg::CleanupMap(OpenedDialogMap* map)
 {
@@ -32,6 +37,33 @@ HWND CVantrelDlg::GetDlgItemHandle(int id) const
 {
     CWnd* control = GetDlgItem(id);
     return control && IsWindow(control->GetSafeHwnd()) ? control->GetSafeHwnd() : nullptr;
+}
+
+namespace
+{
+// The ODBC connection a dialog's program calls go with.
+constexpr int kRPCOdbcConnection = 3;
+} // namespace
+
+CVantrelRPC* CVantrelDlg::GetRPCConnection()
+{
+    // The user-interface thread's sessions are thread 0's, a worker's its own.
+    const int thread = platform::IsMainThread() ? 0 : static_cast<int>(GetCurrentThreadId());
+    CString error;
+    m_pRPC = CVantrelRPCMgr::GetConnection(GetSystemName(), this, error, thread);
+    CODBCConnection* odbc = nullptr;
+    // The manager hands back a session whose sign-on failed too; only a job is a connection.
+    if (m_pRPC && m_pRPC->m_sysHandle)
+    {
+        odbc = CVantrelDBConnectionMap::GetConnection(GetSystemName(), kRPCOdbcConnection);
+        if (!odbc || !odbc->IsConnected())
+            odbc = CVantrelDBConnectionMap::ODBCConnectMulti(
+                GetOwningMainFrameHwnd(this), GetSafeHwnd(), GetSystemName(), error, 0, m_pRPC->m_strUserID,
+                m_pRPC->m_strPassword, kRPCOdbcConnection, CString(), FALSE);
+    }
+    if (!m_pRPC || !odbc)
+        SetError("No connection", 0, 0, MB_OK, FALSE, FALSE);
+    return m_pRPC;
 }
 
 CString CVantrelDlg::GetSystemVRM()

@@ -1,6 +1,7 @@
 #include "VantrelLogo.h"
 
 #include "DrawingObjects.h"
+#include "ResourceImages.h"
 #include "Screen.h"
 #include "ThreadHelpers.h"
 #include "UiResourceIds.h"
@@ -40,10 +41,16 @@ BOOL CVantrelLogo::OnInitDialog()
     CDialog::OnInitDialog();
     const RECT desktop = platform::Screen().Desktop();
     CSize size;
-    PictureFor(GetScreenDPI(), desktop.right - desktop.left, size);
+    const UINT bitmapId = PictureFor(GetScreenDPI(), desktop.right - desktop.left, size);
     MoveWindow(0, 0, size.cx, size.cy, FALSE);
     if (CWnd* picture = GetDlgItem(IDC_LOGO_PICTURE))
+    {
         picture->MoveWindow(0, 0, size.cx, size.cy, FALSE);
+        m_bmpPicture.DeleteObject();
+        m_bmpPicture.Attach(reinterpret_cast<HGDIOBJ>(
+            LoadImage(nullptr, MAKEINTRESOURCE(bitmapId), IMAGE_BITMAP, size.cx, size.cy, 0)));
+        picture->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_bmpPicture.m_hObject));
+    }
     CenterWindow();
     UpdateData(FALSE);
     // Without the timer the splash would stay until clicked.

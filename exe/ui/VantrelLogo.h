@@ -1,6 +1,7 @@
 #pragma once
 // The start-up splash window: the picture for the screen's resolution, closed by a
 // click or once its time has run out.
+#include "CBitmap.h"
 #include "CDialog.h"
 #include "MessageMap.h"
 
@@ -18,6 +19,8 @@ public:
 
     int m_nElapsed = 0;
     int m_nDuration = 2500;
+    // The picture the control shows, freed with the splash.
+    CBitmap m_bmpPicture;
 
 protected:
     BOOL OnInitDialog() override;

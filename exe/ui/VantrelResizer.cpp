@@ -1,5 +1,7 @@
 #include "VantrelResizer.h"
 
+#include "WindowRouting.h"
+
 #include "CComboBox.h"
 #include "CDC.h"
 #include "CEdit.h"
@@ -13,6 +15,8 @@
 #include "UiIds.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
+
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +78,23 @@ CWnd* CVantrelResizer::FindControlWindow(const CResizeControl& control) const
 CWnd* CVantrelResizer::GetOwnerWnd() const
 {
     return FindOwner();
+}
+
+BOOL CVantrelResizer::TakeSnapshot()
+{
+    CWnd* owner = FindOwner();
+    if (!owner || !owner->GetWidget())
+        return FALSE;
+    m_imgSnapshot = owner->GetWidget()->grab().toImage();
+    return m_imgSnapshot.isNull() ? FALSE : TRUE;
+}
+
+void CVantrelResizer::SetSmallIcon(UINT nIconId)
+{
+    m_nSmallIconId = nIconId;
+    CWnd* owner = FindOwner();
+    if (owner && owner->GetSafeHwnd() && nIconId != 0)
+        owner->SetIcon(LoadSmallIcon(nIconId), FALSE);
 }
 
 void CVantrelResizer::SetOwnerWnd(CWnd* pOwner)

@@ -9,6 +9,8 @@
 #include "VantrelWindow.h"
 #include "WindowStyles.h"
 
+#include <QtGui/QImage>
+
 #include <atomic>
 #include <map>
 #include <vector>
@@ -111,8 +113,24 @@ public:
     virtual CString GetBookmarkText();
     virtual CString GetCaptionText();
 
+    // The balloon of a control's tip: title (with the information icon), body and size.
+    struct CTipBalloon
+    {
+        CString m_strTitle;
+        CString m_strBody;
+        CSize m_size;
+    };
+
     // Per-control tooltips: two blanks in a text start a new line.
     int AddToolTip(int nID, CString text, int nOption);
+    // The same with the text of a string resource.
+    int AddResourceToolTip(int nID, UINT nStringId, int nOption);
+    // Fills the balloon of the control's tip as it is about to show: option -1 gives
+    // the program's title alone; otherwise the source control (the option when at
+    // least 1, else the id) gives the title and its registered text the body, and the
+    // size is measured with the tip's font. FALSE when no balloon is set (owner gone,
+    // a popup menu open, HideGUITips 1, the program closing).
+    BOOL ShowToolTipFor(int nID, CTipBalloon& balloon);
     void RemoveToolTip(int nID);
     CString GetToolTipText(int nID) const;
     // The caption the tip shows as its title: the control's own, or that of the control
@@ -123,12 +141,18 @@ public:
     virtual void ApplyFont(CVantrelFont* pFont);
     CVantrelFont* GetResizerFont() const { return m_pFont; }
 
-    // The owner's small icon, a resource id.
-    void SetSmallIcon(UINT nIconId) { m_nSmallIconId = nIconId; }
+    // The owner's small icon, a resource id: remembered, and set on the owner's window
+    // (16 × 16, WM_SETICON) once it exists.
+    void SetSmallIcon(UINT nIconId);
     UINT GetSmallIcon() const { return m_nSmallIconId; }
 
     virtual BOOL IsInitialised() const { return m_bInitialised; }
     virtual BOOL IsSizing() const { return m_bSizing; }
+    // The window's current image, shown in place of the controls while it is sized
+    // interactively; FALSE when there is no window to take it from.
+    BOOL TakeSnapshot();
+    void DeleteSnapshot() { m_imgSnapshot = QImage(); }
+    const QImage& GetSnapshot() const { return m_imgSnapshot; }
     virtual BOOL IsFirstLayoutPending() const { return m_bFirstLayoutPending; }
     virtual BOOL HasMissingControl() const { return m_bMissingControl; }
 
@@ -153,6 +177,7 @@ public:
     BOOL m_bScaleChanged = FALSE;
     BOOL m_bFirstLayoutPending = TRUE;
     BOOL m_bSizing = FALSE;
+    QImage m_imgSnapshot;
     BOOL m_bMaximizedList = FALSE;
     BOOL m_bComboWidthsDone = FALSE;
     BOOL m_bUseFixedFont = FALSE;

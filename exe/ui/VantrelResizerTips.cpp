@@ -1,10 +1,15 @@
 // The resizer's per-control tooltips and the program font it lays out with.
 #include "CComboBox.h"
+#include "CMFCPopupMenu.h"
+#include "DrawingObjects.h"
+#include "ThreadHelpers.h"
 #include "UiIds.h"
 #include "VantrelFont.h"
+#include "VantrelPreferences.h"
 #include "VantrelResizer.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
 int CVantrelResizer::AddToolTip(int nID, CString text, int nOption)
@@ -19,6 +24,45 @@ int CVantrelResizer::AddToolTip(int nID, CString text, int nOption)
     if (QWidget* widget = control->GetWidget())
         widget->setToolTip(text.Q());
     return 0;
+}
+
+int CVantrelResizer::AddResourceToolTip(int nID, UINT nStringId, int nOption)
+{
+    CString text;
+    text.LoadString(nStringId);
+    return AddToolTip(nID, text, nOption);
+}
+
+BOOL CVantrelResizer::ShowToolTipFor(int nID, CTipBalloon& balloon)
+{
+    CWnd* owner = GetOwnerWnd();
+    if (!owner || CMFCPopupMenu::GetActiveMenu() || CVantrelPreferences::GetInt("HideGUITips", 0) == 1 ||
+        IsClosingOrInvalidWindow(owner->GetSafeHwnd()))
+        return FALSE;
+    const int option = m_mapTipOption[nID];
+    if (option == -1)
+    {
+        balloon = CTipBalloon();
+        balloon.m_strTitle = "KVD Vantrel for Halvos";
+        return TRUE;
+    }
+    const int source = option >= 1 ? option : nID;
+    CString title;
+    if (CWnd* control = owner->GetDlgItem(source))
+        control->GetWindowText(title);
+    title.Remove('&');
+    title.Replace("\r\n", " ");
+    title.Replace("\n", " ");
+    balloon.m_strTitle = title;
+    balloon.m_strBody = m_mapTipText[source];
+    // Measured with the tip's font: the title on one line, the body wrapped.
+    const QFontMetrics metrics(QToolTip::font());
+    const QRect titleRect = metrics.boundingRect(QRect(), Qt::TextSingleLine, title.Q());
+    const QRect bodyRect = metrics.boundingRect(QRect(), Qt::TextWordWrap, balloon.m_strBody.Q());
+    const int dpi = GetScreenDPI();
+    balloon.m_size = CSize(std::max(titleRect.width(), bodyRect.width()) + 2 * MulDiv(6, dpi, 96),
+                           titleRect.height() + bodyRect.height() + 2 * MulDiv(4, dpi, 96));
+    return TRUE;
 }
 
 void CVantrelResizer::RemoveToolTip(int nID)

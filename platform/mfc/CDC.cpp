@@ -919,3 +919,17 @@ CPaintDC::~CPaintDC()
     if (m_bOwnsPainter)
         delete m_pPainter;
 }
+
+BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT, HBRUSH, UINT flags)
+{
+    CDC* context = CDC::FromHandle(dc);
+    QPainter* painter = context ? context->Painter() : nullptr;
+    QImage image;
+    if (!painter || !platform::GetIconImage(icon, image) || !(flags & DI_NORMAL))
+        return FALSE;
+    const QSize size(cx > 0 ? cx : image.width(), cy > 0 ? cy : image.height());
+    if (size != image.size())
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter->drawImage(QPoint(x, y), image);
+    return TRUE;
+}

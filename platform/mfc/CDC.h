@@ -245,3 +245,11 @@ public:
 private:
     bool m_bOwnsPainter = false;
 };
+
+constexpr UINT DI_MASK = 0x0001;
+constexpr UINT DI_IMAGE = 0x0002;
+constexpr UINT DI_NORMAL = 0x0003;
+
+// Draws the icon with its top left at the point, scaled to cx × cy (0: its own size);
+// FALSE without a painting context or an icon.
+BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flickerFreeBrush, UINT flags);

@@ -1,7 +1,6 @@
 #include "CListCtrl.h"
 
 #include "CImageList.h"
-
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "OwnerDrawDelegate.h"
@@ -29,6 +28,12 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
                                 auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
                                 return list ? list->RequestCellText(row, column) : CString();
                             });
+    model->SetImageSource(
+        [view](int row, int image)
+        {
+            auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+            return list ? list->RowImage(row, image) : QImage();
+        });
     view->setModel(model);
     if (m_dwStyle & LVS_OWNERDRAWFIXED)
         view->setItemDelegate(new OwnerDrawDelegate(view));
@@ -199,10 +204,28 @@ int CListCtrl::InsertItem(int item, const char* text)
 
 int CListCtrl::InsertItem(int item, const char* text, int image)
 {
-    const int row = InsertItem(item, text);
-    if (row >= 0)
-        SetItemImage(row, image);
-    return row;
+    const int at = InsertItem(item, text);
+    if (at >= 0)
+        SetItemImage(at, image);
+    return at;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* list, int type)
+{
+    if (type < LVSIL_NORMAL || type > LVSIL_STATE)
+        return nullptr;
+    CImageList* previous = m_pImageLists[type];
+    m_pImageLists[type] = list;
+    if (ListCtrlView* view = View(); view && list && type != LVSIL_STATE)
+        view->setIconSize(QSize(list->GetImageSize().cx, list->GetImageSize().cy));
+    if (ListCtrlModel* model = Model())
+        model->RefreshRows(0, model->rowCount() - 1);
+    return previous;
+}
+
+CImageList* CListCtrl::GetImageList(int type) const
+{
+    return type >= LVSIL_NORMAL && type <= LVSIL_STATE ? m_pImageLists[type] : nullptr;
 }
 
 BOOL CListCtrl::SetItemImage(int item, int image)
@@ -211,31 +234,28 @@ BOOL CListCtrl::SetItemImage(int item, int image)
     return model && model->SetRowImage(item, image) ? TRUE : FALSE;
 }
 
-int CListCtrl::GetItemImage(int item) const
+int CListCtrl::GetItemImage(int item)
 {
     ListCtrlModel* model = Model();
-    return model ? model->RowImage(item) : -1;
+    if (!model)
+        return -1;
+    if (!model->IsOwnerData())
+        return model->RowImage(item);
+    NMLVDISPINFO info;
+    info.hdr.code = LVN_GETDISPINFO;
+    info.item.mask = LVIF_IMAGE;
+    info.item.iItem = item;
+    info.item.iImage = -1;
+    NotifyParent(info.hdr);
+    return info.item.iImage;
 }
 
-CImageList* CListCtrl::SetImageList(CImageList* imageList, int kind)
+QImage CListCtrl::RowImage(int item, int image)
 {
-    if (kind != LVSIL_SMALL)
-        return nullptr;
-    CImageList* previous = m_pSmallImages;
-    m_pSmallImages = imageList;
-    if (ListCtrlModel* model = Model())
-    {
-        if (imageList)
-            model->SetImageSource([imageList](int index) { return imageList->GetImage(index); });
-        else
-            model->SetImageSource({});
-    }
-    return previous;
-}
-
-CImageList* CListCtrl::GetImageList(int kind) const
-{
-    return kind == LVSIL_SMALL ? m_pSmallImages : nullptr;
+    CImageList* list = m_pImageLists[LVSIL_SMALL] ? m_pImageLists[LVSIL_SMALL] : m_pImageLists[LVSIL_NORMAL];
+    if (!list)
+        return QImage();
+    return list->GetImage(image >= 0 ? image : (Model() && Model()->IsOwnerData() ? GetItemImage(item) : -1));
 }
 
 BOOL CListCtrl::DeleteItem(int item)

@@ -9,6 +9,10 @@ class CImageList;
 class ListCtrlModel;
 class ListCtrlView;
 
+constexpr int LVSIL_NORMAL = 0;
+constexpr int LVSIL_SMALL = 1;
+constexpr int LVSIL_STATE = 2;
+
 class CListCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CListCtrl)
@@ -27,13 +31,14 @@ public:
     BOOL SetColumnWidth(int column, int width);
 
     int InsertItem(int item, const char* text);
-    // A row with an image of the small image list in its first column.
     int InsertItem(int item, const char* text, int image);
+    // The lists whose images rows show before their first column (the small one, else the
+    // normal one, in report mode); the control does not own them. The previous list.
+    CImageList* SetImageList(CImageList* list, int type);
+    CImageList* GetImageList(int type) const;
     BOOL SetItemImage(int item, int image);
-    int GetItemImage(int item) const;
-    // The image list of the kind (LVSIL_SMALL; the list does not own it); the previous one.
-    CImageList* SetImageList(CImageList* imageList, int kind);
-    CImageList* GetImageList(int kind) const;
+    // An owner-data list asks its owner (LVN_GETDISPINFO, LVIF_IMAGE).
+    int GetItemImage(int item);
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     int GetItemCount() const;
@@ -88,7 +93,9 @@ protected:
     ListCtrlView* View() const;
 
 private:
+    QImage RowImage(int item, int image);
+
+    CImageList* m_pImageLists[3] = {};
     DWORD m_dwListExStyle = 0;
     int m_nSelectionMark = -1;
-    CImageList* m_pSmallImages = nullptr;
 };

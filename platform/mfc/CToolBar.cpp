@@ -3,9 +3,13 @@
 #include "CCmdUI.h"
 #include "CEdit.h"
 #include "CFrameWnd.h"
+#include "CImageList.h"
+#include "PlatformLog.h"
 #include "ResourceLibrary.h"
 #include "ResourceStrings.h"
 
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QToolBar>
 
@@ -13,10 +17,16 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 namespace
 {
-QToolBar* ToolBarOf(QWidget* widget) { return qobject_cast<QToolBar*>(widget); }
+QToolBar* ToolBarOf(QWidget* widget)
+{
+    return qobject_cast<QToolBar*>(widget);
+}
 } // namespace
 
-QWidget* CToolBar::CreateWidget(QWidget* parent) { return new QToolBar(parent); }
+QWidget* CToolBar::CreateWidget(QWidget* parent)
+{
+    return new QToolBar(parent);
+}
 
 QAction* CToolBar::AddButton(UINT id, int index)
 {
@@ -39,11 +49,13 @@ QAction* CToolBar::AddButton(UINT id, int index)
     auto* action = new QAction(tip.isEmpty() ? QString::number(id) : tip, bar);
     action->setData(id);
     bar->insertAction(before, action);
-    QObject::connect(action, &QAction::triggered, bar, [bar, id] {
-        CWnd* self = CWnd::FromWidget(bar);
-        if (CWnd* owner = self ? self->GetOwner() : nullptr)
-            owner->SendMessage(WM_COMMAND, id, 0);
-    });
+    QObject::connect(action, &QAction::triggered, bar,
+                     [bar, id]
+                     {
+                         CWnd* self = CWnd::FromWidget(bar);
+                         if (CWnd* owner = self ? self->GetOwner() : nullptr)
+                             owner->SendMessage(WM_COMMAND, id, 0);
+                     });
     return action;
 }
 
@@ -59,7 +71,40 @@ BOOL CToolBar::LoadToolBar(UINT id)
     ToolBarOf(GetWidget())->setIconSize(QSize(found->second.buttonWidth, found->second.buttonHeight));
     for (UINT command : found->second.buttons)
         AddButton(command, -1);
+    LoadButtonImages(id, found->second);
     return TRUE;
+}
+
+void CToolBar::LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar)
+{
+    // The bitmap of the toolbar's id: a strip of one cell per button, separators skipped.
+    const auto set = resources::CurrentResources();
+    if (!set || !set->bitmaps.count(id))
+        return;
+    CBitmap strip;
+    CImageList cells;
+    if (!strip.LoadBitmap(id) || !cells.Create(bar.buttonWidth, bar.buttonHeight, ILC_COLOR32, 0, 0) ||
+        cells.Add(&strip, kStripMask) < 0)
+    {
+        platform::Log(platform::LogLevel::Error, "toolbar " + std::to_string(id) + ": no usable strip", __FILE__,
+                      __LINE__, "CToolBar::LoadToolBar");
+        return;
+    }
+    int cell = 0;
+    for (QAction* action : ToolBarOf(GetWidget())->actions())
+    {
+        if (action->isSeparator())
+            continue;
+        if (cell >= cells.GetImageCount())
+        {
+            platform::Log(platform::LogLevel::Error,
+                          "toolbar " + std::to_string(id) + ": the strip has " + std::to_string(cells.GetImageCount()) +
+                              " cells, fewer than its buttons",
+                          __FILE__, __LINE__, "CToolBar::LoadToolBar");
+            break;
+        }
+        action->setIcon(QIcon(QPixmap::fromImage(cells.GetImage(cell++))));
+    }
 }
 
 int CToolBar::GetCount() const
@@ -123,7 +168,10 @@ CEdit* CToolBar::InsertEditBox(int index, UINT id, int width)
     return edit;
 }
 
-CEdit* CToolBar::GetEditBox(UINT id) const { return dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(id))); }
+CEdit* CToolBar::GetEditBox(UINT id) const
+{
+    return dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(id)));
+}
 
 BOOL CToolBar::IsButtonEnabled(UINT id) const
 {

@@ -1,8 +1,10 @@
 #pragma once
 // A toolbar on QToolBar: buttons by command id from the resource library's toolbar,
 // separators, and edit-box buttons (an edit control with the command's id). A click
-// sends WM_COMMAND to the owner.
+// sends WM_COMMAND to the owner. The bitmap of the toolbar's id, when there is one, is a
+// strip of one cell per button (separators take none); pixels of kStripMask are clear.
 #include "CControlBar.h"
+#include "ResourceSet.h"
 
 class CEdit;
 class QAction;
@@ -11,6 +13,8 @@ class CToolBar : public CControlBar
 {
     DECLARE_DYNAMIC(CToolBar)
 public:
+    static constexpr COLORREF kStripMask = RGB(255, 0, 255);
+
     virtual BOOL LoadToolBar(UINT id);
     int GetCount() const;
     UINT GetItemID(int index) const;
@@ -31,4 +35,7 @@ protected:
     QAction* Action(UINT id) const;
     // A button (a separator for id 0) before the index, or at the end.
     virtual QAction* AddButton(UINT id, int index);
+
+private:
+    void LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar);
 };

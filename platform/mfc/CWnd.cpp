@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "FontConversion.h"
 #include "FramelessWindow.h"
+#include "GdiImages.h"
 #include "GdiObjects.h"
 #include "QtColors.h"
 #include "Screen.h"
@@ -11,6 +12,7 @@
 
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
+#include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
@@ -405,6 +407,24 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_GETTEXTLENGTH:
         return GetWidgetText().Q().toUtf8().size();
+    case WM_SETICON:
+    {
+        HICON& slot = wParam == ICON_BIG ? m_hIconBig : m_hIconSmall;
+        HICON previous = slot;
+        slot = reinterpret_cast<HICON>(lParam);
+        if (m_pWidget)
+        {
+            QIcon icon;
+            QImage image;
+            for (HICON held : {m_hIconSmall, m_hIconBig})
+                if (held && platform::GetIconImage(held, image))
+                    icon.addPixmap(QPixmap::fromImage(image));
+            m_pWidget->setWindowIcon(icon);
+        }
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+        return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? m_hIconBig : m_hIconSmall);
     case WM_CLOSE:
         DestroyWindow();
         return 0;
@@ -736,6 +756,18 @@ void CWnd::SetWidgetText(const CString& text)
 {
     if (m_pWidget)
         m_pWidget->setWindowTitle(text.Q());
+}
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
+{
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CWnd::GetIcon(BOOL bigIcon) const
+{
+    return reinterpret_cast<HICON>(
+        const_cast<CWnd*>(this)->SendMessage(WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL, 0));
 }
 
 void CWnd::SetWindowText(const char* text)

@@ -107,6 +107,11 @@ public:
     CWnd* GetNextDlgTabItem(CWnd* control, BOOL previous = FALSE) const;
     BOOL IsChild(const CWnd* window) const;
 
+    // The window's small and big icons (WM_SETICON with ICON_SMALL or ICON_BIG): the
+    // previous one is returned; the window does not own them.
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    HICON GetIcon(BOOL bigIcon) const;
+
     // Text.
     void SetWindowText(const char* text);
     void SetWindowText(const CString& text) { SetWindowText(text.GetString()); }
@@ -326,6 +331,8 @@ private:
     HWND m_hWndOwner = nullptr;
     CFont* m_pFont = nullptr;
     HFONT m_hFont = nullptr;
+    HICON m_hIconSmall = nullptr;
+    HICON m_hIconBig = nullptr;
     CMenu* m_pMenu = nullptr;
     MSG m_currentMsg;
     bool m_bDefaultReached = false;

@@ -36,11 +36,11 @@ QVariant ListCtrlModel::data(const QModelIndex& index, int role) const
     }
     case Qt::DecorationRole:
     {
-        const int image = column == 0 ? RowImage(row) : -1;
-        if (image < 0 || !m_imageSource)
+        if (column != 0 || !m_imageSource)
             return QVariant();
-        const QImage picture = m_imageSource(image);
-        return picture.isNull() ? QVariant() : QVariant(picture);
+        // An owner-data list's owner answers the image itself (the index is -1 here).
+        const QImage image = m_imageSource(row, m_bOwnerData ? -1 : RowImage(row));
+        return image.isNull() ? QVariant() : QVariant(image);
     }
     case Qt::BackgroundRole:
         // The cell a find landed on stands out until the find is cleared.
@@ -136,6 +136,26 @@ bool ListCtrlModel::DeleteColumn(int index)
     return true;
 }
 
+void ListCtrlModel::SetImageSource(ImageSource source)
+{
+    m_imageSource = std::move(source);
+    RefreshRows(0, rowCount() - 1);
+}
+
+bool ListCtrlModel::SetRowImage(int row, int image)
+{
+    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    m_rows[static_cast<size_t>(row)].image = image;
+    emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    return true;
+}
+
+int ListCtrlModel::RowImage(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].image : -1;
+}
+
 int ListCtrlModel::InsertRow(int index, const CString& text)
 {
     if (m_bOwnerData)
@@ -222,27 +242,4 @@ void ListCtrlModel::SetFindCell(int row, int column)
     for (int r : {oldRow, row})
         if (r >= 0 && r < rowCount())
             emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::BackgroundRole});
-}
-
-bool ListCtrlModel::SetRowImage(int row, int image)
-{
-    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
-        return false;
-    m_rows[static_cast<size_t>(row)].image = image;
-    emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
-    return true;
-}
-
-int ListCtrlModel::RowImage(int row) const
-{
-    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
-        return -1;
-    return m_rows[static_cast<size_t>(row)].image;
-}
-
-void ListCtrlModel::SetImageSource(ImageSource source)
-{
-    m_imageSource = std::move(source);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
 }

@@ -1,11 +1,11 @@
 #pragma once
-#include <QtGui/QImage>
 // The rows of a list control for its view. Items the control keeps itself are stored
 // here; in owner-data mode only the count is, and each shown cell is asked of the
 // control's owner (LVN_GETDISPINFO) when the view paints it.
 #include "CString.h"
 
 #include <QtCore/QAbstractTableModel>
+#include <QtGui/QImage>
 
 #include <functional>
 #include <vector>
@@ -24,10 +24,10 @@ public:
         DWORD_PTR data = 0;
         int image = -1;
     };
-    // The picture of an image-list index (a null image for none).
-    using ImageSource = std::function<QImage(int index)>;
     // Asks the owner for a cell's text.
     using CellSource = std::function<CString(int row, int column)>;
+    // The picture shown before a row's first column, by the row's image index (null: none).
+    using ImageSource = std::function<QImage(int row, int image)>;
 
     explicit ListCtrlModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -39,6 +39,7 @@ public:
     void SetOwnerData(bool on, CellSource source);
     bool IsOwnerData() const { return m_bOwnerData; }
     void SetCount(int count, bool keepView);
+    void SetImageSource(ImageSource source);
     int InsertColumn(int index, const CString& heading, int format);
     bool DeleteColumn(int index);
     int InsertRow(int index, const CString& text);
@@ -50,7 +51,6 @@ public:
     DWORD_PTR RowData(int row) const;
     bool SetRowImage(int row, int image);
     int RowImage(int row) const;
-    void SetImageSource(ImageSource source);
     void RefreshRows(int first, int last);
     void SetFindCell(int row, int column);
     int FindRow() const { return m_nFindRow; }

@@ -85,7 +85,7 @@ HANDLE LoadImage(HINSTANCE, LPCSTR name, UINT type, int cx, int cy, UINT flags)
             if (type == IMAGE_ICON)
                 DestroyIcon(reinterpret_cast<HICON>(handle));
             else
-                platform::DeleteImageObject(reinterpret_cast<HGDIOBJ>(handle));
+                DeleteObject(reinterpret_cast<HGDIOBJ>(handle));
         }
         return it->second;
     }

@@ -1,8 +1,6 @@
 #include "Gdi.h"
 #include "SysColorIndexes.h"
 
-#include "GdiImages.h"
-
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -141,8 +139,6 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    if (platform::DeleteImageObject(object))
-        return TRUE;
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     for (const auto& [index, brush] : table.sysBrushes)
@@ -150,13 +146,15 @@ BOOL DeleteObject(HGDIOBJ object)
             return TRUE; // system brushes are never deleted
     if (table.permanent.count(reinterpret_cast<std::uintptr_t>(object)))
         return TRUE;
+    auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
+    if (it != table.objects.end() && std::holds_alternative<std::shared_ptr<platform::GdiPayload>>(it->second) &&
+        std::get<3>(it->second)->Kind() == platform::GdiKind::Icon)
+        return FALSE;
     return table.objects.erase(reinterpret_cast<std::uintptr_t>(object)) ? TRUE : FALSE;
 }
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer)
 {
-    if (const int copied = platform::GetImageObject(object, size, buffer))
-        return copied;
     LOGFONT font;
     COLORREF color = 0;
     LOGPEN pen;
@@ -222,10 +220,7 @@ GdiKind GdiObjectKind(HGDIOBJ object)
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
     if (it == table.objects.end())
-    {
-        QImage image;
-        return GetBitmapImage(reinterpret_cast<HBITMAP>(object), image) ? GdiKind::Bitmap : GdiKind::None;
-    }
+        return GdiKind::None;
     switch (it->second.index())
     {
     case 0:
@@ -243,8 +238,7 @@ size_t GdiObjectCount()
 {
     GdiObjectTable& table = GdiTable();
     std::lock_guard<std::mutex> lock(table.mutex);
-    // Bitmaps and icons live in the image table; they count as well.
-    return table.objects.size() - table.permanent.size() + ImageObjectCount();
+    return table.objects.size() - table.permanent.size();
 }
 
 HGDIOBJ AddGdiPayload(std::shared_ptr<GdiPayload> payload)
@@ -258,6 +252,32 @@ std::shared_ptr<GdiPayload> GetGdiPayload(HGDIOBJ object)
 {
     std::shared_ptr<GdiPayload> payload;
     return Get(object, payload) ? payload : nullptr;
+}
+
+bool ReplaceGdiPayload(HGDIOBJ object, std::shared_ptr<GdiPayload> payload)
+{
+    if (!payload)
+        return false;
+    GdiObjectTable& table = GdiTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
+    if (it == table.objects.end() || !std::holds_alternative<std::shared_ptr<GdiPayload>>(it->second) ||
+        std::get<3>(it->second)->Kind() != payload->Kind())
+        return false;
+    it->second = std::move(payload);
+    return true;
+}
+
+bool RemoveGdiObject(HGDIOBJ object, GdiKind kind)
+{
+    GdiObjectTable& table = GdiTable();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(object));
+    if (it == table.objects.end() || !std::holds_alternative<std::shared_ptr<GdiPayload>>(it->second) ||
+        std::get<3>(it->second)->Kind() != kind || table.permanent.count(it->first))
+        return false;
+    table.objects.erase(it);
+    return true;
 }
 
 void MakeGdiObjectPermanent(HGDIOBJ object)

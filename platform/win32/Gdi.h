@@ -88,6 +88,7 @@ constexpr int COLOR_INFOBK = 24;
 HFONT CreateFontIndirect(const LOGFONT* font);
 HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
+// Frees any object but an icon (DestroyIcon frees those) or a stock object.
 BOOL DeleteObject(HGDIOBJ object);
 // Copies the object's LOGFONT, LOGBRUSH or LOGPEN; returns the bytes copied, 0 on failure.
 int GetObject(HGDIOBJ object, int size, LPVOID buffer);
@@ -105,11 +106,13 @@ enum class GdiKind
     Brush,
     Pen,
     Bitmap,
+    Icon,
     Region
 };
 
-// The description of an object beyond fonts, solid brushes and cosmetic pens (pattern
-// and hatch brushes, geometric pens, bitmaps, regions): GdiPayloads.h defines them.
+// The description of an object beyond fonts, solid brushes and cosmetic pens: pattern
+// and hatch brushes, geometric pens and regions (GdiPayloads.h), bitmaps and icons
+// (GdiImages.h). All live in the one table, so the GDI count counts them all.
 class GdiPayload
 {
 public:
@@ -120,6 +123,10 @@ public:
 };
 HGDIOBJ AddGdiPayload(std::shared_ptr<GdiPayload> payload);
 std::shared_ptr<GdiPayload> GetGdiPayload(HGDIOBJ object);
+// Puts a payload of the same kind in the object's place; false for another kind.
+bool ReplaceGdiPayload(HGDIOBJ object, std::shared_ptr<GdiPayload> payload);
+// Frees an object only when it is of that kind (DestroyIcon frees icons alone).
+bool RemoveGdiObject(HGDIOBJ object, GdiKind kind);
 // Stock objects: never deleted and not in the count.
 void MakeGdiObjectPermanent(HGDIOBJ object);
 GdiKind GdiObjectKind(HGDIOBJ object);

@@ -5,68 +5,49 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>
 
-#include <mutex>
-#include <unordered_map>
+#include <memory>
 
 namespace
 {
-enum class ImageKind
+// Bitmaps and icons are payloads of the one GDI table; a payload never changes once
+// added (SetBitmapImage puts a new one in its place), so readers need no lock.
+class ImagePayload final : public platform::GdiPayload
 {
-    Bitmap,
-    Icon
+public:
+    ImagePayload(platform::GdiKind kind, const QImage& image) : m_kind(kind), m_image(image) {}
+    platform::GdiKind Kind() const override { return m_kind; }
+    int Describe(int size, void* buffer) const override
+    {
+        if (m_kind != platform::GdiKind::Bitmap || !buffer || size < static_cast<int>(sizeof(BITMAP)))
+            return 0;
+        BITMAP description;
+        description.bmWidth = m_image.width();
+        description.bmHeight = m_image.height();
+        description.bmWidthBytes = static_cast<LONG>(m_image.bytesPerLine());
+        description.bmBitsPixel = static_cast<WORD>(m_image.depth());
+        *static_cast<BITMAP*>(buffer) = description;
+        return static_cast<int>(sizeof(BITMAP));
+    }
+    const QImage& Image() const { return m_image; }
+
+private:
+    platform::GdiKind m_kind;
+    QImage m_image;
 };
 
-struct ImageEntry
-{
-    ImageKind kind;
-    QImage image;
-};
-
-struct ImageTable
-{
-    std::mutex mutex;
-    std::unordered_map<std::uintptr_t, ImageEntry> objects;
-    // Apart from the range of the other GDI objects.
-    std::uintptr_t next = 0x7F000000;
-};
-
-ImageTable& Images()
-{
-    static ImageTable* table = new ImageTable;
-    return *table;
-}
-
-std::uintptr_t Add(ImageKind kind, const QImage& image)
+HGDIOBJ Add(platform::GdiKind kind, const QImage& image)
 {
     if (image.isNull())
-        return 0;
-    ImageTable& table = Images();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    const std::uintptr_t id = table.next;
-    table.next += 4;
-    table.objects.emplace(id, ImageEntry{kind, image});
-    return id;
+        return nullptr;
+    return platform::AddGdiPayload(std::make_shared<ImagePayload>(kind, image));
 }
 
-bool Get(std::uintptr_t id, ImageKind kind, QImage& image)
+bool Get(HGDIOBJ object, platform::GdiKind kind, QImage& image)
 {
-    ImageTable& table = Images();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    auto it = table.objects.find(id);
-    if (it == table.objects.end() || it->second.kind != kind)
+    auto payload = std::dynamic_pointer_cast<ImagePayload>(platform::GetGdiPayload(object));
+    if (!payload || payload->Kind() != kind)
         return false;
-    image = it->second.image;
-    return true;
-}
-
-bool Remove(std::uintptr_t id, ImageKind kind)
-{
-    ImageTable& table = Images();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    auto it = table.objects.find(id);
-    if (it == table.objects.end() || it->second.kind != kind)
-        return false;
-    table.objects.erase(it);
+    image = payload->Image();
     return true;
 }
 
@@ -109,67 +90,36 @@ QImage ReadFrame(QImageReader& reader)
 
 BOOL DestroyIcon(HICON icon)
 {
-    return Remove(reinterpret_cast<std::uintptr_t>(icon), ImageKind::Icon) ? TRUE : FALSE;
+    return platform::RemoveGdiObject(ToGdiObject(icon), platform::GdiKind::Icon) ? TRUE : FALSE;
 }
 
 namespace platform
 {
 HBITMAP CreateBitmapFromImage(const QImage& image)
 {
-    return reinterpret_cast<HBITMAP>(Add(ImageKind::Bitmap, image));
+    return reinterpret_cast<HBITMAP>(Add(GdiKind::Bitmap, image));
 }
 
 bool GetBitmapImage(HBITMAP bitmap, QImage& image)
 {
-    return Get(reinterpret_cast<std::uintptr_t>(bitmap), ImageKind::Bitmap, image);
+    return Get(ToGdiObject(bitmap), GdiKind::Bitmap, image);
 }
 
 bool SetBitmapImage(HBITMAP bitmap, const QImage& image)
 {
-    ImageTable& table = Images();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    auto it = table.objects.find(reinterpret_cast<std::uintptr_t>(bitmap));
-    if (it == table.objects.end() || it->second.kind != ImageKind::Bitmap || image.isNull())
+    if (image.isNull())
         return false;
-    it->second.image = image;
-    return true;
+    return ReplaceGdiPayload(ToGdiObject(bitmap), std::make_shared<ImagePayload>(GdiKind::Bitmap, image));
 }
 
 HICON CreateIconFromImage(const QImage& image)
 {
-    return reinterpret_cast<HICON>(Add(ImageKind::Icon, image));
+    return reinterpret_cast<HICON>(Add(GdiKind::Icon, image));
 }
 
 bool GetIconImage(HICON icon, QImage& image)
 {
-    return Get(reinterpret_cast<std::uintptr_t>(icon), ImageKind::Icon, image);
-}
-
-bool DeleteImageObject(HGDIOBJ object)
-{
-    return Remove(reinterpret_cast<std::uintptr_t>(object), ImageKind::Bitmap);
-}
-
-int GetImageObject(HGDIOBJ object, int size, LPVOID buffer)
-{
-    QImage image;
-    if (!Get(reinterpret_cast<std::uintptr_t>(object), ImageKind::Bitmap, image) || !buffer ||
-        size < static_cast<int>(sizeof(BITMAP)))
-        return 0;
-    BITMAP description;
-    description.bmWidth = image.width();
-    description.bmHeight = image.height();
-    description.bmWidthBytes = static_cast<LONG>(image.bytesPerLine());
-    description.bmBitsPixel = static_cast<WORD>(image.depth());
-    *static_cast<BITMAP*>(buffer) = description;
-    return static_cast<int>(sizeof(BITMAP));
-}
-
-size_t ImageObjectCount()
-{
-    ImageTable& table = Images();
-    std::lock_guard<std::mutex> lock(table.mutex);
-    return table.objects.size();
+    return Get(ToGdiObject(icon), GdiKind::Icon, image);
 }
 
 std::vector<QImage> DecodeImageFrames(const QByteArray& data)

@@ -1,9 +1,9 @@
 #pragma once
-// Bitmaps and icons behind never-reused handles, each holding its QImage. DeleteObject
+// Bitmaps and icons: objects of the GDI table (Gdi.h), each holding its QImage. DeleteObject
 // frees a bitmap, DestroyIcon an icon; GetObject describes a bitmap as BITMAP. Images
 // that come from outside (resource data) are decoded with a size limit: a picture that
 // claims more than kMaxImageSide pixels a side, or does not decode, gives nothing.
-#include "Win32Types.h"
+#include "Gdi.h"
 
 #include <QtGui/QImage>
 
@@ -31,10 +31,6 @@ bool GetBitmapImage(HBITMAP bitmap, QImage& image);
 bool SetBitmapImage(HBITMAP bitmap, const QImage& image);
 HICON CreateIconFromImage(const QImage& image);
 bool GetIconImage(HICON icon, QImage& image);
-// For DeleteObject and GetObject: true / the bytes copied when the object is a bitmap.
-bool DeleteImageObject(HGDIOBJ object);
-int GetImageObject(HGDIOBJ object, int size, LPVOID buffer);
-size_t ImageObjectCount();
 
 // Decodes image file data (PNG, BMP, ICO); with a wanted size, the frame of that size
 // of a multi-size icon (else the first frame). Null with a log line when the data does

@@ -56,9 +56,10 @@ public:
     // A fault hook or counter of the daemon: "endjob <job>", "drop <job>", "delay <ms>"
     // (the next statement or command-job start), "expire <user>", "renew <user>",
     // "disable <user>", "enable <user>", "dropafter <command or program>" (runs it, then
-    // drops the link), "exitprogram reject|fail|none", "counter", "counter reset", "jobs",
-    // "clock <seconds>" (the host's clock that far from now), "addprofile <user> <like>" (a
-    // profile with the password of another).
+    // drops the link), "exitprogram reject|fail|none", "holdsignon" (sign-on validations wait
+    // until "releasesignon"), "counter", "counter reset", "jobs", "clock <seconds>" (the
+    // host's clock that far from now), "addprofile <user> <like>" (a profile with the
+    // password of another).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

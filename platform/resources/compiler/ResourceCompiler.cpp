@@ -2,13 +2,17 @@
 // its ids and styles, and writes the C++ source of the resource library, which carries
 // the script with numbers only and the images embedded.
 //
-//   vantrel_rc <output.cpp> <script> [header …]
+//   vantrel_rc [-I <folder>]… <output.cpp> <script> [header …]
+//
+// An image file is looked for beside the script, then in each -I folder (the pictures
+// the image generator painted).
 #include "ResourceScript.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -24,15 +28,22 @@ bool ReadFile(const QString& path, QByteArray& data)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    QStringList imageFolders;
+    int first = 1;
+    while (first + 1 < argc && std::string(argv[first]) == "-I")
     {
-        std::fprintf(stderr, "usage: vantrel_rc <output.cpp> <script> [header ...]\n");
+        imageFolders << QString::fromLocal8Bit(argv[first + 1]);
+        first += 2;
+    }
+    if (argc - first < 2)
+    {
+        std::fprintf(stderr, "usage: vantrel_rc [-I folder]... <output.cpp> <script> [header ...]\n");
         return 2;
     }
-    const QString output = QString::fromLocal8Bit(argv[1]);
-    const QString scriptPath = QString::fromLocal8Bit(argv[2]);
+    const QString output = QString::fromLocal8Bit(argv[first]);
+    const QString scriptPath = QString::fromLocal8Bit(argv[first + 1]);
     std::map<QString, LONGLONG> symbols;
-    for (int i = 3; i < argc; ++i)
+    for (int i = first + 2; i < argc; ++i)
     {
         QByteArray header;
         if (!ReadFile(QString::fromLocal8Bit(argv[i]), header))
@@ -45,25 +56,33 @@ int main(int argc, char** argv)
     QByteArray script;
     if (!ReadFile(scriptPath, script))
     {
-        std::fprintf(stderr, "vantrel_rc: cannot read %s\n", argv[2]);
+        std::fprintf(stderr, "vantrel_rc: cannot read %s\n", argv[first + 1]);
         return 1;
     }
-    const QString folder = QFileInfo(scriptPath).absolutePath();
+    imageFolders.prepend(QFileInfo(scriptPath).absolutePath());
     resources::ResourceSet set;
     QString error;
     const bool ok = resources::ParseResourceScript(
         QString::fromUtf8(script),
-        [&symbols](const QString& name, LONGLONG& value) {
+        [&symbols](const QString& name, LONGLONG& value)
+        {
             auto it = symbols.find(name);
             if (it == symbols.end())
                 return false;
             value = it->second;
             return true;
         },
-        set, error, [&folder](const QString& file, QByteArray& data) { return ReadFile(folder + "/" + file, data); });
+        set, error,
+        [&imageFolders](const QString& file, QByteArray& data)
+        {
+            for (const QString& folder : imageFolders)
+                if (ReadFile(folder + "/" + file, data))
+                    return true;
+            return false;
+        });
     if (!ok)
     {
-        std::fprintf(stderr, "%s: %s\n", argv[2], error.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", argv[first + 1], error.toLocal8Bit().constData());
         return 1;
     }
     const QByteArray compiled = resources::WriteResourceScript(set).toUtf8();
@@ -80,7 +99,7 @@ int main(int argc, char** argv)
     QFile file(output);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(source) != source.size())
     {
-        std::fprintf(stderr, "vantrel_rc: cannot write %s\n", argv[1]);
+        std::fprintf(stderr, "vantrel_rc: cannot write %s\n", argv[first]);
         return 1;
     }
     return 0;

@@ -6,7 +6,11 @@
 #include "CopyOptions.h"
 #include "HtmlHelpers.h"
 #include "ResizerTestSupport.h"
+#include "SampleResourceIds.h"
+#include "VantrelPreferences.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
 namespace
@@ -148,6 +152,35 @@ TEST_F(CopyWindowTest, TooltipsKeepTextsAndTitlesPerControl)
     m_dialog.RemoveToolTip(IDC_SAMPLE_NAME);
     EXPECT_EQ(m_dialog.GetToolTipText(IDC_SAMPLE_NAME), "");
     EXPECT_TRUE(m_dialog.GetDlgItem(IDC_SAMPLE_NAME)->GetWidget()->toolTip().isEmpty());
+}
+
+TEST_F(CopyWindowTest, BalloonsTakeTheSourceControlsCaptionAndTextAndAreSizedToThem)
+{
+    m_dialog.AddResourceToolTip(IDC_SAMPLE_APPLY, ID_SAMPLE_REFRESH, 0);
+    EXPECT_EQ(m_dialog.GetToolTipText(IDC_SAMPLE_APPLY), "Refresh the sample");
+    m_dialog.AddToolTip(IDC_SAMPLE_NAME, "First phrase  second phrase", 0);
+    m_dialog.AddToolTip(IDC_SAMPLE_COUNT, "unused", IDC_SAMPLE_NAME);
+    m_dialog.AddToolTip(IDC_SAMPLE_NOTES, "notes", -1);
+
+    CVantrelResizer::CTipBalloon balloon;
+    ASSERT_TRUE(m_dialog.ShowToolTipFor(IDC_SAMPLE_COUNT, balloon));
+    EXPECT_EQ(balloon.m_strTitle, "a<b  c") << "the source control's caption without '&'";
+    EXPECT_EQ(balloon.m_strBody, "First phrase\nsecond phrase");
+    const QFontMetrics metrics(QToolTip::font());
+    // Measured from zero-width rectangles: the body breaks at every word.
+    EXPECT_EQ(balloon.m_size.cy, 5 * metrics.height() + 8) << "the title line and four words";
+    int widest = metrics.horizontalAdvance("a<b  c");
+    for (const char* word : {"First", "phrase", "second"})
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    EXPECT_EQ(balloon.m_size.cx, widest + 12);
+
+    ASSERT_TRUE(m_dialog.ShowToolTipFor(IDC_SAMPLE_NOTES, balloon));
+    EXPECT_EQ(balloon.m_strTitle, "KVD Vantrel for Halvos");
+    EXPECT_TRUE(balloon.m_strBody.IsEmpty());
+
+    CVantrelPreferences::SetInt("HideGUITips", 1, FALSE);
+    EXPECT_FALSE(m_dialog.ShowToolTipFor(IDC_SAMPLE_COUNT, balloon));
+    CVantrelPreferences::SetInt("HideGUITips", 0, FALSE);
 }
 
 TEST_F(CopyWindowTest, DropDownWidthsAreMeasuredOncePerFont)

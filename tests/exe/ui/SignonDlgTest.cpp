@@ -5,19 +5,29 @@
 
 #include "AppLog.h"
 #include "CButton.h"
+#include "CFrameWnd.h"
 #include "ClientAccessInstall.h"
 #include "Clock.h"
 #include "DataManagerLink.h"
+#include "MainFrameLink.h"
+#include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SignonDialogPrompt.h"
 #include "SignonDlgIds.h"
 #include "SignonFiles.h"
+#include "SignonPrompt.h"
 #include "SystemCache.h"
+#include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelDlg.h"
 #include "VantrelPasswordExpiredDlg.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSignonDlg.h"
+#include "VantrelView.h"
 #include "fklco.h"
 
 #include <QtCore/QCoreApplication>
@@ -483,5 +493,111 @@ TEST_F(SignonFlowTest, TimeInTheDialogDoesNotCountAgainstTheConnectionWait)
         CString again;
         EXPECT_TRUE(m_window->IsConnectionAvailable(window, window, "simhost", user, again, TRUE, FALSE, -1));
     }
+    SetSystemTypeSource(nullptr);
+}
+
+namespace
+{
+// A main frame that shows the simulated host.
+class SystemFrame : public CFrameWnd, public CMainFrameLink
+{
+public:
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    CString GetSystemName() override { return "simhost"; }
+    int ShowMessageBox(HWND, const CString&, UINT, const CString&, int, int, BOOL) override { return 0; }
+    int SetError(const CString&, int, int, UINT, BOOL, BOOL) override { return 0; }
+    void SetStatusBarText(const CString&, int, BOOL) override {}
+    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+};
+} // namespace
+
+TEST_F(SignonFlowTest, ADialogsProgramCallConnectionBringsODBCConnectionThreeAndViewsJoinTheConnectionTexts)
+{
+    ASSERT_TRUE(CSignonFiles::Save("simhost", "TESTUSER", s_host->Password().c_str()));
+    SetSystemTypeSource([](const CString&) { return CString("Halvos"); });
+    CVantrelDlg dialog(IDD_PROGRESS, "simhost", nullptr, FALSE);
+    ASSERT_TRUE(dialog.DoModeless());
+    CVantrelRPC* session = dialog.GetRPCConnection();
+    ASSERT_NE(session, nullptr) << dialog.m_strLastError.GetString();
+    EXPECT_EQ(dialog.m_pRPC, session);
+    CODBCConnection* odbc = CVantrelDBConnectionMap::GetConnection("simhost", 3);
+    ASSERT_NE(odbc, nullptr);
+    EXPECT_TRUE(odbc->IsConnected());
+    EXPECT_NE(dialog.m_strLastError, "No connection");
+    EXPECT_EQ(dialog.GetRPCConnection(), session) << "the same session on the second call";
+
+    // The view mixin's connection text: the frame system's program-call text, two blanks, its SQL text.
+    CString error;
+    ASSERT_NE(CVantrelDBConnectionMap::ODBCConnectMulti(m_window->GetWindowHandle(), dialog.GetSafeHwnd(), "simhost",
+                                                        error, 0, session->m_strUserID, session->m_strPassword, 0,
+                                                        CString(), FALSE),
+              nullptr)
+        << error.GetString();
+    SystemFrame frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    CVantrelView view;
+    view.SetMainFramePointer(&frame);
+    const CString text = view.GetConnectionText();
+    const int gap = text.Find("  0: QZDA-");
+    EXPECT_TRUE(text.Left(8) == "0: QZRC-" && gap > 8) << text.GetString();
+    EXPECT_EQ(text.Left(gap), CVantrelRPCMgr::GetConnectionText("simhost", 0));
+    EXPECT_EQ(text.Mid(gap + 2), CVantrelDBConnectionMap::GetConnectionText("simhost", 0));
+    frame.DestroyWindow();
+    dialog.DestroyWindow();
+    CVantrelRPCMgr::DisconnectAll("simhost", TRUE);
+    CVantrelDBConnectionMap::DisconnectAll("simhost");
+
+    // A system whose host does not answer.
+    const std::string path = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, "deadhost") + "\\Communication";
+    WriteRegText(path.c_str(), "IP Address", "127.0.0.1");
+    WriteRegDword(path.c_str(), "Database Server Port", 1);
+    CVantrelPreferences::SetConnectionDWORD("deadhost", "Signon Mode", 1, FALSE);
+    CVantrelPreferences::SetConnectionString("deadhost", "User ID", "TESTUSER", FALSE);
+    ASSERT_TRUE(CSignonFiles::Save("deadhost", "TESTUSER", "whatever1"));
+    CVantrelDlg lost(IDD_PROGRESS, "deadhost", nullptr, FALSE);
+    ASSERT_TRUE(lost.DoModeless());
+    // Should a sign-on dialog open for the host that does not answer, the user gives up.
+    OnOpenSignonDialog([](CVantrelSignonDlg& signon) { signon.SendMessage(WM_COMMAND, IDCANCEL); });
+    CVantrelRPC* unconnected = lost.GetRPCConnection();
+    EXPECT_TRUE(unconnected == nullptr || unconnected->m_sysHandle == 0);
+    EXPECT_EQ(lost.m_strLastError, "No connection");
+    EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection("deadhost", 3));
+    lost.DestroyWindow();
+    SetSystemTypeSource(nullptr);
+}
+
+TEST_F(SignonFlowTest, AWorkerWhoseSignonEndsElevenSecondsAfterTheDialogClosedGivesFalse)
+{
+    const std::string password = s_host->Password();
+    SetSystemTypeSource([](const CString& system) { return system.CompareNoCase("simhost") == 0 ? "Halvos" : ""; });
+    JumpingClock clock;
+    const ULONGLONG closedBefore = GetSignonDialogClosedTick();
+    OnOpenSignonDialog(
+        [&](CVantrelSignonDlg& dialog)
+        {
+            // The host keeps the sign-on that follows the dialog waiting.
+            ASSERT_EQ(s_host->Control("holdsignon"), "ok");
+            dialog.SetDlgItemText(IDC_SIGNON_PASSWORD, password.c_str());
+            PressOk(dialog);
+        });
+    const HWND window = m_window->GetWindowHandle();
+    CString user;
+    CString typed;
+    std::atomic<int> result{-1};
+    std::thread worker(
+        [&] { result = m_window->IsConnectionAvailable(window, window, "simhost", user, typed, TRUE, FALSE, -1); });
+    const bool closed = PumpUntil([&] { return GetSignonDialogClosedTick() != closedBefore; }, 30000);
+    // 11 s pass after the dialog closed while the sign-on is still held.
+    clock.Jump(11000);
+    const bool answered = PumpUntil([&] { return result >= 0; }, 30000);
+    const bool stillHeld = m_window->GetConnectionInfo("simhost")->m_hSystem == 0;
+    s_host->Control("releasesignon");
+    // The sign-on ends on its own thread once the host answers; the test waits for it.
+    PumpUntil([&] { return m_window->GetConnectionInfo("simhost")->m_hSystem != 0; }, 30000);
+    worker.join();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(stillHeld) << "the worker gave up before the host answered";
+    EXPECT_EQ(result, FALSE);
     SetSystemTypeSource(nullptr);
 }

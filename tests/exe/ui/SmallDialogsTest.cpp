@@ -1,4 +1,5 @@
 // The framework's small dialogs: error, input, progress, splash and pattern selection.
+#include "CBitmap.h"
 #include "CButton.h"
 #include "CListCtrl.h"
 #include "DialogTestSupport.h"
@@ -8,6 +9,7 @@
 #include "VantrelLogo.h"
 #include "VantrelPatternSelectionDlg.h"
 #include "VantrelProgressWnd.h"
+#include "WindowRouting.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -164,6 +166,34 @@ TEST_F(SmallDialogsTest, SplashClosesWhenItsTimeRunsOut)
     EXPECT_TRUE(WaitFor([&logo] { return !logo.IsWindowVisible(); }, 3000)) << "the timer runs";
     EXPECT_GE(logo.m_nElapsed, 300);
     logo.DestroyWindow();
+}
+
+TEST_F(SmallDialogsTest, SplashShowsBitmap401AndDialogsShowTheirSmallIcons)
+{
+    CVantrelLogo logo;
+    logo.m_nDuration = 60000;
+    ASSERT_TRUE(logo.Create());
+    logo.ShowWindow(SW_SHOW);
+    CRect rect;
+    logo.GetClientRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(450, 350));
+    CBitmap picture;
+    ASSERT_TRUE(picture.LoadBitmap(IDB_LOGO));
+    const QImage expected = picture.GetImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage grab = logo.GetWidget()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(grab.size(), expected.size());
+    for (int y = 5; y < 350; y += 57)
+        for (int x = 3; x < 450; x += 61)
+            EXPECT_EQ(grab.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    logo.DestroyWindow();
+
+    CVantrelProgressWnd progress(nullptr);
+    HICON icon = progress.GetIcon(FALSE);
+    EXPECT_NE(icon, nullptr);
+    EXPECT_EQ(icon, LoadSmallIcon(IDI_PROGRESS)) << "the shared 16 x 16 icon";
+    EXPECT_NE(LoadSmallIcon(IDI_PROGRESS, TRUE), icon) << "the standard size is another image";
+    EXPECT_EQ(LoadSmallIcon(4855), nullptr);
+    progress.DestroyWindow();
 }
 
 TEST_F(SmallDialogsTest, PatternDialogSelectsAValidPatternAndPaintsItsPreview)

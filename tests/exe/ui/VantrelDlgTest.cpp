@@ -618,3 +618,59 @@ TEST_F(VantrelDlgTest, MinimiseBoxAloneSitsLeftOfCloseAndTheCaptionAdjustHappens
     dialog.DestroyWindow();
     CMFCVisualManager::SetInstance(nullptr);
 }
+
+namespace
+{
+// Cancel keeps to the bottom right corner.
+class CCornerDlg : public CVantrelDlg
+{
+public:
+    CCornerDlg() : CVantrelDlg(IDD_SAMPLE) {}
+
+protected:
+    void InitResizeLayout(BOOL bFirstPass) override
+    {
+        CVantrelDlg::InitResizeLayout(bFirstPass);
+        PlaceControl(IDCANCEL, 1, 1, 1, 1, bFirstPass);
+    }
+};
+} // namespace
+
+TEST_F(VantrelDlgTest, InteractiveSizingShowsTheSnapshotAndLaysOutOnceAtTheEnd)
+{
+    CCornerDlg dialog;
+    OpenModeless(dialog);
+    dialog.ShowWindow(SW_SHOW);
+    QWidget* widget = dialog.GetWidget();
+    const QSize before = widget->size();
+    const QImage picture = widget->grab().toImage();
+    const CRect cancel = ControlRect(dialog, IDCANCEL);
+
+    // A resize the program did not ask for opens the size/move loop; it ends 250 ms after
+    // the last one, and nothing below pumps events until then.
+    widget->resize(before.width() + 120, before.height() + 80);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.IsSizing());
+    EXPECT_EQ(ControlRect(dialog, IDCANCEL), cancel) << "no layout during the drag";
+    EXPECT_FALSE(dialog.GetDlgItem(IDCANCEL)->GetRedraw());
+    EXPECT_FALSE(dialog.GetSnapshot().isNull());
+    // What changes meanwhile stays out of sight until the drag ends.
+    dialog.SetDlgItemText(IDC_SAMPLE_NAME, "WWWWWWWWWWWWWWWW");
+    const QImage during = widget->grab().toImage();
+    const CRect name = ControlRect(dialog, IDC_SAMPLE_NAME);
+    EXPECT_EQ(during.copy(name.left, name.top, name.Width(), name.Height()),
+              picture.copy(name.left, name.top, name.Width(), name.Height()));
+    ASSERT_EQ(during.size(), QSize(before.width() + 120, before.height() + 80));
+    int same = 0;
+    int sampled = 0;
+    for (int y = 2; y < before.height() - 2; y += 7)
+        for (int x = 2; x < before.width() - 2; x += 7, ++sampled)
+            same += during.pixel(x, y) == picture.pixel(x, y) ? 1 : 0;
+    EXPECT_GT(same, sampled * 9 / 10) << "the snapshot stands where the window was";
+
+    ASSERT_TRUE(PumpUntil([&] { return !dialog.IsSizing(); }, 3000));
+    EXPECT_TRUE(dialog.GetSnapshot().isNull());
+    EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->GetRedraw());
+    EXPECT_NE(ControlRect(dialog, IDCANCEL), cancel) << "laid out once the drag ended";
+    dialog.DestroyWindow();
+}

@@ -3,8 +3,10 @@
 #include "CCmdUI.h"
 #include "CEdit.h"
 #include "CFrameWnd.h"
+#include "CImageList.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
+#include "ImageMatch.h"
 #include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SampleResourceIds.h"
@@ -12,6 +14,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QToolBar>
 
 #include <gmock/gmock.h>
 
@@ -98,6 +101,36 @@ TEST_F(BarsTest, ToolbarButtonsByCommandIdTakeTheirStateOnTheIdleTimer)
     CString text;
     edit->GetWindowText(text);
     EXPECT_EQ(text, "filter");
+}
+
+TEST_F(BarsTest, EachToolbarButtonShowsItsCellOfTheStrip)
+{
+    frame.m_bRefreshEnabled = true; // a disabled button would show its cell greyed
+    ASSERT_TRUE(toolbar.LoadToolBar(IDR_SAMPLE_TOOLBAR));
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(IDR_SAMPLE_TOOLBAR));
+    CImageList cells;
+    ASSERT_TRUE(cells.Create(16, 15, ILC_COLOR32, 2, 0));
+    ASSERT_EQ(cells.Add(&strip, CToolBar::kStripMask), 0);
+    ASSERT_EQ(cells.GetImageCount(), 2);
+    auto* bar = qobject_cast<QToolBar*>(toolbar.GetWidget());
+    ASSERT_NE(bar, nullptr);
+    bar->adjustSize();
+    const QImage grab = bar->grab().toImage();
+    int cell = 0;
+    for (QAction* action : bar->actions())
+    {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(cell);
+        QWidget* button = bar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        const QImage shown = grab.copy(button->geometry());
+        EXPECT_NE(FindOpaqueImage(shown, cells.GetImage(cell)), QPoint(-1, -1));
+        EXPECT_EQ(FindOpaqueImage(shown, cells.GetImage(1 - cell)), QPoint(-1, -1)) << "not the other cell";
+        ++cell;
+    }
+    EXPECT_EQ(cell, 2);
 }
 
 TEST_F(BarsTest, StatusPanesById)

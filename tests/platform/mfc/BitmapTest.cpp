@@ -134,7 +134,7 @@ TEST_F(BitmapTest, MonochromeRowsGiveTheirPixels)
 
 TEST_F(BitmapTest, ResourceBitmapsLoadByIdAndNameAndAreFreed)
 {
-    const size_t before = platform::ImageObjectCount();
+    const size_t before = platform::GdiObjectCount();
     {
         CBitmap byId;
         ASSERT_TRUE(byId.LoadBitmap(401u));
@@ -144,9 +144,9 @@ TEST_F(BitmapTest, ResourceBitmapsLoadByIdAndNameAndAreFreed)
         EXPECT_TRUE(byName.LoadBitmap("#401"));
         EXPECT_FALSE(byName.LoadBitmap("#40x"));
         EXPECT_FALSE(byName.LoadBitmap(999u));
-        EXPECT_EQ(platform::ImageObjectCount(), before + 2);
+        EXPECT_EQ(platform::GdiObjectCount(), before + 2);
     }
-    EXPECT_EQ(platform::ImageObjectCount(), before);
+    EXPECT_EQ(platform::GdiObjectCount(), before);
 }
 
 TEST_F(BitmapTest, UndecodableAndHugeDataLoadNothing)
@@ -168,8 +168,13 @@ TEST_F(BitmapTest, IconsLoadTheFrameOfTheSizeAndSharedLoadsGiveOneHandle)
     ASSERT_TRUE(platform::GetIconImage(small, image));
     EXPECT_EQ(image.size(), QSize(16, 16));
     EXPECT_EQ(image.pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_EQ(platform::GdiObjectKind(ToGdiObject(small)), platform::GdiKind::Icon);
+    EXPECT_FALSE(DeleteObject(ToGdiObject(small))) << "icons are freed by DestroyIcon alone";
     EXPECT_TRUE(DestroyIcon(small));
     EXPECT_FALSE(DestroyIcon(small));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(401u));
+    EXPECT_FALSE(DestroyIcon(reinterpret_cast<HICON>(bitmap.m_hObject)));
 
     HICON shared = load(48, LR_SHARED);
     EXPECT_EQ(load(48, LR_SHARED), shared);
