@@ -13,6 +13,8 @@ class CVirtualListView : public CListView, public CVirtualList, public IVantrelW
 public:
     CVirtualListView() = default;
     ~CVirtualListView() override;
+    // The view's own list control, not the mixin's list pair.
+    using CListView::GetListCtrl;
 
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
     WindowKind GetWindowKind() const override { return WindowKind::VirtualListView; }

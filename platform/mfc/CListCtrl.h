@@ -9,9 +9,6 @@ class CImageList;
 class ListCtrlModel;
 class ListCtrlView;
 
-constexpr int LVSIL_NORMAL = 0;
-constexpr int LVSIL_SMALL = 1;
-constexpr int LVSIL_STATE = 2;
 
 class CListCtrl : public CWnd
 {

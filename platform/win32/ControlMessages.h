@@ -302,6 +302,7 @@ constexpr UINT LVFI_PARTIAL = 0x8;
 constexpr UINT LVFI_WRAP = 0x20;
 constexpr int LVSIL_NORMAL = 0;
 constexpr int LVSIL_SMALL = 1;
+constexpr int LVSIL_STATE = 2;
 constexpr int LVSCW_AUTOSIZE = -1;
 constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 constexpr int LVCFMT_LEFT = 0;
