@@ -23,6 +23,7 @@ TEST(UiMessageMapsTest, NoMapOfTheProgramsWindowsHoldsAMessageTheLayerNeverGener
         }
     }
     // The whole user-interface library is linked, so its windows' maps are among them.
-    for (const char* name : {"CVantrelDlg", "CVantrelMFCCaptionBar", "CVantrelMsgBar", "CVantrelSignonDlg", "CVirtualListView"})
+    for (const char* name :
+         {"CVantrelDlg", "CVantrelMFCCaptionBar", "CVantrelMsgBar", "CVantrelSignonDlg", "CVirtualListView"})
         EXPECT_TRUE(names.count(name)) << name << " is not listed";
 }
