@@ -333,28 +333,28 @@ void CVantrelView::SetSplitterPaneA(CWnd* pWnd)
     SetListView(m_splitterPaneA.Get());
 }
 
-CWnd* CVantrelView::LiveSheet(const CWndPair& pair) const
+CWnd* CVantrelView::LiveSheet(const CWndPair& pair, BOOL bCheckThread) const
 {
-    CWnd* sheet = pair.Get();
+    CWnd* sheet = pair.Get(bCheckThread);
     const auto* view = dynamic_cast<CVantrelView*>(sheet);
     return sheet && !(view && view->IsBusy()) ? sheet : nullptr;
 }
 
-CWnd* CVantrelView::GetPropertySheet(BOOL) const
+CWnd* CVantrelView::GetPropertySheet(BOOL bCheckThread) const
 {
-    return LiveSheet(m_propertySheet);
+    return LiveSheet(m_propertySheet, bCheckThread);
 }
 
-CWnd* CVantrelView::GetWizardSheet(BOOL) const
+CWnd* CVantrelView::GetWizardSheet(BOOL bCheckThread) const
 {
-    return LiveSheet(m_wizardSheet);
+    return LiveSheet(m_wizardSheet, bCheckThread);
 }
 
-CWnd* CVantrelView::GetListObject(BOOL) const
+CWnd* CVantrelView::GetListObject(BOOL bCheckThread) const
 {
-    if (CWnd* list = m_virtualListCtrl.Get())
+    if (CWnd* list = m_virtualListCtrl.Get(bCheckThread))
         return list;
-    return m_listView.Get();
+    return m_listView.Get(bCheckThread);
 }
 
 void CVantrelView::SetFindIndex(int nIndex)

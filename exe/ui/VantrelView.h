@@ -157,7 +157,7 @@ public:
 
 private:
     CWndPair* ChildFramePair(WindowKind kind);
-    CWnd* LiveSheet(const CWndPair& pair) const;
+    CWnd* LiveSheet(const CWndPair& pair, BOOL bCheckThread) const;
 
     CWndPair m_own;
     CWndPair m_mainFrame;

@@ -3,6 +3,7 @@
 // null as soon as the handle is no longer a window or belongs to another object, so a
 // window destroyed meanwhile is never used.
 #include "CWnd.h"
+#include "MessageCore.h"
 
 class CWndPair
 {
@@ -25,6 +26,16 @@ public:
         if (!m_hWnd || !IsWindow(m_hWnd))
             return nullptr;
         return CWnd::FromHandlePermanent(m_hWnd) == m_pWnd ? m_pWnd : nullptr;
+    }
+    // Off the user-interface thread the window's map cannot be read: with permission the
+    // remembered window while its own handle is still that window, else null.
+    CWnd* Get(BOOL allowOtherThread) const
+    {
+        if (platform::IsMainThread())
+            return Get();
+        if (!allowOtherThread || !m_pWnd || !m_hWnd || !IsWindow(m_hWnd))
+            return nullptr;
+        return m_pWnd->GetSafeHwnd() == m_hWnd ? m_pWnd : nullptr;
     }
     HWND Handle() const { return m_hWnd; }
     bool IsSet() const { return m_hWnd != nullptr; }

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 namespace
 {
@@ -172,6 +173,18 @@ TEST_F(ViewMixinTest, CreationFindsTheDialogOrTheSheetAndAPageWithoutItsSheetFai
     EXPECT_EQ(onPage.GetOwnWnd(), &page);
     EXPECT_EQ(onPage.GetPropertySheet(), &sheet);
     EXPECT_EQ(onPage.GetChildFrame(WindowKind::ChildWnd), &frame);
+    // Off the user-interface thread the sheet comes only with permission.
+    CWnd* allowed = nullptr;
+    CWnd* refused = &page;
+    std::thread(
+        [&]
+        {
+            allowed = onPage.GetPropertySheet(TRUE);
+            refused = onPage.GetPropertySheet(FALSE);
+        })
+        .join();
+    EXPECT_EQ(allowed, &sheet);
+    EXPECT_EQ(refused, nullptr);
     CVantrelView onControl;
     EXPECT_TRUE(onControl.OnCreateHelper(nullptr, &control)) << "its parent is a page with a sheet";
     EXPECT_EQ(onControl.GetPropertySheet(), &sheet);
