@@ -154,7 +154,7 @@ private:
         if (to - from >= 3 && At(to - 2).Is("AS"))
             to -= 2;
         else if (to - from >= 2 && (At(to - 1).type == Type::Word || At(to - 1).type == Type::QuotedName) &&
-                 !At(to - 1).Is("END") && !At(to - 2).IsSymbol(".") &&
+                 !At(to - 1).Is("END") && !At(to - 2).IsSymbol(".") && !EndsInLabelledDuration(from, to) &&
                  (At(to - 2).IsSymbol(")") || At(to - 2).type == Type::Word || At(to - 2).type == Type::QuotedName ||
                   At(to - 2).type == Type::Number || At(to - 2).type == Type::String))
             to -= 1;
@@ -165,6 +165,17 @@ private:
             item.named = true;
         item.type = TypeOf(from, to);
         return true;
+    }
+
+    // "T + 2 DAYS": the last word is the duration's label, not a name.
+    bool EndsInLabelledDuration(int from, int to) const
+    {
+        if (!IsDurationLabel(At(to - 1)))
+            return false;
+        for (int i = from + 1; i < to - 2; ++i)
+            if (At(i).IsSymbol("+") || At(i).IsSymbol("-"))
+                return true;
+        return false;
     }
 
     bool IsColumn(int from, int to) const
@@ -230,11 +241,126 @@ private:
             return TypeOf(from + 1, to - 1);
         if (const QString joined = ConcatenationType(from, to); !joined.isNull())
             return joined;
+        if (const QString computed = ArithmeticType(from, to); !computed.isNull())
+            return computed;
         if (first.Is("CASE"))
             return CaseType(from, to);
         if (first.type == Type::Word && At(from + 1).IsSymbol("(") && m_match[static_cast<size_t>(from + 1)] == to - 1)
             return CallType(first.upper, from + 1);
         return {};
+    }
+
+    // a + b, a - b, a * b, a / b and a sign: the host's rules for the operands' types (two
+    // integers the larger, at least INTEGER; a floating operand DOUBLE; decimals widen by
+    // the operation), a datetime minus a datetime its duration, a datetime and a labelled
+    // duration the datetime. Null when the expression is no arithmetic at its top level,
+    // empty when no rule knows its operands.
+    QString ArithmeticType(int from, int to)
+    {
+        // The top level's operators of the lowest precedence present; a chain of them is
+        // folded from the left, so a long chain needs no deep recursion.
+        std::vector<int> additive;
+        std::vector<int> multiplicative;
+        int depth = 0;
+        for (int i = from; i < to; ++i)
+        {
+            const Token& token = At(i);
+            if (token.IsSymbol("("))
+            {
+                i = m_match[static_cast<size_t>(i)];
+                if (i < 0)
+                    return QString();
+                continue;
+            }
+            if (token.Is("CASE"))
+                ++depth;
+            else if (token.Is("END") && depth > 0)
+                --depth;
+            if (depth > 0 || i == from)
+                continue;
+            const Token& before = At(i - 1);
+            const bool afterOperand = before.type != Type::Symbol || before.IsSymbol(")");
+            if (!afterOperand)
+                continue;
+            if (token.IsSymbol("+") || token.IsSymbol("-"))
+                additive.push_back(i);
+            // LIB/FILE.COLUMN names a column under system naming; it is no division.
+            else if (token.IsSymbol("*") ||
+                     (token.IsSymbol("/") && !(At(i + 1).type == Type::Word && At(i + 2).IsSymbol("."))))
+                multiplicative.push_back(i);
+        }
+        const std::vector<int>& ops = additive.empty() ? multiplicative : additive;
+        if (ops.empty())
+        {
+            if (to - from > 1 && (At(from).IsSymbol("-") || At(from).IsSymbol("+")))
+            {
+                const QString operand = TypeOf(from + 1, to);
+                return IsNumeric(Parse(operand)) ? operand : QStringLiteral("");
+            }
+            return QString();
+        }
+        QString type = TypeOf(from, ops.front());
+        for (size_t k = 0; k < ops.size() && !type.isEmpty(); ++k)
+        {
+            const int end = k + 1 < ops.size() ? ops[k + 1] : to;
+            type = Combine(type, At(ops[k]), ops[k] + 1, end);
+        }
+        return type;
+    }
+
+    static bool IsNumeric(const Declared& d)
+    {
+        return IsInteger(d.word) || d.word == QLatin1String("DECIMAL") || d.word == QLatin1String("NUMERIC") ||
+               d.word == QLatin1String("DOUBLE") || d.word == QLatin1String("REAL");
+    }
+
+    // The type of "left op [from, to)".
+    QString Combine(const QString& leftType, const Token& op, int from, int to)
+    {
+        const Declared left = Parse(leftType);
+        const bool additive = op.IsSymbol("+") || op.IsSymbol("-");
+        const bool datetime = left.word == QLatin1String("TIMESTAMP") || left.word == QLatin1String("DATE") ||
+                              left.word == QLatin1String("TIME");
+        if (datetime && additive && to - from >= 2 && IsDurationLabel(At(to - 1)))
+            return leftType;
+        const Declared right = Parse(TypeOf(from, to));
+        if (datetime && op.IsSymbol("-") && right.word == left.word)
+            return left.word == QLatin1String("TIMESTAMP") ? Decimal(20, 6)
+                   : left.word == QLatin1String("DATE")    ? Decimal(8, 0)
+                                                           : Decimal(6, 0);
+        if (!IsNumeric(left) || !IsNumeric(right))
+            return QStringLiteral("");
+        if (left.word == QLatin1String("DOUBLE") || left.word == QLatin1String("REAL") ||
+            right.word == QLatin1String("DOUBLE") || right.word == QLatin1String("REAL"))
+            return QStringLiteral("DOUBLE");
+        if (IsInteger(left.word) && IsInteger(right.word))
+            return left.word == QLatin1String("BIGINT") || right.word == QLatin1String("BIGINT")
+                       ? QStringLiteral("BIGINT")
+                       : QStringLiteral("INTEGER");
+        const int p1 = IsInteger(left.word) ? IntegerDigits(left.word) : left.length;
+        const int s1 = IsInteger(left.word) ? 0 : left.scale;
+        const int p2 = IsInteger(right.word) ? IntegerDigits(right.word) : right.length;
+        const int s2 = IsInteger(right.word) ? 0 : right.scale;
+        constexpr int kMaximum = 31;
+        if (additive)
+        {
+            const int scale = std::max(s1, s2);
+            return Decimal(std::min(kMaximum, std::max(p1 - s1, p2 - s2) + scale + 1), scale);
+        }
+        if (op.IsSymbol("*"))
+            return Decimal(std::min(kMaximum, p1 + p2), std::min(kMaximum, s1 + s2));
+        return Decimal(kMaximum, std::max(0, kMaximum - p1 + s1 - s2));
+    }
+
+    static bool IsDurationLabel(const Token& token)
+    {
+        static const char* const labels[] = {"YEAR",   "YEARS",   "MONTH",       "MONTHS",      "DAY",
+                                             "DAYS",   "HOUR",    "HOURS",       "MINUTE",      "MINUTES",
+                                             "SECOND", "SECONDS", "MICROSECOND", "MICROSECONDS"};
+        for (const char* label : labels)
+            if (token.Is(label))
+                return true;
+        return false;
     }
 
     // a || b, a CONCAT b: the lengths add up; CHAR when every part is CHAR. Null when the

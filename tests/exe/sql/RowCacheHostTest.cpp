@@ -206,7 +206,7 @@ TEST_F(RowCacheHostTest, RepeatedValuesReadAsTheirOwnTexts)
 {
     SqlOwnerWindow owner;
     auto definition = Definition(
-        "SELECT N, N - (N / 7) * 7 AS CODE, CASE WHEN N - (N / 11) * 11 = 0 THEN NULL ELSE (N - (N / 3) * 3) * 0.5 "
+        "SELECT N, N - (N / 7) * 7 AS CODE, CASE WHEN N - (N / 11) * 11 = 0 THEN NULL ELSE (N - (N / 3) * 3) * 0.5E0 "
         "END AS R, CASE N - (N / 4) * 4 WHEN 0 THEN 'A' WHEN 1 THEN 'A ' WHEN 2 THEN 'AB' END AS W FROM QGPL/BIG "
         "WHERE N < 6000 ORDER BY N");
     auto manager = Inline(definition.get(), owner);

@@ -160,6 +160,18 @@ TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
         {"CASE WHEN I > 0 THEN 'AB' ELSE 'ABCD' END", "00001|VARCHAR|4|0|4"},
         {"CASE WHEN I > 0 THEN S ELSE B END AS W", "W|BIGINT|19|0|8"},
         {"I", "I|INTEGER|10|0|4"},
+        {"S + S", "00001|INTEGER|10|0|4"},
+        {"B * I", "00001|BIGINT|19|0|8"},
+        {"D + I", "00001|DECIMAL|14|2|16"},
+        {"D * 2", "00001|DECIMAL|20|2|22"},
+        {"D / 4", "00001|DECIMAL|31|24|33"},
+        {"(F - I) * 2", "00001|DOUBLE|15|0|8"},
+        {"-D AS M", "M|DECIMAL|9|2|11"},
+        {"T - T", "00001|DECIMAL|20|6|22"},
+        {"T + 2 DAYS", "00001|TIMESTAMP|26|6|16"},
+        {"T + 2 DAYS - 3 HOURS", "00001|TIMESTAMP|26|6|16"},
+        {"I + S * 2 - B", "00001|BIGINT|19|0|8"},
+        {"CASE WHEN I > 0 THEN I ELSE 0 END + S", "00001|INTEGER|10|0|4"},
     };
     auto describe = [&](const std::string& sql)
     {
