@@ -3,6 +3,7 @@
 #include "HostApiWrappers.h"
 #include "HostNames.h"
 #include "PathTemplates.h"
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
@@ -33,11 +34,7 @@ const std::vector<CString>& ClauseKeywords()
     return keywords;
 }
 
-CString Upper(CString text)
-{
-    text.MakeUpper();
-    return text;
-}
+using reporttext::Upper;
 
 // The host's member answer, asked once per key of the analysis.
 int MemberAnswer(CVantrelQueryDefinition& d, CVantrelRPC* session, const CString& library, const CString& table,

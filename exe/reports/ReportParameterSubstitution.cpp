@@ -4,6 +4,7 @@
 #include "DiskGroupTypes.h"
 #include "GroupTypes.h"
 #include "NumberText.h"
+#include "ReportText.h"
 #include "ReportTokens.h"
 #include "TextHelpers.h"
 #include "TimeRangeGrouping.h"
@@ -18,13 +19,10 @@
 
 namespace
 {
-const CString kDefaultStart = "2000-01-01-00.00.00.000000";
-const CString kDefaultEnd = "2100-01-01-00.00.00.000000";
+using reporttext::kDefaultEnd;
+using reporttext::kDefaultStart;
 
-int Number(const CString& text)
-{
-    return std::atoi(text.ToUtf8().constData());
-}
+using reporttext::Number;
 
 // A plain replacement through the one checked substitution.
 void Replace(CVantrelQueryDefinition& d, const CString& token, const CString& value)

@@ -2,6 +2,7 @@
 
 #include "HostNames.h"
 #include "ReportFromClause.h"
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
@@ -11,12 +12,7 @@
 
 namespace
 {
-CString Upper(const CString& text)
-{
-    CString upper = text;
-    upper.MakeUpper();
-    return upper;
-}
+using reporttext::Upper;
 
 // The last position of the keyword, or -1 when the text after it does not balance.
 int LastBalanced(const CString& upper, const CString& keyword)

@@ -1,5 +1,6 @@
 #include "ReportSqlWrappers.h"
 
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 
@@ -9,12 +10,7 @@ const CString kMarker = "GUI_FILTER ";
 const CString kEndWith = "--ENDWITH";
 const CString kEndWithLine = "\r\n--ENDWITH\r\n";
 
-CString Upper(const CString& text)
-{
-    CString upper = text;
-    upper.MakeUpper();
-    return upper;
-}
+using reporttext::Upper;
 
 int Last(const CString& text, const CString& find)
 {

@@ -10,6 +10,7 @@
 #include "HostTimestamps.h"
 #include "NumberReleaseText.h"
 #include "ReportDefinitionLink.h"
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "TimeRangeGrouping.h"
 #include "VantrelPreferences.h"
@@ -25,13 +26,10 @@
 
 namespace
 {
-const CString kDefaultStart = "2000-01-01-00.00.00.000000";
-const CString kDefaultEnd = "2100-01-01-00.00.00.000000";
+using reporttext::kDefaultEnd;
+using reporttext::kDefaultStart;
 
-int Number(const CString& text)
-{
-    return std::atoi(text.ToUtf8().constData());
-}
+using reporttext::Number;
 
 bool HasBrackets(const CString& t)
 {

@@ -1,6 +1,7 @@
 #include "ReportViewInfo.h"
 
 #include "ReportDefinitionLink.h"
+#include "ReportText.h"
 #include "VantrelQueryDefinition.h"
 
 #include <cstdlib>
@@ -121,10 +122,7 @@ const std::vector<Entry>& Entries()
     return entries;
 }
 
-int Number(const CString& text)
-{
-    return std::atoi(text.ToUtf8().constData());
-}
+using reporttext::Number;
 } // namespace
 
 CString CReportViewInfo::DumpViewInfo(CVantrelQueryDefinition& d)

@@ -3,6 +3,8 @@
 #include "CoreMessages.h"
 
 constexpr int ID_MESSAGE_BAR = 1491;
+// The left edge of a dialog's own error line, right of its caption text.
+constexpr int kMessageBarLeft = 130;
 constexpr int ID_CAPTION_BAR = 59397;
 
 // Private messages of the view mixin and the dialog base.

@@ -59,7 +59,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kMessageBarLeft = 130;
 constexpr int kScrollMargin = 150;
 constexpr int kCaptionInset = 16;
 constexpr const char* kInterfaceInUse = "Interface already in use.";

@@ -31,7 +31,6 @@ namespace
 {
 constexpr UINT_PTR kSampleTimer = 1;
 constexpr UINT kSampleDelay = 50;
-constexpr int kMessageBarLeft = 130;
 constexpr LONG kMaxUprightWeight = 500;
 constexpr BYTE kSymbolCharSet = 2;
 

@@ -78,7 +78,7 @@ public:
     int m_nDotMenus = 0;
 };
 
-CWinAppEx g_app;
+// The binary's one application object is the message bar tests'.
 
 struct CaptionBarTest : ::testing::Test
 {
