@@ -13,6 +13,9 @@ function(vantrel_add_resource_library target)
         ${ARG_HEADERS})
     get_filename_component(script ${ARG_SCRIPT} ABSOLUTE)
     set(generated ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+    # The build-time tools run instrumented in sanitizer builds; Qt's own threads there are
+    # not instrumented, so they take the tests' suppressions.
+    set(sanitizer_tool_env TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp)
     set(image_args)
     set(image_deps)
     if(ARG_IMAGE_SCRIPT)
@@ -21,7 +24,7 @@ function(vantrel_add_resource_library target)
         set(image_stamp ${image_folder}.stamp)
         add_custom_command(
             OUTPUT ${image_stamp}
-            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${sanitizer_tool_env} QT_QPA_PLATFORM=offscreen
                     $<TARGET_FILE:vantrel_images> ${image_script} ${image_folder} ${image_stamp}
             DEPENDS vantrel_images ${image_script}
             COMMENT "Painting the pictures of ${ARG_IMAGE_SCRIPT}"
@@ -31,7 +34,7 @@ function(vantrel_add_resource_library target)
     endif()
     add_custom_command(
         OUTPUT ${generated}
-        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:vantrel_rc> ${image_args} ${generated}
+        COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${sanitizer_tool_env} $<TARGET_FILE:vantrel_rc> ${image_args} ${generated}
                 ${script} ${headers}
         DEPENDS vantrel_rc ${script} ${headers} ${ARG_IMAGES} ${image_deps}
         COMMENT "Compiling resource script ${ARG_SCRIPT}"
