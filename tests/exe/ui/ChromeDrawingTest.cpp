@@ -224,6 +224,49 @@ TEST(VisualManagerTest, NonClientButtonsTakeTheirThemePartAndState)
     EXPECT_EQ(Manager::NcButtonState(Manager::ButtonsIsRegular, FALSE), CBS_DISABLED);
 }
 
+TEST(VisualManagerTest, TooltipsTakeTheThemesFillAndColours)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    COLORREF text = RGB(1, 2, 3);
+    COLORREF line = RGB(4, 5, 6);
+    {
+        QPainter painter(&image);
+        CDC dc(&painter);
+        CVantrelMFCVisualManager manager;
+        manager.OnFillToolTip(&dc, nullptr, CRect(0, 0, 40, 20), text, line);
+    }
+    HTHEME theme = OpenThemeData(nullptr, "TOOLTIP");
+    COLORREF themeText = 0;
+    COLORREF themeLine = 0;
+    GetThemeColor(theme, TTP_STANDARD, 0, TMT_TEXTCOLOR, &themeText);
+    GetThemeColor(theme, TTP_STANDARD, 0, TMT_EDGEDKSHADOWCOLOR, &themeLine);
+    CloseThemeData(theme);
+    EXPECT_EQ(text, themeText);
+    EXPECT_EQ(line, themeLine);
+    EXPECT_EQ(PixelColor(image, 20, 10), GetSysColor(COLOR_INFOBK)) << "the theme's tip part";
+}
+
+TEST(VisualManagerTest, CaptionTextIsCentredWhenAskedAndItsRectangleCutToIt)
+{
+    QImage image(300, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    CVantrelMFCVisualManager manager;
+    const int width = dc.GetTextExtent("Title").cx;
+    CRect rect(0, 0, 300, 20);
+    manager.DrawNcText(&dc, rect, "Title", TRUE, FALSE, TRUE);
+    EXPECT_EQ(rect.left, (300 - width) / 2);
+    EXPECT_EQ(rect.Width(), width);
+    CRect left(0, 0, 300, 20);
+    manager.DrawNcText(&dc, left, "Title", TRUE, FALSE, FALSE);
+    EXPECT_EQ(left, CRect(0, 0, width, 20));
+    CRect empty(0, 0, 300, 20);
+    manager.DrawNcText(&dc, empty, "", TRUE, FALSE, TRUE);
+    EXPECT_EQ(empty, CRect(0, 0, 300, 20)) << "an empty title changes nothing";
+}
+
 // An MDI child frame as the tab control sees it, hidden or not.
 class TabChild : public CWnd, public IVantrelWindow
 {
