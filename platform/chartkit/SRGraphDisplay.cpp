@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "SRGDecimalScale.h"
 #include "SRGIndexScale.h"
+#include "SRGLineRaster.h"
 #include "SRGraph.h"
 
 #include <algorithm>
@@ -290,7 +291,9 @@ void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphS
         return;
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
     CPen* old = m_pDC->SelectObject(pen);
-    m_pDC->Polyline(points, count);
+    QPainter* painter = m_pDC->Painter();
+    if (!m_bDirectLines || !painter || !SRGLineRaster::Draw(*painter, points, count))
+        m_pDC->Polyline(points, count);
     m_pDC->SelectObject(old);
     m_pDC->SetBkMode(oldMode);
 }

@@ -33,6 +33,10 @@ public:
     virtual void DrawStyledLine(CPoint from, CPoint to, SRGraphStyle* style, int group, int kind = 0);
     virtual void DrawStyledPolyline(const POINT* points, int count, SRGraphStyle* style, int group, int kind = 0);
     virtual CPen* GetCustomPenStyle(CPen*& pen);
+    // Whether polylines with a plain one-pixel pen go straight into the image's scan
+    // lines (the same pixels as the painter's; on by default).
+    void SetDirectLines(BOOL on) { m_bDirectLines = on; }
+    BOOL GetDirectLines() const { return m_bDirectLines; }
 
     // The families.
     virtual void PrepareClassicScale() { PrepareDisplay(); }
@@ -79,6 +83,7 @@ protected:
 
 private:
     SRGLineDecimator m_decimator;
+    BOOL m_bDirectLines = TRUE;
     bool m_bProbing = false;
     bool m_bKitLineForm = false;
     int m_nLineFormChecked = 0;

@@ -1,0 +1,327 @@
+#include "SRGLineRaster.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace
+{
+enum Direction
+{
+    kNoDirection = 0,
+    kTopToBottom = 0x1,
+    kBottomToTop = 0x2,
+    kLeftToRight = 0x4,
+    kRightToLeft = 0x8,
+    kVerticalMask = 0x3,
+    kHorizontalMask = 0xC,
+};
+
+constexpr int kCapBegin = 0x1;
+constexpr int kCapEnd = 0x2;
+
+struct Pixel
+{
+    int x = INT_MIN;
+    int y = INT_MIN;
+    bool operator==(const Pixel&) const = default;
+};
+
+int SwapCaps(int caps)
+{
+    return ((caps & kCapBegin) << 1) | ((caps & kCapEnd) >> 1);
+}
+
+// 16.16 quotient of two 26.6 differences.
+int FixedDiv(int x, int y)
+{
+    return static_cast<int>(static_cast<int64_t>(x) * (1 << 16) / y);
+}
+
+// A half pixel more at a capped end along the major axis.
+void CapAdjust(int caps, int& from, int& to, int& minor, int step)
+{
+    if (caps & kCapBegin)
+    {
+        from -= 32;
+        minor -= step >> 1;
+    }
+    if (caps & kCapEnd)
+        to += 32;
+}
+
+// One polyline's stepping state: the last pixel set and the direction it went in.
+class Stepper
+{
+public:
+    Stepper(const QRect& clip, uint32_t* bits, qsizetype stride, uint32_t color)
+        : m_clip(clip), m_bits(bits), m_stride(stride), m_color(color)
+    {
+    }
+
+    void Segment(int px1, int py1, int px2, int py2, int caps)
+    {
+        int x1 = px1 * 64;
+        int y1 = py1 * 64;
+        int x2 = px2 * 64;
+        int y2 = py2 * 64;
+        const int dx = std::abs(x2 - x1);
+        const int dy = std::abs(y2 - y1);
+        Pixel last = m_last;
+        if (dx < dy)
+            Steep(x1, y1, x2, y2, caps, last);
+        else if (dx)
+            Shallow(x1, y1, x2, y2, caps, last);
+        else
+            return;
+        m_last = last;
+    }
+
+private:
+    void Set(int x, int y)
+    {
+        if (m_clip.contains(x, y))
+            m_bits[static_cast<qsizetype>(y) * m_stride + x] = m_color;
+    }
+
+    // The join rules: a pixel the last segment set is not set twice, a diagonal gap at a
+    // turn is filled, and a same-direction step over a row (column) is smoothed.
+    // Returns 1 to drop the first pixel, -1 to add one before it, 0 otherwise.
+    int Join(const Pixel& first, int dir, bool axisAligned, bool steep) const
+    {
+        if (m_last.x == INT_MIN)
+            return 0;
+        if (first == m_last)
+            return 1;
+        const int gapX = std::abs(m_last.x - first.x);
+        const int gapY = std::abs(m_last.y - first.y);
+        if (m_lastDir != dir &&
+            ((axisAligned && m_bLastAxisAligned && m_last.x != first.x && m_last.y != first.y) || gapX > 1 ||
+             gapY > 1))
+            return -1;
+        if (m_lastDir == dir && (steep ? gapX <= 1 && gapY > 1 : gapX > 1 && gapY <= 1))
+            return 2;
+        return 0;
+    }
+
+    void Steep(int x1, int y1, int x2, int y2, int caps, Pixel& last)
+    {
+        int dir = kTopToBottom;
+        const bool swapped = y1 > y2;
+        if (swapped)
+        {
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+            caps = SwapCaps(caps);
+            dir = kBottomToTop;
+        }
+        const int step = FixedDiv(x2 - x1, y2 - y1);
+        int x = x1 * (1 << 10);
+        if ((m_lastDir ^ kVerticalMask) == dir)
+            caps |= swapped ? kCapEnd : kCapBegin;
+        CapAdjust(caps, y1, y2, x, step);
+        int y = (y1 + 32) >> 6;
+        int end = (y2 + 32) >> 6;
+        const int round = step > 0 ? 32 : 0;
+        // A begin cap does not reach back over the row the last segment ended on.
+        if ((caps & kCapBegin) && m_last.y == y + 1)
+            ++y;
+        if (y == end)
+            return;
+        x += ((y * (1 << 6)) + round - y1) * step >> 6;
+        Pixel first{x >> 16, y};
+        last = Pixel{(x + (end - y - 1) * step) >> 16, end - 1};
+        if (swapped)
+            std::swap(first, last);
+        const bool axisAligned = std::abs(step) < (1 << 14);
+        switch (Join(first, dir, axisAligned, true))
+        {
+        case 1:
+            if (swapped)
+                --end;
+            else
+            {
+                ++y;
+                x += step;
+            }
+            break;
+        case -1:
+            if (swapped)
+                ++end;
+            else
+            {
+                --y;
+                x -= step;
+            }
+            break;
+        case 2:
+            x += step >> 1;
+            last.x = swapped ? x >> 16 : (x + (end - y - 1) * step) >> 16;
+            break;
+        default:
+            break;
+        }
+        m_lastDir = dir;
+        m_bLastAxisAligned = axisAligned;
+        do
+        {
+            Set(x >> 16, y);
+            x += step;
+        } while (++y < end);
+    }
+
+    void Shallow(int x1, int y1, int x2, int y2, int caps, Pixel& last)
+    {
+        int dir = kLeftToRight;
+        const bool swapped = x1 > x2;
+        if (swapped)
+        {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+            caps = SwapCaps(caps);
+            dir = kRightToLeft;
+        }
+        const int step = FixedDiv(y2 - y1, x2 - x1);
+        int y = y1 * (1 << 10);
+        if ((m_lastDir ^ kHorizontalMask) == dir)
+            caps |= swapped ? kCapEnd : kCapBegin;
+        CapAdjust(caps, x1, x2, y, step);
+        int x = (x1 + 32) >> 6;
+        int end = (x2 + 32) >> 6;
+        const int round = step > 0 ? 32 : 0;
+        if ((caps & kCapBegin) && m_last.x == x + 1)
+            ++x;
+        if (x == end)
+            return;
+        y += ((x * (1 << 6)) + round - x1) * step >> 6;
+        Pixel first{x, y >> 16};
+        last = Pixel{end - 1, (y + (end - x - 1) * step) >> 16};
+        if (swapped)
+            std::swap(first, last);
+        const bool axisAligned = std::abs(step) < (1 << 14);
+        switch (Join(first, dir, axisAligned, false))
+        {
+        case 1:
+            if (swapped)
+                --end;
+            else
+            {
+                ++x;
+                y += step;
+            }
+            break;
+        case -1:
+            if (swapped)
+                ++end;
+            else
+            {
+                --x;
+                y -= step;
+            }
+            break;
+        case 2:
+            y += step >> 1;
+            last.y = swapped ? y >> 16 : (y + (end - x - 1) * step) >> 16;
+            break;
+        default:
+            break;
+        }
+        m_lastDir = dir;
+        m_bLastAxisAligned = axisAligned;
+        do
+        {
+            Set(x, y >> 16);
+            y += step;
+        } while (++x < end);
+    }
+
+    QRect m_clip;
+    uint32_t* m_bits;
+    qsizetype m_stride;
+    uint32_t m_color;
+    Pixel m_last;
+    int m_lastDir = kNoDirection;
+    bool m_bLastAxisAligned = false;
+};
+} // namespace
+
+void SRGLineRaster::Rasterize(const POINT* points, int count, bool caps, const QRect& clip, uint32_t* bits,
+                              qsizetype stride, QRgb color)
+{
+    if (!points || count < 2)
+        return;
+    Stepper stepper(clip, bits, stride, color);
+    int cap = caps ? kCapBegin : 0;
+    for (int i = 1; i < count; ++i)
+    {
+        if (i == count - 1 && caps)
+            cap |= kCapEnd;
+        stepper.Segment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, cap);
+        cap = 0;
+    }
+}
+
+bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
+{
+    if (!points || count < 2 || !painter.isActive() || !painter.device() ||
+        painter.device()->devType() != QInternal::Image)
+        return false;
+    auto* image = static_cast<QImage*>(painter.device());
+    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+        return false;
+    const QPen& pen = painter.pen();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.widthF() > 1 ||
+        pen.color().alpha() != 255)
+        return false;
+    if (painter.testRenderHint(QPainter::Antialiasing) || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::trunc(transform.dx()) ||
+        transform.dy() != std::trunc(transform.dy()))
+        return false;
+    const int dx = static_cast<int>(transform.dx());
+    const int dy = static_cast<int>(transform.dy());
+    // A closed line is joined round by the engine; points outside its margin are cut to it.
+    if (points[0].x == points[count - 1].x && points[0].y == points[count - 1].y)
+        return false;
+    const QRect device = image->rect();
+    for (int i = 0; i < count; ++i)
+    {
+        const qint64 x = static_cast<qint64>(points[i].x) + dx;
+        const qint64 y = static_cast<qint64>(points[i].y) + dy;
+        if (x < device.left() - 1 || x > device.right() + 2 || y < device.top() - 1 || y > device.bottom() + 2)
+            return false;
+    }
+    QRect clip = device;
+    if (painter.hasClipping())
+    {
+        const QRegion region = painter.clipRegion();
+        if (region.rectCount() > 1)
+            return false;
+        clip &= region.boundingRect().translated(dx, dy);
+    }
+    if (clip.isEmpty())
+        return true;
+    std::vector<POINT> moved;
+    const POINT* devicePoints = points;
+    if (dx || dy)
+    {
+        moved.assign(points, points + count);
+        for (POINT& point : moved)
+        {
+            point.x += dx;
+            point.y += dy;
+        }
+        devicePoints = moved.data();
+    }
+    auto* bits = reinterpret_cast<uint32_t*>(image->bits());
+    const qsizetype stride = image->bytesPerLine() / 4;
+    Rasterize(devicePoints, count, pen.capStyle() != Qt::FlatCap, clip, bits, stride, pen.color().rgba());
+    return true;
+}
