@@ -1,6 +1,8 @@
 #include "SRGraphLabel.h"
 
 #include "CDC.h"
+#include "QtColors.h"
+#include "SRGraph.h"
 
 SRGraphLabel::SRGraphLabel()
 {
@@ -80,7 +82,14 @@ void SRGraphLabel::DrawForeground()
     CFont* old = m_pDC->SelectObject(GetFont());
     const COLORREF oldColor = m_pDC->SetTextColor(m_crText);
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
-    m_pDC->TextOut(m_rcText.left, m_rcText.top, m_strAnnotation);
+    // Upright text from the graph's laid-out texts; turned text through the context.
+    LOGFONT font;
+    QPainter* painter = m_pDC->Painter();
+    if (m_pParent && painter && GetFont()->GetLogFont(&font) && font.lfEscapement == 0)
+        m_pParent->TextCache().Draw(*painter, m_rcText.left, m_rcText.top, m_strAnnotation.Q(),
+                                    QColorFromColorRef(m_crText));
+    else
+        m_pDC->TextOut(m_rcText.left, m_rcText.top, m_strAnnotation);
     m_pDC->SetBkMode(oldMode);
     m_pDC->SetTextColor(oldColor);
     m_pDC->SelectObject(old);
