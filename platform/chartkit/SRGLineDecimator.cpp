@@ -29,8 +29,20 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value,
     m_nLast = index;
 }
 
+bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
+{
+    return a.firstIndex == b.firstIndex && a.pixelsPerIndex == b.pixelsPerIndex && a.left == b.left &&
+           a.bottom == b.bottom && a.minValue == b.minValue && a.pixelsPerValue == b.pixelsPerValue &&
+           a.plot == b.plot;
+}
+
 void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads)
 {
+    const uint64_t generation = data.Generation();
+    if (generation == m_nLaidOutGeneration && SameLayout(layout, m_laidOut))
+        return;
+    m_nLaidOutGeneration = generation;
+    m_laidOut = layout;
     m_points.clear();
     m_runs.clear();
     m_bOpen = false;

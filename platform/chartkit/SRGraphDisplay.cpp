@@ -329,10 +329,13 @@ void SRGraphDisplay::DrawLineData()
         SetCurrentGroup(group);
         SRGraphStyle* style = m_pParent->GetGroupStyle(group);
         const SRGLineLayout layout = LineLayout(group);
-        m_decimator.Layout(*data, layout, m_pParent->RawReads());
-        const auto& points = m_decimator.Points();
+        if (m_decimators.size() <= static_cast<size_t>(group))
+            m_decimators.resize(static_cast<size_t>(group) + 1);
+        SRGLineDecimator& decimator = m_decimators[static_cast<size_t>(group)];
+        decimator.Layout(*data, layout, m_pParent->RawReads());
+        const auto& points = decimator.Points();
         const bool widgets = style && !style->GetWidget().IsEmpty() && style->GetWidget() != "NONE";
-        for (const SRGLineDecimator::Run& run : m_decimator.Runs())
+        for (const SRGLineDecimator::Run& run : decimator.Runs())
         {
             if (run.count == 1)
             {
@@ -342,7 +345,7 @@ void SRGraphDisplay::DrawLineData()
                 continue;
             }
             DrawStyledPolyline(points.data() + run.first, run.count, style, group, 0);
-            if (widgets && m_decimator.Sparse())
+            if (widgets && decimator.Sparse())
                 for (int i = 0; i < run.count; ++i)
                 {
                     const POINT& p = points[static_cast<size_t>(run.first + i)];

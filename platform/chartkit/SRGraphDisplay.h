@@ -82,7 +82,8 @@ protected:
     void LayoutLabels(bool exchanged);
 
 private:
-    SRGLineDecimator m_decimator;
+    // One per group, so that a repaint of unchanged lines lays none of them out again.
+    std::vector<SRGLineDecimator> m_decimators;
     BOOL m_bDirectLines = TRUE;
     bool m_bProbing = false;
     bool m_bKitLineForm = false;
