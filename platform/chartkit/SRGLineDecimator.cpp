@@ -13,6 +13,11 @@ void SRGLineDecimator::Break()
 
 void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout)
 {
+    Add(data, index, value, static_cast<LONG>(std::floor(layout.X(static_cast<double>(index)))), layout);
+}
+
+void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value, LONG x, const SRGLineLayout& layout)
+{
     if (m_bOpen && index == m_nLast)
         return;
     // A null item between this point and the previous one breaks the line.
@@ -23,8 +28,7 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value,
         m_runs.push_back(Run{static_cast<int>(m_points.size()), 0});
         m_bOpen = true;
     }
-    m_points.push_back(POINT{static_cast<LONG>(std::floor(layout.X(static_cast<double>(index)))),
-                             static_cast<LONG>(std::floor(layout.Y(value)))});
+    m_points.push_back(POINT{x, static_cast<LONG>(std::floor(layout.Y(value)))});
     ++m_runs.back().count;
     m_nLast = index;
 }
@@ -109,8 +113,9 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
                     picked[2] = minFirst ? extremes.maxValue : extremes.minValue;
                 }
             }
+            // Every pick lies in this column.
             for (size_t k = 0; k < picks.size(); ++k)
-                Add(data, picks[k], picked[k], layout);
+                Add(data, picks[k], picked[k], static_cast<LONG>(column), layout);
         }
         else
             Break();

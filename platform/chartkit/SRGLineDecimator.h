@@ -31,6 +31,8 @@ public:
 private:
     // value: the item's value, known to the caller (the tree holds the extremes' values).
     void Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout);
+    // The same with the point's pixel column known.
+    void Add(const SRGGroupData& data, size_t index, double value, LONG x, const SRGLineLayout& layout);
     void Break();
 
     static bool SameLayout(const SRGLineLayout& a, const SRGLineLayout& b);

@@ -3,6 +3,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -60,7 +61,8 @@ class Stepper
 {
 public:
     Stepper(const QRect& clip, uint32_t* bits, qsizetype stride, uint32_t color)
-        : m_clip(clip), m_bits(bits), m_stride(stride), m_color(color)
+        : m_nLeft(clip.left()), m_nTop(clip.top()), m_nRight(clip.right()), m_nBottom(clip.bottom()), m_bits(bits),
+          m_stride(stride), m_color(color)
     {
     }
 
@@ -85,8 +87,22 @@ public:
 private:
     void Set(int x, int y)
     {
-        if (m_clip.contains(x, y))
+        if (x >= m_nLeft && x <= m_nRight && y >= m_nTop && y <= m_nBottom)
             m_bits[static_cast<qsizetype>(y) * m_stride + x] = m_color;
+    }
+
+    // Rows [from, to) of one column.
+    void Column(int x, int from, int to)
+    {
+        if (x < m_nLeft || x > m_nRight)
+            return;
+        from = std::max(from, m_nTop);
+        to = std::min(to, m_nBottom + 1);
+        if (from >= to)
+            return;
+        uint32_t* pixel = m_bits + static_cast<qsizetype>(from) * m_stride + x;
+        for (int y = from; y < to; ++y, pixel += m_stride)
+            *pixel = m_color;
     }
 
     // The join rules: a pixel the last segment set is not set twice, a diagonal gap at a
@@ -168,6 +184,11 @@ private:
         }
         m_lastDir = dir;
         m_bLastAxisAligned = axisAligned;
+        if (step == 0)
+        {
+            Column(x >> 16, y, std::max(end, y + 1));
+            return;
+        }
         do
         {
             Set(x >> 16, y);
@@ -240,7 +261,10 @@ private:
         } while (++x < end);
     }
 
-    QRect m_clip;
+    int m_nLeft;
+    int m_nTop;
+    int m_nRight;
+    int m_nBottom;
     uint32_t* m_bits;
     qsizetype m_stride;
     uint32_t m_color;
