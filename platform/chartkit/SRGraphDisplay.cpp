@@ -292,7 +292,9 @@ void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphS
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
     CPen* old = m_pDC->SelectObject(pen);
     QPainter* painter = m_pDC->Painter();
-    if (!m_bDirectLines || !painter || !SRGLineRaster::Draw(*painter, points, count))
+    if (m_bDirectLines && painter && SRGLineRaster::Draw(*painter, points, count))
+        ++m_nDirectLines;
+    else
         m_pDC->Polyline(points, count);
     m_pDC->SelectObject(old);
     m_pDC->SetBkMode(oldMode);
@@ -316,6 +318,7 @@ SRGLineLayout SRGraphDisplay::LineLayout(int group) const
 
 void SRGraphDisplay::DrawLineData()
 {
+    m_nDirectLines = 0;
     if (!m_pParent || GetIndexCount() <= 0)
     {
         DrawEmptyGraph();

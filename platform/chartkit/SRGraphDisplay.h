@@ -37,6 +37,8 @@ public:
     // lines (the same pixels as the painter's; on by default).
     void SetDirectLines(BOOL on) { m_bDirectLines = on; }
     BOOL GetDirectLines() const { return m_bDirectLines; }
+    // Polylines the last drawing set straight into the image.
+    int GetDirectLineCount() const { return m_nDirectLines; }
 
     // The families.
     virtual void PrepareClassicScale() { PrepareDisplay(); }
@@ -85,6 +87,7 @@ private:
     // One per group, so that a repaint of unchanged lines lays none of them out again.
     std::vector<SRGLineDecimator> m_decimators;
     BOOL m_bDirectLines = TRUE;
+    int m_nDirectLines = 0;
     bool m_bProbing = false;
     bool m_bKitLineForm = false;
     int m_nLineFormChecked = 0;
