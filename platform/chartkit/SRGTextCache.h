@@ -5,6 +5,7 @@
 // the colour is the painter's pen at drawing time and is no part of the layout. The
 // cache is emptied when it holds kMaxEntries texts.
 #include <QtCore/QHash>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QFont>
 #include <QtGui/QStaticText>
@@ -18,6 +19,8 @@ public:
 
     // The text laid out in the font, made on first use.
     const QStaticText& Get(const QString& text, const QFont& font);
+    // The text's advance and the font's line height, as QFontMetrics gives them.
+    QSize Extent(const QString& text, const QFont& font);
     // Draws the text with its top left corner at the point, in the painter's font and
     // colour, as QPainter::drawText does at the font's ascent below it.
     void Draw(QPainter& painter, int x, int y, const QString& text, const QColor& color);
@@ -27,7 +30,16 @@ public:
     void Clear() { m_entries.clear(); }
 
 private:
-    QHash<QString, QStaticText> m_entries;
+    struct Entry
+    {
+        QStaticText laidOut;
+        QSize extent;
+        bool hasLayout = false;
+        bool hasExtent = false;
+    };
+    Entry& Find(const QString& text, const QFont& font);
+
+    QHash<QString, Entry> m_entries;
     // The key of the last font asked for: most lookups are in the same font.
     QFont m_lastFont;
     QString m_strLastFontKey;
