@@ -290,10 +290,9 @@ void SRGLineRaster::Rasterize(const POINT* points, int count, bool caps, const Q
     }
 }
 
-bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
+bool SRGLineRaster::Prepare(QPainter& painter, Target& target)
 {
-    if (!points || count < 2 || !painter.isActive() || !painter.device() ||
-        painter.device()->devType() != QInternal::Image)
+    if (!painter.isActive() || !painter.device() || painter.device()->devType() != QInternal::Image)
         return false;
     auto* image = static_cast<QImage*>(painter.device());
     if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
@@ -309,43 +308,94 @@ bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
     if (transform.type() > QTransform::TxTranslate || transform.dx() != std::trunc(transform.dx()) ||
         transform.dy() != std::trunc(transform.dy()))
         return false;
-    const int dx = static_cast<int>(transform.dx());
-    const int dy = static_cast<int>(transform.dy());
-    // A closed line is joined round by the engine; points outside its margin are cut to it.
-    if (points[0].x == points[count - 1].x && points[0].y == points[count - 1].y)
-        return false;
-    const QRect device = image->rect();
-    for (int i = 0; i < count; ++i)
-    {
-        const qint64 x = static_cast<qint64>(points[i].x) + dx;
-        const qint64 y = static_cast<qint64>(points[i].y) + dy;
-        if (x < device.left() - 1 || x > device.right() + 2 || y < device.top() - 1 || y > device.bottom() + 2)
-            return false;
-    }
-    QRect clip = device;
+    target.dx = static_cast<int>(transform.dx());
+    target.dy = static_cast<int>(transform.dy());
+    target.device = image->rect();
+    target.clip = target.device;
     if (painter.hasClipping())
     {
         const QRegion region = painter.clipRegion();
         if (region.rectCount() > 1)
             return false;
-        clip &= region.boundingRect().translated(dx, dy);
+        target.clip &= region.boundingRect().translated(target.dx, target.dy);
     }
-    if (clip.isEmpty())
+    target.bits = reinterpret_cast<uint32_t*>(image->bits());
+    target.stride = image->bytesPerLine() / 4;
+    return true;
+}
+
+bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
+{
+    // A closed line is joined round by the engine.
+    if (!points || count < 2 || (points[0].x == points[count - 1].x && points[0].y == points[count - 1].y))
+        return false;
+    Target target;
+    if (!Prepare(painter, target))
+        return false;
+    // Points outside the engine's margin round the device are cut to it.
+    const QRect& device = target.device;
+    for (int i = 0; i < count; ++i)
+    {
+        const qint64 x = static_cast<qint64>(points[i].x) + target.dx;
+        const qint64 y = static_cast<qint64>(points[i].y) + target.dy;
+        if (x < device.left() - 1 || x > device.right() + 2 || y < device.top() - 1 || y > device.bottom() + 2)
+            return false;
+    }
+    if (target.clip.isEmpty())
         return true;
     std::vector<POINT> moved;
     const POINT* devicePoints = points;
-    if (dx || dy)
+    if (target.dx || target.dy)
     {
         moved.assign(points, points + count);
         for (POINT& point : moved)
         {
-            point.x += dx;
-            point.y += dy;
+            point.x += target.dx;
+            point.y += target.dy;
         }
         devicePoints = moved.data();
     }
-    auto* bits = reinterpret_cast<uint32_t*>(image->bits());
-    const qsizetype stride = image->bytesPerLine() / 4;
-    Rasterize(devicePoints, count, pen.capStyle() != Qt::FlatCap, clip, bits, stride, pen.color().rgba());
+    const QPen& pen = painter.pen();
+    Rasterize(devicePoints, count, pen.capStyle() != Qt::FlatCap, target.clip, target.bits, target.stride,
+              pen.color().rgba());
+    return true;
+}
+
+bool SRGLineRaster::DrawFrame(QPainter& painter, int x, int y, int width, int height)
+{
+    if (width < 1 || height < 1 || painter.brush().style() != Qt::NoBrush)
+        return false;
+    Target target;
+    if (!Prepare(painter, target))
+        return false;
+    const QRect frame(x + target.dx, y + target.dy, width + 1, height + 1);
+    const QRect margin = target.device.adjusted(-1, -1, 2, 2);
+    if (!margin.contains(frame))
+        return false;
+    const QRect& clip = target.clip;
+    const uint32_t color = painter.pen().color().rgba();
+    auto row = [&](int row)
+    {
+        if (row < clip.top() || row > clip.bottom())
+            return;
+        const int from = std::max(frame.left(), clip.left());
+        const int to = std::min(frame.right(), clip.right());
+        uint32_t* pixel = target.bits + static_cast<qsizetype>(row) * target.stride;
+        for (int column = from; column <= to; ++column)
+            pixel[column] = color;
+    };
+    auto column = [&](int column)
+    {
+        if (column < clip.left() || column > clip.right())
+            return;
+        const int from = std::max(frame.top(), clip.top());
+        const int to = std::min(frame.bottom(), clip.bottom());
+        for (int row = from; row <= to; ++row)
+            target.bits[static_cast<qsizetype>(row) * target.stride + column] = color;
+    };
+    row(frame.top());
+    row(frame.bottom());
+    column(frame.left());
+    column(frame.right());
     return true;
 }

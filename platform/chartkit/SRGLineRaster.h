@@ -31,4 +31,21 @@ public:
     // Draws the polyline on the painter's image when its state allows; false when the
     // caller must draw it through the painter.
     static bool Draw(QPainter& painter, const POINT* points, int count);
+    // The outline QPainter::drawRect(x, y, width, height) draws with no brush: the edge
+    // pixels of columns x to x + width and rows y to y + height. False when the caller
+    // must draw it through the painter.
+    static bool DrawFrame(QPainter& painter, int x, int y, int width, int height);
+
+private:
+    struct Target
+    {
+        uint32_t* bits = nullptr;
+        qsizetype stride = 0;
+        QRect device;
+        QRect clip;
+        int dx = 0;
+        int dy = 0;
+    };
+    // The image, clip and translation when the painter's state allows direct pixels.
+    static bool Prepare(QPainter& painter, Target& target);
 };

@@ -458,7 +458,11 @@ void SRGraphDisplay::DrawClassicAxis()
             m_pDC->LineTo(x, m_rcPlot.bottom + m_nTickSize);
         }
     m_pDC->SelectObject(GetPen(m_nFrameStyle, m_nFrameWidth, m_crFrame));
-    m_pDC->Rectangle(m_rcPlot.left, m_rcPlot.top, m_rcPlot.right + 1, m_rcPlot.bottom + 1);
+    // The outline Rectangle draws, straight into the image when the pen allows.
+    QPainter* painter = m_pDC->Painter();
+    if (!m_bDirectLines || !painter ||
+        !SRGLineRaster::DrawFrame(*painter, m_rcPlot.left, m_rcPlot.top, m_rcPlot.Width(), m_rcPlot.Height()))
+        m_pDC->Rectangle(m_rcPlot.left, m_rcPlot.top, m_rcPlot.right + 1, m_rcPlot.bottom + 1);
     m_pDC->SelectObject(oldPen);
     if (oldBrush || !hollow)
         m_pDC->SelectObject(oldBrush);

@@ -159,6 +159,46 @@ TEST(LineRaster, LeavesOtherPainterStatesToThePainter)
     }
 }
 
+TEST(LineRaster, FramesAreThePaintersRectangleOutlines)
+{
+    std::mt19937 random(61);
+    for (int trial = 0; trial < 200; ++trial)
+    {
+        const int x = static_cast<int>(random() % 60) - 1;
+        const int y = static_cast<int>(random() % 40) - 1;
+        const int width = 1 + static_cast<int>(random() % (kWidth - x));
+        const int height = 1 + static_cast<int>(random() % (kHeight - y));
+        const bool clip = trial % 2;
+        auto paint = [&](QImage& image, bool direct)
+        {
+            QPainter painter(&image);
+            painter.translate(trial % 3 == 0 ? 1 : 0, 0);
+            if (clip)
+                painter.setClipRect(QRect(15, 10, 120, 80));
+            painter.setPen(Pen(trial % 4 < 2 ? Qt::SquareCap : Qt::FlatCap));
+            if (!direct)
+                painter.drawRect(x, y, width, height);
+            else if (!SRGLineRaster::DrawFrame(painter, x, y, width, height))
+                return false;
+            return true;
+        };
+        QImage reference = Blank();
+        QImage direct = Blank();
+        paint(reference, false);
+        if (!paint(direct, true))
+        {
+            // Only a frame beyond the engine's margin is left to the painter.
+            EXPECT_TRUE(x + width + (trial % 3 == 0 ? 1 : 0) > kWidth + 1 || y + height > kHeight + 1) << trial;
+            continue;
+        }
+        ASSERT_EQ(direct, reference) << "trial " << trial << ": " << x << ", " << y << ", " << width << " x " << height;
+    }
+    QImage image = Blank();
+    QPainter painter(&image);
+    painter.setBrush(Qt::red);
+    EXPECT_FALSE(SRGLineRaster::DrawFrame(painter, 5, 5, 20, 20)) << "a filled rectangle";
+}
+
 // A chart drawn once with its lines set directly and once through the painter.
 void ExpectSameChart(LineChart& chart, int first, int last, const char* what, CPoint origin = CPoint())
 {
