@@ -36,8 +36,7 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value,
 bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
 {
     return a.firstIndex == b.firstIndex && a.pixelsPerIndex == b.pixelsPerIndex && a.left == b.left &&
-           a.bottom == b.bottom && a.minValue == b.minValue && a.pixelsPerValue == b.pixelsPerValue &&
-           a.plot == b.plot;
+           a.bottom == b.bottom && a.minValue == b.minValue && a.pixelsPerValue == b.pixelsPerValue && a.plot == b.plot;
 }
 
 void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads)

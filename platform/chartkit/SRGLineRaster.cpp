@@ -66,6 +66,21 @@ public:
     {
     }
 
+    // Sets the joined column run still held back.
+    void Flush()
+    {
+        if (!m_bPending)
+            return;
+        m_bPending = false;
+        const int from = std::max(m_nPendingFrom, m_nTop);
+        const int to = std::min(m_nPendingTo, m_nBottom + 1);
+        if (from >= to)
+            return;
+        uint32_t* pixel = m_bits + static_cast<qsizetype>(from) * m_stride + m_nPendingX;
+        for (int y = from; y < to; ++y, pixel += m_stride)
+            *pixel = m_color;
+    }
+
     void Segment(int px1, int py1, int px2, int py2, int caps)
     {
         int x1 = px1 * 64;
@@ -91,23 +106,29 @@ private:
             m_bits[static_cast<qsizetype>(y) * m_stride + x] = m_color;
     }
 
-    // Rows [from, to) of one column.
+    // Rows [from, to) of one column. Overlapping runs of the same column are joined and
+    // set once: a decimated column is stepped over up to twice.
     void Column(int x, int from, int to)
     {
         if (x < m_nLeft || x > m_nRight)
             return;
-        from = std::max(from, m_nTop);
-        to = std::min(to, m_nBottom + 1);
-        if (from >= to)
+        if (m_bPending && x == m_nPendingX && from <= m_nPendingTo && to >= m_nPendingFrom)
+        {
+            m_nPendingFrom = std::min(m_nPendingFrom, from);
+            m_nPendingTo = std::max(m_nPendingTo, to);
             return;
-        uint32_t* pixel = m_bits + static_cast<qsizetype>(from) * m_stride + x;
-        for (int y = from; y < to; ++y, pixel += m_stride)
-            *pixel = m_color;
+        }
+        Flush();
+        m_bPending = true;
+        m_nPendingX = x;
+        m_nPendingFrom = from;
+        m_nPendingTo = to;
     }
 
     // The join rules: a pixel the last segment set is not set twice, a diagonal gap at a
     // turn is filled, and a same-direction step over a row (column) is smoothed.
-    // Returns 1 to drop the first pixel, -1 to add one before it, 0 otherwise.
+    // Returns 1 to drop the first pixel, -1 to add one before it, 2 to move the minor
+    // axis half a step on, 0 otherwise.
     int Join(const Pixel& first, int dir, bool axisAligned, bool steep) const
     {
         if (m_last.x == INT_MIN)
@@ -117,8 +138,7 @@ private:
         const int gapX = std::abs(m_last.x - first.x);
         const int gapY = std::abs(m_last.y - first.y);
         if (m_lastDir != dir &&
-            ((axisAligned && m_bLastAxisAligned && m_last.x != first.x && m_last.y != first.y) || gapX > 1 ||
-             gapY > 1))
+            ((axisAligned && m_bLastAxisAligned && m_last.x != first.x && m_last.y != first.y) || gapX > 1 || gapY > 1))
             return -1;
         if (m_lastDir == dir && (steep ? gapX <= 1 && gapY > 1 : gapX > 1 && gapY <= 1))
             return 2;
@@ -271,6 +291,10 @@ private:
     Pixel m_last;
     int m_lastDir = kNoDirection;
     bool m_bLastAxisAligned = false;
+    bool m_bPending = false;
+    int m_nPendingX = 0;
+    int m_nPendingFrom = 0;
+    int m_nPendingTo = 0;
 };
 } // namespace
 
@@ -288,6 +312,7 @@ void SRGLineRaster::Rasterize(const POINT* points, int count, bool caps, const Q
         stepper.Segment(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, cap);
         cap = 0;
     }
+    stepper.Flush();
 }
 
 bool SRGLineRaster::Prepare(QPainter& painter, Target& target)

@@ -3,21 +3,31 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
+void SRGTextCache::Clear()
+{
+    m_fonts.clear();
+    m_pLastTexts = nullptr;
+    m_nCount = 0;
+}
+
 SRGTextCache::Entry& SRGTextCache::Find(const QString& text, const QFont& font)
 {
-    if (!m_bHaveFont || font != m_lastFont)
+    if (!m_pLastTexts || font != m_lastFont)
     {
         m_lastFont = font;
-        m_strLastFontKey = font.key();
-        m_bHaveFont = true;
+        m_pLastTexts = &m_fonts[font.key()];
     }
-    const QString key = m_strLastFontKey + QChar(0x1F) + text;
-    auto found = m_entries.find(key);
-    if (found != m_entries.end())
+    auto found = m_pLastTexts->find(text);
+    if (found != m_pLastTexts->end())
         return *found;
-    if (m_entries.size() >= kMaxEntries)
-        m_entries.clear();
-    return *m_entries.insert(key, Entry());
+    if (m_nCount >= kMaxEntries)
+    {
+        Clear();
+        m_lastFont = font;
+        m_pLastTexts = &m_fonts[font.key()];
+    }
+    ++m_nCount;
+    return *m_pLastTexts->insert(text, Entry());
 }
 
 const QStaticText& SRGTextCache::Get(const QString& text, const QFont& font)

@@ -24,10 +24,10 @@ public:
     // Draws the text with its top left corner at the point, in the painter's font and
     // colour, as QPainter::drawText does at the font's ascent below it.
     void Draw(QPainter& painter, int x, int y, const QString& text, const QColor& color);
-    int Count() const { return static_cast<int>(m_entries.size()); }
+    int Count() const { return m_nCount; }
     // Entries made since the cache was created.
     int Layouts() const { return m_nLayouts; }
-    void Clear() { m_entries.clear(); }
+    void Clear();
 
 private:
     struct Entry
@@ -39,10 +39,12 @@ private:
     };
     Entry& Find(const QString& text, const QFont& font);
 
-    QHash<QString, Entry> m_entries;
-    // The key of the last font asked for: most lookups are in the same font.
+    using Texts = QHash<QString, Entry>;
+    // By the font's description, then by text.
+    QHash<QString, Texts> m_fonts;
+    // The texts of the last font asked for: most lookups are in the same font.
     QFont m_lastFont;
-    QString m_strLastFontKey;
-    bool m_bHaveFont = false;
+    Texts* m_pLastTexts = nullptr;
+    int m_nCount = 0;
     int m_nLayouts = 0;
 };

@@ -131,15 +131,30 @@ TEST(LineRaster, LeavesOtherPainterStatesToThePainter)
         std::vector<POINT> points;
     };
     const Case cases[] = {
-        {"antialiasing", [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); }, QImage::Format_ARGB32_Premultiplied, {}},
+        {"antialiasing",
+         [](QPainter& p) { p.setRenderHint(QPainter::Antialiasing); },
+         QImage::Format_ARGB32_Premultiplied,
+         {}},
         {"two-pixel pen", [](QPainter& p) { p.setPen(QPen(Qt::blue, 2)); }, QImage::Format_ARGB32_Premultiplied, {}},
-        {"dashed pen", [](QPainter& p) { p.setPen(QPen(Qt::blue, 1, Qt::DashLine)); }, QImage::Format_ARGB32_Premultiplied, {}},
-        {"translucent colour", [](QPainter& p) { p.setPen(QColor(0, 0, 255, 128)); }, QImage::Format_ARGB32_Premultiplied, {}},
+        {"dashed pen",
+         [](QPainter& p) { p.setPen(QPen(Qt::blue, 1, Qt::DashLine)); },
+         QImage::Format_ARGB32_Premultiplied,
+         {}},
+        {"translucent colour",
+         [](QPainter& p) { p.setPen(QColor(0, 0, 255, 128)); },
+         QImage::Format_ARGB32_Premultiplied,
+         {}},
         {"half opacity", [](QPainter& p) { p.setOpacity(0.5); }, QImage::Format_ARGB32_Premultiplied, {}},
-        {"xor", [](QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); }, QImage::Format_ARGB32_Premultiplied, {}},
+        {"xor",
+         [](QPainter& p) { p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); },
+         QImage::Format_ARGB32_Premultiplied,
+         {}},
         {"scaled", [](QPainter& p) { p.scale(2, 2); }, QImage::Format_ARGB32_Premultiplied, {}},
         {"half-pixel shift", [](QPainter& p) { p.translate(0.5, 0); }, QImage::Format_ARGB32_Premultiplied, {}},
-        {"two-rectangle clip", [](QPainter& p) { p.setClipRegion(QRegion(0, 0, 30, 30) + QRegion(50, 50, 30, 30)); }, QImage::Format_ARGB32_Premultiplied, {}},
+        {"two-rectangle clip",
+         [](QPainter& p) { p.setClipRegion(QRegion(0, 0, 30, 30) + QRegion(50, 50, 30, 30)); },
+         QImage::Format_ARGB32_Premultiplied,
+         {}},
         {"16-bit image", [](QPainter&) {}, QImage::Format_RGB16, {}},
         {"closed line", [](QPainter&) {}, QImage::Format_ARGB32_Premultiplied, {{10, 10}, {30, 40}, {10, 10}}},
         {"point beyond the margin", [](QPainter&) {}, QImage::Format_ARGB32_Premultiplied, {{-5, 10}, {30, 40}}},
@@ -240,4 +255,3 @@ TEST(LineRaster, ChartLinesAreTheSameAsThePaintersAtEveryZoom)
     ExpectSameChart(chart, 50000, 70000, "10 %, moved origin", CPoint(7, 5));
 }
 } // namespace
-
