@@ -95,22 +95,6 @@ void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first
     out = e;
 }
 
-void SRGLineTree::Merge(const Node& node, Extremes& out)
-{
-    if (node.minIndex == kNone)
-        return;
-    if (out.minIndex == kNone || node.minValue < out.minValue)
-    {
-        out.minValue = node.minValue;
-        out.minIndex = node.minIndex;
-    }
-    if (out.maxIndex == kNone || node.maxValue > out.maxValue)
-    {
-        out.maxValue = node.maxValue;
-        out.maxIndex = node.maxIndex;
-    }
-}
-
 void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const
 {
     if (first > last)
