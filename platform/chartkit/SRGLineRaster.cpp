@@ -41,6 +41,9 @@ int SwapCaps(int caps)
 // 16.16 quotient of two 26.6 differences.
 int FixedDiv(int x, int y)
 {
+    // Most segments of a decimated line are upright: no division for those.
+    if (x == 0)
+        return 0;
     return static_cast<int>(static_cast<int64_t>(x) * (1 << 16) / y);
 }
 
