@@ -148,6 +148,39 @@ private:
         return 0;
     }
 
+    // Moves the run [major, end) and its minor position by the join rule; a half-step
+    // move takes the last pixel's minor coordinate again.
+    static void ApplyJoin(int join, bool swapped, int& major, int& end, int& minor, int step, int& lastMinor)
+    {
+        switch (join)
+        {
+        case 1:
+            if (swapped)
+                --end;
+            else
+            {
+                ++major;
+                minor += step;
+            }
+            break;
+        case -1:
+            if (swapped)
+                ++end;
+            else
+            {
+                --major;
+                minor -= step;
+            }
+            break;
+        case 2:
+            minor += step >> 1;
+            lastMinor = swapped ? minor >> 16 : (minor + (end - major - 1) * step) >> 16;
+            break;
+        default:
+            break;
+        }
+    }
+
     void Steep(int x1, int y1, int x2, int y2, int caps, Pixel& last)
     {
         int dir = kTopToBottom;
@@ -178,33 +211,7 @@ private:
         if (swapped)
             std::swap(first, last);
         const bool axisAligned = std::abs(step) < (1 << 14);
-        switch (Join(first, dir, axisAligned, true))
-        {
-        case 1:
-            if (swapped)
-                --end;
-            else
-            {
-                ++y;
-                x += step;
-            }
-            break;
-        case -1:
-            if (swapped)
-                ++end;
-            else
-            {
-                --y;
-                x -= step;
-            }
-            break;
-        case 2:
-            x += step >> 1;
-            last.x = swapped ? x >> 16 : (x + (end - y - 1) * step) >> 16;
-            break;
-        default:
-            break;
-        }
+        ApplyJoin(Join(first, dir, axisAligned, true), swapped, y, end, x, step, last.x);
         m_lastDir = dir;
         m_bLastAxisAligned = axisAligned;
         if (step == 0)
@@ -248,33 +255,7 @@ private:
         if (swapped)
             std::swap(first, last);
         const bool axisAligned = std::abs(step) < (1 << 14);
-        switch (Join(first, dir, axisAligned, false))
-        {
-        case 1:
-            if (swapped)
-                --end;
-            else
-            {
-                ++x;
-                y += step;
-            }
-            break;
-        case -1:
-            if (swapped)
-                ++end;
-            else
-            {
-                --x;
-                y -= step;
-            }
-            break;
-        case 2:
-            y += step >> 1;
-            last.y = swapped ? y >> 16 : (y + (end - x - 1) * step) >> 16;
-            break;
-        default:
-            break;
-        }
+        ApplyJoin(Join(first, dir, axisAligned, false), swapped, x, end, y, step, last.y);
         m_lastDir = dir;
         m_bLastAxisAligned = axisAligned;
         do

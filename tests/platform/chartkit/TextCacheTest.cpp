@@ -40,30 +40,6 @@ TEST(TextCache, EmptiesItselfWhenFull)
     EXPECT_EQ(cache.Count(), 1);
 }
 
-// Each label's crop in the drawn chart equals its text drawn alone by TextOut in the
-// block's font and colour.
-void ExpectLabelsAsTextOut(const QImage& image, SRGraphLabelBlock* block, const char* what)
-{
-    ASSERT_GE(block->GetLabelCount(), 3) << what;
-    for (int i = 0; i < block->GetLabelCount(); ++i)
-    {
-        SRGraphLabel* label = block->GetLabel(i);
-        QImage alone(image.size(), image.format());
-        alone.fill(kBackground);
-        {
-            QPainter painter(&alone);
-            CDC dc(&painter);
-            dc.SelectObject(block->GetFont());
-            dc.SetBkMode(TRANSPARENT);
-            dc.SetTextColor(block->GetTextColor());
-            dc.TextOut(label->GetTextOrigin().x, label->GetTextOrigin().y, label->GetAnnotation());
-        }
-        const CRect rect = label->GetTextRect();
-        const QRect crop(rect.left, rect.top, rect.Width(), rect.Height());
-        EXPECT_EQ(image.copy(crop), alone.copy(crop)) << what << ": " << label->GetAnnotation().GetString();
-    }
-}
-
 int PixelsOf(const QImage& image, QRgb color)
 {
     int count = 0;
