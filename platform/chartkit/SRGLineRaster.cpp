@@ -93,12 +93,9 @@ public:
         const int dx = std::abs(x2 - x1);
         const int dy = std::abs(y2 - y1);
         Pixel last = m_last;
-        if (dx < dy)
-            Steep(x1, y1, x2, y2, caps, last);
-        else if (dx)
-            Shallow(x1, y1, x2, y2, caps, last);
-        else
+        if (dx == 0 && dy == 0)
             return;
+        Run(dx < dy, x1, y1, x2, y2, caps, last);
         m_last = last;
     }
 
@@ -181,88 +178,59 @@ private:
         }
     }
 
-    void Steep(int x1, int y1, int x2, int y2, int caps, Pixel& last)
+    // One segment stepped along its major axis: y for a steep segment, x otherwise;
+    // the minor axis moves in 16.16 fixed point. Coordinates in 26.6.
+    void Run(bool steep, int x1, int y1, int x2, int y2, int caps, Pixel& last)
     {
-        int dir = kTopToBottom;
-        const bool swapped = y1 > y2;
+        int major1 = steep ? y1 : x1;
+        int major2 = steep ? y2 : x2;
+        int minor1 = steep ? x1 : y1;
+        int minor2 = steep ? x2 : y2;
+        int dir = steep ? kTopToBottom : kLeftToRight;
+        const bool swapped = major1 > major2;
         if (swapped)
         {
-            std::swap(y1, y2);
-            std::swap(x1, x2);
+            std::swap(major1, major2);
+            std::swap(minor1, minor2);
             caps = SwapCaps(caps);
-            dir = kBottomToTop;
+            dir = steep ? kBottomToTop : kRightToLeft;
         }
-        const int step = FixedDiv(x2 - x1, y2 - y1);
-        int x = x1 * (1 << 10);
-        if ((m_lastDir ^ kVerticalMask) == dir)
+        const int step = FixedDiv(minor2 - minor1, major2 - major1);
+        int minor = minor1 * (1 << 10);
+        if ((m_lastDir ^ (steep ? kVerticalMask : kHorizontalMask)) == dir)
             caps |= swapped ? kCapEnd : kCapBegin;
-        CapAdjust(caps, y1, y2, x, step);
-        int y = (y1 + 32) >> 6;
-        int end = (y2 + 32) >> 6;
+        CapAdjust(caps, major1, major2, minor, step);
+        int major = (major1 + 32) >> 6;
+        int end = (major2 + 32) >> 6;
         const int round = step > 0 ? 32 : 0;
-        // A begin cap does not reach back over the row the last segment ended on.
-        if ((caps & kCapBegin) && m_last.y == y + 1)
-            ++y;
-        if (y == end)
+        // A begin cap does not reach back over the row (column) the last segment ended on.
+        if ((caps & kCapBegin) && (steep ? m_last.y : m_last.x) == major + 1)
+            ++major;
+        if (major == end)
             return;
-        x += ((y * (1 << 6)) + round - y1) * step >> 6;
-        Pixel first{x >> 16, y};
-        last = Pixel{(x + (end - y - 1) * step) >> 16, end - 1};
+        minor += ((major * (1 << 6)) + round - major1) * step >> 6;
+        auto pixel = [steep](int along, int across) { return steep ? Pixel{across, along} : Pixel{along, across}; };
+        Pixel first = pixel(major, minor >> 16);
+        last = pixel(end - 1, (minor + (end - major - 1) * step) >> 16);
         if (swapped)
             std::swap(first, last);
         const bool axisAligned = std::abs(step) < (1 << 14);
-        ApplyJoin(Join(first, dir, axisAligned, true), swapped, y, end, x, step, last.x);
+        ApplyJoin(Join(first, dir, axisAligned, steep), swapped, major, end, minor, step, steep ? last.x : last.y);
         m_lastDir = dir;
         m_bLastAxisAligned = axisAligned;
-        if (step == 0)
+        if (steep && step == 0)
         {
-            Column(x >> 16, y, std::max(end, y + 1));
+            Column(minor >> 16, major, std::max(end, major + 1));
             return;
         }
         do
         {
-            Set(x >> 16, y);
-            x += step;
-        } while (++y < end);
-    }
-
-    void Shallow(int x1, int y1, int x2, int y2, int caps, Pixel& last)
-    {
-        int dir = kLeftToRight;
-        const bool swapped = x1 > x2;
-        if (swapped)
-        {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-            caps = SwapCaps(caps);
-            dir = kRightToLeft;
-        }
-        const int step = FixedDiv(y2 - y1, x2 - x1);
-        int y = y1 * (1 << 10);
-        if ((m_lastDir ^ kHorizontalMask) == dir)
-            caps |= swapped ? kCapEnd : kCapBegin;
-        CapAdjust(caps, x1, x2, y, step);
-        int x = (x1 + 32) >> 6;
-        int end = (x2 + 32) >> 6;
-        const int round = step > 0 ? 32 : 0;
-        if ((caps & kCapBegin) && m_last.x == x + 1)
-            ++x;
-        if (x == end)
-            return;
-        y += ((x * (1 << 6)) + round - x1) * step >> 6;
-        Pixel first{x, y >> 16};
-        last = Pixel{end - 1, (y + (end - x - 1) * step) >> 16};
-        if (swapped)
-            std::swap(first, last);
-        const bool axisAligned = std::abs(step) < (1 << 14);
-        ApplyJoin(Join(first, dir, axisAligned, false), swapped, x, end, y, step, last.y);
-        m_lastDir = dir;
-        m_bLastAxisAligned = axisAligned;
-        do
-        {
-            Set(x, y >> 16);
-            y += step;
-        } while (++x < end);
+            if (steep)
+                Set(minor >> 16, major);
+            else
+                Set(major, minor >> 16);
+            minor += step;
+        } while (++major < end);
     }
 
     int m_nLeft;
