@@ -33,8 +33,9 @@ public:
     virtual void DrawStyledLine(CPoint from, CPoint to, SRGraphStyle* style, int group, int kind = 0);
     virtual void DrawStyledPolyline(const POINT* points, int count, SRGraphStyle* style, int group, int kind = 0);
     virtual CPen* GetCustomPenStyle(CPen*& pen);
-    // Whether polylines with a plain one-pixel pen go straight into the image's scan
-    // lines (the same pixels as the painter's; on by default).
+    // Whether polylines and the plot's frame, drawn with a plain one-pixel pen, go
+    // straight into the image's scan lines (the same pixels as the painter's; on by
+    // default).
     void SetDirectLines(BOOL on) { m_bDirectLines = on; }
     BOOL GetDirectLines() const { return m_bDirectLines; }
     // Polylines the last drawing set straight into the image.
