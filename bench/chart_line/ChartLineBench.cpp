@@ -160,6 +160,7 @@ int main(int argc, char** argv)
     double peerTotal = 0;
     bool failed = false;
     const std::vector<Range> ranges = Ranges();
+    if (getenv("KITONLY")) { for (int rep = 0; rep < 30; ++rep) for (int frame = 0; frame < kFrames; ++frame) kit.Frame(image, ranges[static_cast<size_t>(frame)]); return 0; }
     for (int frame = 0; frame < kFrames; ++frame)
     {
         const Range& range = ranges[static_cast<size_t>(frame)];

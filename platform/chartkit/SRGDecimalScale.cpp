@@ -2,6 +2,8 @@
 
 #include "CDC.h"
 
+#include <QtGui/QFontMetrics>
+
 #include <cmath>
 
 double SRGDecimalScale::NiceStep(double span, int places)
@@ -23,7 +25,10 @@ int SRGDecimalScale::Slots() const
 {
     TEXTMETRIC metrics;
     int height = 1;
-    if (m_pDC)
+    // On a painter the context measures in the painter's font: the block's own.
+    if (m_pDC && m_pDC->Painter())
+        height = QFontMetrics(const_cast<SRGDecimalScale*>(this)->QtFont()).height();
+    else if (m_pDC)
     {
         CFont* old = m_pDC->SelectObject(const_cast<SRGDecimalScale*>(this)->GetFont());
         m_pDC->GetTextMetrics(&metrics);

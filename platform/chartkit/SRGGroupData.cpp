@@ -1,6 +1,19 @@
 #include "SRGGroupData.h"
 
+#include <atomic>
 #include <bit>
+
+namespace
+{
+std::atomic<uint64_t> g_nextGeneration{1};
+} // namespace
+
+uint64_t SRGGroupData::Generation()
+{
+    if (m_nGeneration == 0)
+        m_nGeneration = g_nextGeneration.fetch_add(1, std::memory_order_relaxed);
+    return m_nGeneration;
+}
 
 void SRGGroupData::Reserve(size_t count)
 {
@@ -37,6 +50,7 @@ void SRGGroupData::SetValue(size_t index, double value)
         --m_nNulls;
     }
     m_bTreeValid = false;
+    m_nGeneration = 0;
 }
 
 void SRGGroupData::SetNull(size_t index)
@@ -51,6 +65,7 @@ void SRGGroupData::SetNull(size_t index)
         ++m_nNulls;
     }
     m_bTreeValid = false;
+    m_nGeneration = 0;
 }
 
 bool SRGGroupData::AnyNull(size_t first, size_t last) const

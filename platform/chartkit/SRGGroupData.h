@@ -32,6 +32,9 @@ public:
     // The tree, built now when the values changed since it was last built.
     const SRGLineTree& Tree();
     bool TreeValid() const { return m_bTreeValid; }
+    // A number that names the current values: unique among all groups of the process,
+    // new after every change.
+    uint64_t Generation();
     int TreeBuilds() const { return m_nTreeBuilds; }
 
     SRGraphStyle* ItemStyle(size_t index) const;
@@ -54,6 +57,7 @@ private:
     size_t m_nNulls = 0;
     SRGLineTree m_tree;
     bool m_bTreeValid = false;
+    uint64_t m_nGeneration = 0;
     int m_nTreeBuilds = 0;
     std::map<size_t, std::unique_ptr<SRGraphStyle>> m_itemStyles;
     std::map<size_t, CString> m_annotations;

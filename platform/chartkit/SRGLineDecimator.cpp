@@ -13,6 +13,11 @@ void SRGLineDecimator::Break()
 
 void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout)
 {
+    Add(data, index, value, static_cast<LONG>(std::floor(layout.X(static_cast<double>(index)))), layout);
+}
+
+void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value, LONG x, const SRGLineLayout& layout)
+{
     if (m_bOpen && index == m_nLast)
         return;
     // A null item between this point and the previous one breaks the line.
@@ -23,14 +28,24 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value,
         m_runs.push_back(Run{static_cast<int>(m_points.size()), 0});
         m_bOpen = true;
     }
-    m_points.push_back(POINT{static_cast<LONG>(std::floor(layout.X(static_cast<double>(index)))),
-                             static_cast<LONG>(std::floor(layout.Y(value)))});
+    m_points.push_back(POINT{x, static_cast<LONG>(std::floor(layout.Y(value)))});
     ++m_runs.back().count;
     m_nLast = index;
 }
 
+bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
+{
+    return a.firstIndex == b.firstIndex && a.pixelsPerIndex == b.pixelsPerIndex && a.left == b.left &&
+           a.bottom == b.bottom && a.minValue == b.minValue && a.pixelsPerValue == b.pixelsPerValue && a.plot == b.plot;
+}
+
 void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads)
 {
+    const uint64_t generation = data.Generation();
+    if (generation == m_nLaidOutGeneration && SameLayout(layout, m_laidOut))
+        return;
+    m_nLaidOutGeneration = generation;
+    m_laidOut = layout;
     m_points.clear();
     m_runs.clear();
     m_bOpen = false;
@@ -97,8 +112,9 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
                     picked[2] = minFirst ? extremes.maxValue : extremes.minValue;
                 }
             }
+            // Every pick lies in this column.
             for (size_t k = 0; k < picks.size(); ++k)
-                Add(data, picks[k], picked[k], layout);
+                Add(data, picks[k], picked[k], static_cast<LONG>(column), layout);
         }
         else
             Break();

@@ -20,7 +20,8 @@ public:
         int count = 0;
     };
 
-    // Lays the group out; rawReads grows by the values read directly.
+    // Lays the group out; rawReads grows by the values read directly. The same values
+    // laid out the same way again keep the last runs and read nothing.
     void Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads);
     const std::vector<POINT>& Points() const { return m_points; }
     const std::vector<Run>& Runs() const { return m_runs; }
@@ -30,11 +31,17 @@ public:
 private:
     // value: the item's value, known to the caller (the tree holds the extremes' values).
     void Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout);
+    // The same with the point's pixel column known.
+    void Add(const SRGGroupData& data, size_t index, double value, LONG x, const SRGLineLayout& layout);
     void Break();
+
+    static bool SameLayout(const SRGLineLayout& a, const SRGLineLayout& b);
 
     std::vector<POINT> m_points;
     std::vector<Run> m_runs;
     bool m_bSparse = false;
     bool m_bOpen = false;
     size_t m_nLast = 0;
+    uint64_t m_nLaidOutGeneration = 0;
+    SRGLineLayout m_laidOut;
 };

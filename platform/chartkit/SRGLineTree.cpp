@@ -50,6 +50,32 @@ void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first
 {
     // In locals: the compiler cannot keep out in registers across the stores.
     Extremes e = out;
+    if (!nulls)
+    {
+        size_t i = first;
+        if (e.minIndex == kNone && i <= last)
+        {
+            e.minValue = e.maxValue = values[i];
+            e.minIndex = e.maxIndex = static_cast<uint32_t>(i);
+            ++i;
+        }
+        for (; i <= last; ++i)
+        {
+            const double value = values[i];
+            if (value < e.minValue)
+            {
+                e.minValue = value;
+                e.minIndex = static_cast<uint32_t>(i);
+            }
+            if (value > e.maxValue)
+            {
+                e.maxValue = value;
+                e.maxIndex = static_cast<uint32_t>(i);
+            }
+        }
+        out = e;
+        return;
+    }
     for (size_t i = first; i <= last; ++i)
     {
         if (IsNull(nulls, i))
@@ -67,22 +93,6 @@ void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first
         }
     }
     out = e;
-}
-
-void SRGLineTree::Merge(const Node& node, Extremes& out)
-{
-    if (node.minIndex == kNone)
-        return;
-    if (out.minIndex == kNone || node.minValue < out.minValue)
-    {
-        out.minValue = node.minValue;
-        out.minIndex = node.minIndex;
-    }
-    if (out.maxIndex == kNone || node.maxValue > out.maxValue)
-    {
-        out.maxValue = node.maxValue;
-        out.maxIndex = node.maxIndex;
-    }
 }
 
 void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const

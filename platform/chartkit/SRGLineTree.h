@@ -42,7 +42,21 @@ private:
     };
 
     static void Scan(const double* values, const uint64_t* nulls, size_t first, size_t last, Extremes& out);
-    static void Merge(const Node& node, Extremes& out);
+    static void Merge(const Node& node, Extremes& out)
+    {
+        if (node.minIndex == kNone)
+            return;
+        if (out.minIndex == kNone || node.minValue < out.minValue)
+        {
+            out.minValue = node.minValue;
+            out.minIndex = node.minIndex;
+        }
+        if (out.maxIndex == kNone || node.maxValue > out.maxValue)
+        {
+            out.maxValue = node.maxValue;
+            out.maxIndex = node.maxIndex;
+        }
+    }
     void QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const;
 
     std::vector<std::vector<Node>> m_levels;

@@ -10,6 +10,7 @@
 #include "CString.h"
 #include "SRGGroupData.h"
 #include "SRGScope.h"
+#include "SRGTextCache.h"
 #include "SRGraphPosition.h"
 #include "SRGraphStyle.h"
 
@@ -119,6 +120,8 @@ public:
     // Values read directly (not from a tree) by line drawing and its hit tests.
     uint64_t& RawReads() { return m_nRawReads; }
     int TreeBuilds() const;
+    // The laid-out texts of the graph's labels, kept across paints.
+    SRGTextCache& TextCache() { return m_textCache; }
 
 private:
     struct HitRegion
@@ -152,4 +155,5 @@ private:
     CWnd* m_pWindow = nullptr;
     int m_nRejected = 0;
     uint64_t m_nRawReads = 0;
+    SRGTextCache m_textCache;
 };

@@ -3,6 +3,7 @@
 #include "CDC.h"
 #include "SRGDecimalScale.h"
 #include "SRGIndexScale.h"
+#include "SRGLineRaster.h"
 #include "SRGraph.h"
 
 #include <algorithm>
@@ -290,7 +291,11 @@ void SRGraphDisplay::DrawStyledPolyline(const POINT* points, int count, SRGraphS
         return;
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);
     CPen* old = m_pDC->SelectObject(pen);
-    m_pDC->Polyline(points, count);
+    QPainter* painter = m_pDC->Painter();
+    if (m_bDirectLines && painter && SRGLineRaster::Draw(*painter, points, count))
+        ++m_nDirectLines;
+    else
+        m_pDC->Polyline(points, count);
     m_pDC->SelectObject(old);
     m_pDC->SetBkMode(oldMode);
 }
@@ -313,6 +318,7 @@ SRGLineLayout SRGraphDisplay::LineLayout(int group) const
 
 void SRGraphDisplay::DrawLineData()
 {
+    m_nDirectLines = 0;
     if (!m_pParent || GetIndexCount() <= 0)
     {
         DrawEmptyGraph();
@@ -326,10 +332,13 @@ void SRGraphDisplay::DrawLineData()
         SetCurrentGroup(group);
         SRGraphStyle* style = m_pParent->GetGroupStyle(group);
         const SRGLineLayout layout = LineLayout(group);
-        m_decimator.Layout(*data, layout, m_pParent->RawReads());
-        const auto& points = m_decimator.Points();
+        if (m_decimators.size() <= static_cast<size_t>(group))
+            m_decimators.resize(static_cast<size_t>(group) + 1);
+        SRGLineDecimator& decimator = m_decimators[static_cast<size_t>(group)];
+        decimator.Layout(*data, layout, m_pParent->RawReads());
+        const auto& points = decimator.Points();
         const bool widgets = style && !style->GetWidget().IsEmpty() && style->GetWidget() != "NONE";
-        for (const SRGLineDecimator::Run& run : m_decimator.Runs())
+        for (const SRGLineDecimator::Run& run : decimator.Runs())
         {
             if (run.count == 1)
             {
@@ -339,7 +348,7 @@ void SRGraphDisplay::DrawLineData()
                 continue;
             }
             DrawStyledPolyline(points.data() + run.first, run.count, style, group, 0);
-            if (widgets && m_decimator.Sparse())
+            if (widgets && decimator.Sparse())
                 for (int i = 0; i < run.count; ++i)
                 {
                     const POINT& p = points[static_cast<size_t>(run.first + i)];
@@ -449,7 +458,11 @@ void SRGraphDisplay::DrawClassicAxis()
             m_pDC->LineTo(x, m_rcPlot.bottom + m_nTickSize);
         }
     m_pDC->SelectObject(GetPen(m_nFrameStyle, m_nFrameWidth, m_crFrame));
-    m_pDC->Rectangle(m_rcPlot.left, m_rcPlot.top, m_rcPlot.right + 1, m_rcPlot.bottom + 1);
+    // The outline Rectangle draws, straight into the image when the pen allows.
+    QPainter* painter = m_pDC->Painter();
+    if (!m_bDirectLines || !painter ||
+        !SRGLineRaster::DrawFrame(*painter, m_rcPlot.left, m_rcPlot.top, m_rcPlot.Width(), m_rcPlot.Height()))
+        m_pDC->Rectangle(m_rcPlot.left, m_rcPlot.top, m_rcPlot.right + 1, m_rcPlot.bottom + 1);
     m_pDC->SelectObject(oldPen);
     if (oldBrush || !hollow)
         m_pDC->SelectObject(oldBrush);

@@ -33,6 +33,13 @@ public:
     virtual void DrawStyledLine(CPoint from, CPoint to, SRGraphStyle* style, int group, int kind = 0);
     virtual void DrawStyledPolyline(const POINT* points, int count, SRGraphStyle* style, int group, int kind = 0);
     virtual CPen* GetCustomPenStyle(CPen*& pen);
+    // Whether polylines and the plot's frame, drawn with a plain one-pixel pen, go
+    // straight into the image's scan lines (the same pixels as the painter's; on by
+    // default).
+    void SetDirectLines(BOOL on) { m_bDirectLines = on; }
+    BOOL GetDirectLines() const { return m_bDirectLines; }
+    // Polylines the last drawing set straight into the image.
+    int GetDirectLineCount() const { return m_nDirectLines; }
 
     // The families.
     virtual void PrepareClassicScale() { PrepareDisplay(); }
@@ -78,7 +85,10 @@ protected:
     void LayoutLabels(bool exchanged);
 
 private:
-    SRGLineDecimator m_decimator;
+    // One per group, so that a repaint of unchanged lines lays none of them out again.
+    std::vector<SRGLineDecimator> m_decimators;
+    BOOL m_bDirectLines = TRUE;
+    int m_nDirectLines = 0;
     bool m_bProbing = false;
     bool m_bKitLineForm = false;
     int m_nLineFormChecked = 0;

@@ -1,16 +1,43 @@
 #include "SRGraphLabel.h"
 
 #include "CDC.h"
+#include "FontConversion.h"
+#include "QtColors.h"
+#include "SRGraph.h"
+
+#include <QtGui/QPainter>
+
+#include <cstring>
 
 SRGraphLabel::SRGraphLabel()
 {
     SetComponentKind(SRG_KIND_LABEL);
 }
 
+const QFont& SRGraphLabel::QtFont()
+{
+    LOGFONT description;
+    if (!GetFont()->GetLogFont(&description))
+        description = LOGFONT{};
+    if (!m_bHaveQtFont || std::memcmp(&description, &m_qtFontDescription, sizeof description) != 0)
+    {
+        m_qtFontDescription = description;
+        m_qtFont = QFontFromHandle(*GetFont());
+        m_bHaveQtFont = true;
+    }
+    return m_qtFont;
+}
+
 CRect SRGraphLabel::CalcPos()
 {
     CSize extent(0, 0);
-    if (m_pDC)
+    if (m_pDC && m_pParent && m_pDC->Painter())
+    {
+        // Measured as the context measures in the painter's font, from the graph's texts.
+        const QSize size = m_pParent->TextCache().Extent(m_strAnnotation.Q(), QtFont());
+        extent = CSize(size.width(), size.height());
+    }
+    else if (m_pDC)
     {
         // Measured again only when the text or the font changed: blocks lay their labels
         // out twice a paint.
@@ -77,6 +104,20 @@ void SRGraphLabel::DrawForeground()
     if (!m_pDC || m_strAnnotation.IsEmpty())
         return;
     CalcPos();
+    // Upright text from the graph's laid-out texts, in the label's font and colour on
+    // the painter; turned text through the context.
+    QPainter* painter = m_pDC->Painter();
+    if (m_pParent && painter)
+        QtFont();
+    if (m_pParent && painter && m_qtFontDescription.lfEscapement == 0)
+    {
+        const QFont saved = painter->font();
+        painter->setFont(m_qtFont);
+        m_pParent->TextCache().Draw(*painter, m_rcText.left, m_rcText.top, m_strAnnotation.Q(),
+                                    QColorFromColorRef(m_crText));
+        painter->setFont(saved);
+        return;
+    }
     CFont* old = m_pDC->SelectObject(GetFont());
     const COLORREF oldColor = m_pDC->SetTextColor(m_crText);
     const int oldMode = m_pDC->SetBkMode(TRANSPARENT);

@@ -5,6 +5,8 @@
 // 1 and 3 upright titles at the left and right, TRUE for scale labels).
 #include "SRGraphTitle.h"
 
+#include <QtGui/QFont>
+
 class SRGraphLabel : public SRGraphTitle
 {
 public:
@@ -34,6 +36,9 @@ public:
     void DrawForeground() override;
 
 protected:
+    // The label's font as Qt's, made again when the font's description changed.
+    const QFont& QtFont();
+
     CPoint m_ptText;
     int m_nStandard = 0;
     int m_nSector = 0;
@@ -44,4 +49,7 @@ protected:
     CString m_strMeasured;
     HGDIOBJ m_hMeasuredFont = nullptr;
     CSize m_sizeMeasured;
+    LOGFONT m_qtFontDescription{};
+    QFont m_qtFont;
+    bool m_bHaveQtFont = false;
 };

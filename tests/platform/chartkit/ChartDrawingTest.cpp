@@ -125,20 +125,8 @@ TEST(ChartDrawing, DecimalLabelsDrawTheirTextsLeftOfThePlotWithoutOverlap)
             EXPECT_FALSE(both.IntersectRect(rect, other)) << i;
         }
         rects.push_back(rect);
-        // The crop equals the text drawn alone in the block's font at its origin.
-        QImage alone(image.size(), image.format());
-        alone.fill(kBackground);
-        {
-            QPainter painter(&alone);
-            CDC dc(&painter);
-            dc.SelectObject(block->GetFont());
-            dc.SetBkMode(TRANSPARENT);
-            dc.SetTextColor(0);
-            dc.TextOut(label->GetTextOrigin().x, label->GetTextOrigin().y, label->GetAnnotation());
-        }
-        const QRect crop(rect.left, rect.top, rect.Width(), rect.Height());
-        EXPECT_EQ(image.copy(crop), alone.copy(crop)) << label->GetAnnotation().GetString();
     }
+    ExpectLabelsAsTextOut(image, block, "decimal labels");
     // The labels from the 300-pixel axis: 0 at the bottom, 80 at the top.
     EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("80"));
 }

@@ -1,5 +1,7 @@
 #include "ChartTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 
 namespace charttest
@@ -92,6 +94,28 @@ QImage ReferenceLine(const LineChart& chart, const std::vector<double>& values)
         painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     painter.end();
     return image;
+}
+
+void ExpectLabelsAsTextOut(const QImage& image, SRGraphLabelBlock* block, const char* what)
+{
+    ASSERT_GE(block->GetLabelCount(), 3) << what;
+    for (int i = 0; i < block->GetLabelCount(); ++i)
+    {
+        SRGraphLabel* label = block->GetLabel(i);
+        QImage alone(image.size(), image.format());
+        alone.fill(kBackground);
+        {
+            QPainter painter(&alone);
+            CDC dc(&painter);
+            dc.SelectObject(block->GetFont());
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetTextColor(block->GetTextColor());
+            dc.TextOut(label->GetTextOrigin().x, label->GetTextOrigin().y, label->GetAnnotation());
+        }
+        const CRect rect = label->GetTextRect();
+        const QRect crop(rect.left, rect.top, rect.Width(), rect.Height());
+        EXPECT_EQ(image.copy(crop), alone.copy(crop)) << what << ": " << label->GetAnnotation().GetString();
+    }
 }
 
 std::vector<ColumnSpan> SeriesColumns(const QImage& image, const CRect& plot, QRgb series)

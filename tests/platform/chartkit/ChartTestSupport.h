@@ -38,6 +38,10 @@ QPen ReferencePen();
 // The same points as one full polyline, clipped to the plot as the display laid it out.
 QImage ReferenceLine(const LineChart& chart, const std::vector<double>& values);
 
+// Each label's crop in the drawn image equals its text drawn alone by TextOut in the
+// block's font and colour at the label's origin.
+void ExpectLabelsAsTextOut(const QImage& image, SRGraphLabelBlock* block, const char* what);
+
 struct ColumnSpan
 {
     int top = -1;
