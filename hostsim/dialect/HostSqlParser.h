@@ -61,6 +61,8 @@ private:
     bool CreateName(HostObjectName& name, HostTableRef& ref);
     QString CreationLibrary() const;
 
+    static QString Stored(const QString& value, const QString& column, const std::vector<HostTableColumn>& columns);
+    std::vector<HostTableColumn> WrittenColumns(size_t resolvedBefore) const;
     bool Insert();
     bool Update();
     bool Delete();

@@ -116,31 +116,7 @@ protected:
         return log;
     }
 
-    std::vector<std::vector<std::string>> Rows(const std::string& sql)
-    {
-        std::vector<std::vector<std::string>> rows;
-        OdbcStatement statement(m_sql.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-        {
-            ADD_FAILURE() << sql << ": " << statement.Diag().text;
-            return rows;
-        }
-        SQLSMALLINT columns = 0;
-        SQLNumResultCols(statement.stmt, &columns);
-        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
-        {
-            std::vector<std::string> row;
-            for (SQLSMALLINT c = 1; c <= columns; ++c)
-            {
-                char text[512] = {};
-                SQLLEN length = 0;
-                SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, text, sizeof text, &length);
-                row.push_back(length == SQL_NULL_DATA ? "" : text);
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    OdbcRows Rows(const std::string& sql) { return FetchRows(m_sql.dbc, sql); }
 
     int SpooledFileCount(const Job& job)
     {
