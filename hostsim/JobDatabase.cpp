@@ -391,8 +391,8 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         {
             const char* name = reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0));
             const char* collation = nullptr;
-            sqlite3_table_column_metadata(m_db, nullptr, bare.c_str(), name, nullptr, &collation, nullptr,
-                                          nullptr, nullptr);
+            sqlite3_table_column_metadata(m_db, nullptr, bare.c_str(), name, nullptr, &collation, nullptr, nullptr,
+                                          nullptr);
             columns.push_back({QString::fromUtf8(name),
                                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
                                collation && std::string(collation) == "HOSTTEXT"});
@@ -453,8 +453,9 @@ void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
         sqlite3_bind_text(info.handle, 2, column.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(info.handle) != SQLITE_ROW)
             return std::nullopt;
-        return HostColumnDeclaration{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0))),
-                                     sqlite3_column_int(info.handle, 1) == 0};
+        return HostColumnDeclaration{
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0))),
+            sqlite3_column_int(info.handle, 1) == 0};
     };
     auto lookup = [&](int file, const QString& name) -> std::optional<HostColumnDeclaration>
     {

@@ -20,13 +20,11 @@ HostDeclaredType HostDeclaredType::Parse(const QString& type)
         d.length = numbers.value(0).trimmed().toInt();
         d.scale = numbers.value(1).trimmed().toInt();
     }
-    static const std::pair<const char*, const char*> synonyms[] = {{"INT", "INTEGER"},
-                                                                   {"DEC", "DECIMAL"},
-                                                                   {"CHARACTER", "CHAR"},
-                                                                   {"CHARACTER VARYING", "VARCHAR"},
-                                                                   {"CHAR VARYING", "VARCHAR"},
-                                                                   {"DOUBLE PRECISION", "DOUBLE"},
-                                                                   {"FLOAT", "DOUBLE"}};
+    static const std::pair<const char*, const char*> synonyms[] = {
+        {"INT", "INTEGER"},          {"DEC", "DECIMAL"},
+        {"CHARACTER", "CHAR"},       {"CHARACTER VARYING", "VARCHAR"},
+        {"CHAR VARYING", "VARCHAR"}, {"DOUBLE PRECISION", "DOUBLE"},
+        {"FLOAT", "DOUBLE"}};
     for (const auto& [from, to] : synonyms)
         if (d.word == QLatin1String(from))
             d.word = QLatin1String(to);
@@ -79,7 +77,10 @@ int HostDeclaredType::Precision() const
 {
     if (IsDecimal())
         return length;
-    return word == QLatin1String("SMALLINT") ? 5 : word == QLatin1String("INTEGER") ? 11 : word == QLatin1String("BIGINT") ? 19 : 15;
+    return word == QLatin1String("SMALLINT")  ? 5
+           : word == QLatin1String("INTEGER") ? 11
+           : word == QLatin1String("BIGINT")  ? 19
+                                              : 15;
 }
 
 QString HostTextType(const QString& word, int length)

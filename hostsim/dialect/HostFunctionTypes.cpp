@@ -4,7 +4,9 @@
 #include "HostResultTypes.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 namespace
 {
@@ -28,28 +30,26 @@ std::optional<int> Constant(const Arguments& a, size_t n)
     return n < a.size() ? a[n].constant : std::nullopt;
 }
 
+// The number a table gives a type's word, 0 when it has none.
+template <size_t N> int ByWord(const std::pair<const char*, int> (&table)[N], const QString& word)
+{
+    for (const auto& [name, number] : table)
+        if (word == QLatin1String(name))
+            return number;
+    return 0;
+}
+
 // Characters the value of a declaration takes as text: CHAR(x) of it.
 int CharacterLength(const HostDeclaredType& d)
 {
     if (d.IsText())
         return d.length;
-    if (d.word == QLatin1String("SMALLINT"))
-        return 6;
-    if (d.word == QLatin1String("INTEGER"))
-        return 11;
-    if (d.word == QLatin1String("BIGINT"))
-        return 20;
     if (d.IsDecimal())
         return d.length + 2;
-    if (d.IsFloating())
-        return 24;
-    if (d.word == QLatin1String("DATE"))
-        return 10;
-    if (d.word == QLatin1String("TIME"))
-        return 8;
-    if (d.word == QLatin1String("TIMESTAMP"))
-        return 26;
-    return 0;
+    static const std::pair<const char*, int> lengths[] = {{"SMALLINT", 6}, {"INTEGER", 11},  {"BIGINT", 20},
+                                                          {"DOUBLE", 24},  {"REAL", 24},     {"DATE", 10},
+                                                          {"TIME", 8},     {"TIMESTAMP", 26}};
+    return ByWord(lengths, d.word);
 }
 
 // Bytes the host stores a value of the declaration in: what HEX shows.
@@ -57,72 +57,15 @@ int StorageBytes(const HostDeclaredType& d)
 {
     if (d.IsText())
         return d.length;
-    static const std::pair<const char*, int> sizes[] = {{"SMALLINT", 2}, {"INTEGER", 4}, {"BIGINT", 8},   {"DOUBLE", 8},
-                                                        {"REAL", 4},     {"DATE", 4},    {"TIME", 3},     {"TIMESTAMP", 10}};
-    for (const auto& [word, bytes] : sizes)
-        if (d.word == QLatin1String(word))
-            return bytes;
-    return d.IsDecimal() ? d.length / 2 + 1 : 0;
+    static const std::pair<const char*, int> sizes[] = {{"SMALLINT", 2}, {"INTEGER", 4},   {"BIGINT", 8},
+                                                        {"DOUBLE", 8},   {"REAL", 4},      {"DATE", 4},
+                                                        {"TIME", 3},     {"TIMESTAMP", 10}};
+    return d.IsDecimal() ? d.length / 2 + 1 : ByWord(sizes, d.word);
 }
 
 QString Same(const Arguments& a)
 {
     return Raw(a, 0);
-}
-
-QString AlwaysInteger(const Arguments&)
-{
-    return QStringLiteral("INTEGER");
-}
-
-QString AlwaysBigint(const Arguments&)
-{
-    return QStringLiteral("BIGINT");
-}
-
-QString AlwaysSmallint(const Arguments&)
-{
-    return QStringLiteral("SMALLINT");
-}
-
-QString AlwaysDouble(const Arguments&)
-{
-    return QStringLiteral("DOUBLE");
-}
-
-QString AlwaysReal(const Arguments&)
-{
-    return QStringLiteral("REAL");
-}
-
-QString AlwaysTimestamp(const Arguments&)
-{
-    return QStringLiteral("TIMESTAMP");
-}
-
-QString AlwaysDate(const Arguments&)
-{
-    return QStringLiteral("DATE");
-}
-
-QString AlwaysTime(const Arguments&)
-{
-    return QStringLiteral("TIME");
-}
-
-QString Formatted(const Arguments&)
-{
-    return QStringLiteral("VARCHAR(255)");
-}
-
-QString MonthsBetween(const Arguments&)
-{
-    return HostDecimalType(31, 15);
-}
-
-QString Clob(const Arguments&)
-{
-    return QStringLiteral("CLOB(2147483647)");
 }
 
 // The common type of every argument: COALESCE, and MAX or MIN of several values.
@@ -183,8 +126,11 @@ QString CharOrVarchar(const Arguments& a, const QString& word)
 {
     const HostDeclaredType d = Type(a, 0);
     const int length = Constant(a, 1).value_or(CharacterLength(d));
-    return length > 0 ? HostTextType(d.word.endsWith(QLatin1String("FOR BIT DATA")) ? word + QStringLiteral(" FOR BIT DATA") : word, length)
-                      : QString();
+    return length > 0
+               ? HostTextType(d.word.endsWith(QLatin1String("FOR BIT DATA")) ? word + QStringLiteral(" FOR BIT DATA")
+                                                                             : word,
+                              length)
+               : QString();
 }
 
 QString Char(const Arguments& a)
@@ -211,7 +157,8 @@ QString Hex(const Arguments& a)
     const int bytes = StorageBytes(d);
     if (bytes <= 0)
         return {};
-    return HostTextType(d.word.startsWith(QLatin1String("VARCHAR")) ? QStringLiteral("VARCHAR") : QStringLiteral("CHAR"),
+    return HostTextType(d.word.startsWith(QLatin1String("VARCHAR")) ? QStringLiteral("VARCHAR")
+                                                                    : QStringLiteral("CHAR"),
                         std::min(2 * bytes, kMaxVarchar));
 }
 
@@ -322,7 +269,7 @@ QString Mod(const Arguments& a)
         return QStringLiteral("DOUBLE");
     if (x.IsInteger() && y.IsInteger())
         return x.word == QLatin1String("BIGINT") || y.word == QLatin1String("BIGINT") ? QStringLiteral("BIGINT")
-                                                                                       : QStringLiteral("INTEGER");
+                                                                                      : QStringLiteral("INTEGER");
     const int sx = x.IsDecimal() ? x.scale : 0;
     const int sy = y.IsDecimal() ? y.scale : 0;
     const int scale = std::max(sx, sy);
@@ -335,13 +282,8 @@ QString Power(const Arguments& a)
     const HostDeclaredType y = Type(a, 1);
     if (x.IsInteger() && y.IsInteger())
         return x.word == QLatin1String("BIGINT") || y.word == QLatin1String("BIGINT") ? QStringLiteral("BIGINT")
-                                                                                       : QStringLiteral("INTEGER");
+                                                                                      : QStringLiteral("INTEGER");
     return x.IsNumeric() && y.IsNumeric() ? QStringLiteral("DOUBLE") : QString();
-}
-
-QString LibraryText(const Arguments&)
-{
-    return QStringLiteral("VARCHAR(50)");
 }
 
 enum class Nulls
@@ -353,64 +295,70 @@ enum class Nulls
     Aggregate      // MAX, MIN: of one argument an aggregate (null over no rows), of more a scalar
 };
 
+// A function's result type: from its arguments, or the one type it always has.
 struct Rule
 {
     std::initializer_list<const char*> names;
     QString (*type)(const Arguments&);
+    const char* fixed;
     Nulls nulls;
 };
 
 const Rule kRules[] = {
-    {{"COUNT"}, AlwaysInteger, Nulls::Never},
-    {{"COUNT_BIG"}, AlwaysBigint, Nulls::Never},
-    {{"ROW_NUMBER", "RANK", "DENSE_RANK", "NTILE"}, AlwaysBigint, Nulls::Never},
-    {{"PERCENT_RANK", "CUME_DIST"}, AlwaysDouble, Nulls::Never},
-    {{"PI"}, AlwaysDouble, Nulls::Never},
-    {{"SUM"}, Sum, Nulls::Always},
-    {{"AVG"}, Average, Nulls::Always},
+    {{"COUNT"}, nullptr, "INTEGER", Nulls::Never},
+    {{"COUNT_BIG"}, nullptr, "BIGINT", Nulls::Never},
+    {{"ROW_NUMBER", "RANK", "DENSE_RANK", "NTILE"}, nullptr, "BIGINT", Nulls::Never},
+    {{"PERCENT_RANK", "CUME_DIST"}, nullptr, "DOUBLE", Nulls::Never},
+    {{"PI"}, nullptr, "DOUBLE", Nulls::Never},
+    {{"SUM"}, Sum, nullptr, Nulls::Always},
+    {{"AVG"}, Average, nullptr, Nulls::Always},
     {{"STDDEV", "STDDEV_POP", "STDDEV_SAMP", "VARIANCE", "VAR", "VAR_POP", "VAR_SAMP", "VARIANCE_SAMP"},
-     AlwaysDouble,
+     nullptr,
+     "DOUBLE",
      Nulls::Always},
-    {{"LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE", "NULLIF"}, Same, Nulls::Always},
-    {{"GETLIBDESC"}, LibraryText, Nulls::Always},
-    {{"GETLIBASP"}, AlwaysInteger, Nulls::Always},
-    {{"GET_CLOB_FROM_FILE"}, Clob, Nulls::Always},
-    {{"COALESCE", "VALUE", "IFNULL"}, Common, Nulls::AllArguments},
-    {{"MAX", "MIN"}, MaxMin, Nulls::Aggregate},
-    {{"INTEGER", "INT", "LENGTH", "POSITION", "POSSTR", "LOCATE", "INSTR", "YEAR", "MONTH", "DAY", "HOUR", "MINUTE",
-      "SECOND", "MICROSECOND", "DAYS", "QUARTER", "WEEK", "DAYOFWEEK", "DAYOFYEAR", "TIMESTAMPDIFF"},
-     AlwaysInteger,
+    {{"LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE", "NULLIF"}, Same, nullptr, Nulls::Always},
+    {{"GETLIBDESC"}, nullptr, "VARCHAR(50)", Nulls::Always},
+    {{"GETLIBASP"}, nullptr, "INTEGER", Nulls::Always},
+    {{"GET_CLOB_FROM_FILE"}, nullptr, "CLOB(2147483647)", Nulls::Always},
+    {{"COALESCE", "VALUE", "IFNULL"}, Common, nullptr, Nulls::AllArguments},
+    {{"MAX", "MIN"}, MaxMin, nullptr, Nulls::Aggregate},
+    {{"INTEGER", "INT",     "LENGTH", "POSITION",  "POSSTR",    "LOCATE",       "INSTR",
+      "YEAR",    "MONTH",   "DAY",    "HOUR",      "MINUTE",    "SECOND",       "MICROSECOND",
+      "DAYS",    "QUARTER", "WEEK",   "DAYOFWEEK", "DAYOFYEAR", "TIMESTAMPDIFF"},
+     nullptr,
+     "INTEGER",
      Nulls::FromArguments},
-    {{"BIGINT"}, AlwaysBigint, Nulls::FromArguments},
-    {{"SMALLINT"}, AlwaysSmallint, Nulls::FromArguments},
+    {{"BIGINT"}, nullptr, "BIGINT", Nulls::FromArguments},
+    {{"SMALLINT"}, nullptr, "SMALLINT", Nulls::FromArguments},
     {{"DOUBLE", "FLOAT", "DOUBLE_PRECISION", "DECFLOAT", "SQRT", "LN", "LOG10", "EXP", "SIN", "COS", "TAN", "ASIN",
       "ACOS", "ATAN", "ATAN2", "DEGREES", "RADIANS"},
-     AlwaysDouble,
+     nullptr,
+     "DOUBLE",
      Nulls::FromArguments},
-    {{"REAL"}, AlwaysReal, Nulls::FromArguments},
-    {{"TIMESTAMP", "TIMESTAMP_ISO", "TIMESTAMP_FORMAT", "TO_DATE"}, AlwaysTimestamp, Nulls::FromArguments},
-    {{"DATE"}, AlwaysDate, Nulls::FromArguments},
-    {{"TIME"}, AlwaysTime, Nulls::FromArguments},
-    {{"VARCHAR_FORMAT", "TO_CHAR"}, Formatted, Nulls::FromArguments},
-    {{"MONTHS_BETWEEN"}, MonthsBetween, Nulls::FromArguments},
-    {{"DEC", "DECIMAL", "NUMERIC"}, Decimal, Nulls::FromArguments},
-    {{"CHAR"}, Char, Nulls::FromArguments},
-    {{"VARCHAR"}, Varchar, Nulls::FromArguments},
-    {{"DIGITS"}, Digits, Nulls::FromArguments},
-    {{"HEX"}, Hex, Nulls::FromArguments},
-    {{"SUBSTR", "SUBSTRING"}, Substring, Nulls::FromArguments},
-    {{"LEFT", "RIGHT", "LPAD", "RPAD"}, TextToLength, Nulls::FromArguments},
-    {{"SPACE"}, Space, Nulls::FromArguments},
-    {{"REPEAT"}, Repeat, Nulls::FromArguments},
-    {{"TRIM", "LTRIM", "RTRIM", "STRIP"}, Trimmed, Nulls::FromArguments},
-    {{"REPLACE"}, Replace, Nulls::FromArguments},
-    {{"CONCAT"}, Concat, Nulls::FromArguments},
-    {{"UPPER", "UCASE", "LOWER", "LCASE"}, Same, Nulls::FromArguments},
-    {{"ABS", "SIGN", "TRUNCATE", "TRUNC"}, Numeric, Nulls::FromArguments},
-    {{"ROUND"}, Round, Nulls::FromArguments},
-    {{"CEILING", "CEIL", "FLOOR"}, WholeNumber, Nulls::FromArguments},
-    {{"MOD"}, Mod, Nulls::FromArguments},
-    {{"POWER"}, Power, Nulls::FromArguments},
+    {{"REAL"}, nullptr, "REAL", Nulls::FromArguments},
+    {{"TIMESTAMP", "TIMESTAMP_ISO", "TIMESTAMP_FORMAT", "TO_DATE"}, nullptr, "TIMESTAMP", Nulls::FromArguments},
+    {{"DATE"}, nullptr, "DATE", Nulls::FromArguments},
+    {{"TIME"}, nullptr, "TIME", Nulls::FromArguments},
+    {{"VARCHAR_FORMAT", "TO_CHAR"}, nullptr, "VARCHAR(255)", Nulls::FromArguments},
+    {{"MONTHS_BETWEEN"}, nullptr, "DECIMAL(31,15)", Nulls::FromArguments},
+    {{"DEC", "DECIMAL", "NUMERIC"}, Decimal, nullptr, Nulls::FromArguments},
+    {{"CHAR"}, Char, nullptr, Nulls::FromArguments},
+    {{"VARCHAR"}, Varchar, nullptr, Nulls::FromArguments},
+    {{"DIGITS"}, Digits, nullptr, Nulls::FromArguments},
+    {{"HEX"}, Hex, nullptr, Nulls::FromArguments},
+    {{"SUBSTR", "SUBSTRING"}, Substring, nullptr, Nulls::FromArguments},
+    {{"LEFT", "RIGHT", "LPAD", "RPAD"}, TextToLength, nullptr, Nulls::FromArguments},
+    {{"SPACE"}, Space, nullptr, Nulls::FromArguments},
+    {{"REPEAT"}, Repeat, nullptr, Nulls::FromArguments},
+    {{"TRIM", "LTRIM", "RTRIM", "STRIP"}, Trimmed, nullptr, Nulls::FromArguments},
+    {{"REPLACE"}, Replace, nullptr, Nulls::FromArguments},
+    {{"CONCAT"}, Concat, nullptr, Nulls::FromArguments},
+    {{"UPPER", "UCASE", "LOWER", "LCASE"}, Same, nullptr, Nulls::FromArguments},
+    {{"ABS", "SIGN", "TRUNCATE", "TRUNC"}, Numeric, nullptr, Nulls::FromArguments},
+    {{"ROUND"}, Round, nullptr, Nulls::FromArguments},
+    {{"CEILING", "CEIL", "FLOOR"}, WholeNumber, nullptr, Nulls::FromArguments},
+    {{"MOD"}, Mod, nullptr, Nulls::FromArguments},
+    {{"POWER"}, Power, nullptr, Nulls::FromArguments},
 };
 } // namespace
 
@@ -420,7 +368,7 @@ std::optional<HostTypedValue> HostFunctionType(const QString& name, const std::v
     {
         if (std::none_of(rule.names.begin(), rule.names.end(), [&](const char* n) { return name == QLatin1String(n); }))
             continue;
-        HostTypedValue result{rule.type(arguments), true};
+        HostTypedValue result{rule.type ? rule.type(arguments) : QString::fromLatin1(rule.fixed), true};
         auto nullable = [](const HostCallArgument& argument) { return argument.value.nullable; };
         switch (rule.nulls)
         {

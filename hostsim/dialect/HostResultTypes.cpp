@@ -28,17 +28,17 @@ bool IsDurationLabel(const Token& token)
 // Words that end a FROM item's name or correlation.
 bool IsClauseWord(const Token& token)
 {
-    static const char* const words[] = {"ON",     "USING",  "JOIN",      "INNER",    "LEFT",   "RIGHT",  "FULL",
-                                        "CROSS",  "NATURAL", "EXCEPTION", "OUTER",    "WHERE",  "GROUP",  "HAVING",
-                                        "ORDER",  "FETCH",  "UNION",     "EXCEPT",   "INTERSECT", "OPTIMIZE", "FOR",
-                                        "WINDOW", "LIMIT",  "OFFSET",    "WITH"};
+    static const char* const words[] = {"ON",     "USING",   "JOIN",      "INNER",  "LEFT",      "RIGHT",    "FULL",
+                                        "CROSS",  "NATURAL", "EXCEPTION", "OUTER",  "WHERE",     "GROUP",    "HAVING",
+                                        "ORDER",  "FETCH",   "UNION",     "EXCEPT", "INTERSECT", "OPTIMIZE", "FOR",
+                                        "WINDOW", "LIMIT",   "OFFSET",    "WITH"};
     return std::any_of(std::begin(words), std::end(words), [&](const char* word) { return token.Is(word); });
 }
 
 bool EndsFromClause(const Token& token)
 {
-    static const char* const words[] = {"WHERE", "GROUP",    "HAVING", "ORDER", "FETCH", "UNION", "EXCEPT",
-                                        "INTERSECT", "OPTIMIZE", "FOR", "WINDOW", "LIMIT", "OFFSET"};
+    static const char* const words[] = {"WHERE",     "GROUP",    "HAVING", "ORDER",  "FETCH", "UNION", "EXCEPT",
+                                        "INTERSECT", "OPTIMIZE", "FOR",    "WINDOW", "LIMIT", "OFFSET"};
     return token.type == Type::End || token.IsSymbol(";") || token.IsSymbol(")") ||
            std::any_of(std::begin(words), std::end(words), [&](const char* word) { return token.Is(word); });
 }
@@ -52,11 +52,13 @@ QString NameOf(const Token& token)
 QString SpecialRegister(const std::vector<Token>& t, int from, int to)
 {
     static const std::pair<const char*, const char*> single[] = {
-        {"CURRENT_TIMESTAMP", "TIMESTAMP"}, {"CURRENT_DATE", "DATE"},       {"CURRENT_TIME", "TIME"},
-        {"USER", "VARCHAR(18)"},            {"SESSION_USER", "VARCHAR(128)"}, {"SYSTEM_USER", "VARCHAR(128)"},
-        {"CURRENT_USER", "VARCHAR(128)"},   {"CURRENT_SCHEMA", "VARCHAR(128)"}, {"CURRENT_SERVER", "VARCHAR(18)"}};
+        {"CURRENT_TIMESTAMP", "TIMESTAMP"}, {"CURRENT_DATE", "DATE"},
+        {"CURRENT_TIME", "TIME"},           {"USER", "VARCHAR(18)"},
+        {"SESSION_USER", "VARCHAR(128)"},   {"SYSTEM_USER", "VARCHAR(128)"},
+        {"CURRENT_USER", "VARCHAR(128)"},   {"CURRENT_SCHEMA", "VARCHAR(128)"},
+        {"CURRENT_SERVER", "VARCHAR(18)"}};
     static const std::pair<const char*, const char*> current[] = {
-        {"TIMESTAMP", "TIMESTAMP"},  {"DATE", "DATE"},       {"TIME", "TIME"}, {"SERVER", "VARCHAR(18)"},
+        {"TIMESTAMP", "TIMESTAMP"}, {"DATE", "DATE"},         {"TIME", "TIME"},         {"SERVER", "VARCHAR(18)"},
         {"SCHEMA", "VARCHAR(128)"}, {"USER", "VARCHAR(128)"}, {"PATH", "VARCHAR(8843)"}};
     const Token& first = t[static_cast<size_t>(from)];
     if (to - from == 1)
@@ -150,10 +152,7 @@ private:
         return i >= 0 && static_cast<size_t>(i) < m_match.size() ? m_match[static_cast<size_t>(i)] : -1;
     }
 
-    bool IsName(int i) const
-    {
-        return At(i).type == Type::Word || At(i).type == Type::QuotedName;
-    }
+    bool IsName(int i) const { return At(i).type == Type::Word || At(i).type == Type::QuotedName; }
 
     // The FROM clause's items and which of them an outer join may fill with nulls.
     void ReadFrom(int i)
@@ -634,7 +633,7 @@ private:
             if (const int fromWord = Find(ranges[0].first, ranges[0].second, "FROM"); fromWord > 0)
                 ranges = {{fromWord + 1, ranges[0].second}};
         // CHAR(date, USA), STRIP(s, L): the second argument is a keyword, not a column.
-        static const char* const keywords[] = {"ISO", "USA", "EUR", "JIS",  "LOCAL",   "B",
+        static const char* const keywords[] = {"ISO", "USA", "EUR",  "JIS",     "LOCAL",   "B",
                                                "L",   "T",   "BOTH", "LEADING", "TRAILING"};
         const bool takesKeyword =
             name == QLatin1String("CHAR") || name == QLatin1String("VARCHAR") || name == QLatin1String("STRIP");

@@ -1414,7 +1414,8 @@ QString HostSqlParser::Stored(const QString& value, const QString& column, const
             return value;
         type.remove(QLatin1Char(' ')); // stored as written: "CHAR ( 10 )"
         const bool fixed = type.startsWith(QLatin1String("CHAR(")) || type.startsWith(QLatin1String("CHARACTER("));
-        const bool varying = type.startsWith(QLatin1String("VARCHAR(")) || type.startsWith(QLatin1String("CHARVARYING(")) ||
+        const bool varying = type.startsWith(QLatin1String("VARCHAR(")) ||
+                             type.startsWith(QLatin1String("CHARVARYING(")) ||
                              type.startsWith(QLatin1String("CHARACTERVARYING("));
         if (!fixed && !varying)
             return value;
@@ -1730,9 +1731,9 @@ bool HostSqlParser::Create()
                 lastType = token.upper;
                 typeEnd = columns.size() + 1 + token.text.size();
                 const bool fixed = (token.Is("CHAR") || token.Is("CHARACTER")) && !At(k + 1).Is("VARYING");
-                charLength = !fixed ? 0 : At(k + 1).IsSymbol("(") && At(k + 2).type == Type::Number
-                                              ? At(k + 2).text.toInt()
-                                              : 1;
+                charLength = !fixed                                                      ? 0
+                             : At(k + 1).IsSymbol("(") && At(k + 2).type == Type::Number ? At(k + 2).text.toInt()
+                                                                                         : 1;
             }
             if (token.Is("WITH") && At(k + 1).Is("DEFAULT"))
             {
@@ -1785,10 +1786,10 @@ bool HostSqlParser::Create()
             (At(k - 1).Is("DEFAULT")))
         {
             const QString value = StringValue(token.text);
-            columns += QLatin1Char(' ') +
-                       StringLiteral(value.size() < charLength
-                                         ? value + QString(charLength - value.size(), QLatin1Char(' '))
-                                         : value);
+            columns +=
+                QLatin1Char(' ') + StringLiteral(value.size() < charLength
+                                                     ? value + QString(charLength - value.size(), QLatin1Char(' '))
+                                                     : value);
             continue;
         }
         columns += QLatin1Char(' ') + token.text;

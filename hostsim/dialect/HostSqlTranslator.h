@@ -37,8 +37,8 @@ struct HostObjectName
 // SQLite statement, put in as it is (already quoted by the storage side).
 struct HostTableRef
 {
-    QString sqliteName; // e.g. "QGPL"."T" or main."QGPL/T(T)"
-    QString library;    // the library it was found in (the list search fills it in)
+    QString sqliteName;    // e.g. "QGPL"."T" or main."QGPL/T(T)"
+    QString library;       // the library it was found in (the list search fills it in)
     int statementPos = -1; // where the statement names it (0-based character offset), -1 when it does not
 };
 

@@ -460,7 +460,7 @@ TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
                    time.substr(0, 2) + "." + time.substr(2, 2) + "." + time.substr(4, 2);
         };
         EXPECT_EQ(timestamp(texts["1"], texts["2"]), collection[3].substr(0, 19));
-        if (!collection[4].empty())
+        if (collection[4] != "null")
         {
             EXPECT_EQ(timestamp(texts["ED"], texts["ET"]), collection[4].substr(0, 19));
         }

@@ -152,7 +152,7 @@ TEST_F(DemoCollectionsHostTest, TheConfigurationMemberDecodesToTheCollectionsFac
         EXPECT_TRUE(seconds == 300 || seconds == 900) << seconds;
         const std::string start = Timestamp(FromEbcdic(keys["1"]), FromEbcdic(keys["2"]));
         EXPECT_EQ(start, collection[3].substr(0, 19));
-        if (!collection[4].empty())
+        if (collection[4] != "null")
             EXPECT_EQ(Timestamp(FromEbcdic(keys["ED"]), FromEbcdic(keys["ET"])), collection[4].substr(0, 19));
         else
             EXPECT_EQ(keys.count("ED"), 0u) << "a running collection has no end yet";

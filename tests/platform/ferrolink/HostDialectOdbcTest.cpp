@@ -259,10 +259,9 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
     auto nullability = [&](const std::string& sql, bool prepared)
     {
         OdbcStatement statement(m_connection.dbc);
-        const SQLRETURN rc = prepared
-                                 ? SQLPrepare(statement.stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
-                                              SQL_NTS)
-                                 : statement.Exec(sql);
+        const SQLRETURN rc =
+            prepared ? SQLPrepare(statement.stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)
+                     : statement.Exec(sql);
         if (!SQL_SUCCEEDED(rc))
             return "ERROR " + statement.Diag().text;
         SQLSMALLINT columns = 0;

@@ -116,8 +116,8 @@ inline OdbcRows FetchRows(SQLHDBC dbc, const std::string& sql)
             char part[1024] = {};
             SQLLEN length = 0;
             SQLRETURN got;
-            while (SQL_SUCCEEDED(got = SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, part,
-                                                  sizeof part, &length)))
+            while (SQL_SUCCEEDED(
+                got = SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, part, sizeof part, &length)))
             {
                 if (length == SQL_NULL_DATA)
                 {
