@@ -336,7 +336,7 @@ const Rule kRules[] = {
      "DOUBLE",
      Nulls::FromArguments},
     {{"REAL"}, nullptr, "REAL", Nulls::FromArguments},
-    {{"TIMESTAMP", "TIMESTAMP_ISO", "TIMESTAMP_FORMAT", "TO_DATE"}, nullptr, "TIMESTAMP", Nulls::FromArguments},
+    {{"TIMESTAMP", "TIMESTAMP_ISO", "TIMESTAMP_FORMAT", "TO_DATE", "NOW"}, nullptr, "TIMESTAMP", Nulls::FromArguments},
     {{"DATE"}, nullptr, "DATE", Nulls::FromArguments},
     {{"TIME"}, nullptr, "TIME", Nulls::FromArguments},
     {{"VARCHAR_FORMAT", "TO_CHAR"}, nullptr, "VARCHAR(255)", Nulls::FromArguments},

@@ -1422,11 +1422,10 @@ QString HostSqlParser::Stored(const QString& value, const QString& column, const
         const int length = type.mid(type.indexOf(QLatin1Char('(')) + 1).section(QLatin1Char(')'), 0, 0).toInt();
         if (length <= 0)
             return value;
+        // One pass of arg(): the value's own text may hold a "%2".
         return QStringLiteral("host_store_text(%1, %2, %3, %4)")
-            .arg(value)
-            .arg(length)
-            .arg(fixed && declared.blankPadded ? 1 : 0)
-            .arg(StringLiteral(declared.name));
+            .arg(value, QString::number(length), QString::number(fixed && declared.blankPadded ? 1 : 0),
+                 StringLiteral(declared.name));
     }
     return value;
 }

@@ -299,6 +299,7 @@ TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
              "INSERT INTO QGPL/PADDED (ID, C, V) SELECT 2, 'CD', 'CD' FROM SYSKVD/SYSDUMMY1",
              "INSERT INTO QGPL/PADDED VALUES(3, 'GHIJKLMNOP   ', 'GH  ', 'D', 'E')",
              "UPDATE QGPL/PADDED SET C = 'EF', V = 'EF ' WHERE ID = 2",
+             "UPDATE QGPL/PADDED SET E = '%2%1' WHERE ID = 3",
          })
         ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql << ": " << Rows(sql);
     {
@@ -321,6 +322,7 @@ TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
         {"SELECT ID FROM QGPL/PADDED WHERE C = V ORDER BY ID", "1;2;4"},
         {"SELECT COUNT(*) FROM QGPL/PADDED WHERE C LIKE 'AB%'", "1"},
         {"SELECT COUNT(DISTINCT D) FROM QGPL/PADDED", "2"},
+        {"SELECT E FROM QGPL/PADDED WHERE ID = 3", "%2%1"},
         {"SELECT HEX(SUBSTR(C, 9, 2)) FROM QGPL/PADDED WHERE ID = 1", "4040"},
     };
     for (const auto& [sql, rows] : cases)
