@@ -330,6 +330,21 @@ private:
         return arguments;
     }
 
+    // The END of the CASE at `at`, else -1.
+    int CaseEnd(int at) const
+    {
+        for (int i = at, depth = 0; i < m_to && i >= 0; ++i)
+        {
+            if (At(i).IsSymbol("("))
+                i = Match(i);
+            else if (At(i).Is("CASE"))
+                ++depth;
+            else if (At(i).Is("END") && --depth == 0)
+                return i;
+        }
+        return -1;
+    }
+
     // The first top-level `word` in [from, to), else -1.
     int Find(int from, int to, const char* word) const
     {
@@ -388,7 +403,7 @@ private:
             return *joined;
         if (const std::optional<Typed> computed = ArithmeticType(from, to))
             return *computed;
-        if (first.Is("CASE"))
+        if (first.Is("CASE") && CaseEnd(from) == to - 1)
             return CaseType(from, to);
         if (first.type == Type::Word && At(from + 1).IsSymbol("("))
         {
@@ -514,7 +529,12 @@ private:
                 continue;
             }
             if (At(i).Is("CASE"))
-                return std::nullopt;
+            {
+                i = CaseEnd(i);
+                if (i < 0)
+                    return std::nullopt;
+                continue;
+            }
             if (At(i).IsSymbol("||") || (At(i).Is("CONCAT") && !At(i + 1).IsSymbol("(")))
             {
                 parts.emplace_back(start, i);

@@ -152,6 +152,8 @@ QString StringValue(const QString& literal)
     return inner;
 }
 
+const QLatin1String kHostCollation(" COLLATE HOSTTEXT");
+
 QString StringLiteral(const QString& value)
 {
     QString inner = value;
@@ -370,6 +372,12 @@ bool HostSqlParser::Sequence(int end, Items& items)
                 if (!ok)
                     return false;
                 m_i = close + 1;
+                // x IN ('A', 'B'): the list's literals compare blank-padded too.
+                if (!items.empty() && items.back().text.compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0)
+                    for (size_t k = 0; k < inner.size(); ++k)
+                        if (IsCharacterLiteral(inner[k]) && (k == 0 || inner[k - 1].text == QLatin1String(",")) &&
+                            (k + 1 == inner.size() || inner[k + 1].text == QLatin1String(",")))
+                            inner[k].text += kHostCollation;
                 items.push_back({QLatin1Char('(') + Join(inner) + QLatin1Char(')'), ItemKind::Operand});
             }
             else if (t.IsSymbol(";"))
@@ -409,16 +417,20 @@ bool HostSqlParser::Sequence(int end, Items& items)
     }
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
-    // Two literals compare blank-padded as the host's character values do.
-    auto isLiteral = [](const Item& item)
-    { return item.kind == ItemKind::Operand && item.text.startsWith(QLatin1Char('\'')); };
-    for (size_t k = 0; k + 2 < items.size(); ++k)
+    // A character literal compares blank-padded, as the host's character values do, with
+    // whatever it meets: a column, an expression (which has no collation of its own), another
+    // literal.
+    for (size_t k = 0; k < items.size(); ++k)
     {
         static const char* const comparisons[] = {"=", "<>", "<", ">", "<=", ">=", "!="};
         const bool comparison = std::any_of(std::begin(comparisons), std::end(comparisons),
-                                            [&](const char* op) { return items[k + 1].text == QLatin1String(op); });
-        if (comparison && isLiteral(items[k]) && isLiteral(items[k + 2]))
-            items[k].text += QStringLiteral(" COLLATE HOSTTEXT");
+                                            [&](const char* op) { return items[k].text == QLatin1String(op); });
+        if (!comparison)
+            continue;
+        if (k + 1 < items.size() && IsCharacterLiteral(items[k + 1]))
+            items[k + 1].text += kHostCollation;
+        else if (k > 0 && IsCharacterLiteral(items[k - 1]))
+            items[k - 1].text += kHostCollation;
     }
     // SQLite divides by zero into NULL; the host refuses with SQL0802.
     for (size_t k = 0; k + 1 < items.size(); ++k)

@@ -203,6 +203,7 @@ TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
         {"CURRENT TIMESTAMP", "00001|TIMESTAMP|26|6|16"},
         {"(SELECT MAX(D) FROM QGPL/TYPED)", "00001|DECIMAL|9|2|11"},
         {"ROW_NUMBER() OVER (ORDER BY I)", "00001|BIGINT|19|0|8"},
+        {"CASE WHEN I > 0 THEN TRIM(C) CONCAT '/' END CONCAT CASE WHEN V <> '' THEN V END", "00001|VARCHAR|29|0|29"},
     };
     auto describe = [&](const std::string& sql)
     {
