@@ -372,12 +372,17 @@ bool HostSqlParser::Sequence(int end, Items& items)
                 if (!ok)
                     return false;
                 m_i = close + 1;
-                // x IN ('A', 'B'): the list's literals compare blank-padded too.
-                if (!items.empty() && items.back().text.compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0)
-                    for (size_t k = 0; k < inner.size(); ++k)
-                        if (IsCharacterLiteral(inner[k]) && (k == 0 || inner[k - 1].text == QLatin1String(",")) &&
-                            (k + 1 == inner.size() || inner[k + 1].text == QLatin1String(",")))
-                            inner[k].text += kHostCollation;
+                // x [NOT] IN ('A', 'B') compares blank-padded too. SQLite takes a list's
+                // collation from its left operand, so that is where it goes.
+                if (!items.empty() && items.back().text.compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0 &&
+                    std::any_of(inner.begin(), inner.end(), [](const Item& item) { return IsCharacterLiteral(item); }))
+                {
+                    size_t left = items.size() - 1;
+                    if (left > 0 && items[left - 1].text.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0)
+                        --left;
+                    if (left > 0 && !items[left - 1].text.endsWith(kHostCollation))
+                        items[left - 1].text += kHostCollation;
+                }
                 items.push_back({QLatin1Char('(') + Join(inner) + QLatin1Char(')'), ItemKind::Operand});
             }
             else if (t.IsSymbol(";"))
