@@ -196,6 +196,12 @@ const std::vector<HostMessageDefinition>& Definitions()
          {{"*CHAR", 128}, {"*BIN", 4}},
          "&N Cause . . . . . :   The name &1 is longer than the &2 characters a name of its kind may have.&P&N "
          "Recovery  . . . :   Shorten the name and try the request again."},
+        {"SQL0117",
+         30,
+         "Statement contains wrong number of values.",
+         {},
+         "&N Cause . . . . . :   The number of values given for an INSERT is not the number of columns it "
+         "names.&P&N Recovery  . . . :   Give one value for each column and try the request again."},
         {"SQL0138",
          30,
          "Argument &1 of SUBSTRING function not valid.",
@@ -244,6 +250,12 @@ const std::vector<HostMessageDefinition>& Definitions()
          {{"*CHAR", 128}},
          "&N Cause . . . . . :   &1 is not a column of the tables of the statement nor a global variable.&P&N Recovery "
          " . . . :   Correct the name and try the request again."},
+        {"SQL0404",
+         30,
+         "Value for column or variable &1 too long.",
+         {{"*CHAR", 128}},
+         "&N Cause . . . . . :   The value given for &1 is longer than the column's length.&P&N Recovery  . . . :   "
+         "Shorten the value or lengthen the column and try the request again."},
         {"SQL0406",
          30,
          "Conversion error on assignment to column &1.",

@@ -380,6 +380,25 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
             QString::fromStdString("main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor(lib, Std(object)))),
             library};
     };
+    context.columns = [this](const HostTableRef& table)
+    {
+        std::vector<HostTableColumn> columns;
+        Statement info;
+        sqlite3_prepare_v2(m_db, "SELECT name, type FROM pragma_table_info(?1)", -1, &info.handle, nullptr);
+        const std::string bare = BareTable(Std(table.sqliteName));
+        sqlite3_bind_text(info.handle, 1, bare.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(info.handle) == SQLITE_ROW)
+        {
+            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0));
+            const char* collation = nullptr;
+            sqlite3_table_column_metadata(m_db, nullptr, bare.c_str(), name, nullptr, &collation, nullptr, nullptr,
+                                          nullptr);
+            columns.push_back({QString::fromUtf8(name),
+                               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
+                               collation && std::string(collation) == "HOSTTEXT"});
+        }
+        return columns;
+    };
     HostSqlTranslator translator(std::move(context));
     HostSqlError hostError;
     if (translator.Translate(QString::fromStdString(sql), result, hostError))
@@ -420,24 +439,31 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
 
 void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
 {
-    // The host's declarations of the columns the statement reads, by name.
-    auto lookup = [this](const QString& name) -> QString
+    // The host's declarations of the columns the statement reads: of the file the
+    // statement names at a place, or of any of its files.
+    auto declared = [this](const std::string& table, const std::string& column) -> std::optional<HostColumnDeclaration>
     {
-        const std::string column = Std(name);
-        for (const std::string& table : m_statementTables)
-        {
-            const std::string declaredByView = HostCatalogViews::DeclaredType(table, column);
-            if (!declaredByView.empty())
-                return QString::fromStdString(declaredByView);
-            Statement info;
-            sqlite3_prepare_v2(m_db, "SELECT type FROM pragma_table_info(?1) WHERE upper(name) = ?2", -1, &info.handle,
-                               nullptr);
-            sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(info.handle, 2, column.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(info.handle) == SQLITE_ROW)
-                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0)));
-        }
-        return {};
+        const std::string declaredByView = HostCatalogViews::DeclaredType(table, column);
+        if (!declaredByView.empty())
+            return HostColumnDeclaration{QString::fromStdString(declaredByView), true};
+        Statement info;
+        sqlite3_prepare_v2(m_db, "SELECT type, \"notnull\" FROM pragma_table_info(?1) WHERE upper(name) = ?2", -1,
+                           &info.handle, nullptr);
+        sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(info.handle, 2, column.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(info.handle) != SQLITE_ROW)
+            return std::nullopt;
+        return HostColumnDeclaration{
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0))),
+            sqlite3_column_int(info.handle, 1) == 0};
+    };
+    auto lookup = [&](int file, const QString& name) -> std::optional<HostColumnDeclaration>
+    {
+        for (size_t t = 0; t < m_statementTables.size(); ++t)
+            if (file < 0 || m_statementTablePositions[t] == file)
+                if (std::optional<HostColumnDeclaration> found = declared(m_statementTables[t], Std(name)))
+                    return found;
+        return std::nullopt;
     };
     const std::vector<HostResultColumnType> types = HostResultTypes(QString::fromStdString(m_hostText), lookup);
     if (types.size() != columns.size())
@@ -452,6 +478,7 @@ void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
             std::snprintf(position, sizeof position, "%05zu", c + 1);
             column.name = column.label = position;
         }
+        column.nullable = types[c].nullable ? 1 : 0;
         if (types[c].column || types[c].type.isEmpty())
             continue;
         wire::Column typed = column;
@@ -914,8 +941,12 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
 void JobDatabase::NoteStatementTables(const HostSqlResult& statement)
 {
     m_statementTables.clear();
+    m_statementTablePositions.clear();
     for (const HostTableRef& table : statement.tables)
+    {
         m_statementTables.push_back(BareTable(Std(table.sqliteName)));
+        m_statementTablePositions.push_back(table.statementPos);
+    }
 }
 
 bool JobDatabase::DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)

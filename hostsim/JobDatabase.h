@@ -146,6 +146,7 @@ private:
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
     std::vector<std::string> m_statementTables;
+    std::vector<int> m_statementTablePositions; // where the statement names each of them
     int m_commitMode = 0;
     bool m_extendedColumnInfo = false;
     bool m_autocommit = true; // without commitment control every statement commits itself

@@ -872,6 +872,27 @@ void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     ResultText(ctx, right ? text + fill : fill + text);
 }
 
+// host_store_text(value, n, fixed, 'COLUMN'): a value as a CHAR(n) (fixed) or VARCHAR(n)
+// column stores it: CHAR padded with blanks to n; longer than n only by blanks, which go.
+void StoreText(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT)
+        return sqlite3_result_value(ctx, argv[0]);
+    const QString text = Text(argv[0]);
+    const int length = sqlite3_value_int(argv[1]);
+    if (text.size() > length)
+    {
+        for (qsizetype i = length; i < text.size(); ++i)
+            if (text[i] != QLatin1Char(' '))
+                return Fail(ctx, "SQL0404", "22001",
+                            QStringLiteral("Value for column or variable %1 too long.").arg(Text(argv[3])));
+        return ResultText(ctx, text.left(length));
+    }
+    if (sqlite3_value_int(argv[2]) != 0 && text.size() < length)
+        return ResultText(ctx, text + QString(length - text.size(), QLatin1Char(' ')));
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 // ROUND and TRUNCATE to n places, n below zero rounding to tens, hundreds…
 void RoundTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -1028,6 +1049,7 @@ const Registration kFunctions[] = {
     {"host_space", 1, 1, Repeat, 1, true},
     {"host_lpad", 2, 3, Pad, 0, true},
     {"host_rpad", 2, 3, Pad, 1, true},
+    {"host_store_text", 4, 4, StoreText, 0, true},
     {"host_round", 1, 2, RoundTruncate, 0, true},
     {"host_truncate", 1, 2, RoundTruncate, 1, true},
     {"host_trunc", 1, 2, RoundTruncate, 1, true},

@@ -1,5 +1,7 @@
 #include "HostResultTypes.h"
 
+#include "HostDeclaredType.h"
+#include "HostFunctionTypes.h"
 #include "HostSqlLexer.h"
 
 #include <algorithm>
@@ -8,103 +10,93 @@ namespace
 {
 using Token = HostSqlToken;
 using Type = HostSqlToken::Type;
+using Typed = HostTypedValue;
 
-struct Declared
+Typed Unknown()
 {
-    QString word; // INTEGER, DECIMAL, CHAR, …
-    int length = 0;
-    int scale = 0;
+    return {QString(), true};
+}
+
+bool IsDurationLabel(const Token& token)
+{
+    static const char* const labels[] = {"YEAR",   "YEARS",   "MONTH",       "MONTHS",      "DAY",
+                                         "DAYS",   "HOUR",    "HOURS",       "MINUTE",      "MINUTES",
+                                         "SECOND", "SECONDS", "MICROSECOND", "MICROSECONDS"};
+    return std::any_of(std::begin(labels), std::end(labels), [&](const char* label) { return token.Is(label); });
+}
+
+// Words that end a FROM item's name or correlation.
+bool IsClauseWord(const Token& token)
+{
+    static const char* const words[] = {"ON",     "USING",   "JOIN",      "INNER",  "LEFT",      "RIGHT",    "FULL",
+                                        "CROSS",  "NATURAL", "EXCEPTION", "OUTER",  "WHERE",     "GROUP",    "HAVING",
+                                        "ORDER",  "FETCH",   "UNION",     "EXCEPT", "INTERSECT", "OPTIMIZE", "FOR",
+                                        "WINDOW", "LIMIT",   "OFFSET",    "WITH"};
+    return std::any_of(std::begin(words), std::end(words), [&](const char* word) { return token.Is(word); });
+}
+
+bool EndsFromClause(const Token& token)
+{
+    static const char* const words[] = {"WHERE",     "GROUP",    "HAVING", "ORDER",  "FETCH", "UNION", "EXCEPT",
+                                        "INTERSECT", "OPTIMIZE", "FOR",    "WINDOW", "LIMIT", "OFFSET"};
+    return token.type == Type::End || token.IsSymbol(";") || token.IsSymbol(")") ||
+           std::any_of(std::begin(words), std::end(words), [&](const char* word) { return token.Is(word); });
+}
+
+QString NameOf(const Token& token)
+{
+    return token.type == Type::QuotedName ? token.text.mid(1, token.text.size() - 2) : token.upper;
+}
+
+// A special register: its type; empty when [from, to) is none.
+QString SpecialRegister(const std::vector<Token>& t, int from, int to)
+{
+    static const std::pair<const char*, const char*> single[] = {
+        {"CURRENT_TIMESTAMP", "TIMESTAMP"}, {"CURRENT_DATE", "DATE"},
+        {"CURRENT_TIME", "TIME"},           {"USER", "VARCHAR(18)"},
+        {"SESSION_USER", "VARCHAR(128)"},   {"SYSTEM_USER", "VARCHAR(128)"},
+        {"CURRENT_USER", "VARCHAR(128)"},   {"CURRENT_SCHEMA", "VARCHAR(128)"},
+        {"CURRENT_SERVER", "VARCHAR(18)"}};
+    static const std::pair<const char*, const char*> current[] = {
+        {"TIMESTAMP", "TIMESTAMP"}, {"DATE", "DATE"},         {"TIME", "TIME"},         {"SERVER", "VARCHAR(18)"},
+        {"SCHEMA", "VARCHAR(128)"}, {"USER", "VARCHAR(128)"}, {"PATH", "VARCHAR(8843)"}};
+    const Token& first = t[static_cast<size_t>(from)];
+    if (to - from == 1)
+        for (const auto& [word, type] : single)
+            if (first.Is(word))
+                return QLatin1String(type);
+    if (to - from == 2 && first.Is("CURRENT"))
+        for (const auto& [word, type] : current)
+            if (t[static_cast<size_t>(from + 1)].Is(word))
+                return QLatin1String(type);
+    return {};
+}
+
+// A table the outermost query reads, as its FROM clause names it.
+struct FromItem
+{
+    int filePos = -1;    // where its file name starts in the statement; -1 for a nested query or function
+    QString correlation; // the correlation name, else the file's name; upper case
+    bool nullSupplying = false;
 };
-
-Declared Parse(const QString& type)
-{
-    Declared d;
-    QString text = type.toUpper().simplified();
-    const bool bitData = text.contains(QLatin1String("FOR BIT DATA"));
-    text.remove(QLatin1String(" FOR BIT DATA"));
-    const int open = text.indexOf(QLatin1Char('('));
-    d.word = (open < 0 ? text : text.left(open)).trimmed();
-    if (open >= 0)
-    {
-        const QStringList numbers = text.mid(open + 1).remove(QLatin1Char(')')).split(QLatin1Char(','));
-        d.length = numbers.value(0).trimmed().toInt();
-        d.scale = numbers.value(1).trimmed().toInt();
-    }
-    static const std::pair<const char*, const char*> synonyms[] = {{"INT", "INTEGER"},
-                                                                   {"DEC", "DECIMAL"},
-                                                                   {"CHARACTER", "CHAR"},
-                                                                   {"CHARACTER VARYING", "VARCHAR"},
-                                                                   {"DOUBLE PRECISION", "DOUBLE"},
-                                                                   {"FLOAT", "DOUBLE"},
-                                                                   {"NUMERIC", "NUMERIC"}};
-    for (const auto& [from, to] : synonyms)
-        if (d.word == QLatin1String(from))
-            d.word = QLatin1String(to);
-    if (bitData)
-        d.word += QLatin1String(" FOR BIT DATA");
-    return d;
-}
-
-bool IsText(const Declared& d)
-{
-    return d.word.startsWith(QLatin1String("CHAR")) || d.word.startsWith(QLatin1String("VARCHAR"));
-}
-
-bool IsInteger(const QString& word)
-{
-    return word == QLatin1String("SMALLINT") || word == QLatin1String("INTEGER") || word == QLatin1String("BIGINT");
-}
-
-QString Text(const QString& word, int length)
-{
-    QString type = word;
-    const bool bitData = type.endsWith(QLatin1String(" FOR BIT DATA"));
-    type.remove(QLatin1String(" FOR BIT DATA"));
-    return type + QStringLiteral("(%1)").arg(std::max(length, 1)) +
-           (bitData ? QStringLiteral(" FOR BIT DATA") : QString());
-}
-
-QString Decimal(int precision, int scale)
-{
-    precision = std::clamp(precision, 1, 63);
-    return QStringLiteral("DECIMAL(%1,%2)").arg(precision).arg(std::clamp(scale, 0, precision));
-}
-
-// The digits an integer type holds as a decimal.
-int IntegerDigits(const QString& word)
-{
-    return word == QLatin1String("SMALLINT") ? 5 : word == QLatin1String("INTEGER") ? 11 : 19;
-}
 
 class SelectList
 {
 public:
-    SelectList(const std::vector<Token>& tokens, const HostColumnTypeLookup& lookup) : m_t(tokens), m_lookup(lookup)
+    SelectList(const std::vector<Token>& tokens, const std::vector<int>& match, const HostColumnTypeLookup& lookup,
+               int from, int to)
+        : m_t(tokens), m_match(match), m_lookup(lookup), m_from(from), m_to(to)
     {
-        m_match.assign(tokens.size(), -1);
-        std::vector<int> open;
-        for (int i = 0; i < static_cast<int>(tokens.size()); ++i)
-            if (tokens[static_cast<size_t>(i)].IsSymbol("("))
-                open.push_back(i);
-            else if (tokens[static_cast<size_t>(i)].IsSymbol(")") && !open.empty())
-            {
-                m_match[static_cast<size_t>(open.back())] = i;
-                m_match[static_cast<size_t>(i)] = open.back();
-                open.pop_back();
-            }
     }
 
     std::vector<HostResultColumnType> Items()
     {
-        const int count = static_cast<int>(m_t.size());
         int select = -1;
-        for (int i = 0, depth = 0; i < count && select < 0; ++i)
+        for (int i = m_from; i < m_to && select < 0; ++i)
         {
-            if (m_t[static_cast<size_t>(i)].IsSymbol("("))
-                ++depth;
-            else if (m_t[static_cast<size_t>(i)].IsSymbol(")"))
-                --depth;
-            else if (depth == 0 && m_t[static_cast<size_t>(i)].Is("SELECT"))
+            if (At(i).IsSymbol("("))
+                i = std::max(i, Match(i));
+            else if (At(i).Is("SELECT"))
                 select = i;
         }
         if (select < 0)
@@ -112,30 +104,39 @@ public:
         int from = select + 1;
         if (At(from).Is("DISTINCT") || At(from).Is("ALL"))
             ++from;
-        std::vector<HostResultColumnType> items;
+        std::vector<std::pair<int, int>> ranges;
         int start = from;
-        for (int i = from; i < count; ++i)
+        for (int i = from; i <= m_to; ++i)
         {
             const Token& token = At(i);
-            if (token.IsSymbol("("))
+            if (i < m_to && token.IsSymbol("("))
             {
-                i = std::max(i, m_match[static_cast<size_t>(i)]);
+                i = std::max(i, Match(i));
                 continue;
             }
-            const bool end = token.type == Type::End || token.Is("FROM") || token.Is("INTO") || token.Is("UNION") ||
-                             token.Is("EXCEPT") || token.Is("INTERSECT") || token.Is("ORDER") || token.Is("FETCH") ||
-                             token.IsSymbol(";");
+            const bool end = i == m_to || token.type == Type::End || token.Is("FROM") || token.Is("INTO") ||
+                             token.Is("UNION") || token.Is("EXCEPT") || token.Is("INTERSECT") || token.Is("ORDER") ||
+                             token.Is("FETCH") || token.IsSymbol(";");
             if (!end && !token.IsSymbol(","))
                 continue;
             if (i == start)
                 return {};
-            HostResultColumnType item;
-            if (!Item(start, i, item))
-                return {};
-            items.push_back(item);
+            ranges.emplace_back(start, i);
             start = i + 1;
             if (end)
+            {
+                if (i < m_to && token.Is("FROM"))
+                    ReadFrom(i + 1);
                 break;
+            }
+        }
+        std::vector<HostResultColumnType> items;
+        for (const auto& [a, b] : ranges)
+        {
+            HostResultColumnType item;
+            if (!Item(a, b, item))
+                return {};
+            items.push_back(item);
         }
         return items;
     }
@@ -146,6 +147,90 @@ private:
         return m_t[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(m_t.size()) - 1))];
     }
 
+    int Match(int i) const
+    {
+        return i >= 0 && static_cast<size_t>(i) < m_match.size() ? m_match[static_cast<size_t>(i)] : -1;
+    }
+
+    bool IsName(int i) const { return At(i).type == Type::Word || At(i).type == Type::QuotedName; }
+
+    // The FROM clause's items and which of them an outer join may fill with nulls.
+    void ReadFrom(int i)
+    {
+        enum class Join
+        {
+            Inner,
+            Left,
+            Right,
+            Full
+        } join = Join::Inner;
+        while (i < m_to && !EndsFromClause(At(i)))
+        {
+            FromItem item;
+            if (At(i).IsSymbol("(") || ((At(i).Is("TABLE") || At(i).Is("LATERAL")) && At(i + 1).IsSymbol("(")))
+            {
+                // A nested query, join or table function: its columns are not known here.
+                i = (At(i).IsSymbol("(") ? Match(i) : Match(i + 1)) + 1;
+                if (i <= 0)
+                    return;
+            }
+            else if (IsName(i))
+            {
+                item.filePos = At(i).pos;
+                QString file = NameOf(At(i));
+                ++i;
+                while ((At(i).IsSymbol(".") || At(i).IsSymbol("/")) && IsName(i + 1))
+                {
+                    file = NameOf(At(i + 1));
+                    i += 2;
+                }
+                if (At(i).IsSymbol("(")) // FILE(MEMBER)
+                    i = Match(i) + 1;
+                item.correlation = file;
+            }
+            else
+                return;
+            if (At(i).Is("AS"))
+                ++i;
+            if (IsName(i) && !IsClauseWord(At(i)))
+            {
+                item.correlation = NameOf(At(i));
+                ++i;
+                if (At(i).IsSymbol("(")) // T(X, Y)
+                    i = Match(i) + 1;
+            }
+            if (join == Join::Left || join == Join::Full)
+                item.nullSupplying = true;
+            if (join == Join::Right || join == Join::Full)
+                for (FromItem& before : m_fromItems)
+                    before.nullSupplying = true;
+            m_fromItems.push_back(item);
+            // Past the join condition to the next item.
+            join = Join::Inner;
+            bool next = false;
+            while (i < m_to && !next && !EndsFromClause(At(i)))
+            {
+                if (At(i).IsSymbol(","))
+                    next = true;
+                else if (At(i).Is("JOIN"))
+                    next = true;
+                else if (At(i).Is("LEFT") && !At(i + 1).IsSymbol("(")) // not the function LEFT(…)
+                    join = Join::Left;
+                else if (At(i).Is("RIGHT") && !At(i + 1).IsSymbol("("))
+                    join = Join::Right;
+                else if (At(i).Is("FULL"))
+                    join = Join::Full;
+                else if (At(i).IsSymbol("("))
+                    i = Match(i);
+                if (i < 0)
+                    return;
+                ++i;
+            }
+            if (!next)
+                return;
+        }
+    }
+
     bool Item(int from, int to, HostResultColumnType& item)
     {
         if (At(to - 1).IsSymbol("*"))
@@ -153,17 +238,19 @@ private:
         // AS name, or a name right after the expression.
         if (to - from >= 3 && At(to - 2).Is("AS"))
             to -= 2;
-        else if (to - from >= 2 && (At(to - 1).type == Type::Word || At(to - 1).type == Type::QuotedName) &&
-                 !At(to - 1).Is("END") && !At(to - 2).IsSymbol(".") && !EndsInLabelledDuration(from, to) &&
-                 (At(to - 2).IsSymbol(")") || At(to - 2).type == Type::Word || At(to - 2).type == Type::QuotedName ||
-                  At(to - 2).type == Type::Number || At(to - 2).type == Type::String))
+        else if (to - from >= 2 && IsName(to - 1) && !At(to - 1).Is("END") && !At(to - 2).IsSymbol(".") &&
+                 !EndsInLabelledDuration(from, to) && SpecialRegister(m_t, from, to).isEmpty() &&
+                 (At(to - 2).IsSymbol(")") || IsName(to - 2) || At(to - 2).type == Type::Number ||
+                  At(to - 2).type == Type::String))
             to -= 1;
         else
             item.named = false;
         item.column = IsColumn(from, to);
         if (item.column)
             item.named = true;
-        item.type = TypeOf(from, to);
+        const Typed typed = TypeOf(from, to);
+        item.type = typed.type;
+        item.nullable = typed.nullable;
         return true;
     }
 
@@ -178,34 +265,59 @@ private:
         return false;
     }
 
+    // C, T.C, LIB.T.C, LIB/T.C
     bool IsColumn(int from, int to) const
     {
-        if (to - from == 1)
-            return At(from).type == Type::Word || At(from).type == Type::QuotedName;
-        if (to - from == 3 && At(from + 1).IsSymbol("."))
-            return At(to - 1).type == Type::Word || At(to - 1).type == Type::QuotedName;
-        return false;
+        const int count = to - from;
+        if (count < 1 || count % 2 == 0 || count > 5)
+            return false;
+        for (int i = from; i < to; i += 2)
+            if (!IsName(i) || (i + 1 < to && !(At(i + 1).IsSymbol(".") || At(i + 1).IsSymbol("/"))))
+                return false;
+        return count == 1 || At(to - 2).IsSymbol(".");
     }
 
-    QString ColumnType(int from, int to) const
+    Typed ColumnType(int from, int to) const
     {
-        const Token& name = At(to - 1);
-        const QString upper = name.type == Type::QuotedName ? name.text.mid(1, name.text.size() - 2) : name.upper;
-        Q_UNUSED(from);
-        return m_lookup ? m_lookup(upper) : QString();
+        if (!m_lookup)
+            return Unknown();
+        const QString name = NameOf(At(to - 1));
+        const QString qualifier = to - from >= 3 ? NameOf(At(to - 3)) : QString();
+        auto declared = [&](const FromItem& item) -> std::optional<Typed>
+        {
+            if (item.filePos < 0)
+                return std::nullopt;
+            const std::optional<HostColumnDeclaration> column = m_lookup(item.filePos, name);
+            if (!column)
+                return std::nullopt;
+            return Typed{column->type, column->nullable || item.nullSupplying};
+        };
+        for (const FromItem& item : m_fromItems)
+        {
+            if (!qualifier.isEmpty() && item.correlation != qualifier)
+                continue;
+            if (const std::optional<Typed> typed = declared(item))
+                return *typed;
+            if (!qualifier.isEmpty())
+                break;
+        }
+        // Not a column of a named file of this query (a nested query's, an outer query's):
+        // its declaration where some file of the statement has it, and it may be null.
+        const std::optional<HostColumnDeclaration> anywhere = m_lookup(-1, name);
+        return {anywhere ? anywhere->type : QString(), true};
     }
 
     // The arguments of the call whose "(" is at open.
     std::vector<std::pair<int, int>> Arguments(int open) const
     {
         std::vector<std::pair<int, int>> arguments;
-        const int close = m_match[static_cast<size_t>(open)];
+        const int close = Match(open);
         int start = open + 1;
         for (int k = start; k <= close; ++k)
         {
             if (At(k).IsSymbol("(") && k != open)
             {
-                k = m_match[static_cast<size_t>(k)];
+                k = Match(k);
                 continue;
             }
             if (At(k).IsSymbol(",") || k == close)
@@ -218,44 +330,98 @@ private:
         return arguments;
     }
 
-    QString TypeOf(int from, int to)
+    // The END of the CASE at `at`, else -1.
+    int CaseEnd(int at) const
+    {
+        for (int i = at, depth = 0; i < m_to && i >= 0; ++i)
+        {
+            if (At(i).IsSymbol("("))
+                i = Match(i);
+            else if (At(i).Is("CASE"))
+                ++depth;
+            else if (At(i).Is("END") && --depth == 0)
+                return i;
+        }
+        return -1;
+    }
+
+    // The first top-level `word` in [from, to), else -1.
+    int Find(int from, int to, const char* word) const
+    {
+        for (int k = from; k < to; ++k)
+        {
+            if (At(k).IsSymbol("("))
+                k = Match(k);
+            else if (At(k).Is(word))
+                return k;
+            if (k < 0)
+                return -1;
+        }
+        return -1;
+    }
+
+    Typed TypeOf(int from, int to)
     {
         if (from >= to)
-            return {};
-        if (IsColumn(from, to))
+            return Unknown();
+        if (IsColumn(from, to) && SpecialRegister(m_t, from, to).isEmpty() && !At(from).Is("NULL"))
             return ColumnType(from, to);
         const Token& first = At(from);
         if (to - from == 1 && first.type == Type::Number)
         {
             const int point = first.text.indexOf(QLatin1Char('.'));
             if (first.text.contains(QLatin1Char('E'), Qt::CaseInsensitive))
-                return QStringLiteral("DOUBLE");
+                return {QStringLiteral("DOUBLE"), false};
             if (point < 0)
-                return first.text.size() > 9 ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
-            return Decimal(first.text.size() - 1, first.text.size() - point - 1);
+                return {first.text.size() > 9 ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER"), false};
+            return {HostDecimalType(first.text.size() - 1, first.text.size() - point - 1), false};
         }
-        if (to - from == 1 && first.type == Type::String && first.text.startsWith(QLatin1Char('\'')))
-            return Text(QStringLiteral("VARCHAR"),
-                        static_cast<int>(first.text.size() - 2 - first.text.count(QLatin1String("''"))));
-        if (first.IsSymbol("(") && m_match[static_cast<size_t>(from)] == to - 1)
+        if (to - from == 1 && first.type == Type::String)
+        {
+            if (!first.text.startsWith(QLatin1Char('\'')))
+                return {QString(), false};
+            return {HostTextType(QStringLiteral("VARCHAR"),
+                                 static_cast<int>(first.text.size() - 2 - first.text.count(QLatin1String("''")))),
+                    false};
+        }
+        if (to - from == 1 && (first.Is("NULL") || first.type == Type::Marker))
+            return Unknown();
+        if (const QString special = SpecialRegister(m_t, from, to); !special.isEmpty())
+            return {special, false};
+        if (first.IsSymbol("(") && Match(from) == to - 1)
+        {
+            if (At(from + 1).Is("SELECT") || At(from + 1).Is("WITH") || At(from + 1).Is("VALUES"))
+            {
+                // A scalar sub-select: its one column's type, null when it finds no row.
+                SelectList inner(m_t, m_match, m_lookup, from + 1, to - 1);
+                const std::vector<HostResultColumnType> items = inner.Items();
+                return {items.size() == 1 ? items.front().type : QString(), true};
+            }
             return TypeOf(from + 1, to - 1);
-        if (const QString joined = ConcatenationType(from, to); !joined.isNull())
-            return joined;
-        if (const QString computed = ArithmeticType(from, to); !computed.isNull())
-            return computed;
-        if (first.Is("CASE"))
+        }
+        if (const std::optional<Typed> joined = ConcatenationType(from, to))
+            return *joined;
+        if (const std::optional<Typed> computed = ArithmeticType(from, to))
+            return *computed;
+        if (first.Is("CASE") && CaseEnd(from) == to - 1)
             return CaseType(from, to);
-        if (first.type == Type::Word && At(from + 1).IsSymbol("(") && m_match[static_cast<size_t>(from + 1)] == to - 1)
-            return CallType(first.upper, from + 1);
-        return {};
+        if (first.type == Type::Word && At(from + 1).IsSymbol("("))
+        {
+            const int close = Match(from + 1);
+            // f(…) OVER (…): a window function is typed as its function.
+            if (close == to - 1 ||
+                (At(close + 1).Is("OVER") && At(close + 2).IsSymbol("(") && Match(close + 2) == to - 1))
+                return CallType(first.upper, from + 1);
+        }
+        return Unknown();
     }
 
     // a + b, a - b, a * b, a / b and a sign: the host's rules for the operands' types (two
     // integers the larger, at least INTEGER; a floating operand DOUBLE; decimals widen by
     // the operation), a datetime minus a datetime its duration, a datetime and a labelled
-    // duration the datetime. Null when the expression is no arithmetic at its top level,
-    // empty when no rule knows its operands.
-    QString ArithmeticType(int from, int to)
+    // duration the datetime; null when an operand is. nullopt when the expression is no
+    // arithmetic at its top level.
+    std::optional<Typed> ArithmeticType(int from, int to)
     {
         // The top level's operators of the lowest precedence present; a chain of them is
         // folded from the left, so a long chain needs no deep recursion.
@@ -267,9 +433,9 @@ private:
             const Token& token = At(i);
             if (token.IsSymbol("("))
             {
-                i = m_match[static_cast<size_t>(i)];
+                i = Match(i);
                 if (i < 0)
-                    return QString();
+                    return std::nullopt;
                 continue;
             }
             if (token.Is("CASE"))
@@ -285,8 +451,7 @@ private:
             if (token.IsSymbol("+") || token.IsSymbol("-"))
                 additive.push_back(i);
             // LIB/FILE.COLUMN names a column under system naming; it is no division.
-            else if (token.IsSymbol("*") ||
-                     (token.IsSymbol("/") && !(At(i + 1).type == Type::Word && At(i + 2).IsSymbol("."))))
+            else if (token.IsSymbol("*") || (token.IsSymbol("/") && !(IsName(i + 1) && At(i + 2).IsSymbol("."))))
                 multiplicative.push_back(i);
         }
         const std::vector<int>& ops = additive.empty() ? multiplicative : additive;
@@ -294,78 +459,65 @@ private:
         {
             if (to - from > 1 && (At(from).IsSymbol("-") || At(from).IsSymbol("+")))
             {
-                const QString operand = TypeOf(from + 1, to);
-                return IsNumeric(Parse(operand)) ? operand : QStringLiteral("");
+                const Typed operand = TypeOf(from + 1, to);
+                return Typed{HostDeclaredType::Parse(operand.type).IsNumeric() ? operand.type : QString(),
+                             operand.nullable};
             }
-            return QString();
+            return std::nullopt;
         }
-        QString type = TypeOf(from, ops.front());
-        for (size_t k = 0; k < ops.size() && !type.isEmpty(); ++k)
+        Typed typed = TypeOf(from, ops.front());
+        for (size_t k = 0; k < ops.size(); ++k)
         {
             const int end = k + 1 < ops.size() ? ops[k + 1] : to;
-            type = Combine(type, At(ops[k]), ops[k] + 1, end);
+            typed = Combine(typed, At(ops[k]), ops[k] + 1, end);
         }
-        return type;
-    }
-
-    static bool IsNumeric(const Declared& d)
-    {
-        return IsInteger(d.word) || d.word == QLatin1String("DECIMAL") || d.word == QLatin1String("NUMERIC") ||
-               d.word == QLatin1String("DOUBLE") || d.word == QLatin1String("REAL");
+        return typed;
     }
 
     // The type of "left op [from, to)".
-    QString Combine(const QString& leftType, const Token& op, int from, int to)
+    Typed Combine(const Typed& leftTyped, const Token& op, int from, int to)
     {
-        const Declared left = Parse(leftType);
+        const HostDeclaredType left = HostDeclaredType::Parse(leftTyped.type);
         const bool additive = op.IsSymbol("+") || op.IsSymbol("-");
-        const bool datetime = left.word == QLatin1String("TIMESTAMP") || left.word == QLatin1String("DATE") ||
-                              left.word == QLatin1String("TIME");
-        if (datetime && additive && to - from >= 2 && IsDurationLabel(At(to - 1)))
-            return leftType;
-        const Declared right = Parse(TypeOf(from, to));
-        if (datetime && op.IsSymbol("-") && right.word == left.word)
-            return left.word == QLatin1String("TIMESTAMP") ? Decimal(20, 6)
-                   : left.word == QLatin1String("DATE")    ? Decimal(8, 0)
-                                                           : Decimal(6, 0);
-        if (!IsNumeric(left) || !IsNumeric(right))
-            return QStringLiteral("");
-        if (left.word == QLatin1String("DOUBLE") || left.word == QLatin1String("REAL") ||
-            right.word == QLatin1String("DOUBLE") || right.word == QLatin1String("REAL"))
-            return QStringLiteral("DOUBLE");
-        if (IsInteger(left.word) && IsInteger(right.word))
-            return left.word == QLatin1String("BIGINT") || right.word == QLatin1String("BIGINT")
-                       ? QStringLiteral("BIGINT")
-                       : QStringLiteral("INTEGER");
-        const int p1 = IsInteger(left.word) ? IntegerDigits(left.word) : left.length;
-        const int s1 = IsInteger(left.word) ? 0 : left.scale;
-        const int p2 = IsInteger(right.word) ? IntegerDigits(right.word) : right.length;
-        const int s2 = IsInteger(right.word) ? 0 : right.scale;
+        if (left.IsDatetime() && additive && to - from >= 2 && IsDurationLabel(At(to - 1)))
+            return {leftTyped.type, leftTyped.nullable || TypeOf(from, to - 1).nullable};
+        const Typed rightTyped = TypeOf(from, to);
+        const bool nullable = leftTyped.nullable || rightTyped.nullable;
+        if (leftTyped.type.isEmpty())
+            return {QString(), nullable};
+        const HostDeclaredType right = HostDeclaredType::Parse(rightTyped.type);
+        if (left.IsDatetime() && op.IsSymbol("-") && right.word == left.word)
+            return {left.word == QLatin1String("TIMESTAMP") ? HostDecimalType(20, 6)
+                    : left.word == QLatin1String("DATE")    ? HostDecimalType(8, 0)
+                                                            : HostDecimalType(6, 0),
+                    nullable};
+        if (!left.IsNumeric() || !right.IsNumeric())
+            return {QString(), nullable};
+        if (left.IsFloating() || right.IsFloating())
+            return {QStringLiteral("DOUBLE"), nullable};
+        if (left.IsInteger() && right.IsInteger())
+            return {left.word == QLatin1String("BIGINT") || right.word == QLatin1String("BIGINT")
+                        ? QStringLiteral("BIGINT")
+                        : QStringLiteral("INTEGER"),
+                    nullable};
+        const int p1 = left.Precision();
+        const int s1 = left.IsDecimal() ? left.scale : 0;
+        const int p2 = right.Precision();
+        const int s2 = right.IsDecimal() ? right.scale : 0;
         constexpr int kMaximum = 31;
         if (additive)
         {
             const int scale = std::max(s1, s2);
-            return Decimal(std::min(kMaximum, std::max(p1 - s1, p2 - s2) + scale + 1), scale);
+            return {HostDecimalType(std::min(kMaximum, std::max(p1 - s1, p2 - s2) + scale + 1), scale), nullable};
         }
         if (op.IsSymbol("*"))
-            return Decimal(std::min(kMaximum, p1 + p2), std::min(kMaximum, s1 + s2));
-        return Decimal(kMaximum, std::max(0, kMaximum - p1 + s1 - s2));
+            return {HostDecimalType(std::min(kMaximum, p1 + p2), std::min(kMaximum, s1 + s2)), nullable};
+        return {HostDecimalType(kMaximum, std::max(0, kMaximum - p1 + s1 - s2)), nullable};
     }
 
-    static bool IsDurationLabel(const Token& token)
-    {
-        static const char* const labels[] = {"YEAR",   "YEARS",   "MONTH",       "MONTHS",      "DAY",
-                                             "DAYS",   "HOUR",    "HOURS",       "MINUTE",      "MINUTES",
-                                             "SECOND", "SECONDS", "MICROSECOND", "MICROSECONDS"};
-        for (const char* label : labels)
-            if (token.Is(label))
-                return true;
-        return false;
-    }
-
-    // a || b, a CONCAT b: the lengths add up; CHAR when every part is CHAR. Null when the
-    // expression is no concatenation at its top level.
-    QString ConcatenationType(int from, int to)
+    // a || b, a CONCAT b: the lengths add up; CHAR when every part is CHAR. nullopt when
+    // the expression is no concatenation at its top level.
+    std::optional<Typed> ConcatenationType(int from, int to)
     {
         std::vector<std::pair<int, int>> parts;
         int start = from;
@@ -373,11 +525,16 @@ private:
         {
             if (At(i).IsSymbol("("))
             {
-                i = m_match[static_cast<size_t>(i)];
+                i = Match(i);
                 continue;
             }
             if (At(i).Is("CASE"))
-                return QString();
+            {
+                i = CaseEnd(i);
+                if (i < 0)
+                    return std::nullopt;
+                continue;
+            }
             if (At(i).IsSymbol("||") || (At(i).Is("CONCAT") && !At(i + 1).IsSymbol("(")))
             {
                 parts.emplace_back(start, i);
@@ -385,39 +542,63 @@ private:
             }
         }
         if (parts.empty())
-            return QString();
+            return std::nullopt;
         parts.emplace_back(start, to);
         int length = 0;
         bool fixed = true;
+        bool text = true;
+        bool nullable = false;
         for (const auto& [a, b] : parts)
         {
-            const Declared d = Parse(TypeOf(a, b));
-            if (!IsText(d))
-                return QStringLiteral("");
+            const Typed part = TypeOf(a, b);
+            const HostDeclaredType d = HostDeclaredType::Parse(part.type);
+            nullable = nullable || part.nullable;
+            text = text && d.IsText();
             length += d.length;
-            fixed = fixed && d.word == QLatin1String("CHAR");
+            fixed = fixed && d.IsFixedText();
         }
-        return Text(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"), length);
+        if (!text)
+            return Typed{QString(), nullable};
+        return Typed{HostTextType(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"), length), nullable};
     }
 
-    QString CaseType(int from, int to)
+    // The common type of the results; null when one can be or there is no ELSE.
+    Typed CaseType(int from, int to)
     {
         QString common;
         bool any = false;
+        bool known = true;
+        bool nullable = false;
+        bool otherwise = false;
         for (int i = from + 1; i < to - 1; ++i)
         {
             if (At(i).IsSymbol("("))
             {
-                i = m_match[static_cast<size_t>(i)];
+                i = Match(i);
+                continue;
+            }
+            if (At(i).Is("CASE"))
+            {
+                // A nested CASE in a condition: past its END.
+                for (int depth = 0; i < to - 1; ++i)
+                {
+                    if (At(i).IsSymbol("("))
+                        i = Match(i);
+                    else if (At(i).Is("CASE"))
+                        ++depth;
+                    else if (At(i).Is("END") && --depth == 0)
+                        break;
+                }
                 continue;
             }
             if (!At(i).Is("THEN") && !At(i).Is("ELSE"))
                 continue;
+            otherwise = otherwise || At(i).Is("ELSE");
             int end = i + 1;
             for (int depth = 0; end < to - 1; ++end)
             {
                 if (At(end).IsSymbol("("))
-                    end = m_match[static_cast<size_t>(end)];
+                    end = Match(end);
                 else if (At(end).Is("CASE"))
                     ++depth;
                 else if (At(end).Is("END") && depth > 0)
@@ -425,188 +606,105 @@ private:
                 else if (depth == 0 && (At(end).Is("WHEN") || At(end).Is("ELSE") || At(end).Is("END")))
                     break;
             }
+            const Typed result = TypeOf(i + 1, end);
+            nullable = nullable || result.nullable;
             if (!(end == i + 2 && At(i + 1).Is("NULL")))
             {
-                const QString type = TypeOf(i + 1, end);
-                if (type.isEmpty())
-                    return {};
-                common = any ? HostCommonType(common, type) : type;
+                known = known && !result.type.isEmpty();
+                if (known)
+                    common = any ? HostCommonType(common, result.type) : result.type;
                 any = true;
             }
             i = end - 1;
         }
-        return common;
+        return {known ? common : QString(), nullable || !otherwise};
     }
 
-    QString CallType(const QString& name, int open)
+    Typed CastType(int open)
     {
-        const auto arguments = Arguments(open);
-        auto argument = [&](size_t n)
-        { return n < arguments.size() ? TypeOf(arguments[n].first, arguments[n].second) : QString(); };
-        auto number = [&](size_t n, int fallback)
+        const int close = Match(open);
+        const int as = Find(open + 1, close, "AS");
+        if (as < 0)
+            return Unknown();
+        QString type;
+        for (int k = as + 1; k < close; ++k)
         {
-            if (n >= arguments.size() || arguments[n].second - arguments[n].first != 1 ||
-                At(arguments[n].first).type != Type::Number)
-                return fallback;
-            return At(arguments[n].first).text.toInt();
-        };
-        if (name == QLatin1String("COUNT"))
-            return QStringLiteral("INTEGER");
-        if (name == QLatin1String("COUNT_BIG"))
-            return QStringLiteral("BIGINT");
-        // An aggregate's argument, past DISTINCT or ALL.
-        auto aggregated = [&]() -> QString
-        {
-            if (arguments.empty())
-                return {};
-            std::pair<int, int> range = arguments[0];
-            if (range.second > range.first && (At(range.first).Is("DISTINCT") || At(range.first).Is("ALL")))
-                ++range.first;
-            return TypeOf(range.first, range.second);
-        };
-        if (name == QLatin1String("MAX") || name == QLatin1String("MIN"))
-            return aggregated();
-        if (name == QLatin1String("SUM") || name == QLatin1String("AVG"))
-        {
-            const Declared d = Parse(aggregated());
-            if (d.word == QLatin1String("SMALLINT") || d.word == QLatin1String("INTEGER"))
-                return QStringLiteral("INTEGER");
-            if (d.word == QLatin1String("BIGINT"))
-                return QStringLiteral("BIGINT");
-            if (d.word == QLatin1String("DECIMAL") || d.word == QLatin1String("NUMERIC"))
-                return name == QLatin1String("SUM") ? Decimal(31, d.scale) : Decimal(31, 31 - d.length + d.scale);
-            if (d.word == QLatin1String("DOUBLE") || d.word == QLatin1String("REAL"))
-                return QStringLiteral("DOUBLE");
-            return {};
+            const QString part = At(k).upper.isEmpty() ? At(k).text : At(k).upper;
+            const bool tight = type.isEmpty() || At(k).IsSymbol("(") || At(k).IsSymbol(")") || At(k).IsSymbol(",") ||
+                               type.endsWith(QLatin1Char('(')) || type.endsWith(QLatin1Char(','));
+            type += (tight ? QString() : QStringLiteral(" ")) + part;
         }
-        static const char* const doubles[] = {"STDDEV", "STDDEV_POP", "STDDEV_SAMP",     "VARIANCE",
-                                              "VAR",    "VAR_POP",    "VAR_SAMP",        "VARIANCE_SAMP",
-                                              "DOUBLE", "FLOAT",      "DOUBLE_PRECISION"};
-        for (const char* word : doubles)
-            if (name == QLatin1String(word))
-                return QStringLiteral("DOUBLE");
-        static const char* const integers[] = {"INTEGER",   "INT",       "LENGTH",        "POSITION",   "POSSTR",
-                                               "LOCATE",    "YEAR",      "MONTH",         "DAY",        "HOUR",
-                                               "MINUTE",    "SECOND",    "DAYS",          "QUARTER",    "WEEK",
-                                               "DAYOFWEEK", "DAYOFYEAR", "TIMESTAMPDIFF", "MICROSECOND"};
-        for (const char* word : integers)
-            if (name == QLatin1String(word))
-                return QStringLiteral("INTEGER");
-        if (name == QLatin1String("BIGINT"))
-            return QStringLiteral("BIGINT");
-        if (name == QLatin1String("SMALLINT"))
-            return QStringLiteral("SMALLINT");
-        if (name == QLatin1String("TIMESTAMP") || name == QLatin1String("DATE") || name == QLatin1String("TIME"))
-            return name;
-        if (name == QLatin1String("DEC") || name == QLatin1String("DECIMAL") || name == QLatin1String("NUMERIC"))
-        {
-            const Declared d = Parse(argument(0));
-            int precision = IsInteger(d.word) ? IntegerDigits(d.word) : 15;
-            int scale = 0;
-            if (d.word == QLatin1String("DECIMAL") || d.word == QLatin1String("NUMERIC"))
-                precision = d.length, scale = d.scale;
-            precision = number(1, precision);
-            scale = number(2, arguments.size() > 1 ? 0 : scale);
-            return Decimal(precision, scale);
-        }
-        if (name == QLatin1String("CHAR") || name == QLatin1String("VARCHAR"))
-        {
-            const Declared d = Parse(argument(0));
-            const int length = number(1, IsText(d) ? d.length : 0);
-            return length > 0 ? Text(name, length) : QString();
-        }
-        if (name == QLatin1String("SUBSTR") || name == QLatin1String("SUBSTRING"))
-        {
-            const Declared d = Parse(argument(0));
-            if (!IsText(d))
-                return {};
-            const int length = number(2, 0);
-            if (length > 0)
-                return Text(d.word.startsWith(QLatin1String("CHAR")) ? QStringLiteral("CHAR")
-                                                                     : QStringLiteral("VARCHAR"),
-                            length);
-            return Text(QStringLiteral("VARCHAR"), d.length);
-        }
-        if (name == QLatin1String("CONCAT"))
-        {
-            const Declared a = Parse(argument(0));
-            const Declared b = Parse(argument(1));
-            if (!IsText(a) || !IsText(b))
-                return {};
-            const bool fixed = a.word == QLatin1String("CHAR") && b.word == QLatin1String("CHAR");
-            return Text(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"), a.length + b.length);
-        }
-        if (name == QLatin1String("UPPER") || name == QLatin1String("UCASE") || name == QLatin1String("LOWER") ||
-            name == QLatin1String("LCASE"))
-            return argument(0);
-        if (name == QLatin1String("TRIM") || name == QLatin1String("RTRIM") || name == QLatin1String("LTRIM"))
-        {
-            const Declared d = Parse(argument(0));
-            return IsText(d) ? Text(QStringLiteral("VARCHAR"), d.length) : QString();
-        }
-        if (name == QLatin1String("COALESCE") || name == QLatin1String("VALUE") || name == QLatin1String("IFNULL"))
-        {
-            QString common;
-            for (size_t n = 0; n < arguments.size(); ++n)
-            {
-                const QString type = argument(n);
-                if (type.isEmpty())
-                    return {};
-                common = n == 0 ? type : HostCommonType(common, type);
-            }
-            return common;
-        }
+        return {type, TypeOf(open + 1, as).nullable};
+    }
+
+    Typed CallType(const QString& name, int open)
+    {
         if (name == QLatin1String("CAST"))
+            return CastType(open);
+        std::vector<std::pair<int, int>> ranges = Arguments(open);
+        // An aggregate's argument past DISTINCT or ALL; POSITION(a IN b) and TRIM(… FROM s)
+        // read their values around the keyword.
+        if (!ranges.empty() && (At(ranges[0].first).Is("DISTINCT") || At(ranges[0].first).Is("ALL")))
+            ++ranges[0].first;
+        if (ranges.size() == 1 && name == QLatin1String("POSITION"))
+            if (const int in = Find(ranges[0].first, ranges[0].second, "IN"); in > 0)
+                ranges = {{ranges[0].first, in}, {in + 1, ranges[0].second}};
+        if (ranges.size() == 1 && name.endsWith(QLatin1String("TRIM")))
+            if (const int fromWord = Find(ranges[0].first, ranges[0].second, "FROM"); fromWord > 0)
+                ranges = {{fromWord + 1, ranges[0].second}};
+        // CHAR(date, USA), STRIP(s, L): the second argument is a keyword, not a column.
+        static const char* const keywords[] = {"ISO", "USA", "EUR",  "JIS",     "LOCAL",   "B",
+                                               "L",   "T",   "BOTH", "LEADING", "TRAILING"};
+        const bool takesKeyword =
+            name == QLatin1String("CHAR") || name == QLatin1String("VARCHAR") || name == QLatin1String("STRIP");
+        std::vector<HostCallArgument> arguments;
+        for (const auto& [a, b] : ranges)
         {
-            const int close = m_match[static_cast<size_t>(open)];
-            for (int i = open + 1; i < close; ++i)
+            HostCallArgument argument;
+            const Token& only = At(a);
+            if (takesKeyword && arguments.size() == 1 && b - a == 1 && only.type == Type::Word &&
+                std::any_of(std::begin(keywords), std::end(keywords), [&](const char* k) { return only.Is(k); }))
             {
-                if (At(i).IsSymbol("("))
-                {
-                    i = m_match[static_cast<size_t>(i)];
-                    continue;
-                }
-                if (At(i).Is("AS"))
-                {
-                    QString type;
-                    for (int k = i + 1; k < close; ++k)
-                    {
-                        const QString part = At(k).upper.isEmpty() ? At(k).text : At(k).upper;
-                        const bool tight = type.isEmpty() || At(k).IsSymbol("(") || At(k).IsSymbol(")") ||
-                                           At(k).IsSymbol(",") || type.endsWith(QLatin1Char('(')) ||
-                                           type.endsWith(QLatin1Char(','));
-                        type += (tight ? QString() : QStringLiteral(" ")) + part;
-                    }
-                    return type;
-                }
+                argument.keyword = only.upper;
+                argument.value = {QString(), false};
             }
+            else
+            {
+                if (b - a == 1 && only.type == Type::Number && !only.text.contains(QLatin1Char('.')) &&
+                    !only.text.contains(QLatin1Char('E'), Qt::CaseInsensitive))
+                    argument.constant = only.text.toInt();
+                argument.value = name == QLatin1String("COUNT") && b - a == 1 && only.IsSymbol("*")
+                                     ? Typed{QString(), false}
+                                     : TypeOf(a, b);
+            }
+            arguments.push_back(argument);
         }
-        return {};
+        return HostFunctionType(name, arguments).value_or(Unknown());
     }
 
     const std::vector<Token>& m_t;
+    const std::vector<int>& m_match;
     const HostColumnTypeLookup& m_lookup;
-    std::vector<int> m_match;
+    int m_from;
+    int m_to;
+    std::vector<FromItem> m_fromItems;
 };
 } // namespace
 
 QString HostCommonType(const QString& a, const QString& b)
 {
-    const Declared x = Parse(a);
-    const Declared y = Parse(b);
-    if (IsText(x) && IsText(y))
+    const HostDeclaredType x = HostDeclaredType::Parse(a);
+    const HostDeclaredType y = HostDeclaredType::Parse(b);
+    if (x.IsText() && y.IsText())
     {
-        const bool fixed = x.word == QLatin1String("CHAR") && y.word == QLatin1String("CHAR");
-        return Text(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"), std::max(x.length, y.length));
+        const bool fixed = x.IsFixedText() && y.IsFixedText();
+        return HostTextType(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR"), std::max(x.length, y.length));
     }
-    if (x.word == QLatin1String("DOUBLE") || y.word == QLatin1String("DOUBLE") || x.word == QLatin1String("REAL") ||
-        y.word == QLatin1String("REAL"))
-        return QStringLiteral("DOUBLE");
-    const bool decimalX = x.word == QLatin1String("DECIMAL") || x.word == QLatin1String("NUMERIC");
-    const bool decimalY = y.word == QLatin1String("DECIMAL") || y.word == QLatin1String("NUMERIC");
-    if ((decimalX || IsInteger(x.word)) && (decimalY || IsInteger(y.word)))
+    if (x.IsFloating() || y.IsFloating())
+        return x.IsNumeric() && y.IsNumeric() ? QStringLiteral("DOUBLE") : QString();
+    if ((x.IsDecimal() || x.IsInteger()) && (y.IsDecimal() || y.IsInteger()))
     {
-        if (!decimalX && !decimalY)
+        if (x.IsInteger() && y.IsInteger())
         {
             static const char* const order[] = {"SMALLINT", "INTEGER", "BIGINT"};
             int rank = 0;
@@ -615,10 +713,10 @@ QString HostCommonType(const QString& a, const QString& b)
                     rank = i;
             return QLatin1String(order[rank]);
         }
-        const int px = decimalX ? x.length : IntegerDigits(x.word), sx = decimalX ? x.scale : 0;
-        const int py = decimalY ? y.length : IntegerDigits(y.word), sy = decimalY ? y.scale : 0;
+        const int sx = x.IsDecimal() ? x.scale : 0;
+        const int sy = y.IsDecimal() ? y.scale : 0;
         const int scale = std::max(sx, sy);
-        return Decimal(std::max(px - sx, py - sy) + scale, scale);
+        return HostDecimalType(std::max(x.Precision() - sx, y.Precision() - sy) + scale, scale);
     }
     return x.word == y.word ? a : QString();
 }
@@ -629,6 +727,19 @@ std::vector<HostResultColumnType> HostResultTypes(const QString& statement, cons
     HostSqlError error;
     if (!HostSqlLexer::Lex(statement, tokens, error))
         return {};
-    SelectList list(tokens, lookup);
+    std::vector<int> match(tokens.size(), -1);
+    std::vector<int> open;
+    for (int i = 0; i < static_cast<int>(tokens.size()); ++i)
+        if (tokens[static_cast<size_t>(i)].IsSymbol("("))
+            open.push_back(i);
+        else if (tokens[static_cast<size_t>(i)].IsSymbol(")") && !open.empty())
+        {
+            match[static_cast<size_t>(open.back())] = i;
+            match[static_cast<size_t>(i)] = open.back();
+            open.pop_back();
+        }
+    if (!open.empty())
+        return {};
+    SelectList list(tokens, match, lookup, 0, static_cast<int>(tokens.size()) - 1);
     return list.Items();
 }

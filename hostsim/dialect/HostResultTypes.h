@@ -1,24 +1,36 @@
 #pragma once
 // The types of a query's result columns as the host declares them, from the statement's
 // select list and never from the values: a column keeps its declaration, and an aggregate,
-// a cast, a typing function, a literal or a CASE takes its rule (COUNT INTEGER, COUNT_BIG
-// BIGINT, MAX and MIN the argument's type, SUM and AVG the host's widening, DEC(x, p, s)
-// DECIMAL(p, s), CASE the common type of its results). Pure token work: the declarations
-// of the columns the statement reads come through a lookup.
+// a cast, a function, a literal or a CASE takes its rule (COUNT INTEGER, COUNT_BIG BIGINT,
+// MAX and MIN the argument's type, SUM and AVG the host's widening, DEC(x, p, s)
+// DECIMAL(p, s), CASE the common type of its results); and whether the column can be null
+// (an expression only when an operand can, COALESCE only when every argument can, an
+// aggregate other than COUNT always, a column of an outer join's null-supplying side
+// always). Pure token work: the declarations of the columns come through a lookup.
 #include <QtCore/QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct HostResultColumnType
 {
-    QString type;        // the host declaration ("INTEGER", "DECIMAL(31,2)"); empty when no rule knows it
-    bool named = true;   // false for an expression without AS: the host names it by its position
-    bool column = false; // a plain column reference
+    QString type;         // the host declaration ("INTEGER", "DECIMAL(31,2)"); empty when no rule knows it
+    bool named = true;    // false for an expression without AS: the host names it by its position
+    bool column = false;  // a plain column reference
+    bool nullable = true; // false only when no row can hold a null there
 };
 
-// A column name (unqualified, upper case) -> its declaration as stored, "" when unknown.
-using HostColumnTypeLookup = std::function<QString(const QString& column)>;
+struct HostColumnDeclaration
+{
+    QString type; // as stored, "" when unknown
+    bool nullable = true;
+};
+
+// (file, column) -> the column's declaration, nullopt when the file has no such column.
+// `file` is the position in the statement of a FROM item's file name, -1 for any file the
+// statement reads; `column` is unqualified and in upper case.
+using HostColumnTypeLookup = std::function<std::optional<HostColumnDeclaration>(int file, const QString& column)>;
 
 // One entry per item of the outermost select list; empty when the statement is no plain
 // query or its list holds a "*".

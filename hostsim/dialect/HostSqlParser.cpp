@@ -152,6 +152,8 @@ QString StringValue(const QString& literal)
     return inner;
 }
 
+const QLatin1String kHostCollation(" COLLATE HOSTTEXT");
+
 QString StringLiteral(const QString& value)
 {
     QString inner = value;
@@ -370,6 +372,17 @@ bool HostSqlParser::Sequence(int end, Items& items)
                 if (!ok)
                     return false;
                 m_i = close + 1;
+                // x [NOT] IN ('A', 'B') compares blank-padded too. SQLite takes a list's
+                // collation from its left operand, so that is where it goes.
+                if (!items.empty() && items.back().text.compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0 &&
+                    std::any_of(inner.begin(), inner.end(), [](const Item& item) { return IsCharacterLiteral(item); }))
+                {
+                    size_t left = items.size() - 1;
+                    if (left > 0 && items[left - 1].text.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0)
+                        --left;
+                    if (left > 0 && !items[left - 1].text.endsWith(kHostCollation))
+                        items[left - 1].text += kHostCollation;
+                }
                 items.push_back({QLatin1Char('(') + Join(inner) + QLatin1Char(')'), ItemKind::Operand});
             }
             else if (t.IsSymbol(";"))
@@ -409,16 +422,20 @@ bool HostSqlParser::Sequence(int end, Items& items)
     }
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
-    // Two literals compare blank-padded as the host's character values do.
-    auto isLiteral = [](const Item& item)
-    { return item.kind == ItemKind::Operand && item.text.startsWith(QLatin1Char('\'')); };
-    for (size_t k = 0; k + 2 < items.size(); ++k)
+    // A character literal compares blank-padded, as the host's character values do, with
+    // whatever it meets: a column, an expression (which has no collation of its own), another
+    // literal.
+    for (size_t k = 0; k < items.size(); ++k)
     {
         static const char* const comparisons[] = {"=", "<>", "<", ">", "<=", ">=", "!="};
         const bool comparison = std::any_of(std::begin(comparisons), std::end(comparisons),
-                                            [&](const char* op) { return items[k + 1].text == QLatin1String(op); });
-        if (comparison && isLiteral(items[k]) && isLiteral(items[k + 2]))
-            items[k].text += QStringLiteral(" COLLATE HOSTTEXT");
+                                            [&](const char* op) { return items[k].text == QLatin1String(op); });
+        if (!comparison)
+            continue;
+        if (k + 1 < items.size() && IsCharacterLiteral(items[k + 1]))
+            items[k + 1].text += kHostCollation;
+        else if (k > 0 && IsCharacterLiteral(items[k - 1]))
+            items[k - 1].text += kHostCollation;
     }
     // SQLite divides by zero into NULL; the host refuses with SQL0802.
     for (size_t k = 0; k + 1 < items.size(); ++k)
@@ -825,7 +842,6 @@ bool HostSqlParser::ObjectName(HostObjectName& name, bool allowMember)
 
 bool HostSqlParser::Resolve(const HostObjectName& name, int tokenIndex, HostTableRef& ref, const QString& type)
 {
-    Q_UNUSED(tokenIndex);
     if (!m_context.resolve)
     {
         ref.sqliteName = Quote(name.file);
@@ -848,6 +864,7 @@ bool HostSqlParser::Resolve(const HostObjectName& name, int tokenIndex, HostTabl
             ref = *found;
             if (ref.library.isEmpty())
                 ref.library = library;
+            ref.statementPos = At(tokenIndex).pos;
             m_result.tables.push_back(ref);
             return true;
         }
@@ -1400,6 +1417,44 @@ bool HostSqlParser::TrimCall(const QString& name, int open, int close, Items& it
     return true;
 }
 
+// The SQLite expression that stores `value` in `column` of `columns`: a character value
+// of a CHAR(n) or VARCHAR(n) column through host_store_text, any other as it is. Only a
+// blank-padded column takes padded values: another compares its bytes as they are.
+QString HostSqlParser::Stored(const QString& value, const QString& column, const std::vector<HostTableColumn>& columns)
+{
+    for (const HostTableColumn& declared : columns)
+    {
+        if (declared.name.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        QString type = declared.type.toUpper().simplified();
+        if (type.contains(QLatin1String("FOR BIT DATA")))
+            return value;
+        type.remove(QLatin1Char(' ')); // stored as written: "CHAR ( 10 )"
+        const bool fixed = type.startsWith(QLatin1String("CHAR(")) || type.startsWith(QLatin1String("CHARACTER("));
+        const bool varying = type.startsWith(QLatin1String("VARCHAR(")) ||
+                             type.startsWith(QLatin1String("CHARVARYING(")) ||
+                             type.startsWith(QLatin1String("CHARACTERVARYING("));
+        if (!fixed && !varying)
+            return value;
+        const int length = type.mid(type.indexOf(QLatin1Char('(')) + 1).section(QLatin1Char(')'), 0, 0).toInt();
+        if (length <= 0)
+            return value;
+        // One pass of arg(): the value's own text may hold a "%2".
+        return QStringLiteral("host_store_text(%1, %2, %3, %4)")
+            .arg(value, QString::number(length), QString::number(fixed && declared.blankPadded ? 1 : 0),
+                 StringLiteral(declared.name));
+    }
+    return value;
+}
+
+// The columns of the file the statement's last resolved name is, when it resolved one.
+std::vector<HostTableColumn> HostSqlParser::WrittenColumns(size_t resolvedBefore) const
+{
+    if (!m_context.columns || m_result.tables.size() <= resolvedBefore)
+        return {};
+    return m_context.columns(m_result.tables[resolvedBefore]);
+}
+
 bool HostSqlParser::Insert()
 {
     ++m_i;
@@ -1408,15 +1463,24 @@ bool HostSqlParser::Insert()
     m_result.kind = HostStatementKind::Insert;
     const int end = static_cast<int>(m_tokens.size()) - 1;
     Items items{{QStringLiteral("INSERT INTO"), ItemKind::Other}};
+    const size_t resolved = m_result.tables.size();
     if (!TableReference(end, items, false))
         return false;
+    const std::vector<HostTableColumn> declared = WrittenColumns(resolved);
+    QStringList named; // the statement's column list, else every column of the file
+    for (const HostTableColumn& column : declared)
+        named << column.name;
+    QString columnList;
     if (Tok().IsSymbol("(") && !Tok(1).Is("SELECT") && !Tok(1).Is("WITH") && !Tok(1).Is("VALUES"))
     {
         const int close = m_match[static_cast<size_t>(m_i)];
-        QString columns;
+        named.clear();
         for (int k = m_i; k <= close; ++k)
-            columns += At(k).text + (At(k).IsSymbol(",") ? QStringLiteral(" ") : QString());
-        items.push_back({columns, ItemKind::Other});
+        {
+            columnList += At(k).text + (At(k).IsSymbol(",") ? QStringLiteral(" ") : QString());
+            if (IsNameToken(k))
+                named << NamePart(k);
+        }
         m_i = close + 1;
     }
     if ((Tok().type == Type::Marker || Tok().type == Type::Number) && Tok(1).Is("ROWS"))
@@ -1428,9 +1492,37 @@ bool HostSqlParser::Insert()
     }
     if (!(Tok().Is("VALUES") || Tok().Is("SELECT") || Tok().Is("WITH") || Tok().IsSymbol("(") || Tok().Is("DEFAULT")))
         return Syntax(m_i, QStringLiteral("VALUES SELECT WITH ( ROWS"));
-    if (!Sequence(end, items))
+    const bool defaults = Tok().Is("DEFAULT");
+    Items source;
+    if (!Sequence(end, source))
         return false;
-    m_result.sqlite = Join(items);
+    // Character values are stored as their columns hold them: the rows come from a common
+    // table expression and each value goes through its column's store.
+    QStringList values;
+    bool stores = false;
+    for (int k = 0; k < named.size(); ++k)
+    {
+        const QString value = QStringLiteral("\"hostsim_c%1\"").arg(k + 1);
+        values << Stored(value, named[k], declared);
+        stores = stores || values.back() != value;
+    }
+    if (!stores || defaults)
+    {
+        if (!columnList.isEmpty())
+            items.push_back({columnList, ItemKind::Other});
+        m_result.sqlite = Join(items) + QLatin1Char(' ') + Join(source);
+        return true;
+    }
+    QStringList rowColumns;
+    QStringList targets;
+    for (int k = 0; k < named.size(); ++k)
+    {
+        rowColumns << QStringLiteral("\"hostsim_c%1\"").arg(k + 1);
+        targets << Quote(named[k]);
+    }
+    m_result.sqlite = QStringLiteral("WITH \"hostsim_rows\"(%1) AS (%2) %3(%4) SELECT %5 FROM \"hostsim_rows\"")
+                          .arg(rowColumns.join(QStringLiteral(", ")), Join(source), Join(items),
+                               targets.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     return true;
 }
 
@@ -1440,10 +1532,38 @@ bool HostSqlParser::Update()
     m_result.kind = HostStatementKind::Update;
     const int end = static_cast<int>(m_tokens.size()) - 1;
     Items items{{QStringLiteral("UPDATE"), ItemKind::Other}};
+    const size_t resolved = m_result.tables.size();
     if (!TableReference(end, items, true))
         return false;
     if (!Tok().Is("SET"))
         return Syntax(m_i, QStringLiteral("SET"));
+    const std::vector<HostTableColumn> declared = WrittenColumns(resolved);
+    if (!declared.empty())
+    {
+        // SET C = value, …: each value as its column stores it. A row of columns set at
+        // once, (A, B) = (…), and what follows it pass as they stand.
+        items.push_back({QStringLiteral("SET"), ItemKind::Other});
+        ++m_i;
+        while (IsNameToken(m_i) && Tok(1).IsSymbol("=") && !m_failed)
+        {
+            const QString column = NamePart(m_i);
+            const int from = m_i + 2;
+            int to = from;
+            while (to < end && !At(to).IsSymbol(",") && !At(to).Is("WHERE"))
+                to = At(to).IsSymbol("(") ? m_match[static_cast<size_t>(to)] + 1 : to + 1;
+            if (to == from)
+                return Syntax(to, QStringLiteral("<EXPRESSION>"));
+            QString value;
+            if (!Translate(from, to, value))
+                return false;
+            items.push_back({At(m_i).text + QStringLiteral(" = ") + Stored(value, column, declared), ItemKind::Other});
+            m_i = to;
+            if (!Tok().IsSymbol(",") || !IsNameToken(m_i + 1) || !Tok(2).IsSymbol("="))
+                break;
+            items.push_back({QStringLiteral(","), ItemKind::Other});
+            ++m_i;
+        }
+    }
     if (!Sequence(end, items))
         return false;
     m_result.sqlite = Join(items);
@@ -1579,6 +1699,7 @@ bool HostSqlParser::Create()
     const int close = m_match[static_cast<size_t>(m_i)];
     QString columns;
     QString lastType;
+    int charLength = 0; // of a CHAR(n) column: its default is stored blank-padded too
     // Where the last type word ends: "FOR BIT DATA" goes there, before the length, so
     // that the declared type tells the CCSID 65535 columns.
     qsizetype typeEnd = -1;
@@ -1596,6 +1717,7 @@ bool HostSqlParser::Create()
                              lastType == QLatin1String("VARCHAR")))
                 columns += QStringLiteral(" COLLATE HOSTTEXT");
             lastType.clear();
+            charLength = 0;
             bitData = false;
             typeEnd = -1;
         }
@@ -1624,6 +1746,10 @@ bool HostSqlParser::Create()
             {
                 lastType = token.upper;
                 typeEnd = columns.size() + 1 + token.text.size();
+                const bool fixed = (token.Is("CHAR") || token.Is("CHARACTER")) && !At(k + 1).Is("VARYING");
+                charLength = !fixed                                                      ? 0
+                             : At(k + 1).IsSymbol("(") && At(k + 2).type == Type::Number ? At(k + 2).text.toInt()
+                                                                                         : 1;
             }
             if (token.Is("WITH") && At(k + 1).Is("DEFAULT"))
             {
@@ -1643,7 +1769,7 @@ bool HostSqlParser::Create()
                          lastType == QLatin1String("TIMESTAMP"))
                     columns += QStringLiteral(" DEFAULT (host_current_%1())").arg(lastType.toLower());
                 else
-                    columns += QStringLiteral(" DEFAULT ''");
+                    columns += QStringLiteral(" DEFAULT '%1'").arg(QString(charLength, QLatin1Char(' ')));
                 continue;
             }
             const bool current =
@@ -1672,6 +1798,16 @@ bool HostSqlParser::Create()
         }
         if (token.type == Type::Marker)
             return Syntax(k, QStringLiteral("<IDENTIFIER>"));
+        if (charLength > 0 && token.type == Type::String && token.text.startsWith(QLatin1Char('\'')) &&
+            (At(k - 1).Is("DEFAULT")))
+        {
+            const QString value = StringValue(token.text);
+            columns +=
+                QLatin1Char(' ') + StringLiteral(value.size() < charLength
+                                                     ? value + QString(charLength - value.size(), QLatin1Char(' '))
+                                                     : value);
+            continue;
+        }
         columns += QLatin1Char(' ') + token.text;
     }
     m_i = close + 1;

@@ -34,6 +34,12 @@ private:
     bool Syntax(int index, const QString& validTokens);
     bool Expect(const char* word, const QString& validTokens);
     static QString Join(const Items& items);
+    // A '…' literal not yet given a collation.
+    static bool IsCharacterLiteral(const Item& item)
+    {
+        return item.kind == ItemKind::Operand && item.text.startsWith(QLatin1Char('\'')) &&
+               !item.text.endsWith(QLatin1String(" COLLATE HOSTTEXT"));
+    }
 
     bool Statement();
     bool Query(int end, Items& items);
@@ -61,6 +67,8 @@ private:
     bool CreateName(HostObjectName& name, HostTableRef& ref);
     QString CreationLibrary() const;
 
+    static QString Stored(const QString& value, const QString& column, const std::vector<HostTableColumn>& columns);
+    std::vector<HostTableColumn> WrittenColumns(size_t resolvedBefore) const;
     bool Insert();
     bool Update();
     bool Delete();

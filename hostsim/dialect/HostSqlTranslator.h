@@ -37,8 +37,9 @@ struct HostObjectName
 // SQLite statement, put in as it is (already quoted by the storage side).
 struct HostTableRef
 {
-    QString sqliteName; // e.g. "QGPL"."T" or main."QGPL/T(T)"
-    QString library;    // the library it was found in (the list search fills it in)
+    QString sqliteName;    // e.g. "QGPL"."T" or main."QGPL/T(T)"
+    QString library;       // the library it was found in (the list search fills it in)
+    int statementPos = -1; // where the statement names it (0-based character offset), -1 when it does not
 };
 
 // (library, file, member) -> the table, or nullopt when it does not exist. The library
@@ -52,6 +53,19 @@ using HostTableResolver =
 // INDEX, ALIAS, DROP); nullopt when the library does not exist (SQL0204 *LIB).
 using HostCreateNamer = std::function<std::optional<HostTableRef>(const QString& library, const QString& object)>;
 
+// A column of a file as stored: its name and its host declaration ("CHAR(10)").
+struct HostTableColumn
+{
+    QString name;
+    QString type;
+    bool blankPadded = false; // compares blank-padded (HOSTTEXT), so a CHAR value is stored padded
+};
+
+// The columns of a resolved file in their order; empty when they are not known. INSERT
+// and UPDATE store character values through them: no value longer than its column, and a
+// CHAR(n) value of a blank-padded column padded to n.
+using HostColumnLister = std::function<std::vector<HostTableColumn>(const HostTableRef& table)>;
+
 // Objects an unqualified CREATE makes go to the current schema, else to QGPL.
 struct HostSqlContext
 {
@@ -60,6 +74,7 @@ struct HostSqlContext
     QString currentSchema;   // default library (DBQ or SET SCHEMA); empty = none
     HostTableResolver resolve;
     HostCreateNamer createName;
+    HostColumnLister columns;
 };
 
 enum class HostStatementKind

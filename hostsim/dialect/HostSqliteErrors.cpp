@@ -136,6 +136,13 @@ HostSqlError HostSqlErrorFromSqlite(int sqliteCode, const QString& sqliteMessage
         return Make(-440, "42884", "SQL0440",
                     QStringLiteral("Routine %1 in *LIBL not found with specified parameters.")
                         .arg(HostName(name.section(QLatin1Char('('), 0, 0))));
+    // INSERT with more or fewer values than columns, SQLite's wording with and without the
+    // stored values' own table.
+    thread_local const QRegularExpression valueCount(
+        QStringLiteral("^(table \\S+ has \\d+ columns but \\d+ values were supplied|\\d+ values for \\d+ columns|"
+                       "table \\S+ has \\d+ values for \\d+ columns)$"));
+    if (valueCount.match(sqliteMessage).hasMatch())
+        return Make(-117, "42802", "SQL0117", QStringLiteral("Statement contains wrong number of values."));
     if (!(name = after("ambiguous column name:")).isEmpty())
         return Make(-203, "42702", "SQL0203",
                     QStringLiteral("Name %1 is ambiguous.").arg(name.section(QLatin1Char('.'), -1).toUpper()));

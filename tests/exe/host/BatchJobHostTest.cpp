@@ -116,31 +116,7 @@ protected:
         return log;
     }
 
-    std::vector<std::vector<std::string>> Rows(const std::string& sql)
-    {
-        std::vector<std::vector<std::string>> rows;
-        OdbcStatement statement(m_sql.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-        {
-            ADD_FAILURE() << sql << ": " << statement.Diag().text;
-            return rows;
-        }
-        SQLSMALLINT columns = 0;
-        SQLNumResultCols(statement.stmt, &columns);
-        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
-        {
-            std::vector<std::string> row;
-            for (SQLSMALLINT c = 1; c <= columns; ++c)
-            {
-                char text[512] = {};
-                SQLLEN length = 0;
-                SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, text, sizeof text, &length);
-                row.push_back(length == SQL_NULL_DATA ? "" : text);
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    OdbcRows Rows(const std::string& sql) { return FetchRows(m_sql.dbc, sql); }
 
     int SpooledFileCount(const Job& job)
     {
@@ -484,7 +460,7 @@ TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
                    time.substr(0, 2) + "." + time.substr(2, 2) + "." + time.substr(4, 2);
         };
         EXPECT_EQ(timestamp(texts["1"], texts["2"]), collection[3].substr(0, 19));
-        if (!collection[4].empty())
+        if (collection[4] != "null")
         {
             EXPECT_EQ(timestamp(texts["ED"], texts["ET"]), collection[4].substr(0, 19));
         }

@@ -37,31 +37,7 @@ protected:
         ASSERT_TRUE(SQL_SUCCEEDED(m_sql.Connect(s_host->DefaultConnectionString()))) << m_sql.Diag().text;
     }
 
-    std::vector<std::vector<std::string>> Rows(const std::string& sql)
-    {
-        std::vector<std::vector<std::string>> rows;
-        OdbcStatement statement(m_sql.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-        {
-            ADD_FAILURE() << sql << ": " << statement.Diag().text;
-            return rows;
-        }
-        SQLSMALLINT columns = 0;
-        SQLNumResultCols(statement.stmt, &columns);
-        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
-        {
-            std::vector<std::string> row;
-            for (SQLSMALLINT c = 1; c <= columns; ++c)
-            {
-                char text[512] = {};
-                SQLLEN length = 0;
-                SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, text, sizeof text, &length);
-                row.push_back(length == SQL_NULL_DATA ? "" : text);
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    OdbcRows Rows(const std::string& sql) { return FetchRows(m_sql.dbc, sql); }
 
     // The members QUSLMBR lists of the file, by a name or a generic name.
     std::vector<CString> Listed(const CString& library, const CString& file, const CString& member)
@@ -176,7 +152,7 @@ TEST_F(DemoCollectionsHostTest, TheConfigurationMemberDecodesToTheCollectionsFac
         EXPECT_TRUE(seconds == 300 || seconds == 900) << seconds;
         const std::string start = Timestamp(FromEbcdic(keys["1"]), FromEbcdic(keys["2"]));
         EXPECT_EQ(start, collection[3].substr(0, 19));
-        if (!collection[4].empty())
+        if (collection[4] != "null")
             EXPECT_EQ(Timestamp(FromEbcdic(keys["ED"]), FromEbcdic(keys["ET"])), collection[4].substr(0, 19));
         else
             EXPECT_EQ(keys.count("ED"), 0u) << "a running collection has no end yet";

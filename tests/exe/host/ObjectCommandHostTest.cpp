@@ -18,7 +18,7 @@
 
 namespace
 {
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = OdbcRows;
 
 class ObjectCommandHostTest : public HostSuite
 {
@@ -52,31 +52,7 @@ protected:
         return SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA ? std::string() : statement.Diag().text;
     }
 
-    static Rows Select(OdbcConnection& connection, const std::string& sql)
-    {
-        Rows rows;
-        OdbcStatement statement(connection.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-        {
-            rows.push_back({"error: " + statement.Diag().text});
-            return rows;
-        }
-        SQLSMALLINT columns = 0;
-        SQLNumResultCols(statement.stmt, &columns);
-        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
-        {
-            std::vector<std::string> row;
-            for (SQLSMALLINT c = 1; c <= columns; ++c)
-            {
-                char text[256] = {};
-                SQLLEN length = 0;
-                SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, text, sizeof text, &length);
-                row.push_back(length == SQL_NULL_DATA ? "null" : text);
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    static Rows Select(OdbcConnection& connection, const std::string& sql) { return FetchRows(connection.dbc, sql); }
 
     // The host's message that a command failed with is in its messages.
     void ExpectFails(const std::string& command, const char* message)

@@ -21,7 +21,7 @@
 
 namespace
 {
-using Rows = std::vector<std::vector<std::string>>;
+using Rows = OdbcRows;
 
 class SaveFileHostTest : public HostSuite
 {
@@ -61,31 +61,7 @@ protected:
         return SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA ? std::string() : statement.Diag().text;
     }
 
-    static Rows Select(OdbcConnection& connection, const std::string& sql)
-    {
-        Rows rows;
-        OdbcStatement statement(connection.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-        {
-            rows.push_back({"error: " + statement.Diag().text});
-            return rows;
-        }
-        SQLSMALLINT columns = 0;
-        SQLNumResultCols(statement.stmt, &columns);
-        while (SQL_SUCCEEDED(SQLFetch(statement.stmt)))
-        {
-            std::vector<std::string> row;
-            for (SQLSMALLINT c = 1; c <= columns; ++c)
-            {
-                char text[512] = {};
-                SQLLEN length = 0;
-                SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, text, sizeof text, &length);
-                row.push_back(length == SQL_NULL_DATA ? "null" : text);
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    static Rows Select(OdbcConnection& connection, const std::string& sql) { return FetchRows(connection.dbc, sql); }
 
     // The entries of QSRLSAVF in a format, each as the texts at the given fields.
     Rows Listed(const CString& format, const CString& saveFile, const std::vector<hostfmt::Field>& fields)

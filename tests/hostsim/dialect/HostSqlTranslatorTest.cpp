@@ -150,7 +150,7 @@ TEST(HostSqlTranslator, UpdateDeleteAndCreate)
     ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT A, '[' CONCAT B CONCAT ']', C, F, D = CURRENT DATE, "
                                            "LENGTH(E) FROM NEWT"),
                             rows));
-    EXPECT_EQ(rows, "0,[],5,7,1,26");
+    EXPECT_EQ(rows, "0,[          ],5,7,1,26");
 
     ASSERT_TRUE(fixture.Run(QStringLiteral("CREATE TABLE COPY AS (SELECT ID FROM LIB1/T1) WITH NO DATA"), rows));
     EXPECT_EQ(fixture.result.createdObject.library, "QGPL");

@@ -46,25 +46,18 @@ protected:
     // The rows as "a,b;c,d", every value as the driver gives it in text.
     std::string Rows(const std::string& sql)
     {
-        OdbcStatement statement(m_connection.dbc);
-        if (!SQL_SUCCEEDED(statement.Exec(sql)))
-            return "ERROR " + statement.Diag().text;
-        SQLSMALLINT columns = 0;
-        SQLNumResultCols(statement.stmt, &columns);
-        std::string rows;
-        while (SQLFetch(statement.stmt) == SQL_SUCCESS)
+        const OdbcRows rows = FetchRows(m_connection.dbc, sql);
+        if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0].rfind("error: ", 0) == 0)
+            return "ERROR " + rows[0][0].substr(7);
+        std::string text;
+        for (const auto& row : rows)
         {
-            if (!rows.empty())
-                rows += ";";
-            for (SQLSMALLINT c = 1; c <= columns; ++c)
-            {
-                char value[256] = {};
-                SQLLEN indicator = 0;
-                SQLGetData(statement.stmt, c, SQL_C_CHAR, value, sizeof value, &indicator);
-                rows += (c > 1 ? "," : "") + std::string(indicator == SQL_NULL_DATA ? "-" : value);
-            }
+            if (!text.empty())
+                text += ";";
+            for (size_t c = 0; c < row.size(); ++c)
+                text += (c > 0 ? "," : "") + row[c];
         }
-        return rows;
+        return text;
     }
 
     static HostSimFixture* s_host;
@@ -115,7 +108,7 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
         {"SELECT BIGINT(STDDEV(V) * 1000000), BIGINT(VARIANCE(V) * 1000000), BIGINT(STDDEV_SAMP(V) * 1000000), "
          "BIGINT(VARIANCE_SAMP(V) * 1000000) FROM QGPL/SAMPLES",
          "2000000,4000000,2138089,4571428"},
-        {"SELECT STDDEV(V) FROM QGPL/SAMPLES WHERE V > 100", "-"},
+        {"SELECT STDDEV(V) FROM QGPL/SAMPLES WHERE V > 100", "null"},
         // VALUES tables, in FROM and in a common table expression.
         {"SELECT X, Y FROM (VALUES (1, 'a'), (2, 'b')) AS T(X, Y) ORDER BY X DESC", "2,b;1,a"},
         {"SELECT T.N * 2 FROM (VALUES 5, 6) T (N) ORDER BY 1", "10;12"},
@@ -172,6 +165,45 @@ TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
         {"T + 2 DAYS - 3 HOURS", "00001|TIMESTAMP|26|6|16"},
         {"I + S * 2 - B", "00001|BIGINT|19|0|8"},
         {"CASE WHEN I > 0 THEN I ELSE 0 END + S", "00001|INTEGER|10|0|4"},
+        // Scalar functions by the host's rules for their arguments.
+        {"DIGITS(I)", "00001|CHAR|10|0|10"},
+        {"DIGITS(D)", "00001|CHAR|9|0|9"},
+        {"HEX(S)", "00001|CHAR|4|0|4"},
+        {"HEX(V)", "00001|VARCHAR|40|0|40"},
+        {"CHAR(I)", "00001|CHAR|11|0|11"},
+        {"CHAR(D)", "00001|CHAR|11|0|11"},
+        {"CHAR(T)", "00001|CHAR|26|0|26"},
+        {"VARCHAR(B)", "00001|VARCHAR|20|0|20"},
+        {"TRIM(C)", "00001|VARCHAR|8|0|8"},
+        {"RTRIM(V)", "00001|VARCHAR|20|0|20"},
+        {"UPPER(C)", "00001|CHAR|8|0|8"},
+        {"SUBSTR(C, 3)", "00001|CHAR|6|0|6"},
+        {"LEFT(V, 3)", "00001|VARCHAR|3|0|3"},
+        {"REPLACE(V, 'a', 'bc')", "00001|VARCHAR|40|0|40"},
+        {"COALESCE(I, S)", "00001|INTEGER|10|0|4"},
+        {"IFNULL(D, 0)", "00001|DECIMAL|13|2|15"},
+        {"VALUE(V, C)", "00001|VARCHAR|20|0|20"},
+        {"DECIMAL(D, 5, 1)", "00001|DECIMAL|5|1|7"},
+        {"INTEGER(D)", "00001|INTEGER|10|0|4"},
+        {"LENGTH(V)", "00001|INTEGER|10|0|4"},
+        {"POSITION('a' IN V)", "00001|INTEGER|10|0|4"},
+        {"LOCATE('a', V)", "00001|INTEGER|10|0|4"},
+        {"TIMESTAMPDIFF(2, CHAR(T - T))", "00001|INTEGER|10|0|4"},
+        {"DAYS(T)", "00001|INTEGER|10|0|4"},
+        {"MONTH(T)", "00001|INTEGER|10|0|4"},
+        {"ROUND(D, 1)", "00001|DECIMAL|10|2|12"},
+        {"ABS(S)", "00001|SMALLINT|5|0|2"},
+        {"ABS(D)", "00001|DECIMAL|9|2|11"},
+        {"MOD(I, S)", "00001|INTEGER|10|0|4"},
+        {"FLOOR(D)", "00001|DECIMAL|9|0|11"},
+        {"SQRT(F)", "00001|DOUBLE|15|0|8"},
+        {"MAX(I, B)", "00001|BIGINT|19|0|8"},
+        {"MIN(V)", "00001|VARCHAR|20|0|20"},
+        {"CAST(I AS CHAR(4))", "00001|CHAR|4|0|4"},
+        {"CURRENT TIMESTAMP", "00001|TIMESTAMP|26|6|16"},
+        {"(SELECT MAX(D) FROM QGPL/TYPED)", "00001|DECIMAL|9|2|11"},
+        {"ROW_NUMBER() OVER (ORDER BY I)", "00001|BIGINT|19|0|8"},
+        {"CASE WHEN I > 0 THEN TRIM(C) CONCAT '/' END CONCAT CASE WHEN V <> '' THEN V END", "00001|VARCHAR|29|0|29"},
     };
     auto describe = [&](const std::string& sql)
     {
@@ -198,6 +230,108 @@ TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
     EXPECT_EQ(Rows("SELECT DEC(2, 10, 6), DEC(F, 5, 2) FROM QGPL/TYPED"), "2.000000,0.25");
 }
 
+// A result column can be null only where its expression can: from the declarations, the
+// operators and functions, the aggregates and the outer joins, through both describers.
+TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
+{
+    for (const char* sql : {"CREATE TABLE QGPL/NN (K INTEGER NOT NULL, N INTEGER, C CHAR(4) NOT NULL, V VARCHAR(8))",
+                            "CREATE TABLE QGPL/NN2 (K INTEGER NOT NULL, W INTEGER NOT NULL)",
+                            "INSERT INTO QGPL/NN VALUES(1, NULL, 'a', NULL)", "INSERT INTO QGPL/NN2 VALUES(2, 5)"})
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql;
+    // One digit per column: 1 nullable, 0 not.
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT K, N, C, V FROM QGPL/NN", "0101"},
+        {"SELECT K + 1, N + 1, K + N, C || 'x', C || V, -K, K * 2.5 FROM QGPL/NN", "0110100"},
+        {"SELECT COALESCE(N, 0), COALESCE(N, N), VALUE(V, 'x'), IFNULL(N, K), NULLIF(K, 1) FROM QGPL/NN", "01001"},
+        {"SELECT COUNT(*), COUNT(N), COUNT_BIG(*), SUM(K), MAX(K), AVG(K), STDDEV(K) FROM QGPL/NN", "0001111"},
+        {"SELECT CASE WHEN K > 0 THEN K ELSE 0 END, CASE WHEN K > 0 THEN K END, "
+         "CASE WHEN K > 0 THEN N ELSE K END, CASE WHEN K > 0 THEN NULL ELSE K END FROM QGPL/NN",
+         "0111"},
+        {"SELECT LENGTH(C), SUBSTR(V, 1, 2), UPPER(C), CHAR(K), DIGITS(K), CAST(K AS CHAR(4)), CAST(N AS CHAR(4)), 1, "
+         "'a', CURRENT DATE, NULL FROM QGPL/NN",
+         "01000010001"},
+        {"SELECT A.K, B.K, B.W, N FROM QGPL/NN A LEFT JOIN QGPL/NN2 B ON A.K = B.K", "0111"},
+        {"SELECT A.K, C, B.W FROM QGPL/NN A RIGHT OUTER JOIN QGPL/NN2 B ON A.K = B.K", "110"},
+        {"SELECT A.K, W FROM QGPL/NN A FULL OUTER JOIN QGPL/NN2 B ON A.K = B.K", "11"},
+        {"SELECT A.K, W FROM QGPL/NN A INNER JOIN QGPL/NN2 B ON A.K = B.K", "00"},
+        {"SELECT C, W, NN2.K FROM QGPL/NN, QGPL/NN2", "000"},
+        {"SELECT (SELECT MAX(W) FROM QGPL/NN2), ROW_NUMBER() OVER (ORDER BY K) FROM QGPL/NN", "10"},
+    };
+    auto nullability = [&](const std::string& sql, bool prepared)
+    {
+        OdbcStatement statement(m_connection.dbc);
+        const SQLRETURN rc =
+            prepared ? SQLPrepare(statement.stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)
+                     : statement.Exec(sql);
+        if (!SQL_SUCCEEDED(rc))
+            return "ERROR " + statement.Diag().text;
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(statement.stmt, &columns);
+        std::string digits;
+        for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(columns); ++c)
+        {
+            SQLCHAR name[64] = {};
+            SQLSMALLINT nameLength = 0, type = 0, scale = 0, described = -1;
+            SQLULEN size = 0;
+            SQLDescribeCol(statement.stmt, c, name, sizeof name, &nameLength, &type, &size, &scale, &described);
+            SQLLEN attribute = -1;
+            SQLColAttribute(statement.stmt, c, SQL_DESC_NULLABLE, nullptr, 0, nullptr, &attribute);
+            if (attribute != described)
+                return "describers differ at column " + std::to_string(c);
+            digits += described == SQL_NULLABLE ? "1" : described == SQL_NO_NULLS ? "0" : "?";
+        }
+        return digits;
+    };
+    for (const auto& [sql, expected] : cases)
+    {
+        EXPECT_EQ(nullability(sql, false), expected) << sql;
+        EXPECT_EQ(nullability(sql, true), expected) << "prepared: " << sql;
+    }
+}
+
+// CHAR(n) values are stored blank-padded to n, VARCHAR values as given; comparisons pad
+// the shorter side, and no value is longer than its column but by blanks.
+TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
+{
+    for (const char* sql : {
+             "CREATE TABLE QGPL/PADDED (ID INTEGER, C CHAR(10), V VARCHAR(10), D CHAR(5) NOT NULL WITH DEFAULT, "
+             "E CHAR(4) DEFAULT 'x')",
+             "INSERT INTO QGPL/PADDED (ID, C, V) VALUES(1, 'AB', 'AB')",
+             "INSERT INTO QGPL/PADDED (ID, C, V) SELECT 2, 'CD', 'CD' FROM SYSKVD/SYSDUMMY1",
+             "INSERT INTO QGPL/PADDED VALUES(3, 'GHIJKLMNOP   ', 'GH  ', 'D', 'E')",
+             "UPDATE QGPL/PADDED SET C = 'EF', V = 'EF ' WHERE ID = 2",
+             "UPDATE QGPL/PADDED SET E = '%2%1' WHERE ID = 3",
+         })
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql << ": " << Rows(sql);
+    {
+        // A marker's value is stored as a literal is.
+        OdbcStatement statement(m_connection.dbc);
+        const std::string sql = "INSERT INTO QGPL/PADDED (ID, C, V) VALUES(4, ?, ?)";
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLPrepare(statement.stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)));
+        char value[] = "Q";
+        SQLLEN length = SQL_NTS;
+        for (SQLUSMALLINT p = 1; p <= 2; ++p)
+            SQLBindParameter(statement.stmt, p, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, 10, 0, value, 0, &length);
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(statement.stmt))) << statement.Diag().text;
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT ID, LENGTH(C), LENGTH(V), LENGTH(D), LENGTH(E) FROM QGPL/PADDED ORDER BY ID",
+         "1,10,2,5,4;2,10,3,5,4;3,10,4,5,4;4,10,1,5,4"},
+        {"SELECT C || '|', V || '|', '[' || E || ']' FROM QGPL/PADDED WHERE ID = 1", "AB        |,AB|,[x   ]"},
+        {"SELECT ID FROM QGPL/PADDED WHERE C = 'AB' OR C = 'EF  ' ORDER BY ID", "1;2"},
+        {"SELECT ID FROM QGPL/PADDED WHERE C = V ORDER BY ID", "1;2;4"},
+        {"SELECT COUNT(*) FROM QGPL/PADDED WHERE C LIKE 'AB%'", "1"},
+        {"SELECT ID FROM QGPL/PADDED WHERE UPPER(C) = 'AB ' OR 'EF' = SUBSTR(C, 1, 4) ORDER BY ID", "1;2"},
+        {"SELECT ID FROM QGPL/PADDED WHERE CASE WHEN ID > 0 THEN C END IN ('AB', 'Q ') ORDER BY ID", "1;4"},
+        {"SELECT COUNT(DISTINCT D) FROM QGPL/PADDED", "2"},
+        {"SELECT E FROM QGPL/PADDED WHERE ID = 3", "%2%1"},
+        {"SELECT HEX(SUBSTR(C, 9, 2)) FROM QGPL/PADDED WHERE ID = 1", "4040"},
+    };
+    for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+}
+
 TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
 {
     for (const char* sql : {
@@ -214,7 +348,7 @@ TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
               "Table text,Long table comment");
     EXPECT_EQ(Rows("SELECT COLUMN_HEADING, COLUMN_TEXT, LONG_COMMENT FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = "
                    "'QGPL' AND TABLE_NAME = 'LABELLED' ORDER BY ORDINAL_POSITION"),
-              "CPU                 percent             used,CPU percent used,The processor time a job used;-,,-");
+              "CPU                 percent             used,CPU percent used,The processor time a job used;null,,null");
 
     // The label follows EXTCOLINFO: the heading with it, the name without.
     struct Case

@@ -89,3 +89,48 @@ inline bool RunStatements(const std::string& connectionString, const std::vector
     }
     return true;
 }
+
+using OdbcRows = std::vector<std::vector<std::string>>;
+
+// The rows of a statement on a connection, each value as the driver gives it in text and
+// NULL as "null"; a statement that fails gives the one row "error: <its diagnostic>".
+inline OdbcRows FetchRows(SQLHDBC dbc, const std::string& sql)
+{
+    OdbcRows rows;
+    OdbcStatement statement(dbc);
+    const SQLRETURN rc = statement.Exec(sql);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+    {
+        rows.push_back({"error: " + statement.Diag().text});
+        return rows;
+    }
+    SQLSMALLINT columns = 0;
+    SQLNumResultCols(statement.stmt, &columns);
+    while (columns > 0 && SQL_SUCCEEDED(SQLFetch(statement.stmt)))
+    {
+        std::vector<std::string> row;
+        for (SQLSMALLINT c = 1; c <= columns; ++c)
+        {
+            // A long value comes in parts: each call gives the next one.
+            std::string value;
+            char part[1024] = {};
+            SQLLEN length = 0;
+            SQLRETURN got;
+            while (SQL_SUCCEEDED(
+                got = SQLGetData(statement.stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, part, sizeof part, &length)))
+            {
+                if (length == SQL_NULL_DATA)
+                {
+                    value = "null";
+                    break;
+                }
+                value += part;
+                if (got == SQL_SUCCESS)
+                    break;
+            }
+            row.push_back(value);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
