@@ -98,7 +98,7 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return HostObjectTable::FindDataArea(*m_job.store, library, name).has_value();
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value();
-    if (type == "*JOBD" || type == "*JOBQ")
+    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {
@@ -248,6 +248,8 @@ CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
         HOSTSIM_LOG(Error, "CRTLIB " + library + ": " + failure, "CommandInterpreter::Crtlib");
         return EscapeOutcome("CPF9898", {"Library " + library + " not created"});
     }
+    if (m_job.store)
+        HostObjectDirectory::NoteCreated(*m_job.store, "QSYS", library, "*LIB");
     return Completed("CPC2102", {library});
 }
 
@@ -448,6 +450,7 @@ CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
     if (!HostBytes::TrimRight(m_job.user).empty())
         HostObjectDirectory::SetOwner(m_job, {library, area.name, "*DTAARA", "", "", area.text},
                                       HostBytes::TrimRight(m_job.user));
+    HostObjectDirectory::NoteCreated(*m_job.store, library, area.name, "*DTAARA");
     return Completed("CPC0904", {area.name, library});
 }
 
@@ -469,6 +472,7 @@ CommandOutcome CommandInterpreter::Chgdtaara(const ClCommand& command)
     if (area->type == "*CHAR" && static_cast<int>(value.size()) > area->length)
         return EscapeOutcome("CPF1062", {value});
     HostObjectTable::ChangeDataArea(*m_job.store, library, name.name, value);
+    HostObjectDirectory::NoteChanged(*m_job.store, library, name.name, "*DTAARA");
     return {};
 }
 

@@ -352,6 +352,8 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
         made.name = target;
         if (!owner.empty())
             HostObjectDirectory::SetOwner(m_job, made, owner);
+        if (m_job.store && made.type != "*FILE")
+            HostObjectDirectory::NoteCreated(*m_job.store, toLibrary, target, made.type);
         ++duplicated;
     }
     if (!diagnostics.empty())
@@ -498,6 +500,7 @@ CommandOutcome CommandInterpreter::ObjectAuthority(const ClCommand& command, boo
         else
             HostObjectDirectory::RevokeAuthority(*m_job.store, objectLibrary, name.name, type, user);
     }
+    HostObjectDirectory::NoteChanged(*m_job.store, objectLibrary, name.name, type);
     return Completed(grant ? "CPC2201" : "CPC2204", {name.name, objectLibrary, type.substr(1)});
 }
 
@@ -535,5 +538,6 @@ CommandOutcome CommandInterpreter::Chgobjown(const ClCommand& command)
     if (object->type == "*PGM" || object->type == "*SRVPGM" || object->type == "*USRSPC" ||
         !HostObjectDirectory::SetOwner(m_job, *object, owner))
         return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});
+    HostObjectDirectory::NoteChanged(*m_job.store, object->library, name.name, HostObjectDirectory::StateType(*object));
     return Completed("CPC2205", {name.name, object->library, type.substr(1), owner});
 }

@@ -276,10 +276,59 @@ TEST_F(BatchJobHostTest, EndjobEndsARunningBatchJobAndADatabaseServerJob)
     EXPECT_TRUE(SQL_SUCCEEDED(fresh.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"))) << fresh.Diag().text;
 }
 
+// LOG(*NOLIST) and SPLFACN(*DETACH) decide what is left of a job when it ends.
+TEST_F(BatchJobHostTest, TheLogAndSpooledFileActionDecideWhatAnEndedJobLeaves)
+{
+    // The job logs waiting on QEZJOBLOG, each a spooled file of its queue.
+    const auto jobLogs = [&]
+    {
+        const auto rows = Rows("SELECT OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*OUTQ', 'QEZJOBLOG')) X");
+        return rows.size() == 1 ? (std::atoll(rows[0][0].c_str()) - 4096) / 512 - 1 : -1;
+    };
+    struct Case
+    {
+        const char* job;
+        const char* parameters;
+        bool staysOnOutq;
+        int logsAdded;
+        const char* inLog;
+    };
+    const std::vector<Case> cases = {
+        {"NOLISTOK", "CMD(CRTDTAARA DTAARA(QGPL/NOLISTA) TYPE(*CHAR) LEN(4)) LOG(4 00 *NOLIST)", false, 0, nullptr},
+        {"NOLISTBAD", "CMD(DLTLIB LIB(NOSUCHLIB)) LOG(4 00 *NOLIST)", true, 1, "Cause"},
+        {"DETACHED", "CMD(CRTDTAARA DTAARA(QGPL/DETACHA) TYPE(*CHAR) LEN(4)) SPLFACN(*DETACH)", false, 1, nullptr},
+        {"KEPT", "CMD(CRTDTAARA DTAARA(QGPL/KEPTA) TYPE(*CHAR) LEN(4)) SPLFACN(*KEEP) MSGQ(QSYS/QSYSOPR)", true, 1,
+         "CPC0904"},
+    };
+    for (const Case& c : cases)
+    {
+        const long long before = jobLogs();
+        const Job job = Submit(std::string(c.parameters) + " JOB(" + c.job + ")");
+        ASSERT_FALSE(job.name.empty()) << c.job;
+        // Ended: on the output queue, or gone from the job table.
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const std::string status = Status(job);
+                return status != "*JOBQ" && status != "*ACTIVE";
+            },
+            20000))
+            << c.job;
+        EXPECT_EQ(Status(job) == "*OUTQ", c.staysOnOutq) << c.job << ": " << Status(job);
+        EXPECT_EQ(jobLogs() - before, c.logsAdded) << c.job;
+        if (c.inLog)
+        {
+            EXPECT_NE(JobLog(job).find(c.inLog), std::string::npos) << c.job;
+        }
+    }
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "NOLISTA", "QGPL", "RAN")) << "the command ran without a log";
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "DETACHA", "QGPL", "RAN"));
+}
+
 TEST_F(BatchJobHostTest, ChgjobChangesWhatQusrjobiReadsBack)
 {
     const std::string own = m_session->m_strJob.ToStdString();
-    ASSERT_EQ(Command("CHGJOB LOG(2 10 *MSG) LOGCLPGM(*YES) INQMSGRPY(*DFT) RUNPTY(25) JOBPTY(3) OUTQ(QGPL/MYOUTQ)"),
+    ASSERT_EQ(Command("CHGJOB LOG(2 10 *MSG) LOGCLPGM(*YES) INQMSGRPY(*DFT) RUNPTY(25) JOBPTY(3) OUTQ(QUSRSYS/QEZDEBUG)"),
               "");
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
@@ -294,7 +343,7 @@ TEST_F(BatchJobHostTest, ChgjobChangesWhatQusrjobiReadsBack)
     EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0500::LogText.offset, 10), "*MSG");
     ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, CString(own), "JOBI0300", 1000, &text, &raw));
     EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::JobQueuePriority.offset, 2), "3");
-    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::OutputQueue.offset, 10), "MYOUTQ");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::OutputQueue.offset, 10), "QEZDEBUG");
 }
 
 TEST_F(BatchJobHostTest, JobDescriptionsAndQueuesAreObjectsOfTheHost)
@@ -346,7 +395,13 @@ TEST_F(BatchJobHostTest, BadSubmissionsAndJobCommandsAnswerTheHostsMessages)
         {"SBMJOB CMD(CRTLIB LIB(X)) JOBD(QGPL/NOSUCHD)", "CPF1629"},
         {"SBMJOB CMD(CRTLIB LIB(X)) USER(NOBODY)", "CPF2204"},
         {"SBMJOB CMD(CRTLIB LIB(X)) INLLIBL(NOSUCHLIB)", "CPF2110"},
-        {"SBMJOB CMD(CRTLIB LIB(X)) INLASPGRP(NOSUCHASP)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) INLASPGRP(NOSUCHASP)", "CPF9814"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) INLASPGRP(*SYSBAS)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) MSGQ(QGPL/NOSUCHMSGQ)", "CPF2403"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) MSGQ(QUSRSYS/NOBODY)", "CPF2403"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) SPLFACN(*MAYBE)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) LOG(4 00 *ALL)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) OUTQ(QGPL/NOSUCHQ)", "CPF3357"},
         {"SBMJOB CMD(CRTLIB LIB(X)) SCDTIME(2561)", "CPD0071"},
         {"SBMJOB CMD(CRTLIB LIB(X)) ALWMLTTHD(*MAYBE)", "CPD0071"},
         {"ENDJOB JOB(999999/NOBODY/NOJOB)", "CPF1321"},
