@@ -50,6 +50,9 @@ protected:
     void TearDown() override
     {
         s_host->Control("clock 0");
+        // A case that stopped the batch subsystem leaves it running for the next.
+        if (m_session)
+            m_session->RunCommand(kSystem, "STRSBS SBSD(QSYS/QZKMVK)");
         HostSuite::TearDown();
     }
 
@@ -225,6 +228,25 @@ TEST_F(BatchJobHostTest, AHeldQueueKeepsItsJobsUntilReleased)
     ASSERT_EQ(Command("CLRJOBQ JOBQ(QGPL/QZKMVK)"), "");
     EXPECT_EQ(Status(cleared), "*OUTQ");
     ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
+}
+
+TEST_F(BatchJobHostTest, AQueueOfAnInactiveSubsystemKeepsItsJobsUntilTheSubsystemStarts)
+{
+    ASSERT_EQ(s_host->Control("endsubsystem QSYS/QZKMVK"), "ok");
+    const Job waiting = Submit("CMD(CRTDTAARA DTAARA(QGPL/SBSAREA) TYPE(*CHAR) LEN(4)) JOB(SBSWAIT) JOBQ(QGPL/QZKMVK)");
+    const Job other = Submit("CMD(CRTDTAARA DTAARA(QGPL/SBSOTHER) TYPE(*CHAR) LEN(4)) JOB(SBSOTHER) JOBQ(QGPL/QBATCH)");
+    ASSERT_TRUE(WaitFor(other, "*OUTQ"));
+    EXPECT_EQ(Status(waiting), "*JOBQ");
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveJobQueueInformation_QSPRJOBQ(m_session, "QZKMVK    QGPL", "JOBQ0100", &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::Status.offset, 10), "RELEASED") << "the queue is not held";
+    EXPECT_EQ(ReadBinary4(raw, hostfmt::JOBQ0100::JobCount.offset), 1);
+    EXPECT_FALSE(ChangeDataArea_CHGDTAARA(m_session, "SBSAREA", "QGPL", "NO")) << "the command has not run";
+
+    ASSERT_EQ(Command("STRSBS SBSD(QSYS/QZKMVK)"), "");
+    ASSERT_TRUE(WaitFor(waiting, "*OUTQ")) << Status(waiting);
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "SBSAREA", "QGPL", "RAN"));
 }
 
 TEST_F(BatchJobHostTest, AScheduledJobWaitsForTheHostClock)
