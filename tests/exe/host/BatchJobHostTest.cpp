@@ -21,8 +21,10 @@
 
 #include <QtCore/QDateTime>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -345,6 +347,41 @@ TEST_F(BatchJobHostTest, TheLogAndSpooledFileActionDecideWhatAnEndedJobLeaves)
     }
     EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "NOLISTA", "QGPL", "RAN")) << "the command ran without a log";
     EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "DETACHA", "QGPL", "RAN"));
+}
+
+// ENDJOB *IMMED of a database server job in the middle of a statement: the statement stops
+// and its client gets the lost link, not a wait for the statement's end.
+TEST_F(BatchJobHostTest, EndjobImmediateInterruptsARunningStatement)
+{
+    char name[64] = {};
+    SQLINTEGER length = 0;
+    SQLGetConnectAttr(m_sql.dbc, 2110, name, sizeof name, &length);
+    const std::string server(name);
+    ASSERT_EQ(server.size(), 26u);
+    const Job database{CString(server.substr(0, 10).c_str()).Trim().ToStdString(),
+                       CString(server.substr(10, 10).c_str()).Trim().ToStdString(), server.substr(20, 6)};
+    const std::string before = s_host->Control("counter");
+    auto running = std::async(std::launch::async,
+                              [&]
+                              {
+                                  OdbcStatement statement(m_sql.dbc);
+                                  const SQLRETURN rc =
+                                      statement.Exec("WITH T(N) AS (SELECT 1 FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT "
+                                                     "N + 1 FROM T WHERE N < 300000000) SELECT COUNT(*) FROM T");
+                                  return std::make_pair(rc, statement.Diag().state);
+                              });
+    // The daemon has taken the statement.
+    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("counter") != before; }, 20000));
+    const auto ending = std::chrono::steady_clock::now();
+    ASSERT_EQ(Command("ENDJOB JOB(" + database.Slashed() + ") OPTION(*IMMED)"), "");
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the client still waits";
+    const auto [rc, state] = running.get();
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - ending).count(), 10);
+    EXPECT_EQ(rc, SQL_ERROR);
+    EXPECT_EQ(state, "08S01");
+    // The job itself stops its statement and ends, well before the statement would have.
+    EXPECT_TRUE(PumpUntil([&] { return Status(database) != "*ACTIVE"; }, 10000)) << Status(database);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - ending).count(), 10);
 }
 
 TEST_F(BatchJobHostTest, ChgjobChangesWhatQusrjobiReadsBack)
