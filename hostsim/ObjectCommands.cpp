@@ -11,6 +11,9 @@
 #include "HostStore.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -26,6 +29,19 @@ bool IsMovable(const std::string& type)
 bool IsGeneric(const std::string& name)
 {
     return name == "*ALL" || (!name.empty() && name.back() == '*');
+}
+
+// The checks every object command makes first: each required parameter given (CPD0074),
+// then the object type one the host knows (CPD0071); nothing when they pass.
+std::optional<CommandOutcome> RefuseParameters(std::initializer_list<std::pair<const char*, std::string>> required,
+                                               const std::optional<std::string>& type)
+{
+    for (const auto& [keyword, value] : required)
+        if (value.empty())
+            return ParameterError("CPD0074", {keyword});
+    if (type && !HostObjectDirectory::IsType(*type))
+        return ParameterError("CPD0071", {*type, "OBJTYPE"});
+    return std::nullopt;
 }
 
 // The state tables that hold objects of a type by library and name, with their columns.
@@ -276,12 +292,10 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
     const ClValue* types = command.Find("OBJTYPE");
     if (!types && command.positional.size() > 2)
         types = &command.positional[2];
-    if (object.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (fromLibrary.empty())
-        return ParameterError("CPD0074", {"FROMLIB"});
-    if (!types || types->elements.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
+    if (auto refused = RefuseParameters(
+            {{"OBJ", object}, {"FROMLIB", fromLibrary}, {"OBJTYPE", types ? types->First() : std::string()}},
+            std::nullopt))
+        return *refused;
     for (const std::string& type : types->elements)
         if (type != "*ALL" && !IsKnownObjectType(type))
             return ParameterError("CPD0071", {type, "OBJTYPE"});
@@ -367,14 +381,8 @@ CommandOutcome CommandInterpreter::Movobj(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const std::string toLibrary = command.Value("TOLIB", 2);
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (toLibrary.empty())
-        return ParameterError("CPD0074", {"TOLIB"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters({{"OBJ", name.name}, {"OBJTYPE", type}, {"TOLIB", toLibrary}}, type))
+        return *refused;
     if (!IsMovable(type))
         return EscapeOutcome("CPF2151", {name.name, name.library, type.substr(1)});
     const std::string library = FindObject(name, type);
@@ -401,14 +409,8 @@ CommandOutcome CommandInterpreter::Rnmobj(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const std::string newName = command.Value("NEWOBJ", 2);
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (newName.empty())
-        return ParameterError("CPD0074", {"NEWOBJ"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters({{"OBJ", name.name}, {"OBJTYPE", type}, {"NEWOBJ", newName}}, type))
+        return *refused;
     if (!IsValidName(newName))
         return ParameterError("CPD0071", {newName, "NEWOBJ"});
     if (type == "*LIB")
@@ -473,14 +475,9 @@ CommandOutcome CommandInterpreter::ObjectAuthority(const ClCommand& command, boo
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const ClValue* users = command.Find("USER");
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (!users || users->elements.empty())
-        return ParameterError("CPD0074", {"USER"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters(
+            {{"OBJ", name.name}, {"OBJTYPE", type}, {"USER", users ? users->First() : std::string()}}, type))
+        return *refused;
     std::string authority = command.Value("AUT");
     if (authority.empty())
         authority = grant ? "*CHANGE" : "*ALL";
@@ -519,14 +516,8 @@ CommandOutcome CommandInterpreter::Chgobjown(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const std::string owner = command.Value("NEWOWN", 2);
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (owner.empty())
-        return ParameterError("CPD0074", {"NEWOWN"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters({{"OBJ", name.name}, {"OBJTYPE", type}, {"NEWOWN", owner}}, type))
+        return *refused;
     const std::string library = FindObject(name, type);
     const auto object = library.empty()
                             ? std::nullopt
