@@ -648,6 +648,23 @@ TEST_F(BatchJobHostTest, RunsqlstmStopsAtAStatementWhoseSeverityPassesTheErrorLe
     EXPECT_EQ(Command("RUNSQLSTM SRCFILE(QGPL/SQLSRC) SRCMBR(SQLSRC) COMMIT(*NONE) NAMING(*SYS)"), "");
     EXPECT_EQ(Rows("SELECT T FROM QGPL/SCRIPTED WHERE N = 4"), (std::vector<std::vector<std::string>>{{"member"}}));
 
+    // DECMPT(*COMMA): "2,5" is a number, ", " separates, and literals keep their commas.
+    {
+        std::ofstream script(folder + "/comma.sql");
+        script << "CREATE TABLE QGPL/COMMAS (N DECIMAL(5, 2), M DECIMAL(5, 2), T VARCHAR(10));\n"
+                  "INSERT INTO QGPL/COMMAS VALUES(2,5, 10,25, '1,5');\n"
+                  "INSERT INTO QGPL/COMMAS VALUES(3, 4, 'x')\n";
+    }
+    EXPECT_EQ(Command("RUNSQLSTM SRCSTMF('/scripts/comma.sql') COMMIT(*NONE) NAMING(*SYS) DECMPT(*COMMA)"), "");
+    EXPECT_EQ(Rows("SELECT N, M, T FROM QGPL/COMMAS ORDER BY N"),
+              (std::vector<std::vector<std::string>>{{"2.50", "10.25", "1,5"}, {"3.00", "4.00", "x"}}));
+    // With the period, "2,5" is two values: too many for the table, and the script stops there.
+    ASSERT_TRUE(Rows("DROP TABLE QGPL/COMMAS").empty());
+    EXPECT_NE(Command("RUNSQLSTM SRCSTMF('/scripts/comma.sql') COMMIT(*NONE) NAMING(*SYS) DECMPT(*PERIOD)")
+                  .find("SQL9010"),
+              std::string::npos);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/COMMAS"), (std::vector<std::vector<std::string>>{{"0"}}));
+
     EXPECT_NE(Command("RUNSQLSTM SRCSTMF('/../../etc/passwd') COMMIT(*NONE)").find("CPFA0A9"), std::string::npos);
     EXPECT_NE(Command(run + "ERRLVL(50)").find("CPD0071"), std::string::npos);
     EXPECT_NE(Command("RUNSQLSTM COMMIT(*NONE)").find("CPD0074"), std::string::npos);
