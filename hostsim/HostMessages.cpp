@@ -106,6 +106,8 @@ const std::vector<HostMessageDefinition>& Definitions()
          "&1 jobs of user &2 wait on job queues, the most the host keeps.",
          {{"*BIN", 4}, {"*CHAR", 10}}},
         {"CPF3307", 40, "Job queue &1 in &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
+        {"CPC2197", 0, "Library &1 removed from library list.", {{"*CHAR", 10}}},
+        {"CPF2104", 40, "Library &1 not removed from the library list.", {{"*CHAR", 10}}},
         {"CPF2403", 40, "Message queue &1 in &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF9814", 40, "Device &1 not found.", {{"*CHAR", 10}}},
         {"CPF3357", 40, "Output queue &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},

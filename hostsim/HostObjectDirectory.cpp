@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace
@@ -215,13 +216,32 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
         for (HostObjectInfo& object : kept)
             add(std::move(object));
     }
-    for (const HostProgramEntry& program : HostProgramTable::Host().Entries())
+    // Programs of the libraries there are: the program table's, and their duplicates.
+    std::set<std::string> libraries{"QTEMP"};
     {
-        HostObjectInfo object{program.library, program.name, program.type, program.type == "*PGM" ? "CLE" : "",
-                              "QSYS", ""};
-        object.size = program.type == "*PGM" ? kProgramSize : kServiceProgramSize;
-        add(std::move(object));
+        HostSql rows(job.db, "SELECT name FROM hostsim_libraries");
+        while (rows.Step())
+            libraries.insert(rows.Text(0));
     }
+    std::vector<HostProgramCopy> copies = job.qtempPrograms;
+    if (job.store)
+        for (HostProgramCopy& copy : HostProgramTable::Copies(*job.store))
+            copies.push_back(std::move(copy));
+    auto addProgram = [&](const std::string& programLibrary, const std::string& programName,
+                          const std::string& programType, int64_t created)
+    {
+        if (!libraries.count(programLibrary))
+            return;
+        HostObjectInfo object{programLibrary, programName, programType, programType == "*PGM" ? "CLE" : "", "QSYS",
+                              ""};
+        object.size = programType == "*PGM" ? kProgramSize : kServiceProgramSize;
+        object.created = created;
+        add(std::move(object));
+    };
+    for (const HostProgramEntry& program : HostProgramTable::Host().Entries())
+        addProgram(program.library, program.name, program.type, 0);
+    for (const HostProgramCopy& copy : copies)
+        addProgram(copy.library, copy.name, copy.type, copy.created);
     for (const auto& [spaceName, space] : job.userSpaces)
     {
         HostObjectInfo object{"QTEMP", spaceName, "*USRSPC", space.extendedAttribute, HostObjectInfo{}.owner,

@@ -30,6 +30,9 @@ CREATE TABLE IF NOT EXISTS job_descriptions(library TEXT NOT NULL, name TEXT NOT
 CREATE TABLE IF NOT EXISTS job_queues(library TEXT NOT NULL, name TEXT NOT NULL, subsystem_library TEXT NOT NULL,
     subsystem TEXT NOT NULL, held INTEGER NOT NULL DEFAULT 0, max_active INTEGER NOT NULL DEFAULT 0,
     sequence INTEGER NOT NULL DEFAULT 10, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS program_copies(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
+    from_library TEXT NOT NULL, from_name TEXT NOT NULL, created INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(library, name, type));
 CREATE TABLE IF NOT EXISTS output_queues(library TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
     PRIMARY KEY(library, name));
 CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL,

@@ -7,6 +7,7 @@
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
+#include "HostProgramTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -314,7 +315,8 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
         return ParameterError("CPD0071", {object, "OBJ"});
     if (!HostCatalog::LibraryExists(m_job.db, fromLibrary))
         return EscapeOutcome("CPF2110", {fromLibrary});
-    if (!HostCatalog::LibraryExists(m_job.db, toLibrary))
+    // QTEMP is the job's own: only programs go there.
+    if (toLibrary != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, toLibrary))
         return EscapeOutcome("CPF2110", {toLibrary});
     // The system's own library is no source of generic copies and no target at all.
     if (toLibrary == "QSYS" || (fromLibrary == "QSYS" && IsGeneric(object)))
@@ -352,7 +354,9 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
             if (copied)
                 savepoint.Release();
         }
-        else if (IsMovable(found.type) && m_job.store)
+        else if (found.type == "*PGM" || found.type == "*SRVPGM")
+            copied = HostProgramTable::Host().Duplicate(m_job, found.library, found.name, found.type, toLibrary, target);
+        else if (IsMovable(found.type) && m_job.store && toLibrary != "QTEMP")
             copied = CopyStateObject(*m_job.store, found, toLibrary, target, false);
         if (!copied)
         {
@@ -364,9 +368,10 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
         HostObjectInfo made = found;
         made.library = toLibrary;
         made.name = target;
-        if (!owner.empty())
+        // A duplicate program keeps its creation with it; QTEMP's objects end with the job.
+        if (!owner.empty() && toLibrary != "QTEMP")
             HostObjectDirectory::SetOwner(m_job, made, owner);
-        if (m_job.store && made.type != "*FILE")
+        if (m_job.store && made.type != "*FILE" && made.type != "*PGM" && made.type != "*SRVPGM")
             HostObjectDirectory::NoteCreated(*m_job.store, toLibrary, target, made.type);
         ++duplicated;
     }

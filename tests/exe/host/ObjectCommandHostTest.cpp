@@ -361,4 +361,42 @@ TEST_F(ObjectCommandHostTest, OutputQueuesAreObjectsOfTheHost)
     ExpectFails("CHGJOB OUTQ(QGPL/NOSUCHQ)", "CPF3357");
     EXPECT_EQ(Command("CHGJOB OUTQ(*LIBL/QPRINT)"), "");
 }
+
+TEST_F(ObjectCommandHostTest, DuplicatedProgramsRunWhatTheyWereMadeFromAndTheUninstallRunsFromQtemp)
+{
+    ASSERT_EQ(Command("CRTLIB LIB(PGMCOPY)"), "");
+    ASSERT_EQ(Command("CRTDUPOBJ OBJ(CHKINSTALL) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(PGMCOPY)"), "");
+    EXPECT_EQ(Command("CHKOBJ OBJ(PGMCOPY/CHKINSTALL) OBJTYPE(*PGM)"), "");
+    EXPECT_EQ(Command("CALL PGM(PGMCOPY/CHKINSTALL) PARM(' ')"), "") << "the copy runs the install check";
+    OdbcConnection second;
+    ASSERT_TRUE(SQL_SUCCEEDED(second.Connect(s_host->DefaultConnectionString())));
+    EXPECT_EQ(Select(second, "SELECT OBJNAME, OBJOWNER FROM TABLE(QSYS2.OBJECT_STATISTICS('PGMCOPY', '*PGM')) X"),
+              (Rows{{"CHKINSTALL", s_host->User()}}));
+    ExpectFails("CRTDUPOBJ OBJ(CHKINSTALL) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(PGMCOPY)", "CPF2130");
+    ExpectFails("CRTDUPOBJ OBJ(NOSUCHPGM) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(PGMCOPY)", "CPF2105");
+    ExpectFails("CALL PGM(PGMCOPY/NOSUCHPGM)", "CPD0170");
+    ExpectFails("CRTDUPOBJ OBJ(RUZEDUD) FROMLIB(QZKMGUI) OBJTYPE(*JOBD) TOLIB(QTEMP)", "CPF2130");
+
+    // The uninstall as the connection list sends it: checked, copied into QTEMP, called there.
+    EXPECT_EQ(Command("QSYS/CHKOBJ OBJ(QZKMGUI/QZKMUNINST) OBJTYPE(*PGM)"), "");
+    ASSERT_EQ(Command("CRTDUPOBJ OBJ(QZKMUNINST) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(QTEMP)"), "");
+    ExpectFails("QSYS/RMVLIBLE QZKMGUI", "CPF2104"); // not on this job's list
+    ASSERT_EQ(Command("CALL PGM(QTEMP/QZKMUNINST)"), "");
+    ExpectFails("CHKOBJ OBJ(QZKMGUI) OBJTYPE(*LIB)", "CPF9801");
+    for (const char* gone : {"CHKOBJ OBJ(QZKMGUI/QZKMUNINST) OBJTYPE(*PGM)", "CHKOBJ OBJ(QZKMGUI/QZKMJOBQ) OBJTYPE(*DTAARA)",
+                             "CHKOBJ OBJ(QZKMGUI/QZKMSBS) OBJTYPE(*SBSD)"})
+        ExpectFails(gone, "CPF9810");
+    // Its subsystem went with it, not only out of reach.
+    EXPECT_EQ(Command("CRTLIB LIB(QZKMGUI)"), "");
+    ExpectFails("CHKOBJ OBJ(QZKMGUI/QZKMSBS) OBJTYPE(*SBSD)", "CPF9801");
+    EXPECT_EQ(Command("DLTLIB LIB(QZKMGUI)"), "");
+    EXPECT_EQ(Command("CHKOBJ OBJ(QTEMP/QZKMUNINST) OBJTYPE(*PGM)"), "") << "the job's copy stays with the job";
+    EXPECT_EQ(Select(second, "SELECT COUNT(*) FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'QZKMGUI'"), (Rows{{"0"}}));
+    ExpectFails("CALL PGM(QTEMP/QZKMUNINST)", "CPF2110"); // nothing is left to remove
+
+    // RMVLIBLE takes a library off the job's list once.
+    EXPECT_EQ(Command("RMVLIBLE LIB(QGPL)"), "");
+    ExpectFails("RMVLIBLE LIB(QGPL)", "CPF2104");
+    ExpectFails("RMVLIBLE LIB(QSYS)", "CPF2104");
+}
 } // namespace
