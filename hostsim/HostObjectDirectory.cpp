@@ -271,40 +271,41 @@ std::string StateType(const HostObjectInfo& object)
     return object.attribute == "SAVF" ? std::string("*SAVF") : object.type;
 }
 
-void NoteCreated(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType,
-                 int64_t createdAt)
+namespace
+{
+// Writes an object's times beside it; update: the columns a row already there takes.
+void NoteTimes(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType,
+               int64_t created, const char* update)
 {
     const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
+    const std::string sql = "INSERT INTO object_attributes(library, name, type, owner, created, changed) VALUES(?1, "
+                            "?2, ?3, '', ?4, ?5) ON CONFLICT(library, name, type) DO UPDATE SET " +
+                            std::string(update);
     store.WithState(true,
                     [&](sqlite3* db)
                     {
-                        return HostSql(db, "INSERT INTO object_attributes(library, name, type, owner, created, "
-                                           "changed) VALUES(?1, ?2, ?3, '', ?5, ?4) ON CONFLICT(library, name, type) "
-                                           "DO UPDATE SET created = excluded.created, changed = excluded.changed")
+                        return HostSql(db, sql.c_str())
                             .Bind(1, library)
                             .Bind(2, name)
                             .Bind(3, stateType)
-                            .Bind(4, now)
-                            .Bind(5, createdAt > 0 ? createdAt : now)
+                            .Bind(4, created < 0 ? int64_t{0} : created > 0 ? created : now)
+                            .Bind(5, now)
                             .Run();
                     });
+}
+} // namespace
+
+void NoteCreated(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType,
+                 int64_t createdAt)
+{
+    NoteTimes(store, library, name, stateType, createdAt,
+              "created = excluded.created, changed = excluded.changed");
 }
 
 void NoteChanged(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType)
 {
-    const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
-    store.WithState(true,
-                    [&](sqlite3* db)
-                    {
-                        return HostSql(db, "INSERT INTO object_attributes(library, name, type, owner, changed) "
-                                           "VALUES(?1, ?2, ?3, '', ?4) ON CONFLICT(library, name, type) DO UPDATE "
-                                           "SET changed = excluded.changed")
-                            .Bind(1, library)
-                            .Bind(2, name)
-                            .Bind(3, stateType)
-                            .Bind(4, now)
-                            .Run();
-                    });
+    // A row made here knows no creation: the host's installation stands for it.
+    NoteTimes(store, library, name, stateType, -1, "changed = excluded.changed");
 }
 
 int64_t InstalledAt(HostStore& store)

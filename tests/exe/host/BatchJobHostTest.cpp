@@ -147,6 +147,19 @@ protected:
         return rows;
     }
 
+    // The database server job of the suite's connection; an empty name when it cannot be read.
+    Job ServerJob()
+    {
+        char name[64] = {};
+        SQLINTEGER length = 0;
+        SQLGetConnectAttr(m_sql.dbc, 2110, name, sizeof name, &length);
+        const std::string server(name);
+        if (server.size() != 26)
+            return {};
+        return {CString(server.substr(0, 10).c_str()).Trim().ToStdString(),
+                CString(server.substr(10, 10).c_str()).Trim().ToStdString(), server.substr(20, 6)};
+    }
+
     int SpooledFileCount(const Job& job)
     {
         UserSpaceList list;
@@ -283,13 +296,8 @@ TEST_F(BatchJobHostTest, EndjobEndsARunningBatchJobAndADatabaseServerJob)
     EXPECT_NE(JobLog(controlled).find("end code 10"), std::string::npos);
 
     // The database server job's client finds the link gone, and a new connection serves.
-    char name[64] = {};
-    SQLINTEGER length = 0;
-    SQLGetConnectAttr(m_sql.dbc, 2110, name, sizeof name, &length);
-    const std::string server(name);
-    ASSERT_EQ(server.size(), 26u);
-    const Job database{CString(server.substr(0, 10).c_str()).Trim().ToStdString(),
-                       CString(server.substr(10, 10).c_str()).Trim().ToStdString(), server.substr(20, 6)};
+    const Job database = ServerJob();
+    ASSERT_FALSE(database.name.empty());
     ASSERT_EQ(Command("ENDJOB JOB(" + database.Slashed() + ") OPTION(*IMMED)"), "");
     OdbcStatement statement(m_sql.dbc);
     EXPECT_EQ(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"), SQL_ERROR);
@@ -353,13 +361,8 @@ TEST_F(BatchJobHostTest, TheLogAndSpooledFileActionDecideWhatAnEndedJobLeaves)
 // and its client gets the lost link, not a wait for the statement's end.
 TEST_F(BatchJobHostTest, EndjobImmediateInterruptsARunningStatement)
 {
-    char name[64] = {};
-    SQLINTEGER length = 0;
-    SQLGetConnectAttr(m_sql.dbc, 2110, name, sizeof name, &length);
-    const std::string server(name);
-    ASSERT_EQ(server.size(), 26u);
-    const Job database{CString(server.substr(0, 10).c_str()).Trim().ToStdString(),
-                       CString(server.substr(10, 10).c_str()).Trim().ToStdString(), server.substr(20, 6)};
+    const Job database = ServerJob();
+    ASSERT_FALSE(database.name.empty());
     const std::string before = s_host->Control("counter");
     auto running = std::async(std::launch::async,
                               [&]
