@@ -59,7 +59,8 @@ SELECT o.library, o.name, o.kind, o.owner, o.text,
     coalesce((SELECT min(m.created) FROM hostsim_members m WHERE m.library = o.library AND m.file = o.name), 0),
     coalesce((SELECT max(max(m.changed, m.created)) FROM hostsim_members m WHERE m.library = o.library
         AND m.file = o.name), 0)
-FROM hostsim_objects o WHERE o.member = '' ORDER BY o.library, o.name
+FROM hostsim_objects o WHERE o.member = '' AND ?1 IN ('*ALL', o.library) AND ?2 IN ('*ALL', o.name)
+ORDER BY o.library, o.name
 )SQL";
 
 // The objects of the state file: library, name, text and content size of each.
@@ -128,6 +129,9 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
                                          rows.Text(3), rows.Int(4), rows.Int(5)};
                                  return true;
                              });
+    // One library or name is read alone: OBJECT_STATISTICS asks once per row of a join.
+    const std::string exactName =
+        !name.empty() && name != "*ALL" && name.back() != '*' ? name : std::string("*ALL");
     auto add = [&](HostObjectInfo object)
     {
         if (!InLibrary(library, object.library) || !MatchesName(name, object.name) || !Wanted(type, object.type))
@@ -152,7 +156,9 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
     if (Wanted(type, "*LIB") && InLibrary(library, "QSYS"))
     {
         HostSql rows(job.db, "SELECT l.name, l.type, l.owner, l.text, (SELECT count(*) FROM hostsim_objects o WHERE "
-                             "o.library = l.name AND o.member = '') FROM hostsim_libraries l ORDER BY l.name");
+                             "o.library = l.name AND o.member = '') FROM hostsim_libraries l WHERE ?1 IN ('*ALL', "
+                             "l.name) ORDER BY l.name");
+        rows.Bind(1, exactName);
         while (rows.Step())
         {
             HostObjectInfo object{"QSYS",      rows.Text(0), "*LIB", rows.Text(1) == "*TEST" ? "TEST" : "PROD",
@@ -165,6 +171,7 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
     if (Wanted(type, "*FILE"))
     {
         HostSql rows(job.db, kFiles);
+        rows.Bind(1, library).Bind(2, exactName);
         while (rows.Step())
         {
             HostObjectInfo object{rows.Text(0), rows.Text(1), "*FILE", FileAttribute(rows.Text(2)),
