@@ -80,7 +80,7 @@ CommandOutcome CommandInterpreter::Call(const ClCommand& command)
         // starts with the qualified job name.
         return EscapeOutcome("CPF9898", {m_job.Qualified() + " initialised, CCSID " + std::to_string(m_job.ccsid)});
     }
-    const HostProgramEntry* entry = HostProgramTable::Host().Find(library, program.name, "*PGM");
+    const HostProgramEntry* entry = HostProgramTable::Host().Find(m_job, library, program.name, "*PGM");
     if (!entry || !entry->handler)
         return EscapeOutcome("CPF0001", {"CALL"}, {Diagnostic("CPD0170", {program.name, library})});
     const ClValue* parm = command.Find("PARM");

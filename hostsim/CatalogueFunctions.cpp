@@ -4,7 +4,7 @@
 
 #include "AsciiText.h"
 #include "HostCatalog.h"
-#include "HostMembers.h"
+#include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
@@ -37,25 +37,38 @@ std::string Trimmed(std::string text)
     return AsciiUpper(text);
 }
 
-// The objects of a library as the catalogue knows them: its files (with their members'
-// sizes) by the host's object type.
-const char* const kObjects = R"SQL(
-SELECT o.name AS name, '*FILE' AS type, o.owner AS owner, o.text AS text,
-    CASE o.kind WHEN 'TABLE' THEN 'PF' WHEN 'VIEW' THEN 'LF' WHEN 'INDEX' THEN 'LF' ELSE 'DDMF' END AS attribute,
-    coalesce((SELECT sum(((m.row_count * 64 + 4095) / 4096 + 1) * 4096) FROM hostsim_members m
-        WHERE m.library = o.library AND m.file = o.name), 4096) + 8192 AS size,
-    coalesce((SELECT min(m.created) FROM hostsim_members m WHERE m.library = o.library AND m.file = o.name), 0)
-        AS created,
-    coalesce((SELECT max(max(m.changed, m.created)) FROM hostsim_members m WHERE m.library = o.library
-        AND m.file = o.name), 0) AS changed
-FROM hostsim_objects o WHERE o.library = ?1 AND o.member = ''
-)SQL";
-
-// In the host's zone (host_zone_time is registered on every connection to the libraries).
-#define HOST_TIME(column) "CASE WHEN " column " > 0 THEN host_zone_time(" column ") END"
-
-bool LibraryInfo(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
+// Types come with or without their asterisk, blank or comma separated; *ALL is every type.
+bool WantedType(const std::string& types, const std::string& type)
 {
+    if (types == "*ALL" || types == "ALL")
+        return true;
+    const std::string bare = type.substr(1);
+    for (size_t start = 0; start < types.size();)
+    {
+        const size_t end = types.find_first_of(", ", start);
+        std::string item = types.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!item.empty() && item[0] == '*')
+            item.erase(0, 1);
+        if (item == bare)
+            return true;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return false;
+}
+
+// The objects of a library as the object directory has them; QSYS's include the libraries.
+std::vector<HostObjectInfo> LibraryObjects(HostJob& job, const std::string& library, const std::string& name)
+{
+    if (!HostCatalog::LibraryExists(job.db, library))
+        return {};
+    return HostObjectDirectory::List(job, library, name, "*ALL");
+}
+
+bool LibraryInfo(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
+{
+    sqlite3* db = job.db;
     std::string library;
     if (call.arguments.size() != 1 || !ArgumentValue(db, call.arguments[0], library))
     {
@@ -71,16 +84,21 @@ bool LibraryInfo(sqlite3* db, const HostTableFunctionCall& call, const std::stri
         "VARCHAR(10))";
     if (!HostSqlExec(db, sql.c_str(), failure))
         return false;
-    if (!HostCatalog::LibraryExists(db, library))
+    const auto entry = HostObjectDirectory::Find(job, "QSYS", library, "*LIB");
+    if (!entry)
         return true;
-    const std::string fill = "INSERT INTO " + tempTable +
-                             " SELECT count(*), coalesce(sum(size), 0) + 16384, 'YES', (SELECT CASE type WHEN '*TEST' "
-                             "THEN 'TEST' ELSE 'PROD' END FROM hostsim_libraries WHERE name = ?1), (SELECT text FROM "
-                             "hostsim_libraries WHERE name = ?1), '*SYSBAS', 1, '*SYSVAL', '*SYSVAL', 'NO', NULL, NULL "
-                             "FROM (" +
-                             std::string(kObjects) + ")";
-    HostSql insert(db, fill.c_str());
-    if (!insert.Bind(1, library).Run())
+    int64_t count = 0;
+    int64_t size = entry->size;
+    for (const HostObjectInfo& object : LibraryObjects(job, library, "*ALL"))
+        if (object.type != "*LIB")
+        {
+            ++count;
+            size += object.size;
+        }
+    HostSql insert(db, ("INSERT INTO " + tempTable +
+                        " VALUES(?1, ?2, 'YES', ?3, ?4, '*SYSBAS', 1, '*SYSVAL', '*SYSVAL', 'NO', NULL, NULL)")
+                           .c_str());
+    if (!insert.Bind(1, count).Bind(2, size).Bind(3, entry->attribute).Bind(4, entry->text).Run())
     {
         failure = sqlite3_errmsg(db);
         return false;
@@ -88,9 +106,10 @@ bool LibraryInfo(sqlite3* db, const HostTableFunctionCall& call, const std::stri
     return true;
 }
 
-bool ObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable,
+bool ObjectStatistics(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable,
                       std::string& failure)
 {
+    sqlite3* db = job.db;
     std::string library;
     std::string types;
     std::string name = "*ALL";
@@ -104,26 +123,6 @@ bool ObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, const std:
     library = Trimmed(library);
     types = Trimmed(types);
     name = Trimmed(name);
-    // Types come with or without their asterisk, blank or comma separated; *ALL is every type.
-    auto wanted = [&](const std::string& type)
-    {
-        if (types == "*ALL" || types == "ALL")
-            return true;
-        const std::string bare = type.substr(1);
-        for (size_t start = 0; start < types.size();)
-        {
-            const size_t end = types.find_first_of(", ", start);
-            std::string item = types.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            if (!item.empty() && item[0] == '*')
-                item.erase(0, 1);
-            if (item == bare)
-                return true;
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
-        return false;
-    };
     const std::string sql =
         "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
         "(OBJNAME VARCHAR(10), OBJTYPE VARCHAR(8), OBJOWNER VARCHAR(10), OBJDEFINER VARCHAR(10), OBJCREATED "
@@ -132,33 +131,29 @@ bool ObjectStatistics(sqlite3* db, const HostTableFunctionCall& call, const std:
         "IASP_NUMBER SMALLINT, CREATED_SYSTEM VARCHAR(8), CREATED_SYSTEM_VERSION VARCHAR(9))";
     if (!HostSqlExec(db, sql.c_str(), failure))
         return false;
-    if (library == "QSYS" && wanted("*LIB"))
+    // Times in the host's zone (host_zone_time is registered on every connection to the libraries).
+    const std::string fill = "INSERT INTO " + tempTable +
+                             " VALUES(substr(?1, 1, 10), ?2, ?3, ?3, host_zone_time(?4), ?5, ?6, ?1, "
+                             "host_zone_time(?7), NULL, 0, ?8, ?9, 1, NULL, NULL)";
+    for (const HostObjectInfo& object : LibraryObjects(job, library, name))
     {
-        // The libraries are objects of QSYS.
-        const std::string fill =
-            "INSERT INTO " + tempTable +
-            " SELECT name, '*LIB', owner, owner, NULL, 16384, text, name, NULL, NULL, 0, type, 'QSYS', 1, NULL, NULL "
-            "FROM hostsim_libraries WHERE ?1 IN ('*ALL', name)";
+        if (!WantedType(types, object.type))
+            continue;
         HostSql insert(db, fill.c_str());
-        if (!insert.Bind(1, name).Run())
+        if (!insert.Bind(1, object.name)
+                 .Bind(2, object.type)
+                 .Bind(3, object.owner)
+                 .Bind(4, object.created)
+                 .Bind(5, object.size)
+                 .Bind(6, object.text)
+                 .Bind(7, object.changed)
+                 .Bind(8, object.attribute)
+                 .Bind(9, library)
+                 .Run())
         {
             failure = sqlite3_errmsg(db);
             return false;
         }
-    }
-    if (!wanted("*FILE") || !HostCatalog::LibraryExists(db, library))
-        return true;
-    const std::string fill =
-        "INSERT INTO " + tempTable +
-        " SELECT substr(name, 1, 10), type, owner, owner, " HOST_TIME(
-            "created") ", size, text, "
-                       "name, " HOST_TIME("changed") ", NULL, 0, attribute, ?1, 1, NULL, NULL FROM (" +
-        std::string(kObjects) + ") WHERE ?2 IN ('*ALL', name)";
-    HostSql insert(db, fill.c_str());
-    if (!insert.Bind(1, library).Bind(2, name).Run())
-    {
-        failure = sqlite3_errmsg(db);
-        return false;
     }
     return true;
 }

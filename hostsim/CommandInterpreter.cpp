@@ -86,7 +86,7 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
                                          const std::string& type) const
 {
     if (type == "*PGM" || type == "*SRVPGM")
-        return HostProgramTable::Host().Find(library, name, type) != nullptr;
+        return HostProgramTable::Host().Find(m_job, library, name, type) != nullptr;
     if (type == "*FILE")
         return HostCatalog::FindFile(m_job.db, library, name).has_value() ||
                (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name));
@@ -98,7 +98,7 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
         return HostObjectTable::FindDataArea(*m_job.store, library, name).has_value();
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value();
-    if (type == "*JOBD" || type == "*JOBQ")
+    if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ")
         return HostObjectDirectory::Find(m_job, library, name, type).has_value();
     if (type == "*SBSD")
     {
@@ -160,6 +160,7 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"CRTLIB", &CommandInterpreter::Crtlib},
         {"DLTLIB", &CommandInterpreter::Dltlib},
         {"CHKOBJ", &CommandInterpreter::Chkobj},
+        {"RMVLIBLE", &CommandInterpreter::Rmvlible},
         {"CALL", &CommandInterpreter::Call},
         {"QSH", &CommandInterpreter::Qsh},
         {"STRQSH", &CommandInterpreter::Qsh},
@@ -248,6 +249,8 @@ CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
         HOSTSIM_LOG(Error, "CRTLIB " + library + ": " + failure, "CommandInterpreter::Crtlib");
         return EscapeOutcome("CPF9898", {"Library " + library + " not created"});
     }
+    if (m_job.store)
+        HostObjectDirectory::NoteCreated(*m_job.store, "QSYS", library, "*LIB");
     return Completed("CPC2102", {library});
 }
 
@@ -278,12 +281,30 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
                                                               "DELETE FROM job_descriptions WHERE library = ?",
                                                               "DELETE FROM job_queues WHERE library = ?",
                                                               "DELETE FROM object_attributes WHERE library = ?",
+                                                              "DELETE FROM subsystems WHERE library = ?",
+                                                              "DELETE FROM output_queues WHERE library = ?",
+                                                              "DELETE FROM program_copies WHERE library = ?",
                                                               "DELETE FROM object_authorities WHERE library = ?"})
                                        HostSql(db, forget).Bind(1, library).Run();
                                    return true;
                                });
     }
     return Completed("CPC2194", {library});
+}
+
+CommandOutcome CommandInterpreter::Rmvlible(const ClCommand& command)
+{
+    const std::string library = command.Value("LIB", 0);
+    if (library.empty())
+        return ParameterError("CPD0074", {"LIB"});
+    if (!IsValidName(library))
+        return ParameterError("CPD0071", {library, "LIB"});
+    // The system part of the list is not the job's to change.
+    const auto found = std::find(m_job.libraryList.begin(), m_job.libraryList.end(), library);
+    if (found == m_job.libraryList.end() || library == "QSYS" || library == "QSYS2" || library == "QTEMP")
+        return EscapeOutcome("CPF2104", {library});
+    m_job.libraryList.erase(found);
+    return Completed("CPC2197", {library});
 }
 
 CommandOutcome CommandInterpreter::Chkobj(const ClCommand& command)
@@ -448,6 +469,7 @@ CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
     if (!HostBytes::TrimRight(m_job.user).empty())
         HostObjectDirectory::SetOwner(m_job, {library, area.name, "*DTAARA", "", "", area.text},
                                       HostBytes::TrimRight(m_job.user));
+    HostObjectDirectory::NoteCreated(*m_job.store, library, area.name, "*DTAARA");
     return Completed("CPC0904", {area.name, library});
 }
 
@@ -469,6 +491,7 @@ CommandOutcome CommandInterpreter::Chgdtaara(const ClCommand& command)
     if (area->type == "*CHAR" && static_cast<int>(value.size()) > area->length)
         return EscapeOutcome("CPF1062", {value});
     HostObjectTable::ChangeDataArea(*m_job.store, library, name.name, value);
+    HostObjectDirectory::NoteChanged(*m_job.store, library, name.name, "*DTAARA");
     return {};
 }
 

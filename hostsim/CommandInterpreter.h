@@ -48,6 +48,7 @@ private:
     CommandOutcome Crtlib(const ClCommand& command);
     CommandOutcome Dltlib(const ClCommand& command);
     CommandOutcome Chkobj(const ClCommand& command);
+    CommandOutcome Rmvlible(const ClCommand& command);
     CommandOutcome Call(const ClCommand& command);
     CommandOutcome Qsh(const ClCommand& command);
     CommandOutcome Chgusrprf(const ClCommand& command);

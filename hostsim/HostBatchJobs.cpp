@@ -14,7 +14,8 @@ namespace
 constexpr const char* kColumns =
     "SELECT b.name, b.user, b.number, b.command, b.job_queue_library, b.job_queue, b.scheduled, b.library_list, "
     "b.current_library, b.log_level, b.log_severity, b.log_text, b.log_cl, b.inquiry_reply, b.run_priority, "
-    "b.job_priority, b.output_queue_library, b.output_queue, b.routing_data, b.submitter, j.subsystem "
+    "b.job_priority, b.output_queue_library, b.output_queue, b.routing_data, b.submitter, j.subsystem, "
+    "b.spool_action, b.asp_group "
     "FROM batch_jobs b JOIN jobs j ON j.name = b.name AND j.user = b.user AND j.number = b.number";
 
 std::vector<std::string> Words(const std::string& text)
@@ -58,6 +59,8 @@ HostBatchJob JobFrom(const HostSql& row)
     job.routingData = row.Text(18);
     job.submitter = row.Text(19);
     job.subsystem = row.Text(20);
+    job.detachSpooledFiles = row.Text(21) == "*DETACH";
+    job.aspGroup = row.Text(22);
     return job;
 }
 
@@ -95,8 +98,8 @@ bool Submit(HostStore& store, const HostBatchJob& job)
                    HostSql(db, "INSERT INTO batch_jobs(name, user, number, command, job_queue_library, job_queue, "
                                "scheduled, library_list, current_library, log_level, log_severity, log_text, "
                                "log_cl, inquiry_reply, run_priority, job_priority, output_queue_library, "
-                               "output_queue, routing_data, submitter) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?)")
+                               "output_queue, routing_data, submitter, spool_action, asp_group) VALUES(?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                        .Bind(1, job.name)
                        .Bind(2, job.user)
                        .Bind(3, job.number)
@@ -117,6 +120,8 @@ bool Submit(HostStore& store, const HostBatchJob& job)
                        .Bind(18, job.outputQueue)
                        .Bind(19, job.routingData)
                        .Bind(20, job.submitter)
+                       .Bind(21, std::string(job.detachSpooledFiles ? "*DETACH" : "*KEEP"))
+                       .Bind(22, job.aspGroup)
                        .Run();
         });
 }

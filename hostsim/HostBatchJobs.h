@@ -30,7 +30,9 @@ struct HostBatchJob
     std::string outputQueueLibrary = "QGPL";
     std::string outputQueue = "QPRINT";
     std::string routingData = "QCMDB";
-    std::string submitter; // qualified job
+    bool detachSpooledFiles = false; // SPLFACN(*DETACH): the job leaves the system when it ends
+    std::string aspGroup;            // INLASPGRP; empty: none
+    std::string submitter;           // qualified job
     std::string subsystem; // of the queue, qualified (20)
 
     std::string Qualified() const;

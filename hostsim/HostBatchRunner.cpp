@@ -191,7 +191,15 @@ void HostBatchRunner::Run(const HostBatchJob& batch, Running& running)
     const int endCode = ended        ? (running.endAtMs != 0 ? kEndControlled : kEndImmediate)
                         : outcome.ok ? kEndNormal
                                      : kEndSeverity;
-    HostJobTable::End(m_store, job.Qualified(), endCode, FormatJobLog(batch, job.log, outcome, ended, endCode));
+    // LOG(*NOLIST) writes no job log for a job that ends normally; one that does not gets
+    // its log with the second-level texts.
+    HostBatchJob logged = batch;
+    const bool noLog = batch.logText == "*NOLIST" && endCode == kEndNormal;
+    if (batch.logText == "*NOLIST")
+        logged.logText = "*SECLVL";
+    HostJobTable::End(m_store, job.Qualified(), endCode,
+                      noLog ? std::string() : FormatJobLog(logged, job.log, outcome, ended, endCode),
+                      batch.detachSpooledFiles);
     if (job.db)
         sqlite3_close(job.db);
     running.finished = true;

@@ -21,6 +21,17 @@ struct HostUserSpace
     std::string text;
 };
 
+// A program duplicated by CRTDUPOBJ: it runs the program table's entry it was made from.
+struct HostProgramCopy
+{
+    std::string library;
+    std::string name;
+    std::string type; // *PGM or *SRVPGM
+    std::string fromLibrary;
+    std::string fromName;
+    int64_t created = 0;
+};
+
 // The records of an open list, kept until the list is closed.
 struct HostOpenList
 {
@@ -39,6 +50,7 @@ struct HostJob
     std::vector<std::string> libraryList{"QSYS", "QSYS2", "QUSRSYS", "QGPL", "QTEMP"};
     int ccsid = 37;
     std::map<std::string, HostUserSpace> userSpaces; // by name, in QTEMP
+    std::vector<HostProgramCopy> qtempPrograms;      // programs duplicated into QTEMP
     std::map<int32_t, HostOpenList> openLists;       // by request handle
     int32_t nextListHandle = 1;
     std::vector<std::string> log; // the job log's lines

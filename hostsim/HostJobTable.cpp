@@ -104,7 +104,8 @@ void Start(HostStore& store, const HostJobRecord& job)
         });
 }
 
-void End(HostStore& store, const std::string& qualified, int endCode, const std::string& jobLog)
+void End(HostStore& store, const std::string& qualified, int endCode, const std::string& jobLog,
+         bool detachSpooledFiles)
 {
     std::string name, user, number;
     if (!SplitQualified(qualified, name, user, number))
@@ -122,17 +123,25 @@ void End(HostStore& store, const std::string& qualified, int endCode, const std:
                 .Bind(4, now)
                 .Bind(5, endCode)
                 .Run();
-            HostSql(db,
-                    "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, output_queue, "
-                    "output_queue_library, user_data, created, pages, data) "
-                    "VALUES(?, ?, ?, 'QPJOBLOG', 1, 'QEZJOBLOG', 'QUSRSYS', ?, ?, 1, ?)")
-                .Bind(1, name)
-                .Bind(2, user)
-                .Bind(3, number)
-                .Bind(4, name)
-                .Bind(5, now)
-                .Bind(6, jobLog)
-                .Run();
+            if (!jobLog.empty())
+                HostSql(db,
+                        "INSERT OR IGNORE INTO spooled_files(job_name, job_user, job_number, file, number, "
+                        "output_queue, output_queue_library, user_data, created, pages, data) "
+                        "VALUES(?, ?, ?, 'QPJOBLOG', 1, 'QEZJOBLOG', 'QUSRSYS', ?, ?, 1, ?)")
+                    .Bind(1, name)
+                    .Bind(2, user)
+                    .Bind(3, number)
+                    .Bind(4, name)
+                    .Bind(5, now)
+                    .Bind(6, jobLog)
+                    .Run();
+            if (detachSpooledFiles)
+                HostSql(db, "DELETE FROM jobs WHERE name = ?1 AND user = ?2 AND number = ?3 AND status = '*OUTQ'")
+                    .Bind(1, name)
+                    .Bind(2, user)
+                    .Bind(3, number)
+                    .Run();
+            DropEmptyEndedJob(db, name, user, number);
             return true;
         });
 }

@@ -54,8 +54,10 @@ bool SplitQualified(const std::string& qualified, std::string& name, std::string
 void Start(HostStore& store, const HostJobRecord& job);
 // The daemon's time as CYYMMDDHHMMSS.
 std::string NowText();
-// The job log goes to QEZJOBLOG as QPJOBLOG.
-void End(HostStore& store, const std::string& qualified, int endCode, const std::string& jobLog);
+// The job log goes to QEZJOBLOG as QPJOBLOG; an empty one is not written. A job that ends
+// without spooled files, or detached from them, leaves the job table.
+void End(HostStore& store, const std::string& qualified, int endCode, const std::string& jobLog,
+         bool detachSpooledFiles = false);
 std::optional<HostJobRecord> Find(HostStore& store, const std::string& name, const std::string& user,
                                   const std::string& number);
 std::vector<HostJobRecord> List(HostStore& store);

@@ -1,5 +1,6 @@
 #include "HostObjectDirectory.h"
 
+#include "HostClock.h"
 #include "HostJob.h"
 #include "HostProgramTable.h"
 #include "HostSaveFiles.h"
@@ -7,12 +8,15 @@
 #include "HostStore.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <tuple>
 
 namespace
 {
-const std::vector<std::string> kTypes = {"*LIB",  "*FILE", "*DTAARA", "*SBSD",   "*JOBD",
-                                         "*JOBQ", "*PGM",  "*SRVPGM", "*USRSPC", "*MGTCOL"};
+const std::vector<std::string> kTypes = {"*LIB", "*FILE",   "*DTAARA", "*SBSD",   "*JOBD",  "*JOBQ",
+                                         "*OUTQ", "*PGM", "*SRVPGM", "*USRSPC", "*MGTCOL"};
 
 bool Wanted(const std::string& wantedType, const std::string& type)
 {
@@ -28,6 +32,61 @@ std::string FileAttribute(const std::string& kind)
 {
     return kind == "TABLE" ? "PF" : kind == "ALIAS" ? "DDMF" : "LF";
 }
+
+// What the state file keeps of an object beside its data.
+struct KeptAttributes
+{
+    std::string owner;
+    int64_t created = 0;
+    int64_t changed = 0;
+};
+
+// Storage as the host allocates it: a header page and the content in 512-byte units.
+int64_t PagedSize(int64_t contentBytes)
+{
+    return 4096 + (std::max<int64_t>(contentBytes, 0) + 511) / 512 * 512;
+}
+
+// The program table keeps no code: its programs have the size of a small ILE program.
+constexpr int64_t kProgramSize = 135168;
+constexpr int64_t kServiceProgramSize = 339968;
+
+// Database files with their members' storage and times (hostsim_members keeps both).
+const char* const kFiles = R"SQL(
+SELECT o.library, o.name, o.kind, o.owner, o.text,
+    coalesce((SELECT sum(((m.row_count * 64 + 4095) / 4096 + 1) * 4096) FROM hostsim_members m
+        WHERE m.library = o.library AND m.file = o.name), 4096) + 8192,
+    coalesce((SELECT min(m.created) FROM hostsim_members m WHERE m.library = o.library AND m.file = o.name), 0),
+    coalesce((SELECT max(max(m.changed, m.created)) FROM hostsim_members m WHERE m.library = o.library
+        AND m.file = o.name), 0)
+FROM hostsim_objects o WHERE o.member = '' AND ?1 IN ('*ALL', o.library) AND ?2 IN ('*ALL', o.name)
+ORDER BY o.library, o.name
+)SQL";
+
+// The objects of the state file: library, name, text and content size of each.
+struct StateObjects
+{
+    const char* type;
+    const char* attribute;
+    const char* select;
+};
+const StateObjects kStateObjects[] = {
+    {"*DTAARA", "", "SELECT library, name, text, 4096 + (length + 511) / 512 * 512 FROM data_areas"},
+    {"*SBSD", "", "SELECT library, name, text, 4096 + 512 FROM subsystems"},
+    {"*JOBD", "",
+     "SELECT library, name, text, 4096 + (length(library_list) + length(text) + length(routing_data) + 256 + 511) / "
+     "512 * 512 FROM job_descriptions"},
+    // A job queue's content is its waiting jobs.
+    {"*JOBQ", "",
+     "SELECT q.library, q.name, q.text, 4096 + 512 * (1 + (SELECT count(*) FROM batch_jobs b JOIN jobs j ON "
+     "j.name = b.name AND j.user = b.user AND j.number = b.number AND j.status = '*JOBQ' WHERE "
+     "b.job_queue_library = q.library AND b.job_queue = q.name)) FROM job_queues q"},
+    // An output queue's content is its spooled files.
+    {"*OUTQ", "",
+     "SELECT q.library, q.name, q.text, 4096 + 512 * (1 + (SELECT count(*) FROM spooled_files f WHERE "
+     "f.output_queue_library = q.library AND f.output_queue = q.name)) FROM output_queues q"},
+    {"*MGTCOL", "*PFR", "SELECT library, name, '', size_kb * 1024 FROM management_collections"},
+};
 
 } // namespace
 
@@ -56,23 +115,72 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
                                  const std::string& type)
 {
     std::vector<HostObjectInfo> found;
+    const int64_t installed = job.store ? InstalledAt(*job.store) : 0;
+    // Owners and times the state file keeps beside objects whose data keeps none.
+    std::map<std::tuple<std::string, std::string, std::string>, KeptAttributes> attributes;
+    if (job.store)
+        job.store->WithState(false,
+                             [&](sqlite3* db)
+                             {
+                                 HostSql rows(db, "SELECT library, name, type, owner, created, changed FROM "
+                                                  "object_attributes");
+                                 while (rows.Step())
+                                     attributes[{rows.Text(0), rows.Text(1), rows.Text(2)}] = {
+                                         rows.Text(3), rows.Int(4), rows.Int(5)};
+                                 return true;
+                             });
+    // One library or name is read alone: OBJECT_STATISTICS asks once per row of a join.
+    const std::string exactName =
+        !name.empty() && name != "*ALL" && name.back() != '*' ? name : std::string("*ALL");
     auto add = [&](HostObjectInfo object)
     {
-        if (InLibrary(library, object.library) && MatchesName(name, object.name) && Wanted(type, object.type))
-            found.push_back(std::move(object));
+        if (!InLibrary(library, object.library) || !MatchesName(name, object.name) || !Wanted(type, object.type))
+            return;
+        const auto kept = attributes.find({object.library, object.name, StateType(object)});
+        if (kept != attributes.end())
+        {
+            if (!kept->second.owner.empty() && object.type != "*LIB" &&
+                (object.type != "*FILE" || object.attribute == "SAVF"))
+                object.owner = kept->second.owner;
+            if (kept->second.created > 0 && (object.created == 0 || object.type != "*FILE"))
+                object.created = kept->second.created;
+            object.changed = std::max(object.changed, kept->second.changed);
+        }
+        if (object.owner.empty())
+            object.owner = "QSYS";
+        if (object.created == 0)
+            object.created = installed;
+        object.changed = std::max(object.changed, object.created);
+        found.push_back(std::move(object));
     };
     if (Wanted(type, "*LIB") && InLibrary(library, "QSYS"))
     {
-        HostSql rows(job.db, "SELECT name, type, owner, text FROM hostsim_libraries ORDER BY name");
+        HostSql rows(job.db, "SELECT l.name, l.type, l.owner, l.text, (SELECT count(*) FROM hostsim_objects o WHERE "
+                             "o.library = l.name AND o.member = '') FROM hostsim_libraries l WHERE ?1 IN ('*ALL', "
+                             "l.name) ORDER BY l.name");
+        rows.Bind(1, exactName);
         while (rows.Step())
-            add({"QSYS", rows.Text(0), "*LIB", rows.Text(1) == "*TEST" ? "TEST" : "PROD", rows.Text(2), rows.Text(3)});
+        {
+            HostObjectInfo object{"QSYS",      rows.Text(0), "*LIB", rows.Text(1) == "*TEST" ? "TEST" : "PROD",
+                                  rows.Text(2), rows.Text(3)};
+            // The library's own index grows with what it holds.
+            object.size = PagedSize(rows.Int(4) * 64);
+            add(std::move(object));
+        }
     }
     if (Wanted(type, "*FILE"))
     {
-        HostSql rows(job.db, "SELECT library, name, kind, owner, text FROM hostsim_objects WHERE member = '' "
-                             "ORDER BY library, name");
+        HostSql rows(job.db, kFiles);
+        rows.Bind(1, library).Bind(2, exactName);
         while (rows.Step())
-            add({rows.Text(0), rows.Text(1), "*FILE", FileAttribute(rows.Text(2)), rows.Text(3), rows.Text(4)});
+        {
+            HostObjectInfo object{rows.Text(0), rows.Text(1), "*FILE", FileAttribute(rows.Text(2)),
+                                  rows.Text(3), rows.Text(4)};
+            object.size = rows.Int(5);
+            object.created = rows.Int(6);
+            object.changed = rows.Int(7);
+            add(std::move(object));
+        }
     }
     if (job.store && Wanted(type, "*FILE"))
     {
@@ -88,51 +196,66 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
                 std::string owner = "QSYS";
                 std::string text;
                 HostSaveFiles::Attributes(*job.store, saveLibrary, saveFile, owner, text);
-                add({saveLibrary, saveFile, "*FILE", "SAVF", owner, text});
+                HostObjectInfo object{saveLibrary, saveFile, "*FILE", "SAVF", owner, text};
+                object.size = PagedSize(HostSaveFiles::StreamSize(*job.store, saveLibrary, saveFile));
+                add(std::move(object));
             }
     }
     if (job.store)
     {
-        HostStore& store = *job.store;
         std::vector<HostObjectInfo> kept;
-        store.WithState(
-            false,
-            [&](sqlite3* db)
-            {
-                HostSql areas(db, "SELECT library, name, text FROM data_areas");
-                while (areas.Step())
-                    kept.push_back({areas.Text(0), areas.Text(1), "*DTAARA", "", "", areas.Text(2)});
-                HostSql subsystems(db, "SELECT library, name, text FROM subsystems");
-                while (subsystems.Step())
-                    kept.push_back({subsystems.Text(0), subsystems.Text(1), "*SBSD", "", "", subsystems.Text(2)});
-                HostSql descriptions(db, "SELECT library, name, text FROM job_descriptions");
-                while (descriptions.Step())
-                    kept.push_back({descriptions.Text(0), descriptions.Text(1), "*JOBD", "", "", descriptions.Text(2)});
-                HostSql queues(db, "SELECT library, name, text FROM job_queues");
-                while (queues.Step())
-                    kept.push_back({queues.Text(0), queues.Text(1), "*JOBQ", "", "", queues.Text(2)});
-                HostSql collections(db, "SELECT library, name FROM management_collections");
-                while (collections.Step())
-                    kept.push_back({collections.Text(0), collections.Text(1), "*MGTCOL", "*PFR", "", ""});
-                HostSql owners(db, "SELECT library, name, type, owner FROM object_attributes");
-                while (owners.Step())
-                    for (HostObjectInfo& object : kept)
-                        if (object.library == owners.Text(0) && object.name == owners.Text(1) &&
-                            object.type == owners.Text(2))
-                            object.owner = owners.Text(3);
-                return true;
-            });
+        job.store->WithState(false,
+                             [&](sqlite3* db)
+                             {
+                                 for (const StateObjects& objects : kStateObjects)
+                                 {
+                                     HostSql rows(db, objects.select);
+                                     while (rows.Step())
+                                     {
+                                         HostObjectInfo object{rows.Text(0), rows.Text(1), objects.type,
+                                                               objects.attribute, "", rows.Text(2)};
+                                         object.size = rows.Int(3);
+                                         kept.push_back(std::move(object));
+                                     }
+                                 }
+                                 return true;
+                             });
         for (HostObjectInfo& object : kept)
-        {
-            if (object.owner.empty())
-                object.owner = "QSYS";
             add(std::move(object));
-        }
     }
+    // Programs of the libraries there are: the program table's, and their duplicates.
+    std::set<std::string> libraries{"QTEMP"};
+    {
+        HostSql rows(job.db, "SELECT name FROM hostsim_libraries");
+        while (rows.Step())
+            libraries.insert(rows.Text(0));
+    }
+    std::vector<HostProgramCopy> copies = job.qtempPrograms;
+    if (job.store)
+        for (HostProgramCopy& copy : HostProgramTable::Copies(*job.store))
+            copies.push_back(std::move(copy));
+    auto addProgram = [&](const std::string& programLibrary, const std::string& programName,
+                          const std::string& programType, int64_t created)
+    {
+        if (!libraries.count(programLibrary))
+            return;
+        HostObjectInfo object{programLibrary, programName, programType, programType == "*PGM" ? "CLE" : "", "QSYS",
+                              ""};
+        object.size = programType == "*PGM" ? kProgramSize : kServiceProgramSize;
+        object.created = created;
+        add(std::move(object));
+    };
     for (const HostProgramEntry& program : HostProgramTable::Host().Entries())
-        add({program.library, program.name, program.type, program.type == "*PGM" ? "CLE" : "", "QSYS", ""});
+        addProgram(program.library, program.name, program.type, 0);
+    for (const HostProgramCopy& copy : copies)
+        addProgram(copy.library, copy.name, copy.type, copy.created);
     for (const auto& [spaceName, space] : job.userSpaces)
-        add({"QTEMP", spaceName, "*USRSPC", space.extendedAttribute, HostObjectInfo{}.owner, space.text});
+    {
+        HostObjectInfo object{"QTEMP", spaceName, "*USRSPC", space.extendedAttribute, HostObjectInfo{}.owner,
+                              space.text};
+        object.size = PagedSize(static_cast<int64_t>(space.bytes.size()));
+        add(std::move(object));
+    }
     std::sort(found.begin(), found.end(),
               [](const HostObjectInfo& a, const HostObjectInfo& b)
               { return std::tie(a.library, a.name, a.type) < std::tie(b.library, b.name, b.type); });
@@ -148,6 +271,53 @@ std::optional<HostObjectInfo> Find(HostJob& job, const std::string& library, con
     if (found.empty())
         return std::nullopt;
     return found.front();
+}
+
+std::string StateType(const HostObjectInfo& object)
+{
+    return object.attribute == "SAVF" ? std::string("*SAVF") : object.type;
+}
+
+namespace
+{
+// Writes an object's times beside it; update: the columns a row already there takes.
+void NoteTimes(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType,
+               int64_t created, const char* update)
+{
+    const int64_t now = HostClock::Now(store).toSecsSinceEpoch();
+    const std::string sql = "INSERT INTO object_attributes(library, name, type, owner, created, changed) VALUES(?1, "
+                            "?2, ?3, '', ?4, ?5) ON CONFLICT(library, name, type) DO UPDATE SET " +
+                            std::string(update);
+    store.WithState(true,
+                    [&](sqlite3* db)
+                    {
+                        return HostSql(db, sql.c_str())
+                            .Bind(1, library)
+                            .Bind(2, name)
+                            .Bind(3, stateType)
+                            .Bind(4, created < 0 ? int64_t{0} : created > 0 ? created : now)
+                            .Bind(5, now)
+                            .Run();
+                    });
+}
+} // namespace
+
+void NoteCreated(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType,
+                 int64_t createdAt)
+{
+    NoteTimes(store, library, name, stateType, createdAt,
+              "created = excluded.created, changed = excluded.changed");
+}
+
+void NoteChanged(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType)
+{
+    // A row made here knows no creation: the host's installation stands for it.
+    NoteTimes(store, library, name, stateType, -1, "changed = excluded.changed");
+}
+
+int64_t InstalledAt(HostStore& store)
+{
+    return std::atoll(store.SystemValue("INSTALLED").c_str());
 }
 
 bool SetOwner(HostJob& job, const HostObjectInfo& object, const std::string& owner)

@@ -4,6 +4,7 @@
 // and management collections in the state file, programs in the program table and user
 // spaces in the job's QTEMP. Owners and private authorities of objects whose data does
 // not keep them live in the state file beside them.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ struct HostObjectInfo
     std::string attribute;
     std::string owner = "QSYS";
     std::string text;
+    // Seconds since 1970 on the host's clock; the host's installation for objects it came with.
+    int64_t created = 0;
+    int64_t changed = 0;
+    int64_t size = 0; // bytes
 };
 
 struct HostJobDescription
@@ -65,6 +70,17 @@ std::vector<HostObjectInfo> List(HostJob& job, const std::string& library, const
 std::optional<HostObjectInfo> Find(HostJob& job, const std::string& library, const std::string& name,
                                    const std::string& type);
 bool MatchesName(const std::string& pattern, const std::string& name);
+
+// The key type the state file keeps an object's owner and times under (*SAVF for a save file).
+std::string StateType(const HostObjectInfo& object);
+// Creation (which is also a change) and change of objects whose data keeps no times; a
+// database file's times are its members'.
+// createdAt: when a restored object was made (0: now).
+void NoteCreated(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType,
+                 int64_t createdAt = 0);
+void NoteChanged(HostStore& store, const std::string& library, const std::string& name, const std::string& stateType);
+// When the host was installed: the times of the objects it came with.
+int64_t InstalledAt(HostStore& store);
 
 // Owners: files and libraries keep theirs in the libraries database, other objects here.
 bool SetOwner(HostJob& job, const HostObjectInfo& object, const std::string& owner);

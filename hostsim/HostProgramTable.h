@@ -10,6 +10,9 @@
 #include <vector>
 
 class HostCall;
+class HostStore;
+struct HostJob;
+struct HostProgramCopy;
 
 using HostProgramHandler = std::function<CommandOutcome(HostCall& call)>;
 
@@ -30,6 +33,14 @@ public:
     void AddProgram(const std::string& library, const std::string& name, HostProgramHandler handler);
     void AddServiceProgram(const std::string& library, const std::string& name);
     const HostProgramEntry* Find(const std::string& library, const std::string& name, const std::string& type) const;
+    // As Find, and the job's and the host's duplicates, which run the entry they were made from.
+    const HostProgramEntry* Find(HostJob& job, const std::string& library, const std::string& name,
+                                 const std::string& type) const;
+    // The host's duplicates in its libraries (QTEMP's are the job's).
+    static std::vector<HostProgramCopy> Copies(HostStore& store);
+    // A duplicate of an entry or of a duplicate; false when the target exists or the source does not.
+    bool Duplicate(HostJob& job, const std::string& fromLibrary, const std::string& fromName, const std::string& type,
+                   const std::string& toLibrary, const std::string& toName) const;
     const std::vector<HostProgramEntry>& Entries() const { return m_entries; }
 
 private:

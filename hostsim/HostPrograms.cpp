@@ -11,7 +11,7 @@ CommandOutcome HostPrograms::Call(const std::string& library, const std::string&
     if (found.empty())
         return EscapeOutcome("CPF0001", {"CALL"},
                              {HostMessages::Make("CPD0170", wire::kMessageDiagnostic, {program, library})});
-    const HostProgramEntry* entry = HostProgramTable::Host().Find(found, program, "*PGM");
+    const HostProgramEntry* entry = HostProgramTable::Host().Find(m_job, found, program, "*PGM");
     if (!entry || !entry->handler)
         return EscapeOutcome("CPF9898", {"Program " + found + "/" + program + " cannot be called this way"});
     m_job.log.push_back("CALL PGM(" + found + "/" + program + ")");

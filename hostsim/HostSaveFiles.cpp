@@ -450,6 +450,7 @@ bool Create(HostStore& store, const std::string& library, const std::string& nam
                             .Bind(3, text)
                             .Run();
                     });
+    HostObjectDirectory::NoteCreated(store, library, name, "*SAVF");
     return Exists(store, library, name);
 }
 
@@ -458,6 +459,7 @@ bool Clear(HostStore& store, const std::string& library, const std::string& name
     if (!Exists(store, library, name))
         return false;
     std::ofstream(PathOf(store, library, name), std::ios::binary | std::ios::trunc);
+    HostObjectDirectory::NoteChanged(store, library, name, "*SAVF");
     return true;
 }
 
@@ -481,6 +483,13 @@ bool IsEmpty(HostStore& store, const std::string& library, const std::string& na
 {
     std::error_code failed;
     return std::filesystem::file_size(PathOf(store, library, name), failed) == 0 && !failed;
+}
+
+int64_t StreamSize(HostStore& store, const std::string& library, const std::string& name)
+{
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(PathOf(store, library, name), failed);
+    return failed ? 0 : static_cast<int64_t>(size);
 }
 
 std::vector<std::string> Names(HostStore& store, const std::string& library)
@@ -537,6 +546,7 @@ int Save(HostJob& job, const HostSaveRequest& request, const std::string& saveFi
     content["libraryText"] = Q(library->text);
     content["libraryOwner"] = Q(library->owner);
     content["libraryType"] = Q(library->attribute == "TEST" ? "*TEST" : "*PROD");
+    content["libraryCreated"] = static_cast<qint64>(library->created);
     QJsonArray objects;
     for (const HostObjectInfo& object : HostObjectDirectory::List(job, request.library, "*ALL", "*ALL"))
     {
@@ -546,7 +556,8 @@ int Save(HostJob& job, const HostSaveRequest& request, const std::string& saveFi
                           {"type", Q(object.type)},
                           {"attribute", Q(object.attribute)},
                           {"owner", Q(object.owner)},
-                          {"text", Q(object.text)}};
+                          {"text", Q(object.text)},
+                          {"created", static_cast<qint64>(object.created)}};
         QJsonArray authorities;
         for (const auto& [user, authority] :
              HostObjectDirectory::PrivateAuthorities(store, object.library, object.name, object.type))
@@ -576,6 +587,7 @@ int Save(HostJob& job, const HostSaveRequest& request, const std::string& saveFi
         error = "CPF3782";
         return -1;
     }
+    HostObjectDirectory::NoteChanged(store, saveFileLibrary, saveFile, "*SAVF");
     return static_cast<int>(objects.size());
 }
 
@@ -625,6 +637,9 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
         }
         HostObjectDirectory::SetOwner(job, {"QSYS", library, "*LIB", "", S(content["libraryOwner"]), ""},
                                       S(content["libraryOwner"]));
+        // A restored object keeps when it was made; restoring it changes it.
+        HostObjectDirectory::NoteCreated(store, "QSYS", library, "*LIB",
+                                         content["libraryCreated"].toVariant().toLongLong());
     }
     // The state file's objects go in only once the files are all in.
     std::vector<QJsonObject> stateObjects;
@@ -669,6 +684,8 @@ int Restore(HostJob& job, const QJsonObject& content, const HostRestoreRequest& 
             return -1;
         }
         HostObjectDirectory::SetOwner(job, {library, S(object["name"]), type, "", "", ""}, S(object["owner"]));
+        HostObjectDirectory::NoteCreated(store, library, S(object["name"]), type,
+                                         object["created"].toVariant().toLongLong());
     }
     for (const QJsonValue& value : content["objects"].toArray())
     {

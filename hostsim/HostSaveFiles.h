@@ -5,6 +5,7 @@
 // checksum, so that a copy of the stream restores on another host.
 #include <QtCore/QJsonObject>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ bool Create(HostStore& store, const std::string& library, const std::string& nam
 bool Clear(HostStore& store, const std::string& library, const std::string& name);
 bool Remove(HostStore& store, const std::string& library, const std::string& name);
 bool IsEmpty(HostStore& store, const std::string& library, const std::string& name);
+// The stream's bytes; 0 for an empty or missing save file.
+int64_t StreamSize(HostStore& store, const std::string& library, const std::string& name);
 // The save files of a library.
 std::vector<std::string> Names(HostStore& store, const std::string& library);
 // Owner and text as CRTSAVF and CHGOBJOWN left them; false when none are kept.

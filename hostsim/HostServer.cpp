@@ -4,6 +4,7 @@
 #include "HostBatchRunner.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostObjectTable.h"
 #include "ServerJob.h"
 
 #include <algorithm>
@@ -266,6 +267,16 @@ std::string HostServer::Control(const std::string& command)
         if (!m_store.SetSystemValue("CLOCKOFFSET", std::to_string(std::atoll(argument.c_str()))))
             return "clock not set";
         m_batch->Wake();
+        return "ok";
+    }
+    if (verb == "endsubsystem")
+    {
+        // "endsubsystem LIB/NAME": the subsystem stops, its queues' jobs wait until STRSBS.
+        const size_t slash = argument.find('/');
+        if (slash == std::string::npos ||
+            !HostObjectTable::SetSubsystemActive(m_store, AsciiUpper(argument.substr(0, slash)),
+                                                 AsciiUpper(argument.substr(slash + 1)), false))
+            return "no such subsystem";
         return "ok";
     }
     if (verb == "counter")

@@ -30,6 +30,11 @@ CREATE TABLE IF NOT EXISTS job_descriptions(library TEXT NOT NULL, name TEXT NOT
 CREATE TABLE IF NOT EXISTS job_queues(library TEXT NOT NULL, name TEXT NOT NULL, subsystem_library TEXT NOT NULL,
     subsystem TEXT NOT NULL, held INTEGER NOT NULL DEFAULT 0, max_active INTEGER NOT NULL DEFAULT 0,
     sequence INTEGER NOT NULL DEFAULT 10, text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
+CREATE TABLE IF NOT EXISTS program_copies(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
+    from_library TEXT NOT NULL, from_name TEXT NOT NULL, created INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(library, name, type));
+CREATE TABLE IF NOT EXISTS output_queues(library TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY(library, name));
 CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL,
     command TEXT NOT NULL, job_queue_library TEXT NOT NULL, job_queue TEXT NOT NULL, scheduled INTEGER NOT NULL,
     library_list TEXT NOT NULL, current_library TEXT NOT NULL DEFAULT '', log_level INTEGER NOT NULL DEFAULT 4,
@@ -37,11 +42,15 @@ CREATE TABLE IF NOT EXISTS batch_jobs(name TEXT NOT NULL, user TEXT NOT NULL, nu
     log_cl TEXT NOT NULL DEFAULT '*NO', inquiry_reply TEXT NOT NULL DEFAULT '*RQD', run_priority INTEGER,
     job_priority TEXT NOT NULL DEFAULT '5', output_queue_library TEXT NOT NULL DEFAULT 'QGPL',
     output_queue TEXT NOT NULL DEFAULT 'QPRINT', routing_data TEXT NOT NULL DEFAULT 'QCMDB',
-    submitter TEXT NOT NULL DEFAULT '', ending INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(name, user, number));
+    submitter TEXT NOT NULL DEFAULT '', ending INTEGER NOT NULL DEFAULT 0, spool_action TEXT NOT NULL DEFAULT '*KEEP',
+    asp_group TEXT NOT NULL DEFAULT '', PRIMARY KEY(name, user, number));
 CREATE TABLE IF NOT EXISTS object_attributes(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
     owner TEXT NOT NULL, text TEXT NOT NULL DEFAULT '', created TEXT NOT NULL DEFAULT '',
     changed TEXT NOT NULL DEFAULT '',
     PRIMARY KEY(library, name, type));
+INSERT OR IGNORE INTO output_queues(library, name, text) VALUES
+    ('QGPL', 'QPRINT', 'Default printer output queue'), ('QUSRSYS', 'QEZJOBLOG', 'Job logs'),
+    ('QUSRSYS', 'QEZDEBUG', 'Problem determination output');
 CREATE TABLE IF NOT EXISTS object_authorities(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
     user TEXT NOT NULL, authority TEXT NOT NULL, PRIMARY KEY(library, name, type, user));
 CREATE TABLE IF NOT EXISTS collector(name TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -122,13 +131,33 @@ INSERT INTO hardware_resources(name, category, family, line_type, type_number, m
     ('DD001', 5, 2, 0, '59E0', '050', '1', 'ZZ0001', 'Disk unit', 'Disk unit'),
     ('LIN01', 2, 1, 0, '2CF3', '001', '1', 'YL7654321', 'Communications IOA', 'Ethernet adapter');
 )SQL";
+// Columns that tables of older state files lack: table, column, declaration.
+const char* const kAddedColumns[][3] = {
+    {"batch_jobs", "spool_action", "TEXT NOT NULL DEFAULT '*KEEP'"},
+    {"batch_jobs", "asp_group", "TEXT NOT NULL DEFAULT ''"},
+};
+
+bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)
+{
+    HostSql columns(db, ("SELECT 1 FROM pragma_table_info('" + table + "') WHERE name = ?").c_str());
+    columns.Bind(1, column);
+    return columns.Step();
+}
 } // namespace
 
 namespace HostStateSchema
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSchema, error);
+    if (!HostSqlExec(db, kSchema, error))
+        return false;
+    for (const auto& added : kAddedColumns)
+        if (!HasColumn(db, added[0], added[1]) &&
+            !HostSqlExec(db,
+                         (std::string("ALTER TABLE ") + added[0] + " ADD COLUMN " + added[1] + " " + added[2]).c_str(),
+                         error))
+            return false;
+    return true;
 }
 
 bool Seed(sqlite3* db, std::string& error)

@@ -176,6 +176,7 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !PutSystemValue(state.db, "PWDHASH", options.lightHashing ? "LIGHT" : "STANDARD") ||
         !PutSystemValue(state.db, "QMODEL", "9009") || !PutSystemValue(state.db, "QSRLNBR", "78ABC12") ||
         !PutSystemValue(state.db, "QSECURITY", "40") || !PutSystemValue(state.db, "QMAXJOB", "970000") ||
+        !PutSystemValue(state.db, "INSTALLED", std::to_string(QDateTime::currentSecsSinceEpoch())) ||
         (!options.timeZone.empty() && !PutSystemValue(state.db, "TIMEZONE", options.timeZone)))
     {
         error = "cannot write the state file";
@@ -232,6 +233,13 @@ bool HostStore::Open(const std::string& directory, std::string& error)
     {
         if (error.empty())
             error = "cannot open the libraries database";
+        return false;
+    }
+    // The objects a host came with were made when it was installed; an older host counts from now.
+    if (GetSystemValue(state.db, "INSTALLED").empty() &&
+        !PutSystemValue(state.db, "INSTALLED", std::to_string(QDateTime::currentSecsSinceEpoch())))
+    {
+        error = "cannot write the state file";
         return false;
     }
     m_directory = directory;

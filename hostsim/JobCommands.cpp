@@ -71,6 +71,33 @@ bool OneOf(const std::string& value, std::initializer_list<const char*> values)
 {
     return std::any_of(values.begin(), values.end(), [&](const char* candidate) { return value == candidate; });
 }
+
+// LOG(level severity text) of SBMJOB and CHGJOB; keep ("*JOBD", "*SAME") leaves an element
+// as it is. False when an element is not valid.
+bool ParseLog(const ClValue& log, const char* keep, HostJobChange& change)
+{
+    const auto& e = log.elements;
+    auto valid = [](const std::string& value, int low, int high)
+    { return AllDigits(value) && std::atoi(value.c_str()) >= low && std::atoi(value.c_str()) <= high; };
+    if (e.size() != 3 || !(e[0] == keep || valid(e[0], 0, 4)) || !(e[1] == keep || valid(e[1], 0, 99)) ||
+        !(e[2] == keep || OneOf(e[2], {"*MSG", "*SECLVL", "*NOLIST"})))
+        return false;
+    if (e[0] != keep)
+        change.logLevel = std::atoi(e[0].c_str());
+    if (e[1] != keep)
+        change.logSeverity = std::atoi(e[1].c_str());
+    if (e[2] != keep)
+        change.logText = e[2];
+    return true;
+}
+
+// The host's message queues: the operator's and each user profile's.
+bool MessageQueueExists(HostStore& store, const ClQualifiedName& queue)
+{
+    if (queue.name == "QSYSOPR")
+        return queue.library == "QSYS" || queue.library == "*LIBL";
+    return (queue.library == "QUSRSYS" || queue.library == "*LIBL") && store.ProfileExists(queue.name);
+}
 } // namespace
 
 ClQualifiedName CommandInterpreter::FindJobQueue(const std::string& element) const
@@ -204,23 +231,33 @@ CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
     const std::string threads = command.Value("ALWMLTTHD");
     if (!threads.empty() && !OneOf(threads, {"*JOBD", "*YES", "*NO"}))
         return ParameterError("CPD0071", {threads, "ALWMLTTHD"});
+    // Spooled files kept with the job on its output queue, or detached so that the job leaves
+    // the system when it ends; the submitter's, the description's and the system's are *KEEP.
     const std::string splfacn = command.Value("SPLFACN");
     if (!splfacn.empty() && !OneOf(splfacn, {"*CURRENT", "*JOBD", "*SYSVAL", "*KEEP", "*DETACH"}))
         return ParameterError("CPD0071", {splfacn, "SPLFACN"});
+    job.detachSpooledFiles = splfacn == "*DETACH";
     const std::string aspGroup = command.Value("INLASPGRP");
     if (!aspGroup.empty() && !OneOf(aspGroup, {"*CURRENT", "*JOBD", "*NONE"}))
     {
-        bool known = false;
+        if (!IsValidName(aspGroup))
+            return ParameterError("CPD0071", {aspGroup, "INLASPGRP"});
+        // A device the host has, and the primary disk pool of an ASP group.
+        int number = -1;
         store.WithState(false,
                         [&](sqlite3* db)
                         {
-                            HostSql row(db, "SELECT 1 FROM asps WHERE device = ? AND number > 32");
+                            HostSql row(db, "SELECT number FROM asps WHERE device = ?");
                             row.Bind(1, aspGroup);
-                            known = row.Step();
+                            if (row.Step())
+                                number = static_cast<int>(row.Int(0));
                             return true;
                         });
-        if (!known)
+        if (number < 0)
+            return SubmitFailed("CPF9814", {aspGroup});
+        if (number <= 32)
             return ParameterError("CPD0071", {aspGroup, "INLASPGRP"});
+        job.aspGroup = aspGroup;
     }
     const std::string outq = command.Value("OUTQ");
     if (!outq.empty() && !OneOf(outq, {"*CURRENT", "*USRPRF", "*DEV", "*JOBD"}))
@@ -228,17 +265,35 @@ CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
         const ClQualifiedName queueName = ParseQualifiedName(outq);
         if (!IsValidName(queueName.name))
             return ParameterError("CPD0071", {outq, "OUTQ"});
+        const std::string library = FindObject(queueName, "*OUTQ");
+        if (library.empty())
+            return SubmitFailed("CPF3357", {queueName.name, queueName.library});
         job.outputQueue = queueName.name;
-        job.outputQueueLibrary = queueName.library == "*LIBL" ? "QGPL" : queueName.library;
+        job.outputQueueLibrary = library;
     }
     const std::string msgq = command.Value("MSGQ");
-    if (!msgq.empty() && !OneOf(msgq, {"*USRPRF", "*NONE", "*WRKSTN"}) && !IsValidName(ParseQualifiedName(msgq).name))
-        return ParameterError("CPD0071", {msgq, "MSGQ"});
+    if (!msgq.empty() && !OneOf(msgq, {"*USRPRF", "*NONE", "*WRKSTN"}))
+    {
+        const ClQualifiedName queue = ParseQualifiedName(msgq);
+        if (!IsValidName(queue.name))
+            return ParameterError("CPD0071", {msgq, "MSGQ"});
+        if (!MessageQueueExists(store, queue))
+            return SubmitFailed("CPF2403", {queue.name, queue.library});
+    }
     const std::string routing = command.Value("RTGDTA");
     job.routingData = routing.empty() || routing == "*JOBD" ? jobd->routingData : routing;
     job.logLevel = jobd->logLevel;
     job.logSeverity = jobd->logSeverity;
     job.logText = jobd->logText;
+    if (const ClValue* log = command.Find("LOG"); log && !(log->elements.size() == 1 && log->First() == "*JOBD"))
+    {
+        HostJobChange given;
+        if (!ParseLog(*log, "*JOBD", given))
+            return ParameterError("CPD0071", {log->raw, "LOG"});
+        job.logLevel = given.logLevel.value_or(job.logLevel);
+        job.logSeverity = given.logSeverity.value_or(job.logSeverity);
+        job.logText = given.logText.value_or(job.logText);
+    }
     job.logClPrograms = jobd->logClPrograms;
     job.inquiryReply = jobd->inquiryReply;
     job.jobPriority = jobd->jobPriority;
@@ -329,21 +384,8 @@ CommandOutcome CommandInterpreter::Chgjob(const ClCommand& command)
     if (!m_job.store || !HostJobTable::Find(*m_job.store, name, user, number))
         return EscapeOutcome("CPF1321", {name, user, number});
     HostJobChange change;
-    if (const ClValue* log = command.Find("LOG"))
-    {
-        const auto& e = log->elements;
-        auto valid = [](const std::string& value, int low, int high)
-        { return AllDigits(value) && std::atoi(value.c_str()) >= low && std::atoi(value.c_str()) <= high; };
-        if (e.size() != 3 || !(e[0] == "*SAME" || valid(e[0], 0, 4)) || !(e[1] == "*SAME" || valid(e[1], 0, 99)) ||
-            !OneOf(e[2], {"*SAME", "*MSG", "*SECLVL", "*NOLIST"}))
-            return ParameterError("CPD0071", {log->raw, "LOG"});
-        if (e[0] != "*SAME")
-            change.logLevel = std::atoi(e[0].c_str());
-        if (e[1] != "*SAME")
-            change.logSeverity = std::atoi(e[1].c_str());
-        if (e[2] != "*SAME")
-            change.logText = e[2];
-    }
+    if (const ClValue* log = command.Find("LOG"); log && !ParseLog(*log, "*SAME", change))
+        return ParameterError("CPD0071", {log->raw, "LOG"});
     const std::string logcl = command.Value("LOGCLPGM");
     if (!logcl.empty() && !OneOf(logcl, {"*SAME", "*YES", "*NO"}))
         return ParameterError("CPD0071", {logcl, "LOGCLPGM"});
@@ -374,8 +416,11 @@ CommandOutcome CommandInterpreter::Chgjob(const ClCommand& command)
         const ClQualifiedName queue = ParseQualifiedName(outq);
         if (!IsValidName(queue.name))
             return ParameterError("CPD0071", {outq, "OUTQ"});
+        const std::string library = FindObject(queue, "*OUTQ");
+        if (library.empty())
+            return EscapeOutcome("CPF3357", {queue.name, queue.library});
         change.outputQueue = queue.name;
-        change.outputQueueLibrary = queue.library == "*LIBL" ? "QGPL" : queue.library;
+        change.outputQueueLibrary = library;
     }
     if (!HostBatchJobs::Change(*m_job.store, qualified, change))
         return EscapeOutcome("CPF1321", {name, user, number});

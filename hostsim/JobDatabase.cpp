@@ -67,9 +67,9 @@ int FirstNumber(const std::string& text, size_t from)
 
 // The IFS table functions read the folder of the host whose libraries the connection has open.
 template <bool (*Fill)(sqlite3*, const HostTableFunctionCall&, const std::string&, const QString&, std::string&)>
-bool OverHostIfs(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
+bool OverHostIfs(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable, std::string& failure)
 {
-    return Fill(db, call, tempTable, QString::fromStdString(HostStore::IfsRootOf(db)), failure);
+    return Fill(job.db, call, tempTable, QString::fromStdString(HostStore::IfsRootOf(job.db)), failure);
 }
 
 void RegisterIfsTableFunctions()
@@ -700,7 +700,7 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
                 return false;
             continue;
         }
-        if (!found->second(m_db, call, Std(call.tempTable), failure))
+        if (!found->second(m_job, call, Std(call.tempTable), failure))
         {
             // A failure in the host's own form passes as itself, any other as the routine's error.
             const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
@@ -769,7 +769,7 @@ bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTable
             literal.arguments[a].literalValue = QString::fromUtf8(text ? reinterpret_cast<const char*>(text) : "");
         }
         std::string failure;
-        if (!function(m_db, literal, scratch, failure))
+        if (!function(m_job, literal, scratch, failure))
         {
             const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
             error = mapped.messageId != QLatin1String("SQL0901")

@@ -24,7 +24,8 @@ struct HostTableFunctionCall;
 
 // A table function the daemon serves natively: it creates and fills the temporary table
 // that the statement reads in the function's place. False with the failure's text.
-using HostTableFunction = std::function<bool(sqlite3* db, const HostTableFunctionCall& call,
+// The job gives the connection (its db) and the host's state.
+using HostTableFunction = std::function<bool(HostJob& job, const HostTableFunctionCall& call,
                                              const std::string& tempTable, std::string& failure)>;
 
 class JobDatabase

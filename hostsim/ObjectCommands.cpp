@@ -7,10 +7,14 @@
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
+#include "HostProgramTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace
 {
@@ -26,6 +30,19 @@ bool IsMovable(const std::string& type)
 bool IsGeneric(const std::string& name)
 {
     return name == "*ALL" || (!name.empty() && name.back() == '*');
+}
+
+// The checks every object command makes first: each required parameter given (CPD0074),
+// then the object type one the host knows (CPD0071); nothing when they pass.
+std::optional<CommandOutcome> RefuseParameters(std::initializer_list<std::pair<const char*, std::string>> required,
+                                               const std::optional<std::string>& type)
+{
+    for (const auto& [keyword, value] : required)
+        if (value.empty())
+            return ParameterError("CPD0074", {keyword});
+    if (type && !HostObjectDirectory::IsType(*type))
+        return ParameterError("CPD0071", {*type, "OBJTYPE"});
+    return std::nullopt;
 }
 
 // The state tables that hold objects of a type by library and name, with their columns.
@@ -276,12 +293,10 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
     const ClValue* types = command.Find("OBJTYPE");
     if (!types && command.positional.size() > 2)
         types = &command.positional[2];
-    if (object.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (fromLibrary.empty())
-        return ParameterError("CPD0074", {"FROMLIB"});
-    if (!types || types->elements.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
+    if (auto refused = RefuseParameters(
+            {{"OBJ", object}, {"FROMLIB", fromLibrary}, {"OBJTYPE", types ? types->First() : std::string()}},
+            std::nullopt))
+        return *refused;
     for (const std::string& type : types->elements)
         if (type != "*ALL" && !IsKnownObjectType(type))
             return ParameterError("CPD0071", {type, "OBJTYPE"});
@@ -300,7 +315,8 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
         return ParameterError("CPD0071", {object, "OBJ"});
     if (!HostCatalog::LibraryExists(m_job.db, fromLibrary))
         return EscapeOutcome("CPF2110", {fromLibrary});
-    if (!HostCatalog::LibraryExists(m_job.db, toLibrary))
+    // QTEMP is the job's own: only programs go there.
+    if (toLibrary != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, toLibrary))
         return EscapeOutcome("CPF2110", {toLibrary});
     // The system's own library is no source of generic copies and no target at all.
     if (toLibrary == "QSYS" || (fromLibrary == "QSYS" && IsGeneric(object)))
@@ -338,7 +354,9 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
             if (copied)
                 savepoint.Release();
         }
-        else if (IsMovable(found.type) && m_job.store)
+        else if (found.type == "*PGM" || found.type == "*SRVPGM")
+            copied = HostProgramTable::Host().Duplicate(m_job, found.library, found.name, found.type, toLibrary, target);
+        else if (IsMovable(found.type) && m_job.store && toLibrary != "QTEMP")
             copied = CopyStateObject(*m_job.store, found, toLibrary, target, false);
         if (!copied)
         {
@@ -350,8 +368,11 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
         HostObjectInfo made = found;
         made.library = toLibrary;
         made.name = target;
-        if (!owner.empty())
+        // A duplicate program keeps its creation with it; QTEMP's objects end with the job.
+        if (!owner.empty() && toLibrary != "QTEMP")
             HostObjectDirectory::SetOwner(m_job, made, owner);
+        if (m_job.store && made.type != "*FILE" && made.type != "*PGM" && made.type != "*SRVPGM")
+            HostObjectDirectory::NoteCreated(*m_job.store, toLibrary, target, made.type);
         ++duplicated;
     }
     if (!diagnostics.empty())
@@ -365,14 +386,8 @@ CommandOutcome CommandInterpreter::Movobj(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const std::string toLibrary = command.Value("TOLIB", 2);
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (toLibrary.empty())
-        return ParameterError("CPD0074", {"TOLIB"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters({{"OBJ", name.name}, {"OBJTYPE", type}, {"TOLIB", toLibrary}}, type))
+        return *refused;
     if (!IsMovable(type))
         return EscapeOutcome("CPF2151", {name.name, name.library, type.substr(1)});
     const std::string library = FindObject(name, type);
@@ -399,14 +414,8 @@ CommandOutcome CommandInterpreter::Rnmobj(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const std::string newName = command.Value("NEWOBJ", 2);
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (newName.empty())
-        return ParameterError("CPD0074", {"NEWOBJ"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters({{"OBJ", name.name}, {"OBJTYPE", type}, {"NEWOBJ", newName}}, type))
+        return *refused;
     if (!IsValidName(newName))
         return ParameterError("CPD0071", {newName, "NEWOBJ"});
     if (type == "*LIB")
@@ -471,14 +480,9 @@ CommandOutcome CommandInterpreter::ObjectAuthority(const ClCommand& command, boo
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const ClValue* users = command.Find("USER");
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (!users || users->elements.empty())
-        return ParameterError("CPD0074", {"USER"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters(
+            {{"OBJ", name.name}, {"OBJTYPE", type}, {"USER", users ? users->First() : std::string()}}, type))
+        return *refused;
     std::string authority = command.Value("AUT");
     if (authority.empty())
         authority = grant ? "*CHANGE" : "*ALL";
@@ -498,6 +502,7 @@ CommandOutcome CommandInterpreter::ObjectAuthority(const ClCommand& command, boo
         else
             HostObjectDirectory::RevokeAuthority(*m_job.store, objectLibrary, name.name, type, user);
     }
+    HostObjectDirectory::NoteChanged(*m_job.store, objectLibrary, name.name, type);
     return Completed(grant ? "CPC2201" : "CPC2204", {name.name, objectLibrary, type.substr(1)});
 }
 
@@ -516,14 +521,8 @@ CommandOutcome CommandInterpreter::Chgobjown(const ClCommand& command)
     const ClQualifiedName name = ParseQualifiedName(command.Value("OBJ", 0));
     const std::string type = command.Value("OBJTYPE", 1);
     const std::string owner = command.Value("NEWOWN", 2);
-    if (name.name.empty())
-        return ParameterError("CPD0074", {"OBJ"});
-    if (type.empty())
-        return ParameterError("CPD0074", {"OBJTYPE"});
-    if (owner.empty())
-        return ParameterError("CPD0074", {"NEWOWN"});
-    if (!IsKnownObjectType(type))
-        return ParameterError("CPD0071", {type, "OBJTYPE"});
+    if (auto refused = RefuseParameters({{"OBJ", name.name}, {"OBJTYPE", type}, {"NEWOWN", owner}}, type))
+        return *refused;
     const std::string library = FindObject(name, type);
     const auto object = library.empty()
                             ? std::nullopt
@@ -535,5 +534,6 @@ CommandOutcome CommandInterpreter::Chgobjown(const ClCommand& command)
     if (object->type == "*PGM" || object->type == "*SRVPGM" || object->type == "*USRSPC" ||
         !HostObjectDirectory::SetOwner(m_job, *object, owner))
         return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});
+    HostObjectDirectory::NoteChanged(*m_job.store, object->library, name.name, HostObjectDirectory::StateType(*object));
     return Completed("CPC2205", {name.name, object->library, type.substr(1), owner});
 }

@@ -71,9 +71,9 @@ CommandOutcome RetrieveObject(HostCall& call)
     HostBytes::Put(record, OBJD0100::AuxiliaryPool, 1);
     HostBytes::Put(record, OBJD0100::Owner, object ? object->owner : std::string("QSYS"));
     HostBytes::Put(record, OBJD0100::Domain, "*S");
-    const std::string created = "1260101000000";
-    HostBytes::Put(record, OBJD0100::Created, created);
-    HostBytes::Put(record, OBJD0100::Changed, created);
+    const int64_t installed = HostObjectDirectory::InstalledAt(store);
+    HostBytes::Put(record, OBJD0100::Created, HostClock::DateTimeText(store, object ? object->created : installed));
+    HostBytes::Put(record, OBJD0100::Changed, HostClock::DateTimeText(store, object ? object->changed : installed));
     if (size > OBJD0100::kSize)
     {
         HostBytes::Put(record, OBJD0200::ExtendedAttribute, ExtendedAttribute(type));

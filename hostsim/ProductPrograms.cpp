@@ -155,6 +155,14 @@ CommandOutcome ConvertTime(HostCall& call)
     HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), text);
     return {};
 }
+// The uninstall: the server library and what it holds go. It runs from a copy outside it.
+CommandOutcome Uninstall(HostCall& call)
+{
+    if (call.Count() != 0)
+        return call.WrongCount();
+    CommandInterpreter commands(call.Job());
+    return commands.Run("QSYS/DLTLIB LIB(QZKMGUI)");
+}
 } // namespace
 
 void RegisterProductPrograms(HostProgramTable& table)
@@ -167,5 +175,6 @@ void RegisterProductPrograms(HostProgramTable& table)
     table.AddProgram("QZKMGUI", "QZKMRLSCHK", ProductRelease);
     table.AddProgram("QZKMGUI", "QZKMGETMD", MemberInfo);
     table.AddProgram("QZKMGUI", "QZKMCTIMES", ConvertTime);
+    table.AddProgram("QZKMGUI", "QZKMUNINST", Uninstall);
     table.AddServiceProgram("QZKMGUI", "GETLIBDESC");
 }

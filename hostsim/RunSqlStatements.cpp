@@ -11,6 +11,7 @@
 #include "SqlTokenizer.h"
 #include "WireProtocol.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,9 +23,34 @@ constexpr int kErrorSeverity = 30;
 constexpr int kWarningSeverity = 10;
 constexpr int kDefaultErrorLevel = 10;
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// DECMPT(*COMMA): in code, a comma between the digits of a number is its decimal point
+// ("1,5"); a comma that separates is followed by a blank or stands after a name.
+std::string WithPeriodDecimals(const std::string& code)
+{
+    std::string text = code;
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+    {
+        if (text[i] != ',' || !IsDigit(text[i - 1]) || !IsDigit(text[i + 1]))
+            continue;
+        size_t start = i;
+        while (start > 0 && IsDigit(text[start - 1]))
+            --start;
+        const char before = start > 0 ? text[start - 1] : ' ';
+        if (!std::isalpha(static_cast<unsigned char>(before)) && before != '_' && before != '#' && before != '@' &&
+            before != '$' && before != '.')
+            text[i] = '.';
+    }
+    return text;
+}
+
 // The statements of a script: split at ";" outside literals, identifiers and comments;
 // a piece of nothing but blanks and comments is no statement.
-std::vector<std::string> Statements(const std::string& script)
+std::vector<std::string> Statements(const std::string& script, bool commaDecimals)
 {
     const CString text = CString(QString::fromUtf8(script.c_str(), static_cast<qsizetype>(script.size())));
     std::vector<std::string> statements;
@@ -44,7 +70,7 @@ std::vector<std::string> Statements(const std::string& script)
                 current += " ";
             continue;
         }
-        const std::string code = piece.ToStdString();
+        const std::string code = commaDecimals ? WithPeriodDecimals(piece.ToStdString()) : piece.ToStdString();
         for (char c : code)
         {
             if (c == ';')
@@ -167,7 +193,7 @@ CommandOutcome CommandInterpreter::Runsqlstm(const ClCommand& command)
     int number = 0;
     int highest = 0;
     bool stopped = false;
-    for (const std::string& statement : Statements(script))
+    for (const std::string& statement : Statements(script, decimalPoint == "*COMMA"))
     {
         ++number;
         listing += std::to_string(number) + "  " + statement + "\n";

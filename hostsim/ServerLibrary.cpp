@@ -90,9 +90,10 @@ bool Matches(const std::string& pattern, size_t p, const std::string& name, size
 
 // QZKMWRKLBF(filter): one row per library whose name begins with one of the filter's
 // comma-separated items ("*" in an item is a wildcard); "" and "*ALL" list every library.
-bool WorkWithLibraries(sqlite3* db, const HostTableFunctionCall& call, const std::string& tempTable,
+bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const std::string& tempTable,
                        std::string& failure)
 {
+    sqlite3* db = job.db;
     if (call.arguments.size() != 1)
     {
         failure = "QZKMWRKLBF takes one library filter value.";

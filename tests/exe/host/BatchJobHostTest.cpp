@@ -21,8 +21,10 @@
 
 #include <QtCore/QDateTime>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -50,6 +52,9 @@ protected:
     void TearDown() override
     {
         s_host->Control("clock 0");
+        // A case that stopped the batch subsystem leaves it running for the next.
+        if (m_session)
+            m_session->RunCommand(kSystem, "STRSBS SBSD(QSYS/QZKMVK)");
         HostSuite::TearDown();
     }
 
@@ -117,6 +122,19 @@ protected:
     }
 
     OdbcRows Rows(const std::string& sql) { return FetchRows(m_sql.dbc, sql); }
+
+    // The database server job of the suite's connection; an empty name when it cannot be read.
+    Job ServerJob()
+    {
+        char name[64] = {};
+        SQLINTEGER length = 0;
+        SQLGetConnectAttr(m_sql.dbc, 2110, name, sizeof name, &length);
+        const std::string server(name);
+        if (server.size() != 26)
+            return {};
+        return {CString(server.substr(0, 10).c_str()).Trim().ToStdString(),
+                CString(server.substr(10, 10).c_str()).Trim().ToStdString(), server.substr(20, 6)};
+    }
 
     int SpooledFileCount(const Job& job)
     {
@@ -203,6 +221,25 @@ TEST_F(BatchJobHostTest, AHeldQueueKeepsItsJobsUntilReleased)
     ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
 }
 
+TEST_F(BatchJobHostTest, AQueueOfAnInactiveSubsystemKeepsItsJobsUntilTheSubsystemStarts)
+{
+    ASSERT_EQ(s_host->Control("endsubsystem QSYS/QZKMVK"), "ok");
+    const Job waiting = Submit("CMD(CRTDTAARA DTAARA(QGPL/SBSAREA) TYPE(*CHAR) LEN(4)) JOB(SBSWAIT) JOBQ(QGPL/QZKMVK)");
+    const Job other = Submit("CMD(CRTDTAARA DTAARA(QGPL/SBSOTHER) TYPE(*CHAR) LEN(4)) JOB(SBSOTHER) JOBQ(QGPL/QBATCH)");
+    ASSERT_TRUE(WaitFor(other, "*OUTQ"));
+    EXPECT_EQ(Status(waiting), "*JOBQ");
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveJobQueueInformation_QSPRJOBQ(m_session, "QZKMVK    QGPL", "JOBQ0100", &text, &raw));
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBQ0100::Status.offset, 10), "RELEASED") << "the queue is not held";
+    EXPECT_EQ(ReadBinary4(raw, hostfmt::JOBQ0100::JobCount.offset), 1);
+    EXPECT_FALSE(ChangeDataArea_CHGDTAARA(m_session, "SBSAREA", "QGPL", "NO")) << "the command has not run";
+
+    ASSERT_EQ(Command("STRSBS SBSD(QSYS/QZKMVK)"), "");
+    ASSERT_TRUE(WaitFor(waiting, "*OUTQ")) << Status(waiting);
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "SBSAREA", "QGPL", "RAN"));
+}
+
 TEST_F(BatchJobHostTest, AScheduledJobWaitsForTheHostClock)
 {
     const QDateTime later = QDateTime::currentDateTime().addSecs(2 * 3600);
@@ -235,13 +272,8 @@ TEST_F(BatchJobHostTest, EndjobEndsARunningBatchJobAndADatabaseServerJob)
     EXPECT_NE(JobLog(controlled).find("end code 10"), std::string::npos);
 
     // The database server job's client finds the link gone, and a new connection serves.
-    char name[64] = {};
-    SQLINTEGER length = 0;
-    SQLGetConnectAttr(m_sql.dbc, 2110, name, sizeof name, &length);
-    const std::string server(name);
-    ASSERT_EQ(server.size(), 26u);
-    const Job database{CString(server.substr(0, 10).c_str()).Trim().ToStdString(),
-                       CString(server.substr(10, 10).c_str()).Trim().ToStdString(), server.substr(20, 6)};
+    const Job database = ServerJob();
+    ASSERT_FALSE(database.name.empty());
     ASSERT_EQ(Command("ENDJOB JOB(" + database.Slashed() + ") OPTION(*IMMED)"), "");
     OdbcStatement statement(m_sql.dbc);
     EXPECT_EQ(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"), SQL_ERROR);
@@ -252,10 +284,89 @@ TEST_F(BatchJobHostTest, EndjobEndsARunningBatchJobAndADatabaseServerJob)
     EXPECT_TRUE(SQL_SUCCEEDED(fresh.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"))) << fresh.Diag().text;
 }
 
+// LOG(*NOLIST) and SPLFACN(*DETACH) decide what is left of a job when it ends.
+TEST_F(BatchJobHostTest, TheLogAndSpooledFileActionDecideWhatAnEndedJobLeaves)
+{
+    // The job logs waiting on QEZJOBLOG, each a spooled file of its queue.
+    const auto jobLogs = [&]
+    {
+        const auto rows = Rows("SELECT OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*OUTQ', 'QEZJOBLOG')) X");
+        return rows.size() == 1 ? (std::atoll(rows[0][0].c_str()) - 4096) / 512 - 1 : -1;
+    };
+    struct Case
+    {
+        const char* job;
+        const char* parameters;
+        bool staysOnOutq;
+        int logsAdded;
+        const char* inLog;
+    };
+    const std::vector<Case> cases = {
+        {"NOLISTOK", "CMD(CRTDTAARA DTAARA(QGPL/NOLISTA) TYPE(*CHAR) LEN(4)) LOG(4 00 *NOLIST)", false, 0, nullptr},
+        {"NOLISTBAD", "CMD(DLTLIB LIB(NOSUCHLIB)) LOG(4 00 *NOLIST)", true, 1, "Cause"},
+        {"DETACHED", "CMD(CRTDTAARA DTAARA(QGPL/DETACHA) TYPE(*CHAR) LEN(4)) SPLFACN(*DETACH)", false, 1, nullptr},
+        {"KEPT", "CMD(CRTDTAARA DTAARA(QGPL/KEPTA) TYPE(*CHAR) LEN(4)) SPLFACN(*KEEP) MSGQ(QSYS/QSYSOPR)", true, 1,
+         "CPC0904"},
+    };
+    for (const Case& c : cases)
+    {
+        const long long before = jobLogs();
+        const Job job = Submit(std::string(c.parameters) + " JOB(" + c.job + ")");
+        ASSERT_FALSE(job.name.empty()) << c.job;
+        // Ended: on the output queue, or gone from the job table.
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                const std::string status = Status(job);
+                return status != "*JOBQ" && status != "*ACTIVE";
+            },
+            20000))
+            << c.job;
+        EXPECT_EQ(Status(job) == "*OUTQ", c.staysOnOutq) << c.job << ": " << Status(job);
+        EXPECT_EQ(jobLogs() - before, c.logsAdded) << c.job;
+        if (c.inLog)
+        {
+            EXPECT_NE(JobLog(job).find(c.inLog), std::string::npos) << c.job;
+        }
+    }
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "NOLISTA", "QGPL", "RAN")) << "the command ran without a log";
+    EXPECT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "DETACHA", "QGPL", "RAN"));
+}
+
+// ENDJOB *IMMED of a database server job in the middle of a statement: the statement stops
+// and its client gets the lost link, not a wait for the statement's end.
+TEST_F(BatchJobHostTest, EndjobImmediateInterruptsARunningStatement)
+{
+    const Job database = ServerJob();
+    ASSERT_FALSE(database.name.empty());
+    const std::string before = s_host->Control("counter");
+    auto running = std::async(std::launch::async,
+                              [&]
+                              {
+                                  OdbcStatement statement(m_sql.dbc);
+                                  const SQLRETURN rc =
+                                      statement.Exec("WITH T(N) AS (SELECT 1 FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT "
+                                                     "N + 1 FROM T WHERE N < 300000000) SELECT COUNT(*) FROM T");
+                                  return std::make_pair(rc, statement.Diag().state);
+                              });
+    // The daemon has taken the statement.
+    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("counter") != before; }, 20000));
+    const auto ending = std::chrono::steady_clock::now();
+    ASSERT_EQ(Command("ENDJOB JOB(" + database.Slashed() + ") OPTION(*IMMED)"), "");
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the client still waits";
+    const auto [rc, state] = running.get();
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - ending).count(), 10);
+    EXPECT_EQ(rc, SQL_ERROR);
+    EXPECT_EQ(state, "08S01");
+    // The job itself stops its statement and ends, well before the statement would have.
+    EXPECT_TRUE(PumpUntil([&] { return Status(database) != "*ACTIVE"; }, 10000)) << Status(database);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - ending).count(), 10);
+}
+
 TEST_F(BatchJobHostTest, ChgjobChangesWhatQusrjobiReadsBack)
 {
     const std::string own = m_session->m_strJob.ToStdString();
-    ASSERT_EQ(Command("CHGJOB LOG(2 10 *MSG) LOGCLPGM(*YES) INQMSGRPY(*DFT) RUNPTY(25) JOBPTY(3) OUTQ(QGPL/MYOUTQ)"),
+    ASSERT_EQ(Command("CHGJOB LOG(2 10 *MSG) LOGCLPGM(*YES) INQMSGRPY(*DFT) RUNPTY(25) JOBPTY(3) OUTQ(QUSRSYS/QEZDEBUG)"),
               "");
     BYTE* text = nullptr;
     BYTE* raw = nullptr;
@@ -270,7 +381,7 @@ TEST_F(BatchJobHostTest, ChgjobChangesWhatQusrjobiReadsBack)
     EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0500::LogText.offset, 10), "*MSG");
     ASSERT_TRUE(RetrieveJobInformation_QUSRJOBI(m_session, CString(own), "JOBI0300", 1000, &text, &raw));
     EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::JobQueuePriority.offset, 2), "3");
-    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::OutputQueue.offset, 10), "MYOUTQ");
+    EXPECT_EQ(ReadFixedText(text, hostfmt::JOBI0300::OutputQueue.offset, 10), "QEZDEBUG");
 }
 
 TEST_F(BatchJobHostTest, JobDescriptionsAndQueuesAreObjectsOfTheHost)
@@ -322,7 +433,13 @@ TEST_F(BatchJobHostTest, BadSubmissionsAndJobCommandsAnswerTheHostsMessages)
         {"SBMJOB CMD(CRTLIB LIB(X)) JOBD(QGPL/NOSUCHD)", "CPF1629"},
         {"SBMJOB CMD(CRTLIB LIB(X)) USER(NOBODY)", "CPF2204"},
         {"SBMJOB CMD(CRTLIB LIB(X)) INLLIBL(NOSUCHLIB)", "CPF2110"},
-        {"SBMJOB CMD(CRTLIB LIB(X)) INLASPGRP(NOSUCHASP)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) INLASPGRP(NOSUCHASP)", "CPF9814"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) INLASPGRP(*SYSBAS)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) MSGQ(QGPL/NOSUCHMSGQ)", "CPF2403"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) MSGQ(QUSRSYS/NOBODY)", "CPF2403"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) SPLFACN(*MAYBE)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) LOG(4 00 *ALL)", "CPD0071"},
+        {"SBMJOB CMD(CRTLIB LIB(X)) OUTQ(QGPL/NOSUCHQ)", "CPF3357"},
         {"SBMJOB CMD(CRTLIB LIB(X)) SCDTIME(2561)", "CPD0071"},
         {"SBMJOB CMD(CRTLIB LIB(X)) ALWMLTTHD(*MAYBE)", "CPD0071"},
         {"ENDJOB JOB(999999/NOBODY/NOJOB)", "CPF1321"},
@@ -509,6 +626,23 @@ TEST_F(BatchJobHostTest, RunsqlstmStopsAtAStatementWhoseSeverityPassesTheErrorLe
         ASSERT_TRUE(Rows(std::string("INSERT INTO QGPL/SQLSRC VALUES('") + line + "')").empty());
     EXPECT_EQ(Command("RUNSQLSTM SRCFILE(QGPL/SQLSRC) SRCMBR(SQLSRC) COMMIT(*NONE) NAMING(*SYS)"), "");
     EXPECT_EQ(Rows("SELECT T FROM QGPL/SCRIPTED WHERE N = 4"), (std::vector<std::vector<std::string>>{{"member"}}));
+
+    // DECMPT(*COMMA): "2,5" is a number, ", " separates, and literals keep their commas.
+    {
+        std::ofstream script(folder + "/comma.sql");
+        script << "CREATE TABLE QGPL/COMMAS (N DECIMAL(5, 2), M DECIMAL(5, 2), T VARCHAR(10));\n"
+                  "INSERT INTO QGPL/COMMAS VALUES(2,5, 10,25, '1,5');\n"
+                  "INSERT INTO QGPL/COMMAS VALUES(3, 4, 'x')\n";
+    }
+    EXPECT_EQ(Command("RUNSQLSTM SRCSTMF('/scripts/comma.sql') COMMIT(*NONE) NAMING(*SYS) DECMPT(*COMMA)"), "");
+    EXPECT_EQ(Rows("SELECT N, M, T FROM QGPL/COMMAS ORDER BY N"),
+              (std::vector<std::vector<std::string>>{{"2.50", "10.25", "1,5"}, {"3.00", "4.00", "x"}}));
+    // With the period, "2,5" is two values: too many for the table, and the script stops there.
+    ASSERT_TRUE(Rows("DROP TABLE QGPL/COMMAS").empty());
+    EXPECT_NE(Command("RUNSQLSTM SRCSTMF('/scripts/comma.sql') COMMIT(*NONE) NAMING(*SYS) DECMPT(*PERIOD)")
+                  .find("SQL9010"),
+              std::string::npos);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/COMMAS"), (std::vector<std::vector<std::string>>{{"0"}}));
 
     EXPECT_NE(Command("RUNSQLSTM SRCSTMF('/../../etc/passwd') COMMIT(*NONE)").find("CPFA0A9"), std::string::npos);
     EXPECT_NE(Command(run + "ERRLVL(50)").find("CPD0071"), std::string::npos);

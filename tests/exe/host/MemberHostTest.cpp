@@ -283,13 +283,20 @@ TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
     const std::string objects =
         Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*ALL')) AS A");
     EXPECT_EQ(Value(m_reader, "SELECT OBJECT_COUNT FROM TABLE(QSYS2.LIBRARY_INFO('QGPL')) AS B"), objects);
-    EXPECT_EQ(objects, Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'"));
+    // Every object of the library: its files and the job queues, descriptions and output queues beside them.
+    const std::string files =
+        Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) AS A");
+    EXPECT_EQ(files, Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'"));
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*JOBQ')) A"), "2");
+    EXPECT_GT(std::stoi(objects), std::stoi(files));
+    EXPECT_EQ(Value(m_reader, "SELECT OBJTYPE FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*ALL', 'QPRINT')) A"),
+              "*OUTQ");
     EXPECT_EQ(Value(m_reader, "SELECT OBJOWNER || '|' || OBJTEXT || '|' || OBJATTRIBUTE FROM "
                               "TABLE(QSYS2.OBJECT_STATISTICS('QGPL', 'FILE', 'STATFILE')) AS A"),
               "QSYS|Statistics file|PF");
     EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES T JOIN TABLE(QSYS2.OBJECT_STATISTICS('QGPL', "
                               "'*FILE')) AS S ON S.OBJNAME = T.SYSTEM_TABLE_NAME WHERE T.TABLE_SCHEMA = 'QGPL'"),
-              objects);
+              files);
     EXPECT_EQ(Value(m_reader, "SELECT OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', 'QGPL')) AS L"),
               "General Purpose Library");
     EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.LIBRARY_INFO('NOSUCHLIB')) AS B"), "0");

@@ -9,11 +9,16 @@
 #include "HostSimFixture.h"
 #include "HostTestSupport.h"
 #include "OdbcTestHelpers.h"
+#include "PumpUntil.h"
 #include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
+
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -61,6 +66,24 @@ protected:
         EXPECT_NE(messages.find(message), std::string::npos) << command << ": " << messages;
     }
 
+    // Created and changed as QUSROBJD gives them (CYYMMDDHHMMSS); empty when not found.
+    std::pair<std::string, std::string> Times(const CString& qualified, const CString& type)
+    {
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        if (!RetrieveObjectDescription_QUSROBJD(m_session, qualified, type, "OBJD0100", &text, &raw))
+            return {};
+        return {ReadFixedText(text, hostfmt::OBJD0100::Created.offset, 13).ToStdString(),
+                ReadFixedText(text, hostfmt::OBJD0100::Changed.offset, 13).ToStdString()};
+    }
+
+    static QDateTime HostTime(const std::string& text)
+    {
+        if (text.size() == 13)
+            return QDateTime::fromString(QString::fromStdString("20" + text.substr(1)), QStringLiteral("yyyyMMddHHmmss"));
+        return QDateTime::fromString(QString::fromStdString(text).left(19), QStringLiteral("yyyy-MM-dd-HH.mm.ss"));
+    }
+
     std::string Owner(const CString& qualified, const CString& type)
     {
         BYTE* text = nullptr;
@@ -68,6 +91,12 @@ protected:
         if (!RetrieveObjectDescription_QUSROBJD(m_session, qualified, type, "OBJD0100", &text, &raw))
             return "not found";
         return ReadFixedText(text, hostfmt::OBJD0100::Owner.offset, 10).ToStdString();
+    }
+
+    void TearDown() override
+    {
+        s_host->Control("clock 0");
+        HostSuite::TearDown();
     }
 
     CVantrelRPC* m_session = nullptr;
@@ -216,5 +245,134 @@ TEST_F(ObjectCommandHostTest, ChgobjownShowsInTheObjectDescriptionAndTheCatalogu
     ExpectFails("CHGOBJOWN OBJ(QGPL/OWNED) OBJTYPE(*FILE) NEWOWN(NOBODY)", "CPF2204");
     ExpectFails("CHGOBJOWN OBJ(QGPL/NOSUCH) OBJTYPE(*FILE) NEWOWN(NEWOWNER)", "CPF2105");
     EXPECT_EQ(Owner("OWNED     QGPL", "*FILE"), "NEWOWNER") << "a failed change changes nothing";
+}
+
+TEST_F(ObjectCommandHostTest, ObjectTimesAndSizesComeFromTheObjectsState)
+{
+    // Made two days ahead on the host's clock, changed a day after that.
+    ASSERT_EQ(s_host->Control("clock 172800"), "ok");
+    ASSERT_EQ(Command("CRTDTAARA DTAARA(QGPL/TIMED) TYPE(*CHAR) LEN(100)"), "");
+    const auto [created, changed] = Times("TIMED     QGPL", "*DTAARA");
+    ASSERT_TRUE(HostTime(created).isValid()) << created;
+    EXPECT_LE(std::abs(HostTime(created).secsTo(QDateTime::currentDateTime().addSecs(172800))), 120) << created;
+    EXPECT_EQ(changed, created);
+    ASSERT_EQ(s_host->Control("clock 259200"), "ok");
+    ASSERT_EQ(Command("CHGDTAARA DTAARA(QGPL/TIMED) VALUE(LATER)"), "");
+    const auto [createdAfter, changedAfter] = Times("TIMED     QGPL", "*DTAARA");
+    EXPECT_EQ(createdAfter, created) << "a change keeps the creation";
+    EXPECT_GE(HostTime(created).secsTo(HostTime(changedAfter)), 86400 - 120) << changedAfter;
+
+    // The catalogue reads the same times, and sizes that follow the content.
+    ASSERT_EQ(Command("CRTDTAARA DTAARA(QGPL/TIMEDBIG) TYPE(*CHAR) LEN(2000)"), "");
+    OdbcConnection second;
+    ASSERT_TRUE(SQL_SUCCEEDED(second.Connect(s_host->DefaultConnectionString())));
+    const Rows statistics = Select(second, "SELECT OBJNAME, OBJCREATED, CHANGE_TIMESTAMP, OBJSIZE FROM "
+                                           "TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*DTAARA')) X WHERE OBJNAME LIKE "
+                                           "'TIMED%' ORDER BY OBJNAME");
+    ASSERT_EQ(statistics.size(), 2u) << (statistics.empty() ? "" : statistics[0][0]);
+    EXPECT_EQ(HostTime(statistics[0][1]), HostTime(created)) << statistics[0][1];
+    EXPECT_EQ(HostTime(statistics[0][2]), HostTime(changedAfter)) << statistics[0][2];
+    EXPECT_EQ(statistics[0][3], "4608");
+    EXPECT_EQ(statistics[1][3], "6144");
+
+    // A save file grows with what it holds and changes with each save.
+    ASSERT_EQ(Command("CRTSAVF FILE(QGPL/TIMESAVF)"), "");
+    const auto savfSize = [&]
+    {
+        const Rows rows = Select(second, "SELECT OBJSIZE, OBJATTRIBUTE FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', "
+                                         "'*FILE', 'TIMESAVF')) X");
+        return rows.size() == 1 && rows[0][1] == "SAVF" ? std::atoll(rows[0][0].c_str()) : -1;
+    };
+    EXPECT_EQ(savfSize(), 4096);
+    const std::string savfCreated = Times("TIMESAVF  QGPL", "*FILE").first;
+    ASSERT_EQ(s_host->Control("clock 345600"), "ok");
+    ASSERT_EQ(Command("SAVOBJ OBJ(TIMED*) LIB(QGPL) OBJTYPE(*DTAARA) DEV(*SAVF) SAVF(QGPL/TIMESAVF)"), "");
+    EXPECT_GT(savfSize(), 4096);
+    const auto [savfCreatedAfter, savfChanged] = Times("TIMESAVF  QGPL", "*FILE");
+    EXPECT_EQ(savfCreatedAfter, savfCreated);
+    EXPECT_GE(HostTime(savfCreated).secsTo(HostTime(savfChanged)), 86400 - 120) << savfChanged;
+
+    // A restored object keeps when it was made.
+    ASSERT_EQ(Command("DLTDTAARA DTAARA(QGPL/TIMED)"), "");
+    ASSERT_EQ(Command("RSTOBJ OBJ(TIMED) SAVLIB(QGPL) OBJTYPE(*DTAARA) DEV(*SAVF) SAVF(QGPL/TIMESAVF)"), "");
+    EXPECT_EQ(Times("TIMED     QGPL", "*DTAARA").first, created);
+
+    // A library made on the host's clock, and the objects the host came with: made at its installation.
+    ASSERT_EQ(Command("CRTLIB LIB(TIMEDLIB)"), "");
+    EXPECT_LE(std::abs(HostTime(Times("TIMEDLIB  QSYS", "*LIB").first)
+                           .secsTo(QDateTime::currentDateTime().addSecs(345600))),
+              120);
+    const std::string installed = Times("RUZEDUD   QZKMGUI", "*JOBD").first;
+    EXPECT_LE(HostTime(installed), QDateTime::currentDateTime()) << installed;
+    EXPECT_NE(installed, "1260101000000") << "no fixed date";
+    for (auto* command : {"DLTDTAARA DTAARA(QGPL/TIMED)", "DLTDTAARA DTAARA(QGPL/TIMEDBIG)", "DLTF FILE(QGPL/TIMESAVF)",
+                          "DLTLIB LIB(TIMEDLIB)"})
+        Command(command);
+}
+
+TEST_F(ObjectCommandHostTest, OutputQueuesAreObjectsOfTheHost)
+{
+    OdbcConnection second;
+    ASSERT_TRUE(SQL_SUCCEEDED(second.Connect(s_host->DefaultConnectionString())));
+    EXPECT_EQ(Select(second, "SELECT OBJNAME, OBJTYPE, OBJTEXT FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', "
+                             "'*OUTQ')) X ORDER BY OBJNAME"),
+              (Rows{{"QEZDEBUG", "*OUTQ", "Problem determination output"}, {"QEZJOBLOG", "*OUTQ", "Job logs"}}));
+    EXPECT_EQ(Command("CHKOBJ OBJ(QGPL/QPRINT) OBJTYPE(*OUTQ)"), "");
+    ExpectFails("CHKOBJ OBJ(QGPL/NOSUCHQ) OBJTYPE(*OUTQ)", "CPF9801");
+    EXPECT_EQ(Owner("QPRINT    QGPL", "*OUTQ"), "QSYS");
+    // An output queue's size follows the spooled files on it: a job's log lands on QEZJOBLOG.
+    const auto size = [&]
+    {
+        const Rows rows = Select(second, "SELECT OBJSIZE FROM TABLE(QSYS2.OBJECT_STATISTICS('QUSRSYS', '*OUTQ', "
+                                         "'QEZJOBLOG')) X");
+        return rows.size() == 1 ? std::atoll(rows[0][0].c_str()) : -1;
+    };
+    const long long before = size();
+    ASSERT_GT(before, 0);
+    ASSERT_EQ(Command("SBMJOB CMD(DLYJOB DLY(1)) JOB(OUTQSIZE) OUTQ(QGPL/QPRINT)"), "");
+    EXPECT_TRUE(PumpUntil([&] { return size() > before; }, 20000)) << size();
+
+    // Jobs go only to output queues the host has.
+    ExpectFails("SBMJOB CMD(DLYJOB DLY(1)) JOB(NOOUTQ) OUTQ(QGPL/NOSUCHQ)", "CPF3357");
+    ExpectFails("CHGJOB OUTQ(QGPL/NOSUCHQ)", "CPF3357");
+    EXPECT_EQ(Command("CHGJOB OUTQ(*LIBL/QPRINT)"), "");
+}
+
+TEST_F(ObjectCommandHostTest, DuplicatedProgramsRunWhatTheyWereMadeFromAndTheUninstallRunsFromQtemp)
+{
+    ASSERT_EQ(Command("CRTLIB LIB(PGMCOPY)"), "");
+    ASSERT_EQ(Command("CRTDUPOBJ OBJ(CHKINSTALL) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(PGMCOPY)"), "");
+    EXPECT_EQ(Command("CHKOBJ OBJ(PGMCOPY/CHKINSTALL) OBJTYPE(*PGM)"), "");
+    EXPECT_EQ(Command("CALL PGM(PGMCOPY/CHKINSTALL) PARM(' ')"), "") << "the copy runs the install check";
+    OdbcConnection second;
+    ASSERT_TRUE(SQL_SUCCEEDED(second.Connect(s_host->DefaultConnectionString())));
+    EXPECT_EQ(Select(second, "SELECT OBJNAME, OBJOWNER FROM TABLE(QSYS2.OBJECT_STATISTICS('PGMCOPY', '*PGM')) X"),
+              (Rows{{"CHKINSTALL", s_host->User()}}));
+    ExpectFails("CRTDUPOBJ OBJ(CHKINSTALL) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(PGMCOPY)", "CPF2130");
+    ExpectFails("CRTDUPOBJ OBJ(NOSUCHPGM) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(PGMCOPY)", "CPF2105");
+    ExpectFails("CALL PGM(PGMCOPY/NOSUCHPGM)", "CPD0170");
+    ExpectFails("CRTDUPOBJ OBJ(RUZEDUD) FROMLIB(QZKMGUI) OBJTYPE(*JOBD) TOLIB(QTEMP)", "CPF2130");
+
+    // The uninstall as the connection list sends it: checked, copied into QTEMP, called there.
+    EXPECT_EQ(Command("QSYS/CHKOBJ OBJ(QZKMGUI/QZKMUNINST) OBJTYPE(*PGM)"), "");
+    ASSERT_EQ(Command("CRTDUPOBJ OBJ(QZKMUNINST) FROMLIB(QZKMGUI) OBJTYPE(*PGM) TOLIB(QTEMP)"), "");
+    ExpectFails("QSYS/RMVLIBLE QZKMGUI", "CPF2104"); // not on this job's list
+    ASSERT_EQ(Command("CALL PGM(QTEMP/QZKMUNINST)"), "");
+    ExpectFails("CHKOBJ OBJ(QZKMGUI) OBJTYPE(*LIB)", "CPF9801");
+    for (const char* gone : {"CHKOBJ OBJ(QZKMGUI/QZKMUNINST) OBJTYPE(*PGM)", "CHKOBJ OBJ(QZKMGUI/QZKMJOBQ) OBJTYPE(*DTAARA)",
+                             "CHKOBJ OBJ(QZKMGUI/QZKMSBS) OBJTYPE(*SBSD)"})
+        ExpectFails(gone, "CPF9810");
+    // Its subsystem went with it, not only out of reach.
+    EXPECT_EQ(Command("CRTLIB LIB(QZKMGUI)"), "");
+    ExpectFails("CHKOBJ OBJ(QZKMGUI/QZKMSBS) OBJTYPE(*SBSD)", "CPF9801");
+    EXPECT_EQ(Command("DLTLIB LIB(QZKMGUI)"), "");
+    EXPECT_EQ(Command("CHKOBJ OBJ(QTEMP/QZKMUNINST) OBJTYPE(*PGM)"), "") << "the job's copy stays with the job";
+    EXPECT_EQ(Select(second, "SELECT COUNT(*) FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'QZKMGUI'"), (Rows{{"0"}}));
+    ExpectFails("CALL PGM(QTEMP/QZKMUNINST)", "CPF2110"); // nothing is left to remove
+
+    // RMVLIBLE takes a library off the job's list once.
+    EXPECT_EQ(Command("RMVLIBLE LIB(QGPL)"), "");
+    ExpectFails("RMVLIBLE LIB(QGPL)", "CPF2104");
+    ExpectFails("RMVLIBLE LIB(QSYS)", "CPF2104");
 }
 } // namespace

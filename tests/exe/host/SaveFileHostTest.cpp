@@ -8,6 +8,7 @@
 #include "HostReceivers.h"
 #include "HostSimFixture.h"
 #include "HostTestSupport.h"
+#include "NumberText.h"
 #include "OdbcTestHelpers.h"
 #include "SaveFileFormats.h"
 #include "VantrelRPC.h"
@@ -102,6 +103,18 @@ protected:
         for (const auto& row :
              Select(m_sql, "SELECT COUNT(*), SUM(INTSEC), SUM(SYSCTA) FROM " + library + "/QAPMSYSTEM(" + member + ")"))
             state.push_back(row);
+        // The demo data's golden statistics: intervals, processor time used (sum and largest),
+        // the heaviest job and the disk reads.
+        for (const auto& row : Select(m_sql, "SELECT COUNT(*), SUM(SYSPTU), MAX(SYSPTU) FROM " + library +
+                                                 "/QAPMSYSTEM(" + member + ")"))
+            state.push_back(row);
+        for (const auto& row : Select(m_sql, "SELECT JBNAME FROM " + library + "/QAPMJOBMI(" + member +
+                                                 ") GROUP BY JBNAME, JBNBR ORDER BY SUM(JBCPU) DESC FETCH FIRST 1 "
+                                                 "ROWS ONLY"))
+            state.push_back(row);
+        for (const auto& row :
+             Select(m_sql, "SELECT SUM(DSRDS) FROM " + library + "/QAPMDISK(" + member + ")"))
+            state.push_back(row);
         return state;
     }
 
@@ -120,6 +133,8 @@ TEST_F(SaveFileHostTest, SavedMembersOfACollectionComeBackAfterTheyWereRemoved)
     const std::string member = collection[0][1];
     const Rows before = CollectionState(library, member);
     ASSERT_GT(before.size(), 5u);
+    for (const auto& row : before)
+        ASSERT_NE(row.front().rfind("error:", 0), 0u) << row.front();
     const Rows files = Select(m_sql, "SELECT TABLE_NAME FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" + library +
                                          "' AND TABLE_PARTITION = '" + member + "' ORDER BY TABLE_NAME");
 
@@ -277,5 +292,118 @@ TEST_F(SaveFileHostTest, ASaveFileCopiedToASecondHostRestoresThere)
     EXPECT_EQ(Select(there, "SELECT K, V FROM MOVING/FACTS ORDER BY K"), (Rows{{"1", "one"}, {"2", "two"}}));
     EXPECT_EQ(Select(there, "SELECT SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'MOVING'"),
               (Rows{{"Travels"}}));
+}
+
+// What each way of saving and restoring brings back, as one table of cases over the same
+// library: its objects with type, attribute, owner and text, its members with their rows,
+// a file's rows and a data area's value, against the golden state.
+TEST_F(SaveFileHostTest, EachSaveAndRestoreBringsBackItsGoldenState)
+{
+    ASSERT_EQ(s_host->Control("addprofile GOLDOWNER " + s_host->User()), "ok");
+    const std::string user = s_host->User();
+    const auto fill = [&](const std::string& library)
+    {
+        ASSERT_EQ(Command("CRTLIB LIB(" + library + ") TEXT('Golden library')"), "");
+        ASSERT_EQ(Exec(m_sql, "CREATE TABLE " + library + "/ORDERS (ID INTEGER, NOTE VARCHAR(20))"), "");
+        ASSERT_EQ(Exec(m_sql, "INSERT INTO " + library + "/ORDERS VALUES(1, 'first'), (2, NULL), (3, 'third')"), "");
+        ASSERT_EQ(Exec(m_sql, "LABEL ON TABLE " + library + "/ORDERS IS 'Orders of the day'"), "");
+        ASSERT_EQ(Command("CHGOBJOWN OBJ(" + library + "/ORDERS) OBJTYPE(*FILE) NEWOWN(GOLDOWNER)"), "");
+        ASSERT_EQ(Command("CRTPF FILE(" + library + "/TWOMBRS) RCDLEN(12) MAXMBRS(*NOMAX) TEXT('Two members')"), "");
+        ASSERT_EQ(Command("ADDPFM FILE(" + library + "/TWOMBRS) MBR(SECOND) TEXT('Second member')"), "");
+        ASSERT_EQ(Exec(m_sql, "CREATE ALIAS QTEMP/" + library + "A FOR " + library + "/TWOMBRS(SECOND)"), "");
+        ASSERT_EQ(Exec(m_sql, "INSERT INTO QTEMP/" + library + "A VALUES('a'), ('b')"), "");
+        ASSERT_EQ(Command("CRTDTAARA DTAARA(" + library + "/SETTING) TYPE(*CHAR) LEN(8) VALUE('kept')"), "");
+    };
+    const auto state = [&](const std::string& library)
+    {
+        Rows rows = Select(m_sql, "SELECT OBJNAME, OBJTYPE, OBJATTRIBUTE, OBJOWNER, OBJTEXT FROM "
+                                  "TABLE(QSYS2.OBJECT_STATISTICS('" +
+                                      library + "', '*ALL')) X ORDER BY OBJNAME, OBJTYPE");
+        for (const auto& row : Select(m_sql, "SELECT TABLE_NAME, TABLE_PARTITION, NUMBER_ROWS, PARTITION_TEXT FROM "
+                                             "QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" +
+                                                 library + "' ORDER BY 1, 2"))
+            rows.push_back(row);
+        for (const auto& row : Select(m_sql, "SELECT ID, NOTE FROM " + library + "/ORDERS ORDER BY ID"))
+            rows.push_back(row);
+        BYTE* text = nullptr;
+        BYTE* raw = nullptr;
+        CString qualified = PadOrTruncate(CString("SETTING"), 10) + CString(library);
+        rows.push_back({RetrieveDataArea_QWCRDTAA(m_session, qualified, -1, 8, "*CHAR", &text, &raw)
+                            ? ReadFixedText(text, 36, 8).Trim().ToStdString()
+                            : std::string("no data area")});
+        return rows;
+    };
+    const auto golden = [&](const std::string& setting)
+    {
+        return Rows{{"ORDERS", "*FILE", "PF", "GOLDOWNER", "Orders of the day"},
+                    {"SETTING", "*DTAARA", "", user, ""},
+                    {"TWOMBRS", "*FILE", "PF", "QSYS", "Two members"},
+                    {"ORDERS", "ORDERS", "3", ""},
+                    {"TWOMBRS", "SECOND", "2", "Second member"},
+                    {"TWOMBRS", "TWOMBRS", "0", "Two members"},
+                    {"1", "first"},
+                    {"2", "null"},
+                    {"3", "third"},
+                    {setting}};
+    };
+    struct Case
+    {
+        const char* name;
+        const char* save;    // {L}: the library, {S}: the save file
+        const char* damage;  // run after the save, one command or none
+        const char* damage2; // a second one or none
+        const char* restore;
+        const char* looked;  // the library restored into; null: {L}
+        const char* setting; // the data area's value after the restore
+    };
+    const Case cases[] = {
+        {"whole library", "SAVLIB LIB({L}) DEV(*SAVF) SAVF({S})", "DLTLIB LIB({L})", nullptr,
+         "RSTLIB SAVLIB({L}) DEV(*SAVF) SAVF({S})", nullptr, "kept"},
+        {"whole library, compressed", "SAVLIB LIB({L}) DEV(*SAVF) SAVF({S}) DTACPR(*HIGH)", "DLTLIB LIB({L})", nullptr,
+         "RSTLIB SAVLIB({L}) DEV(*SAVF) SAVF({S}) MBROPT(*ALL) ALWOBJDIF(*NONE)", nullptr, "kept"},
+        {"into another library", "SAVLIB LIB({L}) DEV(*SAVF) SAVF({S})", nullptr, nullptr,
+         "RSTLIB SAVLIB({L}) DEV(*SAVF) SAVF({S}) RSTLIB({L}C)", "C", "kept"},
+        {"one file: only it comes back", "SAVOBJ OBJ(ORDERS) LIB({L}) OBJTYPE(*FILE) DEV(*SAVF) SAVF({S})",
+         "DLTF FILE({L}/ORDERS)", "CHGDTAARA DTAARA({L}/SETTING) VALUE(CHANGED)",
+         "RSTOBJ OBJ(*ALL) SAVLIB({L}) OBJTYPE(*ALL) DEV(*SAVF) SAVF({S})", nullptr, "CHANGED"},
+        {"one member", "SAVOBJ OBJ(TWOMBRS) LIB({L}) DEV(*SAVF) SAVF({S}) FILEMBR((TWOMBRS (SECOND)))",
+         "RMVM FILE({L}/TWOMBRS) MBR(SECOND)", nullptr,
+         "RSTOBJ OBJ(*ALL) SAVLIB({L}) OBJTYPE(*ALL) DEV(*SAVF) SAVF({S}) MBROPT(*NEW)", nullptr, "kept"},
+        {"data areas", "SAVOBJ OBJ(*ALL) LIB({L}) OBJTYPE(*DTAARA) DEV(*SAVF) SAVF({S})", "DLTDTAARA DTAARA({L}/SETTING)",
+         nullptr, "RSTOBJ OBJ(SETTING) SAVLIB({L}) OBJTYPE(*DTAARA) DEV(*SAVF) SAVF({S})", nullptr, "kept"},
+    };
+    int number = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string library = "GOLD" + std::to_string(++number);
+        const std::string saveFile = "QGPL/GOLDSAVF" + std::to_string(number);
+        const auto filled = [&](std::string text)
+        {
+            for (size_t at = text.find("{L}"); at != std::string::npos; at = text.find("{L}"))
+                text.replace(at, 3, library);
+            for (size_t at = text.find("{S}"); at != std::string::npos; at = text.find("{S}"))
+                text.replace(at, 3, saveFile);
+            return text;
+        };
+        fill(library);
+        ASSERT_EQ(state(library), golden("kept")) << "the library as made";
+        ASSERT_EQ(Command("CRTSAVF FILE(" + saveFile + ")"), "");
+        ASSERT_EQ(Command(filled(c.save)), "");
+        for (const char* damage : {c.damage, c.damage2})
+        {
+            if (damage)
+            {
+                ASSERT_EQ(Command(filled(damage)), "") << damage;
+            }
+        }
+        if (c.damage)
+        {
+            EXPECT_NE(state(library), golden(c.setting)) << "the damage shows";
+        }
+        ASSERT_EQ(Command(filled(c.restore)), "");
+        const std::string looked = c.looked ? library + c.looked : library;
+        EXPECT_EQ(state(looked), golden(c.setting));
+    }
 }
 } // namespace

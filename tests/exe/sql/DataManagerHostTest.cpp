@@ -213,6 +213,48 @@ TEST_F(DataManagerHostTest, EndedJobIsReconnectedAndTheRunRetriedOnce)
     EXPECT_TRUE(log.contains(QStringLiteral("Connection lost, reconnecting.")));
 }
 
+// ENDJOB of the manager's database server job, sent by another job through QCMDEXC: the
+// next run finds the link gone, says so, reconnects and runs on a new job.
+TEST_F(DataManagerHostTest, ServerJobEndedByEndjobIsReportedLostAndReconnected)
+{
+    SqlOwnerWindow explorer(WindowKind::TreeView);
+    SqlOwnerWindow list(WindowKind::VirtualListCtrl);
+    auto first = Definition(kDummy);
+    auto second = Definition(kDummy);
+    auto ended = Manager(first.get(), explorer, TRUE, FALSE);
+    auto ender = Manager(second.get(), list, TRUE, FALSE);
+    ASSERT_TRUE(ended->HasConnection() && ender->HasConnection());
+    ASSERT_NE(ended->m_iConnectionIndex, ender->m_iConnectionIndex);
+    const CString job = ended->GetConnection()->m_strJobName;
+    ASSERT_EQ(job.GetLength(), 26);
+    const CString slashed = job.Mid(20, 6) + "/" + job.Mid(10, 10).Trim() + "/" + job.Left(10).Trim();
+    ASSERT_TRUE(ender->RunCLCommand("QSYS/ENDJOB JOB(" + slashed + ") OPTION(*IMMED)", TRUE, TRUE, CString()))
+        << ender->GetMessageLog().ToStdString();
+    // A job cannot end itself: the host's message, and the job serves on.
+    const CString own = ender->GetConnection()->m_strJobName;
+    EXPECT_FALSE(ender->RunCLCommand("QSYS/ENDJOB JOB(" + own.Mid(20, 6) + "/" + own.Mid(10, 10).Trim() + "/" +
+                                         own.Left(10).Trim() + ")",
+                                     TRUE, TRUE, CString()));
+    EXPECT_NE(ender->GetMessageLog().Find("CPF1362"), -1) << ender->GetMessageLog().ToStdString();
+
+    ASSERT_TRUE(ended->RunSQL());
+    ASSERT_TRUE(explorer.WaitForFinished(1, 20000));
+    PumpFor(300);
+    EXPECT_EQ(explorer.Finished(), std::vector<LPARAM>{1});
+    EXPECT_FALSE(ended->IsCanceled()) << ended->GetMessageLog().ToStdString();
+    EXPECT_EQ(ended->GetRecordCount(), 1);
+    ASSERT_TRUE(ended->HasConnection());
+    EXPECT_NE(ended->GetConnection()->m_strJobName, job);
+    const QString log = LogText();
+    EXPECT_EQ(log.count(QStringLiteral("CONNECTION LOST!")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Connection lost, reconnecting.")));
+
+    // The ender's own job was not touched.
+    ASSERT_TRUE(ender->RunSQL());
+    ASSERT_TRUE(list.WaitForFinished(1, 10000));
+    EXPECT_FALSE(ender->IsCanceled()) << ender->GetMessageLog().ToStdString();
+}
+
 TEST_F(DataManagerHostTest, SyntaxErrorGivesItsOffsetAndMessage)
 {
     SqlOwnerWindow owner;
