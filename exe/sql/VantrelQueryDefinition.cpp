@@ -344,6 +344,22 @@ CString CVantrelQueryDefinition::GetParameterValue(const CString& token) const
     return found == m_mapParameterizedSQLValues.end() ? CString() : found->second;
 }
 
+CReportCatalogFilter CVantrelQueryDefinition::GetReportCatalogFilter() const
+{
+    // The lookup record keeps the system and the local flag in its spare members: the
+    // catalogue itself reads neither.
+    CReportCatalogFilter filter;
+    filter.m_bMultiCollection = m_vecOfCollections.size() > 1 ? 1 : 0;
+    filter.m_bExtraFlag = m_bLocalData ? 1 : 0;
+    filter.m_strComponentCode = GetComponentCode(m_iComponentType);
+    filter.m_strExtraText = m_strSystemName;
+    filter.m_strSubType = m_ReportRecord.m_strReportSubType;
+    filter.m_strRelease = GetReportVRM();
+    filter.m_strRankings = m_ReportRecord.m_strReportRankings;
+    filter.m_strVersionCondition = GetReportVersionFilter();
+    return filter;
+}
+
 CString CVantrelQueryDefinition::GetReportVRM() const
 {
     return m_ReportRecord.m_strReportOSVRM.IsEmpty() ? m_ReportRecord.m_strReportCreatedOnVRM

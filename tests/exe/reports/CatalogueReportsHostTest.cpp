@@ -1,0 +1,148 @@
+// Every report of the product catalogues runs on a demo host over a collection of its
+// kind and returns rows whose columns all have captions; every graph's fields are
+// columns of its report.
+#include "ColumnDescriptions.h"
+#include "ComponentTypes.h"
+#include "HostTestSupport.h"
+#include "ODBCDataManager.h"
+#include "ReportCatalog.h"
+#include "ReportDefinitionServices.h"
+#include "SqlDataManagerFactory.h"
+#include "TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+struct CollectionKind
+{
+    const char* code;
+    const char* library;
+    const char* runFile;
+};
+const CollectionKind kKinds[] = {
+    {"CS", "QPFRDATA", "QAPMCONF"},
+    {"VK", "VKDATA1", "QAPYVKRUNI"},
+    {"QX", "QXDISK", "QAPYQXRUNI"},
+    {"GV", "PEXDATA", "QAYPERUNI"},
+};
+
+class CatalogueReportsHostTest : public HostSqlSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        HostSqlSuite::SetUp();
+        InstallReportDefinitions();
+        CReportCatalog::ClearCatalogCaches();
+    }
+    void TearDown() override
+    {
+        CReportCatalog::ClearCatalogCaches();
+        SetReportDefinitionLink(nullptr);
+        HostSqlSuite::TearDown();
+    }
+
+    // The rows of a statement on the host, as the report's columns and cell texts.
+    bool Run(CVantrelQueryDefinition& definition, LookupRows& rows, CString& log)
+    {
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        const bool ok = manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1);
+        log = manager.GetMessageLog();
+        if (!ok)
+            return false;
+        rows.columns = manager.m_vecColumnNames;
+        for (const auto& [row, cells] : manager.m_mapRowCache)
+            rows.rows.push_back(cells.Cells());
+        return true;
+    }
+
+    CString FirstMember(const CollectionKind& kind)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") + kind.library +
+                 "' AND TABLE_NAME = '" + kind.runFile + "' ORDER BY TABLE_PARTITION");
+        LookupRows rows;
+        CString log;
+        if (!Run(d, rows, log) || rows.rows.empty())
+            return CString();
+        return rows.Value(0, "TABLE_PARTITION").Trim();
+    }
+};
+
+TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
+{
+    int reports = 0;
+    for (const CollectionKind& kind : kKinds)
+    {
+        const CString member = FirstMember(kind);
+        ASSERT_FALSE(member.IsEmpty()) << kind.code;
+        std::map<CString, std::set<CString>> columnsOfReport;
+        for (const char* release : {"710", "740", "750"})
+        {
+            CReportCatalogFilter filter;
+            filter.m_strComponentCode = kind.code;
+            filter.m_strCategory = "SUM";
+            filter.m_strRelease = release;
+            const CReportCatalogListPtr list = CReportCatalog::GetReportCatalog(filter);
+            ASSERT_FALSE(list->empty()) << kind.code;
+            for (const auto& entry : *list)
+            {
+                const CString name = CString(kind.code) + " report " + entry->m_strReportID + " at " + release;
+                CVantrelQueryDefinition d(kSystem, "", "", "");
+                d.m_iComponentType = GetComponentType(kind.code);
+                d.m_strLibraryName = d.m_strCollectionLib = kind.library;
+                d.m_strMemberName = d.m_strCollectionName = member;
+                d.SetReportRecord(entry.get());
+                d.SetSQL(entry->m_strSQL);
+                d.PrepareDefinition();
+                EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << name.ToStdString() << ": " << d.m_strSQL.ToStdString();
+                LookupRows rows;
+                CString log;
+                ASSERT_TRUE(Run(d, rows, log)) << name.ToStdString() << ": " << log.ToStdString();
+                EXPECT_FALSE(rows.rows.empty()) << name.ToStdString();
+                for (CString column : rows.columns)
+                {
+                    column.Trim();
+                    EXPECT_FALSE(CColumnDescriptions::GetCatalogColumnCaption("LOCAL_VANTREL_" + CString(kind.code),
+                                                                              column, "")
+                                     .IsEmpty())
+                        << name.ToStdString() << " column " << column.ToStdString() << " has no caption";
+                    columnsOfReport[entry->m_strReportID].insert(column);
+                }
+                ++reports;
+            }
+        }
+        // The fields a graph draws are columns of its report.
+        LookupRows graphs;
+        ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_" + CString(kind.code),
+                                                    "SELECT GRAPHID, SREFNO, XFIELDS, Y1FIELDS, FLYOVERS FROM QAZKMGPH",
+                                                    10000, graphs));
+        ASSERT_FALSE(graphs.rows.empty()) << kind.code;
+        for (size_t row = 0; row < graphs.rows.size(); ++row)
+        {
+            const CString report = graphs.Value(row, "SREFNO").Trim();
+            ASSERT_TRUE(columnsOfReport.count(report))
+                << kind.code << " graph " << graphs.Value(row, "GRAPHID").ToStdString() << " has no report";
+            for (const char* list : {"XFIELDS", "Y1FIELDS", "FLYOVERS"})
+            {
+                for (const CString& field : SplitDelimitedString(graphs.Value(row, list), ','))
+                    EXPECT_TRUE(columnsOfReport[report].count(field))
+                        << kind.code << " graph " << graphs.Value(row, "GRAPHID").ToStdString() << " field "
+                        << field.ToStdString();
+            }
+        }
+    }
+    EXPECT_GE(reports, 20);
+}
+} // namespace
