@@ -56,7 +56,14 @@ void CColumnDescriptions::Install()
         [](const CString& dataSource, const CString& column, const CString& caption, const CString& library)
         { SetCachedColumnDescription(dataSource, column, caption, library); },
         [](const CString& dataSource, const CString& column, const CString& library)
-        { return GetCatalogColumnCaption(dataSource, column, library); });
+        {
+            // The user's override first, then the data source's and the shared descriptions.
+            const CColumnDescriptionMap* user = GetUserColumnDescriptionMap();
+            if (Describes(user, column))
+                return user->at(column).m_strDesc;
+            const CColumnDescriptionMap* map = GetColumnDescriptionMap(dataSource, column, library);
+            return Describes(map, column) ? map->at(column).m_strDesc : CString();
+        });
 }
 
 bool CColumnDescriptions::HasColumnDescriptions(const CString& dataSource)

@@ -1,11 +1,11 @@
 // Every report of the product catalogues runs on a demo host over a collection of its
 // kind and returns rows whose columns all have captions; every graph's fields are
 // columns of its report.
-#include "ColumnDescriptions.h"
 #include "ComponentTypes.h"
 #include "HostTestSupport.h"
 #include "ODBCDataManager.h"
 #include "ReportCatalog.h"
+#include "ReportCatalogLink.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
@@ -20,12 +20,12 @@ struct CollectionKind
 {
     const char* code;
     const char* library;
-    const char* runFile;
+    const char* file; // a file every collection the reports need holds a member of
 };
 const CollectionKind kKinds[] = {
     {"CS", "QPFRDATA", "QAPMCONF"},
     {"VK", "VKDATA1", "QAPYVKRUNI"},
-    {"QX", "QXDISK", "QAPYQXRUNI"},
+    {"QX", "QXDISK", "QAPYQXOBJR"}, // a *ALL collection: the object reports need its trace files
     {"GV", "PEXDATA", "QAYPERUNI"},
 };
 
@@ -71,7 +71,7 @@ protected:
     {
         CVantrelQueryDefinition d(kSystem, "", "", "");
         d.SetSQL(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") + kind.library +
-                 "' AND TABLE_NAME = '" + kind.runFile + "' ORDER BY TABLE_PARTITION");
+                 "' AND TABLE_NAME = '" + kind.file + "' ORDER BY TABLE_PARTITION");
         LookupRows rows;
         CString log;
         if (!Run(d, rows, log) || rows.rows.empty())
@@ -114,8 +114,7 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 for (CString column : rows.columns)
                 {
                     column.Trim();
-                    EXPECT_FALSE(CColumnDescriptions::GetCatalogColumnCaption("LOCAL_VANTREL_" + CString(kind.code),
-                                                                              column, "")
+                    EXPECT_FALSE(LookupCachedColumnDescription("LOCAL_VANTREL_" + CString(kind.code), column, "")
                                      .IsEmpty())
                         << name.ToStdString() << " column " << column.ToStdString() << " has no caption";
                     columnsOfReport[entry->m_strReportID].insert(column);

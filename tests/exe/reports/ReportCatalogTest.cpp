@@ -217,7 +217,7 @@ TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlus
 
 TEST_F(ReportCatalogTest, DeveloperModeFollowsThePreferenceOnlyThroughGetCatalogEntries)
 {
-    CVantrelPreferences::SetInt("DeveloperMode", 1);
+    CVantrelPreferences::SetInt("DeveloperMode", 1, TRUE);
     EXPECT_EQ(CReportCatalog::FindReportCatalogEntryByID("1", GetReportCatalog(Filter("VK")).get())->m_strTitle,
               "Waits by interval");
     CReportCatalog::ClearCatalogCaches();
@@ -260,7 +260,7 @@ TEST_F(ReportCatalogTest, ColumnDescriptionsFallBackToTheSharedOnesAndUserOverri
     EXPECT_EQ(packed.m_iBorderColor, 0) << "a number that is no number reads as the default";
 
     ASSERT_FALSE(UseOwnUserDatabase("INSERT INTO COLUMNDESCS VALUES('JBCPU', 'My CPU', '', '', 0, 1, '1', 0, "
-                                    "'GAUGE', '255,255,2', '5104')")
+                                    "'GAUGE', '255,255,25', '5104')")
                      .IsEmpty());
     EXPECT_EQ(CColumnDescriptions::GetCatalogColumnCaption("LOCAL_VANTREL_CS", "JBCPU", ""), "My CPU");
     const CGraphField mine = CColumnDescriptions::GetUserColumnDescriptionMap()->at("JBCPU");
@@ -276,9 +276,10 @@ TEST_F(ReportCatalogTest, ColumnDescriptionsFallBackToTheSharedOnesAndUserOverri
         });
     EXPECT_TRUE(CColumnDescriptions::DeleteUserColumnDescription(mine));
     EXPECT_EQ(deleted, "DELETE FROM COLUMNDESCS WHERE RCNAM = 'JBCPU'");
-    EXPECT_EQ(CColumnDescriptions::GetCatalogColumnCaption("LOCAL_VANTREL_CS", "JBCPU", ""), "CPU (ms)");
-
-    // The lower layers' link reaches the same cache.
+    EXPECT_EQ(CColumnDescriptions::GetCatalogColumnCaption("LOCAL_VANTREL_CS", "JBCPU", ""), "")
+        << "the component's own (empty) descriptions";
+    // The lower layers' link falls back to the shared captions.
+    EXPECT_EQ(LookupCachedColumnDescription("LOCAL_VANTREL_CS", "JBCPU", ""), "CPU (ms)");
     EXPECT_EQ(LookupCachedColumnDescription("LOCAL_VANTREL_VK", "WAITTIME", ""), "Wait time (us)");
 }
 
@@ -309,18 +310,28 @@ TEST_F(ReportCatalogTest, DiskBucketLabels)
 {
     const CDiskResponseMapping* vk = CDiskResponseMapping::GetDiskResponseMapping("SYS", "VK", "L", "C", nullptr);
     ASSERT_NE(vk, nullptr);
-    const std::vector<CString> coarse = {"<= 1.000 ms",        ">1.000 - 16.000 ms",   ">16.000 - 64.000 ms",
-                                         ">64.000 - 256.000 ms", ">256.000 - 1024.000 ms", ">1024.000 ms"};
+    const std::vector<CString> coarse = {"<= 1 ms",       ">1 - 16 ms",     ">16 - 64 ms",
+                                         ">64 - 256 ms", ">256 - 1024 ms", ">1024 ms"};
     EXPECT_EQ(vk->m_vecCoarseLabels, coarse);
     EXPECT_EQ(CDiskResponseMapping::GetDiskResponseMapping("sys", "VK", "l", "c", nullptr), vk);
     CDiskResponseMapping cs;
     cs.m_vecCoarseBounds = {1, 16, 64, 256, 1024};
     cs.m_vecFineBounds = {15, 250, 1000, 4000, 8000, 16000, 64000, 256000, 500000, 1024000};
+
     cs.MakeLabels("CS");
     ASSERT_EQ(cs.m_vecFineLabels.size(), 11u);
-    EXPECT_EQ(cs.m_vecFineLabels[0], "< 15.000 us");
-    EXPECT_EQ(cs.m_vecFineLabels[2], ">250.000 us - 1.000 ms");
-    EXPECT_EQ(cs.m_vecFineLabels[3], ">1.000 - 4.000 ms");
-    EXPECT_EQ(cs.m_vecFineLabels[10], ">1024.000 ms");
+    EXPECT_EQ(cs.m_vecFineLabels[0], "< 15 us");
+    EXPECT_EQ(cs.m_vecFineLabels[2], ">250 us - 1 ms");
+    EXPECT_EQ(cs.m_vecFineLabels[3], ">1 - 4 ms");
+    EXPECT_EQ(cs.m_vecFineLabels[10], ">1024 ms");
+    EXPECT_EQ(cs.m_vecCoarseLabels[0], "<= 1 us") << "system collections count microseconds";
+    CDiskResponseMapping small = cs;
+    small.m_vecCoarseBounds[0] = 0.5;
+    small.MakeLabels("VK");
+    EXPECT_EQ(small.m_vecCoarseLabels[0], "<= 500 us");
+    EXPECT_EQ(small.m_vecCoarseLabels[1], ">500 us - 16 ms");
+    small.m_vecFineBounds.pop_back();
+    small.MakeLabels("VK");
+    EXPECT_TRUE(small.m_vecFineLabels.empty()) << "nine fine bounds give no labels";
 }
 } // namespace
