@@ -6,6 +6,8 @@ INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC,
     ('CS', 'SUM', 'DISK', 0, 'Disk reports', 'Disk units and their activity', 3, NULL, '0', 3, 710, 0, '01'),
     ('CS', 'SUM', 'POOL', 0, 'Memory pools', 'Page faults by pool', 4, 3, '0', 1, 710, 0, '01'),
     ('CS', 'SUM', 'STACKJOB', 0, 'Job ranking', 'The busiest jobs', 5, NULL, '0', 4, 710, 0, '01');
+-- A sub-folder is listed in report menus (SGRAPH 0) or graph menus (1).
+UPDATE QAZKMCATS SET SGRAPH = '0' WHERE SPARENTID IS NOT NULL;
 
 INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
     MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
@@ -48,6 +50,10 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
     ('CS', 'SUM', 'STACKJOB', 9, 0, '5',
      'SELECT JBNAME, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME ORDER BY 2 DESC FETCH FIRST 10 ROWS ONLY',
      'Top 10 jobs by CPU', 'Top 10 jobs by CPU', 'The ten job names with the most processor time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 10, 0, '2',
+     'SELECT <<OBJNAME>> AS GRPNAME, COUNT(*) AS JOBROWS, SUM(QMI.JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY <<OBJNAME>> ORDER BY 3 DESC',
+     'CPU by <<OBJTYPE>>', 'CPU by <<OBJTYPE>>', 'Processor time of the jobs, grouped by the chosen grouping type.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI');
 
 INSERT INTO QAZKMALTSQL VALUES

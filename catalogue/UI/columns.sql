@@ -59,4 +59,6 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('QRNAME', 'Collection', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QRSTART', 'Start', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QREND', 'End', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('QRNVRM', 'Release', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+    ('QRNVRM', 'Release', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('GRPNAME', 'Group', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('INTERVALTIME', 'Time range', '', '', '1', '0', '1', '0', '0', 'NONE', '');

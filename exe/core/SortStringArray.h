@@ -12,14 +12,15 @@ public:
     void Sort()
     {
         const bool ascending = m_bAscending;
-        std::stable_sort(begin(), end(), [ascending](const CString& a, const CString& b)
+        std::stable_sort(begin(), end(),
+                         [ascending](const CString& a, const CString& b)
                          { return ascending ? a.CompareNoCase(b) < 0 : a.CompareNoCase(b) > 0; });
     }
     // With noCase the texts are compared without regard to case.
     bool Contains(const CString& text, bool noCase = false) const
     {
-        return std::any_of(begin(), end(), [&](const CString& held)
-                           { return noCase ? held.CompareNoCase(text) == 0 : held == text; });
+        return std::any_of(begin(), end(),
+                           [&](const CString& held) { return noCase ? held.CompareNoCase(text) == 0 : held == text; });
     }
 
 private:

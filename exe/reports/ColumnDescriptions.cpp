@@ -100,8 +100,8 @@ bool CColumnDescriptions::LoadColumnDescriptions(const CString& dataSource, cons
     const CString key = dataSource + "_" + library;
     if (g_cache.count(key))
         return true;
-    const CString sql = "SELECT * FROM " + (library.IsEmpty() ? CString() : library + "/") +
-                        "COLUMNDESCS ORDER BY RCNAM";
+    const CString sql =
+        "SELECT * FROM " + (library.IsEmpty() ? CString() : library + "/") + "COLUMNDESCS ORDER BY RCNAM";
     LookupRows rows;
     if (!CReportCatalog::RunCatalogQuery(dataSource, sql, 10000, rows))
         return true;
@@ -131,17 +131,16 @@ bool CColumnDescriptions::LoadColumnDescriptions(const CString& dataSource, cons
                 widgetColor += reserved3.Left(1);
             lineStyle = reserved3.GetLength() >= 4 ? reserved3.Mid(3, 1) : CString();
         }
-        map[name] = ReadRecord(name, description, value("COLOR"), value("PALETTE"), value("LINEWIDTH"),
-                               value("BORDERCOLOR"), value("BORDERWIDTH"), value("PATTERNINDEX"), lineStyle,
-                               widget, widgetColor);
+        map[name] =
+            ReadRecord(name, description, value("COLOR"), value("PALETTE"), value("LINEWIDTH"), value("BORDERCOLOR"),
+                       value("BORDERWIDTH"), value("PATTERNINDEX"), lineStyle, widget, widgetColor);
     }
     g_cache[key] = std::move(map);
     return true;
 }
 
 const CColumnDescriptionMap* CColumnDescriptions::GetColumnDescriptionMap(const CString& dataSource,
-                                                                          const CString& column,
-                                                                          const CString& library)
+                                                                          const CString& column, const CString& library)
 {
     const CString key = dataSource + "_" + library;
     const CColumnDescriptionMap* map = Find(key);

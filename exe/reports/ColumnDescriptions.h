@@ -23,8 +23,8 @@ public:
     static CString GetCatalogColumnCaption(const CString& dataSource, const CString& column, const CString& library);
     static const CColumnDescriptionMap* GetUserColumnDescriptionMap();
     static bool HasColumnDescriptions(const CString& dataSource);
-    static void SetCachedColumnDescription(const CString& dataSource, const CString& column,
-                                           const CString& description, const CString& library);
+    static void SetCachedColumnDescription(const CString& dataSource, const CString& column, const CString& description,
+                                           const CString& library);
     // Deletes the user's override of the record's column, in the cache too.
     static BOOL DeleteUserColumnDescription(const CGraphField& record);
     // The description record of one COLUMNDESCS row (the user table's packed widget,

@@ -122,7 +122,9 @@ const CDiskResponseMapping* CDiskResponseMapping::GetDiskResponseMapping(const C
     const CString sql = BuildStatement(code, library, collection);
     if (!sql.IsEmpty())
     {
-        const CString file = code == "GV" ? CString() : library.CompareNoCase(collection) == 0 ? "QAPMHBKTD" : "QAPMCONF";
+        const CString file = code == "GV"                             ? CString()
+                             : library.CompareNoCase(collection) == 0 ? "QAPMHBKTD"
+                                                                      : "QAPMCONF";
         CVantrelQueryDefinition definition(system, library, file, collection);
         definition.m_iComponentType = GetComponentType(code);
         definition.m_strLibraryName = definition.m_strCollectionLib = library;

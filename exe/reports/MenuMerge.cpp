@@ -6,8 +6,7 @@
 
 bool MergeMenu(CMenu* target, const CMenu* source)
 {
-    if (!source || !target || !CMenu::FromHandle(source->GetSafeHmenu()) ||
-        !CMenu::FromHandle(target->GetSafeHmenu()))
+    if (!source || !target || !CMenu::FromHandle(source->GetSafeHmenu()) || !CMenu::FromHandle(target->GetSafeHmenu()))
         return true;
     const int count = source->GetMenuItemCount();
     if (count == 0)

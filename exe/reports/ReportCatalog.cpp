@@ -65,7 +65,7 @@ CReportCatalogListPtr CReportCatalog::GetCatalogEntries(bool graphs, CReportCata
 }
 
 const CReportCatalogEntry* CReportCatalog::FindReportCatalogEntryByID(const CString& reportID,
-                                                                     const CReportCatalogList* list)
+                                                                      const CReportCatalogList* list)
 {
     if (!list)
         return nullptr;
@@ -78,15 +78,15 @@ const CReportCatalogEntry* CReportCatalog::FindReportCatalogEntryByID(const CStr
 }
 
 const CReportCatalogEntry* CReportCatalog::FindReportCatalogEntryByGraph(const CString& graph,
-                                                                        const CReportCatalogList* list,
-                                                                        const CString& subType)
+                                                                         const CReportCatalogList* list,
+                                                                         const CString& subType)
 {
     if (!list)
         return nullptr;
     for (const auto& entry : *list)
     {
-        const CString base = CString::Formatted("%d", TextToInt(LeadingDigits(graph)) -
-                                                          TextToInt(LeadingDigits(entry->m_strAltID)));
+        const CString base =
+            CString::Formatted("%d", TextToInt(LeadingDigits(graph)) - TextToInt(LeadingDigits(entry->m_strAltID)));
         if (!subType.IsEmpty() && subType != entry->m_strReportSubType)
             continue;
         if ((!entry->m_strAltID.IsEmpty() && entry->m_strGraphID == base) || entry->m_strGraphID == graph ||

@@ -25,9 +25,8 @@ public:
     static CReportCatalogListPtr GetCatalogEntries(bool graphs, CReportCatalogFilter filter);
     static const CReportCatalogEntry* FindReportCatalogEntryByID(const CString& reportID,
                                                                  const CReportCatalogList* list);
-    static const CReportCatalogEntry* FindReportCatalogEntryByGraph(const CString& graph,
-                                                                    const CReportCatalogList* list,
-                                                                    const CString& subType);
+    static const CReportCatalogEntry*
+    FindReportCatalogEntryByGraph(const CString& graph, const CReportCatalogList* list, const CString& subType);
     static bool LoadAlternateSQL(const CString& dataSource, const CString& release);
     // The cached alternates of the data source and release; null when not loaded.
     static const CAltSQLMap* FindAlternateSQL(const CString& dataSource, const CString& release);

@@ -89,8 +89,9 @@ CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cach
     if (!f.m_strCategory.IsEmpty())
         sql += " AND TRIM(A.SQRYCAT) = " + SqlLiteral(f.m_strCategory);
     if (!f.m_strSubType.IsEmpty())
-        sql += CString(f.m_strSubType.Find('%') >= 0 ? " AND (TRIM(A.SQRYCATSUB) LIKE " : " AND (TRIM(A.SQRYCATSUB) = ") +
-               SqlLiteral(f.m_strSubType) + ")";
+        sql +=
+            CString(f.m_strSubType.Find('%') >= 0 ? " AND (TRIM(A.SQRYCATSUB) LIKE " : " AND (TRIM(A.SQRYCATSUB) = ") +
+            SqlLiteral(f.m_strSubType) + ")";
     if (!f.m_strVersionCondition.IsEmpty())
         sql += QualifiedVersionCondition(f.m_strVersionCondition);
     if (!f.m_strReportID.IsEmpty())
@@ -171,8 +172,7 @@ CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cach
         entry->m_strReportOSVRM = f.m_strRelease;
         entry->m_strComponent = f.m_strComponentCode;
         if (browse)
-            entry->m_mapSQLByRelease[entry->m_strMinVRM + "_" + entry->m_strMaxVRM + "_" + version] =
-                entry->m_strSQL;
+            entry->m_mapSQLByRelease[entry->m_strMinVRM + "_" + entry->m_strMaxVRM + "_" + version] = entry->m_strSQL;
         if (!entry->m_strAltFields.IsEmpty())
         {
             const CAltSQLMap* alternates = FindAlternateSQL(f.m_strDataSource, f.m_strRelease);

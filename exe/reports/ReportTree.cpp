@@ -156,8 +156,8 @@ int CReportTree::BuildReportTree(CVantrelQueryDefinition& d, CMenu* menu, int ba
             }
             continue;
         }
-        retained.emplace_back(std::move(popup), formatTitles ? d.FormatTitle(folder.m_strCaption, titleContext)
-                                                             : folder.m_strCaption);
+        retained.emplace_back(std::move(popup),
+                              formatTitles ? d.FormatTitle(folder.m_strCaption, titleContext) : folder.m_strCaption);
     }
 
     // 5.

@@ -29,8 +29,7 @@ public:
                                std::vector<CReportFolder>& folders, const CString& graphText);
     // The largest command offset used, 0 when no report went in, -1 when the level has
     // no folders (the menu is then untouched).
-    static int BuildReportTree(CVantrelQueryDefinition& definition, CMenu* menu, int baseID,
-                               const CString& category, const CString* parentID,
-                               const std::vector<const CReportCatalogEntry*>& entries,
+    static int BuildReportTree(CVantrelQueryDefinition& definition, CMenu* menu, int baseID, const CString& category,
+                               const CString* parentID, const std::vector<const CReportCatalogEntry*>& entries,
                                CVirtualDataManager* titleContext, int startPosition, bool formatTitles);
 };

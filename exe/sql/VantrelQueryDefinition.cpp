@@ -1,5 +1,6 @@
 #include "VantrelQueryDefinition.h"
 
+#include "AppLog.h"
 #include "CListCtrl.h"
 #include "ComponentTypes.h"
 #include "ControlMessages.h"
@@ -7,7 +8,6 @@
 #include "NumberText.h"
 #include "ReportDefinitionLink.h"
 #include "ReportTokens.h"
-#include "AppLog.h"
 #include "SqlTokenizer.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"

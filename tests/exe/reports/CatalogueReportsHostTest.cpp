@@ -2,6 +2,7 @@
 // kind and returns rows whose columns all have captions; every graph's fields are
 // columns of its report.
 #include "ComponentTypes.h"
+#include "DiskResponseMapping.h"
 #include "HostTestSupport.h"
 #include "ODBCDataManager.h"
 #include "ReportCatalog.h"
@@ -114,8 +115,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 for (CString column : rows.columns)
                 {
                     column.Trim();
-                    EXPECT_FALSE(LookupCachedColumnDescription("LOCAL_VANTREL_" + CString(kind.code), column, "")
-                                     .IsEmpty())
+                    EXPECT_FALSE(
+                        LookupCachedColumnDescription("LOCAL_VANTREL_" + CString(kind.code), column, "").IsEmpty())
                         << name.ToStdString() << " column " << column.ToStdString() << " has no caption";
                     columnsOfReport[entry->m_strReportID].insert(column);
                 }
@@ -143,5 +144,29 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
         }
     }
     EXPECT_GE(reports, 20);
+}
+
+TEST_F(CatalogueReportsHostTest, DiskBucketsOfAMissingBucketTableAreNotKept)
+{
+    // The trace analyses have not made the collection's bucket table: the read fails.
+    const CString member = FirstMember(kKinds[3]);
+    ASSERT_FALSE(member.IsEmpty());
+    EXPECT_EQ(CDiskResponseMapping::GetDiskResponseMapping(kSystem, "GV", "PEXDATA", member, nullptr), nullptr);
+    CVantrelQueryDefinition d(kSystem, "", "", "");
+    d.SetSQL("CREATE TABLE QGPL/PEXPDIODBKT_" + member +
+             " (B1 INTEGER, B2 INTEGER, B3 INTEGER, B4 INTEGER, B5 INTEGER, G1 INTEGER, G2 INTEGER, G3 INTEGER, "
+             "G4 INTEGER, G5 INTEGER, G6 INTEGER, G7 INTEGER, G8 INTEGER, G9 INTEGER, GA INTEGER)");
+    CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(manager.ExecuteSQLStatement(d.m_strSQL, FALSE)) << manager.GetMessageLog().ToStdString();
+    ASSERT_TRUE(manager.ExecuteSQLStatement("INSERT INTO QGPL/PEXPDIODBKT_" + member +
+                                                " VALUES(1, 2, 4, 8, 16, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100)",
+                                            FALSE));
+    const CDiskResponseMapping* mapping =
+        CDiskResponseMapping::GetDiskResponseMapping(kSystem, "GV", "QGPL", member, nullptr);
+    ASSERT_NE(mapping, nullptr) << "the failed read was not kept";
+    EXPECT_EQ(mapping->m_vecCoarseBounds, (std::vector<double>{1, 2, 4, 8, 16}));
+    ASSERT_EQ(mapping->m_vecCoarseLabels.size(), 6u);
+    EXPECT_EQ(mapping->m_vecCoarseLabels[1], ">1 - 2 ms");
+    EXPECT_EQ(mapping->m_vecFineLabels.size(), 11u);
 }
 } // namespace

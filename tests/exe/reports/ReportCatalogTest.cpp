@@ -1,9 +1,9 @@
 // The report and graph catalogues, their caches and the column descriptions over the
 // catalogues built beside the program.
+#include "ReportCatalog.h"
 #include "ColumnDescriptions.h"
 #include "DiskResponseMapping.h"
 #include "ProgramCaches.h"
-#include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "SqlTestSupport.h"
 #include "VantrelDBConnectionMap.h"
@@ -98,7 +98,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 9u);
+    ASSERT_EQ(first->size(), 10u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -120,7 +120,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 9u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 10u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, FailedLookupIsNotKeptAnEmptyOneIs)
@@ -203,12 +203,14 @@ TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlus
     ASSERT_NE(disk, nullptr);
     EXPECT_GE(disk->m_strSQL.Find("DSBLKR"), 0) << "the variant of the release's window";
     EXPECT_EQ(disk->m_mapSQLByRelease.size(), 1u);
-    const CReportCatalogListPtr all = GetGraphCatalog([] {
-        CReportCatalogFilter f;
-        f.m_strComponentCode = "CS";
-        f.m_strCategory = "SUM";
-        return f;
-    }());
+    const CReportCatalogListPtr all = GetGraphCatalog(
+        []
+        {
+            CReportCatalogFilter f;
+            f.m_strComponentCode = "CS";
+            f.m_strCategory = "SUM";
+            return f;
+        }());
     const CReportCatalogEntry* both = CReportCatalog::FindReportCatalogEntryByGraph("2", all.get(), "");
     ASSERT_NE(both, nullptr);
     EXPECT_EQ(both->m_mapSQLByRelease.size(), 2u) << "the report's two release windows";
@@ -310,7 +312,7 @@ TEST_F(ReportCatalogTest, DiskBucketLabels)
 {
     const CDiskResponseMapping* vk = CDiskResponseMapping::GetDiskResponseMapping("SYS", "VK", "L", "C", nullptr);
     ASSERT_NE(vk, nullptr);
-    const std::vector<CString> coarse = {"<= 1 ms",       ">1 - 16 ms",     ">16 - 64 ms",
+    const std::vector<CString> coarse = {"<= 1 ms",      ">1 - 16 ms",     ">16 - 64 ms",
                                          ">64 - 256 ms", ">256 - 1024 ms", ">1024 ms"};
     EXPECT_EQ(vk->m_vecCoarseLabels, coarse);
     EXPECT_EQ(CDiskResponseMapping::GetDiskResponseMapping("sys", "VK", "l", "c", nullptr), vk);

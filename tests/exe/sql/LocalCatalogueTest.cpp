@@ -172,8 +172,7 @@ TEST_F(LocalCatalogueTest, BlockedInsertSendsOneRowAtATime)
     CVantrelQueryDefinition definition("LOCAL_VANTREL_USER", "", "", "");
     CODBCDataManager manager(&definition, &owner, FALSE, 5, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     ASSERT_TRUE(manager.HasConnection());
-    ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE REPORTS(NAME TEXT)", TRUE));
-    ASSERT_TRUE(manager.ExecuteSQLStatement("INSERT INTO REPORTS VALUES('Wait buckets')", TRUE));
+    ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE REPORTS AS SELECT 'Wait buckets' AS NAME", TRUE));
     std::vector<InsertRow> rows = {{{"NAME", "first"}}, {{"NAME", "second"}}, {{"NAME", "third"}}};
     ASSERT_TRUE(manager.ExecuteBlockedInsert("REPORTS", {"NAME VARCHAR(20)"}, rows, 50))
         << manager.GetMessageLog().ToStdString();
