@@ -4,6 +4,7 @@
 #include "Quoting.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
@@ -13,14 +14,7 @@ std::map<CString, CColumnDescriptionMap> g_cache;
 
 const char* const kShared = "LOCAL_VANTREL_UI";
 
-// The leading decimal digits' value; 0 for a text that is no number.
-int LeadingNumber(const CString& text)
-{
-    int end = 0;
-    while (end < text.GetLength() && text[end].isDigit())
-        ++end;
-    return end == 0 ? 0 : TextToInt(text.Left(end));
-}
+using reporttext::LeadingDigitsValue;
 
 CColumnDescriptionMap* Find(const CString& key)
 {
@@ -83,11 +77,11 @@ CGraphField CColumnDescriptions::ReadRecord(const CString& name, const CString& 
     record.m_strDesc = description;
     record.m_strColor = color;
     record.m_strPalette = palette;
-    record.m_strLineWidth = lineWidth.IsEmpty() || LeadingNumber(lineWidth) == 1 ? CString("2") : lineWidth;
-    record.m_iBorderColor = LeadingNumber(borderColor);
-    record.m_iBorderWidth = LeadingNumber(borderWidth);
-    record.m_iPattern = LeadingNumber(pattern);
-    record.m_iLineStyle = LeadingNumber(lineStyle);
+    record.m_strLineWidth = lineWidth.IsEmpty() || LeadingDigitsValue(lineWidth) == 1 ? CString("2") : lineWidth;
+    record.m_iBorderColor = LeadingDigitsValue(borderColor);
+    record.m_iBorderWidth = LeadingDigitsValue(borderWidth);
+    record.m_iPattern = LeadingDigitsValue(pattern);
+    record.m_iLineStyle = LeadingDigitsValue(lineStyle);
     record.m_strWidget = widget;
     record.m_strWidgetColor = widgetColor.IsEmpty() ? CString("0,0,255") : widgetColor;
     return record;

@@ -4,25 +4,17 @@
 #include "GroupTypes.h"
 #include "Quoting.h"
 #include "ReportCatalog.h"
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
+using namespace reporttext;
+
 namespace
 {
-CString Number(const CString& text)
-{
-    return CString::Formatted("%d", TextToInt(text));
-}
-
-CString Upper(CString text)
+CString TrimmedUpper(CString text)
 {
     return TrimUpper(text);
-}
-
-CString RightTrimmed(CString text)
-{
-    text.TrimRight();
-    return text;
 }
 
 // Appends the token and its value and puts the value in for the token in the texts.
@@ -124,18 +116,17 @@ CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cach
     sql += "\tWHERE 1=1 ";
     if (!component.IsEmpty())
         sql += " AND TRIM(A.SIDCOMP) = " + SqlLiteral(component);
-    const CString release = f.m_strRelease.IsEmpty() ? CString() : Number(f.m_strRelease);
-    if (!release.IsEmpty())
-        sql += " AND A.MINVRM <= " + release + " AND (A.MAXVRM = 0 OR A.MAXVRM >= " + release + ") ";
+    if (!f.m_strRelease.IsEmpty())
+        sql += ReleaseCondition("A.", f.m_strRelease);
     if (!f.m_strCategory.IsEmpty())
         sql += " AND (A.SQRYCAT = " + SqlLiteral(f.m_strCategory) + ")";
     if (!f.m_strSubType.IsEmpty())
         sql += CString(f.m_strSubType.Find('%') >= 0 ? " AND (A.SQRYCATSUB LIKE " : " AND (A.SQRYCATSUB = ") +
                SqlLiteral(f.m_strSubType) + ")";
     if (!f.m_strGraphID.IsEmpty())
-        sql += " AND A.GRAPHID = " + Number(f.m_strGraphID) + " ";
+        sql += " AND A.GRAPHID = " + NumberText(f.m_strGraphID) + " ";
     if (!f.m_strReportID.IsEmpty())
-        sql += " AND A.SREFNO = " + Number(f.m_strReportID) + " ";
+        sql += " AND A.SREFNO = " + NumberText(f.m_strReportID) + " ";
     if (table == "QAZKMGPH")
     {
         if (f.m_strRankings == "1" || f.m_strRankings == "2")
@@ -146,12 +137,7 @@ CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cach
     if (!f.m_strCreator.IsEmpty())
         sql += " AND A.MODIFIEDBY = " + SqlLiteral(f.m_strCreator);
     if (!f.m_strVersionCondition.IsEmpty())
-    {
-        CString condition = f.m_strVersionCondition;
-        if (condition.Find("A.SQRYVER") < 0)
-            ReplaceText(condition, "SQRYVER", "A.SQRYVER");
-        sql += condition;
-    }
+        sql += QualifiedVersionCondition(f.m_strVersionCondition);
     if (!f.m_strReserved2.IsEmpty())
         sql += " AND A.RESERVED2 = " + SqlLiteral(f.m_strReserved2);
     if (!user && !browse)
@@ -202,10 +188,10 @@ CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cach
             e.m_strReportID = reportID;
             e.m_strGraphID = graphID;
             e.m_strGroupID = value("GROUPID");
-            e.m_strFile = Upper(value("FILE"));
-            e.m_strMember = Upper(value("MEMBER"));
-            e.m_strReserved1 = Upper(value("RESERVED1"));
-            e.m_strModifiedOn = Upper(value("MODIFIEDON"));
+            e.m_strFile = TrimmedUpper(value("FILE"));
+            e.m_strMember = TrimmedUpper(value("MEMBER"));
+            e.m_strReserved1 = TrimmedUpper(value("RESERVED1"));
+            e.m_strModifiedOn = TrimmedUpper(value("MODIFIEDON"));
             e.m_strReportOSVRM = f.m_strRelease;
             e.m_strCollectionColumn = value("COLLECTION");
             e.m_strReportSubType = value("SQRYCATSUB").Trim();
@@ -230,9 +216,9 @@ CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cach
             list->push_back(std::move(entry));
             continue;
         }
-        CString altSQL = "SELECT * FROM QAZKMALTGPH WHERE  ALTGPHID = " + Number(altSet) + " ";
-        if (!release.IsEmpty())
-            altSQL += " AND MINVRM <= " + release + " AND (MAXVRM = 0 OR MAXVRM >= " + release + ") ";
+        CString altSQL = "SELECT * FROM QAZKMALTGPH WHERE  ALTGPHID = " + NumberText(altSet) + " ";
+        if (!f.m_strRelease.IsEmpty())
+            altSQL += ReleaseCondition("", f.m_strRelease);
         altSQL += CString::Formatted(" AND (MODE IS NULL OR MODE <= %d) ", reportMode);
         altSQL += f.m_strVersionCondition + " ORDER BY ALTID";
         LookupRows alternates;

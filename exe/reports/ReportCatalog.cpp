@@ -7,6 +7,7 @@
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
 #include "ReportCatalogLink.h"
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -23,14 +24,6 @@ platform::HookOf<CReportCatalog::StatementExecutor>::type g_executor;
 void RegisterCaches()
 {
     CProgramCaches::Register("Report catalogue", &CReportCatalog::ClearCatalogCaches);
-}
-
-CString LeadingDigits(const CString& text)
-{
-    int end = 0;
-    while (end < text.GetLength() && text[end].isDigit())
-        ++end;
-    return text.Left(end);
 }
 } // namespace
 
@@ -85,8 +78,8 @@ const CReportCatalogEntry* CReportCatalog::FindReportCatalogEntryByGraph(const C
         return nullptr;
     for (const auto& entry : *list)
     {
-        const CString base =
-            CString::Formatted("%d", TextToInt(LeadingDigits(graph)) - TextToInt(LeadingDigits(entry->m_strAltID)));
+        const CString base = CString::Formatted("%d", reporttext::LeadingDigitsValue(graph) -
+                                                          reporttext::LeadingDigitsValue(entry->m_strAltID));
         if (!subType.IsEmpty() && subType != entry->m_strReportSubType)
             continue;
         if ((!entry->m_strAltID.IsEmpty() && entry->m_strGraphID == base) || entry->m_strGraphID == graph ||
@@ -105,10 +98,7 @@ bool CReportCatalog::LoadAlternateSQL(const CString& dataSource, const CString& 
         return true;
     CString sql = "SELECT * FROM QAZKMALTSQL ";
     if (!release.IsEmpty())
-    {
-        const CString number = CString::Formatted("%d", TextToInt(release));
-        sql += " WHERE MINVRM <= " + number + " AND (MAXVRM = 0 OR MAXVRM >= " + number + ") ";
-    }
+        sql += " WHERE" + reporttext::ReleaseCondition("", release).Mid(4);
     sql += "\t\tORDER BY ALTSQLID";
     LookupRows rows;
     if (!RunCatalogQuery(dataSource, sql, 10000, rows))

@@ -2,30 +2,11 @@
 #include "HostNames.h"
 #include "Quoting.h"
 #include "ReportCatalog.h"
+#include "ReportText.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
-namespace
-{
-CString Number(const CString& text)
-{
-    return CString::Formatted("%d", TextToInt(text));
-}
-
-CString RightTrimmed(CString text)
-{
-    text.TrimRight();
-    return text;
-}
-
-// SQRYVER of a caller's condition names the report table's column.
-CString QualifiedVersionCondition(CString condition)
-{
-    if (condition.Find("A.SQRYVER") < 0)
-        ReplaceText(condition, "SQRYVER", "A.SQRYVER");
-    return condition;
-}
-} // namespace
+using namespace reporttext;
 
 CString CReportCatalog::QueryCatalogKey(const CReportCatalogFilter& f, int reportMode)
 {
@@ -80,10 +61,7 @@ CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cach
     if (!component.IsEmpty())
         sql += " AND TRIM(A.SIDCOMP) = " + SqlLiteral(component);
     if (!f.m_strRelease.IsEmpty())
-    {
-        const CString release = Number(f.m_strRelease);
-        sql += " AND A.MINVRM <= " + release + " AND (A.MAXVRM = 0 OR A.MAXVRM >= " + release + ") ";
-    }
+        sql += ReleaseCondition("A.", f.m_strRelease);
     if (f.m_strCategory.IsEmpty() && TextToInt(f.m_strNumericCategory) > 0 && IsNumericText(f.m_strNumericCategory))
         f.m_strCategory = f.m_strNumericCategory;
     if (!f.m_strCategory.IsEmpty())
@@ -95,7 +73,7 @@ CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cach
     if (!f.m_strVersionCondition.IsEmpty())
         sql += QualifiedVersionCondition(f.m_strVersionCondition);
     if (!f.m_strReportID.IsEmpty())
-        sql += " AND A.SREFNO = " + Number(f.m_strReportID) + " ";
+        sql += " AND A.SREFNO = " + NumberText(f.m_strReportID) + " ";
     CString file = f.m_strFileFilter.IsEmpty() ? f.m_strFileName : f.m_strFileFilter;
     if (!file.IsEmpty())
     {
@@ -110,7 +88,7 @@ CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cach
     if (f.m_strComponentCode == "ZR" && !user)
         sql += CString::Formatted(" AND A.DBTYPE = %d ", f.m_iDatabaseType);
     if (!f.m_strGraphNumber.IsEmpty())
-        sql += " AND (A.SGRAPH = " + Number(f.m_strGraphNumber) + " OR A.SGRAPH IS NULL)";
+        sql += " AND (A.SGRAPH = " + NumberText(f.m_strGraphNumber) + " OR A.SGRAPH IS NULL)";
     if (!user && !browse)
     {
         sql += CString::Formatted(" AND (A.MODE IS NULL OR A.MODE <= %d) ", reportMode);

@@ -5,6 +5,7 @@
 #include "HostNames.h"
 #include "Quoting.h"
 #include "ReportCatalog.h"
+#include "ReportText.h"
 #include "SortStringArray.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -49,10 +50,7 @@ BOOL CReportTree::LoadReportList(CVantrelQueryDefinition& d, const CString& cate
     CString sql = "SELECT * FROM QAZKMCATS WHERE  SQRYCAT = " + SqlLiteral(category);
     const CString release = d.GetReportVRM();
     if (!release.IsEmpty())
-    {
-        const CString number = CString::Formatted("%d", TextToInt(release));
-        sql += " AND MINVRM <= " + number + " AND (MAXVRM = 0 OR MAXVRM >= " + number + ") ";
-    }
+        sql += reporttext::ReleaseCondition("", release);
     if (!IsInternalMode())
         sql += " AND (INTERNAL IS NULL OR INTERNAL = 0) ";
     sql += CString::Formatted(" AND (MODE IS NULL OR MODE <= %d) ", CVantrelPreferences::GetInt("ReportMode", 2));

@@ -1,14 +1,18 @@
 // The report and graph catalogues, their caches and the column descriptions over the
 // catalogues built beside the program.
 #include "ReportCatalog.h"
+#include "CMenu.h"
 #include "ColumnDescriptions.h"
+#include "ComponentTypes.h"
 #include "DiskResponseMapping.h"
 #include "ProgramCaches.h"
 #include "ReportCatalogLink.h"
+#include "ReportTree.h"
 #include "SqlTestSupport.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "Workstation.h"
 
 #include <QtCore/QCryptographicHash>
@@ -215,6 +219,38 @@ TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlus
     ASSERT_NE(both, nullptr);
     EXPECT_EQ(both->m_mapSQLByRelease.size(), 2u) << "the report's two release windows";
     EXPECT_EQ(both->m_strSQL, both->m_mapSQLByRelease.begin()->second);
+}
+
+TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
+{
+    const CReportCatalogListPtr list = GetReportCatalog(Filter("CS"));
+    std::vector<const CReportCatalogEntry*> entries;
+    for (const auto& entry : *list)
+        entries.push_back(entry.get());
+    CVantrelQueryDefinition definition;
+    definition.m_iComponentType = GetComponentType("CS");
+    definition.m_ReportRecord.m_strReportOSVRM = "750";
+    CMenu menu;
+    menu.CreatePopupMenu();
+    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 10);
+    auto text = [](const CMenu& m, int position)
+    {
+        CString value;
+        m.GetMenuString(static_cast<UINT>(position), value, MF_BYPOSITION);
+        return value;
+    };
+    ASSERT_EQ(menu.GetMenuItemCount(), 4);
+    EXPECT_EQ(text(menu, 0), "System reports");
+    EXPECT_EQ(text(menu, 2), "Disk reports");
+    EXPECT_EQ(text(menu, 3), "Top 10 jobs by CPU") << "the one-report STACK folder is hoisted";
+    EXPECT_EQ(menu.GetMenuItemID(3), 49009u);
+    const CMenu* disk = menu.GetSubMenu(2);
+    ASSERT_NE(disk, nullptr);
+    ASSERT_EQ(disk->GetMenuItemCount(), 3);
+    EXPECT_EQ(disk->GetMenuItemID(0), 49006u);
+    EXPECT_EQ(text(*disk, 2), "Memory pools");
+    ASSERT_NE(disk->GetSubMenu(2), nullptr);
+    EXPECT_EQ(disk->GetSubMenu(2)->GetMenuItemID(0), 49008u);
 }
 
 TEST_F(ReportCatalogTest, DeveloperModeFollowsThePreferenceOnlyThroughGetCatalogEntries)
