@@ -62,3 +62,12 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('QRNVRM', 'Release', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('GRPNAME', 'Group', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('INTERVALTIME', 'Time range', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+
+-- Labels and browse statements of the parameters an analyst may change.
+INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESINGLE) VALUES
+    ('<<GENJOBNAME>>', 'Generic job name',
+     'SELECT DISTINCT JBNAME, JBUSER FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> ORDER BY JBNAME',
+     'Jobs of the collection', '0', '1'),
+    ('<<BUCKETNUM>>', 'Wait bucket number',
+     'SELECT DISTINCT BUCKET FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> ORDER BY BUCKET',
+     'Wait buckets of the collection', '1', '1');

@@ -146,6 +146,30 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
     EXPECT_GE(reports, 20);
 }
 
+TEST_F(CatalogueReportsHostTest, EveryBrowseStatementRuns)
+{
+    LookupRows prompts;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT * FROM PARMPROMPTER", 10000, prompts));
+    ASSERT_FALSE(prompts.rows.empty());
+    for (size_t row = 0; row < prompts.rows.size(); ++row)
+    {
+        const CString sql = prompts.Value(row, "SQLSTMT");
+        if (sql.IsEmpty())
+            continue;
+        const CollectionKind& kind = sql.Find("QAPYVK") >= 0 ? kKinds[1] : kKinds[0];
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.m_iComponentType = GetComponentType(kind.code);
+        d.m_strLibraryName = d.m_strCollectionLib = kind.library;
+        d.m_strMemberName = d.m_strCollectionName = FirstMember(kind);
+        d.SetSQL(sql);
+        d.PrepareDefinition();
+        LookupRows rows;
+        CString log;
+        EXPECT_TRUE(Run(d, rows, log)) << prompts.Value(row, "PARM").ToStdString() << ": " << log.ToStdString();
+        EXPECT_FALSE(rows.rows.empty()) << prompts.Value(row, "PARM").ToStdString();
+    }
+}
+
 TEST_F(CatalogueReportsHostTest, DiskBucketsOfAMissingBucketTableAreNotKept)
 {
     // The trace analyses have not made the collection's bucket table: the read fails.

@@ -253,6 +253,33 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     EXPECT_EQ(disk->GetSubMenu(2)->GetMenuItemID(0), 49008u);
 }
 
+TEST_F(ReportCatalogTest, DrillDownRowsNameExistingCategories)
+{
+    LookupRows drills;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_CS", "SELECT * FROM QAZKMDD", 10000, drills));
+    ASSERT_EQ(drills.rows.size(), 3u);
+    LookupRows categories;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_CS", "SELECT SQRYCAT, SQRYCATSUB FROM QAZKMCATS", 10000,
+                                                categories));
+    auto exists = [&categories](const CString& category, const CString& subType)
+    {
+        for (size_t row = 0; row < categories.rows.size(); ++row)
+            if (categories.Value(row, "SQRYCAT") == category && categories.Value(row, "SQRYCATSUB") == subType)
+                return true;
+        return false;
+    };
+    bool inPiece = false;
+    bool notPiece = false;
+    for (size_t row = 0; row < drills.rows.size(); ++row)
+    {
+        EXPECT_TRUE(exists(drills.Value(row, "SQRYCAT"), drills.Value(row, "SQRYCATSUB"))) << row;
+        EXPECT_TRUE(exists(drills.Value(row, "SPARENTCAT"), drills.Value(row, "SPARENTCATSUB"))) << row;
+        inPiece = inPiece || drills.Value(row, "SREQFIELDS").Find("IN_") >= 0;
+        notPiece = notPiece || drills.Value(row, "SREQFIELDS").Find("!") >= 0;
+    }
+    EXPECT_TRUE(inPiece && notPiece);
+}
+
 TEST_F(ReportCatalogTest, DeveloperModeFollowsThePreferenceOnlyThroughGetCatalogEntries)
 {
     CVantrelPreferences::SetInt("DeveloperMode", 1, TRUE);
