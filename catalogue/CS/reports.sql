@@ -54,6 +54,20 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
     ('CS', 'SUM', 'JOBS', 10, 0, '2',
      'SELECT <<OBJNAME>> AS GRPNAME, COUNT(*) AS JOBROWS, SUM(QMI.JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY <<OBJNAME>> ORDER BY 3 DESC',
      'CPU by <<OBJTYPE>>', 'CPU by <<OBJTYPE>>', 'Processor time of the jobs, grouped by the chosen grouping type.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 11, 0, '2',
+     'SELECT JBCUSR, COUNT(*) AS JOBROWS, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBCUSR ORDER BY 3 DESC',
+     'Current users', 'Current users', 'Processor time by the users the jobs ran under.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'SYS', 12, 0, '1',
+     'SELECT HRRSRC, HRTYPE, HRMODL, HRSRLN FROM QTEMP/QAPMHDWR_<<LIBNAME>>_<<MBRNAME>> ORDER BY HRRSRC',
+     'Hardware resources', 'Hardware resources', 'The hardware resources the collection recorded.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMHDWR'),
+    ('CS', 'SUM', 'JOBS', 13, 0, '2',
+     'WITH J AS (SELECT JBNAME, JBTYPE, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME, JBTYPE)'
+         || char(13) || char(10) || '--ENDWITH' || char(13) || char(10) ||
+         'SELECT JBTYPE, COUNT(*) AS JOBNAMES, MAX(JBCPU) AS JBCPU FROM J GROUP BY JBTYPE ORDER BY JBTYPE',
+     'Job names by type', 'Job names by type', 'How many job names each job type has and the busiest one''s CPU.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI');
 
 INSERT INTO QAZKMALTSQL VALUES

@@ -61,7 +61,13 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('QREND', 'End', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QRNVRM', 'Release', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('GRPNAME', 'Group', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('INTERVALTIME', 'Time range', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+    ('INTERVALTIME', 'Time range', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('JBCUSR', 'Current user', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('HRRSRC', 'Resource', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('HRTYPE', 'Type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('HRMODL', 'Model', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('HRSRLN', 'Serial number', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('JOBNAMES', 'Job names', '', '', '1', '0', '1', '0', '0', 'NONE', '');
 
 -- Labels and browse statements of the parameters an analyst may change.
 INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESINGLE) VALUES

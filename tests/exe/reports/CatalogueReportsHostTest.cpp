@@ -22,12 +22,14 @@ struct CollectionKind
     const char* code;
     const char* library;
     const char* file; // a file every collection the reports need holds a member of
+    size_t reports;   // distinct report numbers the catalogue offers at the least
+    size_t graphs;
 };
 const CollectionKind kKinds[] = {
-    {"CS", "QPFRDATA", "QAPMCONF"},
-    {"VK", "VKDATA1", "QAPYVKRUNI"},
-    {"QX", "QXDISK", "QAPYQXOBJR"}, // a *ALL collection: the object reports need its trace files
-    {"GV", "PEXDATA", "QAYPERUNI"},
+    {"CS", "QPFRDATA", "QAPMCONF", 12, 4},
+    {"VK", "VKDATA1", "QAPYVKRUNI", 6, 2},
+    {"QX", "QXDISK", "QAPYQXOBJR", 4, 1}, // a *ALL collection: the object reports need its trace files
+    {"GV", "PEXDATA", "QAYPERUNI", 1, 1},
 };
 
 class CatalogueReportsHostTest : public HostSqlSuite
@@ -128,7 +130,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
         ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_" + CString(kind.code),
                                                     "SELECT GRAPHID, SREFNO, XFIELDS, Y1FIELDS, FLYOVERS FROM QAZKMGPH",
                                                     10000, graphs));
-        ASSERT_FALSE(graphs.rows.empty()) << kind.code;
+        EXPECT_GE(columnsOfReport.size(), kind.reports) << kind.code;
+        EXPECT_GE(graphs.rows.size(), kind.graphs) << kind.code;
         for (size_t row = 0; row < graphs.rows.size(); ++row)
         {
             const CString report = graphs.Value(row, "SREFNO").Trim();
