@@ -24,6 +24,27 @@ CString DeleteCondition(const CReportCatalogEntry& entry)
 }
 } // namespace
 
+CReportCatalog::LookupPlace CReportCatalog::SettleLookup(CReportCatalogFilter& filter)
+{
+    TrimUpper(filter.m_strDataSource);
+    LookupPlace place;
+    place.reportMode = CVantrelPreferences::GetInt("ReportMode", 2);
+    if (IsUserDatabaseOnHost(filter))
+        place.libraryPrefix = UserLibrary(filter) + "/";
+    place.user = IsUserCatalogue(filter);
+    place.component = filter.m_strComponentCode;
+    if (filter.m_strDataSource == "LOCAL_VANTREL_" + place.component)
+        place.component.Empty();
+    return place;
+}
+
+CString CReportCatalog::KeyStart(const CReportCatalogFilter& f, int reportMode, const char* kind)
+{
+    return CString::Formatted("%d", reportMode) + "_" + f.m_strBrowse + "_" + f.m_strDataSource + "_" +
+           CString::Formatted("%d", f.m_iDatabaseType) + "_" + kind + "_" + f.m_strComponentCode + "_" +
+           f.m_strCategory + "_";
+}
+
 bool CReportCatalog::IsUserDatabaseOnHost(const CReportCatalogFilter& filter)
 {
     return !filter.m_strUserLibrary.IsEmpty() ||

@@ -49,10 +49,8 @@ void FixGroupNames(CReportCatalogEntry& entry, int type, bool disk, const CStrin
 
 CString CReportCatalog::GraphCatalogKey(const CReportCatalogFilter& f, int reportMode)
 {
-    CString key = CString::Formatted("%d", reportMode) + "_" + f.m_strBrowse + "_" + f.m_strDataSource + "_" +
-                  CString::Formatted("%d", f.m_iDatabaseType) + "_GPHS_" + f.m_strComponentCode + "_" +
-                  f.m_strCategory + "_" + f.m_strRelease + "_" + f.m_strRankings + "_" + f.m_strVersionCondition +
-                  "__" + f.m_strHiddenOnly + "_" + (f.m_bMultiCollection ? "1" : "0") + "_";
+    CString key = KeyStart(f, reportMode, "GPHS") + f.m_strRelease + "_" + f.m_strRankings + "_" +
+                  f.m_strVersionCondition + "__" + f.m_strHiddenOnly + "_" + (f.m_bMultiCollection ? "1" : "0") + "_";
     // The graph number and reserved flag reach the statement whatever the report number.
     if (!f.m_strReportID.IsEmpty())
         key += f.m_strReportID + "_" + f.m_strGraphID;
@@ -66,10 +64,9 @@ CString CReportCatalog::GraphCatalogKey(const CReportCatalogFilter& f, int repor
 CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cache, CReportCatalogFilter f)
 {
     // 1. to 5.
-    TrimUpper(f.m_strDataSource);
-    const int reportMode = CVantrelPreferences::GetInt("ReportMode", 2);
-    const bool onHost = IsUserDatabaseOnHost(f);
-    const CString table = onHost ? UserLibrary(f) + "/QAZKMGPH" : CString("QAZKMGPH");
+    const LookupPlace place = SettleLookup(f);
+    const int reportMode = place.reportMode;
+    const CString table = place.libraryPrefix + "QAZKMGPH";
     const bool browse = f.m_strBrowse == "1";
     CString columns = "A.*";
     CString order = " ORDER BY A.SQRYCAT, GRAPHID";
@@ -79,10 +76,8 @@ CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cach
         columns += ", B.SQRYVER AS CATVER, SQRYNAME, (SELECT MAX(SQRYNAME) FROM QAZKMCATS WHERE SQRYCAT = "
                    "B.SQRYCAT AND SID = B.SPARENTID) AS SQRYNAME2";
     }
-    CString component = f.m_strComponentCode;
-    if (f.m_strDataSource == "LOCAL_VANTREL_" + component)
-        component.Empty();
-    const bool user = IsUserCatalogue(f);
+    const CString& component = place.component;
+    const bool user = place.user;
     if (user)
     {
         f.m_strVersionCondition.Empty();
@@ -100,14 +95,8 @@ CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cach
         f.m_strFileName.Empty();
         f.m_strSubType.Empty();
     }
-    if (cache)
-    {
-        if (user)
-            RemoveCachedCatalog(cache, key);
-        auto found = cache->find(key);
-        if (found != cache->end())
-            return found->second;
-    }
+    if (CReportCatalogListPtr cached = CachedList(cache, key, user))
+        return cached;
 
     // 8.
     CString sql = "SELECT " + columns + " FROM " + table + " A ";

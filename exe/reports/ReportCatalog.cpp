@@ -130,6 +130,16 @@ void CReportCatalog::RemoveCachedCatalog(CReportCatalogCache* cache, const CStri
         cache->erase(key);
 }
 
+CReportCatalogListPtr CReportCatalog::CachedList(CReportCatalogCache* cache, const CString& key, bool user)
+{
+    if (!cache)
+        return nullptr;
+    if (user)
+        RemoveCachedCatalog(cache, key);
+    auto found = cache->find(key);
+    return found == cache->end() ? nullptr : found->second;
+}
+
 void CReportCatalog::ClearCatalogCaches()
 {
     g_graphCache.clear();

@@ -35,8 +35,26 @@ public:
     static CReportCatalogListPtr LoadQueryCatalog(CReportCatalogCache* cache, CReportCatalogFilter filter);
     static CReportCatalogListPtr LoadGraphCatalog(CReportCatalogCache* cache, CReportCatalogFilter filter);
     static void RemoveCachedCatalog(CReportCatalogCache* cache, const CString& key);
+    // The cached list of the key, null when there is none; a user catalogue's list is
+    // dropped first, so that it is read again.
+    static CReportCatalogListPtr CachedList(CReportCatalogCache* cache, const CString& key, bool user);
     static CString QueryCatalogKey(const CReportCatalogFilter& filter, int reportMode);
     static CString GraphCatalogKey(const CReportCatalogFilter& filter, int reportMode);
+
+    // What both loaders settle first: the data source trimmed and upper-cased, the report
+    // mode, the library prefix of a user-defined reports database on a host ("" when
+    // local), whether the lookup reads a user catalogue, and the component condition
+    // (empty for the component's own database).
+    struct LookupPlace
+    {
+        int reportMode = 2;
+        CString libraryPrefix;
+        bool user = false;
+        CString component;
+    };
+    static LookupPlace SettleLookup(CReportCatalogFilter& filter);
+    // The start both cache keys share: mode, browse flag, data source, database type, kind.
+    static CString KeyStart(const CReportCatalogFilter& filter, int reportMode, const char* kind);
 
     // The user-defined reports database (local or in a host library) and its lookups.
     static bool IsUserDatabaseOnHost(const CReportCatalogFilter& filter);

@@ -11,10 +11,8 @@ using namespace reporttext;
 CString CReportCatalog::QueryCatalogKey(const CReportCatalogFilter& f, int reportMode)
 {
     // The reserved flag and the file filter reach the statement, so they are in the key too.
-    CString key = CString::Formatted("%d", reportMode) + "_" + f.m_strBrowse + "_" + f.m_strDataSource + "_" +
-                  CString::Formatted("%d", f.m_iDatabaseType) + "_QRYS_" + f.m_strComponentCode + "_" +
-                  f.m_strCategory + "_" + f.m_strSubType + "_" + f.m_strCreator + "_" + f.m_strFileName + "_" +
-                  f.m_strNumericCategory + "_" + f.m_strRelease + "_" + f.m_strReportID + "_" +
+    CString key = KeyStart(f, reportMode, "QRYS") + f.m_strSubType + "_" + f.m_strCreator + "_" + f.m_strFileName +
+                  "_" + f.m_strNumericCategory + "_" + f.m_strRelease + "_" + f.m_strReportID + "_" +
                   f.m_strVersionCondition + "_" + f.m_strGraphNumber + "_" + f.m_strHiddenOnly + "_" +
                   f.m_strBrowseText + "_" + (f.m_bMultiCollection ? "1" : "0") + "_" + f.m_strReserved2 + "_" +
                   f.m_strFileFilter + "_";
@@ -25,26 +23,16 @@ CString CReportCatalog::QueryCatalogKey(const CReportCatalogFilter& f, int repor
 CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cache, CReportCatalogFilter f)
 {
     // 1. to 4.
-    TrimUpper(f.m_strDataSource);
-    const int reportMode = CVantrelPreferences::GetInt("ReportMode", 2);
-    const bool onHost = IsUserDatabaseOnHost(f);
-    const CString library = onHost ? UserLibrary(f) : CString();
-    const CString prefix = onHost ? library + "/" : CString();
-    const bool user = IsUserCatalogue(f);
-    CString component = f.m_strComponentCode;
-    if (f.m_strDataSource == "LOCAL_VANTREL_" + component)
-        component.Empty();
+    const LookupPlace place = SettleLookup(f);
+    const int reportMode = place.reportMode;
+    const CString& prefix = place.libraryPrefix;
+    const bool user = place.user;
+    const CString& component = place.component;
 
     // 5.
     const CString key = QueryCatalogKey(f, reportMode);
-    if (cache)
-    {
-        if (user)
-            RemoveCachedCatalog(cache, key);
-        auto found = cache->find(key);
-        if (found != cache->end())
-            return found->second;
-    }
+    if (CReportCatalogListPtr cached = CachedList(cache, key, user))
+        return cached;
 
     // 6.
     const bool browse = f.m_strBrowse == "1";
