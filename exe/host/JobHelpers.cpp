@@ -96,8 +96,13 @@ BOOL ShowJobLogReport(CVantrelRPC* session, IVantrelWindow* owner, CString name,
     CMainFrameLink* frame = GetOwningMainFrame(owner);
     if (!frame)
         return FALSE;
-    const std::vector<CReportCatalogEntry> entries = GetGraphCatalog("SQ", "JLG", " AND (SQRYVER = 999)", "10");
-    if (entries.empty())
+    CReportCatalogFilter filter;
+    filter.m_strComponentCode = "SQ";
+    filter.m_strCategory = "JLG";
+    filter.m_strVersionCondition = " AND (SQRYVER = 999)";
+    filter.m_strReportID = "10";
+    const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+    if (entries->empty())
     {
         VANTREL_LOG(session->m_strSystem + " - the job log report SQ/JLG is not in the report catalogue", LOG_ERROR,
                     "DisplayJobLogOfJob");
@@ -105,9 +110,8 @@ BOOL ShowJobLogReport(CVantrelRPC* session, IVantrelWindow* owner, CString name,
     }
     std::unique_ptr<CVantrelQueryDefinition> definition(MakeSQLServicesDefinition(session->m_strSystem));
     definition->SetReportOSVRM(CSystemCache::GetOSVRM(session));
-    const CReportCatalogEntry& entry = entries.front();
+    const CReportCatalogEntry& entry = *entries->front();
     definition->SetSQL(entry.m_strSQL);
-    definition->SetParameterizedSQL(entry.m_strParameterizedSQL);
     definition->SetReportDesc(entry.m_strDescription);
     const CString numbered = number + "/" + user + "/" + name;
     definition->SetParameter("<<JOB_NAME>>", numbered, 1);

@@ -2,6 +2,7 @@
 
 #include "ASPSelection.h"
 #include "ReportAliases.h"
+#include "ReportCatalog.h"
 #include "ReportKeyOrder.h"
 #include "ReportParameterSubstitution.h"
 #include "ReportSqlAnalysis.h"
@@ -192,6 +193,7 @@ const CDrillDownMenuEntry* CReportDefinitionServices::FindDrillDownEntry(CVantre
 void InstallReportDefinitions()
 {
     SetReportDefinitionLink(std::make_shared<CReportDefinitionServices>());
+    CReportCatalog::Install();
 }
 
 BOOL CReportDefinitionServices::PrepareDefinition(CVantrelQueryDefinition& definition)

@@ -177,7 +177,11 @@ bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, 
     // The manager goes first: it refers to the definition.
     CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
     definition.SetSQL(sql);
-    CODBCDataManager manager(&definition, owner, FALSE, 5, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    // Local catalogues are data-source kind 5; a user-defined reports library is a host's.
+    CString lower = dataSource;
+    lower.MakeLower();
+    const int kind = lower.Find("local_") >= 0 ? 5 : 0;
+    CODBCDataManager manager(&definition, owner, FALSE, kind, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     manager.m_bNoResultSetExpected = TRUE;
     manager.SetParameters(parameters);
     if (!manager.RetrieveAllRecordsIntoCache(rowLimit == 1 ? 1 : 0, rowLimit, FALSE, FALSE, FALSE, -1))

@@ -9,7 +9,7 @@
 namespace
 {
 std::mutex g_linkMutex;
-ReportCatalogLookup g_lookup;
+ReportCatalogGetters g_getters;
 SQLServicesDefinitionMaker g_maker;
 ColumnDescriptionStore g_descriptionStore;
 ColumnDescriptionLookup g_descriptionLookup;
@@ -21,21 +21,35 @@ CString DescriptionKey(const CString& dataSource, const CString& column, const C
 }
 } // namespace
 
-void SetReportCatalogLookup(ReportCatalogLookup lookup)
+void SetReportCatalogGetters(ReportCatalogGetters getters)
 {
     std::lock_guard<std::mutex> guard(g_linkMutex);
-    g_lookup = std::move(lookup);
+    g_getters = std::move(getters);
 }
 
-std::vector<CReportCatalogEntry> GetGraphCatalog(const CString& componentCode, const CString& reportId,
-                                                 const CString& condition, const CString& filterValue)
+namespace
 {
-    ReportCatalogLookup lookup;
+CReportCatalogListPtr Lookup(std::function<CReportCatalogListPtr(CReportCatalogFilter)> ReportCatalogGetters::*getter,
+                             const CReportCatalogFilter& filter)
+{
+    std::function<CReportCatalogListPtr(CReportCatalogFilter)> function;
     {
         std::lock_guard<std::mutex> guard(g_linkMutex);
-        lookup = g_lookup;
+        function = g_getters.*getter;
     }
-    return lookup ? lookup(componentCode, reportId, condition, filterValue) : std::vector<CReportCatalogEntry>();
+    CReportCatalogListPtr list = function ? function(filter) : nullptr;
+    return list ? list : std::make_shared<const CReportCatalogList>();
+}
+} // namespace
+
+CReportCatalogListPtr GetGraphCatalog(const CReportCatalogFilter& filter)
+{
+    return Lookup(&ReportCatalogGetters::graphs, filter);
+}
+
+CReportCatalogListPtr GetReportCatalog(const CReportCatalogFilter& filter)
+{
+    return Lookup(&ReportCatalogGetters::reports, filter);
 }
 
 void SetSQLServicesDefinitionMaker(SQLServicesDefinitionMaker maker)

@@ -1,55 +1,27 @@
 #pragma once
-// What the host layer asks of the report catalogue and of the SQL-services reports: the
-// catalogue entries of a report, and a new report definition of the SQL-services kind.
-// The report definitions' subsystem registers both at start; until then the lookup
-// finds nothing and the definition is a plain host query of component SQ.
+// What the lower layers ask of the report catalogue and of the SQL-services reports: the
+// catalogue entries of a lookup, and a new report definition of the SQL-services kind.
+// The report definitions' subsystem registers both at start; until then a lookup finds
+// nothing and the definition is a plain host query of component SQ.
 #include "CString.h"
+#include "ReportCatalogEntry.h"
 
 #include <functional>
 #include <vector>
 
 class CVantrelQueryDefinition;
 
-// One alternate field list of a report (catalogue table QAZKMALTSQL).
-struct CAltSQLRecord
+// The catalogue's getters as the report definitions' subsystem registers them; until
+// then every lookup gives an empty list.
+struct ReportCatalogGetters
 {
-    CString m_strAltSQLID;
-    CString m_strAltName;
-    CString m_strFields;
+    std::function<CReportCatalogListPtr(CReportCatalogFilter filter)> graphs;
+    std::function<CReportCatalogListPtr(CReportCatalogFilter filter)> reports;
 };
-
-struct CReportCatalogEntry
-{
-    CString m_strSQL;
-    CString m_strParameterizedSQL;
-    CString m_strDescription;
-    CString m_strTitle;
-    CString m_strMenuText;
-    CString m_strReportCategory;
-    CString m_strReportSubType;
-    CString m_strGraphID;
-    CString m_strReportID;
-    // Releases as three-digit texts.
-    CString m_strReportOSVRM;
-    CString m_strReportCreatedOnVRM;
-    CString m_strReportRankings;
-    CString m_strMinVRM;
-    CString m_strMaxVRM;
-    CString m_strComponent;
-    CString m_strDataSource;
-    CString m_strStoredTitle;
-    CString m_strRunNumber;
-    // Comma-separated alternate ids, the chosen alternate and the alternates themselves.
-    CString m_strAltFields;
-    CString m_strAltFieldChoice;
-    std::vector<CAltSQLRecord> m_vecAltSQL;
-};
-
-using ReportCatalogLookup = std::function<std::vector<CReportCatalogEntry>(
-    const CString& componentCode, const CString& reportId, const CString& condition, const CString& filterValue)>;
-void SetReportCatalogLookup(ReportCatalogLookup lookup);
-std::vector<CReportCatalogEntry> GetGraphCatalog(const CString& componentCode, const CString& reportId,
-                                                 const CString& condition, const CString& filterValue);
+void SetReportCatalogGetters(ReportCatalogGetters getters);
+// Never null.
+CReportCatalogListPtr GetGraphCatalog(const CReportCatalogFilter& filter);
+CReportCatalogListPtr GetReportCatalog(const CReportCatalogFilter& filter);
 
 using SQLServicesDefinitionMaker = std::function<CVantrelQueryDefinition*(const CString& system)>;
 void SetSQLServicesDefinitionMaker(SQLServicesDefinitionMaker maker);

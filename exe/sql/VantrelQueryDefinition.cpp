@@ -1,5 +1,6 @@
 #include "VantrelQueryDefinition.h"
 
+#include "AppLog.h"
 #include "CListCtrl.h"
 #include "ComponentTypes.h"
 #include "ControlMessages.h"
@@ -7,7 +8,6 @@
 #include "NumberText.h"
 #include "ReportDefinitionLink.h"
 #include "ReportTokens.h"
-#include "AppLog.h"
 #include "SqlTokenizer.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
@@ -342,6 +342,22 @@ CString CVantrelQueryDefinition::GetParameterValue(const CString& token) const
 {
     auto found = m_mapParameterizedSQLValues.find(token);
     return found == m_mapParameterizedSQLValues.end() ? CString() : found->second;
+}
+
+CReportCatalogFilter CVantrelQueryDefinition::GetReportCatalogFilter() const
+{
+    // The lookup record keeps the system and the local flag in its spare members: the
+    // catalogue itself reads neither.
+    CReportCatalogFilter filter;
+    filter.m_bMultiCollection = m_vecOfCollections.size() > 1 ? 1 : 0;
+    filter.m_bExtraFlag = m_bLocalData ? 1 : 0;
+    filter.m_strComponentCode = GetComponentCode(m_iComponentType);
+    filter.m_strExtraText = m_strSystemName;
+    filter.m_strSubType = m_ReportRecord.m_strReportSubType;
+    filter.m_strRelease = GetReportVRM();
+    filter.m_strRankings = m_ReportRecord.m_strReportRankings;
+    filter.m_strVersionCondition = GetReportVersionFilter();
+    return filter;
 }
 
 CString CVantrelQueryDefinition::GetReportVRM() const

@@ -79,6 +79,9 @@ public:
     virtual CString GetBucketID() const { return m_strBucketID; }
     virtual void SetBaseClauseText(const CString& text) { m_strWhereClause = text; }
     virtual CString GetReportVersionFilter() const;
+    // The catalogue lookup of the definition's reports: component, system, subtype,
+    // release, rankings, version condition, the local-data and several-collections flags.
+    CReportCatalogFilter GetReportCatalogFilter() const;
     virtual void SetWhereClause(const CString& text) { m_strWhereClause = text; }
     virtual void SetReportWaitBuckets(const CWaitBucketTable* table) { m_pWaitBuckets = table; }
     virtual void SetEnumList(const std::vector<CString>& texts) { m_arrEnums = texts; }

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        SetReportCatalogLookup(nullptr);
+        SetReportCatalogGetters({});
         PurgeFieldDefinitionCaches(CString());
         CVantrelDBConnectionMap::DisconnectAll(kSystem);
         HostSuite::TearDown();
@@ -198,20 +198,21 @@ TEST_F(HostStateTest, JobStatusTellsActiveEndedAndUnknownJobs)
 
 TEST_F(HostStateTest, JobLogOfAnActiveJobIsTheSqlServicesReport)
 {
-    SetReportCatalogLookup(
-        [](const CString& component, const CString& report, const CString& condition, const CString& filter)
+    ReportCatalogGetters getters;
+    getters.graphs = [](CReportCatalogFilter filter)
+    {
+        auto entries = std::make_shared<CReportCatalogList>();
+        if (filter.m_strComponentCode == "SQ" && filter.m_strCategory == "JLG" &&
+            filter.m_strVersionCondition == " AND (SQRYVER = 999)" && filter.m_strReportID == "10")
         {
-            std::vector<CReportCatalogEntry> entries;
-            if (component == "SQ" && report == "JLG" && condition == " AND (SQRYVER = 999)" && filter == "10")
-            {
-                CReportCatalogEntry entry;
-                entry.m_strSQL = "SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('<<JOB_NAME>>')) A";
-                entry.m_strParameterizedSQL = "SELECT ? FROM X";
-                entry.m_strDescription = "Job log of <<ACTIVEJOB>>";
-                entries.push_back(entry);
-            }
-            return entries;
-        });
+            auto entry = std::make_unique<CReportCatalogEntry>();
+            entry->m_strSQL = "SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('<<JOB_NAME>>')) A";
+            entry->m_strDescription = "Job log of <<ACTIVEJOB>>";
+            entries->push_back(std::move(entry));
+        }
+        return entries;
+    };
+    SetReportCatalogGetters(getters);
     const CString job = m_session->m_strJob;
     EXPECT_FALSE(DisplayJobLog(m_session, nullptr, job.Left(20), "QPJOBLOG"));
     ASSERT_TRUE(DisplayJobLog(m_session, nullptr, job, "QPJOBLOG"));
@@ -233,7 +234,6 @@ TEST_F(HostStateTest, JobLogOfAnActiveJobIsTheSqlServicesReport)
     {
         EXPECT_EQ(report->m_strSQL, "SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('" + numbered + "')) A");
         EXPECT_EQ(report->m_strReportDesc, "Job log of " + name + "/" + user + "/" + job.Right(6));
-        EXPECT_EQ(report->m_strParameterizedSQL, "SELECT ? FROM X");
         EXPECT_EQ(report->GetReportVRM(), "750");
         EXPECT_EQ(report->m_iComponentType, 13);
         EXPECT_EQ(report->GetSystemName(), kSystem);

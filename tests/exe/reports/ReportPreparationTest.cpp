@@ -103,7 +103,7 @@ TEST_F(ReportPreparationTest, TemplatesAndStatesGiveTheGoldenStatements)
          [](CVantrelQueryDefinition& d)
          {
              d.m_ReportRecord.m_strAltFields = "7,8";
-             d.m_ReportRecord.m_vecAltSQL = {{"8", "B", "X, Y, "}, {"7", "A", "A, B, "}};
+             d.m_ReportRecord.m_vecAltSQL = {{"8", "B", "X, Y, ", ""}, {"7", "A", "A, B, ", ""}};
          },
          "SELECT A, B FROM T",
          {{"<<ALTFIELDLIST>>", "A, B"}}},

@@ -100,11 +100,12 @@ TEST_F(LocalCatalogueTest, FirstConnectToACopiedTemplateSucceeds)
 
     SqlOwnerWindow owner;
     CVantrelQueryDefinition definition("LOCAL_VANTREL_USER", "", "", "");
-    definition.SetSQL("SELECT NAME FROM REPORTS");
+    // The template beside the program is the user-defined reports database's.
+    definition.SetSQL("SELECT SQRYNAME AS NAME FROM QAZKMCATS ORDER BY SQRYNAME");
     CODBCDataManager manager(&definition, &owner, FALSE, 5, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     ASSERT_TRUE(manager.HasConnection());
     EXPECT_TRUE(QFile::exists(target.Q()));
-    EXPECT_TRUE(manager.ExecuteSQLStatement("INSERT INTO REPORTS VALUES('Mine')", TRUE))
+    EXPECT_TRUE(manager.ExecuteSQLStatement("INSERT INTO QAZKMCATS(SQRYNAME) VALUES('A first'), ('Mine')", TRUE))
         << manager.GetMessageLog().ToStdString();
     ASSERT_TRUE(manager.RunSQL());
     CString value;
@@ -171,6 +172,7 @@ TEST_F(LocalCatalogueTest, BlockedInsertSendsOneRowAtATime)
     CVantrelQueryDefinition definition("LOCAL_VANTREL_USER", "", "", "");
     CODBCDataManager manager(&definition, &owner, FALSE, 5, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     ASSERT_TRUE(manager.HasConnection());
+    ASSERT_TRUE(manager.ExecuteSQLStatement("CREATE TABLE REPORTS AS SELECT 'Wait buckets' AS NAME", TRUE));
     std::vector<InsertRow> rows = {{{"NAME", "first"}}, {{"NAME", "second"}}, {{"NAME", "third"}}};
     ASSERT_TRUE(manager.ExecuteBlockedInsert("REPORTS", {"NAME VARCHAR(20)"}, rows, 50))
         << manager.GetMessageLog().ToStdString();

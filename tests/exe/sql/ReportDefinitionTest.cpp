@@ -527,6 +527,34 @@ TEST(DataDefinitionTest, FiltersSortsTablesAndCaptions)
     EXPECT_EQ(d.GetColumnDesc("CPU"), "Own caption");
 }
 
+TEST(ReportDefinitionTest, CatalogueLookupOfTheDefinition)
+{
+    CVantrelQueryDefinition d("SYS1", "QPFRDATA", "", "Q001");
+    d.m_iComponentType = 1;
+    d.m_ReportRecord.m_strReportSubType = "WAITS";
+    d.m_ReportRecord.m_strReportRankings = "1";
+    d.m_ReportRecord.m_strReportCreatedOnVRM = "740";
+    d.m_strCategoryVersionSQL = " AND SQRYVER = 3";
+    d.m_bLocalData = true;
+    CReportCatalogFilter filter = d.GetReportCatalogFilter();
+    EXPECT_EQ(filter.m_strComponentCode, "VK");
+    EXPECT_EQ(filter.m_strExtraText, "SYS1");
+    EXPECT_EQ(filter.m_strSubType, "WAITS");
+    EXPECT_EQ(filter.m_strRelease, "740") << "the created-on release without a report release";
+    EXPECT_EQ(filter.m_strRankings, "1");
+    EXPECT_EQ(filter.m_bExtraFlag, 1);
+    EXPECT_EQ(filter.m_bMultiCollection, 0);
+    EXPECT_EQ(filter.m_strVersionCondition, " AND SQRYVER = 3");
+    EXPECT_TRUE(filter.m_strDataSource.IsEmpty()) << "the component's own catalogue";
+    EXPECT_TRUE(filter.m_strCategory.IsEmpty());
+    EXPECT_TRUE(filter.m_strReportID.IsEmpty());
+    d.m_ReportRecord.m_strReportOSVRM = "750";
+    d.m_vecOfCollections = {"A/C1", "A/C2"};
+    filter = d.GetReportCatalogFilter();
+    EXPECT_EQ(filter.m_strRelease, "750");
+    EXPECT_EQ(filter.m_bMultiCollection, 1);
+}
+
 TEST(DataDefinitionTest, OpenErrorsAreShownOutsideReportGeneration)
 {
     SqlTestAppWnd app("", "");

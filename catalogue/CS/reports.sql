@@ -1,0 +1,101 @@
+-- The system collections' reports and graphs, over the collection's aliases in QTEMP.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('CS', 'SUM', 'SYS', 0, 'System reports', 'Processor and interval summaries', 1, NULL, '0', 1, 710, 0, '01'),
+    ('CS', 'SUM', 'JOBS', 0, 'Job reports', 'Jobs, subsystems and work types', 2, NULL, '0', 2, 710, 0, '01'),
+    ('CS', 'SUM', 'DISK', 0, 'Disk reports', 'Disk units and their activity', 3, NULL, '0', 3, 710, 0, '01'),
+    ('CS', 'SUM', 'POOL', 0, 'Memory pools', 'Page faults by pool', 4, 3, '0', 1, 710, 0, '01'),
+    ('CS', 'SUM', 'STACKJOB', 0, 'Job ranking', 'The busiest jobs', 5, NULL, '0', 4, 710, 0, '01');
+-- A sub-folder is listed in report menus (SGRAPH 0) or graph menus (1).
+UPDATE QAZKMCATS SET SGRAPH = '0' WHERE SPARENTID IS NOT NULL;
+
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, ALTFIELDS, SFILE) VALUES
+    ('CS', 'SUM', 'SYS', 1, 0, '1',
+     'SELECT INTNUM, DTETIM, INTSEC, SYSNPRC, SYSCTA, SYSPTU FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM',
+     'Collection overview', 'Collection overview', 'Intervals of the collection with the processor time used.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
+    ('CS', 'SUM', 'SYS', 2, 0, '1',
+     'SELECT INTNUM, DTETIM, SYSPTU, SYSIFUS FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM',
+     'CPU by interval', 'CPU by interval', 'Processor time used, all work and interactive work, by interval.',
+     '2026-01-05-10.00.00.000000', 1, '', 0, 710, 0, '1,2', 'QAPMSYSTEM'),
+    ('CS', 'SUM', 'JOBS', 3, 0, '2',
+     'SELECT JBNAME, JBUSER, JBNBR, SUM(JBCPU) AS JBCPU, SUM(JBDBR) AS JBDBR FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC',
+     'Jobs by CPU', 'Jobs by CPU', 'Processor time and database reads of every job.',
+     '2026-01-05-10.00.00.000000', 10, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 4, 0, '2',
+     'SELECT JBTYPE, COUNT(*) AS JOBROWS, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBTYPE ORDER BY JBTYPE',
+     'Interactive and batch work', 'Work by job type', 'Processor time by job type.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 5, 0, '2',
+     'SELECT JBSBS, COUNT(*) AS JOBROWS, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBOS_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBSBS ORDER BY 3 DESC',
+     'Subsystems', 'Subsystems', 'Processor time by subsystem.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBOS'),
+    ('CS', 'SUM', 'DISK', 6, 0, '3',
+     'SELECT DSARM, DSASP, DSTYPE, DSMDLN, MAX(DSCAP) AS DSCAP, MIN(DSAVL) AS DSAVL FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> GROUP BY DSARM, DSASP, DSTYPE, DSMDLN ORDER BY DSARM',
+     'Disk units', 'Disk units', 'Capacity and free space of every disk unit.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMDISK'),
+    ('CS', 'SUM', 'DISK', 7, 0, '3',
+     'SELECT INTNUM, DTETIM, SUM(DSRDS) AS DSRDS, SUM(DSWRTS) AS DSWRTS FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> GROUP BY INTNUM, DTETIM ORDER BY INTNUM',
+     'Disk operations by interval', 'Disk operations by interval', 'Reads and writes of all disk units by interval.',
+     '2026-01-05-10.00.00.000000', 2, '', 0, 710, 740, NULL, 'QAPMDISK'),
+    ('CS', 'SUM', 'DISK', 7, 0, '3',
+     'SELECT INTNUM, DTETIM, SUM(DSRDS) AS DSRDS, SUM(DSWRTS) AS DSWRTS, SUM(DSBLKR) AS DSBLKR FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> GROUP BY INTNUM, DTETIM ORDER BY INTNUM',
+     'Disk operations by interval', 'Disk operations by interval', 'Reads, writes and blocks read by interval.',
+     '2026-01-05-10.00.00.000000', 2, '', 0, 750, 0, NULL, 'QAPMDISK'),
+    ('CS', 'SUM', 'POOL', 8, 0, '4',
+     'SELECT INTNUM, DTETIM, POOL, PONAME, PODBF, PONDBF FROM QTEMP/QAPMPOOLB_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM, POOL',
+     'Pool faults', 'Pool faults', 'Database and non-database faults of every pool by interval.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMPOOLB'),
+    ('CS', 'SUM', 'STACKJOB', 9, 0, '5',
+     'SELECT JBNAME, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME ORDER BY 2 DESC FETCH FIRST 10 ROWS ONLY',
+     'Top 10 jobs by CPU', 'Top 10 jobs by CPU', 'The ten job names with the most processor time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 10, 0, '2',
+     'SELECT <<OBJNAME>> AS GRPNAME, COUNT(*) AS JOBROWS, SUM(QMI.JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY <<OBJNAME>> ORDER BY 3 DESC',
+     'CPU by <<OBJTYPE>>', 'CPU by <<OBJTYPE>>', 'Processor time of the jobs, grouped by the chosen grouping type.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'JOBS', 11, 0, '2',
+     'SELECT JBCUSR, COUNT(*) AS JOBROWS, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBCUSR ORDER BY 3 DESC',
+     'Current users', 'Current users', 'Processor time by the users the jobs ran under.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'SYS', 12, 0, '1',
+     'SELECT HRRSRC, HRTYPE, HRMODL, HRSRLN FROM QTEMP/QAPMHDWR_<<LIBNAME>>_<<MBRNAME>> ORDER BY HRRSRC',
+     'Hardware resources', 'Hardware resources', 'The hardware resources the collection recorded.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMHDWR'),
+    ('CS', 'SUM', 'JOBS', 13, 0, '2',
+     'WITH J AS (SELECT JBNAME, JBTYPE, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME, JBTYPE)'
+         || char(13) || char(10) || '--ENDWITH' || char(13) || char(10) ||
+         'SELECT JBTYPE, COUNT(*) AS JOBNAMES, MAX(JBCPU) AS JBCPU FROM J GROUP BY JBTYPE ORDER BY JBTYPE',
+     'Job names by type', 'Job names by type', 'How many job names each job type has and the busiest one''s CPU.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI');
+
+INSERT INTO QAZKMALTSQL VALUES
+    (1, 'Processor time only', 'INTNUM, DTETIM, SYSPTU', 710, 0),
+    (2, 'Processor time and database I/O', 'INTNUM, DTETIM, SYSPTU, SYDBR, SYDBW', 710, 0);
+
+INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRYCATSUB, SREFNO, GROUPID, ALTGPHID,
+    FILE, MEMBER, MODIFIEDON, RANKINGS, SQRYVER, MINVRM, MAXVRM, JOBGRPTYPE, XTITLE, Y1TITLE, XFIELDS, Y1FIELDS,
+    FLYOVERS, GRAPHTYPE) VALUES
+    ('CS', 1, 'CPU by interval', 'CPU by interval', 'Processor time used by interval.', 'SUM', 'SYS', 2, '1', 0,
+     'QAPMSYSTEM', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Milliseconds',
+     'DTETIM', 'SYSPTU,SYSIFUS', 'INTNUM', 'LINE'),
+    ('CS', 2, 'Disk operations by interval', 'Disk operations by interval', 'Disk reads and writes by interval.',
+     'SUM', 'DISK', 7, '3', 0, 'QAPMDISK', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end',
+     'Operations', 'DTETIM', 'DSRDS,DSWRTS', 'INTNUM', 'BAR'),
+    ('CS', 3, 'Pool faults', 'Pool faults', 'Faults of the memory pools.', 'SUM', 'POOL', 8, '4', 0, 'QAPMPOOLB',
+     '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Faults', 'DTETIM', 'PODBF,PONDBF',
+     'POOL', 'BAR'),
+    ('CS', 10, 'Jobs by <<OBJTYPE>>', 'Jobs by <<OBJTYPE>>', 'Processor time of the jobs, grouped.', 'SUM', 'JOBS',
+     3, '2', 1, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, NULL, 'Job', 'Milliseconds',
+     'JBNAME', 'JBCPU', 'JBUSER,JBNBR', 'BAR');
+
+INSERT INTO QAZKMALTGPH(ALTGPHID, ALTID, MINVRM, MAXVRM, SQRYVER, PARM1, PARM1VAL) VALUES
+    (1, 1, 710, 0, 0, '<<JOBGRPTYPE>>', '0'),
+    (1, 2, 710, 0, 0, '<<JOBGRPTYPE>>', '1');
+
+INSERT INTO QAZKMDD(SPARENTCAT, SPARENTCATSUB, SQRYCAT, SQRYCATSUB, SGRAPH, MENUDESC, SRANKINGS, SOPENTYPE, NOTREES,
+    TREELAST, SREQFIELDS, SQRYVER, MINVRM, MAXVRM, SORDER) VALUES
+    ('SUM', 'JOBS', 'SUM', 'SYS', '0', 'Intervals of the job', '0', '1', 0, 0, 'IN_JBNAME', 0, 710, 0, 1),
+    ('SUM', 'SYS', 'SUM', 'JOBS', '0', 'Jobs of the interval', '0', '1', 0, 0, 'INTNUM', 0, 710, 0, 2),
+    ('SUM', 'DISK', 'SUM', 'DISK', '0', 'Intervals of the disk unit', '0', '1', 0, 0, 'DSARM, !DSRDS', 0, 710, 0, 3);
