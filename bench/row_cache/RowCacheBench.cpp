@@ -67,13 +67,13 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
     SQLSetStmtAttr(stmt, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
     std::vector<SQLINTEGER> integers[4];
     std::vector<double> reals[3];
-    std::vector<char> texts[3];
+    std::vector<char> bound[3];
     std::vector<SQLLEN> indicators(10 * kRowSet);
     for (auto& v : integers)
         v.resize(kRowSet);
     for (auto& v : reals)
         v.resize(kRowSet);
-    for (auto& v : texts)
+    for (auto& v : bound)
         v.resize(kRowSet * 21);
     SQLULEN fetched = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -89,15 +89,19 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
     for (int i = 0; i < 3; ++i)
         SQLBindCol(stmt, realColumns[i], SQL_C_DOUBLE, reals[i].data(), 0, &indicators[(realColumns[i] - 1) * kRowSet]);
     for (int t = 0; t < 3; ++t)
-        SQLBindCol(stmt, 6 + t, SQL_C_CHAR, texts[t].data(), 21, &indicators[(5 + t) * kRowSet]);
+        SQLBindCol(stmt, 6 + t, SQL_C_CHAR, bound[t].data(), 21, &indicators[(5 + t) * kRowSet]);
     long rows = 0;
     long long cells = 0;
     checksum = 0;
+    // The texts of each row set in one string, each text ended by a NUL.
     std::vector<std::string> kept;
+    size_t keptTexts = 0;
     SQLRETURN rc = SQL_SUCCESS;
     while ((rc = SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)) == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO)
     {
         // Every cell is read once, as the manager reads it; the first column is compared.
+        std::string& texts = kept.emplace_back();
+        texts.reserve(fetched * 3 * 21);
         for (SQLULEN r = 0; r < fetched; ++r)
         {
             checksum += integers[0][r];
@@ -108,7 +112,8 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
             for (int t = 0; t < 3; ++t)
             {
                 const SQLLEN length = indicators[(5 + t) * kRowSet + r];
-                kept.emplace_back(&texts[t][r * 21], length > 0 ? std::min<size_t>(length, 20) : 0);
+                texts.append(&bound[t][r * 21], length > 0 ? std::min<size_t>(length, 20) : 0).push_back('\0');
+                ++keptTexts;
             }
         }
         rows += static_cast<long>(fetched);
@@ -116,7 +121,7 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     g_cellSink = cells + static_cast<long long>(kept.size());
     SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-    return rows == kRows && kept.size() == 3 * static_cast<size_t>(kRows) ? seconds : -1;
+    return rows == kRows && keptTexts == 3 * static_cast<size_t>(kRows) ? seconds : -1;
 }
 
 // The statement run and every row cached as text, with the connection it ran on; -1 on
