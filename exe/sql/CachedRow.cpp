@@ -2,20 +2,25 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
-// The rows that share it count it; the words follow.
+// The rows that share it count it; the words follow. Taken from malloc, so that a row
+// set's block gives back what it does not use without a copy.
 struct CCachedRowBlock
 {
     std::atomic<size_t> refs;
     uint32_t* Words() { return reinterpret_cast<uint32_t*>(this + 1); }
 
-    static CCachedRowBlock* Make(size_t words, size_t refs)
+    static size_t Bytes(size_t words) { return sizeof(CCachedRowBlock) + words * sizeof(uint32_t); }
+    // The block resized to words, its words kept as far as they reach.
+    static CCachedRowBlock* Resize(CCachedRowBlock* block, size_t words)
     {
-        auto* block = static_cast<CCachedRowBlock*>(::operator new(sizeof(CCachedRowBlock) + words * sizeof(uint32_t)));
-        new (&block->refs) std::atomic<size_t>(refs);
-        return block;
+        void* memory = std::realloc(block, Bytes(words));
+        if (!memory)
+            throw std::bad_alloc();
+        return static_cast<CCachedRowBlock*>(memory);
     }
 };
 static_assert(sizeof(CCachedRowBlock) % alignof(uint32_t) == 0);
@@ -56,7 +61,7 @@ void CCachedRow::ReleaseBlock()
     if (m_pBlock->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
     {
         m_pBlock->refs.~atomic();
-        ::operator delete(m_pBlock);
+        std::free(m_pBlock);
     }
     m_pBlock = nullptr;
     m_pEnds = nullptr;
@@ -72,14 +77,20 @@ std::vector<CString> CCachedRow::Cells() const
     return cells;
 }
 
+CCachedRowBuilder::~CCachedRowBuilder()
+{
+    std::free(m_pBlock);
+}
+
+uint32_t* CCachedRowBuilder::Words()
+{
+    return m_pBlock->Words();
+}
+
 void CCachedRowBuilder::Grow(size_t words)
 {
-    const size_t capacity = std::max<size_t>(256, std::max(2 * m_nCapacity, words));
-    auto grown = std::make_unique_for_overwrite<uint32_t[]>(capacity);
-    const size_t used = m_nRowStart + (m_nChars + 1) / 2;
-    if (used)
-        std::memcpy(grown.get(), m_words.get(), used * sizeof(uint32_t));
-    m_words = std::move(grown);
+    const size_t capacity = std::max({size_t{256}, 2 * m_nCapacity, m_nLastWords, words});
+    m_pBlock = CCachedRowBlock::Resize(m_pBlock, capacity);
     m_nCapacity = capacity;
 }
 
@@ -100,7 +111,7 @@ void CCachedRowBuilder::EndRow(size_t cells)
     if (ends + m_ends.size() > m_nCapacity)
         Grow(ends + m_ends.size());
     if (!m_ends.empty())
-        std::memcpy(m_words.get() + ends, m_ends.data(), m_ends.size() * sizeof(uint32_t));
+        std::memcpy(Words() + ends, m_ends.data(), m_ends.size() * sizeof(uint32_t));
     m_rows.push_back({ends, static_cast<uint32_t>(m_ends.size())});
     m_nRowStart = ends + m_ends.size();
     m_ends.clear();
@@ -114,9 +125,12 @@ std::vector<CCachedRow> CCachedRowBuilder::TakeRows()
                                                             [](const EndedRow& row) { return row.cells > 0; }));
     if (shared)
     {
-        CCachedRowBlock* block = CCachedRowBlock::Make(m_nRowStart, shared);
+        // The block keeps only the words the rows use.
+        CCachedRowBlock* block = CCachedRowBlock::Resize(std::exchange(m_pBlock, nullptr), m_nRowStart);
+        new (&block->refs) std::atomic<size_t>(shared);
+        m_nLastWords = m_nRowStart;
+        m_nCapacity = 0;
         uint32_t* words = block->Words();
-        std::memcpy(words, m_words.get(), m_nRowStart * sizeof(uint32_t));
         for (size_t k = 0; k < m_rows.size(); ++k)
         {
             if (m_rows[k].cells == 0)

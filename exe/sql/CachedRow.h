@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -79,6 +78,11 @@ private:
 class CCachedRowBuilder
 {
 public:
+    CCachedRowBuilder() = default;
+    CCachedRowBuilder(const CCachedRowBuilder&) = delete;
+    CCachedRowBuilder& operator=(const CCachedRowBuilder&) = delete;
+    ~CCachedRowBuilder();
+
     void Append(QStringView text);
     void Append(const CString& text) { Append(QStringView(text.Q())); }
     // Bytes below 0x80 or Latin-1, widened as they are.
@@ -111,12 +115,13 @@ private:
     {
         if (m_nRowStart + (m_nChars + length + 1) / 2 > m_nCapacity)
             Grow(m_nRowStart + (m_nChars + length + 1) / 2);
-        char16_t* out = reinterpret_cast<char16_t*>(m_words.get() + m_nRowStart) + m_nChars;
+        char16_t* out = reinterpret_cast<char16_t*>(Words() + m_nRowStart) + m_nChars;
         m_nChars += length;
         m_ends.push_back(static_cast<uint32_t>(m_nChars));
         return out;
     }
     void Grow(size_t words);
+    uint32_t* Words();
 
     struct EndedRow
     {
@@ -126,10 +131,11 @@ private:
     // The row's cell ends so far.
     std::vector<uint32_t> m_ends;
     std::vector<EndedRow> m_rows;
-    // The ended rows, then the row's characters; grown by hand, as a vector would clear
-    // what is written next.
-    std::unique_ptr<uint32_t[]> m_words;
+    // The block being filled: the ended rows, then the row's characters. It goes to the
+    // rows as it is, and the next row set starts a block of the last one's size.
+    CCachedRowBlock* m_pBlock = nullptr;
     size_t m_nCapacity = 0;
+    size_t m_nLastWords = 0;
     // Where the row's characters begin (in words) and how many there are so far.
     size_t m_nRowStart = 0;
     size_t m_nChars = 0;

@@ -865,7 +865,7 @@ void CODBCDataManager::FillCache(long r0)
     for (size_t j = 0; j < columns; ++j)
         direct[j] = fills[j].nameRule == static_cast<int>(ColumnNameRule::None) && !fills[j].withCount &&
                     (fills[j].keyBytes < 0 || m_vecRecentTexts[j].IsOff());
-    CCachedRowBuilder builder;
+    CCachedRowBuilder& builder = m_rowBuilder;
     char digits[kFormatDoubleChars];
     for (const NewRow& newRow : newRows)
     {
