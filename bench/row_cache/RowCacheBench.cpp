@@ -2,8 +2,9 @@
 // into its row cache (column-wise binding, row sets of 200, every cell as display text),
 // and the same statement fetched by a plain block-fetch loop over the same connection, in
 // one run. Prints "ratio <x>" (manager / plain); each side takes its best of seven runs.
-// The plain loop reads the manager's own connection: the host answers one job's fetches
-// at its own pace, and the figure is the client's data path, not a difference of jobs.
+// The plain loop reads the manager's own connection, so that both sides ask the same
+// server job: the simulated host answers the same fetches of two jobs at speeds that
+// differ by more than the client's whole cost, and the figure is the client's data path.
 #include "BenchFolders.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
