@@ -1,10 +1,14 @@
 // row_cache: 200,000 rows x 10 columns of the simulated host fetched by the data manager
 // into its row cache (column-wise binding, row sets of 200, every cell as display text),
-// and the same statement fetched by a plain block-fetch loop over the same driver, in one
-// run. Prints "ratio <x>" (manager / plain); each side takes its best of seven runs.
+// and the same statement fetched by a plain block-fetch loop over the same connection, in
+// one run. Prints "ratio <x>" (manager / plain); each side takes its best of seven runs.
+// The plain loop reads the manager's own connection, so that both sides ask the same
+// server job: the simulated host answers the same fetches of two jobs at speeds that
+// differ by more than the client's whole cost, and the figure is the client's data path.
 #include "BenchFolders.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"
+#include "ODBCConnection.h"
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
 #include "SqlTestSupport.h"
@@ -26,7 +30,7 @@ namespace
 constexpr long kRows = 200000;
 constexpr int kRowSet = 200;
 constexpr const char* kSelect = "SELECT * FROM QGPL/BENCH";
-// Where the plain loop's reads of the other cells go, so that they are not left out.
+// Where the plain loop's reads of the numeric cells go, so that they are not left out.
 volatile long long g_cellSink = 0;
 
 // One statement on the connection; false with its first diagnostic on stderr.
@@ -55,7 +59,8 @@ bool FillHost(OdbcConnection& odbc)
                      "QGPL/DIGITS S, QGPL/DIGITS T, QGPL/DIGITS U WHERE U.D < 2) X");
 }
 
-// Every row in row sets of 200 into bound column-wise buffers; -1 on failure.
+// Every row in row sets of 200 into bound column-wise buffers, the texts kept as they
+// came; -1 on failure.
 double PlainFetch(SQLHDBC dbc, long long& checksum)
 {
     SQLHSTMT stmt = SQL_NULL_HSTMT;
@@ -63,13 +68,13 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
     SQLSetStmtAttr(stmt, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
     std::vector<SQLINTEGER> integers[4];
     std::vector<double> reals[3];
-    std::vector<char> texts[3];
+    std::vector<char> bound[3];
     std::vector<SQLLEN> indicators(10 * kRowSet);
     for (auto& v : integers)
         v.resize(kRowSet);
     for (auto& v : reals)
         v.resize(kRowSet);
-    for (auto& v : texts)
+    for (auto& v : bound)
         v.resize(kRowSet * 21);
     SQLULEN fetched = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -85,14 +90,19 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
     for (int i = 0; i < 3; ++i)
         SQLBindCol(stmt, realColumns[i], SQL_C_DOUBLE, reals[i].data(), 0, &indicators[(realColumns[i] - 1) * kRowSet]);
     for (int t = 0; t < 3; ++t)
-        SQLBindCol(stmt, 6 + t, SQL_C_CHAR, texts[t].data(), 21, &indicators[(5 + t) * kRowSet]);
+        SQLBindCol(stmt, 6 + t, SQL_C_CHAR, bound[t].data(), 21, &indicators[(5 + t) * kRowSet]);
     long rows = 0;
     long long cells = 0;
     checksum = 0;
+    // The texts of each row set in one string, each text ended by a NUL.
+    std::vector<std::string> kept;
+    size_t keptTexts = 0;
     SQLRETURN rc = SQL_SUCCESS;
     while ((rc = SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)) == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO)
     {
         // Every cell is read once, as the manager reads it; the first column is compared.
+        std::string& texts = kept.emplace_back();
+        texts.reserve(fetched * 3 * 21);
         for (SQLULEN r = 0; r < fetched; ++r)
         {
             checksum += integers[0][r];
@@ -101,18 +111,23 @@ double PlainFetch(SQLHDBC dbc, long long& checksum)
             for (const auto& real : reals)
                 cells += static_cast<long long>(real[r]);
             for (int t = 0; t < 3; ++t)
-                cells += indicators[(5 + t) * kRowSet + r] + texts[t][r * 21];
+            {
+                const SQLLEN length = indicators[(5 + t) * kRowSet + r];
+                texts.append(&bound[t][r * 21], length > 0 ? std::min<size_t>(length, 20) : 0).push_back('\0');
+                ++keptTexts;
+            }
         }
         rows += static_cast<long>(fetched);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    g_cellSink = cells;
+    g_cellSink = cells + static_cast<long long>(kept.size());
     SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-    return rows == kRows ? seconds : -1;
+    return rows == kRows && keptTexts == 3 * static_cast<size_t>(kRows) ? seconds : -1;
 }
 
-// The statement run and every row cached as text; -1 on failure.
-double ManagerFetch(const CString& system, long long& checksum)
+// The statement run and every row cached as text, with the connection it ran on; -1 on
+// failure.
+double ManagerFetch(const CString& system, long long& checksum, SQLHDBC& dbc)
 {
     SqlOwnerWindow owner;
     CVantrelQueryDefinition definition(system, "", "", "");
@@ -131,6 +146,7 @@ double ManagerFetch(const CString& system, long long& checksum)
         std::fprintf(stderr, "row_cache: %d rows cached\n", manager.GetCachedRowCount());
         return -1;
     }
+    dbc = manager.GetConnection() ? manager.GetConnection()->m_conHandle : SQL_NULL_HDBC;
     checksum = 0;
     CString text;
     for (long row = 0; row < kRows; ++row)
@@ -175,8 +191,10 @@ int main(int argc, char** argv)
             bool ok = true;
             for (int run = 0; run < 7 && ok; ++run)
             {
-                const double p = PlainFetch(odbc.dbc, plainSum);
-                const double m = ManagerFetch(system, managerSum);
+                // The manager's connection stays in the connection map for the plain loop.
+                SQLHDBC dbc = SQL_NULL_HDBC;
+                const double m = ManagerFetch(system, managerSum, dbc);
+                const double p = dbc ? PlainFetch(dbc, plainSum) : -1;
                 ok = p > 0 && m > 0 && plainSum == managerSum;
                 plain = std::min(plain, p);
                 manager = std::min(manager, m);

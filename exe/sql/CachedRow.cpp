@@ -1,7 +1,29 @@
 #include "CachedRow.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+// The rows that share it count it; the words follow. Taken from malloc, so that a row
+// set's block gives back what it does not use without a copy.
+struct CCachedRowBlock
+{
+    std::atomic<size_t> refs;
+    uint32_t* Words() { return reinterpret_cast<uint32_t*>(this + 1); }
+
+    static size_t Bytes(size_t words) { return sizeof(CCachedRowBlock) + words * sizeof(uint32_t); }
+    // The block resized to words, its words kept as far as they reach.
+    static CCachedRowBlock* Resize(CCachedRowBlock* block, size_t words)
+    {
+        void* memory = std::realloc(block, Bytes(words));
+        if (!memory)
+            throw std::bad_alloc();
+        return static_cast<CCachedRowBlock*>(memory);
+    }
+};
+static_assert(sizeof(CCachedRowBlock) % alignof(uint32_t) == 0);
 
 CCachedRow::CCachedRow(std::initializer_list<CString> cells) : CCachedRow(std::vector<CString>(cells)) {}
 
@@ -13,34 +35,37 @@ CCachedRow::CCachedRow(const std::vector<CString>& cells)
     *this = builder.Take(cells.size());
 }
 
-CCachedRow::CCachedRow(const CCachedRow& other)
+CCachedRow::CCachedRow(const CCachedRow& other) noexcept
+    : m_nCells(other.m_nCells), m_pEnds(other.m_pEnds), m_pBlock(other.m_pBlock)
 {
-    *this = other;
+    if (m_pBlock)
+        m_pBlock->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-CCachedRow& CCachedRow::operator=(const CCachedRow& other)
+CCachedRow& CCachedRow::operator=(const CCachedRow& other) noexcept
 {
-    if (this == &other)
-        return *this;
-    if (!other.m_block)
+    if (this != &other)
     {
-        m_block.reset();
-        m_nCells = 0;
-        return *this;
+        if (other.m_pBlock)
+            other.m_pBlock->refs.fetch_add(1, std::memory_order_relaxed);
+        Release();
+        m_nCells = other.m_nCells;
+        m_pEnds = other.m_pEnds;
+        m_pBlock = other.m_pBlock;
     }
-    const uint32_t characters = other.m_nCells ? other.m_block[other.m_nCells - 1] : 0;
-    const size_t words = other.m_nCells + (characters + 1) / 2;
-    auto block = std::make_unique_for_overwrite<uint32_t[]>(words);
-    std::memcpy(block.get(), other.m_block.get(), words * sizeof(uint32_t));
-    m_block = std::move(block);
-    m_nCells = other.m_nCells;
     return *this;
 }
 
-QStringView CCachedRow::View(size_t column) const
+void CCachedRow::ReleaseBlock()
 {
-    const uint32_t begin = column == 0 ? 0 : m_block[column - 1];
-    return QStringView(Characters() + begin, static_cast<qsizetype>(m_block[column] - begin));
+    if (m_pBlock->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    {
+        m_pBlock->refs.~atomic();
+        std::free(m_pBlock);
+    }
+    m_pBlock = nullptr;
+    m_pEnds = nullptr;
+    m_nCells = 0;
 }
 
 std::vector<CString> CCachedRow::Cells() const
@@ -52,13 +77,20 @@ std::vector<CString> CCachedRow::Cells() const
     return cells;
 }
 
-void CCachedRowBuilder::Grow(size_t length)
+CCachedRowBuilder::~CCachedRowBuilder()
 {
-    const size_t capacity = std::max<size_t>(256, std::max(2 * m_nCapacity, m_nChars + length));
-    auto chars = std::make_unique_for_overwrite<char16_t[]>(capacity);
-    if (m_nChars)
-        std::memcpy(chars.get(), m_chars.get(), m_nChars * sizeof(char16_t));
-    m_chars = std::move(chars);
+    std::free(m_pBlock);
+}
+
+uint32_t* CCachedRowBuilder::Words()
+{
+    return m_pBlock->Words();
+}
+
+void CCachedRowBuilder::Grow(size_t words)
+{
+    const size_t capacity = std::max({size_t{256}, 2 * m_nCapacity, m_nLastWords, words});
+    m_pBlock = CCachedRowBlock::Resize(m_pBlock, capacity);
     m_nCapacity = capacity;
 }
 
@@ -70,21 +102,51 @@ void CCachedRowBuilder::Append(QStringView text)
         std::memcpy(out, text.utf16(), length * sizeof(char16_t));
 }
 
-CCachedRow CCachedRowBuilder::Take(size_t cells)
+void CCachedRowBuilder::EndRow(size_t cells)
 {
     while (m_ends.size() < cells)
         AppendEmpty();
-    CCachedRow row;
-    row.m_nCells = static_cast<uint32_t>(m_ends.size());
-    if (row.m_nCells)
-    {
-        const size_t words = m_ends.size() + (m_nChars + 1) / 2;
-        row.m_block = std::make_unique_for_overwrite<uint32_t[]>(words);
-        std::memcpy(row.m_block.get(), m_ends.data(), m_ends.size() * sizeof(uint32_t));
-        if (m_nChars)
-            std::memcpy(row.m_block.get() + m_ends.size(), m_chars.get(), m_nChars * sizeof(char16_t));
-    }
+    const size_t charWords = (m_nChars + 1) / 2;
+    const size_t ends = m_nRowStart + charWords;
+    if (ends + m_ends.size() > m_nCapacity)
+        Grow(ends + m_ends.size());
+    if (!m_ends.empty())
+        std::memcpy(Words() + ends, m_ends.data(), m_ends.size() * sizeof(uint32_t));
+    m_rows.push_back({ends, static_cast<uint32_t>(m_ends.size())});
+    m_nRowStart = ends + m_ends.size();
     m_ends.clear();
     m_nChars = 0;
-    return row;
+}
+
+std::vector<CCachedRow> CCachedRowBuilder::TakeRows()
+{
+    std::vector<CCachedRow> rows(m_rows.size());
+    const size_t shared = static_cast<size_t>(std::count_if(m_rows.begin(), m_rows.end(),
+                                                            [](const EndedRow& row) { return row.cells > 0; }));
+    if (shared)
+    {
+        // The block keeps only the words the rows use.
+        CCachedRowBlock* block = CCachedRowBlock::Resize(std::exchange(m_pBlock, nullptr), m_nRowStart);
+        new (&block->refs) std::atomic<size_t>(shared);
+        m_nLastWords = m_nRowStart;
+        m_nCapacity = 0;
+        uint32_t* words = block->Words();
+        for (size_t k = 0; k < m_rows.size(); ++k)
+        {
+            if (m_rows[k].cells == 0)
+                continue;
+            rows[k].m_nCells = m_rows[k].cells;
+            rows[k].m_pEnds = words + m_rows[k].ends;
+            rows[k].m_pBlock = block;
+        }
+    }
+    m_rows.clear();
+    m_nRowStart = 0;
+    return rows;
+}
+
+CCachedRow CCachedRowBuilder::Take(size_t cells)
+{
+    EndRow(cells);
+    return std::move(TakeRows().back());
 }

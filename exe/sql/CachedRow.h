@@ -1,16 +1,19 @@
 #pragma once
-// One row of the row cache: its cell texts in one block (the end of each cell, then the
-// cells' UTF-16 characters), so that a row costs one allocation however many cells it
-// has. The fill builds rows through a CCachedRowBuilder straight from the bound buffers.
+// One row of the row cache: its cell texts (the cells' UTF-16 characters, then the end of
+// each cell) in a block that the rows of one row set share, so that a row set costs one
+// allocation however many rows and cells it has. The texts never change once built, so
+// copies share them. The fill builds rows through a CCachedRowBuilder straight from the
+// bound buffers.
 #include "CString.h"
 
 #include <QtCore/QStringView>
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 #include <vector>
+
+struct CCachedRowBlock;
 
 class CCachedRow
 {
@@ -18,41 +21,68 @@ public:
     CCachedRow() = default;
     CCachedRow(std::initializer_list<CString> cells);
     explicit CCachedRow(const std::vector<CString>& cells);
-    CCachedRow(const CCachedRow& other);
-    CCachedRow& operator=(const CCachedRow& other);
+    CCachedRow(const CCachedRow& other) noexcept;
+    CCachedRow& operator=(const CCachedRow& other) noexcept;
     // A row moved from is empty.
     CCachedRow(CCachedRow&& other) noexcept
-        : m_nCells(std::exchange(other.m_nCells, 0)), m_block(std::move(other.m_block))
+        : m_nCells(std::exchange(other.m_nCells, 0)), m_pEnds(std::exchange(other.m_pEnds, nullptr)),
+          m_pBlock(std::exchange(other.m_pBlock, nullptr))
     {
     }
     CCachedRow& operator=(CCachedRow&& other) noexcept
     {
-        m_nCells = std::exchange(other.m_nCells, 0);
-        m_block = std::move(other.m_block);
+        if (this != &other)
+        {
+            Release();
+            m_nCells = std::exchange(other.m_nCells, 0);
+            m_pEnds = std::exchange(other.m_pEnds, nullptr);
+            m_pBlock = std::exchange(other.m_pBlock, nullptr);
+        }
         return *this;
     }
+    ~CCachedRow() { Release(); }
 
     size_t size() const { return m_nCells; }
     bool empty() const { return m_nCells == 0; }
     // The cell's text; the caller keeps the column below size().
-    QStringView View(size_t column) const;
+    QStringView View(size_t column) const
+    {
+        const uint32_t begin = column == 0 ? 0 : m_pEnds[column - 1];
+        return QStringView(Characters() + begin, static_cast<qsizetype>(m_pEnds[column] - begin));
+    }
     CString operator[](size_t column) const { return CString(View(column).toString()); }
     std::vector<CString> Cells() const;
 
 private:
     friend class CCachedRowBuilder;
-    const char16_t* Characters() const { return reinterpret_cast<const char16_t*>(m_block.get() + m_nCells); }
+    // The characters lie in the words before the ends.
+    const char16_t* Characters() const
+    {
+        return reinterpret_cast<const char16_t*>(m_pEnds - (m_pEnds[m_nCells - 1] + 1) / 2);
+    }
+    void Release()
+    {
+        if (m_pBlock)
+            ReleaseBlock();
+    }
+    void ReleaseBlock();
 
     uint32_t m_nCells = 0;
-    // m_nCells ends (in characters), then the characters.
-    std::unique_ptr<uint32_t[]> m_block;
+    // m_nCells ends (in characters) inside m_pBlock.
+    const uint32_t* m_pEnds = nullptr;
+    CCachedRowBlock* m_pBlock = nullptr;
 };
 
-// Collects one row's cells and hands them over as one block; its buffers are kept for
-// the next row.
+// Collects the rows of a row set cell by cell and hands them over in one block; its
+// buffers are kept for the next row set.
 class CCachedRowBuilder
 {
 public:
+    CCachedRowBuilder() = default;
+    CCachedRowBuilder(const CCachedRowBuilder&) = delete;
+    CCachedRowBuilder& operator=(const CCachedRowBuilder&) = delete;
+    ~CCachedRowBuilder();
+
     void Append(QStringView text);
     void Append(const CString& text) { Append(QStringView(text.Q())); }
     // Bytes below 0x80 or Latin-1, widened as they are.
@@ -71,25 +101,42 @@ public:
     }
     void AppendEmpty() { m_ends.push_back(static_cast<uint32_t>(m_nChars)); }
     size_t Count() const { return m_ends.size(); }
-    // The row with the cells so far, padded with empty cells to at least cells.
+    // Ends the row with the cells so far, padded with empty cells to at least cells.
+    void EndRow(size_t cells);
+    // The rows ended so far, in the order they were ended.
+    std::vector<CCachedRow> TakeRows();
+    // The one row with the cells so far, padded with empty cells to at least cells; the
+    // builder holds no other row.
     CCachedRow Take(size_t cells);
 
 private:
-    // Room for one more cell of length characters at the end.
+    // Room for one more cell of length characters at the end of the row.
     char16_t* Extend(size_t length)
     {
-        if (m_nChars + length > m_nCapacity)
-            Grow(length);
-        char16_t* out = m_chars.get() + m_nChars;
+        if (m_nRowStart + (m_nChars + length + 1) / 2 > m_nCapacity)
+            Grow(m_nRowStart + (m_nChars + length + 1) / 2);
+        char16_t* out = reinterpret_cast<char16_t*>(Words() + m_nRowStart) + m_nChars;
         m_nChars += length;
         m_ends.push_back(static_cast<uint32_t>(m_nChars));
         return out;
     }
-    void Grow(size_t length);
+    void Grow(size_t words);
+    uint32_t* Words();
 
+    struct EndedRow
+    {
+        size_t ends;
+        uint32_t cells;
+    };
+    // The row's cell ends so far.
     std::vector<uint32_t> m_ends;
-    // The characters so far; grown by hand, as a vector would clear what is written next.
-    std::unique_ptr<char16_t[]> m_chars;
-    size_t m_nChars = 0;
+    std::vector<EndedRow> m_rows;
+    // The block being filled: the ended rows, then the row's characters. It goes to the
+    // rows as it is, and the next row set starts a block of the last one's size.
+    CCachedRowBlock* m_pBlock = nullptr;
     size_t m_nCapacity = 0;
+    size_t m_nLastWords = 0;
+    // Where the row's characters begin (in words) and how many there are so far.
+    size_t m_nRowStart = 0;
+    size_t m_nChars = 0;
 };

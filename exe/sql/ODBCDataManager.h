@@ -250,6 +250,8 @@ public:
     std::vector<BYTE*> m_vecConvertedText;
     // Per column, the texts its recent values made, shared by the values that repeat.
     std::vector<RecentCellTexts> m_vecRecentTexts;
+    // Builds each row set's rows; its buffers stay for the next row set.
+    CCachedRowBuilder m_rowBuilder;
     // Rows the buffers hold; no row set may ask for more.
     int m_iBoundRows = 0;
     // The rows of the last row set the buffers hold: the first row's number and the count.

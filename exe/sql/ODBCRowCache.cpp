@@ -283,6 +283,11 @@ void CODBCDataManager::FetchBlocks(long first, long last, BOOL exportRows, long 
         m_pQueryDefinition->SetNumberOfRows(GetCachedRowCount());
     }
     m_bMultiBlockFetch = FALSE;
+    // The row sets that came whole were not logged one by one.
+    if (IsHost() && blocks > 0)
+        LogMsg(CString::Formatted("SQLFetchScroll of %d row sets of %ld rows from row %ld up to row %ld (%lld ms)",
+                                  blocks, rowSetSize, first, m_lRowsReached, MillisecondsSince(started)),
+               2);
     CancelSQL(FALSE);
     if (m_bDebugLog)
         LogMsg(CString::Formatted("MultiFetch completed (%lld ms)", MillisecondsSince(started)), 1);
@@ -388,7 +393,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     {
         // The rows come in order: the row set is the next one, wherever the window is.
         start = m_lForwardRows;
-        if (IsHost())
+        if (IsHost() && !m_bMultiBlockFetch)
             LogMsg(CString::Formatted("SQLFetchScroll - SQL_FETCH_NEXT %ld", start), 2);
         rc = FetchRowSet(SQL_FETCH_NEXT, 0);
     }
@@ -429,11 +434,13 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         {
             orientation = SQL_FETCH_ABSOLUTE;
             offset = start + 1;
-            if (IsHost())
+            if (IsHost() && !m_bMultiBlockFetch)
                 LogMsg(CString::Formatted("SQLFetchScroll - SQL_FETCH_ABSOLUTE %ld", start + 1), 2);
         }
         rc = FetchRowSet(orientation, offset);
-        if (IsHost())
+        // A bulk fetch logs the row sets that came whole once, at its end.
+        if (IsHost() &&
+            (!m_bMultiBlockFetch || rc != SQL_SUCCESS || static_cast<long>(m_iRowsFetched) != m_lBlockSize))
             LogMsg(CString::Formatted("SQLFetchScroll(m_stmtHandle, %s, %ld); rc %u (%lld ms), Rows fetched = %lu",
                                       OrientationName(orientation), static_cast<long>(offset),
                                       static_cast<unsigned>(rc), MillisecondsSince(started),
@@ -852,13 +859,13 @@ void CODBCDataManager::FillCache(long r0)
         WritePendingExport(true);
         return;
     }
-    // Row by row into the cache, each row's texts written straight into its block; plain
-    // numbers and ASCII texts of columns without a rule or shared texts skip the string.
+    // Row by row into the row set's one block, each row's texts written straight into it;
+    // plain numbers and ASCII texts of columns without a rule or shared texts skip the string.
     std::vector<bool> direct(columns);
     for (size_t j = 0; j < columns; ++j)
         direct[j] = fills[j].nameRule == static_cast<int>(ColumnNameRule::None) && !fills[j].withCount &&
                     (fills[j].keyBytes < 0 || m_vecRecentTexts[j].IsOff());
-    CCachedRowBuilder builder;
+    CCachedRowBuilder& builder = m_rowBuilder;
     char digits[kFormatDoubleChars];
     for (const NewRow& newRow : newRows)
     {
@@ -872,11 +879,16 @@ void CODBCDataManager::FillCache(long r0)
             else
                 builder.AppendEmpty();
         }
-        CCachedRow row = builder.Take(cellCount);
+        builder.EndRow(cellCount);
+    }
+    std::vector<CCachedRow> built = builder.TakeRows();
+    for (size_t k = 0; k < newRows.size(); ++k)
+    {
+        const NewRow& newRow = newRows[k];
         if (newRow.entry)
-            newRow.place->second = std::move(row);
+            newRow.place->second = std::move(built[k]);
         else
-            m_mapRowCache.emplace_hint(newRow.place, r0 + i, std::move(row));
+            m_mapRowCache.emplace_hint(newRow.place, r0 + newRow.i, std::move(built[k]));
     }
 }
 

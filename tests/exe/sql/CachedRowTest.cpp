@@ -56,3 +56,51 @@ TEST(CachedRow, CopiesAndEmptyRowsStandAlone)
     const CCachedRow blanks{"", ""};
     EXPECT_EQ(blanks.Cells(), (std::vector<CString>{"", ""}));
 }
+
+TEST(CachedRow, ARowSetSharesOneBlockThatOutlivesTheBuilder)
+{
+    std::vector<CCachedRow> kept;
+    {
+        CCachedRowBuilder builder;
+        // Two row sets through one builder: the second starts with the first one's size.
+        for (int set = 0; set < 2; ++set)
+        {
+            for (int row = 0; row < 300; ++row)
+            {
+                const std::string number = std::to_string(set * 1000 + row);
+                builder.AppendLatin1(number.data(), number.size());
+                if (row % 3 == 0)
+                    builder.AppendEmpty();
+                else
+                    builder.Append(CString("é") + CString(number));
+                builder.EndRow(row % 7 == 0 ? 4 : 2);
+            }
+            // A row without cells stays an empty row.
+            builder.EndRow(0);
+            std::vector<CCachedRow> rows = builder.TakeRows();
+            ASSERT_EQ(rows.size(), 301u);
+            EXPECT_TRUE(rows.back().empty());
+            // Every other row goes, the rest keep the block.
+            for (size_t k = 0; k < 300; k += 2)
+                kept.push_back(std::move(rows[k]));
+        }
+        builder.AppendLatin1("x", 1);
+        EXPECT_EQ(builder.Take(1)[0], "x") << "a single row after row sets";
+    }
+    ASSERT_EQ(kept.size(), 300u);
+    for (size_t k = 0; k < kept.size(); ++k)
+    {
+        const int set = k < 150 ? 0 : 1;
+        const int row = static_cast<int>(k % 150) * 2;
+        const CString number(std::to_string(set * 1000 + row));
+        const CCachedRow copy = kept[k];
+        kept[k] = CCachedRow();
+        ASSERT_EQ(copy.size(), row % 7 == 0 ? 4u : 2u) << k;
+        EXPECT_EQ(copy[0], number);
+        EXPECT_EQ(copy[1], row % 3 == 0 ? CString() : CString("é") + number);
+        if (copy.size() == 4)
+        {
+            EXPECT_EQ(copy[3], "");
+        }
+    }
+}
