@@ -1,5 +1,7 @@
 #include "CFrameWnd.h"
 
+#include "CMFCMenuBar.h"
+
 #include "Accelerators.h"
 #include "CArchive.h"
 #include "CControlBar.h"
@@ -335,6 +337,8 @@ BOOL CFrameWnd::LoadAccelTable(UINT id)
 BOOL CFrameWnd::PreTranslateMessage(MSG* message)
 {
     if (m_hAccelTable && TranslateAccelerator(m_hWnd, m_hAccelTable, message))
+        return TRUE;
+    if (CMFCMenuBar::ProcessFrameKey(this, message))
         return TRUE;
     return CWnd::PreTranslateMessage(message);
 }

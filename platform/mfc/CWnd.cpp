@@ -1529,6 +1529,9 @@ void AfxInstallPreTranslateHook()
             msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
             msg.wParam = VirtualKeyFromQtKey(key->key());
             msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
+            // The context code: the key comes with Alt held.
+            if (key->modifiers() & Qt::AltModifier)
+                msg.lParam |= LPARAM{1} << 29;
             if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
                 return true;
             CWinApp* app = AfxGetApp();
