@@ -438,10 +438,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             ShowWindow(SW_MINIMIZE);
             break;
         case SC_MAXIMIZE:
-            ShowWindow(SW_SHOWMAXIMIZED);
+            if (!platform::FramelessSysCommand(this, SC_MAXIMIZE))
+                ShowWindow(SW_SHOWMAXIMIZED);
             break;
         case SC_RESTORE:
-            ShowWindow(SW_RESTORE);
+            if (!platform::FramelessSysCommand(this, SC_RESTORE))
+                ShowWindow(SW_RESTORE);
             break;
         default:
             break;
