@@ -23,6 +23,38 @@
 
 namespace
 {
+// What a query window needs to be opened again.
+class DocumentState : public CObject
+{
+    DECLARE_SERIAL(DocumentState)
+public:
+    CString m_strQuery;
+    int m_nRows = 0;
+    void Serialize(CArchive& archive) override
+    {
+        if (archive.IsStoring())
+            archive << m_strQuery << m_nRows;
+        else
+            archive >> m_strQuery >> m_nRows;
+    }
+};
+IMPLEMENT_SERIAL(DocumentState, CObject, 1)
+
+// A child whose document is a query: the state keeps it as an object.
+class QueryChild : public CMDIChildWndEx
+{
+public:
+    CString m_strQuery;
+    CString GetDocumentName(CObject** object) override
+    {
+        auto* state = new DocumentState;
+        state->m_strQuery = m_strQuery;
+        state->m_nRows = m_strQuery.GetLength();
+        *object = state;
+        return GetFrameText();
+    }
+};
+
 class MenuFrame : public CMDIFrameWndEx
 {
 public:
@@ -34,9 +66,13 @@ public:
     }
     // The saved state's windows come back as plain children named after the document.
     std::vector<CString> m_vecCreated;
-    CMDIChildWndEx* CreateDocumentWindow(const char* name, CObject*) override
+    // The query each window's object brought back, empty for none.
+    std::vector<CString> m_vecQueries;
+    CMDIChildWndEx* CreateDocumentWindow(const char* name, CObject* object) override
     {
         m_vecCreated.emplace_back(name);
+        auto* state = DYNAMIC_DOWNCAST(DocumentState, object);
+        m_vecQueries.push_back(state ? state->m_strQuery + CString(QString::number(state->m_nRows)) : CString());
         auto* child = new CMDIChildWndEx;
         child->m_bDeleteWithWindow = TRUE;
         if (!child->Create(nullptr, name, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), this))
@@ -434,4 +470,67 @@ TEST_F(MdiTest, TheMenuBarFollowsTheActiveChildsTemplateAndResetsToTheResourceMe
     EXPECT_EQ(mdi.top, row.bottom);
     frame.DestroyWindow();
     resources::UnloadResourceLibrary();
+}
+
+TEST_F(MdiTest, TheStateKeepsTheObjectsOfEachGroupsWindows)
+{
+    for (const char* query : {"SELECT 1", "SELECT 22"})
+    {
+        auto* child = new QueryChild;
+        child->m_bDeleteWithWindow = TRUE;
+        child->m_strQuery = query;
+        ASSERT_TRUE(
+            child->Create(nullptr, query, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), &frame));
+    }
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE);
+    ASSERT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three", "SELECT 1"}, {"SELECT 22"}}));
+    QByteArray saved;
+    {
+        CArchive archive(saved, CArchive::store);
+        frame.m_wndClientArea.Serialize(archive);
+    }
+    for (int cut = 0; cut < saved.size(); ++cut)
+    {
+        QByteArray part = saved.left(cut);
+        CArchive archive(part, CArchive::load);
+        bool failed = false;
+        try
+        {
+            frame.m_wndClientArea.Serialize(archive);
+        }
+        catch (CArchiveException* e)
+        {
+            failed = true;
+            e->Delete();
+        }
+        ASSERT_TRUE(failed) << cut;
+    }
+    ASSERT_TRUE(frame.m_vecCreated.empty());
+
+    CArchive archive(saved, CArchive::load);
+    frame.m_wndClientArea.Serialize(archive);
+    EXPECT_EQ(frame.m_vecCreated, (Texts{"One", "Two", "Three", "SELECT 1", "SELECT 22"}));
+    EXPECT_EQ(frame.m_vecQueries, (Texts{"", "", "", "SELECT 18", "SELECT 229"})) << "each window its own object";
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three", "SELECT 1"}, {"SELECT 22"}}));
+
+    // A class the archive does not know is the archive's error, and nothing changes.
+    QByteArray tampered = saved;
+    const QByteArray name = QByteArray("D\0o\0c\0u\0m\0e\0n\0t\0", 16);
+    const qsizetype at = tampered.indexOf(name);
+    ASSERT_GE(at, 0);
+    tampered[at] = 'X';
+    CArchive bad(tampered, CArchive::load);
+    int cause = CArchiveException::none;
+    try
+    {
+        frame.m_wndClientArea.Serialize(bad);
+    }
+    catch (CArchiveException* e)
+    {
+        cause = e->m_cause;
+        e->Delete();
+    }
+    EXPECT_EQ(cause, CArchiveException::badClass);
+    EXPECT_EQ(frame.m_vecCreated.size(), 5u);
 }
