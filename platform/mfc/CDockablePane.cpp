@@ -221,7 +221,18 @@ CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_MET
         frame->ScreenToClient(rect);
         CString caption;
         target->GetWindowText(caption);
-        if (!made->Create(caption.GetString(), frame, rect, TRUE, target->GetDlgCtrlID() + 1,
+        // The saved docking state finds panes by id: the container's is one no pane has.
+        UINT id = static_cast<UINT>(target->GetDlgCtrlID()) + 1;
+        const auto taken = [frame](UINT candidate)
+        {
+            const auto& panes = frame->GetPaneList();
+            return std::any_of(panes.begin(), panes.end(),
+                               [candidate](const CControlBar* pane)
+                               { return static_cast<UINT>(pane->GetDlgCtrlID()) == candidate; });
+        };
+        while (taken(id))
+            ++id;
+        if (!made->Create(caption.GetString(), frame, rect, TRUE, id,
                           WS_CHILD | WS_VISIBLE | target->GetCurrentAlignment()))
         {
             delete made;

@@ -291,3 +291,66 @@ TEST_F(DockingTest, DraggingThePanesDividerResizesItDownToItsMinimum)
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, now - QPoint(500, 0));
     EXPECT_EQ(RectOf(&panes[0]).Width(), 100) << "never below the minimum";
 }
+
+TEST_F(DockingTest, TheDockingStateKeepsTheTabbedContainerOfEachPane)
+{
+    CDockablePane* tabbed = nullptr;
+    ASSERT_NE(panes[1].AttachToTabWnd(&panes[0], DM_SHOW, TRUE, &tabbed), nullptr);
+    auto* container = dynamic_cast<CTabbedPane*>(tabbed);
+    ASSERT_NE(container, nullptr);
+    const int containerId = container->GetDlgCtrlID();
+    const auto labels = [](CTabbedPane* pane)
+    {
+        std::vector<CString> texts;
+        CMFCTabCtrl* tabs = pane->GetUnderlyingWindow();
+        for (int i = 0; i < tabs->GetTabsNum(); ++i)
+        {
+            CString label;
+            tabs->GetTabLabel(i, label);
+            texts.push_back(label);
+        }
+        return texts;
+    };
+    QByteArray saved;
+    {
+        CArchive archive(saved, CArchive::store);
+        frame.SaveDockingState(archive);
+    }
+
+    // Data leaves the container and Search joins it; the state puts them back.
+    ASSERT_TRUE(container->DetachPane(&panes[1]));
+    ASSERT_NE(panes[2].AttachToTabWnd(&panes[0], DM_SHOW, TRUE), nullptr);
+    ASSERT_EQ(labels(container), (std::vector<CString>{"Systems", "Search"}));
+    {
+        CArchive archive(saved, CArchive::load);
+        frame.LoadDockingState(archive);
+    }
+    EXPECT_EQ(panes[1].GetParentTabbedPane(), container);
+    EXPECT_EQ(panes[2].GetParentTabbedPane(), nullptr);
+    EXPECT_EQ(labels(container), (std::vector<CString>{"Systems", "Data"}));
+
+    // A frame whose panes have no container makes it again, with its id.
+    DockFrame other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0));
+    other.EnableDocking(CBRS_ALIGN_ANY);
+    CDockablePane otherPanes[3];
+    const char* names[] = {"Systems", "Data", "Search"};
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(otherPanes[i].Create(names[i], &other, CRect(0, 0, 180, 400), TRUE, 0xE700 + i,
+                                         WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+        otherPanes[i].EnableDocking(CBRS_ALIGN_ANY);
+        other.DockPane(&otherPanes[i]);
+    }
+    {
+        CArchive archive(saved, CArchive::load);
+        other.LoadDockingState(archive);
+    }
+    CTabbedPane* made = otherPanes[0].GetParentTabbedPane();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(otherPanes[1].GetParentTabbedPane(), made);
+    EXPECT_EQ(otherPanes[2].GetParentTabbedPane(), nullptr);
+    EXPECT_EQ(made->GetDlgCtrlID(), containerId);
+    EXPECT_EQ(labels(made), (std::vector<CString>{"Systems", "Data"}));
+    other.DestroyWindow();
+}
