@@ -94,6 +94,7 @@ void CMDIClientAreaWnd::ApplyParams(CMFCTabCtrl* tabWnd)
     tabWnd->SetLocation(m_mdiTabParams.m_tabLocation);
     tabWnd->EnableAutoColor(m_mdiTabParams.m_bAutoColor);
     tabWnd->EnableActiveTabCloseButton(m_mdiTabParams.m_bActiveTabCloseButton);
+    tabWnd->EnableTabDocumentsMenu(m_mdiTabParams.m_bDocumentMenu);
 }
 
 void CMDIClientAreaWnd::EnableMDITabsLastActiveActivation(BOOL enable)

@@ -46,6 +46,19 @@ BEGIN_MESSAGE_MAP(DockFrame, CFrameWndEx)
 ON_MESSAGE(AFX_WM_ON_PRESS_CLOSE_BUTTON, OnPressClose)
 END_MESSAGE_MAP()
 
+// Records the widths its slides pass through.
+class SlidingPane : public CDockablePane
+{
+public:
+    std::vector<int> m_vecWidths;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SIZE && IsAutoHideMode())
+            m_vecWidths.push_back(LOWORD(lParam));
+        return CDockablePane::WindowProc(message, wParam, lParam);
+    }
+};
+
 struct DockingTest : ::testing::Test
 {
     void SetUp() override
@@ -86,7 +99,7 @@ struct DockingTest : ::testing::Test
 
     DockFrame frame;
     CToolBar toolbar;
-    CDockablePane panes[3];
+    SlidingPane panes[3];
     CWnd* view = nullptr;
 };
 } // namespace
@@ -184,26 +197,44 @@ TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClien
     const CRect client = RectOf(view);
     EXPECT_EQ(client.left, stripRect.right) << "the view takes the pane's room";
 
+    // The slide grows the pane step by step on its timer.
+    const auto steps = [](const std::vector<int>& widths, bool growing)
+    {
+        for (size_t i = 1; i < widths.size(); ++i)
+            if (growing ? widths[i] <= widths[i - 1] : widths[i] >= widths[i - 1])
+                return false;
+        return widths.size() >= 3;
+    };
+    panes[0].m_vecWidths.clear();
     Click(strip, strip->GetButtonRect(0));
     EXPECT_TRUE(panes[0].IsSlidOut());
     EXPECT_TRUE(panes[0].IsWindowVisible());
+    EXPECT_TRUE(panes[0].IsSliding());
+    EXPECT_LT(RectOf(&panes[0]).Width(), extent) << "not all at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSliding(); }, 20000));
     EXPECT_EQ(RectOf(&panes[0]), CRect(stripRect.right, client.top, stripRect.right + extent, client.bottom))
         << "over the client, against the strip";
     EXPECT_EQ(RectOf(view), client) << "the view stays where it was";
+    EXPECT_TRUE(steps(panes[0].m_vecWidths, true)) << ::testing::PrintToString(panes[0].m_vecWidths);
+    EXPECT_EQ(panes[0].m_vecWidths.back(), extent);
 
+    panes[0].m_vecWidths.clear();
     Click(strip, strip->GetButtonRect(0));
-    EXPECT_FALSE(panes[0].IsWindowVisible());
+    EXPECT_FALSE(panes[0].IsSlidOut());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsWindowVisible(); }, 20000));
+    EXPECT_FALSE(panes[0].IsSliding());
+    EXPECT_TRUE(steps(panes[0].m_vecWidths, false)) << ::testing::PrintToString(panes[0].m_vecWidths);
 
     // Slid out again, it goes back once the mouse has left it for the time-out.
     Click(strip, strip->GetButtonRect(0));
     ASSERT_TRUE(panes[0].IsSlidOut());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSliding(); }, 20000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetWidget()));
     QWindow* window = frame.GetWidget()->windowHandle();
     const CRect out = RectOf(&panes[0]);
     QTest::mouseMove(window, QPoint(out.CenterPoint().x, out.CenterPoint().y));
     QTest::mouseMove(window, QPoint(out.right + 60, out.CenterPoint().y));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSlidOut(); }));
-    EXPECT_FALSE(panes[0].IsWindowVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSlidOut() && !panes[0].IsWindowVisible(); }, 20000));
     EXPECT_TRUE(panes[0].IsAutoHideMode()) << "still folded to the strip";
     panes[0].SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
     EXPECT_FALSE(strip->IsWindowVisible());

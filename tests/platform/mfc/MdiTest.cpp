@@ -8,6 +8,7 @@
 #include "CMFCMenuBar.h"
 #include "CMenu.h"
 #include "CToolBar.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RectPrinter.h"
 #include "ResourceLibrary.h"
@@ -533,4 +534,38 @@ TEST_F(MdiTest, TheStateKeepsTheObjectsOfEachGroupsWindows)
     }
     EXPECT_EQ(cause, CArchiveException::badClass);
     EXPECT_EQ(frame.m_vecCreated.size(), 5u);
+}
+
+TEST_F(MdiTest, TheStripsDocumentsMenuListsTheWindowsAndActivatesTheChosenOne)
+{
+    frame.EnableMDITabs(TRUE, TRUE, CMFCTabCtrl::LOCATION_TOP, FALSE, CMFCTabCtrl::STYLE_3D_SCROLLED, TRUE);
+    CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
+    ASSERT_TRUE(strip.IsTabDocumentsMenu());
+    const CRect button = strip.GetTabDocumentsMenuButtonRect();
+    CRect client;
+    strip.GetClientRect(client);
+    ASSERT_FALSE(button.IsRectEmpty());
+    EXPECT_EQ(button.right, client.right) << "at the row's right end";
+    for (int i = 0; i < strip.GetTabsNum(); ++i)
+    {
+        CRect tab;
+        ASSERT_TRUE(strip.GetTabRect(i, tab));
+        EXPECT_LE(tab.right, button.left) << i;
+    }
+    ASSERT_EQ(frame.MDIGetActive(), children[2]);
+
+    PopupItemStates states;
+    ChooseFromNextPopup(CMFCTabCtrl::kFirstTabMenuCommand + 0, &states);
+    QTest::mouseClick(strip.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(button.CenterPoint().x, button.CenterPoint().y));
+    EXPECT_EQ(states.enabled.size(), 3u) << "one item per window";
+    EXPECT_TRUE(states.checked[CMFCTabCtrl::kFirstTabMenuCommand + 2]) << "the active one checked";
+    EXPECT_FALSE(states.checked[CMFCTabCtrl::kFirstTabMenuCommand + 0]);
+    EXPECT_TRUE(PumpUntil([&] { return frame.MDIGetActive() == children[0]; }));
+    EXPECT_EQ(strip.GetActiveTab(), 0);
+
+    // Without the option there is no button.
+    frame.EnableMDITabs(FALSE);
+    frame.EnableMDITabs(TRUE);
+    EXPECT_TRUE(frame.m_wndClientArea.GetMDITabs().GetTabDocumentsMenuButtonRect().IsRectEmpty());
 }
