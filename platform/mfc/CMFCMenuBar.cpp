@@ -9,6 +9,7 @@
 
 #include "CFrameWnd.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
@@ -526,6 +527,16 @@ void CMFCMenuBar::OnKillFocus(CWnd*)
     }
 }
 
+void CMFCMenuBar::ToggleMenuMode()
+{
+    if (const int dropped = GetDroppedDownItem(); dropped >= 0)
+        m_buttons[static_cast<size_t>(dropped)]->GetPopupMenu()->SendMessage(WM_CLOSE);
+    if (m_bMenuMode)
+        LeaveMenuMode();
+    else
+        EnterMenuMode(0);
+}
+
 BOOL CMFCMenuBar::TranslateFrameKey(MSG* message)
 {
     if (!GetSafeHwnd() || !IsWindowVisible() || m_buttons.empty())
@@ -544,12 +555,7 @@ BOOL CMFCMenuBar::TranslateFrameKey(MSG* message)
         if (!m_bAltAlone)
             return FALSE;
         m_bAltAlone = false;
-        if (const int dropped = GetDroppedDownItem(); dropped >= 0)
-            m_buttons[static_cast<size_t>(dropped)]->GetPopupMenu()->SendMessage(WM_CLOSE);
-        if (m_bMenuMode)
-            LeaveMenuMode();
-        else
-            EnterMenuMode(0);
+        ToggleMenuMode();
         return TRUE;
     }
     if (!down)
@@ -558,12 +564,7 @@ BOOL CMFCMenuBar::TranslateFrameKey(MSG* message)
     const int dropped = GetDroppedDownItem();
     if (key == kF10 && !alt)
     {
-        if (dropped >= 0)
-            m_buttons[static_cast<size_t>(dropped)]->GetPopupMenu()->SendMessage(WM_CLOSE);
-        if (m_bMenuMode)
-            LeaveMenuMode();
-        else
-            EnterMenuMode(0);
+        ToggleMenuMode();
         return TRUE;
     }
     if (dropped >= 0 && (key == VK_LEFT || key == VK_RIGHT))

@@ -106,6 +106,8 @@ private:
     int FindMnemonic(UINT key) const;
     void EnterMenuMode(int index);
     void LeaveMenuMode();
+    // Alt or F10: closes an open pop-up and enters menu mode, or leaves it.
+    void ToggleMenuMode();
     // Closes the open pop-up and opens the item's (the neighbour's, cyclic).
     void SwitchTo(int index, bool fromKeyboard);
     void PopupClosed(HWND popup);

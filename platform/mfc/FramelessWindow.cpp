@@ -119,6 +119,14 @@ public:
             if (!fromWindow)
                 CalcClientArea();
             return false;
+        case QEvent::Leave:
+            // A caption button is no longer under the mouse.
+            if (!fromWindow && m_nHotHit != HTNOWHERE)
+            {
+                m_nHotHit = HTNOWHERE;
+                m_pWindow->GetWidget()->update();
+            }
+            return false;
         case QEvent::Paint:
             if (watched == m_pWindow->GetWidget())
                 m_pWindow->SendMessage(WM_NCPAINT, 1, 0);

@@ -104,6 +104,22 @@ struct MdiTest : ::testing::Test
     }
     void TearDown() override { frame.DestroyWindow(); }
 
+    // Loads the client area's state: the archive error's cause, none when it loaded.
+    int LoadState(QByteArray bytes)
+    {
+        CArchive archive(bytes, CArchive::load);
+        try
+        {
+            frame.m_wndClientArea.Serialize(archive);
+        }
+        catch (CArchiveException* e)
+        {
+            const int cause = e->m_cause;
+            e->Delete();
+            return cause;
+        }
+        return CArchiveException::none;
+    }
     CRect RectOf(CWnd* window) const
     {
         CRect rect;
@@ -270,19 +286,7 @@ TEST_F(MdiTest, TheClientAreasStateBringsBackItsGroupsWindowsAndActiveWindow)
 
     for (int cut : {0, 10, static_cast<int>(saved.size()) / 2, static_cast<int>(saved.size()) - 1})
     {
-        QByteArray part = saved.left(cut);
-        CArchive archive(part, CArchive::load);
-        bool failed = false;
-        try
-        {
-            frame.m_wndClientArea.Serialize(archive);
-        }
-        catch (CArchiveException* e)
-        {
-            failed = true;
-            e->Delete();
-        }
-        EXPECT_TRUE(failed) << cut;
+        EXPECT_NE(LoadState(saved.left(cut)), CArchiveException::none) << cut;
         EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}})) << "nothing changed at " << cut;
     }
     EXPECT_TRUE(frame.m_vecCreated.empty());
@@ -492,25 +496,10 @@ TEST_F(MdiTest, TheStateKeepsTheObjectsOfEachGroupsWindows)
         frame.m_wndClientArea.Serialize(archive);
     }
     for (int cut = 0; cut < saved.size(); ++cut)
-    {
-        QByteArray part = saved.left(cut);
-        CArchive archive(part, CArchive::load);
-        bool failed = false;
-        try
-        {
-            frame.m_wndClientArea.Serialize(archive);
-        }
-        catch (CArchiveException* e)
-        {
-            failed = true;
-            e->Delete();
-        }
-        ASSERT_TRUE(failed) << cut;
-    }
+        ASSERT_EQ(LoadState(saved.left(cut)), CArchiveException::endOfFile) << cut;
     ASSERT_TRUE(frame.m_vecCreated.empty());
 
-    CArchive archive(saved, CArchive::load);
-    frame.m_wndClientArea.Serialize(archive);
+    ASSERT_EQ(LoadState(saved), CArchiveException::none);
     EXPECT_EQ(frame.m_vecCreated, (Texts{"One", "Two", "Three", "SELECT 1", "SELECT 22"}));
     EXPECT_EQ(frame.m_vecQueries, (Texts{"", "", "", "SELECT 18", "SELECT 229"})) << "each window its own object";
     EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three", "SELECT 1"}, {"SELECT 22"}}));
@@ -521,18 +510,7 @@ TEST_F(MdiTest, TheStateKeepsTheObjectsOfEachGroupsWindows)
     const qsizetype at = tampered.indexOf(name);
     ASSERT_GE(at, 0);
     tampered[at] = 'X';
-    CArchive bad(tampered, CArchive::load);
-    int cause = CArchiveException::none;
-    try
-    {
-        frame.m_wndClientArea.Serialize(bad);
-    }
-    catch (CArchiveException* e)
-    {
-        cause = e->m_cause;
-        e->Delete();
-    }
-    EXPECT_EQ(cause, CArchiveException::badClass);
+    EXPECT_EQ(LoadState(tampered), CArchiveException::badClass);
     EXPECT_EQ(frame.m_vecCreated.size(), 5u);
 }
 
