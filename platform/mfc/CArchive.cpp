@@ -1,5 +1,9 @@
 #include "CArchive.h"
 
+#include "CObject.h"
+
+#include <memory>
+
 #include <cstring>
 
 void AfxThrowArchiveException(int cause)
@@ -131,4 +135,40 @@ CArchive& CArchive::operator>>(CString& value)
     }
     value = CString(text);
     return *this;
+}
+
+void CArchive::WriteObject(const CObject* object)
+{
+    if (!object)
+    {
+        *this << CString();
+        return;
+    }
+    if (!object->IsSerializable())
+        AfxThrowArchiveException(CArchiveException::badClass);
+    const CRuntimeClass* type = object->GetRuntimeClass();
+    *this << CString(type->m_lpszClassName) << (type->m_wSchema & ~VERSIONABLE_SCHEMA);
+    // Serialize stores through a non-const archive on a const object, as the class library does.
+    const_cast<CObject*>(object)->Serialize(*this);
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* expected)
+{
+    CString name;
+    *this >> name;
+    if (name.IsEmpty())
+        return nullptr;
+    UINT schema = 0;
+    *this >> schema;
+    const CRuntimeClass* type = CRuntimeClass::FromName(name.GetString());
+    if (!type || type->m_wSchema == 0xFFFF || (expected && !type->IsDerivedFrom(expected)))
+        AfxThrowArchiveException(CArchiveException::badClass);
+    if (schema != (type->m_wSchema & ~VERSIONABLE_SCHEMA) && !(type->m_wSchema & VERSIONABLE_SCHEMA))
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    m_nObjectSchema = schema;
+    std::unique_ptr<CObject> object(type->CreateObject());
+    if (!object)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    object->Serialize(*this);
+    return object.release();
 }

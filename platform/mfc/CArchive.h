@@ -4,11 +4,15 @@
 // in the class library's form (0xFF 0xFFFE, then the length as a byte, or 0xFF and a
 // 16-bit one, or 0xFFFF and a 32-bit one, then UTF-16LE). Reading past the end throws
 // CArchiveException (endOfFile); a count larger than what is left throws before
-// anything is allocated for it.
+// anything is allocated for it. An object goes in as its class name and schema, then
+// its own Serialize; null is an empty name.
 #include "CException.h"
 #include "CString.h"
 
 #include <QtCore/QByteArray>
+
+class CObject;
+struct CRuntimeClass;
 
 class CArchiveException : public CException
 {
@@ -58,6 +62,25 @@ public:
     CArchive& operator>>(UINT& value);
     CArchive& operator>>(CString& value);
 
+    // A serializable object or null; a class without IMPLEMENT_SERIAL is badClass.
+    void WriteObject(const CObject* object);
+    // A new object of the stored class (null for null), the caller's; a class that is not
+    // registered and serializable, or not derived from `expected`, is badClass, another
+    // schema (unless the class reads older ones) badSchema.
+    CObject* ReadObject(const CRuntimeClass* expected = nullptr);
+    // The schema the object being loaded was stored with.
+    UINT GetObjectSchema() const { return m_nObjectSchema; }
+    CArchive& operator<<(const CObject* object)
+    {
+        WriteObject(object);
+        return *this;
+    }
+    CArchive& operator>>(CObject*& object)
+    {
+        object = ReadObject();
+        return *this;
+    }
+
     void Write(const void* data, UINT size);
     UINT Read(void* data, UINT size);
     void Flush() {}
@@ -71,4 +94,5 @@ private:
     QByteArray& m_buffer;
     bool m_bLoading;
     qsizetype m_nPosition = 0;
+    UINT m_nObjectSchema = 0;
 };

@@ -221,7 +221,18 @@ CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_MET
         frame->ScreenToClient(rect);
         CString caption;
         target->GetWindowText(caption);
-        if (!made->Create(caption.GetString(), frame, rect, TRUE, target->GetDlgCtrlID() + 1,
+        // The saved docking state finds panes by id: the container's is one no pane has.
+        UINT id = static_cast<UINT>(target->GetDlgCtrlID()) + 1;
+        const auto taken = [frame](UINT candidate)
+        {
+            const auto& panes = frame->GetPaneList();
+            return std::any_of(panes.begin(), panes.end(),
+                               [candidate](const CControlBar* pane)
+                               { return static_cast<UINT>(pane->GetDlgCtrlID()) == candidate; });
+        };
+        while (taken(id))
+            ++id;
+        if (!made->Create(caption.GetString(), frame, rect, TRUE, id,
                           WS_CHILD | WS_VISIBLE | target->GetCurrentAlignment()))
         {
             delete made;
@@ -248,6 +259,7 @@ void CDockablePane::SetAutoHideMode(BOOL mode, DWORD alignment, void*, BOOL)
     alignment &= CBRS_ALIGN_ANY;
     if (!alignment)
         alignment = GetCurrentAlignment();
+    StopSlide();
     if (mode)
     {
         m_bAutoHide = TRUE;
@@ -275,6 +287,8 @@ void CDockablePane::SetAutoHideMode(BOOL mode, DWORD alignment, void*, BOOL)
 }
 
 int CDockablePane::m_nTimeOutBeforeAutoHide = 700;
+int CDockablePane::m_nSlideSteps = 12;
+int CDockablePane::m_nSlideDefaultTimeOut = 10;
 
 namespace
 {
@@ -327,7 +341,18 @@ void CDockablePane::Slide(BOOL slideOut)
     if (!slideOut)
     {
         m_bSlidOut = FALSE;
-        ShowWindow(SW_HIDE);
+        if (!IsWindowVisible() || m_nSlideSteps <= 1)
+        {
+            StopSlide();
+            ShowWindow(SW_HIDE);
+            return;
+        }
+        // Back the way it came, from as far out as it got.
+        const int steps = std::max(1, m_nSlideSteps);
+        m_nSlideStep = m_nSlideStep > 0 && m_bSlidingOut ? steps - m_nSlideStep : 0;
+        m_bSlidingOut = false;
+        SetTimer(kSlideTimer, static_cast<UINT>(std::max(1, m_nSlideDefaultTimeOut)), nullptr);
+        SlideStep();
         return;
     }
     // Over the client area, against the strip that holds the pane's button.
@@ -350,8 +375,67 @@ void CDockablePane::Slide(BOOL slideOut)
         break;
     }
     m_bSlidOut = TRUE;
-    MoveWindow(rect);
+    m_rectSlide = rect;
+    const int steps = std::max(1, m_nSlideSteps);
+    m_nSlideStep = m_nSlideStep > 0 && !m_bSlidingOut ? steps - m_nSlideStep : 0;
+    m_bSlidingOut = true;
+    if (steps > 1)
+        SetTimer(kSlideTimer, static_cast<UINT>(std::max(1, m_nSlideDefaultTimeOut)), nullptr);
+    else
+        m_nSlideStep = steps - 1;
+    SlideStep();
     ShowWindow(SW_SHOWNOACTIVATE);
     GetWidget()->raise();
     WatchSlideBack();
+}
+
+void CDockablePane::SlideStep()
+{
+    const int steps = std::max(1, m_nSlideSteps);
+    m_nSlideStep = std::min(m_nSlideStep + 1, steps);
+    const int shown = m_bSlidingOut ? m_nSlideStep : steps - m_nSlideStep;
+    const int width = m_rectSlide.Width() * shown / steps;
+    const int height = m_rectSlide.Height() * shown / steps;
+    CRect rect = m_rectSlide;
+    switch (GetCurrentAlignment())
+    {
+    case CBRS_ALIGN_RIGHT:
+        rect.left = rect.right - width;
+        break;
+    case CBRS_ALIGN_TOP:
+        rect.bottom = rect.top + height;
+        break;
+    case CBRS_ALIGN_BOTTOM:
+        rect.top = rect.bottom - height;
+        break;
+    default:
+        rect.right = rect.left + width;
+        break;
+    }
+    const bool done = m_nSlideStep >= steps;
+    const bool out = m_bSlidingOut;
+    if (done)
+        StopSlide();
+    MoveWindow(rect);
+    if (done && !out)
+        ShowWindow(SW_HIDE);
+}
+
+void CDockablePane::StopSlide()
+{
+    if (m_nSlideStep > 0)
+        KillTimer(kSlideTimer);
+    m_nSlideStep = 0;
+}
+
+LRESULT CDockablePane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The slide's steps come before the message map, so a derived pane's timers cannot take them.
+    if (message == WM_TIMER && wParam == kSlideTimer)
+    {
+        if (m_nSlideStep > 0)
+            SlideStep();
+        return 0;
+    }
+    return CControlBar::WindowProc(message, wParam, lParam);
 }

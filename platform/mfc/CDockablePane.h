@@ -65,12 +65,19 @@ public:
 
     virtual void SetAutoHideMode(BOOL mode, DWORD alignment, void* currentBar = nullptr, BOOL useTimer = TRUE);
     BOOL IsAutoHideMode() const { return m_bAutoHide; }
-    // Slides an auto-hidden pane out over the client area, or back. A pane slid out goes
-    // back once the mouse has left it for m_nTimeOutBeforeAutoHide milliseconds (unless it
-    // comes back first).
+    // Slides an auto-hidden pane out over the client area, or back, in m_nSlideSteps
+    // timer steps m_nSlideDefaultTimeOut milliseconds apart (at once for one step). A pane
+    // slid out goes back once the mouse has left it for m_nTimeOutBeforeAutoHide
+    // milliseconds (unless it comes back first).
     virtual void Slide(BOOL slideOut);
     BOOL IsSlidOut() const { return m_bSlidOut; }
+    // Between the first and the last step of a slide.
+    BOOL IsSliding() const { return m_nSlideStep > 0 ? TRUE : FALSE; }
     static int m_nTimeOutBeforeAutoHide;
+    static int m_nSlideSteps;
+    static int m_nSlideDefaultTimeOut;
+    static constexpr UINT_PTR kSlideTimer = 0xEC10;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnPaint();
     void OnLButtonDown(UINT flags, CPoint point);
@@ -98,4 +105,12 @@ protected:
 private:
     // Starts watching the mouse leave the slid-out pane.
     void WatchSlideBack();
+    // Moves the slide one step on; the last one shows the whole pane or hides it.
+    void SlideStep();
+    void StopSlide();
+    // The pane's rectangle when fully out, and the steps of the slide in progress
+    // (m_nSlideStep counts up from 1, 0 when none).
+    CRect m_rectSlide;
+    int m_nSlideStep = 0;
+    bool m_bSlidingOut = false;
 };

@@ -6,6 +6,7 @@
 #include "CDockablePane.h"
 #include "CDocument.h"
 #include "CMFCAutoHideBar.h"
+#include "CMFCMenuBar.h"
 #include "CPaneDivider.h"
 #include "CTabbedPane.h"
 #include "CView.h"
@@ -17,6 +18,8 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -336,6 +339,8 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* message)
 {
     if (m_hAccelTable && TranslateAccelerator(m_hWnd, m_hAccelTable, message))
         return TRUE;
+    if (CMFCMenuBar::ProcessFrameKey(this, message))
+        return TRUE;
     return CWnd::PreTranslateMessage(message);
 }
 
@@ -351,9 +356,12 @@ struct PaneState
     int floating = 0;
     CRect floatRect;
     int autoHide = 0;
+    // The tabbed container's id (0 for none) and the pane's tab in it.
+    int container = 0;
+    int tab = 0;
 };
-// Ten 32-bit integers.
-constexpr qsizetype kPaneStateSize = 40;
+// Twelve 32-bit integers.
+constexpr qsizetype kPaneStateSize = 48;
 
 bool PaneShown(const CDockablePane* pane)
 {
@@ -365,6 +373,66 @@ bool PaneShown(const CDockablePane* pane)
         return tabs && tabs->IsTabVisible(tabs->GetTabFromHwnd(pane->GetSafeHwnd()));
     }
     return pane->IsWindowVisible() != FALSE;
+}
+CDockablePane* FindDockablePane(const CFrameWnd& frame, int id)
+{
+    for (CControlBar* bar : frame.GetPaneList())
+        if (auto* pane = dynamic_cast<CDockablePane*>(bar); pane && pane->GetSafeHwnd() && pane->GetDlgCtrlID() == id)
+            return pane;
+    return nullptr;
+}
+
+void LoadTabbedContainers(const CFrameWnd& frame, const std::vector<PaneState>& states)
+{
+    // Panes out of containers their records do not name.
+    for (const PaneState& state : states)
+    {
+        CDockablePane* pane = FindDockablePane(frame, state.id);
+        CTabbedPane* current = pane ? pane->GetParentTabbedPane() : nullptr;
+        if (current && current->GetDlgCtrlID() != state.container)
+            current->DetachPane(pane);
+    }
+    // Then into theirs, in tab order; a container that is gone is made again by the
+    // group's first pane and takes its old id.
+    std::vector<const PaneState*> tabbed;
+    for (const PaneState& state : states)
+        if (state.container)
+            tabbed.push_back(&state);
+    std::stable_sort(tabbed.begin(), tabbed.end(),
+                     [](const PaneState* a, const PaneState* b)
+                     { return a->container != b->container ? a->container < b->container : a->tab < b->tab; });
+    CDockablePane* groupFirst = nullptr;
+    int group = 0;
+    for (const PaneState* state : tabbed)
+    {
+        CDockablePane* pane = FindDockablePane(frame, state->id);
+        if (!pane || dynamic_cast<CTabbedPane*>(pane))
+            continue;
+        if (state->container != group)
+        {
+            group = state->container;
+            groupFirst = nullptr;
+        }
+        auto* container = dynamic_cast<CTabbedPane*>(FindDockablePane(frame, state->container));
+        if (pane->GetParentTabbedPane() && pane->GetParentTabbedPane() == container)
+        {
+            groupFirst = groupFirst ? groupFirst : pane;
+            continue;
+        }
+        if (pane->IsAutoHideMode())
+            pane->SetAutoHideMode(FALSE, pane->GetCurrentAlignment());
+        if (pane->IsFloating())
+            pane->DockToFrameWindow(static_cast<DWORD>(state->alignment) & CBRS_ALIGN_ANY);
+        if (container)
+            container->AddTab(pane, TRUE, FALSE);
+        else if (groupFirst)
+        {
+            CDockablePane* made = nullptr;
+            if (pane->AttachToTabWnd(groupFirst, DM_SHOW, FALSE, &made) && made)
+                made->SetDlgCtrlID(state->container);
+        }
+        groupFirst = groupFirst ? groupFirst : pane;
+    }
 }
 } // namespace
 
@@ -383,6 +451,9 @@ void CFrameWnd::SaveDockingState(CArchive& archive) const
                 << static_cast<int>(PaneShown(pane)) << static_cast<int>(pane->IsFloating() ? 1 : 0)
                 << static_cast<int>(rect.left) << static_cast<int>(rect.top) << static_cast<int>(rect.right)
                 << static_cast<int>(rect.bottom) << static_cast<int>(pane->IsAutoHideMode() ? 1 : 0);
+        CTabbedPane* container = pane->GetParentTabbedPane();
+        archive << (container ? container->GetDlgCtrlID() : 0)
+                << (container ? container->GetUnderlyingWindow()->GetTabFromHwnd(pane->GetSafeHwnd()) : 0);
     }
 }
 
@@ -396,15 +467,13 @@ void CFrameWnd::LoadDockingState(CArchive& archive)
     {
         int left = 0, top = 0, right = 0, bottom = 0;
         archive >> state.id >> state.alignment >> state.extent >> state.visible >> state.floating >> left >> top >>
-            right >> bottom >> state.autoHide;
+            right >> bottom >> state.autoHide >> state.container >> state.tab;
         state.floatRect = CRect(left, top, right, bottom);
     }
+    LoadTabbedContainers(*this, states);
     for (const PaneState& state : states)
     {
-        CDockablePane* pane = nullptr;
-        for (CControlBar* bar : m_panes)
-            if (auto* candidate = dynamic_cast<CDockablePane*>(bar); candidate && candidate->GetDlgCtrlID() == state.id)
-                pane = candidate;
+        CDockablePane* pane = FindDockablePane(*this, state.id);
         if (!pane || pane->GetParentTabbedPane())
         {
             // A pane of a tabbed container keeps its place; only its tab shows or hides.

@@ -62,8 +62,10 @@ public:
     // The divider between a docked pane and the client, made by DockPane; null for none.
     CPaneDivider* GetPaneDivider(const CControlBar* pane) const;
     // The docking panes' state by window id: edge, docked extent, shown, floating (with
-    // its rectangle) and auto-hidden. Loading reads every record before it changes a
-    // pane (a short archive changes nothing) and skips ids no pane has.
+    // its rectangle), auto-hidden, and the tabbed container it is a tab of (its id and
+    // the tab). Loading reads every record before it changes a pane (a short archive
+    // changes nothing), skips ids no pane has, puts each pane in its container (made
+    // again from the group's first pane when it is gone) and takes it out of others.
     void SaveDockingState(CArchive& archive) const;
     void LoadDockingState(CArchive& archive);
 

@@ -17,7 +17,8 @@ public:
     void SetRelatedTabGroup(CMFCTabCtrl* group) { m_pRelatedTabGroup = group; }
     CMDIFrameWndEx* GetMDIFrameEx() const;
     // The name the saved MDI state keeps the window by: its document's path, else the
-    // frame's text; empty keeps it out of the state.
+    // frame's text; empty keeps it out of the state. A child may also hand back a new
+    // object (the caller's) that the state stores and gives to CreateDocumentWindow.
     virtual CString GetDocumentName(CObject** object);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 

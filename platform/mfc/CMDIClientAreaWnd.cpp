@@ -8,6 +8,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 IMPLEMENT_DYNAMIC(CMDIClientAreaWnd, CMDIClientWnd)
@@ -93,6 +94,7 @@ void CMDIClientAreaWnd::ApplyParams(CMFCTabCtrl* tabWnd)
     tabWnd->SetLocation(m_mdiTabParams.m_tabLocation);
     tabWnd->EnableAutoColor(m_mdiTabParams.m_bAutoColor);
     tabWnd->EnableActiveTabCloseButton(m_mdiTabParams.m_bActiveTabCloseButton);
+    tabWnd->EnableTabDocumentsMenu(m_mdiTabParams.m_bDocumentMenu);
 }
 
 void CMDIClientAreaWnd::EnableMDITabsLastActiveActivation(BOOL enable)
@@ -811,6 +813,8 @@ namespace
 struct WindowRecord
 {
     CString name;
+    // What the window's document needs to be made again, as its child gave it.
+    std::unique_ptr<CObject> object;
     CRect rect;
     int active = 0;
     int id = 0;
@@ -820,7 +824,10 @@ constexpr qsizetype kWindowRecordSize = 4 + 7 * 4;
 
 void WriteRecord(CArchive& archive, const WindowRecord& record)
 {
-    archive << record.name << 0 << static_cast<int>(record.rect.left) << static_cast<int>(record.rect.top)
+    archive << record.name << static_cast<int>(record.object ? 1 : 0);
+    if (record.object)
+        archive << record.object.get();
+    archive << static_cast<int>(record.rect.left) << static_cast<int>(record.rect.top)
             << static_cast<int>(record.rect.right) << static_cast<int>(record.rect.bottom) << record.active
             << record.id;
 }
@@ -829,10 +836,16 @@ WindowRecord ReadRecord(CArchive& archive)
 {
     WindowRecord record;
     int object = 0, left = 0, top = 0, right = 0, bottom = 0;
-    archive >> record.name >> object >> left >> top >> right >> bottom >> record.active >> record.id;
-    // Objects are not kept in this state.
-    if (object != 0)
+    archive >> record.name >> object;
+    if (object < 0 || object > 1)
         AfxThrowArchiveException(CArchiveException::badIndex);
+    if (object)
+    {
+        record.object.reset(archive.ReadObject());
+        if (!record.object)
+            AfxThrowArchiveException(CArchiveException::badClass);
+    }
+    archive >> left >> top >> right >> bottom >> record.active >> record.id;
     record.rect = CRect(left, top, right, bottom);
     return record;
 }
@@ -865,7 +878,12 @@ void CMDIClientAreaWnd::Serialize(CArchive& archive)
             {
                 auto* childEx = dynamic_cast<CMDIChildWndEx*>(child);
                 WindowRecord record;
-                record.name = childEx ? childEx->GetDocumentName(nullptr) : child->GetFrameText();
+                CObject* object = nullptr;
+                record.name = childEx ? childEx->GetDocumentName(&object) : child->GetFrameText();
+                // The child's object is the caller's; one the archive cannot hold is dropped.
+                record.object.reset(object);
+                if (record.object && !record.object->IsSerializable())
+                    record.object.reset();
                 if (record.name.IsEmpty())
                     continue;
                 if (auto saved = m_standardRects.find(child->GetSafeHwnd()); saved != m_standardRects.end())
@@ -878,7 +896,7 @@ void CMDIClientAreaWnd::Serialize(CArchive& archive)
                 }
                 record.active = child->GetSafeHwnd() == m_hWndActive ? 1 : 0;
                 record.id = child->GetDlgCtrlID();
-                kept.push_back(record);
+                kept.push_back(std::move(record));
             }
             return kept;
         };
@@ -946,7 +964,7 @@ void CMDIClientAreaWnd::Serialize(CArchive& archive)
         made.emplace_back();
         for (const WindowRecord& record : records)
         {
-            CMDIChildWndEx* child = frame->CreateDocumentWindow(record.name.GetString(), nullptr);
+            CMDIChildWndEx* child = frame->CreateDocumentWindow(record.name.GetString(), record.object.get());
             if (!child || !child->GetSafeHwnd())
                 continue;
             child->MoveWindow(record.rect);

@@ -70,9 +70,10 @@ public:
     // The saved state: the tab parameters; strip enabled, tab groups on, strip visible,
     // group alignment and the two margins; then the strip's windows, or the groups (each
     // its extent and windows), or the open windows; a window is its document name, an
-    // object flag, its standard rectangle, an active flag and its id. Loading reads all
-    // of it first (a short stream changes nothing), closes the windows, makes each
-    // window again through the frame's CreateDocumentWindow and restores the mode.
+    // object flag (and the serializable object its GetDocumentName gave), its standard
+    // rectangle, an active flag and its id. Loading reads all of it first (a short stream
+    // changes nothing), closes the windows, makes each window again through the frame's
+    // CreateDocumentWindow with its name and object (deleted after) and restores the mode.
     virtual void Serialize(CArchive& archive);
 
     void AdjustLayout() override;

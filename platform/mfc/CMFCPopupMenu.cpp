@@ -1,5 +1,6 @@
 #include "CMFCPopupMenu.h"
 
+#include "CMFCMenuBar.h"
 #include "CMFCToolBarMenuButton.h"
 #include "CMenu.h"
 
@@ -14,6 +15,8 @@ IMPLEMENT_DYNAMIC(CMFCPopupMenu, CWnd)
 
 BEGIN_MESSAGE_MAP(CMFCPopupMenu, CWnd)
 ON_WM_CLOSE()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace
@@ -163,6 +166,53 @@ BOOL CMFCPopupMenu::Create(CWnd* owner, int x, int y, HMENU menu, BOOL, BOOL)
                      });
     qmenu->popup(QPoint(x, y));
     return TRUE;
+}
+
+void CMFCPopupMenu::SetParentButton(CMFCToolBarMenuButton* button)
+{
+    m_pParentButton = button;
+    if (button && button->m_bMenuMode)
+        m_bFromMenuBar = true;
+}
+
+CMFCMenuBar* CMFCPopupMenu::SourceMenuBar() const
+{
+    const CMFCPopupMenu* root = this;
+    while (CMFCPopupMenu* parent = root->GetParentPopupMenu())
+        root = parent;
+    CMFCToolBarMenuButton* button = root->m_pParentButton;
+    return button ? dynamic_cast<CMFCMenuBar*>(button->GetParentWnd()) : nullptr;
+}
+
+void CMFCPopupMenu::OnMouseMove(UINT, CPoint point)
+{
+    const HWND self = GetSafeHwnd();
+    if (CMFCMenuBar* bar = SourceMenuBar(); bar && m_pMenu && !m_pMenu->rect().contains(point.x, point.y))
+    {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        bar->TrackPopupMouse(screen);
+    }
+    if (IsWindow(self))
+        Default();
+}
+
+void CMFCPopupMenu::OnLButtonDown(UINT, CPoint point)
+{
+    if (CMFCMenuBar* bar = SourceMenuBar(); bar && m_pMenu)
+    {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        // As a menu bar's own pop-up: the press that closes it opens nothing again.
+        if (bar->IsDroppedButtonAt(screen))
+        {
+            QMenu* root = m_pMenu;
+            while (auto* parent = qobject_cast<QMenu*>(root->parentWidget()))
+                root = parent;
+            root->setAttribute(Qt::WA_NoMouseReplay);
+        }
+    }
+    Default();
 }
 
 void CMFCPopupMenu::OnClose()

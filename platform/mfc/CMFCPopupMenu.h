@@ -18,6 +18,7 @@
 #include <memory>
 
 class CMenu;
+class CMFCMenuBar;
 class QMenu;
 class CMFCToolBarMenuButton;
 
@@ -40,7 +41,8 @@ public:
     // The pop-up this one is a submenu of, null for a top pop-up.
     CMFCPopupMenu* GetParentPopupMenu() const;
     CMFCToolBarMenuButton* GetParentButton() const { return m_pParentButton; }
-    void SetParentButton(CMFCToolBarMenuButton* button) { m_pParentButton = button; }
+    // A menu-bar button's pop-up is from the menu bar.
+    void SetParentButton(CMFCToolBarMenuButton* button);
     // The highlighted item's command id, 0 for none (or a separator or a submenu).
     UINT GetHighlightedItemId() const;
     CString GetHighlightedItemText() const;
@@ -58,6 +60,10 @@ public:
 
 protected:
     void OnClose();
+    // While a menu bar's pop-up is open, the mouse over another of its items opens that
+    // one, and a press on the item that opened it only closes it.
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 
@@ -65,6 +71,8 @@ private:
     friend class PopupMenuWatcher;
     // Makes the open menu this window's.
     BOOL Attach(QMenu* menu, CWnd* owner, bool fromMenuBar);
+    // The menu bar the outermost pop-up of this one came from, else null.
+    CMFCMenuBar* SourceMenuBar() const;
 
     QMenu* m_pMenu = nullptr;
     // The handle while it lasts: the list of open pop-ups forgets it when the object goes.

@@ -3,6 +3,7 @@
 #include "AfxMessages.h"
 #include "CDC.h"
 #include "CMFCVisualManager.h"
+#include "CMenu.h"
 #include "CToolTipCtrl.h"
 #include "GdiImages.h"
 #include "QtColors.h"
@@ -558,17 +559,24 @@ void CMFCTabCtrl::RecalcLayout()
     m_rectCloseButton.SetRectEmpty();
     m_rectScrollLeft.SetRectEmpty();
     m_rectScrollRight.SetRectEmpty();
+    m_rectTabsMenu.SetRectEmpty();
     m_iFirstVisibleTab = std::clamp(m_iFirstVisibleTab, 0, std::max(0, GetTabsNum() - 1));
     int total = 0;
     for (int i = 0; i < GetTabsNum(); ++i)
         total += Record(i)->m_bVisible ? MeasureTab(i) : 0;
-    m_bScrollButtons = IsScrollStyle() && total > row.Width();
-    int right = row.right;
+    int end = row.right;
+    if (m_bTabDocumentsMenu && row.Width() > kScrollButtonWidth)
+    {
+        end = row.right - kScrollButtonWidth;
+        m_rectTabsMenu = CRect(end, row.top, row.right, row.bottom);
+    }
+    m_bScrollButtons = IsScrollStyle() && total > end - row.left;
+    int right = end;
     if (m_bScrollButtons)
     {
-        right = row.right - 2 * kScrollButtonWidth;
+        right = end - 2 * kScrollButtonWidth;
         m_rectScrollLeft = CRect(right, row.top, right + kScrollButtonWidth, row.bottom);
-        m_rectScrollRight = CRect(right + kScrollButtonWidth, row.top, row.right, row.bottom);
+        m_rectScrollRight = CRect(right + kScrollButtonWidth, row.top, end, row.bottom);
     }
     else
         m_iFirstVisibleTab = 0;
@@ -658,6 +666,18 @@ void CMFCTabCtrl::OnPaint()
 void CMFCTabCtrl::DrawScrollButtons(CDC* dc)
 {
     QPainter* painter = dc->Painter();
+    if (painter && !m_rectTabsMenu.IsRectEmpty())
+    {
+        dc->FillSolidRect(&m_rectTabsMenu, GetSysColor(COLOR_BTNFACE));
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColorFromColorRef(GetSysColor(GetTabsNum() > 0 ? COLOR_BTNTEXT : COLOR_GRAYTEXT)));
+        const QPoint c(m_rectTabsMenu.left + m_rectTabsMenu.Width() / 2,
+                       m_rectTabsMenu.top + m_rectTabsMenu.Height() / 2);
+        painter->drawPolygon(
+            QPolygon({QPoint(c.x() - 4, c.y() - 2), QPoint(c.x() + 4, c.y() - 2), QPoint(c.x(), c.y() + 2)}));
+        painter->restore();
+    }
     if (!m_bScrollButtons || !painter)
         return;
     const bool canLeft = m_iFirstVisibleTab > 0;
@@ -682,8 +702,43 @@ void CMFCTabCtrl::DrawScrollButtons(CDC* dc)
     }
 }
 
+void CMFCTabCtrl::EnableTabDocumentsMenu(BOOL enable)
+{
+    m_bTabDocumentsMenu = enable;
+    RecalcLayout();
+}
+
+void CMFCTabCtrl::OnShowTabDocumentsMenu(CPoint point)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (int i = 0; i < GetTabsNum(); ++i)
+    {
+        const CMFCTabInfo* info = Record(i);
+        if (!info->m_bVisible)
+            continue;
+        QString label = info->m_strText.Q();
+        label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu.AppendMenu(MF_STRING | (i == m_iActiveTab ? MF_CHECKED : 0), kFirstTabMenuCommand + i,
+                        CString(label).GetString());
+    }
+    if (menu.GetMenuItemCount() == 0)
+        return;
+    const HWND self = GetSafeHwnd();
+    const UINT chosen = static_cast<UINT>(menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, this));
+    if (chosen >= kFirstTabMenuCommand && IsWindow(self))
+        SetActiveTab(static_cast<int>(chosen - kFirstTabMenuCommand));
+}
+
 void CMFCTabCtrl::OnLButtonDown(UINT, CPoint point)
 {
+    if (!m_rectTabsMenu.IsRectEmpty() && m_rectTabsMenu.PtInRect(point))
+    {
+        CPoint below(m_rectTabsMenu.left, m_rectTabsMenu.bottom);
+        ClientToScreen(&below);
+        OnShowTabDocumentsMenu(below);
+        return;
+    }
     if (m_bScrollButtons && (m_rectScrollLeft.PtInRect(point) || m_rectScrollRight.PtInRect(point)))
     {
         ScrollTabs(m_rectScrollRight.PtInRect(point) ? 1 : -1);

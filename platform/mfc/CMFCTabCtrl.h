@@ -138,6 +138,17 @@ public:
     BOOL ScrollTabs(int tabs);
     void EnsureVisible(int tab);
 
+    // The documents menu: a button at the row's right end opening a menu of the visible
+    // tabs (the active one checked); choosing one activates it.
+    void EnableTabDocumentsMenu(BOOL enable = TRUE);
+    BOOL IsTabDocumentsMenu() const { return m_bTabDocumentsMenu; }
+    // The menu button, client coordinates; empty without it.
+    CRect GetTabDocumentsMenuButtonRect() const { return m_rectTabsMenu; }
+    // Shows the menu with its top left at the screen point and activates the chosen tab.
+    virtual void OnShowTabDocumentsMenu(CPoint point);
+    // The menu's command of the first tab; each next tab has the next one.
+    static constexpr UINT kFirstTabMenuCommand = 1;
+
     // Tooltips of the tabs.
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     void EnableCustomToolTips(BOOL enable = TRUE) { m_bCustomToolTips = enable; }
@@ -235,6 +246,8 @@ protected:
     int m_iFirstVisibleTab = 0;
     CRect m_rectScrollLeft;
     CRect m_rectScrollRight;
+    BOOL m_bTabDocumentsMenu = FALSE;
+    CRect m_rectTabsMenu;
     CToolTipCtrl* m_pToolTip = nullptr;
     BOOL m_bCustomToolTips = FALSE;
     CString m_strTipText;

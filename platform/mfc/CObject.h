@@ -6,6 +6,8 @@
 struct __POSITION;
 using POSITION = __POSITION*;
 
+class CArchive;
+
 class CObject
 {
 public:
@@ -18,6 +20,10 @@ public:
     CObject& operator=(const CObject&) = delete;
 
     virtual const CRuntimeClass* GetRuntimeClass() const;
+    // Stores or loads the object's data; nothing by default.
+    virtual void Serialize(CArchive& archive);
+    // Only classes with IMPLEMENT_SERIAL go into an archive as objects.
+    BOOL IsSerializable() const { return GetRuntimeClass()->m_wSchema != 0xFFFF ? TRUE : FALSE; }
     BOOL IsKindOf(const CRuntimeClass* runtimeClass) const { return GetRuntimeClass()->IsDerivedFrom(runtimeClass); }
 };
 

@@ -438,10 +438,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             ShowWindow(SW_MINIMIZE);
             break;
         case SC_MAXIMIZE:
-            ShowWindow(SW_SHOWMAXIMIZED);
+            if (!platform::FramelessSysCommand(this, SC_MAXIMIZE))
+                ShowWindow(SW_SHOWMAXIMIZED);
             break;
         case SC_RESTORE:
-            ShowWindow(SW_RESTORE);
+            if (!platform::FramelessSysCommand(this, SC_RESTORE))
+                ShowWindow(SW_RESTORE);
             break;
         default:
             break;
@@ -1529,6 +1531,9 @@ void AfxInstallPreTranslateHook()
             msg.message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
             msg.wParam = VirtualKeyFromQtKey(key->key());
             msg.lParam = MAKELPARAM(1, 0) | (key->isAutoRepeat() ? (1 << 30) : 0);
+            // The context code: the key comes with Alt held.
+            if (key->modifiers() & Qt::AltModifier)
+                msg.lParam |= LPARAM{1} << 29;
             if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
                 return true;
             CWinApp* app = AfxGetApp();

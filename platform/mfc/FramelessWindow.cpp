@@ -1,5 +1,7 @@
 #include "FramelessWindow.h"
 
+#include "CDC.h"
+#include "CMFCVisualManager.h"
 #include "CWnd.h"
 #include "FrameLayout.h"
 #include "Gdi.h"
@@ -13,8 +15,10 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 namespace platform
 {
@@ -54,6 +58,11 @@ Qt::Edges EdgesOfHit(int hit)
     default:
         return {};
     }
+}
+
+bool IsCaptionButton(int hit)
+{
+    return hit == HTCLOSE || hit == HTMAXBUTTON || hit == HTMINBUTTON;
 }
 
 Qt::CursorShape CursorOfHit(int hit)
@@ -109,6 +118,14 @@ public:
         case QEvent::Resize:
             if (!fromWindow)
                 CalcClientArea();
+            return false;
+        case QEvent::Leave:
+            // A caption button is no longer under the mouse.
+            if (!fromWindow && m_nHotHit != HTNOWHERE)
+            {
+                m_nHotHit = HTNOWHERE;
+                m_pWindow->GetWidget()->update();
+            }
             return false;
         case QEvent::Paint:
             if (watched == m_pWindow->GetWidget())
@@ -174,6 +191,11 @@ public:
         {
             if (event->buttons() == Qt::NoButton)
             {
+                if (client && m_nHotHit != HTNOWHERE)
+                {
+                    m_nHotHit = HTNOWHERE;
+                    m_pWindow->GetWidget()->update();
+                }
                 if (QWidget* widget = m_pWindow->GetWidget(); widget && client)
                     widget->unsetCursor();
                 else if (widget)
@@ -202,6 +224,9 @@ public:
     int m_nCaption = 23;
     bool m_bPressed = false;
     int m_nPressHit = HTNOWHERE;
+    // The caption button under the mouse and the one pressed, HTNOWHERE for none.
+    int m_nHotHit = HTNOWHERE;
+    int m_nPressedButton = HTNOWHERE;
     bool m_bMaximized = false;
     CRect m_rectRestore;
     QPoint m_origin;
@@ -230,17 +255,62 @@ CRect WorkAreaNearest(const CRect& window)
     return areas.front();
 }
 
+int ButtonBorder(const FramelessState* state)
+{
+    return state->m_bMaximized ? 0 : state->m_nBorder;
+}
+
+// The caption text and buttons through the visual manager, in widget coordinates.
+void PaintCaption(CWnd* window, const FramelessState* state, QPainter& painter)
+{
+    if (state->m_nCaption <= 0)
+        return;
+    QWidget* widget = window->GetWidget();
+    const CRect bounds(0, 0, widget->width(), widget->height());
+    const int border = ButtonBorder(state);
+    const bool active = widget->isActiveWindow();
+    CDC dc(&painter);
+    CMFCVisualManager* manager = CMFCVisualManager::GetInstance();
+    const std::vector<CaptionButton> buttons = CaptionButtons(bounds, border, state->m_nCaption, window->GetStyle());
+    CRect text(bounds.left + border + 4, bounds.top + border, bounds.right - border - 2,
+               bounds.top + border + state->m_nCaption);
+    if (!buttons.empty())
+        text.right = buttons.back().rect.left - 2;
+    CString title;
+    window->GetWindowText(title);
+    manager->DrawNcText(&dc, text, title, active ? TRUE : FALSE, FALSE, FALSE);
+    for (const CaptionButton& button : buttons)
+    {
+        CMFCVisualManager::AFX_BUTTON_STATE look = CMFCVisualManager::ButtonsIsRegular;
+        if (state->m_nPressedButton == button.hit && state->m_nHotHit == button.hit)
+            look = CMFCVisualManager::ButtonsIsPressed;
+        else if (state->m_nHotHit == button.hit)
+            look = CMFCVisualManager::ButtonsIsHighlighted;
+        const UINT command = button.command == SC_MAXIMIZE && state->m_bMaximized ? SC_RESTORE : button.command;
+        manager->DrawNcBtn(&dc, button.rect, command, look, FALSE, active ? TRUE : FALSE);
+    }
+}
+
 // The band outside the client area: bar face with a shadow line where it meets the
 // client area. Runs inside the widget's paint, before the client paints.
 void PaintNonClientBand(CWnd* window)
 {
     QWidget* widget = window->GetWidget();
+    if (!widget || widget->paintingActive())
+        return;
     const QMargins insets = NonClientInsets(widget);
-    if (!widget || insets.isNull() || widget->paintingActive())
+    FramelessState* state = StateOf(window);
+    if (insets.isNull() && !state)
         return;
     QPainter painter(widget);
     if (!painter.isActive())
         return;
+    // Without a band the caption is drawn under the client area, which may paint over it.
+    if (insets.isNull())
+    {
+        PaintCaption(window, state, painter);
+        return;
+    }
     const QRect all = widget->rect();
     const QRect client = all.marginsRemoved(insets);
     QRegion band(all);
@@ -252,6 +322,8 @@ void PaintNonClientBand(CWnd* window)
     painter.setClipping(false);
     if (!client.isEmpty())
         painter.drawRect(client.adjusted(-1, -1, 0, 0));
+    if (state)
+        PaintCaption(window, state, painter);
 }
 
 // A frameless window has no frame around its widget: its rectangle is the widget's.
@@ -296,6 +368,39 @@ int NonClientHitTest(const CRect& window, POINT point, int border, int captionHe
     if (point.y < window.top + border + std::max(0, captionHeight))
         return HTCAPTION;
     return HTCLIENT;
+}
+
+std::vector<CaptionButton> CaptionButtons(const CRect& window, int border, int captionHeight, DWORD style)
+{
+    std::vector<CaptionButton> buttons;
+    border = std::max(0, border);
+    const int size = captionHeight - 2;
+    if (!(style & WS_SYSMENU) || size <= 0)
+        return buttons;
+    const int top = window.top + border + 1;
+    int right = window.right - border - 1;
+    const auto add = [&](UINT command, int hit)
+    {
+        buttons.push_back(CaptionButton{command, hit, CRect(right - size, top, right, top + size)});
+        right -= size;
+    };
+    add(SC_CLOSE, HTCLOSE);
+    if (style & WS_MAXIMIZEBOX)
+        add(SC_MAXIMIZE, HTMAXBUTTON);
+    if (style & WS_MINIMIZEBOX)
+        add(SC_MINIMIZE, HTMINBUTTON);
+    return buttons;
+}
+
+int CaptionHitTest(const CRect& window, POINT point, int border, int captionHeight, DWORD style)
+{
+    const int hit = NonClientHitTest(window, point, border, captionHeight);
+    if (hit != HTCAPTION)
+        return hit;
+    for (const CaptionButton& button : CaptionButtons(window, border, captionHeight, style))
+        if (button.rect.PtInRect(point))
+            return button.hit;
+    return hit;
 }
 
 Hook<void(HWND, bool, Qt::Edges)>& SystemMoveResizeObserver()
@@ -395,7 +500,7 @@ LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lP
         const POINT point{static_cast<SHORT>(LOWORD(lParam)), static_cast<SHORT>(HIWORD(lParam))};
         if (!state)
             return rect.PtInRect(point) ? HTCLIENT : HTNOWHERE;
-        return NonClientHitTest(rect, point, state->m_bMaximized ? 0 : state->m_nBorder, state->m_nCaption);
+        return CaptionHitTest(rect, point, ButtonBorder(state), state->m_nCaption, window->GetStyle());
     }
     case WM_NCLBUTTONDOWN:
     {
@@ -404,6 +509,13 @@ LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lP
         const int hit = static_cast<int>(wParam);
         if (!handle || !state)
             return 0;
+        if (IsCaptionButton(hit))
+        {
+            state->m_nPressedButton = hit;
+            state->m_nHotHit = hit;
+            widget->update();
+            return 0;
+        }
         if (hit == HTCAPTION)
         {
             if (auto observer = SystemMoveResizeObserver().Get())
@@ -427,13 +539,53 @@ LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lP
     case WM_NCPAINT:
         PaintNonClientBand(window);
         return 0;
-    case WM_NCCALCSIZE:
     case WM_NCMOUSEMOVE:
+    {
+        const int hot = IsCaptionButton(static_cast<int>(wParam)) ? static_cast<int>(wParam) : HTNOWHERE;
+        if (state && hot != state->m_nHotHit)
+        {
+            state->m_nHotHit = hot;
+            window->GetWidget()->update();
+        }
+        return 0;
+    }
     case WM_NCLBUTTONUP:
+    {
+        if (!state || state->m_nPressedButton == HTNOWHERE)
+            return 0;
+        const int pressed = std::exchange(state->m_nPressedButton, HTNOWHERE);
+        const HWND hWnd = window->GetSafeHwnd();
+        const int released = static_cast<int>(window->SendMessage(WM_NCHITTEST, 0, lParam));
+        if (!IsWindow(hWnd))
+            return 0;
+        window->GetWidget()->update();
+        if (released != pressed)
+            return 0;
+        UINT command = pressed == HTCLOSE ? SC_CLOSE : pressed == HTMINBUTTON ? SC_MINIMIZE : SC_MAXIMIZE;
+        if (command == SC_MAXIMIZE && state->m_bMaximized)
+            command = SC_RESTORE;
+        window->SendMessage(WM_SYSCOMMAND, command, lParam);
+        return 0;
+    }
+    case WM_NCCALCSIZE:
         return 0;
     default:
         handled = false;
         return 0;
     }
+}
+bool FramelessSysCommand(CWnd* window, UINT command)
+{
+    FramelessState* state = StateOf(window);
+    if (!state)
+        return false;
+    if (command == SC_MAXIMIZE || command == SC_RESTORE)
+    {
+        if (state->m_bMaximized == (command == SC_MAXIMIZE))
+            return true;
+        ToggleMaximize(window, state);
+        return true;
+    }
+    return false;
 }
 } // namespace platform

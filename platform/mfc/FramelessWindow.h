@@ -7,11 +7,18 @@
 // double click. Where a window manager refuses frameless windows, the setting of native
 // decorations (VANTREL_NATIVE_DECORATIONS=1, or SetNativeDecorations) keeps the system's
 // frame.
+//
+// The layer draws the caption of a frameless window in its non-client band through the
+// visual manager (DrawNcText, then DrawNcBtn per button: close with WS_SYSMENU, maximise
+// and minimise with their boxes) and hit-tests the buttons (HTCLOSE, HTMAXBUTTON,
+// HTMINBUTTON); a press and release on the same button is its WM_SYSCOMMAND.
 #include "CRect.h"
 #include "Hook.h"
 
 #include <QtCore/QMargins>
 #include <QtCore/Qt>
+
+#include <vector>
 
 class CWnd;
 class QWidget;
@@ -21,6 +28,18 @@ namespace platform
 // The hit-test code of a screen point for a window rectangle with the border width and
 // caption height (the caption lies inside the top border): HTNOWHERE outside.
 int NonClientHitTest(const CRect& window, POINT point, int border, int captionHeight);
+
+// The caption buttons of a frameless window, right to left: square, inside the caption
+// (the caption lies inside the top border), none without WS_SYSMENU.
+struct CaptionButton
+{
+    UINT command;
+    int hit;
+    CRect rect;
+};
+std::vector<CaptionButton> CaptionButtons(const CRect& window, int border, int captionHeight, DWORD style);
+// The hit test with the caption buttons on top of NonClientHitTest.
+int CaptionHitTest(const CRect& window, POINT point, int border, int captionHeight, DWORD style);
 
 // Called whenever the layer starts a system move (edges 0) or resize; tests record it.
 using SystemMoveHook = std::function<void(HWND, bool move, Qt::Edges edges)>;
@@ -44,4 +63,7 @@ QPoint ClientOrigin(const QWidget* widget);
 // The default processing of a non-client message; `handled` FALSE for others. The
 // default WM_NCPAINT frames the non-client band in the bar face and shadow colours.
 LRESULT DefNonClientMessage(CWnd* window, UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+// SC_MAXIMIZE and SC_RESTORE of a frameless window: the work area of its monitor and
+// back; false for other windows and commands.
+bool FramelessSysCommand(CWnd* window, UINT command);
 } // namespace platform

@@ -46,6 +46,19 @@ BEGIN_MESSAGE_MAP(DockFrame, CFrameWndEx)
 ON_MESSAGE(AFX_WM_ON_PRESS_CLOSE_BUTTON, OnPressClose)
 END_MESSAGE_MAP()
 
+// Records the widths its slides pass through.
+class SlidingPane : public CDockablePane
+{
+public:
+    std::vector<int> m_vecWidths;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SIZE && IsAutoHideMode())
+            m_vecWidths.push_back(LOWORD(lParam));
+        return CDockablePane::WindowProc(message, wParam, lParam);
+    }
+};
+
 struct DockingTest : ::testing::Test
 {
     void SetUp() override
@@ -86,7 +99,7 @@ struct DockingTest : ::testing::Test
 
     DockFrame frame;
     CToolBar toolbar;
-    CDockablePane panes[3];
+    SlidingPane panes[3];
     CWnd* view = nullptr;
 };
 } // namespace
@@ -184,26 +197,44 @@ TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClien
     const CRect client = RectOf(view);
     EXPECT_EQ(client.left, stripRect.right) << "the view takes the pane's room";
 
+    // The slide grows the pane step by step on its timer.
+    const auto steps = [](const std::vector<int>& widths, bool growing)
+    {
+        for (size_t i = 1; i < widths.size(); ++i)
+            if (growing ? widths[i] <= widths[i - 1] : widths[i] >= widths[i - 1])
+                return false;
+        return widths.size() >= 3;
+    };
+    panes[0].m_vecWidths.clear();
     Click(strip, strip->GetButtonRect(0));
     EXPECT_TRUE(panes[0].IsSlidOut());
     EXPECT_TRUE(panes[0].IsWindowVisible());
+    EXPECT_TRUE(panes[0].IsSliding());
+    EXPECT_LT(RectOf(&panes[0]).Width(), extent) << "not all at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSliding(); }, 20000));
     EXPECT_EQ(RectOf(&panes[0]), CRect(stripRect.right, client.top, stripRect.right + extent, client.bottom))
         << "over the client, against the strip";
     EXPECT_EQ(RectOf(view), client) << "the view stays where it was";
+    EXPECT_TRUE(steps(panes[0].m_vecWidths, true)) << ::testing::PrintToString(panes[0].m_vecWidths);
+    EXPECT_EQ(panes[0].m_vecWidths.back(), extent);
 
+    panes[0].m_vecWidths.clear();
     Click(strip, strip->GetButtonRect(0));
-    EXPECT_FALSE(panes[0].IsWindowVisible());
+    EXPECT_FALSE(panes[0].IsSlidOut());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsWindowVisible(); }, 20000));
+    EXPECT_FALSE(panes[0].IsSliding());
+    EXPECT_TRUE(steps(panes[0].m_vecWidths, false)) << ::testing::PrintToString(panes[0].m_vecWidths);
 
     // Slid out again, it goes back once the mouse has left it for the time-out.
     Click(strip, strip->GetButtonRect(0));
     ASSERT_TRUE(panes[0].IsSlidOut());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSliding(); }, 20000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetWidget()));
     QWindow* window = frame.GetWidget()->windowHandle();
     const CRect out = RectOf(&panes[0]);
     QTest::mouseMove(window, QPoint(out.CenterPoint().x, out.CenterPoint().y));
     QTest::mouseMove(window, QPoint(out.right + 60, out.CenterPoint().y));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSlidOut(); }));
-    EXPECT_FALSE(panes[0].IsWindowVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSlidOut() && !panes[0].IsWindowVisible(); }, 20000));
     EXPECT_TRUE(panes[0].IsAutoHideMode()) << "still folded to the strip";
     panes[0].SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
     EXPECT_FALSE(strip->IsWindowVisible());
@@ -290,4 +321,67 @@ TEST_F(DockingTest, DraggingThePanesDividerResizesItDownToItsMinimum)
     QTest::mouseMove(widget, now - QPoint(500, 0));
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, now - QPoint(500, 0));
     EXPECT_EQ(RectOf(&panes[0]).Width(), 100) << "never below the minimum";
+}
+
+TEST_F(DockingTest, TheDockingStateKeepsTheTabbedContainerOfEachPane)
+{
+    CDockablePane* tabbed = nullptr;
+    ASSERT_NE(panes[1].AttachToTabWnd(&panes[0], DM_SHOW, TRUE, &tabbed), nullptr);
+    auto* container = dynamic_cast<CTabbedPane*>(tabbed);
+    ASSERT_NE(container, nullptr);
+    const int containerId = container->GetDlgCtrlID();
+    const auto labels = [](CTabbedPane* pane)
+    {
+        std::vector<CString> texts;
+        CMFCTabCtrl* tabs = pane->GetUnderlyingWindow();
+        for (int i = 0; i < tabs->GetTabsNum(); ++i)
+        {
+            CString label;
+            tabs->GetTabLabel(i, label);
+            texts.push_back(label);
+        }
+        return texts;
+    };
+    QByteArray saved;
+    {
+        CArchive archive(saved, CArchive::store);
+        frame.SaveDockingState(archive);
+    }
+
+    // Data leaves the container and Search joins it; the state puts them back.
+    ASSERT_TRUE(container->DetachPane(&panes[1]));
+    ASSERT_NE(panes[2].AttachToTabWnd(&panes[0], DM_SHOW, TRUE), nullptr);
+    ASSERT_EQ(labels(container), (std::vector<CString>{"Systems", "Search"}));
+    {
+        CArchive archive(saved, CArchive::load);
+        frame.LoadDockingState(archive);
+    }
+    EXPECT_EQ(panes[1].GetParentTabbedPane(), container);
+    EXPECT_EQ(panes[2].GetParentTabbedPane(), nullptr);
+    EXPECT_EQ(labels(container), (std::vector<CString>{"Systems", "Data"}));
+
+    // A frame whose panes have no container makes it again, with its id.
+    DockFrame other;
+    ASSERT_TRUE(other.CreateEx(0, nullptr, "other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0));
+    other.EnableDocking(CBRS_ALIGN_ANY);
+    CDockablePane otherPanes[3];
+    const char* names[] = {"Systems", "Data", "Search"};
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(otherPanes[i].Create(names[i], &other, CRect(0, 0, 180, 400), TRUE, 0xE700 + i,
+                                         WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+        otherPanes[i].EnableDocking(CBRS_ALIGN_ANY);
+        other.DockPane(&otherPanes[i]);
+    }
+    {
+        CArchive archive(saved, CArchive::load);
+        other.LoadDockingState(archive);
+    }
+    CTabbedPane* made = otherPanes[0].GetParentTabbedPane();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(otherPanes[1].GetParentTabbedPane(), made);
+    EXPECT_EQ(otherPanes[2].GetParentTabbedPane(), nullptr);
+    EXPECT_EQ(made->GetDlgCtrlID(), containerId);
+    EXPECT_EQ(labels(made), (std::vector<CString>{"Systems", "Data"}));
+    other.DestroyWindow();
 }

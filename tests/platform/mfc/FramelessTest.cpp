@@ -2,6 +2,7 @@
 // and activation changes through the window system reaching the non-client messages,
 // which start the system's move or resize and maximise to the work area.
 #include "CDC.h"
+#include "CMFCVisualManager.h"
 #include "CWindowDC.h"
 #include "CWnd.h"
 #include "FramelessWindow.h"
@@ -279,4 +280,149 @@ TEST_F(FramelessTest, TheNcCalcSizeAnswerIsTheClientAreaAndTheBandAboveItIsPaint
     EXPECT_EQ(own.pixelColor(5, 10), QColor(0, 0, 255));
     EXPECT_EQ(own.pixelColor(5, 30), QColor(255, 0, 0)) << "the client paints over it";
     band.DestroyWindow();
+}
+
+TEST(CaptionHitTestTest, TheCaptionButtonsLieRightToLeftInsideTheCaption)
+{
+    const CRect window(100, 100, 500, 400);
+    const DWORD all = WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX;
+    struct Case
+    {
+        int x;
+        int y;
+        DWORD style;
+        int hit;
+    };
+    const std::vector<Case> cases = {
+        {480, 115, all, HTCLOSE},
+        {460, 115, all, HTMAXBUTTON},
+        {440, 115, all, HTMINBUTTON},
+        {420, 115, all, HTCAPTION},
+        {480, 108, all, HTCAPTION},
+        {480, 130, all, HTCAPTION},
+        {495, 115, all, HTRIGHT},
+        {480, 115, WS_MAXIMIZEBOX, HTCAPTION},
+        {460, 115, WS_SYSMENU | WS_MINIMIZEBOX, HTMINBUTTON},
+        {440, 115, WS_SYSMENU | WS_MINIMIZEBOX, HTCAPTION},
+        {480, 200, all, HTCLIENT},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::CaptionHitTest(window, POINT{c.x, c.y}, 8, 23, c.style), c.hit) << c.x << "," << c.y;
+    EXPECT_TRUE(platform::CaptionButtons(window, 8, 1, all).empty()) << "no room";
+}
+
+namespace
+{
+class CaptionManager : public CMFCVisualManagerWindows7
+{
+    DECLARE_DYNCREATE(CaptionManager)
+public:
+    static std::vector<std::pair<UINT, CMFCVisualManager::AFX_BUTTON_STATE>> s_buttons;
+    static std::vector<CString> s_titles;
+    void DrawNcBtn(CDC* dc, const CRect& rect, UINT command, AFX_BUTTON_STATE state, BOOL small, BOOL active,
+                   BOOL mdi) override
+    {
+        s_buttons.emplace_back(command, state);
+        CMFCVisualManagerWindows7::DrawNcBtn(dc, rect, command, state, small, active, mdi);
+    }
+    void DrawNcText(CDC* dc, CRect& rect, const CString& title, BOOL active, BOOL rightToLeft, BOOL centred, BOOL glass,
+                    int glow, COLORREF glassText) override
+    {
+        s_titles.push_back(title);
+        CMFCVisualManagerWindows7::DrawNcText(dc, rect, title, active, rightToLeft, centred, glass, glow, glassText);
+    }
+};
+IMPLEMENT_DYNCREATE(CaptionManager, CMFCVisualManagerWindows7)
+std::vector<std::pair<UINT, CMFCVisualManager::AFX_BUTTON_STATE>> CaptionManager::s_buttons;
+std::vector<CString> CaptionManager::s_titles;
+
+// Records the system commands and keeps the window (no minimise, no close).
+class CommandRecorder : public CWnd
+{
+public:
+    std::vector<UINT> m_vecCommands;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SYSCOMMAND)
+        {
+            m_vecCommands.push_back(static_cast<UINT>(wParam & 0xFFF0));
+            if ((wParam & 0xFFF0) == SC_MINIMIZE || (wParam & 0xFFF0) == SC_CLOSE)
+                return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST_F(FramelessTest, TheCaptionButtonsAreDrawnByTheVisualManagerAndAClickOnOneIsItsSystemCommand)
+{
+    ASSERT_TRUE(CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CaptionManager)));
+    CommandRecorder window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "Buttons",
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX | WS_MINIMIZEBOX | WS_VISIBLE,
+                                CRect(100, 100, 500, 400), nullptr, 0));
+    window.ModifyStyle(WS_CAPTION, 0);
+    platform::SetFramelessMetrics(&window, 8, 23);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.GetWidget()));
+    window.MoveWindow(100, 100, 400, 300);
+    QCoreApplication::processEvents();
+    CRect before;
+    window.GetWindowRect(before);
+    QWindow* handle = window.GetWidget()->windowHandle();
+    const auto drawn = [](UINT command, CMFCVisualManager::AFX_BUTTON_STATE state)
+    {
+        return std::count(CaptionManager::s_buttons.begin(), CaptionManager::s_buttons.end(),
+                          std::make_pair(command, state));
+    };
+    const auto repaint = [&]
+    {
+        CaptionManager::s_buttons.clear();
+        CaptionManager::s_titles.clear();
+        window.GetWidget()->grab();
+    };
+
+    repaint();
+    EXPECT_EQ(CaptionManager::s_buttons.size(), 3u) << "once per button";
+    EXPECT_EQ(drawn(SC_CLOSE, CMFCVisualManager::ButtonsIsRegular), 1);
+    EXPECT_EQ(drawn(SC_MAXIMIZE, CMFCVisualManager::ButtonsIsRegular), 1);
+    EXPECT_EQ(drawn(SC_MINIMIZE, CMFCVisualManager::ButtonsIsRegular), 1);
+    EXPECT_THAT(CaptionManager::s_titles, ::testing::ElementsAre(CString("Buttons")));
+
+    // Window points of the buttons (window 396 wide here, border 8, buttons 21 square).
+    const QPoint close(380, 15);
+    const QPoint maximize(360, 15);
+    const QPoint minimize(340, 15);
+    QTest::mouseMove(handle, close);
+    repaint();
+    EXPECT_EQ(drawn(SC_CLOSE, CMFCVisualManager::ButtonsIsHighlighted), 1);
+
+    // Pressed on a button and released elsewhere: no command.
+    QTest::mousePress(handle, Qt::LeftButton, {}, close);
+    repaint();
+    EXPECT_EQ(drawn(SC_CLOSE, CMFCVisualManager::ButtonsIsPressed), 1);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(200, 150));
+    EXPECT_TRUE(window.m_vecCommands.empty());
+
+    QTest::mouseClick(handle, Qt::LeftButton, {}, minimize);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, close);
+    EXPECT_THAT(window.m_vecCommands, ::testing::ElementsAre(SC_MINIMIZE, SC_CLOSE));
+    EXPECT_TRUE(IsWindow(window.GetSafeHwnd()));
+
+    // The maximise button fills the work area and becomes the restore button.
+    QTest::mouseClick(handle, Qt::LeftButton, {}, maximize);
+    CRect rect;
+    window.GetWindowRect(rect);
+    EXPECT_EQ(rect, CRect(0, 40, 1600, 960));
+    repaint();
+    EXPECT_EQ(drawn(SC_RESTORE, CMFCVisualManager::ButtonsIsRegular) +
+                  drawn(SC_RESTORE, CMFCVisualManager::ButtonsIsHighlighted),
+              1);
+    // Maximised there is no border: the restore button sits one pixel in from the corner.
+    QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(1600 - 1 - 21 - 10, 10));
+    window.GetWindowRect(rect);
+    EXPECT_EQ(rect, before);
+    EXPECT_THAT(window.m_vecCommands, ::testing::ElementsAre(SC_MINIMIZE, SC_CLOSE, SC_MAXIMIZE, SC_RESTORE));
+
+    window.DestroyWindow();
+    CMFCVisualManager::SetInstance(nullptr);
 }

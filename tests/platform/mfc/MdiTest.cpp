@@ -8,6 +8,7 @@
 #include "CMFCMenuBar.h"
 #include "CMenu.h"
 #include "CToolBar.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "RectPrinter.h"
 #include "ResourceLibrary.h"
@@ -23,6 +24,38 @@
 
 namespace
 {
+// What a query window needs to be opened again.
+class DocumentState : public CObject
+{
+    DECLARE_SERIAL(DocumentState)
+public:
+    CString m_strQuery;
+    int m_nRows = 0;
+    void Serialize(CArchive& archive) override
+    {
+        if (archive.IsStoring())
+            archive << m_strQuery << m_nRows;
+        else
+            archive >> m_strQuery >> m_nRows;
+    }
+};
+IMPLEMENT_SERIAL(DocumentState, CObject, 1)
+
+// A child whose document is a query: the state keeps it as an object.
+class QueryChild : public CMDIChildWndEx
+{
+public:
+    CString m_strQuery;
+    CString GetDocumentName(CObject** object) override
+    {
+        auto* state = new DocumentState;
+        state->m_strQuery = m_strQuery;
+        state->m_nRows = m_strQuery.GetLength();
+        *object = state;
+        return GetFrameText();
+    }
+};
+
 class MenuFrame : public CMDIFrameWndEx
 {
 public:
@@ -34,9 +67,13 @@ public:
     }
     // The saved state's windows come back as plain children named after the document.
     std::vector<CString> m_vecCreated;
-    CMDIChildWndEx* CreateDocumentWindow(const char* name, CObject*) override
+    // The query each window's object brought back, empty for none.
+    std::vector<CString> m_vecQueries;
+    CMDIChildWndEx* CreateDocumentWindow(const char* name, CObject* object) override
     {
         m_vecCreated.emplace_back(name);
+        auto* state = DYNAMIC_DOWNCAST(DocumentState, object);
+        m_vecQueries.push_back(state ? state->m_strQuery + CString(QString::number(state->m_nRows)) : CString());
         auto* child = new CMDIChildWndEx;
         child->m_bDeleteWithWindow = TRUE;
         if (!child->Create(nullptr, name, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), this))
@@ -67,6 +104,22 @@ struct MdiTest : ::testing::Test
     }
     void TearDown() override { frame.DestroyWindow(); }
 
+    // Loads the client area's state: the archive error's cause, none when it loaded.
+    int LoadState(QByteArray bytes)
+    {
+        CArchive archive(bytes, CArchive::load);
+        try
+        {
+            frame.m_wndClientArea.Serialize(archive);
+        }
+        catch (CArchiveException* e)
+        {
+            const int cause = e->m_cause;
+            e->Delete();
+            return cause;
+        }
+        return CArchiveException::none;
+    }
     CRect RectOf(CWnd* window) const
     {
         CRect rect;
@@ -233,19 +286,7 @@ TEST_F(MdiTest, TheClientAreasStateBringsBackItsGroupsWindowsAndActiveWindow)
 
     for (int cut : {0, 10, static_cast<int>(saved.size()) / 2, static_cast<int>(saved.size()) - 1})
     {
-        QByteArray part = saved.left(cut);
-        CArchive archive(part, CArchive::load);
-        bool failed = false;
-        try
-        {
-            frame.m_wndClientArea.Serialize(archive);
-        }
-        catch (CArchiveException* e)
-        {
-            failed = true;
-            e->Delete();
-        }
-        EXPECT_TRUE(failed) << cut;
+        EXPECT_NE(LoadState(saved.left(cut)), CArchiveException::none) << cut;
         EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two"}, {"Three"}})) << "nothing changed at " << cut;
     }
     EXPECT_TRUE(frame.m_vecCreated.empty());
@@ -434,4 +475,75 @@ TEST_F(MdiTest, TheMenuBarFollowsTheActiveChildsTemplateAndResetsToTheResourceMe
     EXPECT_EQ(mdi.top, row.bottom);
     frame.DestroyWindow();
     resources::UnloadResourceLibrary();
+}
+
+TEST_F(MdiTest, TheStateKeepsTheObjectsOfEachGroupsWindows)
+{
+    for (const char* query : {"SELECT 1", "SELECT 22"})
+    {
+        auto* child = new QueryChild;
+        child->m_bDeleteWithWindow = TRUE;
+        child->m_strQuery = query;
+        ASSERT_TRUE(
+            child->Create(nullptr, query, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), &frame));
+    }
+    frame.EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    frame.MDITabNewGroup(TRUE);
+    ASSERT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three", "SELECT 1"}, {"SELECT 22"}}));
+    QByteArray saved;
+    {
+        CArchive archive(saved, CArchive::store);
+        frame.m_wndClientArea.Serialize(archive);
+    }
+    for (int cut = 0; cut < saved.size(); ++cut)
+        ASSERT_EQ(LoadState(saved.left(cut)), CArchiveException::endOfFile) << cut;
+    ASSERT_TRUE(frame.m_vecCreated.empty());
+
+    ASSERT_EQ(LoadState(saved), CArchiveException::none);
+    EXPECT_EQ(frame.m_vecCreated, (Texts{"One", "Two", "Three", "SELECT 1", "SELECT 22"}));
+    EXPECT_EQ(frame.m_vecQueries, (Texts{"", "", "", "SELECT 18", "SELECT 229"})) << "each window its own object";
+    EXPECT_EQ(GroupLabels(), (std::vector<Texts>{{"One", "Two", "Three", "SELECT 1"}, {"SELECT 22"}}));
+
+    // A class the archive does not know is the archive's error, and nothing changes.
+    QByteArray tampered = saved;
+    const QByteArray name = QByteArray("D\0o\0c\0u\0m\0e\0n\0t\0", 16);
+    const qsizetype at = tampered.indexOf(name);
+    ASSERT_GE(at, 0);
+    tampered[at] = 'X';
+    EXPECT_EQ(LoadState(tampered), CArchiveException::badClass);
+    EXPECT_EQ(frame.m_vecCreated.size(), 5u);
+}
+
+TEST_F(MdiTest, TheStripsDocumentsMenuListsTheWindowsAndActivatesTheChosenOne)
+{
+    frame.EnableMDITabs(TRUE, TRUE, CMFCTabCtrl::LOCATION_TOP, FALSE, CMFCTabCtrl::STYLE_3D_SCROLLED, TRUE);
+    CMFCTabCtrl& strip = frame.m_wndClientArea.GetMDITabs();
+    ASSERT_TRUE(strip.IsTabDocumentsMenu());
+    const CRect button = strip.GetTabDocumentsMenuButtonRect();
+    CRect client;
+    strip.GetClientRect(client);
+    ASSERT_FALSE(button.IsRectEmpty());
+    EXPECT_EQ(button.right, client.right) << "at the row's right end";
+    for (int i = 0; i < strip.GetTabsNum(); ++i)
+    {
+        CRect tab;
+        ASSERT_TRUE(strip.GetTabRect(i, tab));
+        EXPECT_LE(tab.right, button.left) << i;
+    }
+    ASSERT_EQ(frame.MDIGetActive(), children[2]);
+
+    PopupItemStates states;
+    ChooseFromNextPopup(CMFCTabCtrl::kFirstTabMenuCommand + 0, &states);
+    QTest::mouseClick(strip.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(button.CenterPoint().x, button.CenterPoint().y));
+    EXPECT_EQ(states.enabled.size(), 3u) << "one item per window";
+    EXPECT_TRUE(states.checked[CMFCTabCtrl::kFirstTabMenuCommand + 2]) << "the active one checked";
+    EXPECT_FALSE(states.checked[CMFCTabCtrl::kFirstTabMenuCommand + 0]);
+    EXPECT_TRUE(PumpUntil([&] { return frame.MDIGetActive() == children[0]; }));
+    EXPECT_EQ(strip.GetActiveTab(), 0);
+
+    // Without the option there is no button.
+    frame.EnableMDITabs(FALSE);
+    frame.EnableMDITabs(TRUE);
+    EXPECT_TRUE(frame.m_wndClientArea.GetMDITabs().GetTabDocumentsMenuButtonRect().IsRectEmpty());
 }

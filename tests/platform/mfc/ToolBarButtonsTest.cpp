@@ -13,14 +13,16 @@
 #include "CMFCToolTipCtrl.h"
 #include "CMFCVisualManager.h"
 #include "CMenu.h"
+#include "PumpUntil.h"
 #include "RectPrinter.h"
 #include "ResourceLibrary.h"
 #include "SampleResourceIds.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolBar>
 
 #include <gmock/gmock.h>
@@ -283,9 +285,10 @@ TEST_F(ToolBarButtonsTest, MenuBarItemsAreButtonsOfTheChosenClassAndBarsAndTipsF
     EXPECT_GE(FillCountingManager::s_nTipFills, 1);
 
     // A click on an item opens its menu in a pop-up its button made.
-    auto* qbar = qobject_cast<QMenuBar*>(bar.GetWidget());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qbar->isVisible(); }));
-    QTest::mouseClick(qbar, Qt::LeftButton, {}, qbar->actionGeometry(qbar->actions().at(0)).center());
+    QWidget* barWidget = bar.GetWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barWidget->isVisible(); }));
+    const CRect first = bar.GetMenuItem(0)->Rect();
+    QTest::mouseClick(barWidget, Qt::LeftButton, {}, QPoint(first.CenterPoint().x, first.CenterPoint().y));
     ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() != nullptr; }));
     CMFCPopupMenu* popup = CMFCPopupMenu::GetSafeActivePopupMenu();
     EXPECT_NE(dynamic_cast<CountingPopup*>(popup), nullptr);
@@ -331,4 +334,93 @@ TEST_F(ToolBarButtonsTest, TheContextMenuManagerShowsAPopupWindowThatOutlivesThe
     inner->SendMessage(WM_CLOSE);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(handle); })) << "a close of the inner one ends the menu";
     EXPECT_EQ(CMFCPopupMenu::GetActiveMenu(), nullptr);
+}
+
+TEST_F(ToolBarButtonsTest, TheMenuBarOpensItsItemsWithTheMouseAndTheKeysThroughItsOwnPopups)
+{
+    CMFCMenuBar bar;
+    ASSERT_TRUE(bar.CreateEx(&frame));
+    bar.CreateFromMenu(menu.GetSafeHmenu(), TRUE);
+    frame.RecalcLayout();
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 200, 200, 222), &frame, 1001));
+    frame.GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.GetWidget()));
+    edit.SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CWnd::GetFocus() == &edit; }));
+    QWidget* barWidget = bar.GetWidget();
+    QWindow* window = frame.GetWidget()->windowHandle();
+    const auto centre = [&](int index)
+    {
+        const CPoint c = bar.GetMenuItem(index)->Rect().CenterPoint();
+        return barWidget->mapTo(frame.GetWidget(), QPoint(c.x, c.y));
+    };
+    const auto popupOpen = [&](int index)
+    { return QTest::qWaitFor([&] { return bar.GetDroppedDownItem() == index; }); };
+    const auto keyToPopup = [&](Qt::Key key)
+    {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, key);
+    };
+
+    // The mouse: a press opens the item's pop-up, the mouse on the next item opens that
+    // one instead, a press on the open item closes it without opening it again.
+    EXPECT_EQ(bar.HitTest(CPoint(-5, -5)), -1);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(0));
+    ASSERT_TRUE(popupOpen(0));
+    EXPECT_TRUE(CMFCPopupMenu::GetSafeActivePopupMenu()->IsFromMenuBar());
+    QTest::mouseMove(window, centre(1));
+    ASSERT_TRUE(popupOpen(1));
+    EXPECT_EQ(bar.GetHighlightedButton(), 1);
+    const HWND second = CMFCPopupMenu::GetSafeActivePopupMenu()->GetSafeHwnd();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(1));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(second); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.GetDroppedDownItem(), -1);
+    EXPECT_EQ(CMFCPopupMenu::GetSafeActivePopupMenu(), nullptr);
+
+    // F10: menu mode on the first item, the arrows move, Down opens with the first
+    // enabled item highlighted, Right and Left in the pop-up go to the neighbours.
+    edit.SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    ASSERT_TRUE(bar.IsInMenuMode());
+    EXPECT_EQ(bar.GetHighlightedButton(), 0);
+    EXPECT_TRUE(barWidget->hasFocus());
+    QTest::keyClick(barWidget, Qt::Key_Right);
+    EXPECT_EQ(bar.GetHighlightedButton(), 1);
+    QTest::keyClick(barWidget, Qt::Key_Right);
+    EXPECT_EQ(bar.GetHighlightedButton(), 0) << "round to the first";
+    QTest::keyClick(barWidget, Qt::Key_Down);
+    ASSERT_TRUE(popupOpen(0));
+    EXPECT_EQ(CMFCPopupMenu::GetActiveMenu()->GetHighlightedItemId(), UINT{ID_SAMPLE_OPEN});
+    keyToPopup(Qt::Key_Right);
+    ASSERT_TRUE(popupOpen(1));
+    keyToPopup(Qt::Key_Left);
+    ASSERT_TRUE(popupOpen(0));
+    keyToPopup(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.IsInMenuMode(); }));
+    EXPECT_EQ(CWnd::GetFocus(), &edit) << "the focus goes back";
+
+    // Alt alone toggles menu mode; Alt with a mnemonic opens the item, and the chosen
+    // command reaches the frame.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+    EXPECT_TRUE(bar.IsInMenuMode());
+    QTest::keyClick(barWidget, Qt::Key_Alt);
+    EXPECT_FALSE(bar.IsInMenuMode());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CWnd::GetFocus() == &edit; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(popupOpen(0));
+    keyToPopup(Qt::Key_Return);
+    // (The edit's notifications reach the frame as commands too.)
+    const auto opened = [&]
+    {
+        return std::any_of(frame.m_vecCommands.begin(), frame.m_vecCommands.end(),
+                           [](const auto& command) { return command.first == UINT{ID_SAMPLE_OPEN}; });
+    };
+    EXPECT_TRUE(PumpUntil(opened));
+    EXPECT_FALSE(bar.IsInMenuMode());
+
+    edit.DestroyWindow();
+    bar.DestroyWindow();
 }
