@@ -11,8 +11,12 @@
 #include "Registry.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -69,6 +73,64 @@ TEST_F(MainFrameTest, BarsStackTopDownWithTheClientBetweenThemAndTheStatusBar)
         EXPECT_GT(band.Height(), 0);
         EXPECT_EQ(band.Width(), client.Width());
     }
+    frame->DestroyWindow();
+}
+
+// The frame's picture, written as a PNG and read back, shows each bar's own picture at the
+// bar's rectangle and not one pixel off; the status band frames its four panes.
+TEST_F(MainFrameTest, ThePictureShowsEachBandAtItsBarsRectangle)
+{
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    QCoreApplication::processEvents();
+    const QString file = QDir(QDir::tempPath()).filePath("frame-bands.png");
+    ASSERT_TRUE(frame->GetWidget()->grab().save(file, "PNG"));
+    const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    CPoint origin(0, 0);
+    frame->ClientToScreen(&origin);
+    const QPoint offset = QPoint(origin.x, origin.y) - frame->GetWidget()->mapToGlobal(QPoint(0, 0));
+    // Share of the band's pixels that match the bar's own picture when shifted by dy.
+    const auto matching = [&](CWnd& bar, int dy) {
+        const QImage own = bar.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const CRect rect = ClientRectOf(bar, *frame);
+        int same = 0, all = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); x += 3)
+            {
+                const QPoint at = offset + QPoint(rect.left + x, rect.top + y + dy);
+                if (!picture.rect().contains(at))
+                    continue;
+                ++all;
+                same += picture.pixel(at) == own.pixel(x, y);
+            }
+        return all ? double(same) / all : 0.0;
+    };
+    const struct
+    {
+        const char* name;
+        CWnd* bar;
+    } bands[] = {{"caption", &frame->GetCaptionBar()}, {"menu", &frame->GetMenuBar()},
+                 {"toolbar", &frame->GetToolBar()}, {"message bar", &frame->GetMsgBar()},
+                 {"status", &frame->GetStatusBar()}};
+    for (const auto& band : bands)
+    {
+        EXPECT_GT(matching(*band.bar, 0), 0.98) << band.name;
+        EXPECT_GE(matching(*band.bar, 0), std::max(matching(*band.bar, -2), matching(*band.bar, 2))) << band.name;
+    }
+    const CRect status = ClientRectOf(frame->GetStatusBar(), *frame);
+    for (int i = 0; i < 4; ++i)
+    {
+        CRect pane;
+        frame->GetStatusBar().GetItemRect(i, &pane);
+        pane.OffsetRect(status.TopLeft());
+        const QPoint edge = offset + QPoint(pane.left, pane.CenterPoint().y);
+        const QPoint inside = offset + QPoint(pane.left + 2, pane.top + 2);
+        EXPECT_NE(picture.pixel(edge), picture.pixel(inside)) << "pane " << i << " is framed";
+    }
+    const CRect mdi = ClientRectOf(*frame->GetMDIClientWnd(), *frame);
+    const QRgb client = picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.CenterPoint().y));
+    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.top)), client) << "the client begins below the bars";
+    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.bottom - 1)), client);
     frame->DestroyWindow();
 }
 
