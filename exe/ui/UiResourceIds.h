@@ -38,7 +38,9 @@ constexpr unsigned int IDC_FONT_NOTE = 2002;
 constexpr unsigned int IDC_FONT_SIZE_LABEL = 3542;
 
 constexpr unsigned int IDI_CONFIRM = 4625;
-constexpr unsigned int IDI_HOST_ERROR = 4719;
+// The program's icon, also the small icon of the host-error dialogs.
+constexpr unsigned int IDI_PROGRAM = 4719;
+constexpr unsigned int IDI_HOST_ERROR = IDI_PROGRAM;
 constexpr unsigned int IDI_PROGRESS = 4854;
 constexpr unsigned int IDI_PATTERN = 4698;
 constexpr unsigned int IDB_LOGO = 401;

@@ -7,6 +7,7 @@
 #include "CaptionBarOwner.h"
 #include "Cursor.h"
 #include "DrawingObjects.h"
+#include "GdiImages.h"
 #include "GdiObjects.h"
 #include "MessageRouting.h"
 #include "NonClientMessages.h"
@@ -14,6 +15,7 @@
 #include "Screen.h"
 #include "ThreadHelpers.h"
 #include "TimedTryLock.h"
+#include "UiResourceIds.h"
 #include "VantrelFontDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelToolTipCtrl.h"
@@ -50,7 +52,16 @@ constexpr DWORD kFlyoverStyle = 0x80001102;
 constexpr int kFlyoverOffset = 15;
 constexpr int kOneTextOffset = 8;
 constexpr COLORREF kDotOutline = RGB(80, 80, 80);
-constexpr int kMinimumIconSize = 16;
+constexpr int kSmallIconSide = 16;
+
+// The icon's own size; a small icon's when its picture cannot be read.
+CSize IconSize(HICON icon)
+{
+    QImage image;
+    if (!icon || !platform::GetIconImage(icon, image) || image.isNull())
+        return CSize(kSmallIconSide, kSmallIconSide);
+    return CSize(image.width(), image.height());
+}
 
 int DelayPreference(const char* name, const char* fallback)
 {
@@ -143,7 +154,8 @@ int CVantrelMFCCaptionBar::OnCreate(LPCREATESTRUCT)
     m_nBorderSize = 0;
     GetWidget()->setMouseTracking(true);
     ApplyFont(CVantrelPreferences::GetFont());
-    // The program's icon 4719 comes with the resource icons; until then the bar shows none.
+    if (HICON icon = LoadSmallIcon(IDI_PROGRAM))
+        SetIcon(icon, ALIGN_LEFT);
     if (!m_bInstaller)
         SetTimer(kStatusTimer, 1000, nullptr);
     return 0;
@@ -178,7 +190,8 @@ void CVantrelMFCCaptionBar::RecalcLayout()
     CRect measured(0, 0, 1000, 1000);
     const int drawn = dc.DrawText(sample, &measured, DT_SINGLELINE | DT_CALCRECT);
     const int previous = m_nCurrentHeight > 0 ? m_nCurrentHeight : kDefaultHeight;
-    const int height = std::max({previous, m_hIcon ? kMinimumIconSize : 0,
+    const CSize icon = IconSize(m_hIcon);
+    const int height = std::max({previous, m_hIcon ? static_cast<int>(icon.cy) : 0,
                                  static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading + 10),
                                  static_cast<int>(dc.GetTextExtent(sample).cy + 2), GetSystemMetrics(SM_CYCAPTION),
                                  drawn, GetSystemMetrics(SM_CYSIZE) + 4});
@@ -219,10 +232,10 @@ void CVantrelMFCCaptionBar::RecalcLayout()
     int left = client.left + m_nMargin;
     if (m_hIcon)
     {
-        const int top = std::max<int>(m_nMargin, client.top + (client.Height() - kMinimumIconSize) / 2);
-        if (left + kMinimumIconSize <= client.right)
+        const int top = std::max<int>(m_nMargin, client.top + (client.Height() - icon.cy) / 2);
+        if (left + icon.cx <= client.right)
         {
-            m_rectImage = CRect(left, top, left + kMinimumIconSize, top + kMinimumIconSize);
+            m_rectImage = CRect(left, top, left + icon.cx, top + icon.cy);
             left = m_rectImage.right;
         }
     }
@@ -350,9 +363,10 @@ void CVantrelMFCCaptionBar::OnPaint()
     dc.SelectObject(oldPen);
 }
 
-void CVantrelMFCCaptionBar::SetOwnerIcon(CWnd*)
+void CVantrelMFCCaptionBar::SetOwnerIcon(CWnd* pObject)
 {
-    // Icon 4719 comes with the resource icons; the layout is recomputed meanwhile.
+    m_pIconObject = pObject;
+    m_hIcon = LoadSmallIcon(IDI_PROGRAM);
     RecalcLayout();
 }
 
@@ -473,8 +487,16 @@ void CVantrelMFCCaptionBar::OnMouseLeave()
     }
 }
 
-void CVantrelMFCCaptionBar::OnLButtonDown(UINT, CPoint point)
+void CVantrelMFCCaptionBar::OnLButtonDown(UINT flags, CPoint point)
 {
+    // The library marks its button held; the two extra buttons are held the same way.
+    CMFCCaptionBar::OnLButtonDown(flags, point);
+    for (CCaptionElement* element : {&m_maximize, &m_minimize})
+        if (element->m_nCommand && element->m_bEnabled && element->m_rect.PtInRect(point))
+        {
+            element->m_bPressed = TRUE;
+            InvalidateRect(&element->m_rect);
+        }
     CloseActivePopupMenu();
     if (!m_bInstaller)
         HideTabPreviews();
@@ -506,6 +528,18 @@ void CVantrelMFCCaptionBar::OnLButtonDown(UINT, CPoint point)
 
 void CVantrelMFCCaptionBar::OnLButtonUp(UINT, CPoint point)
 {
+    // The buttons acted on the press: the release only lets them go.
+    if (m_bIsBtnPressed)
+    {
+        m_bIsBtnPressed = FALSE;
+        InvalidateRect(&m_rectButton);
+    }
+    for (CCaptionElement* element : {&m_maximize, &m_minimize})
+        if (element->m_bPressed)
+        {
+            element->m_bPressed = FALSE;
+            InvalidateRect(&element->m_rect);
+        }
     m_bIconPressed = FALSE;
     if (!m_rectImage.IsRectEmpty() && m_rectImage.PtInRect(point))
         InvalidateRect(&m_rectImage);

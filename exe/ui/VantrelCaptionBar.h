@@ -105,6 +105,7 @@ private:
     int m_nOwnerKind;
     CWnd* m_pOwner;
     HWND m_hOwner = nullptr;
+    CWnd* m_pIconObject = nullptr;
     BOOL m_bInstaller;
     BOOL m_bIconPressed = FALSE;
     CRect m_rectStatus;

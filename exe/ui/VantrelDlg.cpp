@@ -155,7 +155,9 @@ BOOL CVantrelDlg::OnInitDialog()
     }
     if (!m_wndCaptionBar.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, this, ID_CAPTION_BAR, -1, FALSE))
         return FALSE;
-    // The dialog's small icon comes with the resource icons; until then the bar shows none.
+    // The dialog's own small icon replaces the program's.
+    if (HICON icon = GetIcon(FALSE))
+        m_wndCaptionBar.SetIcon(icon, CMFCCaptionBar::ALIGN_LEFT);
     if (m_bModal)
         m_wndCaptionBar.m_clrBarBackground = g_crHighlight;
     m_wndCaptionBar.SetCaptionButton(0, "   ", IDCANCEL, CMFCCaptionBar::ALIGN_RIGHT);

@@ -1,11 +1,19 @@
 #include "VantrelMFCMenuBar.h"
 
 #include "CDocTemplate.h"
+#include "CDocument.h"
 #include "CException.h"
 #include "CFrameWnd.h"
+#include "CFrameWndEx.h"
+#include "CMDIChildWnd.h"
+#include "CMDIClientWnd.h"
+#include "CMDIFrameWndEx.h"
 #include "CMenu.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
+
+#include <algorithm>
+#include <map>
 
 IMPLEMENT_DYNAMIC(CVantrelMFCMenuBar, CMFCMenuBar)
 
@@ -44,23 +52,61 @@ BOOL CVantrelMFCMenuBar::CreateEx(CWnd* parent, DWORD controlStyle, DWORD style,
     return TRUE;
 }
 
+std::vector<CMDIChildWnd*> CVantrelMFCMenuBar::GetFrameChildren() const
+{
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(GetParentFrame());
+    CMDIClientWnd* client = frame ? frame->GetMDIClientWnd() : nullptr;
+    return client ? client->GetMDIChildren() : std::vector<CMDIChildWnd*>();
+}
+
 BOOL CVantrelMFCMenuBar::RestoreOriginalState()
 {
     HMENU current = m_hMenu;
-    for (CMultiDocTemplate* multi : m_vecTemplates)
+    const std::vector<CMDIChildWnd*> children = GetFrameChildren();
+    // Every template the bar can show a menu of: those registered with it and those of
+    // the frame's children.
+    std::vector<CMultiDocTemplate*> templates = m_vecTemplates;
+    for (CMDIChildWnd* child : children)
     {
-        if (!multi || !multi->m_hMenuShared)
+        CDocument* document = child->GetActiveDocument();
+        auto* multi = dynamic_cast<CMultiDocTemplate*>(document ? document->GetDocTemplate() : nullptr);
+        if (multi && std::find(templates.begin(), templates.end(), multi) == templates.end())
+            templates.push_back(multi);
+    }
+    std::map<HMENU, HMENU> renewed;
+    for (CMultiDocTemplate* multi : templates)
+    {
+        if (!multi || !multi->m_hMenuShared || renewed.count(multi->m_hMenuShared))
             continue;
         HMENU fresh = LoadResourceMenu(multi->m_nIDResource);
         if (!fresh)
             continue;
         HMENU old = multi->m_hMenuShared;
         multi->m_hMenuShared = fresh;
-        if (current == old)
-            current = fresh;
+        renewed[old] = fresh;
         // Children of the template may still hold the old menu: it goes with the bar.
         m_vecRetired.emplace_back(reinterpret_cast<CMenu*>(old));
     }
+    // A child showing a menu of no template gets its own resource's menu again.
+    for (CMDIChildWnd* child : children)
+    {
+        const HMENU shared = child->GetSharedMenu();
+        if (!shared)
+            continue;
+        if (!renewed.count(shared) && child->m_nIDResource)
+            if (HMENU fresh = LoadResourceMenu(child->m_nIDResource))
+            {
+                renewed[shared] = fresh;
+                m_vecOwnMenus.emplace_back(reinterpret_cast<CMenu*>(fresh));
+            }
+        if (auto found = renewed.find(shared); found != renewed.end())
+            child->SetSharedMenu(found->second);
+    }
+    if (auto found = renewed.find(current); found != renewed.end())
+        current = found->second;
+    if (auto* frame = dynamic_cast<CMDIFrameWnd*>(GetParentFrame()))
+        if (CMDIChildWnd* active = frame->MDIGetActive(); active && active->GetSharedMenu())
+            current = active->GetSharedMenu();
     if (m_nDefaultMenuId)
         if (HMENU fresh = LoadResourceMenu(m_nDefaultMenuId))
         {
@@ -72,6 +118,10 @@ BOOL CVantrelMFCMenuBar::RestoreOriginalState()
             if (m_pOwnDefault)
                 m_vecRetired.push_back(std::move(m_pOwnDefault));
             m_pOwnDefault.reset(reinterpret_cast<CMenu*>(fresh));
+            if (auto* frame = dynamic_cast<CMDIFrameWndEx*>(GetParentFrame()))
+                frame->m_Impl.SetDefaultMenu(fresh);
+            else if (auto* single = dynamic_cast<CFrameWndEx*>(GetParentFrame()))
+                single->m_Impl.SetDefaultMenu(fresh);
         }
     if (current)
         CreateFromMenu(current, FALSE, TRUE);

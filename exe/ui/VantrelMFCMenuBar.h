@@ -1,12 +1,13 @@
 #pragma once
-// The frames' menu bar: the program's font and caption, and a reset that reloads the
-// menus of the document templates and the default menu from the resource library,
-// keeping the menu the bar showed.
+// The frames' menu bar: the program's font and caption, and a reset that reloads from the
+// resource library every menu the bar can show (the templates' menus, the MDI children's
+// and the default menu), keeping the menu the bar showed.
 #include "CMFCMenuBar.h"
 
 #include <memory>
 #include <vector>
 
+class CMDIChildWnd;
 class CMenu;
 class CMultiDocTemplate;
 
@@ -25,12 +26,16 @@ public:
     BOOL RestoreOriginalState() override;
     ~CVantrelMFCMenuBar() override;
 
-    // The templates whose shared menus the reset reloads, and the default menu's id.
+    // Templates whose shared menus the reset reloads besides those of the frame's MDI
+    // children, and the default menu's id.
     void AddDocTemplate(CMultiDocTemplate* pTemplate) { m_vecTemplates.push_back(pTemplate); }
     void SetDefaultMenuId(UINT nID) { m_nDefaultMenuId = nID; }
 
 private:
+    std::vector<CMDIChildWnd*> GetFrameChildren() const;
     std::vector<CMultiDocTemplate*> m_vecTemplates;
+    // Menus reloaded for children whose menu is no template's.
+    std::vector<std::unique_ptr<CMenu>> m_vecOwnMenus;
     std::unique_ptr<CMenu> m_pOwnDefault;
     std::vector<std::unique_ptr<CMenu>> m_vecRetired;
     UINT m_nDefaultMenuId = 0;

@@ -2,7 +2,8 @@
 // The program's look on the class library's Windows 7 manager: flat bar fills, caption-bar
 // buttons with drawn glyphs (red under a hovered close button, the highlight colour under
 // the others), the message bar's own info colour, the program's toolbar borders and
-// separators, and tab fills with a light red for hidden windows.
+// separators, tabs with the program's colours, accent strip and text colours (light red for
+// hidden windows), themed tooltips and non-client caption buttons and text.
 #include "CMFCVisualManager.h"
 #include "GdiObjects.h"
 
@@ -32,10 +33,25 @@ public:
                                     BOOL disabled, BOOL hasDropDownArrow, BOOL isSystemButton) override;
     void OnDrawCaptionBarButtonBorder(CDC* dc, CMFCCaptionBar* bar, CRect rect, BOOL pressed, BOOL highlighted,
                                       BOOL disabled, BOOL hasDropDownArrow, BOOL isSystemButton) override;
+    void OnDrawTab(CDC* dc, CRect tabRect, int tab, BOOL active, const CMFCBaseTabCtrl* tabWnd) override;
     void OnFillTab(CDC* dc, CRect fillRect, CBrush* fill, int tab, BOOL active, const CMFCBaseTabCtrl* tabWnd) override;
+    void OnDrawTabContent(CDC* dc, CRect tabRect, int tab, BOOL active, const CMFCBaseTabCtrl* tabWnd,
+                          COLORREF textColor) override;
     void OnDrawTabCloseButton(CDC* dc, CRect rect, const CMFCBaseTabCtrl* tabWnd, BOOL highlighted, BOOL pressed,
                               BOOL disabled) override;
+    void OnFillToolTip(CDC* dc, CMFCToolTipCtrl* toolTip, CRect rect, COLORREF& textColor,
+                       COLORREF& lineColor) override;
     void OnDrawPopupBorder(CDC* dc, CRect rect) override;
+    void DrawNcBtn(CDC* dc, const CRect& rect, UINT systemCommand, AFX_BUTTON_STATE state, BOOL small, BOOL active,
+                   BOOL mdi = FALSE) override;
+    void DrawNcText(CDC* dc, CRect& rect, const CString& title, BOOL active, BOOL rightToLeft, BOOL centred,
+                    BOOL glass = FALSE, int glowSize = 0, COLORREF glassTextColor = (COLORREF)-1) override;
+
+    // The active tab's accent strip: 2 pixels along the tab's edge towards its window.
+    static CRect AccentStrip(const CRect& tab, BOOL tabsOnTop, BOOL oneNote, BOOL vs2005);
+    // The theme part of a non-client caption button, 0 for none.
+    static int NcButtonPart(UINT systemCommand, BOOL small, BOOL mdi);
+    static int NcButtonState(AFX_BUTTON_STATE state, BOOL active);
 
     // The glyph part drawn last, for the tests of the close button's part.
     int GetLastCloseButtonPart() const { return m_nLastClosePart; }

@@ -2,6 +2,7 @@
 
 #include "CDC.h"
 #include "CMFCVisualManager.h"
+#include "GdiImages.h"
 #include "Screen.h"
 #include "StatusPaneText.h"
 #include "VantrelFont.h"
@@ -11,6 +12,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CVantrelStatusBar, CMFCStatusBar)
 
@@ -75,8 +78,14 @@ void CVantrelStatusBar::OnDrawPane(CDC* dc, CMFCStatusBarPaneInfo* pane)
         dc->FillSolidRect(&rect, pane->clrBackground);
     rect.DeflateRect(2, 1);
     CRect text = rect;
-    if (pane->hImage)
-        text.left += GetSystemMetrics(SM_CXSMICON) + kIconGap;
+    QImage icon;
+    if (pane->hImage && platform::GetIconImage(pane->hImage, icon) && icon.width() > 0)
+    {
+        // At the left, centred on the pane's height but never above its top.
+        const int top = std::max<int>(rect.top, rect.top + (rect.Height() - icon.height()) / 2);
+        DrawIconEx(dc->GetSafeHdc(), rect.left, top, pane->hImage, icon.width(), icon.height(), 0, nullptr, DI_NORMAL);
+        text.left += icon.width() + kIconGap;
+    }
     if (pane->nProgressCurr >= 0 && pane->nProgressTotal > 0)
     {
         CRect bar = text;

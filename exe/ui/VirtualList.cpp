@@ -115,18 +115,30 @@ int CVirtualList::GetColumnCount() const
     return list ? list->GetColumnCount() : 0;
 }
 
+void CVirtualList::CreateImageList()
+{
+    if (m_pImageList)
+        return;
+    auto* images = new CImageList;
+    images->Create(kSmallIconSize, kSmallIconSize, ILC_COLOR24, 0, 100);
+    m_nIconSize = kSmallIconSize;
+    SetImageList(images, FALSE);
+    // A list made again holds the icons added before.
+    for (const UINT id : m_vecIcons)
+        if (HICON icon = LoadSmallIcon(id, m_nIconSize == kLargeIconSize))
+            images->Add(icon);
+}
+
 int CVirtualList::AddImage(UINT nIconId, BOOL bRemember)
 {
-    if (!m_pImageList)
-    {
-        auto* images = new CImageList;
-        images->Create(16, 16, 0, 0, 100);
-        SetImageList(images, FALSE);
-    }
+    CreateImageList();
     if (bRemember)
         m_vecIcons.push_back(nIconId);
-    // The program's small icons are not in the resource library yet: nothing to add.
-    return -1;
+    HICON icon = LoadSmallIcon(nIconId, m_nIconSize == kLargeIconSize);
+    const int index = icon ? m_pImageList->Add(icon) : -1;
+    if (CListCtrl* list = GetListWindow())
+        list->SetImageList(m_pImageList, LVSIL_SMALL);
+    return index;
 }
 
 void CVirtualList::SetImageList(CImageList* pImages, BOOL bShared)

@@ -18,6 +18,8 @@ public:
     static constexpr DWORD kDestroyedSignature = 0xDEADBEEF;
     // What the visible range answers before the window can tell.
     static constexpr int kDefaultVisibleRows = 60;
+    static constexpr int kSmallIconSize = 16;
+    static constexpr int kLargeIconSize = 32;
 
     CVirtualList();
     ~CVirtualList() override;
@@ -42,8 +44,12 @@ public:
     // A column as wide as its heading, appended; its index, -1 when not valid.
     int AddColumn(const CString& strHeading, int nFormat);
     int GetColumnCount() const;
-    // An icon into the list's image list; the index, -1 when no icon could be loaded.
+    // An icon of the resource library into the list's image list (made when missing);
+    // remembered icons come back when the image list is made again. The index, -1 when
+    // no icon could be loaded.
     int AddImage(UINT nIconId, BOOL bRemember);
+    // A 16 × 16 image list with the remembered icons, only when the list has none.
+    void CreateImageList();
     // The list takes the image list (deleted with the list unless shared).
     void SetImageList(CImageList* pImages, BOOL bShared);
     CImageList* GetImageList() const { return m_pImageList; }
@@ -101,6 +107,7 @@ private:
     CImageList* m_pImageList = nullptr;
     BOOL m_bImageListShared = FALSE;
     std::vector<UINT> m_vecIcons;
+    int m_nIconSize = kSmallIconSize;
     BOOL m_bLoading = FALSE;
     BOOL m_bCloseWhenLoaded = FALSE;
     int m_nSortColumn = -1;

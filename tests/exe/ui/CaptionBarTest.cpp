@@ -3,13 +3,16 @@
 // the context menus, driven by real mouse events; measured on its painted picture.
 #include "CaptionBarOwner.h"
 #include "ChromeTestSupport.h"
+#include "GdiImages.h"
 #include "ProcessWatcherLink.h"
 #include "ResourceLibrary.h"
+#include "UiResourceIds.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelFont.h"
 #include "VantrelMFCVisualManager.h"
 #include "VantrelPreferences.h"
 #include "VantrelToolTipCtrl.h"
+#include "WindowRouting.h"
 
 #include "DrawingObjects.h"
 #include "Screen.h"
@@ -17,6 +20,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -71,8 +75,17 @@ public:
     WindowKind GetWindowKind() const override { return m_kind; }
     void OnCaptionContextMenu(CWnd*, POINT) override { ++m_nCaptionMenus; }
     void OnStatusDotContextMenu(CWnd*, POINT) override { ++m_nDotMenus; }
+    // The caption's system commands are recorded, not carried out.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_SYSCOMMAND)
+            return ChromeFrame::WindowProc(message, wParam, lParam);
+        m_vecCommands.push_back(static_cast<UINT>(wParam & 0xFFF0));
+        return 0;
+    }
 
     CString m_strSystem;
+    std::vector<UINT> m_vecCommands;
     WindowKind m_kind = WindowKind::MainFrame;
     int m_nCaptionMenus = 0;
     int m_nDotMenus = 0;
@@ -284,5 +297,60 @@ TEST_F(CaptionBarTest, HoveredCloseButtonIsRedWithAWhiteGlyph)
         for (int y = close.top; y < close.bottom; ++y)
             white = white || PixelColor(image, x, y) == RGB(255, 255, 255);
     EXPECT_TRUE(white) << "the glyph turns white";
+}
+TEST_F(CaptionBarTest, ProgramIconSitsAtTheLeftAndADoubleClickOnItCloses)
+{
+    QImage icon;
+    ASSERT_TRUE(platform::GetIconImage(LoadSmallIcon(IDI_PROGRAM), icon)) << "icon 4719 of the resource library";
+    const CRect rect = bar->m_rectImage;
+    ASSERT_EQ(rect.Size(), CSize(icon.width(), icon.height()));
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_NEAR(rect.top + rect.Height() / 2.0, bar->GetBarHeight() / 2.0, 1) << "vertically centred";
+    EXPECT_GE(bar->GetTextRect().left, rect.right) << "the title follows the icon";
+
+    const QImage image = Grab(*bar);
+    int opaque = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+        {
+            const QRgb want = icon.pixel(x, y);
+            if (qAlpha(want) != 255)
+                continue;
+            ++opaque;
+            EXPECT_EQ(PixelColor(image, rect.left + x, rect.top + y), RGB(qRed(want), qGreen(want), qBlue(want)))
+                << x << "," << y;
+        }
+    EXPECT_GT(opaque, 100);
+
+    QTest::mouseDClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, Centre(rect));
+    QTest::mouseRelease(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier, Centre(rect));
+    EXPECT_EQ(frame.m_vecCommands, (std::vector<UINT>{SC_CLOSE}));
+}
+
+TEST_F(CaptionBarTest, ARightClickWhileACaptionButtonIsHeldOpensNothing)
+{
+    // Through the frame's window, as the platform delivers them: there the right press
+    // also brings the context-menu event.
+    QWidget* top = frame.GetWidget()->window();
+    QWindow* window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = bar->GetWidget()->mapTo(top, Centre(bar->GetCaptionElement(0).m_rect));
+    // Away first: a move to where the cursor already is sends nothing.
+    QTest::mouseMove(window, QPoint(5, 5));
+    QTest::mouseMove(window, at);
+    ASSERT_TRUE(PumpUntil([&] { return bar->GetCaptionElement(0).m_bHighlighted != FALSE; }));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(frame.m_vecCommands, (std::vector<UINT>{SC_CLOSE})) << "the button acts on the press";
+    EXPECT_TRUE(bar->GetCaptionElement(0).m_bPressed) << "and stays held";
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.m_nCaptionMenus, 0) << "no menu while the button is held";
+
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(bar->GetCaptionElement(0).m_bPressed);
+    EXPECT_EQ(frame.m_vecCommands.size(), 1u) << "the release sends nothing";
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.m_nCaptionMenus, 1) << "released, the caption's menu opens";
 }
 } // namespace

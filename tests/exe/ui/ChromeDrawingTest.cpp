@@ -10,8 +10,12 @@
 #include "VantrelStatusBar.h"
 
 #include "CDC.h"
+#include "CMFCTabCtrl.h"
 #include "DrawingObjects.h"
+#include "GdiImages.h"
 #include "Screen.h"
+#include "UxTheme.h"
+#include "WinMessages.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
@@ -115,7 +119,8 @@ struct StatusBarTest : ::testing::Test
         status.SetPaneText(1, "1234\nRows");
         status.SetPaneText(0, "Ready");
         status.MoveWindow(0, 170, 500, 30);
-        ASSERT_TRUE(PumpUntil([&] { return PaneRect(1).Width() > 0; }));
+        // Laid out: the panes side by side, the first one stretched.
+        ASSERT_TRUE(PumpUntil([&] { return PaneRect(1).Width() > 0 && PaneRect(1).left >= PaneRect(0).right; }));
     }
     void TearDown() override { frame.DestroyWindow(); }
     CRect PaneRect(int index)
@@ -150,6 +155,194 @@ TEST_F(StatusBarTest, TwoPartPaneDrawsBoldLabelThenValueAndProgressPanesOnlyThei
     const CRect pane = PaneRect(1);
     EXPECT_EQ(PixelColor(progress, pane.left + 6, pane.CenterPoint().y), RGB(0, 160, 0));
     EXPECT_NE(PixelColor(progress, pane.right - 6, pane.CenterPoint().y), RGB(0, 160, 0)) << "half the bar";
+}
+
+TEST_F(StatusBarTest, PaneIconSitsAtTheLeftAndTheTextAfterIt)
+{
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(QColor(200, 0, 0));
+    HICON icon = platform::CreateIconFromImage(red);
+    ASSERT_TRUE(status.SetPaneIcon(0, icon));
+    const QImage image = Grab(status);
+    CRect inner = PaneRect(0);
+    inner.DeflateRect(2, 1);
+    const int top = std::max<int>(inner.top, inner.top + (inner.Height() - 16) / 2);
+    EXPECT_EQ(PixelColor(image, inner.left, top), RGB(200, 0, 0));
+    EXPECT_EQ(PixelColor(image, inner.left + 15, std::min(top + 15, image.height() - 1)), RGB(200, 0, 0));
+    EXPECT_NE(PixelColor(image, inner.left + 16, top + 4), RGB(200, 0, 0));
+    int firstText = -1;
+    for (int x = inner.left + 16; x < inner.right && firstText < 0; ++x)
+        for (int y = inner.top; y < inner.bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 80)
+            {
+                firstText = x;
+                break;
+            }
+    EXPECT_GE(firstText, inner.left + 16 + 4) << "the text starts 4 pixels after the icon";
+    status.SetPaneIcon(0, nullptr);
+    DestroyIcon(icon);
+}
+
+TEST(VisualManagerTest, AccentStripLiesAlongTheEdgeTowardsTheWindow)
+{
+    struct Case
+    {
+        BOOL top;
+        BOOL oneNote;
+        BOOL vs2005;
+        CRect strip;
+    };
+    const CRect tab(10, 0, 60, 20);
+    for (const Case& c :
+         {Case{TRUE, FALSE, FALSE, CRect(10, 18, 60, 20)}, Case{FALSE, FALSE, FALSE, CRect(10, -2, 60, 0)},
+          Case{TRUE, FALSE, TRUE, CRect(13, 18, 60, 20)}, Case{TRUE, TRUE, FALSE, CRect(12, 18, 61, 20)}})
+        EXPECT_EQ(CVantrelMFCVisualManager::AccentStrip(tab, c.top, c.oneNote, c.vs2005), c.strip)
+            << c.top << c.oneNote << c.vs2005;
+}
+
+TEST(VisualManagerTest, NonClientButtonsTakeTheirThemePartAndState)
+{
+    struct Case
+    {
+        UINT command;
+        BOOL small;
+        BOOL mdi;
+        int part;
+    };
+    for (const Case& c :
+         {Case{SC_MINIMIZE, FALSE, FALSE, 15}, Case{SC_MINIMIZE, FALSE, TRUE, 16}, Case{SC_MINIMIZE, TRUE, FALSE, 0},
+          Case{SC_MAXIMIZE, FALSE, FALSE, 17}, Case{SC_MAXIMIZE, FALSE, TRUE, 0}, Case{SC_MAXIMIZE, TRUE, FALSE, 0},
+          Case{SC_CLOSE, FALSE, FALSE, 18}, Case{SC_CLOSE, TRUE, FALSE, 19}, Case{SC_CLOSE, TRUE, TRUE, 20},
+          Case{SC_RESTORE, FALSE, FALSE, 21}, Case{SC_RESTORE, TRUE, TRUE, 22}, Case{0xF180, FALSE, FALSE, 23},
+          Case{0xF180, FALSE, TRUE, 24}, Case{0xF180, TRUE, FALSE, 0}, Case{0xF090, FALSE, FALSE, -1}})
+        EXPECT_EQ(CVantrelMFCVisualManager::NcButtonPart(c.command, c.small, c.mdi), c.part)
+            << std::hex << c.command << " " << c.small << c.mdi;
+    using Manager = CVantrelMFCVisualManager;
+    EXPECT_EQ(Manager::NcButtonState(Manager::ButtonsIsPressed, FALSE), CBS_PUSHED);
+    EXPECT_EQ(Manager::NcButtonState(Manager::ButtonsIsHighlighted, FALSE), CBS_HOT);
+    EXPECT_EQ(Manager::NcButtonState(Manager::ButtonsIsRegular, TRUE), CBS_NORMAL);
+    EXPECT_EQ(Manager::NcButtonState(Manager::ButtonsIsRegular, FALSE), CBS_DISABLED);
+}
+
+TEST(VisualManagerTest, TooltipsTakeTheThemesFillAndColours)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    COLORREF text = RGB(1, 2, 3);
+    COLORREF line = RGB(4, 5, 6);
+    {
+        QPainter painter(&image);
+        CDC dc(&painter);
+        CVantrelMFCVisualManager manager;
+        manager.OnFillToolTip(&dc, nullptr, CRect(0, 0, 40, 20), text, line);
+    }
+    HTHEME theme = OpenThemeData(nullptr, "TOOLTIP");
+    COLORREF themeText = 0;
+    COLORREF themeLine = 0;
+    GetThemeColor(theme, TTP_STANDARD, 0, TMT_TEXTCOLOR, &themeText);
+    GetThemeColor(theme, TTP_STANDARD, 0, TMT_EDGEDKSHADOWCOLOR, &themeLine);
+    CloseThemeData(theme);
+    EXPECT_EQ(text, themeText);
+    EXPECT_EQ(line, themeLine);
+    EXPECT_EQ(PixelColor(image, 20, 10), GetSysColor(COLOR_INFOBK)) << "the theme's tip part";
+}
+
+TEST(VisualManagerTest, CaptionTextIsCentredWhenAskedAndItsRectangleCutToIt)
+{
+    QImage image(300, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    CVantrelMFCVisualManager manager;
+    const int width = dc.GetTextExtent("Title").cx;
+    CRect rect(0, 0, 300, 20);
+    manager.DrawNcText(&dc, rect, "Title", TRUE, FALSE, TRUE);
+    EXPECT_EQ(rect.left, (300 - width) / 2);
+    EXPECT_EQ(rect.Width(), width);
+    CRect left(0, 0, 300, 20);
+    manager.DrawNcText(&dc, left, "Title", TRUE, FALSE, FALSE);
+    EXPECT_EQ(left, CRect(0, 0, width, 20));
+    CRect empty(0, 0, 300, 20);
+    manager.DrawNcText(&dc, empty, "", TRUE, FALSE, TRUE);
+    EXPECT_EQ(empty, CRect(0, 0, 300, 20)) << "an empty title changes nothing";
+}
+
+// An MDI child frame as the tab control sees it, hidden or not.
+class TabChild : public CWnd, public IVantrelWindow
+{
+public:
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::MDIChildWndEx; }
+    bool IsHiddenWindow() const override { return m_bHidden; }
+    bool m_bHidden = false;
+};
+
+struct TabDrawingTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        CVantrelMFCVisualManager::SetInstance(&manager);
+        ASSERT_TRUE(owner.CreateEx(0, nullptr, "tabs", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        owner.DestroyWindow();
+        CVantrelMFCVisualManager::SetInstance(nullptr);
+    }
+    // The tab control of the style with two tabs, the first active, drawn.
+    QImage Draw(CMFCTabCtrl::Style style)
+    {
+        EXPECT_TRUE(tabs.Create(style, CRect(0, 0, 400, 200), &owner, 101, CMFCTabCtrl::LOCATION_TOP));
+        for (TabChild* child : {&first, &second})
+            EXPECT_TRUE(child->CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &tabs, 0));
+        tabs.AddTab(&first, "First");
+        tabs.AddTab(&second, "Second");
+        tabs.SetActiveTab(0);
+        tabs.RecalcLayout();
+        return Grab(tabs);
+    }
+    CRect TabRect(int tab)
+    {
+        CRect rect;
+        tabs.GetTabRect(tab, rect);
+        return rect;
+    }
+
+    CVantrelMFCVisualManager manager;
+    CWnd owner;
+    CMFCTabCtrl tabs;
+    TabChild first;
+    TabChild second;
+};
+
+TEST_F(TabDrawingTest, HiddenWindowsActiveRoundedTabIsLightRedWithItsStrip)
+{
+    first.m_bHidden = true;
+    const QImage image = Draw(CMFCTabCtrl::STYLE_3D_VS2005);
+    const CRect active = TabRect(0);
+    ASSERT_FALSE(active.IsRectEmpty());
+    EXPECT_EQ(PixelColor(image, active.left + 2, active.top + 2), CVantrelMFCVisualManager::kHiddenTabColor);
+    // The strip along the bottom edge starts 3 pixels in.
+    EXPECT_EQ(PixelColor(image, active.left + 4, active.bottom - 1), CVantrelMFCVisualManager::kHiddenTabColor);
+    EXPECT_EQ(PixelColor(image, active.right - 2, active.bottom - 2), CVantrelMFCVisualManager::kHiddenTabColor);
+    const CRect inactive = TabRect(1);
+    EXPECT_NE(PixelColor(image, inactive.left + 2, inactive.top + 2), CVantrelMFCVisualManager::kHiddenTabColor);
+    EXPECT_NE(PixelColor(image, inactive.left + 2, inactive.top + 2), g_crHighlight) << "inactive: not filled";
+}
+
+TEST_F(TabDrawingTest, PlainStylesActiveTabIsHighlightedWithTheLibrarysStrip)
+{
+    const QImage image = Draw(CMFCTabCtrl::STYLE_3D);
+    const CRect active = TabRect(0);
+    ASSERT_FALSE(active.IsRectEmpty());
+    EXPECT_EQ(PixelColor(image, active.left + 2, active.top + 2), g_crHighlight);
+    EXPECT_EQ(PixelColor(image, active.left + 2, active.bottom - 1), GetSysColor(COLOR_HIGHLIGHT));
+    // The label is drawn in ColorActiveTabText after the 6-pixel gap.
+    bool text = false;
+    for (int x = active.left + 6; x < active.right - 2; ++x)
+        for (int y = active.top + 2; y < active.bottom - 2; ++y)
+            text = text || PixelColor(image, x, y) == g_crActiveTabText;
+    EXPECT_TRUE(text);
 }
 
 struct DimmingTest : ::testing::Test

@@ -2,13 +2,18 @@
 // selection and copy commands with their refusals, images, and sorting by a real click
 // on a heading.
 #include "CImageList.h"
+#include "GdiImages.h"
 #include "PumpUntil.h"
+#include "ResourceLibrary.h"
+#include "UiResourceIds.h"
 #include "VantrelClipboard.h"
 #include "VirtualListCtrl.h"
+#include "WindowRouting.h"
 
 #include "CWnd.h"
 #include "VantrelWindow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -199,5 +204,37 @@ TEST_F(PlainListTest, OwnedImageListAndRowImages)
     list.InsertItem(1, "plain");
     EXPECT_EQ(list.GetItemImage(1), -1);
     // The list deletes the image list it owns; a leak or a double delete shows under the sanitizers.
+}
+TEST_F(PlainListTest, ResourceIconsFillTheImageListAndComeBackWhenItIsMadeAgain)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    auto iconImage = [](UINT id)
+    {
+        QImage image;
+        EXPECT_TRUE(platform::GetIconImage(LoadSmallIcon(id), image)) << id;
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(list.AddImage(IDI_PROGRAM, TRUE), 0);
+    EXPECT_EQ(list.AddImage(IDI_PROGRESS, TRUE), 1);
+    EXPECT_EQ(list.AddImage(4855, TRUE), -1) << "no such icon";
+    CImageList* images = list.CVirtualList::GetImageList();
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(list.CListCtrl::GetImageList(LVSIL_SMALL), images) << "attached to the window";
+    EXPECT_EQ(images->GetImageSize(), CSize(16, 16));
+    ASSERT_EQ(images->GetImageCount(), 2);
+    EXPECT_EQ(images->GetImage(0), iconImage(IDI_PROGRAM));
+    EXPECT_EQ(images->GetImage(1), iconImage(IDI_PROGRESS));
+
+    list.CVirtualList::SetImageList(nullptr, FALSE);
+    list.CreateImageList();
+    images = list.CVirtualList::GetImageList();
+    ASSERT_NE(images, nullptr);
+    ASSERT_EQ(images->GetImageCount(), 2) << "the remembered icons, in their order";
+    EXPECT_EQ(images->GetImage(1), iconImage(IDI_PROGRESS));
+    list.CreateImageList();
+    EXPECT_EQ(list.CVirtualList::GetImageList(), images) << "only when there is none";
+    resources::UnloadResourceLibrary();
 }
 } // namespace

@@ -1,10 +1,13 @@
 // The data viewer's record-position box on a real toolbar (Enter moves the frame's view,
 // texts that are no record number move nothing, no tooltip of its own) and the menu
 // bar's reset to the resource library's menus.
+#include "CCreateContext.h"
 #include "CDC.h"
-#include "CException.h"
 #include "CDocTemplate.h"
+#include "CException.h"
 #include "CFrameWnd.h"
+#include "CMDIChildWndEx.h"
+#include "CMDIFrameWndEx.h"
 #include "CMFCPopupMenu.h"
 #include "CMFCToolBar.h"
 #include "CMenu.h"
@@ -198,6 +201,47 @@ TEST(MenuBarResetTest, ReloadsEveryTemplatesMenuAndKeepsTheCurrentOne)
         bar.DestroyWindow();
     }
     frame.DestroyWindow();
+    resources::UnloadResourceLibrary();
+}
+
+TEST(MenuBarResetTest, ReloadsTheMenusOfTheFramesChildrenAndShowsTheActiveOnes)
+{
+    QString error;
+    ASSERT_TRUE(
+        resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error));
+    {
+        CMDIFrameWndEx frame;
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "mdi", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
+        frame.ShowWindow(SW_SHOW);
+        CMenu frameMenu;
+        ASSERT_TRUE(frameMenu.LoadMenu(IDR_SAMPLE_FRAME));
+        frame.SetMenu(&frameMenu);
+        CVantrelMFCMenuBar bar;
+        ASSERT_TRUE(bar.CreateEx(&frame));
+        frame.m_Impl.SetMenuBar(&bar);
+        bar.SetDefaultMenuId(IDR_SAMPLE_FRAME);
+        // A template the bar was never told of, with a child showing its menu.
+        CMultiDocTemplate sheets(IDR_SAMPLE_MENU, nullptr, RUNTIME_CLASS(CMDIChildWndEx), nullptr);
+        auto* child = new CMDIChildWndEx;
+        child->m_bDeleteWithWindow = TRUE;
+        CCreateContext context;
+        context.m_pNewDocTemplate = &sheets;
+        ASSERT_TRUE(child->LoadFrame(IDR_SAMPLE_MENU, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, &frame, &context));
+        ASSERT_EQ(frame.MDIGetActive(), child);
+        const HMENU before = child->GetSharedMenu();
+        ASSERT_EQ(bar.GetHMenu(), before);
+        const UINT hash = CMFCMenuBar::MenuHash(before);
+
+        ASSERT_TRUE(bar.RestoreOriginalState());
+        EXPECT_NE(child->GetSharedMenu(), before) << "the child's menu is loaded again";
+        EXPECT_EQ(CMFCMenuBar::MenuHash(child->GetSharedMenu()), hash);
+        EXPECT_EQ(bar.GetHMenu(), child->GetSharedMenu()) << "the active child's menu stays on the bar";
+        EXPECT_EQ(frame.m_Impl.GetDefaultMenu(), bar.GetDefaultMenu()) << "the frame shows the new default menu";
+        EXPECT_EQ(CMFCMenuBar::MenuHash(bar.GetDefaultMenu()), CMFCMenuBar::MenuHash(frameMenu.GetSafeHmenu()));
+        child->DestroyWindow();
+        bar.DestroyWindow();
+        frame.DestroyWindow();
+    }
     resources::UnloadResourceLibrary();
 }
 

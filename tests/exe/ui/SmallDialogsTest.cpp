@@ -4,6 +4,7 @@
 #include "CListCtrl.h"
 #include "DialogTestSupport.h"
 #include "UiResourceIds.h"
+#include "VantrelCaptionBar.h"
 #include "VantrelErrorDlg.h"
 #include "VantrelInputDlg.h"
 #include "VantrelLogo.h"
@@ -191,6 +192,9 @@ TEST_F(SmallDialogsTest, SplashShowsBitmap401AndDialogsShowTheirSmallIcons)
     HICON icon = progress.GetIcon(FALSE);
     EXPECT_NE(icon, nullptr);
     EXPECT_EQ(icon, LoadSmallIcon(IDI_PROGRESS)) << "the shared 16 x 16 icon";
+    auto* caption = dynamic_cast<CVantrelMFCCaptionBar*>(progress.GetDlgItem(CVantrelMFCCaptionBar::kBarId));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->m_hIcon, icon) << "the caption bar shows the dialog's icon, not the program's";
     EXPECT_NE(LoadSmallIcon(IDI_PROGRESS, TRUE), icon) << "the standard size is another image";
     EXPECT_EQ(LoadSmallIcon(4855), nullptr);
     progress.DestroyWindow();

@@ -53,7 +53,9 @@ int FuzzLink(const uint8_t* data, size_t size)
         });
     int frames = 0;
     std::vector<uint8_t> payload;
-    while (reader.Receive(payload, 20, 20) == WireStatus::Ok)
+    // The sign-on is sent at once: its wait is long enough for a loaded machine to run the
+    // writer. Later frames get the short time-outs the stalls are measured against.
+    for (int idleMs = 2000; reader.Receive(payload, idleMs, 20) == WireStatus::Ok; idleMs = 20)
     {
         ++frames;
         JobRequest parsed;
