@@ -258,12 +258,15 @@ void CMainFrame::RestoreWindowPosition()
 
 BOOL CMainFrame::IsBusy()
 {
-    if (m_bBusy || s_bProcessBusy)
-        return TRUE;
+    return m_bBusy || s_bProcessBusy || AnyChild([](CVantrelMDIChildWndEx& child) { return child.IsBusy(); });
+}
+
+BOOL CMainFrame::AnyChild(const std::function<BOOL(CVantrelMDIChildWndEx&)>& test)
+{
     std::vector<CVantrelMDIChildWndEx*> children;
     GetChildWnds(&children);
     for (CVantrelMDIChildWndEx* child : children)
-        if (child->IsBusy())
+        if (test(*child))
             return TRUE;
     return FALSE;
 }

@@ -106,6 +106,8 @@ public:
     CVantrelMDIChildWndEx* GetActiveChild(BOOL* pMaximized = nullptr);
     CView* GetActiveView();
     BOOL GetChildWnds(std::vector<CVantrelMDIChildWndEx*>* pChildren);
+    // TRUE when the test holds for one of the child frames.
+    BOOL AnyChild(const std::function<BOOL(CVantrelMDIChildWndEx&)>& test);
     int GetVisibleTabCount();
     BOOL HasTabs();
     BOOL IsTabbedGroups();

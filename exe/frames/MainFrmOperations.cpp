@@ -115,12 +115,7 @@ BOOL CMainFrame::IsActiveChildMaximised()
 
 BOOL CMainFrame::IsSQLRunning()
 {
-    std::vector<CVantrelMDIChildWndEx*> children;
-    GetChildWnds(&children);
-    for (CVantrelMDIChildWndEx* child : children)
-        if (child->IsSQLRunning())
-            return TRUE;
-    return FALSE;
+    return AnyChild([](CVantrelMDIChildWndEx& child) { return child.IsSQLRunning(); });
 }
 
 BOOL CMainFrame::CancelAllSQL()

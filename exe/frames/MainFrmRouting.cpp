@@ -254,12 +254,8 @@ BOOL CMainFrame::IsWaitingForAnswer() const
 {
     if (m_bWaitingForAnswer)
         return TRUE;
-    std::vector<CVantrelMDIChildWndEx*> children;
-    const_cast<CMainFrame*>(this)->GetChildWnds(&children);
-    for (CVantrelMDIChildWndEx* child : children)
-        if (child->IsWaitingForAnswer())
-            return TRUE;
-    return FALSE;
+    return const_cast<CMainFrame*>(this)->AnyChild(
+        [](CVantrelMDIChildWndEx& child) { return child.IsWaitingForAnswer(); });
 }
 
 BOOL CMainFrame::ResetMessageBar()

@@ -8,6 +8,7 @@
 #include "FramesIds.h"
 #include "LocalFileHelpers.h"
 #include "MainFrm.h"
+#include "PendingSnapshot.h"
 #include "VantrelPreferences.h"
 #include "VantrelView.h"
 #include "VirtualDataManager.h"
@@ -635,18 +636,12 @@ void CVantrelMDIChildWndEx::RequestTabPreview(const CString& text)
 {
     if (!IsWindowValid() || m_bPreviewPending || !CanCapturePreview() || !IsOn("IncludeFrames"))
         return;
-    m_bPreviewPending = TRUE;
-    auto* copy = new CString(text);
-    if (!PostMessage(WM_VANTREL_SESSION_SNAPSHOT, 0, reinterpret_cast<LPARAM>(copy)))
-    {
-        delete copy;
-        m_bPreviewPending = FALSE;
-    }
+    PostPendingSnapshot(*this, WM_VANTREL_SESSION_SNAPSHOT, text, m_bPreviewPending);
 }
 
 LRESULT CVantrelMDIChildWndEx::OnTabPreviewMsg(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
+    const std::unique_ptr<CString> text = TakeSnapshotText(lParam);
     if (!IsWindowValid() || IsBusy())
     {
         m_bPreviewPending = FALSE;

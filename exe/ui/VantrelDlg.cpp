@@ -17,6 +17,7 @@
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
+#include "PendingSnapshot.h"
 #include "NonClientMessages.h"
 #include "Screen.h"
 #include "UiIds.h"
@@ -807,18 +808,12 @@ void CVantrelDlg::RecordSessionSnapshot(const CString& strSuffix)
     if (CVantrelPreferences::GetInt("IncludeDialogs", 0) != 1 || m_bNoTabPreview || !GetSafeHwnd() ||
         m_bSnapshotPending)
         return;
-    m_bSnapshotPending = TRUE;
-    auto* suffix = new CString(strSuffix);
-    if (!PostMessage(WM_VANTREL_SESSION_SNAPSHOT, 0, reinterpret_cast<LPARAM>(suffix)))
-    {
-        delete suffix;
-        m_bSnapshotPending = FALSE;
-    }
+    PostPendingSnapshot(*this, WM_VANTREL_SESSION_SNAPSHOT, strSuffix, m_bSnapshotPending);
 }
 
 LRESULT CVantrelDlg::OnSessionSnapshotMsg(WPARAM, LPARAM lParam)
 {
-    std::unique_ptr<CString> suffix(reinterpret_cast<CString*>(lParam));
+    const std::unique_ptr<CString> suffix = TakeSnapshotText(lParam);
     if (GetSafeHwnd() && IsWindowVisible() && suffix)
     {
         CString title;
