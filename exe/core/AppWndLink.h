@@ -40,6 +40,9 @@ public:
                                      const CString& qualifiedJob, int fileNumber);
     // Opens the knowledge base searched for the text; FALSE while the workbench has none.
     virtual BOOL SearchKnowledgeBase(const CString&) { return FALSE; }
+    // The connection list's window, which counts the connections in progress; null
+    // while the main window has none.
+    virtual HWND GetConnectionListWindow() const { return nullptr; }
 };
 
 void RegisterAppWnd(CVantrelAppWndLink* window);

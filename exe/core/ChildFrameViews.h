@@ -2,6 +2,8 @@
 // What the view mixin needs of an MDI child frame: its main frame and the views it
 // holds. The child frames of the frames layer implement it beside their class-library
 // base; the mixin finds it on a frame with dynamic_cast.
+#include "CString.h"
+
 class CWnd;
 
 enum class FrameViewRole
@@ -25,4 +27,6 @@ public:
     virtual CWnd* GetChildMainFrame() = 0;
     // The frame's view in that role, null where the frame has none.
     virtual CWnd* GetFrameView(FrameViewRole role) = 0;
+    // Queues a capture of the frame's tab preview with the text after its title.
+    virtual void RequestTabPreview(const CString&) {}
 };

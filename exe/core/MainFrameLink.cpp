@@ -29,9 +29,10 @@ LRESULT CMainFrameLink::OnOpenReport(LPARAM lParam)
         return -1;
     }
     m_queReportRequests.push_back(record->m_pDefinition);
-    if (m_queReportRequests.size() > 1)
+    if (m_bOpeningReports)
         return 0; // the loop further up the stack takes it
     const std::weak_ptr<int> alive = m_lifetime;
+    m_bOpeningReports = true;
     while (!m_queReportRequests.empty())
     {
         CreateReportWindow(m_queReportRequests.front());
@@ -47,6 +48,7 @@ LRESULT CMainFrameLink::OnOpenReport(LPARAM lParam)
             break;
         }
     }
+    m_bOpeningReports = false;
     return 0;
 }
 

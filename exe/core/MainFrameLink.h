@@ -81,5 +81,7 @@ private:
 
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
     std::deque<CVantrelQueryDefinition*> m_queReportRequests;
+    // A loop works through the queue: the requests arriving while it pauses wait for it.
+    bool m_bOpeningReports = false;
     std::map<HWND, CVantrelDlg*> m_mapModalDialogs;
 };

@@ -17,6 +17,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 
 #include <chrono>
 #include <condition_variable>
@@ -263,6 +265,55 @@ UINT TrackContextMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCo
     if (sendCommand && command && IsWindow(hOwner))
         owner->SendMessage(WM_COMMAND, command, 0);
     return command;
+}
+
+BOOL TrackContextMenu(CMenu* menu, CWnd* owner, int x, int y, BOOL, BOOL rightAlign)
+{
+    constexpr UINT kHideCommand = 33414;
+    if (!menu || !CMenu::FromHandle(menu->GetSafeHmenu()) || !owner || !owner->GetSafeHwnd() ||
+        g_bTrackingContextMenu)
+        return FALSE;
+    menu->ModifyMenu(kHideCommand, MF_BYCOMMAND | MF_STRING, kHideCommand, "&Hide\tAlt+Click");
+    TrackContextMenuCommand(menu, owner, x, y, TRUE, rightAlign);
+    return TRUE;
+}
+
+namespace
+{
+// The levels of the wait cursor begun on the user-interface thread.
+int g_nWaitCursorLevels = 0;
+} // namespace
+
+BOOL BeginWaitCursorOnUIThread(IVantrelWindow* window)
+{
+    if (!platform::IsMainThread() || !window || !IsWindow(window->GetWindowHandle()))
+        return FALSE;
+    ++g_nWaitCursorLevels;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    return TRUE;
+}
+
+namespace
+{
+void EndWaitCursorLevel()
+{
+    if (g_nWaitCursorLevels <= 0)
+        return;
+    --g_nWaitCursorLevels;
+    QGuiApplication::restoreOverrideCursor();
+}
+} // namespace
+
+void EndWaitCursorOnUIThread(IVantrelWindow* window)
+{
+    if (platform::IsMainThread() && window && IsWindow(window->GetWindowHandle()))
+        EndWaitCursorLevel();
+}
+
+CWaitCursorOnUIThread::~CWaitCursorOnUIThread()
+{
+    if (m_bBegun)
+        EndWaitCursorLevel();
 }
 
 void HideWindowQuietly(CWnd* window)

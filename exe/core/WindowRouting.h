@@ -45,6 +45,27 @@ void CloseActivePopupMenu();
 // flag the command also goes to the owner as WM_COMMAND. A call while its menu is open
 // returns 0 at once: context menus do not nest.
 UINT TrackContextMenuCommand(CMenu* menu, CWnd* owner, int x, int y, BOOL sendCommand, BOOL rightAlign);
+// The same through the context-menu manager with the arrow cursor: the chosen command
+// goes to the owner, a "Hide" item (33414) reads "&Hide\tAlt+Click"; TRUE when the menu
+// was shown.
+BOOL TrackContextMenu(CMenu* menu, CWnd* owner, int x, int y, BOOL ownMessage, BOOL rightAlign);
+// One level of the application's counted wait cursor, only on the user-interface thread
+// and while the window exists (TRUE when a level began); ending more often than
+// beginning is harmless.
+BOOL BeginWaitCursorOnUIThread(IVantrelWindow* window);
+void EndWaitCursorOnUIThread(IVantrelWindow* window);
+// A level around a scope; the level it began ends with it.
+class CWaitCursorOnUIThread
+{
+public:
+    explicit CWaitCursorOnUIThread(IVantrelWindow* window) : m_bBegun(BeginWaitCursorOnUIThread(window) != FALSE) {}
+    ~CWaitCursorOnUIThread();
+    CWaitCursorOnUIThread(const CWaitCursorOnUIThread&) = delete;
+    CWaitCursorOnUIThread& operator=(const CWaitCursorOnUIThread&) = delete;
+
+private:
+    bool m_bBegun;
+};
 // Hides or shows the window without activating, moving, sizing or redrawing it.
 void HideWindowQuietly(CWnd* window);
 void ShowWindowQuietly(CWnd* window);

@@ -372,7 +372,12 @@ BOOL CODBCDataManager::WaitForSQLThread(HANDLE thread)
     }
     else if (!m_hOwnerWnd)
         return FALSE;
-    return IsOwnerWindow() ? TRUE : FALSE;
+    if (!IsOwnerWindow())
+        return FALSE;
+    // The host's rows are still to be read into the cache; the fill ends the cursor.
+    if (platform::IsMainThread() && IsHost())
+        BeginWaitCursorOnUIThread(GetOwnerWindow());
+    return TRUE;
 }
 
 void CODBCDataManager::CancelSQL(BOOL cancel)

@@ -9,6 +9,7 @@
 #include "ComponentTypes.h"
 #include "NumberText.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +31,7 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
     if (!HasConnection() && !CreateConnectionHandles(TRUE))
         return FALSE;
     const auto started = std::chrono::steady_clock::now();
+    const CWaitCursorOnUIThread cursor(GetOwnerWindow());
     m_bNoRowLimit = noRowLimit;
     m_bAsynchronous = viaWorker;
     m_bRetrieveAll = TRUE;
@@ -220,6 +222,7 @@ void CODBCDataManager::Resort(int column, BYTE ascending, BYTE replace)
         return;
     }
     const auto started = std::chrono::steady_clock::now();
+    const CWaitCursorOnUIThread cursor(GetOwnerWindow());
     FreeCacheRows(-1, -1);
     m_bResorting = TRUE;
     const CFieldDefCriteria* field = m_pQueryDefinition->FieldDefAt(column);

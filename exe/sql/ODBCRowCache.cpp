@@ -21,6 +21,7 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
 #include "fkldt.h"
 
 #include <QtCore/QFileDevice>
@@ -735,6 +736,7 @@ void CODBCDataManager::FillCache(long r0)
         explicit FillingGuard(std::atomic<bool>& f) : flag(f) { flag = true; }
         ~FillingGuard() { flag = false; }
     } filling(m_bFilling);
+    const CWaitCursorOnUIThread cursor(GetOwnerWindow());
 
     const long rows = static_cast<long>(m_iRowsFetched);
     // A short row set into an empty cache: the end of the data is known. Rows the

@@ -14,8 +14,10 @@
 #include "Cursor.h"
 #include "DrawingObjects.h"
 #include "IOwnedList.h"
+#include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
+#include "PendingSnapshot.h"
 #include "NonClientMessages.h"
 #include "Screen.h"
 #include "UiIds.h"
@@ -27,6 +29,7 @@
 #include <QtGui/QGuiApplication>
 
 #include <atomic>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CVantrelDlg, CDialogEx)
 
@@ -48,6 +51,7 @@ ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
 ON_MESSAGE(WM_VANTREL_GET_VIEW_CLASS_NAME, OnGetViewClassNameMsg)
 ON_MESSAGE(WM_VANTREL_GET_OWNING_FRAME_HWND, OnGetOwningFrameMsg)
 ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnForwardLinkedMsg)
+ON_MESSAGE(WM_VANTREL_SESSION_SNAPSHOT, OnSessionSnapshotMsg)
 ON_BN_CLICKED(ID_MESSAGE_BAR_YES, OnMessageBarYes)
 ON_BN_CLICKED(ID_MESSAGE_BAR_NO, OnMessageBarNo)
 ON_COMMAND(ID_COPY_SCREEN, OnCopyScreenCommand)
@@ -777,6 +781,49 @@ void CVantrelDlg::OnUpdateSaveToKB(CCmdUI* cmdUI)
 void CVantrelDlg::OnToggleMaximize()
 {
     ShowWindow(IsZoomed() ? SW_RESTORE : SW_MAXIMIZE);
+    RecordSessionSnapshot(CString());
+}
+
+BOOL CVantrelDlg::ShowWindowAndNotify(int nCmdShow)
+{
+    const BOOL wasVisible = ShowWindow(nCmdShow);
+    switch (nCmdShow)
+    {
+    case SW_SHOWNORMAL:
+    case SW_SHOWMAXIMIZED:
+    case SW_SHOW:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        if (!m_bHidden)
+            RecordSessionSnapshot(CString());
+        break;
+    default:
+        break;
+    }
+    return wasVisible;
+}
+
+void CVantrelDlg::RecordSessionSnapshot(const CString& strSuffix)
+{
+    if (CVantrelPreferences::GetInt("IncludeDialogs", 0) != 1 || m_bNoTabPreview || !GetSafeHwnd() ||
+        m_bSnapshotPending)
+        return;
+    PostPendingSnapshot(*this, WM_VANTREL_SESSION_SNAPSHOT, strSuffix, m_bSnapshotPending);
+}
+
+LRESULT CVantrelDlg::OnSessionSnapshotMsg(WPARAM, LPARAM lParam)
+{
+    const std::unique_ptr<CString> suffix = TakeSnapshotText(lParam);
+    if (GetSafeHwnd() && IsWindowVisible() && suffix)
+    {
+        CString title;
+        GetWindowText(title);
+        if (!m_strSystemName.IsEmpty())
+            title = m_strSystemName + "_" + title;
+        SaveTabPreview(GetSafeHwnd(), title + *suffix, m_nViewKind);
+    }
+    m_bSnapshotPending = FALSE;
+    return 0;
 }
 
 BOOL CVantrelDlg::PreTranslateMessage(MSG* message)

@@ -104,6 +104,13 @@ public:
     // The sign-on dialog is never dimmed behind nor dims its owner.
     virtual BOOL IsSignonDialog() const { return FALSE; }
 
+    // Shows the dialog; a command that shows it records a session snapshot.
+    BOOL ShowWindowAndNotify(int nCmdShow);
+    // Queues the dialog's picture for the session history (IncludeDialogs 1), one at a
+    // time, its title followed by the suffix.
+    void RecordSessionSnapshot(const CString& strSuffix);
+    BOOL IsSnapshotPending() const { return m_bSnapshotPending; }
+
     // The message bar: text, kind, control id, type (MB_YESNO asks), wait, cursor.
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
     // The font goes to the dialog and every control; the layout follows it.
@@ -146,6 +153,7 @@ public:
     int m_nRadioSel[3] = {0, 0, 0};
     std::vector<int> m_vecRadioIDs[3];
     BOOL m_bHidden = FALSE;
+    BOOL m_bSnapshotPending = FALSE;
     BOOL m_bInitDone = FALSE;
     CString m_strPendingMessage;
     CDimmingPanel m_dimPanel;
@@ -179,6 +187,7 @@ protected:
     LRESULT OnGetViewClassNameMsg(WPARAM wParam, LPARAM lParam) { return OnGetViewClassName(wParam, lParam); }
     LRESULT OnGetOwningFrameMsg(WPARAM wParam, LPARAM lParam) { return OnGetOwningFrameHwnd(wParam, lParam); }
     LRESULT OnForwardLinkedMsg(WPARAM wParam, LPARAM lParam) { return ForwardToLinkedWindow(wParam, lParam); }
+    LRESULT OnSessionSnapshotMsg(WPARAM wParam, LPARAM lParam);
     void OnMessageBarYes() { OnYes(); }
     void OnMessageBarNo() { OnNo(); }
     void OnCopyScreenCommand() { OnCopyScreen(nullptr, FALSE, CString()); }

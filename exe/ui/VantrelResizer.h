@@ -206,6 +206,10 @@ protected:
     virtual int GetFontPoints() const;
     // The owner's name in the position section: its run-time class name.
     virtual CString GetPositionName() const;
+    // The nested loop of a question: it ends at Yes, No, EndWait, the parent's end or
+    // the time-out; ID_MESSAGE_BAR_YES only when Yes was pressed and the parent lives.
+    int WaitForAnswer(CWnd* pParent);
+    void EndWait();
 
 private:
     // The widest item of each combo box as its drop-down width, once per font.
@@ -213,7 +217,6 @@ private:
     CString TextCell(const CResizeControl& control, CWnd* window, const CCopyOptions& options);
     CString HtmlCell(const CResizeControl& control, CWnd* window, const CCopyOptions& options);
     void DeleteYesNoButtons();
-    void EndWait();
     CWnd* FindOwner() const;
     CWnd* FindControlWindow(const CResizeControl& control) const;
 

@@ -155,8 +155,18 @@ int CVantrelResizer::CreateYesNoButtons(CWnd* pParent, BOOL bWait)
         return ID_MESSAGE_BAR_NO;
     }
 
-    // A nested loop keeps the messages flowing: the answer, the parent's destruction or
-    // the time-out ends it.
+    const HWND parent = pParent->GetSafeHwnd();
+    const int answer = WaitForAnswer(pParent);
+    if (IsWindow(parent))
+        ResetMessageBar();
+    m_bWaitingForAnswer = 0;
+    return answer;
+}
+
+int CVantrelResizer::WaitForAnswer(CWnd* pParent)
+{
+    // A nested loop keeps the messages flowing: the answer, the parent's destruction,
+    // EndWait or the time-out ends it.
     const HWND parent = pParent->GetSafeHwnd();
     QEventLoop loop;
     QTimer timer;
@@ -169,20 +179,17 @@ int CVantrelResizer::CreateYesNoButtons(CWnd* pParent, BOOL bWait)
                          loop.quit();
                      });
     QObject::connect(pParent->GetWidget(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    QEventLoop* outer = m_pAnswerLoop;
     m_pAnswerLoop = &loop;
     timer.start(g_nAnswerTimeoutMs);
     if (!m_bYesPressed && !m_bNoPressed)
         loop.exec();
-    m_pAnswerLoop = nullptr;
+    m_pAnswerLoop = outer;
 
-    const bool answeredYes = m_bYesPressed && IsWindow(parent);
     if (timedOut && !m_bYesPressed && !m_bNoPressed)
     {
         if (CVantrelAppWndLink* main = GetAppWnd())
             main->ShowMessageBarText("ERROR: MsgLoopThread failure - timeout", nullptr, 0);
     }
-    if (IsWindow(parent))
-        ResetMessageBar();
-    m_bWaitingForAnswer = 0;
-    return answeredYes ? ID_MESSAGE_BAR_YES : ID_MESSAGE_BAR_NO;
+    return m_bYesPressed && IsWindow(parent) ? ID_MESSAGE_BAR_YES : ID_MESSAGE_BAR_NO;
 }

@@ -537,3 +537,11 @@ void CVantrelView::SetListConnecting(BOOL bConnecting)
     if (CWnd* list = GetListObject(FALSE))
         list->Invalidate(TRUE);
 }
+
+void CVantrelView::RequestTabPreview(const CString& text)
+{
+    if (m_bNoTabPreview)
+        return;
+    if (auto* frame = dynamic_cast<IChildFrameViews*>(GetMDIChild()))
+        frame->RequestTabPreview(text);
+}

@@ -139,6 +139,9 @@ public:
     virtual UINT GetContextMenuId() const { return 0; }
     virtual void OnContextMenu(CWnd* /*pWnd*/, CPoint /*point*/) {}
     void SetNoTabPreview(BOOL bNoTabPreview) { m_bNoTabPreview = bNoTabPreview; }
+    // Asks the view's MDI child frame to capture its tab preview, unless the view keeps
+    // out of previews.
+    void RequestTabPreview(const CString& text);
 
     // Timing notes while m_nTimingStart is set (the owner sets it when a timed
     // sequence begins); the text lists the notes that took time.

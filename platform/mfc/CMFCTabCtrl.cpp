@@ -520,7 +520,7 @@ int CMFCTabCtrl::MeasureTab(int tab) const
         const CSize size = GetImageSize();
         width += (size.cx > 0 ? size.cx : 16) + kImageLeft + kImageGap - kTabPadding;
     }
-    return width;
+    return m_nTabMaxWidth > 0 ? std::min(width, m_nTabMaxWidth) : width;
 }
 
 BOOL CMFCTabCtrl::IsScrollStyle() const

@@ -102,6 +102,9 @@ public:
     virtual BOOL RemoveTab(int tab, BOOL recalcLayout = TRUE);
     void RemoveAllTabs();
     int GetTabsNum() const { return static_cast<int>(TabRecords().size()); }
+    // The widest a tab gets; 0 leaves tabs at their labels' widths.
+    void SetTabMaxWidth(int width) { m_nTabMaxWidth = width > 0 ? width : 0; }
+    int GetTabMaxWidth() const { return m_nTabMaxWidth; }
     int GetVisibleTabsNum() const;
     int GetActiveTab() const { return m_iActiveTab; }
     virtual BOOL SetActiveTab(int tab);
@@ -199,6 +202,7 @@ public:
     BOOL m_bHideInactiveWindow = FALSE;
     BOOL m_bAutoDestroyWindow = FALSE;
     BOOL m_bActiveTabBold = FALSE;
+    int m_nTabMaxWidth = 0;
 
     void OnPaint();
     void OnSize(UINT type, int cx, int cy);

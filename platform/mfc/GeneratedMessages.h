@@ -2,6 +2,7 @@
 // Every window message below WM_USER that the layer generates, with what makes it: a Qt
 // event of the window's widget (through the event bridge) or a call of the layer that
 // sends it itself. A message map entry for a message outside this list would never run.
+#include "AfxMessages.h"
 #include "ControlMessages.h"
 #include "NonClientMessages.h"
 #include "WinMessages.h"
@@ -86,6 +87,7 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_NCCALCSIZE, "WM_NCCALCSIZE",
      "QEvent::Resize of a frameless window and ModifyStyle making it frameless; the answer is the client area"},
     {WM_NCPAINT, "WM_NCPAINT", "QEvent::Paint, before WM_PAINT"},
+    {WM_MDIACTIVATE, "WM_MDIACTIVATE", "CMDIClientWnd's activation of a child, to the child losing it and the one gaining it"},
 };
 
 constexpr bool IsGeneratedMessage(UINT message)

@@ -20,12 +20,14 @@
 #include "VantrelPreferences.h"
 #include "ViewRecords.h"
 #include "WindowRouting.h"
+#include "Workstation.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace
 {
@@ -672,5 +674,37 @@ TEST_F(VantrelDlgTest, InteractiveSizingShowsTheSnapshotAndLaysOutOnceAtTheEnd)
     EXPECT_TRUE(dialog.GetSnapshot().isNull());
     EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->GetRedraw());
     EXPECT_NE(ControlRect(dialog, IDCANCEL), cancel) << "laid out once the drag ended";
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, ShowingCommandsRecordOneSessionSnapshotWhenDialogsAreIncluded)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    const struct
+    {
+        int include;
+        int command;
+        int snapshots;
+    } cases[] = {{1, SW_SHOW, 1}, {1, SW_HIDE, 0}, {0, SW_SHOW, 0}};
+    const std::filesystem::path folder(GetAppDataDir().GetString());
+    const auto countFiles = [&folder] {
+        std::error_code error;
+        int count = 0;
+        for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::end(it);
+             it.increment(error))
+            ++count;
+        return count;
+    };
+    for (const auto& c : cases)
+    {
+        CVantrelPreferences::SetInt("IncludeDialogs", c.include, FALSE);
+        const int before = countFiles();
+        dialog.ShowWindowAndNotify(c.command);
+        dialog.ShowWindowAndNotify(c.command);
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.IsSnapshotPending(); }));
+        EXPECT_EQ(countFiles() - before, c.snapshots) << c.include << " " << c.command;
+    }
+    CVantrelPreferences::SetInt("IncludeDialogs", 0, FALSE);
     dialog.DestroyWindow();
 }

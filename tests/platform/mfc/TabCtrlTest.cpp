@@ -165,3 +165,19 @@ TEST_F(TabCtrlTest, ATooltipNamesAPartlyHiddenTabOrGivesTheParentsText)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
     EXPECT_EQ(tabs.GetToolTip()->GetTipText(), CString("Tip 0"));
 }
+
+TEST_F(TabCtrlTest, AMaximumTabWidthNarrowsWiderTabsOnly)
+{
+    tabs.MoveWindow(0, 0, 2000, 60);
+    tabs.RecalcLayout();
+    const int full = TabRect(0).Width();
+    ASSERT_GT(full, 30);
+    tabs.SetTabMaxWidth(30);
+    tabs.RecalcLayout();
+    EXPECT_EQ(TabRect(0).Width(), 30);
+    tabs.SetTabMaxWidth(full + 50);
+    tabs.RecalcLayout();
+    EXPECT_EQ(TabRect(0).Width(), full) << "a narrower label keeps its width";
+    tabs.SetTabMaxWidth(-4);
+    EXPECT_EQ(tabs.GetTabMaxWidth(), 0);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What an MDI child frame asks of the view it shows, beside the view mixin: the data
+// manager a close waits for, the bookmark text, the tab-preview preference, the context
+// menu and the heading type. The views of the feature subsystems implement it.
+#include "CString.h"
+
+class CVirtualDataManager;
+class CWnd;
+
+class IChildFrameView
+{
+public:
+    virtual ~IChildFrameView() = default;
+    // The data manager whose statement a close cancels, and the window that receives the
+    // cancel request; null when the view has none (the window then just closes).
+    virtual CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) = 0;
+    // Whether the view runs a statement now.
+    virtual BOOL IsViewSQLRunning();
+    // Whether the main frame's question counts as this view's.
+    virtual BOOL UsesFramePrompt() const { return TRUE; }
+    // The bookmark text of the view for the window title.
+    virtual CString GetViewInfoText(const CString&) { return CString(); }
+    // The preference that lets the view into tab previews ("IncludeTables", …); null: never.
+    virtual const char* GetPreviewPreference() const { return nullptr; }
+    virtual void ShowViewContextMenu(CWnd*, int, int) {}
+    virtual void SetHeadingType(int) {}
+};

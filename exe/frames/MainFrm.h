@@ -1,0 +1,219 @@
+#pragma once
+// The base of the workbench's two top-level windows (the application window and the
+// data viewer frames): an MDI frame with the program's caption bar, menu bar, toolbar,
+// status bar and message bar, its title, layout and workstation load sampling, the
+// routing of the private messages that workers post to it, and the operations on its
+// MDI children that the other frame operations build on.
+#include "CMDIFrameWndEx.h"
+#include "CaptionBarOwner.h"
+#include "DimmingPanel.h"
+#include "LoadThresholdRuns.h"
+#include "MFCToolBarEx.h"
+#include "MainFrameLink.h"
+#include "VantrelCaptionBar.h"
+#include "VantrelDlg.h"
+#include "VantrelMFCMenuBar.h"
+#include "VantrelMsgBar.h"
+#include "VantrelResizer.h"
+#include "VantrelStatusBar.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CMFCTabCtrl;
+class CVantrelFont;
+class CVantrelMDIChildWndEx;
+class CVantrelToolBarButton;
+class CView;
+
+class CMainFrame : public CMDIFrameWndEx,
+                   public CVantrelResizer,
+                   public CMainFrameLink,
+                   public ICaptionBarOwner
+{
+    DECLARE_DYNAMIC(CMainFrame)
+public:
+    // Kind 1 is the application window, 0 a data viewer frame.
+    CMainFrame(int iFrameKind, bool bRestorePosition);
+    ~CMainFrame() override;
+
+    // IVantrelWindow and the link.
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::MainFrame; }
+    IErrorLine* GetErrorLine() override { return static_cast<CVantrelResizer*>(this); }
+    bool IsValidFrame() const override;
+
+    // Creation.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* pParent = nullptr,
+                   CCreateContext* pContext = nullptr) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    BOOL DestroyWindow() override;
+    void OnClose();
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Virtual operations for the subclasses.
+    virtual BOOL IsBusy();
+    virtual void SetBusy(bool bBusy, int);
+    virtual void RedrawTitle();
+    virtual CString GetMessagePrefix() { return CString(); }
+    virtual int GetChildCount();
+    virtual BOOL Reconnect(const CString& strSystem);
+    virtual BOOL IsSQLRunning();
+    virtual BOOL CancelAllSQL();
+    virtual void ArrangePanes() {}
+    virtual void RefreshPanes() {}
+    virtual void OnBeforeClose() {}
+    virtual void LoadSettings() {}
+    virtual BOOL HasMenuBar() const { return TRUE; }
+    virtual void ShowFrameMenu();
+    virtual void OnChooseFont();
+    virtual void ApplyFontToAllFrames(CVantrelFont* pFont);
+    CString GetPaneText0() const { return m_strPaneText[0]; }
+    CString GetPaneText1() const { return m_strPaneText[1]; }
+    CString GetPaneText2() const { return m_strPaneText[2]; }
+    CString GetPaneText3() const { return m_strPaneText[3]; }
+    void HideTabPreviews() override;
+
+    // The private messages, each replaceable by a subclass.
+    virtual LRESULT OnPostedMsgBox(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnConnectionProgress(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetOwnerClassName(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetOwnerFrame(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnOpenReportMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndBatchedRedraw(WPARAM wParam, LPARAM lParam);
+
+    // The mixin's operations.
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    BOOL IsWaitingForAnswer() const override;
+    BOOL ResetMessageBar() override;
+    void RestoreWindowPosition() override;
+    void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;
+    void SetRecPositionText(const CString& text);
+    CString GetRecPositionText();
+
+    // The caption bar's menus.
+    void OnCaptionContextMenu(CWnd* window, POINT screen) override;
+
+    // Children, tabs and registries.
+    CVantrelMDIChildWndEx* GetActiveChild(BOOL* pMaximized = nullptr);
+    CView* GetActiveView();
+    BOOL GetChildWnds(std::vector<CVantrelMDIChildWndEx*>* pChildren);
+    // TRUE when the test holds for one of the child frames.
+    BOOL AnyChild(const std::function<BOOL(CVantrelMDIChildWndEx&)>& test);
+    int GetVisibleTabCount();
+    BOOL HasTabs();
+    BOOL IsTabbedGroups();
+    CMFCTabCtrl* GetActiveTabCtrl();
+    int GetStatusBarHeight() const;
+    BOOL IsActiveChildMaximised();
+    BOOL ShowDimmingPanel(CWnd* pWnd) override;
+    void HideDimmingPanel() override;
+    void RegisterDialog(CVantrelDlg* pDialog);
+    void UnregisterDialog(CVantrelDlg* pDialog);
+    CString NextWindowNumber();
+    void CloseAllChildren(bool bKeepActive);
+    void JoinWindows(int nJoinKind, std::vector<CVantrelMDIChildWndEx*>* pWindows, int nOption);
+    void MergeTabGroups(bool bRedraw);
+    void MoveActiveTab(bool bNext, bool bRedraw);
+    void SetCompareMode(BOOL bOn) { m_bCompareMode = bOn != FALSE; }
+    // The frame's batched redraw; its end posts message 32898 to the frame.
+    void BeginBatchedRedraw();
+    void EndBatchedRedraw();
+    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+
+    // Process-wide values of the frames.
+    static int GetTabbedMDIMode() { return s_nTabbedMDIMode; }
+    static void SetTabbedMDIMode(int mode) { s_nTabbedMDIMode = mode; }
+    static int GetReportMode() { return s_nReportMode; }
+    static void SetReportMode(int mode) { s_nReportMode = mode; }
+    // Whether the program runs elevated; tests replace the check (null restores it).
+    static bool IsElevated();
+    static void SetElevatedCheck(std::function<bool()> check);
+    // The load sample's period; tests shorten it.
+    static void SetLoadSamplePeriod(UINT milliseconds);
+    static UINT GetLoadSamplePeriod();
+    // The frames' process-wide busy flag.
+    static bool IsProcessBusy() { return s_bProcessBusy; }
+    static void InstallPostedMsgBoxDeleter();
+    static void SetProcessBusy(bool busy) { s_bProcessBusy = busy; }
+
+    CVantrelMsgBar& GetMsgBar() { return m_wndMsgBar; }
+    CVantrelMFCCaptionBar& GetCaptionBar() { return m_wndCaptionBar; }
+    CVantrelStatusBar& GetStatusBar() { return m_wndStatusBar; }
+    CMFCToolBarEx& GetToolBar() { return m_wndToolBar; }
+    CVantrelMFCMenuBar& GetMenuBar() { return m_wndMenuBar; }
+    const CLoadThresholdRuns& GetLoadRuns() const { return m_loadRuns; }
+    const std::vector<CVantrelToolBarButton*>& GetToolBarButtons() const { return m_vecToolBarButtons; }
+    UINT GetToolBarResource() const { return m_iFrameKind == 1 ? 4870u : 4867u; }
+
+    DWORD m_dwSignature = 0x4D4149FE;
+    CVantrelDlg::OpenedDialogMap m_mapOpenDialogs;
+    bool m_bRefitPending = true;
+    int m_nFrameNumber = 0;
+    CDimmingPanel m_wndDimmingPanel;
+    bool m_bBusy = false;
+    CVantrelMFCCaptionBar m_wndCaptionBar;
+    CVantrelMsgBar m_wndMsgBar;
+    CVantrelMFCMenuBar m_wndMenuBar;
+    CMFCToolBarEx m_wndToolBar;
+    std::vector<CVantrelToolBarButton*> m_vecToolBarButtons;
+    CVantrelStatusBar m_wndStatusBar;
+    CString m_strDataViewerKey;
+    CString m_strSystem;
+    CString m_strTitleTemplate;
+    CString m_strPaneText[4];
+    int m_iFrameKind;
+    CString m_strWindowClassText;
+    bool m_bMessagesEnabled = false;
+    int m_nWindowCounter = 0;
+    bool m_bRestorePosition;
+    CVantrelFont* m_pFont = nullptr;
+    bool m_bHasRecPositionBox = false;
+    int m_nRecPositionButton = 65;
+    bool m_bTileHorizontal = true;
+    bool m_bCompareMode = false;
+    bool m_bCreating = false;
+    CString m_strNotice;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    void OnTimer(UINT_PTR nIDEvent);
+    LRESULT OnNcHitTestMsg(WPARAM wParam, LPARAM lParam);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnMessageBarYes();
+    void OnMessageBarNo();
+    void OnChooseFontCommand() { OnChooseFont(); }
+    // The load sample of timer 1033 (steps after the shutdown test).
+    void SampleWorkstationLoad();
+    // The tab controls the client area shows now.
+    std::vector<CMFCTabCtrl*> GetVisibleTabCtrls();
+    void SyncTabbedMDIMode();
+    // Replaces the toolbar's buttons with the program's (the record box keeps its place).
+    void ReplaceToolBarButtons();
+    void ClearYesNoButtons();
+
+private:
+    CLoadThresholdRuns m_loadRuns;
+    bool m_bInLayout = false;
+    int m_nBatchDepth = 0;
+    // The Yes/No question asked in the message bar, while one waits.
+    CString m_strQuestion;
+    bool m_bQuestionReplaced = false;
+
+    static int s_nTabbedMDIMode;
+    static int s_nReportMode;
+    static bool s_bProcessBusy;
+};
+
+// The frame of the window when it is a usable main frame, else null.
+CMainFrame* GetValidFrame(CWnd* pWnd);

@@ -1,0 +1,337 @@
+// The main frame's message map: the private messages workers post to it, its side of
+// SetError with the question asked in the message bar, and the status bar's texts.
+#include "MainFrm.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "FramesIds.h"
+#include "FramesResourceIds.h"
+#include "MessageRouting.h"
+#include "VantrelDataViewerEditBoxButton.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelView.h"
+#include "ViewRecords.h"
+#include "WindowRouting.h"
+
+#include "CView.h"
+#include "NonClientMessages.h"
+#include "MessageCore.h"
+
+#include <memory>
+#include <mutex>
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+ON_WM_TIMER()
+ON_WM_GETMINMAXINFO()
+ON_WM_LBUTTONDOWN()
+ON_WM_RBUTTONDOWN()
+ON_MESSAGE(WM_NCHITTEST, OnNcHitTestMsg)
+ON_MESSAGE(WM_VANTREL_POSTED_MSGBOX, OnPostedMsgBox)
+ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
+ON_MESSAGE(WM_VANTREL_PROGRESS, OnConnectionProgress)
+ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnSQLErrorPosition)
+ON_MESSAGE(WM_VANTREL_GET_VIEW_CLASS_NAME, OnGetOwnerClassName)
+ON_MESSAGE(WM_VANTREL_GET_OWNING_FRAME_HWND, OnGetOwnerFrame)
+ON_MESSAGE(WM_VANTREL_OPEN_REPORT, OnOpenReportMsg)
+ON_MESSAGE(WM_VANTREL_END_BATCHED_REDRAW, OnEndBatchedRedraw)
+ON_BN_CLICKED(ID_MESSAGE_BAR_YES, OnMessageBarYes)
+ON_BN_CLICKED(ID_MESSAGE_BAR_NO, OnMessageBarNo)
+ON_COMMAND(ID_FRAME_CHOOSE_FONT, OnChooseFontCommand)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr const char* kConnectingText = "Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
+                                        "minute to reestablish connection.";
+
+} // namespace
+
+// A posted message box that no frame takes any more is freed with the message.
+void CMainFrame::InstallPostedMsgBoxDeleter()
+{
+    static std::once_flag once;
+    std::call_once(once,
+                   []
+                   {
+                       platform::RegisterPayloadDeleter(WM_VANTREL_POSTED_MSGBOX, [](LPARAM lParam)
+                                                        { delete reinterpret_cast<CPostedMsgBox*>(lParam); });
+                   });
+}
+
+LRESULT CMainFrame::OnPostedMsgBox(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CPostedMsgBox> record(reinterpret_cast<CPostedMsgBox*>(lParam));
+    if (!record || !IsValidFrame())
+        return -1;
+    SetError(record->m_strText, record->m_nKind, record->m_nValue, record->m_nType,
+             record->m_nType == MB_YESNO && record->m_bFlag, TRUE);
+    return 0;
+}
+
+LRESULT CMainFrame::OnMessageBarTextMsg(WPARAM, LPARAM lParam)
+{
+    return OnMessageBarText(lParam);
+}
+
+LRESULT CMainFrame::OnConnectionProgress(WPARAM wParam, LPARAM lParam)
+{
+    if (!IsValidFrame())
+        return -1;
+    const auto position = static_cast<LONG_PTR>(lParam);
+    if (position == -1 && platform::IsMainThread())
+    {
+        if (CView* view = GetActiveView())
+            view->PostMessage(WM_VANTREL_PROGRESS, wParam, lParam);
+        return 0;
+    }
+    CVantrelAppWndLink* app = GetAppWnd();
+    const HWND list = app ? app->GetConnectionListWindow() : nullptr;
+    if (position < 0 || !IsWindow(list))
+        return 0;
+    const LRESULT count = ::SendMessage(list, WM_VANTREL_CONNECTION_COUNT, wParam, lParam);
+    if (count == -1)
+        return -1;
+    if (wParam == 0)
+        return 0;
+    auto* record = new CProgressRecord{static_cast<int>(count), kConnectingText};
+    if (!::PostMessage(list, WM_VANTREL_PROGRESS_RECORD, wParam, reinterpret_cast<LPARAM>(record)))
+        delete record;
+    return 0;
+}
+
+LRESULT CMainFrame::OnSQLErrorPosition(WPARAM wParam, LPARAM lParam)
+{
+    if (!IsValidFrame())
+        return -1;
+    if (CView* view = GetActiveView())
+        view->PostMessage(WM_VANTREL_FORWARD_LINKED, wParam, lParam);
+    return 0;
+}
+
+LRESULT CMainFrame::OnGetOwnerClassName(WPARAM, LPARAM lParam)
+{
+    if (!IsValidFrame() || !lParam)
+        return -1;
+    *reinterpret_cast<CString*>(lParam) = GetRuntimeClass()->m_lpszClassName;
+    return 1;
+}
+
+LRESULT CMainFrame::OnGetOwnerFrame(WPARAM, LPARAM)
+{
+    return IsValidFrame() ? reinterpret_cast<LRESULT>(GetSafeHwnd()) : 0;
+}
+
+LRESULT CMainFrame::OnOpenReportMsg(WPARAM, LPARAM lParam)
+{
+    return OnOpenReport(lParam);
+}
+
+void CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition)
+{
+    // The report windows' own creation replaces this; a frame without it keeps nothing.
+    DisposeReportDefinition(definition);
+}
+
+void CMainFrame::BeginBatchedRedraw()
+{
+    if (m_nBatchDepth++ == 0)
+        m_bDisableSetRedraw = TRUE;
+}
+
+void CMainFrame::EndBatchedRedraw()
+{
+    if (m_nBatchDepth > 0 && --m_nBatchDepth == 0)
+        PostMessage(WM_VANTREL_END_BATCHED_REDRAW, 0, 0);
+}
+
+LRESULT CMainFrame::OnEndBatchedRedraw(WPARAM, LPARAM)
+{
+    m_bDisableSetRedraw = FALSE;
+    if (!IsValidFrame())
+        return -1;
+    RecalcLayout(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return 0;
+}
+
+int CMainFrame::ShowMessageBox(HWND, const CString& text, UINT type, const CString&, int kind, int value, BOOL flag)
+{
+    return SetError(text, kind, value, type, type == MB_YESNO ? TRUE : flag, TRUE);
+}
+
+int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
+{
+    if (m_iFrameKind == 1 && !m_bMessagesEnabled)
+        return 0;
+    if (m_bSuppressErrors || (text == m_strLastError && m_wndMsgBar.GetSafeHwnd() && text == m_wndMsgBar.GetMessageText()))
+        return 0;
+    if (!platform::IsMainThread())
+    {
+        SendMessageBarText(text, GetSafeHwnd(), kind);
+        return 0;
+    }
+    if (!m_wndMsgBar.GetSafeHwnd())
+        return 0;
+    // A new text while a question waits replaces the question: its answer is No.
+    if (m_bWaitingForAnswer && text != m_strQuestion)
+    {
+        m_bQuestionReplaced = true;
+        EndWait();
+    }
+    CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
+    if (cursor)
+    {
+        if (kind == 2)
+            BeginWaitCursorOnUIThread(this);
+        else
+            EndWaitCursorOnUIThread(this);
+    }
+    if (kind != 1 && m_wndClientArea.GetSafeHwnd())
+        m_wndClientArea.Invalidate(TRUE);
+    m_wndMsgBar.SetInfoMode(!text.IsEmpty() && (kind == 0 || kind == 2), static_cast<int>(type));
+    m_wndMsgBar.SetMessage(text, CMFCCaptionBar::ALIGN_LEFT, kind);
+    if (!text.IsEmpty() && kind != 1 && kind != 2)
+        VANTREL_LOG(text, LOG_DEBUG, "CMainFrame::SetError");
+    if (!text.IsEmpty())
+        m_wndMsgBar.ShowWindow(SW_SHOW);
+    if (type != MB_YESNO)
+    {
+        ClearYesNoButtons();
+        return 0;
+    }
+
+    m_bWaitingForAnswer = 1;
+    m_bYesPressed = 0;
+    m_bNoPressed = 0;
+    m_bQuestionReplaced = false;
+    m_strQuestion = text;
+    m_wndMsgBar.SetMessageButton(0, "Yes", ID_MESSAGE_BAR_YES, CMFCCaptionBar::ALIGN_LEFT);
+    m_wndMsgBar.SetMessageButton(1, "No", ID_MESSAGE_BAR_NO, CMFCCaptionBar::ALIGN_LEFT);
+    m_wndMsgBar.RecalcLayout();
+    m_wndMsgBar.Invalidate();
+    if (!wait)
+        return 0;
+    const HWND self = GetSafeHwnd();
+    const int answer = WaitForAnswer(this);
+    if (!IsWindow(self))
+        return ID_MESSAGE_BAR_NO;
+    const bool no = m_bNoPressed || m_bQuestionReplaced || answer != ID_MESSAGE_BAR_YES;
+    m_strQuestion.Empty();
+    m_bWaitingForAnswer = 0;
+    m_bYesPressed = 0;
+    m_bNoPressed = 0;
+    if (!m_bQuestionReplaced)
+    {
+        m_wndMsgBar.SetMessage("", CMFCCaptionBar::ALIGN_LEFT, 1);
+        m_wndMsgBar.SetInfoMode(FALSE, 0);
+    }
+    m_bQuestionReplaced = false;
+    ClearYesNoButtons();
+    return no ? ID_MESSAGE_BAR_NO : ID_MESSAGE_BAR_YES;
+}
+
+void CMainFrame::ClearYesNoButtons()
+{
+    m_wndMsgBar.SetMessageButton(0, "History...", ID_MESSAGE_HISTORY, CMFCCaptionBar::ALIGN_RIGHT);
+    m_wndMsgBar.SetMessageButton(1, "", 0, CMFCCaptionBar::ALIGN_RIGHT);
+    m_wndMsgBar.RecalcLayout();
+    m_wndMsgBar.Invalidate();
+}
+
+void CMainFrame::OnMessageBarYes()
+{
+    OnYes();
+}
+
+void CMainFrame::OnMessageBarNo()
+{
+    OnNo();
+}
+
+BOOL CMainFrame::IsWaitingForAnswer() const
+{
+    if (m_bWaitingForAnswer)
+        return TRUE;
+    return const_cast<CMainFrame*>(this)->AnyChild(
+        [](CVantrelMDIChildWndEx& child) { return child.IsWaitingForAnswer(); });
+}
+
+BOOL CMainFrame::ResetMessageBar()
+{
+    BOOL reset = FALSE;
+    if (m_bWaitingForAnswer)
+    {
+        m_bNoPressed = 1;
+        EndWait();
+        reset = TRUE;
+    }
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        reset = child->ResetMessageBar() || reset;
+    return reset;
+}
+
+void CMainFrame::SetStatusBarText(const CString& text, int pane, BOOL redraw)
+{
+    if (!IsValidFrame() || !m_wndStatusBar.GetSafeHwnd() || pane < 0 || pane >= kStatusPaneCount)
+        return;
+    if (pane == 0)
+    {
+        if (text.IsEmpty() && m_strPaneText[0].IsEmpty())
+            return;
+        if (auto* view = dynamic_cast<CVantrelView*>(GetActiveView()))
+            view->SetStatusText(text);
+    }
+    m_strPaneText[pane] = text;
+    m_wndStatusBar.SetPaneText(pane, text.GetString(), redraw);
+    if (redraw)
+    {
+        CRect rect;
+        m_wndStatusBar.GetItemRect(pane, &rect);
+        m_wndStatusBar.InvalidateRect(&rect);
+        m_wndStatusBar.UpdateWindow();
+    }
+}
+
+void CMainFrame::SetRecPositionText(const CString& text)
+{
+    if (!m_wndStatusBar.GetSafeHwnd() || !m_wndToolBar.GetSafeHwnd() || !m_bHasRecPositionBox)
+        return;
+    if (auto* box = dynamic_cast<CVantrelDataViewerEditBoxButton*>(m_wndToolBar.GetButton(m_nRecPositionButton)))
+        box->SetContents(text);
+}
+
+CString CMainFrame::GetRecPositionText()
+{
+    if (!m_wndStatusBar.GetSafeHwnd() || !m_wndToolBar.GetSafeHwnd() || !m_bHasRecPositionBox)
+        return CString();
+    if (!dynamic_cast<CVantrelDataViewerEditBoxButton*>(m_wndToolBar.GetButton(m_nRecPositionButton)))
+        return CString();
+    return CMFCToolBarEditBoxButton::GetContentsAll(ID_FRAME_RECORD_POSITION);
+}
+
+BOOL CMainFrame::Reconnect(const CString& strSystem)
+{
+    VANTREL_LOG("Reconnecting to " + strSystem + ". Please wait...", LOG_ERROR, "CMainFrame::Reconnect");
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (IsWindow((*it)->GetSafeHwnd()) && !(*it)->Reconnect(strSystem))
+            return FALSE;
+    return TRUE;
+}
+
+void CMainFrame::OnLButtonDown(UINT flags, CPoint point)
+{
+    ResetMessageBar();
+    CMDIFrameWndEx::OnLButtonDown(flags, point);
+}
+
+void CMainFrame::OnRButtonDown(UINT flags, CPoint point)
+{
+    ResetMessageBar();
+    CMDIFrameWndEx::OnRButtonDown(flags, point);
+}

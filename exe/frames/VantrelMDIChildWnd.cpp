@@ -1,0 +1,16 @@
+#include "VantrelMDIChildWnd.h"
+
+#include "FramesIds.h"
+
+#include "CCmdUI.h"
+
+IMPLEMENT_DYNAMIC(CVantrelMDIChildWnd, CVantrelMDIChildWndEx)
+
+BEGIN_MESSAGE_MAP(CVantrelMDIChildWnd, CVantrelMDIChildWndEx)
+ON_UPDATE_COMMAND_UI(ID_CHILD_CLOSE_REQUEST, OnUpdateCloseRequest)
+END_MESSAGE_MAP()
+
+void CVantrelMDIChildWnd::OnUpdateCloseRequest(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}

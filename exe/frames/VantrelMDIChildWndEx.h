@@ -1,0 +1,119 @@
+#pragma once
+// The base of every window a main frame shows in its MDI client: the program's caption
+// bar inside the window, a thin border of its own, the hidden and maximised states on
+// top of MDI's, a close rule that cancels running SQL instead of closing, the placement
+// saved under a key, the state text and view kind for the windows manager, and the
+// capture of the tab preview.
+#include "CMDIChildWndEx.h"
+#include "ChildFrameViews.h"
+#include "VantrelCaptionBar.h"
+#include "VantrelFrameImpl.h"
+#include "VantrelResizer.h"
+#include "VantrelWindow.h"
+#include "WindowPlacement.h"
+
+class CMainFrame;
+class CView;
+class CVantrelView;
+class IChildFrameView;
+
+class CVantrelMDIChildWndEx : public CMDIChildWndEx,
+                              public CVantrelResizer,
+                              public IVantrelWindow,
+                              public IChildFrameViews
+{
+    DECLARE_DYNAMIC(CVantrelMDIChildWndEx)
+public:
+    static constexpr int kDefaultCaptionHeight = 32;
+    static constexpr UINT kDefaultIcon = 4698;
+
+    CVantrelMDIChildWndEx();
+    ~CVantrelMDIChildWndEx() override;
+
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::MDIChildWndEx; }
+    IErrorLine* GetErrorLine() override { return static_cast<CVantrelResizer*>(this); }
+    CWnd* GetChildMainFrame() override;
+    CWnd* GetFrameView(FrameViewRole) override { return nullptr; }
+
+    virtual void SetWindowTitle(const char* title);
+    virtual BOOL Reconnect(CString system) = 0;
+    virtual CString GetStateText();
+    virtual void RefreshViews() {}
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwStyle, CWnd* pParent, CCreateContext* pContext,
+                           const CString& title, int iconId);
+    using CMDIChildWndEx::LoadFrame;
+    virtual BOOL IsWindowValid() const { return IsWindow(GetSafeHwnd()); }
+    virtual BOOL IsBusy();
+    virtual void SetBusy(BOOL bBusy, int);
+    virtual void SetHeadingType(int kind);
+    virtual void ShowViewContextMenu(CWnd* pWnd, int x, int y);
+    virtual BOOL OwnsView(CView* pView) = 0;
+    void RequestTabPreview(const CString& text) override;
+    virtual BOOL LoadWindowPlacement(const CString& key, WINDOWPLACEMENT* placement);
+    virtual void SaveWindowPlacement(const CString& key, const WINDOWPLACEMENT* placement);
+
+    CMainFrame* GetMainFrame() const;
+    BOOL CancelRunningSQL();
+    BOOL IsMDIZoomed() const;
+    BOOL IsSQLRunning();
+    void Maximize();
+    void RestoreMaximizedWindows();
+    void Unhide();
+    void Hide();
+    BOOL CreateCaptionBar();
+    void ShowFrame(int nCmdShow);
+    CString GetViewInfo(CString& title);
+    int GetViewKind();
+    BOOL CanCapturePreview();
+    void UpdateMainFrameTitle();
+    // Whether the active view hosts a property sheet (such windows close first).
+    virtual BOOL HostsSheetView() { return FALSE; }
+    int GetBorderWidth() const;
+
+    BOOL IsWaitingForAnswer() const override;
+    BOOL ResetMessageBar() override;
+
+    int OnCreate(LPCREATESTRUCT create);
+    void OnClose();
+    void OnDestroy();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnSize(UINT type, int cx, int cy);
+    void OnTimer(UINT_PTR) {}
+    LRESULT OnNcHitTestMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcCalcSizeMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcActivateMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNcPaintMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMDIActivateMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTabPreviewMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefitMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNudgeMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBatchedLayoutEnded(WPARAM wParam, LPARAM lParam);
+    void OnCloseRequest();
+    void OnHideCommand() { Hide(); }
+    void OnMaximizeCommand();
+
+    CVantrelFrameImpl m_ImplEx;
+    CString m_strPositionKey;
+    BOOL m_bHidden = FALSE;
+    BOOL m_bMaximized = TRUE;
+    CMainFrame* m_pMainFrame = nullptr;
+    HWND m_hMainFrame = nullptr;
+    int m_nIconId = 0;
+    CVantrelMFCCaptionBar m_wndCaptionBar;
+    int m_nWindowNumber = -1;
+    int m_nCaptionHeight = kDefaultCaptionHeight;
+    BOOL m_bNcActive = FALSE;
+    BOOL m_bPreviewPending = FALSE;
+    int m_nRemaximizeCount = 0;
+    BOOL m_bBusy = FALSE;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    // The active view's mixin and its frame-facing side; null without them.
+    CVantrelView* GetActiveViewMixin();
+    IChildFrameView* GetActiveFrameView();
+    bool IsTabGroupMode() const;
+    // Closes through the class library's frame close.
+    void CloseFrame();
+};

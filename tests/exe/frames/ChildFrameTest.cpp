@@ -1,0 +1,150 @@
+// MDI child frames: the close rule, state texts, hide and maximise, saved placements
+// and the tab preview's queue.
+#include "FrameTestSupport.h"
+#include "FramesIds.h"
+#include "VantrelPreferences.h"
+
+#include "CMDIClientWnd.h"
+#include "WinApp.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
+namespace
+{
+struct ChildFrameTest : FrameTest
+{
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        frame = MakeFrame(0);
+        ASSERT_TRUE(frame);
+        child = TestChildFrame::Open(*frame, "1 Jobs");
+        ASSERT_TRUE(child);
+        hChild = child->GetSafeHwnd();
+        ASSERT_NE(child->GetTestView(), nullptr);
+        child->GetTestView()->m_pManager = &manager;
+    }
+    void TearDown() override
+    {
+        if (IsWindow(hChild))
+            child->GetTestView()->m_pManager = nullptr;
+        frame->DestroyWindow();
+        FrameTest::TearDown();
+    }
+    // A close as the user makes it: the window's close event.
+    void CloseByUser()
+    {
+        child->GetWidget()->close();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TestMainFrame> frame;
+    TestChildFrame* child = nullptr;
+    HWND hChild = nullptr;
+    TestDataManager manager;
+};
+} // namespace
+
+TEST_F(ChildFrameTest, RunningSQLIsCancelledByTheFirstCloseAndTheNextCloses)
+{
+    manager.SetRunning(true);
+    CloseByUser();
+    ASSERT_TRUE(IsWindow(hChild)) << "the window stays while its statement runs";
+    ASSERT_TRUE(PumpUntil([&] { return !child->GetTestView()->m_vecPosted.empty(); }));
+    EXPECT_EQ(child->GetTestView()->m_vecPosted.front(), WM_VANTREL_CANCEL_SQL);
+    EXPECT_EQ(child->GetStateText(), "Busy - Maximized");
+    CloseByUser();
+    EXPECT_TRUE(IsWindow(hChild)) << "a pending cancel keeps it open";
+    manager.SetRunning(false);
+    manager.CancelSQL(FALSE);
+    CloseByUser();
+    EXPECT_FALSE(IsWindow(hChild));
+}
+
+TEST_F(ChildFrameTest, AWaitingQuestionKeepsTheWindowOpenAndBusy)
+{
+    frame->SetError("Delete the rows?", 0, 0, MB_YESNO, FALSE, TRUE);
+    ASSERT_TRUE(frame->m_bWaitingForAnswer);
+    CloseByUser();
+    EXPECT_TRUE(IsWindow(hChild));
+    EXPECT_EQ(child->GetStateText(), "Busy - Maximized");
+    frame->OnNo();
+    frame->m_bWaitingForAnswer = 0;
+    EXPECT_EQ(child->GetStateText(), "Ready - Maximized");
+}
+
+TEST_F(ChildFrameTest, AWindowWithoutAViewStillCloses)
+{
+    TestChildFrame* bare = TestChildFrame::Open(*frame, "No view", false);
+    ASSERT_TRUE(bare);
+    const HWND hBare = bare->GetSafeHwnd();
+    bare->GetWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(IsWindow(hBare));
+}
+
+TEST_F(ChildFrameTest, HideAndRestoreChangeTheStateText)
+{
+    EXPECT_EQ(child->GetStateText(), "Ready - Maximized");
+    child->SendMessage(WM_COMMAND, ID_TOGGLE_MINIMIZE, 0);
+    EXPECT_EQ(child->GetStateText(), "Ready - Hidden");
+    CRect rect;
+    child->GetWindowRect(rect);
+    frame->GetMDIClientWnd()->ScreenToClient(rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(kParkedPosition, kParkedPosition));
+    child->Maximize();
+    child->GetWindowRect(rect);
+    frame->GetMDIClientWnd()->ScreenToClient(rect);
+    EXPECT_EQ(rect.TopLeft(), CPoint(0, 0)) << "a hidden window comes back to the corner first";
+    EXPECT_EQ(child->GetStateText(), "Ready - Maximized");
+    child->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(child->GetStateText(), "Ready");
+
+    frame->EnableMDITabbedGroups(TRUE, CMDITabInfo());
+    child->Hide();
+    EXPECT_EQ(child->GetStateText(), "Ready") << "hide in tab groups only logs";
+}
+
+TEST_F(ChildFrameTest, PlacementsAreSavedUnderTheirKeyOnly)
+{
+    AfxGetApp()->WriteProfileString("WinPos", nullptr, nullptr);
+    child->m_strPositionKey.Empty();
+    child->DestroyWindow();
+    EXPECT_EQ(AfxGetApp()->GetProfileString("WinPos", "", ""), "");
+
+    TestChildFrame* keyed = TestChildFrame::Open(*frame, "Connections");
+    ASSERT_TRUE(keyed);
+    keyed->m_strPositionKey = "CVantrelConnectionListView";
+    keyed->MDIMaximize();
+    ASSERT_TRUE(keyed->IsMDIZoomed());
+    keyed->DestroyWindow();
+    const CString saved = AfxGetApp()->GetProfileString("WinPos", "CVantrelConnectionListView");
+    EXPECT_TRUE(saved.Left(2) == "2,") << saved.GetString();
+
+    TestChildFrame* reader = TestChildFrame::Open(*frame, "Reader");
+    ASSERT_TRUE(reader);
+    WINDOWPLACEMENT placement{};
+    AfxGetApp()->WriteProfileString("WinPos", "Fixed", "2,3,0,0,-1,-1,10,10,400,300");
+    ASSERT_TRUE(reader->LoadWindowPlacement("Fixed", &placement));
+    EXPECT_EQ(placement.length, 44u);
+    EXPECT_EQ(CRect(placement.rcNormalPosition), CRect(10, 10, 400, 300));
+    AfxGetApp()->WriteProfileString("WinPos", "Short", "1,2,3");
+    EXPECT_FALSE(reader->LoadWindowPlacement("Short", &placement));
+    EXPECT_FALSE(reader->LoadWindowPlacement("Missing", &placement));
+    EXPECT_FALSE(reader->LoadWindowPlacement("Fixed", nullptr));
+}
+
+TEST_F(ChildFrameTest, ATabPreviewIsQueuedOnlyWhenFramesAreIncludedAndOnceAtATime)
+{
+    CVantrelPreferences::SetInt("IncludeTables", 1, FALSE);
+    child->RequestTabPreview("x");
+    EXPECT_FALSE(child->m_bPreviewPending) << "IncludeFrames is 0 by default";
+    CVantrelPreferences::SetInt("IncludeFrames", 1, FALSE);
+    child->GetTestView()->RequestTabPreview("x");
+    EXPECT_TRUE(child->m_bPreviewPending);
+    child->GetTestView()->SetNoTabPreview(TRUE);
+    EXPECT_FALSE(child->CanCapturePreview());
+    child->GetTestView()->SetNoTabPreview(FALSE);
+    ASSERT_TRUE(PumpUntil([&] { return !child->m_bPreviewPending; }));
+}

@@ -1,0 +1,307 @@
+// The main frame's bars, placement, title, tab rules, load sampling and its end.
+#include "ChildProcess.h"
+#include "FrameTestSupport.h"
+#include "FramesIds.h"
+#include "FramesResourceIds.h"
+#include "VantrelPreferences.h"
+#include "VantrelToolBarButton.h"
+
+#include "CMFCTabCtrl.h"
+#include "CMDIClientWnd.h"
+#include "Registry.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+namespace
+{
+using MainFrameTest = FrameTest;
+
+std::vector<CString> GroupLabels(const CMFCTabCtrl& tabs)
+{
+    std::vector<CString> labels;
+    for (int i = 0; i < tabs.GetTabsNum(); ++i)
+    {
+        CString label;
+        tabs.GetTabLabel(i, label);
+        labels.push_back(label);
+    }
+    return labels;
+}
+} // namespace
+
+TEST_F(MainFrameTest, BarsStackTopDownWithTheClientBetweenThemAndTheStatusBar)
+{
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->IsValidFrame());
+    EXPECT_EQ(frame->m_dwSignature, kMainFrameSignature);
+    EXPECT_EQ(frame->GetCaptionBar().GetDlgCtrlID(), 59397);
+    EXPECT_EQ(frame->GetMenuBar().GetDlgCtrlID(), 59398);
+    EXPECT_EQ(frame->GetToolBar().GetDlgCtrlID(), 59392);
+    EXPECT_EQ(frame->GetStatusBar().GetDlgCtrlID(), 59393);
+    EXPECT_EQ(frame->GetMsgBar().GetDlgCtrlID(), 1491);
+    EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_strLabel, "History...");
+    EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_nCommand, ID_MESSAGE_HISTORY);
+    const UINT panes[] = {100, 33828, 33829, 235};
+    ASSERT_EQ(frame->GetStatusBar().GetCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(frame->GetStatusBar().GetItemID(i), panes[i]);
+
+    CRect client;
+    frame->GetClientRect(client);
+    const CRect caption = ClientRectOf(frame->GetCaptionBar(), *frame);
+    const CRect menu = ClientRectOf(frame->GetMenuBar(), *frame);
+    const CRect tools = ClientRectOf(frame->GetToolBar(), *frame);
+    const CRect message = ClientRectOf(frame->GetMsgBar(), *frame);
+    const CRect status = ClientRectOf(frame->GetStatusBar(), *frame);
+    const CRect mdi = ClientRectOf(*frame->GetMDIClientWnd(), *frame);
+    EXPECT_EQ(caption.top, client.top);
+    EXPECT_EQ(menu.top, caption.bottom);
+    EXPECT_EQ(tools.top, menu.bottom);
+    EXPECT_EQ(message.top, tools.bottom);
+    EXPECT_EQ(mdi.top, message.bottom);
+    EXPECT_EQ(mdi.bottom, status.top);
+    EXPECT_EQ(status.bottom, client.bottom);
+    for (const CRect& band : {caption, menu, tools, message, status})
+    {
+        EXPECT_GT(band.Height(), 0);
+        EXPECT_EQ(band.Width(), client.Width());
+    }
+    frame->DestroyWindow();
+}
+
+// The frame's picture, written as a PNG and read back, shows each bar's own picture at the
+// bar's rectangle and not one pixel off; the status band frames its four panes.
+TEST_F(MainFrameTest, ThePictureShowsEachBandAtItsBarsRectangle)
+{
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    QCoreApplication::processEvents();
+    const QString file = QDir(QDir::tempPath()).filePath("frame-bands.png");
+    ASSERT_TRUE(frame->GetWidget()->grab().save(file, "PNG"));
+    const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    CPoint origin(0, 0);
+    frame->ClientToScreen(&origin);
+    const QPoint offset = QPoint(origin.x, origin.y) - frame->GetWidget()->mapToGlobal(QPoint(0, 0));
+    // Share of the band's pixels that match the bar's own picture when shifted by dy.
+    const auto matching = [&](CWnd& bar, int dy) {
+        const QImage own = bar.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const CRect rect = ClientRectOf(bar, *frame);
+        int same = 0, all = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); x += 3)
+            {
+                const QPoint at = offset + QPoint(rect.left + x, rect.top + y + dy);
+                if (!picture.rect().contains(at))
+                    continue;
+                ++all;
+                same += picture.pixel(at) == own.pixel(x, y);
+            }
+        return all ? double(same) / all : 0.0;
+    };
+    const struct
+    {
+        const char* name;
+        CWnd* bar;
+    } bands[] = {{"caption", &frame->GetCaptionBar()}, {"menu", &frame->GetMenuBar()},
+                 {"toolbar", &frame->GetToolBar()}, {"message bar", &frame->GetMsgBar()},
+                 {"status", &frame->GetStatusBar()}};
+    for (const auto& band : bands)
+    {
+        EXPECT_GT(matching(*band.bar, 0), 0.98) << band.name;
+        EXPECT_GE(matching(*band.bar, 0), std::max(matching(*band.bar, -2), matching(*band.bar, 2))) << band.name;
+    }
+    const CRect status = ClientRectOf(frame->GetStatusBar(), *frame);
+    for (int i = 0; i < 4; ++i)
+    {
+        CRect pane;
+        frame->GetStatusBar().GetItemRect(i, &pane);
+        pane.OffsetRect(status.TopLeft());
+        const QPoint edge = offset + QPoint(pane.left, pane.CenterPoint().y);
+        const QPoint inside = offset + QPoint(pane.left + 2, pane.top + 2);
+        EXPECT_NE(picture.pixel(edge), picture.pixel(inside)) << "pane " << i << " is framed";
+    }
+    const CRect mdi = ClientRectOf(*frame->GetMDIClientWnd(), *frame);
+    const QRgb client = picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.CenterPoint().y));
+    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.top)), client) << "the client begins below the bars";
+    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.bottom - 1)), client);
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, TheRecordBoxIndexComesFromTheViewerToolbarOnly)
+{
+    for (int kind : {0, 1})
+    {
+        auto frame = MakeFrame(kind);
+        ASSERT_TRUE(frame);
+        CMFCToolBarEx& bar = frame->GetToolBar();
+        const int expected = kind == 0 ? bar.CommandToIndex(ID_FRAME_RECORD_POSITION) : 65;
+        EXPECT_EQ(frame->m_nRecPositionButton, expected);
+        EXPECT_EQ(bar.CommandToIndex(ID_FRAME_RECORD_POSITION), kind == 0 ? 5 : -1) << "separators count";
+        // Every other button is the program's own now, in place.
+        int replaced = 0;
+        for (int i = 0; i < bar.GetCount(); ++i)
+        {
+            CMFCToolBarButton* button = bar.GetButton(i);
+            if (!button || button->m_nID == 0 || button->m_nID == ID_FRAME_RECORD_POSITION)
+                continue;
+            EXPECT_NE(dynamic_cast<CVantrelToolBarButton*>(button), nullptr) << button->m_nID;
+            ++replaced;
+        }
+        EXPECT_EQ(replaced, static_cast<int>(frame->GetToolBarButtons().size()));
+        EXPECT_EQ(frame->GetRecPositionText(), "") << "no record box of the viewer's own here";
+        frame->DestroyWindow();
+    }
+}
+
+TEST_F(MainFrameTest, AFrameIsNeverSizedBelowItsMinimumAndRestoresAcrossTheDesktop)
+{
+    FakeDesktop desktop;
+    platform::SetScreenService(&desktop);
+    auto frame = MakeFrame(0);
+    ASSERT_TRUE(frame);
+    frame->MoveWindow(100, 50, 300, 200);
+    QCoreApplication::processEvents();
+    CRect rect;
+    frame->GetWindowRect(rect);
+    EXPECT_GE(rect.Width(), 500);
+    EXPECT_GE(rect.Height(), 500);
+    // Narrower than the desktop: stretched across it for the panes, then its sides go back.
+    frame->MoveWindow(100, 50, 800, 600);
+    QCoreApplication::processEvents();
+    frame->RestoreWindowPosition();
+    frame->GetWindowRect(rect);
+    EXPECT_EQ(rect.Width(), 800);
+    EXPECT_EQ(rect.Height(), 600);
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, TheLastSystemOutlivesTheFrameForASecondProcess)
+{
+    platform::SetRegistryFile("");
+    CVantrelPreferences::SetString("LastUsedSystem", "BEFORE", TRUE);
+    const QString tool = ProgramPath(QStringLiteral("vantrel_regtool"));
+    {
+        auto frame = MakeFrame(0);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->m_strSystem, "BEFORE");
+        frame->m_strSystem.Empty();
+        frame->DestroyWindow();
+    }
+    EXPECT_EQ(RunChild(tool, {"pref-get", "LastUsedSystem", "none"}).out.trimmed().toStdString(), "BEFORE")
+        << "an empty system leaves the value";
+    {
+        auto frame = MakeFrame(0);
+        ASSERT_TRUE(frame);
+        frame->m_strSystem = "SYSB";
+        frame->DestroyWindow();
+    }
+    const ChildResult read = RunChild(tool, {"pref-get", "LastUsedSystem", "none"});
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    EXPECT_EQ(read.out.trimmed().toStdString(), "SYSB");
+}
+
+TEST_F(MainFrameTest, TheTitleCarriesOnePrefixAndModeWord)
+{
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    CMainFrame::SetElevatedCheck([] { return true; });
+    CMainFrame::SetReportMode(1);
+    frame->m_strTitleTemplate = "word <<ACTIVEVIEW>>";
+    frame->RedrawTitle();
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "(ADMIN) INTERMEDIATE - word ");
+    frame->m_strTitleTemplate = title;
+    frame->RedrawTitle();
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "(ADMIN) INTERMEDIATE - word ");
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, TheTabStripGetsTheShareOfItsWidth)
+{
+    CVantrelPreferences::SetString("TabbedMinWidthPct2", "50", FALSE);
+    auto frame = MakeFrame(0);
+    ASSERT_TRUE(frame);
+    frame->EnableMDITabs(TRUE);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(TestChildFrame::Open(*frame, "Report"));
+    frame->RecalcLayout();
+    CMFCTabCtrl& strip = frame->m_wndClientArea.GetMDITabs();
+    CRect rect;
+    strip.GetWindowRect(rect);
+    const int expected = std::max((rect.Width() - 32) / 10, static_cast<int>(0.5 * (rect.Width() - 32)));
+    EXPECT_EQ(strip.GetTabMaxWidth(), expected);
+
+    for (const char* bad : {"abc", "-5", "150"})
+    {
+        strip.SetTabMaxWidth(0);
+        CVantrelPreferences::SetString("TabbedMinWidthPct2", bad, FALSE);
+        frame->RecalcLayout();
+        EXPECT_EQ(strip.GetTabMaxWidth(), 0) << bad;
+    }
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, JoinAndMergeNeedTheirTabs)
+{
+    auto frame = MakeFrame(0);
+    ASSERT_TRUE(frame);
+    CMDITabInfo params;
+    frame->EnableMDITabbedGroups(TRUE, params);
+    for (const char* title : {"A", "B", "C", "D"})
+        ASSERT_TRUE(TestChildFrame::Open(*frame, title));
+    std::vector<CVantrelMDIChildWndEx*> one;
+    frame->GetChildWnds(&one);
+    one.resize(1);
+    frame->JoinWindows(0, &one, 0);
+    EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "This option requires at least 2 tabs to exist");
+
+    // Three groups: D alone, C alone, A and B.
+    frame->MDITabNewGroup(TRUE);
+    frame->MDIActivate(dynamic_cast<CMDIChildWnd*>(frame->m_wndClientArea.GetMDITabGroups().front()->GetTabWnd(2)));
+    frame->MDITabNewGroup(TRUE);
+    ASSERT_EQ(frame->m_wndClientArea.GetMDITabGroups().size(), 3u);
+    frame->MergeTabGroups(true);
+    ASSERT_EQ(frame->m_wndClientArea.GetMDITabGroups().size(), 1u);
+    // The first group's first tab moves on until one group is left: A, B, then C, A, B.
+    EXPECT_EQ(GroupLabels(*frame->m_wndClientArea.GetMDITabGroups().front()),
+              (std::vector<CString>{"D", "C", "A", "B"}));
+    EXPECT_EQ(frame->GetChildCount(), 4);
+
+    frame->EnableMDITabbedGroups(FALSE, params);
+    frame->MoveActiveTab(true, false);
+    EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "Move option not available in Standard MDI mode.");
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, SevenSamplesAtNinetyFivePercentWarnAndOtherTimersLeaveTheSampleRunning)
+{
+    FakeWatcher watcher;
+    watcher.m_processor = 95;
+    SetProcessWatcher(&watcher);
+    CMainFrame::SetLoadSamplePeriod(5);
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    watcher.m_pFrame = frame.get();
+    ASSERT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= 8; }));
+    EXPECT_EQ(watcher.m_vecNoticeAtSample[6], "") << "six samples log nothing";
+    EXPECT_TRUE(watcher.m_vecNoticeAtSample[7].Find("CPU 95.0% (70 secs)") >= 0)
+        << watcher.m_vecNoticeAtSample[7].GetString();
+    EXPECT_TRUE(watcher.m_vecNoticeAtSample[7].Find("Warning: ") == 0);
+
+    // Another timer of the frame goes to the default handling; the sample goes on.
+    frame->SetTimer(77, 1, nullptr);
+    const size_t samples = watcher.m_vecNoticeAtSample.size();
+    EXPECT_TRUE(PumpUntil([&] { return watcher.m_vecNoticeAtSample.size() >= samples + 3; }));
+    frame->KillTimer(77);
+    frame->DestroyWindow();
+    SetProcessWatcher(nullptr);
+}
