@@ -10,7 +10,7 @@
 
 namespace
 {
-std::map<CString, CColumnDescriptionMap> g_cache;
+std::map<CString, CColumnDescriptionMap> g_descriptions;
 
 const char* const kShared = "LOCAL_VANTREL_UI";
 
@@ -18,8 +18,8 @@ using reporttext::LeadingDigitsValue;
 
 CColumnDescriptionMap* Find(const CString& key)
 {
-    auto found = g_cache.find(key);
-    return found == g_cache.end() ? nullptr : &found->second;
+    auto found = g_descriptions.find(key);
+    return found == g_descriptions.end() ? nullptr : &found->second;
 }
 
 CString UserLibrary(const CString& system)
@@ -92,7 +92,7 @@ bool CColumnDescriptions::LoadColumnDescriptions(const CString& dataSource, cons
     if (!HasColumnDescriptions(dataSource))
         return false;
     const CString key = dataSource + "_" + library;
-    if (g_cache.count(key))
+    if (g_descriptions.count(key))
         return true;
     const CString sql =
         "SELECT * FROM " + (library.IsEmpty() ? CString() : library + "/") + "COLUMNDESCS ORDER BY RCNAM";
@@ -129,7 +129,7 @@ bool CColumnDescriptions::LoadColumnDescriptions(const CString& dataSource, cons
             ReadRecord(name, description, value("COLOR"), value("PALETTE"), value("LINEWIDTH"), value("BORDERCOLOR"),
                        value("BORDERWIDTH"), value("PATTERNINDEX"), lineStyle, widget, widgetColor);
     }
-    g_cache[key] = std::move(map);
+    g_descriptions[key] = std::move(map);
     return true;
 }
 
@@ -201,7 +201,7 @@ void CColumnDescriptions::SetCachedColumnDescription(const CString& dataSource, 
     CGraphField record;
     record.m_strName = column;
     record.m_strDesc = description;
-    g_cache[dataSource + "_" + library][column] = record;
+    g_descriptions[dataSource + "_" + library][column] = record;
 }
 
 BOOL CColumnDescriptions::DeleteUserColumnDescription(const CGraphField& record)
@@ -220,5 +220,5 @@ BOOL CColumnDescriptions::DeleteUserColumnDescription(const CGraphField& record)
 
 void CColumnDescriptions::ClearCache()
 {
-    g_cache.clear();
+    g_descriptions.clear();
 }

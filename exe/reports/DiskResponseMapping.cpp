@@ -13,7 +13,7 @@
 
 namespace
 {
-std::map<CString, std::unique_ptr<CDiskResponseMapping>> g_cache;
+std::map<CString, std::unique_ptr<CDiskResponseMapping>> g_mappings;
 
 const double kCoarseDefaults[] = {1, 16, 64, 256, 1024};
 const double kFineDefaults[] = {15, 250, 1000, 4000, 8000, 16000, 64000, 256000, 500000, 1024000};
@@ -113,8 +113,8 @@ const CDiskResponseMapping* CDiskResponseMapping::GetDiskResponseMapping(const C
 {
     CString key = system + "_" + code + "_" + library + "_" + collection;
     key.MakeUpper();
-    auto cached = g_cache.find(key);
-    if (cached != g_cache.end())
+    auto cached = g_mappings.find(key);
+    if (cached != g_mappings.end())
         return cached->second.get();
     auto mapping = std::make_unique<CDiskResponseMapping>();
     mapping->m_vecCoarseBounds.assign(std::begin(kCoarseDefaults), std::end(kCoarseDefaults));
@@ -158,11 +158,11 @@ const CDiskResponseMapping* CDiskResponseMapping::GetDiskResponseMapping(const C
     }
     mapping->MakeLabels(code);
     const CDiskResponseMapping* result = mapping.get();
-    g_cache[key] = std::move(mapping);
+    g_mappings[key] = std::move(mapping);
     return result;
 }
 
 void CDiskResponseMapping::ClearCache()
 {
-    g_cache.clear();
+    g_mappings.clear();
 }

@@ -20,7 +20,7 @@ QString Raw(const Arguments& a, size_t n)
     return n < a.size() ? a[n].value.type : QString();
 }
 
-HostDeclaredType Type(const Arguments& a, size_t n)
+HostDeclaredType ArgType(const Arguments& a, size_t n)
 {
     return HostDeclaredType::Parse(Raw(a, n));
 }
@@ -83,7 +83,7 @@ QString Common(const Arguments& a)
 
 QString SumOrAverage(const Arguments& a, bool average)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     if (d.word == QLatin1String("SMALLINT") || d.word == QLatin1String("INTEGER"))
         return QStringLiteral("INTEGER");
     if (d.word == QLatin1String("BIGINT"))
@@ -112,7 +112,7 @@ QString MaxMin(const Arguments& a)
 
 QString Decimal(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     int precision = d.IsInteger() || d.IsDecimal() ? d.Precision() : 15;
     int scale = d.IsDecimal() ? d.scale : 0;
     precision = Constant(a, 1).value_or(precision);
@@ -124,7 +124,7 @@ QString Decimal(const Arguments& a)
 // the date's.
 QString CharOrVarchar(const Arguments& a, const QString& word)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     const int length = Constant(a, 1).value_or(CharacterLength(d));
     return length > 0
                ? HostTextType(d.word.endsWith(QLatin1String("FOR BIT DATA")) ? word + QStringLiteral(" FOR BIT DATA")
@@ -145,7 +145,7 @@ QString Varchar(const Arguments& a)
 
 QString Digits(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     if (d.word == QLatin1String("INTEGER"))
         return HostTextType(QStringLiteral("CHAR"), 10);
     return d.IsInteger() || d.IsDecimal() ? HostTextType(QStringLiteral("CHAR"), d.Precision()) : QString();
@@ -153,7 +153,7 @@ QString Digits(const Arguments& a)
 
 QString Hex(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     const int bytes = StorageBytes(d);
     if (bytes <= 0)
         return {};
@@ -165,7 +165,7 @@ QString Hex(const Arguments& a)
 // SUBSTR(s, start, length): CHAR when s is and the result's length is known, else VARCHAR.
 QString Substring(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     if (!d.IsText())
         return {};
     const std::optional<int> start = Constant(a, 1);
@@ -186,7 +186,7 @@ QString ToLength(const Arguments& a, size_t lengthArgument, int otherwise)
 
 QString TextToLength(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     return d.IsText() ? ToLength(a, 1, d.length) : QString();
 }
 
@@ -197,7 +197,7 @@ QString Space(const Arguments& a)
 
 QString Repeat(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     if (!d.IsText())
         return {};
     const std::optional<int> count = Constant(a, 1);
@@ -207,7 +207,7 @@ QString Repeat(const Arguments& a)
 
 QString Trimmed(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     return d.IsText() ? HostTextType(QStringLiteral("VARCHAR"), d.length) : QString();
 }
 
@@ -215,9 +215,9 @@ QString Trimmed(const Arguments& a)
 // replacing every possible occurrence makes it.
 QString Replace(const Arguments& a)
 {
-    const HostDeclaredType s = Type(a, 0);
-    const HostDeclaredType from = Type(a, 1);
-    const HostDeclaredType to = Type(a, 2);
+    const HostDeclaredType s = ArgType(a, 0);
+    const HostDeclaredType from = ArgType(a, 1);
+    const HostDeclaredType to = ArgType(a, 2);
     if (!s.IsText() || !from.IsText() || !to.IsText())
         return {};
     const int searched = std::max(from.length, 1);
@@ -227,8 +227,8 @@ QString Replace(const Arguments& a)
 
 QString Concat(const Arguments& a)
 {
-    const HostDeclaredType x = Type(a, 0);
-    const HostDeclaredType y = Type(a, 1);
+    const HostDeclaredType x = ArgType(a, 0);
+    const HostDeclaredType y = ArgType(a, 1);
     if (!x.IsText() || !y.IsText())
         return {};
     const bool fixed = x.IsFixedText() && y.IsFixedText();
@@ -237,13 +237,13 @@ QString Concat(const Arguments& a)
 
 QString Numeric(const Arguments& a)
 {
-    return Type(a, 0).IsNumeric() ? Raw(a, 0) : QString();
+    return ArgType(a, 0).IsNumeric() ? Raw(a, 0) : QString();
 }
 
 // ROUND keeps the argument's type, a decimal one digit wider for the carry.
 QString Round(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     if (d.IsDecimal())
         return HostDecimalType(std::min(d.length + 1, 63), d.scale);
     return Numeric(a);
@@ -252,7 +252,7 @@ QString Round(const Arguments& a)
 // CEILING and FLOOR: a decimal loses its scale.
 QString WholeNumber(const Arguments& a)
 {
-    const HostDeclaredType d = Type(a, 0);
+    const HostDeclaredType d = ArgType(a, 0);
     if (d.IsDecimal())
         return HostDecimalType(d.length, 0);
     return Numeric(a);
@@ -261,8 +261,8 @@ QString WholeNumber(const Arguments& a)
 // MOD: integers the larger type, decimals the narrower whole part with the larger scale.
 QString Mod(const Arguments& a)
 {
-    const HostDeclaredType x = Type(a, 0);
-    const HostDeclaredType y = Type(a, 1);
+    const HostDeclaredType x = ArgType(a, 0);
+    const HostDeclaredType y = ArgType(a, 1);
     if (!x.IsNumeric() || !y.IsNumeric())
         return {};
     if (x.IsFloating() || y.IsFloating())
@@ -278,8 +278,8 @@ QString Mod(const Arguments& a)
 
 QString Power(const Arguments& a)
 {
-    const HostDeclaredType x = Type(a, 0);
-    const HostDeclaredType y = Type(a, 1);
+    const HostDeclaredType x = ArgType(a, 0);
+    const HostDeclaredType y = ArgType(a, 1);
     if (x.IsInteger() && y.IsInteger())
         return x.word == QLatin1String("BIGINT") || y.word == QLatin1String("BIGINT") ? QStringLiteral("BIGINT")
                                                                                       : QStringLiteral("INTEGER");

@@ -17,8 +17,8 @@ using namespace charttest;
 
 namespace
 {
-constexpr int kWidth = 180;
-constexpr int kHeight = 120;
+constexpr int kImageWidth = 180;
+constexpr int kImageHeight = 120;
 
 // Polylines of the shapes lines take: dense columns of a decimated line (at most one
 // pixel between neighbours), short wiggles, and long slopes in every direction.
@@ -26,7 +26,7 @@ std::vector<POINT> RandomPolyline(std::mt19937& random, int shape)
 {
     std::vector<POINT> points;
     int x = static_cast<int>(random() % 12) - 2;
-    int y = static_cast<int>(random() % kHeight);
+    int y = static_cast<int>(random() % kImageHeight);
     const int count = shape == 3 ? 2 + static_cast<int>(random() % 6) : 40 + static_cast<int>(random() % 300);
     for (int i = 0; i < count; ++i)
     {
@@ -45,7 +45,7 @@ std::vector<POINT> RandomPolyline(std::mt19937& random, int shape)
             x += static_cast<int>(random() % 9) - 2;
             y += static_cast<int>(random() % 61) - 30;
         }
-        points.push_back(POINT{std::clamp(x, -1, kWidth + 1), std::clamp(y, -1, kHeight)});
+        points.push_back(POINT{std::clamp(x, -1, kImageWidth + 1), std::clamp(y, -1, kImageHeight)});
     }
     // An open line: a closed one is left to the painter.
     if (points.front().x == points.back().x && points.front().y == points.back().y)
@@ -55,7 +55,7 @@ std::vector<POINT> RandomPolyline(std::mt19937& random, int shape)
 
 QImage Blank()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kImageWidth, kImageHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(kBackground);
     return image;
 }
@@ -161,7 +161,7 @@ TEST(LineRaster, LeavesOtherPainterStatesToThePainter)
     };
     for (const Case& c : cases)
     {
-        QImage image(kWidth, kHeight, c.format);
+        QImage image(kImageWidth, kImageHeight, c.format);
         image.fill(Qt::white);
         const QImage before = image.copy();
         QPainter painter(&image);
@@ -181,8 +181,8 @@ TEST(LineRaster, FramesAreThePaintersRectangleOutlines)
     {
         const int x = static_cast<int>(random() % 60) - 1;
         const int y = static_cast<int>(random() % 40) - 1;
-        const int width = 1 + static_cast<int>(random() % (kWidth - x));
-        const int height = 1 + static_cast<int>(random() % (kHeight - y));
+        const int width = 1 + static_cast<int>(random() % (kImageWidth - x));
+        const int height = 1 + static_cast<int>(random() % (kImageHeight - y));
         const bool clip = trial % 2;
         auto paint = [&](QImage& image, bool direct)
         {
@@ -203,7 +203,7 @@ TEST(LineRaster, FramesAreThePaintersRectangleOutlines)
         if (!paint(direct, true))
         {
             // Only a frame beyond the engine's margin is left to the painter.
-            EXPECT_TRUE(x + width + (trial % 3 == 0 ? 1 : 0) > kWidth + 1 || y + height > kHeight + 1) << trial;
+            EXPECT_TRUE(x + width + (trial % 3 == 0 ? 1 : 0) > kImageWidth + 1 || y + height > kImageHeight + 1) << trial;
             continue;
         }
         ASSERT_EQ(direct, reference) << "trial " << trial << ": " << x << ", " << y << ", " << width << " x " << height;

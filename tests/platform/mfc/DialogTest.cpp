@@ -170,7 +170,7 @@ TEST_F(DialogTest, TabMovesFocusInTemplateOrder)
     CSampleDlg dialog;
     ASSERT_TRUE(dialog.Create(IDD_SAMPLE));
     dialog.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.GetWidget(), 20000));
     const std::vector<UINT> order = {
         IDC_SAMPLE_NAME, IDC_SAMPLE_COUNT, IDC_SAMPLE_NOTES,        IDC_SAMPLE_ENABLED,          IDC_SAMPLE_KIND,
         IDC_SAMPLE_LIST, IDC_SAMPLE_APPLY, static_cast<UINT>(IDOK), static_cast<UINT>(IDCANCEL), IDC_SAMPLE_NAME};

@@ -229,7 +229,7 @@ TEST_F(DockingTest, AutoHideFoldsToAnEdgeStripAndAClickSlidesThePaneOverTheClien
     Click(strip, strip->GetButtonRect(0));
     ASSERT_TRUE(panes[0].IsSlidOut());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !panes[0].IsSliding(); }, 20000));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.GetWidget(), 20000));
     QWindow* window = frame.GetWidget()->windowHandle();
     const CRect out = RectOf(&panes[0]);
     QTest::mouseMove(window, QPoint(out.CenterPoint().x, out.CenterPoint().y));

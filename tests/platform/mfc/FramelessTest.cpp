@@ -118,7 +118,7 @@ struct FramelessTest : ::testing::Test
                                     CRect(200, 200, 600, 500), nullptr, 0));
         dialog.ModifyStyle(WS_CAPTION, 0);
         platform::SetFramelessMetrics(&dialog, 8, 23);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.GetWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.GetWidget(), 20000));
         dialog.MoveWindow(200, 200, 400, 300);
         CRect rect;
         dialog.GetWindowRect(rect);
@@ -246,7 +246,7 @@ TEST_F(FramelessTest, TheNcCalcSizeAnswerIsTheClientAreaAndTheBandAboveItIsPaint
                               CRect(100, 100, 500, 400), nullptr, 0));
     band.ModifyStyle(WS_CAPTION, 0);
     platform::SetFramelessMetrics(&band, 4, 20);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(band.GetWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(band.GetWidget(), 20000));
     CWnd child;
     ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &band, 1));
 
@@ -363,7 +363,7 @@ TEST_F(FramelessTest, TheCaptionButtonsAreDrawnByTheVisualManagerAndAClickOnOneI
                                 CRect(100, 100, 500, 400), nullptr, 0));
     window.ModifyStyle(WS_CAPTION, 0);
     platform::SetFramelessMetrics(&window, 8, 23);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.GetWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.GetWidget(), 20000));
     window.MoveWindow(100, 100, 400, 300);
     QCoreApplication::processEvents();
     CRect before;

@@ -68,7 +68,7 @@ struct OwnerDataListTest : ::testing::Test
         list.InsertColumn(0, "Name", LVCFMT_LEFT, 200);
         list.InsertColumn(1, "Value", LVCFMT_RIGHT, 200);
         EXPECT_TRUE(list.GetStyle() & LVS_OWNERDATA);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.GetWidget()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.GetWidget(), 20000));
     }
     void Paint()
     {

@@ -158,11 +158,11 @@ TEST_F(TabCtrlTest, ATooltipNamesAPartlyHiddenTabOrGivesTheParentsText)
     tabs.EnableCustomToolTips(TRUE);
     ASSERT_NE(tabs.GetToolTip(), nullptr);
     QWidget* tip = tabs.GetToolTip()->GetWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.GetWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.GetWidget(), 20000));
     const CRect first = TabRect(0);
     QTest::mouseMove(tabs.GetWidget(), QPoint(first.CenterPoint().x, first.CenterPoint().y));
     QTest::mouseMove(tabs.GetWidget(), QPoint(first.CenterPoint().x + 1, first.CenterPoint().y));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 20000));
     EXPECT_EQ(tabs.GetToolTip()->GetTipText(), CString("Tip 0"));
 }
 

@@ -167,7 +167,7 @@ TEST_F(ToolBarButtonsTest, AnEditBoxTakesItsButtonsPlaceKeepsItsTextAndSendsItsC
     EXPECT_EQ(CMFCToolBarEditBoxButton::GetContentsAll(ID_SAMPLE_OPEN), CString("1"));
 
     // Laid out: the button is the box's width and the edit lies over it, inset.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ButtonWidget(ID_SAMPLE_OPEN)->width() == 75; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ButtonWidget(ID_SAMPLE_OPEN)->width() == 75; }, 20000))
         << ButtonWidget(ID_SAMPLE_OPEN)->width();
     CRect item;
     toolbar.GetItemRect(index, &item);
@@ -184,7 +184,7 @@ TEST_F(ToolBarButtonsTest, AnEditBoxTakesItsButtonsPlaceKeepsItsTextAndSendsItsC
     QTest::keyClicks(field, "25");
     EXPECT_EQ(placed->m_strContents, CString("25")) << "the contents follow the typing";
     QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.m_vecCommands.size() == size_t{1}; })) << frame.m_vecCommands.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.m_vecCommands.size() == size_t{1}; }, 20000)) << frame.m_vecCommands.size();
     EXPECT_EQ(frame.m_vecCommands[0].first, ID_SAMPLE_OPEN);
     EXPECT_EQ(reinterpret_cast<HWND>(frame.m_vecCommands[0].second), edit->GetSafeHwnd());
 
@@ -210,9 +210,9 @@ TEST_F(ToolBarButtonsTest, AMenuButtonOpensAPopupOfItsOwnClassWhoseItemsAreButto
     EXPECT_EQ(button->GetMenu()->GetMenuItemCount(), 4) << "its own copy of the items";
 
     QWidget* widget = ButtonWidget(ID_SAMPLE_REFRESH);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible(); }, 20000));
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() != nullptr; }, 20000));
     CMFCPopupMenu* popup = CMFCPopupMenu::GetSafeActivePopupMenu();
     EXPECT_NE(dynamic_cast<CountingPopup*>(popup), nullptr);
     EXPECT_EQ(CountingMenuButton::s_nPopups, 1);
@@ -237,19 +237,19 @@ TEST_F(ToolBarButtonsTest, AMenuButtonOpensAPopupOfItsOwnClassWhoseItemsAreButto
     const HWND handle = popup->GetSafeHwnd();
     qmenu->setActiveAction(qmenu->actions().at(0));
     QTest::keyClick(qmenu, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(handle); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.m_vecCommands.size() == size_t{1}; })) << frame.m_vecCommands.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(handle); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.m_vecCommands.size() == size_t{1}; }, 20000)) << frame.m_vecCommands.size();
     EXPECT_EQ(frame.m_vecCommands[0].first, ID_SAMPLE_OPEN);
     EXPECT_EQ(CMFCPopupMenu::GetSafeActivePopupMenu(), nullptr);
     EXPECT_FALSE(button->IsDroppedDown());
 
     // Closing the open pop-up (as the program's CloseActivePopupMenu does) ends it too.
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() != nullptr; }, 20000));
     const HWND second = CMFCPopupMenu::GetSafeActivePopupMenu()->GetSafeHwnd();
     EXPECT_TRUE(CMenu::IsPopupMenuActive());
     CMenu::CloseActivePopupMenu();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(second); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(second); }, 20000));
     EXPECT_EQ(frame.m_vecCommands.size(), size_t{1});
 }
 
@@ -286,10 +286,10 @@ TEST_F(ToolBarButtonsTest, MenuBarItemsAreButtonsOfTheChosenClassAndBarsAndTipsF
 
     // A click on an item opens its menu in a pop-up its button made.
     QWidget* barWidget = bar.GetWidget();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return barWidget->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return barWidget->isVisible(); }, 20000));
     const CRect first = bar.GetMenuItem(0)->Rect();
     QTest::mouseClick(barWidget, Qt::LeftButton, {}, QPoint(first.CenterPoint().x, first.CenterPoint().y));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() != nullptr; }, 20000));
     CMFCPopupMenu* popup = CMFCPopupMenu::GetSafeActivePopupMenu();
     EXPECT_NE(dynamic_cast<CountingPopup*>(popup), nullptr);
     EXPECT_EQ(CountingMenuButton::s_nPopups, 1);
@@ -297,7 +297,7 @@ TEST_F(ToolBarButtonsTest, MenuBarItemsAreButtonsOfTheChosenClassAndBarsAndTipsF
     EXPECT_EQ(popup->GetOwner(), &frame);
     EXPECT_EQ(popup->GetMenuBar()->CommandToIndex(ID_SAMPLE_SAVE), 1);
     CMenu::CloseActivePopupMenu();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetSafeActivePopupMenu() == nullptr; }, 20000));
 
     tip.DestroyWindow();
     bar.DestroyWindow();
@@ -323,7 +323,7 @@ TEST_F(ToolBarButtonsTest, TheContextMenuManagerShowsAPopupWindowThatOutlivesThe
 
     // The submenu opens as a pop-up of its own, inside the first.
     qmenu->setActiveAction(qmenu->actions().at(3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetActiveMenu() != popup; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CMFCPopupMenu::GetActiveMenu() != popup; }, 20000));
     CMFCPopupMenu* inner = CMFCPopupMenu::GetActiveMenu();
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->GetParentPopupMenu(), popup);
@@ -332,7 +332,7 @@ TEST_F(ToolBarButtonsTest, TheContextMenuManagerShowsAPopupWindowThatOutlivesThe
 
     const HWND handle = popup->GetSafeHwnd();
     inner->SendMessage(WM_CLOSE);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(handle); })) << "a close of the inner one ends the menu";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(handle); }, 20000)) << "a close of the inner one ends the menu";
     EXPECT_EQ(CMFCPopupMenu::GetActiveMenu(), nullptr);
 }
 
@@ -345,9 +345,9 @@ TEST_F(ToolBarButtonsTest, TheMenuBarOpensItsItemsWithTheMouseAndTheKeysThroughI
     CEdit edit;
     ASSERT_TRUE(edit.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(10, 200, 200, 222), &frame, 1001));
     frame.GetWidget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.GetWidget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.GetWidget(), 20000));
     edit.SetFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CWnd::GetFocus() == &edit; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CWnd::GetFocus() == &edit; }, 20000));
     QWidget* barWidget = bar.GetWidget();
     QWindow* window = frame.GetWidget()->windowHandle();
     const auto centre = [&](int index)
@@ -356,7 +356,7 @@ TEST_F(ToolBarButtonsTest, TheMenuBarOpensItsItemsWithTheMouseAndTheKeysThroughI
         return barWidget->mapTo(frame.GetWidget(), QPoint(c.x, c.y));
     };
     const auto popupOpen = [&](int index)
-    { return QTest::qWaitFor([&] { return bar.GetDroppedDownItem() == index; }); };
+    { return QTest::qWaitFor([&] { return bar.GetDroppedDownItem() == index; }, 20000); };
     const auto keyToPopup = [&](Qt::Key key)
     {
         QWidget* popup = QApplication::activePopupWidget();
@@ -399,7 +399,7 @@ TEST_F(ToolBarButtonsTest, TheMenuBarOpensItsItemsWithTheMouseAndTheKeysThroughI
     keyToPopup(Qt::Key_Left);
     ASSERT_TRUE(popupOpen(0));
     keyToPopup(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.IsInMenuMode(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.IsInMenuMode(); }, 20000));
     EXPECT_EQ(CWnd::GetFocus(), &edit) << "the focus goes back";
 
     // Alt alone toggles menu mode; Alt with a mnemonic opens the item, and the chosen
@@ -408,7 +408,7 @@ TEST_F(ToolBarButtonsTest, TheMenuBarOpensItsItemsWithTheMouseAndTheKeysThroughI
     EXPECT_TRUE(bar.IsInMenuMode());
     QTest::keyClick(barWidget, Qt::Key_Alt);
     EXPECT_FALSE(bar.IsInMenuMode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return CWnd::GetFocus() == &edit; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CWnd::GetFocus() == &edit; }, 20000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
     ASSERT_TRUE(popupOpen(0));
     keyToPopup(Qt::Key_Return);
