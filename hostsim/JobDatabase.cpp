@@ -269,7 +269,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
                                          {"QZKMGUI", "QZKMIODBC", 'P', 11},
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
-                                         {"QZKMGUI", "GETLIBASP", 'S', 1}};
+                                         {"QZKMGUI", "GETLIBASP", 'S', 1},
+                                         {"QZKMGUI", "HEXTOBINT", 'S', 1}};
     for (const NativeRoutine& routine : NativeRoutines())
         routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
     for (const auto& [qualified, function] : TableFunctions())

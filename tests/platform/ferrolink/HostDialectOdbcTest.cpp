@@ -114,9 +114,17 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
         {"SELECT T.N * 2 FROM (VALUES 5, 6) T (N) ORDER BY 1", "10;12"},
         {"WITH W(K, L) AS (VALUES (1, 'one'), (2, 'two')) SELECT L FROM W WHERE K = 2", "two"},
         {"SELECT S.V, T.NAME FROM QGPL/SAMPLES S JOIN (VALUES (9, 'nine')) AS T(V, NAME) ON S.V = T.V", "9,nine"},
+        // The server library's HEXTOBINT: hexadecimal text as a big-endian binary integer of
+        // at most eight bytes, as the disk-bucket statement reads a configuration value.
+        {"SELECT HEXTOBINT('00000000' CONCAT '000003E8000000000000'), HEXTOBINT('1f'), "
+         "HEXTOBINT('FFFFFFFFFFFFFFFF'), HEXTOBINT(CAST('00FF' AS CHAR(8))), HEXTOBINT(CAST(NULL AS CHAR(2))) "
+         "FROM SYSKVD/SYSDUMMY1",
+         "1000,31,-1,255,null"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
+    for (const char* sql : {"SELECT HEXTOBINT('0G') FROM SYSKVD/SYSDUMMY1", "SELECT HEXTOBINT('') FROM SYSKVD/SYSDUMMY1"})
+        EXPECT_NE(Rows(sql).find("]SQL0443 - "), std::string::npos) << sql << ": " << Rows(sql);
 }
 // Result columns are described from the declarations and the expression, never from the
 // values: the same over an empty and a filled table.
