@@ -141,6 +141,8 @@ public:
         return items;
     }
 
+    const std::vector<FromItem>& FromItems() const { return m_fromItems; }
+
 private:
     const Token& At(int i) const
     {
@@ -721,13 +723,16 @@ QString HostCommonType(const QString& a, const QString& b)
     return x.word == y.word ? a : QString();
 }
 
-std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup)
+namespace
 {
-    std::vector<HostSqlToken> tokens;
+// The statement's tokens with each parenthesis's partner; false when it does not lex or
+// its parentheses do not pair.
+bool Tokens(const QString& statement, std::vector<HostSqlToken>& tokens, std::vector<int>& match)
+{
     HostSqlError error;
     if (!HostSqlLexer::Lex(statement, tokens, error))
-        return {};
-    std::vector<int> match(tokens.size(), -1);
+        return false;
+    match.assign(tokens.size(), -1);
     std::vector<int> open;
     for (int i = 0; i < static_cast<int>(tokens.size()); ++i)
         if (tokens[static_cast<size_t>(i)].IsSymbol("("))
@@ -738,8 +743,40 @@ std::vector<HostResultColumnType> HostResultTypes(const QString& statement, cons
             match[static_cast<size_t>(i)] = open.back();
             open.pop_back();
         }
-    if (!open.empty())
+    return open.empty();
+}
+} // namespace
+
+std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup)
+{
+    std::vector<HostSqlToken> tokens;
+    std::vector<int> match;
+    if (!Tokens(statement, tokens, match))
         return {};
     SelectList list(tokens, match, lookup, 0, static_cast<int>(tokens.size()) - 1);
     return list.Items();
+}
+
+std::vector<HostFromItem> HostSingleSelectFromItems(const QString& statement)
+{
+    std::vector<HostSqlToken> tokens;
+    std::vector<int> match;
+    if (!Tokens(statement, tokens, match))
+        return {};
+    int selects = 0;
+    for (const HostSqlToken& token : tokens)
+    {
+        if (token.Is("UNION") || token.Is("EXCEPT") || token.Is("INTERSECT"))
+            return {};
+        selects += token.Is("SELECT") ? 1 : 0;
+    }
+    if (selects != 1)
+        return {};
+    const HostColumnTypeLookup none;
+    SelectList list(tokens, match, none, 0, static_cast<int>(tokens.size()) - 1);
+    list.Items();
+    std::vector<HostFromItem> items;
+    for (const FromItem& item : list.FromItems())
+        items.push_back({item.filePos, item.nullSupplying});
+    return items;
 }

@@ -36,5 +36,17 @@ using HostColumnTypeLookup = std::function<std::optional<HostColumnDeclaration>(
 // query or its list holds a "*".
 std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup);
 
+// An item of the outermost query's FROM clause: where the statement names its file (-1 for
+// a nested query, VALUES or a table function) and whether an outer join fills it with nulls.
+struct HostFromItem
+{
+    int filePos = -1;
+    bool nullSupplying = false;
+};
+
+// The FROM items of a statement that is one plain select (no nested select, no set
+// operation), for the columns a "*" brings; empty for any other statement.
+std::vector<HostFromItem> HostSingleSelectFromItems(const QString& statement);
+
 // The common type of two declarations, as CASE, COALESCE and set operations take it.
 QString HostCommonType(const QString& a, const QString& b);

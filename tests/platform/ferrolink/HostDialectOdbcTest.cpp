@@ -264,6 +264,13 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
         {"SELECT A.K, W FROM QGPL/NN A INNER JOIN QGPL/NN2 B ON A.K = B.K", "00"},
         {"SELECT C, W, NN2.K FROM QGPL/NN, QGPL/NN2", "000"},
         {"SELECT (SELECT MAX(W) FROM QGPL/NN2), ROW_NUMBER() OVER (ORDER BY K) FROM QGPL/NN", "10"},
+        // A star brings each column as declared; the side an outer join fills is nullable.
+        {"SELECT * FROM QGPL/NN", "0101"},
+        {"SELECT NN.* FROM QGPL/NN WHERE K > 0", "0101"},
+        {"SELECT * FROM QGPL/NN A INNER JOIN QGPL/NN2 B ON A.K = B.K", "010100"},
+        {"SELECT * FROM QGPL/NN A LEFT OUTER JOIN QGPL/NN2 B ON A.K = B.K", "010111"},
+        {"SELECT B.*, A.* FROM QGPL/NN A RIGHT JOIN QGPL/NN2 B ON A.K = B.K", "001111"},
+        {"SELECT * FROM QGPL/NN2 X FULL JOIN QGPL/NN2 Y ON X.K = Y.W", "1111"},
     };
     auto nullability = [&](const std::string& sql, bool prepared)
     {
