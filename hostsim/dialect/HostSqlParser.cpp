@@ -706,6 +706,13 @@ bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendi
             return FunctionCall(library, name, items);
         }
     }
+    if (IsQualifiedColumn(m_i))
+    {
+        // LIB/FILE.COLUMN: the file's correlation name is the file.
+        items.push_back({Tok(2).text + QLatin1Char('.') + Tok(4).text, ItemKind::Operand});
+        m_i += 5;
+        return true;
+    }
     // Column references: C, T.C, T.*, S.T.C.
     if (!IsReserved(t) && Tok(1).IsSymbol(".") && (IsNameToken(m_i + 2) || Tok(2).IsSymbol("*")))
     {
@@ -791,6 +798,21 @@ bool HostSqlParser::IsNameToken(int index) const
 {
     const HostSqlToken& token = At(index);
     return token.type == Type::Word || token.type == Type::QuotedName;
+}
+
+bool HostSqlParser::IsQualifiedColumn(int index) const
+{
+    if (m_context.naming == HostNaming::Sql || !IsNameToken(index) || !At(index + 1).IsSymbol("/") ||
+        !IsNameToken(index + 2) || !At(index + 3).IsSymbol(".") || !IsNameToken(index + 4) ||
+        At(index + 5).IsSymbol("("))
+        return false;
+    // Else "X/T.C" divides a column by a qualified one.
+    for (int k = 0; k + 2 < static_cast<int>(m_tokens.size()); ++k)
+        if (k != index && IsNameToken(k) && At(k + 1).IsSymbol("/") && IsNameToken(k + 2) &&
+            !At(k + 3).IsSymbol(".") && !At(k + 3).IsSymbol("(") && NamePart(k) == NamePart(index) &&
+            NamePart(k + 2) == NamePart(index + 2))
+            return true;
+    return false;
 }
 
 QString HostSqlParser::NamePart(int index) const

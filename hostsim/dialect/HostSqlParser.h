@@ -60,6 +60,8 @@ private:
     static void RewriteMinus(Items& items);
 
     bool IsNameToken(int index) const;
+    // LIB/FILE.COLUMN at `index` under system naming, where the statement reads LIB/FILE.
+    bool IsQualifiedColumn(int index) const;
     QString NamePart(int index) const;
     bool ObjectName(HostObjectName& name, bool allowMember);
     bool Resolve(const HostObjectName& name, int tokenIndex, HostTableRef& ref,

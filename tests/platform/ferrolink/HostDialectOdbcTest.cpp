@@ -114,6 +114,9 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
         {"SELECT T.N * 2 FROM (VALUES 5, 6) T (N) ORDER BY 1", "10;12"},
         {"WITH W(K, L) AS (VALUES (1, 'one'), (2, 'two')) SELECT L FROM W WHERE K = 2", "two"},
         {"SELECT S.V, T.NAME FROM QGPL/SAMPLES S JOIN (VALUES (9, 'nine')) AS T(V, NAME) ON S.V = T.V", "9,nine"},
+        // System naming: a column qualified by the file it reads; else "/" divides.
+        {"SELECT QGPL/SAMPLES.V, 2 * QGPL/SAMPLES.V FROM QGPL/SAMPLES WHERE QGPL/SAMPLES.V = 9", "9,18"},
+        {"SELECT V/S.V FROM QGPL/SAMPLES S WHERE V = 9", "1"},
         // The server library's HEXTOBINT: hexadecimal text as a big-endian binary integer of
         // at most eight bytes, as the disk-bucket statement reads a configuration value.
         {"SELECT HEXTOBINT('00000000' CONCAT '000003E8000000000000'), HEXTOBINT('1f'), "
@@ -266,6 +269,7 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
         {"SELECT (SELECT MAX(W) FROM QGPL/NN2), ROW_NUMBER() OVER (ORDER BY K) FROM QGPL/NN", "10"},
         // A star brings each column as declared; the side an outer join fills is nullable.
         {"SELECT * FROM QGPL/NN", "0101"},
+        {"SELECT QGPL/NN.K, QGPL/NN.N FROM QGPL/NN", "01"},
         {"SELECT NN.* FROM QGPL/NN WHERE K > 0", "0101"},
         {"SELECT * FROM QGPL/NN A INNER JOIN QGPL/NN2 B ON A.K = B.K", "010100"},
         {"SELECT * FROM QGPL/NN A LEFT OUTER JOIN QGPL/NN2 B ON A.K = B.K", "010111"},
