@@ -78,6 +78,8 @@ struct FromItem
     int filePos = -1;    // where its file name starts in the statement; -1 for a nested query or function
     QString correlation; // the correlation name, else the file's name; upper case
     bool nullSupplying = false;
+    int queryOpen = -1;           // the "(" of a nested select
+    std::vector<QString> renamed; // its columns' names in "AS T(X, Y)"
 };
 
 class SelectList
@@ -171,7 +173,9 @@ private:
             FromItem item;
             if (At(i).IsSymbol("(") || ((At(i).Is("TABLE") || At(i).Is("LATERAL")) && At(i + 1).IsSymbol("(")))
             {
-                // A nested query, join or table function: its columns are not known here.
+                // A nested select's columns are its list's; a join's or table function's are not known here.
+                if (At(i).IsSymbol("(") && At(i + 1).Is("SELECT"))
+                    item.queryOpen = i;
                 i = (At(i).IsSymbol("(") ? Match(i) : Match(i + 1)) + 1;
                 if (i <= 0)
                     return;
@@ -199,7 +203,11 @@ private:
                 item.correlation = NameOf(At(i));
                 ++i;
                 if (At(i).IsSymbol("(")) // T(X, Y)
+                {
+                    for (int k = i + 1; k < Match(i); k += 2)
+                        item.renamed.push_back(NameOf(At(k)));
                     i = Match(i) + 1;
+                }
             }
             if (join == Join::Left || join == Join::Full)
                 item.nullSupplying = true;
@@ -239,17 +247,25 @@ private:
             return false; // a star: positions are not the list's
         // AS name, or a name right after the expression.
         if (to - from >= 3 && At(to - 2).Is("AS"))
+        {
+            item.name = NameOf(At(to - 1));
             to -= 2;
+        }
         else if (to - from >= 2 && IsName(to - 1) && !At(to - 1).Is("END") && !At(to - 2).IsSymbol(".") &&
                  !EndsInLabelledDuration(from, to) && SpecialRegister(m_t, from, to).isEmpty() &&
                  (At(to - 2).IsSymbol(")") || IsName(to - 2) || At(to - 2).type == Type::Number ||
                   At(to - 2).type == Type::String))
+        {
+            item.name = NameOf(At(to - 1));
             to -= 1;
+        }
         else
             item.named = false;
         item.column = IsColumn(from, to);
         if (item.column)
             item.named = true;
+        if (item.column && item.name.isEmpty())
+            item.name = NameOf(At(to - 1));
         const Typed typed = TypeOf(from, to);
         item.type = typed.type;
         item.nullable = typed.nullable;
@@ -300,6 +316,8 @@ private:
                 continue;
             if (const std::optional<Typed> typed = declared(item))
                 return *typed;
+            if (const std::optional<Typed> typed = NestedColumn(item, name))
+                return *typed;
             if (!qualifier.isEmpty())
                 break;
         }
@@ -307,6 +325,23 @@ private:
         // its declaration where some file of the statement has it, and it may be null.
         const std::optional<HostColumnDeclaration> anywhere = m_lookup(-1, name);
         return {anywhere ? anywhere->type : QString(), true};
+    }
+
+    // A column of a nested select in FROM, as that select's list gives it.
+    std::optional<Typed> NestedColumn(const FromItem& item, const QString& name) const
+    {
+        if (item.queryOpen < 0)
+            return std::nullopt;
+        SelectList inner(m_t, m_match, m_lookup, item.queryOpen + 1, Match(item.queryOpen));
+        const std::vector<HostResultColumnType> columns = inner.Items();
+        for (size_t k = 0; k < columns.size(); ++k)
+        {
+            if (!item.renamed.empty() && k >= item.renamed.size())
+                break;
+            if ((item.renamed.empty() ? columns[k].name : item.renamed[k]) == name)
+                return Typed{columns[k].type, columns[k].nullable || item.nullSupplying};
+        }
+        return std::nullopt;
     }
 
     // The arguments of the call whose "(" is at open.

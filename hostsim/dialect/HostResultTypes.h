@@ -19,6 +19,7 @@ struct HostResultColumnType
     bool named = true;    // false for an expression without AS: the host names it by its position
     bool column = false;  // a plain column reference
     bool nullable = true; // false only when no row can hold a null there
+    QString name;         // the AS name or the column's, upper case; empty for an unnamed expression
 };
 
 struct HostColumnDeclaration

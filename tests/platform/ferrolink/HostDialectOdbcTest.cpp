@@ -270,6 +270,12 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
         // A star brings each column as declared; the side an outer join fills is nullable.
         {"SELECT * FROM QGPL/NN", "0101"},
         {"SELECT QGPL/NN.K, QGPL/NN.N FROM QGPL/NN", "01"},
+        // A nested select's columns keep the nullability they have inside it.
+        {"SELECT D.K, D.N, D.T, D.M FROM (SELECT K, N, K + 1 AS T, MAX(K) M FROM QGPL/NN GROUP BY K, N) AS D",
+         "0101"},
+        {"SELECT X, Y FROM (SELECT C, V FROM QGPL/NN) T(X, Y)", "01"},
+        {"SELECT A.K, D.W FROM QGPL/NN A LEFT JOIN (SELECT K, W FROM QGPL/NN2) D ON A.K = D.K", "01"},
+        {"SELECT O.K FROM (SELECT I.K FROM (SELECT K FROM QGPL/NN) I) O", "0"},
         {"SELECT NN.* FROM QGPL/NN WHERE K > 0", "0101"},
         {"SELECT * FROM QGPL/NN A INNER JOIN QGPL/NN2 B ON A.K = B.K", "010100"},
         {"SELECT * FROM QGPL/NN A LEFT OUTER JOIN QGPL/NN2 B ON A.K = B.K", "010111"},
