@@ -5,6 +5,7 @@
 #include "HostSqlLexer.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -89,6 +90,31 @@ public:
                int from, int to)
         : m_t(tokens), m_match(match), m_lookup(lookup), m_from(from), m_to(to)
     {
+        // The statement's common table expressions: WITH N [(X, …)] AS (…), …
+        if (!At(0).Is("WITH"))
+            return;
+        int i = 1;
+        if (At(i).Is("RECURSIVE"))
+            ++i;
+        while (IsName(i))
+        {
+            CommonTable table;
+            const QString name = NameOf(At(i++));
+            if (At(i).IsSymbol("("))
+            {
+                for (int k = i + 1; k < Match(i); k += 2)
+                    table.renamed.push_back(NameOf(At(k)));
+                i = Match(i) + 1;
+            }
+            if (!At(i).Is("AS") || !At(i + 1).IsSymbol("(") || Match(i + 1) < 0)
+                return;
+            table.open = i + 1;
+            m_commonTables[name] = table;
+            i = Match(i + 1) + 1;
+            if (!At(i).IsSymbol(","))
+                return;
+            ++i;
+        }
     }
 
     std::vector<HostResultColumnType> Items()
@@ -189,6 +215,15 @@ private:
                 {
                     file = NameOf(At(i + 1));
                     i += 2;
+                }
+                const auto common = m_commonTables.find(file);
+                // A common table read after its definition: its select's columns.
+                if (At(i - 1).pos == item.filePos && common != m_commonTables.end() &&
+                    i > Match(common->second.open))
+                {
+                    item.filePos = -1;
+                    item.queryOpen = common->second.open;
+                    item.renamed = common->second.renamed;
                 }
                 if (At(i).IsSymbol("(")) // FILE(MEMBER)
                     i = Match(i) + 1;
@@ -332,6 +367,14 @@ private:
     {
         if (item.queryOpen < 0)
             return std::nullopt;
+        // A set operation's column is not its first select's.
+        for (int i = item.queryOpen + 1; i < Match(item.queryOpen); ++i)
+        {
+            if (At(i).IsSymbol("("))
+                i = std::max(i, Match(i));
+            else if (At(i).Is("UNION") || At(i).Is("EXCEPT") || At(i).Is("INTERSECT"))
+                return std::nullopt;
+        }
         SelectList inner(m_t, m_match, m_lookup, item.queryOpen + 1, Match(item.queryOpen));
         const std::vector<HostResultColumnType> columns = inner.Items();
         for (size_t k = 0; k < columns.size(); ++k)
@@ -725,6 +768,12 @@ private:
     int m_from;
     int m_to;
     std::vector<FromItem> m_fromItems;
+    struct CommonTable
+    {
+        int open = -1; // the "(" of its body
+        std::vector<QString> renamed;
+    };
+    std::map<QString, CommonTable> m_commonTables;
 };
 } // namespace
 
