@@ -441,61 +441,35 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
 std::optional<HostColumnDeclaration> JobDatabase::DeclaredColumn(const std::string& table,
                                                                  const std::string& column) const
 {
-    const std::string declaredByView = HostCatalogViews::DeclaredType(table, column);
-    if (!declaredByView.empty())
-        return HostColumnDeclaration{QString::fromStdString(declaredByView), true};
+    const QString name = QString::fromStdString(column);
+    for (const HostFileColumn& declared : DeclaredColumns(table))
+        if (declared.name == name)
+            return declared.declaration;
+    return std::nullopt;
+}
+
+std::vector<HostFileColumn> JobDatabase::DeclaredColumns(const std::string& table) const
+{
+    std::vector<HostFileColumn> columns;
     Statement info;
-    sqlite3_prepare_v2(m_db, "SELECT type, \"notnull\" FROM pragma_table_info(?1) WHERE upper(name) = ?2", -1,
+    sqlite3_prepare_v2(m_db, "SELECT name, type, \"notnull\" FROM pragma_table_info(?1) ORDER BY cid", -1,
                        &info.handle, nullptr);
     sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(info.handle, 2, column.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(info.handle) != SQLITE_ROW)
-        return std::nullopt;
-    return HostColumnDeclaration{QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0))),
-                                 sqlite3_column_int(info.handle, 1) == 0};
-}
-
-void JobDatabase::ApplyStarNullability(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
-{
-    const std::vector<HostFromItem> items = HostSingleSelectFromItems(QString::fromStdString(m_hostText));
-    if (items.empty())
-        return;
-    // A column is not null only when its file's declaration says so and no outer join
-    // can fill that file (or a FROM item this cannot place) with nulls.
-    auto canBeFilled = [&](const std::string& table)
+    while (sqlite3_step(info.handle) == SQLITE_ROW)
     {
-        bool named = false;
-        for (const HostFromItem& item : items)
-        {
-            if (item.filePos < 0)
-            {
-                if (item.nullSupplying)
-                    return true;
-                continue;
-            }
-            for (size_t t = 0; t < m_statementTables.size(); ++t)
-                if (m_statementTablePositions[t] == item.filePos && m_statementTables[t] == table)
-                {
-                    named = true;
-                    if (item.nullSupplying)
-                        return true;
-                }
-        }
-        return !named;
-    };
-    for (size_t c = 0; c < columns.size(); ++c)
-    {
-        const char* table = sqlite3_column_table_name(statement, static_cast<int>(c));
-        const char* origin = sqlite3_column_origin_name(statement, static_cast<int>(c));
-        if (!table || !origin || canBeFilled(table))
-            continue;
-        const std::optional<HostColumnDeclaration> declared = DeclaredColumn(table, AsciiUpper(origin));
-        if (declared && !declared->nullable)
-            columns[c].nullable = 0;
+        const std::string name = AsciiUpper(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0)));
+        const std::string declaredByView = HostCatalogViews::DeclaredType(table, name);
+        HostColumnDeclaration declaration{
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
+            sqlite3_column_int(info.handle, 2) == 0};
+        if (!declaredByView.empty())
+            declaration = {QString::fromStdString(declaredByView), true};
+        columns.push_back({QString::fromStdString(name), declaration});
     }
+    return columns;
 }
 
-void JobDatabase::ApplyResultTypes(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
+void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
 {
     // The host's declarations of the columns the statement reads: of the file the
     // statement names at a place, or of any of its files.
@@ -507,9 +481,18 @@ void JobDatabase::ApplyResultTypes(sqlite3_stmt* statement, std::vector<wire::Co
                     return found;
         return std::nullopt;
     };
-    const std::vector<HostResultColumnType> types = HostResultTypes(QString::fromStdString(m_hostText), lookup);
+    // The columns of the file the statement names at a place, for a "*".
+    auto files = [&](int file) -> std::vector<HostFileColumn>
+    {
+        for (size_t t = 0; t < m_statementTables.size(); ++t)
+            if (m_statementTablePositions[t] == file)
+                return DeclaredColumns(m_statementTables[t]);
+        return {};
+    };
+    const std::vector<HostResultColumnType> types =
+        HostResultTypes(QString::fromStdString(m_hostText), lookup, files);
     if (types.size() != columns.size())
-        return ApplyStarNullability(statement, columns);
+        return;
     for (size_t c = 0; c < columns.size(); ++c)
     {
         wire::Column& column = columns[c];
@@ -594,7 +577,7 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
         std::vector<wire::Column> columns;
         for (int c = 0; c < columnCount; ++c)
             columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
-        ApplyResultTypes(statement.handle, columns);
+        ApplyResultTypes(columns);
         AddColumnOrigins(statement.handle, columns);
         BindRow(statement.handle, parameters, 0);
         // The first block is read now, so that its failures answer the statement; the rest
@@ -1084,7 +1067,7 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
             return ErrorPayload(SqliteError(rc, text));
         for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
             columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));
-        ApplyResultTypes(described.handle, columns);
+        ApplyResultTypes(columns);
         for (wire::Column& column : columns)
             if (column.sqlType == 0)
                 column.sqlType = SQL_VARCHAR, column.size = 254;

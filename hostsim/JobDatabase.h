@@ -137,12 +137,11 @@ private:
     wire::ErrorReply SqliteError(int code, const std::string& sql, const std::string* message = nullptr);
     // Result columns typed by the host's rules for their select-list expressions, and
     // unnamed expressions named by their position.
-    void ApplyResultTypes(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
-    // A select list of "*": each column as its file declares it, nullable on the side an
-    // outer join fills with nulls.
-    void ApplyStarNullability(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
+    void ApplyResultTypes(std::vector<wire::Column>& columns);
     // A column's declaration in a storage table or catalogue view; nullopt when it has none.
     std::optional<HostColumnDeclaration> DeclaredColumn(const std::string& table, const std::string& column) const;
+    // Every column of a storage table or catalogue view, in order, declared.
+    std::vector<HostFileColumn> DeclaredColumns(const std::string& table) const;
     // Base names and headings of the columns that come from a host file.
     void AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
     int64_t HostOffset(const std::string& sql, int offset) const;

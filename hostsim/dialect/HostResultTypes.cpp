@@ -87,8 +87,8 @@ class SelectList
 {
 public:
     SelectList(const std::vector<Token>& tokens, const std::vector<int>& match, const HostColumnTypeLookup& lookup,
-               int from, int to)
-        : m_t(tokens), m_match(match), m_lookup(lookup), m_from(from), m_to(to)
+               const HostFileColumnsLookup& files, int from, int to)
+        : m_t(tokens), m_match(match), m_lookup(lookup), m_files(files), m_from(from), m_to(to)
     {
         // The statement's common table expressions: WITH N [(X, …)] AS (…), …
         if (!At(0).Is("WITH"))
@@ -117,7 +117,59 @@ public:
         }
     }
 
+    // The query's columns; a set operation's combine its branches'.
     std::vector<HostResultColumnType> Items()
+    {
+        std::vector<std::pair<int, int>> branches;
+        int start = m_from;
+        for (int i = m_from; i < m_to; ++i)
+        {
+            if (At(i).IsSymbol("("))
+            {
+                i = std::max(i, Match(i));
+                continue;
+            }
+            if (!At(i).Is("UNION") && !At(i).Is("EXCEPT") && !At(i).Is("INTERSECT"))
+                continue;
+            branches.emplace_back(start, i);
+            start = At(i + 1).Is("ALL") || At(i + 1).Is("DISTINCT") ? i + 2 : i + 1;
+        }
+        if (branches.empty())
+            return SelectItems();
+        branches.emplace_back(start, m_to);
+        std::vector<HostResultColumnType> combined;
+        for (size_t b = 0; b < branches.size(); ++b)
+        {
+            auto [from, to] = branches[b];
+            // (SELECT …) as a branch: the select inside.
+            if (At(from).IsSymbol("(") && Match(from) > from)
+                to = Match(from), ++from;
+            SelectList branch(m_t, m_match, m_lookup, m_files, from, to);
+            const std::vector<HostResultColumnType> columns = branch.Items();
+            if (columns.empty() || (b > 0 && columns.size() != combined.size()))
+                return {};
+            if (b == 0)
+            {
+                combined = columns;
+                continue;
+            }
+            for (size_t c = 0; c < columns.size(); ++c)
+            {
+                HostResultColumnType& column = combined[c];
+                const bool sameType = column.type == columns[c].type;
+                column.column = column.column && columns[c].column && sameType;
+                column.type = column.type.isEmpty() || columns[c].type.isEmpty()
+                                  ? QString()
+                                  : HostCommonType(column.type, columns[c].type);
+                column.nullable = column.nullable || columns[c].nullable;
+            }
+        }
+        return combined;
+    }
+
+private:
+    // The columns of one select's list.
+    std::vector<HostResultColumnType> SelectItems()
     {
         int select = -1;
         for (int i = m_from; i < m_to && select < 0; ++i)
@@ -161,6 +213,12 @@ public:
         std::vector<HostResultColumnType> items;
         for (const auto& [a, b] : ranges)
         {
+            if (At(b - 1).IsSymbol("*"))
+            {
+                if (!StarColumns(a, b, items))
+                    return {};
+                continue;
+            }
             HostResultColumnType item;
             if (!Item(a, b, item))
                 return {};
@@ -169,9 +227,6 @@ public:
         return items;
     }
 
-    const std::vector<FromItem>& FromItems() const { return m_fromItems; }
-
-private:
     const Token& At(int i) const
     {
         return m_t[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(m_t.size()) - 1))];
@@ -276,10 +331,49 @@ private:
         }
     }
 
+    // "*" or "T.*" at [from, to): the columns of every FROM item or of T's, in order;
+    // false when one of them is not known here.
+    bool StarColumns(int from, int to, std::vector<HostResultColumnType>& items) const
+    {
+        const QString qualifier = to - from >= 3 ? NameOf(At(to - 3)) : QString();
+        bool found = false;
+        for (const FromItem& item : m_fromItems)
+        {
+            if (!qualifier.isEmpty() && item.correlation != qualifier)
+                continue;
+            found = true;
+            if (item.filePos >= 0)
+            {
+                const std::vector<HostFileColumn> columns = m_files ? m_files(item.filePos) : std::vector<HostFileColumn>();
+                if (columns.empty())
+                    return false;
+                for (const HostFileColumn& column : columns)
+                    items.push_back({column.declaration.type, true, true,
+                                     column.declaration.nullable || item.nullSupplying, column.name});
+                continue;
+            }
+            if (item.queryOpen < 0)
+                return false;
+            SelectList inner(m_t, m_match, m_lookup, m_files, item.queryOpen + 1, Match(item.queryOpen));
+            std::vector<HostResultColumnType> columns = inner.Items();
+            if (columns.empty() || (!item.renamed.empty() && item.renamed.size() != columns.size()))
+                return false;
+            for (size_t k = 0; k < columns.size(); ++k)
+            {
+                HostResultColumnType column = columns[k];
+                if (!item.renamed.empty())
+                    column.name = item.renamed[k], column.named = true;
+                column.nullable = column.nullable || item.nullSupplying;
+                items.push_back(column);
+            }
+            if (!qualifier.isEmpty())
+                break;
+        }
+        return found;
+    }
+
     bool Item(int from, int to, HostResultColumnType& item)
     {
-        if (At(to - 1).IsSymbol("*"))
-            return false; // a star: positions are not the list's
         // AS name, or a name right after the expression.
         if (to - from >= 3 && At(to - 2).Is("AS"))
         {
@@ -367,15 +461,7 @@ private:
     {
         if (item.queryOpen < 0)
             return std::nullopt;
-        // A set operation's column is not its first select's.
-        for (int i = item.queryOpen + 1; i < Match(item.queryOpen); ++i)
-        {
-            if (At(i).IsSymbol("("))
-                i = std::max(i, Match(i));
-            else if (At(i).Is("UNION") || At(i).Is("EXCEPT") || At(i).Is("INTERSECT"))
-                return std::nullopt;
-        }
-        SelectList inner(m_t, m_match, m_lookup, item.queryOpen + 1, Match(item.queryOpen));
+        SelectList inner(m_t, m_match, m_lookup, m_files, item.queryOpen + 1, Match(item.queryOpen));
         const std::vector<HostResultColumnType> columns = inner.Items();
         for (size_t k = 0; k < columns.size(); ++k)
         {
@@ -473,7 +559,7 @@ private:
             if (At(from + 1).Is("SELECT") || At(from + 1).Is("WITH") || At(from + 1).Is("VALUES"))
             {
                 // A scalar sub-select: its one column's type, null when it finds no row.
-                SelectList inner(m_t, m_match, m_lookup, from + 1, to - 1);
+                SelectList inner(m_t, m_match, m_lookup, m_files, from + 1, to - 1);
                 const std::vector<HostResultColumnType> items = inner.Items();
                 return {items.size() == 1 ? items.front().type : QString(), true};
             }
@@ -765,6 +851,7 @@ private:
     const std::vector<Token>& m_t;
     const std::vector<int>& m_match;
     const HostColumnTypeLookup& m_lookup;
+    const HostFileColumnsLookup& m_files;
     int m_from;
     int m_to;
     std::vector<FromItem> m_fromItems;
@@ -831,36 +918,13 @@ bool Tokens(const QString& statement, std::vector<HostSqlToken>& tokens, std::ve
 }
 } // namespace
 
-std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup)
+std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup,
+                                                  const HostFileColumnsLookup& files)
 {
     std::vector<HostSqlToken> tokens;
     std::vector<int> match;
     if (!Tokens(statement, tokens, match))
         return {};
-    SelectList list(tokens, match, lookup, 0, static_cast<int>(tokens.size()) - 1);
+    SelectList list(tokens, match, lookup, files, 0, static_cast<int>(tokens.size()) - 1);
     return list.Items();
-}
-
-std::vector<HostFromItem> HostSingleSelectFromItems(const QString& statement)
-{
-    std::vector<HostSqlToken> tokens;
-    std::vector<int> match;
-    if (!Tokens(statement, tokens, match))
-        return {};
-    int selects = 0;
-    for (const HostSqlToken& token : tokens)
-    {
-        if (token.Is("UNION") || token.Is("EXCEPT") || token.Is("INTERSECT"))
-            return {};
-        selects += token.Is("SELECT") ? 1 : 0;
-    }
-    if (selects != 1)
-        return {};
-    const HostColumnTypeLookup none;
-    SelectList list(tokens, match, none, 0, static_cast<int>(tokens.size()) - 1);
-    list.Items();
-    std::vector<HostFromItem> items;
-    for (const FromItem& item : list.FromItems())
-        items.push_back({item.filePos, item.nullSupplying});
-    return items;
 }

@@ -33,21 +33,21 @@ struct HostColumnDeclaration
 // statement reads; `column` is unqualified and in upper case.
 using HostColumnTypeLookup = std::function<std::optional<HostColumnDeclaration>(int file, const QString& column)>;
 
-// One entry per item of the outermost select list; empty when the statement is no plain
-// query or its list holds a "*".
-std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup);
-
-// An item of the outermost query's FROM clause: where the statement names its file (-1 for
-// a nested query, VALUES or a table function) and whether an outer join fills it with nulls.
-struct HostFromItem
+// file -> the file's columns in their order, each with its name (upper case); empty when
+// the file is not known. `file` is as for HostColumnTypeLookup.
+struct HostFileColumn
 {
-    int filePos = -1;
-    bool nullSupplying = false;
+    QString name;
+    HostColumnDeclaration declaration;
 };
+using HostFileColumnsLookup = std::function<std::vector<HostFileColumn>(int file)>;
 
-// The FROM items of a statement that is one plain select (no nested select, no set
-// operation), for the columns a "*" brings; empty for any other statement.
-std::vector<HostFromItem> HostSingleSelectFromItems(const QString& statement);
+// One entry per column of the outermost query: a "*" or "T.*" brings its FROM item's
+// columns, a set operation's column is the common type of its branches' and nullable
+// when one branch's is. Empty when the statement is no plain query or a column cannot be
+// placed (a "*" over a table function).
+std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup,
+                                                  const HostFileColumnsLookup& files = {});
 
 // The common type of two declarations, as CASE, COALESCE and set operations take it.
 QString HostCommonType(const QString& a, const QString& b);

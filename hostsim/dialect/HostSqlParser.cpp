@@ -364,6 +364,16 @@ bool HostSqlParser::Sequence(int end, Items& items)
             if (t.IsSymbol("("))
             {
                 const int close = m_match[static_cast<size_t>(m_i)];
+                // (SELECT …) as an operand of UNION, EXCEPT or INTERSECT: SQLite takes a
+                // select there only bare, so it reads the select as a nested table.
+                auto isSetOperator = [](const HostSqlToken& token)
+                { return token.Is("UNION") || token.Is("EXCEPT") || token.Is("INTERSECT"); };
+                const int open = m_i;
+                const HostSqlToken& before = At(open - 1);
+                const bool operand = (Tok(1).Is("SELECT") || Tok(1).Is("WITH")) &&
+                                     (isSetOperator(before) ||
+                                      ((before.Is("ALL") || before.Is("DISTINCT")) && isSetOperator(At(open - 2))) ||
+                                      ((open == 0 || before.IsSymbol("(")) && isSetOperator(At(close + 1))));
                 ++m_i;
                 Items inner;
                 ++m_depth;
@@ -372,6 +382,12 @@ bool HostSqlParser::Sequence(int end, Items& items)
                 if (!ok)
                     return false;
                 m_i = close + 1;
+                if (operand)
+                {
+                    items.push_back({QStringLiteral("SELECT * FROM (") + Join(inner) + QLatin1Char(')'),
+                                     ItemKind::Operand});
+                    break;
+                }
                 // x [NOT] IN ('A', 'B') compares blank-padded too. SQLite takes a list's
                 // collation from its left operand, so that is where it goes.
                 if (!items.empty() && items.back().text.compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0 &&

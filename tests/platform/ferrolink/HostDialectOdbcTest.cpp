@@ -215,6 +215,10 @@ TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
         {"(SELECT MAX(D) FROM QGPL/TYPED)", "00001|DECIMAL|9|2|11"},
         {"ROW_NUMBER() OVER (ORDER BY I)", "00001|BIGINT|19|0|8"},
         {"CASE WHEN I > 0 THEN TRIM(C) CONCAT '/' END CONCAT CASE WHEN V <> '' THEN V END", "00001|VARCHAR|29|0|29"},
+        // Beside a star, and the common type of a set operation's branches.
+        {"T - T, *", "00001|DECIMAL|20|6|22"},
+        {"I FROM QGPL/TYPED UNION SELECT D", "I|DECIMAL|13|2|15"},
+        {"C FROM QGPL/TYPED UNION ALL SELECT V", "C|VARCHAR|20|0|20"},
     };
     auto describe = [&](const std::string& sql)
     {
@@ -287,6 +291,25 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
         {"SELECT * FROM QGPL/NN A LEFT OUTER JOIN QGPL/NN2 B ON A.K = B.K", "010111"},
         {"SELECT B.*, A.* FROM QGPL/NN A RIGHT JOIN QGPL/NN2 B ON A.K = B.K", "001111"},
         {"SELECT * FROM QGPL/NN2 X FULL JOIN QGPL/NN2 Y ON X.K = Y.W", "1111"},
+        // A star beside expressions, over nested selects and common tables.
+        {"SELECT NN.*, K + 1, N + 1, COALESCE(N, 0) FROM QGPL/NN", "0101010"},
+        {"SELECT 1, *, MAX(K) OVER () FROM QGPL/NN2", "0001"},
+        {"SELECT * FROM (SELECT K, N, K + 1 AS T FROM QGPL/NN) D", "010"},
+        {"SELECT D.*, 1 FROM (SELECT C, V FROM QGPL/NN) D(X, Y)", "010"},
+        {"SELECT * FROM QGPL/NN A LEFT JOIN (SELECT K, W FROM QGPL/NN2) D ON A.K = D.K", "010111"},
+        {"WITH W AS (SELECT K, N FROM QGPL/NN) SELECT W.*, B.W FROM W, QGPL/NN2 B", "010"},
+        {"SELECT * FROM (SELECT * FROM (SELECT NN2.*, W * 2 AS Z FROM QGPL/NN2) I) O", "000"},
+        // A set operation's column is nullable when one branch's is.
+        {"SELECT K, C FROM QGPL/NN UNION SELECT K, 'x' FROM QGPL/NN2", "00"},
+        {"SELECT K, N FROM QGPL/NN UNION ALL SELECT K, W FROM QGPL/NN2", "01"},
+        {"SELECT W, K FROM QGPL/NN2 UNION SELECT K, N FROM QGPL/NN", "01"},
+        {"SELECT * FROM QGPL/NN2 EXCEPT SELECT K, N FROM QGPL/NN", "01"},
+        {"SELECT K FROM QGPL/NN INTERSECT SELECT W FROM QGPL/NN2", "0"},
+        {"(SELECT K FROM QGPL/NN) UNION (SELECT W FROM QGPL/NN2) ORDER BY 1", "0"},
+        {"SELECT K FROM QGPL/NN UNION SELECT W FROM QGPL/NN2 UNION SELECT NULLIF(K, 1) FROM QGPL/NN", "1"},
+        {"SELECT X FROM (SELECT K AS X FROM QGPL/NN UNION SELECT W FROM QGPL/NN2) D", "0"},
+        {"SELECT * FROM (SELECT K FROM QGPL/NN UNION SELECT W FROM QGPL/NN2) D", "0"},
+        {"SELECT (SELECT K FROM QGPL/NN2 UNION SELECT K FROM QGPL/NN2) FROM QGPL/NN", "1"},
     };
     auto nullability = [&](const std::string& sql, bool prepared)
     {
