@@ -135,6 +135,49 @@ void DescribeType(std::string type, bool binaryBitData, wire::Column& column)
                        : 37;
 }
 
+// The host declaration of a described column, as a CREATE TABLE writes it; empty when
+// the column's type comes from its values.
+std::string DeclarationOf(const wire::Column& column)
+{
+    const std::string length = "(" + std::to_string(column.size) + ")";
+    const bool bitData = column.ccsid == 65535;
+    switch (column.sqlType)
+    {
+    case SQL_BIGINT:
+        return "BIGINT";
+    case SQL_SMALLINT:
+        return "SMALLINT";
+    case SQL_INTEGER:
+        return "INTEGER";
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return std::string(column.sqlType == SQL_DECIMAL ? "DECIMAL(" : "NUMERIC(") + std::to_string(column.size) +
+               "," + std::to_string(column.digits) + ")";
+    case SQL_DOUBLE:
+        return "DOUBLE";
+    case SQL_TYPE_TIMESTAMP:
+        return "TIMESTAMP";
+    case SQL_TYPE_DATE:
+        return "DATE";
+    case SQL_TYPE_TIME:
+        return "TIME";
+    case SQL_LONGVARCHAR:
+        return "CLOB" + length;
+    case SQL_LONGVARBINARY:
+        return "BLOB" + length;
+    case SQL_CHAR:
+        return bitData ? "CHAR FOR BIT DATA" + length : "CHAR" + length;
+    case SQL_VARCHAR:
+        return bitData ? "VARCHAR FOR BIT DATA" + length : "VARCHAR" + length;
+    case SQL_BINARY:
+        return "BINARY" + length;
+    case SQL_VARBINARY:
+        return "VARBINARY" + length;
+    default:
+        return {};
+    }
+}
+
 wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
                             const std::vector<std::string>& tables = {})
 {
@@ -469,7 +512,7 @@ std::vector<HostFileColumn> JobDatabase::DeclaredColumns(const std::string& tabl
     return columns;
 }
 
-void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
+void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns, const QString* hostText)
 {
     // The host's declarations of the columns the statement reads: of the file the
     // statement names at a place, or of any of its files.
@@ -490,7 +533,7 @@ void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
         return {};
     };
     const std::vector<HostResultColumnType> types =
-        HostResultTypes(QString::fromStdString(m_hostText), lookup, files);
+        HostResultTypes(hostText ? *hostText : QString::fromStdString(m_hostText), lookup, files);
     if (types.size() != columns.size())
         return;
     for (size_t c = 0; c < columns.size(); ++c)
@@ -957,9 +1000,86 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     if (statement.kind == HostStatementKind::Query)
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
-    if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
+    if (!statement.createQuery.isEmpty())
+    {
+        if (!RunCreateTableAs(statement, parameters, cursor, reply, error))
+            return false;
+    }
+    else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
     UpdateCatalogue(statement);
+    return true;
+}
+
+bool JobDatabase::RunCreateTableAs(const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                                   JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    // The new file's columns are the query's, declared as the query describes them: a
+    // character column compares and stores blank-padded like any the host creates.
+    const std::string query = Std(statement.createQuery);
+    std::vector<wire::Column> columns;
+    std::vector<std::string> declared;
+    {
+        Statement described;
+        const int rc = sqlite3_prepare_v2(m_db, query.c_str(), -1, &described.handle, nullptr);
+        if (rc != SQLITE_OK)
+        {
+            error = SqliteError(rc, query);
+            return false;
+        }
+        for (int c = 0; c < sqlite3_column_count(described.handle); ++c)
+        {
+            columns.push_back(DescribeColumn(described.handle, c, false, m_statementTables));
+            const char* type = sqlite3_column_decltype(described.handle, c);
+            declared.push_back(type ? AsciiUpper(type) : std::string());
+        }
+    }
+    // The query alone, where it stands in the statement: the positions of its files hold.
+    const QString host = QString::fromStdString(m_hostText);
+    const QString queryText = QString(statement.createQueryFrom, QLatin1Char(' ')) +
+                              host.mid(statement.createQueryFrom, statement.createQueryTo - statement.createQueryFrom);
+    std::vector<wire::Column> typed = columns;
+    ApplyResultTypes(typed, &queryText);
+    std::string definitions;
+    std::string positions; // the query's columns by position, whatever their names
+    std::string stored;
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        // A column keeps its declaration; an expression takes the type the host gives it.
+        std::string type = declared[c];
+        if (type.empty() || typed[c].sqlType != columns[c].sqlType || typed[c].size != columns[c].size)
+            type = DeclarationOf(typed[c]);
+        std::string compact = type; // "CHAR ( 10 )" as written
+        compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
+        const std::string name = HostCatalog::QuoteIdentifier(typed[c].name);
+        const bool bitData = compact.find("FORBITDATA") != std::string::npos;
+        const bool fixed = compact.rfind("CHAR(", 0) == 0 || compact.rfind("CHARACTER(", 0) == 0;
+        const bool text = fixed || compact.rfind("VARCHAR(", 0) == 0;
+        definitions += (c ? ", " : "") + name + (type.empty() ? "" : " " + type) +
+                       (typed[c].nullable ? "" : " NOT NULL") + (text && !bitData ? " COLLATE HOSTTEXT" : "");
+        const std::string position = "c" + std::to_string(c + 1);
+        positions += (c ? ", " : "") + position;
+        std::string quotedName;
+        for (const char ch : typed[c].name)
+            quotedName += ch == '\'' ? std::string("''") : std::string(1, ch);
+        stored += (c ? ", " : "") + (text && !bitData ? "host_store_text(" + position + ", " +
+                                                             std::to_string(typed[c].size) + ", " +
+                                                             (fixed ? "1" : "0") + ", '" + quotedName + "')"
+                                                       : position);
+    }
+    const std::string table = Std(statement.createdRef.sqliteName);
+    sqlite3_exec(m_db, "SAVEPOINT host_create_as", nullptr, nullptr, nullptr);
+    auto undo = [this] { sqlite3_exec(m_db, "ROLLBACK TO host_create_as; RELEASE host_create_as", nullptr, nullptr, nullptr); };
+    const std::string create = "CREATE TABLE " + table + "(" + definitions + ")";
+    if (!RunSqlite(create, {}, cursor, reply, error))
+        return undo(), false;
+    if (statement.createWithData &&
+        !RunSqlite("WITH q(" + positions + ") AS (" + query + ") INSERT INTO " + table + " SELECT " + stored +
+                       " FROM q",
+                   parameters, cursor, reply, error))
+        return undo(), false;
+    sqlite3_exec(m_db, "RELEASE host_create_as", nullptr, nullptr, nullptr);
+    reply.affectedRows = 0;
     return true;
 }
 

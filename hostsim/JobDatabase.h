@@ -137,7 +137,11 @@ private:
     wire::ErrorReply SqliteError(int code, const std::string& sql, const std::string* message = nullptr);
     // Result columns typed by the host's rules for their select-list expressions, and
     // unnamed expressions named by their position.
-    void ApplyResultTypes(std::vector<wire::Column>& columns);
+    // `hostText` is the host statement the types are read from, else the one being run.
+    void ApplyResultTypes(std::vector<wire::Column>& columns, const QString* hostText = nullptr);
+    // CREATE TABLE … AS (query): the file with the query's columns, filled unless WITH NO DATA.
+    bool RunCreateTableAs(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+                          wire::ResultReply& reply, wire::ErrorReply& error);
     // A column's declaration in a storage table or catalogue view; nullopt when it has none.
     std::optional<HostColumnDeclaration> DeclaredColumn(const std::string& table, const std::string& column) const;
     // Every column of a storage table or catalogue view, in order, declared.

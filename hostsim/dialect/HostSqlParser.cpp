@@ -1709,7 +1709,8 @@ bool HostSqlParser::Create()
     if (Tok().Is("AS") && Tok(1).IsSymbol("("))
     {
         // CREATE TABLE t AS (SELECT …) WITH [NO] DATA
-        const int close = m_match[static_cast<size_t>(m_i + 1)];
+        const int open = m_i + 1;
+        const int close = m_match[static_cast<size_t>(open)];
         m_i += 2;
         Items query;
         ++m_depth;
@@ -1729,6 +1730,10 @@ bool HostSqlParser::Create()
             return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
         m_result.sqlite = QStringLiteral("%1 AS SELECT * FROM (%2)%3")
                               .arg(head, Join(query), noData ? QStringLiteral(" LIMIT 0") : QString());
+        m_result.createQuery = Join(query);
+        m_result.createQueryFrom = At(open + 1).pos;
+        m_result.createQueryTo = At(close).pos;
+        m_result.createWithData = !noData;
         return true;
     }
     if (!Tok().IsSymbol("("))

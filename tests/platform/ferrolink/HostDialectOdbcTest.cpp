@@ -384,6 +384,32 @@ TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
     };
     for (const auto& [sql, rows] : cases)
         EXPECT_EQ(Rows(sql), rows) << sql;
+
+    // A file made from a query has the query's columns and stores as INSERT does.
+    for (const char* sql : {
+             "CREATE TABLE QGPL/PADCOPY AS (SELECT ID, C, V, D, TRIM(C) AS T, C CONCAT 'x' AS X, ID * 2 AS N "
+             "FROM QGPL/PADDED) WITH DATA",
+             "CREATE TABLE QGPL/PADNONE AS (SELECT C, D FROM QGPL/PADDED WHERE ID > 1) WITH NO DATA",
+             "INSERT INTO QGPL/PADNONE VALUES('Z', 'Y')",
+             // A file CRTPF makes stores and compares its field as well.
+             "CALL QSYS/QCMDEXC('CRTPF FILE(QGPL/PADPF) RCDLEN(6)', 0000000032.00000)",
+             "INSERT INTO QGPL/PADPF VALUES('ab')",
+             "INSERT INTO QGPL/PADPF VALUES('')",
+         })
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql << ": " << Rows(sql);
+    const std::pair<const char*, const char*> copies[] = {
+        {"SELECT ID, LENGTH(C), LENGTH(V), LENGTH(T), LENGTH(X), N FROM QGPL/PADCOPY ORDER BY ID",
+         "1,10,2,2,11,2;2,10,3,2,11,4;3,10,4,10,11,6;4,10,1,1,11,8"},
+        {"SELECT ID FROM QGPL/PADCOPY WHERE C = 'AB' OR T = 'EF  ' OR C = V ORDER BY ID", "1;2;4"},
+        {"SELECT COUNT(*), MAX(LENGTH(C)), MAX(LENGTH(D)) FROM QGPL/PADNONE WHERE C = 'Z  ' AND D = 'Y'", "1,10,5"},
+        {"SELECT COLUMN_NAME, DATA_TYPE, LENGTH, IS_NULLABLE FROM QSYS2/SYSCOLUMNS WHERE TABLE_NAME = 'PADCOPY' "
+         "ORDER BY ORDINAL_POSITION",
+         "ID,INTEGER,4,Y;C,CHAR,10,Y;V,VARCHAR,10,Y;D,CHAR,5,N;T,VARCHAR,10,Y;X,VARCHAR,11,Y;N,INTEGER,4,Y"},
+        {"SELECT LENGTH(PADPF), PADPF = 'ab' FROM QGPL/PADPF ORDER BY PADPF DESC", "6,1;6,0"},
+        {"SELECT COUNT(*) FROM QGPL/PADPF WHERE PADPF = 'ab    ' OR PADPF = ''", "2"},
+    };
+    for (const auto& [sql, rows] : copies)
+        EXPECT_EQ(Rows(sql), rows) << sql;
 }
 
 TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
