@@ -27,6 +27,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace
@@ -133,6 +134,16 @@ void DescribeType(std::string type, bool binaryBitData, wire::Column& column)
                            column.sqlType == SQL_VARBINARY
                        ? 65535
                        : 37;
+}
+
+// The statement's columns the client sees: not the row numbers nested selects carry for RRN.
+std::vector<int> VisibleColumns(sqlite3_stmt* statement)
+{
+    std::vector<int> visible;
+    for (int c = 0; statement && c < sqlite3_column_count(statement); ++c)
+        if (std::strncmp(sqlite3_column_name(statement, c), "HOST_RRN_", 9) != 0)
+            visible.push_back(c);
+    return visible;
 }
 
 // The host declaration of a described column, as a CREATE TABLE writes it; empty when
@@ -556,14 +567,15 @@ void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns, const QSt
     }
 }
 
-void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
+void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, const std::vector<int>& source,
+                                   std::vector<wire::Column>& columns)
 {
     if (!m_extendedColumnInfo)
         return;
-    for (size_t c = 0; c < columns.size(); ++c)
+    for (size_t c = 0; c < columns.size() && c < source.size(); ++c)
     {
-        const char* table = sqlite3_column_table_name(statement, static_cast<int>(c));
-        const char* origin = sqlite3_column_origin_name(statement, static_cast<int>(c));
+        const char* table = sqlite3_column_table_name(statement, source[c]);
+        const char* origin = sqlite3_column_origin_name(statement, source[c]);
         if (!table || !origin)
             continue;
         // Storage tables are named LIB/FILE or LIB/FILE(MEMBER).
@@ -618,16 +630,18 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     if (columnCount > 0)
     {
         std::vector<wire::Column> columns;
-        for (int c = 0; c < columnCount; ++c)
+        const std::vector<int> visible = VisibleColumns(statement.handle);
+        for (const int c : visible)
             columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
         ApplyResultTypes(columns);
-        AddColumnOrigins(statement.handle, columns);
+        AddColumnOrigins(statement.handle, visible, columns);
         BindRow(statement.handle, parameters, 0);
         // The first block is read now, so that its failures answer the statement; the rest
         // streams as the client fetches.
         std::vector<wire::Value> firstRows;
         const int rc =
-            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows);
+            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows,
+                        visible);
         statement.handle = nullptr;
         if (rc != SQLITE_OK)
         {
@@ -1185,13 +1199,14 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
         const int rc = sqlite3_prepare_v2(m_db, text.c_str(), -1, &described.handle, nullptr);
         if (rc != SQLITE_OK)
             return ErrorPayload(SqliteError(rc, text));
-        for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
+        const std::vector<int> visible = VisibleColumns(described.handle);
+        for (const int c : visible)
             columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));
         ApplyResultTypes(columns);
         for (wire::Column& column : columns)
             if (column.sqlType == 0)
                 column.sqlType = SQL_VARCHAR, column.size = 254;
-        AddColumnOrigins(described.handle, columns);
+        AddColumnOrigins(described.handle, visible, columns);
     }
     m_prepared[statementId] = Prepared{sql};
     WireWriter writer;

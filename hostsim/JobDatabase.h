@@ -147,7 +147,7 @@ private:
     // Every column of a storage table or catalogue view, in order, declared.
     std::vector<HostFileColumn> DeclaredColumns(const std::string& table) const;
     // Base names and headings of the columns that come from a host file.
-    void AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
+    void AddColumnOrigins(sqlite3_stmt* statement, const std::vector<int>& source, std::vector<wire::Column>& columns);
     int64_t HostOffset(const std::string& sql, int offset) const;
     std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql,
                                      const wire::ParameterSet& parameters);

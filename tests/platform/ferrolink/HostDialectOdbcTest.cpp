@@ -343,6 +343,38 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
     }
 }
 
+// RRN of a nested select is the row number of the first file of its outer select; the
+// host refuses one of a select that does not read its rows one for one.
+TEST_F(HostDialectOdbcTest, RelativeRecordNumbersThroughNestedSelects)
+{
+    for (const char* sql : {"CREATE TABLE QGPL/RRNT (K INTEGER, C CHAR(2))",
+                            "INSERT INTO QGPL/RRNT VALUES(30, 'aa'), (10, 'bb'), (20, 'cc')"})
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql << ": " << Rows(sql);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT RRN(RRNT), K FROM QGPL/RRNT", "1,30;2,10;3,20"},
+        {"SELECT RRN(GUI_FILTER) AS RELRECNBR, GUI_FILTER.* FROM (SELECT K, C FROM QGPL/RRNT ORDER BY K) GUI_FILTER "
+         "ORDER BY RELRECNBR ASC",
+         "1,30,aa;2,10,bb;3,20,cc"},
+        {"SELECT * FROM (SELECT C FROM QGPL/RRNT) X WHERE RRN(X) = 2", "bb"},
+        {"SELECT RRN(O), O.* FROM (SELECT * FROM (SELECT K FROM QGPL/RRNT A WHERE K > 10) I) O ORDER BY 1", "1,30;3,20"},
+        {"SELECT RRN(J), J.K FROM (SELECT B.K FROM QGPL/RRNT B JOIN QGPL/RRNT D ON B.K = D.K) J ORDER BY 1",
+         "1,30;2,10;3,20"},
+    };
+    for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+    for (const char* refused : {
+             "SELECT RRN(G) FROM (SELECT MAX(K) AS M FROM QGPL/RRNT) G",
+             "SELECT RRN(G) FROM (SELECT K FROM QGPL/RRNT GROUP BY K) G",
+             "SELECT RRN(G) FROM (SELECT DISTINCT C FROM QGPL/RRNT) G",
+             "SELECT RRN(G) FROM (SELECT K FROM QGPL/RRNT UNION SELECT K FROM QGPL/RRNT) G",
+             "SELECT RRN(G) FROM (SELECT * FROM (VALUES (1)) AS V(A)) G",
+         })
+    {
+        EXPECT_NE(Rows(refused).find("SQL0255 - Function not supported for query."), std::string::npos) << refused;
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/RRNT"), "3");
+    }
+}
+
 // CHAR(n) values are stored blank-padded to n, VARCHAR values as given; comparisons pad
 // the shorter side, and no value is longer than its column but by blanks.
 TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
