@@ -306,6 +306,9 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
+    // A "name" is a name, never a string when no column has it, as SQLite would take it.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_progress_handler(
         m_db, 1000, [](void* self) { return static_cast<JobDatabase*>(self)->m_interrupted.load() ? 1 : 0; }, this);
     HostFunctionEnvironment environment;
