@@ -362,6 +362,16 @@ TEST_F(HostDialectOdbcTest, RelativeRecordNumbersThroughNestedSelects)
     };
     for (const auto& [sql, rows] : cases)
         EXPECT_EQ(Rows(sql), rows) << sql;
+    {
+        // Described before it runs, the hidden row number is no column either.
+        OdbcStatement statement(m_connection.dbc);
+        const std::string sql = "SELECT RRN(F) AS R, F.* FROM (SELECT K, C FROM QGPL/RRNT) F";
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLPrepare(statement.stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS)));
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(statement.stmt, &columns);
+        EXPECT_EQ(columns, 3);
+    }
     for (const char* refused : {
              "SELECT RRN(G) FROM (SELECT MAX(K) AS M FROM QGPL/RRNT) G",
              "SELECT RRN(G) FROM (SELECT K FROM QGPL/RRNT GROUP BY K) G",
