@@ -213,6 +213,13 @@ const std::vector<HostMessageDefinition>& Definitions()
          {{"*BIN", 4}},
          "&N Cause . . . . . :   The start or the length given to the function is outside the string.&P&N Recovery  . "
          ". . :   Change the argument and try the request again."},
+        {"SQL0153",
+         30,
+         "Statement does not include required column list.",
+         {},
+         "&N Cause . . . . . :   A column of the query that makes the table has no name: an expression needs "
+         "AS and a name.&P&N Recovery  . . . :   Name every expression of the select list and try the request "
+         "again."},
         {"SQL0171",
          30,
          "Argument &1 of function &2 not valid.",

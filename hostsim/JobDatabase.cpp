@@ -1057,6 +1057,17 @@ bool JobDatabase::RunCreateTableAs(const HostSqlResult& statement, const wire::P
                               host.mid(statement.createQueryFrom, statement.createQueryTo - statement.createQueryFrom);
     std::vector<wire::Column> typed = columns;
     ApplyResultTypes(typed, &queryText);
+    // Every column of the new file needs a name: an expression without AS has none.
+    for (size_t c = 0; c < typed.size(); ++c)
+    {
+        char position[24];
+        std::snprintf(position, sizeof position, "%05zu", c + 1);
+        if (typed[c].name == position && columns[c].name != position)
+        {
+            error = HostError("42908", -153, "SQL0153", "Statement does not include required column list.");
+            return false;
+        }
+    }
     std::string definitions;
     std::string positions; // the query's columns by position, whatever their names
     std::string stored;

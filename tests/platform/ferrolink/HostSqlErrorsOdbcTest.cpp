@@ -103,6 +103,8 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
         {"null into not null", "INSERT INTO QGPL/ERRT VALUES(NULL, 'x')", "23502", -407, "SQL0407"},
         {"duplicate key", "INSERT INTO QGPL/ERRT VALUES('A', 'two')", "23505", -803, "SQL0803"},
         {"existing object", "CREATE TABLE QGPL/ERRT (K INTEGER)", "42710", -601, "SQL0601"},
+        {"unnamed column of a new file", "CREATE TABLE QGPL/ERRC AS (SELECT K, LENGTH(V) FROM QGPL/ERRT) WITH DATA",
+         "42908", -153, "SQL0153"},
         {"value too long", "INSERT INTO QGPL/ERRT VALUES('ABCDE', 'x')", "22001", -404, "SQL0404"},
         {"value too long in an update", "UPDATE QGPL/ERRT SET V = 'ABCDEFGHIJK'", "22001", -404, "SQL0404"},
         {"too few values", "INSERT INTO QGPL/ERRT VALUES('B')", "42802", -117, "SQL0117"},
@@ -169,7 +171,7 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
     for (const char* id :
          {"SQL0107", "SQL5016", "SQL0104", "SQL0204", "SQL0206", "SQL0203", "SQL0407", "SQL0803", "SQL0601", "SQL0404",
           "SQL0117", "SQL0440", "SQL0802", "SQL0420", "SQL0181", "SQL0138", "SQL0443", "SQL0007", "SQL0101", "SQL0901",
-          "SQL0255"})
+          "SQL0255", "SQL0153"})
     {
         const std::string help = MessageHelpThroughQmhrtvm(*s_host, id);
         EXPECT_NE(help.find("Cause"), std::string::npos) << id << ": " << help;
