@@ -433,6 +433,8 @@ TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
              "FROM QGPL/PADDED) WITH DATA",
              "CREATE TABLE QGPL/PADNONE AS (SELECT C, D FROM QGPL/PADDED WHERE ID > 1) WITH NO DATA",
              "INSERT INTO QGPL/PADNONE VALUES('Z', 'Y')",
+             "CREATE TABLE QGPL/PADWITH AS (\nWITH W AS (SELECT ID, C FROM QGPL/PADDED) SELECT C, ID FROM W WHERE ID < 3) "
+             "WITH DATA",
              // A file CRTPF makes stores and compares its field as well.
              "CALL QSYS/QCMDEXC('CRTPF FILE(QGPL/PADPF) RCDLEN(6)', 0000000032.00000)",
              "INSERT INTO QGPL/PADPF VALUES('ab')",
@@ -448,6 +450,7 @@ TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
          "ORDER BY ORDINAL_POSITION",
          "ID,INTEGER,4,Y;C,CHAR,10,Y;V,VARCHAR,10,Y;D,CHAR,5,N;T,VARCHAR,10,Y;X,VARCHAR,11,Y;N,INTEGER,4,Y"},
         {"SELECT LENGTH(PADPF), PADPF = 'ab' FROM QGPL/PADPF ORDER BY PADPF DESC", "6,1;6,0"},
+        {"SELECT ID, LENGTH(C) FROM QGPL/PADWITH WHERE C IN ('AB', 'EF') ORDER BY ID", "1,10;2,10"},
         {"SELECT COUNT(*) FROM QGPL/PADPF WHERE PADPF = 'ab    ' OR PADPF = ''", "2"},
     };
     for (const auto& [sql, rows] : copies)
