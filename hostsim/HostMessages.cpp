@@ -213,6 +213,13 @@ const std::vector<HostMessageDefinition>& Definitions()
          {{"*BIN", 4}},
          "&N Cause . . . . . :   The start or the length given to the function is outside the string.&P&N Recovery  . "
          ". . :   Change the argument and try the request again."},
+        {"SQL0153",
+         30,
+         "Statement does not include required column list.",
+         {},
+         "&N Cause . . . . . :   A column of the query that makes the table has no name: an expression needs "
+         "AS and a name.&P&N Recovery  . . . :   Name every expression of the select list and try the request "
+         "again."},
         {"SQL0171",
          30,
          "Argument &1 of function &2 not valid.",
@@ -255,6 +262,14 @@ const std::vector<HostMessageDefinition>& Definitions()
          {{"*CHAR", 128}},
          "&N Cause . . . . . :   &1 is not a column of the tables of the statement nor a global variable.&P&N Recovery "
          " . . . :   Correct the name and try the request again."},
+        {"SQL0255",
+         30,
+         "Function not supported for query.",
+         {},
+         "&N Cause . . . . . :   The query names a function it cannot run: RRN of a view, common table "
+         "expression or nested table expression whose outer select has an aggregate function, GROUP BY, HAVING, "
+         "DISTINCT or a set operation, or that is no table.&P&N Recovery  . . . :   Name a table the rows "
+         "come from one for one and try the request again."},
         {"SQL0404",
          30,
          "Value for column or variable &1 too long.",

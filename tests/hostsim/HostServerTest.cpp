@@ -239,6 +239,32 @@ TEST_F(HostServerLimitTest, JobsPerClientAreCapped)
     EXPECT_EQ(DummyValue(*jobs.back()), "Y");
 }
 
+// A statement just over the host's length, in a frame the daemon takes: the job answers
+// SQL0101 and runs its next statement.
+TEST(HostServerStatementLimit, AStatementJustOverTheLimitKeepsTheJob)
+{
+    HostSimFixture host{HostSimFixture::Options()};
+    QString failure;
+    ASSERT_TRUE(host.Start(&failure)) << failure.toStdString();
+    auto socket = SignOn(host);
+    ASSERT_TRUE(socket);
+    const std::string literal(wire::kMaxStatementBytes, 'x');
+    WireWriter writer;
+    writer.PutU8(wire::kExecDirect);
+    writer.PutU32(1);
+    writer.PutText("SELECT '" + literal + "' FROM SYSKVD/SYSDUMMY1");
+    wire::PutParameters(writer, {});
+    std::vector<uint8_t> reply;
+    ASSERT_EQ(socket->Send(writer.Take()), WireStatus::Ok);
+    ASSERT_EQ(socket->Receive(reply), WireStatus::Ok);
+    WireReader reader(reply);
+    ASSERT_EQ(reader.GetU8(), wire::kError);
+    const wire::ErrorReply error = wire::GetError(reader);
+    EXPECT_EQ(error.sqlState, "54001");
+    EXPECT_EQ(error.native, -101);
+    EXPECT_EQ(DummyValue(*socket), "Y");
+}
+
 TEST_F(HostServerTest, ControlNeedsTheToken)
 {
     WireSocket socket;

@@ -103,6 +103,8 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
         {"null into not null", "INSERT INTO QGPL/ERRT VALUES(NULL, 'x')", "23502", -407, "SQL0407"},
         {"duplicate key", "INSERT INTO QGPL/ERRT VALUES('A', 'two')", "23505", -803, "SQL0803"},
         {"existing object", "CREATE TABLE QGPL/ERRT (K INTEGER)", "42710", -601, "SQL0601"},
+        {"unnamed column of a new file", "CREATE TABLE QGPL/ERRC AS (SELECT K, LENGTH(V) FROM QGPL/ERRT) WITH DATA",
+         "42908", -153, "SQL0153"},
         {"value too long", "INSERT INTO QGPL/ERRT VALUES('ABCDE', 'x')", "22001", -404, "SQL0404"},
         {"value too long in an update", "UPDATE QGPL/ERRT SET V = 'ABCDEFGHIJK'", "22001", -404, "SQL0404"},
         {"too few values", "INSERT INTO QGPL/ERRT VALUES('B')", "42802", -117, "SQL0117"},
@@ -131,7 +133,21 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
         {"storage name", "SELECT * FROM \"QGPL/ERRT\"", "42704", -204, "SQL0204"},
         {"statement over the length limit", "SELECT '" + std::string(2097152, 'x') + "' FROM SYSKVD/SYSDUMMY1", "54001",
          -101, "SQL0101"},
+        {"statement over the frame cap", "SELECT '" + std::string(17u << 20, 'x') + "' FROM SYSKVD/SYSDUMMY1", "54001",
+         -101, "SQL0101"},
+        {"control characters in a name", "SELECT \"A\x01B\" FROM SYSKVD/SYSDUMMY1", "42703", -206, "SQL0206"},
+        {"quoted name of no column", "SELECT \"REQD\", \"NOPE\" FROM SYSKVD/SYSDUMMY1", "42703", -206, "SQL0206"},
+        {"row number of a grouped nested select", "SELECT RRN(G) FROM (SELECT COUNT(*) AS N FROM QGPL/ERRT) G", "42999",
+         -255, "SQL0255"},
     };
+    // Another job's cursor, open with rows left, lives through every case.
+    OdbcConnection other;
+    ASSERT_TRUE(SQL_SUCCEEDED(other.Connect(s_host->DefaultConnectionString()))) << other.Diag().text;
+    OdbcStatement cursor(other.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(cursor.Exec("WITH R(N) AS (SELECT 1 FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT N + 1 FROM R "
+                                          "WHERE N < 20000) SELECT N FROM R")))
+        << cursor.Diag().text;
+    ASSERT_EQ(SQLFetch(cursor.stmt), SQL_SUCCESS);
     for (const Case& c : cases)
     {
         OdbcStatement statement(m_connection.dbc);
@@ -147,10 +163,15 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
         EXPECT_EQ(diag.text.find("sqlite"), std::string::npos) << c.what << ": " << diag.text;
         EXPECT_TRUE(DummyWorks()) << "after " << c.what;
     }
+    int rest = 0;
+    while (SQLFetch(cursor.stmt) == SQL_SUCCESS)
+        ++rest;
+    EXPECT_EQ(rest, 19999);
     // Every id above has its second-level text in the host's message file.
     for (const char* id :
          {"SQL0107", "SQL5016", "SQL0104", "SQL0204", "SQL0206", "SQL0203", "SQL0407", "SQL0803", "SQL0601", "SQL0404",
-          "SQL0117", "SQL0440", "SQL0802", "SQL0420", "SQL0181", "SQL0138", "SQL0443", "SQL0007", "SQL0101", "SQL0901"})
+          "SQL0117", "SQL0440", "SQL0802", "SQL0420", "SQL0181", "SQL0138", "SQL0443", "SQL0007", "SQL0101", "SQL0901",
+          "SQL0255", "SQL0153"})
     {
         const std::string help = MessageHelpThroughQmhrtvm(*s_host, id);
         EXPECT_NE(help.find("Cause"), std::string::npos) << id << ": " << help;
