@@ -121,6 +121,45 @@ TEST_F(ReportAliasesHostTest, AliasesAreMadeOncePerConnection)
     EXPECT_EQ(Calls("QZKMCSCRT1"), 2);
 }
 
+TEST_F(ReportAliasesHostTest, EveryCollectorMakesTheAliasesOfItsFiles)
+{
+    struct Case
+    {
+        int componentType;
+        std::string routine;
+        CString runFile;
+        CString dataFile; // another file of the collector, read through its alias
+    };
+    const std::vector<Case> cases = {
+        {5, "QZKMCSCRT1", "QAPMCONF", "QAPMJOBMI"},
+        {1, "QZKMVKCRTA", "QAPYVKRUNI", "QAPYVKINTI"},
+        {7, "QZKMQXCRTA", "QAPYQXRUNI", "QAPYQXINTI"},
+        {0, "QZKMGVCRTA", "QAYPERUNI", "QAYPERUNI"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.routine);
+        auto where = Definition("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = '" +
+                                c.dataFile + "' ORDER BY TABLE_SCHEMA, TABLE_PARTITION");
+        const std::vector<CString> libraries = Column(*where, "TABLE_SCHEMA");
+        const std::vector<CString> members = Column(*where, "TABLE_PARTITION");
+        ASSERT_FALSE(members.empty()) << "a demo collection of the collector";
+        auto direct = Definition("SELECT COUNT(*) AS N FROM " + libraries[0] + "/" + c.dataFile + " (" + members[0] +
+                                 ")");
+        const std::vector<CString> expected = Column(*direct, "N");
+        ASSERT_EQ(expected.size(), 1u);
+
+        auto d = Definition("SELECT COUNT(*) AS N FROM QTEMP/" + c.dataFile + "_<<LIBNAME>>_<<MBRNAME>>");
+        d->m_iComponentType = c.componentType;
+        d->m_strLibraryName = d->m_strCollectionLib = libraries[0];
+        d->m_strMemberName = d->m_strCollectionName = members[0];
+        ASSERT_TRUE(d->PrepareDefinition());
+        CString log;
+        EXPECT_EQ(Column(*d, "N", &log), expected) << log.ToStdString();
+        EXPECT_EQ(Calls(c.routine), 1);
+    }
+}
+
 TEST_F(ReportAliasesHostTest, TwoReportsStartingTogetherCallOnce)
 {
     const std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
