@@ -675,8 +675,41 @@ std::map<std::string, HostTableFunction>& JobDatabase::TableFunctions()
     return functions;
 }
 
+bool JobDatabase::FillDerivedTables(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    for (const HostDerivedTableFill& fill : statement.derivedTables)
+    {
+        const std::string table = Std(fill.tempTable);
+        const std::string select = Std(fill.select);
+        Statement shape;
+        if (sqlite3_prepare_v2(m_db, select.c_str(), -1, &shape.handle, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), select), false;
+        // The columns as the subselect declares them, so that they describe as before.
+        std::string columns;
+        std::string names;
+        for (int c = 0; c < sqlite3_column_count(shape.handle); ++c)
+        {
+            std::string name = sqlite3_column_name(shape.handle, c);
+            for (size_t at = name.find('"'); at != std::string::npos; at = name.find('"', at + 2))
+                name.insert(at, 1, '"');
+            const char* declared = sqlite3_column_decltype(shape.handle, c);
+            columns += std::string(c ? ", " : "") + "\"" + name + "\" " + (declared ? declared : "");
+            names += ", \"" + name + "\"";
+        }
+        const std::string create = "DROP TABLE IF EXISTS " + table + "; CREATE TABLE " + table + "(" + columns + ")";
+        if (sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), create), false;
+        const std::string insert = "INSERT INTO " + table + "(rowid" + names + ") " + Std(fill.numberedSelect);
+        if (sqlite3_exec(m_db, insert.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), insert), false;
+    }
+    return true;
+}
+
 bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error)
 {
+    if (!FillDerivedTables(statement, error))
+        return false;
     for (const HostTableFunctionCall& call : statement.tableFunctions)
     {
         const std::string name = AsciiUpper(Std(call.name));

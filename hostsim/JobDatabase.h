@@ -128,7 +128,9 @@ private:
     void DrainCursors();
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
     void UpdateCatalogue(const HostSqlResult& statement);
+    // Also the derived tables whose rows the statement numbers (RRN).
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
+    bool FillDerivedTables(const HostSqlResult& statement, wire::ErrorReply& error);
     // A lateral call: the function's rows for every distinct argument row, tagged with it.
     bool FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function, wire::ErrorReply& error);
     // message: the failure's text when it is no longer the connection's last error.

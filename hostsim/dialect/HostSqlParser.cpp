@@ -917,6 +917,7 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
         const int close = m_match[static_cast<size_t>(m_i)];
         ++m_i;
         Items inner;
+        const int markersBefore = m_markers;
         ++m_depth;
         // A nested join: its own FROM-less table list.
         const bool nestedJoin = !(Tok().Is("SELECT") || Tok().Is("WITH") || Tok().Is("VALUES") || Tok().IsSymbol("("));
@@ -956,7 +957,9 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
             m_i = listClose + 1;
             return true;
         }
-        items.push_back({QLatin1Char('(') + Join(inner) + QLatin1Char(')'), ItemKind::Operand});
+        const QString numbered = nestedJoin ? QString() : NumberedDerivedTable(inner, markersBefore);
+        items.push_back({numbered.isEmpty() ? QLatin1Char('(') + Join(inner) + QLatin1Char(')') : numbered,
+                         ItemKind::Operand});
         return Correlation(end, items, QString());
     }
     if (t.Is("TABLE") && Tok(1).IsSymbol("("))
@@ -976,6 +979,58 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
         return false;
     items.push_back({ref.sqliteName, ItemKind::Operand});
     return Correlation(end, items, withAlias ? name.file : QString());
+}
+
+QString HostSqlParser::NumberedDerivedTable(const Items& inner, int markersBefore)
+{
+    // The correlation name that follows the derived table.
+    const int nameAt = Tok().Is("AS") ? m_i + 1 : m_i;
+    if (nameAt >= static_cast<int>(m_tokens.size()) || !IsNameToken(nameAt) || IsReserved(At(nameAt)))
+        return QString();
+    const QString name = At(nameAt).upper;
+    bool asked = false;
+    for (int k = 0; k + 3 < static_cast<int>(m_tokens.size()) && !asked; ++k)
+        asked = At(k).type == Type::Word && At(k).upper == QLatin1String("RRN") && At(k + 1).IsSymbol("(") &&
+                IsNameToken(k + 2) && At(k + 2).upper == name && At(k + 3).IsSymbol(")");
+    // One table read by a plain subselect; markers would have to be bound twice.
+    if (!asked || m_markers != markersBefore || inner.empty() ||
+        inner.front().text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0)
+        return QString();
+    static const QSet<QString> combined = {"DISTINCT", "UNION", "EXCEPT", "INTERSECT", "GROUP", "JOIN", "HAVING"};
+    int from = -1;
+    for (int k = 0; k < static_cast<int>(inner.size()); ++k)
+    {
+        const Item& item = inner[static_cast<size_t>(k)];
+        if (item.kind == ItemKind::Other && combined.contains(item.text.toUpper()))
+            return QString();
+        if (item.kind == ItemKind::Other && item.text.compare(QLatin1String("FROM"), Qt::CaseInsensitive) == 0)
+        {
+            if (from >= 0)
+                return QString();
+            from = k;
+        }
+        if (from >= 0 && k > from && item.kind == ItemKind::Other && item.text == QLatin1String(","))
+            return QString();
+    }
+    if (from < 0 || from + 1 >= static_cast<int>(inner.size()))
+        return QString();
+    const QString table = inner[static_cast<size_t>(from + 1)].text;
+    if (std::none_of(m_result.tables.begin(), m_result.tables.end(),
+                     [&](const HostTableRef& ref) { return ref.sqliteName == table; }))
+        return QString();
+    QString correlation = table;
+    if (from + 2 < static_cast<int>(inner.size()) &&
+        inner[static_cast<size_t>(from + 2)].text.startsWith(QLatin1String("AS ")))
+        correlation = inner[static_cast<size_t>(from + 2)].text.mid(3);
+    Items numbered = inner;
+    numbered.insert(numbered.begin() + 1,
+                    {QStringLiteral("COALESCE(%1.rowid, -row_number() OVER ()),").arg(correlation), ItemKind::Other});
+    HostDerivedTableFill fill;
+    fill.tempTable = QStringLiteral("temp.\"hostsim_dt_%1\"").arg(++m_tableFunctions);
+    fill.select = Join(inner);
+    fill.numberedSelect = Join(numbered);
+    m_result.derivedTables.push_back(fill);
+    return fill.tempTable;
 }
 
 bool HostSqlParser::Correlation(int end, Items& items, const QString& defaultName)
@@ -1184,7 +1239,9 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
     {
         if (!(close == open + 2 && IsNameToken(open + 1)))
             return Syntax(open + 1, QStringLiteral("<IDENTIFIER>"));
-        items.push_back({QStringLiteral("(%1.rowid)").arg(At(open + 1).text), ItemKind::Operand});
+        // A numbered derived table's rows without a record number have negative rowids.
+        items.push_back({QStringLiteral("(CASE WHEN %1.rowid > 0 THEN %1.rowid END)").arg(At(open + 1).text),
+                         ItemKind::Operand});
         m_i = close + 1;
         return true;
     }

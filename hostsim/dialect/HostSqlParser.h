@@ -59,6 +59,9 @@ private:
     void Duration(Items& items, const QString& unitWord);
     static void RewriteMinus(Items& items);
 
+    // The derived table read in its place when the statement asks the RRN of its rows;
+    // empty when it is read as it stands.
+    QString NumberedDerivedTable(const Items& inner, int markersBefore);
     bool IsNameToken(int index) const;
     QString NamePart(int index) const;
     bool ObjectName(HostObjectName& name, bool allowMember);

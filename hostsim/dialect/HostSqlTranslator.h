@@ -122,6 +122,18 @@ struct HostTableFunctionCall
     QString lateralArgsTable; // and the table of its rows' arguments
 };
 
+// (SELECT … FROM T …) AS G where the statement asks RRN(G): the host numbers G's rows
+// with the record numbers of T, the first table of its outer subselect. The SQL reads
+// the temp table `tempTable` in its place, which the executor fills from `select` with
+// each row's rowid taken from the first column of `numberedSelect` (T's rowid, or a
+// negative number where T has none, which RRN answers as NULL).
+struct HostDerivedTableFill
+{
+    QString tempTable;
+    QString select;
+    QString numberedSelect;
+};
+
 struct HostCallTarget
 {
     QString library; // empty when unqualified
@@ -177,6 +189,7 @@ struct HostSqlResult
     QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
 
     std::vector<HostTableFunctionCall> tableFunctions;
+    std::vector<HostDerivedTableFill> derivedTables;
     std::vector<HostTableRef> tables; // every resolved table the statement reads or writes
 };
 
