@@ -326,6 +326,36 @@ TEST(HostSqlTranslator, TableFunctionsBecomeTempTables)
     EXPECT_TRUE(fixture.result.tableFunctions[0].arguments[1].name.isEmpty());
 }
 
+TEST(HostSqlTranslator, DerivedTablesWhoseRowsAreNumberedAreFilledFirst)
+{
+    DialectFixture fixture;
+    HostSqlTranslator translator(fixture.Context());
+    const QString sql = QStringLiteral("SELECT RRN(G) AS R, G.* FROM (SELECT NAME FROM LIB1/T1 WHERE ID > 1) G");
+    ASSERT_TRUE(translator.Translate(sql, fixture.result, fixture.error));
+    ASSERT_EQ(fixture.result.derivedTables.size(), 1u);
+    const HostDerivedTableFill fill = fixture.result.derivedTables[0];
+    EXPECT_NE(fixture.result.sqlite.indexOf(fill.tempTable + " AS G"), -1) << fixture.result.sqlite.toStdString();
+
+    // The executor's part: the table of the subselect's rows under the first table's rowids.
+    ASSERT_TRUE(fixture.Exec(QStringLiteral("CREATE TEMP TABLE %1 (NAME TEXT); INSERT INTO %1(rowid, NAME) %2")
+                                 .arg(fill.tempTable, fill.numberedSelect)))
+        << fixture.sqliteError.toStdString();
+    QString rows;
+    ASSERT_TRUE(fixture.Run(sql, rows)) << fixture.sqliteError.toStdString();
+    EXPECT_EQ(rows, "2,TWO;3,THREE");
+
+    // Read as they stand: no RRN of them, or more than one table, or combined rows.
+    for (const char* plain : {"SELECT G.* FROM (SELECT NAME FROM LIB1/T1) G",
+                              "SELECT RRN(G) FROM (SELECT A.NAME FROM LIB1/T1 A, LIB2/T2 B WHERE A.ID = B.ID) G",
+                              "SELECT RRN(G) FROM (SELECT A.NAME FROM LIB1/T1 A JOIN LIB2/T2 B ON A.ID = B.ID) G",
+                              "SELECT RRN(G) FROM (SELECT NAME FROM LIB1/T1 GROUP BY NAME) G",
+                              "SELECT RRN(G) FROM (SELECT NAME FROM LIB1/T1 WHERE ID = ?) G"})
+    {
+        ASSERT_TRUE(translator.Translate(QString::fromUtf8(plain), fixture.result, fixture.error)) << plain;
+        EXPECT_TRUE(fixture.result.derivedTables.empty()) << plain;
+    }
+}
+
 struct ErrorCase
 {
     const char* sql;
