@@ -958,8 +958,8 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
             return true;
         }
         const QString numbered = nestedJoin ? QString() : NumberedDerivedTable(inner, markersBefore);
-        items.push_back({numbered.isEmpty() ? QLatin1Char('(') + Join(inner) + QLatin1Char(')') : numbered,
-                         ItemKind::Operand});
+        items.push_back(
+            {numbered.isEmpty() ? QLatin1Char('(') + Join(inner) + QLatin1Char(')') : numbered, ItemKind::Operand});
         return Correlation(end, items, QString());
     }
     if (t.Is("TABLE") && Tok(1).IsSymbol("("))
@@ -1240,8 +1240,8 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
         if (!(close == open + 2 && IsNameToken(open + 1)))
             return Syntax(open + 1, QStringLiteral("<IDENTIFIER>"));
         // A numbered derived table's rows without a record number have negative rowids.
-        items.push_back({QStringLiteral("(CASE WHEN %1.rowid > 0 THEN %1.rowid END)").arg(At(open + 1).text),
-                         ItemKind::Operand});
+        items.push_back(
+            {QStringLiteral("(CASE WHEN %1.rowid > 0 THEN %1.rowid END)").arg(At(open + 1).text), ItemKind::Operand});
         m_i = close + 1;
         return true;
     }

@@ -139,13 +139,14 @@ TEST_F(ReportAliasesHostTest, EveryCollectorMakesTheAliasesOfItsFiles)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.routine);
-        auto where = Definition("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = '" +
-                                c.dataFile + "' ORDER BY TABLE_SCHEMA, TABLE_PARTITION");
+        auto where =
+            Definition("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = '" +
+                       c.dataFile + "' ORDER BY TABLE_SCHEMA, TABLE_PARTITION");
         const std::vector<CString> libraries = Column(*where, "TABLE_SCHEMA");
         const std::vector<CString> members = Column(*where, "TABLE_PARTITION");
         ASSERT_FALSE(members.empty()) << "a demo collection of the collector";
-        auto direct = Definition("SELECT COUNT(*) AS N FROM " + libraries[0] + "/" + c.dataFile + " (" + members[0] +
-                                 ")");
+        auto direct =
+            Definition("SELECT COUNT(*) AS N FROM " + libraries[0] + "/" + c.dataFile + " (" + members[0] + ")");
         const std::vector<CString> expected = Column(*direct, "N");
         ASSERT_EQ(expected.size(), 1u);
 

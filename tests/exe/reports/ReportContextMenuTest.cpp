@@ -36,8 +36,8 @@ protected:
     {
         InstallReportDefinitions();
         ASSERT_TRUE(m_parent.CreateEx(0, nullptr, "report", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
-        ASSERT_TRUE(m_list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &m_parent,
-                                  101));
+        ASSERT_TRUE(
+            m_list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &m_parent, 101));
         m_list.InsertColumn(0, "JOB");
         for (int row = 0; row < 5; ++row)
             m_list.InsertItem(row, "row");
