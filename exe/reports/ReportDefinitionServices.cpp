@@ -3,6 +3,7 @@
 #include "ASPSelection.h"
 #include "ReportAliases.h"
 #include "ReportCatalog.h"
+#include "ReportContextMenu.h"
 #include "ReportKeyOrder.h"
 #include "ReportParameterSubstitution.h"
 #include "ReportSqlAnalysis.h"
@@ -319,6 +320,18 @@ void CReportDefinitionServices::AddKeyOrderBy(CVantrelQueryDefinition& definitio
     CString errorText;
     CReportKeyOrder::AddKeyOrderBy(
         definition, CVantrelRPCMgr::GetConnection(definition.m_strSystemName, definition.GetOwnerHwnd(), errorText, 0));
+}
+
+int CReportDefinitionServices::PrepareContextMenu(CVantrelQueryDefinition& definition, HMENU menu, HWND list,
+                                                  int listFlag, CVirtualDataManager* manager,
+                                                  const std::vector<int>* rows, bool menuFlag)
+{
+    return CReportContextMenu::Prepare(definition, menu, list, listFlag, manager, rows, menuFlag);
+}
+
+void CReportDefinitionServices::AddPropertiesMenu(CVantrelQueryDefinition& definition, HMENU menu)
+{
+    CReportContextMenu::AddPropertiesMenu(definition, menu);
 }
 
 BOOL CReportDefinitionServices::SetASPSelection(CVantrelQueryDefinition& definition, const CString& token)

@@ -40,6 +40,9 @@ public:
     BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut, BYTE** infoIn,
                         int thread, BOOL openSession) override;
     void AddKeyOrderBy(CVantrelQueryDefinition& definition) override;
+    int PrepareContextMenu(CVantrelQueryDefinition& definition, HMENU menu, HWND list, int listFlag,
+                           CVirtualDataManager* manager, const std::vector<int>* rows, bool menuFlag) override;
+    void AddPropertiesMenu(CVantrelQueryDefinition& definition, HMENU menu) override;
     BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) override;
     BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                              const CReportCatalogEntry* entry) override;

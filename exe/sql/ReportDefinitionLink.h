@@ -58,6 +58,9 @@ public:
     virtual BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
                                 BYTE** infoIn, int thread, BOOL openSession) = 0;
     virtual void AddKeyOrderBy(CVantrelQueryDefinition& definition) = 0;
+    virtual int PrepareContextMenu(CVantrelQueryDefinition& definition, HMENU menu, HWND list, int listFlag,
+                                   CVirtualDataManager* manager, const std::vector<int>* rows, bool menuFlag) = 0;
+    virtual void AddPropertiesMenu(CVantrelQueryDefinition& definition, HMENU menu) = 0;
     virtual BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) = 0;
     virtual BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                                      const CReportCatalogEntry* entry) = 0;

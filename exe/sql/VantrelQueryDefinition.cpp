@@ -668,6 +668,20 @@ void CVantrelQueryDefinition::AddKeyOrderBy()
         link->AddKeyOrderBy(*this);
 }
 
+int CVantrelQueryDefinition::PrepareContextMenu(HMENU menu, HWND list, int listFlag, CVirtualDataManager* manager,
+                                                const std::vector<int>* rows, bool menuFlag)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        return link->PrepareContextMenu(*this, menu, list, listFlag, manager, rows, menuFlag);
+    return 0;
+}
+
+void CVantrelQueryDefinition::AddPropertiesMenu(HMENU menu)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->AddPropertiesMenu(*this, menu);
+}
+
 BOOL CVantrelQueryDefinition::CheckSQLSyntax(const CString& sql, BYTE** infoOut, BYTE** infoIn)
 {
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())

@@ -153,6 +153,13 @@ public:
     BOOL BuildTableSQL();
     // Appends the table's key fields as ORDER BY to a plain table statement.
     virtual void AddKeyOrderBy();
+    // Before a row's context menu shows: greys the row commands, keeps the selected rows
+    // and adds the report entries and the "Properties" submenu; 0 when it is no menu.
+    virtual int PrepareContextMenu(HMENU menu, HWND list, int listFlag, CVirtualDataManager* manager,
+                                   const std::vector<int>* rows, bool menuFlag);
+    // The catalogue's report and drill-down entries of the row menu; none in the base.
+    virtual void AddComponentMenus(HMENU, CVirtualDataManager*) {}
+    virtual void AddPropertiesMenu(HMENU menu);
     // Settles the ASP parameter of a disk report; FALSE only when the analyst cancels.
     BOOL SetASPSelection(const CString& token);
     // Attaches the graph definition of a catalogue entry; FALSE when there is none.
@@ -220,6 +227,8 @@ public:
     CReportCatalogEntry m_DefaultDrillDown;
     CReportCatalogEntry m_ReportRecord;
     bool m_bMenuItemsAdded = false;
+    // Stored by PrepareContextMenu for the report menu.
+    bool m_bContextMenuFlag = false;
     std::vector<int> m_vecSelectedRows;
     int m_iPartitionCount = 1;
     CString m_strMonitor;

@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -114,6 +119,85 @@ TEST_F(ReportAliasesHostTest, AliasesAreMadeOncePerConnection)
     auto third = Report(sql, members[0]);
     EXPECT_EQ(Column(*third, "GKEY", &log), keys) << log.ToStdString();
     EXPECT_EQ(Calls("QZKMCSCRT1"), 2);
+}
+
+TEST_F(ReportAliasesHostTest, EveryCollectorMakesTheAliasesOfItsFiles)
+{
+    struct Case
+    {
+        int componentType;
+        std::string routine;
+        CString runFile;
+        CString dataFile; // another file of the collector, read through its alias
+    };
+    const std::vector<Case> cases = {
+        {5, "QZKMCSCRT1", "QAPMCONF", "QAPMJOBMI"},
+        {1, "QZKMVKCRTA", "QAPYVKRUNI", "QAPYVKINTI"},
+        {7, "QZKMQXCRTA", "QAPYQXRUNI", "QAPYQXINTI"},
+        {0, "QZKMGVCRTA", "QAYPERUNI", "QAYPERUNI"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.routine);
+        auto where =
+            Definition("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = '" +
+                       c.dataFile + "' ORDER BY TABLE_SCHEMA, TABLE_PARTITION");
+        const std::vector<CString> libraries = Column(*where, "TABLE_SCHEMA");
+        const std::vector<CString> members = Column(*where, "TABLE_PARTITION");
+        ASSERT_FALSE(members.empty()) << "a demo collection of the collector";
+        auto direct =
+            Definition("SELECT COUNT(*) AS N FROM " + libraries[0] + "/" + c.dataFile + " (" + members[0] + ")");
+        const std::vector<CString> expected = Column(*direct, "N");
+        ASSERT_EQ(expected.size(), 1u);
+
+        auto d = Definition("SELECT COUNT(*) AS N FROM QTEMP/" + c.dataFile + "_<<LIBNAME>>_<<MBRNAME>>");
+        d->m_iComponentType = c.componentType;
+        d->m_strLibraryName = d->m_strCollectionLib = libraries[0];
+        d->m_strMemberName = d->m_strCollectionName = members[0];
+        ASSERT_TRUE(d->PrepareDefinition());
+        CString log;
+        EXPECT_EQ(Column(*d, "N", &log), expected) << log.ToStdString();
+        EXPECT_EQ(Calls(c.routine), 1);
+    }
+}
+
+TEST_F(ReportAliasesHostTest, TwoReportsStartingTogetherCallOnce)
+{
+    const std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
+    ASSERT_GE(members.size(), 1u);
+    CVantrelDBConnectionMap::DisconnectAll(CString());
+    const CString sql = "SELECT GKEY FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>";
+    auto first = Report(sql, members.back());
+    auto second = Report(sql, members.back());
+    CODBCDataManager one(first.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    CODBCDataManager two(second.get(), m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_TRUE(one.CreateConnectionHandles(TRUE));
+    ASSERT_TRUE(two.CreateConnectionHandles(TRUE));
+    ASSERT_EQ(one.GetConnection(), two.GetConnection()) << "both reports share the connection";
+
+    std::atomic<int> done{0};
+    std::atomic<int> succeeded{0};
+    auto start = [&](CVantrelQueryDefinition* definition, CODBCDataManager* manager)
+    {
+        return std::thread(
+            [&, definition, manager]
+            {
+                if (CReportAliases::PrepareAliases(*definition, manager, "CS"))
+                    ++succeeded;
+                ++done;
+            });
+    };
+    // The first report's next host request waits, so the second starts while it runs.
+    ASSERT_EQ(s_host->Control("delay 1000"), "ok");
+    std::thread a = start(first.get(), &one);
+    std::thread b = start(second.get(), &two);
+    const QDeadlineTimer deadline(60000);
+    while (done.load() < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    a.join();
+    b.join();
+    EXPECT_EQ(succeeded.load(), 2);
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 1) << "the second waits for the first and finds its aliases";
 }
 
 TEST_F(ReportAliasesHostTest, FromClauseTablesAreCheckedOnceAndQualified)

@@ -107,6 +107,17 @@ TEST_F(ReportPreparationHostTest, WrappedFiltersAndRowNumbersRunOnTheHost)
     numbered->SetSQL(numbered->WrapRelativeRecordNumbers(numbered->m_strSQL, true, false, true));
     EXPECT_EQ(Column(*numbered, "RELRECNBR"), (std::vector<CString>{"1", "2", "3", "4"}));
     EXPECT_EQ(Column(*numbered, "N"), (std::vector<CString>{"4", "3", "2", "1"}));
+
+    // RRN numbers the rows by the table's own records, so a filter keeps their numbers.
+    auto records = Definition("SELECT JBUSER, N FROM QGPL/RJOBS ORDER BY N DESC");
+    records->SetSQL(records->WrapRelativeRecordNumbers(records->m_strSQL, true, true, false));
+    EXPECT_NE(records->m_strSQL.Find("RRN(GUI_FILTER)"), -1);
+    EXPECT_EQ(Column(*records, "RELRECNBR"), (std::vector<CString>{"1", "2", "3", "4"}));
+    EXPECT_EQ(Column(*records, "N"), (std::vector<CString>{"1", "2", "3", "4"}));
+    records->AddFilter(filter);
+    records->SetSQL(records->WrapRelativeRecordNumbers("SELECT JBUSER, N FROM QGPL/RJOBS", true, true, false));
+    EXPECT_EQ(Column(*records, "RELRECNBR"), (std::vector<CString>{"2", "4"}));
+    EXPECT_EQ(Column(*records, "JBUSER"), (std::vector<CString>{"QPGMR", "QPGMR"}));
 }
 } // namespace
 
