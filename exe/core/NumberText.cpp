@@ -40,6 +40,31 @@ template <typename T> CString DecimalText(T value)
 // a >= 0 in units of its last decimal, rounded as std::to_chars rounds (the exact binary
 // value to nearest, ties to even); false where scaled integer arithmetic cannot be sure
 // of that rounding.
+// units as whole and fraction of decimals digits; the divisor a constant for each count.
+template <unsigned long long Scale>
+void SplitBy(unsigned long long units, unsigned long long& whole, unsigned long long& fraction)
+{
+    whole = units / Scale;
+    fraction = units % Scale;
+}
+
+void SplitUnits(unsigned long long units, int decimals, unsigned long long& whole, unsigned long long& fraction)
+{
+    switch (decimals)
+    {
+    case 0: return SplitBy<1>(units, whole, fraction);
+    case 1: return SplitBy<10>(units, whole, fraction);
+    case 2: return SplitBy<100>(units, whole, fraction);
+    case 3: return SplitBy<1000>(units, whole, fraction);
+    case 4: return SplitBy<10000>(units, whole, fraction);
+    case 5: return SplitBy<100000>(units, whole, fraction);
+    case 6: return SplitBy<1000000>(units, whole, fraction);
+    case 7: return SplitBy<10000000>(units, whole, fraction);
+    case 8: return SplitBy<100000000>(units, whole, fraction);
+    default: return SplitBy<1000000000>(units, whole, fraction);
+    }
+}
+
 bool FixedUnits(double a, int decimals, unsigned long long& units)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -92,11 +117,9 @@ std::string_view FormatDoubleView(double value, int decimals, char (&text)[kForm
         // The rules below, read off the whole and the fraction.
         if (units == 0)
             return "0";
-        static constexpr unsigned long long kScales[] = {1,      10,      100,      1000,      10000,
-                                                         100000, 1000000, 10000000, 100000000, 1000000000};
-        const unsigned long long scale = kScales[decimals];
-        const unsigned long long whole = units / scale;
-        unsigned long long fraction = units % scale;
+        unsigned long long whole = 0;
+        unsigned long long fraction = 0;
+        SplitUnits(units, decimals, whole, fraction);
         char* out = text;
         if (value < 0)
             *out++ = '-';
