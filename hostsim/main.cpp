@@ -11,6 +11,8 @@
 
 #include <QtCore/QTimeZone>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,9 @@
 
 namespace
 {
+// Allocations below this size come from the heap and stay with the process.
+constexpr int kKeptBufferBytes = 64 * 1024 * 1024;
+
 int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
@@ -117,6 +122,12 @@ int main(int argc, char** argv)
     }
     if (!options.count("--serve") || !options.count("--port"))
         return Usage();
+    // Each fetch answer builds buffers of a block and more. With the allocator's defaults
+    // they are mapped and returned on each free, so every answer faults its pages in
+    // again, and how often depends on the job thread's heap: one job answered the same
+    // fetches two to three times slower than another. Served jobs keep that memory.
+    mallopt(M_MMAP_THRESHOLD, kKeptBufferBytes);
+    mallopt(M_TRIM_THRESHOLD, 4 * kKeptBufferBytes);
 
     // Signals go to one waiting thread, which stops the server.
     sigset_t stopSignals;

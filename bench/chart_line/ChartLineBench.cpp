@@ -155,7 +155,13 @@ int main(int argc, char** argv)
     graph->setData(keys, data, true);
     peer.yAxis->setRange(low, high);
 
+    // Qt loads its font database on the process's first text (about 15 ms here), once for
+    // both sides: it is done before the frames, or the side drawing first would pay it.
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        painter.drawText(QPoint(10, 30), QStringLiteral("0"));
+    }
     double kitTotal = 0;
     double peerTotal = 0;
     bool failed = false;

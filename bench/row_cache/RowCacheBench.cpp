@@ -3,8 +3,7 @@
 // and the same statement fetched by a plain block-fetch loop over the same connection, in
 // one run. Prints "ratio <x>" (manager / plain); each side takes its best of seven runs.
 // The plain loop reads the manager's own connection, so that both sides ask the same
-// server job: the simulated host answers the same fetches of two jobs at speeds that
-// differ by more than the client's whole cost, and the figure is the client's data path.
+// server job and the figure is the client's data path.
 #include "BenchFolders.h"
 #include "HostSimFixture.h"
 #include "MessageCore.h"

@@ -37,42 +37,50 @@ template <typename T> CString DecimalText(T value)
     return CString(QString::fromLatin1(text, static_cast<qsizetype>(end - text)));
 }
 
-// The fixed-point digits of a >= 0 with the given decimals, rounded as std::to_chars rounds
-// (the exact binary value to nearest, ties to even). Scaled integer arithmetic where the
-// rounding is beyond doubt, to_chars otherwise.
-char* FixedDigits(double a, int decimals, char* begin, char* end)
+// a >= 0 in units of its last decimal, rounded as std::to_chars rounds (the exact binary
+// value to nearest, ties to even); false where scaled integer arithmetic cannot be sure
+// of that rounding.
+// units as whole and fraction of decimals digits; the divisor a constant for each count.
+template <unsigned long long Scale>
+void SplitBy(unsigned long long units, unsigned long long& whole, unsigned long long& fraction)
+{
+    whole = units / Scale;
+    fraction = units % Scale;
+}
+
+void SplitUnits(unsigned long long units, int decimals, unsigned long long& whole, unsigned long long& fraction)
+{
+    switch (decimals)
+    {
+    case 0: return SplitBy<1>(units, whole, fraction);
+    case 1: return SplitBy<10>(units, whole, fraction);
+    case 2: return SplitBy<100>(units, whole, fraction);
+    case 3: return SplitBy<1000>(units, whole, fraction);
+    case 4: return SplitBy<10000>(units, whole, fraction);
+    case 5: return SplitBy<100000>(units, whole, fraction);
+    case 6: return SplitBy<1000000>(units, whole, fraction);
+    case 7: return SplitBy<10000000>(units, whole, fraction);
+    case 8: return SplitBy<100000000>(units, whole, fraction);
+    default: return SplitBy<1000000000>(units, whole, fraction);
+    }
+}
+
+bool FixedUnits(double a, int decimals, unsigned long long& units)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     // Below 2^50 one unit in the last place of the scaled value is at most 1/4.
     constexpr double kLimit = 1125899906842624.0;
-    if (decimals < static_cast<int>(std::size(kPowers)) && a * kPowers[decimals] < kLimit)
-    {
-        const double scaled = a * kPowers[decimals];
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
-        // The product is exact to half a unit in its last place, and that unit is at most
-        // scaled / 2^52: the side of the half is certain when the fraction keeps further away.
-        if (std::fabs(fraction - 0.5) > scaled * 0x1p-52)
-        {
-            auto units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-            // Right to left: the decimals, the point, then at least one digit before it.
-            char digits[40];
-            char* first = digits + sizeof digits;
-            for (int d = 0; d < decimals; ++d, units /= 10)
-                *--first = static_cast<char>('0' + units % 10);
-            if (decimals > 0)
-                *--first = '.';
-            do
-            {
-                *--first = static_cast<char>('0' + units % 10);
-                units /= 10;
-            } while (units > 0);
-            const auto length = static_cast<size_t>(digits + sizeof digits - first);
-            if (static_cast<size_t>(end - begin) >= length)
-                return std::copy_n(first, length, begin);
-        }
-    }
-    return std::to_chars(begin, end, a, std::chars_format::fixed, decimals).ptr;
+    if (decimals >= static_cast<int>(std::size(kPowers)) || !(a * kPowers[decimals] < kLimit))
+        return false;
+    const double scaled = a * kPowers[decimals];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    // The product is exact to half a unit in its last place, and that unit is at most
+    // scaled / 2^52: the side of the half is certain when the fraction keeps further away.
+    if (!(std::fabs(fraction - 0.5) > scaled * 0x1p-52))
+        return false;
+    units = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
 }
 
 } // namespace
@@ -103,8 +111,31 @@ std::string_view FormatDoubleView(double value, int decimals, char (&text)[kForm
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
         return "0";
     decimals = std::max(0, std::min(decimals, 300));
+    unsigned long long units = 0;
+    if (FixedUnits(std::fabs(value), decimals, units))
+    {
+        // The rules below, read off the whole and the fraction.
+        if (units == 0)
+            return "0";
+        unsigned long long whole = 0;
+        unsigned long long fraction = 0;
+        SplitUnits(units, decimals, whole, fraction);
+        char* out = text;
+        if (value < 0)
+            *out++ = '-';
+        if (whole)
+            out = std::to_chars(out, text + sizeof text, whole).ptr;
+        if (fraction)
+        {
+            *out++ = '.';
+            for (int d = decimals - 1; d >= 0; --d, fraction /= 10)
+                out[d] = static_cast<char>('0' + fraction % 10);
+            out += decimals;
+        }
+        return std::string_view(text, static_cast<size_t>(out - text));
+    }
     char* begin = text + 1; // room for the sign
-    char* end = FixedDigits(std::fabs(value), decimals, begin, text + sizeof text);
+    char* end = std::to_chars(begin, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals).ptr;
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
     if (std::all_of(begin, end, [](char c) { return c == '0' || c == '.'; }))
         return "0";

@@ -92,12 +92,23 @@ public:
         for (size_t i = 0; i < length; ++i)
             out[i] = static_cast<unsigned char>(text[i]);
     }
-    // ASCII bytes with each NUL as a blank.
-    void AppendAscii(const char* text, size_t length)
+    // ASCII bytes with each NUL as a blank; false, with nothing appended, when a byte is
+    // 0x80 or above.
+    bool AppendAscii(const char* text, size_t length)
     {
         char16_t* out = Extend(length);
+        unsigned char high = 0;
         for (size_t i = 0; i < length; ++i)
-            out[i] = text[i] ? static_cast<char16_t>(text[i]) : u' ';
+        {
+            const auto c = static_cast<unsigned char>(text[i]);
+            high |= c;
+            out[i] = c ? c : u' ';
+        }
+        if (high < 0x80)
+            return true;
+        m_nChars -= length;
+        m_ends.pop_back();
+        return false;
     }
     void AppendEmpty() { m_ends.push_back(static_cast<uint32_t>(m_nChars)); }
     size_t Count() const { return m_ends.size(); }

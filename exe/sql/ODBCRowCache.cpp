@@ -917,16 +917,11 @@ bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, size_t column, l
     {
     case SQL_C_CHAR:
     {
+        // Only blanks and NULs are cut, so the kept bytes tell whether the text is ASCII.
         int length = static_cast<int>(std::min<long>(n, info.m_iLength));
-        BYTE high = 0;
-        for (int k = 0; k < length; ++k)
-            high |= value[k];
-        if (high >= 0x80)
-            return false;
         while (length > 0 && (value[length - 1] == ' ' || value[length - 1] == 0))
             --length;
-        builder.AppendAscii(reinterpret_cast<const char*>(value), static_cast<size_t>(length));
-        return true;
+        return builder.AppendAscii(reinterpret_cast<const char*>(value), static_cast<size_t>(length));
     }
     case SQL_C_SLONG:
     case SQL_C_LONG:

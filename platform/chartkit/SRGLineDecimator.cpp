@@ -33,6 +33,26 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value,
     m_nLast = index;
 }
 
+void SRGLineDecimator::AddUnbroken(const size_t* picks, const double* picked, LONG x, const SRGLineLayout& layout)
+{
+    if (!m_bOpen)
+    {
+        m_runs.push_back(Run{static_cast<int>(m_points.size()), 0});
+        m_bOpen = true;
+    }
+    int added = 0;
+    for (int k = 0; k < 4; ++k)
+    {
+        // The same point twice in a row is kept once.
+        if (picks[k] == m_nLast && (added || m_runs.back().count))
+            continue;
+        m_points.push_back(POINT{x, static_cast<LONG>(std::floor(layout.Y(picked[k])))});
+        m_nLast = picks[k];
+        ++added;
+    }
+    m_runs.back().count += added;
+}
+
 bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
 {
     return a.firstIndex == b.firstIndex && a.pixelsPerIndex == b.pixelsPerIndex && a.left == b.left &&
@@ -79,21 +99,29 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
     const SRGLineTree& tree = data.Tree();
     const double* values = data.Values();
     const uint64_t* nulls = data.Nulls();
+    const bool anyNull = data.NullCount() != 0;
+    auto columnOf = [&layout](size_t index) { return std::floor(layout.X(static_cast<double>(index))); };
+    // An estimate of a column's last index; the exact one is found from the points' own x.
+    const double indexesPerPixel = 1.0 / layout.pixelsPerIndex;
+    const double columns = std::floor(layout.X(static_cast<double>(end))) - std::floor(layout.X(static_cast<double>(first)));
+    m_points.reserve(4 * static_cast<size_t>(std::max(0.0, columns) + 1));
     size_t i = first;
+    double column = columnOf(i);
     while (i <= end)
     {
-        // The column of point i: the points whose x falls into the same pixel.
-        const double column = std::floor(layout.X(static_cast<double>(i)));
-        double next = layout.firstIndex + (column + 1 - layout.left) / layout.pixelsPerIndex;
-        size_t columnEnd = static_cast<size_t>(std::clamp(std::ceil(next) - 1, static_cast<double>(i), last));
-        while (columnEnd + 1 <= end && std::floor(layout.X(static_cast<double>(columnEnd + 1))) <= column)
-            ++columnEnd;
-        while (columnEnd > i && std::floor(layout.X(static_cast<double>(columnEnd))) > column)
+        // The column of point i: the points whose x falls into the same pixel; x only
+        // grows with the index.
+        const double estimate = layout.firstIndex + (column + 1 - layout.left) * indexesPerPixel;
+        size_t columnEnd = static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, static_cast<double>(i),
+                                                          static_cast<double>(end)));
+        while (columnEnd > i && columnOf(columnEnd) > column)
             --columnEnd;
-        columnEnd = std::min(columnEnd, end);
+        double nextColumn = column;
+        while (columnEnd + 1 <= end && (nextColumn = columnOf(columnEnd + 1)) <= column)
+            ++columnEnd;
         size_t head = i;
         size_t tail = columnEnd;
-        if (!data.NullCount() || (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail)))
+        if (!anyNull || (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail)))
         {
             rawReads += 2;
             const double headValue = values[head];
@@ -113,12 +141,16 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
                 }
             }
             // Every pick lies in this column.
-            for (size_t k = 0; k < picks.size(); ++k)
-                Add(data, picks[k], picked[k], static_cast<LONG>(column), layout);
+            if (anyNull)
+                for (size_t k = 0; k < picks.size(); ++k)
+                    Add(data, picks[k], picked[k], static_cast<LONG>(column), layout);
+            else
+                AddUnbroken(picks.data(), picked.data(), static_cast<LONG>(column), layout);
         }
         else
             Break();
         i = columnEnd + 1;
+        column = nextColumn;
     }
     Break();
 }

@@ -33,6 +33,8 @@ private:
     void Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout);
     // The same with the point's pixel column known.
     void Add(const SRGGroupData& data, size_t index, double value, LONG x, const SRGLineLayout& layout);
+    // A column's four picks, in index order, on a line without null items.
+    void AddUnbroken(const size_t* picks, const double* picked, LONG x, const SRGLineLayout& layout);
     void Break();
 
     static bool SameLayout(const SRGLineLayout& a, const SRGLineLayout& b);

@@ -11,7 +11,10 @@ TEST(CachedRow, BuilderKeepsEveryCellAsWritten)
     builder.AppendEmpty();
     builder.AppendLatin1("-12.5", 5);
     const char withNul[] = {'A', '\0', 'B'};
-    builder.AppendAscii(withNul, 3);
+    EXPECT_TRUE(builder.AppendAscii(withNul, 3));
+    // A byte above ASCII leaves the cell to the caller: nothing of it stays.
+    const char latin[] = {'a', '\xE9', 'b'};
+    EXPECT_FALSE(builder.AppendAscii(latin, 3));
     // Long enough to grow the builder's buffer while the row is built.
     const std::string longText(1000, 'x');
     builder.AppendLatin1(longText.data(), longText.size());

@@ -2,6 +2,7 @@
 // at the full range, zoomed in and below one point a column; the tree is built once and
 // reused, each frame reads few values directly, and one change rebuilds one group's tree.
 #include "ChartTestSupport.h"
+#include "SRGLineDecimator.h"
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,121 @@ TEST_F(LineDecimation, TreeQueriesMatchAScanOfTheRange)
         ASSERT_EQ(data.Value(extremes.minIndex), low);
         ASSERT_LE(reads, 2 * SRGLineTree::kBlock);
     }
+}
+
+// The decimated points worked out the plain way: every point's column from its own x,
+// each column's first, lowest, highest and last non-null point by a scan, a null item
+// between two points breaking the run.
+struct PlainLine
+{
+    std::vector<POINT> points;
+    std::vector<int> runLengths;
+};
+
+PlainLine PlainDecimation(const SRGGroupData& data, const SRGLineLayout& layout)
+{
+    PlainLine line;
+    const double last = static_cast<double>(data.Count() - 1);
+    const double indexAtLeft = layout.firstIndex + (layout.plot.left - layout.left) / layout.pixelsPerIndex;
+    const double indexAtRight = layout.firstIndex + (layout.plot.right + 1 - layout.left) / layout.pixelsPerIndex;
+    const size_t first = static_cast<size_t>(std::max(0.0, std::floor(indexAtLeft) - 1));
+    const size_t end = static_cast<size_t>(std::min(last, std::ceil(indexAtRight) + 1));
+    auto column = [&](size_t i) { return static_cast<LONG>(std::floor(layout.X(static_cast<double>(i)))); };
+    bool open = false;
+    size_t previous = 0;
+    auto add = [&](size_t i, LONG x)
+    {
+        if (open && i == previous)
+            return;
+        if (open && i > previous + 1 && data.AnyNull(previous + 1, i - 1))
+            open = false;
+        if (!open)
+            line.runLengths.push_back(0);
+        open = true;
+        line.points.push_back(POINT{x, static_cast<LONG>(std::floor(layout.Y(data.Value(i))))});
+        ++line.runLengths.back();
+        previous = i;
+    };
+    const bool sparse = layout.pixelsPerIndex > 0.5;
+    for (size_t i = first; i <= end;)
+    {
+        size_t columnEnd = i;
+        while (!sparse && columnEnd < end && column(columnEnd + 1) == column(i))
+            ++columnEnd;
+        std::vector<size_t> kept;
+        for (size_t k = i; k <= columnEnd; ++k)
+            if (!data.IsNull(k))
+                kept.push_back(k);
+        if (kept.empty())
+            open = false;
+        else if (sparse)
+            add(kept[0], column(kept[0]));
+        else
+        {
+            size_t low = kept[0];
+            size_t high = kept[0];
+            for (size_t k : kept)
+            {
+                low = data.Value(k) < data.Value(low) ? k : low;
+                high = data.Value(k) > data.Value(high) ? k : high;
+            }
+            for (size_t k : {kept.front(), std::min(low, high), std::max(low, high), kept.back()})
+                add(k, column(i));
+        }
+        i = columnEnd + 1;
+    }
+    return line;
+}
+
+TEST_F(LineDecimation, PointsMatchAPlainScanOfEachColumn)
+{
+    SRGGroupData data;
+    const size_t count = 200000;
+    for (size_t i = 0; i < count; ++i)
+        data.SetValue(i, (*values)[i]);
+    SRGGroupData gappy;
+    for (size_t i = 0; i < count; ++i)
+        gappy.SetValue(i, (*values)[i]);
+    // Lone nulls, a run of nulls wider than a column, nulls at a column's ends.
+    for (size_t i : {size_t{3}, size_t{517}, size_t{518}, size_t{40000}, size_t{199990}})
+        gappy.SetNull(i);
+    for (size_t i = 90000; i < 93000; ++i)
+        gappy.SetNull(i);
+    struct Case
+    {
+        const char* name;
+        double firstIndex;
+        double visible; // indexes across the plot
+        int left;
+    };
+    const Case cases[] = {{"whole", 0, count - 1, 40},      {"odd width", 13.25, 177777.5, 37}, {"ten percent", 85000, 20000, 55},
+                          {"few a column", 120000.5, 1900, 61}, {"sparse", 5000, 700, 40},       {"two a column", 91000, 2399, 40}};
+    for (SRGGroupData* group : {&data, &gappy})
+        for (const Case& c : cases)
+        {
+            SRGLineLayout layout;
+            layout.plot = CRect(c.left, 10, c.left + 1199, 590);
+            layout.left = c.left;
+            layout.firstIndex = c.firstIndex;
+            layout.pixelsPerIndex = layout.plot.Width() / c.visible;
+            layout.bottom = layout.plot.bottom;
+            layout.minValue = -600;
+            layout.pixelsPerValue = 0.47;
+            SRGLineDecimator decimator;
+            uint64_t reads = 0;
+            decimator.Layout(*group, layout, reads);
+            const PlainLine plain = PlainDecimation(*group, layout);
+            const std::string name = std::string(c.name) + (group == &gappy ? " with nulls" : "");
+            ASSERT_EQ(decimator.Points().size(), plain.points.size()) << name;
+            for (size_t k = 0; k < plain.points.size(); ++k)
+            {
+                ASSERT_EQ(decimator.Points()[k].x, plain.points[k].x) << name << " point " << k;
+                ASSERT_EQ(decimator.Points()[k].y, plain.points[k].y) << name << " point " << k;
+            }
+            ASSERT_EQ(decimator.Runs().size(), plain.runLengths.size()) << name;
+            for (size_t r = 0; r < plain.runLengths.size(); ++r)
+                EXPECT_EQ(decimator.Runs()[r].count, plain.runLengths[r]) << name << " run " << r;
+        }
 }
 
 TEST_F(LineDecimation, MatchesTheFullPolylineColumnByColumn)
