@@ -4,15 +4,19 @@
 #include "ComponentTypes.h"
 #include "DiskResponseMapping.h"
 #include "HostTestSupport.h"
+#include "JobHelpers.h"
 #include "ODBCDataManager.h"
+#include "PumpUntil.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 namespace
@@ -80,6 +84,29 @@ protected:
         if (!Run(d, rows, log) || rows.rows.empty())
             return CString();
         return rows.Value(0, "TABLE_PARTITION").Trim();
+    }
+
+    // The rows of a statement that reads no collection.
+    bool RunSql(const CString& sql, LookupRows& rows, CString& log)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(sql);
+        return Run(d, rows, log);
+    }
+
+    // The qualified job (number/user/name) of a submitted command, once it has ended.
+    CString SubmitAndWait(const CString& command, const CString& name)
+    {
+        if (m_session->RunCommand(kSystem, "QSYS/SBMJOB CMD(" + command + ") JOB(" + name + ")") != 0)
+            return CString();
+        const std::string messages = m_session->GetHostMessages().ToStdString();
+        std::smatch parts;
+        if (!std::regex_search(messages, parts, std::regex(R"(Job (\d{6})/(\w+)/(\w+) submitted)")))
+            return CString();
+        const CString number(parts[1].str().c_str()), user(parts[2].str().c_str());
+        if (!PumpUntil([&] { return GetJobStatus(m_session, name, user, number) == "*OUTQ"; }, 20000))
+            return CString();
+        return number + "/" + user + "/" + name;
     }
 };
 
@@ -195,5 +222,163 @@ TEST_F(CatalogueReportsHostTest, DiskBucketsOfAMissingBucketTableAreNotKept)
     ASSERT_EQ(mapping->m_vecCoarseLabels.size(), 6u);
     EXPECT_EQ(mapping->m_vecCoarseLabels[1], ">1 - 2 ms");
     EXPECT_EQ(mapping->m_vecFineLabels.size(), 11u);
+}
+
+TEST_F(CatalogueReportsHostTest, JobLogReportsShowTheActiveJobsLogAsItGrows)
+{
+    ASSERT_NE(m_session->RunCommand(kSystem, "QSYS/DLTLIB LIB(NOJLGLIB)"), 0);
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTDTAARA DTAARA(QGPL/JLGAREA) TYPE(*CHAR) LEN(4)"), 0);
+
+    // The job's own log as the lists open it: the report the catalogue gives for an active job.
+    const CString job = m_session->m_strJob;
+    ASSERT_TRUE(DisplayJobLog(m_session, nullptr, job, "QPJOBLOG"));
+    std::vector<std::unique_ptr<CVantrelQueryDefinition>> opened;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (auto& report : m_window->TakeReports())
+                opened.push_back(std::move(report));
+            return !opened.empty();
+        }));
+    const CString numbered = job.Right(6) + "/" + job.Mid(10, 10).Trim() + "/" + job.Left(10).Trim();
+
+    // The graph fields of each job-log report.
+    LookupRows graphs;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
+        "LOCAL_VANTREL_SQ", "SELECT SREFNO, XFIELDS, Y1FIELDS, FLYOVERS FROM QAZKMGPH WHERE SQRYCAT = 'JLG'", 100,
+        graphs));
+    std::map<int, LookupRows> byReport;
+    for (const int report : {1, 7, 8, 10})
+    {
+        CReportCatalogFilter filter;
+        filter.m_strComponentCode = "SQ";
+        filter.m_strCategory = "JLG";
+        filter.m_strVersionCondition = " AND (SQRYVER = 999)";
+        filter.m_strReportID = CString::Formatted("%d", report);
+        const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+        ASSERT_EQ(entries->size(), 1u) << report;
+        const CReportCatalogEntry& entry = *entries->front();
+        // Report 10 is the one the lists opened; the others are set up as the job actions do.
+        CVantrelQueryDefinition built(kSystem, "", "", "");
+        CVantrelQueryDefinition& d = report == 10 ? *opened.front() : built;
+        if (report != 10)
+        {
+            d.m_iComponentType = 13;
+            d.SetReportRecord(&entry);
+            d.SetSQL(entry.m_strSQL);
+            d.SetParameter("<<JOB_NAME>>", numbered, 1);
+            d.SetParameter("<<UNIONSELECTION_JOB_NAME>>", numbered, 1);
+            d.SetParameter("<<ACTIVEJOB>>", job.Left(10).Trim() + "/" + job.Mid(10, 10).Trim() + "/" + job.Right(6),
+                           1);
+        }
+        d.PrepareDefinition();
+        EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << d.m_strSQL.ToStdString();
+        LookupRows& rows = byReport[report];
+        CString log;
+        ASSERT_TRUE(Run(d, rows, log)) << report << ": " << log.ToStdString();
+        ASSERT_FALSE(rows.rows.empty()) << report;
+        std::set<CString> columns;
+        for (CString column : rows.columns)
+        {
+            column.Trim();
+            columns.insert(column);
+            EXPECT_FALSE(LookupCachedColumnDescription("LOCAL_VANTREL_SQ", column, "").IsEmpty())
+                << "report " << report << " column " << column.ToStdString() << " has no caption";
+        }
+        bool drawn = false;
+        for (size_t g = 0; g < graphs.rows.size(); ++g)
+        {
+            if (TextToInt(graphs.Value(g, "SREFNO")) != report)
+                continue;
+            drawn = true;
+            for (const char* list : {"XFIELDS", "Y1FIELDS", "FLYOVERS"})
+                for (const CString& field : SplitDelimitedString(graphs.Value(g, list), ','))
+                    EXPECT_TRUE(columns.count(field)) << "graph " << report << " field " << field.ToStdString();
+        }
+        EXPECT_TRUE(drawn) << "report " << report << " has its graph row";
+    }
+
+    // All messages in order: the start, each request, what each sent.
+    const LookupRows& all = byReport[1];
+    EXPECT_EQ(all.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
+    bool request = false, escape = false, completion = false;
+    for (size_t row = 0; row < all.rows.size(); ++row)
+    {
+        EXPECT_EQ(all.Value(row, "ORDINAL_POSITION").Trim(), CString::Formatted("%d", static_cast<int>(row) + 1));
+        EXPECT_FALSE(all.Value(row, "MESSAGE_TIMESTAMP").Trim().IsEmpty()) << row;
+        const CString type = all.Value(row, "MESSAGE_TYPE").Trim();
+        request |= type == "REQUEST" && all.Value(row, "MESSAGE_TEXT").Find("DLTLIB LIB(NOJLGLIB)") >= 0;
+        escape |= type == "ESCAPE" && all.Value(row, "MESSAGE_ID").Trim() == "CPF2110";
+        completion |= type == "COMPLETION" && all.Value(row, "MESSAGE_TEXT").Find("JLGAREA") >= 0;
+    }
+    EXPECT_TRUE(request && escape && completion) << "requests, escapes and completions are all in the log";
+
+    // The errors only; the requests only.
+    const LookupRows& errors = byReport[7];
+    for (size_t row = 0; row < errors.rows.size(); ++row)
+        EXPECT_TRUE(errors.Value(row, "MESSAGE_TYPE").Trim() == "ESCAPE" ||
+                    errors.Value(row, "MESSAGE_TYPE").Trim() == "DIAGNOSTIC" ||
+                    TextToInt(errors.Value(row, "SEVERITY")) >= 30);
+    EXPECT_EQ(errors.Value(0, "MESSAGE_ID").Trim(), "CPF2110");
+    const LookupRows& requests = byReport[8];
+    size_t deleted = requests.rows.size(), created = requests.rows.size();
+    for (size_t row = 0; row < requests.rows.size(); ++row)
+    {
+        EXPECT_EQ(requests.columns.size(), 3u);
+        if (requests.Value(row, "MESSAGE_TEXT").Find("DLTLIB LIB(NOJLGLIB)") >= 0)
+            deleted = row;
+        if (requests.Value(row, "MESSAGE_TEXT").Find("CRTDTAARA") >= 0)
+            created = row;
+    }
+    EXPECT_LT(deleted, created) << "both requests, in the order they ran";
+    EXPECT_LT(created, requests.rows.size());
+    // The message file and the sender.
+    const LookupRows& full = byReport[10];
+    EXPECT_EQ(full.Value(0, "MESSAGE_FILE").Trim(), "QCPFMSG");
+    EXPECT_EQ(full.Value(0, "FROM_USER").Trim(), job.Mid(10, 10).Trim());
+}
+
+TEST_F(CatalogueReportsHostTest, JobLogInfoReadsAnEndedJobsSpooledLogAndRefusesUnknownJobs)
+{
+    const CString ended = SubmitAndWait("QSYS/DLTLIB LIB(NOJLGLIB2)", "JLGBATCH");
+    ASSERT_FALSE(ended.IsEmpty()) << m_session->GetHostMessages().ToStdString();
+    LookupRows rows;
+    CString log;
+    ASSERT_TRUE(RunSql("SELECT MESSAGE_ID, MESSAGE_TYPE, SEVERITY, MESSAGE_TEXT, MESSAGE_SECOND_LEVEL_TEXT, "
+                       "MESSAGE_TIMESTAMP FROM TABLE(QSYS2.JOBLOG_INFO('" +
+                           ended + "')) A ORDER BY ORDINAL_POSITION",
+                       rows, log))
+        << log.ToStdString();
+    ASSERT_GE(rows.rows.size(), 3u);
+    EXPECT_EQ(rows.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
+    EXPECT_NE(rows.Value(0, "MESSAGE_SECOND_LEVEL_TEXT").Find("DLTLIB LIB(NOJLGLIB2)"), -1)
+        << "the command the job ran goes with its start";
+    size_t escape = rows.rows.size();
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        if (rows.Value(row, "MESSAGE_ID").Trim() == "CPF2110")
+            escape = row;
+    ASSERT_LT(escape, rows.rows.size());
+    EXPECT_EQ(rows.Value(escape, "MESSAGE_TYPE").Trim(), "ESCAPE");
+    EXPECT_EQ(TextToInt(rows.Value(escape, "SEVERITY")), 40);
+    EXPECT_NE(rows.Value(escape, "MESSAGE_SECOND_LEVEL_TEXT").Find("Cause"), -1) << "the help logged with *SECLVL";
+    EXPECT_EQ(rows.Value(rows.rows.size() - 1, "MESSAGE_ID").Trim(), "CPF1164");
+    EXPECT_NE(rows.Value(rows.rows.size() - 1, "MESSAGE_TEXT").Find("end code 20"), -1);
+
+    // "*" is the database job itself, in its own case.
+    LookupRows own;
+    ASSERT_TRUE(RunSql("SELECT MESSAGE_ID, MESSAGE_TEXT FROM TABLE(QSYS2.JOBLOG_INFO('*')) A", own, log))
+        << log.ToStdString();
+    ASSERT_FALSE(own.rows.empty());
+    EXPECT_EQ(own.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
+    EXPECT_NE(own.Value(0, "MESSAGE_TEXT").Find("/QZDASOINIT started"), -1) << own.Value(0, "MESSAGE_TEXT").ToStdString();
+
+    // A job the host does not know, and a name that is not a job's, are the host's errors.
+    for (const char* job : {"999999/NOUSER/NOJOB", "NOT-A-JOB", "1/2/3"})
+    {
+        LookupRows none;
+        EXPECT_FALSE(RunSql(CString("SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('") + job + "')) A", none, log)) << job;
+        EXPECT_NE(log.Find("SQL0443"), -1) << job << ": " << log.ToStdString();
+    }
+    EXPECT_NE(log.Find("not valid"), -1) << log.ToStdString();
 }
 } // namespace
