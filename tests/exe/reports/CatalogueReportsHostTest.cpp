@@ -33,7 +33,7 @@ const CollectionKind kKinds[] = {
     {"CS", "QPFRDATA", "QAPMCONF", 12, 4},
     {"VK", "VKDATA1", "QAPYVKRUNI", 6, 2},
     {"QX", "QXDISK", "QAPYQXOBJR", 4, 1}, // a *ALL collection: the object reports need its trace files
-    {"GV", "PEXDATA", "QAYPERUNI", 1, 1},
+    {"GV", "PEXDATA", "QAYPERUNI", 4, 1},
 };
 
 class CatalogueReportsHostTest : public HostSqlSuite
