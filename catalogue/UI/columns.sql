@@ -92,7 +92,12 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('MAXRSP', 'Longest response (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('ASP', 'ASP', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('QDDOPR', 'Operation', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('SECTORS', 'Sectors', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+    ('SECTORS', 'Sectors', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    -- Multi-collection and tree reports.
+    ('COLLECTION', 'Collection', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('INTERVALS', 'Intervals', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('FULLNAME_0', 'Subsystem', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('FULLNAME_1', 'Job name', '', '', '1', '0', '1', '0', '0', 'NONE', '');
 
 -- Labels and browse statements of the parameters an analyst may change.
 INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESINGLE) VALUES

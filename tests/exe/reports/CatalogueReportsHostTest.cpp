@@ -74,16 +74,25 @@ protected:
         return true;
     }
 
-    CString FirstMember(const CollectionKind& kind)
+    // The collections of the kind's library, by the members of its run file.
+    std::vector<CString> Members(const CollectionKind& kind)
     {
         CVantrelQueryDefinition d(kSystem, "", "", "");
         d.SetSQL(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") + kind.library +
                  "' AND TABLE_NAME = '" + kind.file + "' ORDER BY TABLE_PARTITION");
         LookupRows rows;
         CString log;
-        if (!Run(d, rows, log) || rows.rows.empty())
-            return CString();
-        return rows.Value(0, "TABLE_PARTITION").Trim();
+        std::vector<CString> members;
+        if (Run(d, rows, log))
+            for (size_t row = 0; row < rows.rows.size(); ++row)
+                members.push_back(rows.Value(row, "TABLE_PARTITION").Trim());
+        return members;
+    }
+
+    CString FirstMember(const CollectionKind& kind)
+    {
+        const std::vector<CString> members = Members(kind);
+        return members.empty() ? CString() : members.front();
     }
 
     // The rows of a statement that reads no collection.
@@ -113,6 +122,8 @@ protected:
 TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
 {
     int reports = 0;
+    int multiCollection = 0;
+    int trees = 0;
     for (const CollectionKind& kind : kKinds)
     {
         const CString member = FirstMember(kind);
@@ -135,12 +146,45 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 d.m_strMemberName = d.m_strCollectionName = member;
                 d.SetReportRecord(entry.get());
                 d.SetSQL(entry->m_strSQL);
+                // A multi-collection report runs over every collection of the library.
+                const bool multiple = entry->m_strSQL.Find("<<UNIONSTART>>") >= 0;
+                if (multiple)
+                {
+                    std::vector<CString> collections;
+                    for (const CString& each : Members(kind))
+                        collections.push_back(CString(kind.library) + "/" + each);
+                    ASSERT_GE(collections.size(), 2u) << name.ToStdString();
+                    d.SetCollectionList(&collections);
+                    ++multiCollection;
+                }
                 d.PrepareDefinition();
                 EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << name.ToStdString() << ": " << d.m_strSQL.ToStdString();
                 LookupRows rows;
                 CString log;
                 ASSERT_TRUE(Run(d, rows, log)) << name.ToStdString() << ": " << log.ToStdString();
                 EXPECT_FALSE(rows.rows.empty()) << name.ToStdString();
+                if (multiple)
+                {
+                    EXPECT_EQ(rows.rows.size(), Members(kind).size()) << name.ToStdString() << ": one row each";
+                }
+                // A tree table names its levels FULLNAME_0, _1 ... and brings each level's rows together.
+                if (entry->m_bHierarchical)
+                {
+                    ++trees;
+                    ASSERT_FALSE(rows.columns.empty());
+                    EXPECT_EQ(CString(rows.columns[0]).Trim(), "FULLNAME_0") << name.ToStdString();
+                    std::set<CString> closed;
+                    CString open;
+                    for (size_t row = 0; row < rows.rows.size(); ++row)
+                    {
+                        const CString top = rows.Value(row, "FULLNAME_0").Trim();
+                        if (top == open)
+                            continue;
+                        EXPECT_FALSE(closed.count(top)) << name.ToStdString() << ": " << top.ToStdString();
+                        closed.insert(open);
+                        open = top;
+                    }
+                }
                 for (CString column : rows.columns)
                 {
                     column.Trim();
@@ -174,6 +218,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
         }
     }
     EXPECT_GE(reports, 20);
+    EXPECT_GE(multiCollection, 1);
+    EXPECT_GE(trees, 1);
 }
 
 TEST_F(CatalogueReportsHostTest, EveryBrowseStatementRuns)
