@@ -427,4 +427,46 @@ TEST_F(CatalogueReportsHostTest, JobLogInfoReadsAnEndedJobsSpooledLogAndRefusesU
     }
     EXPECT_NE(log.Find("not valid"), -1) << log.ToStdString();
 }
+
+TEST_F(CatalogueReportsHostTest, AHostUserReportsLibraryReadsEveryReportWithItsWholeStatement)
+{
+    // The library made as the reports library is made: copies of the server library's templates.
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTLIB LIB(ZKMRPT) TEXT('Reports')"), 0)
+        << m_session->GetHostMessages().ToStdString();
+    CVantrelQueryDefinition d(kSystem, "", "", "");
+    CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    for (const char* table : {"QAZKMSQL", "QAZKMGPH", "QAZKMCATS", "QAZKMRGEN", "COLUMNDESCS"})
+        ASSERT_TRUE(manager.ExecuteSQLStatement(CString("CREATE TABLE ZKMRPT/") + table +
+                                                    " AS (SELECT * FROM QZKMGUI/" + table + ") WITH DATA",
+                                                FALSE))
+            << table << ": " << manager.GetMessageLog().ToStdString();
+    // More reports than one fetch holds, one with a statement far longer than a host field's default.
+    CString longSql = "SELECT INTNUM FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> WHERE 1 = 1";
+    while (longSql.GetLength() < 5000)
+        longSql += " AND INTNUM > 0";
+    for (int report = 1; report <= 35; ++report)
+    {
+        const CString sql = report == 7 ? longSql : CString("SELECT 1 FROM SYSKVD/SYSDUMMY1");
+        ASSERT_TRUE(manager.ExecuteSQLStatement(
+            CString::Formatted("INSERT INTO ZKMRPT/QAZKMSQL VALUES('CS', 'SUM', %d, 710, ' ', 0, 0, 0, '", report) +
+                sql + CString::Formatted("', 'Mine %d', ' ', 0, '2026-01-02-00.00.%02d.000000', 'ME', ' ', ' ', ' ', ' ')",
+                                         report, report),
+            FALSE))
+            << manager.GetMessageLog().ToStdString();
+    }
+
+    CReportCatalogFilter filter;
+    filter.m_strDataSource = kSystem;
+    filter.m_strUserLibrary = "ZKMRPT";
+    filter.m_strComponentCode = "CS";
+    filter.m_strCategory = "SUM";
+    filter.m_strRelease = "750";
+    const CReportCatalogListPtr reports = GetReportCatalog(filter);
+    ASSERT_EQ(reports->size(), 35u);
+    const CReportCatalogEntry* seventh = CReportCatalog::FindReportCatalogEntryByID("7", reports.get());
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(seventh->m_strSQL, longSql) << "the statement arrives whole";
+    EXPECT_EQ(seventh->m_strTitle, "Mine 7");
+    EXPECT_EQ(reports->front()->m_strReportID, "35") << "the newest first";
+}
 } // namespace
