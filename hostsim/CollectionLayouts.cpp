@@ -376,7 +376,9 @@ std::string ColumnDefinitions(const CollectionFileLayout& layout)
         const size_t open = type.find('(');
         if (suffix != std::string::npos && open != std::string::npos && open < suffix)
             type = type.substr(0, open) + bitData + type.substr(open, suffix - open);
-        columns += std::string(columns.empty() ? "" : ", ") + column.name + " " + type;
+        // Character columns compare blank-padded in CCSID 37 order, as the host's do.
+        const bool text = (type.rfind("CHAR(", 0) == 0 || type.rfind("VARCHAR(", 0) == 0) && suffix == std::string::npos;
+        columns += std::string(columns.empty() ? "" : ", ") + column.name + " " + type + (text ? " COLLATE HOSTTEXT" : "");
     }
     return columns;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -294,7 +295,12 @@ public:
             m_index[column.name] = static_cast<int>(m_binary.size());
             names += std::string(names.empty() ? "" : ", ") + column.name;
             markers += markers.empty() ? "?" : ", ?";
-            m_binary.push_back(std::string(column.type).find("FOR BIT DATA") != std::string::npos);
+            const std::string type = column.type;
+            m_binary.push_back(type.find("FOR BIT DATA") != std::string::npos);
+            // A CHAR(n) value is stored blank-padded to n, as INSERT stores it.
+            m_padTo.push_back(!m_binary.back() && type.rfind("CHAR(", 0) == 0
+                                  ? static_cast<size_t>(std::atoi(type.c_str() + 5))
+                                  : 0);
         }
         const std::string sql = "INSERT INTO " + table + "(" + names + ") VALUES(" + markers + ")";
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK)
@@ -339,6 +345,13 @@ public:
                 if (m_binary[i])
                     sqlite3_bind_blob(m_statement, index, text->data(), static_cast<int>(text->size()),
                                       SQLITE_TRANSIENT);
+                else if (text->size() < m_padTo[i])
+                {
+                    std::string padded = *text;
+                    padded.resize(m_padTo[i], ' ');
+                    sqlite3_bind_text(m_statement, index, padded.data(), static_cast<int>(padded.size()),
+                                      SQLITE_TRANSIENT);
+                }
                 else
                     sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()),
                                       SQLITE_TRANSIENT);
@@ -361,6 +374,7 @@ private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     std::vector<bool> m_binary;
+    std::vector<size_t> m_padTo; // CHAR(n) text columns: n; else 0
     std::string m_error;
 };
 

@@ -95,7 +95,8 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
     std::string error;
     if (!HostSqlExec(m_job.db,
                      ("CREATE TABLE " + reference + "(" + HostCatalog::QuoteIdentifier(name.name) + " CHAR(" +
-                      std::to_string(length) + ") NOT NULL DEFAULT '')")
+                      std::to_string(length) + ") NOT NULL DEFAULT '" + std::string(static_cast<size_t>(length), ' ') +
+                      "' COLLATE HOSTTEXT)")
                          .c_str(),
                      error) ||
         !HostCatalog::AddObject(m_job.db, {library, name.name, "", "TABLE", reference, table}, error))

@@ -255,6 +255,14 @@ const std::vector<HostMessageDefinition>& Definitions()
          {{"*CHAR", 128}},
          "&N Cause . . . . . :   &1 is not a column of the tables of the statement nor a global variable.&P&N Recovery "
          " . . . :   Correct the name and try the request again."},
+        {"SQL0255",
+         30,
+         "Function not supported for query.",
+         {},
+         "&N Cause . . . . . :   The query names a function it cannot run: RRN of a view, common table "
+         "expression or nested table expression whose outer select has an aggregate function, GROUP BY, HAVING, "
+         "DISTINCT or a set operation, or that is no table.&P&N Recovery  . . . :   Name a table the rows "
+         "come from one for one and try the request again."},
         {"SQL0404",
          30,
          "Value for column or variable &1 too long.",

@@ -116,10 +116,17 @@ size_t JobCursor::MemoryBytes() const
 }
 
 int JobCursor::Open(sqlite3_stmt* statement, std::vector<wire::Column> columns, size_t firstBlockBytes,
-                    std::vector<wire::Value>* firstRows)
+                    std::vector<wire::Value>* firstRows, std::vector<int> source)
 {
     m_statement = statement;
     m_columns = std::move(columns);
+    m_source = std::move(source);
+    if (m_source.size() != m_columns.size())
+    {
+        m_source.resize(m_columns.size());
+        for (size_t c = 0; c < m_source.size(); ++c)
+            m_source[c] = static_cast<int>(c);
+    }
     m_padTo.assign(m_columns.size(), 0);
     for (size_t c = 0; c < m_columns.size(); ++c)
         if (m_columns[c].sqlType == SQL_CHAR)
@@ -156,9 +163,9 @@ int JobCursor::Step(std::vector<uint8_t>* out, std::vector<wire::Value>* values)
     m_pending.PutU32(0);
     for (size_t c = 0; c < m_columns.size(); ++c)
     {
-        PutColumn(m_pending, m_statement, static_cast<int>(c), m_padTo[c]);
+        PutColumn(m_pending, m_statement, m_source[c], m_padTo[c]);
         if (values)
-            values->push_back(ReadValue(m_statement, static_cast<int>(c)));
+            values->push_back(ReadValue(m_statement, m_source[c]));
     }
     m_pending.PatchU32(start, static_cast<uint32_t>(m_pending.Size() - start - 4));
     if (out)

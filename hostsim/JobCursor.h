@@ -23,8 +23,10 @@ public:
     // Takes the prepared, bound statement and reads rows until about firstBlockBytes are
     // read or the result ends. The rows read first are kept in firstRows for the describer.
     // SQLITE_OK, or the code of the step that failed.
+    // `source` gives each column's index in the statement, when it does not answer all of
+    // its columns in order.
     int Open(sqlite3_stmt* statement, std::vector<wire::Column> columns, size_t firstBlockBytes,
-             std::vector<wire::Value>* firstRows);
+             std::vector<wire::Value>* firstRows, std::vector<int> source = {});
 
     // The encoded rows from first on, at most count of them and about maxBytes (at least one
     // row). rows says how many. SQLITE_OK, or the code of the step that failed.
@@ -58,6 +60,7 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     std::vector<wire::Column> m_columns;
     std::vector<size_t> m_padTo; // CHAR(n) columns come blank-padded to n characters
+    std::vector<int> m_source;   // each column's index in the statement
     bool m_open = false;
     int m_failure = 0; // the code of a failed step, answered again on later reads
     std::string m_failureText;

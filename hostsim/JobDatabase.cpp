@@ -28,6 +28,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace
@@ -134,6 +135,59 @@ void DescribeType(std::string type, bool binaryBitData, wire::Column& column)
                            column.sqlType == SQL_VARBINARY
                        ? 65535
                        : 37;
+}
+
+// The statement's columns the client sees: not the row numbers nested selects carry for RRN.
+std::vector<int> VisibleColumns(sqlite3_stmt* statement)
+{
+    std::vector<int> visible;
+    for (int c = 0; statement && c < sqlite3_column_count(statement); ++c)
+        if (std::strncmp(sqlite3_column_name(statement, c), "HOST_RRN_", 9) != 0)
+            visible.push_back(c);
+    return visible;
+}
+
+// The host declaration of a described column, as a CREATE TABLE writes it; empty when
+// the column's type comes from its values.
+std::string DeclarationOf(const wire::Column& column)
+{
+    const std::string length = "(" + std::to_string(column.size) + ")";
+    const bool bitData = column.ccsid == 65535;
+    switch (column.sqlType)
+    {
+    case SQL_BIGINT:
+        return "BIGINT";
+    case SQL_SMALLINT:
+        return "SMALLINT";
+    case SQL_INTEGER:
+        return "INTEGER";
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+        return std::string(column.sqlType == SQL_DECIMAL ? "DECIMAL(" : "NUMERIC(") + std::to_string(column.size) +
+               "," + std::to_string(column.digits) + ")";
+    case SQL_DOUBLE:
+        return "DOUBLE";
+    case SQL_TYPE_TIMESTAMP:
+        return "TIMESTAMP";
+    case SQL_TYPE_DATE:
+        return "DATE";
+    case SQL_TYPE_TIME:
+        return "TIME";
+    case SQL_LONGVARCHAR:
+        return "CLOB" + length;
+    case SQL_LONGVARBINARY:
+        return "BLOB" + length;
+    case SQL_CHAR:
+        return bitData ? "CHAR FOR BIT DATA" + length : "CHAR" + length;
+    case SQL_VARCHAR:
+        return bitData ? "VARCHAR FOR BIT DATA" + length : "VARCHAR" + length;
+    case SQL_BINARY:
+        return "BINARY" + length;
+    case SQL_VARBINARY:
+        return "VARBINARY" + length;
+    default:
+        return {};
+    }
 }
 
 wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
@@ -271,7 +325,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
                                          {"QZKMGUI", "QZKMIODBC", 'P', 11},
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
-                                         {"QZKMGUI", "GETLIBASP", 'S', 1}};
+                                         {"QZKMGUI", "GETLIBASP", 'S', 1},
+                                         {"QZKMGUI", "HEXTOBINT", 'S', 1}};
     for (const NativeRoutine& routine : NativeRoutines())
         routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
     for (const auto& [qualified, function] : TableFunctions())
@@ -439,35 +494,59 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
     return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
 }
 
-void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
+std::optional<HostColumnDeclaration> JobDatabase::DeclaredColumn(const std::string& table,
+                                                                 const std::string& column) const
+{
+    const QString name = QString::fromStdString(column);
+    for (const HostFileColumn& declared : DeclaredColumns(table))
+        if (declared.name == name)
+            return declared.declaration;
+    return std::nullopt;
+}
+
+std::vector<HostFileColumn> JobDatabase::DeclaredColumns(const std::string& table) const
+{
+    std::vector<HostFileColumn> columns;
+    Statement info;
+    sqlite3_prepare_v2(m_db, "SELECT name, type, \"notnull\" FROM pragma_table_info(?1) ORDER BY cid", -1,
+                       &info.handle, nullptr);
+    sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(info.handle) == SQLITE_ROW)
+    {
+        const std::string name = AsciiUpper(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0)));
+        const std::string declaredByView = HostCatalogViews::DeclaredType(table, name);
+        HostColumnDeclaration declaration{
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
+            sqlite3_column_int(info.handle, 2) == 0};
+        if (!declaredByView.empty())
+            declaration = {QString::fromStdString(declaredByView), true};
+        columns.push_back({QString::fromStdString(name), declaration});
+    }
+    return columns;
+}
+
+void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns, const QString* hostText)
 {
     // The host's declarations of the columns the statement reads: of the file the
     // statement names at a place, or of any of its files.
-    auto declared = [this](const std::string& table, const std::string& column) -> std::optional<HostColumnDeclaration>
-    {
-        const std::string declaredByView = HostCatalogViews::DeclaredType(table, column);
-        if (!declaredByView.empty())
-            return HostColumnDeclaration{QString::fromStdString(declaredByView), true};
-        Statement info;
-        sqlite3_prepare_v2(m_db, "SELECT type, \"notnull\" FROM pragma_table_info(?1) WHERE upper(name) = ?2", -1,
-                           &info.handle, nullptr);
-        sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(info.handle, 2, column.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(info.handle) != SQLITE_ROW)
-            return std::nullopt;
-        return HostColumnDeclaration{
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0))),
-            sqlite3_column_int(info.handle, 1) == 0};
-    };
     auto lookup = [&](int file, const QString& name) -> std::optional<HostColumnDeclaration>
     {
         for (size_t t = 0; t < m_statementTables.size(); ++t)
             if (file < 0 || m_statementTablePositions[t] == file)
-                if (std::optional<HostColumnDeclaration> found = declared(m_statementTables[t], Std(name)))
+                if (std::optional<HostColumnDeclaration> found = DeclaredColumn(m_statementTables[t], Std(name)))
                     return found;
         return std::nullopt;
     };
-    const std::vector<HostResultColumnType> types = HostResultTypes(QString::fromStdString(m_hostText), lookup);
+    // The columns of the file the statement names at a place, for a "*".
+    auto files = [&](int file) -> std::vector<HostFileColumn>
+    {
+        for (size_t t = 0; t < m_statementTables.size(); ++t)
+            if (m_statementTablePositions[t] == file)
+                return DeclaredColumns(m_statementTables[t]);
+        return {};
+    };
+    const std::vector<HostResultColumnType> types =
+        HostResultTypes(hostText ? *hostText : QString::fromStdString(m_hostText), lookup, files);
     if (types.size() != columns.size())
         return;
     for (size_t c = 0; c < columns.size(); ++c)
@@ -490,14 +569,15 @@ void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns)
     }
 }
 
-void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns)
+void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, const std::vector<int>& source,
+                                   std::vector<wire::Column>& columns)
 {
     if (!m_extendedColumnInfo)
         return;
-    for (size_t c = 0; c < columns.size(); ++c)
+    for (size_t c = 0; c < columns.size() && c < source.size(); ++c)
     {
-        const char* table = sqlite3_column_table_name(statement, static_cast<int>(c));
-        const char* origin = sqlite3_column_origin_name(statement, static_cast<int>(c));
+        const char* table = sqlite3_column_table_name(statement, source[c]);
+        const char* origin = sqlite3_column_origin_name(statement, source[c]);
         if (!table || !origin)
             continue;
         // Storage tables are named LIB/FILE or LIB/FILE(MEMBER).
@@ -552,16 +632,18 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     if (columnCount > 0)
     {
         std::vector<wire::Column> columns;
-        for (int c = 0; c < columnCount; ++c)
+        const std::vector<int> visible = VisibleColumns(statement.handle);
+        for (const int c : visible)
             columns.push_back(DescribeColumn(statement.handle, c, m_binaryBitData, m_statementTables));
         ApplyResultTypes(columns);
-        AddColumnOrigins(statement.handle, columns);
+        AddColumnOrigins(statement.handle, visible, columns);
         BindRow(statement.handle, parameters, 0);
         // The first block is read now, so that its failures answer the statement; the rest
         // streams as the client fetches.
         std::vector<wire::Value> firstRows;
         const int rc =
-            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows);
+            cursor.Open(statement.handle, std::move(columns), std::min(m_blockBytes, kFirstBlockBytes), &firstRows,
+                        visible);
         statement.handle = nullptr;
         if (rc != SQLITE_OK)
         {
@@ -934,9 +1016,86 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     if (statement.kind == HostStatementKind::Query)
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
-    if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
+    if (!statement.createQuery.isEmpty())
+    {
+        if (!RunCreateTableAs(statement, parameters, cursor, reply, error))
+            return false;
+    }
+    else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
     UpdateCatalogue(statement);
+    return true;
+}
+
+bool JobDatabase::RunCreateTableAs(const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                                   JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    // The new file's columns are the query's, declared as the query describes them: a
+    // character column compares and stores blank-padded like any the host creates.
+    const std::string query = Std(statement.createQuery);
+    std::vector<wire::Column> columns;
+    std::vector<std::string> declared;
+    {
+        Statement described;
+        const int rc = sqlite3_prepare_v2(m_db, query.c_str(), -1, &described.handle, nullptr);
+        if (rc != SQLITE_OK)
+        {
+            error = SqliteError(rc, query);
+            return false;
+        }
+        for (int c = 0; c < sqlite3_column_count(described.handle); ++c)
+        {
+            columns.push_back(DescribeColumn(described.handle, c, false, m_statementTables));
+            const char* type = sqlite3_column_decltype(described.handle, c);
+            declared.push_back(type ? AsciiUpper(type) : std::string());
+        }
+    }
+    // The query alone, where it stands in the statement: the positions of its files hold.
+    const QString host = QString::fromStdString(m_hostText);
+    const QString queryText = QString(statement.createQueryFrom, QLatin1Char(' ')) +
+                              host.mid(statement.createQueryFrom, statement.createQueryTo - statement.createQueryFrom);
+    std::vector<wire::Column> typed = columns;
+    ApplyResultTypes(typed, &queryText);
+    std::string definitions;
+    std::string positions; // the query's columns by position, whatever their names
+    std::string stored;
+    for (size_t c = 0; c < columns.size(); ++c)
+    {
+        // A column keeps its declaration; an expression takes the type the host gives it.
+        std::string type = declared[c];
+        if (type.empty() || typed[c].sqlType != columns[c].sqlType || typed[c].size != columns[c].size)
+            type = DeclarationOf(typed[c]);
+        std::string compact = type; // "CHAR ( 10 )" as written
+        compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
+        const std::string name = HostCatalog::QuoteIdentifier(typed[c].name);
+        const bool bitData = compact.find("FORBITDATA") != std::string::npos;
+        const bool fixed = compact.rfind("CHAR(", 0) == 0 || compact.rfind("CHARACTER(", 0) == 0;
+        const bool text = fixed || compact.rfind("VARCHAR(", 0) == 0;
+        definitions += (c ? ", " : "") + name + (type.empty() ? "" : " " + type) +
+                       (typed[c].nullable ? "" : " NOT NULL") + (text && !bitData ? " COLLATE HOSTTEXT" : "");
+        const std::string position = "c" + std::to_string(c + 1);
+        positions += (c ? ", " : "") + position;
+        std::string quotedName;
+        for (const char ch : typed[c].name)
+            quotedName += ch == '\'' ? std::string("''") : std::string(1, ch);
+        stored += (c ? ", " : "") + (text && !bitData ? "host_store_text(" + position + ", " +
+                                                             std::to_string(typed[c].size) + ", " +
+                                                             (fixed ? "1" : "0") + ", '" + quotedName + "')"
+                                                       : position);
+    }
+    const std::string table = Std(statement.createdRef.sqliteName);
+    sqlite3_exec(m_db, "SAVEPOINT host_create_as", nullptr, nullptr, nullptr);
+    auto undo = [this] { sqlite3_exec(m_db, "ROLLBACK TO host_create_as; RELEASE host_create_as", nullptr, nullptr, nullptr); };
+    const std::string create = "CREATE TABLE " + table + "(" + definitions + ")";
+    if (!RunSqlite(create, {}, cursor, reply, error))
+        return undo(), false;
+    if (statement.createWithData &&
+        !RunSqlite("WITH q(" + positions + ") AS (" + query + ") INSERT INTO " + table + " SELECT " + stored +
+                       " FROM q",
+                   parameters, cursor, reply, error))
+        return undo(), false;
+    sqlite3_exec(m_db, "RELEASE host_create_as", nullptr, nullptr, nullptr);
+    reply.affectedRows = 0;
     return true;
 }
 
@@ -1042,13 +1201,14 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
         const int rc = sqlite3_prepare_v2(m_db, text.c_str(), -1, &described.handle, nullptr);
         if (rc != SQLITE_OK)
             return ErrorPayload(SqliteError(rc, text));
-        for (int c = 0; described.handle && c < sqlite3_column_count(described.handle); ++c)
+        const std::vector<int> visible = VisibleColumns(described.handle);
+        for (const int c : visible)
             columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));
         ApplyResultTypes(columns);
         for (wire::Column& column : columns)
             if (column.sqlType == 0)
                 column.sqlType = SQL_VARCHAR, column.size = 254;
-        AddColumnOrigins(described.handle, columns);
+        AddColumnOrigins(described.handle, visible, columns);
     }
     m_prepared[statementId] = Prepared{sql};
     WireWriter writer;

@@ -3,6 +3,7 @@
 // its own QTEMP, library list, default library and naming, and the open cursors. Host
 // statements are translated and run; query results stream through their cursors.
 #include "HostJob.h"
+#include "HostResultTypes.h"
 #include "JobCursor.h"
 #include "WireProtocol.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,9 +137,17 @@ private:
     wire::ErrorReply SqliteError(int code, const std::string& sql, const std::string* message = nullptr);
     // Result columns typed by the host's rules for their select-list expressions, and
     // unnamed expressions named by their position.
-    void ApplyResultTypes(std::vector<wire::Column>& columns);
+    // `hostText` is the host statement the types are read from, else the one being run.
+    void ApplyResultTypes(std::vector<wire::Column>& columns, const QString* hostText = nullptr);
+    // CREATE TABLE … AS (query): the file with the query's columns, filled unless WITH NO DATA.
+    bool RunCreateTableAs(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
+                          wire::ResultReply& reply, wire::ErrorReply& error);
+    // A column's declaration in a storage table or catalogue view; nullopt when it has none.
+    std::optional<HostColumnDeclaration> DeclaredColumn(const std::string& table, const std::string& column) const;
+    // Every column of a storage table or catalogue view, in order, declared.
+    std::vector<HostFileColumn> DeclaredColumns(const std::string& table) const;
     // Base names and headings of the columns that come from a host file.
-    void AddColumnOrigins(sqlite3_stmt* statement, std::vector<wire::Column>& columns);
+    void AddColumnOrigins(sqlite3_stmt* statement, const std::vector<int>& source, std::vector<wire::Column>& columns);
     int64_t HostOffset(const std::string& sql, int offset) const;
     std::vector<uint8_t> RunAndReply(uint32_t statementId, const std::string& sql,
                                      const wire::ParameterSet& parameters);

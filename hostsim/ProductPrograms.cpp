@@ -177,4 +177,5 @@ void RegisterProductPrograms(HostProgramTable& table)
     table.AddProgram("QZKMGUI", "QZKMCTIMES", ConvertTime);
     table.AddProgram("QZKMGUI", "QZKMUNINST", Uninstall);
     table.AddServiceProgram("QZKMGUI", "GETLIBDESC");
+    table.AddServiceProgram("QZKMGUI", "HEXTOBINT");
 }

@@ -8,6 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <mutex>
 #include <regex>
 #include <vector>
@@ -96,6 +99,35 @@ void LibraryDiskPool(sqlite3_context* context, int, sqlite3_value** arguments)
         sqlite3_result_null(context);
     else
         sqlite3_result_int(context, 1);
+}
+
+// HEXTOBINT(text): the binary integer whose bytes the hexadecimal text spells, big-endian;
+// text past the first eight bytes (16 digits) is not read, trailing blanks end the digits.
+void HexToBigint(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const std::string text = ArgumentText(arguments[0]);
+    const size_t end = text.find_last_not_of(' ');
+    const std::string digits = end == std::string::npos ? std::string() : text.substr(0, std::min<size_t>(end + 1, 16));
+    auto nibble = [](char digit)
+    {
+        if (std::isdigit(static_cast<unsigned char>(digit)))
+            return digit - '0';
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+        return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
+    };
+    uint64_t value = 0;
+    const bool valid =
+        !digits.empty() && std::all_of(digits.begin(), digits.end(), [&](char digit) { return nibble(digit) >= 0; });
+    if (!valid)
+    {
+        const std::string message = "SQL0443 38501 Trigger program or external routine detected an error.";
+        return sqlite3_result_error(context, message.c_str(), static_cast<int>(message.size()));
+    }
+    for (const char digit : digits)
+        value = value << 4 | static_cast<uint64_t>(nibble(digit));
+    sqlite3_result_int64(context, static_cast<sqlite3_int64>(value));
 }
 
 // A filter item: "*" matches any run of characters, every other character itself.
@@ -235,6 +267,8 @@ bool RegisterFunctions(sqlite3* db)
     return sqlite3_create_function_v2(db, "GETLIBDESC", 1, SQLITE_UTF8, nullptr, LibraryDescription, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "GETLIBASP", 1, SQLITE_UTF8, nullptr, LibraryDiskPool, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+                                      nullptr) == SQLITE_OK &&
+           sqlite3_create_function_v2(db, "HEXTOBINT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HexToBigint,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 } // namespace ServerLibrary

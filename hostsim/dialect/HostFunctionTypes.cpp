@@ -319,6 +319,7 @@ const Rule kRules[] = {
     {{"LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE", "NULLIF"}, Same, nullptr, Nulls::Always},
     {{"GETLIBDESC"}, nullptr, "VARCHAR(50)", Nulls::Always},
     {{"GETLIBASP"}, nullptr, "INTEGER", Nulls::Always},
+    {{"HEXTOBINT"}, nullptr, "BIGINT", Nulls::FromArguments},
     {{"GET_CLOB_FROM_FILE"}, nullptr, "CLOB(2147483647)", Nulls::Always},
     {{"COALESCE", "VALUE", "IFNULL"}, Common, nullptr, Nulls::AllArguments},
     {{"MAX", "MIN"}, MaxMin, nullptr, Nulls::Aggregate},

@@ -5,6 +5,7 @@
 #include "HostSqlLexer.h"
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -78,18 +79,97 @@ struct FromItem
     int filePos = -1;    // where its file name starts in the statement; -1 for a nested query or function
     QString correlation; // the correlation name, else the file's name; upper case
     bool nullSupplying = false;
+    int queryOpen = -1;           // the "(" of a nested select
+    std::vector<QString> renamed; // its columns' names in "AS T(X, Y)"
 };
 
 class SelectList
 {
 public:
     SelectList(const std::vector<Token>& tokens, const std::vector<int>& match, const HostColumnTypeLookup& lookup,
-               int from, int to)
-        : m_t(tokens), m_match(match), m_lookup(lookup), m_from(from), m_to(to)
+               const HostFileColumnsLookup& files, int from, int to)
+        : m_t(tokens), m_match(match), m_lookup(lookup), m_files(files), m_from(from), m_to(to)
     {
+        // The statement's common table expressions: WITH N [(X, …)] AS (…), …
+        if (!At(0).Is("WITH"))
+            return;
+        int i = 1;
+        if (At(i).Is("RECURSIVE"))
+            ++i;
+        while (IsName(i))
+        {
+            CommonTable table;
+            const QString name = NameOf(At(i++));
+            if (At(i).IsSymbol("("))
+            {
+                for (int k = i + 1; k < Match(i); k += 2)
+                    table.renamed.push_back(NameOf(At(k)));
+                i = Match(i) + 1;
+            }
+            if (!At(i).Is("AS") || !At(i + 1).IsSymbol("(") || Match(i + 1) < 0)
+                return;
+            table.open = i + 1;
+            m_commonTables[name] = table;
+            i = Match(i + 1) + 1;
+            if (!At(i).IsSymbol(","))
+                return;
+            ++i;
+        }
     }
 
+    // The query's columns; a set operation's combine its branches'.
     std::vector<HostResultColumnType> Items()
+    {
+        std::vector<std::pair<int, int>> branches;
+        int start = m_from;
+        for (int i = m_from; i < m_to; ++i)
+        {
+            if (At(i).IsSymbol("("))
+            {
+                i = std::max(i, Match(i));
+                continue;
+            }
+            if (!At(i).Is("UNION") && !At(i).Is("EXCEPT") && !At(i).Is("INTERSECT"))
+                continue;
+            branches.emplace_back(start, i);
+            start = At(i + 1).Is("ALL") || At(i + 1).Is("DISTINCT") ? i + 2 : i + 1;
+        }
+        if (branches.empty())
+            return SelectItems();
+        branches.emplace_back(start, m_to);
+        std::vector<HostResultColumnType> combined;
+        for (size_t b = 0; b < branches.size(); ++b)
+        {
+            auto [from, to] = branches[b];
+            // (SELECT …) as a branch: the select inside.
+            if (At(from).IsSymbol("(") && Match(from) > from)
+                to = Match(from), ++from;
+            SelectList branch(m_t, m_match, m_lookup, m_files, from, to);
+            const std::vector<HostResultColumnType> columns = branch.Items();
+            if (columns.empty() || (b > 0 && columns.size() != combined.size()))
+                return {};
+            if (b == 0)
+            {
+                combined = columns;
+                continue;
+            }
+            for (size_t c = 0; c < columns.size(); ++c)
+            {
+                HostResultColumnType& column = combined[c];
+                const bool sameType = column.type == columns[c].type;
+                column.column = column.column && columns[c].column && sameType;
+                column.type = column.type.isEmpty() || columns[c].type.isEmpty()
+                                  ? QString()
+                                  : HostCommonType(column.type, columns[c].type);
+                column.nullable = column.nullable || columns[c].nullable;
+            }
+        }
+        return combined;
+    }
+
+private:
+    // The columns of one select's list.
+    std::vector<HostResultColumnType> SelectItems()
     {
         int select = -1;
         for (int i = m_from; i < m_to && select < 0; ++i)
@@ -133,6 +213,12 @@ public:
         std::vector<HostResultColumnType> items;
         for (const auto& [a, b] : ranges)
         {
+            if (At(b - 1).IsSymbol("*"))
+            {
+                if (!StarColumns(a, b, items))
+                    return {};
+                continue;
+            }
             HostResultColumnType item;
             if (!Item(a, b, item))
                 return {};
@@ -141,7 +227,6 @@ public:
         return items;
     }
 
-private:
     const Token& At(int i) const
     {
         return m_t[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(m_t.size()) - 1))];
@@ -169,7 +254,9 @@ private:
             FromItem item;
             if (At(i).IsSymbol("(") || ((At(i).Is("TABLE") || At(i).Is("LATERAL")) && At(i + 1).IsSymbol("(")))
             {
-                // A nested query, join or table function: its columns are not known here.
+                // A nested select's columns are its list's; a join's or table function's are not known here.
+                if (At(i).IsSymbol("(") && At(i + 1).Is("SELECT"))
+                    item.queryOpen = i;
                 i = (At(i).IsSymbol("(") ? Match(i) : Match(i + 1)) + 1;
                 if (i <= 0)
                     return;
@@ -184,6 +271,15 @@ private:
                     file = NameOf(At(i + 1));
                     i += 2;
                 }
+                const auto common = m_commonTables.find(file);
+                // A common table read after its definition: its select's columns.
+                if (At(i - 1).pos == item.filePos && common != m_commonTables.end() &&
+                    i > Match(common->second.open))
+                {
+                    item.filePos = -1;
+                    item.queryOpen = common->second.open;
+                    item.renamed = common->second.renamed;
+                }
                 if (At(i).IsSymbol("(")) // FILE(MEMBER)
                     i = Match(i) + 1;
                 item.correlation = file;
@@ -197,7 +293,11 @@ private:
                 item.correlation = NameOf(At(i));
                 ++i;
                 if (At(i).IsSymbol("(")) // T(X, Y)
+                {
+                    for (int k = i + 1; k < Match(i); k += 2)
+                        item.renamed.push_back(NameOf(At(k)));
                     i = Match(i) + 1;
+                }
             }
             if (join == Join::Left || join == Join::Full)
                 item.nullSupplying = true;
@@ -231,23 +331,70 @@ private:
         }
     }
 
+    // "*" or "T.*" at [from, to): the columns of every FROM item or of T's, in order;
+    // false when one of them is not known here.
+    bool StarColumns(int from, int to, std::vector<HostResultColumnType>& items) const
+    {
+        const QString qualifier = to - from >= 3 ? NameOf(At(to - 3)) : QString();
+        bool found = false;
+        for (const FromItem& item : m_fromItems)
+        {
+            if (!qualifier.isEmpty() && item.correlation != qualifier)
+                continue;
+            found = true;
+            if (item.filePos >= 0)
+            {
+                const std::vector<HostFileColumn> columns = m_files ? m_files(item.filePos) : std::vector<HostFileColumn>();
+                if (columns.empty())
+                    return false;
+                for (const HostFileColumn& column : columns)
+                    items.push_back({column.declaration.type, true, true,
+                                     column.declaration.nullable || item.nullSupplying, column.name});
+                continue;
+            }
+            if (item.queryOpen < 0)
+                return false;
+            SelectList inner(m_t, m_match, m_lookup, m_files, item.queryOpen + 1, Match(item.queryOpen));
+            std::vector<HostResultColumnType> columns = inner.Items();
+            if (columns.empty() || (!item.renamed.empty() && item.renamed.size() != columns.size()))
+                return false;
+            for (size_t k = 0; k < columns.size(); ++k)
+            {
+                HostResultColumnType column = columns[k];
+                if (!item.renamed.empty())
+                    column.name = item.renamed[k], column.named = true;
+                column.nullable = column.nullable || item.nullSupplying;
+                items.push_back(column);
+            }
+            if (!qualifier.isEmpty())
+                break;
+        }
+        return found;
+    }
+
     bool Item(int from, int to, HostResultColumnType& item)
     {
-        if (At(to - 1).IsSymbol("*"))
-            return false; // a star: positions are not the list's
         // AS name, or a name right after the expression.
         if (to - from >= 3 && At(to - 2).Is("AS"))
+        {
+            item.name = NameOf(At(to - 1));
             to -= 2;
+        }
         else if (to - from >= 2 && IsName(to - 1) && !At(to - 1).Is("END") && !At(to - 2).IsSymbol(".") &&
                  !EndsInLabelledDuration(from, to) && SpecialRegister(m_t, from, to).isEmpty() &&
                  (At(to - 2).IsSymbol(")") || IsName(to - 2) || At(to - 2).type == Type::Number ||
                   At(to - 2).type == Type::String))
+        {
+            item.name = NameOf(At(to - 1));
             to -= 1;
+        }
         else
             item.named = false;
         item.column = IsColumn(from, to);
         if (item.column)
             item.named = true;
+        if (item.column && item.name.isEmpty())
+            item.name = NameOf(At(to - 1));
         const Typed typed = TypeOf(from, to);
         item.type = typed.type;
         item.nullable = typed.nullable;
@@ -298,6 +445,8 @@ private:
                 continue;
             if (const std::optional<Typed> typed = declared(item))
                 return *typed;
+            if (const std::optional<Typed> typed = NestedColumn(item, name))
+                return *typed;
             if (!qualifier.isEmpty())
                 break;
         }
@@ -305,6 +454,23 @@ private:
         // its declaration where some file of the statement has it, and it may be null.
         const std::optional<HostColumnDeclaration> anywhere = m_lookup(-1, name);
         return {anywhere ? anywhere->type : QString(), true};
+    }
+
+    // A column of a nested select in FROM, as that select's list gives it.
+    std::optional<Typed> NestedColumn(const FromItem& item, const QString& name) const
+    {
+        if (item.queryOpen < 0)
+            return std::nullopt;
+        SelectList inner(m_t, m_match, m_lookup, m_files, item.queryOpen + 1, Match(item.queryOpen));
+        const std::vector<HostResultColumnType> columns = inner.Items();
+        for (size_t k = 0; k < columns.size(); ++k)
+        {
+            if (!item.renamed.empty() && k >= item.renamed.size())
+                break;
+            if ((item.renamed.empty() ? columns[k].name : item.renamed[k]) == name)
+                return Typed{columns[k].type, columns[k].nullable || item.nullSupplying};
+        }
+        return std::nullopt;
     }
 
     // The arguments of the call whose "(" is at open.
@@ -393,7 +559,7 @@ private:
             if (At(from + 1).Is("SELECT") || At(from + 1).Is("WITH") || At(from + 1).Is("VALUES"))
             {
                 // A scalar sub-select: its one column's type, null when it finds no row.
-                SelectList inner(m_t, m_match, m_lookup, from + 1, to - 1);
+                SelectList inner(m_t, m_match, m_lookup, m_files, from + 1, to - 1);
                 const std::vector<HostResultColumnType> items = inner.Items();
                 return {items.size() == 1 ? items.front().type : QString(), true};
             }
@@ -685,9 +851,16 @@ private:
     const std::vector<Token>& m_t;
     const std::vector<int>& m_match;
     const HostColumnTypeLookup& m_lookup;
+    const HostFileColumnsLookup& m_files;
     int m_from;
     int m_to;
     std::vector<FromItem> m_fromItems;
+    struct CommonTable
+    {
+        int open = -1; // the "(" of its body
+        std::vector<QString> renamed;
+    };
+    std::map<QString, CommonTable> m_commonTables;
 };
 } // namespace
 
@@ -721,13 +894,16 @@ QString HostCommonType(const QString& a, const QString& b)
     return x.word == y.word ? a : QString();
 }
 
-std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup)
+namespace
 {
-    std::vector<HostSqlToken> tokens;
+// The statement's tokens with each parenthesis's partner; false when it does not lex or
+// its parentheses do not pair.
+bool Tokens(const QString& statement, std::vector<HostSqlToken>& tokens, std::vector<int>& match)
+{
     HostSqlError error;
     if (!HostSqlLexer::Lex(statement, tokens, error))
-        return {};
-    std::vector<int> match(tokens.size(), -1);
+        return false;
+    match.assign(tokens.size(), -1);
     std::vector<int> open;
     for (int i = 0; i < static_cast<int>(tokens.size()); ++i)
         if (tokens[static_cast<size_t>(i)].IsSymbol("("))
@@ -738,8 +914,17 @@ std::vector<HostResultColumnType> HostResultTypes(const QString& statement, cons
             match[static_cast<size_t>(i)] = open.back();
             open.pop_back();
         }
-    if (!open.empty())
+    return open.empty();
+}
+} // namespace
+
+std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup,
+                                                  const HostFileColumnsLookup& files)
+{
+    std::vector<HostSqlToken> tokens;
+    std::vector<int> match;
+    if (!Tokens(statement, tokens, match))
         return {};
-    SelectList list(tokens, match, lookup, 0, static_cast<int>(tokens.size()) - 1);
+    SelectList list(tokens, match, lookup, files, 0, static_cast<int>(tokens.size()) - 1);
     return list.Items();
 }

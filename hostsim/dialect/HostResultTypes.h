@@ -19,6 +19,7 @@ struct HostResultColumnType
     bool named = true;    // false for an expression without AS: the host names it by its position
     bool column = false;  // a plain column reference
     bool nullable = true; // false only when no row can hold a null there
+    QString name;         // the AS name or the column's, upper case; empty for an unnamed expression
 };
 
 struct HostColumnDeclaration
@@ -32,9 +33,21 @@ struct HostColumnDeclaration
 // statement reads; `column` is unqualified and in upper case.
 using HostColumnTypeLookup = std::function<std::optional<HostColumnDeclaration>(int file, const QString& column)>;
 
-// One entry per item of the outermost select list; empty when the statement is no plain
-// query or its list holds a "*".
-std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup);
+// file -> the file's columns in their order, each with its name (upper case); empty when
+// the file is not known. `file` is as for HostColumnTypeLookup.
+struct HostFileColumn
+{
+    QString name;
+    HostColumnDeclaration declaration;
+};
+using HostFileColumnsLookup = std::function<std::vector<HostFileColumn>(int file)>;
+
+// One entry per column of the outermost query: a "*" or "T.*" brings its FROM item's
+// columns, a set operation's column is the common type of its branches' and nullable
+// when one branch's is. Empty when the statement is no plain query or a column cannot be
+// placed (a "*" over a table function).
+std::vector<HostResultColumnType> HostResultTypes(const QString& statement, const HostColumnTypeLookup& lookup,
+                                                  const HostFileColumnsLookup& files = {});
 
 // The common type of two declarations, as CASE, COALESCE and set operations take it.
 QString HostCommonType(const QString& a, const QString& b);

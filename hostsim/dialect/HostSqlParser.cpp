@@ -121,7 +121,7 @@ const QSet<QString>& SharedFunctionNames()
         "TRIM",    "INSTR", "ROW_NUMBER",  "RANK",       "DENSE_RANK", "PERCENT_RANK", "CUME_DIST", "NTILE",
         "LAG",     "LEAD",  "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE",  "LN",           "LOG10",     "EXP",
         "SIN",     "COS",   "TAN",         "ASIN",       "ACOS",       "ATAN",         "ATAN2",     "DEGREES",
-        "RADIANS", "PI",    "GETLIBDESC",  "GETLIBASP"};
+        "RADIANS", "PI",    "GETLIBDESC",  "GETLIBASP", "HEXTOBINT"};
     return names;
 }
 
@@ -267,6 +267,7 @@ bool HostSqlParser::Run(HostSqlResult& result, HostSqlError& error)
         return false;
     }
 
+    NoteRrnSelects();
     const bool ok = Statement() && !m_failed;
     if (!ok)
     {
@@ -364,6 +365,16 @@ bool HostSqlParser::Sequence(int end, Items& items)
             if (t.IsSymbol("("))
             {
                 const int close = m_match[static_cast<size_t>(m_i)];
+                // (SELECT …) as an operand of UNION, EXCEPT or INTERSECT: SQLite takes a
+                // select there only bare, so it reads the select as a nested table.
+                auto isSetOperator = [](const HostSqlToken& token)
+                { return token.Is("UNION") || token.Is("EXCEPT") || token.Is("INTERSECT"); };
+                const int open = m_i;
+                const HostSqlToken& before = At(open - 1);
+                const bool operand = (Tok(1).Is("SELECT") || Tok(1).Is("WITH")) &&
+                                     (isSetOperator(before) ||
+                                      ((before.Is("ALL") || before.Is("DISTINCT")) && isSetOperator(At(open - 2))) ||
+                                      ((open == 0 || before.IsSymbol("(")) && isSetOperator(At(close + 1))));
                 ++m_i;
                 Items inner;
                 ++m_depth;
@@ -372,6 +383,12 @@ bool HostSqlParser::Sequence(int end, Items& items)
                 if (!ok)
                     return false;
                 m_i = close + 1;
+                if (operand)
+                {
+                    items.push_back({QStringLiteral("SELECT * FROM (") + Join(inner) + QLatin1Char(')'),
+                                     ItemKind::Operand});
+                    break;
+                }
                 // x [NOT] IN ('A', 'B') compares blank-padded too. SQLite takes a list's
                 // collation from its left operand, so that is where it goes.
                 if (!items.empty() && items.back().text.compare(QLatin1String("IN"), Qt::CaseInsensitive) == 0 &&
@@ -706,6 +723,13 @@ bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendi
             return FunctionCall(library, name, items);
         }
     }
+    if (IsQualifiedColumn(m_i))
+    {
+        // LIB/FILE.COLUMN: the file's correlation name is the file.
+        items.push_back({Tok(2).text + QLatin1Char('.') + Tok(4).text, ItemKind::Operand});
+        m_i += 5;
+        return true;
+    }
     // Column references: C, T.C, T.*, S.T.C.
     if (!IsReserved(t) && Tok(1).IsSymbol(".") && (IsNameToken(m_i + 2) || Tok(2).IsSymbol("*")))
     {
@@ -787,10 +811,121 @@ bool HostSqlParser::CommonTableExpressions(int end, Items& items)
     }
 }
 
+HostSqlParser::RrnSource HostSqlParser::DerivedRrn(const QString& correlation, int& open) const
+{
+    static const QSet<QString> aggregates = {"COUNT",   "COUNT_BIG",     "SUM",          "AVG",
+                                             "MIN",     "MAX",           "STDDEV",       "STDDEV_SAMP",
+                                             "STDDEV_POP", "VARIANCE",   "VARIANCE_SAMP", "VAR",
+                                             "VAR_POP", "VAR_SAMP",      "LISTAGG"};
+    for (int k = 0; k + 1 < static_cast<int>(m_tokens.size()); ++k)
+    {
+        const int close = m_match[static_cast<size_t>(k)];
+        if (close < 0 || !At(k + 1).Is("SELECT"))
+            continue;
+        const int name = At(close + 1).Is("AS") ? close + 2 : close + 1;
+        if (!IsNameToken(name) || IsReserved(At(name)) || NamePart(name) != correlation)
+            continue;
+        open = k;
+        // Its outer select must read rows one for one: no set operation, grouping or
+        // DISTINCT, no aggregate, and renamed columns are no plain nested select.
+        if (At(name + 1).IsSymbol("(") || At(k + 2).Is("DISTINCT"))
+            return RrnSource::Refused;
+        int from = -1;
+        for (int i = k + 2; i < close; ++i)
+        {
+            const HostSqlToken& token = At(i);
+            if (token.Is("UNION") || token.Is("EXCEPT") || token.Is("INTERSECT") || token.Is("GROUP") ||
+                token.Is("HAVING"))
+                return RrnSource::Refused;
+            if (token.Is("FROM") && from < 0)
+                from = i;
+            if (!token.IsSymbol("("))
+                continue;
+            const int end = m_match[static_cast<size_t>(i)];
+            // f(x) in the select list, not f(x) OVER (…) nor MAX(a, b)
+            bool oneArgument = true;
+            for (int a = i + 1; a < end; ++a)
+                if (At(a).IsSymbol("("))
+                    a = m_match[static_cast<size_t>(a)];
+                else if (At(a).IsSymbol(","))
+                    oneArgument = false;
+            if (from < 0 && i > k + 2 && aggregates.contains(At(i - 1).upper) && !At(end + 1).Is("OVER") &&
+                (oneArgument || !(At(i - 1).Is("MAX") || At(i - 1).Is("MIN"))))
+                return RrnSource::Refused;
+            i = end;
+        }
+        // Its first table: a file or another nested select.
+        if (from < 0 || !(IsNameToken(from + 1) || (At(from + 1).IsSymbol("(") && At(from + 2).Is("SELECT"))) ||
+            At(from + 1).Is("TABLE") || At(from + 1).Is("LATERAL"))
+            return RrnSource::Refused;
+        return RrnSource::Derived;
+    }
+    return RrnSource::File;
+}
+
+void HostSqlParser::NoteRrnSelects()
+{
+    for (int k = 0; k + 3 < static_cast<int>(m_tokens.size()); ++k)
+    {
+        if (!At(k).Is("RRN") || !At(k + 1).IsSymbol("(") || !IsNameToken(k + 2) || !At(k + 3).IsSymbol(")"))
+            continue;
+        // From the named select inward, each select's first table gives the row number.
+        QString correlation = NamePart(k + 2);
+        int open = -1;
+        while (DerivedRrn(correlation, open) == RrnSource::Derived && !m_rrnSelects.count(open))
+        {
+            int from = open + 2;
+            while (!At(from).Is("FROM"))
+                from = At(from).IsSymbol("(") ? m_match[static_cast<size_t>(from)] + 1 : from + 1;
+            if (At(from + 1).IsSymbol("("))
+            {
+                // A nested select first: its own hidden column, by its correlation.
+                const int inner = from + 1;
+                const int close = m_match[static_cast<size_t>(inner)];
+                const int name = At(close + 1).Is("AS") ? close + 2 : close + 1;
+                m_rrnSelects[open] = At(name).text + QLatin1Char('.') + RrnColumn(inner);
+                correlation = NamePart(name);
+                continue;
+            }
+            // A file: [LIB/]FILE[(MEMBER)] [[AS] C], read under C or the file's name.
+            int at = from + 1;
+            QString file = NamePart(at);
+            while ((At(at + 1).IsSymbol(".") || At(at + 1).IsSymbol("/")) && IsNameToken(at + 2))
+            {
+                at += 2;
+                file = NamePart(at);
+            }
+            ++at;
+            if (At(at).IsSymbol("("))
+                at = m_match[static_cast<size_t>(at)] + 1;
+            if (At(at).Is("AS"))
+                ++at;
+            const bool named = IsNameToken(at) && !IsReserved(At(at));
+            m_rrnSelects[open] = (named ? At(at).text : Quote(file)) + QStringLiteral(".rowid");
+            break;
+        }
+    }
+}
+
 bool HostSqlParser::IsNameToken(int index) const
 {
     const HostSqlToken& token = At(index);
     return token.type == Type::Word || token.type == Type::QuotedName;
+}
+
+bool HostSqlParser::IsQualifiedColumn(int index) const
+{
+    if (m_context.naming == HostNaming::Sql || !IsNameToken(index) || !At(index + 1).IsSymbol("/") ||
+        !IsNameToken(index + 2) || !At(index + 3).IsSymbol(".") || !IsNameToken(index + 4) ||
+        At(index + 5).IsSymbol("("))
+        return false;
+    // Else "X/T.C" divides a column by a qualified one.
+    for (int k = 0; k + 2 < static_cast<int>(m_tokens.size()); ++k)
+        if (k != index && IsNameToken(k) && At(k + 1).IsSymbol("/") && IsNameToken(k + 2) &&
+            !At(k + 3).IsSymbol(".") && !At(k + 3).IsSymbol("(") && NamePart(k) == NamePart(index) &&
+            NamePart(k + 2) == NamePart(index + 2))
+            return true;
+    return false;
 }
 
 QString HostSqlParser::NamePart(int index) const
@@ -914,6 +1049,7 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
         ++m_i;
     if (Tok().IsSymbol("("))
     {
+        const int open = m_i;
         const int close = m_match[static_cast<size_t>(m_i)];
         ++m_i;
         Items inner;
@@ -933,6 +1069,13 @@ bool HostSqlParser::TableReference(int end, Items& items, bool withAlias)
         if (!ok)
             return false;
         m_i = close + 1;
+        // A nested select an RRN reads carries its first file's row number, last before FROM.
+        if (const auto rrn = m_rrnSelects.find(open); rrn != m_rrnSelects.end())
+        {
+            const auto from = std::find_if(inner.begin(), inner.end(),
+                                           [](const Item& item) { return item.text == QLatin1String("FROM"); });
+            inner.insert(from, {QStringLiteral(", %1 AS %2").arg(rrn->second, RrnColumn(open)), ItemKind::Other});
+        }
         // (…) AS T(X, Y): the columns are named by a common table expression, which SQLite
         // takes with a column list where a correlation cannot have one.
         const int nameAt = Tok().Is("AS") ? m_i + 1 : m_i;
@@ -1184,7 +1327,24 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
     {
         if (!(close == open + 2 && IsNameToken(open + 1)))
             return Syntax(open + 1, QStringLiteral("<IDENTIFIER>"));
-        items.push_back({QStringLiteral("(%1.rowid)").arg(At(open + 1).text), ItemKind::Operand});
+        int body = -1;
+        switch (DerivedRrn(NamePart(open + 1), body))
+        {
+        case RrnSource::Refused:
+            if (!m_failed)
+            {
+                m_error = HostSqlErrors::Make(-255, "42999", "SQL0255", QStringLiteral("Function not supported for query."));
+                m_failed = true;
+            }
+            return false;
+        case RrnSource::Derived:
+            // An expression, so that SQLite does not name it as the hidden column it reads.
+            items.push_back({QStringLiteral("(%1.%2 + 0)").arg(At(open + 1).text, RrnColumn(body)), ItemKind::Operand});
+            break;
+        case RrnSource::File:
+            items.push_back({QStringLiteral("(%1.rowid)").arg(At(open + 1).text), ItemKind::Operand});
+            break;
+        }
         m_i = close + 1;
         return true;
     }
@@ -1671,7 +1831,8 @@ bool HostSqlParser::Create()
     if (Tok().Is("AS") && Tok(1).IsSymbol("("))
     {
         // CREATE TABLE t AS (SELECT …) WITH [NO] DATA
-        const int close = m_match[static_cast<size_t>(m_i + 1)];
+        const int open = m_i + 1;
+        const int close = m_match[static_cast<size_t>(open)];
         m_i += 2;
         Items query;
         ++m_depth;
@@ -1691,6 +1852,10 @@ bool HostSqlParser::Create()
             return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
         m_result.sqlite = QStringLiteral("%1 AS SELECT * FROM (%2)%3")
                               .arg(head, Join(query), noData ? QStringLiteral(" LIMIT 0") : QString());
+        m_result.createQuery = Join(query);
+        m_result.createQueryFrom = At(open + 1).pos;
+        m_result.createQueryTo = At(close).pos;
+        m_result.createWithData = !noData;
         return true;
     }
     if (!Tok().IsSymbol("("))

@@ -6,6 +6,7 @@
 
 #include <QtCore/QSet>
 
+#include <map>
 #include <vector>
 
 class HostSqlParser
@@ -59,7 +60,22 @@ private:
     void Duration(Items& items, const QString& unitWord);
     static void RewriteMinus(Items& items);
 
+    // RRN(X) where X names a nested select in FROM: the row number of the first file of
+    // its outer select, which the nested select carries as a hidden column.
+    enum class RrnSource
+    {
+        File,    // X is a file (or anything this does not place): its rowid
+        Derived, // X is a nested select whose body opens at `open`
+        Refused  // a nested select the host takes no row number of
+    };
+    RrnSource DerivedRrn(const QString& correlation, int& open) const;
+    // Notes every nested select an RRN reads, with the expression of its first file's row number.
+    void NoteRrnSelects();
+    static QString RrnColumn(int open) { return QStringLiteral("\"HOST_RRN_%1\"").arg(open); }
+
     bool IsNameToken(int index) const;
+    // LIB/FILE.COLUMN at `index` under system naming, where the statement reads LIB/FILE.
+    bool IsQualifiedColumn(int index) const;
     QString NamePart(int index) const;
     bool ObjectName(HostObjectName& name, bool allowMember);
     bool Resolve(const HostObjectName& name, int tokenIndex, HostTableRef& ref,
@@ -87,6 +103,7 @@ private:
     int m_markers = 0;
     int m_tableFunctions = 0;
     QSet<QString> m_cteNames;
+    std::map<int, QString> m_rrnSelects; // body "(" of a nested select -> its first file's row number
     HostSqlResult m_result;
     HostSqlError m_error;
     bool m_failed = false;

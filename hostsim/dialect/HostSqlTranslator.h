@@ -175,6 +175,12 @@ struct HostSqlResult
     HostObjectName createdObject;  // CREATE …/DROP: the object, library filled in
     HostTableRef createdRef;       // its SQLite name from HostCreateNamer
     QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
+    // CREATE TABLE … AS (query) WITH [NO] DATA: the query in SQLite terms, and where it
+    // stands in the host statement ([from, to) characters); empty for any other statement.
+    QString createQuery;
+    int createQueryFrom = 0;
+    int createQueryTo = 0;
+    bool createWithData = false;
 
     std::vector<HostTableFunctionCall> tableFunctions;
     std::vector<HostTableRef> tables; // every resolved table the statement reads or writes

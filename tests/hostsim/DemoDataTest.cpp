@@ -1,5 +1,6 @@
 // The demo host's content follows its seed: the collections, their members and the data
 // of a busy host, the same on any day, holding together as the reports assume.
+#include "HostSqlTranslator.h"
 #include "HostStore.h"
 
 #include <QtCore/QTemporaryDir>
@@ -24,6 +25,9 @@ public:
             sqlite3_close(m_db);
             m_db = nullptr;
         }
+        // The demo files' character columns compare as the host's do.
+        else if (!RegisterHostCollation(m_db))
+            ADD_FAILURE() << "no collation";
     }
     ~Libraries() { sqlite3_close(m_db); }
     Libraries(const Libraries&) = delete;
@@ -188,13 +192,13 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAYPEDASD|200",
         "QAYPERUNI|1",
         "QAYPETIDX|300",
-        "CSHIST|145|57275242|567755|NIGHTLY01|40234937",
-        "MIXEDLIB|150|160197269|1684993|NIGHTLY01|92794427",
-        "MIXEDLIB|199|193930966|1696615|NIGHTLY01|111224218",
-        "MIXEDLIB|262|274550836|1698816|NIGHTLY01|158431976",
-        "NEWCOLS|219|231745863|1727958|NIGHTLY01|143527340",
-        "QPFRDATA|220|230896888|1719248|NIGHTLY01|142604767",
-        "QPFRDATA|187|183339296|1701334|NIGHTLY01|103190273",
+        "CSHIST|145|57275242|567755|NIGHTLY01 |40234937",
+        "MIXEDLIB|150|160197269|1684993|NIGHTLY01 |92794427",
+        "MIXEDLIB|199|193930966|1696615|NIGHTLY01 |111224218",
+        "MIXEDLIB|262|274550836|1698816|NIGHTLY01 |158431976",
+        "NEWCOLS|219|231745863|1727958|NIGHTLY01 |143527340",
+        "QPFRDATA|220|230896888|1719248|NIGHTLY01 |142604767",
+        "QPFRDATA|187|183339296|1701334|NIGHTLY01 |103190273",
         "PEXDATA|200|292543|1",
     };
     const std::vector<std::string> goldenTwo = {
@@ -228,13 +232,13 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAYPEDASD|200",
         "QAYPERUNI|1",
         "QAYPETIDX|300",
-        "CSHIST|211|81411362|567557|NIGHTLY01|48336059",
-        "MIXEDLIB|116|47399163|565633|NIGHTLY01|36745276",
-        "MIXEDLIB|176|183077498|1693325|NIGHTLY01|104790667",
-        "MIXEDLIB|263|86952001|573623|NIGHTLY01|48193995",
-        "NEWCOLS|151|61449173|567407|NIGHTLY01|37672733",
-        "NEWCOLS|223|85974398|569012|NIGHTLY01|49961718",
-        "QPFRDATA|197|199578902|1701217|NIGHTLY01|116858002",
+        "CSHIST|211|81411362|567557|NIGHTLY01 |48336059",
+        "MIXEDLIB|116|47399163|565633|NIGHTLY01 |36745276",
+        "MIXEDLIB|176|183077498|1693325|NIGHTLY01 |104790667",
+        "MIXEDLIB|263|86952001|573623|NIGHTLY01 |48193995",
+        "NEWCOLS|151|61449173|567407|NIGHTLY01 |37672733",
+        "NEWCOLS|223|85974398|569012|NIGHTLY01 |49961718",
+        "QPFRDATA|197|199578902|1701217|NIGHTLY01 |116858002",
         "PEXDATA|200|279770|1",
     };
     EXPECT_EQ(one, goldenOne);

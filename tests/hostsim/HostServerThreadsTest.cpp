@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -60,6 +61,24 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     };
 
     std::atomic<int> answered{0};
+    std::mutex stopsLock;
+    std::string stops; // why a client gave up, so a failure under load says where
+    auto stop = [&](int client, const std::string& why)
+    {
+        std::lock_guard<std::mutex> hold(stopsLock);
+        stops += "client " + std::to_string(client) + ": " + why + "\n";
+    };
+    auto answerText = [](const std::vector<uint8_t>& reply)
+    {
+        if (reply.empty())
+            return std::string("no answer");
+        if (reply[0] != wire::kError)
+            return "answer " + std::to_string(reply[0]);
+        WireReader reader(reply);
+        reader.GetU8();
+        const wire::ErrorReply error = wire::GetError(reader);
+        return error.sqlState + " " + error.text;
+    };
     std::vector<std::thread> clients;
     for (int c = 0; c < 4; ++c)
         clients.emplace_back(
@@ -67,12 +86,12 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
             {
                 WireSocket socket;
                 if (!signOn(socket))
-                    return;
+                    return stop(c, "sign-on failed");
                 for (int round = 0; round < 10; ++round)
                 {
                     std::vector<uint8_t> reply = Request(socket, ExecPayload(1, "SELECT * FROM SYSKVD/SYSDUMMY1"));
                     if (reply.empty() || reply[0] != wire::kResult)
-                        return;
+                        return stop(c, "statement: " + answerText(reply));
                     WireWriter fetch;
                     fetch.PutU8(wire::kFetch);
                     fetch.PutU32(1);
@@ -81,14 +100,15 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
                     reply = Request(socket, fetch.Take());
                     if (!reply.empty() && reply[0] == wire::kRows)
                         ++answered;
+                    else
+                        stop(c, "fetch: " + answerText(reply));
                 }
-                (void)c;
             });
 
     // The delay is taken by the next statement of any job, so the clients finish first.
     for (std::thread& client : clients)
         client.join();
-    EXPECT_EQ(answered.load(), 40);
+    EXPECT_EQ(answered.load(), 40) << stops;
 
     // A delayed statement and its cancel from a second thread.
     WireSocket delayed;

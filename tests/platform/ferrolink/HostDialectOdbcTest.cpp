@@ -114,9 +114,20 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
         {"SELECT T.N * 2 FROM (VALUES 5, 6) T (N) ORDER BY 1", "10;12"},
         {"WITH W(K, L) AS (VALUES (1, 'one'), (2, 'two')) SELECT L FROM W WHERE K = 2", "two"},
         {"SELECT S.V, T.NAME FROM QGPL/SAMPLES S JOIN (VALUES (9, 'nine')) AS T(V, NAME) ON S.V = T.V", "9,nine"},
+        // System naming: a column qualified by the file it reads; else "/" divides.
+        {"SELECT QGPL/SAMPLES.V, 2 * QGPL/SAMPLES.V FROM QGPL/SAMPLES WHERE QGPL/SAMPLES.V = 9", "9,18"},
+        {"SELECT V/S.V FROM QGPL/SAMPLES S WHERE V = 9", "1"},
+        // The server library's HEXTOBINT: hexadecimal text as a big-endian binary integer of
+        // at most eight bytes, as the disk-bucket statement reads a configuration value.
+        {"SELECT HEXTOBINT('00000000' CONCAT '000003E8000000000000'), HEXTOBINT('1f'), "
+         "HEXTOBINT('FFFFFFFFFFFFFFFF'), HEXTOBINT(CAST('00FF' AS CHAR(8))), HEXTOBINT(CAST(NULL AS CHAR(2))) "
+         "FROM SYSKVD/SYSDUMMY1",
+         "1000,31,-1,255,null"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rows(c.sql), c.rows) << c.sql;
+    for (const char* sql : {"SELECT HEXTOBINT('0G') FROM SYSKVD/SYSDUMMY1", "SELECT HEXTOBINT('') FROM SYSKVD/SYSDUMMY1"})
+        EXPECT_NE(Rows(sql).find("]SQL0443 - "), std::string::npos) << sql << ": " << Rows(sql);
 }
 // Result columns are described from the declarations and the expression, never from the
 // values: the same over an empty and a filled table.
@@ -204,6 +215,10 @@ TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)
         {"(SELECT MAX(D) FROM QGPL/TYPED)", "00001|DECIMAL|9|2|11"},
         {"ROW_NUMBER() OVER (ORDER BY I)", "00001|BIGINT|19|0|8"},
         {"CASE WHEN I > 0 THEN TRIM(C) CONCAT '/' END CONCAT CASE WHEN V <> '' THEN V END", "00001|VARCHAR|29|0|29"},
+        // Beside a star, and the common type of a set operation's branches.
+        {"T - T, *", "00001|DECIMAL|20|6|22"},
+        {"I FROM QGPL/TYPED UNION SELECT D", "I|DECIMAL|13|2|15"},
+        {"C FROM QGPL/TYPED UNION ALL SELECT V", "C|VARCHAR|20|0|20"},
     };
     auto describe = [&](const std::string& sql)
     {
@@ -256,6 +271,45 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
         {"SELECT A.K, W FROM QGPL/NN A INNER JOIN QGPL/NN2 B ON A.K = B.K", "00"},
         {"SELECT C, W, NN2.K FROM QGPL/NN, QGPL/NN2", "000"},
         {"SELECT (SELECT MAX(W) FROM QGPL/NN2), ROW_NUMBER() OVER (ORDER BY K) FROM QGPL/NN", "10"},
+        // A star brings each column as declared; the side an outer join fills is nullable.
+        {"SELECT * FROM QGPL/NN", "0101"},
+        {"SELECT QGPL/NN.K, QGPL/NN.N FROM QGPL/NN", "01"},
+        // A nested select's columns keep the nullability they have inside it.
+        {"SELECT D.K, D.N, D.T, D.M FROM (SELECT K, N, K + 1 AS T, MAX(K) M FROM QGPL/NN GROUP BY K, N) AS D",
+         "0101"},
+        {"SELECT X, Y FROM (SELECT C, V FROM QGPL/NN) T(X, Y)", "01"},
+        {"SELECT A.K, D.W FROM QGPL/NN A LEFT JOIN (SELECT K, W FROM QGPL/NN2) D ON A.K = D.K", "01"},
+        {"SELECT O.K FROM (SELECT I.K FROM (SELECT K FROM QGPL/NN) I) O", "0"},
+        {"WITH W AS (SELECT K, N FROM QGPL/NN) SELECT N, K FROM W", "10"},
+        {"SELECT X FROM (SELECT K AS X FROM QGPL/NN UNION ALL SELECT N FROM QGPL/NN) D", "1"},
+        {"WITH R(N) AS (SELECT 1 FROM SYSKVD/SYSDUMMY1 UNION ALL SELECT N + 1 FROM R WHERE N < 3) SELECT N FROM R",
+         "1"},
+        {"WITH W(A, B) AS (SELECT N, K FROM QGPL/NN), U AS (SELECT A, B FROM W) SELECT U.B, U.A FROM U", "01"},
+        {"WITH W AS (SELECT K FROM QGPL/NN) SELECT W.K, B.K FROM QGPL/NN2 B LEFT JOIN W ON W.K = B.K", "10"},
+        {"SELECT NN.* FROM QGPL/NN WHERE K > 0", "0101"},
+        {"SELECT * FROM QGPL/NN A INNER JOIN QGPL/NN2 B ON A.K = B.K", "010100"},
+        {"SELECT * FROM QGPL/NN A LEFT OUTER JOIN QGPL/NN2 B ON A.K = B.K", "010111"},
+        {"SELECT B.*, A.* FROM QGPL/NN A RIGHT JOIN QGPL/NN2 B ON A.K = B.K", "001111"},
+        {"SELECT * FROM QGPL/NN2 X FULL JOIN QGPL/NN2 Y ON X.K = Y.W", "1111"},
+        // A star beside expressions, over nested selects and common tables.
+        {"SELECT NN.*, K + 1, N + 1, COALESCE(N, 0) FROM QGPL/NN", "0101010"},
+        {"SELECT 1, *, MAX(K) OVER () FROM QGPL/NN2", "0001"},
+        {"SELECT * FROM (SELECT K, N, K + 1 AS T FROM QGPL/NN) D", "010"},
+        {"SELECT D.*, 1 FROM (SELECT C, V FROM QGPL/NN) D(X, Y)", "010"},
+        {"SELECT * FROM QGPL/NN A LEFT JOIN (SELECT K, W FROM QGPL/NN2) D ON A.K = D.K", "010111"},
+        {"WITH W AS (SELECT K, N FROM QGPL/NN) SELECT W.*, B.W FROM W, QGPL/NN2 B", "010"},
+        {"SELECT * FROM (SELECT * FROM (SELECT NN2.*, W * 2 AS Z FROM QGPL/NN2) I) O", "000"},
+        // A set operation's column is nullable when one branch's is.
+        {"SELECT K, C FROM QGPL/NN UNION SELECT K, 'x' FROM QGPL/NN2", "00"},
+        {"SELECT K, N FROM QGPL/NN UNION ALL SELECT K, W FROM QGPL/NN2", "01"},
+        {"SELECT W, K FROM QGPL/NN2 UNION SELECT K, N FROM QGPL/NN", "01"},
+        {"SELECT * FROM QGPL/NN2 EXCEPT SELECT K, N FROM QGPL/NN", "01"},
+        {"SELECT K FROM QGPL/NN INTERSECT SELECT W FROM QGPL/NN2", "0"},
+        {"(SELECT K FROM QGPL/NN) UNION (SELECT W FROM QGPL/NN2) ORDER BY 1", "0"},
+        {"SELECT K FROM QGPL/NN UNION SELECT W FROM QGPL/NN2 UNION SELECT NULLIF(K, 1) FROM QGPL/NN", "1"},
+        {"SELECT X FROM (SELECT K AS X FROM QGPL/NN UNION SELECT W FROM QGPL/NN2) D", "0"},
+        {"SELECT * FROM (SELECT K FROM QGPL/NN UNION SELECT W FROM QGPL/NN2) D", "0"},
+        {"SELECT (SELECT K FROM QGPL/NN2 UNION SELECT K FROM QGPL/NN2) FROM QGPL/NN", "1"},
     };
     auto nullability = [&](const std::string& sql, bool prepared)
     {
@@ -286,6 +340,38 @@ TEST_F(HostDialectOdbcTest, NullabilityFollowsTheExpressions)
     {
         EXPECT_EQ(nullability(sql, false), expected) << sql;
         EXPECT_EQ(nullability(sql, true), expected) << "prepared: " << sql;
+    }
+}
+
+// RRN of a nested select is the row number of the first file of its outer select; the
+// host refuses one of a select that does not read its rows one for one.
+TEST_F(HostDialectOdbcTest, RelativeRecordNumbersThroughNestedSelects)
+{
+    for (const char* sql : {"CREATE TABLE QGPL/RRNT (K INTEGER, C CHAR(2))",
+                            "INSERT INTO QGPL/RRNT VALUES(30, 'aa'), (10, 'bb'), (20, 'cc')"})
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql << ": " << Rows(sql);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT RRN(RRNT), K FROM QGPL/RRNT", "1,30;2,10;3,20"},
+        {"SELECT RRN(GUI_FILTER) AS RELRECNBR, GUI_FILTER.* FROM (SELECT K, C FROM QGPL/RRNT ORDER BY K) GUI_FILTER "
+         "ORDER BY RELRECNBR ASC",
+         "1,30,aa;2,10,bb;3,20,cc"},
+        {"SELECT * FROM (SELECT C FROM QGPL/RRNT) X WHERE RRN(X) = 2", "bb"},
+        {"SELECT RRN(O), O.* FROM (SELECT * FROM (SELECT K FROM QGPL/RRNT A WHERE K > 10) I) O ORDER BY 1", "1,30;3,20"},
+        {"SELECT RRN(J), J.K FROM (SELECT B.K FROM QGPL/RRNT B JOIN QGPL/RRNT D ON B.K = D.K) J ORDER BY 1",
+         "1,30;2,10;3,20"},
+    };
+    for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+    for (const char* refused : {
+             "SELECT RRN(G) FROM (SELECT MAX(K) AS M FROM QGPL/RRNT) G",
+             "SELECT RRN(G) FROM (SELECT K FROM QGPL/RRNT GROUP BY K) G",
+             "SELECT RRN(G) FROM (SELECT DISTINCT C FROM QGPL/RRNT) G",
+             "SELECT RRN(G) FROM (SELECT K FROM QGPL/RRNT UNION SELECT K FROM QGPL/RRNT) G",
+             "SELECT RRN(G) FROM (SELECT * FROM (VALUES (1)) AS V(A)) G",
+         })
+    {
+        EXPECT_NE(Rows(refused).find("SQL0255 - Function not supported for query."), std::string::npos) << refused;
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/RRNT"), "3");
     }
 }
 
@@ -329,6 +415,32 @@ TEST_F(HostDialectOdbcTest, CharValuesAreStoredBlankPadded)
         {"SELECT HEX(SUBSTR(C, 9, 2)) FROM QGPL/PADDED WHERE ID = 1", "4040"},
     };
     for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+
+    // A file made from a query has the query's columns and stores as INSERT does.
+    for (const char* sql : {
+             "CREATE TABLE QGPL/PADCOPY AS (SELECT ID, C, V, D, TRIM(C) AS T, C CONCAT 'x' AS X, ID * 2 AS N "
+             "FROM QGPL/PADDED) WITH DATA",
+             "CREATE TABLE QGPL/PADNONE AS (SELECT C, D FROM QGPL/PADDED WHERE ID > 1) WITH NO DATA",
+             "INSERT INTO QGPL/PADNONE VALUES('Z', 'Y')",
+             // A file CRTPF makes stores and compares its field as well.
+             "CALL QSYS/QCMDEXC('CRTPF FILE(QGPL/PADPF) RCDLEN(6)', 0000000032.00000)",
+             "INSERT INTO QGPL/PADPF VALUES('ab')",
+             "INSERT INTO QGPL/PADPF VALUES('')",
+         })
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql << ": " << Rows(sql);
+    const std::pair<const char*, const char*> copies[] = {
+        {"SELECT ID, LENGTH(C), LENGTH(V), LENGTH(T), LENGTH(X), N FROM QGPL/PADCOPY ORDER BY ID",
+         "1,10,2,2,11,2;2,10,3,2,11,4;3,10,4,10,11,6;4,10,1,1,11,8"},
+        {"SELECT ID FROM QGPL/PADCOPY WHERE C = 'AB' OR T = 'EF  ' OR C = V ORDER BY ID", "1;2;4"},
+        {"SELECT COUNT(*), MAX(LENGTH(C)), MAX(LENGTH(D)) FROM QGPL/PADNONE WHERE C = 'Z  ' AND D = 'Y'", "1,10,5"},
+        {"SELECT COLUMN_NAME, DATA_TYPE, LENGTH, IS_NULLABLE FROM QSYS2/SYSCOLUMNS WHERE TABLE_NAME = 'PADCOPY' "
+         "ORDER BY ORDINAL_POSITION",
+         "ID,INTEGER,4,Y;C,CHAR,10,Y;V,VARCHAR,10,Y;D,CHAR,5,N;T,VARCHAR,10,Y;X,VARCHAR,11,Y;N,INTEGER,4,Y"},
+        {"SELECT LENGTH(PADPF), PADPF = 'ab' FROM QGPL/PADPF ORDER BY PADPF DESC", "6,1;6,0"},
+        {"SELECT COUNT(*) FROM QGPL/PADPF WHERE PADPF = 'ab    ' OR PADPF = ''", "2"},
+    };
+    for (const auto& [sql, rows] : copies)
         EXPECT_EQ(Rows(sql), rows) << sql;
 }
 
