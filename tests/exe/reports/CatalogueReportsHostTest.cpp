@@ -246,6 +246,33 @@ TEST_F(CatalogueReportsHostTest, EveryBrowseStatementRuns)
     }
 }
 
+TEST_F(CatalogueReportsHostTest, DiskBucketsOfASystemCollectionAreItsConfigurationKeys)
+{
+    const CString member = FirstMember(kKinds[0]);
+    ASSERT_FALSE(member.IsEmpty());
+    CDiskResponseMapping::ClearCache();
+    const CDiskResponseMapping* mapping =
+        CDiskResponseMapping::GetDiskResponseMapping(kSystem, "CS", "QPFRDATA", member, nullptr);
+    ASSERT_NE(mapping, nullptr);
+    // The coarse bounds are the keys G3, G6, G7, G8 and GA; the fine ones G1 to GA, in microseconds.
+    EXPECT_EQ(mapping->m_vecCoarseBounds, (std::vector<double>{1000, 16000, 64000, 256000, 1024000}));
+    EXPECT_EQ(mapping->m_vecFineBounds,
+              (std::vector<double>{15, 250, 1000, 4000, 8000, 16000, 64000, 256000, 500000, 1024000}));
+    ASSERT_EQ(mapping->m_vecCoarseLabels.size(), 6u);
+    ASSERT_EQ(mapping->m_vecFineLabels.size(), 11u);
+    EXPECT_EQ(mapping->m_vecFineLabels[0], "< 15 us");
+    EXPECT_EQ(mapping->m_vecFineLabels[2], ">250 us - 1 ms");
+    EXPECT_EQ(mapping->m_vecCoarseLabels[1], ">1 - 16 ms");
+    EXPECT_EQ(mapping->m_vecCoarseLabels[5], ">1024 ms");
+    EXPECT_EQ(CDiskResponseMapping::GetDiskResponseMapping(kSystem, "CS", "QPFRDATA", member, nullptr), mapping)
+        << "read once";
+    // Job-wait collections have no bucket keys: the defaults.
+    const CDiskResponseMapping* defaults =
+        CDiskResponseMapping::GetDiskResponseMapping(kSystem, "VK", "VKDATA1", FirstMember(kKinds[1]), nullptr);
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->m_vecCoarseBounds, (std::vector<double>{1, 16, 64, 256, 1024}));
+}
+
 TEST_F(CatalogueReportsHostTest, DiskBucketsOfAMissingBucketTableAreNotKept)
 {
     // The trace analyses have not made the collection's bucket table: the read fails.
