@@ -13,10 +13,7 @@
 
 #include <mutex>
 
-namespace
-{
-// An argument's value: a literal as written, else the expression evaluated alone.
-bool ArgumentValue(sqlite3* db, const HostArgument& argument, std::string& value)
+bool TableFunctionArgumentValue(sqlite3* db, const HostArgument& argument, std::string& value)
 {
     if (argument.isLiteral)
     {
@@ -29,6 +26,9 @@ bool ArgumentValue(sqlite3* db, const HostArgument& argument, std::string& value
     value = evaluated.Text(0);
     return true;
 }
+
+namespace
+{
 
 std::string Trimmed(std::string text)
 {
@@ -70,7 +70,7 @@ bool LibraryInfo(HostJob& job, const HostTableFunctionCall& call, const std::str
 {
     sqlite3* db = job.db;
     std::string library;
-    if (call.arguments.size() != 1 || !ArgumentValue(db, call.arguments[0], library))
+    if (call.arguments.size() != 1 || !TableFunctionArgumentValue(db, call.arguments[0], library))
     {
         failure = "LIBRARY_INFO takes one library name.";
         return false;
@@ -113,9 +113,9 @@ bool ObjectStatistics(HostJob& job, const HostTableFunctionCall& call, const std
     std::string library;
     std::string types;
     std::string name = "*ALL";
-    if (call.arguments.size() < 2 || call.arguments.size() > 3 || !ArgumentValue(db, call.arguments[0], library) ||
-        !ArgumentValue(db, call.arguments[1], types) ||
-        (call.arguments.size() == 3 && !ArgumentValue(db, call.arguments[2], name)))
+    if (call.arguments.size() < 2 || call.arguments.size() > 3 || !TableFunctionArgumentValue(db, call.arguments[0], library) ||
+        !TableFunctionArgumentValue(db, call.arguments[1], types) ||
+        (call.arguments.size() == 3 && !TableFunctionArgumentValue(db, call.arguments[2], name)))
     {
         failure = "OBJECT_STATISTICS takes a library, object types and an object name.";
         return false;

@@ -328,6 +328,22 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"QREND", "TIMESTAMP", "end"},
         {"QRNVRM", "CHAR(6)", "release"},
     }},
+    {"QAYPETIDX", "GV", {
+        {"QRECN", "BIGINT", "record number"},
+        {"QTITSP", "TIMESTAMP", "time of the event"},
+        {"QTITY", "SMALLINT", "event type"},
+        {"QTISTY", "SMALLINT", "event subtype"},
+        {"QTIFTC", "CHAR(8) FOR BIT DATA", "task count of the thread or task"},
+        {"QTIPRN", "SMALLINT", "processor"},
+    }},
+    {"QAYPEDASD", "GV", {
+        {"QRECN", "BIGINT", "record number of the event"},
+        {"QDDASP", "SMALLINT", "auxiliary storage pool"},
+        {"QDDUNB", "SMALLINT", "disk unit"},
+        {"QDDOPR", "CHAR(1)", "R read, W write"},
+        {"QDDSCT", "INTEGER", "sectors"},
+        {"QDDRSP", "BIGINT", "response time, microseconds"},
+    }},
 };
 // clang-format on
 } // namespace

@@ -9,6 +9,7 @@
 #include "HostPrograms.h"
 #include "HostServer.h"
 #include "HostStore.h"
+#include "JobLogInfo.h"
 
 #include <sqlite3.h>
 
@@ -59,6 +60,8 @@ CommandSession::CommandSession(HostServer& server, WireSocket& socket, std::stri
 
 CommandSession::~CommandSession()
 {
+    if (m_job.store)
+        HostJobLog::Forget(*m_job.store, m_job.Qualified());
     m_programs.reset();
     m_commands.reset();
     sqlite3_close(m_job.db);
@@ -134,7 +137,10 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
     record.currentUser = record.user;
     record.ccsid = m_job.ccsid;
     HostJobTable::Start(store, record);
-    m_job.log.push_back("Job " + m_job.Qualified() + " started for " + m_peer + ".");
+    m_job.log.push_back(HostJobLog::MessageLine("CPF1124", "Information", 0,
+                                                "Job " + std::string(number) + "/" + record.user + "/" + record.name +
+                                                    " started for " + m_peer + "."));
+    HostJobLog::Publish(store, m_job.Qualified(), m_job.log);
     m_nameSink(m_job.Qualified());
     HOSTSIM_LOG(Info, "job " + m_job.Qualified() + " started for " + m_peer, "CommandSession::Start");
     WireWriter writer;
@@ -156,7 +162,7 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
         if (reader.Failed() || !reader.AtEnd())
             return false;
         dropName = CommandName(command);
-        m_job.log.push_back(command);
+        m_job.log.push_back(HostJobLog::RequestLine(command));
         switch (m_server.ExitProgram())
         {
         case ExitProgramMode::Reject:
@@ -183,6 +189,14 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
     }
     else
         return false;
+    // What the request sent the job stays in its log.
+    for (const wire::HostMessageRecord& message : result.messages)
+    {
+        const HostMessageDefinition* definition = HostMessages::Find(message.id);
+        m_job.log.push_back(HostJobLog::MessageLine(message.id, HostJobLog::TypeName(message.type),
+                                                    definition ? definition->severity : 0, message.text));
+    }
+    HostJobLog::Publish(m_server.Store(), m_job.Qualified(), m_job.log);
     // The fault hook: the request has run, its answer is lost with the link.
     if (!dropName.empty() && m_server.TakeDropAfter(dropName))
     {

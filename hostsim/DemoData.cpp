@@ -35,7 +35,7 @@ const CollectionKind kDisk{
     "QX",
     "QAPYQXRUNI",
     {"QAPYQXRUNI", "QAPYQXINTI", "QAPYQXSTAT", "QAPYQXTRC", "QAPYQXHDWR", "QAPYQXOBJR", "QAPYQXPGMR", "QAPYQXTDER"}};
-const CollectionKind kTrace{"GV", "QAYPERUNI", {"QAYPERUNI"}};
+const CollectionKind kTrace{"GV", "QAYPERUNI", {"QAYPERUNI", "QAYPETIDX", "QAYPEDASD"}};
 
 struct DemoLibrary
 {

@@ -468,6 +468,54 @@ std::vector<std::pair<std::string, std::string>> ConfigurationRecords(const Demo
     return records;
 }
 
+// A trace's events: every third a task switch, the others disk operations on the units,
+// the busier units more often; times spread over the run.
+struct TraceEvent
+{
+    int64_t record = 0;
+    int64_t seconds = 0;
+    int type = 0; // 1 task switch, 6 disk operation
+    int subtype = 0;
+    int64_t taskCount = 0;
+    int processor = 0;
+    int unit = 0;
+    int64_t response = 0;
+};
+
+std::vector<TraceEvent> TraceEvents(const DemoCollection& collection)
+{
+    constexpr int kTraceEvents = 300;
+    std::vector<TraceEvent> events;
+    const int64_t span = std::max<int64_t>(1, collection.end - collection.start);
+    for (int i = 0; i < kTraceEvents; ++i)
+    {
+        auto noise = [&](uint64_t a)
+        { return Noise(collection.seed, static_cast<uint64_t>(collection.ordinal), a, static_cast<uint64_t>(i)); };
+        TraceEvent event;
+        event.record = i + 1;
+        event.seconds = collection.start + span * i / kTraceEvents;
+        event.taskCount = 1000 + static_cast<int64_t>(noise(1) * 10);
+        event.processor = static_cast<int>(noise(2) * kProcessors);
+        if (i % 3 == 0)
+        {
+            event.type = 1;
+            event.subtype = 1;
+        }
+        else
+        {
+            event.type = 6;
+            event.subtype = noise(3) < 0.7 ? 1 : 2;
+            double pick = noise(4);
+            while (event.unit < kDiskUnits - 1 && pick >= kUnitShare[event.unit])
+                pick -= kUnitShare[event.unit++];
+            ++event.unit;
+            event.response = 200 + static_cast<int64_t>(noise(5) * 4000 * kUnitShare[event.unit - 1] * 4);
+        }
+        events.push_back(event);
+    }
+    return events;
+}
+
 using Writer = std::function<bool(RowWriter&, const DemoCollection&)>;
 
 // Each interval's use by the collection's first jobs (all of them for the system's totals).
@@ -808,6 +856,33 @@ const std::map<std::string, Writer>& Writers()
                                {"QRSTART", TimestampOf(collection.start)},
                                {"QREND", TimestampOf(collection.end)},
                                {"QRNVRM", collection.release}});
+         }},
+        {"QAYPETIDX",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             for (const TraceEvent& event : TraceEvents(collection))
+                 if (!out.Write({{"QRECN", event.record},
+                                 {"QTITSP", TimestampOf(event.seconds)},
+                                 {"QTITY", int64_t{event.type}},
+                                 {"QTISTY", int64_t{event.subtype}},
+                                 {"QTIFTC", Binary(event.taskCount, 8)},
+                                 {"QTIPRN", int64_t{event.processor}}}))
+                     return false;
+             return true;
+         }},
+        {"QAYPEDASD",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             for (const TraceEvent& event : TraceEvents(collection))
+                 if (event.type == 6 &&
+                     !out.Write({{"QRECN", event.record},
+                                 {"QDDASP", int64_t{event.unit <= 6 ? 1 : 2}},
+                                 {"QDDUNB", int64_t{event.unit}},
+                                 {"QDDOPR", std::string(event.subtype == 1 ? "R" : "W")},
+                                 {"QDDSCT", int64_t{8 * (1 + event.record % 8)}},
+                                 {"QDDRSP", event.response}}))
+                     return false;
+             return true;
          }},
     };
     return writers;

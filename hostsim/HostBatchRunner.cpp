@@ -8,6 +8,7 @@
 #include "HostLog.h"
 #include "HostMessages.h"
 #include "HostStore.h"
+#include "JobLogInfo.h"
 
 #include <sqlite3.h>
 
@@ -45,21 +46,6 @@ std::string HelpLines(std::string help)
         for (size_t at = help.find(code); at != std::string::npos; at = help.find(code, at))
             help.replace(at, 2, "\n      ");
     return help;
-}
-
-const char* TypeName(uint8_t type)
-{
-    switch (type)
-    {
-    case wire::kMessageCompletion:
-        return "Completion";
-    case wire::kMessageDiagnostic:
-        return "Diagnostic";
-    case wire::kMessageEscape:
-        return "Escape";
-    default:
-        return "Information";
-    }
 }
 } // namespace
 
@@ -226,10 +212,8 @@ std::string HostBatchRunner::FormatJobLog(const HostBatchJob& job, const std::ve
             const int severity = definition ? definition->severity : 0;
             if (severity < job.logSeverity)
                 continue;
-            char prefix[48];
-            std::snprintf(prefix, sizeof prefix, "%-10s %-13s %02d   ", message.id.c_str(), TypeName(message.type),
-                          severity);
-            log += prefix + message.text + "\n";
+            log += HostJobLog::MessageLine(message.id, HostJobLog::TypeName(message.type), severity, message.text) +
+                   "\n";
             if (job.logText == "*SECLVL" && definition)
                 log += "      " + HelpLines(HostMessages::Help(*definition)) + "\n";
         }

@@ -16,6 +16,7 @@
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
+#include "JobLogInfo.h"
 #include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
 
@@ -315,6 +316,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     environment.ifsRoot = QString::fromStdString(m_store.IfsRoot());
     RegisterIfsTableFunctions();
     RegisterCatalogueTableFunctions();
+    RegisterJobLogTableFunction();
     if (!RegisterHostFunctions(m_db, environment) || !ServerLibrary::RegisterFunctions(m_db))
     {
         error = "the host functions could not be registered";

@@ -4,6 +4,7 @@
 #include "HostCatalog.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
+#include "UserReportTables.h"
 
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cstdint>
 #include <mutex>
+#include <regex>
 #include <vector>
 
 namespace
@@ -22,6 +24,24 @@ CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMCOLS"(COLTYPE CHAR(2) NOT NULL, LIBNAME
 CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMLIBS"(COLTYPE CHAR(2) NOT NULL, LIBNAME VARCHAR(10) NOT NULL,
     CHANGED TIMESTAMP, PRIMARY KEY(COLTYPE, LIBNAME));
 )SQL";
+
+// The user-defined reports tables of the shared schema in the host's types: report texts
+// as large objects of up to 64,000 bytes, other texts as VARCHAR(256).
+std::vector<std::pair<std::string, std::string>> UserReportTables()
+{
+    std::vector<std::pair<std::string, std::string>> tables;
+    std::string schema = kUserReportTablesSchema;
+    schema = std::regex_replace(schema, std::regex("--[^\n]*"), "");
+    static const std::regex table(R"(CREATE TABLE (\w+)\(([^;]*)\);)");
+    for (std::sregex_iterator it(schema.begin(), schema.end(), table), end; it != end; ++it)
+    {
+        std::string columns = (*it)[2];
+        columns = std::regex_replace(columns, std::regex(R"(\b(SQLSTMT) TEXT\b)"), "$1 CLOB(64000)");
+        columns = std::regex_replace(columns, std::regex(R"(\bTEXT\b)"), "VARCHAR(256)");
+        tables.emplace_back((*it)[1], columns);
+    }
+    return tables;
+}
 
 struct Statement
 {
@@ -220,6 +240,21 @@ bool CreateTables(sqlite3* db, std::string& error)
         const std::string name = HostCatalog::TableNameFor("QUSRSYS", table);
         if (!HostCatalog::AddObject(
                 db, {"QUSRSYS", table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
+            return false;
+    }
+    for (const auto& [table, columns] : UserReportTables())
+    {
+        const std::string name = HostCatalog::TableNameFor("QZKMGUI", table);
+        const std::string sql = "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" +
+                                columns + ")";
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+        {
+            error = message ? message : "cannot create the template " + table;
+            sqlite3_free(message);
+            return false;
+        }
+        if (!HostCatalog::AddObject(
+                db, {"QZKMGUI", table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
             return false;
     }
     return true;

@@ -68,7 +68,15 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
          || char(13) || char(10) || '--ENDWITH' || char(13) || char(10) ||
          'SELECT JBTYPE, COUNT(*) AS JOBNAMES, MAX(JBCPU) AS JBCPU FROM J GROUP BY JBTYPE ORDER BY JBTYPE',
      'Job names by type', 'Job names by type', 'How many job names each job type has and the busiest one''s CPU.',
-     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI');
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'SYS', 14, 0, '1',
+     'SELECT COLLECTION, INTERVALS, SYSPTU FROM (<<UNIONSTART>>SELECT ''<<MBRNAME>>'' AS COLLECTION, COUNT(*) AS INTERVALS, SUM(SYSPTU) AS SYSPTU FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>><<UNIONEND>>) X ORDER BY COLLECTION',
+     'Collections compared', 'Collections compared', 'Intervals and processor time of each chosen collection.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
+    ('CS', 'SUM', 'JOBS', 15, 0, '2',
+     'SELECT JBSSYS AS FULLNAME_0, JBNAME AS FULLNAME_1, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBSSYS, JBNAME ORDER BY 1, 2',
+     'Jobs by subsystem tree', 'Jobs by subsystem tree', 'The job names under their subsystems with their processor time.',
+     '2026-01-05-10.00.00.000000', NULL, '', 1, 710, 0, NULL, 'QAPMJOBMI');
 
 INSERT INTO QAZKMALTSQL VALUES
     (1, 'Processor time only', 'INTNUM, DTETIM, SYSPTU', 710, 0),

@@ -67,7 +67,37 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('HRTYPE', 'Type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('HRMODL', 'Model', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('HRSRLN', 'Serial number', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('JOBNAMES', 'Job names', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+    ('JOBNAMES', 'Job names', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    -- The job-log reports.
+    ('ORDINAL_POSITION', 'Message number', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MESSAGE_TIMESTAMP', 'Sent', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MESSAGE_ID', 'Message ID', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MESSAGE_TYPE', 'Message type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('SEVERITY', 'Severity', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MESSAGE_TEXT', 'Message', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MESSAGE_SECOND_LEVEL_TEXT', 'Message help', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('FROM_USER', 'Sent by user', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MESSAGE_FILE', 'Message file', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MESSAGE_LIBRARY', 'Message file library', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    -- The trace reports.
+    ('FIRSTTIME', 'First event', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('LASTTIME', 'Last event', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('EVENTS', 'Events', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QTITY', 'Event type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QTISTY', 'Event subtype', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QDDASP', 'ASP', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QDDUNB', 'Disk unit', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('DISKOPS', 'Disk operations', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('AVGRSP', 'Average response (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('MAXRSP', 'Longest response (us)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('ASP', 'ASP', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('QDDOPR', 'Operation', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('SECTORS', 'Sectors', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    -- Multi-collection and tree reports.
+    ('COLLECTION', 'Collection', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('INTERVALS', 'Intervals', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('FULLNAME_0', 'Subsystem', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('FULLNAME_1', 'Job name', '', '', '1', '0', '1', '0', '0', 'NONE', '');
 
 -- Labels and browse statements of the parameters an analyst may change.
 INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESINGLE) VALUES

@@ -173,8 +173,15 @@ bool CReportCatalog::RunCatalogQuery(const CString& dataSource, const CString& s
 {
     RegisterCaches();
     const LookupQueryRunner runner = g_runner.Get();
+    // A user-defined reports library on a host: small fetches with room for long statements.
+    LookupFetchSettings fetch;
+    if (dataSource.Find("LOCAL_") < 0)
+    {
+        fetch.rowSetSize = 30;
+        fetch.maxFieldBytes = "64000";
+    }
     const bool ok = runner ? runner(dataSource, sql, {}, rowLimit, nullptr, rows)
-                           : RunLookupQueryOnDataManager(dataSource, sql, {}, rowLimit, nullptr, rows);
+                           : RunLookupQueryOnDataManager(dataSource, sql, {}, rowLimit, nullptr, rows, fetch);
     if (!ok)
         VANTREL_LOG("The catalogue statement on " + dataSource + " failed: " + sql, LOG_ERROR,
                     "CReportCatalog::RunCatalogQuery");

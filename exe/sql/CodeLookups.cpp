@@ -172,7 +172,8 @@ void SetLookupQueryRunner(LookupQueryRunner runner)
 }
 
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
-                                 int rowLimit, IVantrelWindow* owner, LookupRows& result)
+                                 int rowLimit, IVantrelWindow* owner, LookupRows& result,
+                                 const LookupFetchSettings& fetch)
 {
     // The manager goes first: it refers to the definition.
     CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
@@ -183,6 +184,10 @@ bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, 
     const int kind = lower.Find("local_") >= 0 ? 5 : 0;
     CODBCDataManager manager(&definition, owner, FALSE, kind, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     manager.m_bNoResultSetExpected = TRUE;
+    if (fetch.rowSetSize > 0)
+        manager.m_iExplicitRowSetSize = fetch.rowSetSize;
+    if (!fetch.maxFieldBytes.IsEmpty())
+        manager.m_strMaxFieldBytes = fetch.maxFieldBytes;
     manager.SetParameters(parameters);
     if (!manager.RetrieveAllRecordsIntoCache(rowLimit == 1 ? 1 : 0, rowLimit, FALSE, FALSE, FALSE, -1))
         return false;

@@ -81,6 +81,13 @@ using LookupQueryRunner =
     std::function<bool(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
                        int rowLimit, IVantrelWindow* owner, LookupRows& result)>;
 void SetLookupQueryRunner(LookupQueryRunner runner);
+// The rows a fetch asks for and the largest field in bytes; 0 and empty keep the manager's.
+struct LookupFetchSettings
+{
+    int rowSetSize = 0;
+    CString maxFieldBytes;
+};
 // The query on a data manager of the owner over the local data source, on this thread.
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
-                                 int rowLimit, IVantrelWindow* owner, LookupRows& result);
+                                 int rowLimit, IVantrelWindow* owner, LookupRows& result,
+                                 const LookupFetchSettings& fetch = {});

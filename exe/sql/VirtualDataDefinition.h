@@ -65,6 +65,7 @@ public:
     CFilterCriteria GetFilter(int index) const { return m_vecFilters[static_cast<size_t>(index)]; }
     int GetFilterCount() const { return static_cast<int>(m_vecFilters.size()); }
     std::vector<CFilterCriteria>& GetFilters() { return m_vecFilters; }
+    const std::vector<CFilterCriteria>& GetFilters() const { return m_vecFilters; }
     void SetFilter(int index, const CFilterCriteria& filter);
     void RemoveFilter(int index);
     void ClearFilters() { m_vecFilters.clear(); }

@@ -113,7 +113,8 @@ std::vector<std::string> Collections(const std::string& directory)
 }
 
 // What a seed makes, without names and times: rows per file and, per system collection,
-// its intervals, the processor time used (sum and largest), the heaviest job and the disk reads.
+// its intervals, the processor time used (sum and largest), the heaviest job and the disk reads;
+// per trace collection its disk events.
 std::vector<std::string> Golden(const std::string& directory)
 {
     const Libraries libraries(directory);
@@ -130,6 +131,14 @@ std::vector<std::string> Golden(const std::string& directory)
                                         " GROUP BY JBNAME, JBNBR ORDER BY sum(JBCPU) DESC LIMIT 1") +
                         "|" + libraries.Value("SELECT sum(DSRDS) FROM " + libraries.TableOf(collection, "QAPMDISK")));
     }
+    // Per trace: its disk events, their response times and the busiest unit.
+    for (const Libraries::Member& trace : libraries.Members("QAYPERUNI"))
+        table.push_back(trace.library + "|" +
+                        libraries.Value("SELECT count(*) || '|' || sum(QDDRSP) FROM " +
+                                        libraries.TableOf(trace, "QAYPEDASD")) +
+                        "|" +
+                        libraries.Value("SELECT QDDUNB FROM " + libraries.TableOf(trace, "QAYPEDASD") +
+                                        " GROUP BY QDDUNB ORDER BY count(*) DESC, QDDUNB LIMIT 1"));
     return table;
 }
 
@@ -151,7 +160,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     EXPECT_EQ(Golden(Create(folder, "later", 1, monday + 86400 + 3600)), one);
     const std::vector<std::string> two = Golden(Create(folder, "two", 2, monday));
     // Per file its rows; per system collection: library, intervals, SUM and MAX of SYSPTU, the
-    // heaviest job, the disk reads.
+    // heaviest job, the disk reads; per trace: library, disk events, their response times, the busiest unit.
     const std::vector<std::string> goldenOne = {
         "QAPMCONF|187",
         "QAPMDISK|11056",
@@ -180,7 +189,9 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKSTS|6600",
         "QAPYVKSYS|220",
         "QAPYVKTDE|2200",
+        "QAYPEDASD|200",
         "QAYPERUNI|1",
+        "QAYPETIDX|300",
         "CSHIST|145|57275242|567755|NIGHTLY01 |40234937",
         "MIXEDLIB|150|160197269|1684993|NIGHTLY01 |92794427",
         "MIXEDLIB|199|193930966|1696615|NIGHTLY01 |111224218",
@@ -188,6 +199,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "NEWCOLS|219|231745863|1727958|NIGHTLY01 |143527340",
         "QPFRDATA|220|230896888|1719248|NIGHTLY01 |142604767",
         "QPFRDATA|187|183339296|1701334|NIGHTLY01 |103190273",
+        "PEXDATA|200|292543|1",
     };
     const std::vector<std::string> goldenTwo = {
         "QAPMCONF|187",
@@ -217,7 +229,9 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKSTS|14400",
         "QAPYVKSYS|480",
         "QAPYVKTDE|4800",
+        "QAYPEDASD|200",
         "QAYPERUNI|1",
+        "QAYPETIDX|300",
         "CSHIST|211|81411362|567557|NIGHTLY01 |48336059",
         "MIXEDLIB|116|47399163|565633|NIGHTLY01 |36745276",
         "MIXEDLIB|176|183077498|1693325|NIGHTLY01 |104790667",
@@ -225,6 +239,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "NEWCOLS|151|61449173|567407|NIGHTLY01 |37672733",
         "NEWCOLS|223|85974398|569012|NIGHTLY01 |49961718",
         "QPFRDATA|197|199578902|1701217|NIGHTLY01 |116858002",
+        "PEXDATA|200|279770|1",
     };
     EXPECT_EQ(one, goldenOne);
     EXPECT_EQ(two, goldenTwo);

@@ -65,7 +65,7 @@ const std::map<std::string, std::vector<const char*>> kFilesOfKind = {
     {"CS", {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMDISK"}},
     {"VK", {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKPRC", "QAPYVKSYS"}},
     {"QX", {"QAPYQXRUNI", "QAPYQXINTI", "QAPYQXSTAT", "QAPYQXHDWR"}},
-    {"GV", {"QAYPERUNI"}},
+    {"GV", {"QAYPERUNI", "QAYPETIDX", "QAYPEDASD"}},
 };
 
 TEST_F(DemoCollectionsHostTest, EachCollectionIsOneMemberOfEachFileOfItsKindAndTheCacheNamesThem)

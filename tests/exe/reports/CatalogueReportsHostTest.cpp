@@ -4,15 +4,19 @@
 #include "ComponentTypes.h"
 #include "DiskResponseMapping.h"
 #include "HostTestSupport.h"
+#include "JobHelpers.h"
 #include "ODBCDataManager.h"
+#include "PumpUntil.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
+#include "VantrelRPC.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 namespace
@@ -29,7 +33,7 @@ const CollectionKind kKinds[] = {
     {"CS", "QPFRDATA", "QAPMCONF", 12, 4},
     {"VK", "VKDATA1", "QAPYVKRUNI", 6, 2},
     {"QX", "QXDISK", "QAPYQXOBJR", 4, 1}, // a *ALL collection: the object reports need its trace files
-    {"GV", "PEXDATA", "QAYPERUNI", 1, 1},
+    {"GV", "PEXDATA", "QAYPERUNI", 4, 1},
 };
 
 class CatalogueReportsHostTest : public HostSqlSuite
@@ -70,22 +74,56 @@ protected:
         return true;
     }
 
-    CString FirstMember(const CollectionKind& kind)
+    // The collections of the kind's library, by the members of its run file.
+    std::vector<CString> Members(const CollectionKind& kind)
     {
         CVantrelQueryDefinition d(kSystem, "", "", "");
         d.SetSQL(CString("SELECT TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '") + kind.library +
                  "' AND TABLE_NAME = '" + kind.file + "' ORDER BY TABLE_PARTITION");
         LookupRows rows;
         CString log;
-        if (!Run(d, rows, log) || rows.rows.empty())
+        std::vector<CString> members;
+        if (Run(d, rows, log))
+            for (size_t row = 0; row < rows.rows.size(); ++row)
+                members.push_back(rows.Value(row, "TABLE_PARTITION").Trim());
+        return members;
+    }
+
+    CString FirstMember(const CollectionKind& kind)
+    {
+        const std::vector<CString> members = Members(kind);
+        return members.empty() ? CString() : members.front();
+    }
+
+    // The rows of a statement that reads no collection.
+    bool RunSql(const CString& sql, LookupRows& rows, CString& log)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(sql);
+        return Run(d, rows, log);
+    }
+
+    // The qualified job (number/user/name) of a submitted command, once it has ended.
+    CString SubmitAndWait(const CString& command, const CString& name)
+    {
+        if (m_session->RunCommand(kSystem, "QSYS/SBMJOB CMD(" + command + ") JOB(" + name + ")") != 0)
             return CString();
-        return rows.Value(0, "TABLE_PARTITION").Trim();
+        const std::string messages = m_session->GetHostMessages().ToStdString();
+        std::smatch parts;
+        if (!std::regex_search(messages, parts, std::regex(R"(Job (\d{6})/(\w+)/(\w+) submitted)")))
+            return CString();
+        const CString number(parts[1].str().c_str()), user(parts[2].str().c_str());
+        if (!PumpUntil([&] { return GetJobStatus(m_session, name, user, number) == "*OUTQ"; }, 20000))
+            return CString();
+        return number + "/" + user + "/" + name;
     }
 };
 
 TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
 {
     int reports = 0;
+    int multiCollection = 0;
+    int trees = 0;
     for (const CollectionKind& kind : kKinds)
     {
         const CString member = FirstMember(kind);
@@ -108,12 +146,45 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 d.m_strMemberName = d.m_strCollectionName = member;
                 d.SetReportRecord(entry.get());
                 d.SetSQL(entry->m_strSQL);
+                // A multi-collection report runs over every collection of the library.
+                const bool multiple = entry->m_strSQL.Find("<<UNIONSTART>>") >= 0;
+                if (multiple)
+                {
+                    std::vector<CString> collections;
+                    for (const CString& each : Members(kind))
+                        collections.push_back(CString(kind.library) + "/" + each);
+                    ASSERT_GE(collections.size(), 2u) << name.ToStdString();
+                    d.SetCollectionList(&collections);
+                    ++multiCollection;
+                }
                 d.PrepareDefinition();
                 EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << name.ToStdString() << ": " << d.m_strSQL.ToStdString();
                 LookupRows rows;
                 CString log;
                 ASSERT_TRUE(Run(d, rows, log)) << name.ToStdString() << ": " << log.ToStdString();
                 EXPECT_FALSE(rows.rows.empty()) << name.ToStdString();
+                if (multiple)
+                {
+                    EXPECT_EQ(rows.rows.size(), Members(kind).size()) << name.ToStdString() << ": one row each";
+                }
+                // A tree table names its levels FULLNAME_0, _1 ... and brings each level's rows together.
+                if (entry->m_bHierarchical)
+                {
+                    ++trees;
+                    ASSERT_FALSE(rows.columns.empty());
+                    EXPECT_EQ(CString(rows.columns[0]).Trim(), "FULLNAME_0") << name.ToStdString();
+                    std::set<CString> closed;
+                    CString open;
+                    for (size_t row = 0; row < rows.rows.size(); ++row)
+                    {
+                        const CString top = rows.Value(row, "FULLNAME_0").Trim();
+                        if (top == open)
+                            continue;
+                        EXPECT_FALSE(closed.count(top)) << name.ToStdString() << ": " << top.ToStdString();
+                        closed.insert(open);
+                        open = top;
+                    }
+                }
                 for (CString column : rows.columns)
                 {
                     column.Trim();
@@ -147,6 +218,8 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
         }
     }
     EXPECT_GE(reports, 20);
+    EXPECT_GE(multiCollection, 1);
+    EXPECT_GE(trees, 1);
 }
 
 TEST_F(CatalogueReportsHostTest, EveryBrowseStatementRuns)
@@ -173,6 +246,33 @@ TEST_F(CatalogueReportsHostTest, EveryBrowseStatementRuns)
     }
 }
 
+TEST_F(CatalogueReportsHostTest, DiskBucketsOfASystemCollectionAreItsConfigurationKeys)
+{
+    const CString member = FirstMember(kKinds[0]);
+    ASSERT_FALSE(member.IsEmpty());
+    CDiskResponseMapping::ClearCache();
+    const CDiskResponseMapping* mapping =
+        CDiskResponseMapping::GetDiskResponseMapping(kSystem, "CS", "QPFRDATA", member, nullptr);
+    ASSERT_NE(mapping, nullptr);
+    // The coarse bounds are the keys G3, G6, G7, G8 and GA; the fine ones G1 to GA, in microseconds.
+    EXPECT_EQ(mapping->m_vecCoarseBounds, (std::vector<double>{1000, 16000, 64000, 256000, 1024000}));
+    EXPECT_EQ(mapping->m_vecFineBounds,
+              (std::vector<double>{15, 250, 1000, 4000, 8000, 16000, 64000, 256000, 500000, 1024000}));
+    ASSERT_EQ(mapping->m_vecCoarseLabels.size(), 6u);
+    ASSERT_EQ(mapping->m_vecFineLabels.size(), 11u);
+    EXPECT_EQ(mapping->m_vecFineLabels[0], "< 15 us");
+    EXPECT_EQ(mapping->m_vecFineLabels[2], ">250 us - 1 ms");
+    EXPECT_EQ(mapping->m_vecCoarseLabels[1], ">1 - 16 ms");
+    EXPECT_EQ(mapping->m_vecCoarseLabels[5], ">1024 ms");
+    EXPECT_EQ(CDiskResponseMapping::GetDiskResponseMapping(kSystem, "CS", "QPFRDATA", member, nullptr), mapping)
+        << "read once";
+    // Job-wait collections have no bucket keys: the defaults.
+    const CDiskResponseMapping* defaults =
+        CDiskResponseMapping::GetDiskResponseMapping(kSystem, "VK", "VKDATA1", FirstMember(kKinds[1]), nullptr);
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->m_vecCoarseBounds, (std::vector<double>{1, 16, 64, 256, 1024}));
+}
+
 TEST_F(CatalogueReportsHostTest, DiskBucketsOfAMissingBucketTableAreNotKept)
 {
     // The trace analyses have not made the collection's bucket table: the read fails.
@@ -195,5 +295,205 @@ TEST_F(CatalogueReportsHostTest, DiskBucketsOfAMissingBucketTableAreNotKept)
     ASSERT_EQ(mapping->m_vecCoarseLabels.size(), 6u);
     EXPECT_EQ(mapping->m_vecCoarseLabels[1], ">1 - 2 ms");
     EXPECT_EQ(mapping->m_vecFineLabels.size(), 11u);
+}
+
+TEST_F(CatalogueReportsHostTest, JobLogReportsShowTheActiveJobsLogAsItGrows)
+{
+    ASSERT_NE(m_session->RunCommand(kSystem, "QSYS/DLTLIB LIB(NOJLGLIB)"), 0);
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTDTAARA DTAARA(QGPL/JLGAREA) TYPE(*CHAR) LEN(4)"), 0);
+
+    // The job's own log as the lists open it: the report the catalogue gives for an active job.
+    const CString job = m_session->m_strJob;
+    ASSERT_TRUE(DisplayJobLog(m_session, nullptr, job, "QPJOBLOG"));
+    std::vector<std::unique_ptr<CVantrelQueryDefinition>> opened;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (auto& report : m_window->TakeReports())
+                opened.push_back(std::move(report));
+            return !opened.empty();
+        }));
+    const CString numbered = job.Right(6) + "/" + job.Mid(10, 10).Trim() + "/" + job.Left(10).Trim();
+
+    // The graph fields of each job-log report.
+    LookupRows graphs;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
+        "LOCAL_VANTREL_SQ", "SELECT SREFNO, XFIELDS, Y1FIELDS, FLYOVERS FROM QAZKMGPH WHERE SQRYCAT = 'JLG'", 100,
+        graphs));
+    std::map<int, LookupRows> byReport;
+    for (const int report : {1, 7, 8, 10})
+    {
+        CReportCatalogFilter filter;
+        filter.m_strComponentCode = "SQ";
+        filter.m_strCategory = "JLG";
+        filter.m_strVersionCondition = " AND (SQRYVER = 999)";
+        filter.m_strReportID = CString::Formatted("%d", report);
+        const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+        ASSERT_EQ(entries->size(), 1u) << report;
+        const CReportCatalogEntry& entry = *entries->front();
+        // Report 10 is the one the lists opened; the others are set up as the job actions do.
+        CVantrelQueryDefinition built(kSystem, "", "", "");
+        CVantrelQueryDefinition& d = report == 10 ? *opened.front() : built;
+        if (report != 10)
+        {
+            d.m_iComponentType = 13;
+            d.SetReportRecord(&entry);
+            d.SetSQL(entry.m_strSQL);
+            d.SetParameter("<<JOB_NAME>>", numbered, 1);
+            d.SetParameter("<<UNIONSELECTION_JOB_NAME>>", numbered, 1);
+            d.SetParameter("<<ACTIVEJOB>>", job.Left(10).Trim() + "/" + job.Mid(10, 10).Trim() + "/" + job.Right(6),
+                           1);
+        }
+        d.PrepareDefinition();
+        EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << d.m_strSQL.ToStdString();
+        LookupRows& rows = byReport[report];
+        CString log;
+        ASSERT_TRUE(Run(d, rows, log)) << report << ": " << log.ToStdString();
+        ASSERT_FALSE(rows.rows.empty()) << report;
+        std::set<CString> columns;
+        for (CString column : rows.columns)
+        {
+            column.Trim();
+            columns.insert(column);
+            EXPECT_FALSE(LookupCachedColumnDescription("LOCAL_VANTREL_SQ", column, "").IsEmpty())
+                << "report " << report << " column " << column.ToStdString() << " has no caption";
+        }
+        bool drawn = false;
+        for (size_t g = 0; g < graphs.rows.size(); ++g)
+        {
+            if (TextToInt(graphs.Value(g, "SREFNO")) != report)
+                continue;
+            drawn = true;
+            for (const char* list : {"XFIELDS", "Y1FIELDS", "FLYOVERS"})
+                for (const CString& field : SplitDelimitedString(graphs.Value(g, list), ','))
+                    EXPECT_TRUE(columns.count(field)) << "graph " << report << " field " << field.ToStdString();
+        }
+        EXPECT_TRUE(drawn) << "report " << report << " has its graph row";
+    }
+
+    // All messages in order: the start, each request, what each sent.
+    const LookupRows& all = byReport[1];
+    EXPECT_EQ(all.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
+    bool request = false, escape = false, completion = false;
+    for (size_t row = 0; row < all.rows.size(); ++row)
+    {
+        EXPECT_EQ(all.Value(row, "ORDINAL_POSITION").Trim(), CString::Formatted("%d", static_cast<int>(row) + 1));
+        EXPECT_FALSE(all.Value(row, "MESSAGE_TIMESTAMP").Trim().IsEmpty()) << row;
+        const CString type = all.Value(row, "MESSAGE_TYPE").Trim();
+        request |= type == "REQUEST" && all.Value(row, "MESSAGE_TEXT").Find("DLTLIB LIB(NOJLGLIB)") >= 0;
+        escape |= type == "ESCAPE" && all.Value(row, "MESSAGE_ID").Trim() == "CPF2110";
+        completion |= type == "COMPLETION" && all.Value(row, "MESSAGE_TEXT").Find("JLGAREA") >= 0;
+    }
+    EXPECT_TRUE(request && escape && completion) << "requests, escapes and completions are all in the log";
+
+    // The errors only; the requests only.
+    const LookupRows& errors = byReport[7];
+    for (size_t row = 0; row < errors.rows.size(); ++row)
+        EXPECT_TRUE(errors.Value(row, "MESSAGE_TYPE").Trim() == "ESCAPE" ||
+                    errors.Value(row, "MESSAGE_TYPE").Trim() == "DIAGNOSTIC" ||
+                    TextToInt(errors.Value(row, "SEVERITY")) >= 30);
+    EXPECT_EQ(errors.Value(0, "MESSAGE_ID").Trim(), "CPF2110");
+    const LookupRows& requests = byReport[8];
+    size_t deleted = requests.rows.size(), created = requests.rows.size();
+    for (size_t row = 0; row < requests.rows.size(); ++row)
+    {
+        EXPECT_EQ(requests.columns.size(), 3u);
+        if (requests.Value(row, "MESSAGE_TEXT").Find("DLTLIB LIB(NOJLGLIB)") >= 0)
+            deleted = row;
+        if (requests.Value(row, "MESSAGE_TEXT").Find("CRTDTAARA") >= 0)
+            created = row;
+    }
+    EXPECT_LT(deleted, created) << "both requests, in the order they ran";
+    EXPECT_LT(created, requests.rows.size());
+    // The message file and the sender.
+    const LookupRows& full = byReport[10];
+    EXPECT_EQ(full.Value(0, "MESSAGE_FILE").Trim(), "QCPFMSG");
+    EXPECT_EQ(full.Value(0, "FROM_USER").Trim(), job.Mid(10, 10).Trim());
+}
+
+TEST_F(CatalogueReportsHostTest, JobLogInfoReadsAnEndedJobsSpooledLogAndRefusesUnknownJobs)
+{
+    const CString ended = SubmitAndWait("QSYS/DLTLIB LIB(NOJLGLIB2)", "JLGBATCH");
+    ASSERT_FALSE(ended.IsEmpty()) << m_session->GetHostMessages().ToStdString();
+    LookupRows rows;
+    CString log;
+    ASSERT_TRUE(RunSql("SELECT MESSAGE_ID, MESSAGE_TYPE, SEVERITY, MESSAGE_TEXT, MESSAGE_SECOND_LEVEL_TEXT, "
+                       "MESSAGE_TIMESTAMP FROM TABLE(QSYS2.JOBLOG_INFO('" +
+                           ended + "')) A ORDER BY ORDINAL_POSITION",
+                       rows, log))
+        << log.ToStdString();
+    ASSERT_GE(rows.rows.size(), 3u);
+    EXPECT_EQ(rows.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
+    EXPECT_NE(rows.Value(0, "MESSAGE_SECOND_LEVEL_TEXT").Find("DLTLIB LIB(NOJLGLIB2)"), -1)
+        << "the command the job ran goes with its start";
+    size_t escape = rows.rows.size();
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+        if (rows.Value(row, "MESSAGE_ID").Trim() == "CPF2110")
+            escape = row;
+    ASSERT_LT(escape, rows.rows.size());
+    EXPECT_EQ(rows.Value(escape, "MESSAGE_TYPE").Trim(), "ESCAPE");
+    EXPECT_EQ(TextToInt(rows.Value(escape, "SEVERITY")), 40);
+    EXPECT_NE(rows.Value(escape, "MESSAGE_SECOND_LEVEL_TEXT").Find("Cause"), -1) << "the help logged with *SECLVL";
+    EXPECT_EQ(rows.Value(rows.rows.size() - 1, "MESSAGE_ID").Trim(), "CPF1164");
+    EXPECT_NE(rows.Value(rows.rows.size() - 1, "MESSAGE_TEXT").Find("end code 20"), -1);
+
+    // "*" is the database job itself, in its own case.
+    LookupRows own;
+    ASSERT_TRUE(RunSql("SELECT MESSAGE_ID, MESSAGE_TEXT FROM TABLE(QSYS2.JOBLOG_INFO('*')) A", own, log))
+        << log.ToStdString();
+    ASSERT_FALSE(own.rows.empty());
+    EXPECT_EQ(own.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
+    EXPECT_NE(own.Value(0, "MESSAGE_TEXT").Find("/QZDASOINIT started"), -1) << own.Value(0, "MESSAGE_TEXT").ToStdString();
+
+    // A job the host does not know, and a name that is not a job's, are the host's errors.
+    for (const char* job : {"999999/NOUSER/NOJOB", "NOT-A-JOB", "1/2/3"})
+    {
+        LookupRows none;
+        EXPECT_FALSE(RunSql(CString("SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('") + job + "')) A", none, log)) << job;
+        EXPECT_NE(log.Find("SQL0443"), -1) << job << ": " << log.ToStdString();
+    }
+    EXPECT_NE(log.Find("not valid"), -1) << log.ToStdString();
+}
+
+TEST_F(CatalogueReportsHostTest, AHostUserReportsLibraryReadsEveryReportWithItsWholeStatement)
+{
+    // The library made as the reports library is made: copies of the server library's templates.
+    ASSERT_EQ(m_session->RunCommand(kSystem, "QSYS/CRTLIB LIB(ZKMRPT) TEXT('Reports')"), 0)
+        << m_session->GetHostMessages().ToStdString();
+    CVantrelQueryDefinition d(kSystem, "", "", "");
+    CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    for (const char* table : {"QAZKMSQL", "QAZKMGPH", "QAZKMCATS", "QAZKMRGEN", "COLUMNDESCS"})
+        ASSERT_TRUE(manager.ExecuteSQLStatement(CString("CREATE TABLE ZKMRPT/") + table +
+                                                    " AS (SELECT * FROM QZKMGUI/" + table + ") WITH DATA",
+                                                FALSE))
+            << table << ": " << manager.GetMessageLog().ToStdString();
+    // More reports than one fetch holds, one with a statement far longer than a host field's default.
+    CString longSql = "SELECT INTNUM FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> WHERE 1 = 1";
+    while (longSql.GetLength() < 5000)
+        longSql += " AND INTNUM > 0";
+    for (int report = 1; report <= 35; ++report)
+    {
+        const CString sql = report == 7 ? longSql : CString("SELECT 1 FROM SYSKVD/SYSDUMMY1");
+        ASSERT_TRUE(manager.ExecuteSQLStatement(
+            CString::Formatted("INSERT INTO ZKMRPT/QAZKMSQL VALUES('CS', 'SUM', %d, 710, ' ', 0, 0, 0, '", report) +
+                sql + CString::Formatted("', 'Mine %d', ' ', 0, '2026-01-02-00.00.%02d.000000', 'ME', ' ', ' ', ' ', ' ')",
+                                         report, report),
+            FALSE))
+            << manager.GetMessageLog().ToStdString();
+    }
+
+    CReportCatalogFilter filter;
+    filter.m_strDataSource = kSystem;
+    filter.m_strUserLibrary = "ZKMRPT";
+    filter.m_strComponentCode = "CS";
+    filter.m_strCategory = "SUM";
+    filter.m_strRelease = "750";
+    const CReportCatalogListPtr reports = GetReportCatalog(filter);
+    ASSERT_EQ(reports->size(), 35u);
+    const CReportCatalogEntry* seventh = CReportCatalog::FindReportCatalogEntryByID("7", reports.get());
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(seventh->m_strSQL, longSql) << "the statement arrives whole";
+    EXPECT_EQ(seventh->m_strTitle, "Mine 7");
+    EXPECT_EQ(reports->front()->m_strReportID, "35") << "the newest first";
 }
 } // namespace

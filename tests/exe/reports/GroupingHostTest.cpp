@@ -1,5 +1,5 @@
 // The grouping expressions run on the simulated host over fixture tables that hold the
-// columns they name: the system-collection job and disk groupings and the time-range keys.
+// columns they name: the job, disk and trace groupings' values and names, and the time-range keys.
 #include "DiskGroupTypes.h"
 #include "GroupTypes.h"
 #include "ODBCDataManager.h"
@@ -59,7 +59,26 @@ protected:
             "CREATE TABLE QGPL/QXH (DORPAR CHAR(10), DORTYP CHAR(4), DORSER CHAR(10))",
             "INSERT INTO QGPL/QXG VALUES('0001', 'DD001', '001', 'APPLIB', 'ORDERS', 'PGMLIB', 'MAIN', '', "
             "'PAYROLL01 QPGMR     000123')",
-            "INSERT INTO QGPL/QXH VALUES('DC01', '6B22', '21-ABCDE')"};
+            "INSERT INTO QGPL/QXH VALUES('DC01', '6B22', '21-ABCDE')",
+            // The columns the job-wait names aggregate over, one thread per task count.
+            "CREATE TABLE QGPL/VKN (TASKCOUNT INTEGER, ITASKCOUNT INTEGER, TDEJOBNAME CHAR(26), THREADID CHAR(16), "
+            "CURRUP CHAR(10), JOBTYPE CHAR(1))",
+            "INSERT INTO QGPL/VKN VALUES(11, 0, 'SMPOL001  QSYS      000000', '0000000000000001', NULL, 'S')",
+            "INSERT INTO QGPL/VKN VALUES(12, 3, 'PAYROLL01 QPGMR     000123', '000000000000000A', 'ANNA', 'B')",
+            "INSERT INTO QGPL/VKN VALUES(13, NULL, 'QZDASOINITQUSER     000456', '000000000000000C', NULL, NULL)",
+            "INSERT INTO QGPL/VKN VALUES(14, 5, NULL, NULL, 'BOB', 'I')",
+            "INSERT INTO QGPL/VKN VALUES(15, 6, 'SHORTTASK', NULL, NULL, 'X')",
+            // The columns the trace names read.
+            "CREATE TABLE QGPL/GVN (ORD INTEGER, QTSMI CHAR(1), QTSJNM CHAR(10), QTSJUS CHAR(10), QTSJNB CHAR(6), "
+            "QTSTHI CHAR(8) FOR BIT DATA, QTSNM CHAR(16), QSLRRN INTEGER, CTTHREAD VARCHAR(30), JTTHREAD VARCHAR(30))",
+            "INSERT INTO QGPL/GVN VALUES(1, 'Y', 'PAYROLL01', 'QPGMR', '000123', X'000000000000001F', '', 7, 'C-T1', "
+            "'J-T1')",
+            "INSERT INTO QGPL/GVN VALUES(2, 'N', '', '', '', X'0000000000000000', 'SMPOL001', 8, 'C-T2', 'J-T2')",
+            // The disk collections' traced threads and tasks.
+            "CREATE TABLE QGPL/QXT (ORD INTEGER, TRTDETYPE CHAR(1), TRTDENAME CHAR(26), TRTHREADID CHAR(8) FOR BIT "
+            "DATA, TCTASKCNT BIGINT)",
+            "INSERT INTO QGPL/QXT VALUES(1, 'T', 'PAYROLL01 QPGMR     000123', X'000000000000002B', 77)",
+            "INSERT INTO QGPL/QXT VALUES(2, 'K', 'QZDASOINITQUSER     000456', X'000000000000002C', 78)"};
         for (int i = 0; i < 96; ++i)
         {
             char stamp[32];
@@ -214,6 +233,89 @@ TEST_F(GroupingHostTest, JobWaitGroupingsRun)
             value.TrimRight();
             EXPECT_EQ(value, c.values[i]) << i;
         }
+    }
+}
+
+TEST_F(GroupingHostTest, JobWaitNamesAggregateOverTheGroupedRows)
+{
+    const CGroupTypes vk("VK");
+    struct Case
+    {
+        int type;
+        std::vector<const char*> names; // per task count 11 to 15; "-" is null
+    };
+    const Case cases[] = {
+        {0,
+         {"SMPOL001 / QSYS / 000000: 00000001", "PAYROLL01 / QPGMR / 000123: 0000000A",
+          "QZDASOINIT / QUSER / 000456: 0000000C", "Task count 14", "SHORTTASK: 15"}},
+        {1,
+         {"SMPOL001  QSYS      000000", "PAYROLL01 / QPGMR / 000123", "Always idle work", "Task count 14",
+          "SHORTTASK: 15"}},
+        {19,
+         {"No current user", "PAYROLL01 / QPGMR / 000123: 0000000A | ANNA", "Always idle work",
+          "Task count 14 | BOB", "No current user"}},
+        // Joined to a null current user the whole name is null.
+        {49, {"-", "PAYROLL01 / QPGMR / 000123 | ANNA", "-", "Task count 14 | BOB", "-"}},
+        {15, {"System", "Batch", "No job type", "Interactive", "SCPF"}},
+        {8, {"", "", "", "", ""}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const CString sql = "SELECT GAP.TASKCOUNT AS K, COALESCE(" + vk.GetNameExpression(c.type) +
+                            ", '-') AS OBJNAME FROM QGPL/VKN GAP GROUP BY GAP.TASKCOUNT ORDER BY 1";
+        const auto rows = Rows(sql, {"OBJNAME"});
+        ASSERT_EQ(rows.size(), 5u);
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            CString name = rows[i].at("OBJNAME");
+            name.TrimRight();
+            EXPECT_EQ(name, c.names[i]) << i;
+        }
+    }
+}
+
+TEST_F(GroupingHostTest, TraceAndDiskCollectionNamesRun)
+{
+    const CGroupTypes gv("GV");
+    const std::pair<int, std::vector<const char*>> traceCases[] = {
+        {0, {"PAYROLL01 / QPGMR / 000123: 0000001F", "SMPOL001"}},
+        {1, {"PAYROLL01 / QPGMR / 000123", "System tasks"}},
+        {77, {"7", "8"}},
+        {78, {"C-T1", "C-T2"}},
+        {79, {"J-T1, 7", "J-T2, 8"}},
+    };
+    for (const auto& [type, names] : traceCases)
+    {
+        SCOPED_TRACE(type);
+        const auto rows =
+            Rows("SELECT " + gv.GetNameExpression(type) + " AS OBJNAME FROM QGPL/GVN ORDER BY ORD", {"OBJNAME"});
+        ASSERT_EQ(rows.size(), 2u);
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            CString name = rows[i].at("OBJNAME");
+            name.TrimRight();
+            EXPECT_EQ(name, names[i]) << i;
+        }
+    }
+    // A traced thread is named by its job; a task by its own name; its value is the task count.
+    const auto threads = Rows("SELECT " + GetDiskNameExpression("QX", 38) + " AS OBJNAME, " +
+                                  GetDiskValueExpression("QX", 38) + " AS OBJVALUE FROM QGPL/QXT ORDER BY ORD",
+                              {"OBJNAME", "OBJVALUE"});
+    ASSERT_EQ(threads.size(), 2u);
+    EXPECT_EQ(threads[0].at("OBJNAME"), "PAYROLL01 QPGMR     000123");
+    EXPECT_EQ(threads[1].at("OBJNAME"), "QZDASOINIT / QUSER / 000456: 0000002C");
+    EXPECT_EQ(threads[0].at("OBJVALUE"), "77");
+    // Every other disk-collection name is its value.
+    for (const unsigned type : {0u, 1u, 2u, 4u, 5u, 35u, 36u, 40u})
+    {
+        SCOPED_TRACE(type);
+        const auto rows = Rows("SELECT " + GetDiskNameExpression("QX", type) + " AS OBJNAME, " +
+                                   GetDiskValueExpression("QX", type) + " AS OBJVALUE FROM QGPL/QXG, QGPL/QXH HDWR",
+                               {"OBJNAME", "OBJVALUE"});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_FALSE(rows[0].at("OBJNAME").IsEmpty());
+        EXPECT_EQ(rows[0].at("OBJNAME"), rows[0].at("OBJVALUE"));
     }
 }
 

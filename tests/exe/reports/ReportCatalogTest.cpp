@@ -102,7 +102,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 13u);
+    ASSERT_EQ(first->size(), 15u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -124,7 +124,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 13u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 15u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, FailedLookupIsNotKeptAnEmptyOneIs)
@@ -187,6 +187,54 @@ TEST_F(ReportCatalogTest, UserCatalogueIsReadEveryTimeAndAnEarlierListStaysReada
     EXPECT_EQ(first->front()->m_strMenuText, "");
 }
 
+TEST_F(ReportCatalogTest, SavedGraphRowsOfFortySixValuesReadBackByName)
+{
+    // The report row and the graph row as the saves write them: values only, in their order.
+    ASSERT_FALSE(UseOwnUserDatabase(
+                     "INSERT INTO QAZKMSQL VALUES('CS', 'SUM', 4, 710, 'QAPMSYSTEM', 0, 0, 0, "
+                     "'SELECT INTNUM, SYSPTU, DTETIM FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>>', 'CPU of mine', "
+                     "' ', 0, '2026-01-02', 'ME', ' ', ' ', ' ', ' ');"
+                     "INSERT INTO QAZKMGPH VALUES('CS', 'SUM', 3, 710, 'QAPMSYSTEM', 4, 0, 0, 0, 'My CPU graph', ' ', "
+                     "'INTNUM', ',', 'Interval', 'SYSPTU', 'CPU used', '', '', 'DTETIM', 0, 0, 0, 1, 'LINE', 0, '', "
+                     "'100', '', '', 0, ' ', 0, 1, 0, 0, 0, 2, 0, '', 0, '2026-01-02-00.00.00.000000', 'ME', ' ', "
+                     "' ', ' ', ' ');"
+                     "INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     4,7');")
+                     .IsEmpty());
+    CReportCatalogFilter filter = Filter("CS");
+    filter.m_strDataSource = "LOCAL_VANTREL_USER";
+    const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
+    ASSERT_EQ(graphs->size(), 1u) << m_counter.sql.back().ToStdString();
+    const CReportCatalogEntry& graph = *graphs->front();
+    EXPECT_EQ(graph.m_strGraphID, "3");
+    EXPECT_EQ(graph.m_strReportID, "4");
+    EXPECT_EQ(graph.m_strTitle, "My CPU graph");
+    EXPECT_EQ(graph.m_strMenuText, "") << "no saved constant becomes the menu text";
+    EXPECT_EQ(graph.m_strFile, "QAPMSYSTEM");
+    EXPECT_EQ(graph.m_strMinVRM, "710");
+    EXPECT_EQ(graph.m_strMaxVRM, "0");
+    EXPECT_EQ(graph.m_strReportVersion, "0");
+    EXPECT_TRUE(graph.m_strJobGroupType.IsEmpty());
+    EXPECT_TRUE(graph.m_strReportSubType.IsEmpty());
+    EXPECT_EQ(graph.m_strSQL, "SELECT INTNUM, SYSPTU, DTETIM FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>>")
+        << "the graph takes its saved report";
+
+    // What the graph definition loader reads by name.
+    LookupRows row;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_USER", "SELECT * FROM QAZKMGPH", 10, row));
+    const std::pair<const char*, const char*> named[] = {
+        {"XFIELDS", "INTNUM"},  {"XFIELDSEP", ","},     {"XTITLE", "Interval"},  {"Y1FIELDS", "SYSPTU"},
+        {"Y1TITLE", "CPU used"}, {"FLYOVERS", "DTETIM"}, {"LEGENDHIDE", "1"},     {"GRAPHTYPE", "LINE"},
+        {"Y1MAXSCALE", "100"},  {"MERGESCALE", "1"},    {"DEFAULTTIME", "2"},    {"STACKEDFILTER", "0"},
+        {"MODIFIEDBY", "ME"},   {"MODIFIEDON", "2026-01-02-00.00.00.000000"}};
+    for (const auto& [column, value] : named)
+        EXPECT_EQ(row.Value(0, column), value) << column;
+    LookupRows lists;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_USER", "SELECT GENNAME, IDLIST FROM QAZKMRGEN", 10,
+                                                lists));
+    ASSERT_EQ(lists.rows.size(), 1u);
+    EXPECT_EQ(lists.Value(0, "IDLIST").Mid(10), "4,7");
+}
+
 TEST_F(ReportCatalogTest, GraphsTakeTheirReportsAndAlternatesAreFoundByGraphPlusAlternate)
 {
     CReportCatalogFilter filter = Filter("CS");
@@ -232,7 +280,7 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     definition.m_ReportRecord.m_strReportOSVRM = "750";
     CMenu menu;
     menu.CreatePopupMenu();
-    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 13);
+    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 15);
     auto text = [](const CMenu& m, int position)
     {
         CString value;
