@@ -174,6 +174,33 @@ BOOL CVantrelMDIChildWndEx::CreateCaptionBar()
     return TRUE;
 }
 
+void CVantrelMDIChildWndEx::RemoveCaptionBar()
+{
+    if (!m_wndCaptionBar.GetSafeHwnd())
+        return;
+    m_wndCaptionBar.DestroyWindow();
+    RecalcLayout();
+    Invalidate();
+}
+
+BOOL CVantrelMDIChildWndEx::SetViewsRedraw(BOOL bSuspend)
+{
+    BOOL any = FALSE;
+    for (CWnd* window : GetChildren())
+        if (dynamic_cast<CView*>(window) && IsWindow(window->GetSafeHwnd()))
+        {
+            any = TRUE;
+            if (bSuspend)
+                SuspendRedraw(window);
+            else
+            {
+                ResumeRedraw(window);
+                window->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            }
+        }
+    return any;
+}
+
 void CVantrelMDIChildWndEx::ShowFrame(int nCmdShow)
 {
     ShowWindow(nCmdShow);

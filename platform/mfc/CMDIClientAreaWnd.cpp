@@ -57,12 +57,12 @@ CMFCTabCtrl* CMDIClientAreaWnd::CreateTabGroup(CMFCTabCtrl* tabWnd)
         // A group removed before comes back rather than a new one.
         tabWnd = m_lstRemovedTabbedGroups.front();
         m_lstRemovedTabbedGroups.pop_front();
-        if (!tabWnd->GetSafeHwnd())
+        if (!CanReuseTabGroup(tabWnd))
             tabWnd = nullptr;
     }
     if (!tabWnd)
     {
-        m_ownedGroups.push_back(std::make_unique<CMFCTabCtrl>());
+        m_ownedGroups.push_back(MakeTabGroupCtrl());
         tabWnd = m_ownedGroups.back().get();
         made = true;
     }
@@ -280,8 +280,14 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL makeActiveTabVisible)
         UpdateMDITabbedGroups(makeActiveTabVisible);
         return;
     }
+    if (UpdateStripTabs())
+        AdjustLayout();
+}
+
+bool CMDIClientAreaWnd::UpdateStripTabs()
+{
     if (!m_bTabIsEnabled || !m_pTabStrip->GetSafeHwnd())
-        return;
+        return false;
     bool changed = false;
     std::vector<HWND> handles;
     for (CMDIChildWnd* child : GetMDIChildren())
@@ -326,8 +332,7 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL makeActiveTabVisible)
             m_pTabStrip->RemoveTab(i);
             changed = true;
         }
-    if (changed)
-        AdjustLayout();
+    return changed;
 }
 
 void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
@@ -380,7 +385,7 @@ void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
         }
         if (!m_standardRects.count(hWnd))
             SaveStandardRects();
-        const int at = target->GetTabsNum();
+        const int at = std::clamp(NewTabIndex(target), 0, target->GetTabsNum());
         target->InsertTab(child, label.GetString(), at);
         SetChildGroup(child, target);
         if (hWnd == m_hWndActive)
@@ -621,6 +626,17 @@ void CMDIClientAreaWnd::SetActiveTab(HWND child)
 
 void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical)
 {
+    MDITabNewGroup(vertical, -1);
+}
+
+CRect CMDIClientAreaWnd::GetGroupRect(CMFCTabCtrl* tabWnd) const
+{
+    const auto found = m_groupRects.find(tabWnd);
+    return found == m_groupRects.end() ? CRect(0, 0, 0, 0) : found->second;
+}
+
+void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical, int newExtent)
+{
     CMDIChildWnd* active = GetActiveChild();
     CMFCTabCtrl* group = active ? FindTabGroup(active->GetSafeHwnd()) : nullptr;
     if (!m_bIsMDITabbedGroup || !group || group->GetTabsNum() < 2)
@@ -636,7 +652,7 @@ void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical)
     const CRect rect = m_groupRects[group];
     const int extent = m_groupAlignment == GROUP_VERT_ALIGN ? rect.Width() : rect.Height();
     const int total = m_groupExtents[group];
-    m_groupExtents[created] = (extent + (total - extent)) / 2;
+    m_groupExtents[created] = newExtent >= 0 ? std::min(newExtent, total) : (extent + (total - extent)) / 2;
     m_groupExtents[group] = total - m_groupExtents[created];
     {
         FlagScope scope(m_bInActivation);
