@@ -66,7 +66,9 @@ void CVantrelMDIClientAreaWnd::SizeTabGroups(double fraction)
     const CRect rect = GetGroupRect(group);
     const int top = rect.top + static_cast<int>((rect.bottom - rect.top) * (1.0 - fraction));
     // The new group starts at that top: the active group keeps what lies above it.
-    const int extent = m_groupExtents.count(group) ? m_groupExtents[group] : rect.Height();
+    // A group before another one gives up the margin of the edge between them too.
+    const bool last = !m_lstTabbedGroups.empty() && m_lstTabbedGroups.back() == group;
+    const int extent = rect.Height() + (last || m_groupAlignment != GROUP_HORZ_ALIGN ? 0 : m_nResizeMargin);
     MDITabNewGroup(FALSE, std::max(0, extent - (top - rect.top)));
 }
 

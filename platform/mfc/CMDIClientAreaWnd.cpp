@@ -107,6 +107,8 @@ void CMDIClientAreaWnd::EnableMDITabsLastActiveActivation(BOOL enable)
 
 void CMDIClientAreaWnd::SetChildGroup(CMDIChildWnd* child, CMFCTabCtrl* group)
 {
+    if (group && child && child->GetSafeHwnd() == m_hWndActive)
+        m_pLastActiveGroup = group;
     if (auto* childEx = dynamic_cast<CMDIChildWndEx*>(child))
         childEx->SetRelatedTabGroup(group);
 }
@@ -372,7 +374,12 @@ void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
         }
         if (hidden || child->m_bToBeDestroyed || !child->CanShowOnMDITabs())
             continue;
+        // The active group: the active window's, else the one last active (a window
+        // being made is active before it has a group), else the first.
         CMFCTabCtrl* target = FindTabGroup(m_hWndActive);
+        if (!target && std::find(m_lstTabbedGroups.begin(), m_lstTabbedGroups.end(), m_pLastActiveGroup) !=
+                           m_lstTabbedGroups.end())
+            target = m_pLastActiveGroup;
         if (!target && !m_lstTabbedGroups.empty())
             target = m_lstTabbedGroups.front();
         if (!target)
@@ -589,6 +596,8 @@ void CMDIClientAreaWnd::OnChildDestroying(CMDIChildWnd* child)
 void CMDIClientAreaWnd::ActivateChild(CMDIChildWnd* child)
 {
     CMDIClientWnd::ActivateChild(child);
+    if (CMFCTabCtrl* group = child ? FindTabGroup(child->GetSafeHwnd()) : nullptr)
+        m_pLastActiveGroup = group;
     if (!child || m_bInActivation)
         return;
     FlagScope scope(m_bInActivation);
@@ -643,7 +652,13 @@ void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical, int newExtent)
         return;
     // An alignment already set decides the direction.
     if (m_groupAlignment == GROUP_NO_ALIGN)
+    {
         m_groupAlignment = vertical ? GROUP_VERT_ALIGN : GROUP_HORZ_ALIGN;
+        // A lone group spans the client along the new direction.
+        CRect client;
+        GetClientRect(client);
+        m_groupExtents[group] = vertical ? client.Width() : client.Height();
+    }
     CMFCTabCtrl* created = CreateTabGroup(nullptr);
     if (!created)
         return;

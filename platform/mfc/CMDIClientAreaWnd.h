@@ -134,6 +134,8 @@ protected:
     std::map<CMFCTabCtrl*, CRect> m_groupRects;
     CRect m_stripArea;
     bool m_bInActivation = false;
+    // The group of the window activated last, while it is one of the groups.
+    CMFCTabCtrl* m_pLastActiveGroup = nullptr;
     // The edge being dragged: the group before it and where the drag is now.
     CMFCTabCtrl* m_pDragGroup = nullptr;
     int m_nDragPosition = 0;
