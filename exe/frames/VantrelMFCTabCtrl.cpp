@@ -46,7 +46,7 @@ CVantrelMFCTabCtrl::ExplorerTabHook& CVantrelMFCTabCtrl::ExplorerTabClicked()
     return hook;
 }
 
-CVantrelMFCTabCtrl::CVantrelMFCTabCtrl(CWnd* pOwner) : CVantrelResizer(this, 0)
+CVantrelMFCTabCtrl::CVantrelMFCTabCtrl(CWnd* pOwner) : CVantrelResizer(this, 0), m_pOwner(pOwner)
 {
     m_bActiveTabBold = TRUE;
     m_nHoverDelay = std::atoi(CVantrelPreferences::GetString("TipInitialDelay", "1000").ToUtf8().constData());
@@ -71,6 +71,14 @@ BOOL CVantrelMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* parent, UIN
     {
         TakeProgramFont();
         InitResizer(-1, -1);
+        // The popup finds its frame through its parent: an owner that is no window of
+        // the program (the MDI client area) hands that role to the owning frame.
+        if (CMainFrame* frame = GetOwningFrame(); frame && m_pPreview && !m_pPreview->GetSafeHwnd() &&
+                                                  !dynamic_cast<IVantrelWindow*>(m_pOwner))
+        {
+            delete m_pPreview;
+            m_pPreview = new CVantrelThumbnail(frame, CString());
+        }
     }
     return created;
 }
@@ -111,7 +119,7 @@ void CVantrelMFCTabCtrl::ShowTabPreview(int nTab, int nViewKind)
         return;
     if (nTab == GetActiveTab())
     {
-        ::HideTabPreviews();
+        HideAllPreviews();
         return;
     }
     m_nViewKind = nViewKind;
@@ -134,6 +142,13 @@ void CVantrelMFCTabCtrl::ShowTabPreview(int nTab, int nViewKind)
     if (!m_pPreview->GetSafeHwnd())
         m_pPreview->DoModeless();
     m_pPreview->ShowPreview(file, screen.x, screen.y);
+}
+
+void CVantrelMFCTabCtrl::HideAllPreviews()
+{
+    // This strip's own popup too: a frame without the application window reaches no others.
+    HidePreview();
+    ::HideTabPreviews();
 }
 
 void CVantrelMFCTabCtrl::HidePreview()
@@ -300,7 +315,7 @@ void CVantrelMFCTabCtrl::OnMouseMove(UINT flags, CPoint point)
         const auto isWindowOf = [foreground](CWnd* window)
         { return foreground && window && window->GetWidget() && window->GetWidget()->window() == foreground; };
         if (!isWindowOf(frame) && !(m_pPreview && (isWindowOf(m_pPreview) || isWindowOf(&m_pPreview->m_wndPicture))))
-            ::HideTabPreviews();
+            HideAllPreviews();
         else if (m_nHoverTab < GetTabsNum())
         {
             SetTimer(kHoverTimer, static_cast<UINT>(std::max(0, m_nHoverDelay)), nullptr);
@@ -314,7 +329,7 @@ void CVantrelMFCTabCtrl::OnLButtonDown(UINT flags, CPoint point)
 {
     CMFCTabCtrl::OnLButtonDown(flags, point);
     ::CloseActivePopupMenu();
-    ::HideTabPreviews();
+    HideAllPreviews();
     m_ptHover = point;
     m_nHoverTab = GetTabFromPoint(point);
     if (CWnd* window = GetTabWnd(m_nHoverTab); window && IsWindow(GetTabHwnd(m_nHoverTab)))
@@ -329,7 +344,7 @@ void CVantrelMFCTabCtrl::OnLButtonDblClk(UINT flags, CPoint point)
     // A double click re-activates the active window; it never detaches the tab.
     CMFCTabCtrl::OnLButtonDown(flags, point);
     ::CloseActivePopupMenu();
-    ::HideTabPreviews();
+    HideAllPreviews();
     if (GetOwningFrame() && dynamic_cast<CVantrelMDIChildWndEx*>(GetActiveWnd()))
         SetActiveTab(GetActiveTab());
 }

@@ -34,6 +34,8 @@ public:
     // Shows the saved picture of the tab's window; -1 is the active tab, for its view.
     void ShowTabPreview(int nTab, int nViewKind);
     void HidePreview();
+    // Every frame's previews (through the application window) and this strip's.
+    void HideAllPreviews();
     BOOL SetActiveTab(int tab) override;
     COLORREF GetTabBkColor(int tab) const override;
     int GetTabsHeight() const override;
@@ -79,4 +81,5 @@ protected:
 
 private:
     std::vector<CMFCTabInfo*> m_arTabInfo;
+    CWnd* m_pOwner = nullptr;
 };
