@@ -271,8 +271,7 @@ void CMainFrame::TileWindows(BOOL bHorizontal, std::vector<CVantrelMDIChildWndEx
         most = static_cast<int>(pWindows->size());
     const int tiled = std::min(static_cast<int>(visible.size()), most);
     std::vector<CVantrelMDIChildWndEx*> windows =
-        given ? *pWindows
-              : std::vector<CVantrelMDIChildWndEx*>(visible.begin(), visible.begin() + std::max(0, tiled));
+        given ? *pWindows : std::vector<CVantrelMDIChildWndEx*>(visible.begin(), visible.begin() + std::max(0, tiled));
     std::vector<CRect> cells;
     if (tiled > 6)
     {
@@ -402,7 +401,8 @@ void CMainFrame::ActivateNextTab()
 void CMainFrame::ActivatePrevTab()
 {
     SyncTabbedMDIMode();
-    const auto previous = [](CMFCTabCtrl& tabs) { return tabs.GetActiveTab() > 0 ? tabs.GetActiveTab() - 1 : tabs.GetTabsNum() - 1; };
+    const auto previous = [](CMFCTabCtrl& tabs)
+    { return tabs.GetActiveTab() > 0 ? tabs.GetActiveTab() - 1 : tabs.GetTabsNum() - 1; };
     if (m_wndClientArea.AreMDITabs())
     {
         CMFCTabCtrl& strip = m_wndClientArea.GetMDITabs();

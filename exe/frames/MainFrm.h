@@ -146,6 +146,8 @@ public:
     void CloseActiveWindow();
     void ToggleFrameMaximized();
     void ShowActiveTabPreview(int nViewKind);
+    // A view that becomes active shows its tab's preview.
+    void NotifyActiveViewKind(int kind) override { ShowActiveTabPreview(kind); }
     void ShowFullScreen();
     void SetComparedWindows(const std::vector<CString>& titles) { m_vecComparedWindows = titles; }
     // Joins the windows into one merged window; the report windows make it.
@@ -168,6 +170,10 @@ public:
     void OnNewVertTabGroup();
     void OnCloseActiveWindow() { CloseActiveWindow(); }
     void OnToggleFrameMaximized() { ToggleFrameMaximized(); }
+    // The compare options, kept for compare mode.
+    void OnSyncScrolling() { m_bSyncScrolling = !m_bSyncScrolling; }
+    void OnSyncY1() { m_bSyncY1 = !m_bSyncY1; }
+    void OnSyncY2() { m_bSyncY2 = !m_bSyncY2; }
 
     // Process-wide values of the frames.
     static int GetTabbedMDIMode() { return s_nTabbedMDIMode; }

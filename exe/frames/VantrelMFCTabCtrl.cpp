@@ -73,8 +73,8 @@ BOOL CVantrelMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* parent, UIN
         InitResizer(-1, -1);
         // The popup finds its frame through its parent: an owner that is no window of
         // the program (the MDI client area) hands that role to the owning frame.
-        if (CMainFrame* frame = GetOwningFrame(); frame && m_pPreview && !m_pPreview->GetSafeHwnd() &&
-                                                  !dynamic_cast<IVantrelWindow*>(m_pOwner))
+        if (CMainFrame* frame = GetOwningFrame();
+            frame && m_pPreview && !m_pPreview->GetSafeHwnd() && !dynamic_cast<IVantrelWindow*>(m_pOwner))
         {
             delete m_pPreview;
             m_pPreview = new CVantrelThumbnail(frame, CString());

@@ -7,9 +7,9 @@
 #include "Globals.h"
 #include "VantrelPreferences.h"
 
+#include "../../platform/mfc/RectPrinter.h"
 #include "AfxMessages.h"
 #include "CMDIClientWnd.h"
-#include "../../platform/mfc/RectPrinter.h"
 #include "Registry.h"
 
 #include <QtCore/QCoreApplication>
@@ -93,10 +93,7 @@ struct ArrangementTest : FrameTest
         }
         return titles;
     }
-    static CRect InClient(CMainFrame& frame, CWnd* child)
-    {
-        return ClientRectOf(*child, *frame.GetMDIClientWnd());
-    }
+    static CRect InClient(CMainFrame& frame, CWnd* child) { return ClientRectOf(*child, *frame.GetMDIClientWnd()); }
 };
 
 TEST_F(ArrangementTest, TabbedMDIOnLeftPlacesANewTabAtTheLeftOnlyForOne)
@@ -413,7 +410,8 @@ TEST_F(ArrangementTest, ModeZeroShowsTabGroupsAndSavesTwoForAnotherProcess)
     EXPECT_TRUE(frame->m_wndClientArea.IsMDITabbedGroup());
     EXPECT_EQ(CMainFrame::GetTabbedMDIMode(), 2);
     EXPECT_FALSE(child->m_wndCaptionBar.GetSafeHwnd()) << "grouped windows have none";
-    const ChildResult read = RunChild(ProgramPath(QStringLiteral("vantrel_regtool")), {"pref-get", "TabbedMDIMode", "none"});
+    const ChildResult read =
+        RunChild(ProgramPath(QStringLiteral("vantrel_regtool")), {"pref-get", "TabbedMDIMode", "none"});
     EXPECT_EQ(read.out.trimmed().toStdString(), "2");
 }
 
@@ -430,4 +428,46 @@ TEST_F(ArrangementTest, ABusyFrameRefusesAGuardedCommandAndNamesIt)
     EXPECT_EQ(InClient(*frame, children[0]), before);
     ASSERT_FALSE(frame->m_vecTexts.empty());
     EXPECT_EQ(frame->m_vecTexts.back(), "Interface already in use.CMainFrame::OnTilehorz");
+}
+
+TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaptionBands)
+{
+    auto frame = MakeCountingFrame(1);
+    ASSERT_TRUE(frame);
+    std::vector<TestChildFrame*> children;
+    for (const char* title : {"1 A", "2 B", "3 C"})
+        children.push_back(TestChildFrame::Open(*frame, title));
+    Drain();
+    SizeClientTo(*frame, 904, 604);
+    frame->TileWindows(FALSE, nullptr, FALSE);
+    Drain();
+    CWnd* client = frame->GetMDIClientWnd();
+    const QImage picture = client->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < 3; ++i)
+    {
+        CWnd& bar = children[static_cast<size_t>(i)]->m_wndCaptionBar;
+        ASSERT_TRUE(bar.GetSafeHwnd());
+        const QImage own = bar.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int y = own.height() / 2;
+        // Where in the client's picture the bar's middle row lies: the best of the shifts.
+        int bestLeft = -1;
+        double bestShare = 0;
+        const CRect rect = ClientRectOf(bar, *client);
+        for (int left = 300 * i - 4; left <= 300 * i + 4; ++left)
+        {
+            int same = 0;
+            for (int x = 0; x < own.width(); ++x)
+                same += picture.rect().contains(left + x, rect.top + y) &&
+                        picture.pixel(left + x, rect.top + y) == own.pixel(x, y);
+            const double share = double(same) / own.width();
+            if (share > bestShare)
+                bestShare = share, bestLeft = left;
+        }
+        EXPECT_GT(bestShare, 0.98) << i;
+        EXPECT_NEAR(bestLeft, 300 * i, 1) << "caption band " << i;
+        EXPECT_LE(own.width(), 300) << "the band stays within its window";
+        EXPECT_NE(picture.pixel(bestLeft + own.width() / 2, rect.top + y),
+                  picture.pixel(300 * i + 150, rect.top + own.height() + 40))
+            << "the band is drawn over the window's own area";
+    }
 }

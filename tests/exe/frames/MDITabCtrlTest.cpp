@@ -110,7 +110,7 @@ TEST_F(MDITabCtrlTest, ARestShowsThePreviewAfterTheInitialDelayThenTheReshowDela
         << "resting on the active tab hides the preview";
 }
 
-TEST_F(MDITabCtrlTest, AWindowWithoutAPictureShowsNoPreviewAndPreviewsOffShowNone)
+TEST_F(MDITabCtrlTest, APreviewNeedsAPictureAndPreviewsOnAndFeedsTheFramesPanes)
 {
     Strip().ShowTabPreview(0, -1);
     EXPECT_FALSE(Strip().GetPreview()->GetSafeHwnd() && Strip().GetPreview()->IsWindowVisible());
@@ -118,9 +118,21 @@ TEST_F(MDITabCtrlTest, AWindowWithoutAPictureShowsNoPreviewAndPreviewsOffShowNon
     CVantrelPreferences::SetInt("Previews", 0, FALSE);
     Strip().ShowTabPreview(0, -1);
     EXPECT_FALSE(PreviewShows(alpha));
+    std::vector<std::pair<CView*, bool>> panes;
+    CVantrelMFCTabCtrl::PreviewPanes().Set([&](CMainFrame*, CView* view, bool forActiveView)
+                                           { panes.emplace_back(view, forActiveView); });
     CVantrelPreferences::SetInt("Previews", 1, FALSE);
     Strip().ShowTabPreview(0, -1);
     EXPECT_TRUE(PreviewShows(alpha));
+    // The frame's panes take the hovered window's view, and the active one's on activation.
+    const CString gamma = WritePicture(2, Qt::green);
+    Strip().ShowTabPreview(-1, 5);
+    CVantrelMFCTabCtrl::PreviewPanes().Set(nullptr);
+    EXPECT_TRUE(PreviewShows(gamma));
+    EXPECT_EQ(Strip().m_nViewKind, 5);
+    ASSERT_EQ(panes.size(), 2u);
+    EXPECT_EQ(panes[0], std::make_pair(children[0]->GetActiveView(), false));
+    EXPECT_EQ(panes[1], std::make_pair(children[2]->GetActiveView(), true));
 }
 
 TEST_F(MDITabCtrlTest, ATitleWithABackslashFindsThePictureItsFrameSaved)
