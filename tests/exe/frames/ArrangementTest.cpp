@@ -37,13 +37,13 @@ public:
     std::vector<CString> m_vecTexts;
 };
 
-void Drain()
+void DrainArrangementEvents()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }
 
-CString TitleOf(CWnd* window)
+CString WindowTitleOf(CWnd* window)
 {
     CString text;
     if (window)
@@ -61,9 +61,9 @@ struct ArrangementTest : FrameTest
             return nullptr;
         frame->ShowWindow(SW_SHOW);
         frame->MoveWindow(0, 0, 1000, 700);
-        Drain();
+        DrainArrangementEvents();
         frame->SetTabbedMDIMode(mode);
-        Drain();
+        DrainArrangementEvents();
         return frame;
     }
     // Sizes the frame so that its MDI client is width × height.
@@ -79,7 +79,7 @@ struct ArrangementTest : FrameTest
                 return;
             frame.MoveWindow(window.left, window.top, window.Width() + width - client.Width(),
                              window.Height() + height - client.Height());
-            Drain();
+            DrainArrangementEvents();
         }
     }
     static std::vector<CString> StripTitles(CMFCTabCtrl& tabs)
@@ -106,7 +106,7 @@ TEST_F(ArrangementTest, TabbedMDIOnLeftPlacesANewTabAtTheLeftOnlyForOne)
     {
         CVantrelPreferences::SetInt("TabbedMDIOnLeft", value, TRUE);
         ASSERT_TRUE(TestChildFrame::Open(*frame, title));
-        Drain();
+        DrainArrangementEvents();
         CMFCTabCtrl* group = frame->m_wndClientArea.GetMDITabGroups().front();
         const std::vector<CString> titles = StripTitles(*group);
         ASSERT_LT(expectedIndex, static_cast<int>(titles.size()));
@@ -121,29 +121,29 @@ TEST_F(ArrangementTest, AStripTabUpdatePostsOneRelayoutPerChangeAndNoneIdleOrInS
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
     TestChildFrame::Open(*frame, "1 First");
-    Drain();
+    DrainArrangementEvents();
     frame->m_nRelayouts = 0;
     TestChildFrame* second = TestChildFrame::Open(*frame, "2 Second");
     ASSERT_TRUE(second);
-    Drain();
+    DrainArrangementEvents();
     CVantrelMFCTabCtrl& strip = frame->m_wndClientArea.m_wndTabStrip;
     EXPECT_EQ(StripTitles(strip), (std::vector<CString>{"1 First", "2 Second"}));
     EXPECT_EQ(strip.GetActiveTab(), 1);
     EXPECT_EQ(frame->m_nRelayouts, 1);
 
     frame->m_wndClientArea.PostMessage(AFX_WM_UPDATE_MDI_TABS, 0, 0);
-    Drain();
+    DrainArrangementEvents();
     EXPECT_EQ(frame->m_nRelayouts, 1) << "an update that changes nothing asks for nothing";
 
     g_bMainWndClosing = true;
     second->SetWindowText("2 Renamed");
     frame->m_wndClientArea.UpdateTabs(FALSE);
-    Drain();
+    DrainArrangementEvents();
     g_bMainWndClosing = false;
     EXPECT_EQ(frame->m_nRelayouts, 1);
     EXPECT_EQ(StripTitles(strip)[1], "2 Second") << "no update runs during shutdown";
     frame->m_wndClientArea.UpdateTabs(FALSE);
-    Drain();
+    DrainArrangementEvents();
     EXPECT_EQ(StripTitles(strip)[1], "2 Renamed");
     EXPECT_EQ(frame->m_nRelayouts, 2);
 }
@@ -162,24 +162,24 @@ TEST_F(ArrangementTest, SizeTabGroupsGivesTheNewGroupTheFractionOfTheActiveGroup
 
     for (const char* title : {"A", "B", "C"})
         TestChildFrame::Open(*frame, title);
-    Drain();
+    DrainArrangementEvents();
     // 0.8 itself lands at 99: the top is truncated, and 1 - 0.8 is a little under 0.2.
     area.SizeTabGroups(0.7999);
-    Drain();
+    DrainArrangementEvents();
     ASSERT_EQ(area.GetMDITabGroups().size(), 2u);
     CRect second = area.GetGroupRect(area.GetMDITabGroups().back());
     EXPECT_EQ(second.top, 100);
     EXPECT_EQ(second.bottom, 500);
     // A second window in that group, then the split of a group 400 high whose top is 100.
     TestChildFrame::Open(*frame, "D");
-    Drain();
+    DrainArrangementEvents();
     area.SizeTabGroups(0.25);
-    Drain();
+    DrainArrangementEvents();
     ASSERT_EQ(area.GetMDITabGroups().size(), 3u);
     const CRect third = area.GetGroupRect(area.GetMDITabGroups().back());
     EXPECT_EQ(third.top, 400);
     EXPECT_EQ(third.bottom, 500);
-    EXPECT_EQ(TitleOf(area.GetMDITabGroups().back()->GetActiveWnd()), "D");
+    EXPECT_EQ(WindowTitleOf(area.GetMDITabGroups().back()->GetActiveWnd()), "D");
 }
 
 TEST_F(ArrangementTest, ClosingTheLastWindowOfTheActiveGroupActivatesTheNextGroupsActiveTab)
@@ -192,29 +192,29 @@ TEST_F(ArrangementTest, ClosingTheLastWindowOfTheActiveGroupActivatesTheNextGrou
         TestChildFrame* a = TestChildFrame::Open(*frame, "A");
         TestChildFrame* b = TestChildFrame::Open(*frame, "B");
         TestChildFrame* c = TestChildFrame::Open(*frame, "C");
-        Drain();
+        DrainArrangementEvents();
         area.MDITabNewGroup(TRUE); // C alone in a second group
-        Drain();
+        DrainArrangementEvents();
         frame->MDIActivate(b);
-        Drain();
+        DrainArrangementEvents();
         if (!closeLastGroup)
         {
             // B to a group of its own in the middle: first A, then B, then C.
             area.MDITabNewGroup(TRUE);
-            Drain();
+            DrainArrangementEvents();
             ASSERT_EQ(area.GetMDITabGroups().size(), 3u);
             frame->MDIActivate(b);
-            Drain();
+            DrainArrangementEvents();
             b->SendMessage(WM_CLOSE);
-            Drain();
+            DrainArrangementEvents();
             EXPECT_EQ(frame->MDIGetActive(), c) << "the next group's active tab";
         }
         else
         {
             frame->MDIActivate(c);
-            Drain();
+            DrainArrangementEvents();
             c->SendMessage(WM_CLOSE);
-            Drain();
+            DrainArrangementEvents();
             EXPECT_EQ(frame->MDIGetActive(), b) << "after the last group, the first group's active tab";
         }
         (void)a;
@@ -229,7 +229,7 @@ TEST_F(ArrangementTest, TilingFollowsTheLayoutsOnA904By604Client)
     std::vector<TestChildFrame*> children;
     for (const char* title : {"1 A", "2 B", "3 C", "4 D", "5 E", "6 F", "7 G"})
         children.push_back(TestChildFrame::Open(*frame, title));
-    Drain();
+    DrainArrangementEvents();
     SizeClientTo(*frame, 904, 604);
     const auto tile = [&](int visibleCount, BOOL horizontal)
     {
@@ -246,7 +246,7 @@ TEST_F(ArrangementTest, TilingFollowsTheLayoutsOnA904By604Client)
         }
         frame->m_vecTexts.clear();
         frame->TileWindows(horizontal, nullptr, FALSE);
-        Drain();
+        DrainArrangementEvents();
     };
     CVantrelPreferences::SetString("TabbedMaxTile", "6", TRUE);
     tile(3, TRUE);
@@ -289,7 +289,7 @@ TEST_F(ArrangementTest, HiddenWindowsAndBadMaximaTileNothingButStillReport)
     std::vector<TestChildFrame*> children;
     for (const char* title : {"1 A", "2 B"})
         children.push_back(TestChildFrame::Open(*frame, title));
-    Drain();
+    DrainArrangementEvents();
     SizeClientTo(*frame, 904, 604);
     for (const char* bad : {"abc", "0", "-2"})
     {
@@ -319,14 +319,14 @@ TEST_F(ArrangementTest, CascadeStepsByTheCaptionHeightAndLeavesAHiddenWindowsSte
     std::vector<TestChildFrame*> children;
     for (const char* title : {"1 A", "2 B", "3 C", "4 D"})
         children.push_back(TestChildFrame::Open(*frame, title));
-    Drain();
+    DrainArrangementEvents();
     const int step = children[3]->m_nCaptionHeight;
     ASSERT_GT(step, 0);
     children[1]->Hide();
     frame->MDIActivate(children[3]);
-    Drain();
+    DrainArrangementEvents();
     frame->SendMessage(WM_COMMAND, ID_FRAME_CASCADE, 0);
-    Drain();
+    DrainArrangementEvents();
     EXPECT_EQ(InClient(*frame, children[0]).TopLeft(), CPoint(0, 0));
     EXPECT_EQ(InClient(*frame, children[1]).left, kParkedPosition);
     EXPECT_EQ(InClient(*frame, children[2]).TopLeft(), CPoint(2 * step, 2 * step));
@@ -340,7 +340,7 @@ TEST_F(ArrangementTest, NextTabWrapsToTheFirstShownTabAndPreviousIgnoresHidden)
     std::vector<TestChildFrame*> children;
     for (const char* title : {"1 A", "2 B", "3 C"})
         children.push_back(TestChildFrame::Open(*frame, title));
-    Drain();
+    DrainArrangementEvents();
     CVantrelMFCTabCtrl& strip = frame->m_wndClientArea.m_wndTabStrip;
     ASSERT_EQ(strip.GetActiveTab(), 2);
     frame->ActivateNextTab();
@@ -348,10 +348,10 @@ TEST_F(ArrangementTest, NextTabWrapsToTheFirstShownTabAndPreviousIgnoresHidden)
     EXPECT_EQ(frame->MDIGetActive(), children[0]);
 
     frame->MDIActivate(children[2]);
-    Drain();
+    DrainArrangementEvents();
     children[0]->Hide();
     frame->MDIActivate(children[2]);
-    Drain();
+    DrainArrangementEvents();
     frame->SendMessage(WM_COMMAND, ID_FRAME_NEXT_TAB, 0);
     EXPECT_EQ(strip.GetActiveTab(), 1) << "the first tab that is not hidden";
     frame->SendMessage(WM_COMMAND, ID_FRAME_PREV_TAB, 0);
@@ -378,7 +378,7 @@ TEST_F(ArrangementTest, ClosingTheActiveWindowWhileAnotherRunsSQLCancelsItAndClo
     running->GetTestView()->m_pManager = nullptr;
     manager.SetRunning(false);
     frame->CloseActiveWindow();
-    Drain();
+    DrainArrangementEvents();
     EXPECT_FALSE(IsWindow(activeHandle)) << "with nothing running the active window closes";
 }
 
@@ -390,7 +390,7 @@ TEST_F(ArrangementTest, AMaximisedFrameIsTwoPixelsShorterThanItsWorkArea)
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
     frame->ShowWindow(SW_SHOWMAXIMIZED);
-    Drain();
+    DrainArrangementEvents();
     CRect window;
     frame->GetWindowRect(window);
     EXPECT_EQ(window, CRect(0, 0, 1600, 898));
@@ -403,10 +403,10 @@ TEST_F(ArrangementTest, ModeZeroShowsTabGroupsAndSavesTwoForAnotherProcess)
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
     TestChildFrame* child = TestChildFrame::Open(*frame, "1 A");
-    Drain();
+    DrainArrangementEvents();
     ASSERT_TRUE(child->m_wndCaptionBar.GetSafeHwnd()) << "the strip's windows keep their caption bars";
     frame->SetTabbedMDIMode(0);
-    Drain();
+    DrainArrangementEvents();
     EXPECT_TRUE(frame->m_wndClientArea.IsMDITabbedGroup());
     EXPECT_EQ(CMainFrame::GetTabbedMDIMode(), 2);
     EXPECT_FALSE(child->m_wndCaptionBar.GetSafeHwnd()) << "grouped windows have none";
@@ -420,7 +420,7 @@ TEST_F(ArrangementTest, ABusyFrameRefusesAGuardedCommandAndNamesIt)
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
     std::vector<TestChildFrame*> children{TestChildFrame::Open(*frame, "1 A"), TestChildFrame::Open(*frame, "2 B")};
-    Drain();
+    DrainArrangementEvents();
     const CRect before = InClient(*frame, children[0]);
     frame->m_bBusy = true;
     frame->SendMessage(WM_COMMAND, ID_FRAME_TILE_HORZ, 0);
@@ -437,10 +437,10 @@ TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaption
     std::vector<TestChildFrame*> children;
     for (const char* title : {"1 A", "2 B", "3 C"})
         children.push_back(TestChildFrame::Open(*frame, title));
-    Drain();
+    DrainArrangementEvents();
     SizeClientTo(*frame, 904, 604);
     frame->TileWindows(FALSE, nullptr, FALSE);
-    Drain();
+    DrainArrangementEvents();
     CWnd* client = frame->GetMDIClientWnd();
     const QImage picture = client->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < 3; ++i)

@@ -239,3 +239,23 @@ TEST_F(MDITabCtrlTest, TheSavedStripHoldsItsTabsActiveIndexAndLocationWhichLoadi
     strip.GetTabLabel(0, label);
     EXPECT_EQ(label, "1 Alpha");
 }
+
+TEST_F(MDITabCtrlTest, WithAnotherWindowInFrontAMoveOverTheStripHidesThePreviews)
+{
+    const CString alpha = WritePicture(0, Qt::red);
+    const CString beta = WritePicture(1, Qt::blue);
+    Strip().ShowTabPreview(0, -1);
+    ASSERT_TRUE(PreviewShows(alpha));
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == &other; }));
+    QTest::mouseMove(Strip().GetWidget(), TabCentre(1));
+    DrainTabEvents();
+    EXPECT_FALSE(Strip().GetPreview()->IsWindowVisible());
+    QElapsedTimer clock;
+    clock.start();
+    PumpUntil([&] { return clock.elapsed() > 1500; });
+    EXPECT_FALSE(PreviewShows(beta)) << "no rest timer runs for a strip behind another window";
+}
