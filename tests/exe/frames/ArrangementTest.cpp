@@ -5,11 +5,13 @@
 #include "FramesIds.h"
 #include "FramesResourceIds.h"
 #include "Globals.h"
+#include "VantrelFont.h"
 #include "VantrelPreferences.h"
 
 #include "../../platform/mfc/RectPrinter.h"
 #include "AfxMessages.h"
 #include "CMDIClientWnd.h"
+#include "FontConversion.h"
 #include "Registry.h"
 
 #include <QtCore/QCoreApplication>
@@ -470,4 +472,25 @@ TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaption
                   picture.pixel(300 * i + 150, rect.top + own.height() + 40))
             << "the band is drawn over the window's own area";
     }
+}
+
+TEST_F(ArrangementTest, TheClientFontReachesTheChildrenAndTheStripWhoseHeightFollows)
+{
+    auto frame = MakeCountingFrame(1);
+    ASSERT_TRUE(frame);
+    TestChildFrame* child = TestChildFrame::Open(*frame, "1 A");
+    DrainArrangementEvents();
+    CVantrelMFCTabCtrl& strip = frame->m_wndClientArea.m_wndTabStrip;
+    const int before = strip.GetTabsHeight();
+    const QFont viewFont = child->GetTestView()->GetWidget()->font();
+    CVantrelFont large;
+    ASSERT_TRUE(large.CreatePointFont(240, "DejaVu Sans"));
+    frame->m_wndClientArea.SetClientFont(&large);
+    DrainArrangementEvents();
+    const QFont expected = QFontFromHandle(static_cast<HFONT>(large));
+    EXPECT_TRUE(strip.GetWidget()->font() == expected);
+    EXPECT_TRUE(child->GetTestView()->GetWidget()->font() == expected) << "a descendant of the client";
+    EXPECT_FALSE(viewFont == expected);
+    EXPECT_GT(strip.GetTabsHeight(), before);
+    EXPECT_EQ(strip.GetResizerFont(), &large);
 }
