@@ -84,17 +84,6 @@ struct ArrangementTest : FrameTest
             DrainArrangementEvents();
         }
     }
-    static std::vector<CString> StripTitles(CMFCTabCtrl& tabs)
-    {
-        std::vector<CString> titles;
-        for (int i = 0; i < tabs.GetTabsNum(); ++i)
-        {
-            CString label;
-            tabs.GetTabLabel(i, label);
-            titles.push_back(label);
-        }
-        return titles;
-    }
     static CRect InClient(CMainFrame& frame, CWnd* child) { return ClientRectOf(*child, *frame.GetMDIClientWnd()); }
 };
 
@@ -110,7 +99,7 @@ TEST_F(ArrangementTest, TabbedMDIOnLeftPlacesANewTabAtTheLeftOnlyForOne)
         ASSERT_TRUE(TestChildFrame::Open(*frame, title));
         DrainArrangementEvents();
         CMFCTabCtrl* group = frame->m_wndClientArea.GetMDITabGroups().front();
-        const std::vector<CString> titles = StripTitles(*group);
+        const std::vector<CString> titles = TabLabels(*group);
         ASSERT_LT(expectedIndex, static_cast<int>(titles.size()));
         EXPECT_EQ(titles[static_cast<size_t>(expectedIndex)], title) << "TabbedMDIOnLeft " << value;
     }
@@ -129,7 +118,7 @@ TEST_F(ArrangementTest, AStripTabUpdatePostsOneRelayoutPerChangeAndNoneIdleOrInS
     ASSERT_TRUE(second);
     DrainArrangementEvents();
     CVantrelMFCTabCtrl& strip = frame->m_wndClientArea.m_wndTabStrip;
-    EXPECT_EQ(StripTitles(strip), (std::vector<CString>{"1 First", "2 Second"}));
+    EXPECT_EQ(TabLabels(strip), (std::vector<CString>{"1 First", "2 Second"}));
     EXPECT_EQ(strip.GetActiveTab(), 1);
     EXPECT_EQ(frame->m_nRelayouts, 1);
 
@@ -143,10 +132,10 @@ TEST_F(ArrangementTest, AStripTabUpdatePostsOneRelayoutPerChangeAndNoneIdleOrInS
     DrainArrangementEvents();
     g_bMainWndClosing = false;
     EXPECT_EQ(frame->m_nRelayouts, 1);
-    EXPECT_EQ(StripTitles(strip)[1], "2 Second") << "no update runs during shutdown";
+    EXPECT_EQ(TabLabels(strip)[1], "2 Second") << "no update runs during shutdown";
     frame->m_wndClientArea.UpdateTabs(FALSE);
     DrainArrangementEvents();
-    EXPECT_EQ(StripTitles(strip)[1], "2 Renamed");
+    EXPECT_EQ(TabLabels(strip)[1], "2 Renamed");
     EXPECT_EQ(frame->m_nRelayouts, 2);
 }
 
@@ -228,10 +217,8 @@ TEST_F(ArrangementTest, TilingFollowsTheLayoutsOnA904By604Client)
 {
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
-    std::vector<TestChildFrame*> children;
-    for (const char* title : {"1 A", "2 B", "3 C", "4 D", "5 E", "6 F", "7 G"})
-        children.push_back(TestChildFrame::Open(*frame, title));
-    DrainArrangementEvents();
+    const std::vector<TestChildFrame*> children =
+        OpenChildren(*frame, {"1 A", "2 B", "3 C", "4 D", "5 E", "6 F", "7 G"});
     SizeClientTo(*frame, 904, 604);
     const auto tile = [&](int visibleCount, BOOL horizontal)
     {
@@ -288,10 +275,7 @@ TEST_F(ArrangementTest, HiddenWindowsAndBadMaximaTileNothingButStillReport)
 {
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
-    std::vector<TestChildFrame*> children;
-    for (const char* title : {"1 A", "2 B"})
-        children.push_back(TestChildFrame::Open(*frame, title));
-    DrainArrangementEvents();
+    const std::vector<TestChildFrame*> children = OpenChildren(*frame, {"1 A", "2 B"});
     SizeClientTo(*frame, 904, 604);
     for (const char* bad : {"abc", "0", "-2"})
     {
@@ -318,10 +302,7 @@ TEST_F(ArrangementTest, CascadeStepsByTheCaptionHeightAndLeavesAHiddenWindowsSte
 {
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
-    std::vector<TestChildFrame*> children;
-    for (const char* title : {"1 A", "2 B", "3 C", "4 D"})
-        children.push_back(TestChildFrame::Open(*frame, title));
-    DrainArrangementEvents();
+    const std::vector<TestChildFrame*> children = OpenChildren(*frame, {"1 A", "2 B", "3 C", "4 D"});
     const int step = children[3]->m_nCaptionHeight;
     ASSERT_GT(step, 0);
     children[1]->Hide();
@@ -339,10 +320,7 @@ TEST_F(ArrangementTest, NextTabWrapsToTheFirstShownTabAndPreviousIgnoresHidden)
 {
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
-    std::vector<TestChildFrame*> children;
-    for (const char* title : {"1 A", "2 B", "3 C"})
-        children.push_back(TestChildFrame::Open(*frame, title));
-    DrainArrangementEvents();
+    const std::vector<TestChildFrame*> children = OpenChildren(*frame, {"1 A", "2 B", "3 C"});
     CVantrelMFCTabCtrl& strip = frame->m_wndClientArea.m_wndTabStrip;
     ASSERT_EQ(strip.GetActiveTab(), 2);
     frame->ActivateNextTab();
@@ -436,10 +414,7 @@ TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaption
 {
     auto frame = MakeCountingFrame(1);
     ASSERT_TRUE(frame);
-    std::vector<TestChildFrame*> children;
-    for (const char* title : {"1 A", "2 B", "3 C"})
-        children.push_back(TestChildFrame::Open(*frame, title));
-    DrainArrangementEvents();
+    const std::vector<TestChildFrame*> children = OpenChildren(*frame, {"1 A", "2 B", "3 C"});
     SizeClientTo(*frame, 904, 604);
     frame->TileWindows(FALSE, nullptr, FALSE);
     DrainArrangementEvents();

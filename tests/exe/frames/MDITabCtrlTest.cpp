@@ -39,9 +39,7 @@ struct MDITabCtrlTest : FrameTest
         frame = MakeFrame(0);
         ASSERT_TRUE(frame);
         frame->SetTabbedMDIMode(1);
-        for (const char* title : {"1 Alpha", "2 Beta", "3 Gamma"})
-            children.push_back(TestChildFrame::Open(*frame, title));
-        DrainTabEvents();
+        children = OpenChildren(*frame, {"1 Alpha", "2 Beta", "3 Gamma"});
         frame->SetForegroundWindow();
         ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget()->window(); }));
     }
