@@ -93,12 +93,16 @@ CString MakeTabPreviewName(const CString& session, const CString& title, int num
     return name;
 }
 
+CString MakeTabPreviewPath(const CString& title, int number)
+{
+    return CVantrelPaths::JoinPath(GetAppDataDir(), MakeTabPreviewName(g_strSessionStamp, title, number));
+}
+
 BOOL SaveTabPreview(HWND window, const CString& title, int number)
 {
     if (!IsWindow(window))
         return FALSE;
-    const CString path = CVantrelPaths::JoinPath(GetAppDataDir(), MakeTabPreviewName(g_strSessionStamp, title, number));
-    return CScreenCapture::CopyScreen(window, TRUE, path);
+    return CScreenCapture::CopyScreen(window, TRUE, MakeTabPreviewPath(title, number));
 }
 
 void DeleteFolderContents(const CString& folder)

@@ -20,6 +20,8 @@ BOOL BrowseForFolder(IVantrelWindow* window, CString& folder, const CString& tit
 // into "-" and then, in the whole name, blanks into "_", line ends and ":" removed and
 // "/", "<", ">", "*", "[", "]" into "-". The session history finds previews by it.
 CString MakeTabPreviewName(const CString& session, const CString& title, int number);
+// That name in the data folder, for this run of the program.
+CString MakeTabPreviewPath(const CString& title, int number);
 // The window's picture under that name in the data folder; FALSE for a dead window.
 BOOL SaveTabPreview(HWND window, const CString& title, int number);
 

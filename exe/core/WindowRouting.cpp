@@ -240,6 +240,18 @@ void HideTabPreviews()
         appWnd->HideTabPreviews();
 }
 
+void SuspendRedraw(CWnd* window)
+{
+    if (window && platform::IsMainThread() && IsWindow(window->GetSafeHwnd()))
+        window->SendMessage(WM_SETREDRAW, FALSE, 0);
+}
+
+void ResumeRedraw(CWnd* window)
+{
+    if (window && platform::IsMainThread() && IsWindow(window->GetSafeHwnd()))
+        window->SendMessage(WM_SETREDRAW, TRUE, 0);
+}
+
 void CloseActivePopupMenu()
 {
     CMenu::CloseActivePopupMenu();

@@ -66,6 +66,9 @@ public:
 private:
     bool m_bBegun;
 };
+// WM_SETREDRAW off or on for the window, only on the user-interface thread.
+void SuspendRedraw(CWnd* window);
+void ResumeRedraw(CWnd* window);
 // Hides or shows the window without activating, moving, sizing or redrawing it.
 void HideWindowQuietly(CWnd* window);
 void ShowWindowQuietly(CWnd* window);

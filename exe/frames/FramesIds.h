@@ -16,6 +16,8 @@ constexpr UINT ID_PANE_CONNECTION = 33828;
 constexpr UINT ID_PANE_CHAR_POS = 33829;
 constexpr UINT ID_PANE_LINE_POS = 235;
 constexpr int kStatusPaneCount = 4;
+// A status pane that takes its share of spare width.
+constexpr UINT SBPS_STRETCH = 0x08000000;
 
 // The workstation load sample, every 10 seconds.
 constexpr UINT_PTR ID_TIMER_LOAD_SAMPLE = 1033;

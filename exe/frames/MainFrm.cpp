@@ -33,7 +33,6 @@ constexpr DWORD kMenuBarStyle = 0x50402808;
 constexpr DWORD kToolBarStyle = 0x50402834;
 constexpr DWORD kStatusBarStyle = 0x50008200;
 constexpr DWORD FWS_PREFIXTITLE = 0x00040000;
-constexpr UINT SBPS_STRETCH = 0x08000000;
 
 struct PaneSetting
 {

@@ -12,6 +12,7 @@
 #include "MainFrameLink.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelDlg.h"
+#include "VantrelMDIClientAreaWnd.h"
 #include "VantrelMFCMenuBar.h"
 #include "VantrelMsgBar.h"
 #include "VantrelResizer.h"
@@ -129,9 +130,53 @@ public:
     void EndBatchedRedraw();
     void CreateReportWindow(CVantrelQueryDefinition* definition) override;
 
+    // Arrangement of the MDI children (MDIArrangement.cpp).
+    CMDIClientAreaWnd& GetClientArea() override { return m_wndClientArea; }
+    // 1 one tab strip, 2 (or 0) tab groups; saved as TabbedMDIMode.
+    void SetTabbedMDIMode(int mode);
+    void EnableTabStrip(BOOL bEnable, BOOL bIcons, int nLocation, BOOL bCloseButton, int nStyle,
+                        BOOL bCustomToolTips, BOOL bActiveCloseButton);
+    // Up to six windows from the strip (or the given ones), or one per tab group in
+    // compare mode.
+    void TileWindows(BOOL bHorizontal, std::vector<CVantrelMDIChildWndEx*>* pWindows, BOOL bBatched);
+    void CascadeWindows();
+    void NewTabGroup(BOOL bHorizontal, BOOL bBatched);
+    void ActivateNextTab();
+    void ActivatePrevTab();
+    void CloseActiveWindow();
+    void ToggleFrameMaximized();
+    void ShowActiveTabPreview(int nViewKind);
+    // A view that becomes active shows its tab's preview.
+    void NotifyActiveViewKind(int kind) override { ShowActiveTabPreview(kind); }
+    void ShowFullScreen();
+    void SetComparedWindows(const std::vector<CString>& titles) { m_vecComparedWindows = titles; }
+    // Joins the windows into one merged window; the report windows make it.
+    virtual CVantrelMDIChildWndEx* CreateJoinedWindow(std::vector<CVantrelMDIChildWndEx*>* pWindows,
+                                                      BOOL bHorizontal, BOOL bBatched);
+    // The frame's own size handling: status panes, the maximised frame on the work
+    // area, the re-fit of a maximised child, re-tiling of compared windows.
+    void SizeStep(UINT nType, int cx, int cy);
+    void OnSize(UINT nType, int cx, int cy);
+    // The guarded commands.
+    void OnTilehorz();
+    void OnTilevert();
+    void OnCascade();
+    void OnMdiGoToNextTab();
+    void OnMdiGoToPrevTab();
+    void OnMdiMoveToNextGroup();
+    void OnMdiMoveToPrevGroup();
+    void OnMergeGroups();
+    void OnNewHorzTabGroup();
+    void OnNewVertTabGroup();
+    void OnCloseActiveWindow() { CloseActiveWindow(); }
+    void OnToggleFrameMaximized() { ToggleFrameMaximized(); }
+    // The compare options, kept for compare mode.
+    void OnSyncScrolling() { m_bSyncScrolling = !m_bSyncScrolling; }
+    void OnSyncY1() { m_bSyncY1 = !m_bSyncY1; }
+    void OnSyncY2() { m_bSyncY2 = !m_bSyncY2; }
+
     // Process-wide values of the frames.
     static int GetTabbedMDIMode() { return s_nTabbedMDIMode; }
-    static void SetTabbedMDIMode(int mode) { s_nTabbedMDIMode = mode; }
     static int GetReportMode() { return s_nReportMode; }
     static void SetReportMode(int mode) { s_nReportMode = mode; }
     // Whether the program runs elevated; tests replace the check (null restores it).
@@ -181,6 +226,12 @@ public:
     bool m_bTileHorizontal = true;
     bool m_bCompareMode = false;
     bool m_bCreating = false;
+    std::vector<CString> m_vecComparedWindows;
+    BOOL m_bSyncScrolling = FALSE;
+    BOOL m_bSyncY1 = FALSE;
+    BOOL m_bSyncY2 = FALSE;
+    // The client area of the frame's own class (the layer's stays unused).
+    CVantrelMDIClientAreaWnd m_wndClientArea;
     CString m_strNotice;
 
 protected:
@@ -205,7 +256,12 @@ protected:
 private:
     CLoadThresholdRuns m_loadRuns;
     bool m_bInLayout = false;
-    int m_nBatchDepth = 0;
+    // The previous size step's type and size, -1 before the first.
+    int m_nLastSizeType = -1;
+    int m_nLastSizeWidth = -1;
+    int m_nLastSizeHeight = -1;
+    // Runs the action as a guarded command: refused while the frame is busy.
+    void RunGuarded(const char* logName, const std::function<void()>& action);
     // The Yes/No question asked in the message bar, while one waits.
     CString m_strQuestion;
     bool m_bQuestionReplaced = false;

@@ -131,8 +131,12 @@ BOOL CMainFrame::CancelAllSQL()
 void CMainFrame::HideTabPreviews()
 {
     for (CMFCTabCtrl* tabs : GetVisibleTabCtrls())
+    {
         if (CToolTipCtrl* tip = tabs->GetToolTip())
             tip->Pop();
+        if (auto* own = dynamic_cast<CVantrelMFCTabCtrl*>(tabs))
+            own->HidePreview();
+    }
 }
 
 void CMainFrame::CloseAllChildren(bool bKeepActive)

@@ -28,6 +28,22 @@ ON_WM_TIMER()
 ON_WM_GETMINMAXINFO()
 ON_WM_LBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
+ON_WM_SIZE()
+ON_COMMAND(ID_FRAME_TILE_HORZ, OnTilehorz)
+ON_COMMAND(ID_FRAME_TILE_VERT, OnTilevert)
+ON_COMMAND(ID_FRAME_CASCADE, OnCascade)
+ON_COMMAND(ID_FRAME_NEXT_TAB, OnMdiGoToNextTab)
+ON_COMMAND(ID_FRAME_PREV_TAB, OnMdiGoToPrevTab)
+ON_COMMAND(ID_FRAME_MOVE_TO_NEXT_GROUP, OnMdiMoveToNextGroup)
+ON_COMMAND(ID_FRAME_MOVE_TO_PREV_GROUP, OnMdiMoveToPrevGroup)
+ON_COMMAND(ID_FRAME_MERGE_GROUPS, OnMergeGroups)
+ON_COMMAND(ID_FRAME_NEW_HORZ_GROUP, OnNewHorzTabGroup)
+ON_COMMAND(ID_FRAME_NEW_VERT_GROUP, OnNewVertTabGroup)
+ON_COMMAND(ID_FRAME_CLOSE_ACTIVE, OnCloseActiveWindow)
+ON_COMMAND(ID_TOGGLE_MAXIMIZE, OnToggleFrameMaximized)
+ON_COMMAND(ID_FRAME_SYNC_SCROLLING, OnSyncScrolling)
+ON_COMMAND(ID_FRAME_SYNC_Y1, OnSyncY1)
+ON_COMMAND(ID_FRAME_SYNC_Y2, OnSyncY2)
 ON_MESSAGE(WM_NCHITTEST, OnNcHitTestMsg)
 ON_MESSAGE(WM_VANTREL_POSTED_MSGBOX, OnPostedMsgBox)
 ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
@@ -139,14 +155,25 @@ void CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition)
 
 void CMainFrame::BeginBatchedRedraw()
 {
-    if (m_nBatchDepth++ == 0)
-        m_bDisableSetRedraw = TRUE;
+    // One batch at a time in the whole program.
+    if (m_bDisableSetRedraw)
+        return;
+    m_bDisableSetRedraw = TRUE;
+    SuspendRedraw(this);
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        child->SetViewsRedraw(TRUE);
 }
 
 void CMainFrame::EndBatchedRedraw()
 {
-    if (m_nBatchDepth > 0 && --m_nBatchDepth == 0)
-        PostMessage(WM_VANTREL_END_BATCHED_REDRAW, 0, 0);
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        if (IsWindow(child->GetSafeHwnd()))
+            child->SetViewsRedraw(FALSE);
+    PostMessage(WM_VANTREL_END_BATCHED_REDRAW, 0, 0);
 }
 
 LRESULT CMainFrame::OnEndBatchedRedraw(WPARAM, LPARAM)
@@ -155,6 +182,7 @@ LRESULT CMainFrame::OnEndBatchedRedraw(WPARAM, LPARAM)
     if (!IsValidFrame())
         return -1;
     RecalcLayout(TRUE);
+    ResumeRedraw(this);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return 0;
 }

@@ -174,6 +174,33 @@ BOOL CVantrelMDIChildWndEx::CreateCaptionBar()
     return TRUE;
 }
 
+void CVantrelMDIChildWndEx::RemoveCaptionBar()
+{
+    if (!m_wndCaptionBar.GetSafeHwnd())
+        return;
+    m_wndCaptionBar.DestroyWindow();
+    RecalcLayout();
+    Invalidate();
+}
+
+BOOL CVantrelMDIChildWndEx::SetViewsRedraw(BOOL bSuspend)
+{
+    BOOL any = FALSE;
+    for (CWnd* window : GetChildren())
+        if (dynamic_cast<CView*>(window) && IsWindow(window->GetSafeHwnd()))
+        {
+            any = TRUE;
+            if (bSuspend)
+                SuspendRedraw(window);
+            else
+            {
+                ResumeRedraw(window);
+                window->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            }
+        }
+    return any;
+}
+
 void CVantrelMDIChildWndEx::ShowFrame(int nCmdShow)
 {
     ShowWindow(nCmdShow);
@@ -423,7 +450,10 @@ void CVantrelMDIChildWndEx::Hide()
         VANTREL_LOG("Hide option not supported in Grouped MDI mode", LOG_ERROR, "CVantrelMDIChildWndEx::OnHide");
         return;
     }
-    if (CMainFrame* frame = GetMainFrame())
+    // The next tab that is not hidden takes over; activating a hidden one would unhide it.
+    if (CMainFrame* frame = GetMainFrame(); frame && frame->m_wndClientArea.AreMDITabs())
+        frame->ActivateNextTab();
+    else if (frame)
         frame->MDINext();
     SetWindowPos(nullptr, kParkedPosition, kParkedPosition, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_bHidden = TRUE;

@@ -62,6 +62,10 @@ public:
     void Unhide();
     void Hide();
     BOOL CreateCaptionBar();
+    // Tab groups show no caption bar in the window.
+    void RemoveCaptionBar();
+    // Redraw of every view off, or on again with a repaint; FALSE without a view.
+    BOOL SetViewsRedraw(BOOL bSuspend);
     void ShowFrame(int nCmdShow);
     CString GetViewInfo(CString& title);
     int GetViewKind();

@@ -10,6 +10,8 @@ constexpr unsigned int IDD_CONFIRM = 3293;
 constexpr unsigned int IDD_PATTERN = 3348;
 constexpr unsigned int IDD_LOGO = 4501;
 constexpr unsigned int IDD_VANTREL_FONT = 4737;
+constexpr unsigned int IDD_THUMBNAIL = 4736;
+constexpr unsigned int IDD_THUMBNAIL_FULL = 4740;
 
 constexpr unsigned int IDC_MESSAGE_TEXT = 1632;
 constexpr unsigned int IDC_DETAILS = 1635;
@@ -33,6 +35,7 @@ constexpr unsigned int IDC_LOGO_PICTURE = 2858;
 constexpr unsigned int IDC_PATTERN_LABEL = 1770;
 constexpr unsigned int IDC_PATTERN_PREVIEW = 65535;
 constexpr unsigned int IDC_PATTERN_LIST = 2348;
+constexpr unsigned int IDC_THUMBNAIL_PICTURE = 65535;
 constexpr unsigned int IDC_FONT_FACE_LABEL = 1770;
 constexpr unsigned int IDC_FONT_NOTE = 2002;
 constexpr unsigned int IDC_FONT_SIZE_LABEL = 3542;

@@ -57,12 +57,12 @@ CMFCTabCtrl* CMDIClientAreaWnd::CreateTabGroup(CMFCTabCtrl* tabWnd)
         // A group removed before comes back rather than a new one.
         tabWnd = m_lstRemovedTabbedGroups.front();
         m_lstRemovedTabbedGroups.pop_front();
-        if (!tabWnd->GetSafeHwnd())
+        if (!CanReuseTabGroup(tabWnd))
             tabWnd = nullptr;
     }
     if (!tabWnd)
     {
-        m_ownedGroups.push_back(std::make_unique<CMFCTabCtrl>());
+        m_ownedGroups.push_back(MakeTabGroupCtrl());
         tabWnd = m_ownedGroups.back().get();
         made = true;
     }
@@ -107,6 +107,8 @@ void CMDIClientAreaWnd::EnableMDITabsLastActiveActivation(BOOL enable)
 
 void CMDIClientAreaWnd::SetChildGroup(CMDIChildWnd* child, CMFCTabCtrl* group)
 {
+    if (group && child && child->GetSafeHwnd() == m_hWndActive)
+        m_pLastActiveGroup = group;
     if (auto* childEx = dynamic_cast<CMDIChildWndEx*>(child))
         childEx->SetRelatedTabGroup(group);
 }
@@ -280,8 +282,14 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL makeActiveTabVisible)
         UpdateMDITabbedGroups(makeActiveTabVisible);
         return;
     }
+    if (UpdateStripTabs())
+        AdjustLayout();
+}
+
+bool CMDIClientAreaWnd::UpdateStripTabs()
+{
     if (!m_bTabIsEnabled || !m_pTabStrip->GetSafeHwnd())
-        return;
+        return false;
     bool changed = false;
     std::vector<HWND> handles;
     for (CMDIChildWnd* child : GetMDIChildren())
@@ -326,8 +334,7 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL makeActiveTabVisible)
             m_pTabStrip->RemoveTab(i);
             changed = true;
         }
-    if (changed)
-        AdjustLayout();
+    return changed;
 }
 
 void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
@@ -367,7 +374,12 @@ void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
         }
         if (hidden || child->m_bToBeDestroyed || !child->CanShowOnMDITabs())
             continue;
+        // The active group: the active window's, else the one last active (a window
+        // being made is active before it has a group), else the first.
         CMFCTabCtrl* target = FindTabGroup(m_hWndActive);
+        if (!target && std::find(m_lstTabbedGroups.begin(), m_lstTabbedGroups.end(), m_pLastActiveGroup) !=
+                           m_lstTabbedGroups.end())
+            target = m_pLastActiveGroup;
         if (!target && !m_lstTabbedGroups.empty())
             target = m_lstTabbedGroups.front();
         if (!target)
@@ -380,7 +392,7 @@ void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
         }
         if (!m_standardRects.count(hWnd))
             SaveStandardRects();
-        const int at = target->GetTabsNum();
+        const int at = std::clamp(NewTabIndex(target), 0, target->GetTabsNum());
         target->InsertTab(child, label.GetString(), at);
         SetChildGroup(child, target);
         if (hWnd == m_hWndActive)
@@ -584,6 +596,8 @@ void CMDIClientAreaWnd::OnChildDestroying(CMDIChildWnd* child)
 void CMDIClientAreaWnd::ActivateChild(CMDIChildWnd* child)
 {
     CMDIClientWnd::ActivateChild(child);
+    if (CMFCTabCtrl* group = child ? FindTabGroup(child->GetSafeHwnd()) : nullptr)
+        m_pLastActiveGroup = group;
     if (!child || m_bInActivation)
         return;
     FlagScope scope(m_bInActivation);
@@ -621,13 +635,30 @@ void CMDIClientAreaWnd::SetActiveTab(HWND child)
 
 void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical)
 {
+    MDITabNewGroup(vertical, -1);
+}
+
+CRect CMDIClientAreaWnd::GetGroupRect(CMFCTabCtrl* tabWnd) const
+{
+    const auto found = m_groupRects.find(tabWnd);
+    return found == m_groupRects.end() ? CRect(0, 0, 0, 0) : found->second;
+}
+
+void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical, int newExtent)
+{
     CMDIChildWnd* active = GetActiveChild();
     CMFCTabCtrl* group = active ? FindTabGroup(active->GetSafeHwnd()) : nullptr;
     if (!m_bIsMDITabbedGroup || !group || group->GetTabsNum() < 2)
         return;
     // An alignment already set decides the direction.
     if (m_groupAlignment == GROUP_NO_ALIGN)
+    {
         m_groupAlignment = vertical ? GROUP_VERT_ALIGN : GROUP_HORZ_ALIGN;
+        // A lone group spans the client along the new direction.
+        CRect client;
+        GetClientRect(client);
+        m_groupExtents[group] = vertical ? client.Width() : client.Height();
+    }
     CMFCTabCtrl* created = CreateTabGroup(nullptr);
     if (!created)
         return;
@@ -636,7 +667,7 @@ void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical)
     const CRect rect = m_groupRects[group];
     const int extent = m_groupAlignment == GROUP_VERT_ALIGN ? rect.Width() : rect.Height();
     const int total = m_groupExtents[group];
-    m_groupExtents[created] = (extent + (total - extent)) / 2;
+    m_groupExtents[created] = newExtent >= 0 ? std::min(newExtent, total) : (extent + (total - extent)) / 2;
     m_groupExtents[group] = total - m_groupExtents[created];
     {
         FlagScope scope(m_bInActivation);

@@ -9,6 +9,7 @@
 #include "CMDITabInfo.h"
 
 #include <list>
+#include <memory>
 
 class CMDIChildWndEx;
 
@@ -50,6 +51,11 @@ public:
     void SetActiveTab(HWND child);
     void MDITabMoveToNextGroup(BOOL next = TRUE);
     void MDITabNewGroup(BOOL vertical = TRUE);
+    // The same with the new group's extent along the alignment given (-1: half of the
+    // active group's); the active window moves into it.
+    void MDITabNewGroup(BOOL vertical, int newExtent);
+    // Where the group lies now, client coordinates; empty for no group.
+    CRect GetGroupRect(CMFCTabCtrl* tabWnd) const;
     // Creates a group of the given rectangle's share (client coordinates) after the
     // active one; the group of a null control is made or reused.
     virtual CMFCTabCtrl* CreateTabGroup(CMFCTabCtrl* tabWnd);
@@ -95,6 +101,13 @@ protected:
     CMDIChildWnd* NextChild(CMDIChildWnd* from, BOOL previous) const override;
     // The strip the mode uses: its own one by default; a subclass hands in its own.
     void SetTabStrip(CMFCTabCtrl* strip) { m_pTabStrip = strip; }
+    // A new control for a tab group, and whether a removed one may serve again.
+    virtual std::unique_ptr<CMFCTabCtrl> MakeTabGroupCtrl() { return std::make_unique<CMFCTabCtrl>(); }
+    virtual bool CanReuseTabGroup(CMFCTabCtrl* tabWnd) const { return tabWnd->GetSafeHwnd() != nullptr; }
+    // Where a window joining the group gets its tab: at the end.
+    virtual int NewTabIndex(CMFCTabCtrl* group) const { return group->GetTabsNum(); }
+    // The strip's pass of UpdateTabs: true when a tab came, went or changed.
+    bool UpdateStripTabs();
     void SaveStandardRects();
     void RestoreStandardRects();
     void LeaveTabGroups();
@@ -121,6 +134,8 @@ protected:
     std::map<CMFCTabCtrl*, CRect> m_groupRects;
     CRect m_stripArea;
     bool m_bInActivation = false;
+    // The group of the window activated last, while it is one of the groups.
+    CMFCTabCtrl* m_pLastActiveGroup = nullptr;
     // The edge being dragged: the group before it and where the drag is now.
     CMFCTabCtrl* m_pDragGroup = nullptr;
     int m_nDragPosition = 0;

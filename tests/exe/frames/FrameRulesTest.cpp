@@ -1,5 +1,6 @@
 // The frames' rules as plain functions: report-title templates and the caption, the
 // 12 %–88 % restore, tab widths, hit tests, border widths, load warnings and placements.
+#include "ArrangementRules.h"
 #include "FrameGeometry.h"
 #include "LoadThresholdRuns.h"
 #include "NonClientMessages.h"
@@ -134,4 +135,46 @@ TEST(WindowPlacementTextTest, TenWholeNumbersOrNothing)
         EXPECT_FALSE(ParseWindowPlacement(bad, other)) << bad;
         EXPECT_EQ(other.length, 0u) << bad;
     }
+}
+
+TEST(ArrangementRulesTest, TileLayoutsOfOneToSixWindowsOnA900By600Area)
+{
+    struct Case
+    {
+        int count;
+        bool horizontal;
+        std::vector<CRect> cells;
+    };
+    const Case cases[] = {
+        {1, true, {CRect(0, 0, 900, 600)}},
+        {2, true, {CRect(0, 0, 900, 300), CRect(0, 300, 900, 600)}},
+        {2, false, {CRect(0, 0, 450, 600), CRect(450, 0, 900, 600)}},
+        {3, true, {CRect(0, 0, 900, 200), CRect(0, 200, 900, 400), CRect(0, 400, 900, 600)}},
+        {3, false, {CRect(0, 0, 300, 600), CRect(300, 0, 600, 600), CRect(600, 0, 900, 600)}},
+        {4,
+         false,
+         {CRect(0, 0, 450, 300), CRect(450, 0, 900, 300), CRect(0, 300, 450, 600), CRect(450, 300, 900, 600)}},
+        {5,
+         false,
+         {CRect(0, 0, 450, 300), CRect(0, 300, 450, 600), CRect(450, 0, 900, 200), CRect(450, 200, 900, 400),
+          CRect(450, 400, 900, 600)}},
+        {6,
+         true,
+         {CRect(0, 0, 450, 200), CRect(0, 200, 450, 400), CRect(0, 400, 450, 600), CRect(450, 0, 900, 200),
+          CRect(450, 200, 900, 400), CRect(450, 400, 900, 600)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TileLayout(c.count, c.horizontal, 900, 600), c.cells) << c.count << " " << c.horizontal;
+    EXPECT_EQ(TileLayout(5, true, 900, 600), TileLayout(5, false, 900, 600)) << "five ignores the orientation";
+    for (const int count : {0, -2, 7})
+        EXPECT_TRUE(TileLayout(count, true, 900, 600).empty()) << count;
+    // Odd sizes divide as integers: thirds of 601 are 200.
+    EXPECT_EQ(TileLayout(3, true, 900, 601)[2], CRect(0, 400, 900, 600));
+}
+
+TEST(ArrangementRulesTest, StatusPanesAndTheMaximisedFrame)
+{
+    EXPECT_EQ(StatusPaneWidths(1000), (std::vector<int>{600, 150, 150, 100}));
+    EXPECT_EQ(StatusPaneWidths(999), (std::vector<int>{599, 149, 149, 99}));
+    EXPECT_EQ(MaximizedFrameRect(CRect(1920, 0, 3840, 1040)), CRect(1920, 0, 3840, 1038));
 }

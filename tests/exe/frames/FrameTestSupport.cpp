@@ -6,6 +6,7 @@
 #include "VantrelPreferences.h"
 
 #include "CMDIClientWnd.h"
+#include "CMFCTabCtrl.h"
 #include "Globals.h"
 #include "WinApp.h"
 
@@ -52,6 +53,28 @@ TestChildFrame* TestChildFrame::Open(CMainFrame& frame, const char* title, bool 
             view->SetFramePointers(child);
         }
     return child;
+}
+
+std::vector<CString> TabLabels(const CMFCTabCtrl& tabs)
+{
+    std::vector<CString> labels;
+    for (int i = 0; i < tabs.GetTabsNum(); ++i)
+    {
+        CString label;
+        tabs.GetTabLabel(i, label);
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+std::vector<TestChildFrame*> OpenChildren(CMainFrame& frame, std::initializer_list<const char*> titles)
+{
+    std::vector<TestChildFrame*> children;
+    for (const char* title : titles)
+        children.push_back(TestChildFrame::Open(frame, title));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    return children;
 }
 
 double FakeWatcher::SampleProcessor()

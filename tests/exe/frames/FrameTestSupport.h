@@ -18,6 +18,12 @@
 #include <memory>
 #include <vector>
 
+class CMFCTabCtrl;
+// The labels of the control's tabs, in tab order.
+std::vector<CString> TabLabels(const CMFCTabCtrl& tabs);
+// Children of the frame with those titles, each with a TestView.
+std::vector<class TestChildFrame*> OpenChildren(CMainFrame& frame, std::initializer_list<const char*> titles);
+
 class TestMainFrame : public CMainFrame
 {
 public:

@@ -22,17 +22,6 @@ namespace
 {
 using MainFrameTest = FrameTest;
 
-std::vector<CString> GroupLabels(const CMFCTabCtrl& tabs)
-{
-    std::vector<CString> labels;
-    for (int i = 0; i < tabs.GetTabsNum(); ++i)
-    {
-        CString label;
-        tabs.GetTabLabel(i, label);
-        labels.push_back(label);
-    }
-    return labels;
-}
 } // namespace
 
 TEST_F(MainFrameTest, BarsStackTopDownWithTheClientBetweenThemAndTheStatusBar)
@@ -272,7 +261,7 @@ TEST_F(MainFrameTest, JoinAndMergeNeedTheirTabs)
     frame->MergeTabGroups(true);
     ASSERT_EQ(frame->m_wndClientArea.GetMDITabGroups().size(), 1u);
     // The first group's first tab moves on until one group is left: A, B, then C, A, B.
-    EXPECT_EQ(GroupLabels(*frame->m_wndClientArea.GetMDITabGroups().front()),
+    EXPECT_EQ(TabLabels(*frame->m_wndClientArea.GetMDITabGroups().front()),
               (std::vector<CString>{"D", "C", "A", "B"}));
     EXPECT_EQ(frame->GetChildCount(), 4);
 
