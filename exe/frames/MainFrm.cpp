@@ -117,6 +117,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwStyle, CWnd* pParent, CCrea
         m_Impl.SetDefaultMenu(m_hMenuDefault);
         SetMenu(nullptr);
         m_wndMenuBar.CreateFromMenu(m_hMenuDefault, TRUE, TRUE);
+        m_wndMenuBar.SetDefaultMenuId(nIDResource);
     }
     if (m_Impl.GetDefaultMenu())
         m_hMenuDefault = m_Impl.GetDefaultMenu();
@@ -355,6 +356,17 @@ int CMainFrame::GetStatusBarHeight() const
     CRect rect;
     m_wndStatusBar.GetWindowRect(rect);
     return rect.Height();
+}
+
+void CMainFrame::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    if (m_Impl.GetDefaultMenu())
+        m_hMenuDefault = m_Impl.GetDefaultMenu();
+    if (!m_wndMenuBar.GetSafeHwnd())
+        return;
+    CMDIChildWnd* active = MDIGetActive();
+    HMENU menu = hMenuAlt ? hMenuAlt : active ? active->GetSharedMenu() : nullptr;
+    m_wndMenuBar.CreateFromMenu(menu ? menu : m_hMenuDefault);
 }
 
 void CMainFrame::ShowFrameMenu()

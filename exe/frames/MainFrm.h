@@ -77,6 +77,7 @@ public:
     CString GetPaneText2() const { return m_strPaneText[2]; }
     CString GetPaneText3() const { return m_strPaneText[3]; }
     void HideTabPreviews() override;
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
 
     // The private messages, each replaceable by a subclass.
     virtual LRESULT OnPostedMsgBox(WPARAM wParam, LPARAM lParam);

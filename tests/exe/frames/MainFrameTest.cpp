@@ -160,6 +160,34 @@ TEST_F(MainFrameTest, TheRecordBoxIndexComesFromTheViewerToolbarOnly)
     }
 }
 
+TEST_F(MainFrameTest, AMenuResetLeavesTheFramesMenuCurrent)
+{
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    CVantrelMFCMenuBar& bar = frame->GetMenuBar();
+    TestChildFrame* child = TestChildFrame::Open(*frame, "Sheet");
+    ASSERT_TRUE(child);
+    CMenu childMenu;
+    ASSERT_TRUE(childMenu.LoadMenu(IDR_DATAVIEWER));
+    child->m_nIDResource = IDR_DATAVIEWER;
+    child->SetSharedMenu(childMenu.GetSafeHmenu());
+    const HMENU defaultBefore = frame->GetDefaultMenu();
+
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    EXPECT_NE(child->GetSharedMenu(), childMenu.GetSafeHmenu()) << "the child's menu is loaded again";
+    EXPECT_EQ(bar.GetHMenu(), child->GetSharedMenu()) << "the active child's menu stays shown";
+    EXPECT_NE(bar.GetDefaultMenu(), defaultBefore);
+    EXPECT_EQ(frame->GetDefaultMenu(), bar.GetDefaultMenu()) << "the frame takes the reloaded default menu";
+    EXPECT_EQ(frame->m_Impl.GetDefaultMenu(), bar.GetDefaultMenu());
+
+    // With its child gone the frame shows its (reloaded) default menu.
+    child->GetWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(bar.GetHMenu(), frame->GetDefaultMenu());
+    EXPECT_EQ(CMFCMenuBar::MenuHash(bar.GetHMenu()), CMFCMenuBar::MenuHash(defaultBefore));
+}
+
 TEST_F(MainFrameTest, AFrameIsNeverSizedBelowItsMinimumAndRestoresAcrossTheDesktop)
 {
     FakeDesktop desktop;
