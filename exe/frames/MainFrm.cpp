@@ -15,9 +15,11 @@
 #include "WindowRouting.h"
 
 #include "CMFCToolBarButton.h"
+#include "CMDIClientWnd.h"
 #include "CMenu.h"
 #include "Cursor.h"
 #include "Screen.h"
+#include "TopLevelWindows.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWndEx)
 
@@ -394,6 +396,17 @@ void CMainFrame::OnChooseFont()
 
 void CMainFrame::ApplyFontToAllFrames(CVantrelFont* pFont)
 {
-    // The data viewer frames' list belongs to the application window, which extends this.
-    ApplyFont(pFont);
+    // This frame first, then every other main frame of the program, each with its children.
+    std::vector<CMainFrame*> frames{this};
+    for (CWnd* window : platform::TopLevelWindows())
+        if (auto* frame = dynamic_cast<CMainFrame*>(window); frame && frame != this && frame->IsValidFrame())
+            frames.push_back(frame);
+    for (CMainFrame* frame : frames)
+    {
+        frame->ApplyFont(pFont);
+        CMDIClientWnd* client = frame->GetMDIClientWnd();
+        for (CMDIChildWnd* child : client ? client->GetMDIChildren() : std::vector<CMDIChildWnd*>())
+            if (auto* own = dynamic_cast<CVantrelMDIChildWndEx*>(child); own && IsWindow(own->GetSafeHwnd()))
+                own->ApplyFont(pFont);
+    }
 }

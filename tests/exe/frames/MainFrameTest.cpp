@@ -3,6 +3,7 @@
 #include "FrameTestSupport.h"
 #include "FramesIds.h"
 #include "FramesResourceIds.h"
+#include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "VantrelToolBarButton.h"
 
@@ -186,6 +187,32 @@ TEST_F(MainFrameTest, AMenuResetLeavesTheFramesMenuCurrent)
     EXPECT_EQ(frame->MDIGetActive(), nullptr);
     EXPECT_EQ(bar.GetHMenu(), frame->GetDefaultMenu());
     EXPECT_EQ(CMFCMenuBar::MenuHash(bar.GetHMenu()), CMFCMenuBar::MenuHash(defaultBefore));
+}
+
+TEST_F(MainFrameTest, TheFontReachesEveryFrameAndItsChildren)
+{
+    auto first = MakeFrame(1);
+    auto second = MakeFrame(0);
+    ASSERT_TRUE(first && second);
+    TestChildFrame* firstChild = TestChildFrame::Open(*first, "One");
+    TestChildFrame* secondChild = TestChildFrame::Open(*second, "Two");
+    ASSERT_TRUE(firstChild && secondChild);
+    CVantrelFont font;
+    second->ApplyFontToAllFrames(&font);
+    EXPECT_EQ(first->GetResizerFont(), &font);
+    EXPECT_EQ(second->GetResizerFont(), &font);
+    EXPECT_EQ(firstChild->GetResizerFont(), &font);
+    EXPECT_EQ(secondChild->GetResizerFont(), &font);
+
+    // A frame the user closed is left out.
+    second->GetWidget()->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(second->IsValidFrame());
+    CVantrelFont next;
+    first->ApplyFontToAllFrames(&next);
+    EXPECT_EQ(first->GetResizerFont(), &next);
+    EXPECT_EQ(firstChild->GetResizerFont(), &next);
+    EXPECT_EQ(second->GetResizerFont(), &font);
 }
 
 TEST_F(MainFrameTest, AFrameIsNeverSizedBelowItsMinimumAndRestoresAcrossTheDesktop)
