@@ -348,6 +348,19 @@ void ToggleMaximize(CWnd* window, FramelessState* state)
 }
 } // namespace
 
+int EdgeHitCode(bool left, bool right, bool top, bool bottom)
+{
+    if (top)
+        return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom)
+        return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    if (left)
+        return HTLEFT;
+    if (right)
+        return HTRIGHT;
+    return HTNOWHERE;
+}
+
 int NonClientHitTest(const CRect& window, POINT point, int border, int captionHeight)
 {
     if (!window.PtInRect(point))
@@ -357,14 +370,8 @@ int NonClientHitTest(const CRect& window, POINT point, int border, int captionHe
     const bool right = point.x >= window.right - border;
     const bool top = point.y < window.top + border;
     const bool bottom = point.y >= window.bottom - border;
-    if (top)
-        return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
-    if (bottom)
-        return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
-    if (left)
-        return HTLEFT;
-    if (right)
-        return HTRIGHT;
+    if (const int edge = EdgeHitCode(left, right, top, bottom); edge != HTNOWHERE)
+        return edge;
     if (point.y < window.top + border + std::max(0, captionHeight))
         return HTCAPTION;
     return HTCLIENT;

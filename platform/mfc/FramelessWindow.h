@@ -25,6 +25,8 @@ class QWidget;
 
 namespace platform
 {
+// The corner or edge hit-test code of the border zones a point lies in; HTNOWHERE in none.
+int EdgeHitCode(bool left, bool right, bool top, bool bottom);
 // The hit-test code of a screen point for a window rectangle with the border width and
 // caption height (the caption lies inside the top border): HTNOWHERE outside.
 int NonClientHitTest(const CRect& window, POINT point, int border, int captionHeight);
