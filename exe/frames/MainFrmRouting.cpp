@@ -9,6 +9,7 @@
 #include "MessageRouting.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelView.h"
 #include "ViewRecords.h"
 #include "WindowRouting.h"
@@ -48,7 +49,8 @@ constexpr const char* kConnectingText = "Connecting to Halvos, please wait.  If 
 
 } // namespace
 
-// A posted message box that no frame takes any more is freed with the message.
+// A posted message box that no frame takes any more is freed with the message, and a
+// report definition that no window takes is deleted.
 void CMainFrame::InstallPostedMsgBoxDeleter()
 {
     static std::once_flag once;
@@ -57,6 +59,7 @@ void CMainFrame::InstallPostedMsgBoxDeleter()
                    {
                        platform::RegisterPayloadDeleter(WM_VANTREL_POSTED_MSGBOX, [](LPARAM lParam)
                                                         { delete reinterpret_cast<CPostedMsgBox*>(lParam); });
+                       SetReportDefinitionDisposer([](CVantrelQueryDefinition* definition) { delete definition; });
                    });
 }
 

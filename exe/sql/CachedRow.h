@@ -113,7 +113,7 @@ private:
     // Room for one more cell of length characters at the end of the row.
     char16_t* Extend(size_t length)
     {
-        if (m_nRowStart + (m_nChars + length + 1) / 2 > m_nCapacity)
+        if (!m_pBlock || m_nRowStart + (m_nChars + length + 1) / 2 > m_nCapacity)
             Grow(m_nRowStart + (m_nChars + length + 1) / 2);
         char16_t* out = reinterpret_cast<char16_t*>(Words() + m_nRowStart) + m_nChars;
         m_nChars += length;

@@ -67,6 +67,8 @@ void FrameTest::SetUpTestSuite()
         << error.toStdString();
     g_pApp = new CWinAppEx;
     g_pApp->SetRegistryKey("KVD.Vantrel");
+    // As the program's start-up does: posted records find their deleters.
+    InstallMessageRouting();
 }
 
 void FrameTest::TearDownTestSuite()

@@ -42,12 +42,13 @@ public:
     }
 
 protected:
-    // Handled, so the frame's menus do not grey the command.
+    // Handled, so the frame's idle update greys neither command before a test clicks it.
     void OnOpen() {}
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CommandFrame, CFrameWnd)
 ON_COMMAND(ID_SAMPLE_OPEN, OnOpen)
+ON_COMMAND(ID_SAMPLE_REFRESH, OnOpen)
 END_MESSAGE_MAP()
 
 class CountingEditBox : public CMFCToolBarEditBoxButton
