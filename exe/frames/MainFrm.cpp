@@ -77,6 +77,13 @@ CMainFrame::CMainFrame(int iFrameKind, bool bRestorePosition)
 
 CMainFrame::~CMainFrame()
 {
+    // A frame deleted with its window open destroys it while it is still whole: its
+    // children's WM_DESTROY ask it about prompts and busy work.
+    if (GetSafeHwnd())
+    {
+        m_bDeleteWithWindow = FALSE;
+        DestroyWindow();
+    }
     m_dwSignature = kDeadFrameSignature;
     if (!m_strSystem.IsEmpty())
         CVantrelPreferences::SetString("LastUsedSystem", m_strSystem, TRUE);
