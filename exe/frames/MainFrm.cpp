@@ -14,12 +14,15 @@
 #include "VantrelToolBarButton.h"
 #include "WindowRouting.h"
 
+#include "AfxGlobalData.h"
 #include "CMFCToolBarButton.h"
 #include "CMDIClientWnd.h"
 #include "CMenu.h"
+#include "CTooltipManager.h"
 #include "Cursor.h"
 #include "Screen.h"
 #include "TopLevelWindows.h"
+#include "WinApp.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWndEx)
 
@@ -155,7 +158,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         CVantrelPreferences::UpdateFonts(platform::Screen().LogicalDpiY());
     s_nTabbedMDIMode = CVantrelPreferences::GetInt("TabbedMDIMode", 2);
     if (m_iFrameKind == 1)
+    {
         CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CVantrelMFCVisualManager));
+        SetApplicationToolTipParams();
+    }
     m_bCreating = false;
 
     if (!m_wndCaptionBar.Create(kBarStyle, this, ID_CAPTION_BAR, -1, FALSE))
@@ -222,6 +228,30 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bDisableSetRedraw = FALSE;
     SetTimer(ID_TIMER_LOAD_SAMPLE, GetLoadSamplePeriod(), nullptr);
     return 0;
+}
+
+void CMainFrame::SetApplicationToolTipParams()
+{
+    auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
+    CTooltipManager* manager = app ? app->GetTooltipManager() : nullptr;
+    if (!manager)
+        return;
+    CMFCToolTipInfo params;
+    params.m_bBoldLabel = TRUE;
+    params.m_bDrawDescription = TRUE;
+    params.m_bDrawIcon = TRUE;
+    params.m_bRoundedCorners = TRUE;
+    params.m_bDrawSeparator = TRUE;
+    params.m_bVislManagerTheme = TRUE;
+    params.m_bBalloonTooltip = TRUE;
+    params.m_nMaxDescrWidth = 200;
+    params.m_nGradientAngle = -1;
+    params.m_clrFill = RGB(255, 255, 255);
+    const AFX_GLOBAL_DATA* colours = GetGlobalData();
+    params.m_clrFillGradient = colours->clrBarFace;
+    params.m_clrText = colours->clrBarText;
+    params.m_clrBorder = colours->clrBarShadow;
+    manager->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl), &params);
 }
 
 void CMainFrame::ReplaceToolBarButtons()

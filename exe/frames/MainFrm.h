@@ -201,6 +201,8 @@ protected:
     void SyncTabbedMDIMode();
     // Replaces the toolbar's buttons with the program's (the record box keeps its place).
     void ReplaceToolBarButtons();
+    // Every kind of tooltip of the application: rich tips in the bars' colours.
+    void SetApplicationToolTipParams();
     void ClearYesNoButtons();
 
 private:

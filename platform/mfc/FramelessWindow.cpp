@@ -26,6 +26,7 @@ namespace
 {
 const char* const kStateName = "vantrel_frameless";
 const char* const kInsetsName = "vantrel_nc_insets";
+const char* const kChildStateName = "vantrel_child_frame";
 
 std::atomic<int> g_nativeDecorations{-1};
 
@@ -86,6 +87,71 @@ Qt::CursorShape CursorOfHit(int hit)
     }
 }
 
+// The non-client insets of a window: its children keep their client coordinates, so
+// they move with the client origin.
+void ApplyNonClientInsets(CWnd* window, const QMargins& insets)
+{
+    QWidget* widget = window->GetWidget();
+    const QMargins old = widget->property(kInsetsName).value<QMargins>();
+    if (old == insets)
+        return;
+    widget->setProperty(kInsetsName, QVariant::fromValue(insets));
+    const QPoint shift(insets.left() - old.left(), insets.top() - old.top());
+    for (QObject* child : widget->children())
+        if (auto* inner = qobject_cast<QWidget*>(child); inner && !inner->isWindow() && CWnd::FromWidget(inner) != window)
+            inner->move(inner->pos() + shift);
+    widget->update();
+}
+
+// The window's answer to WM_NCCALCSIZE becomes its client area; false when the window
+// went meanwhile.
+bool CalcNonClientArea(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    if (!window || !window->GetWidget())
+        return false;
+    CRect rect;
+    window->GetWindowRect(rect);
+    CRect client = rect;
+    window->SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&client)));
+    if (!(window = CWnd::FromHandle(hWnd)) || !window->GetWidget())
+        return false;
+    CRect bounded;
+    bounded.IntersectRect(client, rect);
+    QMargins insets;
+    if (!bounded.IsRectEmpty())
+        insets = QMargins(bounded.left - rect.left, bounded.top - rect.top, rect.right - bounded.right,
+                          rect.bottom - bounded.bottom);
+    ApplyNonClientInsets(window, insets);
+    return true;
+}
+
+// The frame of a child window with a sizing frame: measured on every resize, painted
+// before each paint of the window.
+class ChildFrameState : public QObject
+{
+public:
+    explicit ChildFrameState(CWnd* window) : QObject(window->GetWidget()), m_hWnd(window->GetSafeHwnd())
+    {
+        setObjectName(kChildStateName);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        CWnd* window = CWnd::FromHandle(m_hWnd);
+        if (!window || watched != window->GetWidget())
+            return false;
+        if (event->type() == QEvent::Resize)
+            CalcNonClientArea(m_hWnd);
+        else if (event->type() == QEvent::Paint)
+            window->SendMessage(WM_NCPAINT, 1, 0);
+        return false;
+    }
+
+private:
+    HWND m_hWnd;
+};
+
 // The frame a frameless window no longer has: its Qt events as non-client messages.
 class FramelessState : public QObject
 {
@@ -136,40 +202,13 @@ public:
         }
     }
 
-    // The window's answer to WM_NCCALCSIZE becomes its client area.
     void CalcClientArea()
     {
-        CRect window;
-        m_pWindow->GetWindowRect(window);
-        CRect client = window;
-        m_pWindow->SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&client)));
-        if (!(m_pWindow = CWnd::FromHandle(m_hWnd)))
-            return;
-        CRect bounded;
-        bounded.IntersectRect(client, window);
-        client = bounded;
-        QMargins insets;
-        if (!client.IsRectEmpty())
-            insets = QMargins(client.left - window.left, client.top - window.top, window.right - client.right,
-                              window.bottom - client.bottom);
-        ApplyInsets(insets);
+        if (!CalcNonClientArea(m_hWnd))
+            m_pWindow = nullptr;
     }
 
-    void ApplyInsets(const QMargins& insets)
-    {
-        QWidget* widget = m_pWindow->GetWidget();
-        if (widget->property(kInsetsName).value<QMargins>() == insets)
-            return;
-        widget->setProperty(kInsetsName, QVariant::fromValue(insets));
-        // The children keep their client coordinates: they move with the origin.
-        const QPoint shift = QPoint(insets.left(), insets.top()) - m_origin;
-        m_origin = QPoint(insets.left(), insets.top());
-        for (QObject* child : widget->children())
-            if (auto* inner = qobject_cast<QWidget*>(child);
-                inner && !inner->isWindow() && CWnd::FromWidget(inner) != m_pWindow)
-                inner->move(inner->pos() + shift);
-        widget->update();
-    }
+    void ApplyInsets(const QMargins& insets) { ApplyNonClientInsets(m_pWindow, insets); }
 
     bool Mouse(QMouseEvent* event)
     {
@@ -229,7 +268,6 @@ public:
     int m_nPressedButton = HTNOWHERE;
     bool m_bMaximized = false;
     CRect m_rectRestore;
-    QPoint m_origin;
 };
 
 FramelessState* StateOf(const CWnd* window)
@@ -472,6 +510,23 @@ void ApplyFrameStyle(CWnd* window)
                                MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
         }
     }
+}
+
+void ApplyChildFrameStyle(CWnd* window)
+{
+    QWidget* widget = window ? window->GetWidget() : nullptr;
+    if (!widget || widget->isWindow() || (window->GetStyle() & (WS_CHILD | WS_THICKFRAME)) != (WS_CHILD | WS_THICKFRAME) ||
+        widget->findChild<ChildFrameState*>(kChildStateName, Qt::FindDirectChildrenOnly))
+        return;
+    widget->installEventFilter(new ChildFrameState(window));
+    CalcNonClientArea(window->GetSafeHwnd());
+}
+
+void RecalcNonClientArea(CWnd* window)
+{
+    QWidget* widget = window ? window->GetWidget() : nullptr;
+    if (widget && (StateOf(window) || widget->findChild<ChildFrameState*>(kChildStateName, Qt::FindDirectChildrenOnly)))
+        CalcNonClientArea(window->GetSafeHwnd());
 }
 
 QMargins NonClientInsets(const QWidget* widget)

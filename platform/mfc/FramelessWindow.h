@@ -55,9 +55,16 @@ void ApplyFrameStyle(CWnd* window);
 // The border and caption a frameless window's default hit test uses (default: the
 // size frame, 4, and the caption height, 23).
 void SetFramelessMetrics(CWnd* window, int border, int captionHeight);
-// What a frameless window's last WM_NCCALCSIZE answer took off each side of its
-// rectangle: the client area is the rest, client coordinates start at its top left.
-// None for other windows.
+// A child window with a sizing frame (WS_CHILD | WS_THICKFRAME), as an MDI child frame,
+// gets WM_NCCALCSIZE on each resize and WM_NCPAINT before each paint; its answer to
+// WM_NCCALCSIZE is its client area, as for a frameless window.
+void ApplyChildFrameStyle(CWnd* window);
+// Asks a frameless or framed child window for its client area again (a style change,
+// SWP_FRAMECHANGED); nothing for other windows.
+void RecalcNonClientArea(CWnd* window);
+// What a frameless or framed child window's last WM_NCCALCSIZE answer took off each
+// side of its rectangle: the client area is the rest, client coordinates start at its
+// top left. None for other windows.
 QMargins NonClientInsets(const QWidget* widget);
 // The client origin of a widget in its own coordinates (the insets' top left).
 QPoint ClientOrigin(const QWidget* widget);

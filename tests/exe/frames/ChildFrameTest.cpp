@@ -1,5 +1,6 @@
 // MDI child frames: the close rule, state texts, hide and maximise, saved placements
 // and the tab preview's queue.
+#include "DrawingObjects.h"
 #include "FrameTestSupport.h"
 #include "FramesIds.h"
 #include "VantrelPreferences.h"
@@ -8,6 +9,8 @@
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
 namespace
@@ -147,4 +150,71 @@ TEST_F(ChildFrameTest, ATabPreviewIsQueuedOnlyWhenFramesAreIncludedAndOnceAtATim
     EXPECT_FALSE(child->CanCapturePreview());
     child->GetTestView()->SetNoTabPreview(FALSE);
     ASSERT_TRUE(PumpUntil([&] { return !child->m_bPreviewPending; }));
+}
+
+// The border as the frame's picture shows it: 3-px strips, top and left in the highlight,
+// right and bottom in the edge colour, the client area inside them.
+TEST_F(ChildFrameTest, TheBorderFramesTheClientAreaInTheColoursOfItsActivation)
+{
+    child->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    TestChildFrame* other = TestChildFrame::Open(*frame, "2 Jobs");
+    ASSERT_TRUE(other);
+    other->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_FALSE(other->IsMDIZoomed());
+    child->MoveWindow(10, 10, 300, 200);
+    other->MoveWindow(350, 10, 300, 200);
+    other->MDIActivate();
+    QCoreApplication::processEvents();
+
+    CRect window, client;
+    other->GetWindowRect(window);
+    other->GetClientRect(client);
+    EXPECT_EQ(client.Size(), CSize(window.Width() - 6, window.Height() - 6));
+    CPoint origin(0, 0);
+    other->ClientToScreen(&origin);
+    EXPECT_EQ(origin, CPoint(window.left + 3, window.top + 3));
+
+    const QString file = QDir(QDir::tempPath()).filePath("child-borders.png");
+    ASSERT_TRUE(frame->GetWidget()->grab().save(file, "PNG"));
+    const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QPoint frameOrigin = frame->GetWidget()->mapToGlobal(QPoint(0, 0));
+    const auto colourAt = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(QPoint(x, y) - frameOrigin);
+        return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    };
+    const struct
+    {
+        const char* name;
+        TestChildFrame* window;
+        COLORREF lead;
+        COLORREF trail;
+    } frames[] = {{"active", other, g_crHighlight, RGB(200, 222, 238)},
+                  {"inactive", child, g_crHighlight2, RGB(208, 208, 208)}};
+    for (const auto& f : frames)
+    {
+        CRect r;
+        f.window->GetWindowRect(r);
+        const int midX = r.CenterPoint().x, midY = r.CenterPoint().y;
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(colourAt(r.left + i, midY), f.lead) << f.name << " left " << i;
+            EXPECT_EQ(colourAt(midX, r.top + i), f.lead) << f.name << " top " << i;
+            EXPECT_EQ(colourAt(r.right - 1 - i, midY), f.trail) << f.name << " right " << i;
+            EXPECT_EQ(colourAt(midX, r.bottom - 1 - i), f.trail) << f.name << " bottom " << i;
+        }
+        // Three pixels wide, no more.
+        EXPECT_NE(colourAt(r.left + 3, midY), f.lead) << f.name;
+        EXPECT_NE(colourAt(r.right - 4, midY), f.trail) << f.name;
+        EXPECT_NE(colourAt(midX, r.bottom - 4), f.trail) << f.name;
+    }
+    CRect inactive;
+    child->GetWindowRect(inactive);
+    EXPECT_NE(colourAt(inactive.CenterPoint().x, inactive.top + 3), g_crHighlight2) << "the top strip ends at 3 px";
+
+    // A maximised window's client area is the whole window.
+    other->MDIMaximize();
+    QCoreApplication::processEvents();
+    other->GetWindowRect(window);
+    other->GetClientRect(client);
+    EXPECT_EQ(client.Size(), window.Size());
 }
