@@ -12,11 +12,15 @@ CWindowDC::CWindowDC(CWnd* window)
         return;
     // Outside a paint event Qt refuses the painter; the context then only measures, and
     // the window is repainted, which paints its non-client band.
+    if (!widget->testAttribute(Qt::WA_WState_InPaintEvent))
+    {
+        widget->update();
+        return;
+    }
     auto* painter = new QPainter;
     if (!painter->begin(widget))
     {
         delete painter;
-        widget->update();
         return;
     }
     m_pPainter = painter;

@@ -7,9 +7,12 @@
 #include "VantrelPreferences.h"
 #include "VantrelToolBarButton.h"
 
-#include "CMFCTabCtrl.h"
+#include "AfxGlobalData.h"
 #include "CMDIClientWnd.h"
+#include "CMFCTabCtrl.h"
+#include "CTooltipManager.h"
 #include "Registry.h"
+#include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -235,6 +238,40 @@ TEST_F(MainFrameTest, AFrameIsNeverSizedBelowItsMinimumAndRestoresAcrossTheDeskt
     EXPECT_EQ(rect.Width(), 800);
     EXPECT_EQ(rect.Height(), 600);
     frame->DestroyWindow();
+}
+
+// Only the application window sets the program's tips, for every kind of tooltip.
+TEST_F(MainFrameTest, TheApplicationWindowMakesEveryTooltipRich)
+{
+    auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
+    ASSERT_TRUE(app);
+    app->InitTooltipManager();
+    CTooltipManager* manager = app->GetTooltipManager();
+    manager->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL);
+    auto viewer = MakeFrame(0);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(manager->GetParams(AFX_TOOLTIP_TYPE_TOOLBAR), nullptr) << "a data viewer frame leaves them";
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    for (const UINT kind : {AFX_TOOLTIP_TYPE_DEFAULT, AFX_TOOLTIP_TYPE_TOOLBAR, AFX_TOOLTIP_TYPE_CAPTIONBAR})
+    {
+        const CMFCToolTipInfo* params = manager->GetParams(kind);
+        ASSERT_NE(params, nullptr) << kind;
+        EXPECT_TRUE(params->m_bBalloonTooltip && params->m_bRoundedCorners && params->m_bDrawSeparator &&
+                    params->m_bVislManagerTheme && params->m_bBoldLabel && params->m_bDrawIcon);
+        EXPECT_EQ(params->m_nMaxDescrWidth, 200);
+        EXPECT_EQ(params->m_clrFill, RGB(255, 255, 255));
+        EXPECT_EQ(params->m_clrFillGradient, GetGlobalData()->clrBarFace);
+    }
+    CToolTipCtrl* tip = nullptr;
+    ASSERT_TRUE(manager->CreateToolTip(tip, frame.get(), AFX_TOOLTIP_TYPE_TAB));
+    auto* rich = dynamic_cast<CMFCToolTipCtrl*>(tip);
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(rich->GetParams().m_bBalloonTooltip);
+    CTooltipManager::DeleteToolTip(tip);
+    manager->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL);
+    frame->DestroyWindow();
+    viewer->DestroyWindow();
 }
 
 TEST_F(MainFrameTest, TheLastSystemOutlivesTheFrameForASecondProcess)
