@@ -209,6 +209,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         VANTREL_LOG("CMainFrame::OnCreate() - m_wndMsgBar.Create() Failed!", LOG_WARN, kOnCreate);
         return -1;
     }
+    m_bDropTargetRegistered = m_dropTarget.Register(this);
     EnableDocking(CBRS_ALIGN_TOP);
     ShowControlBar(&m_wndCaptionBar, TRUE, FALSE);
     DockControlBar(&m_wndMenuBar);

@@ -5,6 +5,7 @@
 // routing of the private messages that workers post to it, and the operations on its
 // MDI children that the other frame operations build on.
 #include "CMDIFrameWndEx.h"
+#include "COleDropTarget.h"
 #include "CaptionBarOwner.h"
 #include "DimmingPanel.h"
 #include "LoadThresholdRuns.h"
@@ -161,6 +162,9 @@ public:
     int m_nFrameNumber = 0;
     CDimmingPanel m_wndDimmingPanel;
     bool m_bBusy = false;
+    // Registered on the frame; it takes no drops.
+    COleDropTarget m_dropTarget;
+    BOOL m_bDropTargetRegistered = TRUE;
     CVantrelMFCCaptionBar m_wndCaptionBar;
     CVantrelMsgBar m_wndMsgBar;
     CVantrelMFCMenuBar m_wndMenuBar;
