@@ -203,6 +203,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_wndStatusBar.SetPaneInfo(i, kPanes[i].id, kPanes[i].style, kPanes[i].width);
         m_wndStatusBar.SetPaneText(i, "", TRUE);
     }
+    CMFCToolBar::AddToolBarForImageCollection(toolBarId);
+    CMFCToolBar::AddToolBarForImageCollection(IDB_FRAME_IMAGES);
 
     if (!m_wndMsgBar.CreateMessageBar(kBarStyle, this, ID_MESSAGE_BAR, -1, TRUE))
     {

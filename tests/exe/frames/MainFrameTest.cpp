@@ -276,6 +276,24 @@ TEST_F(MainFrameTest, TheApplicationWindowMakesEveryTooltipRich)
     viewer->DestroyWindow();
 }
 
+// The frame's toolbar and the frames' collection give the menus their images, once.
+TEST_F(MainFrameTest, TheToolbarAndTheFrameImagesJoinTheImageCollectionOnce)
+{
+    CMFCToolBar::ResetImageCollection();
+    auto first = MakeFrame(1);
+    auto second = MakeFrame(1);
+    ASSERT_TRUE(first && second);
+    const size_t expected = CToolBar::LoadStripCells(IDR_MAINFRAME, 16, 15).size() +
+                            CToolBar::LoadStripCells(IDB_FRAME_IMAGES, 16, 15).size();
+    EXPECT_GT(expected, 4u);
+    EXPECT_EQ(CMFCToolBar::GetImageCollectionCount(), static_cast<int>(expected));
+    EXPECT_FALSE(CMFCToolBar::GetCommandImage(ID_FRAME_FULL_SCREEN).isNull());
+    EXPECT_TRUE(CMFCToolBar::GetCommandImage(ID_FRAME_RECORD_POSITION).isNull()) << "only the viewer's toolbar has it";
+    second->DestroyWindow();
+    first->DestroyWindow();
+    CMFCToolBar::ResetImageCollection();
+}
+
 TEST_F(MainFrameTest, TheLastSystemOutlivesTheFrameForASecondProcess)
 {
     platform::SetRegistryFile("");
