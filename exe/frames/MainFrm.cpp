@@ -225,6 +225,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     RecalcLayout();
     EnableWindowsDialog(ID_FRAME_WINDOWS, "Windows...", TRUE, FALSE);
     ModifyStyle(0, FWS_PREFIXTITLE);
+    EnableFullScreenMode(ID_FRAME_FULL_SCREEN);
+    EnableFullScreenMainMenu(TRUE);
     if (m_bRestorePosition)
         RestoreWindowPosition();
     InitResizer(-1, -1);

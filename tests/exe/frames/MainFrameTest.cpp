@@ -53,6 +53,8 @@ TEST_F(MainFrameTest, BarsStackTopDownWithTheClientBetweenThemAndTheStatusBar)
     EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_strLabel, "History...");
     EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_nCommand, ID_MESSAGE_HISTORY);
     EXPECT_TRUE(frame->m_bDropTargetRegistered);
+    EXPECT_EQ(frame->m_Impl.GetFullScreenManager().GetFullScreenID(), ID_FRAME_FULL_SCREEN);
+    EXPECT_TRUE(frame->m_Impl.GetFullScreenManager().m_bShowMenu);
     EXPECT_EQ(frame->m_dropTarget.GetRegisteredWindow(), frame.get());
     const UINT panes[] = {100, 33828, 33829, 235};
     ASSERT_EQ(frame->GetStatusBar().GetCount(), 4);
