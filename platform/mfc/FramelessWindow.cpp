@@ -141,15 +141,71 @@ public:
         CWnd* window = CWnd::FromHandle(m_hWnd);
         if (!window || watched != window->GetWidget())
             return false;
-        if (event->type() == QEvent::Resize)
+        switch (event->type())
+        {
+        case QEvent::Resize:
             CalcNonClientArea(m_hWnd);
-        else if (event->type() == QEvent::Paint)
+            return false;
+        case QEvent::Paint:
             window->SendMessage(WM_NCPAINT, 1, 0);
-        return false;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return Resize(window, static_cast<QMouseEvent*>(event));
+        default:
+            return false;
+        }
     }
 
 private:
+    // A press on a border edge, as the window's WM_NCHITTEST names it, drags that edge
+    // until the release; other presses are the client's.
+    bool Resize(CWnd* window, QMouseEvent* event)
+    {
+        QWidget* widget = window->GetWidget();
+        const QPoint global = event->globalPosition().toPoint();
+        if (event->type() == QEvent::MouseButtonPress)
+        {
+            if (event->button() != Qt::LeftButton || NonClientInsets(widget).isNull())
+                return false;
+            const int hit = static_cast<int>(window->SendMessage(WM_NCHITTEST, 0, PackScreenPoint(global)));
+            if (!(window = CWnd::FromHandle(m_hWnd)) || !(m_edges = EdgesOfHit(hit)))
+                return false;
+            m_ptStart = global;
+            m_rectStart = window->GetWidget()->geometry();
+            window->GetWidget()->setCursor(CursorOfHit(hit));
+            return true;
+        }
+        if (!m_edges)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease)
+        {
+            m_edges = {};
+            widget->unsetCursor();
+            return true;
+        }
+        const QPoint delta = global - m_ptStart;
+        const QMargins insets = NonClientInsets(widget);
+        const int minWidth = std::max(widget->minimumWidth(), insets.left() + insets.right() + 1);
+        const int minHeight = std::max(widget->minimumHeight(), insets.top() + insets.bottom() + 1);
+        QRect rect = m_rectStart;
+        if (m_edges & Qt::LeftEdge)
+            rect.setLeft(std::min(rect.left() + delta.x(), rect.right() + 1 - minWidth));
+        if (m_edges & Qt::RightEdge)
+            rect.setRight(std::max(rect.right() + delta.x(), rect.left() + minWidth - 1));
+        if (m_edges & Qt::TopEdge)
+            rect.setTop(std::min(rect.top() + delta.y(), rect.bottom() + 1 - minHeight));
+        if (m_edges & Qt::BottomEdge)
+            rect.setBottom(std::max(rect.bottom() + delta.y(), rect.top() + minHeight - 1));
+        widget->setGeometry(rect);
+        return true;
+    }
+
     HWND m_hWnd;
+    Qt::Edges m_edges;
+    QPoint m_ptStart;
+    QRect m_rectStart;
 };
 
 // The frame a frameless window no longer has: its Qt events as non-client messages.

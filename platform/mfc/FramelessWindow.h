@@ -57,7 +57,8 @@ void ApplyFrameStyle(CWnd* window);
 void SetFramelessMetrics(CWnd* window, int border, int captionHeight);
 // A child window with a sizing frame (WS_CHILD | WS_THICKFRAME), as an MDI child frame,
 // gets WM_NCCALCSIZE on each resize and WM_NCPAINT before each paint; its answer to
-// WM_NCCALCSIZE is its client area, as for a frameless window.
+// WM_NCCALCSIZE is its client area, as for a frameless window. A left press on a border
+// edge that its WM_NCHITTEST names drags that edge until the release.
 void ApplyChildFrameStyle(CWnd* window);
 // Asks a frameless or framed child window for its client area again (a style change,
 // SWP_FRAMECHANGED); nothing for other windows.

@@ -11,6 +11,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 namespace
@@ -217,4 +219,42 @@ TEST_F(ChildFrameTest, TheBorderFramesTheClientAreaInTheColoursOfItsActivation)
     other->GetWindowRect(window);
     other->GetClientRect(client);
     EXPECT_EQ(client.Size(), window.Size());
+}
+
+// A press on a border edge and a move drag that edge; the opposite edges stay.
+TEST_F(ChildFrameTest, DraggingABorderEdgeResizesTheWindowFromThatEdge)
+{
+    child->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_FALSE(child->IsMDIZoomed());
+    const struct
+    {
+        const char* name;
+        QPoint press;
+        QPoint move;
+        CRect change;
+    } drags[] = {{"left", {1, 100}, {-40, 0}, CRect(-40, 0, 0, 0)},
+                 {"bottom right", {298, 198}, {30, 20}, CRect(0, 0, 30, 20)},
+                 {"top, held to the minimum", {150, 1}, {0, 400}, CRect(0, 193, 0, 0)},
+                 {"client", {150, 100}, {50, 50}, CRect(0, 0, 0, 0)}};
+    for (const auto& drag : drags)
+    {
+        child->MoveWindow(100, 100, 300, 200);
+        QCoreApplication::processEvents();
+        CRect before;
+        child->GetWindowRect(before);
+        QWidget* widget = child->GetWidget();
+        QWidget* target = widget->childAt(drag.press) ? widget->childAt(drag.press) : widget;
+        const QPoint at = target->mapFrom(widget, drag.press);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + drag.move), QPointF(target->mapToGlobal(at + drag.move)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at + drag.move);
+        CRect after;
+        child->GetWindowRect(after);
+        EXPECT_EQ(CRect(after.left - before.left, after.top - before.top, after.right - before.right,
+                        after.bottom - before.bottom),
+                  drag.change)
+            << drag.name;
+    }
 }
