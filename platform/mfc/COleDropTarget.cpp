@@ -1,25 +1,13 @@
 #include "COleDropTarget.h"
 
+#include "WidgetEventBridge.h"
+
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QWidget>
 
 namespace
 {
-DWORD DragKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    DWORD state = 0;
-    if (buttons & Qt::LeftButton)
-        state |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        state |= MK_RBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        state |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        state |= MK_CONTROL;
-    return state;
-}
-
 Qt::DropAction DropActionOf(DROPEFFECT effect)
 {
     if (effect & DROPEFFECT_MOVE)
@@ -54,7 +42,7 @@ public:
             const QPoint global = window->GetWidget()->mapToGlobal(drag->position().toPoint());
             CPoint point(global.x(), global.y());
             window->ScreenToClient(&point);
-            const DWORD keys = DragKeyState(drag->buttons(), drag->modifiers());
+            const DWORD keys = platform::MouseKeyFlags(drag->buttons(), drag->modifiers());
             if (event->type() == QEvent::Drop)
             {
                 const BOOL dropped = m_pTarget->OnDrop(window, &data, m_effect, point);
