@@ -56,6 +56,9 @@ public:
     virtual void NotifyActiveViewKind(int /*kind*/) {}
     // A child frame's state ("Busy", "Ready") for its row in the windows manager.
     virtual void NotifyWindowStateChanged(HWND /*child*/, const CString& /*state*/) {}
+    // The menu bar's menus were reloaded: the frame shows the menu (null: the active
+    // child's, else its default one) and takes the bar's default menu as its own.
+    virtual void OnUpdateFrameMenu(HMENU /*menuAlt*/) {}
     // Builds the report window of a queued definition, which it takes over.
     virtual void CreateReportWindow(CVantrelQueryDefinition* definition) = 0;
 

@@ -1,5 +1,6 @@
 #include "FrameGeometry.h"
 
+#include "FramelessWindow.h"
 #include "NonClientMessages.h"
 
 #include <QtCore/QString>
@@ -9,20 +10,6 @@ namespace
 constexpr int kMainBorder = 8;
 constexpr int kDefaultChildBorder = 3;
 constexpr int kTabStripReserve = 32;
-
-// The corner or edge code of the zones a point lies in.
-LRESULT EdgeCode(bool left, bool right, bool top, bool bottom)
-{
-    if (top)
-        return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
-    if (bottom)
-        return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
-    if (left)
-        return HTLEFT;
-    if (right)
-        return HTRIGHT;
-    return HTNOWHERE;
-}
 } // namespace
 
 CRect RestoredFrameRect(const CRect& frame, const CRect& desktop, bool& moved)
@@ -64,7 +51,7 @@ LRESULT MainFrameHitTest(const CRect& window, CPoint point)
     const bool right = point.x > window.right - kMainBorder && point.x <= window.right;
     const bool top = point.y >= window.top && point.y < window.top + kMainBorder;
     const bool bottom = point.y > window.bottom - kMainBorder && point.y <= window.bottom;
-    const LRESULT edge = EdgeCode(left, right, top, bottom);
+    const LRESULT edge = platform::EdgeHitCode(left, right, top, bottom);
     return edge == HTNOWHERE ? HTCLIENT : edge;
 }
 
@@ -74,7 +61,7 @@ LRESULT ChildFrameHitTest(const CRect& window, CPoint point, int border, int cap
     const bool right = point.x >= window.right - border && point.x < window.right;
     const bool top = point.y >= window.top && point.y < window.top + border;
     const bool bottom = point.y >= window.bottom - border && point.y < window.bottom;
-    const LRESULT edge = EdgeCode(left, right, top, bottom);
+    const LRESULT edge = platform::EdgeHitCode(left, right, top, bottom);
     if (edge != HTNOWHERE)
         return edge;
     return point.y - window.top < captionHeight ? HTCAPTION : HTCLIENT;

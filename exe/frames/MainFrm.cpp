@@ -14,10 +14,15 @@
 #include "VantrelToolBarButton.h"
 #include "WindowRouting.h"
 
+#include "AfxGlobalData.h"
 #include "CMFCToolBarButton.h"
+#include "CMDIClientWnd.h"
 #include "CMenu.h"
+#include "CTooltipManager.h"
 #include "Cursor.h"
 #include "Screen.h"
+#include "TopLevelWindows.h"
+#include "WinApp.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWndEx)
 
@@ -74,6 +79,13 @@ CMainFrame::CMainFrame(int iFrameKind, bool bRestorePosition)
 
 CMainFrame::~CMainFrame()
 {
+    // A frame deleted with its window open destroys it while it is still whole: its
+    // children's WM_DESTROY ask it about prompts and busy work.
+    if (GetSafeHwnd())
+    {
+        m_bDeleteWithWindow = FALSE;
+        DestroyWindow();
+    }
     m_dwSignature = kDeadFrameSignature;
     if (!m_strSystem.IsEmpty())
         CVantrelPreferences::SetString("LastUsedSystem", m_strSystem, TRUE);
@@ -116,6 +128,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwStyle, CWnd* pParent, CCrea
         m_Impl.SetDefaultMenu(m_hMenuDefault);
         SetMenu(nullptr);
         m_wndMenuBar.CreateFromMenu(m_hMenuDefault, TRUE, TRUE);
+        m_wndMenuBar.SetDefaultMenuId(nIDResource);
     }
     if (m_Impl.GetDefaultMenu())
         m_hMenuDefault = m_Impl.GetDefaultMenu();
@@ -144,7 +157,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         CVantrelPreferences::UpdateFonts(platform::Screen().LogicalDpiY());
     s_nTabbedMDIMode = CVantrelPreferences::GetInt("TabbedMDIMode", 2);
     if (m_iFrameKind == 1)
+    {
         CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CVantrelMFCVisualManager));
+        SetApplicationToolTipParams();
+    }
     m_bCreating = false;
 
     if (!m_wndCaptionBar.Create(kBarStyle, this, ID_CAPTION_BAR, -1, FALSE))
@@ -186,12 +202,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_wndStatusBar.SetPaneInfo(i, kPanes[i].id, kPanes[i].style, kPanes[i].width);
         m_wndStatusBar.SetPaneText(i, "", TRUE);
     }
+    CMFCToolBar::AddToolBarForImageCollection(toolBarId);
+    CMFCToolBar::AddToolBarForImageCollection(IDB_FRAME_IMAGES);
 
     if (!m_wndMsgBar.CreateMessageBar(kBarStyle, this, ID_MESSAGE_BAR, -1, TRUE))
     {
         VANTREL_LOG("CMainFrame::OnCreate() - m_wndMsgBar.Create() Failed!", LOG_WARN, kOnCreate);
         return -1;
     }
+    m_bDropTargetRegistered = m_dropTarget.Register(this);
     EnableDocking(CBRS_ALIGN_TOP);
     ShowControlBar(&m_wndCaptionBar, TRUE, FALSE);
     DockControlBar(&m_wndMenuBar);
@@ -205,12 +224,38 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     RecalcLayout();
     EnableWindowsDialog(ID_FRAME_WINDOWS, "Windows...", TRUE, FALSE);
     ModifyStyle(0, FWS_PREFIXTITLE);
+    EnableFullScreenMode(ID_FRAME_FULL_SCREEN);
+    EnableFullScreenMainMenu(TRUE);
     if (m_bRestorePosition)
         RestoreWindowPosition();
     InitResizer(-1, -1);
     m_bDisableSetRedraw = FALSE;
     SetTimer(ID_TIMER_LOAD_SAMPLE, GetLoadSamplePeriod(), nullptr);
     return 0;
+}
+
+void CMainFrame::SetApplicationToolTipParams()
+{
+    auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
+    CTooltipManager* manager = app ? app->GetTooltipManager() : nullptr;
+    if (!manager)
+        return;
+    CMFCToolTipInfo params;
+    params.m_bBoldLabel = TRUE;
+    params.m_bDrawDescription = TRUE;
+    params.m_bDrawIcon = TRUE;
+    params.m_bRoundedCorners = TRUE;
+    params.m_bDrawSeparator = TRUE;
+    params.m_bVislManagerTheme = TRUE;
+    params.m_bBalloonTooltip = TRUE;
+    params.m_nMaxDescrWidth = 200;
+    params.m_nGradientAngle = -1;
+    params.m_clrFill = RGB(255, 255, 255);
+    const AFX_GLOBAL_DATA* colours = GetGlobalData();
+    params.m_clrFillGradient = colours->clrBarFace;
+    params.m_clrText = colours->clrBarText;
+    params.m_clrBorder = colours->clrBarShadow;
+    manager->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL, RUNTIME_CLASS(CMFCToolTipCtrl), &params);
 }
 
 void CMainFrame::ReplaceToolBarButtons()
@@ -356,6 +401,17 @@ int CMainFrame::GetStatusBarHeight() const
     return rect.Height();
 }
 
+void CMainFrame::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    if (m_Impl.GetDefaultMenu())
+        m_hMenuDefault = m_Impl.GetDefaultMenu();
+    if (!m_wndMenuBar.GetSafeHwnd())
+        return;
+    CMDIChildWnd* active = MDIGetActive();
+    HMENU menu = hMenuAlt ? hMenuAlt : active ? active->GetSharedMenu() : nullptr;
+    m_wndMenuBar.CreateFromMenu(menu ? menu : m_hMenuDefault);
+}
+
 void CMainFrame::ShowFrameMenu()
 {
     CMenu menu;
@@ -381,6 +437,17 @@ void CMainFrame::OnChooseFont()
 
 void CMainFrame::ApplyFontToAllFrames(CVantrelFont* pFont)
 {
-    // The data viewer frames' list belongs to the application window, which extends this.
-    ApplyFont(pFont);
+    // This frame first, then every other main frame of the program, each with its children.
+    std::vector<CMainFrame*> frames{this};
+    for (CWnd* window : platform::TopLevelWindows())
+        if (auto* frame = dynamic_cast<CMainFrame*>(window); frame && frame != this && frame->IsValidFrame())
+            frames.push_back(frame);
+    for (CMainFrame* frame : frames)
+    {
+        frame->ApplyFont(pFont);
+        CMDIClientWnd* client = frame->GetMDIClientWnd();
+        for (CMDIChildWnd* child : client ? client->GetMDIChildren() : std::vector<CMDIChildWnd*>())
+            if (auto* own = dynamic_cast<CVantrelMDIChildWndEx*>(child); own && IsWindow(own->GetSafeHwnd()))
+                own->ApplyFont(pFont);
+    }
 }

@@ -5,6 +5,7 @@
 // routing of the private messages that workers post to it, and the operations on its
 // MDI children that the other frame operations build on.
 #include "CMDIFrameWndEx.h"
+#include "COleDropTarget.h"
 #include "CaptionBarOwner.h"
 #include "DimmingPanel.h"
 #include "LoadThresholdRuns.h"
@@ -78,6 +79,7 @@ public:
     CString GetPaneText2() const { return m_strPaneText[2]; }
     CString GetPaneText3() const { return m_strPaneText[3]; }
     void HideTabPreviews() override;
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
 
     // The private messages, each replaceable by a subclass.
     virtual LRESULT OnPostedMsgBox(WPARAM wParam, LPARAM lParam);
@@ -205,6 +207,9 @@ public:
     int m_nFrameNumber = 0;
     CDimmingPanel m_wndDimmingPanel;
     bool m_bBusy = false;
+    // Registered on the frame; it takes no drops.
+    COleDropTarget m_dropTarget;
+    BOOL m_bDropTargetRegistered = TRUE;
     CVantrelMFCCaptionBar m_wndCaptionBar;
     CVantrelMsgBar m_wndMsgBar;
     CVantrelMFCMenuBar m_wndMenuBar;
@@ -251,6 +256,8 @@ protected:
     void SyncTabbedMDIMode();
     // Replaces the toolbar's buttons with the program's (the record box keeps its place).
     void ReplaceToolBarButtons();
+    // Every kind of tooltip of the application: rich tips in the bars' colours.
+    void SetApplicationToolTipParams();
     void ClearYesNoButtons();
 
 private:

@@ -65,7 +65,15 @@ CVantrelMDIChildWndEx::CVantrelMDIChildWndEx()
 {
 }
 
-CVantrelMDIChildWndEx::~CVantrelMDIChildWndEx() = default;
+CVantrelMDIChildWndEx::~CVantrelMDIChildWndEx()
+{
+    // Its views' WM_DESTROY still find a whole child frame.
+    if (GetSafeHwnd())
+    {
+        m_bDeleteWithWindow = FALSE;
+        DestroyWindow();
+    }
+}
 
 CMainFrame* CVantrelMDIChildWndEx::GetMainFrame() const
 {

@@ -9,6 +9,7 @@
 #include "CMDIClientWnd.h"
 #include "CMDIFrameWndEx.h"
 #include "CMenu.h"
+#include "MainFrameLink.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
 
@@ -125,6 +126,8 @@ BOOL CVantrelMFCMenuBar::RestoreOriginalState()
         }
     if (current)
         CreateFromMenu(current, FALSE, TRUE);
+    if (auto* owner = dynamic_cast<CMainFrameLink*>(GetParentFrame()))
+        owner->OnUpdateFrameMenu(current);
     if (auto* frame = dynamic_cast<CFrameWnd*>(GetParentFrame()))
         frame->RecalcLayout();
     Invalidate();

@@ -3,6 +3,7 @@
 #include "AfxMessages.h"
 #include "CMDIChildWnd.h"
 #include "CMDIFrameWnd.h"
+#include "NonClientMessages.h"
 
 #include <QtWidgets/QWidget>
 
@@ -68,7 +69,12 @@ void CMDIClientWnd::ActivateChild(CMDIChildWnd* child)
     }
     child->GetWidget()->raise();
     const HWND from = previous ? previous->GetSafeHwnd() : nullptr;
+    // The frames' borders show the change first.
     if (previous)
+        previous->SendMessage(WM_NCACTIVATE, FALSE, 0);
+    if (IsWindow(m_hWndActive))
+        child->SendMessage(WM_NCACTIVATE, TRUE, 0);
+    if (previous && IsWindow(from))
         previous->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(from),
                               reinterpret_cast<LPARAM>(child->GetSafeHwnd()));
     if (IsWindow(m_hWndActive))

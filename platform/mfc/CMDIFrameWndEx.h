@@ -33,6 +33,10 @@ public:
     UINT GetWindowsDialogCommand() const { return m_uiWindowsDlgMenuId; }
     CString GetWindowsDialogText() const { return m_strWindowsDlgMenuText; }
 
+    // The command that enables full-screen mode, and whether the menu bar stays in it.
+    void EnableFullScreenMode(UINT id) { m_Impl.GetFullScreenManager().SetFullScreenID(id); }
+    void EnableFullScreenMainMenu(BOOL show) { m_Impl.GetFullScreenManager().EnableMainMenu(show); }
+
     // A right click on an MDI tab: the allowed AFX_MDI_* items; TRUE when the frame
     // showed a menu.
     virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL tabDrop);

@@ -1,11 +1,14 @@
 #include "CMFCPopupMenu.h"
 
 #include "CMFCMenuBar.h"
+#include "CMFCToolBar.h"
 #include "CMFCToolBarMenuButton.h"
 #include "CMenu.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
@@ -41,6 +44,19 @@ void Forget(HWND hWnd)
 {
     auto& open = OpenMenus();
     open.erase(std::remove(open.begin(), open.end(), hWnd), open.end());
+}
+
+// Items whose commands have an image in the toolbars' collection show it, in submenus too.
+void ShowCollectionImages(QMenu* menu)
+{
+    for (QAction* action : menu->actions())
+    {
+        if (QMenu* submenu = action->menu())
+            ShowCollectionImages(submenu);
+        else if (action->data().isValid())
+            if (const QImage image = CMFCToolBar::GetCommandImage(action->data().toUInt()); !image.isNull())
+                action->setIcon(QIcon(QPixmap::fromImage(image)));
+    }
 }
 } // namespace
 
@@ -149,6 +165,7 @@ BOOL CMFCPopupMenu::Create(CWnd* owner, int x, int y, HMENU menu, BOOL, BOOL)
     m_pOwnMenu->CreatePopupMenu();
     CMFCToolBarMenuButton::CopyMenuItems(*source, *m_pOwnMenu);
     QMenu* qmenu = m_pOwnMenu->BuildQMenu(owner->GetWidget(), owner, owner->IsFrameWnd());
+    ShowCollectionImages(qmenu);
     if (!Attach(qmenu, owner, false))
     {
         delete qmenu;

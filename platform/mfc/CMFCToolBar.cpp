@@ -5,6 +5,7 @@
 #include "CMFCToolBarEditBoxButton.h"
 #include "CMFCToolTipCtrl.h"
 #include "Cursor.h"
+#include "ResourceLibrary.h"
 #include "ResourceStrings.h"
 
 #include <QtCore/QEvent>
@@ -14,6 +15,8 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 IMPLEMENT_DYNAMIC(CMFCToolBar, CToolBar)
 
@@ -39,6 +42,24 @@ QToolBar* BarOf(const CWnd* window)
 {
     return qobject_cast<QToolBar*>(window->GetWidget());
 }
+
+// The shared image collection: every image registered, and the image of each command.
+struct ToolBarImageCollection
+{
+    std::vector<QImage> images;
+    std::map<UINT, size_t> commands;
+    std::set<UINT> resources;
+};
+
+ToolBarImageCollection& ImageCollection()
+{
+    static ToolBarImageCollection collection;
+    return collection;
+}
+
+// The feature pack's default image size, for a strip without a toolbar of its own.
+constexpr int kCollectionImageWidth = 16;
+constexpr int kCollectionImageHeight = 15;
 } // namespace
 
 // Draws the buttons through their objects and ends the highlight when the mouse leaves.
@@ -119,6 +140,53 @@ BOOL CMFCToolBar::CreateEx(CWnd* parent, DWORD, DWORD style, CRect, UINT id)
 const std::vector<CMFCToolBar*>& CMFCToolBar::GetAllToolbars()
 {
     return Toolbars();
+}
+
+BOOL CMFCToolBar::AddToolBarForImageCollection(UINT id)
+{
+    const auto set = resources::CurrentResources();
+    if (!set)
+        return FALSE;
+    ToolBarImageCollection& collection = ImageCollection();
+    // Each resource once, however many frames register it.
+    if (collection.resources.count(id))
+        return TRUE;
+    const auto bar = set->toolbars.find(id);
+    const bool hasBar = bar != set->toolbars.end();
+    const std::vector<QImage> cells =
+        LoadStripCells(id, hasBar ? bar->second.buttonWidth : kCollectionImageWidth,
+                       hasBar ? bar->second.buttonHeight : kCollectionImageHeight);
+    if (cells.empty())
+        return FALSE;
+    collection.resources.insert(id);
+    size_t cell = 0;
+    if (hasBar)
+        for (UINT command : bar->second.buttons)
+            if (command != 0 && cell < cells.size())
+            {
+                // The first registration of a command keeps its image.
+                collection.commands.emplace(command, collection.images.size() + cell);
+                ++cell;
+            }
+    collection.images.insert(collection.images.end(), cells.begin(), cells.end());
+    return TRUE;
+}
+
+QImage CMFCToolBar::GetCommandImage(UINT command)
+{
+    const ToolBarImageCollection& collection = ImageCollection();
+    const auto found = collection.commands.find(command);
+    return found != collection.commands.end() ? collection.images[found->second] : QImage();
+}
+
+int CMFCToolBar::GetImageCollectionCount()
+{
+    return static_cast<int>(ImageCollection().images.size());
+}
+
+void CMFCToolBar::ResetImageCollection()
+{
+    ImageCollection() = ToolBarImageCollection();
 }
 
 void CMFCToolBar::JoinToolbarList()

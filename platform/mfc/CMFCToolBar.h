@@ -54,6 +54,15 @@ public:
     // The widest tip of the toolbars' tooltips, -1 for no limit.
     static int GetMaxToolTipWidth() { return s_nMaxToolTipWidth; }
     static void SetMaxToolTipWidth(int width) { s_nMaxToolTipWidth = width; }
+    // The image collection the feature pack's menus show beside their items: the cells
+    // of the id's bitmap, each for its command of the id's toolbar (a bitmap without a
+    // toolbar adds images for no command), each resource once. FALSE without a usable
+    // bitmap.
+    static BOOL AddToolBarForImageCollection(UINT id);
+    // The command's image in the collection; a null image for none.
+    static QImage GetCommandImage(UINT command);
+    static int GetImageCollectionCount();
+    static void ResetImageCollection();
 
 protected:
     int OnCreate(LPCREATESTRUCT create);

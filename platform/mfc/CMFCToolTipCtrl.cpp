@@ -4,9 +4,13 @@
 #include "CMFCVisualManager.h"
 #include "QtColors.h"
 
+#include <QtCore/QtMath>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
+
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CMFCToolTipCtrl, CToolTipCtrl)
 
@@ -32,7 +36,18 @@ void CMFCToolTipCtrl::SetParams(const CMFCToolTipInfo* params)
 
 void CMFCToolTipCtrl::OnFillBackground(CDC* dc, CRect rect, COLORREF& text, COLORREF& line)
 {
-    if (m_Params.m_clrFill != kUnset)
+    if (m_Params.m_clrFill != kUnset && m_Params.m_clrFillGradient != kUnset && dc->Painter())
+    {
+        // Degrees: 0 runs left to right, 90 (and -1) top to bottom.
+        const double radians = qDegreesToRadians(m_Params.m_nGradientAngle < 0 ? 90.0 : m_Params.m_nGradientAngle);
+        const QRectF area(rect.left, rect.top, rect.Width(), rect.Height());
+        const QPointF half(std::cos(radians) * area.width() / 2, std::sin(radians) * area.height() / 2);
+        QLinearGradient gradient(area.center() - half, area.center() + half);
+        gradient.setColorAt(0, QColorFromColorRef(m_Params.m_clrFill));
+        gradient.setColorAt(1, QColorFromColorRef(m_Params.m_clrFillGradient));
+        dc->Painter()->fillRect(area, gradient);
+    }
+    else if (m_Params.m_clrFill != kUnset)
         dc->FillSolidRect(&rect, m_Params.m_clrFill);
     else
         CMFCVisualManager::GetInstance()->OnFillToolTip(dc, this, rect, text, line);

@@ -18,6 +18,9 @@ struct CMFCToolTipInfo
     int m_nMaxDescrWidth = 200;
     // -1: the tip's own colours (TTM_SETTIPBKCOLOR, TTM_SETTIPTEXTCOLOR), a black border.
     COLORREF m_clrFill = static_cast<COLORREF>(-1);
+    // With a fill: the fill runs into this colour along the angle (-1: top to bottom).
+    COLORREF m_clrFillGradient = static_cast<COLORREF>(-1);
+    int m_nGradientAngle = -1;
     COLORREF m_clrText = static_cast<COLORREF>(-1);
     COLORREF m_clrBorder = static_cast<COLORREF>(-1);
 };

@@ -75,35 +75,45 @@ BOOL CToolBar::LoadToolBar(UINT id)
     return TRUE;
 }
 
-void CToolBar::LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar)
+std::vector<QImage> CToolBar::LoadStripCells(UINT id, int width, int height)
 {
-    // The bitmap of the toolbar's id: a strip of one cell per button, separators skipped.
+    std::vector<QImage> images;
     const auto set = resources::CurrentResources();
     if (!set || !set->bitmaps.count(id))
-        return;
+        return images;
     CBitmap strip;
     CImageList cells;
-    if (!strip.LoadBitmap(id) || !cells.Create(bar.buttonWidth, bar.buttonHeight, ILC_COLOR32, 0, 0) ||
-        cells.Add(&strip, kStripMask) < 0)
+    if (!strip.LoadBitmap(id) || !cells.Create(width, height, ILC_COLOR32, 0, 0) || cells.Add(&strip, kStripMask) < 0)
     {
         platform::Log(platform::LogLevel::Error, "toolbar " + std::to_string(id) + ": no usable strip", __FILE__,
                       __LINE__, "CToolBar::LoadToolBar");
-        return;
+        return images;
     }
-    int cell = 0;
+    for (int cell = 0; cell < cells.GetImageCount(); ++cell)
+        images.push_back(cells.GetImage(cell));
+    return images;
+}
+
+void CToolBar::LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar)
+{
+    // The bitmap of the toolbar's id: a strip of one cell per button, separators skipped.
+    const std::vector<QImage> cells = LoadStripCells(id, bar.buttonWidth, bar.buttonHeight);
+    if (cells.empty())
+        return;
+    size_t cell = 0;
     for (QAction* action : ToolBarOf(GetWidget())->actions())
     {
         if (action->isSeparator())
             continue;
-        if (cell >= cells.GetImageCount())
+        if (cell >= cells.size())
         {
             platform::Log(platform::LogLevel::Error,
-                          "toolbar " + std::to_string(id) + ": the strip has " + std::to_string(cells.GetImageCount()) +
+                          "toolbar " + std::to_string(id) + ": the strip has " + std::to_string(cells.size()) +
                               " cells, fewer than its buttons",
                           __FILE__, __LINE__, "CToolBar::LoadToolBar");
             break;
         }
-        action->setIcon(QIcon(QPixmap::fromImage(cells.GetImage(cell++))));
+        action->setIcon(QIcon(QPixmap::fromImage(cells[cell++])));
     }
 }
 

@@ -6,6 +6,10 @@
 #include "CControlBar.h"
 #include "ResourceSet.h"
 
+#include <QtGui/QImage>
+
+#include <vector>
+
 class CEdit;
 class QAction;
 
@@ -29,6 +33,9 @@ public:
     void PressButton(UINT id);
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     CString GetWindowClassName() const override { return "ToolbarWindow32"; }
+    // The cells of the id's bitmap strip, each width × height; an empty list (logged)
+    // when the bitmap is missing or unusable.
+    static std::vector<QImage> LoadStripCells(UINT id, int width, int height);
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;

@@ -135,6 +135,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
         SetWidgetText(windowName);
     ApplyStyle();
     OnWidgetCreated();
+    platform::ApplyChildFrameStyle(this);
     AfxInstallPreTranslateHook();
     LRESULT created = 0;
     DispatchWidgetMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs), &created);
@@ -976,6 +977,8 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         const int newCy = (flags & SWP_NOSIZE) ? current.Height() : cy;
         MoveWindow(newX, newY, newCx, newCy, !(flags & SWP_NOREDRAW));
     }
+    if (flags & SWP_FRAMECHANGED)
+        platform::RecalcNonClientArea(this);
     if (!(flags & SWP_NOZORDER) && !insertAfter)
         m_pWidget->raise();
     if (flags & SWP_SHOWWINDOW)
@@ -1211,6 +1214,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
     ApplyStyle();
     if (captionChanged)
         platform::ApplyFrameStyle(this);
+    else
+        platform::RecalcNonClientArea(this);
     if (visibilityChanged && m_pWidget)
         m_pWidget->setVisible((m_dwStyle & WS_VISIBLE) != 0);
     if (flags)

@@ -26,6 +26,7 @@ namespace
 {
 const char* const kStateName = "vantrel_frameless";
 const char* const kInsetsName = "vantrel_nc_insets";
+const char* const kChildStateName = "vantrel_child_frame";
 
 std::atomic<int> g_nativeDecorations{-1};
 
@@ -86,6 +87,127 @@ Qt::CursorShape CursorOfHit(int hit)
     }
 }
 
+// The non-client insets of a window: its children keep their client coordinates, so
+// they move with the client origin.
+void ApplyNonClientInsets(CWnd* window, const QMargins& insets)
+{
+    QWidget* widget = window->GetWidget();
+    const QMargins old = widget->property(kInsetsName).value<QMargins>();
+    if (old == insets)
+        return;
+    widget->setProperty(kInsetsName, QVariant::fromValue(insets));
+    const QPoint shift(insets.left() - old.left(), insets.top() - old.top());
+    for (QObject* child : widget->children())
+        if (auto* inner = qobject_cast<QWidget*>(child); inner && !inner->isWindow() && CWnd::FromWidget(inner) != window)
+            inner->move(inner->pos() + shift);
+    widget->update();
+}
+
+// The window's answer to WM_NCCALCSIZE becomes its client area; false when the window
+// went meanwhile.
+bool CalcNonClientArea(HWND hWnd)
+{
+    CWnd* window = CWnd::FromHandle(hWnd);
+    if (!window || !window->GetWidget())
+        return false;
+    CRect rect;
+    window->GetWindowRect(rect);
+    CRect client = rect;
+    window->SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&client)));
+    if (!(window = CWnd::FromHandle(hWnd)) || !window->GetWidget())
+        return false;
+    CRect bounded;
+    bounded.IntersectRect(client, rect);
+    QMargins insets;
+    if (!bounded.IsRectEmpty())
+        insets = QMargins(bounded.left - rect.left, bounded.top - rect.top, rect.right - bounded.right,
+                          rect.bottom - bounded.bottom);
+    ApplyNonClientInsets(window, insets);
+    return true;
+}
+
+// The frame of a child window with a sizing frame: measured on every resize, painted
+// before each paint of the window.
+class ChildFrameState : public QObject
+{
+public:
+    explicit ChildFrameState(CWnd* window) : QObject(window->GetWidget()), m_hWnd(window->GetSafeHwnd())
+    {
+        setObjectName(kChildStateName);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        CWnd* window = CWnd::FromHandle(m_hWnd);
+        if (!window || watched != window->GetWidget())
+            return false;
+        switch (event->type())
+        {
+        case QEvent::Resize:
+            CalcNonClientArea(m_hWnd);
+            return false;
+        case QEvent::Paint:
+            window->SendMessage(WM_NCPAINT, 1, 0);
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return Resize(window, static_cast<QMouseEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // A press on a border edge, as the window's WM_NCHITTEST names it, drags that edge
+    // until the release; other presses are the client's.
+    bool Resize(CWnd* window, QMouseEvent* event)
+    {
+        QWidget* widget = window->GetWidget();
+        const QPoint global = event->globalPosition().toPoint();
+        if (event->type() == QEvent::MouseButtonPress)
+        {
+            if (event->button() != Qt::LeftButton || NonClientInsets(widget).isNull())
+                return false;
+            const int hit = static_cast<int>(window->SendMessage(WM_NCHITTEST, 0, PackScreenPoint(global)));
+            if (!(window = CWnd::FromHandle(m_hWnd)) || !(m_edges = EdgesOfHit(hit)))
+                return false;
+            m_ptStart = global;
+            m_rectStart = window->GetWidget()->geometry();
+            window->GetWidget()->setCursor(CursorOfHit(hit));
+            return true;
+        }
+        if (!m_edges)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease)
+        {
+            m_edges = {};
+            widget->unsetCursor();
+            return true;
+        }
+        const QPoint delta = global - m_ptStart;
+        const QMargins insets = NonClientInsets(widget);
+        const int minWidth = std::max(widget->minimumWidth(), insets.left() + insets.right() + 1);
+        const int minHeight = std::max(widget->minimumHeight(), insets.top() + insets.bottom() + 1);
+        QRect rect = m_rectStart;
+        if (m_edges & Qt::LeftEdge)
+            rect.setLeft(std::min(rect.left() + delta.x(), rect.right() + 1 - minWidth));
+        if (m_edges & Qt::RightEdge)
+            rect.setRight(std::max(rect.right() + delta.x(), rect.left() + minWidth - 1));
+        if (m_edges & Qt::TopEdge)
+            rect.setTop(std::min(rect.top() + delta.y(), rect.bottom() + 1 - minHeight));
+        if (m_edges & Qt::BottomEdge)
+            rect.setBottom(std::max(rect.bottom() + delta.y(), rect.top() + minHeight - 1));
+        widget->setGeometry(rect);
+        return true;
+    }
+
+    HWND m_hWnd;
+    Qt::Edges m_edges;
+    QPoint m_ptStart;
+    QRect m_rectStart;
+};
+
 // The frame a frameless window no longer has: its Qt events as non-client messages.
 class FramelessState : public QObject
 {
@@ -136,40 +258,13 @@ public:
         }
     }
 
-    // The window's answer to WM_NCCALCSIZE becomes its client area.
     void CalcClientArea()
     {
-        CRect window;
-        m_pWindow->GetWindowRect(window);
-        CRect client = window;
-        m_pWindow->SendMessage(WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&client)));
-        if (!(m_pWindow = CWnd::FromHandle(m_hWnd)))
-            return;
-        CRect bounded;
-        bounded.IntersectRect(client, window);
-        client = bounded;
-        QMargins insets;
-        if (!client.IsRectEmpty())
-            insets = QMargins(client.left - window.left, client.top - window.top, window.right - client.right,
-                              window.bottom - client.bottom);
-        ApplyInsets(insets);
+        if (!CalcNonClientArea(m_hWnd))
+            m_pWindow = nullptr;
     }
 
-    void ApplyInsets(const QMargins& insets)
-    {
-        QWidget* widget = m_pWindow->GetWidget();
-        if (widget->property(kInsetsName).value<QMargins>() == insets)
-            return;
-        widget->setProperty(kInsetsName, QVariant::fromValue(insets));
-        // The children keep their client coordinates: they move with the origin.
-        const QPoint shift = QPoint(insets.left(), insets.top()) - m_origin;
-        m_origin = QPoint(insets.left(), insets.top());
-        for (QObject* child : widget->children())
-            if (auto* inner = qobject_cast<QWidget*>(child);
-                inner && !inner->isWindow() && CWnd::FromWidget(inner) != m_pWindow)
-                inner->move(inner->pos() + shift);
-        widget->update();
-    }
+    void ApplyInsets(const QMargins& insets) { ApplyNonClientInsets(m_pWindow, insets); }
 
     bool Mouse(QMouseEvent* event)
     {
@@ -229,7 +324,6 @@ public:
     int m_nPressedButton = HTNOWHERE;
     bool m_bMaximized = false;
     CRect m_rectRestore;
-    QPoint m_origin;
 };
 
 FramelessState* StateOf(const CWnd* window)
@@ -348,6 +442,19 @@ void ToggleMaximize(CWnd* window, FramelessState* state)
 }
 } // namespace
 
+int EdgeHitCode(bool left, bool right, bool top, bool bottom)
+{
+    if (top)
+        return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom)
+        return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    if (left)
+        return HTLEFT;
+    if (right)
+        return HTRIGHT;
+    return HTNOWHERE;
+}
+
 int NonClientHitTest(const CRect& window, POINT point, int border, int captionHeight)
 {
     if (!window.PtInRect(point))
@@ -357,14 +464,8 @@ int NonClientHitTest(const CRect& window, POINT point, int border, int captionHe
     const bool right = point.x >= window.right - border;
     const bool top = point.y < window.top + border;
     const bool bottom = point.y >= window.bottom - border;
-    if (top)
-        return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
-    if (bottom)
-        return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
-    if (left)
-        return HTLEFT;
-    if (right)
-        return HTRIGHT;
+    if (const int edge = EdgeHitCode(left, right, top, bottom); edge != HTNOWHERE)
+        return edge;
     if (point.y < window.top + border + std::max(0, captionHeight))
         return HTCAPTION;
     return HTCLIENT;
@@ -465,6 +566,23 @@ void ApplyFrameStyle(CWnd* window)
                                MAKELPARAM(static_cast<WORD>(client.Width()), static_cast<WORD>(client.Height())));
         }
     }
+}
+
+void ApplyChildFrameStyle(CWnd* window)
+{
+    QWidget* widget = window ? window->GetWidget() : nullptr;
+    if (!widget || widget->isWindow() || (window->GetStyle() & (WS_CHILD | WS_THICKFRAME)) != (WS_CHILD | WS_THICKFRAME) ||
+        widget->findChild<ChildFrameState*>(kChildStateName, Qt::FindDirectChildrenOnly))
+        return;
+    widget->installEventFilter(new ChildFrameState(window));
+    CalcNonClientArea(window->GetSafeHwnd());
+}
+
+void RecalcNonClientArea(CWnd* window)
+{
+    QWidget* widget = window ? window->GetWidget() : nullptr;
+    if (widget && (StateOf(window) || widget->findChild<ChildFrameState*>(kChildStateName, Qt::FindDirectChildrenOnly)))
+        CalcNonClientArea(window->GetSafeHwnd());
 }
 
 QMargins NonClientInsets(const QWidget* widget)

@@ -25,6 +25,8 @@ class QWidget;
 
 namespace platform
 {
+// The corner or edge hit-test code of the border zones a point lies in; HTNOWHERE in none.
+int EdgeHitCode(bool left, bool right, bool top, bool bottom);
 // The hit-test code of a screen point for a window rectangle with the border width and
 // caption height (the caption lies inside the top border): HTNOWHERE outside.
 int NonClientHitTest(const CRect& window, POINT point, int border, int captionHeight);
@@ -53,9 +55,17 @@ void ApplyFrameStyle(CWnd* window);
 // The border and caption a frameless window's default hit test uses (default: the
 // size frame, 4, and the caption height, 23).
 void SetFramelessMetrics(CWnd* window, int border, int captionHeight);
-// What a frameless window's last WM_NCCALCSIZE answer took off each side of its
-// rectangle: the client area is the rest, client coordinates start at its top left.
-// None for other windows.
+// A child window with a sizing frame (WS_CHILD | WS_THICKFRAME), as an MDI child frame,
+// gets WM_NCCALCSIZE on each resize and WM_NCPAINT before each paint; its answer to
+// WM_NCCALCSIZE is its client area, as for a frameless window. A left press on a border
+// edge that its WM_NCHITTEST names drags that edge until the release.
+void ApplyChildFrameStyle(CWnd* window);
+// Asks a frameless or framed child window for its client area again (a style change,
+// SWP_FRAMECHANGED); nothing for other windows.
+void RecalcNonClientArea(CWnd* window);
+// What a frameless or framed child window's last WM_NCCALCSIZE answer took off each
+// side of its rectangle: the client area is the rest, client coordinates start at its
+// top left. None for other windows.
 QMargins NonClientInsets(const QWidget* widget);
 // The client origin of a widget in its own coordinates (the insets' top left).
 QPoint ClientOrigin(const QWidget* widget);

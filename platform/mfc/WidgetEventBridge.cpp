@@ -17,22 +17,6 @@
 
 namespace
 {
-UINT MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    UINT flags = 0;
-    if (buttons & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        flags |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
-}
-
 // The window last activated, for WM_ACTIVATE's other window.
 HWND g_hLastActive = nullptr;
 
@@ -103,6 +87,22 @@ UINT MouseMessage(QEvent::Type type, Qt::MouseButton button)
     }
 }
 } // namespace
+
+UINT platform::MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
 
 WidgetEventBridge::WidgetEventBridge(CWnd* window, QWidget* widget)
     : QObject(widget), m_pWindow(window), m_pWidget(widget)
@@ -250,13 +250,13 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
             if (!IsWindow(hWnd))
                 return true;
         }
-        return window->DispatchWidgetMessage(message, MouseKeyFlags(mouse->buttons(), mouse->modifiers()),
+        return window->DispatchWidgetMessage(message, platform::MouseKeyFlags(mouse->buttons(), mouse->modifiers()),
                                              PackPoint(client)) != FALSE;
     }
     case QEvent::Wheel:
     {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(MouseKeyFlags(wheel->buttons(), wheel->modifiers())),
+        const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(platform::MouseKeyFlags(wheel->buttons(), wheel->modifiers())),
                                          static_cast<WORD>(static_cast<short>(wheel->angleDelta().y())));
         return window->DispatchWidgetMessage(WM_MOUSEWHEEL, wParam, PackPoint(wheel->globalPosition().toPoint())) !=
                FALSE;

@@ -1,5 +1,6 @@
 // MDI child frames: the close rule, state texts, hide and maximise, saved placements
 // and the tab preview's queue.
+#include "DrawingObjects.h"
 #include "FrameTestSupport.h"
 #include "FramesIds.h"
 #include "VantrelPreferences.h"
@@ -8,6 +9,10 @@
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 namespace
@@ -147,4 +152,109 @@ TEST_F(ChildFrameTest, ATabPreviewIsQueuedOnlyWhenFramesAreIncludedAndOnceAtATim
     EXPECT_FALSE(child->CanCapturePreview());
     child->GetTestView()->SetNoTabPreview(FALSE);
     ASSERT_TRUE(PumpUntil([&] { return !child->m_bPreviewPending; }));
+}
+
+// The border as the frame's picture shows it: 3-px strips, top and left in the highlight,
+// right and bottom in the edge colour, the client area inside them.
+TEST_F(ChildFrameTest, TheBorderFramesTheClientAreaInTheColoursOfItsActivation)
+{
+    child->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    TestChildFrame* other = TestChildFrame::Open(*frame, "2 Jobs");
+    ASSERT_TRUE(other);
+    other->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_FALSE(other->IsMDIZoomed());
+    child->MoveWindow(10, 10, 300, 200);
+    other->MoveWindow(350, 10, 300, 200);
+    other->MDIActivate();
+    QCoreApplication::processEvents();
+
+    CRect window, client;
+    other->GetWindowRect(window);
+    other->GetClientRect(client);
+    EXPECT_EQ(client.Size(), CSize(window.Width() - 6, window.Height() - 6));
+    CPoint origin(0, 0);
+    other->ClientToScreen(&origin);
+    EXPECT_EQ(origin, CPoint(window.left + 3, window.top + 3));
+
+    const QString file = QDir(QDir::tempPath()).filePath("child-borders.png");
+    ASSERT_TRUE(frame->GetWidget()->grab().save(file, "PNG"));
+    const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QPoint frameOrigin = frame->GetWidget()->mapToGlobal(QPoint(0, 0));
+    const auto colourAt = [&](int x, int y) {
+        const QRgb pixel = picture.pixel(QPoint(x, y) - frameOrigin);
+        return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    };
+    const struct
+    {
+        const char* name;
+        TestChildFrame* window;
+        COLORREF lead;
+        COLORREF trail;
+    } frames[] = {{"active", other, g_crHighlight, RGB(200, 222, 238)},
+                  {"inactive", child, g_crHighlight2, RGB(208, 208, 208)}};
+    for (const auto& f : frames)
+    {
+        CRect r;
+        f.window->GetWindowRect(r);
+        const int midX = r.CenterPoint().x, midY = r.CenterPoint().y;
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(colourAt(r.left + i, midY), f.lead) << f.name << " left " << i;
+            EXPECT_EQ(colourAt(midX, r.top + i), f.lead) << f.name << " top " << i;
+            EXPECT_EQ(colourAt(r.right - 1 - i, midY), f.trail) << f.name << " right " << i;
+            EXPECT_EQ(colourAt(midX, r.bottom - 1 - i), f.trail) << f.name << " bottom " << i;
+        }
+        // Three pixels wide, no more.
+        EXPECT_NE(colourAt(r.left + 3, midY), f.lead) << f.name;
+        EXPECT_NE(colourAt(r.right - 4, midY), f.trail) << f.name;
+        EXPECT_NE(colourAt(midX, r.bottom - 4), f.trail) << f.name;
+    }
+    CRect inactive;
+    child->GetWindowRect(inactive);
+    EXPECT_NE(colourAt(inactive.CenterPoint().x, inactive.top + 3), g_crHighlight2) << "the top strip ends at 3 px";
+
+    // A maximised window's client area is the whole window.
+    other->MDIMaximize();
+    QCoreApplication::processEvents();
+    other->GetWindowRect(window);
+    other->GetClientRect(client);
+    EXPECT_EQ(client.Size(), window.Size());
+}
+
+// A press on a border edge and a move drag that edge; the opposite edges stay.
+TEST_F(ChildFrameTest, DraggingABorderEdgeResizesTheWindowFromThatEdge)
+{
+    child->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_FALSE(child->IsMDIZoomed());
+    const struct
+    {
+        const char* name;
+        QPoint press;
+        QPoint move;
+        CRect change;
+    } drags[] = {{"left", {1, 100}, {-40, 0}, CRect(-40, 0, 0, 0)},
+                 {"bottom right", {298, 198}, {30, 20}, CRect(0, 0, 30, 20)},
+                 {"top, held to the minimum", {150, 1}, {0, 400}, CRect(0, 193, 0, 0)},
+                 {"client", {150, 100}, {50, 50}, CRect(0, 0, 0, 0)}};
+    for (const auto& drag : drags)
+    {
+        child->MoveWindow(100, 100, 300, 200);
+        QCoreApplication::processEvents();
+        CRect before;
+        child->GetWindowRect(before);
+        QWidget* widget = child->GetWidget();
+        QWidget* target = widget->childAt(drag.press) ? widget->childAt(drag.press) : widget;
+        const QPoint at = target->mapFrom(widget, drag.press);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + drag.move), QPointF(target->mapToGlobal(at + drag.move)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at + drag.move);
+        CRect after;
+        child->GetWindowRect(after);
+        EXPECT_EQ(CRect(after.left - before.left, after.top - before.top, after.right - before.right,
+                        after.bottom - before.bottom),
+                  drag.change)
+            << drag.name;
+    }
 }

@@ -3,12 +3,16 @@
 #include "FrameTestSupport.h"
 #include "FramesIds.h"
 #include "FramesResourceIds.h"
+#include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "VantrelToolBarButton.h"
 
-#include "CMFCTabCtrl.h"
+#include "AfxGlobalData.h"
 #include "CMDIClientWnd.h"
+#include "CMFCTabCtrl.h"
+#include "CTooltipManager.h"
 #include "Registry.h"
+#include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -37,6 +41,10 @@ TEST_F(MainFrameTest, BarsStackTopDownWithTheClientBetweenThemAndTheStatusBar)
     EXPECT_EQ(frame->GetMsgBar().GetDlgCtrlID(), 1491);
     EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_strLabel, "History...");
     EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_nCommand, ID_MESSAGE_HISTORY);
+    EXPECT_TRUE(frame->m_bDropTargetRegistered);
+    EXPECT_EQ(frame->m_Impl.GetFullScreenManager().GetFullScreenID(), ID_FRAME_FULL_SCREEN);
+    EXPECT_TRUE(frame->m_Impl.GetFullScreenManager().m_bShowMenu);
+    EXPECT_EQ(frame->m_dropTarget.GetRegisteredWindow(), frame.get());
     const UINT panes[] = {100, 33828, 33829, 235};
     ASSERT_EQ(frame->GetStatusBar().GetCount(), 4);
     for (int i = 0; i < 4; ++i)
@@ -149,6 +157,60 @@ TEST_F(MainFrameTest, TheRecordBoxIndexComesFromTheViewerToolbarOnly)
     }
 }
 
+TEST_F(MainFrameTest, AMenuResetLeavesTheFramesMenuCurrent)
+{
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    CVantrelMFCMenuBar& bar = frame->GetMenuBar();
+    TestChildFrame* child = TestChildFrame::Open(*frame, "Sheet");
+    ASSERT_TRUE(child);
+    CMenu childMenu;
+    ASSERT_TRUE(childMenu.LoadMenu(IDR_DATAVIEWER));
+    child->m_nIDResource = IDR_DATAVIEWER;
+    child->SetSharedMenu(childMenu.GetSafeHmenu());
+    const HMENU defaultBefore = frame->GetDefaultMenu();
+
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    EXPECT_NE(child->GetSharedMenu(), childMenu.GetSafeHmenu()) << "the child's menu is loaded again";
+    EXPECT_EQ(bar.GetHMenu(), child->GetSharedMenu()) << "the active child's menu stays shown";
+    EXPECT_NE(bar.GetDefaultMenu(), defaultBefore);
+    EXPECT_EQ(frame->GetDefaultMenu(), bar.GetDefaultMenu()) << "the frame takes the reloaded default menu";
+    EXPECT_EQ(frame->m_Impl.GetDefaultMenu(), bar.GetDefaultMenu());
+
+    // With its child gone the frame shows its (reloaded) default menu.
+    child->GetWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(bar.GetHMenu(), frame->GetDefaultMenu());
+    EXPECT_EQ(CMFCMenuBar::MenuHash(bar.GetHMenu()), CMFCMenuBar::MenuHash(defaultBefore));
+}
+
+TEST_F(MainFrameTest, TheFontReachesEveryFrameAndItsChildren)
+{
+    auto first = MakeFrame(1);
+    auto second = MakeFrame(0);
+    ASSERT_TRUE(first && second);
+    TestChildFrame* firstChild = TestChildFrame::Open(*first, "One");
+    TestChildFrame* secondChild = TestChildFrame::Open(*second, "Two");
+    ASSERT_TRUE(firstChild && secondChild);
+    CVantrelFont font;
+    second->ApplyFontToAllFrames(&font);
+    EXPECT_EQ(first->GetResizerFont(), &font);
+    EXPECT_EQ(second->GetResizerFont(), &font);
+    EXPECT_EQ(firstChild->GetResizerFont(), &font);
+    EXPECT_EQ(secondChild->GetResizerFont(), &font);
+
+    // A frame the user closed is left out.
+    second->GetWidget()->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(second->IsValidFrame());
+    CVantrelFont next;
+    first->ApplyFontToAllFrames(&next);
+    EXPECT_EQ(first->GetResizerFont(), &next);
+    EXPECT_EQ(firstChild->GetResizerFont(), &next);
+    EXPECT_EQ(second->GetResizerFont(), &font);
+}
+
 TEST_F(MainFrameTest, AFrameIsNeverSizedBelowItsMinimumAndRestoresAcrossTheDesktop)
 {
     FakeDesktop desktop;
@@ -169,6 +231,58 @@ TEST_F(MainFrameTest, AFrameIsNeverSizedBelowItsMinimumAndRestoresAcrossTheDeskt
     EXPECT_EQ(rect.Width(), 800);
     EXPECT_EQ(rect.Height(), 600);
     frame->DestroyWindow();
+}
+
+// Only the application window sets the program's tips, for every kind of tooltip.
+TEST_F(MainFrameTest, TheApplicationWindowMakesEveryTooltipRich)
+{
+    auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp());
+    ASSERT_TRUE(app);
+    app->InitTooltipManager();
+    CTooltipManager* manager = app->GetTooltipManager();
+    manager->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL);
+    auto viewer = MakeFrame(0);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(manager->GetParams(AFX_TOOLTIP_TYPE_TOOLBAR), nullptr) << "a data viewer frame leaves them";
+    auto frame = MakeFrame(1);
+    ASSERT_TRUE(frame);
+    for (const UINT kind : {AFX_TOOLTIP_TYPE_DEFAULT, AFX_TOOLTIP_TYPE_TOOLBAR, AFX_TOOLTIP_TYPE_CAPTIONBAR})
+    {
+        const CMFCToolTipInfo* params = manager->GetParams(kind);
+        ASSERT_NE(params, nullptr) << kind;
+        EXPECT_TRUE(params->m_bBalloonTooltip && params->m_bRoundedCorners && params->m_bDrawSeparator &&
+                    params->m_bVislManagerTheme && params->m_bBoldLabel && params->m_bDrawIcon);
+        EXPECT_EQ(params->m_nMaxDescrWidth, 200);
+        EXPECT_EQ(params->m_clrFill, RGB(255, 255, 255));
+        EXPECT_EQ(params->m_clrFillGradient, GetGlobalData()->clrBarFace);
+    }
+    CToolTipCtrl* tip = nullptr;
+    ASSERT_TRUE(manager->CreateToolTip(tip, frame.get(), AFX_TOOLTIP_TYPE_TAB));
+    auto* rich = dynamic_cast<CMFCToolTipCtrl*>(tip);
+    ASSERT_NE(rich, nullptr);
+    EXPECT_TRUE(rich->GetParams().m_bBalloonTooltip);
+    CTooltipManager::DeleteToolTip(tip);
+    manager->SetTooltipParams(AFX_TOOLTIP_TYPE_ALL);
+    frame->DestroyWindow();
+    viewer->DestroyWindow();
+}
+
+// The frame's toolbar and the frames' collection give the menus their images, once.
+TEST_F(MainFrameTest, TheToolbarAndTheFrameImagesJoinTheImageCollectionOnce)
+{
+    CMFCToolBar::ResetImageCollection();
+    auto first = MakeFrame(1);
+    auto second = MakeFrame(1);
+    ASSERT_TRUE(first && second);
+    const size_t expected = CToolBar::LoadStripCells(IDR_MAINFRAME, 16, 15).size() +
+                            CToolBar::LoadStripCells(IDB_FRAME_IMAGES, 16, 15).size();
+    EXPECT_GT(expected, 4u);
+    EXPECT_EQ(CMFCToolBar::GetImageCollectionCount(), static_cast<int>(expected));
+    EXPECT_FALSE(CMFCToolBar::GetCommandImage(ID_FRAME_FULL_SCREEN).isNull());
+    EXPECT_TRUE(CMFCToolBar::GetCommandImage(ID_FRAME_RECORD_POSITION).isNull()) << "only the viewer's toolbar has it";
+    second->DestroyWindow();
+    first->DestroyWindow();
+    CMFCToolBar::ResetImageCollection();
 }
 
 TEST_F(MainFrameTest, TheLastSystemOutlivesTheFrameForASecondProcess)

@@ -6,6 +6,7 @@
 #include "CFrameWndEx.h"
 #include "CKeyboardManager.h"
 #include "CListView.h"
+#include "CMFCToolTipCtrl.h"
 #include "CMFCMenuBar.h"
 #include "CMFCPopupMenu.h"
 #include "CMFCTabCtrl.h"
@@ -26,6 +27,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -501,6 +503,34 @@ TEST_F(FramesTest, TheApplicationsManagersShowNamedMenusAndMakeTooltips)
     EXPECT_TRUE(CKeyboardManager::IsKeyPrintable(0x20));
     EXPECT_FALSE(CKeyboardManager::IsKeyPrintable(VK_DELETE));
     EXPECT_EQ(CKeyboardManager::TranslateCharToUpper(0xE4), 0xC4u) << "ä";
+    owner.DestroyWindow();
+}
+
+// A rich tip with a fill and a gradient colour runs from one into the other along its angle.
+TEST_F(FramesTest, ARichTipFillsFromItsColourIntoItsGradientAlongTheAngle)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    const struct
+    {
+        int angle;
+        QPoint start, end;
+    } cases[] = {{-1, {60, 1}, {60, 38}}, {90, {60, 1}, {60, 38}}, {0, {1, 20}, {118, 20}}};
+    for (const auto& c : cases)
+    {
+        CMFCToolTipInfo params;
+        params.m_clrFill = RGB(255, 255, 255);
+        params.m_clrFillGradient = RGB(0, 0, 128);
+        params.m_nGradientAngle = c.angle;
+        CMFCToolTipCtrl tip(&params);
+        ASSERT_TRUE(tip.Create(&owner));
+        tip.GetWidget()->resize(120, 40);
+        const QImage picture = tip.GetWidget()->grab().toImage();
+        EXPECT_GT(qRed(picture.pixel(c.start)), 220) << c.angle;
+        EXPECT_LT(qRed(picture.pixel(c.end)), 35) << c.angle;
+        EXPECT_GT(qBlue(picture.pixel(c.end)), 100) << c.angle;
+        tip.DestroyWindow();
+    }
     owner.DestroyWindow();
 }
 

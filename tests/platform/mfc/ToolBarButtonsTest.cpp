@@ -19,6 +19,7 @@
 #include "SampleResourceIds.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -304,6 +305,41 @@ TEST_F(ToolBarButtonsTest, MenuBarItemsAreButtonsOfTheChosenClassAndBarsAndTipsF
     bar.DestroyWindow();
     CMFCMenuBar::SetMenuButtonRTC(RUNTIME_CLASS(CMFCToolBarMenuButton));
     CMFCVisualManager::SetInstance(nullptr);
+}
+
+// The collection keeps each toolbar command's cell; the feature pack's menus show it
+// beside the command's item, in submenus too, and nothing beside other items.
+TEST_F(ToolBarButtonsTest, TheImageCollectionGivesMenuItemsTheirToolbarImages)
+{
+    CMFCToolBar::ResetImageCollection();
+    EXPECT_FALSE(CMFCToolBar::AddToolBarForImageCollection(4242));
+    ASSERT_TRUE(CMFCToolBar::AddToolBarForImageCollection(IDR_SAMPLE_TOOLBAR));
+    const std::vector<QImage> cells = CToolBar::LoadStripCells(IDR_SAMPLE_TOOLBAR, 16, 15);
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(CMFCToolBar::GetImageCollectionCount(), static_cast<int>(cells.size()));
+    ASSERT_TRUE(CMFCToolBar::AddToolBarForImageCollection(IDR_SAMPLE_TOOLBAR));
+    EXPECT_EQ(CMFCToolBar::GetImageCollectionCount(), static_cast<int>(cells.size())) << "each resource once";
+    EXPECT_EQ(CMFCToolBar::GetCommandImage(ID_SAMPLE_OPEN), cells[0]);
+    EXPECT_EQ(CMFCToolBar::GetCommandImage(ID_SAMPLE_REFRESH), cells[1]) << "the separator takes no cell";
+    EXPECT_TRUE(CMFCToolBar::GetCommandImage(ID_SAMPLE_SAVE).isNull());
+
+    CContextMenuManager manager;
+    CMenu shown;
+    ASSERT_TRUE(shown.LoadMenu(IDR_SAMPLE_MENU));
+    CMFCPopupMenu* popup = manager.ShowPopupMenu(shown.GetSubMenu(0)->GetSafeHmenu(), 30, 40, &frame);
+    ASSERT_NE(popup, nullptr);
+    auto* qmenu = qobject_cast<QMenu*>(popup->GetWidget());
+    ASSERT_NE(qmenu, nullptr);
+    const QList<QAction*> items = qmenu->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items.at(0)->icon().pixmap(16, 15).toImage().convertToFormat(cells[0].format()), cells[0]);
+    EXPECT_TRUE(items.at(1)->icon().isNull());
+    ASSERT_NE(items.at(3)->menu(), nullptr);
+    EXPECT_FALSE(items.at(3)->menu()->actions().at(0)->icon().isNull());
+    const HWND handle = popup->GetSafeHwnd();
+    CMenu::CloseActivePopupMenu();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsWindow(handle); }, 20000));
+    CMFCToolBar::ResetImageCollection();
 }
 
 TEST_F(ToolBarButtonsTest, TheContextMenuManagerShowsAPopupWindowThatOutlivesTheCallersMenu)
