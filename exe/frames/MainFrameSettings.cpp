@@ -4,6 +4,7 @@
 #include "AppWndLink.h"
 #include "CListView.h"
 #include "DrawingObjects.h"
+#include "FramesResourceIds.h"
 #include "IOwnedList.h"
 #include "ResourceImages.h"
 #include "TextVariables.h"
@@ -21,9 +22,6 @@ namespace
 {
 // Above this many dots per inch the icons are large in the automatic choice.
 constexpr int kHighDpiAbove = 167;
-constexpr UINT kActiveJobsPaneIcon = 4592;
-constexpr UINT kFindPaneIcon = 6351;
-constexpr UINT kAlternateViewsPaneIcon = 6002;
 } // namespace
 
 void CMainFrame::LoadSettings()
@@ -186,7 +184,7 @@ void CMainFrame::ApplyIconSize()
 {
     const int icons = CVantrelPreferences::GetInt("Icons", 0);
     const bool large = icons == 1 || (icons == 0 && GetScreenDPI() > kHighDpiAbove);
-    for (UINT id : {kActiveJobsPaneIcon, kFindPaneIcon, kAlternateViewsPaneIcon})
+    for (UINT id : {IDI_PANE_ACTIVE_JOBS, IDI_PANE_FIND, IDI_PANE_ALTERNATE_VIEWS})
     {
         CWnd* pane = GetIconPane(id);
         if (!pane || !pane->GetSafeHwnd())

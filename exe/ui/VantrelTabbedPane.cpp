@@ -50,25 +50,12 @@ int CVantrelTabbedPane::OnCreate(LPCREATESTRUCT)
 {
     if (Default() == -1)
         return -1;
-    CObject* object = m_pTabWndRTC ? m_pTabWndRTC->CreateObject() : nullptr;
-    auto* tabs = dynamic_cast<CMFCTabCtrl*>(object);
-    if (!tabs)
-    {
-        delete object;
+    if (!CreateTabWindow())
         return -1;
-    }
-    CRect area;
-    GetPaneClientRect(area);
-    if (!tabs->Create(CMFCTabCtrl::STYLE_3D, area, this, kTabWindowId,
-                      m_bTabsAlwaysTop ? CMFCTabCtrl::LOCATION_TOP : CMFCTabCtrl::LOCATION_BOTTOM))
-    {
-        delete tabs;
-        return -1;
-    }
+    CMFCTabCtrl* tabs = m_pTabWnd;
     tabs->EnableAutoColor(m_bIsTabsAutoColor);
     tabs->m_bAutoDestroyWindow = FALSE;
     m_pTabCtrl = tabs;
-    m_pTabWnd = tabs;
     return 0;
 }
 

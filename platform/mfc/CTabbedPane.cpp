@@ -20,26 +20,34 @@ BOOL CTabbedPane::Create(const char* caption, CWnd* parent, const RECT& rect, BO
 {
     if (!CDockablePane::Create(caption, parent, rect, hasGripper, id, style, tabbedStyle, controlBarStyle))
         return FALSE;
-    if (!m_pTabWnd)
+    if (!m_pTabWnd && !CreateTabWindow())
     {
-        CObject* object = m_pTabWndRTC ? m_pTabWndRTC->CreateObject() : nullptr;
-        m_pTabWnd = dynamic_cast<CMFCTabCtrl*>(object);
-        if (!m_pTabWnd)
-        {
-            delete object;
-            m_pTabWnd = new CMFCTabCtrl;
-        }
-        CRect area;
-        GetPaneClientRect(area);
-        if (!m_pTabWnd->Create(CMFCTabCtrl::STYLE_3D, area, this, kTabWindowId,
-                               m_bTabsAlwaysTop ? CMFCTabCtrl::LOCATION_TOP : CMFCTabCtrl::LOCATION_BOTTOM))
-        {
-            DestroyWindow();
-            return FALSE;
-        }
+        DestroyWindow();
+        return FALSE;
     }
     m_pTabWnd->m_bHideInactiveWindow = TRUE;
     AdjustPaneLayout();
+    return TRUE;
+}
+
+BOOL CTabbedPane::CreateTabWindow()
+{
+    CObject* object = m_pTabWndRTC ? m_pTabWndRTC->CreateObject() : nullptr;
+    auto* tabs = dynamic_cast<CMFCTabCtrl*>(object);
+    if (!tabs)
+    {
+        delete object;
+        tabs = new CMFCTabCtrl;
+    }
+    CRect area;
+    GetPaneClientRect(area);
+    if (!tabs->Create(CMFCTabCtrl::STYLE_3D, area, this, kTabWindowId,
+                      m_bTabsAlwaysTop ? CMFCTabCtrl::LOCATION_TOP : CMFCTabCtrl::LOCATION_BOTTOM))
+    {
+        delete tabs;
+        return FALSE;
+    }
+    m_pTabWnd = tabs;
     return TRUE;
 }
 

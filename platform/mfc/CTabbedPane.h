@@ -33,5 +33,8 @@ public:
 
 protected:
     void AdjustPaneLayout() override;
+    // Makes m_pTabWnd from m_pTabWndRTC (a plain tab control when that names none), tabs at
+    // the top or bottom by m_bTabsAlwaysTop; FALSE when its window cannot be made.
+    BOOL CreateTabWindow();
     CMFCTabCtrl* m_pTabWnd = nullptr;
 };

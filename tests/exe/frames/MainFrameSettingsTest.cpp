@@ -28,6 +28,7 @@ public:
         m_bForced = force;
     }
     int GetActiveGraphKind() override { return m_nGraphKind; }
+    CWnd* GetIconPane(UINT iconId) override { return iconId == IDI_PANE_ACTIVE_JOBS ? m_pJobsPane : nullptr; }
 
     int m_nStyleCalls = 0;
     int m_nHeightCalls = 0;
@@ -35,6 +36,7 @@ public:
     BOOL m_bForced = FALSE;
     FramePaneChanges m_lastStyle;
     int m_nGraphKind = -1;
+    CWnd* m_pJobsPane = nullptr;
 };
 
 struct MainFrameSettingsTest : FrameTest
@@ -213,5 +215,31 @@ TEST_F(MainFrameSettingsTest, ChosenRankingFormatIsTheFramesAfterAReload)
     EXPECT_NE(frame->m_settings.bTitleFormatYY, year);
     EXPECT_EQ(CVantrelPreferences::GetInt("TitleFormatYY", -1), frame->m_settings.bTitleFormatYY);
     EXPECT_EQ(Shown(*frame), CString("Include Year (YY) when showing dates ") + (year ? "off" : "on"));
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameSettingsTest, IconSizeFollowsTheIconsSettingAtTheScreensResolution)
+{
+    auto frame = Make();
+    ASSERT_NE(frame, nullptr);
+    CWnd pane;
+    ASSERT_TRUE(pane.CreateEx(0, nullptr, "jobs", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+    frame->m_pJobsPane = &pane;
+    // 96 DPI offscreen: automatic (0) is small, 1 large, anything else small.
+    const struct
+    {
+        int icons;
+        bool large;
+    } cases[] = {{1, true}, {0, false}, {2, false}};
+    for (const auto& c : cases)
+    {
+        pane.SetIcon(nullptr, TRUE);
+        pane.SetIcon(nullptr, FALSE);
+        CVantrelPreferences::SetInt("Icons", c.icons, TRUE);
+        frame->ApplyIconSize();
+        EXPECT_EQ(pane.GetIcon(TRUE) != nullptr, c.large) << c.icons;
+        EXPECT_EQ(pane.GetIcon(FALSE) != nullptr, !c.large) << c.icons;
+    }
+    pane.DestroyWindow();
     frame->DestroyWindow();
 }
