@@ -17,12 +17,12 @@ constexpr int kFrameDefaultGraphFormat = 1;
 constexpr int kFrameDefaultRankingFormat = 4;
 constexpr int kFrameDefaultSelectionFormat = 1;
 
-BOOL ReadFlag(const char* key, int fallback)
+BOOL ReadFrameSettingFlag(const char* key, int fallback)
 {
     return CVantrelPreferences::GetInt(key, fallback);
 }
 
-int ReadNumberText(const char* key, const char* fallback)
+int ReadFrameSettingNumber(const char* key, const char* fallback)
 {
     return std::atoi(CVantrelPreferences::GetString(key, fallback).GetString());
 }
@@ -62,33 +62,33 @@ FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& g
     frame.nGraphTitleFormat[2] = GetTitleFormatCode(frame.strGraphSelectionTitleFormat);
     frame.nGraphKind = -1;
 
-    global.bPreviews = ReadFlag("Previews", 1);
-    global.nPreviewSize = ReadNumberText("PreviewSize", "25");
+    global.bPreviews = ReadFrameSettingFlag("Previews", 1);
+    global.nPreviewSize = ReadFrameSettingNumber("PreviewSize", "25");
     global.nRetain = CVantrelPreferences::GetInt("Retain", 100);
-    global.bIncludeGraphs = ReadFlag("IncludeGraphs", 1);
-    global.bIncludeTables = ReadFlag("IncludeTables", 1);
-    global.bIncludeComponentViews = ReadFlag("IncludeComponentViews", 1);
-    global.bIncludeSheets = ReadFlag("IncludeSheets", 1);
-    global.bIncludeFrames = ReadFlag("IncludeFrames", 0);
-    global.bIncludeWizards = ReadFlag("IncludeWizards", 0);
-    global.bIncludeDialogs = ReadFlag("IncludeDialogs", 0);
+    global.bIncludeGraphs = ReadFrameSettingFlag("IncludeGraphs", 1);
+    global.bIncludeTables = ReadFrameSettingFlag("IncludeTables", 1);
+    global.bIncludeComponentViews = ReadFrameSettingFlag("IncludeComponentViews", 1);
+    global.bIncludeSheets = ReadFrameSettingFlag("IncludeSheets", 1);
+    global.bIncludeFrames = ReadFrameSettingFlag("IncludeFrames", 0);
+    global.bIncludeWizards = ReadFrameSettingFlag("IncludeWizards", 0);
+    global.bIncludeDialogs = ReadFrameSettingFlag("IncludeDialogs", 0);
 
-    global.bThousands = ReadFlag("Thousands", 1);
-    global.bGradients = ReadFlag("Gradients", 1);
+    global.bThousands = ReadFrameSettingFlag("Thousands", 1);
+    global.bGradients = ReadFrameSettingFlag("Gradients", 1);
     global.bShowColumnMenu = CVantrelPreferences::GetInt("ShowColumnMenu", 1) != 0;
-    global.bDblClkStack = ReadFlag("DblClkStack", 0);
-    global.nMaxWidth = ReadNumberText("MaxWidth", "75");
-    global.bApplyHeadingToMW = ReadFlag("ApplyHeadingToMW", 0);
-    global.bExportAll = ReadFlag("ExportAll", 1);
-    global.bCopyCSV = ReadFlag("CopyCSV2", 0);
-    global.bCopyQuotes = ReadFlag("CopyQuotes", 1);
-    global.bCopyHeadings = ReadFlag("CopyHeadings", 1);
-    global.bCopyMultilines = ReadFlag("CopyMultilines", 1);
-    global.bCopyAll = ReadFlag("CopyAll", 0);
-    global.bCopyTree = ReadFlag("CopyTree", 1);
-    global.bCopyVisible = ReadFlag("CopyVisible", 1);
-    global.bHideGUITips = ReadFlag("HideGUITips", 0);
-    global.bHideStatusBarTips = ReadFlag("HideStatusBarTips", 0);
+    global.bDblClkStack = ReadFrameSettingFlag("DblClkStack", 0);
+    global.nMaxWidth = ReadFrameSettingNumber("MaxWidth", "75");
+    global.bApplyHeadingToMW = ReadFrameSettingFlag("ApplyHeadingToMW", 0);
+    global.bExportAll = ReadFrameSettingFlag("ExportAll", 1);
+    global.bCopyCSV = ReadFrameSettingFlag("CopyCSV2", 0);
+    global.bCopyQuotes = ReadFrameSettingFlag("CopyQuotes", 1);
+    global.bCopyHeadings = ReadFrameSettingFlag("CopyHeadings", 1);
+    global.bCopyMultilines = ReadFrameSettingFlag("CopyMultilines", 1);
+    global.bCopyAll = ReadFrameSettingFlag("CopyAll", 0);
+    global.bCopyTree = ReadFrameSettingFlag("CopyTree", 1);
+    global.bCopyVisible = ReadFrameSettingFlag("CopyVisible", 1);
+    global.bHideGUITips = ReadFrameSettingFlag("HideGUITips", 0);
+    global.bHideStatusBarTips = ReadFrameSettingFlag("HideStatusBarTips", 0);
 
     const bool grippers = CVantrelPreferences::GetInt("Grippers", 0) != 0;
     const bool msgBars = CVantrelPreferences::GetInt("PaneMsgBar", 0) != 0;
