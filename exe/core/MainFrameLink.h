@@ -41,6 +41,8 @@ public:
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override = 0;
     virtual void SetStatusBarText(const CString& text, int pane, BOOL redraw) = 0;
     virtual void HideTabPreviews() {}
+    // Switches the frame's full-screen mode on or off.
+    virtual void ShowFullScreen() {}
     // The screen top of the frame's MDI client and the height of its bottom bar, which a
     // dimming panel leaves uncovered; -1 when the frame has none.
     virtual int GetMDIClientTop() const { return -1; }

@@ -42,3 +42,7 @@ constexpr unsigned int ID_FRAME_RUN_AS_ADMIN = 32970;
 constexpr unsigned int ID_FRAME_RESTORE = 61728;
 constexpr unsigned int ID_FRAME_MINIMIZE = 61472;
 constexpr unsigned int ID_FRAME_MAXIMIZE = 61488;
+// Icons of the frame's panes that follow the icon-size setting.
+constexpr unsigned int IDI_PANE_ACTIVE_JOBS = 4592;
+constexpr unsigned int IDI_PANE_FIND = 6351;
+constexpr unsigned int IDI_PANE_ALTERNATE_VIEWS = 6002;

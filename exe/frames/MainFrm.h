@@ -8,6 +8,7 @@
 #include "COleDropTarget.h"
 #include "CaptionBarOwner.h"
 #include "DimmingPanel.h"
+#include "FrameSettings.h"
 #include "LoadThresholdRuns.h"
 #include "MFCToolBarEx.h"
 #include "MainFrameLink.h"
@@ -29,10 +30,7 @@ class CVantrelMDIChildWndEx;
 class CVantrelToolBarButton;
 class CView;
 
-class CMainFrame : public CMDIFrameWndEx,
-                   public CVantrelResizer,
-                   public CMainFrameLink,
-                   public ICaptionBarOwner
+class CMainFrame : public CMDIFrameWndEx, public CVantrelResizer, public CMainFrameLink, public ICaptionBarOwner
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
@@ -69,7 +67,35 @@ public:
     virtual void ArrangePanes() {}
     virtual void RefreshPanes() {}
     virtual void OnBeforeClose() {}
-    virtual void LoadSettings() {}
+    // The settings block (MainFrameSettings.cpp): loads the frame settings; the setters
+    // store one, save its preference and confirm it in the message bar.
+    virtual void LoadSettings();
+    virtual void SetSystemName(const CString& text);
+    virtual void SetTreeIndent(BOOL bLarge);
+    virtual void ApplyIconSize();
+    void ApplyFont(CVantrelFont* pFont) override;
+    void RefreshActiveList(int mode);
+    void SetHeadingType(int kind);
+    void SetMaxColumnWidth(int percent);
+    void SetMouseWheelSpeed(int speed, BOOL bHorizontal);
+    void SetRetainScreenshots(int count);
+    void SetPreviewSize(int percent);
+    void SetTabbedMaxJoin(int count);
+    void SetTabbedMaxTile(int count);
+    void SetJobTitleFormat(int number);
+    void SetGraphTitleFormat(int number);
+    void SetGraphTitleKind(int kind) { m_settings.nGraphKind = kind; }
+    void SetResizeMode(int mode);
+    void SetTitleTemplate(const CString& text);
+    // Hooks of the frame panes: pane style and height, and the panes whose icons follow
+    // the icon size (4592 active jobs, 6351 find, 6002 alternate views); none here.
+    virtual void ApplyPaneStyle(BOOL /*bCaptionsChanged*/, BOOL /*bFloatingChanged*/, BOOL /*bMsgBarsChanged*/) {}
+    virtual void SetMinPaneHeight(int /*height*/, BOOL /*bForce*/) {}
+    virtual CWnd* GetIconPane(UINT /*iconId*/) { return nullptr; }
+    // The kind of the active child's graph view (0 overview, 1 ranking, 2 selection over
+    // time), -1 when the active child is no graph window.
+    virtual int GetActiveGraphKind() { return -1; }
+    CFrameSettingsBlock m_settings;
     virtual BOOL HasMenuBar() const { return TRUE; }
     virtual void ShowFrameMenu();
     virtual void OnChooseFont();

@@ -53,6 +53,8 @@ constexpr UINT ID_SEARCH_WEB = 33646;
 constexpr UINT ID_OPEN_LINK = 33647;
 constexpr UINT ID_SEARCH_KB = 33649;
 constexpr UINT ID_SELECT_VISIBLE_LINES = 37749;
+// The main frame's full-screen switch, also offered by tabbed panes.
+constexpr UINT ID_PANE_FULL_SCREEN = 36915;
 // Enter in an edit box on a toolbar (the data viewer's record-position box).
 constexpr UINT ID_TOOLBAR_EDIT_ENTER = 33172;
 // Status-bar panes: the prompt, the character and the line position of the focused edit.

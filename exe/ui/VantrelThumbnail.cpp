@@ -69,7 +69,11 @@ BOOL CVantrelThumbnail::OnInitDialog()
         m_wndCaptionBar.ShowWindow(SW_HIDE);
     // Moves over the picture reach the popup, as over a static that takes no mouse input.
     if (QWidget* widget = GetWidget())
+    {
         widget->setMouseTracking(true);
+        // A preview leaves the focus where the mouse rests.
+        widget->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     if (QWidget* picture = m_wndPicture.GetWidget())
         picture->setMouseTracking(true);
     return TRUE;

@@ -214,7 +214,13 @@ CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_MET
         if (!frame)
             return nullptr;
         // A container takes the target's place: its edge, its extent, its caption.
-        auto* made = new CTabbedPane;
+        CObject* object = m_pTabbedControlBarRTC ? m_pTabbedControlBarRTC->CreateObject() : nullptr;
+        auto* made = dynamic_cast<CTabbedPane*>(object);
+        if (!made)
+        {
+            delete object;
+            made = new CTabbedPane;
+        }
         made->SetDeleteWithWindow(true);
         CRect rect;
         target->GetWindowRect(rect);
@@ -286,6 +292,7 @@ void CDockablePane::SetAutoHideMode(BOOL mode, DWORD alignment, void*, BOOL)
     frame->RecalcLayout();
 }
 
+const CRuntimeClass* CDockablePane::m_pTabbedControlBarRTC = RUNTIME_CLASS(CTabbedPane);
 int CDockablePane::m_nTimeOutBeforeAutoHide = 700;
 int CDockablePane::m_nSlideSteps = 12;
 int CDockablePane::m_nSlideDefaultTimeOut = 10;

@@ -73,6 +73,8 @@ public:
     BOOL IsSlidOut() const { return m_bSlidOut; }
     // Between the first and the last step of a slide.
     BOOL IsSliding() const { return m_nSlideStep > 0 ? TRUE : FALSE; }
+    // The class of the tabbed containers AttachToTabWnd makes (a CTabbedPane or a subclass).
+    static const CRuntimeClass* m_pTabbedControlBarRTC;
     static int m_nTimeOutBeforeAutoHide;
     static int m_nSlideSteps;
     static int m_nSlideDefaultTimeOut;

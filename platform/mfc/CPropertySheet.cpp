@@ -30,14 +30,19 @@ CPropertySheet::~CPropertySheet()
         DestroyWindow();
 }
 
+CTabCtrl* CPropertySheet::GetTabControl() const
+{
+    return m_hWndTab ? dynamic_cast<CTabCtrl*>(CWnd::FromHandle(m_hWndTab)) : nullptr;
+}
+
 void CPropertySheet::AddPage(CPropertyPage* page)
 {
     if (!page)
         return;
     page->m_pSheet = this;
     m_pages.push_back(page);
-    if (m_pTab)
-        m_pTab->InsertItem(GetPageCount() - 1, page->GetCaption().GetString());
+    if (CTabCtrl* tabs = GetTabControl())
+        tabs->InsertItem(GetPageCount() - 1, page->GetCaption().GetString());
 }
 
 void CPropertySheet::RemovePage(int index)
@@ -49,8 +54,8 @@ void CPropertySheet::RemovePage(int index)
         page->DestroyWindow();
     page->m_pSheet = nullptr;
     m_pages.erase(m_pages.begin() + index);
-    if (m_pTab)
-        m_pTab->DeleteItem(index);
+    if (CTabCtrl* tabs = GetTabControl())
+        tabs->DeleteItem(index);
     if (m_nActive == index)
     {
         m_nActive = -1;
@@ -100,12 +105,13 @@ BOOL CPropertySheet::BuildSheet(CWnd* parent, DWORD style)
     if (!CreateEx(0, "#32770", m_strCaption.GetString(), style & ~WS_VISIBLE, CRect(0, 0, width, height), parent, 0))
         return FALSE;
 
-    m_pTab = new CTabCtrl;
-    m_pTab->Create(nullptr, "", WS_CHILD | (m_bWizard ? 0 : WS_VISIBLE), CRect(kMargin, 0, width - kMargin, tabHeight),
-                   this, AFX_IDC_TAB_CONTROL);
-    m_pTab->SetDeleteWithWindow(true);
+    auto* tabs = new CTabCtrl;
+    tabs->Create(nullptr, "", WS_CHILD | (m_bWizard ? 0 : WS_VISIBLE), CRect(kMargin, 0, width - kMargin, tabHeight),
+                 this, AFX_IDC_TAB_CONTROL);
+    tabs->SetDeleteWithWindow(true);
+    m_hWndTab = tabs->GetSafeHwnd();
     for (int i = 0; i < GetPageCount(); ++i)
-        m_pTab->InsertItem(i, m_pages[static_cast<size_t>(i)]->GetCaption().GetString());
+        tabs->InsertItem(i, m_pages[static_cast<size_t>(i)]->GetCaption().GetString());
 
     const std::vector<std::pair<UINT, const char*>> buttons =
         m_bWizard ? std::vector<std::pair<UINT, const char*>>{{ID_WIZBACK, "< &Back"},
@@ -165,8 +171,8 @@ BOOL CPropertySheet::SetActivePage(int index)
     {
         if (current->GetSafeHwnd() && !current->OnKillActive())
         {
-            if (m_pTab)
-                m_pTab->SetCurSel(m_nActive);
+            if (CTabCtrl* tabs = GetTabControl())
+                tabs->SetCurSel(m_nActive);
             return FALSE;
         }
         if (current->GetSafeHwnd())
@@ -183,8 +189,8 @@ BOOL CPropertySheet::SetActivePage(int index)
     CRect rect;
     page->GetWindowRect(rect);
     page->MoveWindow(kMargin, top, rect.Width(), rect.Height());
-    if (m_pTab)
-        m_pTab->SetCurSel(index);
+    if (CTabCtrl* tabs = GetTabControl())
+        tabs->SetCurSel(index);
     page->OnSetActive();
     page->ShowWindow(SW_SHOW);
     if (CWnd* first = page->GetNextDlgTabItem(nullptr))
@@ -337,10 +343,11 @@ BOOL CPropertySheet::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
 BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header && header->idFrom == AFX_IDC_TAB_CONTROL && m_pTab)
+    CTabCtrl* tabs = GetTabControl();
+    if (header && header->idFrom == AFX_IDC_TAB_CONTROL && tabs)
     {
         if (header->code == TCN_SELCHANGE)
-            SetActivePage(m_pTab->GetCurSel());
+            SetActivePage(tabs->GetCurSel());
         return TRUE;
     }
     return CWnd::OnNotify(wParam, lParam, result);
@@ -407,7 +414,7 @@ INT_PTR CPropertySheet::DoModal()
             page->DestroyWindow();
     DestroyWindow();
     m_nActive = -1;
-    m_pTab = nullptr;
+    m_hWndTab = nullptr;
     return result;
 }
 

@@ -50,7 +50,8 @@ public:
     void SetWizardButtons(DWORD flags);
     DWORD GetWizardButtons() const { return m_dwWizardButtons; }
     void SetTitle(const char* title);
-    CTabCtrl* GetTabControl() const { return m_pTab; }
+    // The tab control's window, whatever object subclassed it since.
+    CTabCtrl* GetTabControl() const;
     CButton* GetButton(UINT id) const;
     void PressButton(int button);
 
@@ -85,7 +86,7 @@ protected:
     UINT m_nStartPage;
     bool m_bWizard = false;
     DWORD m_dwWizardButtons = PSWIZB_BACK | PSWIZB_NEXT;
-    CTabCtrl* m_pTab = nullptr;
+    HWND m_hWndTab = nullptr;
     CSize m_sizePage;
     QEventLoop* m_pLoop = nullptr;
     int m_nResult = IDCANCEL;

@@ -4,9 +4,15 @@
 
 IMPLEMENT_DYNCREATE(CTabbedPane, CDockablePane)
 
-namespace
+const CRuntimeClass* CTabbedPane::m_pTabWndRTC = RUNTIME_CLASS(CMFCTabCtrl);
+BOOL CTabbedPane::m_bTabsAlwaysTop = FALSE;
+BOOL CTabbedPane::m_bIsTabsAutoColor = FALSE;
+
+CTabbedPane::~CTabbedPane()
 {
-constexpr UINT kTabsId = 1;
+    if (m_pTabWnd && m_pTabWnd->GetSafeHwnd())
+        m_pTabWnd->DestroyWindow();
+    delete m_pTabWnd;
 }
 
 BOOL CTabbedPane::Create(const char* caption, CWnd* parent, const RECT& rect, BOOL hasGripper, UINT id, DWORD style,
@@ -14,41 +20,62 @@ BOOL CTabbedPane::Create(const char* caption, CWnd* parent, const RECT& rect, BO
 {
     if (!CDockablePane::Create(caption, parent, rect, hasGripper, id, style, tabbedStyle, controlBarStyle))
         return FALSE;
-    m_wndTabs.m_bHideInactiveWindow = TRUE;
-    CRect area;
-    GetPaneClientRect(area);
-    if (!m_wndTabs.Create(CMFCTabCtrl::STYLE_3D, area, this, kTabsId, CMFCTabCtrl::LOCATION_BOTTOM))
+    if (!m_pTabWnd && !CreateTabWindow())
     {
         DestroyWindow();
         return FALSE;
     }
+    m_pTabWnd->m_bHideInactiveWindow = TRUE;
+    AdjustPaneLayout();
+    return TRUE;
+}
+
+BOOL CTabbedPane::CreateTabWindow()
+{
+    CObject* object = m_pTabWndRTC ? m_pTabWndRTC->CreateObject() : nullptr;
+    auto* tabs = dynamic_cast<CMFCTabCtrl*>(object);
+    if (!tabs)
+    {
+        delete object;
+        tabs = new CMFCTabCtrl;
+    }
+    CRect area;
+    GetPaneClientRect(area);
+    if (!tabs->Create(CMFCTabCtrl::STYLE_3D, area, this, kTabWindowId,
+                      m_bTabsAlwaysTop ? CMFCTabCtrl::LOCATION_TOP : CMFCTabCtrl::LOCATION_BOTTOM))
+    {
+        delete tabs;
+        return FALSE;
+    }
+    m_pTabWnd = tabs;
     return TRUE;
 }
 
 BOOL CTabbedPane::AddTab(CDockablePane* pane, BOOL visible, BOOL setActive)
 {
-    if (!pane || pane == this || !m_wndTabs.GetSafeHwnd() || m_wndTabs.GetTabFromHwnd(pane->GetSafeHwnd()) >= 0)
+    if (!pane || pane == this || !m_pTabWnd || !m_pTabWnd->GetSafeHwnd() ||
+        m_pTabWnd->GetTabFromHwnd(pane->GetSafeHwnd()) >= 0)
         return FALSE;
     // A tabbed pane shows the container's caption, not its own.
     pane->m_pParentTabbed = this;
     pane->m_bHasGripper = FALSE;
     CString caption;
     pane->GetWindowText(caption);
-    m_wndTabs.AddTab(pane, caption.GetString(), static_cast<UINT>(-1), TRUE);
-    const int tab = m_wndTabs.GetTabsNum() - 1;
+    m_pTabWnd->AddTab(pane, caption.GetString(), static_cast<UINT>(-1), TRUE);
+    const int tab = m_pTabWnd->GetTabsNum() - 1;
     if (!visible)
-        m_wndTabs.ShowTab(tab, FALSE);
+        m_pTabWnd->ShowTab(tab, FALSE);
     if (setActive)
-        m_wndTabs.SetActiveTab(tab);
+        m_pTabWnd->SetActiveTab(tab);
     return TRUE;
 }
 
 BOOL CTabbedPane::DetachPane(CDockablePane* pane)
 {
-    const int tab = pane ? m_wndTabs.GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
+    const int tab = pane && m_pTabWnd ? m_pTabWnd->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
     if (tab < 0)
         return FALSE;
-    m_wndTabs.RemoveTab(tab);
+    m_pTabWnd->RemoveTab(tab);
     pane->m_pParentTabbed = nullptr;
     pane->m_bHasGripper = TRUE;
     pane->ShowWindow(SW_HIDE);
@@ -62,7 +89,7 @@ BOOL CTabbedPane::DetachPane(CDockablePane* pane)
 
 BOOL CTabbedPane::FloatTab(CWnd* bar, int tab, AFX_DOCK_METHOD method, const CRect& rect)
 {
-    auto* pane = dynamic_cast<CDockablePane*>(bar ? bar : m_wndTabs.GetTabWnd(tab));
+    auto* pane = dynamic_cast<CDockablePane*>(bar ? bar : m_pTabWnd ? m_pTabWnd->GetTabWnd(tab) : nullptr);
     if (!pane || !DetachPane(pane))
         return FALSE;
     return pane->FloatPane(rect, method);
@@ -70,18 +97,22 @@ BOOL CTabbedPane::FloatTab(CWnd* bar, int tab, AFX_DOCK_METHOD method, const CRe
 
 void CTabbedPane::GetTabArea(CRect& top, CRect& bottom) const
 {
-    m_wndTabs.GetTabArea(top, bottom);
+    top.SetRectEmpty();
+    bottom.SetRectEmpty();
+    if (!m_pTabWnd)
+        return;
+    m_pTabWnd->GetTabArea(top, bottom);
     if (!top.IsRectEmpty())
-        m_wndTabs.MapWindowPoints(const_cast<CTabbedPane*>(this), top);
+        m_pTabWnd->MapWindowPoints(const_cast<CTabbedPane*>(this), top);
     if (!bottom.IsRectEmpty())
-        m_wndTabs.MapWindowPoints(const_cast<CTabbedPane*>(this), bottom);
+        m_pTabWnd->MapWindowPoints(const_cast<CTabbedPane*>(this), bottom);
 }
 
 void CTabbedPane::AdjustPaneLayout()
 {
-    if (!m_wndTabs.GetSafeHwnd())
+    if (!m_pTabWnd || !m_pTabWnd->GetSafeHwnd())
         return;
     CRect area;
     GetPaneClientRect(area);
-    m_wndTabs.MoveWindow(area);
+    m_pTabWnd->MoveWindow(area);
 }

@@ -148,8 +148,10 @@ constexpr UINT NM_KILLFOCUS = static_cast<UINT>(-8);
 
 // Owner-drawn controls: WM_MEASUREITEM asks the item height once, WM_DRAWITEM draws
 // one item (a list row) into hDC.
+constexpr UINT ODT_TAB = 101;
 constexpr UINT ODT_LISTVIEW = 102;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODA_SELECT = 0x0002;
 constexpr UINT ODS_SELECTED = 0x0001;
 constexpr UINT ODS_FOCUS = 0x0010;
 
@@ -430,6 +432,20 @@ constexpr DWORD PBS_SMOOTH = 0x1;
 constexpr DWORD PBS_MARQUEE = 0x8;
 constexpr DWORD TCS_BUTTONS = 0x100;
 constexpr DWORD TCS_MULTILINE = 0x200;
+// The tabs' frames are the control's; each tab's inside is one WM_DRAWITEM (ODT_TAB) to the parent.
+constexpr DWORD TCS_OWNERDRAWFIXED = 0x2000;
+constexpr UINT TCM_GETITEM = 0x1305;
+constexpr UINT TCIF_TEXT = 0x0001;
+struct TCITEM
+{
+    UINT mask = 0;
+    DWORD dwState = 0;
+    DWORD dwStateMask = 0;
+    char* pszText = nullptr;
+    int cchTextMax = 0;
+    int iImage = -1;
+    LPARAM lParam = 0;
+};
 constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
 constexpr DWORD UDS_SETBUDDYINT = 0x2;

@@ -1,0 +1,175 @@
+#include "FrameSettings.h"
+
+#include "MainFrm.h"
+#include "TitleFormats.h"
+#include "VantrelPreferences.h"
+#include "VantrelResizer.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QString>
+
+#include <cstdlib>
+
+namespace
+{
+constexpr int kFrameDefaultJobFormat = 4;
+constexpr int kFrameDefaultGraphFormat = 1;
+constexpr int kFrameDefaultRankingFormat = 4;
+constexpr int kFrameDefaultSelectionFormat = 1;
+
+BOOL ReadFrameSettingFlag(const char* key, int fallback)
+{
+    return CVantrelPreferences::GetInt(key, fallback);
+}
+
+int ReadFrameSettingNumber(const char* key, const char* fallback)
+{
+    return std::atoi(CVantrelPreferences::GetString(key, fallback).GetString());
+}
+} // namespace
+
+CFrameSettings& FrameSettings()
+{
+    static CFrameSettings settings;
+    return settings;
+}
+
+FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& global)
+{
+    frame.nHeadingType = CVantrelPreferences::GetInt("HeadingType", 2);
+    CMainFrame::SetTabbedMDIMode(CVantrelPreferences::GetInt("TabbedMDIMode", 2));
+    global.bResizeModeAvailable = TRUE;
+    CMainFrame::SetReportMode(CVantrelPreferences::GetInt("ReportMode", 2));
+    global.nIcons = CVantrelPreferences::GetInt("Icons", 0);
+    global.nIndent = CVantrelPreferences::GetInt("Indent", 0);
+    global.dTreeWidth = std::atof(CVantrelPreferences::GetString("TreeWidth", ".2").GetString());
+    frame.bAppSituations = frame.bSituations = CVantrelPreferences::GetInt("SituationsMode", 1);
+    CVantrelResizer::SetResizeMode(CVantrelPreferences::GetInt("ResizeMode2", 1));
+    global.nMsgBarDetail = CVantrelPreferences::GetInt("MsgBarDetail", 0);
+
+    frame.strJobTitleFormat =
+        CVantrelPreferences::GetString("JobTitleFormat2", GetTitleFormatText(kFrameDefaultJobFormat));
+    frame.strGraphTitleFormat =
+        CVantrelPreferences::GetString(GraphTitleFormatLoadKey(0), GetTitleFormatText(kFrameDefaultGraphFormat));
+    frame.strGraphRankingsTitleFormat =
+        CVantrelPreferences::GetString(GraphTitleFormatLoadKey(1), GetTitleFormatText(kFrameDefaultRankingFormat));
+    frame.strGraphSelectionTitleFormat =
+        CVantrelPreferences::GetString(GraphTitleFormatLoadKey(2), GetTitleFormatText(kFrameDefaultSelectionFormat));
+    frame.bTitleFormatYY = CVantrelPreferences::GetInt("TitleFormatYY", 1);
+    frame.nJobTitleFormat = GetTitleFormatCode(frame.strJobTitleFormat);
+    frame.nGraphTitleFormat[0] = GetTitleFormatCode(frame.strGraphTitleFormat);
+    frame.nGraphTitleFormat[1] = GetTitleFormatCode(frame.strGraphRankingsTitleFormat);
+    frame.nGraphTitleFormat[2] = GetTitleFormatCode(frame.strGraphSelectionTitleFormat);
+    frame.nGraphKind = -1;
+
+    global.bPreviews = ReadFrameSettingFlag("Previews", 1);
+    global.nPreviewSize = ReadFrameSettingNumber("PreviewSize", "25");
+    global.nRetain = CVantrelPreferences::GetInt("Retain", 100);
+    global.bIncludeGraphs = ReadFrameSettingFlag("IncludeGraphs", 1);
+    global.bIncludeTables = ReadFrameSettingFlag("IncludeTables", 1);
+    global.bIncludeComponentViews = ReadFrameSettingFlag("IncludeComponentViews", 1);
+    global.bIncludeSheets = ReadFrameSettingFlag("IncludeSheets", 1);
+    global.bIncludeFrames = ReadFrameSettingFlag("IncludeFrames", 0);
+    global.bIncludeWizards = ReadFrameSettingFlag("IncludeWizards", 0);
+    global.bIncludeDialogs = ReadFrameSettingFlag("IncludeDialogs", 0);
+
+    global.bThousands = ReadFrameSettingFlag("Thousands", 1);
+    global.bGradients = ReadFrameSettingFlag("Gradients", 1);
+    global.bShowColumnMenu = CVantrelPreferences::GetInt("ShowColumnMenu", 1) != 0;
+    global.bDblClkStack = ReadFrameSettingFlag("DblClkStack", 0);
+    global.nMaxWidth = ReadFrameSettingNumber("MaxWidth", "75");
+    global.bApplyHeadingToMW = ReadFrameSettingFlag("ApplyHeadingToMW", 0);
+    global.bExportAll = ReadFrameSettingFlag("ExportAll", 1);
+    global.bCopyCSV = ReadFrameSettingFlag("CopyCSV2", 0);
+    global.bCopyQuotes = ReadFrameSettingFlag("CopyQuotes", 1);
+    global.bCopyHeadings = ReadFrameSettingFlag("CopyHeadings", 1);
+    global.bCopyMultilines = ReadFrameSettingFlag("CopyMultilines", 1);
+    global.bCopyAll = ReadFrameSettingFlag("CopyAll", 0);
+    global.bCopyTree = ReadFrameSettingFlag("CopyTree", 1);
+    global.bCopyVisible = ReadFrameSettingFlag("CopyVisible", 1);
+    global.bHideGUITips = ReadFrameSettingFlag("HideGUITips", 0);
+    global.bHideStatusBarTips = ReadFrameSettingFlag("HideStatusBarTips", 0);
+
+    const bool grippers = CVantrelPreferences::GetInt("Grippers", 0) != 0;
+    const bool msgBars = CVantrelPreferences::GetInt("PaneMsgBar", 0) != 0;
+    const bool floating = CVantrelPreferences::GetInt("Float", 0) != 0 && grippers && msgBars;
+    const int height = CVantrelPreferences::GetInt("MinPaneHeight", 200);
+    FramePaneChanges changes;
+    changes.captions = grippers != global.bGrippers;
+    changes.floating = floating != global.bFloat;
+    changes.msgBars = msgBars != global.bPaneMsgBar;
+    changes.height = height != global.nPaneHeight;
+    global.bGrippers = grippers;
+    global.bPaneMsgBar = msgBars;
+    global.bFloat = floating;
+    global.nMinPaneHeight = height;
+    return changes;
+}
+
+const char* GraphTitleFormatKey(int kind)
+{
+    return kind == 0 ? "GraphTitleFormat2" : kind == 1 ? "GraphRankingsTitleFormat" : "GraphSelectionTitleFormat";
+}
+
+const char* GraphTitleFormatLoadKey(int kind)
+{
+    return kind == 0 ? "GraphTitleFormat2" : kind == 1 ? "GraphRankingsTitleFormat2" : "GraphSelectionTitleFormat2";
+}
+
+CString HeadingTypeName(int kind)
+{
+    switch (kind)
+    {
+    case 1:
+        return "Descriptions";
+    case 2:
+        return "Descriptions (Names)";
+    case 3:
+        return "Names - Descriptions";
+    default:
+        return "Names";
+    }
+}
+
+CString ResizeModeName(int mode)
+{
+    switch (mode)
+    {
+    case 0:
+        return "Minimally 1%";
+    case 2:
+        return "Compact";
+    case 3:
+        return "Standard";
+    case 4:
+        return "Full";
+    default:
+        return "Minimally";
+    }
+}
+
+CString GraphKindName(int kind)
+{
+    return kind == 1 ? "Ranking" : kind == 2 ? "Selection over time" : "Overview";
+}
+
+int TreeIndentPixels(BOOL large, int indent, CString& name)
+{
+    if (large)
+    {
+        name = "large";
+        return 35;
+    }
+    if (indent == 1 || indent == 3)
+    {
+        name = "tiny";
+        return 8;
+    }
+    name = "small";
+    return 19;
+}
+
+CString FormatTreeWidth(double fraction)
+{
+    return CString(QString::number(fraction, 'g', QLocale::FloatingPointShortest));
+}
