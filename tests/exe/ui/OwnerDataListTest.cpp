@@ -1,0 +1,177 @@
+// The owner-data list control over a result of the simulated host: the row count and
+// 1054 after each run, cells from the row cache, cache hints as windows of the visible
+// rows while scrolling, the refresh re-running the statement, and copies and exports of
+// every row through the list.
+#include "CopyOptions.h"
+#include "ODBCDataManager.h"
+#include "OdbcTestHelpers.h"
+#include "PumpUntil.h"
+#include "SqlHostTest.h"
+#include "UiIds.h"
+#include "VantrelPreferences.h"
+#include "VirtualListCtrl.h"
+
+#include "CWnd.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QTableView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// The dialog around the list: it records the row counts the list reports.
+class RowCountHost : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VANTREL_LIST_ROW_COUNT)
+            m_vecCounts.push_back(static_cast<int>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<int> m_vecCounts;
+};
+
+// Records the windows the list asks the cache for, apart from exports.
+class CountingManager : public CODBCDataManager
+{
+public:
+    using CODBCDataManager::CODBCDataManager;
+    void PrepareCache(long first, long last, BOOL exportRows, BOOL backward, BOOL keepCache) override
+    {
+        if (!exportRows)
+            m_vecWindows.emplace_back(first, last);
+        CODBCDataManager::PrepareCache(first, last, exportRows, backward, keepCache);
+    }
+    std::vector<std::pair<long, long>> m_vecWindows;
+};
+
+class OwnerDataListTest : public SqlHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SqlHostTest::SetUpTestSuite();
+        ASSERT_TRUE(s_host);
+        std::vector<std::string> statements = {"CREATE TABLE QGPL/DIGITS (D INTEGER)"};
+        for (int d = 0; d < 10; ++d)
+            statements.push_back("INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")");
+        statements.push_back("CREATE TABLE QGPL/BIG (N INTEGER)");
+        statements.push_back("INSERT INTO QGPL/BIG SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D "
+                             "FROM QGPL/DIGITS A, QGPL/DIGITS B, QGPL/DIGITS C, QGPL/DIGITS E, QGPL/DIGITS F");
+        std::string failure;
+        ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(), statements, failure)) << failure;
+    }
+
+    void SetUp() override
+    {
+        SqlHostTest::SetUp();
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+        m_list.m_bOwnerData = TRUE;
+        ASSERT_TRUE(m_list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 380, 280), &m_host,
+                                  2348));
+    }
+    void TearDown() override
+    {
+        if (m_host.GetSafeHwnd())
+            m_host.DestroyWindow();
+        SqlHostTest::TearDown();
+    }
+    // A manager on its own SQL worker, as the dialogs make them.
+    std::unique_ptr<CountingManager> Manager(CVantrelQueryDefinition* definition)
+    {
+        return std::make_unique<CountingManager>(definition, &m_list, FALSE, 0, CString(), TRUE, TRUE, nullptr,
+                                                 nullptr, FALSE);
+    }
+    bool WaitForCounts(size_t n)
+    {
+        return PumpUntil([&] { return m_host.m_vecCounts.size() >= n; }, 30000);
+    }
+    QTableView* View() { return qobject_cast<QTableView*>(m_list.GetWidget()); }
+
+    RowCountHost m_host;
+    CVirtualListCtrl m_list;
+};
+
+TEST_F(OwnerDataListTest, FiftyThousandRowsScrollThroughVisibleWindowsAndExportWhole)
+{
+    auto definition = Definition("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50000 ORDER BY N");
+    auto manager = Manager(definition.get());
+    ASSERT_TRUE(m_list.AttachDataManager(manager.get(), nullptr, &m_host));
+    ASSERT_TRUE(WaitForCounts(1)) << manager->GetMessageLog().ToStdString();
+    EXPECT_EQ(m_host.m_vecCounts, std::vector<int>{50000});
+    ASSERT_EQ(m_list.GetItemCount(), 50000);
+    ASSERT_EQ(m_list.CListCtrl::GetColumnCount(), 2);
+    EXPECT_EQ(m_list.GetColumnHeading(1), "M");
+    EXPECT_FALSE(m_list.IsBusy());
+    EXPECT_EQ(m_list.GetItemText(3, 1), "6");
+
+    // To the end with the keyboard: the cache is asked for windows of the rows shown.
+    const int perPage = std::max(1, m_list.GetCountPerPage());
+    manager->m_vecWindows.clear();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, View()->visualRect(View()->model()->index(0, 0)).center());
+    QTest::keyClick(View(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_TRUE(PumpUntil([&] { return m_list.GetItemText(49999, 0) == "49999"; }))
+        << m_list.CListCtrl::GetTopIndex() << " " << manager->m_vecWindows.size() << " " << perPage;
+    EXPECT_EQ(m_list.GetItemText(49999, 1), "99998");
+    ASSERT_FALSE(manager->m_vecWindows.empty());
+    for (const auto& [first, last] : manager->m_vecWindows)
+    {
+        EXPECT_LE(last - first, perPage + 8) << first << "-" << last;
+        EXPECT_GE(last, 49999 - perPage) << first << "-" << last;
+    }
+    EXPECT_FALSE(manager->IsRowInCache(1000));
+    // The same rows painted again ask nothing more.
+    const size_t asked = manager->m_vecWindows.size();
+    m_list.GetWidget()->repaint();
+    EXPECT_EQ(manager->m_vecWindows.size(), asked);
+
+    // Every row into a CSV file through the list's selection.
+    CVantrelPreferences::SetInt("CopyAll", 1, FALSE);
+    CCopyOptions csv;
+    ASSERT_TRUE(CVantrelPreferences::GetCSVOutputFormat(csv));
+    manager->SetCopyOptions(&csv);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("rows.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    manager->GetItemText(&file, &m_list);
+    file.close();
+    CVantrelPreferences::SetInt("CopyAll", 0, FALSE);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    ASSERT_GE(lines.size(), 50000);
+    EXPECT_EQ(lines.size(), 50001) << "a heading and every row";
+    EXPECT_EQ(lines.last().trimmed(), "49999,99998");
+    EXPECT_EQ(lines[1].trimmed(), "0,0");
+}
+
+TEST_F(OwnerDataListTest, RefreshRunsTheStatementAgainAndReportsTheNewCount)
+{
+    auto definition = Definition("SELECT N FROM QGPL/BIG WHERE N < 25 ORDER BY N");
+    auto manager = Manager(definition.get());
+    ASSERT_TRUE(m_list.AttachDataManager(manager.get(), nullptr, &m_host));
+    ASSERT_TRUE(WaitForCounts(1));
+    EXPECT_EQ(m_list.GetItemCount(), 25);
+
+    definition->SetSQL("SELECT N FROM QGPL/BIG WHERE N < 7 ORDER BY N");
+    m_list.Refresh();
+    ASSERT_TRUE(WaitForCounts(2)) << manager->GetMessageLog().ToStdString();
+    EXPECT_EQ(m_host.m_vecCounts, (std::vector<int>{25, 7}));
+    EXPECT_EQ(m_list.GetItemCount(), 7);
+    EXPECT_EQ(m_list.GetItemText(6, 0), "6");
+    EXPECT_EQ(m_list.GetItemText(7, 0), "");
+
+    // The window copy writes every row in the options' markup, headings first.
+    CCopyOptions html;
+    ASSERT_TRUE(CVantrelPreferences::GetHTMLOutputFormat(html));
+    const CString rows = m_list.CopyRows(html, true);
+    EXPECT_EQ(rows.Q().count(html.m_strRowStart.Q()), 8);
+    EXPECT_TRUE(rows.Q().contains(html.m_strCellStart.Q() + "6" + html.m_strCellEnd.Q()));
+}
+
+} // namespace
