@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+CSize CDialogScroller::OversizeDisplaySize(CSize window, CSize desktop)
+{
+    if (desktop.cx < window.cx + kOversizeMargin || desktop.cy < window.cy + kOversizeMargin)
+        return CSize(window.cx + kOversizeMargin, window.cy + kOversizeMargin);
+    return CSize(0, 0);
+}
+
 void CDialogScroller::Attach(CWnd* pWnd)
 {
     if (pWnd && pWnd->GetSafeHwnd())

@@ -13,7 +13,13 @@ class CDialogScroller
 public:
     static constexpr int kLineStep = 60;
 
+    static constexpr int kOversizeMargin = 150;
+
     explicit CDialogScroller(BOOL bOtherThread = FALSE) : m_bOtherThread(bOtherThread) {}
+
+    // The virtual size of a window that does not fit the desktop with the margin to
+    // spare: the window's size plus the margin both ways; (0, 0) when it fits.
+    static CSize OversizeDisplaySize(CSize window, CSize desktop);
 
     void Attach(CWnd* pWnd);
     void Detach();

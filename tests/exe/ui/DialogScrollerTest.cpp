@@ -128,6 +128,29 @@ TEST_F(DialogScrollerTest, BarsMovesAndTheWheelStayWithinTheVirtualHeight)
     EXPECT_FALSE(bar->isVisible());
 }
 
+TEST(DialogScrollerRules, AWindowWithoutTheMarginToSpareGetsItsSizePlusTheMargin)
+{
+    struct Case
+    {
+        CSize window;
+        CSize desktop;
+        CSize display;
+    };
+    const Case cases[] = {
+        {{900, 700}, {1024, 768}, {1050, 850}},
+        {{600, 700}, {1024, 768}, {750, 850}},
+        {{900, 400}, {1024, 768}, {1050, 550}},
+        {{874, 618}, {1024, 768}, {0, 0}},
+        {{875, 618}, {1024, 768}, {1025, 768}},
+    };
+    for (const Case& c : cases)
+    {
+        const CSize display = CDialogScroller::OversizeDisplaySize(c.window, c.desktop);
+        EXPECT_EQ(display.cx, c.display.cx) << c.window.cx << "x" << c.window.cy;
+        EXPECT_EQ(display.cy, c.display.cy) << c.window.cx << "x" << c.window.cy;
+    }
+}
+
 TEST_F(DialogScrollerTest, AnEmptyOrNegativeSizeShowsNoBars)
 {
     for (const CSize size : {CSize(0, 0), CSize(-5, -1)})
