@@ -1,6 +1,7 @@
 #include "VirtualListCtrl.h"
 
 #include "AppLog.h"
+#include "AppWndLink.h"
 #include "CImageList.h"
 #include "Clock.h"
 #include "CopyOptions.h"
@@ -10,6 +11,7 @@
 #include "UiIds.h"
 #include "VantrelQueryDefinition.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QTableView>
 
 #include <algorithm>
@@ -23,6 +25,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
+constexpr int kResultColumnPadding = 12;
+
 // Rows the owner-data list keeps above its top row in a cache hint it compares.
 constexpr int kHintRowsAbove = 4;
 
@@ -106,8 +110,10 @@ BOOL CVirtualListCtrl::AttachDataManager(CODBCDataManager* pManager, CListCtrl* 
         list->ModifyStyle(LVS_OWNERDATA, LVS_SHOWSELALWAYS);
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
     }
-    // The run's end (32914) comes back to this control, and its rows are this list's.
-    pManager->SetOwner(this);
+    // The run's end (32914) goes to the owner the manager was made for, else to this
+    // control; the rows are this list's either way.
+    if (!pManager->m_hOwnerWnd || !IsWindow(pManager->m_hOwnerWnd) || pManager->m_hOwnerWnd == GetAppWndHwnd())
+        pManager->SetOwner(this);
     pManager->SetListWnd(this);
     m_nHintFirst = m_nHintLast = -1;
     if (!pManager->m_pDefinition)
@@ -268,16 +274,7 @@ LRESULT CVirtualListCtrl::OnRunSQLThreadFinished(WPARAM, LPARAM)
     const int top = CVirtualList::GetTopIndex();
     const int bottom = CVirtualList::GetLastVisibleIndex();
     if (ownerData && !manager->m_bResorting)
-    {
-        if (!manager->InsertListColumns(list) && list->GetColumnCount() != static_cast<int>(manager->m_vecColumnNames.size()))
-        {
-            // A definition without field definitions: the result's own columns.
-            while (list->GetColumnCount() > 0)
-                list->DeleteColumn(0);
-            for (const CString& name : manager->m_vecColumnNames)
-                AddColumn(name, LVCFMT_LEFT);
-        }
-    }
+        InsertResultColumns(*manager, *list);
     m_nHintFirst = m_nHintLast = -1;
     if (ownerData)
         manager->PrepareCache(top, bottom + 1, FALSE, FALSE, FALSE);
@@ -424,6 +421,23 @@ CString CVirtualListCtrl::CopyRows(const CCopyOptions& options, bool withHeading
         text += options.m_strRowEnd;
     }
     return text;
+}
+
+void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list)
+{
+    if (manager.InsertListColumns(&list))
+        return;
+    // A definition without field definitions: the result's own columns, as wide as
+    // their names.
+    if (list.GetColumnCount() == static_cast<int>(manager.m_vecColumnNames.size()))
+        return;
+    while (list.GetColumnCount() > 0)
+        list.DeleteColumn(0);
+    const QWidget* widget = list.GetWidget();
+    const QFontMetrics metrics(widget ? widget->font() : QFont());
+    for (const CString& name : manager.m_vecColumnNames)
+        list.InsertColumn(list.GetColumnCount(), name.ToUtf8().constData(), LVCFMT_LEFT,
+                          metrics.horizontalAdvance(name.Q()) + kResultColumnPadding);
 }
 
 int GetFirstSelectedItem(CListCtrl* pList)

@@ -96,6 +96,9 @@ private:
     int m_nCurrentFindResult = -1;
 };
 
+// The definition's columns into the list, else the result's own when the list does not
+// have them yet.
+void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list);
 // The first selected row of the list, -1 when none.
 int GetFirstSelectedItem(CListCtrl* pList);
 // The text of a cell, "" outside the rows.

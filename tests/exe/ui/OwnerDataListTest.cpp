@@ -4,15 +4,20 @@
 // every row through the list.
 #include "CopyOptions.h"
 #include "ODBCDataManager.h"
+#include "ODBCDialogDataSource.h"
 #include "OdbcTestHelpers.h"
 #include "PumpUntil.h"
+#include "ResourceLibrary.h"
+#include "SampleResourceIds.h"
 #include "SqlHostTest.h"
 #include "UiIds.h"
+#include "VantrelDlg.h"
 #include "VantrelPreferences.h"
 #include "VirtualListCtrl.h"
 
 #include "CWnd.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -51,11 +56,40 @@ public:
     std::vector<std::pair<long, long>> m_vecWindows;
 };
 
+// A dialog of the sample library whose list shows the rows of the dialog's own data
+// manager: the manager reports to the dialog, the dialog fills the list.
+class CListDlg : public CVantrelDlg
+{
+public:
+    CListDlg() : CVantrelDlg(IDD_SAMPLE) {}
+    IDialogDataSource* GetDataManager() override { return m_pSource.get(); }
+    BOOL DoInit() override
+    {
+        if (!CVantrelDlg::DoInit())
+            return FALSE;
+        if (!m_list.SubclassDlgItem(IDC_SAMPLE_LIST, this))
+            return FALSE;
+        AddControl(IDC_SAMPLE_LIST, 0, 0, 1, 1, -1, &m_list);
+        return TRUE;
+    }
+    CVirtualListCtrl m_list;
+    std::unique_ptr<CODBCDialogDataSource> m_pSource;
+};
+
 class OwnerDataListTest : public SqlHostTest
 {
 protected:
+    static void TearDownTestSuite()
+    {
+        resources::UnloadResourceLibrary();
+        SqlHostTest::TearDownTestSuite();
+    }
     static void SetUpTestSuite()
     {
+        QString error;
+        ASSERT_TRUE(
+            resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelSampleMRI.so", error))
+            << error.toStdString();
         SqlHostTest::SetUpTestSuite();
         ASSERT_TRUE(s_host);
         std::vector<std::string> statements = {"CREATE TABLE QGPL/DIGITS (D INTEGER)"};
@@ -174,4 +208,20 @@ TEST_F(OwnerDataListTest, RefreshRunsTheStatementAgainAndReportsTheNewCount)
     EXPECT_TRUE(rows.Q().contains(html.m_strCellStart.Q() + "6" + html.m_strCellEnd.Q()));
 }
 
+TEST_F(OwnerDataListTest, ADialogsOwnRunFillsTheListOnItsTemplate)
+{
+    CListDlg dialog;
+    ASSERT_TRUE(dialog.DoModeless());
+    ASSERT_TRUE(PumpUntil([&] { return dialog.m_bInitDone == TRUE; }));
+    auto definition = Definition("SELECT N, N * 3 AS T FROM QGPL/BIG WHERE N < 12 ORDER BY N");
+    CODBCDataManager manager(definition.get(), &dialog, FALSE, 0, CString(), TRUE, TRUE, nullptr, nullptr, FALSE);
+    dialog.m_pSource = std::make_unique<CODBCDialogDataSource>(&manager);
+    ASSERT_TRUE(dialog.m_list.AttachDataManager(&manager, nullptr, &dialog));
+    EXPECT_EQ(manager.m_hOwnerWnd, dialog.GetSafeHwnd()) << "the dialog keeps the run's end";
+    ASSERT_TRUE(PumpUntil([&] { return dialog.m_list.GetItemCount() == 12 && !manager.IsRunning(); }, 30000))
+        << manager.GetMessageLog().ToStdString();
+    EXPECT_EQ(dialog.m_list.GetColumnHeading(1), "T");
+    EXPECT_EQ(dialog.m_list.GetItemText(11, 1), "33");
+    dialog.DestroyWindow();
+}
 } // namespace
