@@ -8,7 +8,11 @@ constexpr int kMessageBarLeft = 130;
 constexpr int ID_CAPTION_BAR = 59397;
 
 // Private messages of the view mixin and the dialog base.
+constexpr UINT WM_VANTREL_LIST_ROW_COUNT = WM_USER + 30;          // 1054; lParam the row count
 constexpr UINT WM_VANTREL_DEFERRED_INIT = WM_USER + 102;         // 1126
+// Posted by a synchronised list to itself once the list has handled the user's input;
+// wParam 1 copies the selection only.
+constexpr UINT WM_VANTREL_SYNC_PARTNER = WM_USER + 0x300;
 constexpr UINT WM_VANTREL_SESSION_SNAPSHOT = WM_USER + 103;      // 1127
 constexpr UINT WM_VANTREL_POSTED_MSGBOX = WM_APP + 0x7C;         // 32892; lParam a CPostedMsgBox
 constexpr UINT WM_VANTREL_PROGRESS = WM_APP + 0x7D;              // 32893

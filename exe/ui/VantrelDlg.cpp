@@ -1,4 +1,8 @@
 #include "VantrelDlg.h"
+
+#include "DialogScroller.h"
+#include "DocumentOpener.h"
+#include "Screen.h"
 #include "ThreadHelpers.h"
 
 #include <QtGui/QPixmap>
@@ -35,6 +39,9 @@ IMPLEMENT_DYNAMIC(CVantrelDlg, CDialogEx)
 
 BEGIN_MESSAGE_MAP(CVantrelDlg, CDialogEx)
 ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_MOUSEWHEEL()
 ON_WM_DESTROY()
 ON_WM_SYSCOMMAND()
 ON_WM_GETMINMAXINFO()
@@ -59,6 +66,7 @@ ON_COMMAND(ID_COPY_AS_HTML, OnCopyAsHTMLCommand)
 ON_COMMAND(ID_SAVE_TO_KB, OnSaveToKB)
 ON_UPDATE_COMMAND_UI(ID_SAVE_TO_KB, OnUpdateSaveToKB)
 ON_COMMAND(ID_TOGGLE_MAXIMIZE, OnToggleMaximize)
+ON_COMMAND(ID_VANTREL_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 namespace
@@ -102,6 +110,7 @@ CVantrelDlg::CVantrelDlg(UINT templateId, const CString& systemName, CWnd* paren
 
 CVantrelDlg::~CVantrelDlg()
 {
+    RemoveScroller();
     delete m_pMessageBar;
 }
 
@@ -199,11 +208,21 @@ BOOL CVantrelDlg::DoInit()
     GetWindowRect(&window);
     CRect client;
     GetClientRect(&client);
+    // A dialog taller or wider than the desktop, less a margin, scrolls over a virtual size.
+    RemoveScroller();
+    m_pScroller = new CDialogScroller(FALSE);
+    m_pScroller->Attach(this);
+    const CSize display = CDialogScroller::OversizeDisplaySize(
+        CSize(window.Width(), window.Height()), CSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)));
+    if (display.cx > 0)
+        m_pScroller->SetDisplaySize(display.cx, display.cy);
     const int captionHeight = m_wndCaptionBar.CalcFixedLayout(FALSE, TRUE).cy;
     m_wndCaptionBar.SetWindowPos(nullptr, 0, 0, window.Width() - kCaptionInset, captionHeight,
                                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (CVantrelFont* font = GetResizerFont())
         ApplyFont(font);
+    if (m_pScroller && GetSafeHwnd())
+        m_pScroller->UpdateScrollInfo();
     UpdateData(FALSE);
     if (!m_bHidden)
         ShowWindow(SW_SHOW);
@@ -528,6 +547,7 @@ void CVantrelDlg::OnDestroy()
 
 void CVantrelDlg::PostNcDestroy()
 {
+    RemoveScroller();
     m_bInitialised = FALSE;
     CDialogEx::PostNcDestroy();
 }
@@ -543,6 +563,8 @@ void CVantrelDlg::OnSize(UINT, int, int)
     if (!IsInitialised() || IsSizing())
         return;
     RepositionControls(TRUE);
+    if (m_pScroller)
+        m_pScroller->OnSize(0, 0, 0);
     if (m_wndCaptionBar.GetSafeHwnd())
     {
         CRect window;
@@ -551,6 +573,37 @@ void CVantrelDlg::OnSize(UINT, int, int)
                                      m_wndCaptionBar.CalcFixedLayout(FALSE, TRUE).cy,
                                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void CVantrelDlg::OnHScroll(UINT nCode, UINT nPos, CWnd*)
+{
+    Default();
+    if (m_pScroller)
+        m_pScroller->OnHScroll(nCode, nPos, nullptr);
+}
+
+void CVantrelDlg::OnVScroll(UINT nCode, UINT nPos, CWnd*)
+{
+    Default();
+    if (m_pScroller)
+        m_pScroller->OnVScroll(nCode, nPos, nullptr);
+}
+
+BOOL CVantrelDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint point)
+{
+    const BOOL handled = static_cast<BOOL>(Default());
+    return m_pScroller && m_pScroller->OnMouseWheel(nFlags, zDelta, point) ? TRUE : handled;
+}
+
+void CVantrelDlg::RemoveScroller()
+{
+    delete m_pScroller;
+    m_pScroller = nullptr;
+}
+
+void CVantrelDlg::OnHelp()
+{
+    OpenHelpTopic(GetHelpTopicID());
 }
 
 void CVantrelDlg::OnGetMinMaxInfo(MINMAXINFO* info)

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CCmdUI;
+class CDialogScroller;
 class CListCtrl;
 
 class CVantrelRPC;
@@ -160,6 +161,8 @@ public:
     BOOL m_bDestroying = FALSE;
     HWND m_hWndParent = nullptr;
     CVantrelCStatic* m_pMessageBar = nullptr;
+    // Made by DoInit; it gives the dialog a virtual size when it does not fit the desktop.
+    CDialogScroller* m_pScroller = nullptr;
     // The control the last message named, and one whose highlight just ended.
     int m_nHighlightID = 0;
     int m_nEndedHighlightID = 0;
@@ -174,6 +177,13 @@ protected:
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnSize(UINT type, int cx, int cy);
+    void OnHScroll(UINT nCode, UINT nPos, CWnd* pBar);
+    void OnVScroll(UINT nCode, UINT nPos, CWnd* pBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    void RemoveScroller();
+    // String id of the dialog's help topic; 0, the manual.
+    virtual UINT GetHelpTopicID() const { return 0; }
+    virtual void OnHelp();
     void OnDestroy();
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnEnterSizeMove();

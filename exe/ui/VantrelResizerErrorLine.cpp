@@ -5,6 +5,7 @@
 #include "Cursor.h"
 #include "MainFrameLink.h"
 #include "UiIds.h"
+#include "VantrelButton.h"
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "VantrelResizer.h"
@@ -137,12 +138,12 @@ int CVantrelResizer::CreateYesNoButtons(CWnd* pParent, BOOL bWait)
     m_bNoPressed = 0;
 
     const int h = m_nLineHeight;
-    m_pYesButton = new CButton;
-    m_pNoButton = new CButton;
-    m_pYesButton->Create("Button", "Yes", WS_CHILD | WS_VISIBLE, CRect(10, h + 2, 60, 2 * h + 2), pParent,
-                         ID_MESSAGE_BAR_YES);
-    m_pNoButton->Create("Button", "No", WS_CHILD | WS_VISIBLE, CRect(75, h + 2, 125, 2 * h + 2), pParent,
-                        ID_MESSAGE_BAR_NO);
+    auto* yes = new CVantrelButton;
+    auto* no = new CVantrelButton;
+    yes->Create("Yes", WS_CHILD | WS_VISIBLE, CRect(10, h + 2, 60, 2 * h + 2), pParent, ID_MESSAGE_BAR_YES);
+    no->Create("No", WS_CHILD | WS_VISIBLE, CRect(75, h + 2, 125, 2 * h + 2), pParent, ID_MESSAGE_BAR_NO);
+    m_pYesButton = yes;
+    m_pNoButton = no;
     for (CButton* button : {m_pYesButton, m_pNoButton})
     {
         button->SetFont(CVantrelPreferences::GetBoldFont(), TRUE);

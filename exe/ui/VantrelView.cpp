@@ -1,5 +1,8 @@
 #include "VantrelView.h"
 
+#include "FindPaneLink.h"
+#include "Hook.h"
+
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CListCtrl.h"
@@ -56,6 +59,43 @@ CWnd* CVantrelView::GetOwnWnd() const
 BOOL CVantrelView::IsValid() const
 {
     return m_own.Handle() && IsWindow(m_own.Handle());
+}
+
+namespace
+{
+platform::Hook<IFindPane*(CMainFrameLink*, BOOL)> g_findPaneSource;
+
+void PointFindPane(IFindPane* pane, int kind)
+{
+    pane->Reset();
+    pane->SetSearchText(CString());
+    pane->SetSearchedWindow(kind, CString());
+}
+} // namespace
+
+void SetFindPaneSource(FindPaneSource source)
+{
+    g_findPaneSource.Set(std::move(source));
+}
+
+IFindPane* GetFrameFindPane(CMainFrameLink* frame, BOOL bCreate)
+{
+    const FindPaneSource source = g_findPaneSource.Get();
+    return frame && source ? source(frame, bCreate) : nullptr;
+}
+
+int CVantrelView::ResetFindPane()
+{
+    IFindPane* pane = GetFrameFindPane(GetMainFrame(), FALSE);
+    if (pane && pane->IsPaneVisible())
+        PointFindPane(pane, m_nViewKind);
+    return 0;
+}
+
+void CVantrelView::AttachFindPane()
+{
+    if (IFindPane* pane = GetFrameFindPane(GetMainFrame(), TRUE))
+        PointFindPane(pane, m_nViewKind);
 }
 
 CMainFrameLink* CVantrelView::GetMainFrame()

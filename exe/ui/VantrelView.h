@@ -128,6 +128,10 @@ public:
     void SetFindIndex(int nIndex);
     int GetFindIndex() const { return m_nFindIndex; }
     virtual void ClearFindState(BOOL bReserved, BOOL bKeepHits);
+    // A shown find pane of the frame is cleared and pointed at this window's kind.
+    virtual int ResetFindPane();
+    // Makes the frame's find pane available, cleared and pointed at this window's kind.
+    void AttachFindPane();
     virtual CWnd* GetFindWindow() const { return m_findWnd.Get(); }
     std::vector<CFindHit>& GetFindHits() { return m_vecFindHits; }
 

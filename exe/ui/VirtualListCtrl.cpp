@@ -1,12 +1,81 @@
 #include "VirtualListCtrl.h"
 
+#include "AppLog.h"
+#include "AppWndLink.h"
 #include "CImageList.h"
+#include "Clock.h"
+#include "CopyOptions.h"
+#include "MainFrameLink.h"
+#include "ODBCDataManager.h"
+#include "TextHelpers.h"
+#include "UiIds.h"
+#include "VantrelQueryDefinition.h"
 
-IMPLEMENT_DYNAMIC(CVirtualListCtrl, CListCtrl)
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QTableView>
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CVirtualListCtrl, COwnerDataListCtrl)
+
+BEGIN_MESSAGE_MAP(CVirtualListCtrl, COwnerDataListCtrl)
+ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr int kResultColumnPadding = 12;
+
+// Rows the owner-data list keeps above its top row in a cache hint it compares.
+constexpr int kHintRowsAbove = 4;
+
+// Copies the text into the list's buffer, cut to the buffer's size.
+void CopyCellText(LVITEM& item, const CString& text)
+{
+    if (!item.pszText || item.cchTextMax <= 0)
+        return;
+    const QByteArray bytes = text.ToUtf8();
+    const int copied = std::min<int>(static_cast<int>(bytes.size()), item.cchTextMax - 1);
+    std::memcpy(item.pszText, bytes.constData(), static_cast<size_t>(copied));
+    item.pszText[copied] = '\0';
+}
+
+CString MarkedCell(CString text, const CString& start, const CString& end, const CCopyOptions& options)
+{
+    if (options.IsHTML())
+        ConvertHtmlEntities(text, true);
+    return start + text + end;
+}
+} // namespace
 
 CVirtualListCtrl::~CVirtualListCtrl()
 {
     DetachListWindow();
+}
+
+BOOL CVirtualListCtrl::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
+                                const RECT& rect, CWnd* parent, UINT id, void* context)
+{
+    const BOOL created =
+        m_bOwnerData
+            ? COwnerDataListCtrl::CreateEx(exStyle, className, windowName, style, rect, parent, id, context)
+            : CListCtrl::CreateEx(exStyle, className, windowName, style & ~LVS_OWNERDATA, rect, parent, id, context);
+    if (created)
+        AttachSelf();
+    return created;
+}
+
+void CVirtualListCtrl::PreSubclassWindow()
+{
+    COwnerDataListCtrl::PreSubclassWindow();
+    AttachSelf();
+}
+
+void CVirtualListCtrl::AttachSelf()
+{
+    AttachListWindow(this);
+    SetOwnWnd(this);
 }
 
 int CVirtualListCtrl::Init(CWnd* pOwner)
@@ -14,11 +83,55 @@ int CVirtualListCtrl::Init(CWnd* pOwner)
     if (!GetSafeHwnd())
         return 0;
     m_pOwner = pOwner;
-    ModifyStyle(LVS_OWNERDATA, 0);
+    ModifyStyle(LVS_OWNERDATA, LVS_SHOWSELALWAYS);
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     AttachListWindow(this);
     SetOwnWnd(this);
     return 1;
+}
+
+BOOL CVirtualListCtrl::AttachDataManager(CODBCDataManager* pManager, CListCtrl* pWindow, CWnd* pDialog)
+{
+    if (!pManager)
+        return FALSE;
+    m_pManager = pManager;
+    SetDataManager(pManager);
+    if (pWindow)
+        AttachListWindow(pWindow);
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return FALSE;
+    m_pOwner = pDialog;
+    SetOwnWnd(this);
+    if (pManager->m_pDefinition)
+        list->ModifyStyle(0, LVS_OWNERDATA);
+    else
+    {
+        list->ModifyStyle(LVS_OWNERDATA, LVS_SHOWSELALWAYS);
+        list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    }
+    // The run's end (32914) goes to the owner the manager was made for, else to this
+    // control; the rows are this list's either way.
+    if (!pManager->m_hOwnerWnd || !IsWindow(pManager->m_hOwnerWnd) || pManager->m_hOwnerWnd == GetAppWndHwnd())
+        pManager->SetOwner(this);
+    pManager->SetListWnd(this);
+    m_nHintFirst = m_nHintLast = -1;
+    if (!pManager->m_pDefinition)
+        return TRUE;
+    BeginFill();
+    return pManager->Initialize(TRUE, TRUE);
+}
+
+CODBCDataManager* CVirtualListCtrl::GetOwnerDataManager() const
+{
+    return m_pManager && m_pManager->IsValidDataManager() ? m_pManager : nullptr;
+}
+
+BOOL CVirtualListCtrl::IsOwnerDataBound() const
+{
+    CListCtrl* list = GetListWindow();
+    CODBCDataManager* manager = GetOwnerDataManager();
+    return list && manager && manager->m_pDefinition && (list->GetStyle() & LVS_OWNERDATA) ? TRUE : FALSE;
 }
 
 CImageList* CVirtualListCtrl::SetOwnedImageList(CImageList* pImages, int nKind)
@@ -35,20 +148,296 @@ void CVirtualListCtrl::AutoSizeColumns(BOOL bUseHeader, BOOL)
         SetColumnWidth(column, bUseHeader ? LVSCW_AUTOSIZE_USEHEADER : LVSCW_AUTOSIZE);
 }
 
+void CVirtualListCtrl::Refresh()
+{
+    if (!IsValid())
+        return;
+    if (IsBusy())
+    {
+        const CString text = CString("Interface already in use.") + "CVirtualListCtrl::OnViewRefresh";
+        ShowMessage(text, 0);
+        VANTREL_LOG(text, LOG_ERROR, "CVirtualListCtrl::OnViewRefresh");
+        return;
+    }
+    ViewRefresh();
+}
+
+void CVirtualListCtrl::ViewRefresh()
+{
+    CODBCDataManager* manager = GetOwnerDataManager();
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return;
+    BeginFill();
+    if (!manager)
+    {
+        COwnerDataListCtrl::Refresh();
+        EndFill(TRUE);
+        return;
+    }
+    m_nHintFirst = m_nHintLast = -1;
+    manager->m_bHandlesRecreated.exchange(false);
+    // The run ends in 32914, which sets the new count and ends the fill.
+    if (!manager->Requery() || manager->m_bCancelRequested.load())
+        EndFill(TRUE);
+    list->SetItemState(-1, 0, LVIS_SELECTED);
+}
+
+BOOL CVirtualListCtrl::DestroyWindow()
+{
+    // A running query is cancelled first; the window stays until it has ended.
+    if (CODBCDataManager* manager = GetOwnerDataManager(); manager && manager->IsRunning())
+    {
+        if (!manager->IsCanceling())
+            manager->CancelSQL(TRUE);
+        return FALSE;
+    }
+    return COwnerDataListCtrl::DestroyWindow();
+}
+
 BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     if (message == WM_NOTIFY && lParam)
     {
-        const auto* info = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if (info->hdr.code == LVN_COLUMNCLICK)
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (OnNotifyOwnerData(header, result))
+            return TRUE;
+        if (header->code == LVN_COLUMNCLICK)
         {
-            ListColumnClick(info->iSubItem);
+            ListColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
             if (result)
                 *result = 0;
             return TRUE;
         }
     }
-    return CListCtrl::OnChildNotify(message, wParam, lParam, result);
+    return COwnerDataListCtrl::OnChildNotify(message, wParam, lParam, result);
+}
+
+BOOL CVirtualListCtrl::OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult)
+{
+    if (!pHeader || !IsOwnerDataBound())
+        return FALSE;
+    const UINT code = pHeader->code;
+    if (code != LVN_GETDISPINFO && code != LVN_ODCACHEHINT && code != LVN_ODFINDITEM)
+        return FALSE;
+    CODBCDataManager* manager = GetOwnerDataManager();
+    // The cache is the worker's while a run, a load or a fetch goes on.
+    if (manager->IsRunning() || manager->m_bFetching.load() || manager->m_bFilling.load() || IsLoading())
+        return FALSE;
+    if (pResult)
+        *pResult = 0;
+    if (code == LVN_GETDISPINFO)
+    {
+        LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item;
+        if ((item.mask & LVIF_TEXT) && item.iSubItem >= GetFirstVisibleColumn() &&
+            item.iSubItem <= GetLastVisibleColumn())
+        {
+            CString text;
+            manager->GetCachedText(item.iSubItem, text, item.iItem);
+            // A value on several lines shows on one.
+            text.Replace("\r\n", " ");
+            text.Replace('\r', ' ');
+            text.Replace('\n', ' ');
+            CopyCellText(item, text);
+        }
+        return TRUE;
+    }
+    if (code == LVN_ODCACHEHINT)
+    {
+        const auto* hint = reinterpret_cast<const NMLVCACHEHINT*>(pHeader);
+        if (hint->iFrom == m_nHintFirst && hint->iTo == m_nHintLast)
+            return TRUE;
+        const BOOL backward = hint->iFrom < m_nHintFirst;
+        m_nHintFirst = hint->iFrom;
+        m_nHintLast = hint->iTo;
+        manager->PrepareCache(std::max(0, hint->iFrom - kHintRowsAbove), hint->iTo + 1, FALSE, backward, FALSE);
+        return TRUE;
+    }
+    // Finds of the list window are answered with the first row; the cache is not searched.
+    return TRUE;
+}
+
+LRESULT CVirtualListCtrl::OnRunSQLThreadFinished(WPARAM, LPARAM)
+{
+    CODBCDataManager* manager = GetOwnerDataManager();
+    CListCtrl* list = GetListWindow();
+    if (!manager || !list)
+        return -1;
+    const bool ownerData = IsOwnerDataBound() != FALSE;
+    const auto syncCount = [manager, list, ownerData]
+    {
+        const int count = static_cast<int>(manager->GetListItemCount());
+        if (ownerData && list->GetItemCount() != count)
+            list->SetItemCountEx(count, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    };
+    syncCount();
+    const int top = CVirtualList::GetTopIndex();
+    const int bottom = CVirtualList::GetLastVisibleIndex();
+    if (ownerData && !manager->m_bResorting)
+        InsertResultColumns(*manager, *list);
+    m_nHintFirst = m_nHintLast = -1;
+    if (ownerData)
+        manager->PrepareCache(top, bottom + 1, FALSE, FALSE, FALSE);
+    syncCount();
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_VANTREL_LIST_ROW_COUNT, 0, list->GetItemCount());
+    manager->m_bRunning.exchange(false);
+    if (manager->IsCanceled() || manager->GetCachedRowCount() == 0)
+        Invalidate(TRUE);
+    const ULONGLONG start = GetFillStartTick();
+    const int ms = start ? static_cast<int>(GetTickCount64() - start) : 0;
+    CString text;
+    text.Format("%s - %s SQL finished in %d ms", manager->GetSystemName().GetString(), "CVirtualListCtrl", ms);
+    if (CMainFrameLink* frame = GetMainFrame())
+        frame->SetError(text, 1, 0, 0, FALSE, FALSE);
+    else
+        ShowMessage(text, 1);
+    VANTREL_LOG(text, LOG_DEBUG, "CVirtualListCtrl::OnRunSQLThreadFinished");
+    EndFill(TRUE);
+    MarkFillStart();
+    return 0;
+}
+
+void CVirtualListCtrl::SelectAll()
+{
+    m_vecFindResults.clear();
+    m_nCurrentFindResult = -1;
+    if (CListCtrl* list = GetListWindow())
+        list->SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void CVirtualListCtrl::SelectCachedRows()
+{
+    CListCtrl* list = GetListWindow();
+    if (!list)
+        return;
+    list->SetItemState(-1, 0, LVIS_SELECTED);
+    CODBCDataManager* manager = GetOwnerDataManager();
+    if (!manager)
+        return;
+    const int count = list->GetItemCount();
+    for (const auto& [row, cells] : manager->m_mapRowCache)
+        if (row >= 0 && row < count && cells.size() > 0)
+            list->SetItemState(static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
+}
+
+int CVirtualListCtrl::GetNextSelected(int after) const
+{
+    CListCtrl* list = GetListWindow();
+    return list ? list->GetNextItem(after, LVNI_SELECTED) : -1;
+}
+
+int CVirtualListCtrl::GetSelectedCount() const
+{
+    CListCtrl* list = GetListWindow();
+    return list ? static_cast<int>(list->GetSelectedCount()) : 0;
+}
+
+int CVirtualListCtrl::GetFirstVisibleColumn() const
+{
+    int first = 0;
+    int last = 0;
+    VisibleColumns(first, last);
+    return first;
+}
+
+int CVirtualListCtrl::GetLastVisibleColumn() const
+{
+    int first = 0;
+    int last = 0;
+    VisibleColumns(first, last);
+    return last;
+}
+
+void CVirtualListCtrl::VisibleColumns(int& first, int& last) const
+{
+    CListCtrl* list = GetListWindow();
+    const int count = list ? list->GetColumnCount() : 0;
+    first = 0;
+    last = std::max(0, count - 1);
+    auto* view = list ? qobject_cast<QTableView*>(list->GetWidget()) : nullptr;
+    if (!view || count == 0 || view->viewport()->width() <= 0)
+        return;
+    // The columns under the left and the right edge; all when the right comes first.
+    const int left = view->columnAt(0);
+    const int right = view->columnAt(view->viewport()->width() - 1);
+    first = left >= 0 ? left : 0;
+    last = right >= 0 ? right : count - 1;
+    if (last < first)
+    {
+        first = 0;
+        last = count - 1;
+    }
+}
+
+const CCopyOptions* CVirtualListCtrl::GetCopyOptions() const
+{
+    return nullptr;
+}
+
+void CVirtualListCtrl::ShowFindResult(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_vecFindResults.size()))
+        return;
+    m_nCurrentFindResult = index;
+    const auto [row, column] = m_vecFindResults[static_cast<size_t>(index)];
+    COwnerDataListCtrl::ShowFindResult(row, column);
+}
+
+CString CVirtualListCtrl::CopyRows(const CCopyOptions& options, bool withHeadings)
+{
+    CListCtrl* list = GetListWindow();
+    if (!list || IsListBusy())
+        return CString();
+    const int rows = list->GetItemCount();
+    const int columns = list->GetColumnCount();
+    // Every row is in the cache before the cells are read.
+    if (CODBCDataManager* bound = GetOwnerDataManager(); bound && IsOwnerDataBound() && rows > 0)
+        bound->PrepareCache(0, rows, FALSE, FALSE, TRUE);
+    // Owner-data cells come from the cache, also those of columns out of view.
+    CODBCDataManager* manager = IsOwnerDataBound() ? GetOwnerDataManager() : nullptr;
+    const auto cell = [list, manager](int row, int column)
+    {
+        CString value;
+        if (!manager)
+            return list->GetItemText(row, column);
+        manager->GetCachedText(column, value, row);
+        return value;
+    };
+    CString text;
+    if (withHeadings && options.m_bHeadings)
+    {
+        text += options.m_strRowStart;
+        for (int column = 0; column < columns; ++column)
+            text += MarkedCell(list->GetColumnHeading(column), options.m_strHeadingStart, options.m_strHeadingEnd,
+                               options);
+        text += options.m_strRowEnd;
+    }
+    for (int row = 0; row < rows; ++row)
+    {
+        text += options.m_strRowStart;
+        for (int column = 0; column < columns; ++column)
+            text += MarkedCell(cell(row, column), options.m_strCellStart, options.m_strCellEnd, options);
+        text += options.m_strRowEnd;
+    }
+    return text;
+}
+
+void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list)
+{
+    if (manager.InsertListColumns(&list))
+        return;
+    // A definition without field definitions: the result's own columns, as wide as
+    // their names.
+    if (list.GetColumnCount() == static_cast<int>(manager.m_vecColumnNames.size()))
+        return;
+    while (list.GetColumnCount() > 0)
+        list.DeleteColumn(0);
+    const QWidget* widget = list.GetWidget();
+    const QFontMetrics metrics(widget ? widget->font() : QFont());
+    for (const CString& name : manager.m_vecColumnNames)
+        list.InsertColumn(list.GetColumnCount(), name.ToUtf8().constData(), LVCFMT_LEFT,
+                          metrics.horizontalAdvance(name.Q()) + kResultColumnPadding);
 }
 
 int GetFirstSelectedItem(CListCtrl* pList)

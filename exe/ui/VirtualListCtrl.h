@@ -1,36 +1,104 @@
 #pragma once
 // The program's list control for dialogs, pages and panes: a list control carrying the
-// shared list logic. Here it serves as a plain report list whose rows the owner inserts.
-#include "CListCtrl.h"
+// shared list logic. Bound to a data manager it is an owner-data list over the manager's
+// row cache; after Init it is a plain report list whose rows the owner inserts.
+#include "COwnerDataListCtrl.h"
+#include "CopyableList.h"
+#include "OwnerDataList.h"
 #include "VantrelWindow.h"
 #include "VirtualList.h"
 
-class CVirtualListCtrl : public CListCtrl, public CVirtualList, public IVantrelWindow
+#include <utility>
+#include <vector>
+
+class CODBCDataManager;
+
+class CVirtualListCtrl : public COwnerDataListCtrl,
+                         public CVirtualList,
+                         public IVantrelWindow,
+                         public IOwnerDataList,
+                         public ICopyableList
 {
     DECLARE_DYNAMIC(CVirtualListCtrl)
 public:
     CVirtualListCtrl() = default;
     ~CVirtualListCtrl() override;
 
+    // Created with the owner-data style only when m_bOwnerData is set.
+    BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, void* context = nullptr) override;
+    void PreSubclassWindow() override;
+
     // Sets the created control up as a plain list of the owner: full-row select, own
     // rows. 0 when the control has no window.
     int Init(CWnd* pOwner);
+    // Binds the manager (the list becomes its owner and list window), makes the list
+    // owner-data when the manager has a definition and runs the query. A null window
+    // keeps the one attached before. FALSE without a window or when the run fails.
+    BOOL AttachDataManager(CODBCDataManager* pManager, CListCtrl* pWindow, CWnd* pDialog);
+    CODBCDataManager* GetOwnerDataManager() const;
+    // The list shows the manager's rows: owner-data style and a manager with a definition.
+    BOOL IsOwnerDataBound() const;
+
     // The list owns the image list from now on; the control's previous one of the kind.
     CImageList* SetOwnedImageList(CImageList* pImages, int nKind);
     // Sizes every column to its contents and heading (the arguments of the column fit).
     void AutoSizeColumns(BOOL bUseHeader, BOOL bRedraw);
-    virtual void Refresh() {}
+    // Runs the query again (owner-data) and shows the rows anew.
+    void Refresh() override;
+    void ViewRefresh();
 
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
     WindowKind GetWindowKind() const override { return WindowKind::VirtualListCtrl; }
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // The owner-data notifications: cells from the cache, cache hints, find requests.
+    BOOL OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult);
+    LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
+    BOOL DestroyWindow() override;
+
+    // IOwnerDataList
+    void SelectAll() override;
+    void SelectCachedRows() override;
+    int GetNextSelected(int after) const override;
+    int GetSelectedCount() const override;
+    int GetFirstVisibleColumn() const override;
+    int GetLastVisibleColumn() const override;
+    const CCopyOptions* GetCopyOptions() const override;
+    std::vector<std::pair<int, int>>& GetFindResults() override { return m_vecFindResults; }
+    int& GetCurrentFindResult() override { return m_nCurrentFindResult; }
+    void ShowFindResult(int index) override;
+    using COwnerDataListCtrl::ShowFindResult;
+
+    // ICopyableList: every row of the manager's result, else the own rows.
+    CString CopyRows(const CCopyOptions& options, bool withHeadings) override;
+
+    // The window is made with the owner-data style.
+    BOOL m_bOwnerData = FALSE;
+    // The parent dialog's control that shows the row-range text; 0 none.
+    int m_nRowRangeCtrlId = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 
 private:
+    void VisibleColumns(int& first, int& last) const;
+    // The control is its own list window from its creation on.
+    void AttachSelf();
+
     CWnd* m_pOwner = nullptr;
+    CODBCDataManager* m_pManager = nullptr;
+    // The last cache hint passed on, so that a repaint of the same rows asks nothing.
+    int m_nHintFirst = -1;
+    int m_nHintLast = -1;
+    std::vector<std::pair<int, int>> m_vecFindResults;
+    int m_nCurrentFindResult = -1;
 };
 
+// The definition's columns into the list, else the result's own when the list does not
+// have them yet.
+void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list);
 // The first selected row of the list, -1 when none.
 int GetFirstSelectedItem(CListCtrl* pList);
 // The text of a cell, "" outside the rows.

@@ -5,16 +5,48 @@
 #include "ListCtrlView.h"
 #include "OwnerDrawDelegate.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 namespace
 {
 constexpr int kTextBufferSize = 1024;
+
+ListCtrlModel::CellSource OwnerCellSource(QWidget* view)
+{
+    return [view](int row, int column)
+    {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
+        return list ? list->RequestCellText(row, column) : CString();
+    };
+}
+
+// The rows selected whole, as sorted ranges that do not overlap.
+std::vector<std::pair<int, int>> SelectedRowRanges(const QAbstractItemView* view)
+{
+    std::vector<std::pair<int, int>> ranges;
+    const int columns = view->model() ? view->model()->columnCount() : 0;
+    for (const QItemSelectionRange& range : view->selectionModel()->selection())
+        if (range.isValid() && range.left() == 0 && range.right() >= columns - 1)
+            ranges.emplace_back(range.top(), range.bottom());
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& range : ranges)
+    {
+        if (!merged.empty() && range.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, range.second);
+        else
+            merged.push_back(range);
+    }
+    return merged;
+}
 } // namespace
 
 QWidget* CListCtrl::CreateWidget(QWidget* parent)
@@ -22,12 +54,7 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
     auto* view = new ListCtrlView(parent);
     auto* model = new ListCtrlModel(view);
     if (m_dwStyle & LVS_OWNERDATA)
-        model->SetOwnerData(true,
-                            [view](int row, int column)
-                            {
-                                auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
-                                return list ? list->RequestCellText(row, column) : CString();
-                            });
+        model->SetOwnerData(true, OwnerCellSource(view));
     model->SetImageSource(
         [view](int row, int image)
         {
@@ -42,6 +69,17 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
     view->horizontalHeader()->setVisible(!(m_dwStyle & LVS_NOCOLUMNHEADER));
     view->horizontalHeader()->setSectionsClickable(!(m_dwStyle & LVS_NOSORTHEADER));
     return view;
+}
+
+void CListCtrl::ApplyStyle()
+{
+    CWnd::ApplyStyle();
+    // The owner-data style may be switched after creation: the rows then come from the
+    // owner, or the control keeps its own again.
+    ListCtrlModel* model = Model();
+    const bool ownerData = (m_dwStyle & LVS_OWNERDATA) != 0;
+    if (model && model->IsOwnerData() != ownerData)
+        model->SetOwnerData(ownerData, ownerData ? OwnerCellSource(View()) : ListCtrlModel::CellSource());
 }
 
 BOOL CListCtrl::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result)
@@ -158,6 +196,14 @@ int CListCtrl::InsertColumn(int column, const char* heading, int format, int wid
     if (width >= 0)
         View()->setColumnWidth(at, width);
     return at;
+}
+
+CString CListCtrl::GetColumnHeading(int column) const
+{
+    ListCtrlModel* model = Model();
+    if (!model || column < 0 || column >= model->columnCount())
+        return CString();
+    return CString(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
 }
 
 BOOL CListCtrl::DeleteColumn(int column)
@@ -387,10 +433,14 @@ int CListCtrl::GetNextItem(int start, int flags) const
         return -1;
     if (flags & LVNI_SELECTED)
     {
+        // Over the selection's row ranges: a walk through a large selection stays linear.
         int best = -1;
-        for (const QModelIndex& index : view->selectionModel()->selectedRows())
-            if (index.row() > start && (best < 0 || index.row() < best))
-                best = index.row();
+        for (const auto& [top, bottom] : SelectedRowRanges(view))
+        {
+            const int candidate = std::max(top, start + 1);
+            if (candidate <= bottom && (best < 0 || candidate < best))
+                best = candidate;
+        }
         return best;
     }
     return start + 1 < model->rowCount() ? start + 1 : -1;
@@ -399,7 +449,12 @@ int CListCtrl::GetNextItem(int start, int flags) const
 UINT CListCtrl::GetSelectedCount() const
 {
     ListCtrlView* view = View();
-    return view ? static_cast<UINT>(view->selectionModel()->selectedRows().size()) : 0;
+    if (!view)
+        return 0;
+    UINT count = 0;
+    for (const auto& [top, bottom] : SelectedRowRanges(view))
+        count += static_cast<UINT>(bottom - top + 1);
+    return count;
 }
 
 POSITION CListCtrl::GetFirstSelectedItemPosition() const

@@ -24,6 +24,8 @@ public:
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     BOOL DeleteColumn(int column);
     int GetColumnCount() const;
+    // The heading text of a column, "" outside the columns.
+    CString GetColumnHeading(int column) const;
     int GetColumnWidth(int column) const;
     BOOL SetColumnWidth(int column, int width);
 
@@ -81,10 +83,14 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyStyle() override;
     void OnWidgetCreated() override;
     BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+public:
     // Owner data: a cell's text as the owner gives it.
     CString RequestCellText(int item, int subItem);
+
+protected:
 
     ListCtrlModel* Model() const;
     ListCtrlView* View() const;

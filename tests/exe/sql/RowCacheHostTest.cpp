@@ -81,12 +81,7 @@ protected:
     {
         SqlHostTest::SetUpTestSuite();
         ASSERT_TRUE(s_host);
-        std::vector<std::string> statements = {"CREATE TABLE QGPL/DIGITS (D INTEGER)"};
-        for (int d = 0; d < 10; ++d)
-            statements.push_back("INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")");
-        statements.push_back("CREATE TABLE QGPL/BIG (N INTEGER)");
-        statements.push_back("INSERT INTO QGPL/BIG SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D "
-                             "FROM QGPL/DIGITS A, QGPL/DIGITS B, QGPL/DIGITS C, QGPL/DIGITS E, QGPL/DIGITS F");
+        std::vector<std::string> statements = NumberTableStatements();
         statements.push_back("CREATE TABLE QGPL/WORDS (ID INTEGER, W VARCHAR(10))");
         const char* words[] = {"abc", "xabc", "ABCD", "zzz", "abc"};
         for (int i = 0; i < 5; ++i)

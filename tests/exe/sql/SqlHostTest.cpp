@@ -56,6 +56,17 @@ void SqlHostTest::TearDown()
     CVantrelLog::Close();
 }
 
+std::vector<std::string> SqlHostTest::NumberTableStatements()
+{
+    std::vector<std::string> statements = {"CREATE TABLE QGPL/DIGITS (D INTEGER)"};
+    for (int d = 0; d < 10; ++d)
+        statements.push_back("INSERT INTO QGPL/DIGITS VALUES(" + std::to_string(d) + ")");
+    statements.push_back("CREATE TABLE QGPL/BIG (N INTEGER)");
+    statements.push_back("INSERT INTO QGPL/BIG SELECT A.D + 10 * B.D + 100 * C.D + 1000 * E.D + 10000 * F.D "
+                         "FROM QGPL/DIGITS A, QGPL/DIGITS B, QGPL/DIGITS C, QGPL/DIGITS E, QGPL/DIGITS F");
+    return statements;
+}
+
 CString SqlHostTest::System()
 {
     return CString(s_host->Settings().systemName);

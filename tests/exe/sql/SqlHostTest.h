@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class SqlHostTest : public ::testing::Test
 {
@@ -21,6 +23,8 @@ protected:
     void TearDown() override;
 
     static CString System();
+    // QGPL/DIGITS (0 to 9) and QGPL/BIG, whose N runs from 0 to 99999.
+    static std::vector<std::string> NumberTableStatements();
     // The test's program log so far.
     QString LogText() const;
     // A host definition with the statement.

@@ -7,6 +7,8 @@
 #include "CComboBox.h"
 #include "CDC.h"
 #include "COwnerDataListCtrl.h"
+#include "DialogScroller.h"
+#include "DocumentOpener.h"
 #include "Cursor.h"
 #include "DrawingObjects.h"
 #include "MessageRouting.h"
@@ -326,6 +328,27 @@ TEST_F(VantrelDlgTest, FinishedSqlFillsTheOwnedList)
     dialog.SendMessage(WM_VANTREL_RUN_SQL_FINISHED);
     EXPECT_EQ(list.GetItemCount(), 7);
     EXPECT_EQ(data.m_nColumnSetUps, 1) << "a re-sort keeps the columns";
+    dialog.DestroyWindow();
+}
+
+TEST_F(VantrelDlgTest, ADialogThatFitsGetsAScrollerWithoutAVirtualSizeAndHelpOpensTheManual)
+{
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&opened](const CString& target) -> DWORD
+        {
+            opened.push_back(target);
+            return 0;
+        });
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    ASSERT_NE(dialog.m_pScroller, nullptr);
+    EXPECT_EQ(dialog.m_pScroller->GetDisplaySize().cx, 0);
+    EXPECT_EQ(dialog.m_pScroller->GetPageSize().cy, 0);
+    dialog.SendMessage(WM_COMMAND, ID_VANTREL_HELP);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].Q().contains(ResolveHelpTarget(CString()).Q())) << opened[0].ToStdString();
+    SetDocumentOpener(nullptr);
     dialog.DestroyWindow();
 }
 

@@ -6,6 +6,7 @@
 #include "CListCtrl.h"
 #include "ChildFrameViews.h"
 #include "FakeClock.h"
+#include "FindPaneLink.h"
 #include "Globals.h"
 #include "MainFrameLink.h"
 #include "VantrelView.h"
@@ -284,6 +285,53 @@ TEST_F(ViewMixinTest, BusyStateReachesTheWindowsManagerAndTheActiveKindTheFrame)
     EXPECT_TRUE(view.IsBusy()) << "the flag follows whatever happens";
     EXPECT_EQ(main.m_vecStates.size(), 2u) << "a window that is gone reports nothing";
     frame.DestroyWindow();
+}
+
+// The frame's find pane: what it was told, in order.
+class FakeFindPane : public IFindPane
+{
+public:
+    BOOL IsPaneVisible() const override { return m_bVisible; }
+    void Reset() override { m_vecCalls.push_back("reset"); }
+    void SetSearchText(const CString& text) override { m_vecCalls.push_back("text=" + text.ToStdString()); }
+    void SetSearchedWindow(int kind, const CString& text) override
+    {
+        m_vecCalls.push_back("window=" + std::to_string(kind) + "," + text.ToStdString());
+    }
+    BOOL m_bVisible = FALSE;
+    std::vector<std::string> m_vecCalls;
+};
+
+TEST_F(ViewMixinTest, TheFindPaneIsResetOnlyWhenShownAndAttachingNeedsAFrame)
+{
+    FakeFindPane pane;
+    std::vector<BOOL> creates;
+    SetFindPaneSource(
+        [&](CMainFrameLink* frame, BOOL bCreate) -> IFindPane*
+        {
+            creates.push_back(bCreate);
+            if (bCreate)
+                pane.m_bVisible = TRUE;
+            return frame == static_cast<CMainFrameLink*>(&main) ? &pane : nullptr;
+        });
+    CVantrelView view;
+    view.m_nViewKind = CVantrelView::kViewPage;
+    // No frame: nothing asked, nothing attached.
+    view.AttachFindPane();
+    EXPECT_TRUE(creates.empty());
+    view.SetMainFramePointer(&main);
+    // Hidden: left alone.
+    EXPECT_EQ(view.ResetFindPane(), 0);
+    EXPECT_TRUE(pane.m_vecCalls.empty());
+    const std::vector<std::string> pointed = {"reset", "text=", "window=9,"};
+    view.AttachFindPane();
+    EXPECT_EQ(pane.m_vecCalls, pointed);
+    pane.m_vecCalls.clear();
+    view.m_nViewKind = CVantrelView::kViewDialog;
+    view.ResetFindPane();
+    EXPECT_EQ(pane.m_vecCalls, (std::vector<std::string>{"reset", "text=", "window=17,"}));
+    EXPECT_EQ(creates, (std::vector<BOOL>{FALSE, TRUE, FALSE}));
+    SetFindPaneSource(nullptr);
 }
 
 TEST_F(ViewMixinTest, FindIndexStaysWithinTheHitsAndClearingMayKeepThem)
