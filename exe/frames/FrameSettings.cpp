@@ -37,7 +37,7 @@ CFrameSettings& FrameSettings()
 FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& global)
 {
     frame.nHeadingType = CVantrelPreferences::GetInt("HeadingType", 2);
-    CMainFrame::SetTabbedMDIMode(CVantrelPreferences::GetInt("TabbedMDIMode", 2));
+    CMainFrame::StoreTabbedMDIMode(CVantrelPreferences::GetInt("TabbedMDIMode", 2));
     global.bResizeModeAvailable = TRUE;
     CMainFrame::SetReportMode(CVantrelPreferences::GetInt("ReportMode", 2));
     global.nIcons = CVantrelPreferences::GetInt("Icons", 0);

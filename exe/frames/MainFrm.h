@@ -205,6 +205,8 @@ public:
 
     // Process-wide values of the frames.
     static int GetTabbedMDIMode() { return s_nTabbedMDIMode; }
+    // The stored mode, kept until the next SetTabbedMDIMode applies one.
+    static void StoreTabbedMDIMode(int mode) { s_nTabbedMDIMode = mode; }
     static int GetReportMode() { return s_nReportMode; }
     static void SetReportMode(int mode) { s_nReportMode = mode; }
     // Whether the program runs elevated; tests replace the check (null restores it).

@@ -430,7 +430,7 @@ TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaption
         int bestLeft = -1;
         double bestShare = 0;
         const CRect rect = ClientRectOf(bar, *client);
-        for (int left = 300 * i - 4; left <= 300 * i + 4; ++left)
+        for (int left = 300 * i - 1; left <= 300 * i + 5; ++left)
         {
             int same = 0;
             for (int x = 0; x < own.width(); ++x)
@@ -441,7 +441,11 @@ TEST_F(ArrangementTest, ThePictureOfThreeVerticallyTiledWindowsShowsTheirCaption
                 bestShare = share, bestLeft = left;
         }
         EXPECT_GT(bestShare, 0.98) << i;
-        EXPECT_NEAR(bestLeft, 300 * i, 1) << "caption band " << i;
+        // The window starts at its tile; its band starts inside the child frame's border.
+        const CRect window = InClient(*frame, children[static_cast<size_t>(i)]);
+        EXPECT_NEAR(window.left, 300 * i, 1) << "window " << i;
+        EXPECT_NEAR(bestLeft, rect.left, 1) << "caption band " << i;
+        EXPECT_LE(rect.left - window.left, 3) << "no more than the border lies left of the band";
         EXPECT_LE(own.width(), 300) << "the band stays within its window";
         EXPECT_NE(picture.pixel(bestLeft + own.width() / 2, rect.top + y),
                   picture.pixel(300 * i + 150, rect.top + own.height() + 40))
