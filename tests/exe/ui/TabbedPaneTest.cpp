@@ -3,6 +3,7 @@
 #include "AfxMessages.h"
 #include "CFrameWndEx.h"
 #include "CView.h"
+#include "DockingTestFrame.h"
 #include "VantrelTabbedPane.h"
 
 #include <QtCore/QCoreApplication>
@@ -13,50 +14,13 @@
 
 namespace
 {
-class PaneTestView : public CView
-{
-    DECLARE_DYNCREATE(PaneTestView)
-public:
-    void OnDraw(CDC*) override {}
-};
-IMPLEMENT_DYNCREATE(PaneTestView, CView)
-
-// Records what the close button asks; lets the pane close unless told to take it.
-class PaneTestFrame : public CFrameWndEx
-{
-public:
-    std::vector<CWnd*> m_vecAsked;
-    BOOL m_bTakeClose = FALSE;
-
-protected:
-    LRESULT OnPressClose(WPARAM, LPARAM lParam)
-    {
-        m_vecAsked.push_back(reinterpret_cast<CWnd*>(lParam));
-        return m_bTakeClose;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(PaneTestFrame, CFrameWndEx)
-ON_MESSAGE(AFX_WM_ON_PRESS_CLOSE_BUTTON, OnPressClose)
-END_MESSAGE_MAP()
-
 struct TabbedPaneTest : ::testing::Test
 {
     void SetUp() override
     {
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(PaneTestView);
-        ASSERT_TRUE(
-            frame.CreateEx(0, nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0, &context));
-        frame.EnableDocking(CBRS_ALIGN_ANY);
-        const char* names[] = {"Systems", "Data", "Search"};
-        for (int i = 0; i < 3; ++i)
-        {
-            ASSERT_TRUE(panes[i].Create(names[i], &frame, CRect(0, 0, 180, 400), TRUE, 0xE700 + i,
-                                        WS_CHILD | WS_VISIBLE | CBRS_LEFT));
-            panes[i].EnableDocking(CBRS_ALIGN_ANY);
-            frame.DockPane(&panes[i]);
-        }
+        frame.m_bTakeClose = FALSE;
+        ASSERT_TRUE(frame.CreateWithView("panes"));
+        ASSERT_TRUE(DockTestPanes(frame, {&panes[0], &panes[1], &panes[2]}));
         frame.ShowWindow(SW_SHOW);
         QCoreApplication::processEvents();
     }
@@ -79,7 +43,7 @@ struct TabbedPaneTest : ::testing::Test
         QCoreApplication::processEvents();
     }
 
-    PaneTestFrame frame;
+    DockingTestFrame frame;
     CDockablePane panes[3];
 };
 } // namespace
@@ -112,8 +76,8 @@ TEST_F(TabbedPaneTest, CloseButtonHidesTheActiveTabUntilOneIsLeft)
 
     frame.m_bTakeClose = TRUE;
     PressClose(*container);
-    ASSERT_EQ(frame.m_vecAsked.size(), 1u);
-    EXPECT_EQ(frame.m_vecAsked[0], &panes[2]) << "the frame is asked about the active tab's window";
+    ASSERT_EQ(frame.m_vecCloseAsked.size(), 1u);
+    EXPECT_EQ(frame.m_vecCloseAsked[0], &panes[2]) << "the frame is asked about the active tab's window";
     EXPECT_EQ(tabs->GetVisibleTabsNum(), 3) << "the frame took the close";
 
     frame.m_bTakeClose = FALSE;

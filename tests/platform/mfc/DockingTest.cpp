@@ -9,6 +9,7 @@
 #include "CTabbedPane.h"
 #include "CToolBar.h"
 #include "CView.h"
+#include "DockingTestFrame.h"
 #include "RectPrinter.h"
 
 #include <QtCore/QCoreApplication>
@@ -20,32 +21,6 @@
 
 namespace
 {
-class DockView : public CView
-{
-    DECLARE_DYNCREATE(DockView)
-public:
-    void OnDraw(CDC*) override {}
-};
-IMPLEMENT_DYNCREATE(DockView, CView)
-
-class DockFrame : public CFrameWndEx
-{
-public:
-    std::vector<CWnd*> m_vecClosed;
-    BOOL m_bTakeClose = TRUE;
-
-protected:
-    LRESULT OnPressClose(WPARAM, LPARAM lParam)
-    {
-        m_vecClosed.push_back(reinterpret_cast<CWnd*>(lParam));
-        return m_bTakeClose;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-BEGIN_MESSAGE_MAP(DockFrame, CFrameWndEx)
-ON_MESSAGE(AFX_WM_ON_PRESS_CLOSE_BUTTON, OnPressClose)
-END_MESSAGE_MAP()
-
 // Records the widths its slides pass through.
 class SlidingPane : public CDockablePane
 {
@@ -63,20 +38,9 @@ struct DockingTest : ::testing::Test
 {
     void SetUp() override
     {
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(DockView);
-        ASSERT_TRUE(
-            frame.CreateEx(0, nullptr, "dock", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0, &context));
+        ASSERT_TRUE(frame.CreateWithView("dock"));
         ASSERT_TRUE(toolbar.Create(nullptr, "", WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), &frame, 0xE800));
-        frame.EnableDocking(CBRS_ALIGN_ANY);
-        const char* names[] = {"Systems", "Data", "Search"};
-        for (int i = 0; i < 3; ++i)
-        {
-            ASSERT_TRUE(panes[i].Create(names[i], &frame, CRect(0, 0, 180, 400), TRUE, 0xE700 + i,
-                                        WS_CHILD | WS_VISIBLE | CBRS_LEFT));
-            panes[i].EnableDocking(CBRS_ALIGN_ANY);
-            frame.DockPane(&panes[i]);
-        }
+        ASSERT_TRUE(DockTestPanes(frame, {&panes[0], &panes[1], &panes[2]}));
         frame.ShowWindow(SW_SHOW);
         frame.GetWidget()->resize(800, 600);
         QCoreApplication::processEvents();
@@ -97,7 +61,7 @@ struct DockingTest : ::testing::Test
                           QPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2));
     }
 
-    DockFrame frame;
+    DockingTestFrame frame;
     CToolBar toolbar;
     SlidingPane panes[3];
     CWnd* view = nullptr;
@@ -152,13 +116,13 @@ TEST_F(DockingTest, TheCloseButtonReachesTheOwnerAndThePaneSurvives)
     panes[1].ShowPane(FALSE, FALSE, FALSE);
     panes[2].ShowPane(FALSE, FALSE, FALSE);
     Click(&panes[0], panes[0].GetCloseButtonRect());
-    ASSERT_EQ(frame.m_vecClosed.size(), 1u);
-    EXPECT_EQ(frame.m_vecClosed[0], &panes[0]);
+    ASSERT_EQ(frame.m_vecCloseAsked.size(), 1u);
+    EXPECT_EQ(frame.m_vecCloseAsked[0], &panes[0]);
     EXPECT_TRUE(panes[0].IsWindowVisible()) << "the owner took the close";
 
     frame.m_bTakeClose = FALSE;
     Click(&panes[0], panes[0].GetCloseButtonRect());
-    EXPECT_EQ(frame.m_vecClosed.size(), 2u);
+    EXPECT_EQ(frame.m_vecCloseAsked.size(), 2u);
     EXPECT_TRUE(IsWindow(panes[0].GetSafeHwnd()));
     EXPECT_FALSE(panes[0].IsWindowVisible()) << "without the owner the pane hides";
     EXPECT_EQ(RectOf(view).left, 0) << "and gives its room back";
@@ -361,18 +325,10 @@ TEST_F(DockingTest, TheDockingStateKeepsTheTabbedContainerOfEachPane)
     EXPECT_EQ(labels(container), (std::vector<CString>{"Systems", "Data"}));
 
     // A frame whose panes have no container makes it again, with its id.
-    DockFrame other;
+    DockingTestFrame other;
     ASSERT_TRUE(other.CreateEx(0, nullptr, "other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), nullptr, 0));
-    other.EnableDocking(CBRS_ALIGN_ANY);
     CDockablePane otherPanes[3];
-    const char* names[] = {"Systems", "Data", "Search"};
-    for (int i = 0; i < 3; ++i)
-    {
-        ASSERT_TRUE(otherPanes[i].Create(names[i], &other, CRect(0, 0, 180, 400), TRUE, 0xE700 + i,
-                                         WS_CHILD | WS_VISIBLE | CBRS_LEFT));
-        otherPanes[i].EnableDocking(CBRS_ALIGN_ANY);
-        other.DockPane(&otherPanes[i]);
-    }
+    ASSERT_TRUE(DockTestPanes(other, {&otherPanes[0], &otherPanes[1], &otherPanes[2]}));
     {
         CArchive archive(saved, CArchive::load);
         other.LoadDockingState(archive);
