@@ -4,6 +4,7 @@
 #include "HostSql.h"
 #include "HostStore.h"
 
+#include <mutex>
 #include <QtCore/QDateTime>
 
 namespace
@@ -39,7 +40,11 @@ constexpr const char* kJobColumns = "SELECT name, user, number, type, subtype, s
 
 std::string Now()
 {
+    // The C library's time-zone set-up is not safe for jobs ending on two threads at once.
+    static std::mutex localTimeLock;
+    std::unique_lock<std::mutex> hold(localTimeLock);
     const QDateTime now = QDateTime::currentDateTime();
+    hold.unlock();
     return std::string(now.date().year() >= 2000 ? "1" : "0") +
            now.toString(QStringLiteral("yyMMddHHmmss")).toStdString();
 }

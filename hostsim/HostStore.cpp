@@ -260,6 +260,8 @@ SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& p
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return SignOnCheck::WrongPassword;
+    // A job writing the state at the same moment must not make a right password wrong.
+    sqlite3_busy_timeout(state.db, 5000);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "SELECT password_hash, expired, disabled FROM user_profiles WHERE name = ?", -1,
                        &statement, nullptr);
@@ -299,6 +301,7 @@ bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool o
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return false;
+    sqlite3_busy_timeout(state.db, 5000);
     sqlite3_stmt* statement = nullptr;
     const std::string sql = "UPDATE user_profiles SET " + column + " = ? WHERE name = ?";
     sqlite3_prepare_v2(state.db, sql.c_str(), -1, &statement, nullptr);

@@ -39,7 +39,11 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     QTemporaryDir folder;
     const std::string directory = folder.path().toStdString() + "/host";
     std::string error;
-    ASSERT_TRUE(HostStore::Create({directory, "THREADS", "TUSER", "tpassword"}, error)) << error;
+    // Light hashing: the test is about threads, and four full-cost sign-ons at once are
+    // slow under the thread sanitizer on a loaded machine.
+    HostCreateOptions create{directory, "THREADS", "TUSER", "tpassword"};
+    create.lightHashing = true;
+    ASSERT_TRUE(HostStore::Create(create, error)) << error;
     HostStore store;
     ASSERT_TRUE(store.Open(directory, error)) << error;
     ServeOptions options;
@@ -48,17 +52,28 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     ASSERT_TRUE(server.Listen(error)) << error;
     std::thread serving([&] { server.Serve(); });
 
-    auto signOn = [&](WireSocket& socket)
+    // Empty when signed on, else what the link answered.
+    auto signOnFailure = [&](WireSocket& socket) -> std::string
     {
         std::string failure;
         if (!socket.Connect("127.0.0.1", server.Port(), failure))
-            return false;
+            return "connect: " + failure;
         WireWriter writer;
         writer.PutU8(wire::kSignOn);
         wire::PutSignOn(writer, {"TUSER", "tpassword", 1, "QGPL", 0, 0});
         const std::vector<uint8_t> reply = Request(socket, writer.Take());
-        return !reply.empty() && reply[0] == wire::kSignedOn;
+        if (reply.empty())
+            return "no answer";
+        if (reply[0] == wire::kSignedOn)
+            return std::string();
+        if (reply[0] != wire::kError)
+            return "answer " + std::to_string(reply[0]);
+        WireReader reader(reply);
+        reader.GetU8();
+        const wire::ErrorReply error = wire::GetError(reader);
+        return error.sqlState + " " + error.text;
     };
+    auto signOn = [&](WireSocket& socket) { return signOnFailure(socket).empty(); };
 
     std::atomic<int> answered{0};
     std::mutex stopsLock;
@@ -85,8 +100,8 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
             [&, c]
             {
                 WireSocket socket;
-                if (!signOn(socket))
-                    return stop(c, "sign-on failed");
+                if (const std::string failure = signOnFailure(socket); !failure.empty())
+                    return stop(c, "sign-on: " + failure);
                 for (int round = 0; round < 10; ++round)
                 {
                     std::vector<uint8_t> reply = Request(socket, ExecPayload(1, "SELECT * FROM SYSKVD/SYSDUMMY1"));
