@@ -89,6 +89,19 @@ protected:
         ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(), statements, failure)) << failure;
     }
 
+    // Each row's column, trailing blanks cut, against the expected texts in row order.
+    template <typename Texts>
+    static void ExpectColumn(const std::vector<std::map<CString, CString>>& rows, const CString& column,
+                             const Texts& expected)
+    {
+        for (size_t i = 0; i < rows.size() && i < std::size(expected); ++i)
+        {
+            CString text = rows[i].at(column);
+            text.TrimRight();
+            EXPECT_EQ(text, CString(expected[i])) << column.ToStdString() << " of row " << i;
+        }
+    }
+
     // The rows of the statement, each a map of column to text; empty and a failure when
     // the host refuses it.
     std::vector<std::map<CString, CString>> Rows(const CString& sql, const std::vector<CString>& columns)
@@ -172,15 +185,8 @@ TEST_F(GroupingHostTest, SystemCollectionJobGroupingsRun)
                            cs.GetNameExpression(c.type) + " AS OBJNAME FROM QGPL/QMI QMI ORDER BY QMI.JBTDE");
         const auto rows = Rows(sql, {"OBJVALUE", "OBJNAME"});
         ASSERT_EQ(rows.size(), 3u);
-        for (size_t i = 0; i < rows.size(); ++i)
-        {
-            CString value = rows[i].at("OBJVALUE");
-            CString name = rows[i].at("OBJNAME");
-            value.TrimRight();
-            name.TrimRight();
-            EXPECT_EQ(value, c.values[i]) << i;
-            EXPECT_EQ(name, c.names[i]) << i;
-        }
+        ExpectColumn(rows, "OBJVALUE", c.values);
+        ExpectColumn(rows, "OBJNAME", c.names);
     }
 
     // A selection keeps its rows, and a value with SQL in it selects nothing.
@@ -227,12 +233,7 @@ TEST_F(GroupingHostTest, JobWaitGroupingsRun)
                                            " AS OBJVALUE FROM QGPL/VKG GAP ORDER BY GAP.TASKCOUNT");
         const auto rows = Rows(sql, {"OBJVALUE"});
         ASSERT_EQ(rows.size(), 3u);
-        for (size_t i = 0; i < rows.size(); ++i)
-        {
-            CString value = rows[i].at("OBJVALUE");
-            value.TrimRight();
-            EXPECT_EQ(value, c.values[i]) << i;
-        }
+        ExpectColumn(rows, "OBJVALUE", c.values);
     }
 }
 
@@ -266,12 +267,7 @@ TEST_F(GroupingHostTest, JobWaitNamesAggregateOverTheGroupedRows)
                             ", '-') AS OBJNAME FROM QGPL/VKN GAP GROUP BY GAP.TASKCOUNT ORDER BY 1";
         const auto rows = Rows(sql, {"OBJNAME"});
         ASSERT_EQ(rows.size(), 5u);
-        for (size_t i = 0; i < rows.size(); ++i)
-        {
-            CString name = rows[i].at("OBJNAME");
-            name.TrimRight();
-            EXPECT_EQ(name, c.names[i]) << i;
-        }
+        ExpectColumn(rows, "OBJNAME", c.names);
     }
 }
 
@@ -291,12 +287,7 @@ TEST_F(GroupingHostTest, TraceAndDiskCollectionNamesRun)
         const auto rows =
             Rows("SELECT " + gv.GetNameExpression(type) + " AS OBJNAME FROM QGPL/GVN ORDER BY ORD", {"OBJNAME"});
         ASSERT_EQ(rows.size(), 2u);
-        for (size_t i = 0; i < rows.size(); ++i)
-        {
-            CString name = rows[i].at("OBJNAME");
-            name.TrimRight();
-            EXPECT_EQ(name, names[i]) << i;
-        }
+        ExpectColumn(rows, "OBJNAME", names);
     }
     // A traced thread is named by its job; a task by its own name; its value is the task count.
     const auto threads = Rows("SELECT " + GetDiskNameExpression("QX", 38) + " AS OBJNAME, " +
@@ -342,12 +333,7 @@ TEST_F(GroupingHostTest, TraceGroupingsRun)
         const auto rows = Rows(
             "SELECT " + gv.GetValueExpression(c.type, "") + " AS OBJVALUE FROM QGPL/GVG ORDER BY QTSPL", {"OBJVALUE"});
         ASSERT_EQ(rows.size(), 2u);
-        for (size_t i = 0; i < rows.size(); ++i)
-        {
-            CString value = rows[i].at("OBJVALUE");
-            value.TrimRight();
-            EXPECT_EQ(value, c.values[i]) << i;
-        }
+        ExpectColumn(rows, "OBJVALUE", c.values);
     }
 }
 
