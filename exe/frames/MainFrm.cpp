@@ -115,6 +115,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.style = (cs.style & ~(WS_BORDER | FWS_ADDTOTITLE)) | WS_DLGFRAME | WS_SYSMENU | WS_THICKFRAME |
                WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     cs.dwExStyle = (cs.dwExStyle & ~(WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)) | WS_EX_WINDOWEDGE;
+    m_Impl.SetDockingManager(&m_dockManager);
     return CMDIFrameWndEx::PreCreateWindow(cs);
 }
 
@@ -152,6 +153,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_bCreating = true;
     m_pFont = CVantrelPreferences::GetFont();
     CVantrelResizer::SetResizeMode(CVantrelPreferences::GetInt("ResizeMode2", 1));
+    m_dockManager.Create(this);
+    m_Impl.SetHasBorder(lpCreateStruct && (lpCreateStruct->style & WS_BORDER));
+    CFrameImpl::AddFrame(this);
+    m_Impl.OnChangeVisualManager();
     const UINT toolBarId = GetToolBarResource();
     if (m_iFrameKind == 1)
         CVantrelPreferences::UpdateFonts(platform::Screen().LogicalDpiY());
@@ -159,8 +164,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_iFrameKind == 1)
     {
         CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CVantrelMFCVisualManager));
+        CDockingManager::SetDockingMode(DT_SMART);
         SetApplicationToolTipParams();
     }
+    SetTabbedMDIMode(s_nTabbedMDIMode);
     m_bCreating = false;
 
     if (!m_wndCaptionBar.Create(kBarStyle, this, ID_CAPTION_BAR, -1, FALSE))
@@ -222,6 +229,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     ReplaceToolBarButtons();
 
     RecalcLayout();
+    EnableAutoHidePanes(CBRS_ALIGN_TOP);
     EnableWindowsDialog(ID_FRAME_WINDOWS, "Windows...", TRUE, FALSE);
     ModifyStyle(0, FWS_PREFIXTITLE);
     EnableFullScreenMode(ID_FRAME_FULL_SCREEN);
@@ -357,6 +365,8 @@ BOOL CMainFrame::DestroyWindow()
     CVantrelDlg::CleanupMap(&m_mapOpenDialogs);
     KillTimer(ID_TIMER_LOAD_SAMPLE);
     EndWait();
+    m_dockManager.m_bEnableAdjustLayout = FALSE;
+    CFrameImpl::RemoveFrame(this);
     return CMDIFrameWndEx::DestroyWindow();
 }
 

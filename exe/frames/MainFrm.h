@@ -274,6 +274,9 @@ protected:
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
+    // On the frame or one of its bars: the docking manager's pane menu, when the frame
+    // agrees to it (AFX_WM_TOOLBARMENU).
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnMessageBarYes();
     void OnMessageBarNo();
     void OnChooseFontCommand() { OnChooseFont(); }

@@ -14,7 +14,10 @@
 #include "ViewRecords.h"
 #include "WindowRouting.h"
 
+#include "CControlBar.h"
+#include "CMenu.h"
 #include "CView.h"
+#include "Cursor.h"
 #include "NonClientMessages.h"
 #include "MessageCore.h"
 
@@ -28,6 +31,7 @@ ON_WM_TIMER()
 ON_WM_GETMINMAXINFO()
 ON_WM_LBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
+ON_WM_CONTEXTMENU()
 ON_WM_SIZE()
 ON_COMMAND(ID_FRAME_TILE_HORZ, OnTilehorz)
 ON_COMMAND(ID_FRAME_TILE_VERT, OnTilevert)
@@ -365,4 +369,24 @@ void CMainFrame::OnRButtonDown(UINT flags, CPoint point)
 {
     ResetMessageBar();
     CMDIFrameWndEx::OnRButtonDown(flags, point);
+}
+
+void CMainFrame::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    if (CMenu::IsPopupMenuActive() || !pWnd)
+        return;
+    // The frame's own child the click is in: the frame itself, or a bar or pane.
+    CWnd* top = pWnd;
+    while (top && top != this && top->GetParent() != this)
+        top = top->GetParent();
+    if (!top || (top != this && !dynamic_cast<CControlBar*>(top)))
+        return;
+    if (point.x == -1 && point.y == -1)
+    {
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        point = cursor;
+    }
+    if (SendMessage(AFX_WM_TOOLBARMENU, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), MAKELPARAM(point.x, point.y)))
+        m_dockManager.OnPaneContextMenu(point);
 }

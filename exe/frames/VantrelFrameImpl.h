@@ -11,11 +11,7 @@ public:
     // The frame's new window text, for the non-client drawing.
     void OnSetText(const CString& text) { m_strText = text; }
     const CString& GetText() const { return m_strText; }
-    // The creation style's border bit.
-    void SetHasBorder(bool border) { m_bHasBorder = border; }
-    bool HasBorder() const { return m_bHasBorder; }
 
 private:
     CString m_strText;
-    bool m_bHasBorder = false;
 };

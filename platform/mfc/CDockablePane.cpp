@@ -92,7 +92,7 @@ CRect CDockablePane::GetCloseButtonRect() const
 
 CRect CDockablePane::GetPinButtonRect() const
 {
-    if (!m_bHasGripper || !(m_dwControlBarStyle & AFX_CBRS_AUTOHIDE))
+    if (!m_bHasGripper || !(m_dwControlBarStyle & AFX_CBRS_AUTOHIDE) || (!m_bAutoHide && !CanAutoHide()))
         return CRect();
     CRect client;
     GetClientRect(client);
@@ -257,6 +257,24 @@ CDockablePane* CDockablePane::AttachToTabWnd(CDockablePane* target, AFX_DOCK_MET
     return container;
 }
 
+BOOL CDockablePane::CanAutoHide() const
+{
+    CFrameWnd* frame = GetDockFrame();
+    return frame && !m_bFloating && !m_pParentTabbed && frame->CanAutoHidePane(GetCurrentAlignment());
+}
+
+BOOL CDockablePane::IsPaneShown() const
+{
+    if (m_bAutoHide)
+        return TRUE;
+    if (m_pParentTabbed)
+    {
+        const CMFCTabCtrl* tabs = m_pParentTabbed->GetUnderlyingWindow();
+        return tabs && tabs->IsTabVisible(tabs->GetTabFromHwnd(GetSafeHwnd()));
+    }
+    return IsWindowVisible();
+}
+
 void CDockablePane::SetAutoHideMode(BOOL mode, DWORD alignment, void*, BOOL)
 {
     CFrameWnd* frame = GetDockFrame();
@@ -265,6 +283,8 @@ void CDockablePane::SetAutoHideMode(BOOL mode, DWORD alignment, void*, BOOL)
     alignment &= CBRS_ALIGN_ANY;
     if (!alignment)
         alignment = GetCurrentAlignment();
+    if (mode && !frame->CanAutoHidePane(alignment))
+        return;
     StopSlide();
     if (mode)
     {

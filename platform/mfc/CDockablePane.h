@@ -63,8 +63,13 @@ public:
                                           CDockablePane** tabbedPane = nullptr);
     CTabbedPane* GetParentTabbedPane() const { return m_pParentTabbed; }
 
+    // Folding to a strip is refused where the frame's docking manager allows none; the
+    // pin button shows only where it can.
     virtual void SetAutoHideMode(BOOL mode, DWORD alignment, void* currentBar = nullptr, BOOL useTimer = TRUE);
     BOOL IsAutoHideMode() const { return m_bAutoHide; }
+    BOOL CanAutoHide() const;
+    // Shown as the frame shows it: its tab, when it is one; always, when auto-hidden.
+    BOOL IsPaneShown() const;
     // Slides an auto-hidden pane out over the client area, or back, in m_nSlideSteps
     // timer steps m_nSlideDefaultTimeOut milliseconds apart (at once for one step). A pane
     // slid out goes back once the mouse has left it for m_nTimeOutBeforeAutoHide

@@ -5,6 +5,44 @@
 #include "CMFCMenuBar.h"
 #include "CMenu.h"
 
+#include <algorithm>
+
+namespace
+{
+std::vector<CFrameWnd*>& FrameList()
+{
+    static std::vector<CFrameWnd*> frames;
+    return frames;
+}
+} // namespace
+
+void CFrameImpl::AddFrame(CFrameWnd* frame)
+{
+    std::vector<CFrameWnd*>& frames = FrameList();
+    if (frame && std::find(frames.begin(), frames.end(), frame) == frames.end())
+        frames.push_back(frame);
+}
+
+void CFrameImpl::RemoveFrame(CFrameWnd* frame)
+{
+    std::vector<CFrameWnd*>& frames = FrameList();
+    frames.erase(std::remove(frames.begin(), frames.end(), frame), frames.end());
+}
+
+const std::vector<CFrameWnd*>& CFrameImpl::GetFrameList()
+{
+    return FrameList();
+}
+
+void CFrameImpl::OnChangeVisualManager()
+{
+    if (!m_pFrame || !m_pFrame->GetSafeHwnd())
+        return;
+    m_pFrame->Invalidate(TRUE);
+    for (CWnd* child : m_pFrame->GetChildren())
+        child->Invalidate(TRUE);
+}
+
 void CFrameImpl::SetMenuBar(CMFCMenuBar* menuBar)
 {
     if (!menuBar || m_pMenuBar)

@@ -1,10 +1,14 @@
 #pragma once
 // What the extended frames delegate: the menu bar (taken once; a second SetMenuBar is
-// the invalid-argument error), the default menu it restores, and full-screen mode
-// through a replaceable manager.
+// the invalid-argument error), the default menu it restores, full-screen mode through a
+// replaceable manager, the frame's docking manager and border, and the program's list of
+// extended frames, which a change of visual manager repaints.
 #include "CFullScreenImpl.h"
 #include "Win32Types.h"
 
+#include <vector>
+
+class CDockingManager;
 class CFrameWnd;
 class CMFCMenuBar;
 
@@ -12,7 +16,8 @@ class CFrameImpl
 {
 public:
     explicit CFrameImpl(CFrameWnd* frame) : m_pFrame(frame), m_FullScreenMgr(this) {}
-    virtual ~CFrameImpl() = default;
+    // A frame leaves the list with its implementation object.
+    virtual ~CFrameImpl() { RemoveFrame(m_pFrame); }
     CFrameImpl(const CFrameImpl&) = delete;
     CFrameImpl& operator=(const CFrameImpl&) = delete;
 
@@ -28,11 +33,26 @@ public:
     void SetFullScreenManager(CFullScreenImpl* manager) { m_pFullScreenMgr = manager ? manager : &m_FullScreenMgr; }
     BOOL IsFullScreen() const { return m_pFullScreenMgr->IsFullScreen(); }
 
+    void SetDockingManager(CDockingManager* manager) { m_pDockManager = manager; }
+    CDockingManager* GetDockingManager() const { return m_pDockManager; }
+    // Whether the frame was created with WS_BORDER.
+    void SetHasBorder(bool border) { m_bHasBorder = border; }
+    bool HasBorder() const { return m_bHasBorder; }
+
+    // The frames of the program, in the order they were added; each at most once.
+    static void AddFrame(CFrameWnd* frame);
+    static void RemoveFrame(CFrameWnd* frame);
+    static const std::vector<CFrameWnd*>& GetFrameList();
+    // Repaints the frame and its bars in the current visual manager's look.
+    void OnChangeVisualManager();
+
     CFrameWnd* m_pFrame;
     CMFCMenuBar* m_pMenuBar = nullptr;
     HMENU m_hDefaultMenu = nullptr;
 
 private:
+    CDockingManager* m_pDockManager = nullptr;
+    bool m_bHasBorder = false;
     CFullScreenImpl m_FullScreenMgr;
     CFullScreenImpl* m_pFullScreenMgr = &m_FullScreenMgr;
 };

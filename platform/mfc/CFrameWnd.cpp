@@ -4,6 +4,7 @@
 #include "CArchive.h"
 #include "CControlBar.h"
 #include "CDockablePane.h"
+#include "CDockingManager.h"
 #include "CDocument.h"
 #include "CMFCAutoHideBar.h"
 #include "CMFCMenuBar.h"
@@ -39,6 +40,8 @@ CFrameWnd::~CFrameWnd()
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    if (CDockingManager* manager = GetDockingManager(); manager && manager->ProcessPaneContextMenuCommand(id, code, extra))
+        return TRUE;
     if (CView* view = GetActiveView(); view && view->OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
     if (CWnd::OnCmdMsg(id, code, extra, handlerInfo))
@@ -134,11 +137,8 @@ CWnd* CFrameWnd::GetLayoutClient() const
     return GetDlgItem(AFX_IDW_PANE_FIRST);
 }
 
-void CFrameWnd::RecalcLayout(BOOL)
+CRect CFrameWnd::LayoutDockedBars()
 {
-    if (m_bInRecalcLayout || !GetWidget())
-        return;
-    m_bInRecalcLayout = true;
     const std::vector<CControlBar*> bars = GetLayoutBars();
     std::vector<platform::BarSlot> barSlots;
     barSlots.reserve(bars.size());
@@ -155,9 +155,23 @@ void CFrameWnd::RecalcLayout(BOOL)
     const std::vector<CRect> rects = platform::LayoutBars(client, barSlots, remaining);
     for (size_t i = 0; i < bars.size(); ++i)
         bars[i]->MoveWindow(rects[i]);
-    m_rectClientArea = remaining;
+    return remaining;
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    if (m_bInRecalcLayout || !GetWidget())
+        return;
+    m_bInRecalcLayout = true;
+    if (CDockingManager* manager = GetDockingManager())
+    {
+        manager->AdjustDockingLayout();
+        m_rectClientArea = manager->GetClientAreaBounds();
+    }
+    else
+        m_rectClientArea = LayoutDockedBars();
     if (CWnd* central = GetLayoutClient())
-        central->MoveWindow(remaining);
+        central->MoveWindow(m_rectClientArea);
     m_bInRecalcLayout = false;
 }
 
@@ -173,6 +187,25 @@ void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
     bar->ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
     if (!delay)
         RecalcLayout();
+}
+
+void CFrameWnd::EnableDocking(DWORD alignment)
+{
+    m_dwDockAlignment = alignment;
+    if (CDockingManager* manager = GetDockingManager())
+        manager->EnableDocking(alignment);
+}
+
+BOOL CFrameWnd::EnableAutoHidePanes(DWORD alignment)
+{
+    CDockingManager* manager = GetDockingManager();
+    return manager ? manager->EnableAutoHidePanes(alignment) : FALSE;
+}
+
+BOOL CFrameWnd::CanAutoHidePane(DWORD alignment) const
+{
+    CDockingManager* manager = GetDockingManager();
+    return !manager || manager->IsAutoHideEnabled(alignment);
 }
 
 void CFrameWnd::DockControlBar(CControlBar* bar, UINT)
@@ -363,17 +396,6 @@ struct PaneState
 // Twelve 32-bit integers.
 constexpr qsizetype kPaneStateSize = 48;
 
-bool PaneShown(const CDockablePane* pane)
-{
-    if (pane->IsAutoHideMode())
-        return true;
-    if (CTabbedPane* tabbed = pane->GetParentTabbedPane())
-    {
-        const CMFCTabCtrl* tabs = tabbed->GetUnderlyingWindow();
-        return tabs && tabs->IsTabVisible(tabs->GetTabFromHwnd(pane->GetSafeHwnd()));
-    }
-    return pane->IsWindowVisible() != FALSE;
-}
 CDockablePane* FindDockablePane(const CFrameWnd& frame, int id)
 {
     for (CControlBar* bar : frame.GetPaneList())
@@ -448,7 +470,7 @@ void CFrameWnd::SaveDockingState(CArchive& archive) const
         CRect rect;
         pane->GetWindowRect(rect);
         archive << pane->GetDlgCtrlID() << static_cast<int>(pane->GetCurrentAlignment()) << pane->GetDockExtent()
-                << static_cast<int>(PaneShown(pane)) << static_cast<int>(pane->IsFloating() ? 1 : 0)
+                << static_cast<int>(pane->IsPaneShown() ? 1 : 0) << static_cast<int>(pane->IsFloating() ? 1 : 0)
                 << static_cast<int>(rect.left) << static_cast<int>(rect.top) << static_cast<int>(rect.right)
                 << static_cast<int>(rect.bottom) << static_cast<int>(pane->IsAutoHideMode() ? 1 : 0);
         CTabbedPane* container = pane->GetParentTabbedPane();

@@ -9,6 +9,7 @@
 #include "CWnd.h"
 
 class CControlBar;
+class CDockingManager;
 class CMFCAutoHideBar;
 class CPaneDivider;
 class CArchive;
@@ -37,14 +38,24 @@ public:
     // Makes the client: the context's view as the first pane; TRUE without one.
     virtual BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context);
     CWnd* CreateView(CCreateContext* context, UINT id = AFX_IDW_PANE_FIRST);
-    // Lays the visible bars along the edges and the client window in what is left.
+    // Lays the visible bars along the edges and the client window in what is left; with
+    // a docking manager, the manager lays the bars out and bounds the client.
     virtual void RecalcLayout(BOOL notify = TRUE);
+    // Moves the visible bars to their edges; the rectangle they leave, client coordinates.
+    CRect LayoutDockedBars();
+    // The frame's docking manager once it is created; plain frames have none.
+    virtual CDockingManager* GetDockingManager() const { return nullptr; }
     // The window that takes the central area: the first pane by default.
     virtual CWnd* GetLayoutClient() const;
     // The rectangle left for the client window after the bars, in client coordinates.
     CRect GetClientAreaRect() const { return m_rectClientArea; }
     void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
-    void EnableDocking(DWORD alignment) { m_dwDockAlignment = alignment; }
+    // The edges bars and panes dock to (the docking manager's too, when there is one).
+    void EnableDocking(DWORD alignment);
+    // The edges panes may auto-hide to: the docking manager's; FALSE without one, whose
+    // panes auto-hide to any edge.
+    BOOL EnableAutoHidePanes(DWORD alignment);
+    BOOL CanAutoHidePane(DWORD alignment) const;
     // Docks the bar to its edge (the first one it allows that the frame allows too).
     void DockControlBar(CControlBar* bar, UINT dockBarId = 0);
     virtual void ActivateFrame(int showCommand = -1);

@@ -7,6 +7,13 @@ IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
 
 BOOL CMDIFrameWndEx::m_bDisableSetRedraw = TRUE;
 
+LRESULT CMDIFrameWndEx::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == AFX_WM_TOOLBARMENU)
+        return OnToolbarContextMenu(wParam, lParam);
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
 BOOL CMDIFrameWndEx::OnCreateClient(LPCREATESTRUCT create, CCreateContext* context)
 {
     if (!CMDIFrameWnd::OnCreateClient(create, context))

@@ -1,7 +1,8 @@
 #pragma once
 // The extended MDI frame: its client area is a CMDIClientAreaWnd (standard MDI, one tab
 // strip or tab groups), with the frame implementation, the windows dialog's command and
-// the hook that shows the tab context menu.
+// the hook that shows the tab context menu, and a docking manager, in use once created.
+#include "CDockingManager.h"
 #include "CFrameImpl.h"
 #include "CMDIClientAreaWnd.h"
 #include "CMDIFrameWnd.h"
@@ -45,10 +46,19 @@ public:
     // The menu bar shows the active child's shared menu, or its default one.
     void OnMDIChildActivate(CMDIChildWnd* child) override;
 
+    CDockingManager* GetDockingManager() const override
+    {
+        return m_dockManager.GetDockSiteFrameWnd() ? const_cast<CDockingManager*>(&m_dockManager) : nullptr;
+    }
+    // The answer to AFX_WM_TOOLBARMENU: nonzero lets the pane context menu show.
+    virtual LRESULT OnToolbarContextMenu(WPARAM, LPARAM) { return 1; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     // Program-wide: frames leave their redraw on while they rearrange.
     static BOOL m_bDisableSetRedraw;
 
     CFrameImpl m_Impl;
+    CDockingManager m_dockManager;
     CMDIClientAreaWnd m_wndClientArea;
 
 protected:

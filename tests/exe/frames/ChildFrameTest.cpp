@@ -22,6 +22,7 @@ struct ChildFrameTest : FrameTest
     void SetUp() override
     {
         FrameTest::SetUp();
+        CVantrelPreferences::SetInt("TabbedMDIMode", m_nTabbedMode, FALSE);
         frame = MakeFrame(0);
         ASSERT_TRUE(frame);
         child = TestChildFrame::Open(*frame, "1 Jobs");
@@ -44,10 +45,17 @@ struct ChildFrameTest : FrameTest
         QCoreApplication::processEvents();
     }
 
+    // The mode the frame comes up in: the program's default, tab groups.
+    int m_nTabbedMode = 2;
     std::unique_ptr<TestMainFrame> frame;
     TestChildFrame* child = nullptr;
     HWND hChild = nullptr;
     TestDataManager manager;
+};
+// Frames in the single tab strip, where windows can be restored, moved and hidden.
+struct ChildFrameInTabStripTest : ChildFrameTest
+{
+    ChildFrameInTabStripTest() { m_nTabbedMode = 1; }
 };
 } // namespace
 
@@ -89,7 +97,7 @@ TEST_F(ChildFrameTest, AWindowWithoutAViewStillCloses)
     EXPECT_FALSE(IsWindow(hBare));
 }
 
-TEST_F(ChildFrameTest, HideAndRestoreChangeTheStateText)
+TEST_F(ChildFrameInTabStripTest, HideAndRestoreChangeTheStateText)
 {
     EXPECT_EQ(child->GetStateText(), "Ready - Maximized");
     child->SendMessage(WM_COMMAND, ID_TOGGLE_MINIMIZE, 0);
@@ -222,7 +230,7 @@ TEST_F(ChildFrameTest, TheBorderFramesTheClientAreaInTheColoursOfItsActivation)
 }
 
 // A press on a border edge and a move drag that edge; the opposite edges stay.
-TEST_F(ChildFrameTest, DraggingABorderEdgeResizesTheWindowFromThatEdge)
+TEST_F(ChildFrameInTabStripTest, DraggingABorderEdgeResizesTheWindowFromThatEdge)
 {
     child->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
     ASSERT_FALSE(child->IsMDIZoomed());

@@ -104,6 +104,9 @@ void FrameTest::TearDownTestSuite()
 void FrameTest::SetUp()
 {
     CVantrelPreferences::Cleanup();
+    // Frames come up in the stored tabbed mode: the program's default, whatever an
+    // earlier test stored.
+    CVantrelPreferences::SetInt("TabbedMDIMode", 2, TRUE);
     g_bMainWndClosing = false;
     CMainFrame::SetElevatedCheck([] { return false; });
     CMainFrame::SetReportMode(0);

@@ -29,7 +29,14 @@ class TestMainFrame : public CMainFrame
 public:
     explicit TestMainFrame(int kind) : CMainFrame(kind, false) { m_bMessagesEnabled = true; }
     void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam) override
+    {
+        ++m_nToolbarMenuAsked;
+        return m_bRefusePaneMenu ? 0 : CMainFrame::OnToolbarContextMenu(wParam, lParam);
+    }
     std::function<void(CVantrelQueryDefinition*)> m_onReport;
+    bool m_bRefusePaneMenu = false;
+    int m_nToolbarMenuAsked = 0;
 };
 
 // A data manager whose running and busy flags the test sets.

@@ -124,11 +124,42 @@ TEST_F(MainFrameTest, ThePictureShowsEachBandAtItsBarsRectangle)
         const QPoint inside = offset + QPoint(pane.left + 2, pane.top + 2);
         EXPECT_NE(picture.pixel(edge), picture.pixel(inside)) << "pane " << i << " is framed";
     }
-    const CRect mdi = ClientRectOf(*frame->GetMDIClientWnd(), *frame);
-    const QRgb client = picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.CenterPoint().y));
-    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.top)), client) << "the client begins below the bars";
-    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.CenterPoint().x, mdi.bottom - 1)), client);
+    // The client's own picture, in the tab groups a frame starts with, fills the rest from
+    // the row below the bars to the row above the status band.
+    CWnd& client = *frame->GetMDIClientWnd();
+    EXPECT_GT(matching(client, 0), 0.98);
+    const CRect mdi = ClientRectOf(client, *frame);
+    const QImage own = client.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int x = mdi.Width() / 2;
+    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.left + x, mdi.top)), own.pixel(x, 0)) << "the client begins below the bars";
+    EXPECT_EQ(picture.pixel(offset + QPoint(mdi.left + x, mdi.bottom - 1)), own.pixel(x, own.height() - 1));
     frame->DestroyWindow();
+}
+
+// A new frame comes up in the tabbed mode stored last; 0 is read as tab groups.
+TEST_F(MainFrameTest, AFrameComesUpInTheStoredTabbedMode)
+{
+    const struct
+    {
+        int stored;
+        int mode;
+    } cases[] = {{1, 1}, {2, 2}, {0, 2}};
+    for (const auto& c : cases)
+    {
+        CVantrelPreferences::SetInt("TabbedMDIMode", c.stored, TRUE);
+        auto frame = MakeFrame(0);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(CMainFrame::GetTabbedMDIMode(), c.mode) << c.stored;
+        EXPECT_EQ(frame->m_wndClientArea.IsMDITabbedGroup() != FALSE, c.mode == 2) << c.stored;
+        if (c.mode == 1)
+        {
+            EXPECT_TRUE(frame->m_wndClientArea.AreMDITabs()) << "one strip";
+        }
+        ASSERT_NE(TestChildFrame::Open(*frame, "1 Jobs"), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->GetVisibleTabCount(), 1) << c.stored << ": the child shows as a tab";
+        frame->DestroyWindow();
+    }
 }
 
 TEST_F(MainFrameTest, TheRecordBoxIndexComesFromTheViewerToolbarOnly)
