@@ -121,8 +121,9 @@ BOOL CDockingManager::OnPaneContextMenu(CPoint point)
 
 BOOL CDockingManager::ProcessPaneContextMenuCommand(UINT id, int code, void* extra)
 {
-    const auto bar = std::find_if(m_vecMenuBars.begin(), m_vecMenuBars.end(), [id](CControlBar* candidate)
-                                  { return static_cast<UINT>(candidate->GetDlgCtrlID()) == id; });
+    const auto bar =
+        std::find_if(m_vecMenuBars.begin(), m_vecMenuBars.end(),
+                     [id](CControlBar* candidate) { return static_cast<UINT>(candidate->GetDlgCtrlID()) == id; });
     if (bar == m_vecMenuBars.end() || !(*bar)->GetSafeHwnd())
         return FALSE;
     if (code == CN_UPDATE_COMMAND_UI)

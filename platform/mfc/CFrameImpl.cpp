@@ -9,10 +9,11 @@
 
 namespace
 {
+// Never freed: frame objects that outlive the other statics still leave it.
 std::vector<CFrameWnd*>& FrameList()
 {
-    static std::vector<CFrameWnd*> frames;
-    return frames;
+    static auto* frames = new std::vector<CFrameWnd*>;
+    return *frames;
 }
 } // namespace
 

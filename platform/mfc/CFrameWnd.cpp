@@ -40,7 +40,8 @@ CFrameWnd::~CFrameWnd()
 
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
-    if (CDockingManager* manager = GetDockingManager(); manager && manager->ProcessPaneContextMenuCommand(id, code, extra))
+    if (CDockingManager* manager = GetDockingManager();
+        manager && manager->ProcessPaneContextMenuCommand(id, code, extra))
         return TRUE;
     if (CView* view = GetActiveView(); view && view->OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;

@@ -29,8 +29,8 @@ struct MainFrameDockingTest : FrameTest
         ASSERT_TRUE(frame);
         // As a subclass's panes are made: docking on every edge, then the panes.
         frame->EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(top.Create("Find", frame.get(), CRect(0, 0, 400, 90), TRUE, kTopPaneId,
-                               WS_CHILD | WS_VISIBLE | CBRS_TOP));
+        ASSERT_TRUE(
+            top.Create("Find", frame.get(), CRect(0, 0, 400, 90), TRUE, kTopPaneId, WS_CHILD | WS_VISIBLE | CBRS_TOP));
         ASSERT_TRUE(left.Create("Systems", frame.get(), CRect(0, 0, 180, 400), TRUE, kLeftPaneId,
                                 WS_CHILD | WS_VISIBLE | CBRS_LEFT));
         for (CDockablePane* pane : {&top, &left})
@@ -103,7 +103,8 @@ TEST_F(MainFrameDockingTest, PanesAutoHideAtTheTopEdgeOnly)
 
     const CRect pin = top.GetPinButtonRect();
     ASSERT_FALSE(pin.IsRectEmpty());
-    QTest::mouseClick(top.GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(pin.CenterPoint().x, pin.CenterPoint().y));
+    QTest::mouseClick(top.GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(pin.CenterPoint().x, pin.CenterPoint().y));
     EXPECT_TRUE(top.IsAutoHideMode());
     CMFCAutoHideBar* strip = frame->GetAutoHideBar(CBRS_ALIGN_TOP, FALSE);
     ASSERT_NE(strip, nullptr);
@@ -163,7 +164,8 @@ TEST_F(MainFrameDockingTest, NoPaneMenuWhereTheFrameRefusesItOrOverTheClientArea
 
 TEST_F(MainFrameDockingTest, TheFrameIsInTheFrameListUntilItsWindowGoes)
 {
-    const auto listed = [&] {
+    const auto listed = [&]
+    {
         const auto& frames = CFrameImpl::GetFrameList();
         return std::count(frames.begin(), frames.end(), frame.get());
     };
