@@ -11,6 +11,7 @@
 #include "../../platform/mfc/RectPrinter.h"
 #include "AfxMessages.h"
 #include "CMDIClientWnd.h"
+#include "CMFCToolBar.h"
 #include "FontConversion.h"
 #include "Registry.h"
 
@@ -385,8 +386,10 @@ TEST_F(ArrangementTest, ModeZeroShowsTabGroupsAndSavesTwoForAnotherProcess)
     TestChildFrame* child = TestChildFrame::Open(*frame, "1 A");
     DrainArrangementEvents();
     ASSERT_TRUE(child->m_wndCaptionBar.GetSafeHwnd()) << "the strip's windows keep their caption bars";
+    CMFCToolBar::SetNonPermittedCommands({});
     frame->SetTabbedMDIMode(0);
     DrainArrangementEvents();
+    EXPECT_FALSE(CMFCToolBar::IsCommandPermitted(ID_FRAME_ARRANGE_ICONS)) << "no toolbar offers arranging icons";
     EXPECT_TRUE(frame->m_wndClientArea.IsMDITabbedGroup());
     EXPECT_EQ(CMainFrame::GetTabbedMDIMode(), 2);
     EXPECT_FALSE(child->m_wndCaptionBar.GetSafeHwnd()) << "grouped windows have none";
