@@ -2,8 +2,8 @@
 
 #include "AfxMessages.h"
 #include "CMDIChildWnd.h"
-#include "CMenu.h"
 #include "CMFCMenuBar.h"
+#include "CMenu.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
 

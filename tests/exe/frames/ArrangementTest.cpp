@@ -20,26 +20,6 @@
 
 namespace
 {
-// A frame that counts the relayout requests it receives and keeps every text it shows.
-class CountingFrame : public TestMainFrame
-{
-public:
-    CountingFrame() : TestMainFrame(0) {}
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_VANTREL_END_BATCHED_REDRAW)
-            ++m_nRelayouts;
-        return TestMainFrame::WindowProc(message, wParam, lParam);
-    }
-    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override
-    {
-        m_vecTexts.push_back(text);
-        return TestMainFrame::SetError(text, kind, value, type, wait, cursor);
-    }
-    int m_nRelayouts = 0;
-    std::vector<CString> m_vecTexts;
-};
-
 void DrainArrangementEvents()
 {
     for (int i = 0; i < 5; ++i)

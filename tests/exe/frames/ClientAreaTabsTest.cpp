@@ -21,20 +21,6 @@
 
 namespace
 {
-// A frame that counts the relayouts its client area asks for.
-class RelayoutCountingFrame : public TestMainFrame
-{
-public:
-    RelayoutCountingFrame() : TestMainFrame(0) {}
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_VANTREL_END_BATCHED_REDRAW)
-            ++m_nRelayouts;
-        return TestMainFrame::WindowProc(message, wParam, lParam);
-    }
-    int m_nRelayouts = 0;
-};
-
 void DrainClientAreaEvents()
 {
     for (int i = 0; i < 5; ++i)
@@ -51,9 +37,9 @@ QImage SolidIconImage(QColor color)
 
 struct ClientAreaTabsTest : FrameTest
 {
-    std::unique_ptr<RelayoutCountingFrame> MakeStripFrame()
+    std::unique_ptr<CountingFrame> MakeStripFrame()
     {
-        auto frame = std::make_unique<RelayoutCountingFrame>();
+        auto frame = std::make_unique<CountingFrame>();
         if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW))
             return nullptr;
         frame->ShowWindow(SW_SHOW);
@@ -149,7 +135,8 @@ TEST_F(ClientAreaTabsTest, TheFramesTabbedPanesGetTheProgramsStripAsTheirTabWind
     auto frame = MakeStripFrame();
     ASSERT_TRUE(frame);
     CVantrelTabbedPane pane;
-    ASSERT_TRUE(pane.Create("Panes", frame.get(), CRect(0, 0, 200, 300), TRUE, 0x7301, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    ASSERT_TRUE(
+        pane.Create("Panes", frame.get(), CRect(0, 0, 200, 300), TRUE, 0x7301, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
     auto* tabs = dynamic_cast<CVantrelMFCTabCtrl*>(pane.m_pTabCtrl);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->GetDlgCtrlID(), static_cast<int>(CTabbedPane::kTabWindowId));
