@@ -15,6 +15,7 @@
 
 #include "AfxMessages.h"
 #include "CMDIClientWnd.h"
+#include "CMFCToolBar.h"
 #include "CStatusBar.h"
 #include "Screen.h"
 #include "WindowStyles.h"
@@ -117,6 +118,8 @@ void CMainFrame::SetTabbedMDIMode(int mode)
         strip.EnableActiveTabCloseButton(activeClose);
     }
     m_wndClientArea.EnableMDITabsLastActiveActivation(TRUE);
+    // Arranging icons means nothing with tabs: no toolbar offers it.
+    CMFCToolBar::SetNonPermittedCommands({ID_FRAME_ARRANGE_ICONS});
     SyncTabbedMDIMode();
     // Tab groups show no caption bars in the windows; the single strip does.
     if (m_wndClientArea.IsMDITabbedGroup())

@@ -2,7 +2,9 @@
 #include "MainFrm.h"
 
 #include "AppWndLink.h"
+#include "CDockablePane.h"
 #include "CListView.h"
+#include "CTabbedPane.h"
 #include "DrawingObjects.h"
 #include "FramesResourceIds.h"
 #include "IOwnedList.h"
@@ -22,6 +24,28 @@ namespace
 {
 // Above this many dots per inch the icons are large in the automatic choice.
 constexpr int kHighDpiAbove = 167;
+
+void RelayoutFirstTabbedPane(const CFrameWnd& frame)
+{
+    // The first visible pane that sits in a tabbed pane; its tab row takes the new font
+    // by activating another tab and then its own again.
+    for (CControlBar* bar : frame.GetPaneList())
+    {
+        auto* pane = dynamic_cast<CDockablePane*>(bar);
+        CTabbedPane* tabbed = pane && pane->IsWindowVisible() ? pane->GetParentTabbedPane() : nullptr;
+        CMFCTabCtrl* tabs = tabbed ? tabbed->GetUnderlyingWindow() : nullptr;
+        const int tab = tabs ? tabs->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
+        if (tab < 0)
+            continue;
+        SuspendRedraw(tabs);
+        tabs->SetActiveTab(tab + 1 < tabs->GetTabsNum() ? tab + 1 : 0);
+        tabs->SetActiveTab(tab);
+        tabs->EnsureVisible(tab);
+        tabs->RecalcLayout();
+        ResumeRedraw(tabs);
+        return;
+    }
+}
 } // namespace
 
 void CMainFrame::LoadSettings()
@@ -191,7 +215,11 @@ void CMainFrame::ApplyIconSize()
             continue;
         if (HICON icon = large ? LoadIcon(id) : LoadSmallIcon(id))
             pane->SetIcon(icon, large ? TRUE : FALSE);
+        if (auto* docked = dynamic_cast<CDockablePane*>(pane))
+            if (CTabbedPane* tabbed = docked->GetParentTabbedPane(); tabbed && tabbed->GetUnderlyingWindow())
+                tabbed->GetUnderlyingWindow()->RecalcLayout();
     }
+    m_wndClientArea.UpdateMDITabbedBarsIcons();
 }
 
 void CMainFrame::ApplyFont(CVantrelFont* pFont)
@@ -208,10 +236,13 @@ void CMainFrame::ApplyFont(CVantrelFont* pFont)
     for (const auto& [hWnd, dialog] : m_mapOpenDialogs)
         if (IsWindow(hWnd) && dialog)
             dialog->ApplyFont(pFont);
+    if (m_wndClientArea.IsMDITabbedGroup())
+        m_wndClientArea.SetClientFont(pFont);
     std::vector<CVantrelMDIChildWndEx*> children;
     GetChildWnds(&children);
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         (*child)->ApplyFont(pFont);
+    RelayoutFirstTabbedPane(*this);
     Invalidate(TRUE);
 }
 

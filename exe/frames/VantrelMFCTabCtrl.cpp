@@ -11,6 +11,7 @@
 #include "WindowRouting.h"
 
 #include "CMenu.h"
+#include "CTabbedPane.h"
 #include "CToolTipCtrl.h"
 #include "CView.h"
 #include "FontConversion.h"
@@ -23,6 +24,12 @@
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CVantrelMFCTabCtrl, CMFCTabCtrl)
+
+namespace
+{
+// The tabbed panes' tab windows are the program's strips too.
+const bool g_bVantrelTabWindowClassSet = (CTabbedPane::m_pTabWndRTC = RUNTIME_CLASS(CVantrelMFCTabCtrl), true);
+} // namespace
 
 BEGIN_MESSAGE_MAP(CVantrelMFCTabCtrl, CMFCTabCtrl)
 ON_WM_CLOSE()

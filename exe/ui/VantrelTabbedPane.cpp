@@ -4,7 +4,9 @@
 #include "CCmdUI.h"
 #include "CDC.h"
 #include "CFrameWnd.h"
+#include "CMFCVisualManager.h"
 #include "MainFrameLink.h"
+#include "NonClientMessages.h"
 #include "UiIds.h"
 #include "VantrelFont.h"
 #include "WindowFont.h"
@@ -24,6 +26,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
+// The window-style bit the tab window of a tabbed pane carries.
+constexpr DWORD kTabWindowStyleBit = 0x2000;
+
 // The tabbed containers the layer makes when panes join are the program's.
 const bool g_bVantrelTabbedPaneClassSet =
     (CDockablePane::m_pTabbedControlBarRTC = RUNTIME_CLASS(CVantrelTabbedPane), true);
@@ -53,10 +58,25 @@ int CVantrelTabbedPane::OnCreate(LPCREATESTRUCT)
     if (!CreateTabWindow())
         return -1;
     CMFCTabCtrl* tabs = m_pTabWnd;
+    tabs->ModifyStyle(0, kTabWindowStyleBit);
+    tabs->EnableActivateOnRightClick(TRUE);
     tabs->EnableAutoColor(m_bIsTabsAutoColor);
     tabs->m_bAutoDestroyWindow = FALSE;
+    tabs->HideSingleTab(TRUE);
+    tabs->SetTabBorderSize(CMFCVisualManager::GetInstance()->GetDockingTabsBordersSize());
+    tabs->EnableTabWrapping(TRUE);
     m_pTabCtrl = tabs;
+    m_lstTabbedControlBars.push_back(GetSafeHwnd());
     return 0;
+}
+
+int CVantrelTabbedPane::HitTest(CPoint point, BOOL detectCaption)
+{
+    CRect window;
+    GetWindowRect(window);
+    if (!m_bCreated || !window.PtInRect(point) || !GetDockFrame())
+        return HTNOWHERE;
+    return CTabbedPane::HitTest(point, detectCaption);
 }
 
 void CVantrelTabbedPane::OnPaint()

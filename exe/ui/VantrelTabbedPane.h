@@ -3,7 +3,8 @@
 // and sizing that wait for the end of creation, and a close button that closes only the
 // active tab (the whole pane when it is the last visible one). Its tab control is made
 // from the layer's tab-window class, which the frames set to the program's MDI-style
-// tab control.
+// tab control; it activates a tab on a right click, hides its row while one tab shows
+// and lets its tabs share a narrow row.
 #include "CTabbedPane.h"
 #include "MessageMap.h"
 #include "VantrelResizer.h"
@@ -30,6 +31,8 @@ public:
     void OnPressCloseButton() override;
     // The tab control's whole client rectangle, in screen coordinates, on the side of its tabs.
     void GetTabArea(CRect& top, CRect& bottom) const override;
+    // Nowhere until creation has finished, outside the pane and without its frame.
+    int HitTest(CPoint point, BOOL detectCaption = FALSE) override;
     void ApplyFont(CVantrelFont* pFont) override;
     virtual void SetSpareValue(int value) { m_nSpare = value; }
     virtual int GetSpareValue() const { return m_nSpare; }

@@ -6,6 +6,7 @@
 #include "CMFCAutoHideBar.h"
 #include "CMFCVisualManager.h"
 #include "CTabbedPane.h"
+#include "NonClientMessages.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
@@ -122,12 +123,38 @@ void CDockablePane::OnPaint()
         manager->DrawNcBtn(&dc, pin, kScPin, CMFCVisualManager::ButtonsIsRegular, TRUE, TRUE);
 }
 
+int CDockablePane::HitTest(CPoint point, BOOL detectCaption)
+{
+    CRect window;
+    GetWindowRect(window);
+    if (!window.PtInRect(point))
+        return HTNOWHERE;
+    CPoint local = point;
+    ScreenToClient(&local);
+    if (GetCloseButtonRect().PtInRect(local))
+        return HTCLOSE;
+    if (GetPinButtonRect().PtInRect(local))
+        return HTMAXBUTTON;
+    if (detectCaption && m_bHasGripper && local.y < m_nCaptionHeight)
+        return HTCAPTION;
+    return HTCLIENT;
+}
+
 void CDockablePane::OnLButtonDown(UINT, CPoint point)
 {
-    if (GetCloseButtonRect().PtInRect(point))
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    switch (HitTest(screen, TRUE))
+    {
+    case HTCLOSE:
         OnPressCloseButton();
-    else if (GetPinButtonRect().PtInRect(point))
+        break;
+    case HTMAXBUTTON:
         SetAutoHideMode(!m_bAutoHide, GetCurrentAlignment());
+        break;
+    default:
+        break;
+    }
 }
 
 void CDockablePane::OnSize(UINT, int, int)

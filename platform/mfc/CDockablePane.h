@@ -43,6 +43,10 @@ public:
     void GetPaneClientRect(CRect& rect) const;
     CRect GetCloseButtonRect() const;
     CRect GetPinButtonRect() const;
+    // What lies at the screen point: HTNOWHERE outside the pane, HTCLOSE and HTMAXBUTTON
+    // on the close and pin buttons, HTCAPTION on the rest of the caption (when asked to
+    // tell it), HTCLIENT elsewhere. The pane's clicks act on its answer.
+    virtual int HitTest(CPoint point, BOOL detectCaption = FALSE);
 
     void SetMinSize(const CSize& size) { m_sizeMin = size; }
     void GetMinSize(CSize& size) const { size = m_sizeMin; }

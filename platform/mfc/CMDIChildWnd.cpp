@@ -97,6 +97,13 @@ void CMDIChildWnd::ActivateFrame(int showCommand)
     MDIActivate();
 }
 
+HICON CMDIChildWnd::GetFrameIcon() const
+{
+    if (HICON smallIcon = GetIcon(FALSE))
+        return smallIcon;
+    return GetIcon(TRUE);
+}
+
 CString CMDIChildWnd::GetFrameText() const
 {
     CString text;
@@ -124,9 +131,10 @@ LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             client->OnChildDestroying(this);
         return CFrameWnd::WindowProc(message, wParam, lParam);
     case WM_SETTEXT:
+    case WM_SETICON:
     {
         const LRESULT result = CFrameWnd::WindowProc(message, wParam, lParam);
-        // The tabs take the new text on the client's next tab update.
+        // The tabs take the new text or icon on the client's next tab update.
         if (CMDIClientWnd* client = GetMDIClient())
             client->PostMessage(AFX_WM_UPDATE_MDI_TABS);
         return result;

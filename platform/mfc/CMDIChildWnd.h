@@ -32,6 +32,8 @@ public:
 
     // The frame's text as a tab shows it.
     virtual CString GetFrameText() const;
+    // The icon its MDI tab shows: the small icon, else the large one; null for none.
+    virtual HICON GetFrameIcon() const;
     // FALSE keeps the window off the MDI tabs.
     virtual BOOL CanShowOnMDITabs() const { return TRUE; }
     // The menu of the child's template, shown by the frame's menu bar while it is active.

@@ -4,6 +4,7 @@
 #include "CArchive.h"
 #include "CMDIChildWndEx.h"
 #include "CMDIFrameWndEx.h"
+#include "CMFCMenuBar.h"
 
 #include <QtWidgets/QWidget>
 
@@ -79,6 +80,9 @@ CMFCTabCtrl* CMDIClientAreaWnd::CreateTabGroup(CMFCTabCtrl* tabWnd)
     }
     tabWnd->EnableActivateLastActive(m_bLastActiveTab);
     ApplyParams(tabWnd);
+    // A control taken back starts with no images of its former tabs.
+    tabWnd->RemoveAllImages();
+    m_mapTabIcons.erase(tabWnd);
     if (tabWnd == m_pTabStrip && !m_bTabIsVisible)
         tabWnd->ShowWindow(SW_HIDE);
     else
@@ -95,6 +99,15 @@ void CMDIClientAreaWnd::ApplyParams(CMFCTabCtrl* tabWnd)
     tabWnd->EnableAutoColor(m_mdiTabParams.m_bAutoColor);
     tabWnd->EnableActiveTabCloseButton(m_mdiTabParams.m_bActiveTabCloseButton);
     tabWnd->EnableTabDocumentsMenu(m_mdiTabParams.m_bDocumentMenu);
+}
+
+void CMDIClientAreaWnd::RefreshWindowMenu()
+{
+    auto* frame = dynamic_cast<CMDIFrameWndEx*>(GetParent());
+    if (!frame)
+        return;
+    if (CMFCMenuBar* bar = frame->m_Impl.GetMenuBar(); bar && bar->GetSafeHwnd())
+        frame->m_hmenuWindow = CMDIFrameWndEx::GetWindowMenuPopup(bar->GetHMenu());
 }
 
 void CMDIClientAreaWnd::EnableMDITabsLastActiveActivation(BOOL enable)
@@ -191,11 +204,15 @@ void CMDIClientAreaWnd::EnableMDITabs(BOOL enable, const CMDITabInfo& params)
     ApplyParams(m_pTabStrip);
     m_pTabStrip->ShowWindow(SW_SHOWNOACTIVATE);
     m_pTabStrip->RemoveAllTabs();
+    ClearTabIcons(m_pTabStrip);
     {
         FlagScope scope(m_bInActivation);
         for (CMDIChildWnd* child : order)
             if ((child->GetStyle() & WS_VISIBLE) && !child->m_bToBeDestroyed && child->CanShowOnMDITabs())
+            {
                 m_pTabStrip->AddTab(child, child->GetFrameText().GetString());
+                UpdateTabIcon(m_pTabStrip, m_pTabStrip->GetTabsNum() - 1, child);
+            }
         m_pTabStrip->SetActiveTab(m_pTabStrip->GetTabFromHwnd(m_hWndActive));
     }
     AdjustLayout();
@@ -258,6 +275,7 @@ void CMDIClientAreaWnd::EnableMDITabbedGroups(BOOL enable, const CMDITabInfo& pa
             if ((child->GetStyle() & WS_VISIBLE) && !child->m_bToBeDestroyed && child->CanShowOnMDITabs())
             {
                 group->AddTab(child, child->GetFrameText().GetString());
+                UpdateTabIcon(group, group->GetTabsNum() - 1, child);
                 SetChildGroup(child, group);
             }
         group->SetActiveTab(group->GetTabFromHwnd(m_hWndActive));
@@ -286,11 +304,68 @@ void CMDIClientAreaWnd::UpdateTabs(BOOL makeActiveTabVisible)
         AdjustLayout();
 }
 
+bool CMDIClientAreaWnd::ClearTabIcons(CMFCTabCtrl* tabs)
+{
+    const bool had = tabs->GetImageList() != nullptr || !m_mapTabIcons[tabs].empty();
+    if (had)
+        tabs->RemoveAllImages();
+    m_mapTabIcons.erase(tabs);
+    return had;
+}
+
+bool CMDIClientAreaWnd::UpdateTabIcon(CMFCTabCtrl* tabs, int tab, CMDIChildWnd* child)
+{
+    if (!m_mdiTabParams.m_bTabIcons || tab < 0)
+        return false;
+    const HICON icon = child->GetFrameIcon();
+    int index = -1;
+    if (icon)
+    {
+        std::map<HICON, int>& icons = m_mapTabIcons[tabs];
+        if (auto known = icons.find(icon); known != icons.end())
+            index = known->second;
+        else if ((index = tabs->AddIcon(icon)) >= 0)
+            icons[icon] = index;
+    }
+    const UINT image = index >= 0 ? static_cast<UINT>(index) : static_cast<UINT>(-1);
+    if (tabs->GetTabIcon(tab) == image)
+        return false;
+    tabs->SetTabIcon(tab, image);
+    return true;
+}
+
+void CMDIClientAreaWnd::UpdateMDITabbedBarsIcons()
+{
+    bool changed = false;
+    std::vector<CMFCTabCtrl*> controls;
+    if (m_bTabIsEnabled)
+        controls.push_back(m_pTabStrip);
+    if (m_bIsMDITabbedGroup)
+        controls.insert(controls.end(), m_lstTabbedGroups.begin(), m_lstTabbedGroups.end());
+    for (CMFCTabCtrl* tabs : controls)
+    {
+        if (!m_mdiTabParams.m_bTabIcons)
+        {
+            changed = ClearTabIcons(tabs) || changed;
+            continue;
+        }
+        for (int i = 0; i < tabs->GetTabsNum(); ++i)
+            if (auto* child = dynamic_cast<CMDIChildWnd*>(tabs->GetTabWnd(i)))
+                changed = UpdateTabIcon(tabs, i, child) || changed;
+    }
+    if (changed)
+    {
+        for (CMFCTabCtrl* tabs : controls)
+            tabs->RecalcLayout();
+        AdjustLayout();
+    }
+}
+
 bool CMDIClientAreaWnd::UpdateStripTabs()
 {
     if (!m_bTabIsEnabled || !m_pTabStrip->GetSafeHwnd())
         return false;
-    bool changed = false;
+    bool changed = !m_mdiTabParams.m_bTabIcons && ClearTabIcons(m_pTabStrip);
     std::vector<HWND> handles;
     for (CMDIChildWnd* child : GetMDIChildren())
         handles.push_back(child->GetSafeHwnd());
@@ -313,10 +388,14 @@ bool CMDIClientAreaWnd::UpdateStripTabs()
                 m_pTabStrip->RemoveTab(tab);
                 changed = true;
             }
-            else if (current != label)
+            else
             {
-                m_pTabStrip->SetTabLabel(tab, label);
-                changed = true;
+                if (current != label)
+                {
+                    m_pTabStrip->SetTabLabel(tab, label);
+                    changed = true;
+                }
+                changed = UpdateTabIcon(m_pTabStrip, tab, child) || changed;
             }
         }
         else if (!hidden && !child->m_bToBeDestroyed && child->CanShowOnMDITabs())
@@ -324,6 +403,7 @@ bool CMDIClientAreaWnd::UpdateStripTabs()
             if (!m_standardRects.count(hWnd))
                 SaveStandardRects();
             m_pTabStrip->AddTab(child, label.GetString());
+            UpdateTabIcon(m_pTabStrip, m_pTabStrip->GetTabsNum() - 1, child);
             m_pTabStrip->SetActiveTab(m_pTabStrip->GetTabsNum() - 1);
             changed = true;
         }
@@ -340,6 +420,9 @@ bool CMDIClientAreaWnd::UpdateStripTabs()
 void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
 {
     bool changed = false;
+    if (!m_mdiTabParams.m_bTabIcons)
+        for (CMFCTabCtrl* group : m_lstTabbedGroups)
+            changed = ClearTabIcons(group) || changed;
     std::vector<HWND> handles;
     for (CMDIChildWnd* child : GetMDIChildren())
         handles.push_back(child->GetSafeHwnd());
@@ -365,10 +448,14 @@ void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
                     RemoveTabGroup(group);
                 changed = true;
             }
-            else if (current != label)
+            else
             {
-                group->SetTabLabel(tab, label);
-                changed = true;
+                if (current != label)
+                {
+                    group->SetTabLabel(tab, label);
+                    changed = true;
+                }
+                changed = UpdateTabIcon(group, tab, child) || changed;
             }
             continue;
         }
@@ -394,6 +481,7 @@ void CMDIClientAreaWnd::UpdateMDITabbedGroups(BOOL)
             SaveStandardRects();
         const int at = std::clamp(NewTabIndex(target), 0, target->GetTabsNum());
         target->InsertTab(child, label.GetString(), at);
+        UpdateTabIcon(target, at, child);
         SetChildGroup(child, target);
         if (hWnd == m_hWndActive)
             target->SetActiveTab(at);
@@ -673,6 +761,7 @@ void CMDIClientAreaWnd::MDITabNewGroup(BOOL vertical, int newExtent)
         FlagScope scope(m_bInActivation);
         group->RemoveTab(group->GetTabFromHwnd(active->GetSafeHwnd()));
         created->AddTab(active, active->GetFrameText().GetString());
+        UpdateTabIcon(created, created->GetTabsNum() - 1, active);
         created->SetActiveTab(created->GetTabFromHwnd(active->GetSafeHwnd()));
         SetChildGroup(active, created);
     }
@@ -694,6 +783,7 @@ void CMDIClientAreaWnd::MDITabMoveToNextGroup(BOOL next)
         FlagScope scope(m_bInActivation);
         group->RemoveTab(group->GetTabFromHwnd(active->GetSafeHwnd()));
         target->AddTab(active, active->GetFrameText().GetString());
+        UpdateTabIcon(target, target->GetTabsNum() - 1, active);
         target->SetActiveTab(target->GetTabFromHwnd(active->GetSafeHwnd()));
         SetChildGroup(active, target);
         if (group->GetTabsNum() == 0)
@@ -806,6 +896,12 @@ LRESULT CMDIClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case AFX_WM_UPDATE_MDI_TABS:
         UpdateTabs(FALSE);
         return 0;
+    case WM_MDIREFRESHMENU:
+    {
+        const LRESULT result = CMDIClientWnd::WindowProc(message, wParam, lParam);
+        RefreshWindowMenu();
+        return result;
+    }
     case AFX_WM_CHANGE_ACTIVE_TAB:
         if (!m_bInActivation)
             if (auto* tabs = reinterpret_cast<CMFCTabCtrl*>(lParam))
@@ -1032,6 +1128,7 @@ void CMDIClientAreaWnd::Serialize(CArchive& archive)
                         continue;
                     first->RemoveTab(first->GetTabFromHwnd(hWnd));
                     group->AddTab(child, child->GetFrameText().GetString());
+                    UpdateTabIcon(group, group->GetTabsNum() - 1, child);
                     SetChildGroup(child, group);
                 }
             }

@@ -69,6 +69,8 @@ public:
     // The children, once each, in the order their tabs show (strip, then group by group);
     // in standard mode, creation order. Children without a tab follow.
     std::vector<CMDIChildWnd*> GetChildrenInTabOrder() const;
+    // Every tab's icon read again from its window (none with tab icons off).
+    void UpdateMDITabbedBarsIcons();
     // Tab updates wait while the lock is set.
     void SetDisableUpdateTabs(BOOL disable) { m_bDisableUpdateTabs = disable; }
     BOOL IsDisableUpdateTabs() const { return m_bDisableUpdateTabs; }
@@ -96,6 +98,8 @@ public:
     CMFCTabCtrl* GroupEdgeAt(CPoint point) const;
 
 protected:
+    // The frame's Window pop-up, found again in the menu its bar shows (WM_MDIREFRESHMENU).
+    void RefreshWindowMenu();
     void PreSubclassWindow() override;
     void ActivateChild(CMDIChildWnd* child) override;
     CMDIChildWnd* NextChild(CMDIChildWnd* from, BOOL previous) const override;
@@ -108,6 +112,11 @@ protected:
     virtual int NewTabIndex(CMFCTabCtrl* group) const { return group->GetTabsNum(); }
     // The strip's pass of UpdateTabs: true when a tab came, went or changed.
     bool UpdateStripTabs();
+    // The tab shows the child's frame icon, each icon once in the control's images; true
+    // when the tab's icon changed. With tab icons off the images and their map are
+    // emptied instead (true when there were some).
+    bool UpdateTabIcon(CMFCTabCtrl* tabs, int tab, CMDIChildWnd* child);
+    bool ClearTabIcons(CMFCTabCtrl* tabs);
     void SaveStandardRects();
     void RestoreStandardRects();
     void LeaveTabGroups();
@@ -130,6 +139,8 @@ protected:
     // The extent of each group along the alignment, in pixels.
     std::map<CMFCTabCtrl*, int> m_groupExtents;
     std::map<HWND, CRect> m_standardRects;
+    // For each tab control, each icon's index in its images.
+    std::map<CMFCTabCtrl*, std::map<HICON, int>> m_mapTabIcons;
     // Where each group and the strip's area lie, client coordinates.
     std::map<CMFCTabCtrl*, CRect> m_groupRects;
     CRect m_stripArea;

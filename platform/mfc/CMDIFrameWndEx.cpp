@@ -1,7 +1,9 @@
 #include "CMDIFrameWndEx.h"
 
+#include "AfxMessages.h"
 #include "CMDIChildWnd.h"
 #include "CMFCMenuBar.h"
+#include "CMenu.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWndEx, CMDIFrameWnd)
 
@@ -80,6 +82,21 @@ void CMDIFrameWndEx::OnMDIChildActivate(CMDIChildWnd* child)
         return;
     const HMENU shared = child ? child->GetSharedMenu() : nullptr;
     bar->CreateFromMenu(shared ? shared : bar->GetDefaultMenu());
+    if (CWnd* client = FromHandle(m_hWndMDIClient))
+        client->SendMessage(WM_MDIREFRESHMENU, 0, 0);
+}
+
+HMENU CMDIFrameWndEx::GetWindowMenuPopup(HMENU menu)
+{
+    CMenu* top = menu ? CMenu::FromHandle(menu) : nullptr;
+    for (int i = 0; top && i < top->GetMenuItemCount(); ++i)
+    {
+        CMenu* popup = top->GetSubMenu(i);
+        for (int j = 0; popup && j < popup->GetMenuItemCount(); ++j)
+            if (const UINT id = popup->GetMenuItemID(j); id >= AFX_IDM_WINDOW_FIRST && id <= AFX_IDM_WINDOW_LAST)
+                return popup->GetSafeHmenu();
+    }
+    return nullptr;
 }
 
 CMDIChildWndEx* CMDIFrameWndEx::CreateDocumentWindow(const char*, CObject*)

@@ -7,6 +7,11 @@
 #include "CMDIClientAreaWnd.h"
 #include "CMDIFrameWnd.h"
 
+// The window commands (cascade, tile, arrange and the like): the pop-up holding one is
+// the frame's Window menu.
+constexpr UINT AFX_IDM_WINDOW_FIRST = 0xE130;
+constexpr UINT AFX_IDM_WINDOW_LAST = 0xE13F;
+
 class CMDIFrameWndEx : public CMDIFrameWnd
 {
     DECLARE_DYNCREATE(CMDIFrameWndEx)
@@ -43,8 +48,14 @@ public:
     virtual BOOL OnShowMDITabContextMenu(CPoint point, DWORD allowedItems, BOOL tabDrop);
     // Makes the window of a document the saved MDI state names; null when it cannot.
     virtual CMDIChildWndEx* CreateDocumentWindow(const char* documentName, CObject* object);
-    // The menu bar shows the active child's shared menu, or its default one.
+    // The menu bar shows the active child's shared menu, or its default one; then the
+    // MDI client is sent WM_MDIREFRESHMENU.
     void OnMDIChildActivate(CMDIChildWnd* child) override;
+    // The top pop-up of the menu that holds a window command, null for none.
+    static HMENU GetWindowMenuPopup(HMENU menu);
+
+    // The Window pop-up of the menu the bar shows, as the client area last found it.
+    HMENU m_hmenuWindow = nullptr;
 
     CDockingManager* GetDockingManager() const override
     {

@@ -24,6 +24,7 @@ ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
 ON_WM_MOUSEMOVE()
+ON_WM_RBUTTONDOWN()
 ON_WM_DESTROY()
 ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, OnNeedTipText)
 END_MESSAGE_MAP()
@@ -354,6 +355,25 @@ BOOL CMFCTabCtrl::SetImageList(const CImageList& images)
     return TRUE;
 }
 
+int CMFCTabCtrl::AddIcon(HICON icon)
+{
+    if (!icon)
+        return -1;
+    if (!m_images.GetSafeHandle() && !m_images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 0))
+        return -1;
+    const int index = m_images.Add(icon);
+    RecalcLayout();
+    return index;
+}
+
+void CMFCTabCtrl::RemoveAllImages()
+{
+    m_images.DeleteImageList();
+    for (CMFCTabInfo* info : TabRecords())
+        info->m_uiIcon = static_cast<UINT>(-1);
+    RecalcLayout();
+}
+
 CSize CMFCTabCtrl::GetImageSize() const
 {
     return m_images.GetSafeHandle() ? m_images.GetImageSize() : CSize(0, 0);
@@ -480,12 +500,30 @@ int CMFCTabCtrl::GetTabsHeight() const
     return metrics.height() + 8;
 }
 
+void CMFCTabCtrl::HideSingleTab(BOOL hide)
+{
+    m_bHideSingleTab = hide;
+    RecalcLayout();
+}
+
+void CMFCTabCtrl::SetTabBorderSize(int size)
+{
+    m_nTabBorderSize = std::max(0, size);
+    RecalcLayout();
+}
+
+void CMFCTabCtrl::EnableTabWrapping(BOOL enable)
+{
+    m_bEnableWrapping = enable;
+    RecalcLayout();
+}
+
 void CMFCTabCtrl::GetTabArea(CRect& top, CRect& bottom) const
 {
     CRect client;
     GetClientRect(client);
     top = bottom = CRect(0, 0, 0, 0);
-    const int height = std::min(GetTabsHeight(), client.Height());
+    const int height = IsTabRowHidden() ? 0 : std::min(GetTabsHeight(), client.Height());
     if (m_location == LOCATION_TOP)
         top = CRect(client.left, client.top, client.right, client.top + height);
     else
@@ -495,11 +533,22 @@ void CMFCTabCtrl::GetTabArea(CRect& top, CRect& bottom) const
 void CMFCTabCtrl::GetWndArea(CRect& rect) const
 {
     GetClientRect(rect);
-    const int height = std::min(GetTabsHeight(), rect.Height());
+    const int height = IsTabRowHidden() ? 0 : std::min(GetTabsHeight(), rect.Height());
     if (m_location == LOCATION_TOP)
         rect.top += height;
     else
         rect.bottom -= height;
+    if (m_nTabBorderSize <= 0)
+        return;
+    const int border = m_nTabBorderSize;
+    rect.left = std::min<int>(rect.left + border, rect.right);
+    rect.right = std::max<int>(rect.right - border, rect.left);
+    // On the side of the tabs only while their row shows.
+    const bool hidden = IsTabRowHidden() != FALSE;
+    if (m_location == LOCATION_TOP || hidden)
+        rect.bottom = std::max<int>(rect.bottom - border, rect.top);
+    if (m_location == LOCATION_BOTTOM || hidden)
+        rect.top = std::min<int>(rect.top + border, rect.bottom);
 }
 
 int CMFCTabCtrl::MeasureTab(int tab) const
@@ -530,18 +579,35 @@ BOOL CMFCTabCtrl::IsScrollStyle() const
 
 int CMFCTabCtrl::LayoutTabs(const CRect& row, int right)
 {
-    int x = row.left;
+    int total = 0;
     for (int i = 0; i < GetTabsNum(); ++i)
     {
         CMFCTabInfo* info = Record(i);
         info->m_nFullWidth = info->m_bVisible ? MeasureTab(i) : 0;
+        if (i >= m_iFirstVisibleTab)
+            total += info->m_nFullWidth;
+    }
+    // Wrapped tabs share the row in proportion to their full widths.
+    const int room = std::max(0, right - row.left);
+    const bool shrink = m_bEnableWrapping && !m_bScrollButtons && total > room && total > 0;
+    int x = row.left;
+    int given = 0;
+    for (int i = 0; i < GetTabsNum(); ++i)
+    {
+        CMFCTabInfo* info = Record(i);
         if (!info->m_bVisible || i < m_iFirstVisibleTab)
         {
             info->m_rect.SetRectEmpty();
             continue;
         }
-        info->m_rect = CRect(x, row.top, std::min(x + info->m_nFullWidth, std::max(x, right)), row.bottom);
-        x += info->m_nFullWidth;
+        int width = info->m_nFullWidth;
+        if (shrink)
+        {
+            given += info->m_nFullWidth;
+            width = static_cast<int>(static_cast<long long>(given) * room / total) - (x - row.left);
+        }
+        info->m_rect = CRect(x, row.top, std::min(x + width, std::max(x, right)), row.bottom);
+        x += width;
         if (info->m_rect.IsRectEmpty())
             info->m_rect.SetRectEmpty();
     }
@@ -754,6 +820,14 @@ void CMFCTabCtrl::OnLButtonDown(UINT, CPoint point)
     const int tab = GetTabFromPoint(point);
     if (tab >= 0)
         SetActiveTab(tab);
+}
+
+void CMFCTabCtrl::OnRButtonDown(UINT, CPoint point)
+{
+    if (m_bActivateTabOnRightClick)
+        if (const int tab = GetTabFromPoint(point); tab >= 0 && tab != m_iActiveTab)
+            SetActiveTab(tab);
+    Default();
 }
 
 void CMFCTabCtrl::OnLButtonDblClk(UINT flags, CPoint point)

@@ -126,6 +126,11 @@ public:
     BOOL SetImageList(UINT bitmapId, int cx = 15, COLORREF transparent = RGB(255, 0, 255));
     BOOL SetImageList(const CImageList& images);
     const CImageList* GetImageList() const { return m_images.GetSafeHandle() ? &m_images : nullptr; }
+    // The icon as one more image (a list of 16 × 16 cells is made when there is none);
+    // its index, -1 when it cannot be added.
+    int AddIcon(HICON icon);
+    // No images: every tab's image index goes back to none.
+    void RemoveAllImages();
     // The cell size of the images, (0, 0) without.
     CSize GetImageSize() const;
     // Draws the tab's icon or image with its top left at the point; FALSE for none.
@@ -173,6 +178,20 @@ public:
     BOOL IsAutoColor() const { return m_bIsAutoColor; }
     void EnableActivateLastActive(BOOL enable = TRUE) { m_bActivateLastActiveTab = enable; }
     BOOL IsActivateLastActive() const { return m_bActivateLastActiveTab; }
+    // A right click activates the tab under it before the context menu.
+    void EnableActivateOnRightClick(BOOL enable = TRUE) { m_bActivateTabOnRightClick = enable; }
+    BOOL IsActivateOnRightClick() const { return m_bActivateTabOnRightClick; }
+    // With one visible tab (or none) the row takes no room.
+    void HideSingleTab(BOOL hide = TRUE);
+    BOOL IsHideSingleTab() const { return m_bHideSingleTab; }
+    BOOL IsTabRowHidden() const { return m_bHideSingleTab && GetVisibleTabsNum() <= 1; }
+    // The border kept around the window area (not on the side of a row of tabs).
+    void SetTabBorderSize(int size);
+    int GetTabBorderSize() const { return m_nTabBorderSize; }
+    // Tabs too wide for the row together share it instead of running past its end
+    // (styles without scroll buttons).
+    void EnableTabWrapping(BOOL enable = TRUE);
+    BOOL IsTabWrapping() const { return m_bEnableWrapping; }
     BOOL IsActiveTabCloseButton() const { return m_bActiveTabCloseButton; }
     void EnableActiveTabCloseButton(BOOL enable = TRUE) { m_bActiveTabCloseButton = enable; }
     CRect GetTabCloseButtonRect() const { return m_rectCloseButton; }
@@ -209,6 +228,7 @@ public:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
     void OnDestroy();
 
 protected:
@@ -239,6 +259,10 @@ protected:
     BOOL m_bIsAutoColor = FALSE;
     BOOL m_bActivateLastActiveTab = FALSE;
     BOOL m_bActiveTabCloseButton = FALSE;
+    BOOL m_bActivateTabOnRightClick = FALSE;
+    BOOL m_bHideSingleTab = FALSE;
+    BOOL m_bEnableWrapping = FALSE;
+    int m_nTabBorderSize = 0;
     CRect m_rectCloseButton;
     // The ids of the tabs in the order they were active, latest last.
     std::vector<int> m_activationHistory;

@@ -238,8 +238,33 @@ void CMFCToolBar::OnDestroy()
     Default();
 }
 
+namespace
+{
+std::vector<UINT>& NonPermittedCommands()
+{
+    static std::vector<UINT> commands;
+    return commands;
+}
+} // namespace
+
+void CMFCToolBar::SetNonPermittedCommands(const std::vector<UINT>& commands)
+{
+    NonPermittedCommands() = commands;
+}
+
+BOOL CMFCToolBar::IsCommandPermitted(UINT id)
+{
+    const std::vector<UINT>& banned = NonPermittedCommands();
+    return std::find(banned.begin(), banned.end(), id) == banned.end();
+}
+
 QAction* CMFCToolBar::AddButton(UINT id, int index)
 {
+    if (id != 0 && !IsCommandPermitted(id))
+    {
+        m_pPendingButton.reset();
+        return nullptr;
+    }
     QAction* action = CToolBar::AddButton(id, index);
     if (!action)
         return nullptr;

@@ -49,6 +49,11 @@ public:
 
     BOOL m_bPermament = FALSE;
 
+    // Commands no toolbar may offer: a button for one is left out, whether it comes from
+    // a toolbar resource or InsertButton.
+    static void SetNonPermittedCommands(const std::vector<UINT>& commands);
+    static BOOL IsCommandPermitted(UINT id);
+
     // The toolbars that exist, in creation order.
     static const std::vector<CMFCToolBar*>& GetAllToolbars();
     // The widest tip of the toolbars' tooltips, -1 for no limit.

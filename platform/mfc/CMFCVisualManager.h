@@ -59,6 +59,8 @@ public:
 
     // Tabs.
     virtual void OnEraseTabsArea(CDC* dc, CRect rect, const CMFCBaseTabCtrl* tabWnd);
+    // The border docking panes' tab controls keep around their window area.
+    virtual int GetDockingTabsBordersSize() { return 3; }
     virtual void OnDrawTab(CDC* dc, CRect tabRect, int tab, BOOL active, const CMFCBaseTabCtrl* tabWnd);
     virtual void OnFillTab(CDC* dc, CRect fillRect, CBrush* fill, int tab, BOOL active, const CMFCBaseTabCtrl* tabWnd);
     virtual void OnDrawTabContent(CDC* dc, CRect tabRect, int tab, BOOL active, const CMFCBaseTabCtrl* tabWnd,

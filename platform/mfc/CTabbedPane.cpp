@@ -7,6 +7,19 @@ IMPLEMENT_DYNCREATE(CTabbedPane, CDockablePane)
 const CRuntimeClass* CTabbedPane::m_pTabWndRTC = RUNTIME_CLASS(CMFCTabCtrl);
 BOOL CTabbedPane::m_bTabsAlwaysTop = FALSE;
 BOOL CTabbedPane::m_bIsTabsAutoColor = FALSE;
+std::vector<HWND> CTabbedPane::m_lstTabbedControlBars;
+
+void CTabbedPane::EnableTabAutoColor(BOOL enable)
+{
+    m_bIsTabsAutoColor = enable;
+    std::erase_if(m_lstTabbedControlBars, [](HWND hWnd) { return !IsWindow(hWnd); });
+    for (HWND hWnd : m_lstTabbedControlBars)
+        if (auto* pane = dynamic_cast<CTabbedPane*>(FromHandle(hWnd)); pane && pane->m_pTabWnd)
+        {
+            pane->m_pTabWnd->EnableAutoColor(enable);
+            pane->m_pTabWnd->Invalidate();
+        }
+}
 
 CTabbedPane::~CTabbedPane()
 {

@@ -6,6 +6,8 @@
 #include "CDockablePane.h"
 #include "CMFCTabCtrl.h"
 
+#include <vector>
+
 class CTabbedPane : public CDockablePane
 {
     DECLARE_DYNCREATE(CTabbedPane)
@@ -16,6 +18,10 @@ public:
     // Program-wide switches of tabbed panes: tabs at the top, tabs in automatic colours.
     static BOOL m_bTabsAlwaysTop;
     static BOOL m_bIsTabsAutoColor;
+    // The tabbed panes that joined the list (their handles); the automatic tab colours
+    // switch reaches the tab windows of those still alive.
+    static std::vector<HWND> m_lstTabbedControlBars;
+    static void EnableTabAutoColor(BOOL enable = TRUE);
     // The tab id tabbed panes give their tab control.
     static constexpr UINT kTabWindowId = 101;
 

@@ -69,9 +69,10 @@ BOOL CToolBar::LoadToolBar(UINT id)
         return FALSE;
     ToolBarOf(GetWidget())->clear();
     ToolBarOf(GetWidget())->setIconSize(QSize(found->second.buttonWidth, found->second.buttonHeight));
+    std::vector<QAction*> made;
     for (UINT command : found->second.buttons)
-        AddButton(command, -1);
-    LoadButtonImages(id, found->second);
+        made.push_back(AddButton(command, -1));
+    LoadButtonImages(id, found->second, made);
     return TRUE;
 }
 
@@ -94,16 +95,16 @@ std::vector<QImage> CToolBar::LoadStripCells(UINT id, int width, int height)
     return images;
 }
 
-void CToolBar::LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar)
+void CToolBar::LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar, const std::vector<QAction*>& made)
 {
     // The bitmap of the toolbar's id: a strip of one cell per button, separators skipped.
     const std::vector<QImage> cells = LoadStripCells(id, bar.buttonWidth, bar.buttonHeight);
     if (cells.empty())
         return;
     size_t cell = 0;
-    for (QAction* action : ToolBarOf(GetWidget())->actions())
+    for (size_t i = 0; i < bar.buttons.size() && i < made.size(); ++i)
     {
-        if (action->isSeparator())
+        if (bar.buttons[i] == 0)
             continue;
         if (cell >= cells.size())
         {
@@ -113,7 +114,9 @@ void CToolBar::LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar)
                           __FILE__, __LINE__, "CToolBar::LoadToolBar");
             break;
         }
-        action->setIcon(QIcon(QPixmap::fromImage(cells[cell++])));
+        const QImage& image = cells[cell++];
+        if (made[i])
+            made[i]->setIcon(QIcon(QPixmap::fromImage(image)));
     }
 }
 

@@ -3,6 +3,7 @@
 // separators, and edit-box buttons (an edit control with the command's id). A click
 // sends WM_COMMAND to the owner. The bitmap of the toolbar's id, when there is one, is a
 // strip of one cell per button (separators take none); pixels of kStripMask are clear.
+// A button AddButton declines keeps its cell unused.
 #include "CControlBar.h"
 #include "ResourceSet.h"
 
@@ -44,5 +45,7 @@ protected:
     virtual QAction* AddButton(UINT id, int index);
 
 private:
-    void LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar);
+    // The cells go to the template's buttons in order; made[i] is the action of button i
+    // (null when it was left out).
+    void LoadButtonImages(UINT id, const resources::ToolbarTemplate& bar, const std::vector<QAction*>& made);
 };

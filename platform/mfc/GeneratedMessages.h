@@ -88,6 +88,8 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
      "QEvent::Resize of a frameless window and ModifyStyle making it frameless; the answer is the client area"},
     {WM_NCPAINT, "WM_NCPAINT", "QEvent::Paint, before WM_PAINT"},
     {WM_MDIACTIVATE, "WM_MDIACTIVATE", "CMDIClientWnd's activation of a child, to the child losing it and the one gaining it"},
+    {WM_MDIREFRESHMENU, "WM_MDIREFRESHMENU",
+     "CMDIFrameWndEx, to its MDI client each time a child's activation sets the menu bar's menu"},
 };
 
 constexpr bool IsGeneratedMessage(UINT message)

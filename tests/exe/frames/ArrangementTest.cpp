@@ -11,6 +11,7 @@
 #include "../../platform/mfc/RectPrinter.h"
 #include "AfxMessages.h"
 #include "CMDIClientWnd.h"
+#include "CMFCToolBar.h"
 #include "FontConversion.h"
 #include "Registry.h"
 
@@ -19,26 +20,6 @@
 
 namespace
 {
-// A frame that counts the relayout requests it receives and keeps every text it shows.
-class CountingFrame : public TestMainFrame
-{
-public:
-    CountingFrame() : TestMainFrame(0) {}
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_VANTREL_END_BATCHED_REDRAW)
-            ++m_nRelayouts;
-        return TestMainFrame::WindowProc(message, wParam, lParam);
-    }
-    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override
-    {
-        m_vecTexts.push_back(text);
-        return TestMainFrame::SetError(text, kind, value, type, wait, cursor);
-    }
-    int m_nRelayouts = 0;
-    std::vector<CString> m_vecTexts;
-};
-
 void DrainArrangementEvents()
 {
     for (int i = 0; i < 5; ++i)
@@ -385,8 +366,10 @@ TEST_F(ArrangementTest, ModeZeroShowsTabGroupsAndSavesTwoForAnotherProcess)
     TestChildFrame* child = TestChildFrame::Open(*frame, "1 A");
     DrainArrangementEvents();
     ASSERT_TRUE(child->m_wndCaptionBar.GetSafeHwnd()) << "the strip's windows keep their caption bars";
+    CMFCToolBar::SetNonPermittedCommands({});
     frame->SetTabbedMDIMode(0);
     DrainArrangementEvents();
+    EXPECT_FALSE(CMFCToolBar::IsCommandPermitted(ID_FRAME_ARRANGE_ICONS)) << "no toolbar offers arranging icons";
     EXPECT_TRUE(frame->m_wndClientArea.IsMDITabbedGroup());
     EXPECT_EQ(CMainFrame::GetTabbedMDIMode(), 2);
     EXPECT_FALSE(child->m_wndCaptionBar.GetSafeHwnd()) << "grouped windows have none";

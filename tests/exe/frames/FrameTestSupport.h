@@ -4,6 +4,7 @@
 // an injected desktop and a workstation watcher with fixed readings.
 #include "CView.h"
 #include "ChildFrameView.h"
+#include "FramesIds.h"
 #include "MainFrm.h"
 #include "ProcessWatcherLink.h"
 #include "PumpUntil.h"
@@ -37,6 +38,26 @@ public:
     std::function<void(CVantrelQueryDefinition*)> m_onReport;
     bool m_bRefusePaneMenu = false;
     int m_nToolbarMenuAsked = 0;
+};
+
+// A frame that counts the relayout requests it receives and keeps every text it shows.
+class CountingFrame : public TestMainFrame
+{
+public:
+    CountingFrame() : TestMainFrame(0) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VANTREL_END_BATCHED_REDRAW)
+            ++m_nRelayouts;
+        return TestMainFrame::WindowProc(message, wParam, lParam);
+    }
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override
+    {
+        m_vecTexts.push_back(text);
+        return TestMainFrame::SetError(text, kind, value, type, wait, cursor);
+    }
+    int m_nRelayouts = 0;
+    std::vector<CString> m_vecTexts;
 };
 
 // A data manager whose running and busy flags the test sets.

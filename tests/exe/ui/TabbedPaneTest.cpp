@@ -1,9 +1,12 @@
 // The program's tabbed panes: containers the layer makes for joined panes, the close
-// button that closes one tab at a time, and floating out only while another tab stays.
+// button that closes one tab at a time, floating out only while another tab stays, the
+// tab window's settings and the clicks that wait for the end of creation.
 #include "AfxMessages.h"
 #include "CFrameWndEx.h"
+#include "CMFCVisualManager.h"
 #include "CView.h"
 #include "DockingTestFrame.h"
+#include "NonClientMessages.h"
 #include "VantrelTabbedPane.h"
 
 #include <QtCore/QCoreApplication>
@@ -11,6 +14,8 @@
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -106,4 +111,87 @@ TEST_F(TabbedPaneTest, OnlyTabCannotFloatOut)
     EXPECT_FALSE(container->FloatTab(nullptr, 0, DM_SHOW, CRect(100, 100, 300, 400)));
     EXPECT_FALSE(panes[0].IsFloating());
     EXPECT_EQ(panes[0].GetParentTabbedPane(), container);
+}
+
+TEST_F(TabbedPaneTest, TheTabWindowActivatesOnARightClickKeepsABorderAndHidesALoneTabsRow)
+{
+    CVantrelTabbedPane* container = Join(2);
+    ASSERT_NE(container, nullptr);
+    CMFCTabCtrl* tabs = container->m_pTabCtrl;
+    ASSERT_EQ(tabs->GetActiveTab(), 1);
+    EXPECT_NE(tabs->GetStyle() & 0x2000, 0u);
+    EXPECT_NE(std::find(CTabbedPane::m_lstTabbedControlBars.begin(), CTabbedPane::m_lstTabbedControlBars.end(),
+                        container->GetSafeHwnd()),
+              CTabbedPane::m_lstTabbedControlBars.end());
+
+    CRect first;
+    ASSERT_TRUE(tabs->GetTabRect(0, first));
+    QTest::mouseClick(tabs->GetWidget(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(first.CenterPoint().x, first.CenterPoint().y));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->GetActiveTab(), 0) << "a right click activates the tab under it";
+
+    // The active pane lies inside the tab window's border, beside the row of tabs.
+    const int border = CMFCVisualManager::GetInstance()->GetDockingTabsBordersSize();
+    ASSERT_GT(border, 0);
+    CRect client, shown;
+    tabs->GetClientRect(client);
+    panes[0].GetWindowRect(shown);
+    tabs->ScreenToClient(shown);
+    EXPECT_EQ(shown.left, client.left + border);
+    EXPECT_EQ(shown.right, client.right - border);
+    EXPECT_EQ(shown.top, client.top + border) << "tabs at the bottom: the border is above";
+    EXPECT_EQ(shown.bottom, client.bottom - tabs->GetTabsHeight());
+
+    // One tab left: its row takes no room.
+    ASSERT_TRUE(container->FloatTab(nullptr, 1, DM_SHOW, CRect(100, 100, 300, 400)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tabs->GetTabsNum(), 1);
+    CRect top, bottom;
+    tabs->GetTabArea(top, bottom);
+    EXPECT_EQ(bottom.Height(), 0);
+    tabs->GetClientRect(client);
+    panes[0].GetWindowRect(shown);
+    tabs->ScreenToClient(shown);
+    EXPECT_EQ(shown.bottom, client.bottom - border) << client;
+}
+
+TEST_F(TabbedPaneTest, TabsTooWideForANarrowRowShareIt)
+{
+    CVantrelTabbedPane* container = Join(3);
+    ASSERT_NE(container, nullptr);
+    CMFCTabCtrl* tabs = container->m_pTabCtrl;
+    tabs->MoveWindow(0, 0, 90, 200);
+    QCoreApplication::processEvents();
+    int left = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        CRect rect;
+        ASSERT_TRUE(tabs->GetTabRect(i, rect));
+        EXPECT_EQ(rect.left, left) << "each tab follows the one before";
+        EXPECT_GT(rect.Width(), 0);
+        left = rect.right;
+    }
+    EXPECT_EQ(left, 90) << "the last tab ends at the row's end";
+}
+
+TEST_F(TabbedPaneTest, ClicksOnTheCaptionWaitForTheEndOfCreation)
+{
+    CVantrelTabbedPane* container = Join(3);
+    ASSERT_NE(container, nullptr);
+    CRect window;
+    container->GetWindowRect(window);
+    EXPECT_EQ(container->HitTest(CPoint(window.right + 5, window.top + 5)), HTNOWHERE);
+    CPoint close = container->GetCloseButtonRect().CenterPoint();
+    container->ClientToScreen(&close);
+    EXPECT_EQ(container->HitTest(close), HTCLOSE);
+
+    container->m_bCreated = FALSE;
+    EXPECT_EQ(container->HitTest(close), HTNOWHERE);
+    PressClose(*container);
+    EXPECT_EQ(container->m_pTabCtrl->GetVisibleTabsNum(), 3) << "a press before the end of creation does nothing";
+    container->m_bCreated = TRUE;
+    PressClose(*container);
+    EXPECT_EQ(container->m_pTabCtrl->GetVisibleTabsNum(), 2);
 }

@@ -1,10 +1,12 @@
 // Toolbar buttons with windows and menus of their own: edit boxes over their button,
 // menu buttons and menu-bar items opening pop-up windows of the class they make, and
 // bars and tips filled through the visual manager.
+#include "CBitmap.h"
 #include "CContextMenuManager.h"
 #include "CDC.h"
 #include "CEdit.h"
 #include "CFrameWnd.h"
+#include "CImageList.h"
 #include "CMFCMenuBar.h"
 #include "CMFCPopupMenu.h"
 #include "CMFCToolBar.h"
@@ -460,4 +462,36 @@ TEST_F(ToolBarButtonsTest, TheMenuBarOpensItsItemsWithTheMouseAndTheKeysThroughI
 
     edit.DestroyWindow();
     bar.DestroyWindow();
+}
+
+TEST_F(ToolBarButtonsTest, ACommandNoToolbarMayOfferIsLeftOutAndTheOthersKeepTheirCells)
+{
+    CMFCToolBar::SetNonPermittedCommands({ID_SAMPLE_OPEN});
+    CMFCToolBar banned;
+    ASSERT_TRUE(banned.CreateEx(&frame));
+    const bool loaded = banned.LoadToolBar(IDR_SAMPLE_TOOLBAR);
+    const int inserted = banned.InsertButton(CMFCToolBarButton(ID_SAMPLE_OPEN, -1, "Open"));
+    const BOOL permitted = CMFCToolBar::IsCommandPermitted(ID_SAMPLE_OPEN);
+    CMFCToolBar::SetNonPermittedCommands({});
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(permitted);
+    EXPECT_EQ(inserted, -1);
+    EXPECT_EQ(banned.CommandToIndex(ID_SAMPLE_OPEN), -1);
+    ASSERT_EQ(banned.GetCount(), 2) << "the separator and the refresh button";
+    EXPECT_EQ(banned.GetItemID(1), static_cast<UINT>(ID_SAMPLE_REFRESH));
+
+    // The refresh button shows its own cell, not the one of the button left out.
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(IDR_SAMPLE_TOOLBAR));
+    CImageList cells;
+    ASSERT_TRUE(cells.Create(16, 15, ILC_COLOR32, 2, 0));
+    ASSERT_EQ(cells.Add(&strip, CToolBar::kStripMask), 0);
+    auto* bar = qobject_cast<QToolBar*>(banned.GetWidget());
+    const QImage icon =
+        bar->actions().at(1)->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(icon, cells.GetImage(1).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(icon, cells.GetImage(0).convertToFormat(QImage::Format_ARGB32));
+
+    EXPECT_TRUE(CMFCToolBar::IsCommandPermitted(ID_SAMPLE_OPEN));
+    banned.DestroyWindow();
 }
