@@ -125,6 +125,13 @@ private:
                                  wire::ErrorReply& error);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
+    // External procedures bound to the native routines: created, labelled and dropped.
+    bool CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    bool DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    bool CommentOnProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    // The library of a procedure the statement names: its own, else the first of the job's
+    // list that holds one of that name, else the current schema.
+    std::string ProcedureLibrary(const std::string& library, const std::string& name) const;
     // The tables the statement reads, for the describer.
     void NoteStatementTables(const HostSqlResult& statement);
     void DrainCursors();

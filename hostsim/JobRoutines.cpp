@@ -3,6 +3,7 @@
 #include "CollectionLayouts.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
+#include "HostSql.h"
 #include "HostMembers.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
@@ -10,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace
 {
@@ -54,17 +56,131 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
     return routines;
 }
 
+std::string JobDatabase::ProcedureLibrary(const std::string& library, const std::string& name) const
+{
+    if (!library.empty())
+        return library;
+    for (const std::string& candidate : m_libraryList)
+    {
+        HostSql found(m_db, "SELECT 1 FROM hostsim_procedures WHERE library = ? AND name = ?");
+        if (found.Bind(1, candidate).Bind(2, name).Step())
+            return candidate;
+    }
+    return m_currentSchema.empty() ? std::string("QGPL") : m_currentSchema;
+}
+
+bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const HostProcedureDefinition& definition = statement.procedure;
+    const std::string name = AsciiUpper(Std(definition.name.file));
+    const std::string library = definition.name.library.isEmpty()
+                                    ? (m_currentSchema.empty() ? std::string("QGPL") : m_currentSchema)
+                                    : AsciiUpper(Std(definition.name.library));
+    if (!HostCatalog::LibraryExists(m_db, library))
+    {
+        error = HostError("42704", -204, "SQL0204", library + " in *LIBL type *LIB not found.");
+        return false;
+    }
+    const std::string program = AsciiUpper(Std(definition.program.file));
+    const std::string programLibrary =
+        definition.program.library.isEmpty() ? std::string("QZKMGUI") : AsciiUpper(Std(definition.program.library));
+    if (program.empty())
+    {
+        // The host compiles SQL procedures into programs of their own; this one runs only
+        // the server library's programs.
+        error = HostError("42904", -7032, "SQL7032",
+                          "SQL procedure, function, or trigger " + name + " in " + library + " not created.");
+        return false;
+    }
+    bool known = false;
+    for (const NativeRoutine& routine : NativeRoutines())
+        known = known || (programLibrary == "QZKMGUI" && program == routine.name);
+    if (!known)
+    {
+        error = HostError("42704", -204, "SQL0204", program + " in " + programLibrary + " type *PGM not found.");
+        return false;
+    }
+    HostSql builtIn(m_db, "SELECT 1 FROM temp.hostsim_routines WHERE schema = ? AND name = ?");
+    HostSql existing(m_db, "SELECT 1 FROM hostsim_procedures WHERE library = ? AND name = ?");
+    const bool builtInExists = builtIn.Bind(1, library).Bind(2, name).Step();
+    const bool stored = existing.Bind(1, library).Bind(2, name).Step();
+    if (builtInExists || (stored && !statement.orReplace))
+    {
+        error = HostError("42723", -454, "SQL0454", "Routine " + name + " in " + library + " already exists.");
+        return false;
+    }
+    HostSql store(m_db, "INSERT OR REPLACE INTO hostsim_procedures(library, name, parameters, program_library, "
+                        "program, text, long_comment, created) VALUES(?, ?, ?, ?, ?, '', NULL, ?)");
+    store.Bind(1, library).Bind(2, name).Bind(3, static_cast<int64_t>(definition.parameters));
+    if (!store.Bind(4, programLibrary).Bind(5, program).Bind(6, static_cast<int64_t>(std::time(nullptr))).Run())
+    {
+        HOSTSIM_LOG(Error, "procedure " + library + "/" + name + " not stored", "JobDatabase::CreateProcedure");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}
+
+bool JobDatabase::DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const std::string name = AsciiUpper(Std(statement.createdObject.file));
+    const std::string library = ProcedureLibrary(AsciiUpper(Std(statement.createdObject.library)), name);
+    HostSql drop(m_db, "DELETE FROM hostsim_procedures WHERE library = ? AND name = ?");
+    if (!drop.Bind(1, library).Bind(2, name).Run() || !HostSqlChanged(m_db))
+    {
+        error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}
+
+bool JobDatabase::CommentOnProcedure(const HostSqlResult& statement, wire::ResultReply& reply,
+                                     wire::ErrorReply& error)
+{
+    const HostCommentDefinition& comment = statement.comment;
+    const std::string name = AsciiUpper(Std(comment.object.file));
+    const std::string library = ProcedureLibrary(AsciiUpper(Std(comment.object.library)), name);
+    HostSql update(m_db, comment.isLabel
+                             ? "UPDATE hostsim_procedures SET text = substr(?, 1, 50) WHERE library = ? AND name = ?"
+                             : "UPDATE hostsim_procedures SET long_comment = ? WHERE library = ? AND name = ?");
+    if (!update.Bind(1, Std(comment.text)).Bind(2, library).Bind(3, name).Run() || !HostSqlChanged(m_db))
+    {
+        error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}
+
 bool JobDatabase::RunNativeRoutine(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                                    JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error, bool& handled)
 {
-    const std::string library = AsciiUpper(Std(statement.call.library));
-    const std::string procedure = AsciiUpper(Std(statement.call.procedure));
+    std::string library = AsciiUpper(Std(statement.call.library));
+    std::string procedure = AsciiUpper(Std(statement.call.procedure));
     handled = false;
-    if (!library.empty() && library != "QZKMGUI")
+    // A created procedure runs the program it is bound to, with the parameters it declares.
+    const std::string declaredIn = ProcedureLibrary(library, procedure);
+    HostSql declared(m_db, "SELECT parameters, program_library, program FROM hostsim_procedures WHERE library = ? "
+                           "AND name = ?");
+    if (declared.Bind(1, declaredIn).Bind(2, procedure).Step())
+    {
+        handled = true;
+        if (static_cast<int64_t>(statement.call.arguments.size()) != declared.Int(0))
+        {
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine " + procedure + " in " + declaredIn + " not found with specified parameters.");
+            return false;
+        }
+        library = declared.Text(1);
+        procedure = declared.Text(2);
+    }
+    else if (!library.empty() && library != "QZKMGUI")
         return false;
     for (const NativeRoutine& routine : NativeRoutines())
     {
-        if (procedure != routine.name)
+        if (procedure != routine.name || (!library.empty() && library != "QZKMGUI"))
             continue;
         handled = true;
         if (m_countRoutine)
