@@ -330,9 +330,9 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
                                          {"QZKMGUI", "GETLIBASP", 'S', 1},
                                          {"QZKMGUI", "HEXTOBINT", 'S', 1}};
-    // The collectors' alias programs are listed once a procedure binds them.
+    // The other programs are listed once a procedure binds them.
     for (const NativeRoutine& routine : NativeRoutines())
-        if (!routine.collector)
+        if (routine.listed)
             routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
     for (const auto& [qualified, function] : TableFunctions())
     {

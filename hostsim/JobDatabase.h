@@ -113,6 +113,8 @@ private:
         bool (JobDatabase::*run)(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+        // Listed among the routines from the start; the others once a procedure binds them.
+        bool listed = false;
     };
     static const std::vector<NativeRoutine>& NativeRoutines();
     bool RunNativeRoutine(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
@@ -120,6 +122,11 @@ private:
     bool RunSqlRoutine(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);
+    // One results table of a query run over every collection of the libraries a filter
+    // names: statement, output library, library filter, the collections' file, text.
+    bool SearchCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                           const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                           wire::ErrorReply& error);
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);

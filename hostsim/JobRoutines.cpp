@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -47,7 +48,8 @@ std::string Trimmed(const std::string& text)
 const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
 {
     static const std::vector<NativeRoutine> routines = {
-        {"QZKMRUNSQ2", 1, nullptr, &JobDatabase::RunSqlRoutine},
+        {"QZKMRUNSQ2", 1, nullptr, &JobDatabase::RunSqlRoutine, true},
+        {"QZKMSEARCH", 5, nullptr, &JobDatabase::SearchCollections},
         {"QZKMCSCRT1", 3, "CS", &JobDatabase::CreateCollectionAliases},
         {"QZKMVKCRTA", 2, "VK", &JobDatabase::CreateCollectionAliases},
         {"QZKMQXCRTA", 2, "QX", &JobDatabase::CreateCollectionAliases},
@@ -217,6 +219,97 @@ bool JobDatabase::RunSqlRoutine(const NativeRoutine&, const HostSqlResult& state
         if (marker > 0 && static_cast<size_t>(marker) <= reply.outValues.size())
             reply.outValues[static_cast<size_t>(marker - 1)] = wire::Value{wire::kInteger, reply.totalRows, 0, {}};
     }
+    return true;
+}
+
+bool JobDatabase::SearchCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                                    wire::ErrorReply& error)
+{
+    const std::string name = routine.name;
+    std::vector<std::string> values(5);
+    bool given = statement.call.arguments.size() == values.size();
+    for (size_t i = 0; given && i < values.size(); ++i)
+        given = ArgumentValue(statement, i, parameters, values[i]);
+    if (!given)
+    {
+        error =
+            HostError("42884", -440, "SQL0440", "Routine " + name + " in QZKMGUI not found with specified parameters.");
+        return false;
+    }
+    const std::string& query = values[0];
+    const std::string output = AsciiUpper(Trimmed(values[1]));
+    const std::string filter = AsciiUpper(Trimmed(values[2]));
+    const std::string file = AsciiUpper(Trimmed(values[3]));
+    const std::string text = values[4].substr(0, 50);
+    if (query.find("<<LIBNAME>>") == std::string::npos || query.find("<<MBRNAME>>") == std::string::npos)
+    {
+        error = HostError("38501", -443, "SQL0443", "The statement must name <<LIBNAME>> and <<MBRNAME>>.");
+        return false;
+    }
+    if (!IsObjectName(output) || !HostCatalog::LibraryExists(m_db, output))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + output + " not found.");
+        return false;
+    }
+    // The collections: every member of the file in the libraries the filter matches.
+    std::vector<std::pair<std::string, std::string>> collections;
+    {
+        HostSql libraries(m_db, "SELECT DISTINCT library FROM hostsim_objects WHERE name = ? AND member = '' "
+                                "AND kind = 'TABLE' ORDER BY library");
+        libraries.Bind(1, file);
+        std::vector<std::string> found;
+        while (libraries.Step())
+            found.push_back(libraries.Text(0));
+        for (const std::string& library : found)
+            if (!filter.empty() && HostMembers::Matches(filter, library))
+                for (const HostMember& member : HostMembers::List(m_db, library, file))
+                    collections.emplace_back(library, member.name);
+    }
+    if (collections.empty())
+    {
+        error = HostError("38501", -443, "SQL0443",
+                          "CPF3C26 - No member of file " + file + " in the libraries " + filter + ".");
+        return false;
+    }
+    // The table takes the next free name QZKMSRnnnn of the output library.
+    std::string table;
+    for (int number = 1; number <= 9999 && table.empty(); ++number)
+    {
+        char candidate[11];
+        std::snprintf(candidate, sizeof candidate, "QZKMSR%04d", number);
+        if (!HostCatalog::Find(m_db, output, candidate, ""))
+            table = candidate;
+    }
+    if (table.empty())
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF5813 - No results table name is free in " + output + ".");
+        return false;
+    }
+    auto run = [this, &error](const std::string& sql)
+    {
+        HostSqlResult translated;
+        JobCursor ignored;
+        wire::ResultReply done;
+        return Translate(sql, translated, error) && Run(translated, {}, ignored, done, error);
+    };
+    for (size_t i = 0; i < collections.size(); ++i)
+    {
+        std::string sql = query;
+        for (const auto& [marker, value] : {std::pair<std::string, std::string>{"<<LIBNAME>>", collections[i].first},
+                                             std::pair<std::string, std::string>{"<<MBRNAME>>", collections[i].second}})
+            for (size_t at = sql.find(marker); at != std::string::npos; at = sql.find(marker, at + value.size()))
+                sql.replace(at, marker.size(), value);
+        const std::string target = output + "/" + table;
+        if (!run(i == 0 ? "CREATE TABLE " + target + " AS (" + sql + ") WITH DATA" : "INSERT INTO " + target + " " + sql))
+            return false;
+    }
+    std::string label = text;
+    for (size_t at = label.find('\''); at != std::string::npos; at = label.find('\'', at + 2))
+        label.insert(at, 1, '\'');
+    if (!label.empty() && !run("LABEL ON TABLE " + output + "/" + table + " IS '" + label + "'"))
+        return false;
+    reply.affectedRows = 0;
     return true;
 }
 

@@ -7,3 +7,15 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMQXCRTA''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMQXCRTA', NULL, '', 'Aliases of a disk collection', '', '', '0',
      'Aliases of <<LIBNAME>>/<<MBRNAME>> made', '0', '');
+
+-- The search over collections: runs a statement with <<LIBNAME>> and <<MBRNAME>> for every
+-- member of a file in the libraries a filter matches, into one table QZKMSRnnnn of the
+-- output library labelled with the description.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMSEARCH', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMSEARCH (IN STMT VARCHAR(32000), IN OUTLIB CHAR(10), '
+         || 'IN LIBFILTER CHAR(10), IN FILENAME CHAR(10), IN TEXT VARCHAR(50)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSEARCH''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMSEARCH', NULL, '', 'Search collections', '', '', '0',
+     'Table created successfully.', '0', '');

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace
 {
@@ -188,7 +189,7 @@ TEST_F(RoutineProceduresHostTest, TheCataloguesRoutinesBindTheCollectorsPrograms
         LookupRows rows;
         ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_" + CString(kind.code),
                                                     "SELECT PROGRAM, VERSION, PROCCONTENTS FROM PROCEDURES WHERE "
-                                                    "DBTYPE = 0",
+                                                    "DBTYPE = 0 AND PROGRAM LIKE 'QZKM__CRT%'",
                                                     100, rows));
         ASSERT_EQ(rows.rows.size(), 1u);
         const std::string program = rows.Value(0, "PROGRAM").Trim().ToStdString();
@@ -231,6 +232,49 @@ TEST_F(RoutineProceduresHostTest, TheCataloguesRoutinesBindTheCollectorsPrograms
     EXPECT_EQ(Exec("DROP PROCEDURE QGPL/MYALIASES"), "");
     EXPECT_NE(Exec(call), "");
     EXPECT_EQ(Calls("QZKMVKCRTA"), before + 1);
+}
+
+TEST_F(RoutineProceduresHostTest, TheSearchRoutineGathersTheRowsOfEveryCollection)
+{
+    LookupRows rows;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
+        "LOCAL_VANTREL_CS", "SELECT PROCCONTENTS FROM PROCEDURES WHERE PROGRAM = 'QZKMSEARCH'", 10, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    ASSERT_EQ(Exec(rows.Value(0, "PROCCONTENTS").ToStdString()), "");
+    std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
+    ASSERT_FALSE(members.empty());
+
+    auto search = [this](const std::string& statement, const std::string& output, const std::string& filter)
+    {
+        std::string quoted = statement;
+        for (size_t at = quoted.find('\''); at != std::string::npos; at = quoted.find('\'', at + 2))
+            quoted.insert(at, 1, '\'');
+        return Exec("CALL QZKMGUI/QZKMSEARCH('" + quoted + "', '" + output + "', '" + filter +
+                    "', 'QAPMCONF', 'Configuration rows')");
+    };
+    const std::string statement =
+        "SELECT '<<MBRNAME>>' AS COLL, COUNT(*) AS N FROM <<LIBNAME>>/QAPMCONF (<<MBRNAME>>)";
+    ASSERT_EQ(search(statement, "QGPL", "QPFR*"), "");
+    auto results = Definition("SELECT COLL, N FROM QGPL/QZKMSR0001 ORDER BY COLL");
+    EXPECT_EQ(Column(*results, "COLL"), members);
+    for (const CString& count : Column(*results, "N"))
+        EXPECT_GT(count.Q().toInt(), 0);
+    auto text = Definition("SELECT TABLE_TEXT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                           "'QZKMSR0001'");
+    EXPECT_EQ(Column(*text, "TABLE_TEXT"), std::vector<CString>{"Configuration rows"});
+    ASSERT_EQ(search(statement, "QGPL", "QPFRDATA"), "");
+    auto second = Definition("SELECT COUNT(*) AS N FROM QGPL/QZKMSR0002");
+    EXPECT_EQ(Column(*second, "N"), std::vector<CString>{CString::Formatted("%d", static_cast<int>(members.size()))});
+
+    // Bad input ends before any table is made.
+    for (const auto& [sql, output, filter] : {std::tuple<std::string, std::string, std::string>{
+                                                  "SELECT 1 AS N FROM QGPL/QAPMCONF", "QGPL", "QPFR*"},
+                                              {statement, "NOSUCHLIB", "QPFR*"},
+                                              {statement, "QGPL", "NOMATCH*"}})
+        EXPECT_NE(search(sql, output, filter).find("SQL0443"), std::string::npos) << sql << " " << output;
+    auto none = Definition("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                           "'QZKMSR0003'");
+    EXPECT_TRUE(Column(*none, "TABLE_NAME").empty());
 }
 
 TEST_F(RoutineProceduresHostTest, BadRoutineStatementsGetTheHostsErrors)
