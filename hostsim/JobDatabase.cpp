@@ -330,8 +330,10 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
                                          {"QZKMGUI", "GETLIBASP", 'S', 1},
                                          {"QZKMGUI", "HEXTOBINT", 'S', 1}};
+    // The other programs are listed once a procedure binds them.
     for (const NativeRoutine& routine : NativeRoutines())
-        routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
+        if (routine.listed)
+            routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
     for (const auto& [qualified, function] : TableFunctions())
     {
         const size_t slash = qualified.find('/');
@@ -987,8 +989,12 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         reply.affectedRows = 0;
         return true;
     }
+    case HostStatementKind::CreateProcedure:
+        return CreateProcedure(statement, reply, error);
     case HostStatementKind::CommentOn:
     {
+        if (statement.comment.objectKind == QLatin1String("PROCEDURE"))
+            return CommentOnProcedure(statement, reply, error);
         // LABEL ON TABLE and LABEL ON COLUMN … TEXT IS give the text, LABEL ON COLUMN … IS the
         // column heading, COMMENT ON the long comment: three texts, kept apart.
         const HostCommentDefinition& comment = statement.comment;
@@ -1007,6 +1013,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     case HostStatementKind::Drop:
         if (statement.dropKind == QLatin1String("ALIAS"))
             return DropAlias(statement, reply, error);
+        if (statement.dropKind == QLatin1String("PROCEDURE"))
+            return DropProcedure(statement, reply, error);
         break;
     default:
         break;

@@ -113,6 +113,8 @@ private:
         bool (JobDatabase::*run)(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+        // Listed among the routines from the start; the others once a procedure binds them.
+        bool listed = false;
     };
     static const std::vector<NativeRoutine>& NativeRoutines();
     bool RunNativeRoutine(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
@@ -120,11 +122,23 @@ private:
     bool RunSqlRoutine(const NativeRoutine& routine, const HostSqlResult& statement,
                        const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                        wire::ErrorReply& error);
+    // One results table of a query run over every collection of the libraries a filter
+    // names: statement, output library, library filter, the collections' file, text.
+    bool SearchCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                           const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                           wire::ErrorReply& error);
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
+    // External procedures bound to the native routines: created, labelled and dropped.
+    bool CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    bool DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    bool CommentOnProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    // The library of a procedure the statement names: its own, else the first of the job's
+    // list that holds one of that name, else the current schema.
+    std::string ProcedureLibrary(const std::string& library, const std::string& name) const;
     // The tables the statement reads, for the describer.
     void NoteStatementTables(const HostSqlResult& statement);
     void DrainCursors();

@@ -3,13 +3,16 @@
 #include "CollectionLayouts.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
+#include "HostSql.h"
 #include "HostMembers.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace
 {
@@ -45,7 +48,8 @@ std::string Trimmed(const std::string& text)
 const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
 {
     static const std::vector<NativeRoutine> routines = {
-        {"QZKMRUNSQ2", 1, nullptr, &JobDatabase::RunSqlRoutine},
+        {"QZKMRUNSQ2", 1, nullptr, &JobDatabase::RunSqlRoutine, true},
+        {"QZKMSEARCH", 5, nullptr, &JobDatabase::SearchCollections},
         {"QZKMCSCRT1", 3, "CS", &JobDatabase::CreateCollectionAliases},
         {"QZKMVKCRTA", 2, "VK", &JobDatabase::CreateCollectionAliases},
         {"QZKMQXCRTA", 2, "QX", &JobDatabase::CreateCollectionAliases},
@@ -54,17 +58,131 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
     return routines;
 }
 
+std::string JobDatabase::ProcedureLibrary(const std::string& library, const std::string& name) const
+{
+    if (!library.empty())
+        return library;
+    for (const std::string& candidate : m_libraryList)
+    {
+        HostSql found(m_db, "SELECT 1 FROM hostsim_procedures WHERE library = ? AND name = ?");
+        if (found.Bind(1, candidate).Bind(2, name).Step())
+            return candidate;
+    }
+    return m_currentSchema.empty() ? std::string("QGPL") : m_currentSchema;
+}
+
+bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const HostProcedureDefinition& definition = statement.procedure;
+    const std::string name = AsciiUpper(Std(definition.name.file));
+    const std::string library = definition.name.library.isEmpty()
+                                    ? (m_currentSchema.empty() ? std::string("QGPL") : m_currentSchema)
+                                    : AsciiUpper(Std(definition.name.library));
+    if (!HostCatalog::LibraryExists(m_db, library))
+    {
+        error = HostError("42704", -204, "SQL0204", library + " in *LIBL type *LIB not found.");
+        return false;
+    }
+    const std::string program = AsciiUpper(Std(definition.program.file));
+    const std::string programLibrary =
+        definition.program.library.isEmpty() ? std::string("QZKMGUI") : AsciiUpper(Std(definition.program.library));
+    if (program.empty())
+    {
+        // The host compiles SQL procedures into programs of their own; this one runs only
+        // the server library's programs.
+        error = HostError("42904", -7032, "SQL7032",
+                          "SQL procedure, function, or trigger " + name + " in " + library + " not created.");
+        return false;
+    }
+    bool known = false;
+    for (const NativeRoutine& routine : NativeRoutines())
+        known = known || (programLibrary == "QZKMGUI" && program == routine.name);
+    if (!known)
+    {
+        error = HostError("42704", -204, "SQL0204", program + " in " + programLibrary + " type *PGM not found.");
+        return false;
+    }
+    HostSql builtIn(m_db, "SELECT 1 FROM temp.hostsim_routines WHERE schema = ? AND name = ?");
+    HostSql existing(m_db, "SELECT 1 FROM hostsim_procedures WHERE library = ? AND name = ?");
+    const bool builtInExists = builtIn.Bind(1, library).Bind(2, name).Step();
+    const bool stored = existing.Bind(1, library).Bind(2, name).Step();
+    if (builtInExists || (stored && !statement.orReplace))
+    {
+        error = HostError("42723", -454, "SQL0454", "Routine " + name + " in " + library + " already exists.");
+        return false;
+    }
+    HostSql store(m_db, "INSERT OR REPLACE INTO hostsim_procedures(library, name, parameters, program_library, "
+                        "program, text, long_comment, created) VALUES(?, ?, ?, ?, ?, '', NULL, ?)");
+    store.Bind(1, library).Bind(2, name).Bind(3, static_cast<int64_t>(definition.parameters));
+    if (!store.Bind(4, programLibrary).Bind(5, program).Bind(6, static_cast<int64_t>(std::time(nullptr))).Run())
+    {
+        HOSTSIM_LOG(Error, "procedure " + library + "/" + name + " not stored", "JobDatabase::CreateProcedure");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}
+
+bool JobDatabase::DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
+{
+    const std::string name = AsciiUpper(Std(statement.createdObject.file));
+    const std::string library = ProcedureLibrary(AsciiUpper(Std(statement.createdObject.library)), name);
+    HostSql drop(m_db, "DELETE FROM hostsim_procedures WHERE library = ? AND name = ?");
+    if (!drop.Bind(1, library).Bind(2, name).Run() || !HostSqlChanged(m_db))
+    {
+        error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}
+
+bool JobDatabase::CommentOnProcedure(const HostSqlResult& statement, wire::ResultReply& reply,
+                                     wire::ErrorReply& error)
+{
+    const HostCommentDefinition& comment = statement.comment;
+    const std::string name = AsciiUpper(Std(comment.object.file));
+    const std::string library = ProcedureLibrary(AsciiUpper(Std(comment.object.library)), name);
+    HostSql update(m_db, comment.isLabel
+                             ? "UPDATE hostsim_procedures SET text = substr(?, 1, 50) WHERE library = ? AND name = ?"
+                             : "UPDATE hostsim_procedures SET long_comment = ? WHERE library = ? AND name = ?");
+    if (!update.Bind(1, Std(comment.text)).Bind(2, library).Bind(3, name).Run() || !HostSqlChanged(m_db))
+    {
+        error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}
+
 bool JobDatabase::RunNativeRoutine(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                                    JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error, bool& handled)
 {
-    const std::string library = AsciiUpper(Std(statement.call.library));
-    const std::string procedure = AsciiUpper(Std(statement.call.procedure));
+    std::string library = AsciiUpper(Std(statement.call.library));
+    std::string procedure = AsciiUpper(Std(statement.call.procedure));
     handled = false;
-    if (!library.empty() && library != "QZKMGUI")
+    // A created procedure runs the program it is bound to, with the parameters it declares.
+    const std::string declaredIn = ProcedureLibrary(library, procedure);
+    HostSql declared(m_db, "SELECT parameters, program_library, program FROM hostsim_procedures WHERE library = ? "
+                           "AND name = ?");
+    if (declared.Bind(1, declaredIn).Bind(2, procedure).Step())
+    {
+        handled = true;
+        if (static_cast<int64_t>(statement.call.arguments.size()) != declared.Int(0))
+        {
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine " + procedure + " in " + declaredIn + " not found with specified parameters.");
+            return false;
+        }
+        library = declared.Text(1);
+        procedure = declared.Text(2);
+    }
+    else if (!library.empty() && library != "QZKMGUI")
         return false;
     for (const NativeRoutine& routine : NativeRoutines())
     {
-        if (procedure != routine.name)
+        if (procedure != routine.name || (!library.empty() && library != "QZKMGUI"))
             continue;
         handled = true;
         if (m_countRoutine)
@@ -101,6 +219,97 @@ bool JobDatabase::RunSqlRoutine(const NativeRoutine&, const HostSqlResult& state
         if (marker > 0 && static_cast<size_t>(marker) <= reply.outValues.size())
             reply.outValues[static_cast<size_t>(marker - 1)] = wire::Value{wire::kInteger, reply.totalRows, 0, {}};
     }
+    return true;
+}
+
+bool JobDatabase::SearchCollections(const NativeRoutine& routine, const HostSqlResult& statement,
+                                    const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                                    wire::ErrorReply& error)
+{
+    const std::string name = routine.name;
+    std::vector<std::string> values(5);
+    bool given = statement.call.arguments.size() == values.size();
+    for (size_t i = 0; given && i < values.size(); ++i)
+        given = ArgumentValue(statement, i, parameters, values[i]);
+    if (!given)
+    {
+        error =
+            HostError("42884", -440, "SQL0440", "Routine " + name + " in QZKMGUI not found with specified parameters.");
+        return false;
+    }
+    const std::string& query = values[0];
+    const std::string output = AsciiUpper(Trimmed(values[1]));
+    const std::string filter = AsciiUpper(Trimmed(values[2]));
+    const std::string file = AsciiUpper(Trimmed(values[3]));
+    const std::string text = values[4].substr(0, 50);
+    if (query.find("<<LIBNAME>>") == std::string::npos || query.find("<<MBRNAME>>") == std::string::npos)
+    {
+        error = HostError("38501", -443, "SQL0443", "The statement must name <<LIBNAME>> and <<MBRNAME>>.");
+        return false;
+    }
+    if (!IsObjectName(output) || !HostCatalog::LibraryExists(m_db, output))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9810 - Library " + output + " not found.");
+        return false;
+    }
+    // The collections: every member of the file in the libraries the filter matches.
+    std::vector<std::pair<std::string, std::string>> collections;
+    {
+        HostSql libraries(m_db, "SELECT DISTINCT library FROM hostsim_objects WHERE name = ? AND member = '' "
+                                "AND kind = 'TABLE' ORDER BY library");
+        libraries.Bind(1, file);
+        std::vector<std::string> found;
+        while (libraries.Step())
+            found.push_back(libraries.Text(0));
+        for (const std::string& library : found)
+            if (!filter.empty() && HostMembers::Matches(filter, library))
+                for (const HostMember& member : HostMembers::List(m_db, library, file))
+                    collections.emplace_back(library, member.name);
+    }
+    if (collections.empty())
+    {
+        error = HostError("38501", -443, "SQL0443",
+                          "CPF3C26 - No member of file " + file + " in the libraries " + filter + ".");
+        return false;
+    }
+    // The table takes the next free name QZKMSRnnnn of the output library.
+    std::string table;
+    for (int number = 1; number <= 9999 && table.empty(); ++number)
+    {
+        char candidate[11];
+        std::snprintf(candidate, sizeof candidate, "QZKMSR%04d", number);
+        if (!HostCatalog::Find(m_db, output, candidate, ""))
+            table = candidate;
+    }
+    if (table.empty())
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF5813 - No results table name is free in " + output + ".");
+        return false;
+    }
+    auto run = [this, &error](const std::string& sql)
+    {
+        HostSqlResult translated;
+        JobCursor ignored;
+        wire::ResultReply done;
+        return Translate(sql, translated, error) && Run(translated, {}, ignored, done, error);
+    };
+    for (size_t i = 0; i < collections.size(); ++i)
+    {
+        std::string sql = query;
+        for (const auto& [marker, value] : {std::pair<std::string, std::string>{"<<LIBNAME>>", collections[i].first},
+                                             std::pair<std::string, std::string>{"<<MBRNAME>>", collections[i].second}})
+            for (size_t at = sql.find(marker); at != std::string::npos; at = sql.find(marker, at + value.size()))
+                sql.replace(at, marker.size(), value);
+        const std::string target = output + "/" + table;
+        if (!run(i == 0 ? "CREATE TABLE " + target + " AS (" + sql + ") WITH DATA" : "INSERT INTO " + target + " " + sql))
+            return false;
+    }
+    std::string label = text;
+    for (size_t at = label.find('\''); at != std::string::npos; at = label.find('\'', at + 2))
+        label.insert(at, 1, '\'');
+    if (!label.empty() && !run("LABEL ON TABLE " + output + "/" + table + " IS '" + label + "'"))
+        return false;
+    reply.affectedRows = 0;
     return true;
 }
 

@@ -5,9 +5,41 @@
 #include "HostProgramTable.h"
 #include "HostSqlTranslator.h"
 
+#include <sqlite3.h>
+
 namespace
 {
 using namespace hostfmt;
+
+// What only SQLite's own parser finds in the translated text, placed in the client's text
+// as a run of the statement places it. Names are not looked up: an empty database
+// parses the whole statement before it resolves any.
+bool SqliteParses(const QString& translated, const QString& statement, HostSqlError& error)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK)
+    {
+        sqlite3_close(db);
+        return true;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const QByteArray sql = translated.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, sql.constData(), static_cast<int>(sql.size()), &prepared, nullptr);
+    bool parses = true;
+    if (rc != SQLITE_OK)
+    {
+        const HostSqlError mapped =
+            HostSqlErrorFromSqlite(rc, QString::fromUtf8(sqlite3_errmsg(db)), statement);
+        if (mapped.messageId == QLatin1String("SQL0104"))
+        {
+            error = mapped;
+            parses = false;
+        }
+    }
+    sqlite3_finalize(prepared);
+    sqlite3_close(db);
+    return parses;
+}
 
 CommandOutcome CheckSqlStatement(HostCall& call)
 {
@@ -49,7 +81,9 @@ CommandOutcome CheckSqlStatement(HostCall& call)
     const QString statement = QString::fromStdString(call.Text(0, 0, static_cast<size_t>(length)));
     HostSqlResult result;
     HostSqlError error;
-    const bool sound = HostSqlTranslator(context).Translate(statement, result, error);
+    bool sound = HostSqlTranslator(context).Translate(statement, result, error);
+    if (sound && !result.sqlite.isEmpty())
+        sound = SqliteParses(result.sqlite, statement, error);
     std::string information(static_cast<size_t>(informationLength), '\0');
     HostBytes::Put(information, SQLCheck::ErrorPosition, sound ? 0 : std::max(error.offset, 1));
     if (!sound)

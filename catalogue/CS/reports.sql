@@ -76,7 +76,21 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
     ('CS', 'SUM', 'JOBS', 15, 0, '2',
      'SELECT JBSSYS AS FULLNAME_0, JBNAME AS FULLNAME_1, SUM(JBCPU) AS JBCPU FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBSSYS, JBNAME ORDER BY 1, 2',
      'Jobs by subsystem tree', 'Jobs by subsystem tree', 'The job names under their subsystems with their processor time.',
-     '2026-01-05-10.00.00.000000', NULL, '', 1, 710, 0, NULL, 'QAPMJOBMI');
+     '2026-01-05-10.00.00.000000', NULL, '', 1, 710, 0, NULL, 'QAPMJOBMI'),
+    -- The comment blocks offer more statements over the same collection from the context menu.
+    ('CS', 'SUM', 'SYS', 16, 0, '1',
+     'SELECT INTNUM, DTETIM, SYSPTU, SYDBR FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM'
+         || char(13) || char(10) || '--00--HEADERInterval details' || char(13) || char(10)
+         || '--00--SELECT INTNUM, DTETIM, SYSPTU FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM'
+         || char(13) || char(10) || '--00--END' || char(13) || char(10)
+         || '--01--HEADERPool faults of the intervals' || char(13) || char(10)
+         || '--01--SELECT INTNUM, POOL, PONAME, PODBF, PONDBF FROM QTEMP/QAPMPOOLB_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM, POOL'
+         || char(13) || char(10) || '--01--END' || char(13) || char(10)
+         || '--02--HEADERDisk operations of the intervals' || char(13) || char(10)
+         || '--02--SELECT INTNUM, DSARM, DSRDS, DSWRTS FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM, DSARM'
+         || char(13) || char(10) || '--02--END',
+     'Interval activity', 'Interval activity', 'Processor time and database reads by interval, with the pools and disks.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM');
 
 INSERT INTO QAZKMALTSQL VALUES
     (1, 'Processor time only', 'INTNUM, DTETIM, SYSPTU', 710, 0),

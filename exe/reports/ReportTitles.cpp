@@ -2,6 +2,7 @@
 
 #include "ApiFormats.h"
 #include "AppLog.h"
+#include "ColumnDescriptions.h"
 #include "ComponentTypes.h"
 #include "DiskGroupTypes.h"
 #include "GroupTypes.h"
@@ -21,6 +22,7 @@
 #include "WindowRouting.h"
 #include "WindowStyles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -52,16 +54,20 @@ bool SameSystem(const CVantrelQueryDefinition& d)
            CapitalizeFirst(d.m_strCollectionSystem) == CapitalizeFirst(d.m_strSystemName);
 }
 
-bool GroupsDisks(const CVantrelQueryDefinition& d)
+bool GroupsDisks(const CString& sql, const CString& reportDesc)
 {
-    CString sql = d.m_strSQL;
-    if (sql.Find("QAPMDISK") >= 0 && d.m_strReportDesc.Find("temporary") < 0)
+    if (sql.Find("QAPMDISK") >= 0 && reportDesc.Find("temporary") < 0)
         return true;
     for (const char* name : {"QAPMHMDSK", "QAPMHDDISK", "QAPMXSTG", " AS DSKGRPTYPE", "QAPYQX", "QAZKMQX", "NMDISK_",
                              "NMNPIV_", "QAPMSMDSK"})
         if (sql.Find(name) >= 0)
             return true;
     return false;
+}
+
+bool GroupsDisks(const CVantrelQueryDefinition& d)
+{
+    return GroupsDisks(d.m_strSQL, d.m_strReportDesc);
 }
 
 CString LibraryDescription(CVantrelQueryDefinition& d, const CString& library)
@@ -327,6 +333,14 @@ CString CReportTitles::FormatTitle(CVantrelQueryDefinition& d, CString t, CVirtu
     RemoveAll(t, ": From  to");
     t.TrimRight();
 
+    // 23.
+    if (d.m_pGraphDefinition)
+        if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
+        {
+            d.SetParameter("<<STACKEDFILTER>>", link->GetText(d.m_pGraphDefinition, "m_strStackedFilter"), 0);
+            d.SetParameter("<<STACKEDNAME>>", CString(), 0);
+        }
+
     // 24.
     if (t.GetLength() >= 2 && t.Right(1) == "/")
         t = t.Left(t.GetLength() - 1);
@@ -364,6 +378,8 @@ BOOL CReportTitles::LoadGraphDefinition(CVantrelQueryDefinition& d, IVantrelWind
         graph = link->Load(*entry, source);
     if (graph)
     {
+        link->SetText(graph, "m_strLibrary", d.GetLibraryName());
+        link->SetText(graph, "m_strMember", d.GetMemberName());
         if (d.m_pGraphDefinition)
             link->Delete(d.m_pGraphDefinition);
         d.m_pGraphDefinition = graph;
@@ -388,4 +404,103 @@ void CReportTitles::SetGraphTitles(CVantrelQueryDefinition& d, const CReportCata
     d.m_bWaitSignature = waitSignature;
     d.SetReportCreatedOnVRM(entry->m_strReportCreatedOnVRM);
     d.SetReportOSVRM(entry->m_strReportOSVRM);
+    std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    CVantrelGraphDefinition* g = d.m_pGraphDefinition;
+    if (!g || !link)
+        return;
+    if (!entry->m_strAltID.IsEmpty() || !entry->m_strJobGroupType.IsEmpty())
+        SetAlternateGraphTitles(d, *entry, *link);
+    if (d.IsVorskerComponent() || d.IsGavrexComponent() || d.IsZyvanthComponent())
+        link->ExpandWaitBucketFields(g, d.m_strBucketID, waitSignature);
+}
+
+void CReportTitles::SetAlternateGraphTitles(CVantrelQueryDefinition& d, const CReportCatalogEntry& r,
+                                            GraphDefinitionLink& link)
+{
+    CVantrelGraphDefinition* g = d.m_pGraphDefinition;
+    CString sql = d.m_strSQL.IsEmpty() ? r.m_strSQL : d.m_strSQL;
+    sql.Replace("QAPMSMDSK", "");
+    const bool disk = GroupsDisks(sql, d.m_strReportDesc);
+
+    std::vector<CGraphField>* xFields = link.GetFields(g, GraphFieldList::X);
+    CString x = link.GetText(g, "m_strXAxisTitle");
+    if (x.IsEmpty() && xFields && !xFields->empty())
+        x = xFields->front().m_strDesc;
+    const int n = r.m_strJobGroupType.IsEmpty() ? d.m_iJobGroupType : Number(r.m_strJobGroupType);
+    CString type = disk ? GetDiskGroupTypeName(static_cast<unsigned>(std::max(0, n)))
+                        : CGroupTypes(r.m_strComponent).GetGroupTypeDescription(n);
+    auto nameType = [&x](const CString& text)
+    {
+        if (text.IsEmpty())
+            return;
+        ReplaceText(x, "<<OBJTYPEDESC>>", text);
+        ReplaceText(x, "<<objtypedesc>>", text);
+    };
+    nameType(type);
+
+    CString description = r.m_strTitle;
+    const int by = r.m_strMenuText.Find("by");
+    if (r.m_strComponent == "VK" && by >= 0)
+    {
+        description = r.m_strStoredTitle;
+        ReplaceText(description, "by <<OBJTYPE>>", r.m_strMenuText.Mid(by));
+    }
+    link.SetGraphDesc(g, description);
+    link.SetText(g, "m_strGraphDesc2", description);
+
+    std::vector<CGraphField>* y1Fields = link.GetFields(g, GraphFieldList::Y1);
+    for (size_t i = 0; i < r.m_vecParmNames.size() && i < r.m_vecParmValues.size(); ++i)
+    {
+        const CString& p = r.m_vecParmNames[i];
+        const CString& v = r.m_vecParmValues[i];
+        if (p == "<<OBJTYPEDESC>>")
+            type = v;
+        if (p.Left(9) != "<<Y1FIELD" || p == "<<Y1FIELDS>>")
+        {
+            if (p == "<<Y1TITLE>>")
+                link.SetText(g, "m_strY1Title", v);
+            if (p == "<<Y2TITLE>>")
+                link.SetText(g, "m_strY2Title", v);
+            continue;
+        }
+        const int k = Number(p.Mid(9));
+        if (!y1Fields || k < 0 || static_cast<size_t>(k) >= y1Fields->size())
+            continue;
+        CGraphField& field = (*y1Fields)[static_cast<size_t>(k)];
+        field.m_strName = v;
+        const CColumnDescriptionMap* map =
+            CColumnDescriptions::GetColumnDescriptionMap("LOCAL_VANTREL_" + r.m_strComponent, v, CString());
+        if (map)
+            if (auto described = map->find(v); described != map->end())
+            {
+                field.m_strDesc = described->second.m_strDesc;
+                field.m_strColor = described->second.m_strColor;
+            }
+    }
+    // A type the parameters name fills what the grouping type left open.
+    nameType(type);
+
+    if (xFields)
+    {
+        auto named = [xFields](const char* name)
+        {
+            return std::find_if(xFields->begin(), xFields->end(),
+                                [name](const CGraphField& field) { return field.m_strName == name; });
+        };
+        auto target = named("INTENDSTR");
+        if (target == xFields->end())
+            target = named("OBJNAME");
+        if (target != xFields->end())
+            target->m_strDesc = x;
+    }
+    link.SetXAxisTitle(g, x);
+
+    const CString stacked = link.GetText(g, "m_strStackedField");
+    if (stacked.Left(2) == "<<")
+        for (size_t i = 0; i < r.m_vecParmNames.size() && i < r.m_vecParmValues.size(); ++i)
+            if (r.m_vecParmNames[i] == stacked)
+            {
+                link.SetText(g, "m_strStackedField", r.m_vecParmValues[i]);
+                break;
+            }
 }

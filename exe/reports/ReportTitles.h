@@ -5,6 +5,7 @@
 
 class CVantrelQueryDefinition;
 class CVirtualDataManager;
+class GraphDefinitionLink;
 class IVantrelWindow;
 struct CReportCatalogEntry;
 
@@ -16,12 +17,16 @@ public:
     // analyst is told (the log is, while reports are generated) and FALSE is returned.
     static BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                                     const CReportCatalogEntry* entry);
-    // The catalogue record's releases into the definition (the graph's titles come with
-    // the graph catalogue).
+    // The catalogue record's releases into the definition; an alternate graph or one of a
+    // grouping type takes its titles, description and Y1 fields from the record.
     static void SetGraphTitles(CVantrelQueryDefinition& definition, const CReportCatalogEntry* entry,
                                bool waitSignature);
     // For catalogue texts shown without a definition.
     static CString StripTitlePlaceholders(CString title);
+
+private:
+    static void SetAlternateGraphTitles(CVantrelQueryDefinition& definition, const CReportCatalogEntry& entry,
+                                        GraphDefinitionLink& link);
 };
 
 // "Transferred CPU" for "01T", "Dispatched CPU active" for "01E", otherwise the bucket's

@@ -5,6 +5,7 @@
 // has nothing of its own (empty lists and texts, null tables), and graph definitions
 // are neither copied nor loaded.
 #include "CString.h"
+#include "GraphField.h"
 #include "Win32Types.h"
 
 #include <memory>
@@ -75,6 +76,15 @@ struct CGraphDefinitionIds
     int referenceNumber = 0;
 };
 
+// The field lists of a graph definition.
+enum class GraphFieldList
+{
+    X,
+    Y1,
+    Y2,
+    Flyover,
+};
+
 class GraphDefinitionLink
 {
 public:
@@ -88,6 +98,17 @@ public:
     // The graph definition of a catalogue entry from the graph catalogue of the data
     // source; null when there is none. The caller owns it.
     virtual CVantrelGraphDefinition* Load(const CReportCatalogEntry& entry, const CString& dataSource) = 0;
+    // One text member by its name: "m_strGraphDesc2", "m_strY1Title", "m_strY2Title",
+    // "m_strStackedField", "m_strLibrary", "m_strMember".
+    virtual void SetText(CVantrelGraphDefinition* graph, const CString& member, const CString& value) = 0;
+    virtual void SetGraphDesc(CVantrelGraphDefinition* graph, const CString& description) = 0;
+    // A placeholder title ("<<OBJTYPE>>") becomes a capitalised text.
+    virtual void SetXAxisTitle(CVantrelGraphDefinition* graph, const CString& title) = 0;
+    // One of the graph's field lists, owned by the graph; null when it has none.
+    virtual std::vector<CGraphField>* GetFields(CVantrelGraphDefinition* graph, GraphFieldList list) = 0;
+    // The wait-bucket fields for a bucket set, as a wait-time signature graph or not.
+    virtual void ExpandWaitBucketFields(CVantrelGraphDefinition* graph, const CString& bucketID,
+                                        bool waitSignature) = 0;
 };
 
 void SetReportDefinitionLink(std::shared_ptr<ReportDefinitionLink> link);

@@ -5,6 +5,7 @@
 // Every report window, graph and ad-hoc host query is driven by one; the component
 // definitions derive from it.
 #include "ReportCatalogLink.h"
+#include "ReportMenuRange.h"
 #include "VirtualDataDefinition.h"
 
 #include <map>
@@ -15,27 +16,6 @@ class CListCtrl;
 class CODBCDataManager;
 class CVantrelGraphDefinition;
 struct CWaitBucketTable;
-
-// One drill-down submenu that the report menu built.
-struct CDrillDownMenuEntry
-{
-    int m_iFirstID = 0;
-    CString m_strCategory;
-    CString m_strSubCategory;
-    CString m_strOpenType;
-    // How many ids the submenu holds, as text.
-    CString m_strCount;
-    std::vector<CString> m_vecValues;
-    bool operator==(const CDrillDownMenuEntry&) const = default;
-};
-
-// A report menu range: the grouping every report opened from it applies.
-struct CReportMenuRange
-{
-    CString m_strGroupType;
-    CString m_strGroupName;
-    CString m_strGroupValue;
-};
 
 class CVirtualDataManager;
 

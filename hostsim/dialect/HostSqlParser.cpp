@@ -1789,8 +1789,10 @@ bool HostSqlParser::Create()
                               .arg(alias.aliasRef.sqliteName, alias.targetRef.sqliteName);
         return true;
     }
+    if (what == QLatin1String("PROCEDURE") && !unique)
+        return CreateProcedure();
     if (what != QLatin1String("TABLE") && what != QLatin1String("VIEW") && what != QLatin1String("INDEX"))
-        return Syntax(m_i, QStringLiteral("ALIAS INDEX TABLE VIEW"));
+        return Syntax(m_i, QStringLiteral("ALIAS INDEX PROCEDURE TABLE VIEW"));
     if (unique && what != QLatin1String("INDEX"))
         return Syntax(m_i, QStringLiteral("INDEX"));
     ++m_i;
@@ -1982,12 +1984,71 @@ bool HostSqlParser::Create()
     return true;
 }
 
+bool HostSqlParser::CreateProcedure()
+{
+    ++m_i;
+    m_result.kind = HostStatementKind::CreateProcedure;
+    HostProcedureDefinition& procedure = m_result.procedure;
+    if (!ObjectName(procedure.name, false))
+        return false;
+    m_result.createdObject = procedure.name;
+    if (Tok().IsSymbol("("))
+    {
+        const int close = m_match[static_cast<size_t>(m_i)];
+        if (close < 0)
+            return Syntax(static_cast<int>(m_tokens.size()) - 1, QStringLiteral(")"));
+        bool empty = true;
+        for (int k = m_i + 1; k < close; ++k)
+        {
+            empty = false;
+            if (At(k).IsSymbol("("))
+                k = m_match[static_cast<size_t>(k)];
+            else if (At(k).IsSymbol(","))
+                ++procedure.parameters;
+        }
+        if (!empty)
+            ++procedure.parameters;
+        m_i = close + 1;
+    }
+    // The options in any order; EXTERNAL NAME binds the procedure to its program.
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    for (; m_i < end; ++m_i)
+    {
+        if (Tok().IsSymbol("("))
+        {
+            m_i = m_match[static_cast<size_t>(m_i)];
+            continue;
+        }
+        if (Tok().Is("BEGIN"))
+            break;
+        if (!Tok().Is("EXTERNAL") || !Tok(1).Is("NAME"))
+            continue;
+        m_i += 2;
+        if (Tok().type == Type::String && Tok().text.startsWith(QLatin1Char('\'')))
+        {
+            QString text = Tok().text.mid(1, Tok().text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            int slash = static_cast<int>(text.indexOf(QLatin1Char('/')));
+            if (slash < 0)
+                slash = static_cast<int>(text.indexOf(QLatin1Char('.')));
+            procedure.program.library = slash > 0 ? text.left(slash).trimmed().toUpper() : QString();
+            procedure.program.file = (slash > 0 ? text.mid(slash + 1) : text).trimmed().toUpper();
+            if (procedure.program.file.isEmpty())
+                return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+            continue;
+        }
+        if (!ObjectName(procedure.program, false))
+            return false;
+        --m_i;
+    }
+    return true;
+}
+
 bool HostSqlParser::Drop()
 {
     ++m_i;
-    static const QSet<QString> kinds = {"TABLE", "VIEW", "INDEX", "ALIAS"};
+    static const QSet<QString> kinds = {"TABLE", "VIEW", "INDEX", "ALIAS", "PROCEDURE"};
     if (Tok().type != Type::Word || !kinds.contains(Tok().upper))
-        return Syntax(m_i, QStringLiteral("ALIAS INDEX TABLE VIEW"));
+        return Syntax(m_i, QStringLiteral("ALIAS INDEX PROCEDURE TABLE VIEW"));
     m_result.kind = HostStatementKind::Drop;
     m_result.dropKind = Tok().upper;
     ++m_i;
@@ -1995,6 +2056,13 @@ bool HostSqlParser::Drop()
     HostObjectName& name = m_result.createdObject;
     if (!ObjectName(name, false))
         return false;
+    if (m_result.dropKind == QLatin1String("PROCEDURE"))
+    {
+        // The executor finds the procedure; a signature names its parameters' types.
+        if (Tok().IsSymbol("(") && m_match[static_cast<size_t>(m_i)] > 0)
+            m_i = m_match[static_cast<size_t>(m_i)] + 1;
+        return Tok().type == Type::End || Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    }
     if (Tok().Is("CASCADE") || Tok().Is("RESTRICT"))
         ++m_i;
     if (Tok().type != Type::End)

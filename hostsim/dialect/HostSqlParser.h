@@ -78,6 +78,7 @@ private:
     bool IsQualifiedColumn(int index) const;
     QString NamePart(int index) const;
     bool ObjectName(HostObjectName& name, bool allowMember);
+    bool CreateProcedure();
     bool Resolve(const HostObjectName& name, int tokenIndex, HostTableRef& ref,
                  const QString& type = QStringLiteral("*FILE"));
     bool CreateName(HostObjectName& name, HostTableRef& ref);

@@ -87,6 +87,7 @@ enum class HostStatementKind
     CreateView,
     CreateIndex,
     CreateAlias,
+    CreateProcedure, // an external procedure bound to a program
     Drop,
     CommentOn, // COMMENT ON and LABEL ON
     SetSchema,
@@ -151,6 +152,14 @@ struct HostCommentDefinition
     QString text;   // the literal's value
 };
 
+// CREATE [OR REPLACE] PROCEDURE name (parameters) … EXTERNAL NAME program.
+struct HostProcedureDefinition
+{
+    HostObjectName name;
+    int parameters = 0;
+    HostObjectName program; // empty file when the statement names none (an SQL procedure)
+};
+
 struct HostSqlResult
 {
     HostStatementKind kind = HostStatementKind::Other;
@@ -170,6 +179,7 @@ struct HostSqlResult
     QString schema;                // SET [CURRENT] SCHEMA: the new default library
     HostCallTarget call;           // kind == Call
     HostAliasDefinition alias;     // kind == CreateAlias
+    HostProcedureDefinition procedure; // kind == CreateProcedure
     HostCommentDefinition comment; // kind == CommentOn
     bool orReplace = false;        // CREATE OR REPLACE: the executor drops the old object first
     HostObjectName createdObject;  // CREATE …/DROP: the object, library filled in

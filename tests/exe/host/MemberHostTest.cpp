@@ -232,8 +232,8 @@ TEST_F(MemberHostTest, TheCatalogueListsTheRoutinesAndDeclaresTheHostsTypes)
         return rows;
     };
     EXPECT_EQ(all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) FROM QSYS2/SYSPROCS ORDER BY 1"),
-              (std::vector<std::string>{"QSYS/QCMDEXC", "QZKMGUI/QZKMCSCRT1", "QZKMGUI/QZKMGVCRTA", "QZKMGUI/QZKMIODBC",
-                                        "QZKMGUI/QZKMQXCRTA", "QZKMGUI/QZKMRUNSQ2", "QZKMGUI/QZKMVKCRTA"}));
+              (std::vector<std::string>{"QSYS/QCMDEXC", "QZKMGUI/QZKMIODBC", "QZKMGUI/QZKMRUNSQ2"}))
+        << "the collectors' alias programs are listed once a procedure binds them";
     const std::vector<std::string> functions =
         all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) || ' ' || FUNCTION_TYPE FROM QSYS2/SYSFUNCS");
     for (const char* function : {"QSYS2/IFS_OBJECT_STATISTICS T", "QZKMGUI/QZKMWRKLBF T", "QZKMGUI/GETLIBDESC S"})

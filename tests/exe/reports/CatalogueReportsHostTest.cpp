@@ -10,6 +10,7 @@
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
 #include "ReportDefinitionServices.h"
+#include "ReportSubQueries.h"
 #include "SqlDataManagerFactory.h"
 #include "TextHelpers.h"
 #include "VantrelRPC.h"
@@ -124,6 +125,7 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
     int reports = 0;
     int multiCollection = 0;
     int trees = 0;
+    int subQueryBlocks = 0;
     for (const CollectionKind& kind : kKinds)
     {
         const CString member = FirstMember(kind);
@@ -194,6 +196,22 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                     columnsOfReport[entry->m_strReportID].insert(column);
                 }
                 ++reports;
+                // Each sub-query block runs as a report of its own over the same collection.
+                for (const CSubQueryBlock& block : CollectSubQueryBlocks(entry->m_strSQL))
+                {
+                    const std::string blockName = name.ToStdString() + " block " + block.m_strCaption.ToStdString();
+                    CVantrelQueryDefinition sub(kSystem, "", "", "");
+                    sub.m_iComponentType = d.m_iComponentType;
+                    sub.m_strLibraryName = sub.m_strCollectionLib = kind.library;
+                    sub.m_strMemberName = sub.m_strCollectionName = member;
+                    sub.SetReportRecord(entry.get());
+                    sub.SetSQL(block.m_strSQL);
+                    sub.PrepareDefinition();
+                    LookupRows blockRows;
+                    ASSERT_TRUE(Run(sub, blockRows, log)) << blockName << ": " << log.ToStdString();
+                    EXPECT_FALSE(blockRows.rows.empty()) << blockName;
+                    ++subQueryBlocks;
+                }
             }
         }
         // The fields a graph draws are columns of its report.
@@ -220,6 +238,7 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
     EXPECT_GE(reports, 20);
     EXPECT_GE(multiCollection, 1);
     EXPECT_GE(trees, 1);
+    EXPECT_GE(subQueryBlocks, 3);
 }
 
 TEST_F(CatalogueReportsHostTest, EveryBrowseStatementRuns)

@@ -5,6 +5,7 @@
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
 #include "ReportAliases.h"
+#include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <tuple>
 
 namespace
 {
@@ -119,6 +121,192 @@ TEST_F(ReportAliasesHostTest, AliasesAreMadeOncePerConnection)
     auto third = Report(sql, members[0]);
     EXPECT_EQ(Column(*third, "GKEY", &log), keys) << log.ToStdString();
     EXPECT_EQ(Calls("QZKMCSCRT1"), 2);
+}
+
+TEST_F(ReportAliasesHostTest, RowNumbersThroughAnAliasAreTheMembersOwn)
+{
+    // Each member numbers its own records from 1, whichever table holds them.
+    const std::vector<CString> members = Members("QPFRDATA", "QAPMSYSTEM");
+    ASSERT_FALSE(members.empty());
+    for (const CString& member : members)
+    {
+        SCOPED_TRACE(member.ToStdString());
+        auto own = Definition("SELECT RRN(S) AS R, INTNUM FROM QPFRDATA/QAPMSYSTEM (" + member +
+                              ") S WHERE INTNUM > 3 ORDER BY INTNUM");
+        const std::vector<CString> expected = Column(*own, "R");
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(expected.front(), "4");
+
+        // The wrapper numbers the rows of a nested select that filters and sorts them.
+        auto report = Report(
+            "SELECT INTNUM FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> WHERE INTNUM > 3 ORDER BY INTNUM DESC", member);
+        report->SetSQL(report->WrapRelativeRecordNumbers(report->m_strSQL, true, true, false));
+        ASSERT_NE(report->m_strSQL.Find("RRN(GUI_FILTER)"), -1);
+        CString log;
+        EXPECT_EQ(Column(*report, "RELRECNBR", &log), expected) << log.ToStdString();
+        auto direct = Definition("SELECT RRN(A) AS R FROM QTEMP/QAPMSYSTEM_QPFRDATA_" + member +
+                                 " A WHERE INTNUM > 3 ORDER BY INTNUM");
+        EXPECT_EQ(Column(*direct, "R"), expected);
+    }
+}
+
+// The catalogues' routine texts bind procedures to the host's programs.
+class RoutineProceduresHostTest : public ReportAliasesHostTest
+{
+protected:
+    // "" when the statement runs, else the host's message.
+    std::string Exec(const std::string& sql)
+    {
+        CVantrelQueryDefinition definition(kSystem, "", "", "");
+        CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        EXPECT_TRUE(manager.CreateConnectionHandles(TRUE));
+        if (!manager.GetConnection())
+            return "no connection";
+        OdbcStatement statement(manager.GetConnection()->m_conHandle);
+        if (SQL_SUCCEEDED(statement.Exec(sql)))
+            return std::string();
+        const std::string text = statement.Diag().text;
+        return text.empty() ? std::string("failed") : text;
+    }
+};
+
+TEST_F(RoutineProceduresHostTest, TheCataloguesRoutinesBindTheCollectorsPrograms)
+{
+    const struct
+    {
+        const char* code;
+        const char* library;
+        const char* runFile;
+        int parameters;
+    } kinds[] = {{"CS", "QPFRDATA", "QAPMCONF", 3},
+                 {"VK", "VKDATA1", "QAPYVKRUNI", 2},
+                 {"QX", "QXDISK", "QAPYQXRUNI", 2},
+                 {"GV", "PEXDATA", "QAYPERUNI", 2}};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.code);
+        LookupRows rows;
+        ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_" + CString(kind.code),
+                                                    "SELECT PROGRAM, VERSION, PROCCONTENTS FROM PROCEDURES WHERE "
+                                                    "DBTYPE = 0 AND PROGRAM LIKE 'QZKM__CRT%'",
+                                                    100, rows));
+        ASSERT_EQ(rows.rows.size(), 1u);
+        const std::string program = rows.Value(0, "PROGRAM").Trim().ToStdString();
+        const CString version = CString::Formatted("%03d", rows.Value(0, "VERSION").Trim().Q().toInt());
+        ASSERT_EQ(Exec(rows.Value(0, "PROCCONTENTS").ToStdString()), "");
+        ASSERT_EQ(Exec("LABEL ON PROCEDURE QZKMGUI/" + program + " IS '" + version.ToStdString() + "'"), "");
+        auto listed = Definition(("SELECT EXTERNAL_NAME, ROUTINE_TEXT, IN_PARMS FROM QSYS2/SYSPROCS WHERE "
+                                  "ROUTINE_SCHEMA = 'QZKMGUI' AND ROUTINE_NAME = '" +
+                                  program + "'")
+                                     .c_str());
+        EXPECT_EQ(Column(*listed, "EXTERNAL_NAME"), std::vector<CString>{("QZKMGUI/" + program).c_str()});
+        EXPECT_EQ(Column(*listed, "ROUTINE_TEXT"), std::vector<CString>{version});
+        EXPECT_EQ(Column(*listed, "IN_PARMS"), std::vector<CString>{CString::Formatted("%d", kind.parameters)});
+
+        // A report's aliases come through the procedure.
+        const std::vector<CString> members = Members(kind.library, kind.runFile);
+        ASSERT_FALSE(members.empty());
+        const std::string call = "CALL QZKMGUI/" + program + "('" + kind.library + "', '" +
+                                 members[0].ToStdString() + "'" + (kind.parameters == 3 ? ", 750)" : ")");
+        const int before = Calls(program);
+        EXPECT_EQ(Exec(call), "");
+        EXPECT_EQ(Calls(program), before + 1);
+        auto read = Definition(("SELECT COUNT(*) AS N FROM QTEMP/" + std::string(kind.runFile) + "_" + kind.library +
+                                "_" + members[0].ToStdString())
+                                   .c_str());
+        CString log;
+        EXPECT_EQ(Column(*read, "N", &log).size(), 1u) << log.ToStdString();
+    }
+
+    // A procedure of another name runs the program it names, until it is dropped.
+    const std::vector<CString> members = Members("VKDATA1", "QAPYVKRUNI");
+    ASSERT_FALSE(members.empty());
+    const std::string call = "CALL QGPL/MYALIASES('VKDATA1', '" + members[0].ToStdString() + "')";
+    ASSERT_EQ(Exec("CREATE PROCEDURE QGPL/MYALIASES (IN L CHAR(10), IN M CHAR(10)) LANGUAGE C EXTERNAL NAME "
+                   "QZKMGUI/QZKMVKCRTA"),
+              "");
+    const int before = Calls("QZKMVKCRTA");
+    EXPECT_EQ(Exec(call), "");
+    EXPECT_EQ(Calls("QZKMVKCRTA"), before + 1);
+    EXPECT_EQ(Exec("DROP PROCEDURE QGPL/MYALIASES"), "");
+    EXPECT_NE(Exec(call), "");
+    EXPECT_EQ(Calls("QZKMVKCRTA"), before + 1);
+}
+
+TEST_F(RoutineProceduresHostTest, TheSearchRoutineGathersTheRowsOfEveryCollection)
+{
+    LookupRows rows;
+    ASSERT_TRUE(CReportCatalog::RunCatalogQuery(
+        "LOCAL_VANTREL_CS", "SELECT PROCCONTENTS FROM PROCEDURES WHERE PROGRAM = 'QZKMSEARCH'", 10, rows));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    ASSERT_EQ(Exec(rows.Value(0, "PROCCONTENTS").ToStdString()), "");
+    std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
+    ASSERT_FALSE(members.empty());
+
+    auto search = [this](const std::string& statement, const std::string& output, const std::string& filter)
+    {
+        std::string quoted = statement;
+        for (size_t at = quoted.find('\''); at != std::string::npos; at = quoted.find('\'', at + 2))
+            quoted.insert(at, 1, '\'');
+        return Exec("CALL QZKMGUI/QZKMSEARCH('" + quoted + "', '" + output + "', '" + filter +
+                    "', 'QAPMCONF', 'Configuration rows')");
+    };
+    const std::string statement =
+        "SELECT '<<MBRNAME>>' AS COLL, COUNT(*) AS N FROM <<LIBNAME>>/QAPMCONF (<<MBRNAME>>)";
+    ASSERT_EQ(search(statement, "QGPL", "QPFR*"), "");
+    auto results = Definition("SELECT COLL, N FROM QGPL/QZKMSR0001 ORDER BY COLL");
+    EXPECT_EQ(Column(*results, "COLL"), members);
+    for (const CString& count : Column(*results, "N"))
+        EXPECT_GT(count.Q().toInt(), 0);
+    auto text = Definition("SELECT TABLE_TEXT FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                           "'QZKMSR0001'");
+    EXPECT_EQ(Column(*text, "TABLE_TEXT"), std::vector<CString>{"Configuration rows"});
+    ASSERT_EQ(search(statement, "QGPL", "QPFRDATA"), "");
+    auto second = Definition("SELECT COUNT(*) AS N FROM QGPL/QZKMSR0002");
+    EXPECT_EQ(Column(*second, "N"), std::vector<CString>{CString::Formatted("%d", static_cast<int>(members.size()))});
+
+    // Bad input ends before any table is made.
+    for (const auto& [sql, output, filter] : {std::tuple<std::string, std::string, std::string>{
+                                                  "SELECT 1 AS N FROM QGPL/QAPMCONF", "QGPL", "QPFR*"},
+                                              {statement, "NOSUCHLIB", "QPFR*"},
+                                              {statement, "QGPL", "NOMATCH*"}})
+        EXPECT_NE(search(sql, output, filter).find("SQL0443"), std::string::npos) << sql << " " << output;
+    auto none = Definition("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                           "'QZKMSR0003'");
+    EXPECT_TRUE(Column(*none, "TABLE_NAME").empty());
+}
+
+TEST_F(RoutineProceduresHostTest, BadRoutineStatementsGetTheHostsErrors)
+{
+    ASSERT_EQ(Exec("CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMGVCRTA (IN L CHAR(10), IN M CHAR(10)) LANGUAGE C "
+                   "EXTERNAL NAME 'QZKMGUI/QZKMGVCRTA'"),
+              "");
+    const struct
+    {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"CREATE PROCEDURE QZKMGUI/NOPGM (IN L CHAR(10)) LANGUAGE C EXTERNAL NAME 'QZKMGUI/NOSUCH'", "SQL0204"},
+        {"CREATE PROCEDURE QZKMGUI/NOPGM (IN L CHAR(10)) LANGUAGE C EXTERNAL NAME OTHERLIB/QZKMGVCRTA", "SQL0204"},
+        {"CREATE PROCEDURE NOSUCHLIB/P (IN L CHAR(10)) LANGUAGE C EXTERNAL NAME QZKMGUI/QZKMGVCRTA", "SQL0204"},
+        {"CREATE PROCEDURE QZKMGUI/BODY (IN L CHAR(10)) LANGUAGE SQL BEGIN END", "SQL7032"},
+        {"CREATE PROCEDURE QZKMGUI/QZKMGVCRTA (IN L CHAR(10), IN M CHAR(10)) EXTERNAL NAME QZKMGUI/QZKMGVCRTA",
+         "SQL0454"},
+        {"CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMRUNSQ2 (IN S VARCHAR(100)) EXTERNAL NAME QZKMGUI/QZKMRUNSQ2",
+         "SQL0454"},
+        {"CALL QZKMGUI/QZKMGVCRTA('PEXDATA')", "SQL0440"},
+        {"DROP PROCEDURE QZKMGUI/NOSUCH", "SQL0204"},
+        {"LABEL ON PROCEDURE QZKMGUI/NOSUCH IS '001'", "SQL0204"},
+        {"CREATE PROCEDURE QZKMGUI/P (IN L CHAR(10)) EXTERNAL NAME ''", "SQL0104"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string message = Exec(c.sql);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.sql << ": " << message;
+    }
+    auto listed = Definition("SELECT ROUTINE_NAME FROM QSYS2/SYSPROCS WHERE ROUTINE_NAME IN ('NOPGM', 'P', 'BODY')");
+    EXPECT_TRUE(Column(*listed, "ROUTINE_NAME").empty()) << "nothing refused was made";
 }
 
 TEST_F(ReportAliasesHostTest, EveryCollectorMakesTheAliasesOfItsFiles)
@@ -323,27 +511,31 @@ protected:
 
 TEST_F(SyntaxCheckHostTest, TheCheckGivesTheOffsetTheDriverReports)
 {
-    // An error the dialect's parser finds (errors only SQLite's own parser sees are not
-    // found by the host's check here).
-    const std::string bad = "SELECT * FROM SYSKVD/SYSDUMMY1 WHERE (IBMREQD = 'IT''S' OR 1 = 2";
-    const int expected = OdbcErrorOffset(bad);
-    ASSERT_GT(expected, 0);
+    // An error the dialect's parser finds, and one only SQLite's parser finds.
     CVantrelQueryDefinition definition(kSystem, "", "", "");
-    BYTE* out = nullptr;
-    BYTE* in = nullptr;
-    ASSERT_TRUE(definition.CheckSQLSyntax(bad.c_str(), &out, &in));
-    EXPECT_NE(out, nullptr);
-    EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
+    for (const std::string bad : {"SELECT * FROM SYSKVD/SYSDUMMY1 WHERE (IBMREQD = 'IT''S' OR 1 = 2",
+                                  "SELECT IBMREQD, FROM SYSKVD/SYSDUMMY1 WHERE IBMREQD <> 'IT''S'"})
+    {
+        SCOPED_TRACE(bad);
+        const int expected = OdbcErrorOffset(bad);
+        ASSERT_GT(expected, 0);
+        BYTE* out = nullptr;
+        BYTE* in = nullptr;
+        definition.SetSQLErrorPosition(-1, "");
+        ASSERT_TRUE(definition.CheckSQLSyntax(bad.c_str(), &out, &in));
+        EXPECT_NE(out, nullptr);
+        EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
 
-    // The same statement inside the run-SQL procedure's call, its quotes doubled.
-    CString inner = bad.c_str();
-    inner.Replace("'", "''");
-    definition.SetSQLErrorPosition(-1, "");
-    ASSERT_TRUE(definition.CheckSQLSyntax("CALL QZKMGUI/QZKMRUNSQ('" + inner + "')", nullptr, nullptr));
-    EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
-    definition.SetSQLErrorPosition(-1, "");
-    ASSERT_TRUE(definition.CheckSQLSyntax("CALL QZKMGUI/QZKMRUNSQ2('" + inner + "', ?)", nullptr, nullptr));
-    EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
+        // The same statement inside the run-SQL procedure's call, its quotes doubled.
+        CString inner = bad.c_str();
+        inner.Replace("'", "''");
+        definition.SetSQLErrorPosition(-1, "");
+        ASSERT_TRUE(definition.CheckSQLSyntax("CALL QZKMGUI/QZKMRUNSQ('" + inner + "')", nullptr, nullptr));
+        EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
+        definition.SetSQLErrorPosition(-1, "");
+        ASSERT_TRUE(definition.CheckSQLSyntax("CALL QZKMGUI/QZKMRUNSQ2('" + inner + "', ?)", nullptr, nullptr));
+        EXPECT_EQ(definition.m_iSQLErrorPosition, expected);
+    }
 
     ASSERT_TRUE(definition.CheckSQLSyntax("SELECT A FROM QGPL/T", nullptr, nullptr));
     EXPECT_EQ(definition.m_iSQLErrorPosition, 0) << "a sound statement";

@@ -102,7 +102,7 @@ protected:
 TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCaches)
 {
     const CReportCatalogListPtr first = GetReportCatalog(Filter("CS"));
-    ASSERT_EQ(first->size(), 15u);
+    ASSERT_EQ(first->size(), 16u);
     EXPECT_EQ(m_counter.statements, 2) << "the reports and the alternates of the report that names them";
     EXPECT_EQ(GetReportCatalog(Filter("CS")), first);
     EXPECT_EQ(m_counter.statements, 2);
@@ -124,7 +124,7 @@ TEST_F(ReportCatalogTest, ProductLookupsAreReadOnceAndClearedWithTheProgramCache
     CProgramCaches::ClearAll();
     EXPECT_NE(GetReportCatalog(Filter("CS")), first) << "cleared caches read again";
     EXPECT_EQ(m_counter.statements, 4);
-    EXPECT_EQ(first->size(), 15u) << "the list a caller held stays whole";
+    EXPECT_EQ(first->size(), 16u) << "the list a caller held stays whole";
 }
 
 TEST_F(ReportCatalogTest, FailedLookupIsNotKeptAnEmptyOneIs)
@@ -280,7 +280,7 @@ TEST_F(ReportCatalogTest, SystemCollectionReportsAsAMenuTree)
     definition.m_ReportRecord.m_strReportOSVRM = "750";
     CMenu menu;
     menu.CreatePopupMenu();
-    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 15);
+    EXPECT_EQ(CReportTree::BuildReportTree(definition, &menu, 49000, "SUM", nullptr, entries, nullptr, 0, false), 16);
     auto text = [](const CMenu& m, int position)
     {
         CString value;

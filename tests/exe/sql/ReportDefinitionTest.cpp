@@ -26,6 +26,8 @@ void Fill(Def& d, const CString& p, int n, bool asSource)
     CDrillDownMenuEntry entry;
     entry.m_iFirstID = 40000 + n;
     entry.m_strCategory = p + "CAT";
+    entry.m_strGroupValue = p + "VALUE";
+    entry.m_vecRequiredColumns = {"IN_" + p + "JOB"};
     d.m_vecDrillDownMenu = {entry};
     d.m_iDrillDownIndex = n;
     d.m_DefaultDrillDown.m_strTitle = p + "DEFAULT";

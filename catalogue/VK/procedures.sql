@@ -1,0 +1,21 @@
+-- The routine that makes the QTEMP aliases of a job-wait collection's members: one alias
+-- <FILE>_<LIBNAME>_<MBRNAME> over the member of every file of the collector.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMVKCRTA', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMVKCRTA (IN LIBNAME CHAR(10), IN MBRNAME CHAR(10)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMVKCRTA''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMVKCRTA', NULL, '', 'Aliases of a job-wait collection', '', '', '0',
+     'Aliases of <<LIBNAME>>/<<MBRNAME>> made', '0', '');
+
+-- The search over collections: runs a statement with <<LIBNAME>> and <<MBRNAME>> for every
+-- member of a file in the libraries a filter matches, into one table QZKMSRnnnn of the
+-- output library labelled with the description.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER) VALUES
+    ('QZKMSEARCH', 1, 0, 1, 710, 0,
+     'CREATE OR REPLACE PROCEDURE QZKMGUI/QZKMSEARCH (IN STMT VARCHAR(32000), IN OUTLIB CHAR(10), '
+         || 'IN LIBFILTER CHAR(10), IN FILENAME CHAR(10), IN TEXT VARCHAR(50)) LANGUAGE C PARAMETER STYLE GENERAL '
+         || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSEARCH''',
+     '', 'DROP PROCEDURE QZKMGUI/QZKMSEARCH', NULL, '', 'Search collections', '', '', '0',
+     'Table created successfully.', '0', '');
