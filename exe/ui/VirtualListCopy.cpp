@@ -263,6 +263,9 @@ void CVirtualList::WriteAllRows(QIODevice& file)
     if (auto* manager = dynamic_cast<CODBCDataManager*>(GetDataManager()))
     {
         manager->SetCopyOptions(&m_copyOptions);
+        // The export writes the document's head and tail around the rows itself.
+        manager->m_copyFormat.m_strHeaderPrefix.Empty();
+        manager->m_copyFormat.m_strTrailer.Empty();
         manager->SetListWnd(dynamic_cast<IVantrelWindow*>(this));
         manager->ShowProgress(&file, "export");
         return;

@@ -365,7 +365,8 @@ void CVirtualListCtrl::VisibleColumns(int& first, int& last) const
 
 const CCopyOptions* CVirtualListCtrl::GetCopyOptions() const
 {
-    return nullptr;
+    // None until a copy or an export chose a format.
+    return m_copyOptions.m_strFormatCode.IsEmpty() ? nullptr : &m_copyOptions;
 }
 
 void CVirtualListCtrl::ShowFindResult(int index)
