@@ -1,6 +1,7 @@
 // Copy, export and find over the rows of the data manager's result.
 #include "ODBCDataManager.h"
 
+#include "AnsiText.h"
 #include "CWnd.h"
 #include "CopyOptions.h"
 #include "IOwnedList.h"
@@ -9,6 +10,7 @@
 #include "OwnerDataList.h"
 #include "ProgressLink.h"
 #include "TextHelpers.h"
+#include "ThousandsOff.h"
 #include "VantrelPreferences.h"
 #include "WindowRouting.h"
 
@@ -20,22 +22,6 @@ namespace
 {
 constexpr long kCopyWindow = 400;
 constexpr int kSelectedRowsLimit = 2000;
-
-// Copied numbers carry no thousands separators.
-class CThousandsOff
-{
-public:
-    CThousandsOff() : m_iSaved(CVantrelPreferences::GetInt("Thousands", 0))
-    {
-        CVantrelPreferences::SetInt("Thousands", 0, FALSE);
-    }
-    ~CThousandsOff() { CVantrelPreferences::SetInt("Thousands", m_iSaved, FALSE); }
-    CThousandsOff(const CThousandsOff&) = delete;
-    CThousandsOff& operator=(const CThousandsOff&) = delete;
-
-private:
-    int m_iSaved;
-};
 
 bool IsListKind(IVantrelWindow* window)
 {
@@ -75,10 +61,20 @@ BOOL CODBCDataManager::ShowProgress(QIODevice* file, const CString& title)
         progress->SetRange(0, static_cast<int>(std::min<long>(m_lRecordCount, INT_MAX)));
         progress->SetText("Creating " + title + "...");
     }
+    // The rows the fill writes take the list's shown columns and the definition's numbers.
+    const CRowCopyFormat savedFormat = m_copyFormat;
+    std::vector<CRowCopyFormat::Column> columns;
+    int pixelsPerInch = 96;
+    IOwnerDataList* list = dynamic_cast<IOwnerDataList*>(m_pListWnd);
+    if (!list || !m_hListWnd || !IsWindow(m_hListWnd) || !list->GetCopyColumns(columns, pixelsPerInch))
+        columns.assign(static_cast<size_t>(std::max(m_iColumnCount, 0)), CRowCopyFormat::Column{});
+    for (size_t column = 0; column < columns.size(); ++column)
+        columns[column].numeric = IsNumericField(static_cast<int>(column)) != FALSE;
     CString header = m_copyFormat.m_strHeaderPrefix;
     if (m_copyFormat.m_bHeaderWanted)
         header += GetHeaderText(-1, -1);
-    WriteTextLine(*file, header, false);
+    m_copyFormat.SetColumns(std::move(columns), pixelsPerInch);
+    WriteAnsiText(*file, header);
     if (progress)
         progress->StepIt();
     Redraw(m_hOwnerWnd, false);
@@ -87,7 +83,8 @@ BOOL CODBCDataManager::ShowProgress(QIODevice* file, const CString& title)
     PrepareCache(0, unknownCount ? CODBCDataManager::kUnboundedRows : m_lRecordCount, TRUE, FALSE, FALSE);
     Redraw(m_hOwnerWnd, true);
     m_bExporting = false;
-    WriteTextLine(*file, m_copyFormat.m_strTrailer, false);
+    WriteAnsiText(*file, m_copyFormat.m_strTrailer);
+    m_copyFormat = savedFormat;
     FreeCacheRows(-1, -1);
     if (!m_bScrollableFetch)
         OpenSingleStatement(m_strLastOpened);
@@ -141,7 +138,7 @@ CString CODBCDataManager::CopySelectedRows(QIODevice* file, IVantrelWindow* list
     {
         text = m_copyFormat.m_strHeaderPrefix + GetHeaderText(firstColumn, lastColumn);
         if (file)
-            WriteTextLine(*file, text, false);
+            WriteAnsiText(*file, text);
     }
     int sinceStep = 0;
     for (int row = list->GetNextSelected(-1); row >= 0; row = list->GetNextSelected(row))
@@ -167,7 +164,7 @@ CString CODBCDataManager::CopySelectedRows(QIODevice* file, IVantrelWindow* list
         const CString line = WithLineEnd(GetRowText(row, firstColumn, lastColumn));
         text += line;
         if (file)
-            WriteTextLine(*file, line, false);
+            WriteAnsiText(*file, line);
         if (copyAll && ++sinceStep > kCopyWindow)
         {
             sinceStep = 0;

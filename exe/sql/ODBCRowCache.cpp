@@ -3,6 +3,7 @@
 // export lines.
 #include "ODBCDataManager.h"
 
+#include "AnsiText.h"
 #include "ElapsedTime.h"
 
 #include "AppLog.h"
@@ -721,7 +722,7 @@ void CODBCDataManager::WritePendingExport(bool all)
     while (m_strPendingExport.GetLength() > kExportPiece || (all && !m_strPendingExport.IsEmpty()))
     {
         const int length = std::min(m_strPendingExport.GetLength(), kExportPiece);
-        WriteTextLine(*m_pExportFile, m_strPendingExport.Left(length), false);
+        WriteAnsiText(*m_pExportFile, m_strPendingExport.Left(length));
         m_strPendingExport = m_strPendingExport.Mid(length);
     }
 }

@@ -4,6 +4,7 @@
 // list's own copy options and the results of a find. The lists implement it beside
 // their window class.
 #include "CString.h"
+#include "RowCopyFormat.h"
 
 #include <utility>
 #include <vector>
@@ -31,4 +32,10 @@ public:
     virtual int& GetCurrentFindResult() = 0;
     // Makes that result current, scrolls to it and redraws the cells.
     virtual void ShowFindResult(int index) = 0;
+
+    // What a copy reads of the list window: its columns (width, right-aligned) and the
+    // display's pixels per inch, a cell's own text and a column's heading.
+    virtual BOOL GetCopyColumns(std::vector<CRowCopyFormat::Column>&, int&) const { return FALSE; }
+    virtual CString GetCopyCellText(int, int) const { return CString(); }
+    virtual CString GetCopyHeading(int) const { return CString(); }
 };

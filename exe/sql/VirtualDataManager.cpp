@@ -209,36 +209,6 @@ CString CVirtualDataManager::GetColumnCaption(int column, BOOL withName) const
     return caption;
 }
 
-CString CVirtualDataManager::GetHeaderText(int first, int last) const
-{
-    if (first < 0 || last < 0)
-    {
-        first = 0;
-        last = m_iColumnCount - 1;
-    }
-    std::vector<CString> captions;
-    for (int column = first; column <= last && column < m_iColumnCount; ++column)
-        captions.push_back(GetColumnCaption(column, FALSE));
-    return m_copyFormat.FormatHeader(captions);
-}
-
-CString CVirtualDataManager::GetRowText(long row, int first, int last) const
-{
-    auto found = m_mapRowCache.find(row);
-    if (found == m_mapRowCache.end())
-        return CString();
-    if (first < 0 || last < 0)
-    {
-        first = 0;
-        last = m_iColumnCount - 1;
-    }
-    const CCachedRow& cells = found->second;
-    std::vector<CString> values;
-    for (int column = first; column <= last && column < m_iColumnCount; ++column)
-        values.push_back(static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : CString());
-    return m_copyFormat.FormatRow(values);
-}
-
 int CVirtualDataManager::GetHeadingType(int)
 {
     return CVantrelPreferences::GetInt("HeadingType", 2);

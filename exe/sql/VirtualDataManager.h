@@ -18,6 +18,8 @@ class CMainFrameLink;
 struct LVITEM;
 class CVantrelQueryDefinition;
 class CCopyOptions;
+class QIODevice;
+class IOwnerDataList;
 
 class CVirtualDataManager : public IDataManagerLink
 {
@@ -106,10 +108,23 @@ public:
     // The caption of the column's field definition, else its name; with the name
     // appended when asked and different.
     CString GetColumnCaption(int column, BOOL withName) const;
-    // The header line and one cached row in the copy format, for columns first..last
-    // (-1, -1: all).
-    CString GetHeaderText(int first, int last) const;
-    CString GetRowText(long row, int first, int last) const;
+    // Copy texts of a block of the list window's rows: cached values where the cache holds
+    // the row, the list's own texts otherwise; "" when the list window is gone or is not
+    // one of the two list classes. lastCol -1: the list's last column.
+    CString BuildHeadingText(int firstCol, int lastCol);
+    CString BuildRowText(long row, int firstCol, int lastCol, bool single);
+    virtual CString GetCopyText(int firstCol, long firstRow, int lastCol, long lastRow);
+    // The same text, also written to the file (when given) heading first, then row by row.
+    virtual CString ExportText(QIODevice* file, int firstCol, long firstRow, int lastCol, long lastRow);
+    // The list window's columns into the copy format (widths, numeric flags); FALSE when
+    // the list window is not a list.
+    BOOL TakeListColumns(CRowCopyFormat& format) const;
+    // The whole-result exports' header line and rows: through the builders above while the
+    // list window is a list, else the definition's captions and every cached column.
+    CString GetHeaderText(int first, int last);
+    CString GetRowText(long row, int first, int last);
+    // The column holds numbers by its field definition.
+    BOOL IsNumericField(int column) const;
     // A record count of 10000 that stands for "more than one block, count unknown".
     static constexpr long kPlaceholderCount = 10000;
     void SetPlaceholderCount();
@@ -177,4 +192,7 @@ public:
     // Row cache: row number to its cell texts; the result's column names in order.
     std::map<long, CCachedRow> m_mapRowCache;
     std::vector<CString> m_vecColumnNames;
+
+private:
+    IOwnerDataList* GetCopyList() const;
 };

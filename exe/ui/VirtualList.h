@@ -2,6 +2,8 @@
 // The list logic shared by the program's list control and list view: it drives a list
 // window its owner binds to it. Here the own-rows half: the owner inserts the rows
 // itself and the list fills, sorts, measures and copies what the window holds.
+#include "CopyOptions.h"
+#include "RowCopyFormat.h"
 #include "VantrelView.h"
 
 #include <map>
@@ -10,6 +12,7 @@
 class CImageList;
 class CListCtrl;
 class IDataManagerLink;
+class QIODevice;
 
 class CVirtualList : public CVantrelView
 {
@@ -70,15 +73,122 @@ public:
     int GetFirstSelected(BOOL bShow);
     void GetSelectedRows(std::vector<int>& rows) const;
 
-    // The selected rows as text and as HTML on the clipboard; a busy list refuses.
-    BOOL CopySelection(int nFlag);
-    CString GetSelectedRowsText() const;
-    CString GetRowsAsHTML(BOOL bSelectedOnly) const;
+    // ---- Sorting and the column menu (VirtualListSort.cpp) ----
+    // A heading click or a sort command: owner-data lists ask their manager to run the
+    // statement again ordered by the column, own rows sort in memory. Whether the list
+    // window still exists.
+    virtual BOOL ListColumnClick(int nColumn, BOOL bAscending = TRUE);
+    // The header's right click: the column menu, or a descending sort without it.
+    void OnHeaderRightClick(BOOL bHandled);
+    void SortLocal(int nColumn, BOOL bAscending, int nKind, int nFlag = 0);
+    void Resort();
+    void QuickSort(int nFirst, int nLast);
+    int PartitionRows(int nFirst, int nLast);
+    // a against b: 0 less, 1 greater, 2 less or equal, 3 greater or equal, else equal,
+    // compared as the comparison kind says.
+    BOOL CompareValues(const CString& a, const CString& b, int nOperator) const;
+    BOOL SwapRows(int nRowA, int nRowB);
+    void SetSortColumn(int nColumn);
+    // The sort of own-rows lists under m_strSortKey (SortAscending, SortIndex).
+    void RestoreSortState();
+    void SaveSortStateAndDetach();
+    // Answers the header's column menu; tests and the owner see the id it chose.
+    virtual void ShowColumnMenu(UINT nMenuId);
+    int m_nLastSortColumn = -1;
+    BOOL m_bLastSortAscending = FALSE;
+    BOOL m_bShiftDown = FALSE;
+    BOOL m_bCtrlDown = FALSE;
+    BOOL m_bAltDown = FALSE;
+    BOOL m_bDestroying = FALSE;
+    BOOL m_bSimpleList = FALSE;
+    BOOL m_bNoProperties = FALSE;
+    BOOL m_bPlainHeaderMenu = FALSE;
+    UINT m_nHeaderMenuId = 0;
+    int m_nHeaderItemAtRightClick = -1;
+    CString m_strSortKey;
+    CString m_strCurrentFieldName;
 
-    // A click on a heading: sorts the own rows by that column when local sorting is
-    // allowed, the direction turning on a second click of the same column.
-    virtual void ListColumnClick(int nColumn);
-    virtual void SortLocal(int nColumn, BOOL bAscending);
+    // ---- Copy and export (VirtualListCopy.cpp) ----
+    // Lines in the list's copy options; -1 means the first or the last column.
+    CString GetHeadingLine(int nFirst, int nLast) const;
+    CString GetRowLine(int nRow, int nFirst, int nLast, BOOL bSingle) const;
+    void GetAllRowsText(CString& text, QIODevice* pFile, BOOL bHeadings);
+    void GetSelectedRowsText(CString& text, QIODevice* pFile, BOOL bHeadings, int nColumn);
+    void GetRowsAsHTML(CString& text, BOOL bAllRows, BOOL bHeadings, int nColumn);
+    void GetBlockText(CString& text, QIODevice* pFile, int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
+    void GetBlockAsHTML(CString& text, int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
+    void WriteAllRows(QIODevice& file);
+    // Format 1 plain text, else the registered HTML format; "" for any other.
+    CString GetClipboardText(UINT nFormat, BOOL bSelectionOnly);
+    // The selection (-1 keeps a block selection) or every row as text and HTML on the
+    // clipboard; a busy list refuses.
+    BOOL CopySelection(int nFlag);
+    BOOL CopyWindow();
+    // The rows into the file the user picks, its type from its name.
+    void OnDisplayFileExportDialog(BOOL bSelectionOnly);
+    // Writes a temporary file beside the target and replaces the target only when it is
+    // complete; errors go to the log and the message line.
+    BOOL ExportToFile(const CString& strPath, BOOL bSelectionOnly);
+    // Every row in the options' markup (the window copy of dialogs).
+    CString CopyAllRowsWith(const CCopyOptions& options, bool withHeadings);
+    // The columns as a copy sees them: widths (0 hidden) and right alignment.
+    void GetCopyLayout(std::vector<CRowCopyFormat::Column>& columns, int& pixelsPerInch) const;
+    // The column was inserted right-aligned (it holds numbers).
+    BOOL IsRightAlignedColumn(int nColumn) const;
+    virtual BOOL IsRowChecked(int) const { return FALSE; }
+    virtual BOOL IsRowUnchecked(int) const { return FALSE; }
+    CCopyOptions m_copyOptions;
+    BOOL m_bExporting = FALSE;
+
+    // ---- Selection, block selection, totals and keys (VirtualListSelection.cpp) ----
+    virtual void SelectAll();
+    void DeselectAll();
+    void SelectVisibleRows();
+    // The block of cells the mouse dragged, inclusive; off when the flag is clear.
+    void SetBlockSelection(int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
+    void ClearBlockSelection() { m_bBlockSelection = FALSE; }
+    CString UpdateSelectionTotals();
+    CString GetColumnCalcText(int nRow, int nColumn);
+    // The owner's key handlers: 0 when the key was handled, 1 to leave it to the window.
+    int OnKeyDownHelper(UINT nKey);
+    void OnKeyUpHelper();
+    virtual void OnDeleteKey() {}
+    // F3 and Shift+F3.
+    virtual void FindNextInList(BOOL bForward);
+    virtual void OnViewRefresh() {}
+    // Ctrl+F: the main frame's find pane.
+    void ClearSelectionAndFind();
+    BOOL m_bBlockSelection = FALSE;
+    int m_nBlockFirstColumn = -1;
+    int m_nBlockFirstRow = -1;
+    int m_nBlockLastColumn = -1;
+    int m_nBlockLastRow = -1;
+    // 0 none, 1 sum, 2 average, 3 minimum and maximum, 4 percent, 5 and 6 differences.
+    int m_nCalcMode = 0;
+    CString m_strTotalsText;
+    CString m_strTypeAhead;
+
+    // ---- Cell tips and status tips (VirtualListTips.cpp) ----
+    virtual void LoadTipPreferences();
+    // The tip as the tooltip shows it: " - " parts on new lines, cut to the limit.
+    CString PrepareTipText(const CString& strText);
+    int m_nTipMaxChars = 2500;
+    int m_nTipInitialDelay = 1000;
+    int m_nTipVisibleDelay = 10000;
+    int m_nTipReshowDelay = 400;
+    BOOL m_bHideTableTips = FALSE;
+
+    // ---- Wheel scrolling, type-ahead and find (VirtualListWheel.cpp) ----
+    // Lines one wheel event scrolls a list of that many rows (vertical) or the
+    // characters (horizontal).
+    static int WheelLineCount(int nDelta, int nRows, int nSystemLines, BOOL bAuto, int nSpeed);
+    BOOL OnMouseWheelHelper(UINT nFlags, short zDelta, CPoint point);
+    // Dispatches waiting events; TRUE at Escape, a mouse button or an invalid list.
+    BOOL PumpUntilUserInput();
+    BOOL m_bWheelBusy = FALSE;
+    BOOL m_bWheelInterrupted = FALSE;
+    ULONGLONG m_nWheelInterruptTime = 0;
+
     int GetSortColumn() const { return m_nSortColumn; }
     BOOL IsSortAscending() const { return m_bSortAscending; }
 

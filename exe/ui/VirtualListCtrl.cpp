@@ -41,12 +41,6 @@ void CopyCellText(LVITEM& item, const CString& text)
     item.pszText[copied] = '\0';
 }
 
-CString MarkedCell(CString text, const CString& start, const CString& end, const CCopyOptions& options)
-{
-    if (options.IsHTML())
-        ConvertHtmlEntities(text, true);
-    return start + text + end;
-}
 } // namespace
 
 CVirtualListCtrl::~CVirtualListCtrl()
@@ -302,8 +296,7 @@ void CVirtualListCtrl::SelectAll()
 {
     m_vecFindResults.clear();
     m_nCurrentFindResult = -1;
-    if (CListCtrl* list = GetListWindow())
-        list->SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+    CVirtualList::SelectAll();
 }
 
 void CVirtualListCtrl::SelectCachedRows()
@@ -372,7 +365,8 @@ void CVirtualListCtrl::VisibleColumns(int& first, int& last) const
 
 const CCopyOptions* CVirtualListCtrl::GetCopyOptions() const
 {
-    return nullptr;
+    // None until a copy or an export chose a format.
+    return m_copyOptions.m_strFormatCode.IsEmpty() ? nullptr : &m_copyOptions;
 }
 
 void CVirtualListCtrl::ShowFindResult(int index)
@@ -389,38 +383,29 @@ CString CVirtualListCtrl::CopyRows(const CCopyOptions& options, bool withHeading
     CListCtrl* list = GetListWindow();
     if (!list || IsListBusy())
         return CString();
-    const int rows = list->GetItemCount();
-    const int columns = list->GetColumnCount();
     // Every row is in the cache before the cells are read.
-    if (CODBCDataManager* bound = GetOwnerDataManager(); bound && IsOwnerDataBound() && rows > 0)
-        bound->PrepareCache(0, rows, FALSE, FALSE, TRUE);
-    // Owner-data cells come from the cache, also those of columns out of view.
-    CODBCDataManager* manager = IsOwnerDataBound() ? GetOwnerDataManager() : nullptr;
-    const auto cell = [list, manager](int row, int column)
-    {
-        CString value;
-        if (!manager)
-            return list->GetItemText(row, column);
-        manager->GetCachedText(column, value, row);
-        return value;
-    };
-    CString text;
-    if (withHeadings && options.m_bHeadings)
-    {
-        text += options.m_strRowStart;
-        for (int column = 0; column < columns; ++column)
-            text += MarkedCell(list->GetColumnHeading(column), options.m_strHeadingStart, options.m_strHeadingEnd,
-                               options);
-        text += options.m_strRowEnd;
-    }
-    for (int row = 0; row < rows; ++row)
-    {
-        text += options.m_strRowStart;
-        for (int column = 0; column < columns; ++column)
-            text += MarkedCell(cell(row, column), options.m_strCellStart, options.m_strCellEnd, options);
-        text += options.m_strRowEnd;
-    }
-    return text;
+    if (CODBCDataManager* bound = GetOwnerDataManager(); bound && IsOwnerDataBound() && list->GetItemCount() > 0)
+        bound->PrepareCache(0, list->GetItemCount(), FALSE, FALSE, TRUE);
+    return CopyAllRowsWith(options, withHeadings);
+}
+
+BOOL CVirtualListCtrl::GetCopyColumns(std::vector<CRowCopyFormat::Column>& columns, int& pixelsPerInch) const
+{
+    if (!GetListWindow())
+        return FALSE;
+    GetCopyLayout(columns, pixelsPerInch);
+    return TRUE;
+}
+
+CString CVirtualListCtrl::GetCopyCellText(int row, int column) const
+{
+    return GetListCellText(GetListWindow(), row, column);
+}
+
+CString CVirtualListCtrl::GetCopyHeading(int column) const
+{
+    CListCtrl* list = GetListWindow();
+    return list ? list->GetColumnHeading(column) : CString();
 }
 
 void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list)

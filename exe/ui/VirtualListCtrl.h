@@ -74,6 +74,11 @@ public:
     // ICopyableList: every row of the manager's result, else the own rows.
     CString CopyRows(const CCopyOptions& options, bool withHeadings) override;
 
+    // ---- Copy and export: what the manager's copy reads of the list ----
+    BOOL GetCopyColumns(std::vector<CRowCopyFormat::Column>& columns, int& pixelsPerInch) const override;
+    CString GetCopyCellText(int row, int column) const override;
+    CString GetCopyHeading(int column) const override;
+
     // The window is made with the owner-data style.
     BOOL m_bOwnerData = FALSE;
     // The parent dialog's control that shows the row-range text; 0 none.

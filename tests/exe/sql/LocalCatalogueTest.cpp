@@ -156,8 +156,9 @@ TEST_F(LocalCatalogueTest, LongColumnsReadWholeInSmallerRowSetsForwardOnly)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 1202);
-    EXPECT_EQ(lines[1].trimmed(), "0\tGröße 0");
-    EXPECT_EQ(lines[1200].trimmed(), "1199\tGröße 1199");
+    // Files are written in the workstation's code page.
+    EXPECT_EQ(lines[1].trimmed(), QByteArray("0\tGr\xF6\xDF" "e 0"));
+    EXPECT_EQ(lines[1200].trimmed(), QByteArray("1199\tGr\xF6\xDF" "e 1199"));
     EXPECT_EQ(reader.GetCachedRowCount(), 30);
     reader.GetCachedText(0, value, 29);
     EXPECT_EQ(value, "29");

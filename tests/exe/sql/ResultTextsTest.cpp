@@ -1,5 +1,6 @@
 // Pure logic of result sets: column bindings, cell texts, display values by column
 // name, copy formats and the ORDER BY of a resort.
+#include "AnsiText.h"
 #include "CellTextRules.h"
 #include "CodeTextLookups.h"
 #include "ColumnInfo.h"
@@ -243,15 +244,38 @@ TEST(RowCopyFormatTest, SeparatedFormatsBlankTheirSeparatorsAndHtmlEscapes)
 {
     const std::vector<CString> values = {"a,b", "tab\there", "two\r\nlines", "<x & \"y\">"};
     const CRowCopyFormat csv(Options(&CVantrelPreferences::GetCSVOutputFormat));
-    EXPECT_EQ(csv.FormatRow(values), "a b,tab\there,two lines,<x & \"y\">\r\n");
-    EXPECT_EQ(csv.FormatHeader({"A", "B"}), "A,B\r\n");
+    EXPECT_EQ(csv.FormatRow(values), "a b,tab\there,two lines,<x & \"y\">,\r\n");
+    EXPECT_EQ(csv.FormatHeader({"A", "B"}), "A,B,\r\n");
     const CRowCopyFormat tsv(Options(&CVantrelPreferences::GetTextOutputFormat));
-    EXPECT_EQ(tsv.FormatRow(values), "a,b\ttab here\ttwo lines\t<x & \"y\">\r\n");
+    EXPECT_EQ(tsv.FormatRow(values), "a,b\ttab here\ttwo lines\t<x & \"y\">\t\r\n");
     const CRowCopyFormat html(Options(&CVantrelPreferences::GetHTMLOutputFormat));
-    EXPECT_EQ(html.FormatRow({"a", "<b>"}), "<TR><TD>a</TD><TD>&lt;b&gt;</TD></TR>\r\n");
-    EXPECT_EQ(html.FormatHeader({"A"}), "<TR><TH><B>A</B></TH></TR>\r\n");
+    EXPECT_EQ(html.FormatRow({"a", "<b&>"}), "<TR><TD>a</TD><TD>&lt;b&amp;&gt;</TD></TR>");
+    EXPECT_EQ(html.FormatHeader({"A"}), "<TR><TH><B>A</B></TH></TR>");
     EXPECT_EQ(html.m_strHeaderPrefix.Left(6), "<TABLE");
     EXPECT_EQ(html.m_strTrailer.Find("</TABLE>"), 7);
+}
+
+TEST(RowCopyFormatTest, HiddenColumnsQuotesAndHeadingLines)
+{
+    CCopyOptions options = Options(&CVantrelPreferences::GetCSVOutputFormat);
+    options.m_bQuotes = TRUE;
+    options.m_bMultilines = TRUE;
+    CRowCopyFormat csv(options);
+    csv.SetColumns({{50, false}, {0, false}, {40, true}}, 96);
+    EXPECT_EQ(csv.BuildRow({"a", "hidden", "5"}, 0, -1, false), "'a',5,\r\n");
+    EXPECT_EQ(csv.BuildRow({"a", "hidden", "5"}, 2, 2, true), "5") << "one cell is bare";
+    // A caption on two lines gives two heading lines; the other column an empty cell.
+    EXPECT_EQ(csv.BuildHeading({"Job\nname", "x", "Size"}, 0, -1), "Job,Size,\r\nname,,\r\n");
+    csv.m_bMultilines = FALSE;
+    EXPECT_EQ(csv.BuildHeading({"Job\nname", "x", "Size"}, 0, -1), "Job name,Size,\r\n");
+    const CRowCopyFormat html(Options(&CVantrelPreferences::GetHTMLOutputFormat));
+    EXPECT_EQ(html.BuildHeading({"Job\nname"}, 0, -1), "<TR><TH><B>Job<BR>name</B></TH></TR>");
+}
+
+TEST(RowCopyFormatTest, FilesTakeTheWorkstationCodePage)
+{
+    EXPECT_EQ(ToAnsiBytes(CString(QStringLiteral("\u20AC Gr\u00F6\u00DFe \u65E5 \u2014"))),
+              QByteArray("\x80 Gr\xF6\xDF" "e ? \x97"));
 }
 
 TEST(ResortTextTest, OrderByReplacesTheLastTopLevelOne)

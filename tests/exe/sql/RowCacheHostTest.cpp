@@ -387,10 +387,10 @@ TEST_F(RowCacheHostTest, LargeExportsWriteInPiecesAndEveryRowOfAnUncountedResult
         const QList<QByteArray> lines = file.readAll().split('\n');
         // The header, the rows, and the empty rest after the last line end.
         ASSERT_EQ(lines.size(), c.rows + 2);
-        EXPECT_EQ(lines[1].trimmed(), "0,0");
+        EXPECT_EQ(lines[1].trimmed(), "0,0,");
         EXPECT_EQ(lines[static_cast<int>(c.rows)].trimmed(),
                   QByteArray::number(static_cast<int>(c.rows - 1)) + "," +
-                      QByteArray::number(static_cast<int>(3 * (c.rows - 1))));
+                      QByteArray::number(static_cast<int>(3 * (c.rows - 1))) + ",");
         for (qint64 size : file.m_vecWrites)
             EXPECT_LE(size, 30000);
         EXPECT_GT(file.m_vecWrites.size(), 3u);
@@ -429,18 +429,18 @@ TEST_F(RowCacheHostTest, CopiesTakeTheSelectedRowsAndFetchTheMissingOnes)
 
     list.Select(2, 4);
     CString text = manager->GetSelectedRowsText(0, &list, CString());
-    EXPECT_EQ(text, "N\r\n2\r\n3\r\n4\r\n");
+    EXPECT_EQ(text, "N\t\r\n2\t\r\n3\t\r\n4\t\r\n");
     list.Select(2500, 2500);
-    EXPECT_EQ(manager->GetSelectedRowsText(0, &list, CString()), "N\r\n");
+    EXPECT_EQ(manager->GetSelectedRowsText(0, &list, CString()), "N\t\r\n");
     list.m_iCacheFirst = 10;
     list.m_iCacheLast = 12;
-    EXPECT_EQ(manager->GetSelectedRowsText(1, &list, CString()), "N\r\n10\r\n11\r\n12\r\n");
+    EXPECT_EQ(manager->GetSelectedRowsText(1, &list, CString()), "N\t\r\n10\t\r\n11\t\r\n12\t\r\n");
 
     // With copy-all the rows that are not cached come in windows of 400.
     CVantrelPreferences::SetInt("CopyAll", 1, FALSE);
     list.Select(0, 999);
     text = manager->GetSelectedRowsText(0, &list, CString());
-    EXPECT_EQ(text.Find("\r\n999\r\n"), text.GetLength() - 7);
+    EXPECT_EQ(text.Find("\r\n999\t\r\n"), text.GetLength() - 8);
     const std::vector<CString> shown = m_app->Texts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), CString("Fetching rows [200-600 of 1000]...")), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), CString("Fetching rows [600-1000 of 1000]...")), shown.end());
@@ -453,7 +453,7 @@ TEST_F(RowCacheHostTest, CopiesTakeTheSelectedRowsAndFetchTheMissingOnes)
     list.m_iItemCount = 10000;
     text = all->GetItemText(nullptr, &list);
     EXPECT_EQ(list.m_iItemCount, 12345);
-    EXPECT_EQ(text.Right(9), "\r\n12344\r\n");
+    EXPECT_EQ(text.Right(10), "\r\n12344\t\r\n");
     EXPECT_EQ(std::count(text.Q().begin(), text.Q().end(), QLatin1Char('\n')), 12346);
     CVantrelPreferences::SetInt("CopyAll", 0, FALSE);
 

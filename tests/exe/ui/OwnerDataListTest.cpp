@@ -175,8 +175,8 @@ TEST_F(OwnerDataListTest, FiftyThousandRowsScrollThroughVisibleWindowsAndExportW
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     ASSERT_GE(lines.size(), 50000);
     EXPECT_EQ(lines.size(), 50001) << "a heading and every row";
-    EXPECT_EQ(lines.last().trimmed(), "49999,99998");
-    EXPECT_EQ(lines[1].trimmed(), "0,0");
+    EXPECT_EQ(lines.last().trimmed(), "49999,99998,");
+    EXPECT_EQ(lines[1].trimmed(), "0,0,");
 }
 
 TEST_F(OwnerDataListTest, RefreshRunsTheStatementAgainAndReportsTheNewCount)

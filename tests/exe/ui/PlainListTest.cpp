@@ -133,10 +133,10 @@ TEST_F(PlainListTest, CopySelectionPutsExactlyTheSelectedRowsOnTheClipboard)
     ASSERT_TRUE(list.CopySelection(0));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->text(), QStringLiteral("r2\t2\r\nr5 <b>\t5\r\n"));
+    EXPECT_EQ(data->text(), QStringLiteral("Name\tSize\t\r\nr2\t2\t\r\nr5 <b>\t5\t\r\n"));
     const QString html = data->html();
-    EXPECT_TRUE(html.contains(QStringLiteral("<td>r2</td><td>2</td>"))) << html.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("<td>r5 &lt;b&gt;</td><td>5</td>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<TD>r2</TD><TD>2</TD>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<TD>r5 &lt;b&gt;</TD><TD>5</TD>"))) << html.toStdString();
     for (const char* other : {"r0", "r1", "r3", "r4", "r6"})
         EXPECT_FALSE(html.contains(QString::fromLatin1(other))) << other;
 }
