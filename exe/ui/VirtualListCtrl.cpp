@@ -190,7 +190,8 @@ BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         if (header->code == NM_CUSTOMDRAW)
         {
             auto* draw = reinterpret_cast<NMCUSTOMDRAW*>(lParam);
-            if (draw->dwDrawStage == CDDS_POSTPAINT)
+            // Lists of own rows paint their rows only.
+            if (draw->dwDrawStage == CDDS_POSTPAINT && IsOwnerDataBound())
                 PaintStatusMessage(CDC::FromHandle(draw->hdc));
             if (result)
                 *result = draw->dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
