@@ -377,6 +377,21 @@ CString CVirtualDataManager::GetColumnCaptionByName(const CString& name) const
     return caption.IsEmpty() ? m_pDefinition->GetFieldDef(column).m_strDescription : caption;
 }
 
+void CVirtualDataManager::SetColumnMarked(int column, bool marked)
+{
+    if (column < 0)
+        return;
+    if (column >= static_cast<int>(m_vecColumnMarks.size()))
+        m_vecColumnMarks.resize(static_cast<size_t>(column) + 1, false);
+    m_vecColumnMarks[static_cast<size_t>(column)] = marked;
+}
+
+BOOL CVirtualDataManager::IsColumnMarked(int column) const
+{
+    return column >= 0 && column < static_cast<int>(m_vecColumnMarks.size()) &&
+           m_vecColumnMarks[static_cast<size_t>(column)];
+}
+
 int CVirtualDataManager::InsertListColumns(CListCtrl* list)
 {
     if (!m_pDefinition)

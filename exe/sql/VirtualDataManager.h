@@ -76,6 +76,9 @@ public:
     // HeadingType is 0 or less; what the definition's builder returns.
     int InsertListColumns(CListCtrl* list);
 
+    // Columns the owner marks for its heading to show them (blue).
+    void SetColumnMarked(int column, bool marked);
+    BOOL IsColumnMarked(int column) const;
     // True while any activity flag is set.
     virtual BOOL IsBusy() const;
     // Empties the cache window and the counters before a run (-1, -1: all).
@@ -180,6 +183,8 @@ public:
     // Rows are fetched as the owner asks for them; off, PrepareCache does nothing.
     BOOL m_bOnDemandCache = TRUE;
     BOOL m_bPlaceholderCount = FALSE;
+    // The owner leaves its columns' widths alone until it clears this.
+    BOOL m_bSizingHeld = FALSE;
     // Bulk fetches report their progress in the frame's message bar.
     BOOL m_bBulkProgress = TRUE;
     CRowCopyFormat m_copyFormat;
@@ -192,6 +197,7 @@ public:
     // Row cache: row number to its cell texts; the result's column names in order.
     std::map<long, CCachedRow> m_mapRowCache;
     std::vector<CString> m_vecColumnNames;
+    std::vector<bool> m_vecColumnMarks;
 
 private:
     IOwnerDataList* GetCopyList() const;

@@ -19,6 +19,7 @@ constexpr UINT WM_VANTREL_PROGRESS = WM_APP + 0x7D;              // 32893
 constexpr UINT WM_VANTREL_FORWARD_LINKED = WM_APP + 0x7E;        // 32894; lParam a CLinkedRecord
 constexpr UINT WM_VANTREL_PROGRESS_RECORD = WM_APP + 0x89;       // 32905; lParam a CProgressRecord
 constexpr UINT WM_VANTREL_RUN_SQL_FINISHED = WM_APP + 0x92;      // 32914
+constexpr UINT WM_VANTREL_BATCH_REDRAW_DONE = WM_APP + 0x82;     // 32898
 constexpr UINT WM_VANTREL_GET_VIEW_CLASS_NAME = WM_APP + 0x93;   // 32915; lParam a CString*
 constexpr UINT WM_VANTREL_GET_OWNING_FRAME_HWND = WM_APP + 0x94; // 32916
 
@@ -65,5 +66,10 @@ constexpr UINT ID_TOOLBAR_EDIT_ENTER = 33172;
 constexpr UINT ID_INDICATOR_PROMPT = 100;
 constexpr UINT ID_INDICATOR_CHAR_POS = 33829;
 constexpr UINT ID_INDICATOR_LINE_POS = 235;
+// The list views' connection-status pane.
+constexpr UINT ID_INDICATOR_CONNECTION = 33828;
+// Timers of the list views: the Alt key's state (50 ms) and the connection text (30 s).
+constexpr UINT_PTR kTimerListAltKey = 3859;
+constexpr UINT_PTR kTimerListConnection = 5790;
 // The note of the job-wait interval SQL page that its statement is shortened.
 constexpr int IDC_STATEMENT_SHORTENED = 7160;

@@ -25,6 +25,7 @@ CVirtualList::CVirtualList() = default;
 
 CVirtualList::~CVirtualList()
 {
+    ReleaseHeader();
     if (!m_bImageListShared)
         delete m_pImageList;
     m_pImageList = nullptr;
@@ -64,6 +65,7 @@ void CVirtualList::AttachListWindow(CListCtrl* pList)
 
 void CVirtualList::DetachListWindow()
 {
+    ReleaseHeader();
     if (CListCtrl* list = GetListWindow())
         list->SetImageList(nullptr, LVSIL_SMALL);
     m_pList = nullptr;
@@ -83,6 +85,7 @@ int CVirtualList::AddColumn(const CString& strHeading, int nFormat)
     const QWidget* widget = list->GetWidget();
     const int width =
         QFontMetrics(widget ? widget->font() : QFont()).horizontalAdvance(strHeading.Q()) + kHeadingPadding;
+    m_bColumnsSized = FALSE;
     return list->InsertColumn(list->GetColumnCount(), strHeading.GetString(), nFormat, width);
 }
 
@@ -148,19 +151,17 @@ void CVirtualList::EndFill(BOOL bSizeColumns)
 {
     if (!IsValid())
         return;
+    ShowFillDoneMessage(TRUE);
     if (bSizeColumns)
         SizeColumns();
-    m_strRowRangeText = GetRowRangeText();
-    SetPaneText(ID_INDICATOR_PROMPT, m_strRowRangeText);
+    UpdateRowRangeText();
 }
 
-void CVirtualList::SizeColumns()
+void CVirtualList::UpdateRowRangeText()
 {
-    CListCtrl* list = GetListWindow();
-    if (!list)
-        return;
-    for (int column = 0; column < list->GetColumnCount(); ++column)
-        list->SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
+    m_strRowRangeText = GetRowRangeText();
+    SetPaneText(ID_INDICATOR_PROMPT, m_strRowRangeText);
+    SetPaneText(ID_INDICATOR_LINE_POS, m_strRowRangeText);
 }
 
 CString CVirtualList::GetRowRangeText()

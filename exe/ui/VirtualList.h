@@ -5,13 +5,19 @@
 #include "CopyOptions.h"
 #include "RowCopyFormat.h"
 #include "VantrelView.h"
+#include "VirtualHeaderCtrl.h"
 
 #include <map>
 #include <vector>
 
+class CDC;
 class CImageList;
 class CListCtrl;
+class CODBCDataManager;
+class CVantrelFont;
 class IDataManagerLink;
+class ILinkedGraphView;
+struct NMHDR;
 class QIODevice;
 
 class CVirtualList : public CVantrelView
@@ -65,6 +71,9 @@ public:
     // "No data" for no rows, else "first - last of count"; empty when invalid or busy.
     CString GetRowRangeText();
     ULONGLONG GetFillStartTick() const { return m_nFillStart; }
+    void ClearFillStart() { m_nFillStart = 0; }
+    // The row-range text into its pane (235).
+    virtual void UpdateRowRangeText();
 
     int GetTopIndex();
     // The last row the window shows; kDefaultVisibleRows when the list is not valid.
@@ -100,13 +109,8 @@ public:
     BOOL m_bCtrlDown = FALSE;
     BOOL m_bAltDown = FALSE;
     BOOL m_bDestroying = FALSE;
-    BOOL m_bSimpleList = FALSE;
-    BOOL m_bNoProperties = FALSE;
-    BOOL m_bPlainHeaderMenu = FALSE;
     UINT m_nHeaderMenuId = 0;
-    int m_nHeaderItemAtRightClick = -1;
     CString m_strSortKey;
-    CString m_strCurrentFieldName;
 
     // ---- Copy and export (VirtualListCopy.cpp) ----
     // Lines in the list's copy options; -1 means the first or the last column.
@@ -155,14 +159,8 @@ public:
     virtual void OnDeleteKey() {}
     // F3 and Shift+F3.
     virtual void FindNextInList(BOOL bForward);
-    virtual void OnViewRefresh() {}
     // Ctrl+F: the main frame's find pane.
     void ClearSelectionAndFind();
-    BOOL m_bBlockSelection = FALSE;
-    int m_nBlockFirstColumn = -1;
-    int m_nBlockFirstRow = -1;
-    int m_nBlockLastColumn = -1;
-    int m_nBlockLastRow = -1;
     // 0 none, 1 sum, 2 average, 3 minimum and maximum, 4 percent, 5 and 6 differences.
     int m_nCalcMode = 0;
     CString m_strTotalsText;
@@ -199,6 +197,146 @@ public:
     // Shows the text where the list's owner shows its messages.
     virtual void ShowMessage(const CString& strText, int nKind);
 
+    // The bound manager as the owner-data list needs it: a data manager whose definition
+    // exists, with both signatures intact; else none.
+    CODBCDataManager* GetOwnerManager() const;
+    // Cancels the bound manager's running statement: TRUE when a cancel started.
+    virtual BOOL CancelQuery();
+    BOOL IsCanceled() const;
+    BOOL IsCanceling() const;
+    // Only while valid and idle; a manager on another system is reset onto the new one.
+    void SetSystem(const CString& strSystem);
+    virtual CString GetSystemName() const { return m_strSystemName; }
+    // The manager's connection text; "" when invalid or busy.
+    virtual CString GetConnectionStatusText();
+
+    // The explorer list answers TRUE.
+    virtual BOOL IsExplorerList() const { return FALSE; }
+    // The graph view that follows this list's rows; none by default.
+    void SetLinkedGraphView(ILinkedGraphView* pView) { m_pLinkedGraphView = pView; }
+    // The header member, subclassed onto the list window's header the first time.
+    virtual CVirtualHeaderCtrl* GetHeaderCtrl();
+    BOOL AreColumnsSized() const { return m_bColumnsSized; }
+    void SetColumnsSized(BOOL bSized) { m_bColumnsSized = bSized; }
+
+    // Owner-data notifications of the list window: find requests, display requests for
+    // the visible columns and cache hints. TRUE when handled.
+    virtual BOOL OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult);
+    // Forgets the last cache hint, so that the next one reaches the manager.
+    void ResetCacheHint() { m_nHintFirst = m_nHintLast = -1; }
+
+    // The visible range, stored as it is read.
+    int GetTopRow();
+    int GetBottomRow();
+    virtual int GetFirstVisibleColumn() const;
+    virtual int GetLastVisibleColumn() const;
+    // Recomputes the columns under the left and the right edge of the top row.
+    void UpdateVisibleColumns() const;
+    int GetVisibleRowCount();
+    BOOL IsEmpty() const;
+    void ScrollToCell(int nRow, int nColumn);
+    void EnsureRowVisible(int nRow);
+    // The top row across the manager's pages, from 1; "" without a manager.
+    CString GetFirstRowNumberText();
+    virtual void ShowFillDoneMessage(BOOL bWithTime);
+    // The manager runs its statement again; the fill ends when its run does.
+    virtual void ViewRefresh();
+    void OnViewRefresh() { ViewRefresh(); }
+    void Rebuild();
+    void GoFirstPage();
+    void GoPreviousPage();
+    void GoNextPage();
+    void GoLastPage();
+
+    // Columns.
+    int AddColumnById(UINT nStringId, int nFormat);
+    void DeleteAllColumns();
+    CString GetColumnHeading(int nColumn) const;
+    void SetColumnHeading(int nColumn, const CString& strText);
+    BOOL IsColumnRightAligned(int nColumn) const;
+    int GetColumnAtPoint(CPoint point) const;
+    int GetHeaderItemAtCursor();
+    // The row of the cell at the point, -1 for none; the cell's rectangle and column.
+    int CellAtPoint(CPoint point, RECT* pCell, int* pColumn);
+    BOOL GetCellRect(int nRow, int nColumn, RECT& rect);
+    // -1: the heading right-clicked last. Refusals are shown and change nothing.
+    void HideColumn(int nColumn);
+    void UnhideAllColumns(BOOL bShowDone = TRUE);
+    virtual void ResetColumns();
+    void SizeColumns(BOOL bResumeRedraw, BOOL bSecond);
+    // After the window's own horizontal scroll: widens columns whose text is cut.
+    void OnHScrollHelper(UINT nCode);
+    void SelectColumnByName(const CString& strName);
+
+    // Row drawing and the status message painted over an empty or busy list.
+    virtual void DrawItem(LPDRAWITEMSTRUCT pItem);
+    // Paints on the list window's client area (the owner's paint hands the context).
+    void PaintStatusMessage(CDC* pDC);
+    // The status text the last paint chose; "" when it painted rows only.
+    CString GetLastStatusMessage() const { return m_strLastStatusMessage; }
+    // The states the status message is chosen from, and the text they give.
+    struct StatusStates
+    {
+        BOOL bMovingReport = FALSE, bReconnecting = FALSE, bConnectionLost = FALSE, bInvalidCursor = FALSE;
+        BOOL bFailed = FALSE, bCanceling = FALSE, bReconnected = FALSE, bConnecting = FALSE, bFetching = FALSE;
+        BOOL bLoadingCache = FALSE, bCalculatingBars = FALSE, bCanceled = FALSE, bBusy = FALSE, bResizing = FALSE;
+        BOOL bReady = TRUE, bEmpty = FALSE, bHasManager = FALSE, bLoadingInterface = FALSE;
+        BOOL bManagerRunning = FALSE, bManagerFailed = FALSE, bOpenStatement = FALSE;
+        int nListWidth = 0;
+        CString strErrorText, strStatement;
+    };
+    // The text and whether it is the left-aligned red error group.
+    static CString GetStatusMessageText(const StatusStates& states, BOOL* pErrorGroup = nullptr);
+    StatusStates GatherStatusStates();
+    CVantrelFont* GetListFont() const;
+    // Row height: the font's height + leading + 1, at least the icon size.
+    int MeasureRow(LPMEASUREITEMSTRUCT pMeasure);
+    int GetRowHeight() const { return m_nRowHeight; }
+    std::vector<int>& GetNeededWidths() { return m_vecNeededWidths; }
+    virtual void Cleanup();
+    // The header member leaves the list window's header.
+    void ReleaseHeader();
+    // Process-wide: right-aligned cells get thousands separators; percent cells bars.
+    static BOOL s_bThousands;
+    static BOOL s_bGradients;
+    static void DisableThousands() { s_bThousands = FALSE; }
+
+    // Block selection: a rectangle of cells instead of whole rows.
+    BOOL m_bBlockSelection = FALSE;
+    int m_nBlockFirstColumn = -1;
+    int m_nBlockFirstRow = -1;
+    int m_nBlockLastColumn = -1;
+    int m_nBlockLastRow = -1;
+    BOOL m_bPaintSuppressed = FALSE;
+    BOOL m_bReconnecting = FALSE;
+    BOOL m_bFetching = FALSE;
+    BOOL m_bMovingReport = FALSE;
+    BOOL m_bFixedFont = FALSE;
+    BOOL m_bSkipRestore = TRUE;
+    BOOL m_bListDestroying = FALSE;
+    // The window is made with the owner-data style.
+    BOOL m_bOwnerData = FALSE;
+    BOOL m_bNoUtility = TRUE;
+    BOOL m_bNoWaitCursor = FALSE;
+    BOOL m_bNoProperties = FALSE;
+    BOOL m_bPlainHeaderMenu = FALSE;
+    BOOL m_bSimpleList = FALSE;
+    BOOL m_bHeaderRightClicked = FALSE;
+    int m_nForcedImage = -1;
+    int m_nListKind = 0;
+    int m_nCurrentColumn = -1;
+    int m_nHeaderItemAtRightClick = -1;
+    int m_nItemUnderMouse = -1;
+    int m_nHeadingType = 2;
+    int m_nMonthsLimit = 12;
+    int m_nMaxAutoWidth = -1;
+    mutable int m_nListWidth = 0;
+    int m_nListHeight = 0;
+    int m_nPrevTopRow = 0;
+    int m_nPrevBottomRow = 0;
+    BOOL m_bScrollUp = FALSE;
+    CString m_strCurrentFieldName;
+
     DWORD m_dwSignature = kSignature;
     BOOL m_bLocalSortAllowed = TRUE;
     BOOL m_bSortingNow = FALSE;
@@ -209,6 +347,20 @@ public:
 protected:
     // Where messages go when the owner has no error line of its own.
     virtual HWND GetMessageOwner() const;
+
+    CVirtualHeaderCtrl m_header;
+    BOOL m_bHeaderSubclassed = FALSE;
+    CString m_strSystemName;
+    BOOL m_bColumnsSized = FALSE;
+    mutable int m_nFirstVisibleColumn = 0;
+    mutable int m_nLastVisibleColumn = 0;
+    ILinkedGraphView* m_pLinkedGraphView = nullptr;
+    int m_nRowHeight = 16;
+    std::vector<int> m_vecNeededWidths;
+    CString m_strLastStatusMessage;
+    // The last cache hint passed on, so that a repaint of the same rows asks nothing.
+    int m_nHintFirst = -1;
+    int m_nHintLast = -1;
 
 private:
     CListCtrl* m_pList = nullptr;

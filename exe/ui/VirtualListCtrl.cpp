@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "CDC.h"
 #include "CImageList.h"
 #include "Clock.h"
 #include "CopyOptions.h"
@@ -26,20 +27,6 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int kResultColumnPadding = 12;
-
-// Rows the owner-data list keeps above its top row in a cache hint it compares.
-constexpr int kHintRowsAbove = 4;
-
-// Copies the text into the list's buffer, cut to the buffer's size.
-void CopyCellText(LVITEM& item, const CString& text)
-{
-    if (!item.pszText || item.cchTextMax <= 0)
-        return;
-    const QByteArray bytes = text.ToUtf8();
-    const int copied = std::min<int>(static_cast<int>(bytes.size()), item.cchTextMax - 1);
-    std::memcpy(item.pszText, bytes.constData(), static_cast<size_t>(copied));
-    item.pszText[copied] = '\0';
-}
 
 } // namespace
 
@@ -109,7 +96,7 @@ BOOL CVirtualListCtrl::AttachDataManager(CODBCDataManager* pManager, CListCtrl* 
     if (!pManager->m_hOwnerWnd || !IsWindow(pManager->m_hOwnerWnd) || pManager->m_hOwnerWnd == GetAppWndHwnd())
         pManager->SetOwner(this);
     pManager->SetListWnd(this);
-    m_nHintFirst = m_nHintLast = -1;
+    ResetCacheHint();
     if (!pManager->m_pDefinition)
         return TRUE;
     BeginFill();
@@ -169,7 +156,7 @@ void CVirtualListCtrl::ViewRefresh()
         EndFill(TRUE);
         return;
     }
-    m_nHintFirst = m_nHintLast = -1;
+    ResetCacheHint();
     manager->m_bHandlesRecreated.exchange(false);
     // The run ends in 32914, which sets the new count and ends the fill.
     if (!manager->Requery() || manager->m_bCancelRequested.load())
@@ -194,6 +181,16 @@ BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
     if (message == WM_NOTIFY && lParam)
     {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header->code == NM_CUSTOMDRAW)
+        {
+            auto* draw = reinterpret_cast<NMCUSTOMDRAW*>(lParam);
+            // Lists of own rows paint their rows only.
+            if (draw->dwDrawStage == CDDS_POSTPAINT && IsOwnerDataBound())
+                PaintStatusMessage(CDC::FromHandle(draw->hdc));
+            if (result)
+                *result = draw->dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+            return TRUE;
+        }
         if (OnNotifyOwnerData(header, result))
             return TRUE;
         if (header->code == LVN_COLUMNCLICK)
@@ -205,50 +202,6 @@ BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
         }
     }
     return COwnerDataListCtrl::OnChildNotify(message, wParam, lParam, result);
-}
-
-BOOL CVirtualListCtrl::OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult)
-{
-    if (!pHeader || !IsOwnerDataBound())
-        return FALSE;
-    const UINT code = pHeader->code;
-    if (code != LVN_GETDISPINFO && code != LVN_ODCACHEHINT && code != LVN_ODFINDITEM)
-        return FALSE;
-    CODBCDataManager* manager = GetOwnerDataManager();
-    // The cache is the worker's while a run, a load or a fetch goes on.
-    if (manager->IsRunning() || manager->m_bFetching.load() || manager->m_bFilling.load() || IsLoading())
-        return FALSE;
-    if (pResult)
-        *pResult = 0;
-    if (code == LVN_GETDISPINFO)
-    {
-        LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item;
-        if ((item.mask & LVIF_TEXT) && item.iSubItem >= GetFirstVisibleColumn() &&
-            item.iSubItem <= GetLastVisibleColumn())
-        {
-            CString text;
-            manager->GetCachedText(item.iSubItem, text, item.iItem);
-            // A value on several lines shows on one.
-            text.Replace("\r\n", " ");
-            text.Replace('\r', ' ');
-            text.Replace('\n', ' ');
-            CopyCellText(item, text);
-        }
-        return TRUE;
-    }
-    if (code == LVN_ODCACHEHINT)
-    {
-        const auto* hint = reinterpret_cast<const NMLVCACHEHINT*>(pHeader);
-        if (hint->iFrom == m_nHintFirst && hint->iTo == m_nHintLast)
-            return TRUE;
-        const BOOL backward = hint->iFrom < m_nHintFirst;
-        m_nHintFirst = hint->iFrom;
-        m_nHintLast = hint->iTo;
-        manager->PrepareCache(std::max(0, hint->iFrom - kHintRowsAbove), hint->iTo + 1, FALSE, backward, FALSE);
-        return TRUE;
-    }
-    // Finds of the list window are answered with the first row; the cache is not searched.
-    return TRUE;
 }
 
 LRESULT CVirtualListCtrl::OnRunSQLThreadFinished(WPARAM, LPARAM)
@@ -269,7 +222,7 @@ LRESULT CVirtualListCtrl::OnRunSQLThreadFinished(WPARAM, LPARAM)
     const int bottom = CVirtualList::GetLastVisibleIndex();
     if (ownerData && !manager->m_bResorting)
         InsertResultColumns(*manager, *list);
-    m_nHintFirst = m_nHintLast = -1;
+    ResetCacheHint();
     if (ownerData)
         manager->PrepareCache(top, bottom + 1, FALSE, FALSE, FALSE);
     syncCount();
@@ -328,39 +281,14 @@ int CVirtualListCtrl::GetSelectedCount() const
 
 int CVirtualListCtrl::GetFirstVisibleColumn() const
 {
-    int first = 0;
-    int last = 0;
-    VisibleColumns(first, last);
-    return first;
+    UpdateVisibleColumns();
+    return CVirtualList::GetFirstVisibleColumn();
 }
 
 int CVirtualListCtrl::GetLastVisibleColumn() const
 {
-    int first = 0;
-    int last = 0;
-    VisibleColumns(first, last);
-    return last;
-}
-
-void CVirtualListCtrl::VisibleColumns(int& first, int& last) const
-{
-    CListCtrl* list = GetListWindow();
-    const int count = list ? list->GetColumnCount() : 0;
-    first = 0;
-    last = std::max(0, count - 1);
-    auto* view = list ? qobject_cast<QTableView*>(list->GetWidget()) : nullptr;
-    if (!view || count == 0 || view->viewport()->width() <= 0)
-        return;
-    // The columns under the left and the right edge; all when the right comes first.
-    const int left = view->columnAt(0);
-    const int right = view->columnAt(view->viewport()->width() - 1);
-    first = left >= 0 ? left : 0;
-    last = right >= 0 ? right : count - 1;
-    if (last < first)
-    {
-        first = 0;
-        last = count - 1;
-    }
+    UpdateVisibleColumns();
+    return CVirtualList::GetLastVisibleColumn();
 }
 
 const CCopyOptions* CVirtualListCtrl::GetCopyOptions() const

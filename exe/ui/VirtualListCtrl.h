@@ -53,8 +53,9 @@ public:
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    // The owner-data notifications: cells from the cache, cache hints, find requests.
-    BOOL OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult);
+    // Rows drawn by the list logic; the status message after each paint.
+    void DrawItem(LPDRAWITEMSTRUCT pItem) override { CVirtualList::DrawItem(pItem); }
+    void MeasureItem(LPMEASUREITEMSTRUCT pMeasure) override { MeasureRow(pMeasure); }
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
     BOOL DestroyWindow() override;
 
@@ -70,6 +71,8 @@ public:
     int& GetCurrentFindResult() override { return m_nCurrentFindResult; }
     void ShowFindResult(int index) override;
     using COwnerDataListCtrl::ShowFindResult;
+    using CVirtualList::GetHeaderCtrl;
+    using CListCtrl::GetColumnHeading;
 
     // ICopyableList: every row of the manager's result, else the own rows.
     CString CopyRows(const CCopyOptions& options, bool withHeadings) override;
@@ -78,9 +81,6 @@ public:
     BOOL GetCopyColumns(std::vector<CRowCopyFormat::Column>& columns, int& pixelsPerInch) const override;
     CString GetCopyCellText(int row, int column) const override;
     CString GetCopyHeading(int column) const override;
-
-    // The window is made with the owner-data style.
-    BOOL m_bOwnerData = FALSE;
     // The parent dialog's control that shows the row-range text; 0 none.
     int m_nRowRangeCtrlId = 0;
 
@@ -88,15 +88,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void VisibleColumns(int& first, int& last) const;
     // The control is its own list window from its creation on.
     void AttachSelf();
 
     CWnd* m_pOwner = nullptr;
     CODBCDataManager* m_pManager = nullptr;
-    // The last cache hint passed on, so that a repaint of the same rows asks nothing.
-    int m_nHintFirst = -1;
-    int m_nHintLast = -1;
     std::vector<std::pair<int, int>> m_vecFindResults;
     int m_nCurrentFindResult = -1;
 };

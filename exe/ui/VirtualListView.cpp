@@ -1,21 +1,77 @@
 #include "VirtualListView.h"
 
+#include "AppLog.h"
+#include "BusyGuard.h"
 #include "CCmdUI.h"
+#include "CDC.h"
+#include "CDocument.h"
+#include "Clock.h"
+#include "DrawingObjects.h"
+#include "ExplorerListHooks.h"
+#include "KeyState.h"
+#include "MainFrameLink.h"
+#include "ODBCDataManager.h"
 #include "UiIds.h"
+#include "VantrelQueryDefinition.h"
+#include "VirtualListCtrl.h"
+#include "WindowRouting.h"
+
+#include <QtWidgets/QTableView>
 
 IMPLEMENT_DYNCREATE(CVirtualListView, CListView)
 
 BEGIN_MESSAGE_MAP(CVirtualListView, CListView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
+ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_PROMPT, OnUpdatePane)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_CONNECTION, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CHAR_POS, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_LINE_POS, OnUpdatePane)
 END_MESSAGE_MAP()
 
+namespace
+{
+constexpr UINT kViewAltKeyElapse = 50;
+constexpr UINT kViewConnectionElapse = 30000;
+constexpr int kViewPresetTopRow = 500;
+constexpr int kViewTitleChars = 100;
+
+bool ViewIsKind(CWnd* pWnd, WindowKind kind)
+{
+    const auto* window = dynamic_cast<IVantrelWindow*>(pWnd);
+    return window && window->IsWindowKind(kind);
+}
+} // namespace
+
 CVirtualListView::~CVirtualListView()
 {
-    DetachListWindow();
+    Cleanup();
+}
+
+BOOL CVirtualListView::IsExplorerList() const
+{
+    return const_cast<CVirtualListView*>(this)->GetExplorerHooks() != nullptr;
+}
+
+BOOL CVirtualListView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CListView::PreCreateWindow(cs))
+        return FALSE;
+    cs.style = (cs.style & ~LVS_TYPEMASK) | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED;
+    if (m_bOwnerData)
+        cs.style |= LVS_OWNERDATA;
+    return TRUE;
+}
+
+void CVirtualListView::TakeFrames()
+{
+    CWnd* frame = GetParentFrame();
+    if (ViewIsKind(frame, WindowKind::MDIChildWndEx))
+        SetFramePointers(frame);
 }
 
 int CVirtualListView::OnCreate(LPCREATESTRUCT create)
@@ -23,31 +79,384 @@ int CVirtualListView::OnCreate(LPCREATESTRUCT create)
     if (CListView::OnCreate(create) == -1)
         return -1;
     SetOwnWnd(this);
+    CWnd* parent = GetParent();
+    if (ViewIsKind(GetParentFrame(), WindowKind::MDIChildWndEx))
+    {
+        if (!OnCreateHelper(nullptr, this))
+            return -1;
+    }
+    else if (ViewIsKind(parent, WindowKind::Dialog))
+        SetDialog(parent);
+    else
+        return -1;
     AttachListWindow(&GetListCtrl());
+    GetHeaderCtrl();
     return 0;
+}
+
+void CVirtualListView::OnInitialUpdate()
+{
+    SetColumnsSized(FALSE);
+    SetOwnWnd(this);
+    CListView::OnInitialUpdate();
+    SetViewPointers();
+    ReattachFramesAndStyles();
+    CListCtrl& list = GetListCtrl();
+    if (CVirtualHeaderCtrl* header = GetHeaderCtrl())
+    {
+        header->ModifyStyle(0, HDS_DRAGDROP);
+        header->EnableWindow(TRUE);
+    }
+    list.ModifyStyle(LVS_NOSORTHEADER, 0);
+    SetTimer(kTimerListAltKey, kViewAltKeyElapse, nullptr);
+    SetTimer(kTimerListConnection, 0, nullptr);
+}
+
+void CVirtualListView::ReattachFramesAndStyles()
+{
+    TakeFrames();
+    if (CODBCDataManager* manager = GetOwnerManager())
+    {
+        manager->SetOwner(this);
+        manager->SetListWnd(this);
+        BeginFill();
+        ResetCacheHint();
+        manager->Initialize(TRUE, TRUE);
+    }
+    CListCtrl& list = GetListCtrl();
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_DOUBLEBUFFER | LVS_EX_FULLROWSELECT);
+    list.ModifyStyle(0, LVS_SHOWSELALWAYS | (GetOwnerManager() ? LVS_OWNERDATA : 0));
 }
 
 void CVirtualListView::OnDestroy()
 {
-    DetachListWindow();
+    KillTimer(kTimerListAltKey);
+    KillTimer(kTimerListConnection);
+    Cleanup();
     Default();
+}
+
+BOOL CVirtualListView::DestroyWindow()
+{
+    // A running query is cancelled first; the window stays until it has ended.
+    if (CancelQuery() || IsBusy())
+        return FALSE;
+    return CListView::DestroyWindow();
+}
+
+void CVirtualListView::PrepareClose()
+{
+    if (CancelQuery() || IsBusy())
+        return;
+    m_bListDestroying = TRUE;
+    if (CWnd* frame = GetParentFrame())
+        frame->PostMessage(WM_CLOSE);
+}
+
+BOOL CVirtualListView::RefuseWhenBusy(const char* pszHandler)
+{
+    if (!IsValid())
+        return TRUE;
+    if (!IsBusy())
+        return FALSE;
+    const CString text = CString("Interface already in use.") + pszHandler;
+    SetError(text, 0, 0, 0, TRUE, TRUE);
+    VANTREL_LOG(text, LOG_ERROR, pszHandler);
+    return TRUE;
+}
+
+BOOL CVirtualListView::HandleCustomDraw(NMCUSTOMDRAW* pDraw, LRESULT* result)
+{
+    if (pDraw->dwDrawStage == CDDS_PREPAINT)
+    {
+        // The rows about to be drawn ask only for the columns in view.
+        UpdateVisibleColumns();
+        *result = CDRF_NOTIFYPOSTPAINT;
+        return TRUE;
+    }
+    if (pDraw->dwDrawStage == CDDS_POSTPAINT)
+    {
+        CDC* dc = CDC::FromHandle(pDraw->hdc);
+        CListCtrl& list = GetListCtrl();
+        // The client area below the last row takes the window colour.
+        CRect client(pDraw->rc);
+        int top = client.top;
+        CRect last;
+        if (list.GetItemCount() > 0 && list.GetItemRect(list.GetItemCount() - 1, &last, 0))
+            top = std::max<int>(top, last.bottom);
+        if (top < client.bottom)
+            dc->FillSolidRect(CRect(client.left, top, client.right, client.bottom), GetSysColorSafe(COLOR_WINDOW));
+        PaintStatusMessage(dc);
+        ApplyNeededWidths();
+    }
+    *result = 0;
+    return TRUE;
+}
+
+void CVirtualListView::ApplyNeededWidths()
+{
+    CVirtualHeaderCtrl* header = GetHeaderCtrl();
+    CListCtrl& list = GetListCtrl();
+    if (!IsValid() || m_bPaintSuppressed || !header || header->IsFormatting() || !IsWindowVisible())
+        return;
+    std::vector<int>& needed = GetNeededWidths();
+    for (int column = 0; column < static_cast<int>(needed.size()) && column < list.GetColumnCount(); ++column)
+    {
+        const int width = static_cast<int>(static_cast<unsigned short>(needed[static_cast<size_t>(column)]));
+        if (width <= 0 || header->IsUserSized(column))
+            continue;
+        if (list.GetColumnWidth(column) != width)
+            list.SetColumnWidth(column, width);
+        if (GetTopRow() > kViewPresetTopRow)
+            header->SetColumnPreset(column, width, FALSE);
+    }
 }
 
 BOOL CVirtualListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    const auto* info = reinterpret_cast<const NMLISTVIEW*>(lParam);
-    if (info && info->hdr.code == LVN_COLUMNCLICK && info->hdr.hwndFrom == GetListCtrl().GetSafeHwnd())
+    auto* info = reinterpret_cast<NMHDR*>(lParam);
+    if (info && info->hwndFrom == GetListCtrl().GetSafeHwnd())
     {
-        ListColumnClick(info->iSubItem);
-        if (result)
-            *result = 0;
-        return TRUE;
+        LRESULT answer = 0;
+        if (info->code == NM_CUSTOMDRAW && HandleCustomDraw(reinterpret_cast<NMCUSTOMDRAW*>(lParam), &answer))
+        {
+            if (result)
+                *result = answer;
+            return TRUE;
+        }
+        if (info->code == LVN_COLUMNCLICK)
+        {
+            if (result)
+                *result = 0;
+            if (RefuseWhenBusy("CVirtualListView::OnColumnClick"))
+                return TRUE;
+            ClearFindState(FALSE, FALSE);
+            SortByColumn(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem, TRUE);
+            return TRUE;
+        }
+        if (OnNotifyOwnerData(info, result))
+            return TRUE;
     }
     return CListView::OnNotify(wParam, lParam, result);
 }
 
+BOOL CVirtualListView::PreTranslateMessage(MSG* pMsg)
+{
+    // Mouse moves over the rows put the connection text in the frame's status bar.
+    if (pMsg && pMsg->message == WM_MOUSEMOVE && pMsg->hwnd != GetSafeHwnd())
+    {
+        const CPoint point(pMsg->pt.x, pMsg->pt.y);
+        if (point != m_ptLastMouse)
+        {
+            m_ptLastMouse = point;
+            CMainFrameLink* frame = GetMainFrame();
+            if (frame && !IsBusy())
+                frame->SetStatusBarText(GetConnectionStatusText(), 1, TRUE);
+        }
+    }
+    return CListView::PreTranslateMessage(pMsg);
+}
+
+void CVirtualListView::OnDrawItem(int, LPDRAWITEMSTRUCT pItem)
+{
+    if (pItem && pItem->hwndItem == GetListCtrl().GetSafeHwnd())
+        DrawItem(pItem);
+    else
+        Default();
+}
+
+void CVirtualListView::OnMeasureItem(int, LPMEASUREITEMSTRUCT pMeasure)
+{
+    MeasureRow(pMeasure);
+}
+
+void CVirtualListView::OnTimer(UINT_PTR nId)
+{
+    KillTimer(nId);
+    if (nId == kTimerListAltKey)
+    {
+        Default();
+        const BOOL alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+        if (alt != CVirtualHeaderCtrl::s_bAltDown)
+        {
+            CVirtualHeaderCtrl::s_bAltDown = alt;
+            if (CVirtualHeaderCtrl* header = GetHeaderCtrl())
+                header->Invalidate();
+        }
+        SetTimer(kTimerListAltKey, kViewAltKeyElapse, nullptr);
+        return;
+    }
+    if (nId == kTimerListConnection)
+    {
+        Default();
+        if (IsBusy())
+            SetPaneText(ID_INDICATOR_CONNECTION, "Busy");
+        else if (CODBCDataManager* manager = GetOwnerManager())
+            SetPaneText(ID_INDICATOR_CONNECTION, manager->GetConnectionStatusText());
+        SetTimer(kTimerListConnection, kViewConnectionElapse, nullptr);
+        return;
+    }
+    Default();
+}
+
+LRESULT CVirtualListView::OnRunSQLThreadFinished(WPARAM, LPARAM)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    CMainFrameLink* frame = GetMainFrame();
+    if (!manager || !frame)
+        return -1;
+    CListCtrl& list = GetListCtrl();
+    const bool explorer = IsExplorerList() && GetExplorerHooks()->SkipsRunFinishedSteps();
+    const bool ownerData = (list.GetStyle() & LVS_OWNERDATA) != 0;
+    const auto syncCount = [manager, &list, ownerData]
+    {
+        const int count = static_cast<int>(manager->GetListItemCount());
+        if (ownerData && list.GetItemCount() != count)
+            list.SetItemCountEx(count, LVSICF_NOINVALIDATEALL);
+    };
+    if (!explorer)
+    {
+        syncCount();
+        const int top = GetTopRow();
+        const int bottom = GetBottomRow();
+        if (!manager->m_bResorting && ownerData)
+        {
+            InsertResultColumns(*manager, list);
+            SetColumnsSized(FALSE);
+        }
+        ResetCacheHint();
+        manager->PrepareCache(top, bottom + 1, FALSE, FALSE, FALSE);
+        syncCount();
+    }
+    manager->m_bRunning.exchange(false);
+    manager->m_bResorting = FALSE;
+    if (manager->IsCanceled())
+        Invalidate(TRUE);
+    const ULONGLONG start = GetFillStartTick();
+    const int ms = start ? static_cast<int>(GetTickCount64() - start) : 0;
+    CString text;
+    text.Format("%s - %s SQL finished in %d ms", manager->GetSystemName().GetString(), "CVirtualListView", ms);
+    SetError(text, 1, 0, 0, TRUE, TRUE);
+    VANTREL_LOG(text, LOG_DEBUG, "CVirtualListView::OnRunSQLThreadFinished");
+    if (!explorer)
+        SizeColumns(TRUE, TRUE);
+    UpdateRowRangeText();
+    if (CWnd* child = GetMDIChild())
+        child->PostMessage(WM_VANTREL_BATCH_REDRAW_DONE);
+    ClearFillStart();
+    list.Invalidate();
+    return 0;
+}
+
+void CVirtualListView::UpdateRowRangeText()
+{
+    const CString text = GetRowRangeText();
+    SetPaneText(ID_INDICATOR_LINE_POS, text);
+    if (CMainFrameLink* frame = GetMainFrame(); frame && IsValid())
+        frame->SetStatusBarText(text, 3, FALSE);
+}
+
+CString CVirtualListView::GetReportTitle()
+{
+    CWnd* child = GetChildFrame(WindowKind::SQLChildWnd);
+    if (!child)
+        return CString();
+    CString title;
+    child->GetWindowText(title);
+    return title.GetLength() > kViewTitleChars ? title.Left(kViewTitleChars) : title;
+}
+
+BOOL CVirtualListView::SortByColumn(int nColumn, BOOL bAscending)
+{
+    if (CODBCDataManager* manager = GetOwnerManager())
+    {
+        CString refusal;
+        if (manager->IsGraphData() && manager->m_bLayoutOption)
+            refusal = "Resorting is not supported for flattened style graphs";
+        else if (manager->IsCanceled() && !manager->GetLastErrorText().IsEmpty())
+            refusal = "Resorting failed - query failed";
+        else if (manager->IsRunning() || manager->IsConnectionBusy())
+            refusal = "Resorting failed - connection in use";
+        if (!refusal.IsEmpty())
+        {
+            SetError(refusal, 0, 0, 0, TRUE, TRUE);
+            return FALSE;
+        }
+    }
+    static_cast<void>(bAscending);
+    ListColumnClick(nColumn);
+    const BOOL sorted = TRUE;
+    if (CODBCDataManager* manager = GetOwnerManager(); manager && GetDocument())
+        GetDocument()->UpdateAllViews(this, 0, nullptr);
+    EnableWindow(TRUE);
+    Invalidate();
+    return sorted;
+}
+
+void CVirtualListView::ReportConnectionInUse(const CString& strAction)
+{
+    SetError("Report " + GetReportTitle() + " " + strAction +
+                 " failed - Connection in use.  Use another Data Viewer if desired.",
+             0, 0, 0, TRUE, TRUE);
+}
+
+void CVirtualListView::SetError(const CString& strText, int nKind, int nValue, UINT nType, BOOL bWait, BOOL bCursor)
+{
+    if (CMainFrameLink* frame = GetMainFrame())
+        frame->SetError(strText, nKind, nValue, nType, bWait, bCursor);
+}
+
+void CVirtualListView::ShowMessage(const CString& strText, int nKind)
+{
+    SetError(strText, nKind, 0, 0, FALSE, FALSE);
+}
+
+int CVirtualListView::GetListHeight()
+{
+    if (!IsValid())
+        return 0;
+    CListCtrl& list = GetListCtrl();
+    CRect heading;
+    if (CHeaderCtrl* header = list.GetHeaderCtrl())
+        header->GetWindowRect(&heading);
+    return heading.Height() + std::min(list.GetItemCount(), GetBottomRow()) * GetRowHeight();
+}
+
+int CVirtualListView::GetSelectedRowNumber(BOOL bShow)
+{
+    if (!GetListWindow())
+        return 0;
+    const int row = GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0 && bShow)
+        SetError("Nothing selected", 1, 0, 0, TRUE, TRUE);
+    return row + 1;
+}
+
+int CVirtualListView::GetLastSelectedRow()
+{
+    if (!IsValid())
+        return -1;
+    CListCtrl& list = GetListCtrl();
+    int last = -1;
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
+        last = row;
+    return last;
+}
+
 void CVirtualListView::OnUpdatePane(CCmdUI* pCmdUI)
 {
+    if (!IsValid())
+        return;
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetText(GetPaneText(pCmdUI->m_nID).GetString());
+    CString text = GetPaneText(pCmdUI->m_nID);
+    if (pCmdUI->m_nID == ID_INDICATOR_PROMPT && text.IsEmpty())
+        return;
+    if (pCmdUI->m_nID == ID_INDICATOR_CHAR_POS)
+        if (CODBCDataManager* manager = GetOwnerManager())
+        {
+            CString loaded;
+            loaded.Format("%s - %d rows loaded", text.GetString(), manager->GetCachedRowCount());
+            text = loaded;
+        }
+    pCmdUI->SetText(text.GetString());
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The program's list view for frame windows: a list view carrying the shared list
-// logic. Its status panes show the texts the list keeps for them.
+// The program's list view for frame windows: a list view carrying the shared list logic.
+// Its list shows a data manager's rows (owner data, cells from the row cache); the end of
+// each run (32914) sets the count, builds the columns and fetches the visible rows. Its
+// status panes show the texts the list keeps for them.
 #include "CListView.h"
 #include "VantrelWindow.h"
 #include "VirtualList.h"
 
 class CCmdUI;
+class IExplorerListHooks;
 
 class CVirtualListView : public CListView, public CVirtualList, public IVantrelWindow
 {
@@ -19,12 +22,53 @@ public:
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
     WindowKind GetWindowKind() const override { return WindowKind::VirtualListView; }
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
+    // The explorer list answers its hooks; none here.
+    virtual IExplorerListHooks* GetExplorerHooks() { return nullptr; }
+    BOOL IsExplorerList() const override;
 
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT create);
+    void OnInitialUpdate() override;
+    // Steps 3 to 5 of the first update again, for a view whose frame or manager changed.
+    void ReattachFramesAndStyles();
     void OnDestroy();
+    BOOL DestroyWindow() override;
+    // The data view's close: nothing while a cancel starts or the view is busy.
+    void PrepareClose();
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnDrawItem(int id, LPDRAWITEMSTRUCT pItem);
+    void OnMeasureItem(int id, LPMEASUREITEMSTRUCT pMeasure);
+    void OnTimer(UINT_PTR nId);
     void OnUpdatePane(CCmdUI* pCmdUI);
+    LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
+
+    // The caption of the SQL window holding the view, at most 100 characters.
+    virtual CString GetReportTitle();
+    // Re-sort by the column; FALSE with the refusal shown when the manager cannot.
+    virtual BOOL SortByColumn(int nColumn, BOOL bAscending);
+    virtual void ReportConnectionInUse(const CString& strAction);
+    virtual void SetError(const CString& strText, int nKind, int nValue = 0, UINT nType = 0, BOOL bWait = TRUE,
+                          BOOL bCursor = TRUE);
+    virtual int GetListHeight();
+    // The first selected row plus one, 0 for none ("Nothing selected" with bShow).
+    int GetSelectedRowNumber(BOOL bShow);
+    int GetLastSelectedRow();
+    // Shows "Interface already in use." and the handler's name while busy: TRUE when the
+    // handler must stop (also when the view is not valid).
+    BOOL RefuseWhenBusy(const char* pszHandler);
+    void ShowMessage(const CString& strText, int nKind) override;
+    // The row range goes to pane 235 and the frame's status bar (pane text 3).
+    void UpdateRowRangeText() override;
+    // The view's needed column widths go to the columns after a paint.
+    void ApplyNeededWidths();
 
 protected:
     DECLARE_MESSAGE_MAP()
+    HWND GetMessageOwner() const override { return GetSafeHwnd(); }
+
+private:
+    BOOL HandleCustomDraw(NMCUSTOMDRAW* pDraw, LRESULT* result);
+    void TakeFrames();
+    CPoint m_ptLastMouse{-1, -1};
 };

@@ -1,5 +1,6 @@
 #include "CListCtrl.h"
 
+#include "CHeaderCtrl.h"
 #include "CImageList.h"
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
@@ -108,10 +109,21 @@ ListCtrlModel* CListCtrl::Model() const
     return view ? dynamic_cast<ListCtrlModel*>(view->model()) : nullptr;
 }
 
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
+{
+    ListCtrlView* view = View();
+    return view ? dynamic_cast<CHeaderCtrl*>(CWnd::FromWidget(view->horizontalHeader())) : nullptr;
+}
+
 void CListCtrl::OnWidgetCreated()
 {
     ListCtrlView* view = View();
     ConnectWidget(view->viewport());
+    // The heading row is a window of its own, as on Windows; it goes with the list.
+    auto* header = new CHeaderCtrl;
+    header->SetDeleteWithWindow(true);
+    if (!header->CreateOnWidget(view->horizontalHeader(), 0, WS_CHILD | WS_VISIBLE | HDS_BUTTONS))
+        delete header;
     auto notifyItem = [view](UINT code, const QModelIndex& index)
     {
         auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));

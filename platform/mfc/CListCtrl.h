@@ -5,6 +5,7 @@
 // the owner find rows with LVN_ODFINDITEM.
 #include "CWnd.h"
 
+class CHeaderCtrl;
 class CImageList;
 class ListCtrlModel;
 class ListCtrlView;
@@ -21,6 +22,8 @@ public:
     virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
+    // The header window over the columns (LVM_GETHEADER); null without a window.
+    CHeaderCtrl* GetHeaderCtrl() const;
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     BOOL DeleteColumn(int column);
     int GetColumnCount() const;

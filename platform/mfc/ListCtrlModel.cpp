@@ -103,6 +103,24 @@ void ListCtrlModel::SetCount(int count, bool keepView)
         emit dataChanged(index(0, 0), index(m_nCount - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
+const ListCtrlModel::Column* ListCtrlModel::GetColumn(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_columns.size()) ? &m_columns[static_cast<size_t>(index)]
+                                                                     : nullptr;
+}
+
+bool ListCtrlModel::SetHeading(int index, const CString& heading, int headerFormat, int headerImage)
+{
+    if (index < 0 || index >= static_cast<int>(m_columns.size()))
+        return false;
+    Column& column = m_columns[static_cast<size_t>(index)];
+    column.heading = heading;
+    column.headerFormat = headerFormat;
+    column.headerImage = headerImage;
+    emit headerDataChanged(Qt::Horizontal, index, index);
+    return true;
+}
+
 int ListCtrlModel::InsertColumn(int index, const CString& heading, int format)
 {
     const int at = std::clamp(index, 0, static_cast<int>(m_columns.size()));
@@ -110,12 +128,12 @@ int ListCtrlModel::InsertColumn(int index, const CString& heading, int format)
     if (m_columns.empty())
     {
         beginResetModel();
-        m_columns.push_back(Column{heading, format});
+        m_columns.push_back(Column{heading, format, 0, -1});
         endResetModel();
         return 0;
     }
     beginInsertColumns(QModelIndex(), at, at);
-    m_columns.insert(m_columns.begin() + at, Column{heading, format});
+    m_columns.insert(m_columns.begin() + at, Column{heading, format, 0, -1});
     for (Row& row : m_rows)
         if (static_cast<int>(row.texts.size()) > at)
             row.texts.insert(row.texts.begin() + at, CString());

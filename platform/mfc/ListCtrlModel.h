@@ -17,6 +17,9 @@ public:
     {
         CString heading;
         int format = 0;
+        // The heading item's own format (HDF_*) and image.
+        int headerFormat = 0;
+        int headerImage = -1;
     };
     struct Row
     {
@@ -42,6 +45,9 @@ public:
     void SetImageSource(ImageSource source);
     int InsertColumn(int index, const CString& heading, int format);
     bool DeleteColumn(int index);
+    // The column's heading item; null outside the columns. SetHeading repaints it.
+    const Column* GetColumn(int index) const;
+    bool SetHeading(int index, const CString& heading, int headerFormat, int headerImage);
     int InsertRow(int index, const CString& text);
     bool DeleteRow(int index);
     void Clear();

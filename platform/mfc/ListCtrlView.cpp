@@ -1,14 +1,19 @@
 #include "ListCtrlView.h"
 
+#include "CDC.h"
 #include "CListCtrl.h"
+#include "HeaderControlMessages.h"
 #include "ListCtrlModel.h"
+#include "ListHeaderView.h"
 
 #include <QtCore/QDateTime>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 
 ListCtrlView::ListCtrlView(QWidget* parent) : QTableView(parent)
 {
+    setHorizontalHeader(new ListHeaderView(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(false);
     setWordWrap(false);
@@ -56,7 +61,31 @@ void ListCtrlView::paintEvent(QPaintEvent* event)
             list->NotifyParent(hint.hdr);
         }
     }
+    // The owner may draw over the rows once they are painted (NM_CUSTOMDRAW).
+    LRESULT answer = CDRF_DODEFAULT;
+    if (list)
+    {
+        NMCUSTOMDRAW before;
+        before.hdr.code = NM_CUSTOMDRAW;
+        before.dwDrawStage = CDDS_PREPAINT;
+        before.rc = RECT{0, 0, viewport()->width(), viewport()->height()};
+        answer = list->NotifyParent(before.hdr);
+    }
     QTableView::paintEvent(event);
+    if (list && (answer & CDRF_NOTIFYPOSTPAINT) && CWnd::FromWidget(this) == list)
+    {
+        QPainter painter(viewport());
+        // The list's client coordinates, as the owner-drawn rows have them.
+        const QPoint offset = viewport()->mapTo(this, QPoint(0, 0));
+        painter.translate(-offset);
+        CDC dc(&painter);
+        NMCUSTOMDRAW after;
+        after.hdr.code = NM_CUSTOMDRAW;
+        after.dwDrawStage = CDDS_POSTPAINT;
+        after.hdc = dc.GetSafeHdc();
+        after.rc = RECT{offset.x(), offset.y(), offset.x() + viewport()->width(), offset.y() + viewport()->height()};
+        list->NotifyParent(after.hdr);
+    }
 }
 
 void ListCtrlView::keyboardSearch(const QString& search)

@@ -11,6 +11,8 @@ public:
     // The first and last rows the viewport shows now (-1 when none).
     void VisibleRows(int& first, int& last) const;
     void keyboardSearch(const QString& search) override;
+    // Lays the heading row out again at the height its header answers.
+    void RelayoutHeader() { updateGeometries(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

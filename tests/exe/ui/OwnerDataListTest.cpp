@@ -136,7 +136,7 @@ TEST_F(OwnerDataListTest, FiftyThousandRowsScrollThroughVisibleWindowsAndExportW
     EXPECT_EQ(m_host.m_vecCounts, std::vector<int>{50000});
     ASSERT_EQ(m_list.GetItemCount(), 50000);
     ASSERT_EQ(m_list.CListCtrl::GetColumnCount(), 2);
-    EXPECT_EQ(m_list.GetColumnHeading(1), "M");
+    EXPECT_EQ(m_list.GetColumnHeading(1), "M\n(M)") << "captions with the name on a last line";
     EXPECT_FALSE(m_list.IsBusy());
     EXPECT_EQ(m_list.GetItemText(3, 1), "6");
 
@@ -215,7 +215,7 @@ TEST_F(OwnerDataListTest, ADialogsOwnRunFillsTheListOnItsTemplate)
     EXPECT_EQ(manager.m_hOwnerWnd, dialog.GetSafeHwnd()) << "the dialog keeps the run's end";
     ASSERT_TRUE(PumpUntil([&] { return dialog.m_list.GetItemCount() == 12 && !manager.IsRunning(); }, 30000))
         << manager.GetMessageLog().ToStdString();
-    EXPECT_EQ(dialog.m_list.GetColumnHeading(1), "T");
+    EXPECT_EQ(dialog.m_list.GetColumnHeading(1), "T\n(T)");
     EXPECT_EQ(dialog.m_list.GetItemText(11, 1), "33");
     dialog.DestroyWindow();
 }

@@ -1,0 +1,250 @@
+// The owner-data list view in a child frame of a test frame, over a 50,000-row result of
+// the simulated host: the end of each run, cells read through the paint's display
+// requests, cache hints of the visible rows, the panes, the busy refusal and the close
+// that cancels a running statement.
+#include "CCmdUI.h"
+#include "CFrameWnd.h"
+#include "ChildFrameViews.h"
+#include "MainFrameLink.h"
+#include "ODBCDataManager.h"
+#include "OdbcTestHelpers.h"
+#include "PumpUntil.h"
+#include "SqlHostTest.h"
+#include "UiIds.h"
+#include "VantrelPreferences.h"
+#include "VirtualListView.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class ViewTestMainFrame : public CFrameWnd, public CMainFrameLink
+{
+public:
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    int ShowMessageBox(HWND, const CString&, UINT, const CString&, int, int, BOOL) override { return 0; }
+    int SetError(const CString& text, int kind, int, UINT, BOOL, BOOL) override
+    {
+        m_vecMessages.emplace_back(text.ToStdString(), kind);
+        return 0;
+    }
+    void SetStatusBarText(const CString&, int, BOOL) override {}
+    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    bool Said(const std::string& part) const
+    {
+        for (const auto& [text, kind] : m_vecMessages)
+            if (text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    void PostNcDestroy() override {}
+    std::vector<std::pair<std::string, int>> m_vecMessages;
+};
+
+class ViewTestChildFrame : public CFrameWnd, public IVantrelWindow, public IChildFrameViews
+{
+public:
+    explicit ViewTestChildFrame(ViewTestMainFrame* main) : m_pMain(main) {}
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::ChildWnd; }
+    CWnd* GetChildMainFrame() override { return m_pMain; }
+    CWnd* GetFrameView(FrameViewRole) override { return nullptr; }
+
+private:
+    ViewTestMainFrame* m_pMain;
+};
+
+// Records the texts the list window's paint asks for, and the windows of the cache.
+class RecordingListView : public CVirtualListView
+{
+    DECLARE_DYNCREATE(RecordingListView)
+public:
+    BOOL OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult) override
+    {
+        const BOOL handled = CVirtualListView::OnNotifyOwnerData(pHeader, pResult);
+        if (handled && pHeader->code == LVN_GETDISPINFO)
+        {
+            const LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item;
+            if (item.pszText)
+                m_mapCells[std::make_pair(item.iItem, item.iSubItem)] = item.pszText;
+        }
+        return handled;
+    }
+    std::string Cell(int row, int column) { return m_mapCells[std::make_pair(row, column)]; }
+    std::map<std::pair<int, int>, std::string> m_mapCells;
+};
+IMPLEMENT_DYNCREATE(RecordingListView, CVirtualListView)
+
+class WindowRecordingManager : public CODBCDataManager
+{
+public:
+    using CODBCDataManager::CODBCDataManager;
+    void PrepareCache(long first, long last, BOOL exportRows, BOOL backward, BOOL keepCache) override
+    {
+        if (!exportRows)
+            m_vecWindows.emplace_back(first, last);
+        CODBCDataManager::PrepareCache(first, last, exportRows, backward, keepCache);
+        m_nMostCached = std::max(m_nMostCached, GetCachedRowCount());
+    }
+    std::vector<std::pair<long, long>> m_vecWindows;
+    int m_nMostCached = 0;
+};
+
+class OwnerDataViewTest : public SqlHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SqlHostTest::SetUpTestSuite();
+        ASSERT_TRUE(s_host);
+        std::vector<std::string> statements = NumberTableStatements();
+        std::string failure;
+        ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(), statements, failure)) << failure;
+    }
+    void SetUp() override
+    {
+        SqlHostTest::SetUp();
+        ASSERT_TRUE(m_main.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700),
+                                    nullptr, 0));
+        m_pChild = new ViewTestChildFrame(&m_main);
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(RecordingListView);
+        ASSERT_TRUE(m_pChild->CreateEx(0, nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                       CRect(0, 0, 800, 600), &m_main, 0, &context));
+        m_pView = dynamic_cast<RecordingListView*>(m_pChild->GetDlgItem(AFX_IDW_PANE_FIRST));
+        ASSERT_TRUE(m_pView);
+    }
+    void TearDown() override
+    {
+        if (m_main.GetSafeHwnd())
+            m_main.DestroyWindow();
+        m_pManager.reset();
+        m_pDefinition.reset();
+        SqlHostTest::TearDown();
+    }
+    // Binds a manager of the statement and runs the first update.
+    WindowRecordingManager* Start(const CString& sql)
+    {
+        m_pDefinition = Definition(sql);
+        m_pManager = std::make_unique<WindowRecordingManager>(m_pDefinition.get(), m_pView, FALSE, 0, CString(), TRUE, TRUE,
+                                                              nullptr, nullptr, FALSE);
+        m_pView->SetDataManager(m_pManager.get());
+        m_pChild->InitialUpdateFrame(nullptr, TRUE);
+        return m_pManager.get();
+    }
+    bool WaitForRuns(size_t runs)
+    {
+        return PumpUntil([&] { return Finished() >= runs; }, 30000);
+    }
+    size_t Finished() const
+    {
+        size_t runs = 0;
+        for (const auto& [text, kind] : m_main.m_vecMessages)
+            runs += text.find("SQL finished in") != std::string::npos ? 1 : 0;
+        return runs;
+    }
+    QTableView* Table() { return qobject_cast<QTableView*>(m_pView->GetListCtrl().GetWidget()); }
+    // Paints the list now and answers the rows it showed.
+    void Paint()
+    {
+        Table()->viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    CString PaneText(UINT id)
+    {
+        CCmdUI pane;
+        pane.m_nID = id;
+        m_pView->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &pane, nullptr);
+        return pane.m_strText;
+    }
+
+    ViewTestMainFrame m_main;
+    ViewTestChildFrame* m_pChild = nullptr;
+    RecordingListView* m_pView = nullptr;
+    std::unique_ptr<CVantrelQueryDefinition> m_pDefinition;
+    std::unique_ptr<WindowRecordingManager> m_pManager;
+};
+
+TEST_F(OwnerDataViewTest, FiftyThousandRowsShowTheVisibleCellsFromTheCacheAndScrollToARow)
+{
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50000 ORDER BY N");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    CListCtrl& list = m_pView->GetListCtrl();
+    EXPECT_EQ(list.GetItemCount(), 50000);
+    ASSERT_EQ(list.GetColumnCount(), 2);
+    EXPECT_TRUE(m_main.Said("CVirtualListView SQL finished in"));
+    EXPECT_TRUE(m_pView->AreColumnsSized());
+
+    Paint();
+    const int top = m_pView->GetTopRow();
+    const int bottom = m_pView->GetBottomRow();
+    ASSERT_EQ(top, 0);
+    ASSERT_GT(bottom, 10);
+    for (int row = top; row <= bottom; ++row)
+    {
+        EXPECT_EQ(m_pView->Cell(row, 0), std::to_string(row)) << row;
+        EXPECT_EQ(m_pView->Cell(row, 1), std::to_string(row * 2)) << row;
+    }
+
+    manager->m_vecWindows.clear();
+    m_pView->m_mapCells.clear();
+    m_pView->ScrollToCell(40000, -1);
+    Paint();
+    EXPECT_EQ(m_pView->GetTopRow(), 39999) << "the row becomes the second visible row";
+    for (int row = 40000; row <= m_pView->GetBottomRow(); ++row)
+        EXPECT_EQ(m_pView->Cell(row, 0), std::to_string(row)) << row;
+    ASSERT_FALSE(manager->m_vecWindows.empty());
+    const int shown = m_pView->GetBottomRow() - m_pView->GetTopRow() + 1;
+    for (const auto& [first, last] : manager->m_vecWindows)
+    {
+        EXPECT_GE(first, 39999 - 4);
+        EXPECT_LE(last - first, shown + 4 + 2) << first << "-" << last;
+    }
+    EXPECT_LE(manager->m_nMostCached, CVirtualDataManager::MaxCacheSize + 200);
+    EXPECT_THAT(PaneText(ID_INDICATOR_CHAR_POS).ToStdString(), ::testing::EndsWith(" rows loaded"));
+    EXPECT_THAT(PaneText(ID_INDICATOR_LINE_POS).ToStdString(), ::testing::HasSubstr(" of 50000"));
+}
+
+TEST_F(OwnerDataViewTest, WhileAStatementRunsAClickIsRefusedAndDestroyingCancelsIt)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 100 ORDER BY N");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    ASSERT_EQ(m_pView->GetListCtrl().GetItemCount(), 100);
+
+    // The refresh's statement waits 5 s on the host.
+    ASSERT_EQ(s_host->Control("delay 5000"), "ok");
+    m_pView->ViewRefresh();
+    ASSERT_TRUE(PumpUntil([&] { return manager->IsRunning(); }, 5000));
+    ASSERT_TRUE(m_pView->IsBusy());
+    QHeaderView* header = Table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 5, 5));
+    EXPECT_TRUE(m_main.Said("Interface already in use.CVirtualListView::OnColumnClick"));
+
+    EXPECT_FALSE(m_pView->DestroyWindow());
+    EXPECT_TRUE(m_pView->GetSafeHwnd()) << "the window stays until the run has ended";
+    EXPECT_TRUE(manager->IsCanceling()) << "the close asked the statement to cancel";
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning(); }, 20000));
+}
+TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoAddsThemOnALastLine)
+{
+    CVantrelPreferences::SetInt("HeadingType", 0, FALSE);
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 10 ORDER BY N");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    CListCtrl& list = m_pView->GetListCtrl();
+    EXPECT_EQ(list.GetColumnHeading(1), "M");
+
+    CVantrelPreferences::SetInt("HeadingType", 2, FALSE);
+    m_pView->SizeColumns(TRUE, TRUE);
+    EXPECT_EQ(list.GetColumnHeading(1), "M\n(M)");
+}
+
+} // namespace
