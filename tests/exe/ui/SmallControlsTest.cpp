@@ -3,15 +3,25 @@
 #include "PumpUntil.h"
 #include "VantrelButton.h"
 #include "VantrelComboBox.h"
+#include "VantrelProgressCtrl.h"
 #include "VantrelResizer.h"
+
+#include "CEdit.h"
+#include "CFileDialogEx.h"
+#include "RoutingTestSupport.h"
 
 #include "CWnd.h"
 #include "CoreMessages.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
@@ -37,6 +47,17 @@ public:
     void OnNo() override { ++m_nNo; }
     int m_nYes = 0;
     int m_nNo = 0;
+};
+
+// The main window, recording the progress shown on its taskbar button.
+class TaskbarAppWnd : public TestAppWnd
+{
+public:
+    void SetTaskbarProgress(int state, int lower, int upper, int position) override
+    {
+        m_vecProgress.push_back({state, lower, upper, position});
+    }
+    std::vector<std::array<int, 4>> m_vecProgress;
 };
 
 struct SmallControlsTest : ::testing::Test
@@ -105,5 +126,75 @@ TEST_F(SmallControlsTest, YesAnswersAProgramWindowAndCommandsAPlainOne)
     EXPECT_EQ(program.m_nNo, 1);
     EXPECT_TRUE(program.m_vecCommands.empty());
     program.DestroyWindow();
+}
+
+TEST_F(SmallControlsTest, ProgressMirrorsItsPositionOnTheTaskbarOnlyWhenAsked)
+{
+    TaskbarAppWnd app;
+    CVantrelProgressCtrl progress;
+    ASSERT_TRUE(progress.Create("msctls_progress32", "", WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 20), &host, 600));
+    progress.SetRange32(0, 50);
+    progress.SetPos(10);
+    EXPECT_TRUE(app.m_vecProgress.empty()) << "no mirror unless asked";
+
+    progress.m_bTaskbar = TRUE;
+    progress.SetPos(20);
+    progress.SetStep(5);
+    progress.StepIt();
+    progress.SetPos(80);
+    using Shown = std::array<int, 4>;
+    EXPECT_EQ(app.m_vecProgress, (std::vector<Shown>{Shown{TBPF_NORMAL, 0, 50, 20}, Shown{TBPF_NORMAL, 0, 50, 25},
+                                                     Shown{TBPF_NORMAL, 0, 50, 50}}))
+        << "state, range and the position the control took";
+    progress.DestroyWindow();
+}
+
+TEST_F(SmallControlsTest, ComboEditTakesTheCombosBackground)
+{
+    CVantrelComboBox combo;
+    ASSERT_TRUE(combo.Create("ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 5, 200, 120), &host, 501));
+    CWnd* edit = combo.GetDlgItem(static_cast<int>(kComboEditId));
+    ASSERT_NE(edit, nullptr);
+    for (const COLORREF colour : {RGB(255, 255, 0), RGB(0, 128, 255)})
+    {
+        combo.SetBkColor(colour);
+        edit->GetWidget()->grab();
+        EXPECT_EQ(edit->GetWidget()->palette().color(QPalette::Base),
+                  QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    }
+    EXPECT_EQ(combo.m_pEdit, edit) << "the edit asked the combo for its colours";
+    combo.DestroyWindow();
+}
+
+TEST_F(SmallControlsTest, FileDialogDisablesItsOwnerForTheRunAndGivesTheFocusBack)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 40, 200, 60), &host, 502));
+    host.GetWidget()->activateWindow();
+    edit.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; }));
+
+    CFileDialogEx dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All files (*.*)|*.*||", &host);
+    dialog.m_strInitialDir = std::getenv("VANTREL_TEST_ROOT");
+    int ownerEnabledDuringRun = -1;
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout,
+                     [&, poll]
+                     {
+                         auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                         if (!shown || !shown->isVisible())
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         ownerEnabledDuringRun = host.IsWindowEnabled() ? 1 : 0;
+                         QTest::keyClick(shown, Qt::Key_Escape);
+                     });
+    poll->start();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(ownerEnabledDuringRun, 0) << "the owner is disabled while the dialog runs";
+    EXPECT_TRUE(host.IsWindowEnabled());
+    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; })) << "the focus is back on the edit";
+    edit.DestroyWindow();
 }
 } // namespace
