@@ -4,7 +4,6 @@
 #include "ModalOwner.h"
 
 #include <QtCore/QFileInfo>
-#include <QtGui/QWindow>
 #include <QtWidgets/QFileDialog>
 
 #include <mutex>
@@ -54,30 +53,8 @@ INT_PTR CFileDialogEx::DoModal()
         return handler(*this);
 
     CWnd* owner = platform::ModalOwnerOf(m_pParent);
-    // The owner is disabled for the run and the focus goes back where it was. A disabled
-    // widget disables its child windows too, so the dialog stays on top of the owner as
-    // a transient window instead of a child.
-    QFileDialog dialog(nullptr, m_strTitle.Q(), m_strInitialDir.Q(), QtFilter());
-    dialog.setWindowModality(Qt::ApplicationModal);
-    const HWND ownerHandle = owner ? owner->GetSafeHwnd() : nullptr;
-    CWnd* focus = CWnd::GetFocus();
-    const HWND focusHandle = focus ? focus->GetSafeHwnd() : nullptr;
-    const bool disableOwner = owner && owner->IsWindowEnabled();
-    if (owner)
-    {
-        dialog.winId();
-        if (QWindow* ownerWindow = owner->GetWidget()->window()->windowHandle())
-            dialog.windowHandle()->setTransientParent(ownerWindow);
-    }
-    if (disableOwner)
-        owner->EnableWindow(FALSE);
-    const auto restoreOwner = [&]
-    {
-        if (disableOwner && IsWindow(ownerHandle))
-            owner->EnableWindow(TRUE);
-        if (focusHandle && IsWindow(focusHandle))
-            CWnd::FromHandle(focusHandle)->SetFocus();
-    };
+    QFileDialog dialog(owner ? owner->GetWidget()->window() : nullptr, m_strTitle.Q(), m_strInitialDir.Q(), QtFilter());
+    dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(!m_bOpen                             ? QFileDialog::AnyFile
@@ -88,9 +65,7 @@ INT_PTR CFileDialogEx::DoModal()
         dialog.setDefaultSuffix(m_strDefaultExt.Q());
     if (!m_strFileName.IsEmpty())
         dialog.selectFile(m_strFileName.Q());
-    const int answer = dialog.exec();
-    restoreOwner();
-    if (answer != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
     for (const QString& file : dialog.selectedFiles())
         m_vecPaths.emplace_back(file);

@@ -6,18 +6,13 @@
 #include "VantrelProgressCtrl.h"
 #include "VantrelResizer.h"
 
-#include "CEdit.h"
-#include "CFileDialogEx.h"
 #include "RoutingTestSupport.h"
 
 #include "CWnd.h"
 #include "CoreMessages.h"
 
-#include <QtCore/QTimer>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -166,35 +161,4 @@ TEST_F(SmallControlsTest, ComboEditTakesTheCombosBackground)
     combo.DestroyWindow();
 }
 
-TEST_F(SmallControlsTest, FileDialogDisablesItsOwnerForTheRunAndGivesTheFocusBack)
-{
-    CEdit edit;
-    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 40, 200, 60), &host, 502));
-    host.GetWidget()->activateWindow();
-    edit.SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; }));
-
-    CFileDialogEx dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All files (*.*)|*.*||", &host);
-    dialog.m_strInitialDir = std::getenv("VANTREL_TEST_ROOT");
-    int ownerEnabledDuringRun = -1;
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout,
-                     [&, poll]
-                     {
-                         auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                         if (!shown || !shown->isVisible())
-                             return;
-                         poll->stop();
-                         poll->deleteLater();
-                         ownerEnabledDuringRun = host.IsWindowEnabled() ? 1 : 0;
-                         QTest::keyClick(shown, Qt::Key_Escape);
-                     });
-    poll->start();
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(ownerEnabledDuringRun, 0) << "the owner is disabled while the dialog runs";
-    EXPECT_TRUE(host.IsWindowEnabled());
-    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &edit; })) << "the focus is back on the edit";
-    edit.DestroyWindow();
-}
 } // namespace
