@@ -6,6 +6,10 @@
 #include "ConnectionInfo.h"
 #include "MainFrameLink.h"
 
+// Taskbar progress states.
+constexpr int TBPF_NOPROGRESS = 0x0;
+constexpr int TBPF_NORMAL = 0x2;
+
 class CVantrelAppWndLink : public CMainFrameLink
 {
 public:
@@ -38,6 +42,10 @@ public:
     // viewer's spooled-file view; FALSE until the data viewer provides one.
     virtual BOOL OpenSpooledFileView(IVantrelWindow* owner, const CString& system, const CString& spooledFile,
                                      const CString& qualifiedJob, int fileNumber);
+    // The progress shown on the window's taskbar button: state (TBPF_NORMAL, …), range
+    // and position. The desktops here give a window's button no progress: the base
+    // shows nothing.
+    virtual void SetTaskbarProgress(int /*state*/, int /*lower*/, int /*upper*/, int /*position*/) {}
     // Opens the knowledge base searched for the text; FALSE while the workbench has none.
     virtual BOOL SearchKnowledgeBase(const CString&) { return FALSE; }
     // The connection list's window, which counts the connections in progress; null

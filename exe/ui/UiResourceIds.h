@@ -12,6 +12,7 @@ constexpr unsigned int IDD_LOGO = 4501;
 constexpr unsigned int IDD_VANTREL_FONT = 4737;
 constexpr unsigned int IDD_THUMBNAIL = 4736;
 constexpr unsigned int IDD_THUMBNAIL_FULL = 4740;
+constexpr unsigned int IDD_DELETE_OBJECT = 696;
 
 constexpr unsigned int IDC_MESSAGE_TEXT = 1632;
 constexpr unsigned int IDC_DETAILS = 1635;
@@ -39,6 +40,9 @@ constexpr unsigned int IDC_THUMBNAIL_PICTURE = 65535;
 constexpr unsigned int IDC_FONT_FACE_LABEL = 1770;
 constexpr unsigned int IDC_FONT_NOTE = 2002;
 constexpr unsigned int IDC_FONT_SIZE_LABEL = 3542;
+constexpr unsigned int IDC_DELETE_LABEL = 1770;
+constexpr unsigned int IDC_DELETE_LIST = 2348;
+constexpr unsigned int IDC_REFRESH_CCA = 7432;
 
 constexpr unsigned int IDI_CONFIRM = 4625;
 // The program's icon, also the small icon of the host-error dialogs.
@@ -46,5 +50,9 @@ constexpr unsigned int IDI_PROGRAM = 4719;
 constexpr unsigned int IDI_HOST_ERROR = IDI_PROGRAM;
 constexpr unsigned int IDI_PROGRESS = 4854;
 constexpr unsigned int IDI_PATTERN = 4698;
+constexpr unsigned int IDI_DELETE_OBJECT = 6357;
+
+// The dialog base's context menu.
+constexpr unsigned int IDR_DIALOG_MENU = 6361;
 constexpr unsigned int IDB_LOGO = 401;
 constexpr unsigned int IDB_LOGO_LARGE = 6025;

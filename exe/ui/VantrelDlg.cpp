@@ -12,6 +12,7 @@
 #include "CCmdUI.h"
 #include "CDC.h"
 #include "CListCtrl.h"
+#include "CMenu.h"
 #include "ClipboardFormats.h"
 #include "Clock.h"
 #include "CopyOptions.h"
@@ -21,10 +22,12 @@
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
-#include "PendingSnapshot.h"
 #include "NonClientMessages.h"
+#include "PendingSnapshot.h"
 #include "Screen.h"
 #include "UiIds.h"
+#include "UiResourceIds.h"
+#include "Util.h"
 #include "VantrelClipboard.h"
 #include "VantrelPreferences.h"
 #include "WindowRouting.h"
@@ -49,6 +52,7 @@ ON_WM_ENTERSIZEMOVE()
 ON_WM_EXITSIZEMOVE()
 ON_WM_CTLCOLOR()
 ON_WM_ACTIVATE()
+ON_WM_CONTEXTMENU()
 ON_MESSAGE(WM_NCCALCSIZE, OnNcCalcSizeMsg)
 ON_MESSAGE(WM_VANTREL_DEFERRED_INIT, OnDeferredInit)
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
@@ -73,6 +77,8 @@ namespace
 {
 constexpr int kScrollMargin = 150;
 constexpr int kCaptionInset = 16;
+// More matching bookmarks than this go into a submenu of their own.
+constexpr int kBookmarkPopupThreshold = 5;
 constexpr const char* kInterfaceInUse = "Interface already in use.";
 
 std::atomic<bool> g_bKnowledgeBase{false};
@@ -604,6 +610,23 @@ void CVantrelDlg::RemoveScroller()
 void CVantrelDlg::OnHelp()
 {
     OpenHelpTopic(GetHelpTopicID());
+}
+
+void CVantrelDlg::OnContextMenu(CWnd*, CPoint)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_DIALOG_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    CString second;
+    const CString viewInfo = GetViewInfo(second);
+    CUtil util;
+    util.AddBookmarksMenu(popup, viewInfo, second, kBookmarkPopupThreshold);
+    POINT cursor;
+    GetCursorPos(&cursor);
+    TrackContextMenuCommand(popup, this, cursor.x, cursor.y, TRUE, FALSE);
 }
 
 void CVantrelDlg::OnGetMinMaxInfo(MINMAXINFO* info)

@@ -118,8 +118,9 @@ public:
     void ApplyFont(CVantrelFont* pFont) override;
     CMainFrameLink* GetMainFrame() override;
     BOOL IsBusy() const override;
-    // The caption bar's right-click: the dialog's own context menu (none in the base).
-    void OnContextMenu(CWnd*, CPoint) override {}
+    // Right-click on the dialog or its caption bar: menu 6361 with the bookmarks of the
+    // dialog's view text, at the cursor.
+    void OnContextMenu(CWnd* pWnd, CPoint point) override;
     // The caption bar takes the activation colours.
     void OnActivate(UINT nState, CWnd* pOther, BOOL bMinimized);
     // The first WM_NCCALCSIZE takes the system caption's place into the client area.

@@ -13,7 +13,10 @@
 #include "CDataExchange.h"
 #include "FontConversion.h"
 #include "MessageCore.h"
+#include "Cursor.h"
 #include "Screen.h"
+
+#include <vector>
 
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
@@ -25,6 +28,7 @@ IMPLEMENT_DYNAMIC(CVantrelFontDlg, CFontDialog)
 
 BEGIN_MESSAGE_MAP(CVantrelFontDlg, CFontDialog)
 ON_WM_CTLCOLOR()
+ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
 namespace
@@ -33,6 +37,8 @@ constexpr UINT_PTR kSampleTimer = 1;
 constexpr UINT kSampleDelay = 50;
 constexpr LONG kMaxUprightWeight = 500;
 constexpr BYTE kSymbolCharSet = 2;
+constexpr int kFontCaptionInset = 16;
+constexpr int kFontMaximizedBottomGap = 2;
 
 // The dialog being shown, for the hook; one font dialog at a time.
 CVantrelFontDlg* g_pFontDialog = nullptr;
@@ -70,6 +76,11 @@ BOOL CVantrelFontDlg::OnInitDialog()
 {
     // The font dialog fills its boxes itself; the members are read back at OK.
     return TRUE;
+}
+
+void CVantrelFontDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    GetMinTrackSize(info);
 }
 
 HBRUSH CVantrelFontDlg::OnCtlColor(CDC* dc, CWnd* control, UINT)
@@ -123,7 +134,7 @@ UINT_PTR CVantrelFontDlg::HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
         dialog->OnHookInitDialog();
         break;
     case WM_SIZE:
-        dialog->RepositionControls(TRUE);
+        dialog->OnHookSize();
         break;
     case WM_COMMAND:
         // A selection change of any of the boxes renews the sample.
@@ -158,25 +169,43 @@ UINT_PTR CVantrelFontDlg::HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
 
 void CVantrelFontDlg::OnHookInitDialog()
 {
+    ModifyStyle(WS_CAPTION, 0);
+    CreateCaptionBar();
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
     SetWindowText(m_strTitle);
+    if (m_wndCaptionBar.GetSafeHwnd())
+        m_wndCaptionBar.SetText(m_strTitle);
     InitResizer();
+    CRect window;
+    GetWindowRect(&window);
+    const int captionHeight = m_wndCaptionBar.GetSafeHwnd() ? m_wndCaptionBar.CalcFixedLayout(FALSE, TRUE).cy : 0;
+    if (m_wndCaptionBar.GetSafeHwnd())
+    {
+        m_wndCaptionBar.SetWindowPos(nullptr, 0, 0, window.Width() - kFontCaptionInset, captionHeight,
+                                     SWP_NOZORDER | SWP_NOACTIVATE);
+        m_wndCaptionBar.RecalcLayout();
+    }
     CFont* font = CVantrelPreferences::GetFont();
     SetFont(font, FALSE);
     for (CWnd* child : GetChildren())
-        child->SetFont(font, FALSE);
+        if (child != &m_wndCaptionBar)
+            child->SetFont(font, FALSE);
+    MoveControls(captionHeight);
     CRect client;
     GetClientRect(&client);
     if (!m_pMessageBar)
         m_pMessageBar = new CVantrelCStatic;
     if (!m_pMessageBar->GetSafeHwnd() &&
         m_pMessageBar->Create("Static", "", WS_CHILD | SS_LEFT | SS_NOPREFIX,
-                              CRect(kMessageBarLeft, 0, client.Width(), m_nLineHeight), this, ID_MESSAGE_BAR))
+                              CRect(kMessageBarLeft, captionHeight, client.Width(), captionHeight + m_nLineHeight),
+                              this, ID_MESSAGE_BAR))
     {
         m_pMessageBar->SetBkColor(g_crGrey);
         m_pMessageBar->SetTextColor(g_crBlack);
         m_pMessageBar->SetFont(CVantrelPreferences::GetBoldFont(), FALSE);
         SetMessageBar(m_pMessageBar);
     }
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
     FilterFaces();
     if (auto* faces = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FONT_FACE)); faces && faces->GetCount() > 0)
     {
@@ -190,6 +219,45 @@ void CVantrelFontDlg::OnHookInitDialog()
     MakeSampleFont();
     SetTimer(kSampleTimer, kSampleDelay, nullptr);
     RepositionControls(TRUE);
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+}
+
+void CVantrelFontDlg::CreateCaptionBar()
+{
+    if (m_wndCaptionBar.GetSafeHwnd() ||
+        !m_wndCaptionBar.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, this, ID_CAPTION_BAR, -1, FALSE))
+        return;
+    // The resizer shows its loading state until the first layout is done.
+    m_bShowingLoadingText = TRUE;
+    m_wndCaptionBar.SetCaptionButton(0, "   ", IDCANCEL, CMFCCaptionBar::ALIGN_RIGHT);
+    int element = 1;
+    if (GetStyle() & WS_MAXIMIZEBOX)
+        m_wndCaptionBar.SetCaptionButton(element++, "   ", ID_TOGGLE_MAXIMIZE, CMFCCaptionBar::ALIGN_RIGHT);
+    if (GetStyle() & WS_MINIMIZEBOX)
+        m_wndCaptionBar.SetCaptionButton(element, "   ", ID_TOGGLE_MINIMIZE, CMFCCaptionBar::ALIGN_RIGHT);
+}
+
+void CVantrelFontDlg::OnHookSize()
+{
+    RepositionControls(TRUE);
+    CRect window;
+    GetWindowRect(&window);
+    if (m_wndCaptionBar.GetSafeHwnd())
+        m_wndCaptionBar.SetWindowPos(nullptr, 0, 0, window.Width() - kFontCaptionInset,
+                                     m_wndCaptionBar.CalcFixedLayout(FALSE, TRUE).cy,
+                                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!IsZoomed() && !(GetStyle() & WS_MAXIMIZE))
+        return;
+    CRect area;
+    const std::vector<platform::MonitorInfo> monitors = platform::Screen().Monitors();
+    for (const platform::MonitorInfo& monitor : monitors)
+        if (CRect(monitor.monitor).PtInRect(window.CenterPoint()))
+            area = CRect(monitor.work);
+    if (area.IsRectEmpty())
+        area = CRect(platform::Screen().WorkArea());
+    area.bottom -= kFontMaximizedBottomGap;
+    if (window != area)
+        MoveWindow(area.left, area.top, area.Width(), area.Height(), TRUE);
 }
 
 void CVantrelFontDlg::FilterFaces()
@@ -267,11 +335,18 @@ void CVantrelFontDlg::MeasureChosenFont()
     m_bFixedPitch = measurement.fixedPitch ? 1 : 0;
 }
 
+bool CVantrelFontDlg::IsAcceptedSize(const CString& size)
+{
+    // Read as an integer the way the size box's text starts; a number too long for an
+    // int is out of range, not wrapped into it.
+    const long long value = std::strtoll(size.GetString(), nullptr, 10);
+    return value >= kMinSize && value <= kMaxSize && size.Find('.') < 0;
+}
+
 void CVantrelFontDlg::OnOK()
 {
     UpdateData(TRUE);
-    const int size = std::atoi(m_strSize.GetString());
-    if (size >= kMinSize && size <= kMaxSize && m_strSize.Find('.') < 0)
+    if (IsAcceptedSize(m_strSize))
     {
         CFontDialog::OnOK();
         return;

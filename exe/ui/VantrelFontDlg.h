@@ -5,6 +5,7 @@
 // change, and OK only for whole sizes from 6 to 20. One font dialog at a time: its
 // hook finds the dialog through the process-wide pointer.
 #include "CFontDialog.h"
+#include "VantrelCaptionBar.h"
 #include "VantrelResizer.h"
 
 class CVantrelCStatic;
@@ -41,6 +42,8 @@ public:
     static bool MeasureFont(const LOGFONT& font, Measurement& measurement);
     // Whether the face list keeps a face so measured under the filter.
     static bool KeepsFace(const Measurement& measurement, int filter);
+    // Whether OK takes the size text: a whole number from 6 to 20.
+    static bool IsAcceptedSize(const CString& size);
     // The sample's font as the boxes give it: script (else "Western"), size (else "10"),
     // face (else "Courier New").
     LOGFONT SampleLogFont() const;
@@ -54,6 +57,7 @@ public:
     int m_bFixedPitch;
     CString m_strFaceName;
     CString m_strSize;
+    CVantrelMFCCaptionBar m_wndCaptionBar{CVantrelMFCCaptionBar::kOwnerDialog, this};
 
 protected:
     BOOL OnInitDialog() override;
@@ -61,11 +65,16 @@ protected:
     void OnOK() override;
     // The note beside the face box is blue.
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
     DECLARE_MESSAGE_MAP()
 
 private:
     static UINT_PTR HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void OnHookInitDialog();
+    void CreateCaptionBar();
+    // Lays the controls out and keeps the caption bar as wide as the window less 16 px;
+    // maximised, the window fills its monitor's work area less 2 px at the bottom.
+    void OnHookSize();
     void FilterFaces();
     void MakeSampleFont();
     void ShowSample();

@@ -246,6 +246,11 @@ BOOL CDialog::PreTranslateMessage(MSG* message)
         return CWnd::PreTranslateMessage(message);
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     CWnd* focus = CWnd::FromHandle(message->hwnd);
+    // The dialog's keys cover the dialog and its children: a key of another window it
+    // owns, such as its open pop-up menu, is that window's.
+    if (focus && focus != this && focus->GetWidget() && GetWidget() &&
+        focus->GetWidget()->window() != GetWidget()->window())
+        return CWnd::PreTranslateMessage(message);
     switch (message->wParam)
     {
     case VK_ESCAPE:

@@ -10,8 +10,12 @@
 #include "VantrelFontDlg.h"
 #include "VantrelPreferences.h"
 
+#include "Screen.h"
+
 #include <QtCore/QTimer>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -19,6 +23,17 @@
 
 namespace
 {
+// One 1024 x 768 monitor whose work area leaves 40 px to a panel at the bottom.
+class FontDialogDesktop : public platform::IScreenService
+{
+public:
+    RECT Desktop() override { return RECT{0, 0, 1024, 768}; }
+    RECT WorkArea() override { return RECT{0, 0, 1024, 728}; }
+    std::vector<platform::MonitorInfo> Monitors() override { return {{Desktop(), WorkArea(), true}}; }
+    int LogicalDpiX() override { return 96; }
+    int LogicalDpiY() override { return 96; }
+};
+
 struct FontDialogTest : DialogFixture
 {
     void TearDown() override { CVantrelFont::SetFontDialog({}); }
@@ -102,6 +117,77 @@ struct FontDialogTest : DialogFixture
 };
 } // namespace
 
+TEST_F(FontDialogTest, CaptionBarReplacesTheSystemCaptionAndMaximisedFillsTheWorkArea)
+{
+    FontDialogDesktop desktop;
+    platform::SetScreenService(&desktop);
+    CVantrelFontDlg dialog(&initial, nullptr, FALSE);
+    CRect maximised;
+    Run(dialog,
+        [&](CVantrelFontDlg& shown)
+        {
+            EXPECT_FALSE(shown.GetStyle() & WS_CAPTION);
+            CVantrelMFCCaptionBar& bar = shown.m_wndCaptionBar;
+            ASSERT_TRUE(bar.GetSafeHwnd());
+            EXPECT_EQ(shown.GetDlgItem(static_cast<int>(CVantrelMFCCaptionBar::kBarId)), &bar);
+            EXPECT_EQ(bar.GetText(), "Set Font");
+            EXPECT_EQ(bar.GetCaptionButtonCommand(0), static_cast<UINT>(IDCANCEL));
+            EXPECT_EQ(bar.GetCaptionButtonCommand(1), CVantrelMFCCaptionBar::kMaximizeCommand);
+            EXPECT_EQ(bar.GetCaptionButtonCommand(2), CVantrelMFCCaptionBar::kMinimizeCommand);
+            CRect window;
+            shown.GetWindowRect(&window);
+            CRect barRect;
+            bar.GetWindowRect(&barRect);
+            EXPECT_EQ(barRect.Width(), window.Width() - 16);
+            CRect face;
+            shown.GetDlgItem(IDC_FONT_FACE)->GetWindowRect(&face);
+            EXPECT_GE(face.top, barRect.bottom) << "the controls sit below the caption bar";
+
+            // The maximise button, clicked as the mouse does.
+            const CRect button = bar.GetCaptionElement(1).m_rect;
+            const QPoint at(button.CenterPoint().x, button.CenterPoint().y);
+            QTest::mouseMove(bar.GetWidget(), at);
+            QTest::mouseClick(bar.GetWidget(), Qt::LeftButton, Qt::NoModifier, at);
+            WaitFor(
+                [&]
+                {
+                    shown.GetWindowRect(&maximised);
+                    return maximised == CRect(0, 0, 1024, 726);
+                });
+            shown.GetWindowRect(&maximised);
+            bar.GetWindowRect(&barRect);
+            EXPECT_EQ(barRect.Width(), 1024 - 16) << "the bar follows the new width";
+        });
+    platform::SetScreenService(nullptr);
+    EXPECT_EQ(maximised, CRect(0, 0, 1024, 726)) << "the work area less 2 px at the bottom";
+}
+
+TEST_F(FontDialogTest, AClickOnTheDialogClearsTheMessageBar)
+{
+    if (!HasFamilies())
+        GTEST_SKIP() << "the DejaVu faces are not installed";
+    CVantrelFontDlg dialog(&initial, nullptr, FALSE);
+    CString before;
+    CString after;
+    Run(dialog,
+        [&](CVantrelFontDlg& shown)
+        {
+            Choose(shown, "DejaVu Sans", "abc");
+            before = MessageBarText(shown);
+            // Just left of the face box, where no control is.
+            CRect window;
+            shown.GetWindowRect(&window);
+            CRect face;
+            shown.GetDlgItem(IDC_FONT_FACE)->GetWindowRect(&face);
+            QTest::mouseClick(shown.GetWidget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(face.left - window.left - 3, face.CenterPoint().y - window.top));
+            QCoreApplication::processEvents();
+            after = MessageBarText(shown);
+        });
+    EXPECT_EQ(before, "Size must be between 6 - 20");
+    EXPECT_EQ(after, "");
+}
+
 TEST_F(FontDialogTest, OkTakesOnlyWholeSizesFromSixToTwenty)
 {
     if (!HasFamilies())
@@ -111,8 +197,8 @@ TEST_F(FontDialogTest, OkTakesOnlyWholeSizesFromSixToTwenty)
         const char* size;
         bool accepted;
     };
-    for (const Case c : {Case{"21", false}, Case{"10.5", false}, Case{"5", false}, Case{"size", false}, Case{"6", true},
-                         Case{"20", true}})
+    for (const Case c : {Case{"21", false}, Case{"10.5", false}, Case{"5", false}, Case{"size", false}, Case{"", false},
+                         Case{"2147483648", false}, Case{"4294967302", false}, Case{"6", true}, Case{"20", true}})
     {
         CVantrelFontDlg dialog(&initial, nullptr, FALSE);
         CString message;

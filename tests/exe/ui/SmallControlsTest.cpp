@@ -3,7 +3,10 @@
 #include "PumpUntil.h"
 #include "VantrelButton.h"
 #include "VantrelComboBox.h"
+#include "VantrelProgressCtrl.h"
 #include "VantrelResizer.h"
+
+#include "RoutingTestSupport.h"
 
 #include "CWnd.h"
 #include "CoreMessages.h"
@@ -12,6 +15,8 @@
 #include <QtWidgets/QComboBox>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace
 {
@@ -37,6 +42,17 @@ public:
     void OnNo() override { ++m_nNo; }
     int m_nYes = 0;
     int m_nNo = 0;
+};
+
+// The main window, recording the progress shown on its taskbar button.
+class TaskbarAppWnd : public TestAppWnd
+{
+public:
+    void SetTaskbarProgress(int state, int lower, int upper, int position) override
+    {
+        m_vecProgress.push_back({state, lower, upper, position});
+    }
+    std::vector<std::array<int, 4>> m_vecProgress;
 };
 
 struct SmallControlsTest : ::testing::Test
@@ -106,4 +122,43 @@ TEST_F(SmallControlsTest, YesAnswersAProgramWindowAndCommandsAPlainOne)
     EXPECT_TRUE(program.m_vecCommands.empty());
     program.DestroyWindow();
 }
+
+TEST_F(SmallControlsTest, ProgressMirrorsItsPositionOnTheTaskbarOnlyWhenAsked)
+{
+    TaskbarAppWnd app;
+    CVantrelProgressCtrl progress;
+    ASSERT_TRUE(progress.Create("msctls_progress32", "", WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 20), &host, 600));
+    progress.SetRange32(0, 50);
+    progress.SetPos(10);
+    EXPECT_TRUE(app.m_vecProgress.empty()) << "no mirror unless asked";
+
+    progress.m_bTaskbar = TRUE;
+    progress.SetPos(20);
+    progress.SetStep(5);
+    progress.StepIt();
+    progress.SetPos(80);
+    using Shown = std::array<int, 4>;
+    EXPECT_EQ(app.m_vecProgress, (std::vector<Shown>{Shown{TBPF_NORMAL, 0, 50, 20}, Shown{TBPF_NORMAL, 0, 50, 25},
+                                                     Shown{TBPF_NORMAL, 0, 50, 50}}))
+        << "state, range and the position the control took";
+    progress.DestroyWindow();
+}
+
+TEST_F(SmallControlsTest, ComboEditTakesTheCombosBackground)
+{
+    CVantrelComboBox combo;
+    ASSERT_TRUE(combo.Create("ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(5, 5, 200, 120), &host, 501));
+    CWnd* edit = combo.GetDlgItem(static_cast<int>(kComboEditId));
+    ASSERT_NE(edit, nullptr);
+    for (const COLORREF colour : {RGB(255, 255, 0), RGB(0, 128, 255)})
+    {
+        combo.SetBkColor(colour);
+        edit->GetWidget()->grab();
+        EXPECT_EQ(edit->GetWidget()->palette().color(QPalette::Base),
+                  QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    }
+    EXPECT_EQ(combo.m_pEdit, edit) << "the edit asked the combo for its colours";
+    combo.DestroyWindow();
+}
+
 } // namespace
