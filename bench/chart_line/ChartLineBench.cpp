@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -166,7 +168,26 @@ int main(int argc, char** argv)
     double peerTotal = 0;
     bool failed = false;
     const std::vector<Range> ranges = Ranges();
-    if (getenv("KITONLY")) { for (int rep = 0; rep < 30; ++rep) for (int frame = 0; frame < kFrames; ++frame) kit.Frame(image, ranges[static_cast<size_t>(frame)]); return 0; }
+    // CHART_LINE_SIDE=kit or peer draws the 60 frames by that side alone, untimed and
+    // unchecked, for a profiler to count.
+    if (const char* side = std::getenv("CHART_LINE_SIDE"))
+    {
+        const bool peerSide = std::strcmp(side, "peer") == 0;
+        for (const Range& range : ranges)
+        {
+            image.fill(0xFFFFFFFF);
+            if (!peerSide)
+                kit.Frame(image, range);
+            else
+            {
+                QCPPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                peer.xAxis->setRange(range.first, range.last);
+                peer.toPainter(&painter, kWidth, kHeight);
+            }
+        }
+        return 0;
+    }
     for (int frame = 0; frame < kFrames; ++frame)
     {
         const Range& range = ranges[static_cast<size_t>(frame)];

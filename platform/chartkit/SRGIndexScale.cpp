@@ -62,7 +62,7 @@ void SRGIndexScale::CreateLabels()
         const int index = std::min(first + a * step, last);
         CString text = m_pParent ? m_pParent->GetLabelText(index, group) : CString();
         if (text.IsEmpty())
-            text.Format("%d", index);
+            text = CString(QString::number(index));
         SRGraphLabel* label = LabelAt(a);
         label->SetAnnotation(text);
         const double fraction = span > 0 ? static_cast<double>(a) * step / span : 0.0;

@@ -2,8 +2,11 @@
 
 #include "CDC.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 SRGraphLabelBlock::SRGraphLabelBlock() = default;
 
@@ -93,6 +96,12 @@ void SRGraphLabelBlock::UpdateTickList(CPoint offset)
 CString SRGraphLabelBlock::FormatValue(double value) const
 {
     char text[64];
+    // to_chars writes what %g writes where the locale's decimal point is the C one.
+    if (m_strFormat.IsEmpty() && std::strcmp(std::localeconv()->decimal_point, ".") == 0)
+    {
+        const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+        return CString(QString::fromLatin1(text, static_cast<qsizetype>(end - text)));
+    }
     std::snprintf(text, sizeof text, m_strFormat.IsEmpty() ? "%g" : m_strFormat.GetString(), value);
     return CString(text);
 }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <limits>
 
 using namespace charttest;
@@ -129,5 +130,19 @@ TEST(ChartDrawing, DecimalLabelsDrawTheirTextsLeftOfThePlotWithoutOverlap)
     ExpectLabelsAsTextOut(image, block, "decimal labels");
     // The labels from the 300-pixel axis: 0 at the bottom, 80 at the top.
     EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("80"));
+}
+// Without a format string a value reads as printf's %g writes it.
+TEST(ChartDrawing, DecimalLabelTextsAreThoseOfPercentG)
+{
+    SRGDecimalScale scale;
+    for (double value : {0.0, -0.0, 5.0, -12.5, 0.1 + 0.2, 1e-5, 0.0001, 123456.0, 1234567.0, 999999.5, -2.5e-300,
+                         1e100, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%g", value);
+        EXPECT_EQ(scale.FormatValue(value), CString(expected)) << expected;
+    }
+    scale.SetFormatString("%.2f");
+    EXPECT_EQ(scale.FormatValue(2.0), CString("2.00"));
 }
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QtGui/QPainter>
+
 using namespace charttest;
 
 namespace
@@ -30,6 +32,81 @@ TEST(TextCache, MakesOneLayoutPerTextAndFont)
     EXPECT_EQ(cache.Count(), 4);
     EXPECT_EQ(cache.Get("125000", Font(13)).text(), QString("125000"));
     EXPECT_EQ(cache.Layouts(), 4);
+}
+
+// The advance comes from the layout that draws the text: it must be what QFontMetrics
+// gives, or label rectangles move.
+TEST(TextCache, ExtentIsWhatFontMetricsGive)
+{
+    const QString texts[] = {"0",        "-1250.5",           "1e+06", "999999", "WAVAW", "fi fl", "a ", "  x", "",
+                             "12:30:00", "\u00c5ngstr\u00f6m"};
+    for (const QFont& font : {Font(9), Font(12), Font(13, true), Font(17)})
+    {
+        SRGTextCache cache;
+        const QFontMetrics metrics(font);
+        for (const QString& text : texts)
+        {
+            EXPECT_EQ(cache.Extent(text, font), QSize(metrics.horizontalAdvance(text), metrics.height()))
+                << text.toStdString() << " at " << font.pixelSize() << " px";
+            EXPECT_EQ(cache.Extent(text, font), QSize(metrics.horizontalAdvance(text), metrics.height())) << "again";
+        }
+    }
+}
+
+// A text drawn with its glyphs blended now, by a cache that has kept nothing.
+QImage DrawnAfresh(QImage image, const QString& text, const QFont& font, QColor color)
+{
+    SRGTextCache fresh;
+    QPainter painter(&image);
+    painter.setFont(font);
+    fresh.Draw(painter, 20, 12, text, color);
+    EXPECT_EQ(fresh.Reuses(), 0);
+    return image;
+}
+
+// Kept pixels come back only over the plain background and in the colour they were
+// made in; every other draw blends the glyphs as a fresh cache does.
+TEST(TextCache, PutsKeptPixelsBackOnlyOverTheSamePlainBackground)
+{
+    const QFont font = Font(13);
+    const QString text = "-1250.5";
+    QImage white(120, 50, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    QImage grey = white;
+    grey.fill(QColor(200, 200, 200));
+    QImage spotted = white;
+    spotted.setPixel(18, 14, qRgb(0, 128, 0));
+    QImage clear = white;
+    clear.fill(Qt::transparent);
+    struct Case
+    {
+        const char* what;
+        QImage background;
+        QColor color;
+        bool reused;
+    } cases[] = {
+        {"the same plain background", white, Qt::black, true},        {"another plain colour", grey, Qt::black, false},
+        {"a pixel near the text", spotted, Qt::black, false},         {"another text colour", white, Qt::red, false},
+        {"a background that is not opaque", clear, Qt::black, false},
+    };
+    for (const Case& c : cases)
+    {
+        SRGTextCache cache;
+        {
+            QImage first = white;
+            QPainter painter(&first);
+            painter.setFont(font);
+            cache.Draw(painter, 20, 12, text, Qt::black);
+        }
+        QImage image = c.background;
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            cache.Draw(painter, 20, 12, text, c.color);
+        }
+        EXPECT_EQ(cache.Reuses(), c.reused ? 1 : 0) << c.what;
+        EXPECT_EQ(image, DrawnAfresh(c.background, text, font, c.color)) << c.what;
+    }
 }
 
 TEST(TextCache, EmptiesItselfWhenFull)
@@ -60,6 +137,7 @@ TEST(TextCache, LabelsFollowTheirTextFontAndColour)
     const int layouts = chart.graph.TextCache().Layouts();
     ExpectLabelsAsTextOut(chart.Draw(), block, "repaint");
     EXPECT_EQ(chart.graph.TextCache().Layouts(), layouts);
+    EXPECT_GT(chart.graph.TextCache().Reuses(), 0) << "the repaint put kept pixels back";
 
     chart.display->SetFontSize(14);
     ExpectLabelsAsTextOut(chart.Draw(), block, "larger font");
