@@ -403,6 +403,8 @@ BOOL CAppPropertySheet::OnInitDialog()
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     m_bInitDone = TRUE;
+    if (!m_bModal)
+        ListModeless(TRUE);
     if (!m_bStartPageChosen && GetPageCount() > 0)
         SetActivePageIndex(m_nStartPage == -1 ? -1 : std::clamp(m_nStartPage, 0, GetPageCount() - 1));
     SetBusy(FALSE, TRUE);

@@ -43,6 +43,11 @@ public:
     CString GetSystemName() override { return m_strSystemName; }
 
     virtual BOOL ResetDataManagers(const CString& strSystem);
+    // The sheet's part of reconnecting to a system: the data managers are reset when the
+    // sheet's is that system's (any case, blanks trimmed); TRUE.
+    virtual BOOL Reconnect(const CString& strSystem);
+    // The modeless sheets whose windows exist, on the user-interface thread.
+    static std::vector<CAppPropertySheet*> GetModelessSheets();
     virtual CVantrelRPC* GetRPCConnection(const CString& strSystem);
     virtual UINT GetHelpTopicID() const;
     // Creates the sheet as a visible child of the hosting view.
@@ -172,6 +177,7 @@ private:
     void SelectInControl(BOOL bVisibleOnly);
     void CloseHostedOrModal(int nResult);
     void LeaveOwnerMap();
+    void ListModeless(BOOL bListed);
 
     CString m_strCaption;
     CAppPropertyPage* m_pCurrentPage = nullptr;

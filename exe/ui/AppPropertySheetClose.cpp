@@ -28,6 +28,8 @@
 
 #include <QtGui/QGuiApplication>
 
+#include <algorithm>
+
 namespace
 {
 CString UpperTrimmed(CString text)
@@ -36,7 +38,41 @@ CString UpperTrimmed(CString text)
     text.MakeUpper();
     return text;
 }
+
+// The windows of the modeless sheets, in the order they were made.
+std::vector<HWND>& ModelessSheetHandles()
+{
+    static std::vector<HWND> handles;
+    return handles;
+}
 } // namespace
+
+void CAppPropertySheet::ListModeless(BOOL bListed)
+{
+    std::vector<HWND>& handles = ModelessSheetHandles();
+    const HWND self = GetSafeHwnd();
+    handles.erase(std::remove(handles.begin(), handles.end(), self), handles.end());
+    if (bListed && self)
+        handles.push_back(self);
+}
+
+std::vector<CAppPropertySheet*> CAppPropertySheet::GetModelessSheets()
+{
+    std::vector<CAppPropertySheet*> sheets;
+    if (!platform::IsMainThread())
+        return sheets;
+    for (HWND handle : ModelessSheetHandles())
+        if (auto* sheet = dynamic_cast<CAppPropertySheet*>(CWnd::FromHandle(handle)); sheet && IsWindow(handle))
+            sheets.push_back(sheet);
+    return sheets;
+}
+
+BOOL CAppPropertySheet::Reconnect(const CString& strSystem)
+{
+    if (m_pDataManager && UpperTrimmed(m_pDataManager->GetSystemName()) == UpperTrimmed(strSystem))
+        ResetDataManagers(strSystem);
+    return TRUE;
+}
 
 // Busy and cancel tests.
 
@@ -233,6 +269,7 @@ void CAppPropertySheet::LeaveOwnerMap()
 void CAppPropertySheet::OnDestroy()
 {
     m_bClosing = TRUE;
+    ListModeless(FALSE);
     if (!m_bModal)
         LeaveOwnerMap();
     Default();
