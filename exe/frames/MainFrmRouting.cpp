@@ -3,6 +3,7 @@
 #include "MainFrm.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "FramesIds.h"
 #include "FramesResourceIds.h"
@@ -355,6 +356,10 @@ BOOL CMainFrame::Reconnect(const CString& strSystem)
     GetChildWnds(&children);
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (IsWindow((*it)->GetSafeHwnd()) && !(*it)->Reconnect(strSystem))
+            return FALSE;
+    // Then the modeless sheets that run over this frame.
+    for (CAppPropertySheet* sheet : CAppPropertySheet::GetModelessSheets())
+        if (sheet->GetMainFrame() == static_cast<CMainFrameLink*>(this) && !sheet->Reconnect(strSystem))
             return FALSE;
     return TRUE;
 }

@@ -20,6 +20,8 @@ BOOL CPropertyPage::PreTranslateMessage(MSG* message)
 
 CString CPropertyPage::GetCaption() const
 {
+    if (!m_strTitleText.IsEmpty())
+        return m_strTitleText;
     QString text;
     if (m_nCaptionId && resources::LoadStringText(m_nCaptionId, text))
         return CString(text);

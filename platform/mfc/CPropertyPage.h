@@ -27,12 +27,15 @@ public:
     void SetModified(BOOL changed = TRUE) { m_bModified = changed; }
     BOOL IsModified() const { return m_bModified; }
     CPropertySheet* GetSheet() const { return m_pSheet; }
-    // The tab's text: the caption string, else the template's caption.
+    // The tab's text: the title text when set, else the caption string, else the
+    // template's caption.
     CString GetCaption() const;
+    void SetPageTitleText(const CString& text) { m_strTitleText = text; }
 
     CPropertySheet* m_pSheet = nullptr;
     UINT m_nCaptionId;
 
 private:
     BOOL m_bModified = FALSE;
+    CString m_strTitleText;
 };

@@ -123,20 +123,24 @@ BOOL CPropertySheet::BuildSheet(CWnd* parent, DWORD style)
                                                               {ID_APPLY_NOW, "&Apply"}};
     for (const auto& [id, text] : buttons)
     {
+        if (id == ID_APPLY_NOW && (m_dwSheetFlags & PSH_NOAPPLYNOW))
+            continue;
         auto* button = new CButton;
         button->Create(nullptr, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                        CRect(0, 0, kButtonWidth, kButtonHeight), this, id);
         button->SetDeleteWithWindow(true);
     }
-    if (!m_bWizard)
-        GetButton(ID_APPLY_NOW)->EnableWindow(FALSE);
+    if (CButton* apply = m_bWizard ? nullptr : GetButton(ID_APPLY_NOW))
+        apply->EnableWindow(FALSE);
     Layout();
     if (m_bWizard)
         SetWizardButtons(m_dwWizardButtons);
     const int start = std::clamp<int>(static_cast<int>(m_nStartPage), 0, std::max(0, GetPageCount() - 1));
     if (!m_pages.empty())
         SetActivePage(start);
-    return TRUE;
+    // Its answer only says where the focus goes; the sheet stays unless it destroyed itself.
+    OnInitDialog();
+    return m_hWnd ? TRUE : FALSE;
 }
 
 void CPropertySheet::Layout()

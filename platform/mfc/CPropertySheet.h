@@ -26,6 +26,8 @@ constexpr int PSBTN_FINISH = 2;
 constexpr int PSBTN_OK = 3;
 constexpr int PSBTN_APPLYNOW = 4;
 constexpr int PSBTN_CANCEL = 5;
+// Header flags: the sheet has no Apply button.
+constexpr DWORD PSH_NOAPPLYNOW = 0x80;
 
 class CPropertySheet : public CWnd
 {
@@ -59,6 +61,12 @@ public:
     virtual INT_PTR DoModal();
     virtual BOOL Create(CWnd* parent = nullptr, DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU);
     void EndDialog(int result);
+    // Runs once the window, its tab control, buttons and first page exist, before it shows.
+    virtual BOOL OnInitDialog() { return TRUE; }
+    BOOL IsModalLoopRunning() const { return m_pLoop != nullptr; }
+
+    // Header flags (PSH_…) read when the window is built.
+    DWORD m_dwSheetFlags = 0;
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -250,6 +250,7 @@ constexpr UINT TTM_TRACKPOSITION = WM_USER + 18;
 constexpr UINT TTM_UPDATETIPTEXT = WM_USER + 57;
 constexpr UINT TTM_SETTOOLINFO = WM_USER + 54;
 constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
+constexpr UINT TTN_SHOW = static_cast<UINT>(-521);
 // The text of a tool that its window gives when asked (TTN_NEEDTEXT).
 #define LPSTR_TEXTCALLBACK (reinterpret_cast<LPSTR>(static_cast<LONG_PTR>(-1)))
 struct TOOLINFO
