@@ -182,12 +182,7 @@ CString CVirtualList::GetRowRangeText()
 
 int CVirtualList::GetTopIndex()
 {
-    CListCtrl* list = GetListWindow();
-    if (!list)
-        return 0;
-    const int top = list->GetTopIndex();
-    m_nTopRow = top < 0 || top >= std::max(1, list->GetItemCount()) ? 0 : top;
-    return m_nTopRow;
+    return GetTopRow();
 }
 
 int CVirtualList::GetLastVisibleIndex()

@@ -140,7 +140,10 @@ TEST_F(DeleteObjectDlgTest, ListsTheItemsWithTheParentsColumnsAndIcons)
             shown.GetWindowText(title);
             CListCtrl& list = shown.m_listCtrl;
             ASSERT_EQ(list.GetColumnCount(), 2);
-            EXPECT_EQ(list.GetColumnHeading(0), "Folder Name");
+            // The header wraps a heading into lines to fit its column.
+            CString name = list.GetColumnHeading(0);
+            name.Replace("\n", " ");
+            EXPECT_EQ(name, "Folder Name");
             EXPECT_EQ(list.GetColumnHeading(1), "Description");
             EXPECT_EQ(list.GetItemText(0, 1), "All collections");
         });

@@ -4,6 +4,7 @@
 #include "CListCtrl.h"
 #include "ClipboardFormats.h"
 #include "CopyOptions.h"
+#include "ListHostWindow.h"
 #include "ResourceIds.h"
 #include "VantrelPreferences.h"
 #include "VirtualDataManager.h"
@@ -21,24 +22,7 @@
 
 namespace
 {
-class CopyHost : public CWnd, public IVantrelWindow, public IErrorLine
-{
-public:
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
-    IErrorLine* GetErrorLine() override { return this; }
-    int ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL) override
-    {
-        m_vecTexts.push_back(text);
-        return 0;
-    }
-    int SetError(const CString& text, int, int, UINT, BOOL, BOOL) override
-    {
-        m_vecTexts.push_back(text);
-        return 0;
-    }
-    std::vector<CString> m_vecTexts;
-};
+using CopyHost = ListHostWindow;
 
 // A check-box list: row 5 is checked.
 class CheckedList : public CVirtualListCtrl
@@ -49,8 +33,8 @@ public:
 
 // The fixture's cells: separators, quotes, a tab, a line break and markup characters.
 const std::vector<std::vector<const char*>> kCopyRows = {
-    {"plain", "a,b", "1,000", "h0"},       {"it's", "say \"hi\"", "2", "h1"}, {"tab\there", "x", "3", "h2"},
-    {"two\r\nlines", "y", "4", "h3"},      {"<&>", "z", "5", "h4"},           {"", "checked", "6", "h5"},
+    {"plain", "a,b", "1,000", "h0"},  {"it's", "say \"hi\"", "2", "h1"}, {"tab\there", "x", "3", "h2"},
+    {"two\r\nlines", "y", "4", "h3"}, {"<&>", "z", "5", "h4"},           {"", "checked", "6", "h5"},
 };
 
 struct ListCopyTest : ::testing::Test

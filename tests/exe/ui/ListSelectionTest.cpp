@@ -1,6 +1,7 @@
 // Selection totals, column calculations, keys, in-memory sorting and its saved state,
 // tip texts and wheel steps of the program's list control.
 #include "CListCtrl.h"
+#include "ListHostWindow.h"
 #include "ODBCDataManager.h"
 #include "Registry.h"
 #include "Screen.h"
@@ -24,24 +25,7 @@
 
 namespace
 {
-class SelectionHost : public CWnd, public IVantrelWindow, public IErrorLine
-{
-public:
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
-    IErrorLine* GetErrorLine() override { return this; }
-    int ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL) override
-    {
-        m_vecTexts.push_back(text);
-        return 0;
-    }
-    int SetError(const CString& text, int, int, UINT, BOOL, BOOL) override
-    {
-        m_vecTexts.push_back(text);
-        return 0;
-    }
-    std::vector<CString> m_vecTexts;
-};
+using SelectionHost = ListHostWindow;
 
 struct ListSelectionTest : ::testing::Test
 {
@@ -121,9 +105,9 @@ TEST_F(ListSelectionTest, TotalsOfRowsAndBlocks)
     };
     const Case cases[] = {
         {0, 0, 1, 0, "Sel: 1-1  Cnt: 2  Avg: 501.50  Sum: 1003.00"},
-        {0, 0, 0, 1, "Sel: 1-2  Cnt: 2  "},     // 0.0 is no number
+        {0, 0, 0, 1, "Sel: 1-2  Cnt: 2  "},                     // 0.0 is no number
         {1, 1, 1, 3, "Sel: 2-4  Cnt: 3  Avg: 0.00  Sum: 0.00"}, // 0 is one
-        {0, 2, 1, 2, "Sel: 3-3  Cnt: 2  "},     // a date is no number
+        {0, 2, 1, 2, "Sel: 3-3  Cnt: 2  "},                     // a date is no number
         {0, 3, 1, 3, "Sel: 4-4  Cnt: 2  Avg: -2.00  Sum: -4.00"},
     };
     for (const Case& c : cases)
@@ -162,9 +146,8 @@ TEST_F(ListSelectionTest, ColumnCalculationsOverTheSelection)
         const char* text;
     };
     const Case cases[] = {
-        {1, 2, "90.000"},         {2, 2, "30.000"}, {3, 2, "20.000, 40.000"},
-        {4, 2, "33.333"},         {5, 2, "10.000"}, {6, 2, "-10.000"},
-        {5, 1, ""},               // no selected row before it
+        {1, 2, "90.000"},  {2, 2, "30.000"}, {3, 2, "20.000, 40.000"}, {4, 2, "33.333"}, {5, 2, "10.000"},
+        {6, 2, "-10.000"}, {5, 1, ""}, // no selected row before it
     };
     for (const Case& c : cases)
     {
@@ -245,8 +228,7 @@ TEST_F(ListSelectionTest, OwnRowsReopenWithTheirSavedSort)
     EXPECT_EQ(CVantrelPreferences::GetDWORD("SortAscending", 9, HKEY_CURRENT_USER, key), 0u);
 
     CVirtualListCtrl reopened;
-    ASSERT_TRUE(
-        reopened.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 380), &host, 2349));
+    ASSERT_TRUE(reopened.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 380), &host, 2349));
     ASSERT_EQ(reopened.Init(&host), 1);
     reopened.InsertColumn(0, "C0", LVCFMT_LEFT, 60);
     reopened.InsertColumn(1, "C1", LVCFMT_RIGHT, 60);
@@ -270,8 +252,7 @@ TEST_F(ListSelectionTest, CallStatementsRefuseToSortWhenOnlyTheManagerCould)
     Fill({{"x"}}, {LVCFMT_LEFT});
     CVantrelQueryDefinition definition;
     definition.SetSQL("CALL QSYS/QCMDEXC('DSPJOB')");
-    CODBCDataManager manager(host.GetSafeHwnd(), &definition, FALSE, CString(), FALSE, FALSE, nullptr, nullptr,
-                             FALSE);
+    CODBCDataManager manager(host.GetSafeHwnd(), &definition, FALSE, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     manager.m_bConnected.exchange(true);
     list.SetDataManager(&manager);
     list.m_bLocalSortAllowed = FALSE;

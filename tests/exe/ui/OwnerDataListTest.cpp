@@ -174,9 +174,12 @@ TEST_F(OwnerDataListTest, FiftyThousandRowsScrollThroughVisibleWindowsAndExportW
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
     ASSERT_GE(lines.size(), 50000);
-    EXPECT_EQ(lines.size(), 50001) << "a heading and every row";
+    // Headings show the column name over its caption, so the heading block has two lines.
+    EXPECT_EQ(lines.size(), 50002) << "two heading lines and every row";
+    EXPECT_EQ(lines[0].trimmed(), "N,M,");
+    EXPECT_EQ(lines[1].trimmed(), "(N),(M),");
     EXPECT_EQ(lines.last().trimmed(), "49999,99998,");
-    EXPECT_EQ(lines[1].trimmed(), "0,0,");
+    EXPECT_EQ(lines[2].trimmed(), "0,0,");
 }
 
 TEST_F(OwnerDataListTest, RefreshRunsTheStatementAgainAndReportsTheNewCount)

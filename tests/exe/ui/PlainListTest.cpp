@@ -3,6 +3,7 @@
 // on a heading.
 #include "CImageList.h"
 #include "GdiImages.h"
+#include "ListHostWindow.h"
 #include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "UiResourceIds.h"
@@ -25,25 +26,7 @@
 
 namespace
 {
-// The dialog a list sits on, with the error line the list's messages go to.
-class ListHost : public CWnd, public IVantrelWindow, public IErrorLine
-{
-public:
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    WindowKind GetWindowKind() const override { return WindowKind::Dialog; }
-    IErrorLine* GetErrorLine() override { return this; }
-    int ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL) override
-    {
-        m_vecTexts.push_back(text);
-        return 0;
-    }
-    int SetError(const CString& text, int, int, UINT, BOOL, BOOL) override
-    {
-        m_vecTexts.push_back(text);
-        return 0;
-    }
-    std::vector<CString> m_vecTexts;
-};
+using ListHost = ListHostWindow;
 
 struct PlainListTest : ::testing::Test
 {
