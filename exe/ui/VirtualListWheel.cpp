@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr int kWheelDelta = 120;
+constexpr int kListWheelDelta = 120;
 constexpr ULONGLONG kWheelHoldMs = 1000;
 constexpr DWORD kWheelLinePauseMs = 2;
 
@@ -61,7 +61,7 @@ int CVirtualList::WheelLineCount(int nDelta, int nRows, int nSystemLines, BOOL b
             }
         }
     }
-    const int notches = std::abs(nDelta) / kWheelDelta;
+    const int notches = std::abs(nDelta) / kListWheelDelta;
     int count = lines * notches;
     count = count < 6 ? 1 : count / 3;
     if (!bAuto)
