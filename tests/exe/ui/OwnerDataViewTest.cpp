@@ -6,6 +6,7 @@
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
 #include "MainFrameLink.h"
+#include "MessageRouting.h"
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
 #include "PumpUntil.h"
@@ -45,6 +46,18 @@ public:
             if (text.find(part) != std::string::npos)
                 return true;
         return false;
+    }
+    // The message bar's posted texts: the frame owns each record it is handed.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VANTREL_MESSAGE_BAR_TEXT)
+        {
+            std::unique_ptr<CMessageBarText> record(reinterpret_cast<CMessageBarText*>(lParam));
+            if (record)
+                m_vecMessages.emplace_back(record->m_strText.ToStdString(), record->m_iKind);
+            return 0;
+        }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
     }
     void PostNcDestroy() override {}
     std::vector<std::pair<std::string, int>> m_vecMessages;
@@ -125,8 +138,13 @@ protected:
     }
     void TearDown() override
     {
+        // Texts posted to the frame at the end of a run are handled before it goes.
+        QCoreApplication::processEvents();
         if (m_main.GetSafeHwnd())
             m_main.DestroyWindow();
+        // The child frame does not delete itself with its window.
+        delete m_pChild;
+        m_pChild = nullptr;
         m_pManager.reset();
         m_pDefinition.reset();
         SqlHostTest::TearDown();
