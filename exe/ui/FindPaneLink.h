@@ -17,6 +17,12 @@ public:
     virtual void SetSearchText(const CString& text) = 0;
     // The kind of the window searched (a view kind) and its text.
     virtual void SetSearchedWindow(int kind, const CString& text) = 0;
+    // The column a list's type-ahead searches (-1 every column), with its heading.
+    virtual void SetSearchColumn(int /*column*/, const CString& /*heading*/) {}
+    // Typing has ended: the pane searches the text of its edit box.
+    virtual void SearchEditText() {}
+    // Enter in the list: the pane's find next.
+    virtual void FindNext() {}
 };
 
 // The frame's pane; with bCreate the frame makes it available first. Null when none.

@@ -9,6 +9,7 @@
 #include "TextHelpers.h"
 #include "UiIds.h"
 #include "VantrelClipboard.h"
+#include "VantrelToolTipCtrl.h"
 #include "WindowRouting.h"
 
 #include <QtGui/QFontMetrics>

@@ -8,11 +8,15 @@
 #include "VirtualHeaderCtrl.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CDC;
 class CImageList;
 class CListCtrl;
+class CVantrelToolTipCtrl;
+class IFindPane;
+struct MSG;
 class CODBCDataManager;
 class CVantrelFont;
 class IDataManagerLink;
@@ -186,6 +190,64 @@ public:
     BOOL m_bWheelBusy = FALSE;
     BOOL m_bWheelInterrupted = FALSE;
     ULONGLONG m_nWheelInterruptTime = 0;
+
+    // ---- The owner's mouse, scroll, tip and type-ahead events (VirtualListMouse.cpp,
+    //      VirtualListTips.cpp, VirtualListFind.cpp) ----
+    // Timers on the owner's window: show a tip, hide it, end of typing.
+    static constexpr UINT_PTR kTimerShowTip = 3860;
+    static constexpr UINT_PTR kTimerHideTip = 3862;
+    static constexpr UINT_PTR kTimerTypeAhead = 3863;
+    static constexpr UINT kTypeAheadElapse = 2500;
+    void OnLButtonDownHelper(UINT nFlags, CPoint point);
+    // The block drag while the left button is down, else the status tip of the cell.
+    void OnMouseMoveHelper(UINT nFlags, CPoint point);
+    // A drag of more than 3 moves between two cells becomes the block selection.
+    void OnLButtonUpHelper();
+    void OnMouseLeaveHelper();
+    void OnSizeHelper();
+    void OnSizeChanged(UINT nType, int cx, int cy);
+    // After a vertical scroll: the previous range, the cleared texts, totals and row range.
+    void OnScrollBookkeeping();
+    // The wait cursor while busy; TRUE when it was set.
+    BOOL OnSetCursorHelper();
+    // One step of the vertical scroll (SB_ codes), then the bookkeeping.
+    virtual void ListVScroll(UINT nCode);
+    // The window the list's timers run on: the owner's, else the list window.
+    CWnd* GetTimerWindow() const;
+    // The drag rectangle while the left button drags a block; empty otherwise.
+    CRect GetDragRect() const;
+
+    void CreateTipWindow();
+    // Timer 3860: the tip of the cell under the mouse, tracking beside it.
+    void ShowCellTip();
+    void HideTips();
+    CString GetCellTipText(BOOL bWithHeading);
+    CVantrelToolTipCtrl* GetTipWindow() const { return m_pTipWindow.get(); }
+    // The status tip of the cell under the mouse, on one line.
+    void UpdateStatusTip();
+
+    // Type-ahead into the find pane: 0 when the key was consumed, else 1.
+    int PreTranslateListMessage(MSG* pMsg);
+    // Timer 3863: typing ended; the find pane searches its text.
+    void OnTypeAheadTimer();
+    // The main frame's find pane while the list may search with it; else none.
+    IFindPane* GetFindPane();
+    int ResetFindPane() override;
+    void ClearFindState(BOOL bReserved, BOOL bKeepHits) override;
+    void GoToFindResult(int nIndex);
+
+    CPoint m_ptMouse{-1, -1};
+    UINT m_nMouseFlags = 0;
+    CPoint m_ptDragStart{0, 0};
+    CPoint m_ptDragPoint{0, 0};
+    int m_nDragMoves = 0;
+    BOOL m_bButtonDownOnList = FALSE;
+    BOOL m_bTrackingMouse = FALSE;
+    CString m_strLastTipCell;
+    CString m_strDefaultStatusTip;
+    int m_nFoundRow = -1;
+    int m_nFoundColumn = -1;
+    std::unique_ptr<CVantrelToolTipCtrl> m_pTipWindow;
 
     int GetSortColumn() const { return m_nSortColumn; }
     BOOL IsSortAscending() const { return m_bSortAscending; }

@@ -84,6 +84,23 @@ public:
     // The parent dialog's control that shows the row-range text; 0 none.
     int m_nRowRangeCtrlId = 0;
 
+    // ---- Input of the control: keys, wheel, mouse, scrolling, tips, type-ahead
+    //      (VirtualListCtrlInput.cpp) ----
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnKeyDown(UINT nChar, UINT nRepeat, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepeat, UINT nFlags);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnMouseLeave();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnVScroll(UINT nCode, UINT nPos, CWnd* pScrollBar);
+    void OnHScroll(UINT nCode, UINT nPos, CWnd* pScrollBar);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage);
+    void OnTimer(UINT_PTR nId);
+    CPoint m_ptLastMoved{-1, -1};
+
 protected:
     DECLARE_MESSAGE_MAP()
 

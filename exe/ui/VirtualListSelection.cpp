@@ -298,11 +298,18 @@ void CVirtualList::OnKeyUpHelper()
     m_bAltDown = modifiers.testFlag(Qt::AltModifier);
 }
 
-void CVirtualList::FindNextInList(BOOL)
+void CVirtualList::FindNextInList(BOOL bForward)
 {
     m_strTypeAhead.Empty();
     if (CMainFrameLink* frame = GetMainFrame())
         frame->SetStatusBarText(CString(), 0, TRUE);
+    // The next found cell in the direction, from the current one.
+    const int count = static_cast<int>(GetFindHits().size());
+    if (count == 0)
+        return;
+    const int current = GetFindIndex();
+    const int next = current < 0 ? (bForward ? 0 : count - 1) : (current + (bForward ? 1 : count - 1)) % count;
+    GoToFindResult(next);
 }
 
 void CVirtualList::ClearSelectionAndFind()

@@ -9,14 +9,22 @@
 #include "DrawingObjects.h"
 #include "ExplorerListHooks.h"
 #include "KeyState.h"
+#include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
+#include "PendingSnapshot.h"
 #include "UiIds.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelToolTipCtrl.h"
 #include "VirtualListCtrl.h"
 #include "WindowRouting.h"
+#include "WindowScrollBars.h"
 
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
+
+#include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CVirtualListView, CListView)
 
@@ -31,6 +39,19 @@ ON_UPDATE_COMMAND_UI(ID_INDICATOR_PROMPT, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CONNECTION, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CHAR_POS, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_LINE_POS, OnUpdatePane)
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_MOUSEWHEEL()
+ON_WM_VSCROLL()
+ON_WM_HSCROLL()
+ON_WM_SETCURSOR()
+ON_WM_SIZE()
+ON_MESSAGE(WM_VANTREL_SESSION_SNAPSHOT, OnTabPreviewMsg)
 END_MESSAGE_MAP()
 
 namespace
@@ -39,6 +60,8 @@ constexpr UINT kViewAltKeyElapse = 50;
 constexpr UINT kViewConnectionElapse = 30000;
 constexpr int kViewPresetTopRow = 500;
 constexpr int kViewTitleChars = 100;
+constexpr ULONGLONG kViewScrollHoldMs = 1000;
+constexpr int kViewLineScrollPixels = 100;
 
 bool ViewIsKind(CWnd* pWnd, WindowKind kind)
 {
@@ -107,6 +130,8 @@ void CVirtualListView::OnInitialUpdate()
         header->ModifyStyle(0, HDS_DRAGDROP);
         header->EnableWindow(TRUE);
     }
+    LoadTipPreferences();
+    CreateTipWindow();
     list.ModifyStyle(LVS_NOSORTHEADER, 0);
     SetTimer(kTimerListAltKey, kViewAltKeyElapse, nullptr);
     SetTimer(kTimerListConnection, 0, nullptr);
@@ -132,6 +157,9 @@ void CVirtualListView::OnDestroy()
 {
     KillTimer(kTimerListAltKey);
     KillTimer(kTimerListConnection);
+    for (const UINT_PTR timer : {kTimerShowTip, kTimerHideTip, kTimerTypeAhead})
+        KillTimer(timer);
+    m_pTipWindow.reset();
     Cleanup();
     Default();
 }
@@ -187,6 +215,12 @@ BOOL CVirtualListView::HandleCustomDraw(NMCUSTOMDRAW* pDraw, LRESULT* result)
         if (top < client.bottom)
             dc->FillSolidRect(CRect(client.left, top, client.right, client.bottom), GetSysColorSafe(COLOR_WINDOW));
         PaintStatusMessage(dc);
+        // The block being dragged, one pixel wide.
+        if (const CRect drag = GetDragRect(); !drag.IsRectEmpty())
+        {
+            CBrush frame(RGB(0, 0, 0));
+            dc->FrameRect(drag, &frame);
+        }
         ApplyNeededWidths();
     }
     *result = 0;
@@ -242,18 +276,9 @@ BOOL CVirtualListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 
 BOOL CVirtualListView::PreTranslateMessage(MSG* pMsg)
 {
-    // Mouse moves over the rows put the connection text in the frame's status bar.
-    if (pMsg && pMsg->message == WM_MOUSEMOVE && pMsg->hwnd != GetSafeHwnd())
-    {
-        const CPoint point(pMsg->pt.x, pMsg->pt.y);
-        if (point != m_ptLastMouse)
-        {
-            m_ptLastMouse = point;
-            CMainFrameLink* frame = GetMainFrame();
-            if (frame && !IsBusy())
-                frame->SetStatusBarText(GetConnectionStatusText(), 1, TRUE);
-        }
-    }
+    // Typed keys go to the find pane.
+    if (PreTranslateListMessage(pMsg) == 0)
+        return TRUE;
     return CListView::PreTranslateMessage(pMsg);
 }
 
@@ -273,6 +298,26 @@ void CVirtualListView::OnMeasureItem(int, LPMEASUREITEMSTRUCT pMeasure)
 void CVirtualListView::OnTimer(UINT_PTR nId)
 {
     KillTimer(nId);
+    if (nId == kTimerShowTip)
+    {
+        ShowCellTip();
+        Default();
+        return;
+    }
+    if (nId == kTimerHideTip)
+    {
+        HideTips();
+        Default();
+        return;
+    }
+    if (nId == kTimerTypeAhead)
+    {
+        const bool pane = GetFindPane() != nullptr;
+        OnTypeAheadTimer();
+        if (!pane)
+            Default();
+        return;
+    }
     if (nId == kTimerListAltKey)
     {
         Default();
@@ -459,4 +504,200 @@ void CVirtualListView::OnUpdatePane(CCmdUI* pCmdUI)
             text = loaded;
         }
     pCmdUI->SetText(text.GetString());
+}
+
+void CVirtualListView::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (OnKeyDownHelper(nChar))
+        Default();
+}
+
+void CVirtualListView::OnKeyUp(UINT, UINT, UINT)
+{
+    OnKeyUpHelper();
+    Default();
+}
+
+void CVirtualListView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    Default();
+    OnLButtonDownHelper(nFlags, point);
+}
+
+void CVirtualListView::OnLButtonUp(UINT, CPoint)
+{
+    Default();
+    OnLButtonUpHelper();
+}
+
+void CVirtualListView::OnRButtonDown(UINT, CPoint)
+{
+    if (RefuseWhenBusy("CVirtualListView::OnRButtonDown"))
+        return;
+    Default();
+}
+
+void CVirtualListView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (point == m_ptLastMouse)
+        return;
+    m_ptLastMouse = point;
+    HideTips();
+    SetTimer(kTimerShowTip, static_cast<UINT>(std::max(1, m_nTipInitialDelay)), nullptr);
+    // The connection text in the frame's status bar.
+    if (CMainFrameLink* frame = GetMainFrame(); frame && !IsBusy())
+        frame->SetStatusBarText(GetConnectionStatusText(), 1, TRUE);
+    OnMouseMoveHelper(nFlags, point);
+    Default();
+}
+
+void CVirtualListView::OnMouseLeave()
+{
+    for (const UINT_PTR timer : {kTimerShowTip, kTimerHideTip, kTimerTypeAhead})
+        KillTimer(timer);
+    OnMouseLeaveHelper();
+    Default();
+}
+
+BOOL CVirtualListView::OnMouseWheel(UINT nFlags, short zDelta, CPoint point)
+{
+    if (!IsValid())
+        return TRUE;
+    if (IsBusy() || IsListBusy())
+    {
+        ReportConnectionInUse("OnMouseWheel");
+        return TRUE;
+    }
+    CBusyGuard<CVirtualListView> guard(this, TRUE);
+    OnMouseWheelHelper(nFlags, zDelta, point);
+    return TRUE;
+}
+
+void CVirtualListView::OnVScroll(UINT nCode, UINT, CWnd*)
+{
+    if (!IsValid())
+        return;
+    if (IsBusy() || IsListBusy())
+    {
+        ReportConnectionInUse("OnVScroll");
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, TRUE);
+    // Scroll messages queued during an interrupted wheel scroll are dropped.
+    if (m_bWheelInterrupted && GetTickCount64() - m_nWheelInterruptTime < kViewScrollHoldMs)
+        return;
+    switch (nCode)
+    {
+    case SB_LINEUP:
+    case SB_LINEDOWN:
+    case SB_PAGEUP:
+    case SB_PAGEDOWN:
+        ListVScroll(nCode);
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        Default();
+        OnScrollBookkeeping();
+        break;
+    default:
+        Default();
+        break;
+    }
+}
+
+void CVirtualListView::ListVScroll(UINT nCode)
+{
+    CListCtrl& list = GetListCtrl();
+    // The rows' height as the list draws them.
+    CRect row;
+    const int height = list.GetItemRect(list.GetTopIndex(), &row, 0) && row.Height() > 0 ? row.Height() : GetRowHeight();
+    const int page = std::max(1, list.GetCountPerPage()) * height;
+    switch (nCode)
+    {
+    case SB_LINEUP:
+        list.Scroll(CSize(0, -height));
+        break;
+    case SB_LINEDOWN:
+        list.Scroll(CSize(0, height));
+        break;
+    case SB_PAGEUP:
+        list.Scroll(CSize(0, -page));
+        break;
+    case SB_PAGEDOWN:
+        list.Scroll(CSize(0, page));
+        break;
+    default:
+        return;
+    }
+    OnScrollBookkeeping();
+}
+
+void CVirtualListView::OnHScroll(UINT nCode, UINT, CWnd*)
+{
+    CListCtrl& list = GetListCtrl();
+    auto* table = qobject_cast<QTableView*>(list.GetWidget());
+    if (nCode > SB_THUMBTRACK || !table)
+    {
+        Default();
+        return;
+    }
+    QScrollBar* bar = table->horizontalScrollBar();
+    CRect client;
+    list.GetClientRect(&client);
+    int distance = 0;
+    switch (nCode)
+    {
+    case SB_LINELEFT:
+        distance = -kViewLineScrollPixels;
+        break;
+    case SB_LINERIGHT:
+        distance = kViewLineScrollPixels;
+        break;
+    case SB_PAGELEFT:
+        distance = -client.Width();
+        break;
+    case SB_PAGERIGHT:
+        distance = client.Width();
+        break;
+    default:
+        Default();
+        OnHScrollHelper(nCode);
+        return;
+    }
+    // Within the scroll range; nothing to scroll at either end.
+    distance = std::clamp(bar->value() + distance, bar->minimum(), bar->maximum()) - bar->value();
+    if (distance != 0)
+        list.Scroll(CSize(distance, 0));
+    OnHScrollHelper(nCode);
+}
+
+BOOL CVirtualListView::OnSetCursor(CWnd*, UINT, UINT)
+{
+    if (OnSetCursorHelper())
+        return TRUE;
+    Default();
+    return FALSE;
+}
+
+void CVirtualListView::OnSize(UINT nType, int cx, int cy)
+{
+    // The list always follows the view; the list logic only while it may.
+    CListView::OnSize(nType, cx, cy);
+    if (!IsValid() || IsListBusy())
+        return;
+    CRect client;
+    GetListCtrl().GetClientRect(&client);
+    OnSizeChanged(nType, client.Width(), client.Height());
+}
+
+LRESULT CVirtualListView::OnTabPreviewMsg(WPARAM, LPARAM lParam)
+{
+    const std::unique_ptr<CString> text = TakeSnapshotText(lParam);
+    if (GetSafeHwnd() && IsWindowVisible() && text)
+    {
+        CString title;
+        GetWindowText(title);
+        SaveTabPreview(GetSafeHwnd(), title + *text, m_nViewKind);
+    }
+    return 0;
 }

@@ -63,6 +63,25 @@ public:
     // The view's needed column widths go to the columns after a paint.
     void ApplyNeededWidths();
 
+    // ---- Input of the list window: mouse, wheel, keys, scrolling, tips, type-ahead ----
+    void OnKeyDown(UINT nChar, UINT nRepeat, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepeat, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnMouseLeave();
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
+    // Ignored for a second after the wheel was interrupted; lines and pages by rows.
+    void OnVScroll(UINT nCode, UINT nPos, CWnd* pScrollBar);
+    void OnHScroll(UINT nCode, UINT nPos, CWnd* pScrollBar);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage);
+    void OnSize(UINT nType, int cx, int cy);
+    // 1127: a tab preview of the view titled with the carried text.
+    LRESULT OnTabPreviewMsg(WPARAM wParam, LPARAM lParam);
+    // Lines and pages by the row height (LVM_SCROLL), then the bookkeeping.
+    void ListVScroll(UINT nCode) override;
+
 protected:
     DECLARE_MESSAGE_MAP()
     HWND GetMessageOwner() const override { return GetSafeHwnd(); }

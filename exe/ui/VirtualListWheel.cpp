@@ -97,6 +97,8 @@ BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint)
     m_bWheelInterrupted = FALSE;
     const bool up = zDelta > 0;
     const int rows = list->GetItemCount();
+    const int topBefore = GetTopRow();
+    const int bottomBefore = GetBottomRow();
     UINT systemLines = 3;
     SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &systemLines, 0);
     const BOOL automatic = CVantrelPreferences::GetInt("MouseWheelAuto", 1) != 0;
@@ -114,7 +116,7 @@ BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint)
         if (PumpUntilUserInput())
             interrupt();
         else
-            bar->triggerAction(up ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd);
+            ListVScroll(up ? SB_PAGEUP : SB_PAGEDOWN);
     }
     else
     {
@@ -127,7 +129,7 @@ BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint)
                 break;
             }
             const int before = bar->value();
-            bar->triggerAction(up ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+            ListVScroll(up ? SB_LINEUP : SB_LINEDOWN);
             if (bar->value() == before)
             {
                 interrupt();
@@ -136,7 +138,10 @@ BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint)
             Sleep(kWheelLinePauseMs);
         }
     }
-    m_strRowRangeText = GetRowRangeText();
+    const int top = GetTopRow();
+    const int bottom = GetBottomRow();
+    if (top != topBefore || bottom != bottomBefore)
+        UpdateRowRangeText();
     m_bWheelBusy = FALSE;
     return TRUE;
 }

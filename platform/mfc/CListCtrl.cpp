@@ -5,12 +5,15 @@
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "OwnerDrawDelegate.h"
+#include "WindowScrollBars.h"
 
 #include <QtCore/QItemSelectionModel>
+#include <QtCore/QPointer>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +30,49 @@ ListCtrlModel::CellSource OwnerCellSource(QWidget* view)
         auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(view));
         return list ? list->RequestCellText(row, column) : CString();
     };
+}
+
+// The scroll code of a scroll bar's action; SB_ENDSCROLL for none.
+UINT ListScrollCode(int action)
+{
+    switch (action)
+    {
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGEDOWN;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_BOTTOM;
+    case QAbstractSlider::SliderMove:
+        return SB_THUMBTRACK;
+    default:
+        return SB_ENDSCROLL;
+    }
+}
+
+// The bar's steps reach the list as WM_VSCROLL and WM_HSCROLL; a step that the list's
+// handlers take without default handling is theirs, and the bar's own step is undone.
+void ConnectListScrollBar(QScrollBar* bar, QWidget* view, UINT message)
+{
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, view,
+                     [bar, view, message](int action)
+                     {
+                         CWnd* list = CWnd::FromWidget(view);
+                         const UINT code = ListScrollCode(action);
+                         if (!list || code == SB_ENDSCROLL)
+                             return;
+                         const WPARAM wParam = MAKEWPARAM(static_cast<WORD>(code),
+                                                          static_cast<WORD>(bar->sliderPosition()));
+                         const QPointer<QScrollBar> alive(bar);
+                         if (list->DispatchWidgetMessage(message, wParam, 0) && alive)
+                             bar->setSliderPosition(bar->value());
+                     });
 }
 
 // The rows selected whole, as sorted ranges that do not overlap.
@@ -63,6 +109,8 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
             return list ? list->RowImage(row, image) : QImage();
         });
     view->setModel(model);
+    // As on Windows, the list hears the mouse move without a button held.
+    view->viewport()->setMouseTracking(true);
     if (m_dwStyle & LVS_OWNERDRAWFIXED)
         view->setItemDelegate(new OwnerDrawDelegate(view));
     view->setSelectionMode((m_dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
@@ -119,6 +167,8 @@ void CListCtrl::OnWidgetCreated()
 {
     ListCtrlView* view = View();
     ConnectWidget(view->viewport());
+    ConnectListScrollBar(view->verticalScrollBar(), view, WM_VSCROLL);
+    ConnectListScrollBar(view->horizontalScrollBar(), view, WM_HSCROLL);
     // The heading row is a window of its own, as on Windows; it goes with the list.
     auto* header = new CHeaderCtrl;
     header->SetDeleteWithWindow(true);
@@ -545,6 +595,23 @@ BOOL CListCtrl::GetItemRect(int item, LPRECT rect, UINT) const
     r = r.united(view->visualRect(model->index(item, lastColumn)));
     const QPoint origin = view->viewport()->mapTo(view, r.topLeft());
     *rect = RECT{origin.x(), origin.y(), origin.x() + r.width(), origin.y() + r.height()};
+    return TRUE;
+}
+
+BOOL CListCtrl::Scroll(CSize size)
+{
+    ListCtrlView* view = View();
+    if (!view)
+        return FALSE;
+    if (size.cx)
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + size.cx);
+    if (size.cy)
+    {
+        const int height = std::max(1, view->verticalHeader()->defaultSectionSize());
+        int rows = (std::abs(size.cy) + height / 2) / height;
+        rows = std::max(rows, 1) * (size.cy < 0 ? -1 : 1);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + rows);
+    }
     return TRUE;
 }
 

@@ -64,6 +64,8 @@ public:
     int SetSelectionMark(int item);
 
     BOOL EnsureVisible(int item, BOOL partialOk);
+    // LVM_SCROLL: by pixels sideways and, rounded to whole rows, downwards.
+    BOOL Scroll(CSize size);
     int GetTopIndex() const;
     int GetCountPerPage() const;
     BOOL RedrawItems(int first, int last);

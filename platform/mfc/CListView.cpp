@@ -2,6 +2,49 @@
 
 IMPLEMENT_DYNCREATE(CListView, CView)
 
+namespace
+{
+bool ListViewInputMessage(UINT message)
+{
+    switch (message)
+    {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MOUSEWHEEL:
+    case WM_MOUSELEAVE:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_SETCURSOR:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+LRESULT CListViewListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (ListViewInputMessage(message))
+    {
+        auto* view = dynamic_cast<CListView*>(GetParent());
+        const HWND self = m_hWnd;
+        LRESULT result = 0;
+        if (view && view->DispatchWidgetMessage(message, wParam, lParam, &result))
+            return result;
+        // The view's handler may have destroyed the window.
+        if (!IsWindow(self))
+            return result;
+    }
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
 BEGIN_MESSAGE_MAP(CListView, CView)
 ON_WM_CREATE()
 ON_WM_SIZE()

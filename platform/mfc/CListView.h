@@ -5,6 +5,15 @@
 #include "CListCtrl.h"
 #include "CView.h"
 
+// The list of a list view. On Windows the view's window is the list itself, so the
+// list's mouse, wheel, key, cursor and scroll messages reach the view's handlers first;
+// what the view leaves to default handling goes on to the list.
+class CListViewListCtrl : public CListCtrl
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
 class CListView : public CView
 {
     DECLARE_DYNCREATE(CListView)
@@ -18,5 +27,5 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
-    mutable CListCtrl m_wndList;
+    mutable CListViewListCtrl m_wndList;
 };
