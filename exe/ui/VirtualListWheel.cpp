@@ -13,6 +13,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -28,6 +29,16 @@ struct WheelScale
     int factor;
 };
 constexpr WheelScale kWheelScales[] = {{500000, 10}, {250000, 5}, {75000, 3}, {5000, 2}};
+// Pixels per sideways step by the number of columns, largest first.
+constexpr WheelScale kWheelColumnScales[] = {{200, 10}, {100, 5}, {50, 3}, {20, 2}};
+constexpr int kWheelNarrowWidth = 410;
+constexpr int kWheelNarrowStep = 40;
+
+// The bar's new value after scrolling by the distance, within its range.
+void WheelScrollSideways(QScrollBar* bar, int distance)
+{
+    bar->setValue(std::clamp(bar->value() + distance, bar->minimum(), bar->maximum()));
+}
 
 // Watches the events dispatched while a long scroll pumps: Escape or a mouse button.
 class WheelInputWatch final : public QObject
@@ -85,7 +96,7 @@ BOOL CVirtualList::PumpUntilUserInput()
     return (buttons & (Qt::LeftButton | Qt::RightButton)) ? TRUE : FALSE;
 }
 
-BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint)
+BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint point)
 {
     CListCtrl* list = GetListWindow();
     auto* view = list ? qobject_cast<QTableView*>(list->GetWidget()) : nullptr;
@@ -106,12 +117,47 @@ BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint)
     const bool pageMode = static_cast<int>(systemLines) == -1 ||
                           QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     QScrollBar* bar = view->verticalScrollBar();
+    QScrollBar* sideways = view->horizontalScrollBar();
     const auto interrupt = [this]
     {
         m_bWheelInterrupted = TRUE;
         m_nWheelInterruptTime = GetTickCount64();
     };
-    if (pageMode)
+    // Over the horizontal bar, or with only that bar shown, the wheel scrolls sideways.
+    const bool horizontal =
+        sideways->isVisible() && (sideways->rect().contains(sideways->mapFromGlobal(QPoint(point.x, point.y))) ||
+                                  !bar->isVisible());
+    const int width = view->viewport()->width();
+    if (horizontal && pageMode)
+    {
+        if (PumpUntilUserInput())
+            interrupt();
+        else
+            WheelScrollSideways(sideways, up ? -width : width);
+    }
+    else if (horizontal)
+    {
+        UINT characters = 1;
+        SystemParametersInfo(SPI_GETWHEELSCROLLCHARS, 0, &characters, 0);
+        const BOOL automaticH = CVantrelPreferences::GetInt("MouseWheelAutoH", 1) != 0;
+        const int speedH = CVantrelPreferences::GetInt("MouseWheelHorz", 1);
+        const int count =
+            WheelLineCount(zDelta, 0, std::max(1, static_cast<int>(characters)), automaticH, speedH);
+        int step = width < kWheelNarrowWidth ? kWheelNarrowStep : width / 10;
+        if (automaticH)
+        {
+            for (const WheelScale& scale : kWheelColumnScales)
+            {
+                if (list->GetColumnCount() >= scale.rows)
+                {
+                    step *= scale.factor;
+                    break;
+                }
+            }
+        }
+        WheelScrollSideways(sideways, (up ? -1 : 1) * count * step);
+    }
+    else if (pageMode)
     {
         if (PumpUntilUserInput())
             interrupt();

@@ -221,6 +221,23 @@ TEST_F(ListViewInputTest, KeysAndTheWheelReachTheListThroughRealEvents)
     EXPECT_EQ(m_pView->GetTopRow(), 0);
 }
 
+TEST_F(ListViewInputTest, WithOnlyTheHorizontalBarShownTheWheelScrollsSideways)
+{
+    FillNumbers(3, 60);
+    QScrollBar* sideways = Table()->horizontalScrollBar();
+    ASSERT_TRUE(PumpUntil([&] { return sideways->isVisible(); }, 5000));
+    ASSERT_FALSE(Table()->verticalScrollBar()->isVisible());
+    platform::SetWheelScrollSettings(3, 9);
+    const int width = Viewport()->width();
+    // Lists of 50 columns or more step three times as far.
+    const int step = (width < 410 ? 40 : width / 10) * 3;
+    Wheel(-120);
+    EXPECT_EQ(sideways->value(), 3 * step) << "9 characters a notch are 3 steps";
+    EXPECT_EQ(m_pView->GetTopRow(), 0);
+    Wheel(5 * 120);
+    EXPECT_EQ(sideways->value(), 0) << "never past the left end";
+}
+
 TEST_F(ListViewInputTest, AnInterruptedWheelScrollHoldsTheScrollBarForASecond)
 {
     FillNumbers(300, 2);
@@ -349,7 +366,8 @@ TEST_F(ListViewInputTest, TypingGoesToTheFindPaneWhichSearchesAfterThePause)
     EXPECT_EQ(selectedRow, 3);
     EXPECT_EQ(pane.m_nSearches, 0);
     ASSERT_TRUE(PumpUntil([&] { return pane.m_nSearches > 0; }, 15000));
-    EXPECT_GE(pane.m_nSearchTick - typed, 2400u) << "the search waits for 2.5 s without a key";
+    // The window timers are Qt's coarse timers, which may fire up to 5% early.
+    EXPECT_GE(pane.m_nSearchTick - typed, 2300u) << "the search waits for 2.5 s without a key";
     EXPECT_EQ(pane.m_nSearches, 1);
     EXPECT_TRUE(m_pView->m_strTypeAhead.IsEmpty());
 
