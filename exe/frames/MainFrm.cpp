@@ -116,6 +116,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
                WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     cs.dwExStyle = (cs.dwExStyle & ~(WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME)) | WS_EX_WINDOWEDGE;
     m_Impl.SetDockingManager(&m_dockManager);
+    m_Impl.RestorePosition(cs);
     return CMDIFrameWndEx::PreCreateWindow(cs);
 }
 
@@ -352,6 +353,7 @@ void CMainFrame::OnClose()
             g_bMainWndClosing = true;
         DestroyToolTips();
         OnBeforeClose();
+        m_Impl.OnCloseFrame();
     }
     if (IsWindow(self))
         DestroyWindow();
@@ -365,7 +367,9 @@ BOOL CMainFrame::DestroyWindow()
     CVantrelDlg::CleanupMap(&m_mapOpenDialogs);
     KillTimer(ID_TIMER_LOAD_SAMPLE);
     EndWait();
+    m_hAccelTable = nullptr;
     m_dockManager.m_bEnableAdjustLayout = FALSE;
+    DestroyFrameChildren();
     CFrameImpl::RemoveFrame(this);
     return CMDIFrameWndEx::DestroyWindow();
 }

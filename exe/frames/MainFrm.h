@@ -25,6 +25,7 @@
 #include <vector>
 
 class CMFCTabCtrl;
+class CPaneFrameWnd;
 class CVantrelFont;
 class CVantrelMDIChildWndEx;
 class CVantrelToolBarButton;
@@ -290,6 +291,13 @@ protected:
     // Every kind of tooltip of the application: rich tips in the bars' colours.
     void SetApplicationToolTipParams();
     void ClearYesNoButtons();
+
+    // Application activation, floating pane frames and the end of the window
+    // (MainFrmWindowSteps.cpp).
+    void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    BOOL OnCloseMiniFrame(CPaneFrameWnd* pWnd) override;
+    // Destroys the frame's own children other than the MDI client: the pane dividers last.
+    void DestroyFrameChildren();
 
 private:
     CLoadThresholdRuns m_loadRuns;

@@ -15,6 +15,7 @@
 #include "ViewRecords.h"
 #include "WindowRouting.h"
 
+#include "ApplicationActivation.h"
 #include "CControlBar.h"
 #include "CMenu.h"
 #include "CView.h"
@@ -28,6 +29,7 @@
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_ACTIVATEAPP()
 ON_WM_TIMER()
 ON_WM_GETMINMAXINFO()
 ON_WM_LBUTTONDOWN()

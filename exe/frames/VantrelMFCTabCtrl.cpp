@@ -10,6 +10,8 @@
 #include "VantrelThumbnail.h"
 #include "WindowRouting.h"
 
+#include "CEdit.h"
+
 #include "CMenu.h"
 #include "CTabbedPane.h"
 #include "CToolTipCtrl.h"
@@ -88,6 +90,16 @@ BOOL CVantrelMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* parent, UIN
         }
     }
     return created;
+}
+
+BOOL CVantrelMFCTabCtrl::StartRenameTab(int tab)
+{
+    if (!CMFCTabCtrl::StartRenameTab(tab))
+        return FALSE;
+    CVantrelFont* font = CVantrelPreferences::GetFont();
+    if (CEdit* box = GetInPlaceEdit(); box && font && font->GetSafeHandle())
+        box->SetFont(font, TRUE);
+    return TRUE;
 }
 
 void CVantrelMFCTabCtrl::TakeProgramFont()

@@ -37,6 +37,8 @@ public:
     // Every frame's previews (through the application window) and this strip's.
     void HideAllPreviews();
     BOOL SetActiveTab(int tab) override;
+    // The rename box takes the program font.
+    BOOL StartRenameTab(int tab) override;
     COLORREF GetTabBkColor(int tab) const override;
     int GetTabsHeight() const override;
     void RecalcLayout() override;

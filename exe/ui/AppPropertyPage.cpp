@@ -339,7 +339,13 @@ BOOL CAppPropertyPage::OnInitDialog()
         SetMessageBar(m_pMessageBar);
     }
     InitResizer();
+    // The template's controls make room for the button row; the row itself stays on top.
     MoveControls(m_nLineHeight);
+    for (CResizeControl* control : m_vecControls)
+        if (control->m_nID == IDOK || control->m_nID == IDCANCEL)
+            for (CRect* rect : {&control->m_rectCurrent, &control->m_rectInitial, &control->m_rectSnapshot})
+                rect->OffsetRect(0, -m_nLineHeight);
+    RepositionControls(FALSE);
     UpdateData(FALSE);
     PostMessage(WM_VANTREL_DEFERRED_INIT);
     return TRUE;

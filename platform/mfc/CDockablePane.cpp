@@ -5,6 +5,7 @@
 #include "CFrameWnd.h"
 #include "CMFCAutoHideBar.h"
 #include "CMFCVisualManager.h"
+#include "CPaneFrameWnd.h"
 #include "CTabbedPane.h"
 #include "NonClientMessages.h"
 
@@ -188,6 +189,8 @@ void CDockablePane::ShowPane(BOOL show, BOOL delay, BOOL activate)
         return;
     }
     ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (CPaneFrameWnd* miniFrame = GetParentMiniFrame())
+        miniFrame->ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
     if (show && activate)
         SetFocus();
     if (CFrameWnd* frame = GetDockFrame(); frame && !delay)
@@ -199,15 +202,25 @@ BOOL CDockablePane::FloatPane(const CRect& rect, AFX_DOCK_METHOD, bool show)
     CFrameWnd* frame = GetDockFrame();
     if (!frame || !GetWidget() || m_pParentTabbed)
         return FALSE;
-    m_dwStyle &= ~WS_CHILD;
-    m_dwStyle |= WS_POPUP;
-    GetWidget()->setParent(frame->GetWidget(), Qt::Tool);
-    SetOwner(frame);
+    if (CPaneFrameWnd* miniFrame = GetParentMiniFrame())
+    {
+        miniFrame->SetPaneRect(rect);
+        ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+        miniFrame->ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
+        return TRUE;
+    }
+    CPaneFrameWnd* miniFrame = CPaneFrameWnd::CreateFor(this, frame, rect, show);
+    if (!miniFrame)
+        return FALSE;
+    m_hWndMiniFrame = miniFrame->GetSafeHwnd();
     m_bFloating = TRUE;
-    MoveWindow(rect);
-    ShowWindow(show ? SW_SHOWNOACTIVATE : SW_HIDE);
     frame->RecalcLayout();
     return TRUE;
+}
+
+CPaneFrameWnd* CDockablePane::GetParentMiniFrame() const
+{
+    return dynamic_cast<CPaneFrameWnd*>(FromHandle(m_hWndMiniFrame));
 }
 
 BOOL CDockablePane::DockToFrameWindow(DWORD alignment)
@@ -217,10 +230,11 @@ BOOL CDockablePane::DockToFrameWindow(DWORD alignment)
         return FALSE;
     if (m_bFloating)
     {
-        m_dwStyle &= ~WS_POPUP;
-        m_dwStyle |= WS_CHILD;
-        GetWidget()->setParent(frame->GetWidget(), Qt::Widget);
+        SetParent(frame);
         m_bFloating = FALSE;
+        if (CPaneFrameWnd* miniFrame = GetParentMiniFrame())
+            miniFrame->RemovePane(this);
+        m_hWndMiniFrame = nullptr;
     }
     if (alignment & CBRS_ALIGN_ANY)
         SetBarStyle((GetBarStyle() & ~CBRS_ALIGN_ANY) | (alignment & CBRS_ALIGN_ANY));
@@ -490,6 +504,16 @@ LRESULT CDockablePane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (m_nSlideStep > 0)
             SlideStep();
         return 0;
+    }
+    if (message == WM_DESTROY && m_bFloating)
+    {
+        // A floating pane that goes leaves its frame and the dock frame's panes.
+        if (CPaneFrameWnd* miniFrame = GetParentMiniFrame())
+            miniFrame->RemovePane(this);
+        m_hWndMiniFrame = nullptr;
+        m_bFloating = FALSE;
+        if (CFrameWnd* frame = GetDockFrame())
+            frame->RemovePaneFromDockManager(this);
     }
     return CControlBar::WindowProc(message, wParam, lParam);
 }

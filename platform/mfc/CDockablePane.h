@@ -3,11 +3,12 @@
 // edge is the pane's own, never below its minimum size), with an optional caption that
 // holds its text, a pin (auto-hide) and a close button. The close button asks the owner
 // first (AFX_WM_ON_PRESS_CLOSE_BUTTON; TRUE: the owner handled it) and otherwise hides
-// the pane: a pane is never destroyed by its close button. A pane can float as a tool
-// window, join another pane's tabbed container, or fold to an edge strip (auto-hide)
-// from which a click slides it over the client area.
+// the pane: a pane is never destroyed by its close button. A pane can float in a frame
+// of its own (CPaneFrameWnd), join another pane's tabbed container, or fold to an edge
+// strip (auto-hide) from which a click slides it over the client area.
 #include "CControlBar.h"
 
+class CPaneFrameWnd;
 class CTabbedPane;
 class CFrameWnd;
 
@@ -57,6 +58,8 @@ public:
     virtual void ShowPane(BOOL show, BOOL delay, BOOL activate);
     virtual BOOL FloatPane(const CRect& rect, AFX_DOCK_METHOD method = DM_UNKNOWN, bool show = true);
     BOOL IsFloating() const { return m_bFloating; }
+    // The frame the pane floats in; null while it is docked.
+    CPaneFrameWnd* GetParentMiniFrame() const;
     // Docks the pane back to the frame's edge it had.
     virtual BOOL DockToFrameWindow(DWORD alignment);
     virtual void OnPressCloseButton();
@@ -112,6 +115,7 @@ protected:
     DWORD m_dwControlBarStyle = AFX_CBRS_CLOSE | AFX_CBRS_AUTOHIDE;
     CTabbedPane* m_pParentTabbed = nullptr;
     HWND m_hWndDockFrame = nullptr;
+    HWND m_hWndMiniFrame = nullptr;
 
 private:
     // Starts watching the mouse leave the slid-out pane.

@@ -6,8 +6,11 @@
 #include "CMFCMenuBar.h"
 #include "CMFCToolBar.h"
 #include "CMenu.h"
+#include "CPaneFrameWnd.h"
 #include "CTabbedPane.h"
 #include "MessageMap.h"
+
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 
@@ -153,4 +156,30 @@ void CDockingManager::TogglePane(CControlBar* bar)
     }
     else
         m_pParentWnd->ShowControlBar(bar, show, FALSE);
+}
+
+void CDockingManager::OnActivateFrame(BOOL active)
+{
+    if (!m_pParentWnd)
+        return;
+    if (active)
+    {
+        for (HWND handle : m_vecHiddenMiniFrames)
+            if (auto* miniFrame = dynamic_cast<CPaneFrameWnd*>(CWnd::FromHandle(handle)))
+                // A pane hidden meanwhile keeps its frame hidden.
+                if (CDockablePane* pane = miniFrame->GetPane();
+                    pane && pane->GetWidget()->isVisibleTo(miniFrame->GetWidget()))
+                    miniFrame->ShowWindow(SW_SHOWNOACTIVATE);
+        m_vecHiddenMiniFrames.clear();
+        return;
+    }
+    for (CControlBar* bar : m_pParentWnd->GetPaneList())
+    {
+        auto* pane = dynamic_cast<CDockablePane*>(bar);
+        CPaneFrameWnd* miniFrame = pane ? pane->GetParentMiniFrame() : nullptr;
+        if (!miniFrame || !miniFrame->IsWindowVisible())
+            continue;
+        miniFrame->ShowWindow(SW_HIDE);
+        m_vecHiddenMiniFrames.push_back(miniFrame->GetSafeHwnd());
+    }
 }

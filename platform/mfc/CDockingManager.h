@@ -58,6 +58,10 @@ public:
     // commands are the manager's (checked while the bar shows; chosen, it shows or hides).
     BOOL ProcessPaneContextMenuCommand(UINT id, int code, void* extra);
 
+    // The application stopped (FALSE) or started being the active one: the frames of
+    // floating panes that are shown hide while it is inactive and come back after.
+    void OnActivateFrame(BOOL active);
+
     // How a dragged pane is docked, for every frame.
     static void SetDockingMode(AFX_DOCK_TYPE type) { s_dockMode = type; }
     static AFX_DOCK_TYPE GetDockingMode() { return s_dockMode; }
@@ -75,5 +79,7 @@ private:
     DWORD m_dwEnabledDockBars = 0;
     DWORD m_dwEnabledAutoHideBars = 0;
     CRect m_rectClientAreaBounds;
+    // The floating panes' frames hidden by the last deactivation.
+    std::vector<HWND> m_vecHiddenMiniFrames;
     static AFX_DOCK_TYPE s_dockMode;
 };

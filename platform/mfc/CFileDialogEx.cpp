@@ -65,7 +65,13 @@ INT_PTR CFileDialogEx::DoModal()
         dialog.setDefaultSuffix(m_strDefaultExt.Q());
     if (!m_strFileName.IsEmpty())
         dialog.selectFile(m_strFileName.Q());
-    if (dialog.exec() != QDialog::Accepted)
+    // The owner stays blocked by the dialog's window modality; disabling it would disable
+    // the dialog, its child, too. The control that had the focus gets it back.
+    const HWND focus = ::GetFocus();
+    const int result = dialog.exec();
+    if (focus && IsWindow(focus) && ::GetFocus() != focus)
+        ::SetFocus(focus);
+    if (result != QDialog::Accepted)
         return IDCANCEL;
     for (const QString& file : dialog.selectedFiles())
         m_vecPaths.emplace_back(file);

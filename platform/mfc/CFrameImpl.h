@@ -5,6 +5,7 @@
 // extended frames, which a change of visual manager repaints.
 #include "CFullScreenImpl.h"
 #include "Win32Types.h"
+#include "WindowStyles.h"
 
 #include <vector>
 
@@ -45,6 +46,13 @@ public:
     static const std::vector<CFrameWnd*>& GetFrameList();
     // Repaints the frame and its bars in the current visual manager's look.
     void OnChangeVisualManager();
+
+    // The application's main frame keeps its normal rectangle in the profile when it
+    // closes ("Workspace", "WindowPlacement"); a frame made later starts there.
+    void OnCloseFrame();
+    // Puts the saved rectangle into the creation parameters when it lies on the desktop;
+    // TRUE either way.
+    BOOL RestorePosition(CREATESTRUCT& cs);
 
     CFrameWnd* m_pFrame;
     CMFCMenuBar* m_pMenuBar = nullptr;

@@ -509,11 +509,7 @@ void CFrameWnd::LoadDockingState(CArchive& archive)
             pane->SetAutoHideMode(FALSE, alignment);
         if (state.floating)
         {
-            if (!pane->IsFloating())
-                pane->FloatPane(state.floatRect, DM_UNKNOWN, state.visible != 0);
-            else
-                pane->MoveWindow(state.floatRect);
-            pane->ShowWindow(state.visible ? SW_SHOWNOACTIVATE : SW_HIDE);
+            pane->FloatPane(state.floatRect, DM_UNKNOWN, state.visible != 0);
             continue;
         }
         if (pane->IsFloating() || (alignment && alignment != pane->GetCurrentAlignment()))

@@ -7,6 +7,8 @@
 #include "CMDIClientAreaWnd.h"
 #include "CMDIFrameWnd.h"
 
+class CPaneFrameWnd;
+
 // The window commands (cascade, tile, arrange and the like): the pop-up holding one is
 // the frame's Window menu.
 constexpr UINT AFX_IDM_WINDOW_FIRST = 0xE130;
@@ -61,6 +63,8 @@ public:
     {
         return m_dockManager.GetDockSiteFrameWnd() ? const_cast<CDockingManager*>(&m_dockManager) : nullptr;
     }
+    // The close of a floating pane's frame asks this first; FALSE keeps it open.
+    virtual BOOL OnCloseMiniFrame(CPaneFrameWnd*) { return TRUE; }
     // The answer to AFX_WM_TOOLBARMENU: nonzero lets the pane context menu show.
     virtual LRESULT OnToolbarContextMenu(WPARAM, LPARAM) { return 1; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

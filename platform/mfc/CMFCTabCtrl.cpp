@@ -2,6 +2,7 @@
 
 #include "AfxMessages.h"
 #include "CDC.h"
+#include "CEdit.h"
 #include "CMFCVisualManager.h"
 #include "CMenu.h"
 #include "CToolTipCtrl.h"
@@ -37,6 +38,31 @@ constexpr int kScrollButtonWidth = 16;
 // The icon's distance from the tab's left edge and the gap before the label.
 constexpr int kImageLeft = 4;
 constexpr int kImageGap = 6;
+} // namespace
+
+namespace
+{
+// The rename box: Enter and Esc end the rename, and so does the focus leaving it.
+class TabRenameEdit : public CEdit
+{
+public:
+    explicit TabRenameEdit(CMFCTabCtrl* tabs) : m_pTabs(tabs) {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE))
+        {
+            if (m_pTabs->GetInPlaceEdit() == this)
+                m_pTabs->EndRenameTab(wParam == VK_RETURN);
+            return 0;
+        }
+        if (message == WM_KILLFOCUS && m_pTabs->GetInPlaceEdit() == this)
+            m_pTabs->EndRenameTab(TRUE);
+        return CEdit::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    CMFCTabCtrl* m_pTabs;
+};
 } // namespace
 
 CMFCTabInfo::~CMFCTabInfo()
@@ -173,8 +199,57 @@ void CMFCTabCtrl::CleanUp()
     DeleteRecords(m_bAutoDestroyWindow != FALSE);
 }
 
+BOOL CMFCTabCtrl::StartRenameTab(int tab)
+{
+    CRect rect;
+    if (!m_bIsInPlaceEdit || !GetSafeHwnd() || !GetTabRect(tab, rect) || rect.IsRectEmpty())
+        return FALSE;
+    EndRenameTab(FALSE);
+    CString label;
+    GetTabLabel(tab, label);
+    auto* edit = new TabRenameEdit(this);
+    if (!edit->Create(nullptr, label.GetString(), WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, this, 1))
+    {
+        delete edit;
+        return FALSE;
+    }
+    // The box goes with its window: on WM_CLOSE at the rename's end, or with the control.
+    edit->SetDeleteWithWindow(true);
+    if (CFont* font = GetFont())
+        edit->SetFont(font, FALSE);
+    m_pInPlaceEdit = edit;
+    m_iRenamedTab = tab;
+    edit->SetSel(0, -1);
+    edit->SetFocus();
+    return TRUE;
+}
+
+void CMFCTabCtrl::EndRenameTab(BOOL apply)
+{
+    CEdit* edit = m_pInPlaceEdit;
+    if (!edit)
+        return;
+    m_pInPlaceEdit = nullptr;
+    const int tab = m_iRenamedTab;
+    m_iRenamedTab = -1;
+    CString label;
+    edit->GetWindowText(label);
+    edit->ShowWindow(SW_HIDE);
+    // Not destroyed here: this runs inside the box's own key and focus messages.
+    edit->PostMessage(WM_CLOSE);
+    if (!apply || label.IsEmpty() || tab < 0 || tab >= GetTabsNum() || !OnRenameTab(tab, label))
+        return;
+    if (CWnd* parent = GetParent(); parent && parent->SendMessage(AFX_WM_ON_RENAME_TAB, static_cast<WPARAM>(tab),
+                                                                  reinterpret_cast<LPARAM>(label.GetString())) != 0)
+        return;
+    SetTabLabel(tab, label);
+}
+
 void CMFCTabCtrl::OnDestroy()
 {
+    // A box still open goes with the control's children.
+    m_pInPlaceEdit = nullptr;
+    m_iRenamedTab = -1;
     CleanUp();
     if (m_pToolTip)
     {

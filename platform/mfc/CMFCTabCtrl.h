@@ -56,8 +56,13 @@ struct CMFCRestoredTabInfo
     bool operator==(const CMFCRestoredTabInfo&) const = default;
 };
 
+class CEdit;
 class CMFCTabCtrl;
 class CToolTipCtrl;
+
+// To the tab control's parent when a tab is renamed in place: wParam the tab, lParam the
+// new label (const char*); nonzero refuses the name.
+constexpr UINT AFX_WM_ON_RENAME_TAB = 0xC107;
 
 // What AFX_WM_ON_GET_TAB_TOOLTIP asks the parent: the text of the tab's tip.
 struct CMFCTabToolTipInfo
@@ -108,6 +113,17 @@ public:
     int GetVisibleTabsNum() const;
     int GetActiveTab() const { return m_iActiveTab; }
     virtual BOOL SetActiveTab(int tab);
+
+    // Renaming a tab in place: a box over the tab holding its label. Enter, or the focus
+    // leaving the box, takes the text (OnRenameTab may change or refuse it, and so may the
+    // parent, answering AFX_WM_ON_RENAME_TAB with nonzero); Esc keeps the label.
+    void EnableInPlaceEdit(BOOL enable) { m_bIsInPlaceEdit = enable; }
+    BOOL IsInPlaceEdit() const { return m_bIsInPlaceEdit; }
+    virtual BOOL StartRenameTab(int tab);
+    virtual BOOL OnRenameTab(int, CString&) { return TRUE; }
+    // The box while a rename runs, else null.
+    CEdit* GetInPlaceEdit() const { return m_pInPlaceEdit; }
+    void EndRenameTab(BOOL apply);
     CWnd* GetTabWnd(int tab) const;
     HWND GetTabHwnd(int tab) const;
     CWnd* GetActiveWnd() const { return GetTabWnd(m_iActiveTab); }
@@ -257,6 +273,9 @@ protected:
     int m_iActiveTab = -1;
     int m_nNextTabID = 0;
     BOOL m_bIsAutoColor = FALSE;
+    BOOL m_bIsInPlaceEdit = FALSE;
+    CEdit* m_pInPlaceEdit = nullptr;
+    int m_iRenamedTab = -1;
     BOOL m_bActivateLastActiveTab = FALSE;
     BOOL m_bActiveTabCloseButton = FALSE;
     BOOL m_bActivateTabOnRightClick = FALSE;

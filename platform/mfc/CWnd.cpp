@@ -1,5 +1,6 @@
 #include "CWnd.h"
 
+#include "ApplicationActivation.h"
 #include "CDC.h"
 #include "FontConversion.h"
 #include "FramelessWindow.h"
@@ -168,6 +169,7 @@ BOOL CWnd::CreateOnWidget(QWidget* widget, UINT id, DWORD style)
 
 void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
 {
+    platform::WatchApplicationActivation();
     m_pWidget = widget;
     m_hWnd = hWnd;
     widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));

@@ -3,6 +3,7 @@
 // event of the window's widget (through the event bridge) or a call of the layer that
 // sends it itself. A message map entry for a message outside this list would never run.
 #include "AfxMessages.h"
+#include "ApplicationActivation.h"
 #include "ControlMessages.h"
 #include "NonClientMessages.h"
 #include "WinMessages.h"
@@ -25,6 +26,8 @@ inline constexpr GeneratedMessage kGeneratedMessages[] = {
     {WM_MOVE, "WM_MOVE", "QEvent::Move"},
     {WM_SIZE, "WM_SIZE", "QEvent::Resize"},
     {WM_ACTIVATE, "WM_ACTIVATE", "QEvent::WindowActivate, QEvent::WindowDeactivate, with the other window"},
+    {WM_ACTIVATEAPP, "WM_ACTIVATEAPP",
+     "QGuiApplication::applicationStateChanged into or out of the active state, to every top-level window"},
     {WM_SETFOCUS, "WM_SETFOCUS", "QEvent::FocusIn"},
     {WM_KILLFOCUS, "WM_KILLFOCUS", "QEvent::FocusOut"},
     {WM_ENABLE, "WM_ENABLE", "CWnd::EnableWindow"},

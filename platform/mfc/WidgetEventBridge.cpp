@@ -1,5 +1,6 @@
 #include "WidgetEventBridge.h"
 
+#include "ApplicationActivation.h"
 #include "CDC.h"
 #include "CWnd.h"
 #include "Cursor.h"
@@ -189,7 +190,14 @@ bool WidgetEventBridge::eventFilter(QObject* watched, QEvent* event)
         else if (QWidget* now = QApplication::activeWindow(); now && now != own)
             if (CWnd* nowWnd = CWnd::FromWidget(now))
                 other = nowWnd->m_hWnd;
-        window->DispatchWidgetMessage(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, reinterpret_cast<LPARAM>(other));
+        const HWND hWnd = window->m_hWnd;
+        if (active)
+            platform::NoteWindowActivation(true);
+        if (IsWindow(hWnd))
+            window->DispatchWidgetMessage(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE,
+                                          reinterpret_cast<LPARAM>(other));
+        if (!active)
+            platform::NoteWindowActivation(false);
         return false;
     }
     case QEvent::Enter:

@@ -5,11 +5,13 @@
 #include "FramesIds.h"
 #include "FramesResourceIds.h"
 #include "LocalFileHelpers.h"
+#include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "VantrelThumbnail.h"
 #include "Workstation.h"
 
 #include "CArchive.h"
+#include "CEdit.h"
 #include "CException.h"
 
 #include <QtCore/QDir>
@@ -256,4 +258,44 @@ TEST_F(MDITabCtrlTest, WithAnotherWindowInFrontAMoveOverTheStripHidesThePreviews
     clock.start();
     PumpUntil([&] { return clock.elapsed() > 1500; });
     EXPECT_FALSE(PreviewShows(beta)) << "no rest timer runs for a strip behind another window";
+}
+
+TEST_F(MDITabCtrlTest, TheRenameBoxUsesTheProgramFontTakesEnterAndDropsEsc)
+{
+    CVantrelMFCTabCtrl& strip = Strip();
+    EXPECT_FALSE(strip.StartRenameTab(1)) << "in-place editing is off";
+    strip.EnableInPlaceEdit(TRUE);
+    ASSERT_TRUE(CVantrelPreferences::UpdateFonts(96));
+    // The strip's own font is not the box's.
+    CFont stripFont;
+    ASSERT_TRUE(stripFont.CreatePointFont(140, "Arial"));
+    strip.SetFont(&stripFont, FALSE);
+    ASSERT_TRUE(strip.StartRenameTab(1));
+    CEdit* box = strip.GetInPlaceEdit();
+    ASSERT_NE(box, nullptr);
+    DrainTabEvents();
+    CVantrelFont* font = CVantrelPreferences::GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(reinterpret_cast<HFONT>(box->SendMessage(WM_GETFONT)), static_cast<HFONT>(*font));
+    CString text;
+    box->GetWindowText(text);
+    EXPECT_EQ(text, "2 Beta");
+    CRect tab;
+    strip.GetTabRect(1, tab);
+    EXPECT_EQ(ClientRectOf(*box, strip), tab);
+
+    // Typing replaces the selected label; Enter takes it.
+    QTest::keyClicks(box->GetWidget(), "Sales");
+    QTest::keyClick(box->GetWidget(), Qt::Key_Return);
+    EXPECT_EQ(strip.GetInPlaceEdit(), nullptr);
+    EXPECT_EQ(TabLabels(strip)[1], "Sales");
+    DrainTabEvents();
+
+    ASSERT_TRUE(strip.StartRenameTab(0));
+    QTest::keyClicks(strip.GetInPlaceEdit()->GetWidget(), "Other");
+    QTest::keyClick(strip.GetInPlaceEdit()->GetWidget(), Qt::Key_Escape);
+    EXPECT_EQ(strip.GetInPlaceEdit(), nullptr);
+    EXPECT_EQ(TabLabels(strip)[0], "1 Alpha");
+    DrainTabEvents();
+    strip.SetFont(font, FALSE);
 }

@@ -6,12 +6,17 @@
 #include "DialogScroller.h"
 #include "ODBCDataManager.h"
 #include "Screen.h"
+#include "SheetResourceIds.h"
 #include "SheetTestSupport.h"
+#include "UiIds.h"
+#include "UiResourceIds.h"
 #include "VantrelQueryDefinition.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
+
+#include <map>
 
 namespace
 {
@@ -50,6 +55,27 @@ public:
         return CountingPage::OnInitDialog();
     }
 };
+
+// A page that leaves the template's controls where the template puts them.
+class TemplateControlsPage : public CAppPropertyPage
+{
+public:
+    TemplateControlsPage() : CAppPropertyPage(nullptr, IDD_ERROR_PAGE, CString(), "TemplateControlsPage", CString())
+    {
+        m_bCreateCancel = TRUE;
+    }
+};
+
+CRect PageRectOf(CWnd& page, UINT id)
+{
+    CRect rect;
+    if (CWnd* control = page.GetDlgItem(id))
+    {
+        control->GetWindowRect(&rect);
+        page.ScreenToClient(&rect);
+    }
+    return rect;
+}
 
 CString ListCell(CAppPropertyPage& page, int row, int column)
 {
@@ -234,6 +260,33 @@ TEST_F(PropertyPageTest, ModalPageLargerThanTheDesktopScrollsAndAModelessOneDoes
     ASSERT_TRUE(OpenModeless(*sheet, map));
     EXPECT_EQ(page->m_pScroller, nullptr);
     CAppPropertySheet::CleanupMap(&map);
+}
+
+TEST_F(PropertyPageTest, ButtonRowOfAModalPageStaysAboveTheTemplatesControls)
+{
+    TestSheet sheet(&m_sheetFrame);
+    auto* page = sheet.Add<TemplateControlsPage>();
+    sheet.AddPages();
+    std::map<UINT, CRect> rects;
+    RunModal(
+        sheet, [&] { return page->m_bInitDone != FALSE; },
+        [&]
+        {
+            QCoreApplication::processEvents();
+            const UINT ids[] = {IDOK, IDCANCEL, ID_MESSAGE_BAR, IDC_MESSAGE_TEXT, IDC_JOB_LOG};
+            for (UINT id : ids)
+                rects[id] = PageRectOf(*page, id);
+            sheet.EndDialog(IDCANCEL);
+        });
+    ASSERT_EQ(rects.size(), 5u);
+    const UINT buttonRow[] = {IDOK, IDCANCEL, ID_MESSAGE_BAR};
+    for (UINT row : buttonRow)
+    {
+        ASSERT_FALSE(rects[row].IsRectEmpty()) << row;
+        EXPECT_LT(rects[row].top, 10) << row;
+        for (UINT below : {IDC_MESSAGE_TEXT, IDC_JOB_LOG})
+            EXPECT_GE(rects[below].top, rects[row].bottom) << row << " over " << below;
+    }
 }
 
 TEST(PropertyPageCaptureTest, ZoomUsesTheNarrowerOfTheWidthAnd1920AndTheTextIsEscaped)

@@ -154,3 +154,24 @@ TEST_F(ModalityTest, FileDialogOnOneFrameBlocksOnlyIt)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(shown);
 }
+
+TEST_F(ModalityTest, FileDialogGivesTheFocusBackToTheControlThatHadIt)
+{
+    m_a.m_edit.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(CWnd::GetFocus(), &m_a.m_edit);
+    CFileDialogEx dialog(TRUE, nullptr, nullptr, 0, "All files|*.*||", &m_a);
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           // The user works in the other frame while the dialog is up.
+                           m_b.ClickAndType();
+                           if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                               files->reject();
+                       });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CWnd::GetFocus(), &m_a.m_edit);
+    m_a.ClickAndType();
+    EXPECT_EQ(m_a.EditText(), "k");
+}
