@@ -205,8 +205,6 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
     m_bTreeTable = s.m_bTreeTable;
     m_strDataViewerKey = s.m_strDataViewerKey;
     m_iDataViewerNumber = s.m_iDataViewerNumber;
-    m_strCreateViewSQL = s.m_strCreateViewSQL;
-    m_vecPreSQLStatements = s.m_vecPreSQLStatements;
 }
 
 CVantrelQueryDefinition* CVantrelQueryDefinition::CreateNewDefinition()

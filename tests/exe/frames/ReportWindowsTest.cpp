@@ -281,6 +281,8 @@ protected:
         RegisterReportWindowClass(kSQLChildWndClass, {});
         RegisterReportWindowClass(kGraphWndClass, {});
         RegisterDefinitionCopier("CQuexilDataDefinition", nullptr);
+        RegisterReportWindowClass(kWizSheetWndClass, {});
+        SetSystemSelectionPrompt(nullptr);
         SetGraphDefinitionLink(nullptr);
         CMainFrame::SetElevatedCheck(nullptr);
         ClearObjectCheckCache(FALSE);
@@ -316,7 +318,8 @@ protected:
     }
     static bool WaitForRows(ReportTestWnd* window)
     {
-        return PumpUntil([window] { return window->m_pManager && !window->m_pManager->IsBusy() && window->Rows() >= 0; },
+        return PumpUntil([window]
+                         { return !window->m_pManager || (!window->m_pManager->IsBusy() && window->Rows() >= 0); },
                          30000);
     }
     bool Said(const CString& part) const
@@ -757,4 +760,55 @@ TEST_F(ReportWindowsTest, ACopiedWindowStaysAndABusyOneReportsItsConnection)
     EXPECT_EQ(Windows().size(), 2u);
     EXPECT_TRUE(ChildrenOf(*Viewers()[1]).empty());
     busy->m_pManager->CancelSQL(TRUE);
+}
+
+TEST_F(ReportWindowsTest, AnSQLEditorOpensOnTheChosenSystemAndAWizardSheetInANumberedWindow)
+{
+    // The editor's window keeps its definition without running it.
+    CReportWindowClass editorClass = ReportTestWindowClass(false);
+    editorClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request)
+    {
+        dynamic_cast<ReportTestWnd&>(frame).m_pDefinition.reset(request.pDefinition);
+        frame.InitialUpdateFrame(nullptr, TRUE);
+        return TRUE;
+    };
+    RegisterReportWindowClass(kSQLChildWndClass, editorClass);
+    CString offered;
+    bool choose = false;
+    SetSystemSelectionPrompt(
+        [&](CWnd*, CString& system, const CString&, const CString& title, int, const CString& kind) -> BOOL
+        {
+            offered = system + "|" + title + "|" + kind;
+            system = "LOCAL_VANTREL_UI, ";
+            return choose;
+        });
+    EXPECT_EQ(m_pFrame->CreateSQLView(), nullptr);
+    EXPECT_EQ(offered, System() + "|New SQL Editor|Halvos");
+    EXPECT_EQ(ChildCount(), 0);
+
+    choose = true;
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 1, TRUE);
+    auto* editor = dynamic_cast<ReportTestWnd*>(m_pFrame->CreateSQLView());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->Title().ToStdString(), "1 SQL Query View");
+    EXPECT_EQ(editor->m_pDefinition->m_strSystemName, "LOCAL_VANTREL_UI");
+    EXPECT_TRUE(editor->m_pDefinition->m_bInteractiveSQL);
+    EXPECT_EQ(editor->m_pDefinition->m_iComponentType, 11);
+
+    CWnd sheet;
+    CWnd* hosted = nullptr;
+    CReportWindowClass sheetClass;
+    sheetClass.makeFrame = [&hosted](const CReportWindowRequest& request) -> CVantrelMDIChildWndEx*
+    {
+        hosted = request.pSheet;
+        return new ReportTestWnd(false);
+    };
+    sheetClass.pViewClass = RUNTIME_CLASS(ReportTestEditorView);
+    sheetClass.sheetTitle = [](CWnd*) { return CString("Collection wizard"); };
+    RegisterReportWindowClass(kWizSheetWndClass, sheetClass);
+    auto* wizard = dynamic_cast<ReportTestWnd*>(m_pFrame->CreateWizSheetView(&sheet));
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(hosted, &sheet);
+    EXPECT_EQ(wizard->Title().ToStdString(), "2 Collection wizard");
+    EXPECT_GT(wizard->m_nWindowNumber, editor->m_nWindowNumber);
 }
