@@ -315,12 +315,13 @@ std::optional<HostObjectEntry> FindFile(sqlite3* db, const std::string& library,
 std::optional<HostObjectEntry> Resolve(sqlite3* db, const std::string& library, const std::string& name,
                                        const std::string& member)
 {
-    auto entry = Find(db, library, name, "");
+    // A long-named file answers to its system name as well.
+    auto entry = FindFile(db, library, name);
     if (!entry)
         return std::nullopt;
     if (entry->kind != "TABLE")
         return member.empty() ? entry : std::nullopt;
-    const auto found = HostMembers::Find(db, library, name, member);
+    const auto found = HostMembers::Find(db, library, entry->name, member);
     if (!found)
         return std::nullopt;
     entry->member = found->name;

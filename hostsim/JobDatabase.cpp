@@ -417,17 +417,23 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
             auto alias = m_qtempAliases.find(name);
             if (alias != m_qtempAliases.end())
                 return HostTableRef{QString::fromStdString(alias->second), library};
-            Statement lookup;
-            sqlite3_prepare_v2(m_db, "SELECT 1 FROM qtemp.sqlite_master WHERE name = ?", -1, &lookup.handle, nullptr);
-            sqlite3_bind_text(lookup.handle, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(lookup.handle) == SQLITE_ROW)
-                return HostTableRef{QString::fromStdString("qtemp." + HostCatalog::QuoteIdentifier(name)), library};
+            for (const char* schema : {"qtemp", "temp"})
+            {
+                Statement lookup;
+                const std::string sql = std::string("SELECT 1 FROM ") + schema + ".sqlite_master WHERE name = ?";
+                sqlite3_prepare_v2(m_db, sql.c_str(), -1, &lookup.handle, nullptr);
+                sqlite3_bind_text(lookup.handle, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(lookup.handle) == SQLITE_ROW)
+                    return HostTableRef{
+                        QString::fromStdString(std::string(schema) + "." + HostCatalog::QuoteIdentifier(name)), library};
+            }
             return std::nullopt;
         }
         auto entry = HostCatalog::Resolve(m_db, lib, name, AsciiUpper(Std(member)));
         if (!entry)
             return std::nullopt;
-        if (denied.first.empty() && !HostObjectDirectory::MayUse(m_store, lib, name, HostBytes::TrimRight(m_job.user)))
+        if (denied.first.empty() &&
+            !HostObjectDirectory::MayUse(m_store, lib, entry->name, HostBytes::TrimRight(m_job.user)))
             denied = {name, lib};
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };

@@ -122,9 +122,10 @@ int CVantrelAppWnd::SetError(const CString& text, int, int, UINT, BOOL, BOOL)
 
 void CVantrelAppWnd::SetStatusBarText(const CString&, int, BOOL) {}
 
-void CVantrelAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
+CMDIChildWnd* CVantrelAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
 {
     DisposeReportDefinition(definition);
+    return nullptr;
 }
 
 LRESULT CVantrelAppWnd::HandleWindowMessage(HWND, UINT message, WPARAM, LPARAM lParam)

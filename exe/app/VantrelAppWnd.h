@@ -37,7 +37,7 @@ public:
                                BOOL needPassword, BOOL clearCanceled, int statusTag) override;
     // The gate for a window of the user-interface thread, with its frame as the frame.
     BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId, CString& password,
-                                  BOOL needPassword, BOOL clearCanceled, int statusTag);
+                                  BOOL needPassword, BOOL clearCanceled, int statusTag) override;
     BOOL CheckConnection(const CString& system);
 
     // The file-transfer test of a system (any thread; quiet calls show nothing): the
@@ -63,7 +63,7 @@ public:
                        BOOL flag) override;
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
     void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;
-    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
     LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The texts the message bar showed, oldest first.

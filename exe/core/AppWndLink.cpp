@@ -96,3 +96,13 @@ HWND GetAppWndHwnd()
     std::lock_guard<std::mutex> lock(g_appWndMutex);
     return g_appWnd && IsWindow(g_appWndHandle) ? g_appWndHandle : nullptr;
 }
+
+BOOL CVantrelAppWndLink::CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId,
+                                                  CString& password, BOOL needPassword, BOOL clearCanceled,
+                                                  int statusTag)
+{
+    const HWND handle = window ? window->GetWindowHandle() : nullptr;
+    if (!handle || !IsWindow(handle))
+        return FALSE;
+    return IsConnectionAvailable(handle, handle, system, userId, password, needPassword, clearCanceled, statusTag);
+}

@@ -51,6 +51,18 @@ public:
     // The connection list's window, which counts the connections in progress; null
     // while the main window has none.
     virtual HWND GetConnectionListWindow() const { return nullptr; }
+    // A new data viewer frame for the system and key (texts and options as the caller
+    // passes them); null while the main window makes none.
+    virtual CMainFrameLink* CreateNewDataViewer(const CString& /*system*/, const CString& /*key*/,
+                                                const CString& /*text1*/, const CString& /*text2*/, int /*option1*/,
+                                                int /*option2*/)
+    {
+        return nullptr;
+    }
+    // The connection gate for a window of the user-interface thread, with the window's
+    // main frame as the frame.
+    virtual BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId,
+                                          CString& password, BOOL needPassword, BOOL clearCanceled, int statusTag);
 };
 
 void RegisterAppWnd(CVantrelAppWndLink* window);

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+class CMDIChildWnd;
 class CVantrelDlg;
 class CWnd;
 class CVantrelQueryDefinition;
@@ -61,8 +62,9 @@ public:
     // The menu bar's menus were reloaded: the frame shows the menu (null: the active
     // child's, else its default one) and takes the bar's default menu as its own.
     virtual void OnUpdateFrameMenu(HMENU /*menuAlt*/) {}
-    // Builds the report window of a queued definition, which it takes over.
-    virtual void CreateReportWindow(CVantrelQueryDefinition* definition) = 0;
+    // Builds the report window of a definition, which it takes over; the new child
+    // frame, or null when none was made.
+    virtual CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) = 0;
 
     // The text in the message bar of the window (the frame's own when null), at once.
     void ShowMessageBarText(const CString& text, HWND window, int kind);

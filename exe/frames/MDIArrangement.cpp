@@ -145,11 +145,6 @@ void CMainFrame::SetTabbedMDIMode(int mode)
 
 // Tiling and cascading.
 
-CVantrelMDIChildWndEx* CMainFrame::CreateJoinedWindow(std::vector<CVantrelMDIChildWndEx*>*, BOOL, BOOL)
-{
-    return nullptr;
-}
-
 void CMainFrame::TileWindows(BOOL bHorizontal, std::vector<CVantrelMDIChildWndEx*>* pWindows, BOOL bBatched)
 {
     const bool compare = m_bCompareMode;

@@ -25,6 +25,7 @@
 #include <vector>
 
 class CMFCTabCtrl;
+class CMenu;
 class CPaneFrameWnd;
 class CVantrelFont;
 class CVantrelMDIChildWndEx;
@@ -157,7 +158,6 @@ public:
     // The frame's batched redraw; its end posts message 32898 to the frame.
     void BeginBatchedRedraw();
     void EndBatchedRedraw();
-    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
 
     // Arrangement of the MDI children (MDIArrangement.cpp).
     CMDIClientAreaWnd& GetClientArea() override { return m_wndClientArea; }
@@ -229,6 +229,36 @@ public:
     const CLoadThresholdRuns& GetLoadRuns() const { return m_loadRuns; }
     const std::vector<CVantrelToolBarButton*>& GetToolBarButtons() const { return m_vecToolBarButtons; }
     UINT GetToolBarResource() const { return m_iFrameKind == 1 ? 4870u : 4867u; }
+
+    // Report windows, copies and joins (MainFrmReportWindows.cpp, MainFrmReportCopies.cpp).
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    // Command 32926: an empty SQL editor window.
+    void OnCreateSQLView();
+    CVantrelMDIChildWndEx* CreateSQLView();
+    // Hosts the modeless wizard sheet as the view of a new child window.
+    CVantrelMDIChildWndEx* CreateWizSheetView(CWnd* pSheet);
+    // The child whose window text is the title, exactly; the first whose active view is
+    // a live window of the class.
+    CVantrelMDIChildWndEx* FindChildWindow(const CString& title);
+    CVantrelMDIChildWndEx* FindChildWithView(const CRuntimeClass* viewClass);
+    static CMenu* FindSubMenu(CMenu* menu, const CString& text);
+    // Creates the dialog modeless; shown, it is kept in m_mapOpenDialogs.
+    BOOL RegisterModelessDialog(CVantrelDlg* pDialog, BOOL bShow);
+    // A new window is announced to the windows manager.
+    virtual void NotifyWindowOpened(CVantrelMDIChildWndEx* child);
+    // The report again as a table or graph window, or as a graph over a view of its
+    // statement; TRUE once the copy is posted to the frame.
+    virtual BOOL OpenTableCopy(CVantrelQueryDefinition* definition, BOOL bInteractive);
+    virtual BOOL OpenGraphCopy(CVantrelQueryDefinition* definition);
+    virtual BOOL CreateViewFromGraph(CVantrelQueryDefinition* definition);
+    void OnJoinHorz();
+    void OnJoinVert();
+    // Copies or moves the active window into a new data viewer frame (37651, 37652); a
+    // move destroys the source once its copy's window exists in the target.
+    void MoveCopyWindows(BOOL bCopy, BOOL bToTarget, BOOL bCollect);
+    void MoveCopyWindow(BOOL bCopy, CMainFrame* pTarget, CVantrelMDIChildWndEx* pWindow);
+    void OnMdiNewDVCopy();
+    void OnMdiNewDVMove();
 
     DWORD m_dwSignature = 0x4D4149FE;
     CVantrelDlg::OpenedDialogMap m_mapOpenDialogs;

@@ -162,7 +162,7 @@ void CMainFrame::CloseAllChildren(bool bKeepActive)
         }
 }
 
-void CMainFrame::JoinWindows(int, std::vector<CVantrelMDIChildWndEx*>* pWindows, int)
+void CMainFrame::JoinWindows(int nJoinKind, std::vector<CVantrelMDIChildWndEx*>* pWindows, int nOption)
 {
     std::vector<CVantrelMDIChildWndEx*> children;
     if (!pWindows)
@@ -175,7 +175,7 @@ void CMainFrame::JoinWindows(int, std::vector<CVantrelMDIChildWndEx*>* pWindows,
         SetError("This option requires at least 2 tabs to exist", 0, 0, 0, FALSE, TRUE);
         return;
     }
-    // Joining the windows into one merged window is the merged windows' operation.
+    CreateJoinedWindow(pWindows, nJoinKind != 0, nOption != 0);
 }
 
 void CMainFrame::MoveActiveTab(bool bNext, bool bRedraw)

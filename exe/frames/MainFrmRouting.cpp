@@ -8,6 +8,7 @@
 #include "FramesIds.h"
 #include "FramesResourceIds.h"
 #include "MessageRouting.h"
+#include "ReportWindowClasses.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelQueryDefinition.h"
@@ -63,6 +64,12 @@ ON_MESSAGE(WM_VANTREL_END_BATCHED_REDRAW, OnEndBatchedRedraw)
 ON_BN_CLICKED(ID_MESSAGE_BAR_YES, OnMessageBarYes)
 ON_BN_CLICKED(ID_MESSAGE_BAR_NO, OnMessageBarNo)
 ON_COMMAND(ID_FRAME_CHOOSE_FONT, OnChooseFontCommand)
+// Report windows.
+ON_COMMAND(ID_FRAME_NEW_SQL_VIEW, OnCreateSQLView)
+ON_COMMAND(ID_FRAME_JOIN_HORZ, OnJoinHorz)
+ON_COMMAND(ID_FRAME_JOIN_VERT, OnJoinVert)
+ON_COMMAND(ID_FRAME_NEW_DV_COPY, OnMdiNewDVCopy)
+ON_COMMAND(ID_FRAME_NEW_DV_MOVE, OnMdiNewDVMove)
 END_MESSAGE_MAP()
 
 namespace
@@ -152,12 +159,6 @@ LRESULT CMainFrame::OnGetOwnerFrame(WPARAM, LPARAM)
 LRESULT CMainFrame::OnOpenReportMsg(WPARAM, LPARAM lParam)
 {
     return OnOpenReport(lParam);
-}
-
-void CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition)
-{
-    // The report windows' own creation replaces this; a frame without it keeps nothing.
-    DisposeReportDefinition(definition);
 }
 
 void CMainFrame::BeginBatchedRedraw()

@@ -9,53 +9,11 @@
 #include "ReportDefinitionLink.h"
 #include "ReportTokens.h"
 #include "SqlTokenizer.h"
+#include "StatementClauses.h"
 #include "TextHelpers.h"
 #include "VantrelPreferences.h"
 
 #include <cstdlib>
-
-namespace
-{
-bool IsWordChar(QChar ch)
-{
-    return ch.isLetterOrNumber() || ch == QLatin1Char('_') || ch == QLatin1Char('$') || ch == QLatin1Char('#') ||
-           ch == QLatin1Char('@');
-}
-
-// The statement's code in upper case, with literals, quoted names and comments as
-// blanks, so that keyword searches see only code.
-QString CodeMask(const CString& sql)
-{
-    QString mask(sql.GetLength(), QLatin1Char(' '));
-    for (const CSqlTokenizer::Span& span : CSqlTokenizer::Split(sql))
-    {
-        if (span.kind == CSqlTokenizer::Kind::Code)
-            mask.replace(span.start, span.length, sql.Q().mid(span.start, span.length).toUpper());
-    }
-    return mask;
-}
-
-bool KeywordAt(const QString& mask, int at, const char* keyword)
-{
-    const QString word = QString::fromLatin1(keyword);
-    if (at + word.size() > mask.size() || mask.mid(at, word.size()) != word)
-        return false;
-    const bool before = at == 0 || !IsWordChar(mask.at(at - 1));
-    const int end = at + static_cast<int>(word.size());
-    const bool after = end >= mask.size() || !IsWordChar(mask.at(end));
-    return before && after;
-}
-
-bool AnyWhitespaceKeyword(const QString& mask, int at, std::initializer_list<const char*> keywords)
-{
-    for (const char* keyword : keywords)
-    {
-        if (KeywordAt(mask, at, keyword))
-            return true;
-    }
-    return false;
-}
-} // namespace
 
 namespace
 {
@@ -239,6 +197,14 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
     m_bSkipColumnLookup = s.m_bSkipColumnLookup;
     m_iWaitsGraphValue = s.m_iWaitsGraphValue;
     m_bDoubleClickDefault = s.m_bDoubleClickDefault;
+    // The report window's side.
+    m_strReportCategory = s.m_strReportCategory;
+    m_strReportSubType = s.m_strReportSubType;
+    m_strReportID = s.m_strReportID;
+    m_strReportRankings = s.m_strReportRankings;
+    m_bTreeTable = s.m_bTreeTable;
+    m_strDataViewerKey = s.m_strDataViewerKey;
+    m_iDataViewerNumber = s.m_iDataViewerNumber;
 }
 
 CVantrelQueryDefinition* CVantrelQueryDefinition::CreateNewDefinition()
@@ -439,8 +405,13 @@ void CVantrelQueryDefinition::SetReportCreatedOnVRM(const CString& release)
 
 void CVantrelQueryDefinition::SetReportRecord(const CReportCatalogEntry* entry)
 {
-    if (entry)
-        m_ReportRecord = *entry;
+    if (!entry)
+        return;
+    m_ReportRecord = *entry;
+    m_strReportCategory = entry->m_strReportCategory;
+    m_strReportSubType = entry->m_strReportSubType;
+    m_strReportID = entry->m_strReportID;
+    m_strReportRankings = entry->m_strReportRankings;
 }
 
 void CVantrelQueryDefinition::SetSelectedRows(const std::vector<int>* rows)
@@ -985,41 +956,9 @@ void CVantrelQueryDefinition::ApplySortCriteria()
 
 CString CVantrelQueryDefinition::ReplaceOrderBy(const CString& sql, const CString& orderBy)
 {
-    const QString mask = CodeMask(sql);
-    const int n = static_cast<int>(mask.size());
-    int depth = 0;
-    int orderAt = -1;
-    int tailAt = -1;
-    for (int i = 0; i < n; ++i)
-    {
-        const QChar ch = mask.at(i);
-        if (ch == QLatin1Char('('))
-            ++depth;
-        else if (ch == QLatin1Char(')'))
-            --depth;
-        if (depth != 0)
-            continue;
-        if (KeywordAt(mask, i, "ORDER"))
-        {
-            int by = i + 5;
-            while (by < n && mask.at(by).isSpace())
-                ++by;
-            if (KeywordAt(mask, by, "BY"))
-            {
-                orderAt = i;
-                tailAt = -1;
-            }
-        }
-        else if (tailAt < 0 &&
-                 (ch == QLatin1Char(';') || AnyWhitespaceKeyword(mask, i, {"FETCH", "OPTIMIZE", "LIMIT"}) ||
-                  (KeywordAt(mask, i, "FOR") && (mask.mid(i).startsWith(QLatin1String("FOR FETCH")) ||
-                                                 mask.mid(i).startsWith(QLatin1String("FOR READ"))))))
-            tailAt = i;
-        else if (orderAt >= 0 && tailAt < 0 && AnyWhitespaceKeyword(mask, i, {"UNION", "EXCEPT", "INTERSECT"}))
-            orderAt = -1;
-    }
-    const int end = tailAt >= 0 ? tailAt : n;
-    CString head = sql.Left(orderAt >= 0 ? orderAt : end);
+    const CStatementClauses clauses = ScanStatementClauses(sql);
+    const int end = clauses.iTail >= 0 ? clauses.iTail : sql.GetLength();
+    CString head = sql.Left(clauses.iOrderBy >= 0 ? clauses.iOrderBy : end);
     head.TrimRight();
     CString tail = sql.Mid(end);
     tail.TrimLeft();

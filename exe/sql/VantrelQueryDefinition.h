@@ -330,6 +330,16 @@ public:
     std::vector<CString> m_vecSplitValues;
     std::vector<CString> m_vecPartitions;
 
+    // What the frames read and stamp when they open the definition's window.
+    CString m_strReportCategory;
+    CString m_strReportSubType;
+    CString m_strReportID;
+    CString m_strReportRankings;
+    BYTE m_bTreeTable = 0;
+    CString m_strDataViewerKey;
+    int m_iDataViewerNumber = 0;
+    void SetDataViewerKey(const CString& key) { m_strDataViewerKey = key; }
+
 private:
     void InitialiseCommon();
 };

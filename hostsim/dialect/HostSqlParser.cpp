@@ -1822,7 +1822,22 @@ bool HostSqlParser::Create()
     if (what == QLatin1String("VIEW"))
     {
         m_result.kind = HostStatementKind::CreateView;
-        items.push_back({QStringLiteral("CREATE VIEW ") + m_result.createdRef.sqliteName, ItemKind::Other});
+        // A view in QTEMP lives in the job's own temporary schema, where SQLite lets a view
+        // read the other libraries.
+        QString viewName = m_result.createdRef.sqliteName;
+        if (viewName.startsWith(QLatin1String("qtemp.")))
+            viewName = QStringLiteral("temp.") + viewName.mid(6);
+        items.push_back({QStringLiteral("CREATE VIEW ") + viewName, ItemKind::Other});
+        if (Tok().Is("AS") && Tok(1).IsSymbol("(") && m_match[static_cast<size_t>(m_i + 1)] + 1 >= end)
+        {
+            // CREATE VIEW v AS (fullselect): SQLite takes the select without its parentheses.
+            const int close = m_match[static_cast<size_t>(m_i + 1)];
+            items.push_back({QStringLiteral("AS"), ItemKind::Other});
+            m_i += 2;
+            if (!Sequence(close, items))
+                return false;
+            m_i = close + 1;
+        }
         if (!Sequence(end, items))
             return false;
         m_result.sqlite = Join(items);

@@ -32,7 +32,7 @@ public:
         return 0;
     }
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
     BOOL CreateNewConnection(SignonParms* parms) override
     {
         ++m_iSignons;

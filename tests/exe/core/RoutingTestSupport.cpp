@@ -36,10 +36,11 @@ int TestAppWnd::SetError(const CString& text, int kind, int, UINT type, BOOL, BO
     return 0;
 }
 
-void TestAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
+CMDIChildWnd* TestAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_reports.push_back(definition);
+    return nullptr;
 }
 
 LRESULT TestAppWnd::HandleWindowMessage(HWND, UINT message, WPARAM, LPARAM lParam)

@@ -36,7 +36,7 @@ public:
                        BOOL flag) override;
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
     LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Unregisters the handle; the object stays.

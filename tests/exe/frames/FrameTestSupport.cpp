@@ -20,12 +20,15 @@ namespace
 CWinApp* g_pApp = nullptr;
 } // namespace
 
-void TestMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition)
+CMDIChildWnd* TestMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition)
 {
+    if (m_bOpenReportWindows)
+        return CMainFrame::CreateReportWindow(definition);
     if (m_onReport)
         m_onReport(definition);
     else
         DisposeReportDefinition(definition);
+    return nullptr;
 }
 
 LRESULT TestView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -29,13 +29,15 @@ class TestMainFrame : public CMainFrame
 {
 public:
     explicit TestMainFrame(int kind) : CMainFrame(kind, false) { m_bMessagesEnabled = true; }
-    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
     LRESULT OnToolbarContextMenu(WPARAM wParam, LPARAM lParam) override
     {
         ++m_nToolbarMenuAsked;
         return m_bRefusePaneMenu ? 0 : CMainFrame::OnToolbarContextMenu(wParam, lParam);
     }
     std::function<void(CVantrelQueryDefinition*)> m_onReport;
+    // Reports open real windows through the frame's own creation.
+    bool m_bOpenReportWindows = false;
     bool m_bRefusePaneMenu = false;
     int m_nToolbarMenuAsked = 0;
 };

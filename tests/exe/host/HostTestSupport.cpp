@@ -48,10 +48,11 @@ int HostTestAppWnd::SetError(const CString& text, int, int, UINT, BOOL, BOOL)
     return 0;
 }
 
-void HostTestAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
+CMDIChildWnd* HostTestAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     m_reports.emplace_back(definition);
+    return nullptr;
 }
 
 LRESULT HostTestAppWnd::HandleWindowMessage(HWND, UINT message, WPARAM, LPARAM lParam)

@@ -35,7 +35,7 @@ public:
     int ShowMessageBox(HWND, const CString& text, UINT type, const CString&, int, int, BOOL) override;
     int SetError(const CString& text, int, int, UINT, BOOL, BOOL) override;
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
     LRESULT HandleWindowMessage(HWND, UINT message, WPARAM, LPARAM lParam) override;
 
     BOOL CreateNewConnection(SignonParms* parms) override;

@@ -26,7 +26,7 @@ public:
     int ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL) override;
     int SetError(const CString& text, int, int, UINT, BOOL, BOOL) override;
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
     BOOL IsConnectionAvailable(HWND frame, HWND notify, CString system, CString& userId, CString& password,
                                BOOL needPassword, BOOL clearCanceled, int statusTag) override;
     ConnectionInfoPtr GetConnectionInfo(const CString& system) override;

@@ -25,7 +25,7 @@ public:
         return 0;
     }
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
     void OnYes() override { m_vecAnswers.push_back(1169); }
     void OnNo() override { m_vecAnswers.push_back(1129); }
 

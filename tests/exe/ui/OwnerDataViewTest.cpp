@@ -39,7 +39,7 @@ public:
         return 0;
     }
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
     bool Said(const std::string& part) const
     {
         for (const auto& [text, kind] : m_vecMessages)

@@ -42,7 +42,7 @@ public:
         return 0;
     }
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
     // The data viewer's rule: the record number less one is the view's row.
     BOOL SetActiveViewRecordPos(const CString& text) override
     {

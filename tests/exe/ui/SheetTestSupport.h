@@ -30,7 +30,7 @@ public:
         return 0;
     }
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
     BOOL ShowDimmingPanel(CWnd*) override
     {
         ++m_nDims;

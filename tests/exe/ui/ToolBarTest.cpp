@@ -43,7 +43,7 @@ public:
     {
         m_texts.emplace_back(pane, text.ToStdString());
     }
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
 
     std::vector<std::pair<int, std::string>> m_texts;
 };

@@ -1,0 +1,116 @@
+#include "ReportWindowClasses.h"
+
+#include "CRuntimeClass.h"
+#include "VantrelQueryDefinition.h"
+
+#include <atomic>
+#include <cstring>
+#include <map>
+
+namespace
+{
+std::map<CString, CReportWindowClass>& ReportWindowClassMap()
+{
+    static std::map<CString, CReportWindowClass> classes;
+    return classes;
+}
+
+std::map<CString, DefinitionCopier>& DefinitionCopierMap()
+{
+    static std::map<CString, DefinitionCopier> copiers;
+    return copiers;
+}
+
+SystemSelectionPrompt& SystemPromptSlot()
+{
+    static SystemSelectionPrompt prompt;
+    return prompt;
+}
+
+bool IsOfDefinitionClass(const CVantrelQueryDefinition& definition, const char* className)
+{
+    for (const CRuntimeClass* runtime = definition.GetRuntimeClass(); runtime; runtime = runtime->m_pBaseClass)
+        if (std::strcmp(runtime->m_lpszClassName, className) == 0)
+            return true;
+    return false;
+}
+
+const char* CopyClassFor(CVantrelQueryDefinition& source)
+{
+    if (source.IsZyvanthComponent())
+        return "CZYVDataDefinition";
+    if (source.IsVorskerComponent() && IsOfDefinitionClass(source, "CVorskDataDefinition"))
+        return "CVorskDataDefinition";
+    if (source.IsGavrexComponent())
+        return "CPexDataDefinition";
+    if (source.IsQuexilComponent())
+        return "CQuexilDataDefinition";
+    return nullptr;
+}
+} // namespace
+
+void RegisterReportWindowClass(const CString& frameClass, const CReportWindowClass& windowClass)
+{
+    if (windowClass.makeFrame)
+        ReportWindowClassMap()[frameClass] = windowClass;
+    else
+        ReportWindowClassMap().erase(frameClass);
+}
+
+const CReportWindowClass* FindReportWindowClass(const CString& frameClass)
+{
+    const auto found = ReportWindowClassMap().find(frameClass);
+    return found == ReportWindowClassMap().end() ? nullptr : &found->second;
+}
+
+const CReportWindowClass* FindReportWindowClassOf(CWnd* window, CString* frameClass)
+{
+    if (!window)
+        return nullptr;
+    for (const auto& [name, windowClass] : ReportWindowClassMap())
+        if (windowClass.isWindowOfClass && windowClass.isWindowOfClass(window))
+        {
+            if (frameClass)
+                *frameClass = name;
+            return &windowClass;
+        }
+    return nullptr;
+}
+
+void RegisterDefinitionCopier(const CString& definitionClass, DefinitionCopier copier)
+{
+    if (copier)
+        DefinitionCopierMap()[definitionClass] = std::move(copier);
+    else
+        DefinitionCopierMap().erase(definitionClass);
+}
+
+CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source)
+{
+    if (!source || !source->IsValid())
+        return nullptr;
+    if (const char* className = CopyClassFor(*source))
+    {
+        const auto found = DefinitionCopierMap().find(className);
+        if (found != DefinitionCopierMap().end())
+            if (CVantrelQueryDefinition* copy = found->second(source))
+                return copy;
+    }
+    return new CVantrelQueryDefinition(source);
+}
+
+void SetSystemSelectionPrompt(SystemSelectionPrompt prompt)
+{
+    SystemPromptSlot() = std::move(prompt);
+}
+
+const SystemSelectionPrompt& GetSystemSelectionPrompt()
+{
+    return SystemPromptSlot();
+}
+
+int NextWindowSequenceNumber()
+{
+    static std::atomic<int> sequence{0};
+    return ++sequence;
+}

@@ -1,0 +1,453 @@
+#include "VantrelMergedWnd.h"
+
+#include "AppWndLink.h"
+#include "CView.h"
+#include "FrameSettings.h"
+#include "MainFrm.h"
+#include "ReportDefinitionLink.h"
+#include "ReportWindowClasses.h"
+#include "VantrelMergedDoc.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "WinApp.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr DWORD kMergedMainSplitterStyle = 0x50000000; // WS_CHILD | WS_VISIBLE
+constexpr DWORD kMergedNestedStyle = 0x50800000;       // WS_CHILD | WS_VISIBLE | WS_BORDER
+constexpr DWORD kMergedAddToTitle = 0x8000;            // FWS_ADDTOTITLE
+
+bool MergedPaneIs(CWnd* pane, const CRuntimeClass* viewClass)
+{
+    return pane && viewClass && IsWindow(pane->GetSafeHwnd()) && pane->IsKindOf(viewClass);
+}
+
+bool LiveMergedSplitter(const CSplitterWnd* splitter)
+{
+    return splitter && IsWindow(splitter->GetSafeHwnd());
+}
+
+const CReportWindowClass* MergedGraphClass()
+{
+    return FindReportWindowClass(kGraphWndClass);
+}
+
+const CReportWindowClass* MergedSQLClass()
+{
+    return FindReportWindowClass(kSQLChildWndClass);
+}
+
+enum class MergedJoinKind
+{
+    None,
+    Graph,
+    SQL,
+    Other
+};
+
+MergedJoinKind KindOfJoinedWindow(CWnd* window)
+{
+    auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(window);
+    if (!child)
+        return MergedJoinKind::None;
+    CString name;
+    if (FindReportWindowClassOf(window, &name))
+    {
+        if (name == kGraphWndClass)
+            return MergedJoinKind::Graph;
+        if (name == kSQLChildWndClass)
+            return MergedJoinKind::SQL;
+    }
+    CView* view = child->GetActiveView();
+    return view && view->GetRuntimeClass()->m_pfnCreateObject ? MergedJoinKind::Other : MergedJoinKind::None;
+}
+} // namespace
+
+IMPLEMENT_DYNCREATE(CVantrelMergedWnd, CVantrelMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(CVantrelMergedWnd, CVantrelMDIChildWnd)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CVantrelMergedWnd::~CVantrelMergedWnd()
+{
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        delete pane.pColumn;
+        pane.pColumn = nullptr;
+    }
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        delete pane.pGraph;
+        pane.pGraph = nullptr;
+    }
+}
+
+BOOL CVantrelMergedWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    const BOOL result = CVantrelMDIChildWnd::PreCreateWindow(cs);
+    cs.style &= ~kMergedAddToTitle;
+    return result;
+}
+
+BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
+{
+    m_pContext = context;
+    auto* document = dynamic_cast<CVantrelMergedDoc*>(context ? context->m_pCurrentDoc : nullptr);
+    CMainFrame* frame = GetMainFrame();
+    if (!document || !frame || !IsWindow(frame->GetSafeHwnd()) || !AfxGetApp() || !GetAppWnd())
+        return FALSE;
+    m_bVertical = document->m_bVertical;
+
+    // Windows that would get no pane are left out before the splitter is made.
+    std::vector<std::pair<CVantrelMDIChildWndEx*, MergedJoinKind>> joined;
+    for (size_t i = 0; i < document->m_vecWindows.size(); ++i)
+    {
+        if (!IsWindow(document->m_vecWindowHandles[i]))
+            continue;
+        CWnd* window = document->m_vecWindows[i];
+        if (dynamic_cast<CVantrelMergedWnd*>(window))
+        {
+            frame->SetError("Already joined windows cannot use the Join function a 2nd time.", 0, 0, 0, TRUE, TRUE);
+            return FALSE;
+        }
+        auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(window);
+        if (child && child->HostsSheetView())
+        {
+            frame->SetError("Join option does not yet support this type of property sheet", 0, 0, 0, TRUE, TRUE);
+            return FALSE;
+        }
+        const MergedJoinKind kind = KindOfJoinedWindow(window);
+        if (kind != MergedJoinKind::None)
+            joined.emplace_back(child, kind);
+    }
+    const int count = static_cast<int>(joined.size());
+    if (count < 2 || count > 6)
+    {
+        m_bCreated = true;
+        return TRUE;
+    }
+    m_nRows = m_bVertical ? count : 1;
+    m_nCols = m_bVertical ? 1 : count;
+    if (!m_wndSplitter.CreateStatic(this, m_nRows, m_nCols, kMergedMainSplitterStyle, AFX_IDW_PANE_FIRST))
+        return FALSE;
+    for (int p = 0; p < count; ++p)
+    {
+        const int row = m_bVertical ? p : 0;
+        const int column = m_bVertical ? 0 : p;
+        CVantrelMDIChildWndEx& window = *joined[static_cast<size_t>(p)].first;
+        BOOL built = FALSE;
+        switch (joined[static_cast<size_t>(p)].second)
+        {
+        case MergedJoinKind::Graph:
+            built = AddGraphColumn(row, column, window);
+            break;
+        case MergedJoinKind::SQL:
+            built = AddSQLColumn(row, column, window);
+            break;
+        default:
+            built = m_wndSplitter.CreateView(row, column, window.GetActiveView()->GetRuntimeClass(), CSize(0, 0),
+                                             context);
+            if (built)
+                if (auto* view = dynamic_cast<CView*>(m_wndSplitter.GetPane(row, column)))
+                    m_vecViews.push_back(view);
+            break;
+        }
+        if (!built)
+            return FALSE;
+    }
+    LayoutPanes();
+    m_bCreated = true;
+    return TRUE;
+}
+
+BOOL CVantrelMergedWnd::AddSQLColumn(int row, int column, CVantrelMDIChildWndEx& joined)
+{
+    const CReportWindowClass* sqlClass = MergedSQLClass();
+    CVantrelQueryDefinition* source = sqlClass && sqlClass->shownDefinition ? sqlClass->shownDefinition(joined) : nullptr;
+    if (!source || !source->IsValid())
+        return FALSE;
+    const bool treeTable = sqlClass->showsTreeTable && sqlClass->showsTreeTable(joined);
+    m_vecDefinitions.push_back(std::make_unique<CVantrelQueryDefinition>(source));
+    CVantrelQueryDefinition* copy = m_vecDefinitions.back().get();
+    m_vecPanes.push_back({new CSplitterWndEx, nullptr, 2});
+    CSplitterWndEx* splitter = m_vecPanes.back().pColumn;
+    if (!splitter->CreateStatic(&m_wndSplitter, 2, 1, kMergedNestedStyle, m_wndSplitter.IdFromRowCol(row, column)))
+        return FALSE;
+    CCreateContext context;
+    context.m_pCurrentDoc = copy;
+    context.m_pCurrentFrame = this;
+    if (!splitter->CreateView(0, 0, sqlClass->pEditorView, CSize(0, 0), &context) ||
+        !splitter->CreateView(1, 0, treeTable ? sqlClass->pTreeTableView : sqlClass->pTableView, CSize(0, 0),
+                              &context))
+        return FALSE;
+    for (int r = 0; r < 2; ++r)
+        if (auto* view = dynamic_cast<CView*>(splitter->GetPane(r, 0)))
+            m_vecViews.push_back(view);
+    return TRUE;
+}
+
+BOOL CVantrelMergedWnd::AddGraphColumn(int row, int column, CVantrelMDIChildWndEx& joined)
+{
+    const CReportWindowClass* graphClass = MergedGraphClass();
+    CVantrelQueryDefinition* source =
+        graphClass && graphClass->shownDefinition ? graphClass->shownDefinition(joined) : nullptr;
+    if (!source || !source->IsValid())
+        return FALSE;
+    CVantrelQueryDefinition* copy = CopyReportDefinition(source);
+    if (!copy)
+        return FALSE;
+    m_vecDefinitions.emplace_back(copy);
+    if (source->m_pGraphDefinition)
+        if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
+            copy->SetGraphDefinition(link->Copy(source->m_pGraphDefinition));
+    if (!copy->PrepareDefinition())
+        return FALSE;
+    copy->LoadGraphDefinition(this, &copy->m_ReportRecord);
+
+    m_vecPanes.push_back({new CSplitterWndEx, new CSplitterWndEx, 3});
+    CSplitterWndEx* columnSplitter = m_vecPanes.back().pColumn;
+    CSplitterWndEx* graphSplitter = m_vecPanes.back().pGraph;
+    if (!columnSplitter->CreateStatic(&m_wndSplitter, 3, 1, kMergedNestedStyle, m_wndSplitter.IdFromRowCol(row, column)) ||
+        !graphSplitter->CreateStatic(columnSplitter, 1, 2, kMergedNestedStyle, columnSplitter->IdFromRowCol(1, 0)))
+        return FALSE;
+    CCreateContext context;
+    context.m_pCurrentDoc = copy;
+    context.m_pCurrentFrame = this;
+    if (!columnSplitter->CreateView(0, 0, graphClass->pEditorView, CSize(0, 0), &context) ||
+        !graphSplitter->CreateView(0, 0, graphClass->pGraphView, CSize(0, 0), &context) ||
+        !graphSplitter->CreateView(0, 1, graphClass->pLegendView, CSize(0, 0), &context) ||
+        !columnSplitter->CreateView(2, 0, graphClass->pGraphDataView, CSize(0, 0), &context))
+        return FALSE;
+    for (CWnd* pane : {columnSplitter->GetPane(0, 0), graphSplitter->GetPane(0, 0), graphSplitter->GetPane(0, 1),
+                       columnSplitter->GetPane(2, 0)})
+        if (auto* view = dynamic_cast<CView*>(pane))
+            m_vecViews.push_back(view);
+    return TRUE;
+}
+
+void CVantrelMergedWnd::InitialUpdateFrame(CDocument*, BOOL makeVisible)
+{
+    for (CView* view : m_vecViews)
+        if (IsWindow(view->GetSafeHwnd()))
+            view->OnInitialUpdate();
+    if (!m_vecViews.empty() && IsWindow(m_vecViews.front()->GetSafeHwnd()))
+        SetActiveView(m_vecViews.front(), FALSE);
+    if (makeVisible)
+        ActivateFrame();
+}
+
+void CVantrelMergedWnd::LayoutPanes()
+{
+    if (m_bInRecalcLayout)
+        return;
+    RecalcLayout();
+    m_bInRecalcLayout = TRUE;
+    CRect window;
+    GetWindowRect(window);
+    const int width = window.Width();
+    const int height = window.Height();
+    if (LiveMergedSplitter(&m_wndSplitter))
+    {
+        if (m_bVertical)
+            for (int r = 0; r < m_nRows; ++r)
+                m_wndSplitter.SetRowInfo(r, std::max(0, height / m_nRows), 0);
+        else
+            for (int c = 0; c < m_nCols; ++c)
+                m_wndSplitter.SetColumnInfo(c, std::max(0, width / m_nCols), 0);
+    }
+    const double treeWidth = CVantrelPreferences::GetString("TreeWidth", ".2").Q().toDouble();
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        if (!LiveMergedSplitter(pane.pColumn))
+            continue;
+        if (pane.nStyle == 1)
+            pane.pColumn->SetColumnInfo(0, static_cast<int>((width / m_nCols) * treeWidth), 0);
+        else if (pane.nStyle == 3)
+        {
+            pane.pColumn->SetRowInfo(0, 0, 0);
+            pane.pColumn->SetRowInfo(1, height / m_nRows, 0);
+            pane.pColumn->SetRowInfo(2, 0, 0);
+        }
+        pane.pColumn->RecalcLayout();
+    }
+    const double legend = CVantrelPreferences::GetInt("DefaultLegendPct", 20) / 100.0;
+    const int share = width / m_nCols;
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        if (!LiveMergedSplitter(pane.pGraph))
+            continue;
+        pane.pGraph->SetColumnInfo(0, std::max(0, static_cast<int>(share * (1.0 - legend))), 0);
+        pane.pGraph->SetColumnInfo(1, std::max(0, static_cast<int>(share * legend)), 0);
+        pane.pGraph->RecalcLayout();
+    }
+    if (LiveMergedSplitter(&m_wndSplitter))
+        m_wndSplitter.RecalcLayout();
+    m_bInRecalcLayout = FALSE;
+}
+
+void CVantrelMergedWnd::OnSize(UINT type, int cx, int cy)
+{
+    if (!m_bLayoutLive || m_bSizing)
+        return;
+    CVantrelMDIChildWnd::OnSize(type, cx, cy);
+    const double legend = CVantrelPreferences::GetInt("DefaultLegendPct", 20) * 0.01;
+    CRect client;
+    GetClientRect(client);
+    int width = client.Width();
+    int height = client.Height();
+    if (!m_bCreated || !LiveMergedSplitter(&m_wndSplitter))
+        return;
+    const int most = std::max(m_wndSplitter.GetRowCount(), m_wndSplitter.GetColumnCount());
+    if (m_bVertical)
+    {
+        height /= most;
+        for (int r = 0; r < m_wndSplitter.GetRowCount(); ++r)
+            m_wndSplitter.SetRowInfo(r, height, 0);
+    }
+    else
+    {
+        width /= most;
+        for (int c = 0; c < m_wndSplitter.GetColumnCount(); ++c)
+            m_wndSplitter.SetColumnInfo(c, width, 0);
+    }
+    const double treeWidth = FrameSettings().dTreeWidth;
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        if (!LiveMergedSplitter(pane.pColumn))
+            continue;
+        if (pane.nStyle == 3 && pane.pColumn->GetRowCount() == 3)
+        {
+            pane.pColumn->SetRowInfo(0, 0, 0);
+            pane.pColumn->SetRowInfo(1, std::max(height, 10), 0);
+            pane.pColumn->SetRowInfo(2, 0, 0);
+            pane.pColumn->RecalcLayout();
+        }
+        else if (pane.nStyle == 1)
+        {
+            pane.pColumn->SetColumnInfo(0, std::max(0, static_cast<int>(width * treeWidth)), 0);
+            pane.pColumn->SetColumnInfo(1, std::max(0, static_cast<int>(width * (1.0 - treeWidth))), 0);
+            pane.pColumn->RecalcLayout();
+        }
+    }
+    const bool enforce = CVantrelPreferences::GetInt("EnforceLegendWidth", 1) == 1;
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        if (!LiveMergedSplitter(pane.pGraph) || pane.pGraph->GetColumnCount() != 2)
+            continue;
+        CRect graphClient;
+        pane.pGraph->GetClientRect(graphClient);
+        const int graphWidth = graphClient.Width();
+        const int legendWidth = std::max(static_cast<int>(graphWidth * legend), 50);
+        if (graphWidth - legendWidth <= 0)
+            continue;
+        int current = 0;
+        int minimum = 0;
+        pane.pGraph->GetColumnInfo(1, current, minimum);
+        if (enforce || current == 0)
+        {
+            pane.pGraph->SetColumnInfo(0, std::max(graphWidth - legendWidth, 10), 0);
+            pane.pGraph->SetColumnInfo(1, std::max(legendWidth, 10), 0);
+            pane.pGraph->RecalcLayout();
+        }
+    }
+    m_wndSplitter.RecalcLayout();
+}
+
+const CMergedPane* CVantrelMergedWnd::GraphColumnOf(CWnd* view) const
+{
+    if (!m_bCreated || !view)
+        return nullptr;
+    for (const CMergedPane& pane : m_vecPanes)
+    {
+        if (!IsGraphColumn(pane))
+            continue;
+        if (view == pane.pColumn->GetPane(0, 0) || view == pane.pColumn->GetPane(2, 0) ||
+            (LiveMergedSplitter(pane.pGraph) &&
+             (view == pane.pGraph->GetPane(0, 0) || view == pane.pGraph->GetPane(0, 1))))
+            return &pane;
+    }
+    return nullptr;
+}
+
+bool CVantrelMergedWnd::IsGraphColumn(const CMergedPane& pane) const
+{
+    const CReportWindowClass* graphClass = MergedGraphClass();
+    return graphClass && LiveMergedSplitter(pane.pColumn) && pane.pColumn->GetRowCount() == 3 &&
+           pane.pColumn->GetColumnCount() == 1 && MergedPaneIs(pane.pColumn->GetPane(2, 0), graphClass->pGraphDataView);
+}
+
+CWnd* CVantrelMergedWnd::GetGraphDataView(CWnd* view)
+{
+    const CMergedPane* pane = GraphColumnOf(view);
+    return pane && view != pane->pColumn->GetPane(2, 0) ? pane->pColumn->GetPane(2, 0) : nullptr;
+}
+
+CWnd* CVantrelMergedWnd::GetGraphView(CWnd* view)
+{
+    const CMergedPane* pane = GraphColumnOf(view);
+    if (!pane || !LiveMergedSplitter(pane->pGraph) || view == pane->pGraph->GetPane(0, 0))
+        return nullptr;
+    CWnd* graph = pane->pGraph->GetPane(0, 0);
+    return MergedPaneIs(graph, MergedGraphClass()->pGraphView) ? graph : nullptr;
+}
+
+CWnd* CVantrelMergedWnd::GetLegendView(CWnd* view)
+{
+    const CMergedPane* pane = GraphColumnOf(view);
+    if (!pane || !LiveMergedSplitter(pane->pGraph) || view == pane->pGraph->GetPane(0, 1))
+        return nullptr;
+    CWnd* legend = pane->pGraph->GetPane(0, 1);
+    return MergedPaneIs(legend, MergedGraphClass()->pLegendView) ? legend : nullptr;
+}
+
+CWnd* CVantrelMergedWnd::GetSQLView(CWnd* view)
+{
+    if (!m_bCreated || !view)
+        return nullptr;
+    for (const CMergedPane& pane : m_vecPanes)
+    {
+        if (!LiveMergedSplitter(pane.pColumn))
+            continue;
+        CWnd* editor = pane.pColumn->GetPane(0, 0);
+        if (pane.nStyle == 2 && pane.pColumn->GetRowCount() == 2 && view == pane.pColumn->GetPane(1, 0))
+            return MergedPaneIs(editor, MergedSQLClass() ? MergedSQLClass()->pEditorView : nullptr) ? editor : nullptr;
+        if (pane.nStyle == 3 && pane.pColumn->GetRowCount() == 3 && LiveMergedSplitter(pane.pGraph) &&
+            view == pane.pGraph->GetPane(0, 0))
+            return MergedPaneIs(editor, MergedGraphClass() ? MergedGraphClass()->pEditorView : nullptr) ? editor
+                                                                                                     : nullptr;
+    }
+    return nullptr;
+}
+
+CWnd* CVantrelMergedWnd::GetPaneBelow(CWnd* view)
+{
+    if (!m_bCreated || !view)
+        return nullptr;
+    for (const CMergedPane& pane : m_vecPanes)
+        if (LiveMergedSplitter(pane.pColumn) && pane.pColumn->GetRowCount() >= 2 && view == pane.pColumn->GetPane(0, 0))
+            return pane.pColumn->GetPane(1, 0);
+    return nullptr;
+}
+
+CSplitterWnd* CVantrelMergedWnd::GetGraphSplitter(CWnd* view)
+{
+    if (!m_bCreated || !view)
+        return nullptr;
+    for (const CMergedPane& pane : m_vecPanes)
+        if (LiveMergedSplitter(pane.pGraph) && view == pane.pGraph->GetPane(0, 0))
+            return pane.pGraph;
+    return nullptr;
+}
+
+CSplitterWnd* CVantrelMergedWnd::GetColumnSplitter(CWnd* view)
+{
+    if (!m_bCreated || !view)
+        return nullptr;
+    for (const CMergedPane& pane : m_vecPanes)
+        if (LiveMergedSplitter(pane.pGraph) && view == pane.pGraph->GetPane(0, 0))
+            return pane.pColumn;
+    return nullptr;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// A merged window: two to six joined windows side by side or stacked, each in one pane
+// of the main splitter, as new views. An SQL window becomes its editor over its table, a
+// graph window its editor, its graph beside its legend and its graph data; any other
+// window a new view of its active view's class. The views find their partners through
+// the window's look-ups.
+#include "CDocument.h"
+#include "CSplitterWnd.h"
+#include "VantrelMDIChildWnd.h"
+
+#include <memory>
+#include <vector>
+
+class CVantrelQueryDefinition;
+
+struct CMergedPane
+{
+    // The joined window's column, and a graph window's graph and legend splitter.
+    CSplitterWndEx* pColumn = nullptr;
+    CSplitterWndEx* pGraph = nullptr;
+    // 1 tree and list, 2 SQL column, 3 graph column.
+    int nStyle = 0;
+};
+
+class CVantrelMergedWnd : public CVantrelMDIChildWnd
+{
+    DECLARE_DYNCREATE(CVantrelMergedWnd)
+public:
+    ~CVantrelMergedWnd() override;
+
+    WindowKind GetWindowKind() const override { return WindowKind::MergedWnd; }
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
+    BOOL OwnsView(CView*) override { return TRUE; }
+    BOOL Reconnect(CString) override { return TRUE; }
+    // Updates every view the window made, then shows the window.
+    void InitialUpdateFrame(CDocument* document, BOOL makeVisible) override;
+    // Shares the window evenly among the joined windows.
+    virtual void LayoutPanes();
+    void OnSize(UINT type, int cx, int cy);
+
+    // Partners of a view; null before the panes exist and for other views.
+    CWnd* GetGraphDataView(CWnd* view);
+    CWnd* GetGraphView(CWnd* view);
+    CWnd* GetLegendView(CWnd* view);
+    CWnd* GetSQLView(CWnd* view);
+    CWnd* GetPaneBelow(CWnd* view);
+    CSplitterWnd* GetGraphSplitter(CWnd* view);
+    CSplitterWnd* GetColumnSplitter(CWnd* view);
+
+    CSplitterWndEx m_wndSplitter;
+    CCreateContext* m_pContext = nullptr;
+    bool m_bVertical = false;
+    bool m_bLayoutLive = false;
+    bool m_bCreated = false;
+    std::vector<CMergedPane> m_vecPanes;
+    int m_nRows = 1;
+    int m_nCols = 1;
+    // The join's document, which goes with the window.
+    std::unique_ptr<CDocument> m_pMergedDocument;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL AddSQLColumn(int row, int column, CVantrelMDIChildWndEx& joined);
+    BOOL AddGraphColumn(int row, int column, CVantrelMDIChildWndEx& joined);
+    // The record whose graph column holds the view; null when none.
+    const CMergedPane* GraphColumnOf(CWnd* view) const;
+    bool IsGraphColumn(const CMergedPane& pane) const;
+
+    std::vector<CView*> m_vecViews;
+    // The definition copies the views show; they go with the window.
+    std::vector<std::unique_ptr<CVantrelQueryDefinition>> m_vecDefinitions;
+};
