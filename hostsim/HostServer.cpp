@@ -211,6 +211,12 @@ void HostServer::CountExecution(uint32_t rows)
     m_executions.push_back(rows);
 }
 
+void HostServer::RecordStatement(const std::string& sql)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_statements.push_back(sql);
+}
+
 std::string HostServer::Control(const std::string& command)
 {
     std::istringstream words(command);
@@ -285,6 +291,7 @@ std::string HostServer::Control(const std::string& command)
         if (argument == "reset")
         {
             m_executions.clear();
+            m_statements.clear();
             m_programCalls.clear();
             m_calls = 0;
             return "ok";
@@ -300,6 +307,15 @@ std::string HostServer::Control(const std::string& command)
             "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) + " rows";
         for (uint32_t rows : m_executions)
             text += " " + std::to_string(rows);
+        return text;
+    }
+    if (verb == "statements")
+    {
+        // One line per statement text, oldest first; "counter reset" empties the log.
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::string text;
+        for (const std::string& sql : m_statements)
+            text += sql + "\n";
         return text;
     }
     if (verb == "jobs")

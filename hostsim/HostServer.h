@@ -70,6 +70,8 @@ public:
     // Program calls by program name, for "counter program NAME".
     void CountProgram(const std::string& program);
     void CountExecution(uint32_t rows);
+    // The statement texts the database server prepared or ran, for "statements".
+    void RecordStatement(const std::string& sql);
     ExitProgramMode ExitProgram() const { return m_exitProgram; }
     // True once for the next command or program of that name after "dropafter NAME".
     bool TakeDropAfter(const std::string& name);
@@ -93,6 +95,7 @@ private:
     std::mutex m_lock;
     std::vector<std::unique_ptr<ServerJob>> m_jobs;
     std::vector<uint32_t> m_executions;
+    std::vector<std::string> m_statements;
     std::map<std::string, uint64_t> m_programCalls;
     std::atomic<ExitProgramMode> m_exitProgram{ExitProgramMode::None};
     std::string m_dropAfter;

@@ -295,6 +295,8 @@ std::vector<uint8_t> ServerJob::Answer(const JobRequest& request)
     case wire::kExecute:
     {
         m_server.CountExecution(request.parameters.rows);
+        if (request.type == wire::kExecDirect)
+            m_server.RecordStatement(request.sql);
         const int delay = m_server.TakeDelay();
         if (delay > 0 && !DelayAnswer(delay, request.sequence))
             return JobDatabase::ErrorPayload(JobDatabase::HostError("HY008", 0, "", "Operation canceled."));
@@ -303,6 +305,7 @@ std::vector<uint8_t> ServerJob::Answer(const JobRequest& request)
                    : m_database->Execute(request.statementId, request.parameters);
     }
     case wire::kPrepare:
+        m_server.RecordStatement(request.sql);
         return m_database->Prepare(request.statementId, request.sql);
     case wire::kFetch:
         return m_database->Fetch(request.statementId, request.firstRow, request.count);

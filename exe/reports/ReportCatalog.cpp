@@ -2,7 +2,9 @@
 
 #include "AppLog.h"
 #include "ColumnDescriptions.h"
+#include "DiskGroupTypes.h"
 #include "DiskResponseMapping.h"
+#include "GroupTypes.h"
 #include "Hook.h"
 #include "ODBCDataManager.h"
 #include "ProgramCaches.h"
@@ -34,6 +36,13 @@ void CReportCatalog::Install()
     getters.reports = &CReportCatalog::GetReportCatalog;
     SetReportCatalogGetters(getters);
     CColumnDescriptions::Install();
+    SetGroupingCaptionMaker(
+        [](const CString& componentCode, int, int groupType, bool diskGrouped)
+        {
+            if (diskGrouped)
+                return GetDiskGroupTypeName(static_cast<unsigned>(groupType));
+            return CGroupTypes(componentCode).GetGroupTypeDescription(groupType);
+        });
     RegisterCaches();
 }
 

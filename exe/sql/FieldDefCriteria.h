@@ -29,6 +29,10 @@ public:
     CString m_strText2;
     CString m_strText3;
     int m_iDataCCSID = 0;
+    // The table the field belongs to; empty for most fields.
+    CString m_strTableName;
+    // A second name under which the caption goes into the shared column descriptions.
+    CString m_strDescriptionKey;
     int m_iIndex = -1;
     BYTE m_bFlag = 0;
 };

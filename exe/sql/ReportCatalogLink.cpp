@@ -109,3 +109,24 @@ CString LookupCachedColumnDescription(const CString& dataSource, const CString& 
     }
     return lookup(dataSource, column, library);
 }
+
+namespace
+{
+GroupingCaptionMaker g_groupingCaptionMaker;
+} // namespace
+
+void SetGroupingCaptionMaker(GroupingCaptionMaker maker)
+{
+    std::lock_guard<std::mutex> guard(g_linkMutex);
+    g_groupingCaptionMaker = std::move(maker);
+}
+
+CString MakeGroupingCaption(const CString& componentCode, int release, int groupType, bool diskGrouped)
+{
+    GroupingCaptionMaker maker;
+    {
+        std::lock_guard<std::mutex> guard(g_linkMutex);
+        maker = g_groupingCaptionMaker;
+    }
+    return maker ? maker(componentCode, release, groupType, diskGrouped) : CString();
+}

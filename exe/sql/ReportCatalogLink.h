@@ -40,3 +40,11 @@ void SetCachedColumnDescription(const CString& dataSource, const CString& column
                                 const CString& library);
 // "" when the data source has no description for the column.
 CString LookupCachedColumnDescription(const CString& dataSource, const CString& column, const CString& library);
+
+// The caption of a grouped report's "OBJNAME" column: the disk grouping name of the type
+// for disk-grouped reports, else the component's job grouping description (at that
+// release). The report definitions' subsystem registers it; until then it is "".
+using GroupingCaptionMaker =
+    std::function<CString(const CString& componentCode, int release, int groupType, bool diskGrouped)>;
+void SetGroupingCaptionMaker(GroupingCaptionMaker maker);
+CString MakeGroupingCaption(const CString& componentCode, int release, int groupType, bool diskGrouped);

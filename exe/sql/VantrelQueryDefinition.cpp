@@ -867,31 +867,6 @@ void CVantrelQueryDefinition::ReplaceNoCase(CString& target, const CString& find
         target = target.Left(*it) + replacement + target.Mid(*it + find.GetLength());
 }
 
-int CVantrelQueryDefinition::InsertListColumns(CListCtrl* list, bool captions)
-{
-    if (!list || m_vecFieldDefs.empty())
-        return 0;
-    while (list->GetColumnCount() > 0)
-        list->DeleteColumn(0);
-    int column = 0;
-    for (CFieldDefCriteria& field : m_vecFieldDefs)
-    {
-        if (field.m_bHidden)
-            continue;
-        CString heading = field.m_strFieldName;
-        if (captions)
-        {
-            const CString caption = GetColumnDesc(field.m_strFieldName);
-            if (!caption.IsEmpty())
-                field.m_strDescription = caption;
-            if (!field.m_strDescription.IsEmpty())
-                heading = field.m_strDescription;
-        }
-        list->InsertColumn(column++, heading.ToUtf8().constData(), field.m_bNumeric ? LVCFMT_RIGHT : LVCFMT_LEFT, 100);
-    }
-    return 1;
-}
-
 void CVantrelQueryDefinition::BuildSortCriteria()
 {
     if (m_strOrderByClause.IsEmpty() || !m_vecSorts.empty())

@@ -175,9 +175,18 @@ public:
     BOOL LookupFieldDefinition(const CString& name, const CString& table, CFieldDefCriteria* result) const;
     static void ReplaceNoCase(CString& target, const CString& find, const CString& replacement);
 
+    // Into the map of field definitions under "TABLE.FIELD" (or the field name); a
+    // description key publishes the caption to the component's shared descriptions.
+    void AddFieldDefCriteria(CFieldDefCriteria field);
     // Replaces the list's columns by one per shown field definition (100 pixels, numbers
-    // right-aligned), headed by captions or names; 0 without field definitions.
-    virtual int InsertListColumns(CListCtrl* list, bool captions);
+    // right-aligned), headed by captions (bCaptions) or names; the captions found are
+    // written back. Redraw of the list and its header is left off for the caller.
+    // 0, with the list untouched, without field definitions.
+    virtual int BuildListColumns(CListCtrl* list, BOOL bCaptions, int nUnused = 0);
+    // The six fixed columns of the filter lists of the filter dialog and page.
+    void AddFilterListColumns(CListCtrl* list);
+    // The grouping column's caption: the disk grouping name or the job grouping's.
+    CString GetGroupingCaption() const;
 
     // Builds the sort criteria from the ORDER BY text when there are none yet.
     void BuildSortCriteria();

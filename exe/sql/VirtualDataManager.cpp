@@ -2,6 +2,8 @@
 
 #include "AppWndLink.h"
 #include "CComboBox.h"
+#include "CHeaderCtrl.h"
+#include "CListCtrl.h"
 #include "ControlMessages.h"
 #include "CopyOptions.h"
 #include "MainFrameLink.h"
@@ -396,5 +398,12 @@ int CVirtualDataManager::InsertListColumns(CListCtrl* list)
 {
     if (!m_pDefinition)
         return 0;
-    return m_pDefinition->InsertListColumns(list, CVantrelPreferences::GetInt("HeadingType", 2) >= 1);
+    const int built = m_pDefinition->BuildListColumns(list, CVantrelPreferences::GetInt("HeadingType", 2) > 0);
+    // The builder leaves redrawing off.
+    if (built && list && list->GetSafeHwnd())
+    {
+        ResumeRedraw(list->GetHeaderCtrl());
+        ResumeRedraw(list);
+    }
+    return built;
 }

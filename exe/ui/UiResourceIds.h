@@ -56,3 +56,9 @@ constexpr unsigned int IDI_DELETE_OBJECT = 6357;
 constexpr unsigned int IDR_DIALOG_MENU = 6361;
 constexpr unsigned int IDB_LOGO = 401;
 constexpr unsigned int IDB_LOGO_LARGE = 6025;
+
+// The owner-data lists' header column menus: owner-data with a data manager, the plain
+// header's, and that of simple lists and lists without row properties.
+constexpr unsigned int IDR_COLUMN_MENU_OWNER_DATA = 4909;
+constexpr unsigned int IDR_COLUMN_MENU_PLAIN = 5323;
+constexpr unsigned int IDR_COLUMN_MENU_SIMPLE = 5330;

@@ -735,6 +735,13 @@ BOOL CVirtualHeaderCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lPara
             if (info->iItem >= 0 && info->iItem < static_cast<int>(m_vecPresets.size()))
                 AutoFitColumn(info->iItem);
             break;
+        case NM_RCLICK:
+            // The column menu, or a sort without it.
+            if (m_pOwnerList)
+                m_pOwnerList->OnHeaderRightClick(FALSE);
+            if (result)
+                *result = 1;
+            return TRUE;
         default:
             return CHeaderCtrl::OnChildNotify(message, wParam, lParam, result);
         }

@@ -5,6 +5,7 @@
 // enough for them, sizes each column from its heading and its widest visible cell, fits a
 // column on a double-click and remembers the widths the user drags.
 #include "CHeaderCtrl.h"
+#include "ListColumnState.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class CVirtualList;
 class CVirtualDataManager;
 class CVantrelFont;
 
-class CVirtualHeaderCtrl : public CHeaderCtrl
+class CVirtualHeaderCtrl : public CHeaderCtrl, public IListColumnState
 {
     DECLARE_DYNAMIC(CVirtualHeaderCtrl)
 public:
@@ -32,6 +33,7 @@ public:
     void FormatHeadings(CWnd* pOwner, BOOL bSuspendRedraw, BOOL bForce);
     void AutoFitColumn(int nColumn);
     void ResetHeadings();
+    void ResetColumnState() override { ResetHeadings(); }
     virtual void ClearFindColumns();
     void SetFindColumns(const std::vector<int>& columns) { m_vecFindColumns = columns; }
     void SetCurrentFindColumn(int nIndex);

@@ -5,11 +5,15 @@
 
 #include "AppLog.h"
 #include "CListCtrl.h"
+#include "CMenu.h"
+#include "Cursor.h"
 #include "ODBCDataManager.h"
 #include "Registry.h"
 #include "TextHelpers.h"
+#include "UiResourceIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QTableView>
@@ -18,9 +22,9 @@
 
 namespace
 {
-constexpr UINT kMenuSimpleList = 5330;
-constexpr UINT kMenuPlainHeader = 5323;
-constexpr UINT kMenuOwnerData = 4909;
+constexpr UINT kMenuSimpleList = IDR_COLUMN_MENU_SIMPLE;
+constexpr UINT kMenuPlainHeader = IDR_COLUMN_MENU_PLAIN;
+constexpr UINT kMenuOwnerData = IDR_COLUMN_MENU_OWNER_DATA;
 constexpr const char* kCallRefusal = "Sorting is not supported for SQL statements that call a program using CALL.";
 constexpr const char* kNoResort = "Resorting list is not supported";
 
@@ -53,8 +57,7 @@ BOOL CVirtualList::ListColumnClick(int nColumn, BOOL bAscending)
     // Alt+click hides the column instead; the first column stays.
     if (m_bAltDown)
     {
-        if (nColumn > 0)
-            list->SetColumnWidth(nColumn, 0);
+        HideColumn(nColumn);
         return FALSE;
     }
     auto* manager = dynamic_cast<CODBCDataManager*>(GetDataManager());
@@ -80,6 +83,9 @@ BOOL CVirtualList::ListColumnClick(int nColumn, BOOL bAscending)
         m_bSortAscending = ascending;
         const int top = list->GetTopIndex();
         manager->Resort(nColumn, ascending ? 1 : 0, m_bShiftDown ? 0 : 1);
+        // The re-run emptied the cache: the next paint's hint must reach the manager even
+        // for the rows shown before.
+        ResetCacheHint();
         if (manager->m_bCancelRequested.load())
         {
             list->Invalidate(TRUE);
@@ -111,11 +117,14 @@ void CVirtualList::OnHeaderRightClick(BOOL bHandled)
     CListCtrl* list = GetListWindow();
     if (!IsValid() || IsBusy() || !list)
         return;
-    if (bHandled)
-        return;
     auto* manager = dynamic_cast<CODBCDataManager*>(GetDataManager());
     if (manager && IsCallStatement(*manager))
         m_bLocalSortAllowed = FALSE;
+    if (bHandled)
+        return;
+    m_bHeaderRightClicked = TRUE;
+    m_nHeaderItemAtRightClick = GetHeaderItemAtCursor();
+    m_nItemUnderMouse = m_nHeaderItemAtRightClick;
     if (CVantrelPreferences::GetInt("ShowColumnMenu", 1))
     {
         UINT id = 0;
@@ -143,7 +152,19 @@ void CVirtualList::OnHeaderRightClick(BOOL bHandled)
     ListColumnClick(m_nHeaderItemAtRightClick, FALSE);
 }
 
-void CVirtualList::ShowColumnMenu(UINT) {}
+void CVirtualList::ShowColumnMenu(UINT nMenuId)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(nMenuId))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    auto* owner = dynamic_cast<CWnd*>(this);
+    if (!popup || !owner)
+        return;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    TrackContextMenu(popup, owner, cursor.x, cursor.y, FALSE, FALSE);
+}
 
 void CVirtualList::SortLocal(int nColumn, BOOL bAscending, int nKind, int)
 {

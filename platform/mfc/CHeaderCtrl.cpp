@@ -154,5 +154,13 @@ LRESULT CHeaderCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return TRUE;
     }
+    if (message == WM_RBUTTONUP)
+    {
+        // The parent hears of a right click on the headings.
+        NMHDR info;
+        info.code = NM_RCLICK;
+        NotifyParent(info);
+        return 0;
+    }
     return CWnd::DefWindowProc(message, wParam, lParam);
 }

@@ -1,8 +1,13 @@
 #pragma once
 // The dialog a list sits on in the list tests, with the error line the list's messages
 // go to; every text it is given is kept in order.
+#include "CListCtrl.h"
 #include "CWnd.h"
 #include "VantrelWindow.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
 
 #include <vector>
 
@@ -24,3 +29,24 @@ public:
     }
     std::vector<CString> m_vecTexts;
 };
+
+// The texts of one column, top row first.
+inline std::vector<CString> ListColumnTexts(const CListCtrl& list, int column)
+{
+    std::vector<CString> texts;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        texts.push_back(list.GetItemText(row, column));
+    return texts;
+}
+
+// A real mouse click on a heading of the list window, with the keys held.
+inline void ClickListHeading(const CListCtrl& list, int column, Qt::KeyboardModifiers keys = Qt::NoModifier,
+                             Qt::MouseButton button = Qt::LeftButton)
+{
+    auto* view = dynamic_cast<QTableView*>(list.GetWidget());
+    if (!view)
+        return;
+    QHeaderView* header = view->horizontalHeader();
+    QTest::mouseClick(header->viewport(), button, keys,
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}

@@ -58,21 +58,6 @@ struct ListSelectionTest : ::testing::Test
         for (int row = first; row <= last; ++row)
             list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
     }
-    std::vector<CString> Column(int column)
-    {
-        std::vector<CString> texts;
-        for (int row = 0; row < list.GetItemCount(); ++row)
-            texts.push_back(list.GetItemText(row, column));
-        return texts;
-    }
-    void ClickHeading(int column)
-    {
-        auto* view = dynamic_cast<QTableView*>(list.GetWidget());
-        ASSERT_NE(view, nullptr);
-        QHeaderView* header = view->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-    }
 
     SelectionHost host;
     CVirtualListCtrl list;
@@ -193,12 +178,14 @@ TEST_F(ListSelectionTest, InMemorySortByRealHeadingClicks)
     Fill({{"b", "10"}, {"a", "9"}, {"B", "100"}, {"c", "9"}}, {LVCFMT_LEFT, LVCFMT_RIGHT});
     for (int row = 0; row < 4; ++row)
         list.SetItemData(row, static_cast<DWORD_PTR>(row + 100));
-    ClickHeading(1);
-    EXPECT_EQ(Column(1), (std::vector<CString>{"9", "9", "10", "100"})) << "right-aligned columns sort as numbers";
-    ClickHeading(1);
-    EXPECT_EQ(Column(1), (std::vector<CString>{"100", "10", "9", "9"})) << "a second click turns the order";
-    ClickHeading(0);
-    const std::vector<CString> names = Column(0);
+    ClickListHeading(list, 1);
+    EXPECT_EQ(ListColumnTexts(list, 1), (std::vector<CString>{"9", "9", "10", "100"}))
+        << "right-aligned columns sort as numbers";
+    ClickListHeading(list, 1);
+    EXPECT_EQ(ListColumnTexts(list, 1), (std::vector<CString>{"100", "10", "9", "9"}))
+        << "a second click turns the order";
+    ClickListHeading(list, 0);
+    const std::vector<CString> names = ListColumnTexts(list, 0);
     EXPECT_EQ(names.front(), "a");
     EXPECT_EQ(names.back(), "c");
     EXPECT_EQ(CString(names[1]).MakeUpper(), "B");
@@ -213,7 +200,7 @@ TEST_F(ListSelectionTest, InMemorySortByRealHeadingClicks)
 
     // Sorting switched off and no manager: refused with its text.
     list.m_bLocalSortAllowed = FALSE;
-    ClickHeading(1);
+    ClickListHeading(list, 1);
     EXPECT_EQ(host.m_vecTexts.back(), "Resorting list is not supported");
 }
 

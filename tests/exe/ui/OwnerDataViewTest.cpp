@@ -5,17 +5,22 @@
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
+#include "DrawingObjects.h"
+#include "ListHostWindow.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
+#include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "ResourceLibrary.h"
 #include "SqlHostTest.h"
 #include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "VirtualListView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QCursor>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
@@ -25,6 +30,7 @@
 
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace
 {
@@ -150,11 +156,19 @@ protected:
         SqlHostTest::TearDown();
     }
     // Binds a manager of the statement and runs the first update.
-    WindowRecordingManager* Start(const CString& sql)
+    // With field definitions, as a report definition has them, for the columns N and M.
+    WindowRecordingManager* Start(const CString& sql, bool withFields = false)
     {
         m_pDefinition = Definition(sql);
-        m_pManager = std::make_unique<WindowRecordingManager>(m_pDefinition.get(), m_pView, FALSE, 0, CString(), TRUE, TRUE,
-                                                              nullptr, nullptr, FALSE);
+        if (withFields)
+            for (const auto& [name, caption] : {std::pair("N", "Number"), std::pair("M", "Twice")})
+            {
+                CFieldDefCriteria field(name, caption);
+                field.m_bNumeric = 1;
+                m_pDefinition->AddFieldDef(field);
+            }
+        m_pManager = std::make_unique<WindowRecordingManager>(m_pDefinition.get(), m_pView, FALSE, 0, CString(), TRUE,
+                                                              TRUE, nullptr, nullptr, FALSE);
         m_pView->SetDataManager(m_pManager.get());
         m_pChild->InitialUpdateFrame(nullptr, TRUE);
         return m_pManager.get();
@@ -230,6 +244,158 @@ TEST_F(OwnerDataViewTest, FiftyThousandRowsShowTheVisibleCellsFromTheCacheAndScr
     EXPECT_LE(manager->m_nMostCached, CVirtualDataManager::MaxCacheSize + 200);
     EXPECT_THAT(PaneText(ID_INDICATOR_CHAR_POS).ToStdString(), ::testing::EndsWith(" rows loaded"));
     EXPECT_THAT(PaneText(ID_INDICATOR_LINE_POS).ToStdString(), ::testing::HasSubstr(" of 50000"));
+}
+
+// The statements the host received since the last reset that order their rows.
+std::vector<std::string> OwnerDataViewOrderedStatements(HostSimFixture& host)
+{
+    std::vector<std::string> ordered;
+    std::istringstream lines(host.Control("statements"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("ORDER BY") != std::string::npos)
+            ordered.push_back(line.substr(line.rfind("ORDER BY")));
+    return ordered;
+}
+
+TEST_F(OwnerDataViewTest, HeadingClicksReorderOnTheHostKeepTheTopRowAndShiftAddsAKey)
+{
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 2000", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    CListCtrl& list = m_pView->GetListCtrl();
+    ASSERT_EQ(list.GetItemCount(), 2000);
+    ASSERT_GT(m_pDefinition->GetFieldDefCount(), 0);
+    // A width the user dragged lasts until the columns are built again.
+    ASSERT_TRUE(m_pView->GetHeaderCtrl());
+    m_pView->GetHeaderCtrl()->SetColumnPreset(0, 151, TRUE);
+    m_pView->ScrollToCell(700, -1);
+    Paint();
+    const int top = m_pView->GetTopRow();
+    ASSERT_GT(top, 600);
+
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ClickListHeading(list, 1);
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains("ORDER BY M ASC"));
+    Paint();
+    EXPECT_EQ(m_pView->GetTopRow(), top) << "the same row number stays on top";
+    EXPECT_EQ(m_pView->Cell(top, 0), std::to_string(top)) << "ascending by M";
+    EXPECT_TRUE(m_pView->GetHeaderCtrl()->IsUserSized(0)) << "a re-sort keeps the columns";
+    EXPECT_EQ(list.GetColumnCount(), 2);
+
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ClickListHeading(list, 1);
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains("ORDER BY M DESC"));
+    Paint();
+    EXPECT_EQ(m_pView->Cell(top, 0), std::to_string(1999 - top)) << "the second click turns the order";
+
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ClickListHeading(list, 0, Qt::ShiftModifier);
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains("ORDER BY M DESC, N ASC"))
+        << "Shift adds the column to the order";
+
+    // Alt hides the column instead of sorting.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ClickListHeading(list, 1, Qt::AltModifier);
+    EXPECT_TRUE(OwnerDataViewOrderedStatements(*s_host).empty());
+    EXPECT_EQ(list.GetColumnWidth(1), 0);
+}
+
+TEST_F(OwnerDataViewTest, RightClickedHeadingsShowTheirColumnMenuOrSortDescendingWithoutIt)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    QHeaderView* header = Table()->horizontalHeader();
+    const auto rightClick = [header](int column)
+    {
+        const QPoint point(header->sectionViewportPosition(column) + 5, header->height() / 2);
+        // Where the mouse is while its button goes up.
+        QCursor::setPos(header->viewport()->mapToGlobal(point));
+        QTest::mouseClick(header->viewport(), Qt::RightButton, {}, point);
+    };
+
+    struct MenuCase
+    {
+        BOOL plain;
+        BOOL noProperties;
+        UINT menu;
+        bool filters;
+    };
+    for (const MenuCase& test :
+         {MenuCase{FALSE, FALSE, 4909, true}, MenuCase{TRUE, FALSE, 5323, false}, MenuCase{FALSE, TRUE, 5330, false}})
+    {
+        m_pView->m_bPlainHeaderMenu = test.plain;
+        m_pView->m_bNoProperties = test.noProperties;
+        PopupItemStates states;
+        ChooseFromNextPopup(0, &states);
+        rightClick(1);
+        EXPECT_EQ(m_pView->m_nHeaderMenuId, test.menu);
+        EXPECT_EQ(m_pView->m_nHeaderItemAtRightClick, 1) << test.menu;
+        EXPECT_EQ(states.enabled.count(33419), 1u) << "sort ascending in " << test.menu;
+        EXPECT_EQ(states.enabled.count(33421), 1u) << "unhide all in " << test.menu;
+        EXPECT_EQ(states.enabled.count(33409), test.filters ? 1u : 0u) << "filter in " << test.menu;
+    }
+
+    // Without the column menu the right-clicked heading sorts descending.
+    CVantrelPreferences::SetInt("ShowColumnMenu", 0, FALSE);
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    rightClick(1);
+    CVantrelPreferences::SetInt("ShowColumnMenu", 1, FALSE);
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains("ORDER BY M DESC"));
+}
+
+TEST_F(OwnerDataViewTest, ACaptionAlreadyHoldingTheNameGetsItOnlyOnce)
+{
+    CVantrelPreferences::SetInt("HeadingType", 2, FALSE);
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 10", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    ASSERT_EQ(m_pDefinition->GetFieldDefCount(), 2);
+    CFieldDefCriteria twice = m_pDefinition->GetFieldDef(1);
+    twice.m_strDescription = "Twice (M)";
+    m_pDefinition->SetFieldDef(1, twice);
+    m_pView->SizeColumns(TRUE, TRUE);
+    const std::string heading = m_pView->GetListCtrl().GetColumnHeading(1).ToStdString();
+    EXPECT_EQ(heading.find("(M)"), heading.rfind("(M)")) << heading;
+    EXPECT_NE(heading.find("Twice"), std::string::npos) << heading;
+    EXPECT_NE(m_pView->GetListCtrl().GetColumnHeading(0).Find("(N)"), -1) << "the other column still gets its name";
+}
+
+TEST_F(OwnerDataViewTest, AFailedStatementPaintsItsErrorPartInRed)
+{
+    auto* manager = Start("SELECT N FROM QGPL/NOSUCHFILE");
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning() && !manager->GetLastErrorText().IsEmpty(); }, 30000));
+    QImage image;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            image = Table()->viewport()->grab().toImage();
+            return m_pView->GetLastStatusMessage().Find("Error:") >= 0;
+        },
+        10000))
+        << m_pView->GetLastStatusMessage().ToStdString();
+    const CString text = m_pView->GetLastStatusMessage();
+    // Left of the error part the text is drawn in the window's text colour.
+    const bool plainPart = text.Find("Error:") > 0;
+    // Smoothed glyph edges blend with the white background: near the red is red.
+    const auto isRed = [](const QColor& pixel)
+    { return std::abs(pixel.red() - GetRValue(g_crRed)) < 40 && pixel.green() < 110 && pixel.blue() < 120; };
+    int firstRed = -1;
+    int firstDark = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QColor pixel = image.pixelColor(x, y);
+            if (isRed(pixel) && (firstRed < 0 || x < firstRed))
+                firstRed = x;
+            if (pixel.red() < 60 && pixel.green() < 60 && pixel.blue() < 60 && (firstDark < 0 || x < firstDark))
+                firstDark = x;
+        }
+    ASSERT_GE(firstRed, 0) << "the error part is red: " << text.ToStdString();
+    if (plainPart)
+    {
+        EXPECT_LT(firstDark, firstRed) << "the part before it is not";
+    }
 }
 
 TEST_F(OwnerDataViewTest, WhileAStatementRunsAClickIsRefusedAndDestroyingCancelsIt)

@@ -55,21 +55,6 @@ struct PlainListTest : ::testing::Test
         }
         list.EndFill(TRUE);
     }
-    std::vector<CString> Column(int column)
-    {
-        std::vector<CString> texts;
-        for (int row = 0; row < list.GetItemCount(); ++row)
-            texts.push_back(list.GetItemText(row, column));
-        return texts;
-    }
-    void ClickHeading(int column)
-    {
-        auto* view = dynamic_cast<QTableView*>(list.GetWidget());
-        ASSERT_NE(view, nullptr);
-        QHeaderView* header = view->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
-    }
 
     ListHost host;
     CVirtualListCtrl list;
@@ -157,19 +142,20 @@ TEST_F(PlainListTest, BusyListsRefuseToCopy)
 TEST_F(PlainListTest, HeadingClicksSortOwnRowsUnlessSwitchedOff)
 {
     Fill({{"pear", "10"}, {"Apple", "9"}, {"fig", "100"}});
-    ClickHeading(0);
-    EXPECT_EQ(Column(0), (std::vector<CString>{"Apple", "fig", "pear"})) << "case-insensitive text";
+    ClickListHeading(list, 0);
+    EXPECT_EQ(ListColumnTexts(list, 0), (std::vector<CString>{"Apple", "fig", "pear"})) << "case-insensitive text";
     EXPECT_EQ(list.GetItemData(0), 101u) << "item data travels with its row";
-    ClickHeading(0);
-    EXPECT_EQ(Column(0), (std::vector<CString>{"pear", "fig", "Apple"})) << "the second click turns the order";
+    ClickListHeading(list, 0);
+    EXPECT_EQ(ListColumnTexts(list, 0), (std::vector<CString>{"pear", "fig", "Apple"}))
+        << "the second click turns the order";
 
     list.m_nComparisonKind = 0;
-    ClickHeading(1);
-    EXPECT_EQ(Column(1), (std::vector<CString>{"9", "10", "100"})) << "numbers compare as numbers";
+    ClickListHeading(list, 1);
+    EXPECT_EQ(ListColumnTexts(list, 1), (std::vector<CString>{"9", "10", "100"})) << "numbers compare as numbers";
 
     list.m_bLocalSortAllowed = FALSE;
-    ClickHeading(0);
-    EXPECT_EQ(Column(1), (std::vector<CString>{"9", "10", "100"})) << "switched off: the rows stay";
+    ClickListHeading(list, 0);
+    EXPECT_EQ(ListColumnTexts(list, 1), (std::vector<CString>{"9", "10", "100"})) << "switched off: the rows stay";
 }
 
 TEST_F(PlainListTest, OwnedImageListAndRowImages)

@@ -1,0 +1,320 @@
+// owner_list: a real owner-data list control (1200 x 800, offscreen) over a data manager
+// of 10,000,000 rows x 8 columns that fills its cache windows from 1,000 prepared rows
+// (row r is prepared row r mod 1000 with r in column 0) under the managers' one cache
+// rule. The walk: 10,000 thumb positions from the top to the last page, then page-down
+// through the last 100,000 rows. Each step sets the scroll bar and answers what a paint
+// asks (the cache hint, the text of every visible cell) without pixels; 200 steps are
+// painted for real. Baseline: the same cells copied from the array into the same
+// buffers. Prints "ratio <x>" (list / array), each side its best of three walks; exits 1
+// when a requested row lies outside its step's rows and the 4-row hint margin, when the
+// cache outgrows MaxCacheSize and one fetch window, or when a text differs.
+#include "BenchFolders.h"
+#include "CWnd.h"
+#include "MessageCore.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
+#include "VirtualListCtrl.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr long kRows = 10000000;
+constexpr int kColumns = 8;
+constexpr int kPrepared = 1000;
+constexpr int kThumbSteps = 10000;
+constexpr long kPagedRows = 100000;
+constexpr int kPaintedSteps = 200;
+constexpr int kHintMargin = 4;
+// The list layer's display buffer.
+constexpr int kCellBuffer = 1024;
+
+volatile long long g_benchSink = 0;
+
+struct PreparedRows
+{
+    std::vector<std::array<QString, kColumns>> texts;
+    std::vector<std::array<QByteArray, kColumns>> bytes;
+    PreparedRows() : texts(kPrepared), bytes(kPrepared)
+    {
+        for (int row = 0; row < kPrepared; ++row)
+        {
+            auto& cells = texts[static_cast<size_t>(row)];
+            cells[1] = QString("JOB%1").arg(row, 4, 10, QChar('0'));
+            cells[2] = QString("USER%1").arg(row % 37);
+            cells[3] = QString::number(row * 17 % 1000);
+            cells[4] = QString::number(row * 0.25, 'f', 2);
+            cells[5] = QString("2026-12-%1-10.00.00.000000").arg(row % 28 + 1, 2, 10, QChar('0'));
+            cells[6] = QString("*%1").arg(row % 2 ? "BATCH" : "INTER");
+            cells[7] = QString("Text of prepared row %1").arg(row);
+            for (int column = 1; column < kColumns; ++column)
+                bytes[static_cast<size_t>(row)][static_cast<size_t>(column)] =
+                    cells[static_cast<size_t>(column)].toUtf8();
+        }
+    }
+};
+
+// The rows a step shows; every request is checked against them.
+struct StepRows
+{
+    int first = 0;
+    int last = -1;
+};
+
+class OwnerListBenchManager : public CODBCDataManager
+{
+public:
+    OwnerListBenchManager(CVantrelQueryDefinition* definition, const PreparedRows& rows, const StepRows& step)
+        : CODBCDataManager(definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE),
+          m_rows(rows), m_step(step)
+    {
+        m_lRecordCount = kRows;
+        for (int column = 0; column < kColumns; ++column)
+            m_vecColumnNames.push_back(CString::Formatted("C%d", column));
+    }
+    void PrepareCache(long first, long last, BOOL, BOOL, BOOL) override
+    {
+        if (first < m_step.first - kHintMargin || last - 1 > m_step.last || first > last)
+            ++m_nOutside;
+        TrimCacheBeforeFetch(first, last);
+        CCachedRowBuilder builder;
+        std::vector<long> made;
+        for (long row = first; row < last && row < kRows; ++row)
+        {
+            if (m_mapRowCache.count(row))
+                continue;
+            const auto& cells = m_rows.texts[static_cast<size_t>(row % kPrepared)];
+            const QString number = QString::number(row);
+            builder.Append(QStringView(number));
+            for (int column = 1; column < kColumns; ++column)
+                builder.Append(QStringView(cells[static_cast<size_t>(column)]));
+            builder.EndRow(kColumns);
+            made.push_back(row);
+        }
+        std::vector<CCachedRow> built = builder.TakeRows();
+        for (size_t i = 0; i < made.size(); ++i)
+            m_mapRowCache.emplace(made[i], std::move(built[i]));
+        m_nLargestWindow = std::max(m_nLargestWindow, last - first);
+        m_nMostCached = std::max(m_nMostCached, static_cast<long>(m_mapRowCache.size()));
+    }
+    long m_nOutside = 0;
+    long m_nLargestWindow = 0;
+    long m_nMostCached = 0;
+
+private:
+    const PreparedRows& m_rows;
+    const StepRows& m_step;
+};
+
+// Display requests outside the step's rows are counted.
+class OwnerListBenchCtrl : public CVirtualListCtrl
+{
+public:
+    explicit OwnerListBenchCtrl(const StepRows& step) : m_step(step) {}
+    BOOL OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult) override
+    {
+        if (pHeader && pHeader->code == LVN_GETDISPINFO)
+        {
+            const int row = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item.iItem;
+            if (row < m_step.first || row > m_step.last)
+                ++m_nOutside;
+        }
+        return CVirtualListCtrl::OnNotifyOwnerData(pHeader, pResult);
+    }
+    long m_nOutside = 0;
+
+private:
+    const StepRows& m_step;
+};
+
+// A tenth of the walk with "--short", for a quick look.
+std::vector<int> WalkTops(int pageRows, int divisor)
+{
+    std::vector<int> tops;
+    const long lastTop = kRows - pageRows;
+    const int thumbSteps = kThumbSteps / divisor;
+    for (int step = 0; step < thumbSteps; ++step)
+        tops.push_back(static_cast<int>(static_cast<long long>(lastTop) * step / (thumbSteps - 1)));
+    for (long top = kRows - kPagedRows / divisor; top <= lastTop; top += pageRows)
+        tops.push_back(static_cast<int>(top));
+    return tops;
+}
+
+struct ListWalk
+{
+    double seconds = 0;
+    // Of which the steps painted for real.
+    double paintSeconds = 0;
+    std::vector<StepRows> ranges;
+    long differing = 0;
+};
+
+ListWalk WalkList(OwnerListBenchCtrl& list, StepRows& step, const std::vector<int>& tops, const PreparedRows& rows)
+{
+    ListWalk walk;
+    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    QAbstractItemModel* model = view->model();
+    QScrollBar* bar = view->verticalScrollBar();
+    const int paintEvery = std::max<int>(1, static_cast<int>(tops.size()) / kPaintedSteps);
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t index = 0; index < tops.size(); ++index)
+    {
+        bar->setValue(tops[index]);
+        step.first = view->rowAt(0);
+        step.last = view->rowAt(view->viewport()->height() - 1);
+        if (step.last < 0)
+            step.last = kRows - 1;
+        walk.ranges.push_back(step);
+        if (index % static_cast<size_t>(paintEvery) == 0)
+        {
+            const auto painted = std::chrono::steady_clock::now();
+            view->viewport()->repaint();
+            walk.paintSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - painted).count();
+            continue;
+        }
+        NMLVCACHEHINT hint;
+        hint.hdr.code = LVN_ODCACHEHINT;
+        hint.iFrom = step.first;
+        hint.iTo = step.last;
+        list.NotifyParent(hint.hdr);
+        for (int row = step.first; row <= step.last; ++row)
+        {
+            const auto& cells = rows.texts[static_cast<size_t>(row % kPrepared)];
+            for (int column = 0; column < kColumns; ++column)
+            {
+                const QString text = model->data(model->index(row, column), Qt::DisplayRole).toString();
+                const bool same = column == 0 ? text.toLong() == row : text == cells[static_cast<size_t>(column)];
+                walk.differing += same ? 0 : 1;
+            }
+        }
+    }
+    walk.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return walk;
+}
+
+double WalkArray(const std::vector<StepRows>& ranges, const PreparedRows& rows)
+{
+    long long sink = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const StepRows& range : ranges)
+        for (int row = range.first; row <= range.last; ++row)
+        {
+            const auto& cells = rows.bytes[static_cast<size_t>(row % kPrepared)];
+            for (int column = 0; column < kColumns; ++column)
+            {
+                char buffer[kCellBuffer] = {};
+                if (column == 0)
+                    std::snprintf(buffer, sizeof buffer, "%d", row);
+                else
+                {
+                    const QByteArray& text = cells[static_cast<size_t>(column)];
+                    std::memcpy(buffer, text.constData(), std::min<size_t>(text.size(), kCellBuffer - 1));
+                }
+                sink += buffer[0];
+            }
+        }
+    g_benchSink = sink;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchFolders folders;
+    if (!folders.IsReady())
+        return 2;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    platform::InitializeMessageCore();
+    CVirtualList::DisableThousands();
+
+    const PreparedRows rows;
+    // Until the walk begins, the set-up's paints may ask for any row.
+    StepRows step{0, static_cast<int>(kRows - 1)};
+    CVantrelQueryDefinition definition("", "", "", "");
+    OwnerListBenchManager manager(&definition, rows, step);
+
+    CWnd host;
+    OwnerListBenchCtrl list(step);
+    if (!host.CreateEx(0, nullptr, "owner_list", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1200, 800), nullptr, 0) ||
+        !list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 1200, 800), &host,
+                     2348))
+    {
+        std::fprintf(stderr, "owner_list: the list window was not made\n");
+        return 1;
+    }
+    for (int column = 0; column < kColumns; ++column)
+        list.InsertColumn(column, CString::Formatted("C%d", column).GetString(),
+                          column == 0 ? LVCFMT_RIGHT : LVCFMT_LEFT, 140);
+    // Bound as the owner-data list of its manager, without a connection to run on.
+    list.ModifyStyle(0, LVS_OWNERDATA);
+    list.AttachListWindow(&list);
+    list.SetDataManager(&manager);
+    list.SetColumnsSized(TRUE);
+    list.SetItemCountEx(kRows, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    QApplication::processEvents();
+    list.UpdateVisibleColumns();
+
+    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    if (view->model()->rowCount() != kRows)
+    {
+        std::fprintf(stderr, "owner_list: the list holds %d rows\n", view->model()->rowCount());
+        return 1;
+    }
+    const int rowHeight = std::max(1, view->rowHeight(0));
+    const int pageRows = std::max(1, view->viewport()->height() / rowHeight);
+    const bool shortWalk = argc > 1 && std::strcmp(argv[1], "--short") == 0;
+    const std::vector<int> tops = WalkTops(pageRows, shortWalk ? 10 : 1);
+
+    double listBest = 1e9;
+    double paintOfBest = 0;
+    double arrayBest = 1e9;
+    long differing = 0;
+    for (int run = 0; run < 3; ++run)
+    {
+        manager.FreeCacheRows(-1, -1);
+        list.ResetCacheHint();
+        const ListWalk walk = WalkList(list, step, tops, rows);
+        differing += walk.differing;
+        if (walk.seconds < listBest)
+            paintOfBest = walk.paintSeconds;
+        listBest = std::min(listBest, walk.seconds);
+        arrayBest = std::min(arrayBest, WalkArray(walk.ranges, rows));
+    }
+    const long cacheLimit = CVirtualDataManager::MaxCacheSize + std::max<long>(manager.m_nLargestWindow, 200);
+    std::printf("rows %ld columns %d steps %zu rows-per-page %d\n", kRows, kColumns, tops.size(), pageRows);
+    std::printf("list %.3f s (painted steps %.3f s)\narray %.4f s\n", listBest, paintOfBest, arrayBest);
+    std::printf("most cached %ld (limit %ld)\n", manager.m_nMostCached, cacheLimit);
+    int rc = 0;
+    if (manager.m_nOutside + list.m_nOutside > 0)
+    {
+        std::fprintf(stderr, "owner_list: %ld hints and %ld cell requests outside their step's rows\n",
+                     manager.m_nOutside, list.m_nOutside);
+        rc = 1;
+    }
+    if (manager.m_nMostCached > cacheLimit)
+    {
+        std::fprintf(stderr, "owner_list: the cache held %ld rows\n", manager.m_nMostCached);
+        rc = 1;
+    }
+    if (differing > 0)
+    {
+        std::fprintf(stderr, "owner_list: %ld cell texts differ\n", differing);
+        rc = 1;
+    }
+    std::printf("ratio %.2f\n", listBest / arrayBest);
+    list.SetDataManager(nullptr);
+    host.DestroyWindow();
+    return rc;
+}
