@@ -238,6 +238,9 @@ public:
     void GenerateReportHelper(BOOL bActiveOnly, BOOL bFullContent, BOOL bPDF);
     void OnReportCommand(UINT nID);
     CString m_strReportStatus;
+    std::map<HWND, CAppPropertySheet*> m_mapModalSheets;
+    // The active child, for the sheets.
+    CWnd* GetActiveSheetChild() override;
 
     CVantrelMsgBar& GetMsgBar() { return m_wndMsgBar; }
     CVantrelMFCCaptionBar& GetCaptionBar() { return m_wndCaptionBar; }
@@ -310,12 +313,8 @@ protected:
     void SetApplicationToolTipParams();
     void ClearYesNoButtons();
 
-    // The active child, for the sheets.
-    CWnd* GetActiveSheetChild() override;
-
 private:
     CLoadThresholdRuns m_loadRuns;
-    std::map<HWND, CAppPropertySheet*> m_mapModalSheets;
     bool m_bInLayout = false;
     // The previous size step's type and size, -1 before the first.
     int m_nLastSizeType = -1;

@@ -15,6 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
@@ -50,7 +51,13 @@ public:
         m_pManager = new HostedSheetManager(m_pDefinition);
         m_pDataManager = m_pManager;
     }
+    BOOL Refresh() override
+    {
+        ++m_nRefreshes;
+        return CVantrelReportListPage::Refresh();
+    }
     HostedSheetManager* m_pManager = nullptr;
+    int m_nRefreshes = 0;
 };
 
 // A one-page sheet that, hosted, deletes itself with its window; the test learns that.
@@ -265,6 +272,20 @@ TEST_F(SheetHostingTest, ReconnectOnAConnectedPageWithAValidCursorIsRefused)
     EXPECT_EQ(std::find(frame->m_vecTexts.begin(), frame->m_vecTexts.end(), refused), frame->m_vecTexts.end());
     child->GetWidget()->close();
     PumpUntil([&] { return deleted; }, 3000);
+}
+
+TEST_F(SheetHostingTest, F5RefreshesTheActivePageAndEscClosesTheWindow)
+{
+    CVantrelPropSheetView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const HWND childHandle = child->GetSafeHwnd();
+    const int before = sheet->m_page.m_nRefreshes;
+    QTest::keyClick(sheet->m_page.GetWidget(), Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&] { return sheet->m_page.m_nRefreshes > before; }, 3000));
+
+    QTest::keyClick(view->GetWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(childHandle); }, 3000));
+    EXPECT_TRUE(deleted);
 }
 
 TEST_F(SheetHostingTest, AModalSheetIsListedWithTheRealFrameWhileItRuns)
