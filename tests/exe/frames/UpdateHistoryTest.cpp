@@ -1,6 +1,7 @@
 // The update history sheet over the local user-interface catalogue, hosted by a real
 // main frame: the text of the records, the older releases, the copy of the newest
 // builds and the report part.
+#include "DocumentOpener.h"
 #include "FrameTestSupport.h"
 #include "FramesResourceIds.h"
 #include "SqlTestSupport.h"
@@ -10,10 +11,13 @@
 #include "VantrelPreferences.h"
 #include "VantrelUpdateHistorySheet.h"
 
+#include "SheetViewIds.h"
+
 #include "CButton.h"
 #include "ClipboardFormats.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
@@ -153,4 +157,24 @@ TEST_F(UpdateHistoryTest, TheReportPartIsEscapedAndCutAtThreeHundredThousandChar
     html.Empty();
     page->AppendReportHTML(html);
     EXPECT_EQ(html, "a &amp; b<BR>c");
+}
+
+TEST_F(UpdateHistoryTest, TheFramesReportOfTheWindowTakesTheHistoryFromItsPage)
+{
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&opened](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD{0};
+        });
+    frame->SendMessage(WM_COMMAND, ID_REPORT_HTML_ACTIVE, 0);
+    SetDocumentOpener(nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    QFile file(opened[0].Q());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<B>1 Vantrel Update History</B><BR>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("2026-12-14 C12345 - UI - Enhancement<BR>Property sheets open")));
+    EXPECT_TRUE(html.contains(QStringLiteral("the collection&apos;s release"))) << "the records are escaped";
 }
