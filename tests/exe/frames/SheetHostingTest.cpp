@@ -11,6 +11,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelReportListPage.h"
 
+#include "CSplitterWnd.h"
 #include "CTabCtrl.h"
 
 #include <QtCore/QCoreApplication>
@@ -311,4 +312,32 @@ TEST_F(SheetHostingTest, AModalSheetIsListedWithTheRealFrameWhileItRuns)
     EXPECT_EQ(listedWhileRunning, 1u);
     EXPECT_TRUE(listedItself);
     EXPECT_TRUE(frame->GetModalSheets().empty()) << "the list is emptied when the run ends";
+}
+
+TEST_F(SheetHostingTest, AViewInASplitterTakesTheSheetOfItsChildWindow)
+{
+    auto* window = new CVantrelChildWnd;
+    window->m_bDeleteWithWindow = TRUE;
+    auto hosted = std::make_unique<HostedTestSheet>(false, nullptr);
+    window->m_pSheet = hosted.get();
+    ASSERT_TRUE(window->Create(nullptr, "Split", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
+                               frame.get(), nullptr));
+    auto* splitter = new CSplitterWnd;
+    splitter->SetDeleteWithWindow(true);
+    ASSERT_TRUE(splitter->CreateStatic(window, 1, 2));
+    CCreateContext context;
+    ASSERT_TRUE(splitter->CreateView(0, 0, RUNTIME_CLASS(CVantrelPropSheetView), CSize(300, 300), &context));
+    auto* view = dynamic_cast<CVantrelPropSheetView*>(splitter->GetPane(0, 0));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetSheet(), hosted.get());
+    EXPECT_EQ(hosted->GetParent(), view);
+
+    // Any other parent is refused.
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame.get(), 0));
+    CVantrelPropSheetView refused;
+    EXPECT_FALSE(refused.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &plain, 1, &context));
+    EXPECT_EQ(refused.GetSafeHwnd(), nullptr);
+    plain.DestroyWindow();
+    window->DestroyWindow();
 }
