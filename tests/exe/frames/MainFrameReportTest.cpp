@@ -202,3 +202,19 @@ TEST_F(MainFrameReportTest, WithoutABrowserThePdfReportSaysSoAndOpensNothing)
     EXPECT_TRUE(m_vecOpened.empty());
     EXPECT_FALSE(g_bGeneratingReports);
 }
+
+TEST_F(MainFrameReportTest, WhenNoBrowserWritesAPdfTheHtmlIsOpenedInstead)
+{
+    ASSERT_TRUE(OpenChild("1 Jobs"));
+    CVantrelPreferences::SetString("PDFBrowserPath", "", FALSE);
+    ASSERT_FALSE(FakeBrowser(QStringLiteral("chromium"), 0).isEmpty());
+    qputenv("PATH", m_folder.path().toUtf8());
+    frame->SendMessage(WM_COMMAND, ID_REPORT_PDF_ACTIVE_FULL, 0);
+    qputenv("PATH", m_strPath);
+
+    ASSERT_EQ(m_vecOpened.size(), 1u);
+    EXPECT_EQ(m_vecOpened[0].Right(5), ".html");
+    EXPECT_TRUE(Shown("Create PDF: Unable to create PDF file.  Opening HTML file instead "));
+    EXPECT_EQ(frame->m_vecTexts.back(), "Create PDF: Unable to create PDF");
+    EXPECT_FALSE(g_bGeneratingReports);
+}
