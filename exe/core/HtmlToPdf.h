@@ -21,3 +21,22 @@ std::vector<CString> GetPdfBrowserCandidates();
 // starts is the one that prints; a browser that ends without a PDF, or runs out of
 // time (it is then ended), gives FALSE.
 BOOL ConvertHTMLToPDF(const CString& htmlPath);
+
+// The report windows' conversion: each candidate in order (PDFBrowserPath when set,
+// then the Chromium names) is started with the PDF path and the HTML file, waited for,
+// and the PDF checked up to 100 times 100 ms apart; the first candidate whose PDF grows
+// above 1000 bytes wins. Blocks its thread; ConvertReportToPDF runs it on a worker.
+struct CReportPdfResult
+{
+    BOOL bProduced = FALSE;
+    // No candidate was found on this workstation.
+    BOOL bNoBrowser = FALSE;
+    // One line per candidate that could not be started.
+    CString strErrors;
+    // The programs started, in order.
+    std::vector<CString> vecStarted;
+};
+std::vector<CString> GetReportPdfBrowserCandidates();
+CReportPdfResult ConvertReportHTMLToPDF(const CString& htmlPath, const CString& pdfPath);
+// The same on a worker; the user-interface thread pumps its events meanwhile.
+CReportPdfResult ConvertReportToPDF(const CString& htmlPath, const CString& pdfPath);

@@ -24,4 +24,11 @@ public:
     virtual const char* GetPreviewPreference() const { return nullptr; }
     virtual void ShowViewContextMenu(CWnd*, int, int) {}
     virtual void SetHeadingType(int) {}
+    // The view's part of the frame's HTML or PDF report of its windows, appended to the
+    // HTML text; FALSE when the view adds nothing.
+    virtual BOOL AppendReportPart(BOOL /*bFullContent*/, BOOL /*bPdf*/, CString& /*strMessage*/,
+                                  const CString& /*strBaseName*/, CString& /*strHtml*/)
+    {
+        return FALSE;
+    }
 };

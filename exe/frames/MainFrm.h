@@ -10,6 +10,7 @@
 #include "DimmingPanel.h"
 #include "FrameSettings.h"
 #include "LoadThresholdRuns.h"
+#include "MainFrameSheetHost.h"
 #include "MFCToolBarEx.h"
 #include "MainFrameLink.h"
 #include "VantrelCaptionBar.h"
@@ -24,6 +25,7 @@
 #include <map>
 #include <vector>
 
+class CAppPropertySheet;
 class CMFCTabCtrl;
 class CMenu;
 class CPaneFrameWnd;
@@ -32,7 +34,11 @@ class CVantrelMDIChildWndEx;
 class CVantrelToolBarButton;
 class CView;
 
-class CMainFrame : public CMDIFrameWndEx, public CVantrelResizer, public CMainFrameLink, public ICaptionBarOwner
+class CMainFrame : public CMDIFrameWndEx,
+                   public CVantrelResizer,
+                   public CMainFrameLink,
+                   public ICaptionBarOwner,
+                   public CMainFrameSheetHost
 {
     DECLARE_DYNAMIC(CMainFrame)
 public:
@@ -220,6 +226,22 @@ public:
     static bool IsProcessBusy() { return s_bProcessBusy; }
     static void InstallPostedMsgBoxDeleter();
     static void SetProcessBusy(bool busy) { s_bProcessBusy = busy; }
+
+    // The sheets' host (MainFrmSheets.cpp): a modeless sheet in a view of a new child
+    // window, the modal sheets listed while they run. The HTML and PDF report of the
+    // windows (MainFrmReport.cpp); its messages are formatted into m_strReportStatus.
+    CWnd* CreatePropSheetView(CAppPropertySheet* sheet) override;
+    void RegisterModalSheet(HWND sheet, CAppPropertySheet* object) override;
+    void UnregisterModalSheet(HWND sheet) override;
+    void GoToNextTab(BOOL bPrevious) override;
+    void MergeGroups() override;
+    const std::map<HWND, CAppPropertySheet*>& GetModalSheets() const { return m_mapModalSheets; }
+    void GenerateReportHelper(BOOL bActiveOnly, BOOL bFullContent, BOOL bPDF);
+    void OnReportCommand(UINT nID);
+    CString m_strReportStatus;
+    std::map<HWND, CAppPropertySheet*> m_mapModalSheets;
+    // The active child, for the sheets.
+    CWnd* GetActiveSheetChild() override;
 
     CVantrelMsgBar& GetMsgBar() { return m_wndMsgBar; }
     CVantrelMFCCaptionBar& GetCaptionBar() { return m_wndCaptionBar; }

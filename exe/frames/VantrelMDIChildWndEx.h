@@ -12,6 +12,7 @@
 #include "VantrelWindow.h"
 #include "WindowPlacement.h"
 
+class CAppPropertySheet;
 class CMainFrame;
 class CView;
 class CVantrelView;
@@ -74,6 +75,13 @@ public:
     // Whether the active view hosts a property sheet (such windows close first).
     virtual BOOL HostsSheetView() { return FALSE; }
     int GetBorderWidth() const;
+
+    // The sheet the window's view hosts, handed over before the frame is loaded; and the
+    // window's part of the frame's HTML or PDF report: its title, then its view's part.
+    CAppPropertySheet* m_pSheet = nullptr;
+    CWnd* m_pWizSheet = nullptr;
+    virtual BOOL GenerateReport(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
+                                CString& strHtml);
 
     BOOL IsWaitingForAnswer() const override;
     BOOL ResetMessageBar() override;

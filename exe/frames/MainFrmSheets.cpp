@@ -1,0 +1,80 @@
+// The main frame as the host of the program's property sheets: a modeless sheet gets a
+// view in a new child window, the modal ones are listed while they run.
+#include "MainFrm.h"
+
+#include "AppLog.h"
+#include "AppPropertySheet.h"
+#include "SheetViewIds.h"
+#include "VantrelChildWnd.h"
+#include "VantrelPropSheetDoc.h"
+#include "VantrelPropSheetView.h"
+
+#include "CCreateContext.h"
+#include "CView.h"
+
+CWnd* CMainFrame::CreatePropSheetView(CAppPropertySheet* sheet)
+{
+    if (!sheet || !IsWindow(GetSafeHwnd()))
+        return nullptr;
+    SetCompareMode(FALSE);
+    const CString title = NextWindowNumber() + " " + sheet->GetCaptionText();
+    auto* document = new CVantrelPropSheetDoc;
+    auto* child = new CVantrelChildWnd;
+    child->m_bDeleteWithWindow = TRUE;
+    child->m_pSheet = sheet;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVantrelPropSheetView);
+    context.m_pCurrentDoc = document;
+    if (!child->LoadFrame(kSheetViewMenu, WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW, this, &context, title,
+                          static_cast<int>(kSheetViewIcon)))
+    {
+        VANTREL_LOG("Cannot create property sheet view", LOG_ERROR, "CMainFrame::CreatePropSheetView");
+        if (child->GetSafeHwnd())
+            child->DestroyWindow();
+        else
+            delete child;
+        if (!document->GetFirstViewPosition())
+            delete document;
+        return nullptr;
+    }
+    child->SetWindowTitle(title.GetString());
+    auto* view = dynamic_cast<CVantrelPropSheetView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST));
+    if (!view || !view->GetSheet())
+    {
+        VANTREL_LOG("Cannot create property sheet view", LOG_ERROR, "CMainFrame::CreatePropSheetView");
+        child->DestroyWindow();
+        return nullptr;
+    }
+    child->InitialUpdateFrame(document, TRUE);
+    child->ShowWindow(SW_SHOW);
+    return view;
+}
+
+void CMainFrame::RegisterModalSheet(HWND sheet, CAppPropertySheet* object)
+{
+    if (sheet)
+        m_mapModalSheets[sheet] = object;
+}
+
+void CMainFrame::UnregisterModalSheet(HWND sheet)
+{
+    m_mapModalSheets.erase(sheet);
+}
+
+CWnd* CMainFrame::GetActiveSheetChild()
+{
+    return GetActiveChild();
+}
+
+void CMainFrame::GoToNextTab(BOOL bPrevious)
+{
+    if (bPrevious)
+        OnMdiGoToPrevTab();
+    else
+        OnMdiGoToNextTab();
+}
+
+void CMainFrame::MergeGroups()
+{
+    OnMergeGroups();
+}

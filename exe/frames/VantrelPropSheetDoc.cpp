@@ -1,0 +1,3 @@
+#include "VantrelPropSheetDoc.h"
+
+IMPLEMENT_DYNCREATE(CVantrelPropSheetDoc, CDocument)

@@ -1,0 +1,479 @@
+#include "VantrelPropSheetView.h"
+
+#include "AppLog.h"
+#include "AppPropertyPage.h"
+#include "AppPropertySheet.h"
+#include "AppWndLink.h"
+#include "FramesIds.h"
+#include "Globals.h"
+#include "MainFrameLink.h"
+#include "ODBCDataManager.h"
+#include "SheetViewIds.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+#include "VantrelPropSheetDoc.h"
+#include "VantrelRichEditCtrl.h"
+#include "VirtualDataManager.h"
+
+#include "CCmdUI.h"
+#include "CFrameWnd.h"
+#include "CSplitterWnd.h"
+#include "KeyState.h"
+#include "MessageCore.h"
+
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CVantrelPropSheetView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CVantrelPropSheetView, CScrollView)
+ON_WM_SIZE()
+ON_WM_KEYDOWN()
+ON_WM_LBUTTONDOWN()
+ON_MESSAGE(WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT, OnFirstLayout)
+ON_MESSAGE(WM_VANTREL_FIT_ACTIVE_PAGE, OnLayout)
+ON_MESSAGE(WM_VANTREL_CANCEL_SQL, OnCancelSQL)
+ON_COMMAND(ID_SHEET_VIEW_REFRESH, OnRefresh)
+ON_COMMAND(ID_SHEET_VIEW_REFRESH_PAGE, OnRefresh)
+ON_COMMAND(ID_SHEET_VIEW_REFRESH_LIST, OnRefreshList)
+ON_COMMAND(ID_SHEET_VIEW_RECONNECT, OnReconnectCommand)
+ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_REFRESH, OnUpdateWhileValid)
+ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_REFRESH_PAGE, OnUpdateWhileValid)
+ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_REFRESH_LIST, OnUpdateWhileValid)
+ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_RECONNECT, OnUpdateReconnect)
+END_MESSAGE_MAP()
+
+namespace
+{
+const char* const kPropSheetViewCreate = "CVantrelPropSheetView::Create";
+constexpr DWORD kPropSheetViewSheetStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+constexpr int kPropSheetViewNoTabsHeight = 24;
+
+CVantrelMDIChildWndEx* PropSheetViewHostFrame(CWnd* parent)
+{
+    if (!parent || !IsWindow(parent->GetSafeHwnd()))
+        return nullptr;
+    if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(parent))
+        return child;
+    if (dynamic_cast<CSplitterWnd*>(parent))
+        return PropSheetViewHostFrame(parent->GetParent());
+    return nullptr;
+}
+
+BOOL PropSheetViewFail(const char* text)
+{
+    VANTREL_LOG(text, LOG_ERROR, kPropSheetViewCreate);
+    return FALSE;
+}
+} // namespace
+
+CVantrelPropSheetView::CVantrelPropSheetView() : CVantrelResizer(this, 0)
+{
+    m_nViewKind = kViewOther;
+}
+
+CVantrelPropSheetView::~CVantrelPropSheetView()
+{
+    // The sheet document exists for its view alone.
+    if (auto* document = dynamic_cast<CVantrelPropSheetDoc*>(m_pDocument))
+    {
+        document->RemoveView(this);
+        if (!document->GetFirstViewPosition())
+            delete document;
+    }
+}
+
+CAppPropertySheet* CVantrelPropSheetView::GetSheet() const
+{
+    if (!m_pSheet || !m_hSheet || !IsWindow(m_hSheet) || CWnd::FromHandlePermanent(m_hSheet) != m_pSheet)
+        return nullptr;
+    return m_pSheet;
+}
+
+BOOL CVantrelPropSheetView::Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
+                                   CWnd* parent, UINT id, void* context)
+{
+    if (!parent)
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - pParentWnd is NULL");
+    if (!context)
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - pContext is NULL");
+    CVantrelMDIChildWndEx* frame = PropSheetViewHostFrame(parent);
+    if (!frame)
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - pParentWnd must be a CVantrelMDIChildWndEx");
+    CAppPropertySheet* sheet = frame->m_pSheet;
+    if (!sheet)
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - m_pSheet is NULL");
+    if (!CScrollView::Create(className, windowName, style | WS_CLIPCHILDREN, rect, parent, id, context))
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - CWnd::Create returned FALSE");
+    if (!IsWindow(GetSafeHwnd()))
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - m_hWnd invalid");
+    if (!OnCreateHelper(nullptr, this))
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - CVantrelView::OnCreateHelper returned FALSE");
+    if (sheet->GetSafeHwnd())
+        return PropSheetViewFail("CVantrelPropSheetView::Create failed - m_pSheet->GetSafeHwnd() != NULL");
+    if (!sheet->CreateInView(this))
+    {
+        const CString text = CString::Formatted(
+            "CVantrelPropSheetView::Create failed - m_pSheet->Create returned FALSE err=%u GDI=%u USER=%u",
+            static_cast<unsigned>(GetLastError()), 0u, 0u);
+        VANTREL_LOG(text, LOG_ERROR, kPropSheetViewCreate);
+        return FALSE;
+    }
+    // Below the view's scroll bars.
+    if (QWidget* widget = sheet->GetWidget())
+        widget->lower();
+    sheet->ModifyStyle(WS_CAPTION, kPropSheetViewSheetStyle);
+    m_pSheet = sheet;
+    m_hSheet = sheet->GetSafeHwnd();
+    SetPropertySheet(sheet);
+    return TRUE;
+}
+
+void CVantrelPropSheetView::OnWidgetCreated()
+{
+    CScrollView::OnWidgetCreated();
+    for (QScrollBar* bar : {HorizontalBar(), VerticalBar()})
+        if (bar)
+            QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int) { PlaceSheetAtScroll(); });
+}
+
+void CVantrelPropSheetView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    SetViewPointers();
+    if (m_pSheet && !GetPropertySheet(FALSE))
+        SetPropertySheet(GetSheet());
+    InitResizer(-1, -1);
+    PostMessage(WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT, 0, 0);
+}
+
+LRESULT CVantrelPropSheetView::OnFirstLayout(WPARAM, LPARAM)
+{
+    if (!IsInitialised())
+        return 0;
+    if (CWnd* frame = GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
+        if (auto* asFrame = dynamic_cast<CFrameWnd*>(frame))
+            asFrame->RecalcLayout(TRUE);
+    CRect client;
+    GetClientRect(&client);
+    SyncSizes(0, client.Width(), client.Height());
+    return 0;
+}
+
+LRESULT CVantrelPropSheetView::OnLayout(WPARAM wParam, LPARAM)
+{
+    if (!IsInitialised() || m_bLayingOut || !IsWindow(GetSafeHwnd()))
+        return -1;
+    m_bLayingOut = TRUE;
+    CRect client;
+    GetClientRect(&client);
+    // A requested layout runs even at the last size.
+    m_nLastSizeType = -1;
+    if (SyncSizes(static_cast<UINT>(wParam), client.Width(), client.Height()))
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+    m_bLayingOut = FALSE;
+    m_bFirstLayoutPending = FALSE;
+    return 0;
+}
+
+void CVantrelPropSheetView::OnSize(UINT nType, int cx, int cy)
+{
+    Default();
+    SyncSizes(nType, cx, cy);
+}
+
+CRect CVantrelPropSheetView::SheetDesignRect() const
+{
+    CAppPropertySheet* sheet = GetSheet();
+    if (!sheet)
+        return CRect();
+    CRect design;
+    if (CAppPropertyPage* page = sheet->GetCurrentPage(); page && page->IsInitialised())
+        design = CRect(0, 0, page->m_rectDesign.Width(), page->m_rectDesign.Height());
+    else
+        sheet->GetClientRect(&design);
+    CTabCtrl* tabs = sheet->GetTabControl();
+    const int tabHeight = tabs && tabs->GetItemCount() > 0 ? sheet->GetTabStripHeight() : kPropSheetViewNoTabsHeight;
+    design.bottom += tabHeight;
+    return design;
+}
+
+BOOL CVantrelPropSheetView::SyncSizes(UINT nType, int cx, int cy)
+{
+    CAppPropertySheet* sheet = GetSheet();
+    if (!IsWindow(GetSafeHwnd()) || !IsInitialised() || IsSizing() || !IsWindowVisible() || !sheet)
+        return FALSE;
+    if (static_cast<int>(nType) == m_nLastSizeType && cx == m_nLastWidth && cy == m_nLastHeight)
+        return FALSE;
+    m_nLastSizeType = static_cast<int>(nType);
+    m_nLastWidth = cx;
+    m_nLastHeight = cy;
+    const CRect design = SheetDesignRect();
+    // The client the bars will leave: a bar shows where the design exceeds the view, and
+    // takes its room from the other direction.
+    CRect window;
+    GetWindowRect(&window);
+    const int barWidth = VerticalBar() ? VerticalBar()->sizeHint().width() : 0;
+    const int barHeight = HorizontalBar() ? HorizontalBar()->sizeHint().height() : 0;
+    bool horizontal = false;
+    bool vertical = false;
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        const bool needHorizontal = design.Width() > window.Width() - (vertical ? barWidth : 0);
+        const bool needVertical = design.Height() > window.Height() - (horizontal ? barHeight : 0);
+        if (needHorizontal == horizontal && needVertical == vertical)
+            break;
+        horizontal = needHorizontal;
+        vertical = needVertical;
+    }
+    const CSize client(std::max(0, window.Width() - (vertical ? barWidth : 0)),
+                       std::max(0, window.Height() - (horizontal ? barHeight : 0)));
+    const CSize sheetSize(std::max<LONG>(client.cx, design.Width()), std::max<LONG>(client.cy, design.Height()));
+    const int tabHeight = design.Height() - (sheet->GetCurrentPage() && sheet->GetCurrentPage()->IsInitialised()
+                                                 ? sheet->GetCurrentPage()->m_rectDesign.Height()
+                                                 : design.Height() - kPropSheetViewNoTabsHeight);
+    const CSize page(client.cx, std::max<LONG>(1, client.cy));
+    const CSize line(std::max<LONG>(1, client.cx / 10), std::max<LONG>(1, (client.cy - tabHeight) / 10));
+    SetScrollSizes(MM_TEXT, sheetSize, page, line);
+    sheet->m_nMinWidth = static_cast<int>(client.cx);
+    sheet->m_nMinHeight = static_cast<int>(client.cy);
+    CRect current;
+    sheet->GetClientRect(&current);
+    if (current.Width() != sheetSize.cx || current.Height() != sheetSize.cy)
+        sheet->SetWindowPos(nullptr, 0, 0, static_cast<int>(sheetSize.cx), static_cast<int>(sheetSize.cy),
+                            SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    PlaceSheetAtScroll();
+    sheet->FitActivePage();
+    RequestTabPreview(sheet->GetCaptionText());
+    return TRUE;
+}
+
+void CVantrelPropSheetView::PlaceSheetAtScroll()
+{
+    if (CAppPropertySheet* sheet = GetSheet())
+    {
+        const CPoint scroll = GetScrollPosition();
+        sheet->SetWindowPos(nullptr, static_cast<int>(-scroll.x), static_cast<int>(-scroll.y), 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+int CVantrelPropSheetView::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
+{
+    if (CMainFrameLink* frame = GetMainFrame())
+        return frame->SetError(text, kind, value, type, wait, cursor);
+    return CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
+}
+
+BOOL CVantrelPropSheetView::IsValid() const
+{
+    return IsWindow(GetSafeHwnd()) && GetSheet() != nullptr;
+}
+
+BOOL CVantrelPropSheetView::IsBusy() const
+{
+    CAppPropertySheet* sheet = GetSheet();
+    return CVantrelView::IsBusy() || (sheet && sheet->IsBusy());
+}
+
+CString CVantrelPropSheetView::GetConnectionText()
+{
+    CAppPropertySheet* sheet = GetSheet();
+    CAppPropertyPage* page = sheet ? sheet->GetCurrentPage() : nullptr;
+    if (!IsValid() || !page || page->IsDataBusy())
+        return CString();
+    return page->GetConnectionText();
+}
+
+BOOL CVantrelPropSheetView::IsInitialised() const
+{
+    CAppPropertySheet* sheet = GetSheet();
+    return CVantrelResizer::IsInitialised() && sheet && sheet->CVantrelResizer::IsInitialised();
+}
+
+BOOL CVantrelPropSheetView::IsSizing() const
+{
+    if (m_bSizing)
+        return TRUE;
+    // The sheet's own flag: its IsSizing asks its host, this view.
+    if (CAppPropertySheet* sheet = GetSheet(); sheet && sheet->CVantrelResizer::IsSizing())
+        return TRUE;
+    auto* self = const_cast<CVantrelPropSheetView*>(this);
+    auto* frame = dynamic_cast<CVantrelResizer*>(self->GetMainFrameWnd());
+    return frame && frame->IsSizing();
+}
+
+CODBCDataManager* CVantrelPropSheetView::GetSheetDataManager() const
+{
+    CAppPropertySheet* sheet = GetSheet();
+    if (!sheet)
+        return nullptr;
+    if (CODBCDataManager* manager = sheet->GetActivePageDataManager())
+        return manager;
+    return sheet->m_pDataManager;
+}
+
+CVirtualDataManager* CVantrelPropSheetView::GetCloseDataManager(CWnd*& cancelTarget)
+{
+    cancelTarget = this;
+    CAppPropertySheet* sheet = GetSheet();
+    if (!sheet)
+        return nullptr;
+    // A statement of any page keeps the window.
+    for (int i = 0; i < sheet->GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CAppPropertyPage*>(sheet->GetPage(i)); page && page->GetDataManager() &&
+                                                                             page->GetDataManager()->IsRunning())
+            return page->GetDataManager();
+    return GetSheetDataManager();
+}
+
+BOOL CVantrelPropSheetView::IsViewSQLRunning()
+{
+    CAppPropertySheet* sheet = GetSheet();
+    return sheet && sheet->IsSQLRunning();
+}
+
+LRESULT CVantrelPropSheetView::OnCancelSQL(WPARAM, LPARAM)
+{
+    if (CAppPropertySheet* sheet = GetSheet())
+        sheet->CancelRunningSQL();
+    return 0;
+}
+
+BOOL CVantrelPropSheetView::DestroyWindow()
+{
+    CAppPropertySheet* sheet = GetSheet();
+    if (sheet && !sheet->m_bClosing && (sheet->CancelRunningSQL() || IsBusy()))
+        return FALSE;
+    // The view goes with its window: a sheet that closes itself closes the child too.
+    CWnd* frame = GetParentFrame();
+    if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(frame); child && IsWindow(child->GetSafeHwnd()) &&
+                                                                   child->GetActiveView() == this)
+    {
+        if (child->m_pSheet == sheet || !sheet)
+            child->m_pSheet = nullptr;
+        return child->DestroyWindow();
+    }
+    return CScrollView::DestroyWindow();
+}
+
+void CVantrelPropSheetView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_ESCAPE)
+    {
+        CAppPropertySheet* sheet = GetSheet();
+        if ((sheet && sheet->IsSQLRunning()) || IsBusy())
+            return;
+        if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(GetParentFrame()))
+            child->OnClose();
+        return;
+    }
+    CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CVantrelPropSheetView::OnLButtonDown(UINT, CPoint)
+{
+    ResetFindPane();
+    Default();
+}
+
+BOOL CVantrelPropSheetView::PreTranslateMessage(MSG* pMsg)
+{
+    if (!pMsg || g_bMainWndClosing || !IsWindow(GetSafeHwnd()))
+        return FALSE;
+    if (pMsg->message != WM_KEYDOWN)
+        return CScrollView::PreTranslateMessage(pMsg);
+    const UINT key = static_cast<UINT>(pMsg->wParam);
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    CAppPropertySheet* sheet = GetSheet();
+    if (control && (key == VK_ADD || key == VK_OEM_PLUS || key == VK_SUBTRACT || key == VK_OEM_MINUS))
+    {
+        const HWND appWindow = GetAppWndHwnd();
+        if (!appWindow || !IsWindow(appWindow))
+            return FALSE;
+        const bool larger = key == VK_ADD || key == VK_OEM_PLUS;
+        ::PostMessage(appWindow, WM_COMMAND, larger ? ID_SHEET_VIEW_FONT_LARGER : ID_SHEET_VIEW_FONT_SMALLER, 0);
+        return TRUE;
+    }
+    if (key == VK_F5 && !control && !shift)
+    {
+        if (sheet && !sheet->IsBusy())
+            sheet->DoRefresh(sheet->GetCurrentPage());
+        return TRUE;
+    }
+    if (key == VK_F8 && !control && !shift)
+    {
+        if (sheet && !sheet->IsBusy())
+            sheet->RefreshActivePageList();
+        return TRUE;
+    }
+    if (control && shift && key == 'A')
+        if (auto* edit = dynamic_cast<CVantrelRichEditCtrl*>(CWnd::GetFocus()))
+        {
+            edit->SelectVisibleLines();
+            return TRUE;
+        }
+    return CScrollView::PreTranslateMessage(pMsg);
+}
+
+BOOL CVantrelPropSheetView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (CScrollView::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    // The sheet's own commands (copy, copy screen, bookmark, save to the knowledge base,
+    // help, select all, the full list) go to it.
+    CAppPropertySheet* sheet = GetSheet();
+    return sheet && sheet->OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CVantrelPropSheetView::OnRefresh()
+{
+    CAppPropertySheet* sheet = GetSheet();
+    if (sheet && !sheet->IsBusy())
+        sheet->DoRefresh(sheet->GetCurrentPage());
+}
+
+void CVantrelPropSheetView::OnRefreshList()
+{
+    CAppPropertySheet* sheet = GetSheet();
+    if (sheet && !sheet->IsBusy())
+        sheet->RefreshActivePageList();
+}
+
+void CVantrelPropSheetView::OnUpdateWhileValid(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid());
+}
+
+void CVantrelPropSheetView::OnUpdateReconnect(CCmdUI* pCmdUI)
+{
+    CODBCDataManager* manager = IsValid() ? GetSheetDataManager() : nullptr;
+    pCmdUI->Enable(manager && (!manager->HasConnection() || manager->m_bInvalidCursor));
+}
+
+void CVantrelPropSheetView::Reconnect()
+{
+    CAppPropertySheet* sheet = GetSheet();
+    CODBCDataManager* manager = GetSheetDataManager();
+    if (!sheet || !manager)
+        return;
+    if (!manager->HasConnection() || manager->m_bInvalidCursor)
+    {
+        manager->Reset();
+        manager->ReconnectIfLost();
+        sheet->DoRefresh(sheet->GetCurrentPage());
+        return;
+    }
+    SetError("Reconnect NOT available unless either connection is lost or invalid cursor state", 0, 0, 0, TRUE, TRUE);
+}
+
+BOOL CVantrelPropSheetView::AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage,
+                                             const CString& strBaseName, CString& strHtml)
+{
+    CAppPropertySheet* sheet = GetSheet();
+    CAppPropertyPage* page = sheet ? sheet->GetCurrentPage() : nullptr;
+    return page && page->GenerateReportHelper(bFullContent, bPdf, strMessage, strBaseName, strHtml);
+}

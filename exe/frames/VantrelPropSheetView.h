@@ -1,0 +1,91 @@
+#pragma once
+// The view of an MDI child that hosts a modeless property sheet: the sheet lives in it
+// as a captionless child, as large as the view and never below its design size (the
+// view scrolls then), and gets the workbench's keys and commands. The view refuses to
+// go while the sheet runs SQL.
+#include "ChildFrameView.h"
+#include "VantrelResizer.h"
+#include "VantrelView.h"
+#include "VantrelWindow.h"
+
+#include "CView.h"
+
+class CAppPropertySheet;
+class CODBCDataManager;
+
+class CVantrelPropSheetView : public CScrollView,
+                              public CVantrelView,
+                              public CVantrelResizer,
+                              public IChildFrameView,
+                              public IVantrelWindow
+{
+    DECLARE_DYNCREATE(CVantrelPropSheetView)
+public:
+    CVantrelPropSheetView();
+    ~CVantrelPropSheetView() override;
+
+    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                void* context = nullptr) override;
+    void OnInitialUpdate() override;
+    BOOL DestroyWindow() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+    // The sheet while its window lives, else null.
+    CAppPropertySheet* GetSheet() const;
+    // Lays the sheet out for the client size; FALSE when nothing was done.
+    BOOL SyncSizes(UINT nType, int cx, int cy);
+    // The active page's data manager, else the sheet's.
+    CODBCDataManager* GetSheetDataManager() const;
+    void Reconnect();
+
+    // IVantrelWindow
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::PropSheetView; }
+    IErrorLine* GetErrorLine() override { return this; }
+    CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
+
+    // The view's message line is its main frame's.
+    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
+
+    // The mixins.
+    BOOL IsValid() const override;
+    BOOL IsBusy() const override;
+    CString GetConnectionText() override;
+    BOOL IsInitialised() const override;
+    BOOL IsSizing() const override;
+
+    // IChildFrameView
+    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
+    BOOL IsViewSQLRunning() override;
+    const char* GetPreviewPreference() const override { return "IncludeSheets"; }
+    BOOL AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
+                          CString& strHtml) override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    void OnSize(UINT nType, int cx, int cy);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    LRESULT OnFirstLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLayout(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCancelSQL(WPARAM wParam, LPARAM lParam);
+    void OnRefresh();
+    void OnRefreshList();
+    void OnReconnectCommand() { Reconnect(); }
+    void OnUpdateWhileValid(CCmdUI* pCmdUI);
+    void OnUpdateReconnect(CCmdUI* pCmdUI);
+    void OnWidgetCreated() override;
+
+private:
+    // The sheet follows the scroll position.
+    void PlaceSheetAtScroll();
+    CRect SheetDesignRect() const;
+
+    CAppPropertySheet* m_pSheet = nullptr;
+    HWND m_hSheet = nullptr;
+    int m_nLastSizeType = -1;
+    int m_nLastWidth = -1;
+    int m_nLastHeight = -1;
+    BOOL m_bLayingOut = FALSE;
+};
