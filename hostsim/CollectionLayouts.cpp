@@ -344,12 +344,8 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"QDDSCT", "INTEGER", "sectors"},
         {"QDDRSP", "BIGINT", "response time, microseconds"},
     }},
-    // The saved collection definitions of the wizards, in QUSRSYS: one member of the
-    // file's own name per component, and a member per trace definition.
-    {"QAPYVKDFN", "DF", {
-        {"VKDFNNAME", "CHAR(10)", "job-wait definition name"},
-        {"VKDFNDESC", "VARCHAR(50)", "description"},
-    }},
+    // The saved collection definitions of the wizards, in QUSRSYS: a member of the
+    // file's own name, and a member per trace definition.
     {"QAPYQXDFN", "DF", {
         {"QXDFNNAME", "CHAR(10)", "disk-wait definition name"},
         {"QXDFNDESC", "VARCHAR(50)", "description"},

@@ -238,15 +238,10 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
     return HostMembers::ResumeCounting(db, *entry, error);
 }
 
-// The wizards' saved definitions of the job-wait, disk-wait and trace collections.
+// The wizards' saved definitions of the disk-wait and trace collections.
 bool AddDefinitions(sqlite3* db, std::string& error)
 {
-    return AddDefinitionMember(db, "QAPYVKDFN", "QAPYVKDFN", "Job-wait collection definitions",
-                               "(VKDFNNAME, VKDFNDESC) VALUES(?, ?)",
-                               {{"PEAKHOURS", "Busy hours of the day"}, {"DAILY", "All jobs, all day"},
-                                {"LOCKWAITS", "Jobs waiting on locks"}},
-                               error) &&
-           AddDefinitionMember(db, "QAPYQXDFN", "QAPYQXDFN", "Disk-wait collection definitions",
+    return AddDefinitionMember(db, "QAPYQXDFN", "QAPYQXDFN", "Disk-wait collection definitions",
                                "(QXDFNNAME, QXDFNDESC) VALUES(?, ?)",
                                {{"NIGHTLY", "Nightly batch"}, {"DISKRESP", "Disk response times"}}, error) &&
            AddDefinitionMember(db, "QAPEXDFN", "PGMSTATS", "Program statistics trace", "(SRCDTA) VALUES(?)",

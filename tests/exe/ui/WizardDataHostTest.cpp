@@ -247,7 +247,8 @@ protected:
 TEST_F(WizardDefinitionsHostTest, EachComponentListsItsSavedDefinitionsFromTheHost)
 {
     using NameList = std::vector<std::string>;
-    EXPECT_EQ(Names("VK"), (NameList{"DAILY", "LOCKWAITS", "PEAKHOURS"}));
+    // The demo host keeps no job-wait definitions: the file stays away.
+    EXPECT_TRUE(Names("VK").empty());
     EXPECT_EQ(Names("QX"), (NameList{"DISKRESP", "NIGHTLY"}));
     // The trace definitions are the members of their file.
     const NameList traces = Names("GV");
