@@ -344,6 +344,15 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"QDDSCT", "INTEGER", "sectors"},
         {"QDDRSP", "BIGINT", "response time, microseconds"},
     }},
+    // The saved collection definitions of the wizards, in QUSRSYS: a member of the
+    // file's own name, and a member per trace definition.
+    {"QAPYQXDFN", "DF", {
+        {"QXDFNNAME", "CHAR(10)", "disk-wait definition name"},
+        {"QXDFNDESC", "VARCHAR(50)", "description"},
+    }},
+    {"QAPEXDFN", "DF", {
+        {"SRCDTA", "VARCHAR(80)", "a statement of the trace definition"},
+    }},
 };
 // clang-format on
 } // namespace

@@ -221,8 +221,39 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
                {kind.code, library.name, TimestampText(options.now)}, error);
 }
 
+// A member of a definition file with its rows, each the values of the file's columns.
+bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& member, const std::string& text,
+                         const std::string& insert, const std::vector<std::vector<std::string>>& rows,
+                         std::string& error)
+{
+    std::string reference;
+    if (!AddMember(db, "QUSRSYS", file, member, text, reference, error))
+        return false;
+    const auto entry = HostMembers::Find(db, "QUSRSYS", file, member);
+    if (!entry || !HostMembers::SuspendCounting(db, *entry, error))
+        return false;
+    for (const auto& row : rows)
+        if (!Run(db, "INSERT INTO " + reference + insert, row, error))
+            return false;
+    return HostMembers::ResumeCounting(db, *entry, error);
+}
+
+// The wizards' saved definitions of the disk-wait and trace collections.
+bool AddDefinitions(sqlite3* db, std::string& error)
+{
+    return AddDefinitionMember(db, "QAPYQXDFN", "QAPYQXDFN", "Disk-wait collection definitions",
+                               "(QXDFNNAME, QXDFNDESC) VALUES(?, ?)",
+                               {{"NIGHTLY", "Nightly batch"}, {"DISKRESP", "Disk response times"}}, error) &&
+           AddDefinitionMember(db, "QAPEXDFN", "PGMSTATS", "Program statistics trace", "(SRCDTA) VALUES(?)",
+                               {{"ADDPEXDFN DFN(PGMSTATS) TYPE(*STATS)"}}, error) &&
+           AddDefinitionMember(db, "QAPEXDFN", "TASKSWITCH", "Task switch trace", "(SRCDTA) VALUES(?)",
+                               {{"ADDPEXDFN DFN(TASKSWITCH) TYPE(*TRACE)"}}, error);
+}
+
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
+    if (!AddDefinitions(db, error))
+        return false;
     std::mt19937 random(options.seed);
     std::string currentSystemCollection;
     int ordinal = 0;

@@ -451,6 +451,19 @@ BOOL CDC::DrawFrameControl(LPRECT rect, UINT type, UINT state)
             m_pPainter->drawPolyline(check, 3);
         }
     }
+    else if (type == DFC_SCROLL && (state & 0xF) == DFCS_SCROLLSIZEGRIP)
+    {
+        // Three pairs of diagonal ridges towards the lower right corner.
+        FillSolidRect(&area, face);
+        const int size = std::min(area.Width(), area.Height());
+        for (int step = size / 4; step < size; step += size / 4 > 0 ? size / 4 : 1)
+        {
+            m_pPainter->setPen(QPen(QColorFromColorRef(shadow), 1));
+            m_pPainter->drawLine(area.right - step, area.bottom - 1, area.right - 1, area.bottom - step);
+            m_pPainter->setPen(QPen(QColor(255, 255, 255), 1));
+            m_pPainter->drawLine(area.right - step + 1, area.bottom - 1, area.right - 1, area.bottom - step + 1);
+        }
+    }
     else
     {
         raised(area);

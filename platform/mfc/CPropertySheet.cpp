@@ -2,6 +2,7 @@
 
 #include "CButton.h"
 #include "CEdit.h"
+#include "CStatic.h"
 #include "CTabCtrl.h"
 #include "DialogUnits.h"
 #include "ModalOwner.h"
@@ -130,6 +131,13 @@ BOOL CPropertySheet::BuildSheet(CWnd* parent, DWORD style)
                        CRect(0, 0, kButtonWidth, kButtonHeight), this, id);
         button->SetDeleteWithWindow(true);
     }
+    if (m_bWizard)
+        for (UINT id : {ID_WIZDIVIDER, ID_WIZDIVIDER2})
+        {
+            auto* line = new CStatic;
+            line->Create(nullptr, "", WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, CRect(0, 0, width, 2), this, id);
+            line->SetDeleteWithWindow(true);
+        }
     if (CButton* apply = m_bWizard ? nullptr : GetButton(ID_APPLY_NOW))
         apply->EnableWindow(FALSE);
     Layout();
@@ -162,6 +170,10 @@ void CPropertySheet::Layout()
                 next->MoveWindow(x, y, kButtonWidth, kButtonHeight);
         x -= kButtonWidth + kMargin;
     }
+    // The wizard's divider lines run above the buttons.
+    for (UINT id : {ID_WIZDIVIDER, ID_WIZDIVIDER2})
+        if (CWnd* line = GetDlgItem(static_cast<int>(id)))
+            line->MoveWindow(kMargin, y - kMargin, client.Width() - 2 * kMargin, 2);
 }
 
 BOOL CPropertySheet::SetActivePage(int index)
@@ -230,15 +242,11 @@ void CPropertySheet::OnNext()
     CPropertyPage* page = GetActivePage();
     if (!page)
         return;
+    const HWND self = m_hWnd;
     const LRESULT target = page->OnWizardNext();
-    if (target == -1)
+    if (target == -1 || !IsWindow(self))
         return;
-    int index = m_nActive + 1;
-    if (target != 0)
-        for (int i = 0; i < GetPageCount(); ++i)
-            if (m_pages[static_cast<size_t>(i)]->m_nIDTemplate == static_cast<UINT>(target))
-                index = i;
-    SetActivePage(index);
+    SetActivePage(TargetIndex(target, m_nActive + 1));
 }
 
 void CPropertySheet::OnBack()
@@ -246,21 +254,31 @@ void CPropertySheet::OnBack()
     CPropertyPage* page = GetActivePage();
     if (!page)
         return;
+    const HWND self = m_hWnd;
     const LRESULT target = page->OnWizardBack();
-    if (target == -1)
+    if (target == -1 || !IsWindow(self))
         return;
-    int index = m_nActive - 1;
-    if (target != 0)
-        for (int i = 0; i < GetPageCount(); ++i)
-            if (m_pages[static_cast<size_t>(i)]->m_nIDTemplate == static_cast<UINT>(target))
-                index = i;
-    SetActivePage(index);
+    SetActivePage(TargetIndex(target, m_nActive - 1));
+}
+
+int CPropertySheet::TargetIndex(LRESULT target, int following) const
+{
+    // 0 is the page that follows; any other answer is a template id, and an id no page
+    // has keeps the page that is active now.
+    if (target == 0)
+        return following;
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (m_pages[static_cast<size_t>(i)]->m_nIDTemplate == static_cast<UINT>(target))
+            return i;
+    return m_nActive;
 }
 
 void CPropertySheet::OnFinish()
 {
     CPropertyPage* page = GetActivePage();
-    if (page && page->OnKillActive() && page->OnWizardFinish())
+    const HWND self = m_hWnd;
+    // The page's handler may end a hosted wizard, which destroys (and deletes) the sheet.
+    if (page && page->OnKillActive() && page->OnWizardFinish() && IsWindow(self))
         EndDialog(ID_WIZFINISH);
 }
 
@@ -291,12 +309,14 @@ void CPropertySheet::OnApply()
 void CPropertySheet::OnCancel()
 {
     CPropertyPage* page = GetActivePage();
+    const HWND self = m_hWnd;
     if (page && !page->OnQueryCancel())
         return;
     for (CPropertyPage* each : m_pages)
         if (each->GetSafeHwnd())
             each->OnCancel();
-    EndDialog(IDCANCEL);
+    if (IsWindow(self))
+        EndDialog(IDCANCEL);
 }
 
 void CPropertySheet::PressButton(int button)

@@ -15,6 +15,9 @@ constexpr UINT ID_APPLY_NOW = 0x3021;
 constexpr UINT ID_WIZBACK = 0x3023;
 constexpr UINT ID_WIZNEXT = 0x3024;
 constexpr UINT ID_WIZFINISH = 0x3025;
+// The divider lines of a wizard, above its buttons.
+constexpr UINT ID_WIZDIVIDER = 0x3026;
+constexpr UINT ID_WIZDIVIDER2 = 0x3027;
 constexpr UINT AFX_IDC_TAB_CONTROL = 0x3020;
 constexpr DWORD PSWIZB_BACK = 0x1;
 constexpr DWORD PSWIZB_NEXT = 0x2;
@@ -86,6 +89,8 @@ protected:
     void OnOK();
     void OnCancel();
     void OnApply();
+    // The page an answer of a wizard handler names.
+    int TargetIndex(LRESULT target, int following) const;
 
     CString m_strCaption;
     CWnd* m_pParentWnd;

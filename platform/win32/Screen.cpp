@@ -84,6 +84,7 @@ int GetSystemMetrics(int index)
     case SM_CYVTHUMB:
     case SM_CXHTHUMB:
     case SM_CXVSCROLLARROW:
+    case SM_CXHSCROLL:
     case SM_CYSMCAPTION:
         return 17;
     case SM_CYCAPTION:

@@ -51,6 +51,9 @@ constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 constexpr int SM_CYMENU = 15;
 constexpr int SM_CXVSCROLLARROW = 20;
+// A vertical bar's arrow height and a horizontal bar's arrow width.
+constexpr int SM_CYVSCROLL = SM_CXVSCROLLARROW;
+constexpr int SM_CXHSCROLL = 21;
 // The caption buttons' size.
 constexpr int SM_CXSIZE = 30;
 constexpr int SM_CYSIZE = 31;

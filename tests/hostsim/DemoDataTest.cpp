@@ -162,6 +162,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     // Per file its rows; per system collection: library, intervals, SUM and MAX of SYSPTU, the
     // heaviest job, the disk reads; per trace: library, disk events, their response times, the busiest unit.
     const std::vector<std::string> goldenOne = {
+        "QAPEXDFN|2",
         "QAPMCONF|187",
         "QAPMDISK|11056",
         "QAPMHDWR|48",
@@ -173,6 +174,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPMJOBWTG|1382",
         "QAPMPOOLB|4928",
         "QAPMSYSTEM|1382",
+        "QAPYQXDFN|2",
         "QAPYQXHDWR|16",
         "QAPYQXINTI|216",
         "QAPYQXOBJR|10",
@@ -202,6 +204,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "PEXDATA|200|292543|1",
     };
     const std::vector<std::string> goldenTwo = {
+        "QAPEXDFN|2",
         "QAPMCONF|187",
         "QAPMDISK|10696",
         "QAPMHDWR|48",
@@ -213,6 +216,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPMJOBWTG|1337",
         "QAPMPOOLB|4884",
         "QAPMSYSTEM|1337",
+        "QAPYQXDFN|2",
         "QAPYQXHDWR|16",
         "QAPYQXINTI|240",
         "QAPYQXOBJR|10",

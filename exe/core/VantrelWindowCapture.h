@@ -1,0 +1,16 @@
+#pragma once
+// The picture of a window, or of a rectangle of its client area, saved to a file; with
+// the JPEG flag a ".bmp" target becomes a JPEG of the same name ending ".JPG" and the
+// bitmap is not kept. User-interface thread.
+#include "CString.h"
+#include "Win32Types.h"
+
+class CVantrelWindowCapture
+{
+public:
+    // A null rectangle takes the whole window; a failing step is logged by name and
+    // gives FALSE.
+    static BOOL CaptureWindowToFile(HWND window, const CString& path, BOOL jpeg, BOOL pump, const RECT* rect);
+    // The file a JPEG capture of a ".bmp" path ends up in.
+    static CString JpegPathOf(const CString& path);
+};
