@@ -9,6 +9,7 @@
 #include "CObject.h"
 #include "CRect.h"
 #include "GdiObjects.h"
+#include "SRGImageCache.h"
 #include "SRGScope.h"
 #include "SRGraphStyle.h"
 
@@ -101,6 +102,11 @@ public:
     // Device units per point of the device drawn on.
     double GetXScreenToPrinterRatio() const;
     double GetYScreenToPrinterRatio() const;
+    // The image that image fills draw, kept until released or the component goes.
+    SRGImageCache& GetImageCache() { return m_imageCache; }
+    // The last loader of an image file for a fill, after the bitmap readers: the file
+    // decoded by its content into the image cache. FALSE leaves the cache empty.
+    virtual BOOL LoadCustomImage(const CString& path) { return m_imageCache.LoadFile(path); }
 
 protected:
     SRGraph* m_pParent = nullptr;
@@ -123,4 +129,5 @@ private:
     CPen m_autoPen;
     CBrush m_autoBrush;
     CBrush m_fillBrush;
+    SRGImageCache m_imageCache;
 };
