@@ -153,7 +153,7 @@ public:
     int ShowMessageBox(HWND, const CString&, UINT, const CString&, int, int, BOOL) override { return 0; }
     int SetError(const CString&, int, int, UINT, BOOL, BOOL) override { return 0; }
     void SetStatusBarText(const CString&, int, BOOL) override {}
-    void CreateReportWindow(CVantrelQueryDefinition*) override {}
+    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
 };
 
 class WizHostComboPage : public CVantrelWizPage
