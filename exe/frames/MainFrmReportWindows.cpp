@@ -78,6 +78,30 @@ CString ReportGraphIdsText(CVantrelQueryDefinition& definition)
     text.Format("%d %d %d ", ids.graphID, ids.alternateGraphID, ids.alternateReportID);
     return text;
 }
+
+// The first child window of the tabs that the test accepts: each group from its last tab,
+// or the one tab strip from its first.
+template <class Matches>
+CVantrelMDIChildWndEx* FirstTabbedChildWhere(CVantrelMDIClientAreaWnd& clientArea, const Matches& matches)
+{
+    if (clientArea.IsMDITabbedGroup())
+    {
+        for (CMFCTabCtrl* tabs : clientArea.GetMDITabGroups())
+            for (int i = tabs->GetTabsNum() - 1; i >= 0; --i)
+                if (CVantrelMDIChildWndEx* child = matches(tabs->GetTabWnd(i)))
+                    return child;
+        return nullptr;
+    }
+    if (clientArea.AreMDITabs())
+    {
+        CMFCTabCtrl& tabs = clientArea.GetMDITabs();
+        for (int i = 0; i < tabs.GetTabsNum(); ++i)
+            if (CVantrelMDIChildWndEx* child = matches(tabs.GetTabWnd(i)))
+                return child;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CMDIChildWnd* CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition)
@@ -339,22 +363,7 @@ CVantrelMDIChildWndEx* CMainFrame::FindChildWindow(const CString& title)
         child->GetWindowText(text);
         return text == title ? child : nullptr;
     };
-    if (m_wndClientArea.IsMDITabbedGroup())
-    {
-        for (CMFCTabCtrl* tabs : m_wndClientArea.GetMDITabGroups())
-            for (int i = tabs->GetTabsNum() - 1; i >= 0; --i)
-                if (CVantrelMDIChildWndEx* child = matches(tabs->GetTabWnd(i)))
-                    return child;
-        return nullptr;
-    }
-    if (m_wndClientArea.AreMDITabs())
-    {
-        CMFCTabCtrl& tabs = m_wndClientArea.GetMDITabs();
-        for (int i = 0; i < tabs.GetTabsNum(); ++i)
-            if (CVantrelMDIChildWndEx* child = matches(tabs.GetTabWnd(i)))
-                return child;
-    }
-    return nullptr;
+    return FirstTabbedChildWhere(m_wndClientArea, matches);
 }
 
 CVantrelMDIChildWndEx* CMainFrame::FindChildWithView(const CRuntimeClass* viewClass)
@@ -370,22 +379,7 @@ CVantrelMDIChildWndEx* CMainFrame::FindChildWithView(const CRuntimeClass* viewCl
         CView* view = child->GetActiveView();
         return view && IsWindow(view->GetSafeHwnd()) && view->IsKindOf(viewClass) ? child : nullptr;
     };
-    if (m_wndClientArea.IsMDITabbedGroup())
-    {
-        for (CMFCTabCtrl* tabs : m_wndClientArea.GetMDITabGroups())
-            for (int i = tabs->GetTabsNum() - 1; i >= 0; --i)
-                if (CVantrelMDIChildWndEx* child = matches(tabs->GetTabWnd(i)))
-                    return child;
-        return nullptr;
-    }
-    if (m_wndClientArea.AreMDITabs())
-    {
-        CMFCTabCtrl& tabs = m_wndClientArea.GetMDITabs();
-        for (int i = 0; i < tabs.GetTabsNum(); ++i)
-            if (CVantrelMDIChildWndEx* child = matches(tabs.GetTabWnd(i)))
-                return child;
-    }
-    return nullptr;
+    return FirstTabbedChildWhere(m_wndClientArea, matches);
 }
 
 CMenu* CMainFrame::FindSubMenu(CMenu* menu, const CString& text)
