@@ -71,7 +71,7 @@ bool SheetFixture::OpenModeless(TestSheet& sheet, SheetMap& map)
         });
 }
 
-INT_PTR SheetFixture::RunModal(CAppPropertySheet& sheet, const std::function<bool()>& ready,
+INT_PTR SheetFixture::RunModal(CPropertySheet& sheet, const std::function<bool()>& ready,
                                const std::function<void()>& action)
 {
     QTimer timer;

@@ -145,7 +145,7 @@ struct SheetFixture : DialogFixture
     // Runs the sheet modal; the action runs inside its loop once the condition holds, on a
     // timer that returns to the loop between its checks so posted messages go on. A sheet
     // whose condition never holds is ended after ten seconds.
-    static INT_PTR RunModal(CAppPropertySheet& sheet, const std::function<bool()>& ready,
+    static INT_PTR RunModal(CPropertySheet& sheet, const std::function<bool()>& ready,
                             const std::function<void()>& action);
 
     SheetTestFrame m_sheetFrame;

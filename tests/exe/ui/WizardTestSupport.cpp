@@ -1,7 +1,5 @@
 #include "WizardTestSupport.h"
 
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 IMPLEMENT_DYNAMIC(WizPageOne, CVantrelWizPage)
@@ -59,29 +57,5 @@ CString WizardFixture::LineText(CVantrelWizPage& page)
 INT_PTR WizardFixture::RunWizModal(CVantrelWizSheet& sheet, const std::function<bool()>& ready,
                                    const std::function<void()>& action)
 {
-    QTimer timer;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    bool done = false;
-    QObject::connect(&timer, &QTimer::timeout,
-                     [&]
-                     {
-                         if (done)
-                             return;
-                         if (!ready())
-                         {
-                             if (elapsed.elapsed() > 10000)
-                             {
-                                 done = true;
-                                 ADD_FAILURE() << "the modal wizard never became ready";
-                                 sheet.EndDialog(IDCANCEL);
-                             }
-                             return;
-                         }
-                         done = true;
-                         timer.stop();
-                         action();
-                     });
-    timer.start(20);
-    return sheet.DoModal();
+    return RunModal(sheet, ready, action);
 }
