@@ -13,6 +13,7 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "PendingSnapshot.h"
+#include "SqlMessages.h"
 #include "UiIds.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelToolTipCtrl.h"
@@ -35,6 +36,7 @@ ON_WM_TIMER()
 ON_WM_DRAWITEM()
 ON_WM_MEASUREITEM()
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
+ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_PROMPT, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CONNECTION, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CHAR_POS, OnUpdatePane)
@@ -699,5 +701,13 @@ LRESULT CVirtualListView::OnTabPreviewMsg(WPARAM, LPARAM lParam)
         GetWindowText(title);
         SaveTabPreview(GetSafeHwnd(), title + *text, m_nViewKind);
     }
+    return 0;
+}
+
+// A failed statement's error position: a list has no editor to place it in, and the
+// message line already shows the error, so the record is only freed.
+LRESULT CVirtualListView::OnSQLErrorPosition(WPARAM, LPARAM lParam)
+{
+    delete reinterpret_cast<CSQLErrorRecord*>(lParam);
     return 0;
 }

@@ -42,6 +42,7 @@ public:
     void OnTimer(UINT_PTR nId);
     void OnUpdatePane(CCmdUI* pCmdUI);
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
 
     // The caption of the SQL window holding the view, at most 100 characters.
     virtual CString GetReportTitle();
