@@ -405,9 +405,13 @@ TEST_F(OwnerDataViewTest, WhileAStatementRunsAClickIsRefusedAndDestroyingCancels
     ASSERT_EQ(m_pView->GetListCtrl().GetItemCount(), 100);
 
     // The refresh's statement waits 5 s on the host.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
     ASSERT_EQ(s_host->Control("delay 5000"), "ok");
     m_pView->ViewRefresh();
-    ASSERT_TRUE(PumpUntil([&] { return manager->IsRunning(); }, 5000));
+    // Only a statement the host already holds can be cancelled.
+    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QGPL/BIG") != std::string::npos; },
+                          10000));
+    ASSERT_TRUE(manager->IsRunning());
     ASSERT_TRUE(m_pView->IsBusy());
     QHeaderView* header = Table()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 5, 5));
@@ -415,8 +419,10 @@ TEST_F(OwnerDataViewTest, WhileAStatementRunsAClickIsRefusedAndDestroyingCancels
 
     EXPECT_FALSE(m_pView->DestroyWindow());
     EXPECT_TRUE(m_pView->GetSafeHwnd()) << "the window stays until the run has ended";
-    EXPECT_TRUE(manager->IsCanceling()) << "the close asked the statement to cancel";
+    // The cancel thread clears the request once the driver took it, so the log is what stays.
     ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning(); }, 20000));
+    EXPECT_GE(manager->GetMessageLog().Find("RunSQLCancel at"), 0)
+        << "the close asked the statement to cancel: " << manager->GetMessageLog().ToStdString();
 }
 TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoAddsThemOnALastLine)
 {
