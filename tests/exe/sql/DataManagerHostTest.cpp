@@ -4,6 +4,7 @@
 #include "HostSimFixture.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PumpUntil.h"
 #include "Registry.h"
 #include "SqlHostTest.h"
 #include "VantrelDBConnectionMap.h"
@@ -17,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <memory>
 
@@ -32,6 +34,19 @@ protected:
     {
         return std::make_unique<CODBCDataManager>(definition, &owner, FALSE, 0, CString(), asynchronous, FALSE, nullptr,
                                                   nullptr, waitForWorker);
+    }
+
+    // Waits until the host has taken `count` executions since the last counter reset, so a
+    // delay or a cancel meets a statement the host really holds.
+    static bool WaitForHostExecutions(int count)
+    {
+        return PumpUntil(
+            [count]
+            {
+                const std::string counter = s_host->Control("counter");
+                return std::atoi(counter.c_str() + std::string("statements ").size()) >= count;
+            },
+            10000);
     }
 };
 
@@ -112,18 +127,20 @@ TEST_F(DataManagerHostTest, ManagersOnIndexesOneAndThreeRunSideBySide)
     EXPECT_EQ(three->m_iConnectionIndex, 3);
     EXPECT_NE(one->GetConnection(), three->GetConnection());
 
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(s_host->Control("delay 2000"), "ok");
     ASSERT_TRUE(one->RunSQL());
-    PumpFor(300); // the first run's request has taken the delay
+    ASSERT_TRUE(WaitForHostExecutions(1)) << "the first run's request has taken the delay";
     ASSERT_EQ(s_host->Control("delay 2000"), "ok");
     ASSERT_TRUE(three->RunSQL());
     ASSERT_TRUE(explorer.WaitForFinished(1, 5000));
     ASSERT_TRUE(list.WaitForFinished(1, 5000));
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    // One after the other they would take at least 4 s.
     EXPECT_GE(elapsed, 2000);
-    EXPECT_LT(elapsed, 3000);
+    EXPECT_LT(elapsed, 4000);
     EXPECT_FALSE(one->IsCanceled());
     EXPECT_FALSE(three->IsCanceled());
 }
@@ -154,9 +171,10 @@ TEST_F(DataManagerHostTest, CancelEndsADelayedStatementWithinASecond)
     auto definition = Definition(kDummy);
     auto manager = Manager(definition.get(), owner, TRUE, FALSE);
     ASSERT_TRUE(manager->HasConnection());
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
     ASSERT_EQ(s_host->Control("delay 30000"), "ok");
     ASSERT_TRUE(manager->RunSQL());
-    PumpFor(300);
+    ASSERT_TRUE(WaitForHostExecutions(1));
     const auto canceled = std::chrono::steady_clock::now();
     manager->CancelSQL(TRUE);
     manager->CancelSQL(TRUE); // the second request does nothing
