@@ -117,7 +117,7 @@ private:
     const StepRows& m_step;
 };
 
-// Display requests outside the step's rows are counted.
+// Display requests outside the step's rows are counted, by either path.
 class OwnerListBenchCtrl : public CVirtualListCtrl
 {
 public:
@@ -131,6 +131,14 @@ public:
                 ++m_nOutside;
         }
         return CVirtualListCtrl::OnNotifyOwnerData(pHeader, pResult);
+    }
+    // The display requests the list's model asks of the list without a notification.
+    bool ListCellText(int row, int column, QString& text) override
+    {
+        const bool answered = CVirtualListCtrl::ListCellText(row, column, text);
+        if (answered && (row < m_step.first || row > m_step.last))
+            ++m_nOutside;
+        return answered;
     }
     long m_nOutside = 0;
 

@@ -26,6 +26,7 @@ CVirtualList::CVirtualList() = default;
 
 CVirtualList::~CVirtualList()
 {
+    ShareCellText(false);
     ReleaseHeader();
     if (!m_bImageListShared)
         delete m_pImageList;
@@ -58,14 +59,17 @@ void CVirtualList::SetLoading(BOOL bLoading, BOOL bCloseWhenLoaded)
 
 void CVirtualList::AttachListWindow(CListCtrl* pList)
 {
+    ShareCellText(false);
     m_pList = pList;
     m_hList = pList ? pList->GetSafeHwnd() : nullptr;
+    ShareCellText(true);
     if (m_pList && m_pImageList)
         m_pList->SetImageList(m_pImageList, LVSIL_SMALL);
 }
 
 void CVirtualList::DetachListWindow()
 {
+    ShareCellText(false);
     ReleaseHeader();
     if (CListCtrl* list = GetListWindow())
         list->SetImageList(nullptr, LVSIL_SMALL);

@@ -3,6 +3,7 @@
 // window its owner binds to it. Here the own-rows half: the owner inserts the rows
 // itself and the list fills, sorts, measures and copies what the window holds.
 #include "CopyOptions.h"
+#include "ListCellText.h"
 #include "RowCopyFormat.h"
 #include "VantrelView.h"
 #include "VirtualHeaderCtrl.h"
@@ -24,7 +25,7 @@ class ILinkedGraphView;
 struct NMHDR;
 class QIODevice;
 
-class CVirtualList : public CVantrelView
+class CVirtualList : public CVantrelView, public IListCellText
 {
 public:
     static constexpr DWORD kSignature = 0x474F4F44;
@@ -284,6 +285,9 @@ public:
     // Owner-data notifications of the list window: find requests, display requests for
     // the visible columns and cache hints. TRUE when handled.
     virtual BOOL OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult);
+    // A display request of the owner-data list window, answered straight from the
+    // manager's row cache where the notification would be; false where it would not be.
+    bool ListCellText(int row, int column, QString& text) override;
     // Forgets the last cache hint, so that the next one reaches the manager.
     void ResetCacheHint() { m_nHintFirst = m_nHintLast = -1; }
 
@@ -425,6 +429,9 @@ protected:
     int m_nHintLast = -1;
 
 private:
+    // Registers this list as its window's cell-text shortcut, or removes it.
+    void ShareCellText(bool bOn);
+
     CListCtrl* m_pList = nullptr;
     HWND m_hList = nullptr;
     IDataManagerLink* m_pDataManager = nullptr;

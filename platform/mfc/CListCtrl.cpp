@@ -2,6 +2,7 @@
 
 #include "CHeaderCtrl.h"
 #include "CImageList.h"
+#include "ListCellDelegate.h"
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "OwnerDrawDelegate.h"
@@ -113,6 +114,8 @@ QWidget* CListCtrl::CreateWidget(QWidget* parent)
     view->viewport()->setMouseTracking(true);
     if (m_dwStyle & LVS_OWNERDRAWFIXED)
         view->setItemDelegate(new OwnerDrawDelegate(view));
+    else
+        view->setItemDelegate(new ListCellDelegate(view));
     view->setSelectionMode((m_dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                        : QAbstractItemView::ExtendedSelection);
     view->horizontalHeader()->setVisible(!(m_dwStyle & LVS_NOCOLUMNHEADER));

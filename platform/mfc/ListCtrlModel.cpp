@@ -25,6 +25,12 @@ QVariant ListCtrlModel::data(const QModelIndex& index, int role) const
     switch (role)
     {
     case Qt::DisplayRole:
+        if (m_bOwnerData && m_pCellText)
+        {
+            QString text;
+            if (m_pCellText->ListCellText(row, column, text))
+                return text;
+        }
         return (m_bOwnerData ? (m_source ? m_source(row, column) : CString()) : Text(row, column)).Q();
     case Qt::TextAlignmentRole:
     {

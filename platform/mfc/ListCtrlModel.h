@@ -3,6 +3,7 @@
 // here; in owner-data mode only the count is, and each shown cell is asked of the
 // control's owner (LVN_GETDISPINFO) when the view paints it.
 #include "CString.h"
+#include "ListCellText.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtGui/QImage>
@@ -40,6 +41,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void SetOwnerData(bool on, CellSource source);
+    // The owner's shortcut for cell texts (null: none); the owner removes it before it goes.
+    void SetCellText(IListCellText* source) { m_pCellText = source; }
+    IListCellText* CellText() const { return m_pCellText; }
     bool IsOwnerData() const { return m_bOwnerData; }
     void SetCount(int count, bool keepView);
     void SetImageSource(ImageSource source);
@@ -68,6 +72,7 @@ private:
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     CellSource m_source;
+    IListCellText* m_pCellText = nullptr;
     ImageSource m_imageSource;
     int m_nFindRow = -1;
     int m_nFindColumn = -1;

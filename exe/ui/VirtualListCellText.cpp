@@ -1,0 +1,72 @@
+// The owner-data list's display requests, answered straight from the row cache.
+#include "VirtualList.h"
+
+#include "CListCtrl.h"
+#include "ListCtrlModel.h"
+#include "ODBCDataManager.h"
+
+#include <QtWidgets/QAbstractItemView>
+
+namespace
+{
+// The list window's display buffer, as the notification hands it to the manager.
+constexpr int kCellTextBuffer = 1024;
+// Texts of up to this many UTF-16 units fit that buffer whole in UTF-8.
+constexpr qsizetype kCellTextWholeChars = (kCellTextBuffer - 1) / 3;
+
+ListCtrlModel* CellTextModel(CListCtrl* list)
+{
+    auto* view = list ? qobject_cast<QAbstractItemView*>(list->GetWidget()) : nullptr;
+    return view ? dynamic_cast<ListCtrlModel*>(view->model()) : nullptr;
+}
+} // namespace
+
+void CVirtualList::ShareCellText(bool bOn)
+{
+    ListCtrlModel* model = CellTextModel(GetListWindow());
+    if (!model)
+        return;
+    if (bOn)
+        model->SetCellText(this);
+    else if (model->CellText() == this)
+        model->SetCellText(nullptr);
+}
+
+bool CVirtualList::ListCellText(int row, int column, QString& text)
+{
+    // The same tests as the notification's, so that each request gets the same answer.
+    if (!m_bColumnsSized)
+        return false;
+    CODBCDataManager* manager = GetOwnerManager();
+    CListCtrl* list = GetListWindow();
+    if (!manager || !list || !(list->GetStyle() & LVS_OWNERDATA) || manager->IsRunning() ||
+        manager->m_bFetching.load() || manager->m_bFilling.load() || IsLoading())
+        return false;
+    text.clear();
+    // The first getter brings the visible columns up to date where the list does so.
+    const int firstColumn = GetFirstVisibleColumn();
+    if (column < firstColumn || column > CVirtualList::GetLastVisibleColumn())
+        return true;
+    // As the notification does, a row asked for gets an entry.
+    const CCachedRow& values = manager->m_mapRowCache[row];
+    if (column < 0 || static_cast<size_t>(column) >= values.size())
+        return true;
+    const QStringView cell = values.View(static_cast<size_t>(column));
+    if (cell.size() <= kCellTextWholeChars)
+    {
+        text = cell.toString();
+        return true;
+    }
+    // A longer text is cut as the buffer cuts it.
+    char buffer[kCellTextBuffer];
+    LVITEM item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = row;
+    item.iSubItem = column;
+    item.pszText = buffer;
+    item.cchTextMax = kCellTextBuffer;
+    buffer[0] = '\0';
+    manager->FillDispInfo(&item);
+    text = QString::fromUtf8(item.pszText);
+    return true;
+}

@@ -1,0 +1,174 @@
+// The owner-data list's cell texts straight from the row cache, against the display
+// notification, and the painting of cells that no owner draws.
+#include "CListCtrl.h"
+#include "ListCtrlModel.h"
+#include "ListHostWindow.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
+#include "VirtualListCtrl.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTableView>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Rows 0 and 1 cached, rows 2..4 not.
+class CellTextTestManager : public CODBCDataManager
+{
+public:
+    CellTextTestManager(CVantrelQueryDefinition* definition, const QString& longText)
+        : CODBCDataManager(definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE)
+    {
+        m_lRecordCount = 5;
+        m_vecColumnNames = {"A", "B", "C"};
+        m_mapRowCache.emplace(0, CCachedRow{"12", CString(longText), "far"});
+        m_mapRowCache.emplace(1, CCachedRow{"x", ""});
+    }
+    void PrepareCache(long, long, BOOL, BOOL, BOOL) override {}
+};
+
+struct ListCellTextTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+        ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, CRect(0, 0, 260, 180),
+                                &host, 2348));
+        for (int column = 0; column < 3; ++column)
+            list.InsertColumn(column, CString::Formatted("C%d", column).GetString(), LVCFMT_LEFT, 140);
+        // Bound as the owner-data list of its manager, without a connection to run on.
+        list.ModifyStyle(0, LVS_OWNERDATA);
+        list.AttachListWindow(&list);
+        list.SetDataManager(&manager);
+        list.SetColumnsSized(TRUE);
+        list.SetItemCountEx(5, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+        QApplication::processEvents();
+        model = qobject_cast<QTableView*>(list.GetWidget())->model();
+    }
+    void TearDown() override
+    {
+        list.SetDataManager(nullptr);
+        if (host.GetSafeHwnd())
+            host.DestroyWindow();
+    }
+    QString Shown(int row, int column) const { return model->data(model->index(row, column)).toString(); }
+
+    // 600 two-byte characters: more than the display buffer holds.
+    const QString longText = QString(600, QChar(0xE9));
+    CVantrelQueryDefinition definition{"", "", "", ""};
+    CellTextTestManager manager{&definition, longText};
+    ListHostWindow host;
+    CVirtualListCtrl list;
+    QAbstractItemModel* model = nullptr;
+};
+
+TEST_F(ListCellTextTest, CellsFromTheCacheAnswerAsTheNotificationDoes)
+{
+    auto* rows = dynamic_cast<ListCtrlModel*>(model);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->CellText(), static_cast<IListCellText*>(&list));
+    struct Case
+    {
+        int row, column;
+        QString text;
+    };
+    // The third column lies right of the 260-pixel list: it is not asked of the cache.
+    const Case cases[] = {
+        {0, 0, "12"},
+        {0, 1, QString(510, QChar(0xE9)) + "..."},
+        {0, 2, ""},
+        {1, 0, "x"},
+        {1, 1, ""},
+        {3, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Shown(c.row, c.column), c.text) << c.row << "," << c.column;
+        EXPECT_EQ(list.GetItemText(c.row, c.column).Q(), c.text) << c.row << "," << c.column;
+    }
+    // A row asked for gets an empty entry by either path.
+    EXPECT_EQ(manager.m_mapRowCache.count(3), 1u);
+
+    // Without columns sized, the request goes to the owner as a notification again.
+    list.SetColumnsSized(FALSE);
+    QString text = "kept";
+    EXPECT_FALSE(list.ListCellText(0, 0, text));
+    EXPECT_EQ(text, "kept");
+    list.SetColumnsSized(TRUE);
+
+    list.DetachListWindow();
+    EXPECT_EQ(rows->CellText(), nullptr);
+    EXPECT_EQ(Shown(0, 0), "") << "an unbound list answers nothing";
+}
+
+TEST_F(ListCellTextTest, TheListAsksTheCacheNoMoreOnceItIsGone)
+{
+    auto* second = new CVirtualListCtrl;
+    ASSERT_TRUE(second->Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA,
+                               CRect(0, 0, 100, 100), &host, 2349));
+    second->InsertColumn(0, "C0", LVCFMT_LEFT, 60);
+    // The second list binds the first one's window, then goes before it.
+    second->AttachListWindow(&list);
+    auto* rows = dynamic_cast<ListCtrlModel*>(model);
+    ASSERT_EQ(rows->CellText(), static_cast<IListCellText*>(second));
+    delete second;
+    EXPECT_EQ(rows->CellText(), nullptr);
+    EXPECT_EQ(Shown(0, 0), "12") << "the notification still reaches the first list";
+}
+
+// The dark pixels of a rectangle of the image.
+int ListCellDarkPixels(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+    return dark;
+}
+
+TEST(ListCellPaintTest, TextsStayInTheirCellsOnTheirSide)
+{
+    ListHostWindow host;
+    CListCtrl list;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 280, 180), &host, 2350));
+    list.InsertColumn(0, "A", LVCFMT_LEFT, 80);
+    list.InsertColumn(1, "B", LVCFMT_RIGHT, 80);
+    list.InsertColumn(2, "C", LVCFMT_LEFT, 80);
+    list.InsertItem(0, "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    list.SetItemText(0, 1, "7");
+    list.InsertItem(1, "\u00e9t\u00e9 \u0915\u093f \u0645\u0631\u062d\u0628\u0627 WWWWWWWWWWWWWWWWWWWWWWWW");
+    list.InsertItem(2, "");
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    ASSERT_TRUE(view);
+    QApplication::processEvents();
+    const QImage image = view->viewport()->grab().toImage();
+
+    for (int row = 0; row < 2; ++row)
+    {
+        const QRect first = view->visualRect(view->model()->index(row, 0));
+        const QRect third = view->visualRect(view->model()->index(row, 2));
+        EXPECT_GT(ListCellDarkPixels(image, first), 20) << "row " << row;
+        // A text too wide for its cell is cut there, with or without shaping.
+        EXPECT_EQ(ListCellDarkPixels(image, view->visualRect(view->model()->index(row, 1)).adjusted(0, 0, -30, 0)), 0)
+            << "row " << row;
+        EXPECT_EQ(ListCellDarkPixels(image, third), 0) << "row " << row;
+    }
+    // A right-aligned text ends at the right of its cell.
+    const QRect right = view->visualRect(view->model()->index(0, 1));
+    EXPECT_EQ(ListCellDarkPixels(image, right.adjusted(0, 0, -right.width() / 2, 0)), 0);
+    EXPECT_GT(ListCellDarkPixels(image, right.adjusted(right.width() / 2, 0, 0, 0)), 3);
+    // A selected row is filled across its cells.
+    const QRect selected = view->visualRect(view->model()->index(2, 2));
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor fill = image.pixelColor(selected.center());
+    EXPECT_TRUE(fill == highlight || fill == view->palette().color(QPalette::Inactive, QPalette::Highlight))
+        << fill.name().toStdString();
+    host.DestroyWindow();
+}
+} // namespace
