@@ -137,6 +137,10 @@ struct FramePanesTest : FrameTest
         FrameTest::SetUp();
         FrameSettings() = CFrameSettings();
         platform::SetScreenService(&desktop);
+        // The stored preferences outlive a test: each starts from the defaults.
+        for (const char* name : {"WRKACTJOBPane", "AutoHide", "FindPane3"})
+            CVantrelPreferences::SetInt(name, 0, TRUE);
+        CVantrelPreferences::SetInt("MinPaneHeight", 200, TRUE);
     }
     void TearDown() override
     {
@@ -361,6 +365,13 @@ constexpr const char* kFullScreenTestReady =
 
 struct FullScreenFrameTest : FramePanesTest
 {
+    void SetUp() override
+    {
+        FramePanesTest::SetUp();
+        // The stored preferences outlive a test: each starts from the defaults.
+        for (const char* name : {"ResizeShowMenu", "ResizeShowToolbar", "ResizeAutoHidePanes"})
+            CVantrelPreferences::SetInt(name, 1, TRUE);
+    }
     // An application window with two panes docked at the top, the second folded by the
     // user before full screen.
     void Open()
