@@ -455,8 +455,7 @@ void CMainFrame::ShowActiveTabPreview(int nViewKind)
 
 void CMainFrame::ShowFullScreen()
 {
-    // Only the guard: the full-screen mode itself belongs to the frame implementation.
-    RunGuarded("CMainFrame::ShowFullScreen", [] {});
+    RunGuarded("CMainFrame::ShowFullScreen", [this] { m_FullScreenMgrEx.ShowFullScreen(); });
 }
 
 // The frame's size handling.

@@ -74,6 +74,7 @@ CMainFrame::CMainFrame(int iFrameKind, bool bRestorePosition)
     m_strSystem = CVantrelPreferences::GetString("LastUsedSystem", CString());
     m_bTileHorizontal = CVantrelPreferences::GetInt("TileHorz", 1) != 0;
     InstallPostedMsgBoxDeleter();
+    m_Impl.SetFullScreenManager(&m_FullScreenMgrEx);
     LoadSettings();
 }
 
@@ -91,6 +92,7 @@ CMainFrame::~CMainFrame()
         CVantrelPreferences::SetString("LastUsedSystem", m_strSystem, TRUE);
     for (CVantrelToolBarButton* button : m_vecToolBarButtons)
         delete button;
+    m_Impl.SetFullScreenManager(nullptr);
 }
 
 bool CMainFrame::IsValidFrame() const

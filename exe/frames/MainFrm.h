@@ -15,6 +15,7 @@
 #include "MainFrameLink.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelDlg.h"
+#include "VantrelFullScreenImpl.h"
 #include "VantrelMDIClientAreaWnd.h"
 #include "VantrelMFCMenuBar.h"
 #include "VantrelMsgBar.h"
@@ -30,6 +31,8 @@ class CMFCTabCtrl;
 class CMenu;
 class CPaneFrameWnd;
 class CVantrelFont;
+class CVantrelPane;
+class CCmdUI;
 class CVantrelMDIChildWndEx;
 class CVantrelToolBarButton;
 class CView;
@@ -97,9 +100,9 @@ public:
     void SetTitleTemplate(const CString& text);
     // Hooks of the frame panes: pane style and height, and the panes whose icons follow
     // the icon size (4592 active jobs, 6351 find, 6002 alternate views); none here.
-    virtual void ApplyPaneStyle(BOOL /*bCaptionsChanged*/, BOOL /*bFloatingChanged*/, BOOL /*bMsgBarsChanged*/) {}
-    virtual void SetMinPaneHeight(int /*height*/, BOOL /*bForce*/) {}
-    virtual CWnd* GetIconPane(UINT /*iconId*/) { return nullptr; }
+    virtual void ApplyPaneStyle(BOOL bCaptionsChanged, BOOL bFloatingChanged, BOOL bMsgBarsChanged);
+    virtual void SetMinPaneHeight(int height, BOOL bForce);
+    virtual CWnd* GetIconPane(UINT iconId);
     // The kind of the active child's graph view (0 overview, 1 ranking, 2 selection over
     // time), -1 when the active child is no graph window.
     virtual int GetActiveGraphKind() { return -1; }
@@ -242,6 +245,31 @@ public:
     std::map<HWND, CAppPropertySheet*> m_mapModalSheets;
     // The active child, for the sheets.
     CWnd* GetActiveSheetChild() override;
+
+    // The frame panes (MainFrmPanes.cpp): a pane is used only while its window lives.
+    struct CFramePanePair
+    {
+        CVantrelPane* pPane = nullptr;
+        HWND hWnd = nullptr;
+        CVantrelPane* Get() const;
+        void Set(CVantrelPane* pane);
+    };
+    CFramePanePair m_activeJobsPane;
+    CFramePanePair m_findPane;
+    CFramePanePair m_altViewsPane;
+    virtual void OnViewFind();
+    virtual void OnViewWRKACTJOB();
+    virtual void OnViewALTVIEW();
+    void ShowFindPane();
+    void ShowWRKACTJOBPane();
+    void FindNext();
+    void FindPrevious();
+    void OnUpdateFindNext(CCmdUI* pCmdUI);
+    void OnUpdateMinPaneHeight(CCmdUI* pCmdUI, int height);
+    // The application window's filter pane; none in a data viewer frame.
+    virtual CVantrelPane* GetFilterPane() { return nullptr; }
+    // The frame's own full-screen manager, which m_Impl uses in place of the layer's.
+    CVantrelFullScreenImpl m_FullScreenMgrEx{&m_Impl};
 
     CVantrelMsgBar& GetMsgBar() { return m_wndMsgBar; }
     CVantrelMFCCaptionBar& GetCaptionBar() { return m_wndCaptionBar; }

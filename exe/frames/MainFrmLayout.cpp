@@ -98,6 +98,11 @@ LRESULT CMainFrame::OnNcHitTestMsg(WPARAM, LPARAM lParam)
 
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* info)
 {
+    if (m_FullScreenMgrEx.IsFullScreen())
+    {
+        m_FullScreenMgrEx.OnGetMinMaxInfo(info);
+        return;
+    }
     info->ptMinTrackSize.x = kMinTrackSize;
     info->ptMinTrackSize.y = kMinTrackSize;
 }

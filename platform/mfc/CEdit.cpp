@@ -1,5 +1,7 @@
 #include "CEdit.h"
 
+#include "EditCaretMessages.h"
+
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QIntValidator>
 #include <QtGui/QRegularExpressionValidator>
@@ -587,6 +589,16 @@ BOOL CEdit::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
     case EM_GETLINECOUNT:
         *result = GetLineCount();
+        return TRUE;
+    case EM_SCROLLCARET:
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+            plain->ensureCursorVisible();
+        else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+            rich->ensureCursorVisible();
+        *result = TRUE;
+        return TRUE;
+    case EM_REQUESTRESIZE:
+        *result = 0;
         return TRUE;
     case EM_LINEINDEX:
         *result = LineIndex(static_cast<int>(static_cast<LONG_PTR>(wParam)));

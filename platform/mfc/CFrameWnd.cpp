@@ -8,6 +8,7 @@
 #include "CDocument.h"
 #include "CMFCAutoHideBar.h"
 #include "CMFCMenuBar.h"
+#include "CMFCToolBar.h"
 #include "CPaneDivider.h"
 #include "CTabbedPane.h"
 #include "CView.h"
@@ -38,6 +39,23 @@ CFrameWnd::~CFrameWnd()
         DestroyWindow();
 }
 
+namespace
+{
+// What no handler took of the toolbar (59392) and status bar (59393) commands: the bar
+// of that id is shown when hidden and hidden when shown.
+BOOL FrameBarCheck(CFrameWnd& frame, UINT id, int code)
+{
+    constexpr UINT kStatusBarId = 0xE801;
+    if (code != CN_COMMAND || (id != AFX_IDW_TOOLBAR && id != kStatusBarId))
+        return FALSE;
+    auto* bar = dynamic_cast<CControlBar*>(frame.GetDlgItem(static_cast<int>(id)));
+    if (!bar || !bar->GetSafeHwnd())
+        return FALSE;
+    frame.ShowPane(bar, bar->IsWindowVisible() ? FALSE : TRUE, FALSE, FALSE);
+    return TRUE;
+}
+} // namespace
+
 BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
     if (CDockingManager* manager = GetDockingManager();
@@ -48,7 +66,9 @@ BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* han
     if (CWnd::OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
     CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(id, code, extra, handlerInfo);
+    if (app && app->OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    return FrameBarCheck(*this, id, code);
 }
 
 BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context)
