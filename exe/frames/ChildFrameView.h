@@ -4,6 +4,7 @@
 // menu and the heading type. The views of the feature subsystems implement it.
 #include "CString.h"
 
+class CVantrelFont;
 class CVirtualDataManager;
 class CWnd;
 
@@ -24,6 +25,8 @@ public:
     virtual const char* GetPreviewPreference() const { return nullptr; }
     virtual void ShowViewContextMenu(CWnd*, int, int) {}
     virtual void SetHeadingType(int) {}
+    // The program font the frame passes on; a view that hosts a sheet hands it to the sheet.
+    virtual void ApplyViewFont(CVantrelFont*) {}
     // The view's part of the frame's HTML or PDF report of its windows, appended to the
     // HTML text; FALSE when the view adds nothing.
     virtual BOOL AppendReportPart(BOOL /*bFullContent*/, BOOL /*bPdf*/, CString& /*strMessage*/,

@@ -1,6 +1,7 @@
 // The frame's settings block and the setters that change one setting and show it.
 #include "MainFrm.h"
 
+#include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CDockablePane.h"
 #include "CListView.h"
@@ -236,6 +237,9 @@ void CMainFrame::ApplyFont(CVantrelFont* pFont)
     for (const auto& [hWnd, dialog] : m_mapOpenDialogs)
         if (IsWindow(hWnd) && dialog)
             dialog->ApplyFont(pFont);
+    for (const auto& [hWnd, sheet] : m_mapOpenSheets)
+        if (IsWindow(hWnd) && sheet)
+            sheet->ApplyFont(pFont);
     if (m_wndClientArea.IsMDITabbedGroup())
         m_wndClientArea.SetClientFont(pFont);
     std::vector<CVantrelMDIChildWndEx*> children;

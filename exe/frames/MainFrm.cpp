@@ -2,6 +2,7 @@
 #include "MainFrm.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "FrameGeometry.h"
 #include "FrameInUseGuard.h"
 #include "FramesIds.h"
@@ -367,6 +368,7 @@ BOOL CMainFrame::DestroyWindow()
         return FALSE;
     SaveWindowPosition();
     CVantrelDlg::CleanupMap(&m_mapOpenDialogs);
+    CAppPropertySheet::CleanupMap(&m_mapOpenSheets);
     KillTimer(ID_TIMER_LOAD_SAMPLE);
     EndWait();
     m_hAccelTable = nullptr;

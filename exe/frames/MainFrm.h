@@ -13,6 +13,7 @@
 #include "MainFrameSheetHost.h"
 #include "MFCToolBarEx.h"
 #include "MainFrameLink.h"
+#include "PropertySheetOwner.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelDlg.h"
 #include "VantrelFullScreenImpl.h"
@@ -158,6 +159,11 @@ public:
     void HideDimmingPanel() override;
     void RegisterDialog(CVantrelDlg* pDialog);
     void UnregisterDialog(CVantrelDlg* pDialog);
+    // The modeless sheets that belong to the frame, closed with it (MainFrmSheets.cpp);
+    // owners open a sheet with this map, or register it once it has a window.
+    void RegisterSheet(CAppPropertySheet* pSheet);
+    void UnregisterSheet(CAppPropertySheet* pSheet) override;
+    SheetMap& GetOpenSheets() { return m_mapOpenSheets; }
     CString NextWindowNumber();
     void CloseAllChildren(bool bKeepActive);
     void JoinWindows(int nJoinKind, std::vector<CVantrelMDIChildWndEx*>* pWindows, int nOption);
@@ -311,6 +317,7 @@ public:
     void OnMdiNewDVMove();
 
     DWORD m_dwSignature = 0x4D4149FE;
+    SheetMap m_mapOpenSheets;
     CVantrelDlg::OpenedDialogMap m_mapOpenDialogs;
     bool m_bRefitPending = true;
     int m_nFrameNumber = 0;

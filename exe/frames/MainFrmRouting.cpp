@@ -157,8 +157,9 @@ LRESULT CMainFrame::OnSQLErrorPosition(WPARAM wParam, LPARAM lParam)
 {
     if (!IsValidFrame())
         return -1;
-    if (CView* view = GetActiveView())
-        view->PostMessage(WM_VANTREL_FORWARD_LINKED, wParam, lParam);
+    CView* view = GetActiveView();
+    if (!view || !view->PostMessage(WM_VANTREL_FORWARD_LINKED, wParam, lParam))
+        delete reinterpret_cast<CLinkedRecord*>(lParam);
     return 0;
 }
 

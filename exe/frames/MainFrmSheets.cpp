@@ -50,6 +50,18 @@ CWnd* CMainFrame::CreatePropSheetView(CAppPropertySheet* sheet)
     return view;
 }
 
+void CMainFrame::RegisterSheet(CAppPropertySheet* pSheet)
+{
+    if (pSheet && pSheet->GetSafeHwnd())
+        m_mapOpenSheets[pSheet->GetSafeHwnd()] = pSheet;
+}
+
+void CMainFrame::UnregisterSheet(CAppPropertySheet* pSheet)
+{
+    if (pSheet && pSheet->GetSafeHwnd())
+        m_mapOpenSheets.erase(pSheet->GetSafeHwnd());
+}
+
 void CMainFrame::RegisterModalSheet(HWND sheet, CAppPropertySheet* object)
 {
     if (sheet)

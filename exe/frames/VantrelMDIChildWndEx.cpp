@@ -13,6 +13,7 @@
 #include "VantrelView.h"
 #include "VirtualDataManager.h"
 #include "WindowPlacementText.h"
+#include "WindowFont.h"
 #include "WindowRouting.h"
 
 #include "AfxMessages.h"
@@ -278,6 +279,16 @@ BOOL CVantrelMDIChildWndEx::ResetMessageBar()
     if (view && view->UsesFramePrompt() && frame && frame->m_bWaitingForAnswer)
         frame->OnNo();
     return FALSE;
+}
+
+void CVantrelMDIChildWndEx::ApplyFont(CVantrelFont* pFont)
+{
+    CVantrelResizer::ApplyFont(pFont);
+    if (!pFont || !GetSafeHwnd())
+        return;
+    SendFontToWindowTree(this, pFont);
+    if (IChildFrameView* view = GetActiveFrameView())
+        view->ApplyViewFont(pFont);
 }
 
 BOOL CVantrelMDIChildWndEx::IsBusy()

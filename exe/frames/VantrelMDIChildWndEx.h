@@ -85,6 +85,8 @@ public:
 
     BOOL IsWaitingForAnswer() const override;
     BOOL ResetMessageBar() override;
+    // The font for the window and all it holds; the view passes it on to what it hosts.
+    void ApplyFont(CVantrelFont* pFont) override;
 
     int OnCreate(LPCREATESTRUCT create);
     void OnClose();

@@ -315,6 +315,12 @@ CODBCDataManager* CVantrelPropSheetView::GetSheetDataManager() const
     return sheet->m_pDataManager;
 }
 
+void CVantrelPropSheetView::ApplyViewFont(CVantrelFont* pFont)
+{
+    if (CAppPropertySheet* sheet = GetSheet(); sheet && sheet->GetSafeHwnd())
+        sheet->ApplyFont(pFont);
+}
+
 CVirtualDataManager* CVantrelPropSheetView::GetCloseDataManager(CWnd*& cancelTarget)
 {
     cancelTarget = this;

@@ -59,6 +59,7 @@ public:
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     BOOL IsViewSQLRunning() override;
     const char* GetPreviewPreference() const override { return "IncludeSheets"; }
+    void ApplyViewFont(CVantrelFont* pFont) override;
     BOOL AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
                           CString& strHtml) override;
 

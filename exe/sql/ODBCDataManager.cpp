@@ -208,6 +208,7 @@ BOOL CODBCDataManager::RunSQL()
     }
 
     m_bStop = false;
+    m_bRunCancelPending = false;
     m_bRunning = true;
     SetCanceled(FALSE);
     CThreadHandle thread = StartAutoDeleteThread(&CODBCDataManager::RunSQLProc, this);
@@ -253,7 +254,8 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
     bool failed = false;
     for (const CString& command : self->m_vecPreSQLCommands)
     {
-        if (!self->RunCLCommand(command, TRUE, TRUE, "Command executed successfully") || self->m_bStop ||
+        if (self->m_bRunCancelPending ||
+            !self->RunCLCommand(command, TRUE, TRUE, "Command executed successfully") || self->m_bStop ||
             self->m_bCancelRequested)
         {
             failed = true;
@@ -265,7 +267,8 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
     {
         for (const CString& statement : self->m_vecPreSQLStatements)
         {
-            if (!self->ExecuteSQLStatement(statement, TRUE) || self->m_bStop || self->m_bCancelRequested)
+            if (self->m_bRunCancelPending || !self->ExecuteSQLStatement(statement, TRUE) || self->m_bStop ||
+                self->m_bCancelRequested)
             {
                 failed = true;
                 break;
@@ -273,10 +276,11 @@ UINT CODBCDataManager::RunSQLProc(LPVOID parameter)
         }
     }
     self->m_vecPreSQLStatements.clear();
-    if (failed)
+    if (failed || self->StopsBeforeExecution())
         self->SetCanceled(TRUE);
     else
         self->ExecuteCurrentSQL();
+    self->m_bRunCancelPending = false;
     const UINT code = self->IsCanceled() ? 1 : 0;
     finish();
     return code;
@@ -396,6 +400,9 @@ void CODBCDataManager::CancelSQL(BOOL cancel)
     m_bCancelRequested = true;
     if (m_bRunning)
     {
+        // SQLCancel reaches only a statement already sent; the worker checks this
+        // before it sends one.
+        m_bRunCancelPending = true;
         m_bCancelWorkerActive = true;
         CThreadHandle thread = StartAutoDeleteThread(&CODBCDataManager::CancelSQLProc, this);
         if (!thread)
@@ -443,6 +450,18 @@ SQLRETURN CODBCDataManager::RunSQLCancel()
     else
         m_bCancelWorkerActive = false;
     return rc;
+}
+
+BOOL CODBCDataManager::StopsBeforeExecution()
+{
+    if (!m_bRunCancelPending || !m_bRunning)
+        return FALSE;
+    m_lRecordCount = 0;
+    m_lRecordCountCopy = 0;
+    m_strLastSQLState = "HY008";
+    SetCanceled(TRUE);
+    AddMessage("Error: SQL canceled before it ran");
+    return TRUE;
 }
 
 void CODBCDataManager::SetCanceled(BOOL canceled)

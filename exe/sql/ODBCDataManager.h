@@ -207,6 +207,9 @@ public:
     SQLRETURN RunSQLCancel();
     BOOL WaitForSQLThread(HANDLE thread);
     void ExecuteCurrentSQL();
+    // A cancel that came while the worker had not yet sent its statement: the run ends
+    // as canceled instead of executing. TRUE when it did.
+    BOOL StopsBeforeExecution();
 
     // Members, in the order the class keeps them.
     BOOL m_bDebugLog = FALSE;
@@ -216,6 +219,9 @@ public:
     long m_lFetchEnd = 200;
     long m_lFetchLimit = -1;
     std::atomic<bool> m_bCreatingHandles{false};
+    // Set by a cancel during a worker's run, cleared when the next run starts; unlike the
+    // cancel request it survives the handles' and statements' own resets.
+    std::atomic<bool> m_bRunCancelPending{false};
     BYTE m_bPostFinished = TRUE;
     BOOL m_bUnsupportedColumnType = FALSE;
     std::atomic<bool> m_bScrollableFetch{true};

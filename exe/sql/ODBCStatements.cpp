@@ -325,6 +325,8 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
     {
         COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSingleStatement");
         CNamedSQLLock named(Upper(executed));
+        if (StopsBeforeExecution())
+            return;
         std::vector<QByteArray> buffers;
         std::vector<SQLLEN> lengths;
         if (BindParameters(buffers, lengths))
@@ -466,6 +468,8 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
     {
         COptionalLock lock(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::ExecuteSQLStatement");
         CNamedSQLLock named(statement);
+        if (StopsBeforeExecution())
+            return FALSE;
         if (m_stmtHandle)
         {
             SQLFreeStmt(m_stmtHandle, SQL_RESET_PARAMS);

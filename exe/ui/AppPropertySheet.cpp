@@ -22,6 +22,7 @@
 #include "VantrelReportPageSQL.h"
 #include "VantrelReportPageSQLColumns.h"
 #include "VirtualListCtrl.h"
+#include "WindowFont.h"
 #include "WindowRouting.h"
 #include "WindowUsable.h"
 
@@ -47,6 +48,7 @@ ON_MESSAGE(WM_VANTREL_PROGRESS, OnProgressMsg)
 ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
 ON_MESSAGE(WM_VANTREL_GET_VIEW_CLASS_NAME, OnGetViewClassNameMsg)
 ON_MESSAGE(WM_VANTREL_GET_OWNING_FRAME_HWND, OnGetOwningFrameMsg)
+ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnForwardLinkedMsg)
 ON_COMMAND(ID_VANTREL_HELP, OnHelpCommand)
 ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
 ON_COMMAND(ID_COPY_SCREEN, OnCopyScreenCommand)
@@ -409,6 +411,28 @@ BOOL CAppPropertySheet::OnInitDialog()
         SetActivePageIndex(m_nStartPage == -1 ? -1 : std::clamp(m_nStartPage, 0, GetPageCount() - 1));
     SetBusy(FALSE, TRUE);
     return TRUE;
+}
+
+void CAppPropertySheet::ApplyFont(CVantrelFont* pFont)
+{
+    CVantrelResizer::ApplyFont(pFont);
+    if (!pFont || !GetSafeHwnd())
+        return;
+    SendFontToWindowTree(this, pFont);
+    for (int i = 0; i < GetPageCount(); ++i)
+    {
+        auto* page = dynamic_cast<CAppPropertyPage*>(GetPage(i));
+        if (!page || !page->GetSafeHwnd())
+            continue;
+        page->CVantrelResizer::ApplyFont(pFont);
+        // The message line keeps its bold face.
+        if (CWnd* bar = page->GetMessageBarWnd())
+            bar->SetFont(CVantrelPreferences::GetBoldFont(), FALSE);
+        page->InitResizeLayout(FALSE);
+        page->RepositionControls(TRUE);
+        page->Invalidate(TRUE);
+    }
+    Invalidate(TRUE);
 }
 
 void CAppPropertySheet::InitResizeLayout(BOOL bFirstPass)

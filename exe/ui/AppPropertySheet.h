@@ -77,6 +77,8 @@ public:
 
     // The resizer's and the view's parts.
     void InitResizeLayout(BOOL bFirstPass) override;
+    // The font for the sheet, its tab control and every page, whose controls are laid out again.
+    void ApplyFont(CVantrelFont* pFont) override;
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
     BOOL IsWaitingForAnswer() const override;
     BOOL IsSizing() const override;
@@ -159,6 +161,8 @@ protected:
     LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return OnMessageBarText(wParam, lParam); }
     LRESULT OnGetViewClassNameMsg(WPARAM wParam, LPARAM lParam) { return OnGetViewClassName(wParam, lParam); }
     LRESULT OnGetOwningFrameMsg(WPARAM wParam, LPARAM lParam) { return OnGetOwningFrameHwnd(wParam, lParam); }
+    // A failed statement's error position: to the linked SQL view, else freed.
+    LRESULT OnForwardLinkedMsg(WPARAM wParam, LPARAM lParam) { return ForwardToLinkedWindow(wParam, lParam); }
     void OnHelpCommand() { OnHelp(); }
     void OnCopyBookmark();
     void OnCopyScreenCommand();

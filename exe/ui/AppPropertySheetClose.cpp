@@ -271,7 +271,11 @@ void CAppPropertySheet::OnDestroy()
     m_bClosing = TRUE;
     ListModeless(FALSE);
     if (!m_bModal)
+    {
+        if (auto* frame = dynamic_cast<IPropertySheetFrame*>(GetMainFrame()))
+            frame->UnregisterSheet(this);
         LeaveOwnerMap();
+    }
     Default();
 }
 

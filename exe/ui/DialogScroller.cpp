@@ -3,6 +3,7 @@
 #include "CWnd.h"
 #include "ControlMessages.h"
 #include "Screen.h"
+#include "ScrollCodes.h"
 #include "VantrelPreferences.h"
 #include "VantrelWindow.h"
 #include "WheelScroll.h"
@@ -127,33 +128,11 @@ void CDialogScroller::Scroll(int nBar, UINT nCode, int nTrackPos)
     const int page = vertical ? m_pageSize.cy : m_pageSize.cx;
     const int display = vertical ? m_displaySize.cy : m_displaySize.cx;
     LONG& pos = vertical ? m_scrollPos.y : m_scrollPos.x;
-    int delta = 0;
-    switch (nCode)
-    {
-    case SB_LINEUP:
-        delta = -kLineStep;
-        break;
-    case SB_LINEDOWN:
-        delta = kLineStep;
-        break;
-    case SB_PAGEUP:
-        delta = -page;
-        break;
-    case SB_PAGEDOWN:
-        delta = page;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        delta = nTrackPos - pos;
-        break;
-    default:
+    const std::optional<int> target =
+        ScrollCodeTarget(nCode, {static_cast<int>(pos), 0, display - page}, kLineStep, page, nTrackPos);
+    if (!target)
         return;
-    }
-    const int maximum = display - page;
-    if (pos + delta > maximum)
-        delta = maximum - pos;
-    if (pos + delta < 0)
-        delta = -pos;
+    const int delta = *target - static_cast<int>(pos);
     if (delta == 0)
         return;
     pos += delta;

@@ -25,4 +25,6 @@ public:
     virtual void GoToNextTab(BOOL /*bPrevious*/) {}
     virtual void FindNext(BOOL /*bPrevious*/) {}
     virtual void MergeGroups() {}
+    // A modeless sheet whose window goes leaves the frame's map of open sheets.
+    virtual void UnregisterSheet(CAppPropertySheet* /*sheet*/) {}
 };

@@ -109,8 +109,10 @@ public:
     // The registered controls row by row: CF_TEXT gives plain text, the registered
     // "HTML Format" HTML; any other format the empty text.
     CString GetDialogAsHTML(UINT nFormat);
-    // The text that reopens the window, and its caption; empty in the base.
+    // The text that reopens the window, and its caption; empty in the base. The text is
+    // the bookmark half of GetBookmarkInfo, which windows with a bookmark override.
     virtual CString GetBookmarkText();
+    virtual void GetBookmarkInfo(CString& strTitle, CString& strBookmark);
     virtual CString GetCaptionText();
 
     // The balloon of a control's tip: title (with the information icon), body and size.

@@ -70,7 +70,16 @@ CCopyOptions CopyMarkup(bool html)
 
 CString CVantrelResizer::GetBookmarkText()
 {
-    return CString();
+    CString title;
+    CString bookmark;
+    GetBookmarkInfo(title, bookmark);
+    return bookmark;
+}
+
+void CVantrelResizer::GetBookmarkInfo(CString& strTitle, CString& strBookmark)
+{
+    strTitle.Empty();
+    strBookmark.Empty();
 }
 
 CString CVantrelResizer::GetCaptionText()

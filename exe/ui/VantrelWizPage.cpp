@@ -31,6 +31,7 @@ ON_MESSAGE(WM_VANTREL_PROGRESS, OnProgressMsg)
 ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
 ON_MESSAGE(WM_VANTREL_GET_VIEW_CLASS_NAME, OnGetViewClassNameMsg)
 ON_MESSAGE(WM_VANTREL_GET_OWNING_FRAME_HWND, OnGetOwningFrameMsg)
+ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnForwardLinkedMsg)
 ON_MESSAGE(WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT, OnSheetViewFirstLayout)
 ON_WM_DESTROY()
 ON_WM_SIZE()
@@ -184,14 +185,6 @@ void CVantrelWizPage::GetBookmarkInfo(CString& strTitle, CString& strBookmark)
 {
     strTitle = "Wizard Page";
     strBookmark = "type=CVantrelWizPage";
-}
-
-CString CVantrelWizPage::GetBookmarkText()
-{
-    CString title;
-    CString bookmark;
-    GetBookmarkInfo(title, bookmark);
-    return bookmark;
 }
 
 void CVantrelWizPage::SetControlsRedraw(BOOL bOn)

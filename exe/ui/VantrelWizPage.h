@@ -77,7 +77,7 @@ public:
     virtual BOOL IsSQLRunning();
     virtual BOOL HasDataManager() { return GetDataManager() != nullptr; }
     virtual void ClearFindMarks(BOOL bRedraw);
-    virtual void GetBookmarkInfo(CString& strTitle, CString& strBookmark);
+    void GetBookmarkInfo(CString& strTitle, CString& strBookmark) override;
     virtual void SetControlsRedraw(BOOL bOn);
     virtual BOOL UpdateFromSheetAndRefresh();
     virtual BOOL GenerateReportHelper(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
@@ -106,7 +106,6 @@ public:
     BOOL IsBusy() const override;
     BOOL IsValid() const override { return GetSafeHwnd() != nullptr; }
     CString GetCaptionText() override { return m_strPageTitle; }
-    CString GetBookmarkText() override;
     void SetBusy(BOOL bBusy, BOOL bLog) override { CVantrelView::SetBusy(bBusy, bLog); }
     UINT GetContextMenuId() const override;
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
@@ -162,6 +161,8 @@ protected:
     LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return OnMessageBarText(wParam, lParam); }
     LRESULT OnGetViewClassNameMsg(WPARAM wParam, LPARAM lParam) { return OnGetViewClassName(wParam, lParam); }
     LRESULT OnGetOwningFrameMsg(WPARAM wParam, LPARAM lParam) { return OnGetOwningFrameHwnd(wParam, lParam); }
+    // A failed statement's error position: to the linked SQL view, else freed.
+    LRESULT OnForwardLinkedMsg(WPARAM wParam, LPARAM lParam) { return ForwardToLinkedWindow(wParam, lParam); }
     LRESULT OnSheetViewFirstLayout(WPARAM, LPARAM) { return 0; }
     void OnDestroy();
     void OnSize(UINT nType, int cx, int cy);

@@ -40,6 +40,7 @@ ON_MESSAGE(WM_VANTREL_PROGRESS, OnProgressMsg)
 ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarTextMsg)
 ON_MESSAGE(WM_VANTREL_GET_VIEW_CLASS_NAME, OnGetViewClassNameMsg)
 ON_MESSAGE(WM_VANTREL_GET_OWNING_FRAME_HWND, OnGetOwningFrameMsg)
+ON_MESSAGE(WM_VANTREL_FORWARD_LINKED, OnForwardLinkedMsg)
 END_MESSAGE_MAP()
 
 namespace
@@ -422,14 +423,6 @@ void CVantrelWizSheet::GetBookmarkInfo(CString& strTitle, CString& strBookmark)
 {
     strTitle = "Wizard Sheet";
     strBookmark = "type=CVantrelWizSheet";
-}
-
-CString CVantrelWizSheet::GetBookmarkText()
-{
-    CString title;
-    CString bookmark;
-    GetBookmarkInfo(title, bookmark);
-    return bookmark;
 }
 
 CString CVantrelWizSheet::GetPositionName() const

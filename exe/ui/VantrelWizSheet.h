@@ -70,7 +70,7 @@ public:
     virtual CODBCDataManager* GetDataManager();
     virtual BOOL IsSQLRunning();
     virtual BOOL IsCancelling();
-    virtual void GetBookmarkInfo(CString& strTitle, CString& strBookmark);
+    void GetBookmarkInfo(CString& strTitle, CString& strBookmark) override;
     virtual LRESULT OnSyncSizes(WPARAM wParam, LPARAM lParam);
     virtual LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
     virtual void AddPages() = 0;
@@ -115,7 +115,6 @@ public:
     BOOL IsWaitingForAnswer() const override;
     BOOL ResetMessageBar() override;
     CString GetCaptionText() override { return m_strTitle; }
-    CString GetBookmarkText() override;
     BOOL IsValid() const override { return GetSafeHwnd() != nullptr; }
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
@@ -152,6 +151,8 @@ protected:
     LRESULT OnMessageBarTextMsg(WPARAM wParam, LPARAM lParam) { return OnMessageBarText(wParam, lParam); }
     LRESULT OnGetViewClassNameMsg(WPARAM wParam, LPARAM lParam) { return OnGetViewClassName(wParam, lParam); }
     LRESULT OnGetOwningFrameMsg(WPARAM wParam, LPARAM lParam) { return OnGetOwningFrameHwnd(wParam, lParam); }
+    // A failed statement's error position: to the linked SQL view, else freed.
+    LRESULT OnForwardLinkedMsg(WPARAM wParam, LPARAM lParam) { return ForwardToLinkedWindow(wParam, lParam); }
     void OnContextMenuMsg(CWnd* pWnd, CPoint point) { OnContextMenu(pWnd, point); }
     DECLARE_MESSAGE_MAP()
 

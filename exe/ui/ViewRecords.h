@@ -2,6 +2,7 @@
 // Payloads that worker threads post to a window with the view mixin; the receiving
 // handler frees them on every path.
 #include "CString.h"
+#include "SqlMessages.h"
 
 // WM_VANTREL_POSTED_MSGBOX: a message box shown on the window's thread.
 struct CPostedMsgBox
@@ -21,9 +22,6 @@ struct CProgressRecord
     CString m_strText;
 };
 
-// WM_VANTREL_FORWARD_LINKED: a record for the linked SQL view, passed on unread.
-struct CLinkedRecord
-{
-    CString m_strText;
-    int m_nValue = 0;
-};
+// WM_VANTREL_FORWARD_LINKED: a failed statement's error position, which the data manager
+// posts to its owner; passed on unread to the linked SQL view.
+using CLinkedRecord = CSQLErrorRecord;

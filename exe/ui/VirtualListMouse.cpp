@@ -8,6 +8,7 @@
 #include "KeyState.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
+#include "ScrollCodes.h"
 #include "WindowRouting.h"
 
 #include <QtWidgets/QScrollBar>
@@ -194,22 +195,9 @@ void CVirtualList::ListVScroll(UINT nCode)
     if (!table)
         return;
     QScrollBar* bar = table->verticalScrollBar();
-    switch (nCode)
-    {
-    case SB_LINEUP:
-        bar->setValue(bar->value() - bar->singleStep());
-        break;
-    case SB_LINEDOWN:
-        bar->setValue(bar->value() + bar->singleStep());
-        break;
-    case SB_PAGEUP:
-        bar->setValue(bar->value() - bar->pageStep());
-        break;
-    case SB_PAGEDOWN:
-        bar->setValue(bar->value() + bar->pageStep());
-        break;
-    default:
+    const std::optional<int> step = ScrollCodeStep(nCode, bar->singleStep(), bar->pageStep());
+    if (!step)
         return;
-    }
+    bar->setValue(bar->value() + *step);
     OnScrollBookkeeping();
 }

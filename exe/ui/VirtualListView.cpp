@@ -13,6 +13,7 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "PendingSnapshot.h"
+#include "ScrollCodes.h"
 #include "SqlMessages.h"
 #include "UiIds.h"
 #include "VantrelQueryDefinition.h"
@@ -614,23 +615,10 @@ void CVirtualListView::ListVScroll(UINT nCode)
     CRect row;
     const int height = list.GetItemRect(list.GetTopIndex(), &row, 0) && row.Height() > 0 ? row.Height() : GetRowHeight();
     const int page = std::max(1, list.GetCountPerPage()) * height;
-    switch (nCode)
-    {
-    case SB_LINEUP:
-        list.Scroll(CSize(0, -height));
-        break;
-    case SB_LINEDOWN:
-        list.Scroll(CSize(0, height));
-        break;
-    case SB_PAGEUP:
-        list.Scroll(CSize(0, -page));
-        break;
-    case SB_PAGEDOWN:
-        list.Scroll(CSize(0, page));
-        break;
-    default:
+    const std::optional<int> step = ScrollCodeStep(nCode, height, page);
+    if (!step)
         return;
-    }
+    list.Scroll(CSize(0, *step));
     OnScrollBookkeeping();
 }
 
@@ -646,30 +634,16 @@ void CVirtualListView::OnHScroll(UINT nCode, UINT, CWnd*)
     QScrollBar* bar = table->horizontalScrollBar();
     CRect client;
     list.GetClientRect(&client);
-    int distance = 0;
-    switch (nCode)
-    {
-    case SB_LINELEFT:
-        distance = -kViewLineScrollPixels;
-        break;
-    case SB_LINERIGHT:
-        distance = kViewLineScrollPixels;
-        break;
-    case SB_PAGELEFT:
-        distance = -client.Width();
-        break;
-    case SB_PAGERIGHT:
-        distance = client.Width();
-        break;
-    default:
+    // Lines and pages within the scroll range; nothing to scroll at either end. The
+    // thumb is the list's own.
+    const std::optional<int> target = nCode < SB_THUMBPOSITION
+                                          ? ScrollCodeTarget(nCode, {bar->value(), bar->minimum(), bar->maximum()},
+                                                             kViewLineScrollPixels, client.Width())
+                                          : std::nullopt;
+    if (!target)
         Default();
-        OnHScrollHelper(nCode);
-        return;
-    }
-    // Within the scroll range; nothing to scroll at either end.
-    distance = std::clamp(bar->value() + distance, bar->minimum(), bar->maximum()) - bar->value();
-    if (distance != 0)
-        list.Scroll(CSize(distance, 0));
+    else if (*target != bar->value())
+        list.Scroll(CSize(*target - bar->value(), 0));
     OnHScrollHelper(nCode);
 }
 

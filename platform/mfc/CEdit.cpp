@@ -1,6 +1,7 @@
 #include "CEdit.h"
 
 #include "EditCaretMessages.h"
+#include "ScrollCodes.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QIntValidator>
@@ -464,37 +465,14 @@ void CEdit::Scroll(bool vertical, UINT request)
     auto* area = qobject_cast<QAbstractScrollArea*>(GetWidget());
     if (!area)
         return;
-    QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
-    const int step = StepOf(area, vertical);
-    switch (request)
+    // Vertical lines go by text lines; everything else moves the bar.
+    if (vertical && (request == SB_LINEUP || request == SB_LINEDOWN))
     {
-    case SB_LINEUP:
-        if (vertical)
-            ScrollLines(-1);
-        else
-            bar->setValue(bar->value() - step);
-        break;
-    case SB_LINEDOWN:
-        if (vertical)
-            ScrollLines(1);
-        else
-            bar->setValue(bar->value() + step);
-        break;
-    case SB_PAGEUP:
-        bar->setValue(bar->value() - bar->pageStep());
-        break;
-    case SB_PAGEDOWN:
-        bar->setValue(bar->value() + bar->pageStep());
-        break;
-    case SB_TOP:
-        bar->setValue(bar->minimum());
-        break;
-    case SB_BOTTOM:
-        bar->setValue(bar->maximum());
-        break;
-    default:
-        break;
+        ScrollLines(request == SB_LINEUP ? -1 : 1);
+        return;
     }
+    QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+    ApplyScrollCode(bar, request, StepOf(area, vertical), bar->pageStep());
 }
 
 BOOL CEdit::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

@@ -7,6 +7,8 @@
 #include "ODBCDataManager.h"
 #include "SheetViewIds.h"
 #include "VantrelChildWnd.h"
+#include "VantrelFont.h"
+#include "VantrelPreferences.h"
 #include "VantrelPropSheetView.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelReportListPage.h"
@@ -57,8 +59,14 @@ public:
         ++m_nRefreshes;
         return CVantrelReportListPage::Refresh();
     }
+    void InitResizeLayout(BOOL bFirstPass) override
+    {
+        ++m_nLayouts;
+        CVantrelReportListPage::InitResizeLayout(bFirstPass);
+    }
     HostedSheetManager* m_pManager = nullptr;
     int m_nRefreshes = 0;
+    int m_nLayouts = 0;
 };
 
 // A one-page sheet that, hosted, deletes itself with its window; the test learns that.
@@ -78,6 +86,8 @@ public:
         ReleaseReportPages();
         if (m_pDeleted)
             *m_pDeleted = true;
+        if (m_pOwnerManagedAtEnd)
+            *m_pOwnerManagedAtEnd = m_bOwnerManaged != FALSE;
     }
     void AddPages() override
     {
@@ -86,6 +96,15 @@ public:
     }
     HostedTestPage m_page;
     bool* m_pDeleted;
+    bool* m_pOwnerManagedAtEnd = nullptr;
+};
+
+// The folder a sheet was opened from; counts the sheets that leave it on their own.
+class HostedSheetFolder : public IPropertySheetOwner
+{
+public:
+    void RemoveOpenedSheet(HWND) override { ++m_nRemoved; }
+    int m_nRemoved = 0;
 };
 
 struct SheetHostingTest : FrameTest
@@ -107,10 +126,10 @@ struct SheetHostingTest : FrameTest
         FrameTest::TearDown();
     }
     // Opens a new sheet in the frame and waits for its first layout.
-    CVantrelPropSheetView* Open(bool withManager = false)
+    CVantrelPropSheetView* Open(bool withManager = false, SheetMap* owners = nullptr)
     {
         sheet = new HostedTestSheet(withManager, &deleted);
-        if (!sheet->OpenPropertySheet(frame.get(), &map))
+        if (!sheet->OpenPropertySheet(frame.get(), owners ? owners : &map))
             return nullptr;
         child = dynamic_cast<CVantrelChildWnd*>(frame->GetActiveChild());
         auto* view = child ? dynamic_cast<CVantrelPropSheetView*>(child->GetActiveView()) : nullptr;
@@ -340,4 +359,58 @@ TEST_F(SheetHostingTest, AViewInASplitterTakesTheSheetOfItsChildWindow)
     EXPECT_EQ(refused.GetSafeHwnd(), nullptr);
     plain.DestroyWindow();
     window->DestroyWindow();
+}
+
+TEST_F(SheetHostingTest, ARealFrameCloseClosesItsOpenSheetsAsTheirOwner)
+{
+    CVantrelPropSheetView* view = Open(false, &frame->GetOpenSheets());
+    ASSERT_NE(view, nullptr);
+    HostedSheetFolder folder;
+    sheet->m_pOwnerFolder = &folder;
+    bool ownerManaged = false;
+    sheet->m_pOwnerManagedAtEnd = &ownerManaged;
+    ASSERT_EQ(frame->GetOpenSheets().count(sheet->GetSafeHwnd()), 1u);
+
+    const HWND frameHandle = frame->GetSafeHwnd();
+    frame->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(frameHandle); }, 3000));
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(ownerManaged) << "the frame closed the sheet through its map";
+    EXPECT_EQ(folder.m_nRemoved, 0) << "a sheet its owner closes is taken from the folder first";
+    EXPECT_TRUE(frame->GetOpenSheets().empty());
+}
+
+TEST_F(SheetHostingTest, ASheetThatClosesBeforeItsFrameLeavesTheFramesMap)
+{
+    CVantrelPropSheetView* view = Open(false, &frame->GetOpenSheets());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(frame->GetOpenSheets().size(), 1u);
+    const HWND childHandle = child->GetSafeHwnd();
+    child->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(childHandle); }, 3000));
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(frame->GetOpenSheets().empty());
+    // A sheet registered after it was opened elsewhere is the frame's as well.
+    CVantrelPropSheetView* second = Open();
+    ASSERT_NE(second, nullptr);
+    frame->RegisterSheet(sheet);
+    EXPECT_EQ(frame->GetOpenSheets().count(sheet->GetSafeHwnd()), 1u);
+    sheet->CloseSheetWindow();
+    EXPECT_TRUE(frame->GetOpenSheets().empty());
+}
+
+TEST_F(SheetHostingTest, TheFramesFontReachesAHostedSheetAndLaysOutItsPages)
+{
+    CVantrelPropSheetView* view = Open();
+    ASSERT_NE(view, nullptr);
+    const int layoutsBefore = sheet->m_page.m_nLayouts;
+    CVantrelFont large;
+    ASSERT_TRUE(large.CreatePointFont(180, "DejaVu Sans"));
+    frame->ApplyFont(&large);
+    EXPECT_EQ(sheet->GetResizerFont(), &large);
+    EXPECT_EQ(sheet->m_page.GetResizerFont(), &large);
+    EXPECT_GT(sheet->m_page.m_nLayouts, layoutsBefore) << "the page is laid out for the new font";
+    ASSERT_NE(sheet->m_page.GetMessageBarWnd(), nullptr);
+    EXPECT_EQ(sheet->m_page.GetMessageBarWnd()->GetFont(), CVantrelPreferences::GetBoldFont())
+        << "the message line keeps its bold face";
 }

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "HostSimFixture.h"
 #include "NumberText.h"
+#include "PumpUntil.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "Registry.h"
@@ -193,6 +194,45 @@ TEST_F(DataManagerHostTest, CancelEndsADelayedStatementWithinASecond)
     ASSERT_TRUE(manager->RunSQL());
     ASSERT_TRUE(owner.WaitForFinished(2, 10000));
     EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+}
+
+TEST_F(DataManagerHostTest, CancelBeforeTheWorkerSendsItsStatementStopsTheRun)
+{
+    // Two managers on one connection: the second's worker waits for the connection while
+    // the first's statement is held on the host, so its handle is idle when it is canceled.
+    SqlOwnerWindow holderOwner;
+    SqlOwnerWindow waiterOwner;
+    auto held = Definition("SELECT REQD AS HELD FROM SYSKVD/SYSDUMMY1");
+    auto waiting = Definition("SELECT REQD AS WAITING FROM SYSKVD/SYSDUMMY1");
+    auto holder = Manager(held.get(), holderOwner, TRUE, FALSE);
+    auto waiter = Manager(waiting.get(), waiterOwner, TRUE, FALSE);
+    ASSERT_TRUE(holder->HasConnection() && waiter->HasConnection());
+    ASSERT_EQ(holder->GetConnection(), waiter->GetConnection());
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ASSERT_EQ(s_host->Control("delay 60000"), "ok");
+    ASSERT_TRUE(holder->RunSQL());
+    const auto hostHas = [](const char* text)
+    { return s_host->Control("statements").find(text) != std::string::npos; };
+    ASSERT_TRUE(PumpUntil([&] { return hostHas("AS HELD"); }, 10000));
+
+    ASSERT_TRUE(waiter->RunSQL());
+    waiter->CancelSQL(TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return !waiter->m_bCancelWorkerActive.load(); }, 10000));
+    // The cancel has been spent on the idle handle; now the connection is let go.
+    holder->CancelSQL(TRUE);
+    ASSERT_TRUE(holderOwner.WaitForFinished(1, 10000));
+    ASSERT_TRUE(waiterOwner.WaitForFinished(1, 10000));
+    PumpFor(300);
+    EXPECT_EQ(waiterOwner.Finished(), std::vector<LPARAM>{1});
+    EXPECT_TRUE(waiter->IsCanceled()) << waiter->GetMessageLog().ToStdString();
+    EXPECT_EQ(waiter->m_strLastSQLState, "HY008");
+    EXPECT_FALSE(hostHas("AS WAITING")) << s_host->Control("statements");
+
+    // The next run is not canceled by the spent request.
+    ASSERT_TRUE(waiter->RunSQL());
+    ASSERT_TRUE(waiterOwner.WaitForFinished(2, 10000));
+    EXPECT_FALSE(waiter->IsCanceled()) << waiter->GetMessageLog().ToStdString();
+    EXPECT_TRUE(hostHas("AS WAITING"));
 }
 
 TEST_F(DataManagerHostTest, CancelWhileIdleStopsAndTheNextRunClearsIt)

@@ -415,11 +415,11 @@ TEST_F(VantrelDlgTest, ViewMessagesReachTheDialogAndFreeTheirRecords)
     EXPECT_FALSE(dialog.IsListConnecting());
 
     // A linked record goes to the visible SQL view, else it is freed here.
-    dialog.SendMessage(WM_VANTREL_FORWARD_LINKED, 0, reinterpret_cast<LPARAM>(new CLinkedRecord{"no view", 0}));
+    dialog.SendMessage(WM_VANTREL_FORWARD_LINKED, 0, reinterpret_cast<LPARAM>(new CLinkedRecord{0, "no view"}));
     CLinkedView view;
     ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &dialog, 4001));
     dialog.SetSQLView(&view);
-    dialog.SendMessage(WM_VANTREL_FORWARD_LINKED, 0, reinterpret_cast<LPARAM>(new CLinkedRecord{"linked", 0}));
+    dialog.SendMessage(WM_VANTREL_FORWARD_LINKED, 0, reinterpret_cast<LPARAM>(new CLinkedRecord{0, "linked"}));
     QCoreApplication::processEvents();
     EXPECT_EQ(view.m_strReceived, "linked");
 
