@@ -311,7 +311,7 @@ public:
     // pane does not exist, 0 hidden or auto-hidden, 1 shown).
     virtual void FindNext() {}
     virtual void FindPrevious() {}
-    virtual void EndFullScreen() {}
+    virtual BOOL EndFullScreen() { return FALSE; } // TRUE when full-screen mode ended
     virtual int GetPaneMenuState(UINT /*nCommand*/) { return -1; }
     // Whether the windows manager dialog is shown (33830's check mark).
     virtual BOOL IsWindowsManagerVisible() { return FALSE; }

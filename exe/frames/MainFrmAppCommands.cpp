@@ -322,7 +322,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 BOOL DispatchFrameAppCommand(CMainFrame& frame, UINT id, CCmdUI* ui, BOOL probe)
 {
     if (ui)
-        return probe ? TRUE : UpdateAppCommand(frame, id, *ui);
+        return probe ? FALSE : UpdateAppCommand(frame, id, *ui);
     const bool bookmark = id >= ID_BOOKMARK_FIRST && id <= ID_BOOKMARK_LAST;
     const bool window = id >= kAppCmdWindowFirst && id <= kAppCmdWindowLast;
     const bool known = bookmark || window || AppIdIn(kAppWatcherIds, id) || id == kAppCmdAbout ||

@@ -18,6 +18,7 @@ namespace
 {
 constexpr UINT kKeysFontSmaller = 37674;
 constexpr UINT kKeysFontLarger = 37677;
+constexpr UINT kKeysFindPane = 37680;
 
 bool KeysCtrlDown()
 {
@@ -83,7 +84,8 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         OnClose();
         return TRUE;
     }
-    if (pMsg->message == WM_KEYDOWN && key == VK_F3)
+    // Without a find pane F3 stays with the focus window (the lists search themselves).
+    if (pMsg->message == WM_KEYDOWN && key == VK_F3 && GetPaneMenuState(kKeysFindPane) != -1)
     {
         GetKeyState(VK_SHIFT) < 0 ? FindPrevious() : FindNext();
         return TRUE;
@@ -96,11 +98,9 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         SendMessage(WM_COMMAND, key == VK_ADD || key == VK_OEM_PLUS ? kKeysFontLarger : kKeysFontSmaller, 0);
         return TRUE;
     }
-    if (pMsg->message == WM_KEYDOWN && key == VK_ESCAPE && !menu)
-    {
-        EndFullScreen();
+    // Escape that ends full-screen mode goes no further; otherwise the view still gets it.
+    if (pMsg->message == WM_KEYDOWN && key == VK_ESCAPE && !menu && EndFullScreen())
         return TRUE;
-    }
     return CMDIFrameWndEx::PreTranslateMessage(pMsg);
 }
 

@@ -85,6 +85,8 @@ const PrefToggleRow kPrefToggleRows[] = {
     {38313, "MouseWheelAutoH", "Mouse-wheel horizontal automatic scroll adjustment %s", PrefFollowUp::None, true,
      [] { return CVantrelPreferences::GetInt("MouseWheelAutoH", 1) != 0 ? 1 : 0; }, [](int) {}},
 };
+#undef PREF_FLAG
+#undef PREF_BYTE
 
 // What the tab previews and the session history include.
 struct PrefInclusionRow

@@ -85,6 +85,12 @@ void KeysMenusPress(QMenu* menu, UINT command, int key, Qt::KeyboardModifiers mo
     QTest::keyClick(menu, static_cast<Qt::Key>(key), modifiers);
 }
 
+// Once the layer has let go of the last menu, the next one can be told apart from it.
+bool KeysMenusClosed()
+{
+    return PumpUntil([] { return CMFCPopupMenu::GetActiveMenu() == nullptr; });
+}
+
 // Moves the mouse over the item of the command.
 void KeysMenusHover(QMenu* menu, UINT command)
 {
@@ -247,6 +253,7 @@ TEST_F(FrameKeysMenusTest, DeleteOnABookmarkEntryRemovesExactlyItsFileAndOnlyWit
                              return true;
                          });
     menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, frame.get());
+    ASSERT_TRUE(KeysMenusClosed());
     EXPECT_EQ(BookmarkFiles().size(), 2);
 
     ASSERT_TRUE(TestChildFrame::Open(*frame, "Jobs"));
@@ -257,6 +264,7 @@ TEST_F(FrameKeysMenusTest, DeleteOnABookmarkEntryRemovesExactlyItsFileAndOnlyWit
                              return true;
                          });
     menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, frame.get());
+    ASSERT_TRUE(KeysMenusClosed());
     EXPECT_EQ(BookmarkFiles(), QStringList{"Bookmark_First.txt"});
     EXPECT_FALSE(QFile::exists(m_folder.path() + "/" + second.Q()));
     EXPECT_EQ(frame->m_vecTexts.back(), CString::Formatted("Bookmark deleted: Second %u", ID_BOOKMARK_FIRST + 1));
@@ -283,6 +291,7 @@ TEST_F(FrameKeysMenusTest, CtrlDOnAContextMenuItemNamesTheChildWithACleanBounded
                                  return true;
                              });
         menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, frame.get());
+        ASSERT_TRUE(KeysMenusClosed());
     }
     const QStringList files = BookmarkFiles();
     std::string shown;
@@ -412,4 +421,24 @@ TEST_F(FrameKeysMenusTest, TheAllowedFlagsKeepOnlyTheirGroupCommandsAndTipsCanBe
     EXPECT_FALSE(has(35601) || items[0].text == "Copy") << "the application window has no copy entries";
     EXPECT_EQ(prompt, "unchanged") << "tips hidden";
     frame->DestroyWindow();
+}
+
+TEST_F(FrameKeysMenusTest, EscapeClosesOnlyAFrameThatShowsNoTab)
+{
+    auto frame = Make(0);
+    ASSERT_TRUE(frame);
+    TestChildFrame* child = TestChildFrame::Open(*frame, "Jobs");
+    ASSERT_TRUE(child);
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetVisibleTabCount() == 1; }));
+    child->GetActiveView()->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->GetSafeHwnd()) << "a frame with a tab stays";
+
+    child->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetVisibleTabCount() == 0; }));
+    frame->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(PumpUntil([&] { return !frame->GetSafeHwnd(); })) << "Ctrl+W closes the empty frame";
 }
