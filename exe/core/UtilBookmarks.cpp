@@ -66,6 +66,8 @@ CString MenuCaption(const CString& name, const CString& prefix, bool& wildCard)
     wildCard = caption != before;
     return caption;
 }
+// Characters of a bookmark's name; "Bookmark_" and ".txt" keep the file name below 255.
+constexpr int kBookmarkNameLimit = 200;
 } // namespace
 
 BOOL CUtil::AddBookmark(IVantrelWindow* window, const CString& viewInfo, CString name, const CString& description,
@@ -77,9 +79,12 @@ BOOL CUtil::AddBookmark(IVantrelWindow* window, const CString& viewInfo, CString
     name.Replace("\r\n", "");
     name.Replace("\n", "");
     name.Replace("/", "-");
+    name.Replace("\\", "-");
     name.Replace(":", "");
     for (const char* dashed : {"<", ">", "*", "[", "]"})
         name.Replace(dashed, "-");
+    // The file name stays within the folder's name limit.
+    name = name.Left(kBookmarkNameLimit);
     if (viewInfo.IsEmpty())
         return FALSE;
     CString link = viewInfo.Left(4) == "type" ? kLinkPrefix + viewInfo + "]" : viewInfo;

@@ -458,6 +458,14 @@ void CMainFrame::ShowFullScreen()
     RunGuarded("CMainFrame::ShowFullScreen", [this] { m_FullScreenMgrEx.ShowFullScreen(); });
 }
 
+BOOL CMainFrame::EndFullScreen()
+{
+    if (!m_FullScreenMgrEx.IsFullScreen())
+        return FALSE;
+    ShowFullScreen();
+    return TRUE;
+}
+
 // The frame's size handling.
 
 void CMainFrame::OnSize(UINT nType, int cx, int cy)

@@ -28,6 +28,7 @@
 #include <vector>
 
 class CAppPropertySheet;
+class CMFCPopupMenu;
 class CMFCTabCtrl;
 class CMenu;
 class CPaneFrameWnd;
@@ -315,6 +316,42 @@ public:
     void MoveCopyWindow(BOOL bCopy, CMainFrame* pTarget, CVantrelMDIChildWndEx* pWindow);
     void OnMdiNewDVCopy();
     void OnMdiNewDVMove();
+
+    // The frame's keys and window-set text (MainFrmKeys.cpp), its context menus and menu
+    // prompts (MainFrmContextMenus.cpp), the preference commands and their menu states
+    // (MainFrmPreferenceCommands.cpp) and the about, preferences, cache, bookmark, window
+    // menu and watcher commands (MainFrmAppCommands.cpp). The tables answer the commands
+    // that the message maps and the active child leave unhandled.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    CString GetWindowSetText();
+    // Ctrl+D (a bookmark of the highlighted command) or Delete (of a bookmark entry) on an open menu.
+    void HandleMenuBookmarkKey(CMFCPopupMenu& menu, BOOL bDelete);
+    BOOL OnShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOOL bTabDrop) override;
+    virtual BOOL ShowFrameContextMenu(CWnd* pWnd, int x, int y);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    LRESULT OnInitMenuPopupMsg(WPARAM wParam, LPARAM lParam);
+    // Rebuilds the Window menu and adds the default bar count before a pop-up shows.
+    BOOL OnShowPopupMenu(CMenu* pPopup);
+    void OnAppAbout();
+    virtual void OnEditPreferences();
+    virtual void ClearGUICache();
+    // The field-selection reset of the application window (37228).
+    void RestoreFieldSelections();
+    void OnOpenBookmark(UINT nID);
+    void OnActivateWindow(UINT nID);
+    // Ends full-screen mode; TRUE when it was on (MDIArrangement.cpp).
+    BOOL EndFullScreen();
+    // A pane command's menu state (MainFrmPanes.cpp): -1 the pane cannot be shown, 0 hidden
+    // or auto-hidden, 1 shown. The find and active-jobs panes are made on demand.
+    virtual int GetPaneMenuState(UINT nCommand);
+    BOOL HasFindPane() const { return m_findPane.Get() ? TRUE : FALSE; }
+    // Whether the windows manager dialog is shown (33830's check mark).
+    virtual BOOL IsWindowsManagerVisible() { return FALSE; }
+    // Shows or hides the situations in the frame's graph windows (graph views fill it).
+    virtual void ShowGraphSituations(BOOL /*bShow*/) {}
+    // The preferences sheet at the page, modeless in the frame or modal.
+    void OpenPreferencesSheet(int nPage, BOOL bModal);
 
     DWORD m_dwSignature = 0x4D4149FE;
     SheetMap m_mapOpenSheets;

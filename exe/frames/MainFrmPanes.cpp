@@ -154,6 +154,20 @@ void CMainFrame::FindPrevious()
         find->Search(FALSE, 0, 0, 0);
 }
 
+int CMainFrame::GetPaneMenuState(UINT nCommand)
+{
+    const CFramePanePair* pair = nCommand == ID_FRAME_VIEW_FIND        ? &m_findPane
+                                 : nCommand == ID_FRAME_VIEW_WRKACTJOB ? &m_activeJobsPane
+                                 : nCommand == ID_FRAME_ALT_VIEWS      ? &m_altViewsPane
+                                                                       : nullptr;
+    if (!pair)
+        return -1;
+    CVantrelPane* pane = pair->Get();
+    if (!pane)
+        return pair == &m_altViewsPane ? -1 : 0;
+    return pane->IsPaneShown() && !pane->IsAutoHideMode() ? 1 : 0;
+}
+
 void CMainFrame::OnUpdateFindNext(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_findPane.Get() ? TRUE : FALSE);

@@ -6,6 +6,8 @@
 #include "SyncObjects.h"
 #include "Win32Types.h"
 
+class CCmdUI;
+
 class IProcessWatcher
 {
 public:
@@ -30,6 +32,10 @@ public:
     virtual CString GetUserDetail() = 0;
     // The last response time of the (lower-cased) system in ms; 0 without one.
     virtual long GetLastRspTime(const CString& system) = 0;
+    // The watcher's menu commands, which the frames forward, and their menu state (FALSE
+    // when the watcher leaves the item alone).
+    virtual void DoMenu(UINT /*id*/) {}
+    virtual BOOL UpdateMenu(CCmdUI* /*ui*/, UINT /*id*/) { return FALSE; }
 };
 
 // Null until the watcher registers; user-interface thread only.
