@@ -75,6 +75,7 @@ protected:
     void OnReconnectCommand() { Reconnect(); }
     void OnUpdateWhileValid(CCmdUI* pCmdUI);
     void OnUpdateReconnect(CCmdUI* pCmdUI);
+    void OnUpdatePane(CCmdUI* pCmdUI);
     void OnWidgetCreated() override;
 
 private:

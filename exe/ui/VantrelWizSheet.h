@@ -118,6 +118,7 @@ public:
     CString GetBookmarkText() override;
     BOOL IsValid() const override { return GetSafeHwnd() != nullptr; }
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
+    void RequestTabPreview(const CString& text) override;
 
     CString m_strSystemName;
     CVantrelWizData* m_pWizData = nullptr;
