@@ -14,6 +14,7 @@
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelWizSheetView.h"
 
 #include <QtWidgets/QApplication>
 
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     InstallHostLayer();
     InstallReportDefinitions();
     CVantrelProgressWnd::Install();
+    InstallWizSheetWindows();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     LoadClientJobOptions();
     if (!theApp.InitInstance())

@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace
@@ -11,6 +12,7 @@ namespace
 std::mutex g_appWndMutex;
 CVantrelAppWndLink* g_appWnd = nullptr;
 HWND g_appWndHandle = nullptr;
+std::atomic<bool> g_bReconnectPending{false};
 } // namespace
 
 CVantrelAppWndLink::~CVantrelAppWndLink()
@@ -105,4 +107,14 @@ BOOL CVantrelAppWndLink::CheckConnectionForWindow(IVantrelWindow* window, const 
     if (!handle || !IsWindow(handle))
         return FALSE;
     return IsConnectionAvailable(handle, handle, system, userId, password, needPassword, clearCanceled, statusTag);
+}
+
+void SetReconnectPending(bool pending)
+{
+    g_bReconnectPending = pending;
+}
+
+bool IsReconnectPending()
+{
+    return g_bReconnectPending;
 }

@@ -63,7 +63,14 @@ public:
     // main frame as the frame.
     virtual BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId,
                                           CString& password, BOOL needPassword, BOOL clearCanceled, int statusTag);
+    // Reconnects the windows of the system; FALSE while the main window reconnects none.
+    virtual BOOL Reconnect(const CString& /*system*/) { return FALSE; }
 };
+
+// The program-wide reconnect-pending flag: while it is set, a wizard page's refresh first
+// has the main window reconnect its system. Any thread.
+void SetReconnectPending(bool pending);
+bool IsReconnectPending();
 
 void RegisterAppWnd(CVantrelAppWndLink* window);
 // Forgets the window when it is the registered one.

@@ -3,9 +3,10 @@
 // commands.
 #include "SheetIds.h"
 #include "WinMessages.h"
+// WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT comes after the first update; a later layout is
+// WM_VANTREL_FIT_ACTIVE_PAGE.
+#include "WizIds.h"
 
-// After the first update; a later layout is WM_VANTREL_FIT_ACTIVE_PAGE.
-constexpr UINT WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT = WM_USER + 100; // 1124
 constexpr UINT ID_SHEET_VIEW_FONT_SMALLER = 37674;
 constexpr UINT ID_SHEET_VIEW_FONT_LARGER = 37677;
 constexpr UINT ID_SHEET_VIEW_REFRESH = 37340;

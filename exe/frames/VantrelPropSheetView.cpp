@@ -9,15 +9,19 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "SheetViewIds.h"
+#include "UiIds.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelPropSheetDoc.h"
 #include "VantrelRichEditCtrl.h"
 #include "VirtualDataManager.h"
+#include "VirtualList.h"
+#include "WindowUsable.h"
 
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "CSplitterWnd.h"
+#include "Cursor.h"
 #include "KeyState.h"
 #include "MessageCore.h"
 
@@ -43,6 +47,10 @@ ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_REFRESH, OnUpdateWhileValid)
 ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_REFRESH_PAGE, OnUpdateWhileValid)
 ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_REFRESH_LIST, OnUpdateWhileValid)
 ON_UPDATE_COMMAND_UI(ID_SHEET_VIEW_RECONNECT, OnUpdateReconnect)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_PROMPT, OnUpdatePane)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_CONNECTION, OnUpdatePane)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_CHAR_POS, OnUpdatePane)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_LINE_POS, OnUpdatePane)
 END_MESSAGE_MAP()
 
 namespace
@@ -60,6 +68,47 @@ CVantrelMDIChildWndEx* PropSheetViewHostFrame(CWnd* parent)
     if (dynamic_cast<CSplitterWnd*>(parent))
         return PropSheetViewHostFrame(parent->GetParent());
     return nullptr;
+}
+
+CString PropSheetViewPaneLine(CString text)
+{
+    text.Replace("\r\n", " ");
+    text.Replace("\n", " ");
+    return text;
+}
+
+// The prompt pane for the control under the cursor; FALSE leaves the pane as it is.
+BOOL PropSheetViewPromptText(CAppPropertySheet& sheet, CAppPropertyPage& page, CWnd* list, CString& text)
+{
+    if (CVantrelPreferences::GetInt("HideStatusBarTips", 0) != 0 || !page.GetSafeHwnd())
+        return FALSE;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    page.ScreenToClient(&cursor);
+    CRect client;
+    page.GetClientRect(&client);
+    if (!client.PtInRect(cursor))
+        return FALSE;
+    const int id = page.GetControlAt(cursor);
+    CWnd* under = id > 0 ? page.GetDlgItem(id) : nullptr;
+    // The list sets the pane itself.
+    if (under && under == list)
+        return FALSE;
+    if (under)
+    {
+        const CString tip = PropSheetViewPaneLine(page.GetToolTipText(id));
+        CString own;
+        under->GetWindowText(own);
+        if (!tip.IsEmpty() && !own.IsEmpty())
+            text = tip + "\n" + own;
+    }
+    if (text.IsEmpty())
+    {
+        CString description;
+        page.GetWindowText(description);
+        text = PropSheetViewPaneLine(sheet.GetCaptionText()) + "\n" + description;
+    }
+    return TRUE;
 }
 
 BOOL PropSheetViewFail(const char* text)
@@ -458,6 +507,35 @@ void CVantrelPropSheetView::OnUpdateReconnect(CCmdUI* pCmdUI)
 {
     CODBCDataManager* manager = IsValid() ? GetSheetDataManager() : nullptr;
     pCmdUI->Enable(manager && (!manager->HasConnection() || manager->m_bInvalidCursor));
+}
+
+void CVantrelPropSheetView::OnUpdatePane(CCmdUI* pCmdUI)
+{
+    CAppPropertySheet* sheet = GetSheet();
+    if (!sheet || UpdateStatusFromPaneUnderCursor(pCmdUI->m_nID, pCmdUI))
+        return;
+    CAppPropertyPage* page = sheet->GetCurrentPage();
+    if (!page)
+        page = dynamic_cast<CAppPropertyPage*>(sheet->GetActivePage());
+    CWnd* listWindow = page ? page->GetListObject(FALSE) : nullptr;
+    auto* list = dynamic_cast<CVirtualList*>(listWindow);
+    switch (pCmdUI->m_nID)
+    {
+    case ID_INDICATOR_PROMPT:
+    {
+        CString text;
+        if (page && PropSheetViewPromptText(*sheet, *page, listWindow, text))
+            pCmdUI->SetText(text.GetString());
+        break;
+    }
+    case ID_INDICATOR_CONNECTION:
+        pCmdUI->SetText(page ? page->GetStatusText().GetString() : "");
+        break;
+    default:
+        pCmdUI->Enable(list != nullptr);
+        pCmdUI->SetText(list ? list->GetPaneText(pCmdUI->m_nID).GetString() : "");
+        break;
+    }
 }
 
 void CVantrelPropSheetView::Reconnect()

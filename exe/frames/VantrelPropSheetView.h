@@ -76,6 +76,7 @@ protected:
     void OnReconnectCommand() { Reconnect(); }
     void OnUpdateWhileValid(CCmdUI* pCmdUI);
     void OnUpdateReconnect(CCmdUI* pCmdUI);
+    void OnUpdatePane(CCmdUI* pCmdUI);
     void OnWidgetCreated() override;
 
 private:

@@ -187,6 +187,8 @@ public:
     BOOL m_bSizingHeld = FALSE;
     // Bulk fetches report their progress in the frame's message bar.
     BOOL m_bBulkProgress = TRUE;
+    // The owner shows the results in its controls when the run ends.
+    BOOL m_bResultsToControls = FALSE;
     CRowCopyFormat m_copyFormat;
 
     // The result's columns as the last build bound them.

@@ -145,7 +145,7 @@ public:
     void SetNoTabPreview(BOOL bNoTabPreview) { m_bNoTabPreview = bNoTabPreview; }
     // Asks the view's MDI child frame to capture its tab preview, unless the view keeps
     // out of previews.
-    void RequestTabPreview(const CString& text);
+    virtual void RequestTabPreview(const CString& text);
 
     // Timing notes while m_nTimingStart is set (the owner sets it when a timed
     // sequence begins); the text lists the notes that took time.

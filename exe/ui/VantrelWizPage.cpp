@@ -431,6 +431,10 @@ BOOL CVantrelWizPage::Refresh()
     CVantrelWizSheet* sheet = GetPropertySheet();
     if (!sheet)
         return FALSE;
+    if (IsReconnectPending())
+        if (CODBCDataManager* manager = GetDataManager())
+            if (CVantrelAppWndLink* app = GetAppWnd())
+                app->Reconnect(manager->m_strSystemName);
     SetError("", 1, 0, 0, FALSE, FALSE);
     RefreshList();
     SetStatusText(CString());
@@ -462,6 +466,8 @@ LRESULT CVantrelWizPage::OnRunSQLThreadFinished(WPARAM, LPARAM)
     CMainFrameLink* frame = GetMainFrame();
     if (!m_pDataManager || !frame)
         return -1;
+    if (m_pDataManager->m_bResultsToControls)
+        UpdateControls(FALSE);
     if (CVirtualListCtrl* list = GetFirstListCtrl(); list && IsWindow(list->GetSafeHwnd()))
         list->SendMessage(WM_VANTREL_RUN_SQL_FINISHED);
     SetStatusText(CString());

@@ -110,6 +110,8 @@ public:
     UINT GetContextMenuId() const override;
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
     CString GetSystemName() override;
+    // A hosted page's tab preview and session-history entry carry its title.
+    void RequestTabPreview(const CString& text) override;
 
     // The owning sheet: the plain pointer until the page is initialised, afterwards
     // re-found from its handle, so a destroyed sheet reads null.

@@ -620,3 +620,15 @@ BOOL CVantrelWizPage::SetDefinitionSQL(const CString& strSQL)
     m_pDefinition->SetReportDesc(sheet->GetCaptionText() + " - " + GetCaptionText());
     return TRUE;
 }
+
+// Tab preview.
+
+void CVantrelWizPage::RequestTabPreview(const CString&)
+{
+    if (m_bNoTabPreview || CVantrelPreferences::GetInt("IncludeSheets", 1) == 0 || !GetSafeHwnd())
+        return;
+    auto* child = dynamic_cast<IVantrelWindow*>(GetParentFrame());
+    if (!child || !child->IsWindowKind(WindowKind::MDIChildWndEx))
+        return;
+    CVantrelView::RequestTabPreview("-" + m_strPageTitle);
+}

@@ -435,6 +435,8 @@ LRESULT CVantrelWizSheet::OnRunSQLThreadFinished(WPARAM, LPARAM)
     CMainFrameLink* frame = GetMainFrame();
     if (!m_pDataManager || !frame)
         return -1;
+    if (m_pDataManager->m_bResultsToControls)
+        UpdateData(FALSE);
     SetStatusText(CString());
     m_pDataManager->m_bRunning.exchange(false);
     const int elapsed = m_nStartTick ? static_cast<int>(GetTickCount64() - m_nStartTick) : 0;

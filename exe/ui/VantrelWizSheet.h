@@ -117,6 +117,7 @@ public:
     CString GetCaptionText() override { return m_strTitle; }
     BOOL IsValid() const override { return GetSafeHwnd() != nullptr; }
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
+    void RequestTabPreview(const CString& text) override;
 
     CString m_strSystemName;
     CVantrelWizData* m_pWizData = nullptr;

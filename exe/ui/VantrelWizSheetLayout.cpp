@@ -313,3 +313,13 @@ void CVantrelWizSheet::InitResizeLayout(BOOL bFirstPass)
     if (!bFirstPass)
         PlacePage(dynamic_cast<CVantrelWizPage*>(GetActivePage()), FALSE);
 }
+
+void CVantrelWizSheet::RequestTabPreview(const CString&)
+{
+    if (m_bNoTabPreview || CVantrelPreferences::GetInt("IncludeSheets", 1) == 0 || !GetSafeHwnd())
+        return;
+    auto* child = dynamic_cast<IVantrelWindow*>(GetParentFrame());
+    if (!child || !child->IsWindowKind(WindowKind::MDIChildWndEx))
+        return;
+    CVantrelView::RequestTabPreview("-" + m_strTitle);
+}

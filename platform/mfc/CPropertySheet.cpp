@@ -472,3 +472,10 @@ void CPropertySheet::EndDialog(int result)
     if (m_pLoop)
         m_pLoop->exit(result);
 }
+
+BOOL CPropertySheet::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return exchange.m_bFailed ? FALSE : TRUE;
+}

@@ -58,6 +58,9 @@ public:
     // The tab control's window, whatever object subclassed it since.
     CTabCtrl* GetTabControl() const;
     CButton* GetButton(UINT id) const;
+    // The sheet's own data exchange, as a dialog's; FALSE when a conversion failed.
+    virtual void DoDataExchange(CDataExchange*) {}
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
     void PressButton(int button);
 
     // IDOK, IDCANCEL or, for a wizard, ID_WIZFINISH.

@@ -1,6 +1,6 @@
 // Modeless property sheets hosted by a real main frame: the child window and its view,
-// the layout over the view's size, the close rule while a page runs SQL, reconnect, and
-// the modal sheets the frame lists.
+// the layout over the view's size, the close rule while a page runs SQL, reconnect, the
+// status-bar panes and the modal sheets the frame lists.
 #include "AppPropertySheet.h"
 #include "FrameTestSupport.h"
 #include "FramesResourceIds.h"
@@ -413,4 +413,17 @@ TEST_F(SheetHostingTest, TheFramesFontReachesAHostedSheetAndLaysOutItsPages)
     ASSERT_NE(sheet->m_page.GetMessageBarWnd(), nullptr);
     EXPECT_EQ(sheet->m_page.GetMessageBarWnd()->GetFont(), CVantrelPreferences::GetBoldFont())
         << "the message line keeps its bold face";
+}
+
+TEST_F(SheetHostingTest, TheStatusBarShowsTheConnectionOfTheSheetsPage)
+{
+    CVantrelPropSheetView* view = Open(true);
+    ASSERT_NE(view, nullptr);
+    const CString expected = sheet->m_page.GetStatusText();
+    ASSERT_FALSE(expected.IsEmpty());
+    // The frame's own idle update asks the active window for its panes.
+    EXPECT_TRUE(PumpUntil([&] { return frame->GetStatusBar().GetPaneText(1) == expected; }, 5000))
+        << frame->GetStatusBar().GetPaneText(1).GetString();
+    child->GetWidget()->close();
+    PumpUntil([&] { return deleted; }, 3000);
 }

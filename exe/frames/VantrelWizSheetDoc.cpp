@@ -1,0 +1,3 @@
+#include "VantrelWizSheetDoc.h"
+
+IMPLEMENT_DYNCREATE(CVantrelWizSheetDoc, CDocument)
