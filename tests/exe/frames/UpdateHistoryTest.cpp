@@ -202,7 +202,8 @@ TEST_F(UpdateHistoryTest, AJoinedHistoryGetsANewSheetOfItsClassInItsPane)
     ASSERT_TRUE(copy);
     EXPECT_NE(static_cast<void*>(copy), static_cast<void*>(sheet));
     EXPECT_TRUE(PumpUntil([copy] { return copy->m_page.m_bInitDone != FALSE; }));
-    EXPECT_TRUE(dynamic_cast<TestView*>(merged->m_wndSplitter.GetPane(0, 1))) << "the other window's view class";
+    CWnd* second = merged->m_bVertical ? merged->m_wndSplitter.GetPane(1, 0) : merged->m_wndSplitter.GetPane(0, 1);
+    EXPECT_TRUE(dynamic_cast<TestView*>(second)) << "the other window's view class";
     EXPECT_EQ(std::count(frame->m_vecTexts.begin(), frame->m_vecTexts.end(),
                          CString("Join option does not yet support this type of property sheet")),
               0);
