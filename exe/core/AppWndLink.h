@@ -6,6 +6,8 @@
 #include "ConnectionInfo.h"
 #include "MainFrameLink.h"
 
+#include <vector>
+
 // Taskbar progress states.
 constexpr int TBPF_NOPROGRESS = 0x0;
 constexpr int TBPF_NORMAL = 0x2;
@@ -56,6 +58,16 @@ public:
     virtual CMainFrameLink* CreateNewDataViewer(const CString& /*system*/, const CString& /*key*/,
                                                 const CString& /*text1*/, const CString& /*text2*/, int /*option1*/,
                                                 int /*option2*/)
+    {
+        return nullptr;
+    }
+    // Moves and copies between frames: the data viewer frames in their order, and the
+    // one of that number brought to the front (or a new one where the rules allow it);
+    // none while the main window makes none.
+    virtual std::vector<CMainFrameLink*> GetDataViewerFrames() { return {}; }
+    virtual CMainFrameLink* GetDataViewerForReport(const CString& /*system*/, int /*number*/, const CString& /*key*/,
+                                                   const CString& /*system2*/, const CString& /*text*/,
+                                                   int /*option*/)
     {
         return nullptr;
     }

@@ -170,7 +170,7 @@ public:
     void JoinWindows(int nJoinKind, std::vector<CVantrelMDIChildWndEx*>* pWindows, int nOption);
     void MergeTabGroups(bool bRedraw);
     void MoveActiveTab(bool bNext, bool bRedraw);
-    void SetCompareMode(BOOL bOn) { m_bCompareMode = bOn != FALSE; }
+    void SetCompareMode(BOOL bOn);
     // The frame's batched redraw; its end posts message 32898 to the frame.
     void BeginBatchedRedraw();
     void EndBatchedRedraw();
@@ -194,7 +194,8 @@ public:
     // A view that becomes active shows its tab's preview.
     void NotifyActiveViewKind(int kind) override { ShowActiveTabPreview(kind); }
     void ShowFullScreen();
-    void SetComparedWindows(const std::vector<CString>& titles) { m_vecComparedWindows = titles; }
+    void SetComparedWindows(const std::vector<CString>& titles,
+                            std::vector<CVantrelMDIChildWndEx*>* pCompared = nullptr);
     // Joins the windows into one merged window; the report windows make it.
     virtual CVantrelMDIChildWndEx* CreateJoinedWindow(std::vector<CVantrelMDIChildWndEx*>* pWindows,
                                                       BOOL bHorizontal, BOOL bBatched);
@@ -347,11 +348,27 @@ public:
     virtual int GetPaneMenuState(UINT nCommand);
     BOOL HasFindPane() const { return m_findPane.Get() ? TRUE : FALSE; }
     // Whether the windows manager dialog is shown (33830's check mark).
-    virtual BOOL IsWindowsManagerVisible() { return FALSE; }
+    virtual BOOL IsWindowsManagerVisible();
     // Shows or hides the situations in the frame's graph windows (graph views fill it).
     virtual void ShowGraphSituations(BOOL /*bShow*/) {}
     // The preferences sheet at the page, modeless in the frame or modal.
     void OpenPreferencesSheet(int nPage, BOOL bModal);
+    // The windows manager, compare mode and the manager's part of moves between frames
+    // (MainFrmCompare.cpp).
+    // Shows the process's windows manager and starts a selection, or hides it.
+    void CreateWindowManager(BOOL bShow);
+    // 33830 and 36961: create, hide or show the windows manager.
+    void OnWindowsManagerCommand();
+    // 33379: compare mode on or off.
+    void OnCompareMode();
+    void NotifyWindowClosed(CWnd* pWindow);
+    void NotifyWindowStateChanged(HWND child, const CString& state) override;
+    // Refills the two lists below from the windows manager's selection.
+    void CollectManagerSelection();
+    // 35400 to 35999: copy or move into the data viewer of the command's number.
+    void OnCopyMoveToDataViewer(UINT nID);
+    std::vector<CVantrelMDIChildWndEx*> m_vecManagerWindows;
+    std::vector<HWND> m_vecManagerHandles;
 
     DWORD m_dwSignature = 0x4D4149FE;
     SheetMap m_mapOpenSheets;

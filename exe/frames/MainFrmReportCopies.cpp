@@ -16,9 +16,14 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelWindowsManagerDlg.h"
 #include "WinApp.h"
 
 #include <cstdlib>
+
+// The remembered target of the numbered copy and move commands (MainFrmCompare.cpp).
+extern CMainFrame* g_pCopyMoveTarget;
+extern HWND g_hCopyMoveTarget;
 
 namespace
 {
@@ -310,22 +315,46 @@ void CMainFrame::OnMdiNewDVMove()
     RunGuarded("CMainFrame::OnMdiNewDVMove", [this] { MoveCopyWindows(FALSE, FALSE, TRUE); });
 }
 
-void CMainFrame::MoveCopyWindows(BOOL bCopy, BOOL bToTarget, BOOL)
+void CMainFrame::MoveCopyWindows(BOOL bCopy, BOOL bToTarget, BOOL bCollect)
 {
     SetCompareMode(FALSE);
-    // Without the windows manager there is no selection to collect: the active window
-    // goes to a new data viewer.
+    if (bCollect)
+        CollectManagerSelection();
+    CMainFrame* target = nullptr;
     if (bToTarget)
     {
-        SetError("No Data Viewers selected.", 0, 0, 0, FALSE, TRUE);
-        return;
+        target = g_pCopyMoveTarget && IsWindow(g_hCopyMoveTarget) && g_pCopyMoveTarget->GetSafeHwnd() == g_hCopyMoveTarget
+                     ? g_pCopyMoveTarget
+                     : nullptr;
+        if (!target)
+        {
+            SetError("No Data Viewers selected.", 0, 0, 0, FALSE, TRUE);
+            return;
+        }
     }
-    CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrame* target =
-        app ? dynamic_cast<CMainFrame*>(app->CreateNewDataViewer(m_strSystem, m_strDataViewerKey, CString(), CString(), 1, 0))
-            : nullptr;
+    else if (CVantrelAppWndLink* app = GetAppWnd())
+        target = dynamic_cast<CMainFrame*>(
+            app->CreateNewDataViewer(m_strSystem, m_strDataViewerKey, CString(), CString(), 1, 0));
     if (IsValidFrame())
         SetFocus();
+    CVantrelWindowsManagerDlg* manager = GetWindowsManager();
+    if (manager && manager->IsWindowVisible())
+    {
+        if (m_vecManagerWindows.empty())
+            SetError("Nothing selected in the Window Manager", 0, 0, 0, FALSE, TRUE);
+        else if (m_vecManagerWindows.size() == m_vecManagerHandles.size())
+        {
+            g_bSuppressManagerUpdates = true;
+            for (size_t i = 0; i < m_vecManagerWindows.size(); ++i)
+                if (IsWindow(m_vecManagerHandles[i]) && m_vecManagerWindows[i]->GetSafeHwnd() == m_vecManagerHandles[i])
+                    MoveCopyWindow(bCopy, target, m_vecManagerWindows[i]);
+            g_bSuppressManagerUpdates = false;
+            if (CVantrelWindowsManagerDlg* still = GetWindowsManager(); still && still->IsWindowVisible() && target &&
+                                                                        IsWindow(target->GetSafeHwnd()))
+                still->SetOwnerFrame(target);
+        }
+        return;
+    }
     CVantrelMDIChildWndEx* active = GetActiveChild();
     MoveCopyWindow(bCopy, target, active && IsWindow(active->GetSafeHwnd()) ? active : nullptr);
 }
@@ -370,7 +399,10 @@ void CMainFrame::MoveCopyWindow(BOOL bCopy, CMainFrame* pTarget, CVantrelMDIChil
         CVantrelQueryDefinition* copy = MakeFrameWindowCopy(*pTarget, definition, graph, false);
         CMDIChildWnd* moved = copy ? pTarget->CreateReportWindow(copy) : nullptr;
         if (moved && IsWindow(moved->GetSafeHwnd()))
+        {
+            NotifyWindowClosed(pWindow);
             pWindow->DestroyWindow();
+        }
     }
     if (pTarget->IsValidFrame())
         pTarget->ShowWindow(SW_SHOW);

@@ -216,11 +216,6 @@ CMDIChildWnd* CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition
     return child;
 }
 
-void CMainFrame::NotifyWindowOpened(CVantrelMDIChildWndEx*)
-{
-    // The windows manager's row of the window; the frames have none to tell yet.
-}
-
 void CMainFrame::OnCreateSQLView()
 {
     CreateSQLView();
@@ -354,16 +349,18 @@ CVantrelMDIChildWndEx* CMainFrame::CreateWizSheetView(CWnd* pSheet)
 CVantrelMDIChildWndEx* CMainFrame::FindChildWindow(const CString& title)
 {
     SyncTabbedMDIMode();
-    const auto matches = [&title](CWnd* tab) -> CVantrelMDIChildWndEx*
+    // Titles are unique within a frame: every child the client area lists is looked at,
+    // also one whose tab a group does not show yet.
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
     {
-        auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(tab);
-        if (!child || !IsWindow(child->GetSafeHwnd()))
-            return nullptr;
         CString text;
         child->GetWindowText(text);
-        return text == title ? child : nullptr;
-    };
-    return FirstTabbedChildWhere(m_wndClientArea, matches);
+        if (text == title)
+            return child;
+    }
+    return nullptr;
 }
 
 CVantrelMDIChildWndEx* CMainFrame::FindChildWithView(const CRuntimeClass* viewClass)

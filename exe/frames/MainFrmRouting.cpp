@@ -17,6 +17,7 @@
 #include "VantrelView.h"
 #include "ViewRecords.h"
 #include "WindowRouting.h"
+#include "WindowsManagerIds.h"
 
 #include "ApplicationActivation.h"
 #include "CControlBar.h"
@@ -72,6 +73,11 @@ ON_COMMAND(ID_FRAME_JOIN_HORZ, OnJoinHorz)
 ON_COMMAND(ID_FRAME_JOIN_VERT, OnJoinVert)
 ON_COMMAND(ID_FRAME_NEW_DV_COPY, OnMdiNewDVCopy)
 ON_COMMAND(ID_FRAME_NEW_DV_MOVE, OnMdiNewDVMove)
+// The windows manager, compare mode and copies or moves into numbered data viewers.
+ON_COMMAND(ID_FRAME_WINDOWS, OnWindowsManagerCommand)
+ON_COMMAND(ID_FRAME_WINDOWS_TOGGLE, OnWindowsManagerCommand)
+ON_COMMAND(ID_FRAME_COMPARE_MODE, OnCompareMode)
+ON_COMMAND_RANGE(ID_MOVE_SHEET_FIRST, ID_COPY_MOVE_LAST, OnCopyMoveToDataViewer)
 // The HTML and PDF report of the windows.
 ON_COMMAND_RANGE(ID_REPORT_HTML_ALL, ID_REPORT_HTML_ALL, OnReportCommand)
 ON_COMMAND_RANGE(ID_REPORT_HTML_ALL_FULL, ID_REPORT_HTML_ALL_FULL, OnReportCommand)

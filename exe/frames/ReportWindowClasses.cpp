@@ -99,6 +99,29 @@ CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source)
     return new CVantrelQueryDefinition(source);
 }
 
+namespace
+{
+std::map<CString, SheetJoiner>& SheetJoinerMap()
+{
+    static std::map<CString, SheetJoiner> joiners;
+    return joiners;
+}
+} // namespace
+
+void RegisterSheetJoiner(const CString& sheetClass, SheetJoiner joiner)
+{
+    if (joiner)
+        SheetJoinerMap()[sheetClass] = std::move(joiner);
+    else
+        SheetJoinerMap().erase(sheetClass);
+}
+
+const SheetJoiner* FindSheetJoiner(const CString& sheetClass)
+{
+    const auto found = SheetJoinerMap().find(sheetClass);
+    return found == SheetJoinerMap().end() ? nullptr : &found->second;
+}
+
 void SetSystemSelectionPrompt(SystemSelectionPrompt prompt)
 {
     SystemPromptSlot() = std::move(prompt);

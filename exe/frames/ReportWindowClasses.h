@@ -73,6 +73,11 @@ struct CReportWindowClass
     // the window's connection-in-use report for the operation.
     std::function<BOOL(CVantrelMDIChildWndEx&)> dataBusy;
     std::function<void(CVantrelMDIChildWndEx&, const CString& operation)> reportConnectionInUse;
+    // Compare mode: a graph window's graph view takes the compare flag, the synchronised
+    // scrolling and the Y1 and Y2 synchronisation; an SQL window's table view the first
+    // two. The merged window hands its own graph views to the view's form.
+    std::function<void(CVantrelMDIChildWndEx&, BOOL compare, BOOL scroll, BOOL y1, BOOL y2)> setCompareOptions;
+    std::function<void(CView&, BOOL compare, BOOL scroll, BOOL y1, BOOL y2)> setViewCompareOptions;
     // A wizard-sheet window: the sheet's title and large icon.
     std::function<CString(CWnd* sheet)> sheetTitle;
     std::function<HICON(CWnd* sheet)> sheetIcon;
@@ -92,6 +97,14 @@ void RegisterDefinitionCopier(const CString& definitionClass, DefinitionCopier c
 // "CQuexilDataDefinition"; any other, or one whose class registered nothing, a plain
 // CVantrelQueryDefinition copy.
 CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source);
+
+// A property sheet joined into a merged window becomes a new sheet of its class, made
+// anew or copied from the joined one, with the merged window as parent; the subsystem
+// of each sheet class that can be joined registers how. Null: the class cannot.
+class CAppPropertySheet;
+using SheetJoiner = std::function<CAppPropertySheet*(CAppPropertySheet& source, CWnd* parent)>;
+void RegisterSheetJoiner(const CString& sheetClass, SheetJoiner joiner);
+const SheetJoiner* FindSheetJoiner(const CString& sheetClass);
 
 // The system chosen for a new SQL editor (parent, initial system, prompt, title, option,
 // system kind); FALSE when cancelled. The connection list registers the dialog.

@@ -359,6 +359,9 @@ void CVantrelMDIChildWndEx::OnCloseRequest()
 
 void CVantrelMDIChildWndEx::OnDestroy()
 {
+    // The windows manager drops the window's row.
+    if (CMainFrame* frame = GetMainFrame())
+        frame->NotifyWindowClosed(this);
     if (AfxGetApp() && IsWindowValid() && !CancelRunningSQL() && !IsSQLRunning())
     {
         if (IsWaitingForAnswer())

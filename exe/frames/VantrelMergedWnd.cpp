@@ -1,5 +1,6 @@
 #include "VantrelMergedWnd.h"
 
+#include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CView.h"
 #include "FrameSettings.h"
@@ -8,6 +9,8 @@
 #include "ReportWindowClasses.h"
 #include "VantrelMergedDoc.h"
 #include "VantrelPreferences.h"
+#include "VantrelPropSheetView.h"
+#include "VantrelUpdateHistorySheet.h"
 #include "VantrelQueryDefinition.h"
 #include "WinApp.h"
 
@@ -44,8 +47,33 @@ enum class MergedJoinKind
     None,
     Graph,
     SQL,
+    Sheet,
     Other
 };
+
+// The live sheet a joined window's property-sheet view hosts, else null.
+CAppPropertySheet* MergedHostedSheet(CVantrelMDIChildWndEx& child)
+{
+    auto* view = dynamic_cast<CVantrelPropSheetView*>(child.GetActiveView());
+    return view && IsWindow(view->GetSafeHwnd()) ? view->GetSheet() : nullptr;
+}
+
+// A new sheet of the joined sheet's class for the merged window, else null.
+CAppPropertySheet* MakeMergedSheet(CAppPropertySheet& source, CWnd* parent)
+{
+    const CString name = source.GetRuntimeClass()->m_lpszClassName;
+    if (const SheetJoiner* joiner = FindSheetJoiner(name))
+        return (*joiner)(source, parent);
+    if (name == "CVantrelUpdateHistorySheet")
+        return new CVantrelUpdateHistorySheet(parent);
+    return nullptr;
+}
+
+bool CanJoinMergedSheet(CAppPropertySheet& source)
+{
+    const CString name = source.GetRuntimeClass()->m_lpszClassName;
+    return FindSheetJoiner(name) || name == "CVantrelUpdateHistorySheet";
+}
 
 MergedJoinKind KindOfJoinedWindow(CWnd* window)
 {
@@ -116,8 +144,17 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
         auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(window);
         if (child && child->HostsSheetView())
         {
-            frame->SetError("Join option does not yet support this type of property sheet", 0, 0, 0, TRUE, TRUE);
-            return FALSE;
+            // A sheet that is gone gives the window no pane.
+            CAppPropertySheet* sheet = MergedHostedSheet(*child);
+            if (!sheet)
+                continue;
+            if (!CanJoinMergedSheet(*sheet))
+            {
+                frame->SetError("Join option does not yet support this type of property sheet", 0, 0, 0, TRUE, TRUE);
+                return FALSE;
+            }
+            joined.emplace_back(child, MergedJoinKind::Sheet);
+            continue;
         }
         const MergedJoinKind kind = KindOfJoinedWindow(window);
         if (kind != MergedJoinKind::None)
@@ -147,6 +184,9 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
         case MergedJoinKind::SQL:
             built = AddSQLColumn(row, column, window);
             break;
+        case MergedJoinKind::Sheet:
+            built = AddSheetPane(row, column, window);
+            break;
         default:
             built = m_wndSplitter.CreateView(row, column, window.GetActiveView()->GetRuntimeClass(), CSize(0, 0),
                                              context);
@@ -160,6 +200,32 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
     }
     LayoutPanes();
     m_bCreated = true;
+    return TRUE;
+}
+
+BOOL CVantrelMergedWnd::AddSheetPane(int row, int column, CVantrelMDIChildWndEx& joined)
+{
+    CAppPropertySheet* source = MergedHostedSheet(joined);
+    CAppPropertySheet* sheet = source ? MakeMergedSheet(*source, this) : nullptr;
+    if (!sheet)
+        return FALSE;
+    // The new view takes the sheet from its frame.
+    m_pSheet = sheet;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVantrelPropSheetView);
+    context.m_pCurrentFrame = this;
+    const BOOL created =
+        m_wndSplitter.CreateView(row, column, RUNTIME_CLASS(CVantrelPropSheetView), CSize(0, 0), &context);
+    auto* view = dynamic_cast<CVantrelPropSheetView*>(m_wndSplitter.GetPane(row, column));
+    if (!created || !view)
+    {
+        if (!sheet->GetSafeHwnd())
+            delete sheet;
+        m_pSheet = nullptr;
+        return FALSE;
+    }
+    m_vecViews.push_back(view);
+    m_vecSheetViews.push_back(view);
     return TRUE;
 }
 
@@ -285,6 +351,13 @@ void CVantrelMergedWnd::LayoutPanes()
     }
     if (LiveMergedSplitter(&m_wndSplitter))
         m_wndSplitter.RecalcLayout();
+    for (CVantrelPropSheetView* view : m_vecSheetViews)
+        if (IsWindow(view->GetSafeHwnd()))
+        {
+            CRect client;
+            view->GetClientRect(client);
+            view->SyncSizes(0, client.Width(), client.Height());
+        }
     m_bInRecalcLayout = FALSE;
 }
 
@@ -450,4 +523,20 @@ CSplitterWnd* CVantrelMergedWnd::GetColumnSplitter(CWnd* view)
         if (LiveMergedSplitter(pane.pGraph) && view == pane.pGraph->GetPane(0, 0))
             return pane.pColumn;
     return nullptr;
+}
+
+void CVantrelMergedWnd::SetCompareOptions(BOOL bCompare, BOOL bScroll, BOOL bY1, BOOL bY2)
+{
+    const CReportWindowClass* graphClass = MergedGraphClass();
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        if (!LiveMergedSplitter(pane.pGraph))
+            continue;
+        auto* graph = dynamic_cast<CView*>(pane.pGraph->GetPane(0, 0));
+        if (!graph || !IsWindow(graph->GetSafeHwnd()))
+            continue;
+        if (graphClass && graphClass->setViewCompareOptions)
+            graphClass->setViewCompareOptions(*graph, bCompare, bScroll, bY1, bY2);
+        graph->ShowWindow(SW_SHOW);
+    }
 }

@@ -47,6 +47,9 @@ public:
     CWnd* GetPaneBelow(CWnd* view);
     CSplitterWnd* GetGraphSplitter(CWnd* view);
     CSplitterWnd* GetColumnSplitter(CWnd* view);
+    // Compare mode of the graph views in the graph columns: flag, synchronised scrolling,
+    // Y1 and Y2; each view is shown.
+    void SetCompareOptions(BOOL bCompare, BOOL bScroll, BOOL bY1, BOOL bY2);
 
     CSplitterWndEx m_wndSplitter;
     CCreateContext* m_pContext = nullptr;
@@ -64,12 +67,15 @@ protected:
 
 private:
     BOOL AddSQLColumn(int row, int column, CVantrelMDIChildWndEx& joined);
+    // A new sheet of the joined window's sheet class in a property-sheet view.
+    BOOL AddSheetPane(int row, int column, CVantrelMDIChildWndEx& joined);
     BOOL AddGraphColumn(int row, int column, CVantrelMDIChildWndEx& joined);
     // The record whose graph column holds the view; null when none.
     const CMergedPane* GraphColumnOf(CWnd* view) const;
     bool IsGraphColumn(const CMergedPane& pane) const;
 
     std::vector<CView*> m_vecViews;
+    std::vector<class CVantrelPropSheetView*> m_vecSheetViews;
     // The definition copies the views show; they go with the window.
     std::vector<std::unique_ptr<CVantrelQueryDefinition>> m_vecDefinitions;
 };

@@ -20,10 +20,14 @@
 #include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelWindowsManagerDlg.h"
+#include "WindowsManagerIds.h"
 #include "fklco.h"
 #include "VirtualListView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <memory>
@@ -206,9 +210,26 @@ public:
             return nullptr;
         frame->MoveWindow(0, 0, 900, 600);
         frame->m_strSystem = system;
+        frame->m_nFrameNumber = static_cast<int>(m_vecViewers.size()) + 2;
         m_vecViewers.push_back(std::move(frame));
         return m_vecViewers.back().get();
     }
+    std::vector<CMainFrameLink*> GetDataViewerFrames() override
+    {
+        std::vector<CMainFrameLink*> frames;
+        for (auto& viewer : m_vecViewers)
+            frames.push_back(viewer.get());
+        return frames;
+    }
+    CMainFrameLink* GetDataViewerForReport(const CString& system, int number, const CString& key, const CString&,
+                                           const CString&, int) override
+    {
+        for (auto& viewer : m_vecViewers)
+            if (viewer->m_nFrameNumber == number && IsWindow(viewer->GetSafeHwnd()))
+                return viewer.get();
+        return m_bNoNewViewers ? nullptr : CreateNewDataViewer(system, key, CString(), CString(), 1, 0);
+    }
+    bool m_bNoNewViewers = false;
     std::vector<std::unique_ptr<CountingFrame>> m_vecViewers;
 
 private:
@@ -283,6 +304,8 @@ protected:
         RegisterDefinitionCopier("CQuexilDataDefinition", nullptr);
         RegisterReportWindowClass(kWizSheetWndClass, {});
         SetSystemSelectionPrompt(nullptr);
+        if (CVantrelWindowsManagerDlg* manager = GetWindowsManager())
+            manager->DestroyWindow();
         SetGraphDefinitionLink(nullptr);
         CMainFrame::SetElevatedCheck(nullptr);
         ClearObjectCheckCache(FALSE);
@@ -760,6 +783,60 @@ TEST_F(ReportWindowsTest, ACopiedWindowStaysAndABusyOneReportsItsConnection)
     EXPECT_EQ(Windows().size(), 2u);
     EXPECT_TRUE(ChildrenOf(*Viewers()[1]).empty());
     busy->m_pManager->CancelSQL(TRUE);
+}
+
+TEST_F(ReportWindowsTest, TheManagersSelectionIsCopiedInItsOrderAndTheDialogGoesAlong)
+{
+    ReportTestWnd* first = Open("First table", false);
+    ReportTestWnd* second = Open("Second table", false);
+    ReportTestWnd* third = Open("Third graph", true);
+    ASSERT_TRUE(first && second && third);
+    m_pFrame->CreateWindowManager(TRUE);
+    CVantrelWindowsManagerDlg* manager = GetWindowsManager();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->GetRowTitles(), (std::vector<CString>{first->Title(), second->Title(), third->Title()}))
+        << "every report window announced itself";
+    // The third first: the dialog's order is the order of the copies.
+    auto* view = qobject_cast<QTableView*>(manager->GetList().GetWidget());
+    const auto clickRow = [view](int row, Qt::KeyboardModifiers keys)
+    { QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, view->visualRect(view->model()->index(row, 0)).center()); };
+    const auto clickButton = [manager](unsigned int id)
+    {
+        QWidget* button = manager->GetDlgItem(static_cast<int>(id))->GetWidget();
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+    EXPECT_EQ(m_pFrame->FindChildWindow(third->Title()), third) << "a new graph window is found by its title";
+    clickRow(2, {});
+    clickButton(IDC_WM_MOVE_UP);
+    clickButton(IDC_WM_MOVE_UP);
+    clickButton(IDC_WM_SELECT_ALL);
+    ASSERT_EQ(manager->GetSelectedRows().size(), 3u);
+
+    auto& app = static_cast<ReportTestAppWnd&>(*m_app);
+    app.m_bNoNewViewers = true;
+    m_pFrame->SendMessage(WM_COMMAND, ID_COPY_GRAPH_FIRST + 2, 0);
+    EXPECT_TRUE(Said("Unable to locate Data Viewer.  Copy graph operation failed"));
+    app.m_bNoNewViewers = false;
+
+    ASSERT_TRUE(app.CreateNewDataViewer(System(), "", "", "", 1, 0));
+    CountingFrame& target = *Viewers()[0];
+    ASSERT_EQ(target.m_nFrameNumber, 2);
+    m_pFrame->SendMessage(WM_COMMAND, ID_COPY_GRAPH_FIRST + 2, 0);
+    ASSERT_TRUE(PumpUntil([&] { return ChildrenOf(target).size() == 3; }, 10000));
+    std::vector<CString> arrived;
+    for (CVantrelMDIChildWndEx* child : ChildrenOf(target))
+    {
+        CString text;
+        child->GetWindowText(text);
+        arrived.push_back(text);
+    }
+    ASSERT_EQ(arrived.size(), 3u);
+    EXPECT_GE(arrived[0].Find("Third graph"), 0);
+    EXPECT_GE(arrived[1].Find("First table"), 0);
+    EXPECT_GE(arrived[2].Find("Second table"), 0);
+    EXPECT_EQ(Windows().size(), 3u) << "copies leave their sources";
+    EXPECT_EQ(manager->GetOwnerFrame(), &target);
+    EXPECT_EQ(manager->GetRowTitles(), arrived);
 }
 
 TEST_F(ReportWindowsTest, AnSQLEditorOpensOnTheChosenSystemAndAWizardSheetInANumberedWindow)

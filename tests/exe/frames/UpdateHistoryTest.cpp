@@ -9,12 +9,16 @@
 #include "UpdateHistoryIds.h"
 #include "VantrelClipboard.h"
 #include "VantrelPreferences.h"
+#include "VantrelMergedWnd.h"
+#include "VantrelPropSheetView.h"
 #include "VantrelUpdateHistorySheet.h"
 
 #include "SheetViewIds.h"
 
 #include "CButton.h"
 #include "ClipboardFormats.h"
+
+#include <algorithm>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -177,4 +181,30 @@ TEST_F(UpdateHistoryTest, TheFramesReportOfTheWindowTakesTheHistoryFromItsPage)
     EXPECT_TRUE(html.contains(QStringLiteral("<B>1 Vantrel Update History</B><BR>")));
     EXPECT_TRUE(html.contains(QStringLiteral("2026-12-14 C12345 - UI - Enhancement<BR>Property sheets open")));
     EXPECT_TRUE(html.contains(QStringLiteral("the collection&apos;s release"))) << "the records are escaped";
+}
+
+TEST_F(UpdateHistoryTest, AJoinedHistoryGetsANewSheetOfItsClassInItsPane)
+{
+    std::vector<CVantrelMDIChildWndEx*> children;
+    frame->GetChildWnds(&children);
+    ASSERT_EQ(children.size(), 1u);
+    CVantrelMDIChildWndEx* history = children.front();
+    const HWND historyHandle = history->GetSafeHwnd();
+    TestChildFrame* other = TestChildFrame::Open(*frame, "Other");
+    ASSERT_TRUE(other);
+    std::vector<CVantrelMDIChildWndEx*> joined{history, other};
+    auto* merged = dynamic_cast<CVantrelMergedWnd*>(frame->CreateJoinedWindow(&joined, TRUE, FALSE));
+    ASSERT_TRUE(merged);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(historyHandle); })) << "the joined window closes";
+    auto* view = dynamic_cast<CVantrelPropSheetView*>(merged->m_wndSplitter.GetPane(0, 0));
+    ASSERT_TRUE(view);
+    auto* copy = dynamic_cast<CVantrelUpdateHistorySheet*>(view->GetSheet());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(static_cast<void*>(copy), static_cast<void*>(sheet));
+    EXPECT_TRUE(PumpUntil([copy] { return copy->m_page.m_bInitDone != FALSE; }));
+    CWnd* second = merged->m_bVertical ? merged->m_wndSplitter.GetPane(1, 0) : merged->m_wndSplitter.GetPane(0, 1);
+    EXPECT_TRUE(dynamic_cast<TestView*>(second)) << "the other window's view class";
+    EXPECT_EQ(std::count(frame->m_vecTexts.begin(), frame->m_vecTexts.end(),
+                         CString("Join option does not yet support this type of property sheet")),
+              0);
 }
