@@ -14,6 +14,7 @@
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelSystemSelectionDlg.h"
 
 #include <QtWidgets/QApplication>
 
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
     InstallReportDefinitions();
+    CVantrelSystemSelectionDlg::InstallAsSystemPrompt();
     CVantrelProgressWnd::Install();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     LoadClientJobOptions();
