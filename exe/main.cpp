@@ -3,6 +3,7 @@
 
 #include "CatalogueCodeTexts.h"
 #include "ConfirmDialogPrompt.h"
+#include "ConnectionDialogRunner.h"
 #include "Globals.h"
 #include "HostLayer.h"
 #include "ODBCCaches.h"
@@ -14,7 +15,6 @@
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
 #include "VantrelRPCMgr.h"
-#include "VantrelSystemSelectionDlg.h"
 
 #include <QtWidgets/QApplication>
 
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
     InstallReportDefinitions();
-    CVantrelSystemSelectionDlg::InstallAsSystemPrompt();
+    InstallConnectionDialogs();
     CVantrelProgressWnd::Install();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     LoadClientJobOptions();

@@ -8,10 +8,8 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
-#include "RegistryKeyTree.h"
-#include "VantrelReg.h"
+#include "ConnectionKeys.h"
 #include "Workstation.h"
-#include "fklco.h"
 
 #include "CComboBox.h"
 #include "CDataExchange.h"
@@ -79,11 +77,6 @@ BOOL CVantrelAddConnectionDlg::IsValidName(const CString& name)
         if (further.Find(CString(QString(text[i]))) < 0)
             return FALSE;
     return TRUE;
-}
-
-CString CVantrelAddConnectionDlg::TimeStampsKey(const CString& system)
-{
-    return CString(kFerrolinkCurrentVersionKey) + "\\Volatile\\Communication\\Time Stamps\\" + system;
 }
 
 CString CVantrelAddConnectionDlg::GetViewInfo(CString& strSecond)
@@ -288,10 +281,7 @@ void CVantrelAddConnectionDlg::OnOK()
             CVantrelAppWnd::RemoveConnectionInfo(original);
             CVantrelDBConnectionMap::DisconnectAll(original);
             CVantrelRPCMgr::DisconnectAll(original, TRUE);
-            const CString environment = CVantrelPreferences::GetActiveEnvironmentName();
-            DeleteRegistryKeyTree(HKEY_CURRENT_USER,
-                                       FerrolinkSystemKey(environment.GetString(), m_strOriginalSystem.GetString()).c_str());
-            DeleteRegistryKeyTree(HKEY_CURRENT_USER, TimeStampsKey(m_strOriginalSystem));
+            DeleteConnectionKeys(CVantrelPreferences::GetActiveEnvironmentName(), m_strOriginalSystem);
         }
     }
     else

@@ -15,8 +15,6 @@ public:
     // Systems, aliases, ASP groups, RDB names and users: not empty, the first character
     // a letter, digit, "-", "$", "@" or "#", every further one also "_" or ".".
     static BOOL IsValidName(const CString& name);
-    // The product's key of the system's time stamps.
-    static CString TimeStampsKey(const CString& system);
 
     CString GetViewInfo(CString& strSecond) override;
 

@@ -4,6 +4,7 @@
 
 #include "CComboBox.h"
 #include "ConnectionDlgIds.h"
+#include "ConnectionKeys.h"
 #include "VantrelAddConnectionDlg.h"
 
 namespace
@@ -215,7 +216,7 @@ TEST_F(AddConnectionDlgTest, ARenameLeavesNoKeyOfTheOldName)
 {
     AddHostSystem("OLDSYS", 0x070500);
     CVantrelPreferences::SetConnectionString("OLDSYS", "Description", "Kept", FALSE);
-    const std::string stamps = CVantrelAddConnectionDlg::TimeStampsKey("OLDSYS").GetString();
+    const std::string stamps = ConnectionTimeStampsKeyPath("OLDSYS").GetString();
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (stamps + "\\Sub").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
                               nullptr),

@@ -1,7 +1,10 @@
 // The system selection and add-commands dialogs on the program's templates.
 #include "ConnectionDialogsSupport.h"
 
+#include "ConnectionDialogRunner.h"
+#include "ConnectionDialogs.h"
 #include "ConnectionDlgIds.h"
+#include "VantrelAddConnectionDlg.h"
 #include "ReportWindowClasses.h"
 #include "VantrelAddCommandsDlg.h"
 #include "VantrelSystemSelectionDlg.h"
@@ -167,12 +170,29 @@ TEST_F(SystemSelectionDlgTest, OwnConnectionsOfTheTypeOrAllForFtp)
     }
 }
 
-TEST_F(SystemSelectionDlgTest, TheReportWindowsPromptRunsTheDialog)
+TEST_F(SystemSelectionDlgTest, TheInstalledRunnersOpenTheDialogs)
 {
     AddHostSystem("alpha", 0x070500);
     AddHostSystem("beta", 0x070500);
     m_app.m_setConnected = {"Beta"};
-    CVantrelSystemSelectionDlg::InstallAsSystemPrompt();
+    InstallConnectionDialogs();
+    IConnectionDialogs* dialogs = GetConnectionDialogs();
+    ASSERT_NE(dialogs, nullptr);
+    CString edited;
+    QTimer::singleShot(0,
+                       [&edited]
+                       {
+                           CVantrelAddConnectionDlg* open = nullptr;
+                           WaitFor([&] { return (open = ModalDialog<CVantrelAddConnectionDlg>()) != nullptr; });
+                           if (!open)
+                               return;
+                           edited = Text(*open, IDC_CONN_SYSTEM);
+                           Click(*open, IDCANCEL);
+                       });
+    EXPECT_EQ(dialogs->RunAddConnection("ALPHA", nullptr), IDCANCEL);
+    EXPECT_EQ(edited, "ALPHA");
+    SetConnectionDialogs(nullptr);
+
     const SystemSelectionPrompt& prompt = GetSystemSelectionPrompt();
     ASSERT_TRUE(prompt);
     QTimer::singleShot(0,
