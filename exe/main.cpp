@@ -3,6 +3,7 @@
 
 #include "CatalogueCodeTexts.h"
 #include "ConfirmDialogPrompt.h"
+#include "ConnectionDialogRunner.h"
 #include "Globals.h"
 #include "HostLayer.h"
 #include "ODBCCaches.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
     InstallReportDefinitions();
+    InstallConnectionDialogs();
     CVantrelProgressWnd::Install();
     InstallWizSheetWindows();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);

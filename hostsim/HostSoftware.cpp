@@ -22,6 +22,10 @@ CREATE VIEW IF NOT EXISTS "QSYS2/GROUP_PTF_INFO" AS
         description AS PTF_GROUP_DESCRIPTION, level AS PTF_GROUP_LEVEL, target_release AS PTF_GROUP_TARGET_RELEASE,
         status AS PTF_GROUP_STATUS
     FROM hostsim_ptf_groups;
+CREATE VIEW IF NOT EXISTS "QSYS2/PTF_INFO" AS
+    SELECT product AS PTF_PRODUCT_ID, ptf AS PTF_IDENTIFIER, release AS PTF_RELEASE_LEVEL,
+        status AS PTF_LOADED_STATUS
+    FROM hostsim_ptfs;
 )SQL";
 
 // Each statement takes ?1 the release (V7R5M0) and ?2 its version and release digits (75).
@@ -67,10 +71,16 @@ namespace HostSoftware
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    const char* view = "QSYS2/GROUP_PTF_INFO";
-    return HostSqlExec(db, kSchema, error) &&
-           HostCatalog::AddObject(
-               db, {"QSYS2", "GROUP_PTF_INFO", "", "VIEW", "main." + HostCatalog::QuoteIdentifier(view), view}, error);
+    if (!HostSqlExec(db, kSchema, error))
+        return false;
+    for (const char* name : {"GROUP_PTF_INFO", "PTF_INFO"})
+    {
+        const std::string view = std::string("QSYS2/") + name;
+        if (!HostCatalog::AddObject(db, {"QSYS2", name, "", "VIEW", "main." + HostCatalog::QuoteIdentifier(view), view},
+                                    error))
+            return false;
+    }
+    return true;
 }
 
 bool Seed(sqlite3* db, const std::string& release, std::string& error)

@@ -1,8 +1,9 @@
 #pragma once
 // The host's licensed programs in the libraries database: product loads, licence
 // features with the processor group, PTFs and PTF groups with their levels, and the
-// catalogue view QSYS2/GROUP_PTF_INFO over the groups. A new host gets the operating
-// system, its licensed internal code and the performance tools of its release.
+// catalogue views QSYS2/GROUP_PTF_INFO over the groups and QSYS2/PTF_INFO over the
+// PTFs. A new host gets the operating system, its licensed internal code and the
+// performance tools of its release.
 #include <cstdint>
 #include <optional>
 #include <string>

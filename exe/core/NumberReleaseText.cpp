@@ -248,3 +248,13 @@ BOOL CheckFolderWriteAccess(const CString& folder, CString& errorText)
     errorText.Format("Unable to write to '%s'.  %s", folder, reason);
     return FALSE;
 }
+
+CString ReleaseLevelText(DWORD level)
+{
+    CString hex = CString::Formatted("%X", level);
+    if (hex.GetLength() == 5)
+        hex = "0" + hex;
+    if (hex.GetLength() != 6)
+        return CString();
+    return CString::Formatted("V%dR%d", std::atoi(hex.Left(2).GetString()), std::atoi(hex.Mid(2, 2).GetString()));
+}

@@ -15,6 +15,9 @@ extern std::atomic<bool> g_bGeneratingReports;
 CString FormatNumberText(CString text, BOOL dropDecimals);
 // "740" and "V7R4M0" give "7.4"; any other text is returned unchanged.
 CString FormatReleaseText(const CString& text);
+// A "Version Release Level" of the client-access configuration as a release: 0x070500
+// is "V7R5"; "" unless the value has six hexadecimal digits (five get a leading "0").
+CString ReleaseLevelText(DWORD level);
 CString GetTextColorName(int choice);
 // "MMM DD YYYY", "MMM DD HH:MM", "MMM DD  YYYY" and "DD-MMM-YYYY HH:MM:SS" as host
 // timestamps, "" for other texts. A date without a year is given the latest year in

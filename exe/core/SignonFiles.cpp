@@ -85,6 +85,22 @@ void CSignonFiles::Delete(const CString& system, const CString& user)
     QFile::remove(GetPath(system, user).Q());
 }
 
+CString CSignonFiles::DeleteSystemFiles(const CString& system)
+{
+    QDir folder(CVantrelPaths::AppDataDir().Q());
+    QString pattern = QStringLiteral("*.info");
+    if (!system.IsEmpty())
+        pattern = system.Q().trimmed().toLower() + QStringLiteral("_*.info");
+    CString errors;
+    for (const QString& name : folder.entryList({pattern}, QDir::Files))
+    {
+        QFile file(folder.filePath(name));
+        if (!file.remove())
+            errors += CString(folder.filePath(name)) + ": error " + CString(file.errorString()) + "\r\n";
+    }
+    return errors;
+}
+
 void CSignonFiles::DeleteAll()
 {
     QDir folder(CVantrelPaths::AppDataDir().Q());
@@ -96,7 +112,10 @@ BOOL CSignonFiles::ClearClientAccessCache(const CString& system)
 {
     const CString program = GetClientAccessInstallPath() + "fkllogon";
     QProcess process;
-    process.start(program.Q(), {system.Q(), QStringLiteral("/c")});
+    QStringList arguments{QStringLiteral("/c")};
+    if (!system.IsEmpty())
+        arguments.prepend(system.Q());
+    process.start(program.Q(), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
     {
         VANTREL_LOG("fkllogon " + system + " /c failed: " + CString(process.errorString()), LOG_ERROR,

@@ -18,7 +18,13 @@ public:
     static void Delete(const CString& system, const CString& user);
     // Every ".info" file of the folder (at exit, unless passwords are to be saved).
     static void DeleteAll();
+    // Deletes the system's files "<system>_*.info" (every ".info" file for an empty
+    // system); another system whose name begins with this one keeps its files. The
+    // text lists each file that could not be deleted ("path: error text" and a line
+    // break); empty when all went.
+    static CString DeleteSystemFiles(const CString& system);
     // Runs "fkllogon <system> /c" of the client-access folder and waits for it, so that
-    // the client-access layer forgets the system's cached password.
+    // the client-access layer forgets the system's cached password ("fkllogon /c" for an
+    // empty system: every system's).
     static BOOL ClearClientAccessCache(const CString& system);
 };

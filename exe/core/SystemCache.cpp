@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "ComponentTypes.h"
 #include "Globals.h"
+#include "NumberReleaseText.h"
 #include "ProgramCaches.h"
 #include "SyncObjects.h"
 #include "TextHelpers.h"
@@ -149,12 +150,9 @@ const std::vector<CString>* CSystemCache::GetCache(BOOL reload)
     {
         CString line = CapitalizeFirst(name);
         const DWORD level = CVantrelPreferences::GetConnectionDWORD(name, "Version Release Level", FALSE);
-        CString hex = CString::Formatted("%X", level);
-        if (hex.GetLength() == 5)
-            hex = "0" + hex;
-        if (hex.GetLength() == 6)
-            line += CString::Formatted(" - V%dR%d", std::atoi(hex.Left(2).GetString()),
-                                       std::atoi(hex.Mid(2, 2).GetString()));
+        const CString release = ReleaseLevelText(level);
+        if (!release.IsEmpty())
+            line += " - " + release;
         line.Trim();
         if (!line.IsEmpty())
             g_systemList.push_back(line);

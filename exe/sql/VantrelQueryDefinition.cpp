@@ -90,6 +90,7 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
     m_strNamingSeparator = s.m_strNamingSeparator == "." ? "." : "/";
     m_strOriginalSQL = s.m_strOriginalSQL;
     m_strSQL = s.m_strSQL;
+    m_vecSQLMarkerValues = s.m_vecSQLMarkerValues;
     m_iMergedWindowValue = s.m_iMergedWindowValue;
     m_strParameterizedSQL = s.m_strParameterizedSQL;
     m_strParameterizedTitle = s.m_strParameterizedTitle;

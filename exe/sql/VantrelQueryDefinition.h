@@ -244,6 +244,8 @@ public:
     CString m_strParameterizedSQL;
     CString m_strOriginalSQL;
     CString m_strCreateViewSQL;
+    // Values bound, in order, to the parameter markers of m_strSQL; empty for none.
+    std::vector<CString> m_vecSQLMarkerValues;
     std::map<CString, CString> m_mapParameterizedSQLValues;
     std::vector<CString> m_vecSubQueries;
     CString m_strWorkSQL;

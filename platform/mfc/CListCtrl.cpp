@@ -132,6 +132,10 @@ void CListCtrl::ApplyStyle()
     const bool ownerData = (m_dwStyle & LVS_OWNERDATA) != 0;
     if (model && model->IsOwnerData() != ownerData)
         model->SetOwnerData(ownerData, ownerData ? OwnerCellSource(View()) : ListCtrlModel::CellSource());
+    // So may the single-selection style.
+    if (QAbstractItemView* view = View())
+        view->setSelectionMode((m_dwStyle & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                           : QAbstractItemView::ExtendedSelection);
 }
 
 BOOL CListCtrl::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* result)

@@ -5,7 +5,12 @@
 #include "Globals.h"
 #include "SystemCache.h"
 #include "VantrelPreferences.h"
+#include "NumberReleaseText.h"
+#include "SystemComboBox.h"
 #include "fklco.h"
+
+#include "CComboBox.h"
+#include "CWnd.h"
 
 namespace
 {
@@ -75,5 +80,49 @@ TEST_F(SystemCacheTest, TypesComeFromTheOwnConnectionKeyOrTheSystemList)
         EXPECT_EQ(CSystemCache::GetSystemType(c.system), c.type) << c.system;
         EXPECT_EQ(CSystemCache::IsHalvosSystem(c.system), c.halvos) << c.system;
     }
+}
+
+TEST_F(SystemCacheTest, ReleaseLevelsReadAsVersionAndRelease)
+{
+    const struct
+    {
+        DWORD level;
+        const char* text;
+    } cases[] = {{0x070500, "V7R5"}, {0x060100, "V6R1"}, {0x70400, "V7R4"}, {0, ""}, {0x1070500, ""}, {0x750, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReleaseLevelText(c.level), c.text) << c.level;
+}
+
+TEST_F(SystemCacheTest, SystemComboBoxTakesTheNamesOrLeavesTheBoxAlone)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "systems", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(nullptr, "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 200, 100), &parent, 11));
+    combo.AddString("kept");
+    EXPECT_FALSE(FillSystemComboBox(&combo, FALSE)) << "no client-access product, no system list";
+    EXPECT_EQ(combo.GetCount(), 1);
+    EXPECT_FALSE(FillSystemComboBox(nullptr, FALSE));
+
+    ASSERT_TRUE(RegisterClientAccessInstall("/opt/ferrolink/"));
+    // The missing product's key was read, and cached, above.
+    CVantrelPreferences::Cleanup();
+    AddSystem("ALPHA", 0x070500);
+    AddSystem("beta", 0);
+    combo.ResetContent();
+    ASSERT_TRUE(FillSystemComboBox(&combo, FALSE));
+    ASSERT_EQ(combo.GetCount(), 2);
+    CString text;
+    combo.GetLBText(0, text);
+    EXPECT_EQ(text, "Alpha");
+    combo.GetLBText(1, text);
+    EXPECT_EQ(text, "Beta");
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    combo.ResetContent();
+    ASSERT_TRUE(FillSystemComboBox(&combo, TRUE));
+    combo.GetLBText(0, text);
+    EXPECT_EQ(text, "Alpha - V7R5");
+    combo.DestroyWindow();
+    parent.DestroyWindow();
 }
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Resources of the connection views: the list's context menus and row icons.
+
+// Context menu of the connection list; 4914 and 4915 are inserted for the maker's users.
+constexpr unsigned int IDR_CONNECTION_LIST_MENU = 4913;
+constexpr unsigned int IDR_CONNECTION_LIST_INTERNAL = 4914;
+constexpr unsigned int IDR_CONNECTION_LIST_BUILD = 4915;
+
+// Row icons: any system, the environment's default system, the user database's system.
+constexpr unsigned int IDI_CONNECTION_SYSTEM = 4845;
+constexpr unsigned int IDI_CONNECTION_DEFAULT_SYSTEM = 4604;
+constexpr unsigned int IDI_CONNECTION_USER_DB_SYSTEM = 5992;

@@ -1,0 +1,472 @@
+#include "VantrelConnectionListView.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "BusyGuard.h"
+#include "CCmdUI.h"
+#include "CMenu.h"
+#include "ConnectionRows.h"
+#include "ConnectionsIds.h"
+#include "ConnectionsResourceIds.h"
+#include "CoreMessages.h"
+#include "HostNames.h"
+#include "NumberReleaseText.h"
+#include "SystemCache.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelToolTipCtrl.h"
+#include "WindowRouting.h"
+#include "Workstation.h"
+#include "fklco.h"
+
+#include <algorithm>
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CVantrelConnectionListView, CVirtualListView)
+
+BEGIN_MESSAGE_MAP(CVantrelConnectionListView, CVirtualListView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_KEYUP()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_MOUSEMOVE()
+ON_WM_CONTEXTMENU()
+ON_MESSAGE(WM_VANTREL_CHECK_RESULT, OnCheckResult)
+ON_COMMAND(ID_VIEW_REFRESH_CONNECTIONS, OnViewRefresh)
+ON_COMMAND(ID_CONNECTION_NEW, OnNewConnection)
+ON_COMMAND(ID_CONNECTION_PROPERTIES, OnEditConnection)
+ON_COMMAND(ID_CONNECTION_OPEN, OnOpenConnection)
+ON_COMMAND(ID_CONNECTION_HOST_EXPLORER, OnOpenHostExplorer)
+ON_COMMAND(ID_CONNECTION_DELETE, OnDeleteConnection)
+ON_COMMAND(ID_CONNECTION_CHANGE_ENVIRONMENT, OnChangeEnvironment)
+ON_COMMAND(ID_CONNECTION_CHANGE_PASSWORD, OnChangePassword)
+ON_COMMAND(ID_CONNECTION_SET_DEFAULT, OnSetDefaultSystem)
+ON_COMMAND(ID_CONNECTION_SAVE_PASSWORDS, OnToggleSavePasswords)
+ON_COMMAND(ID_CONNECTION_CLEAR_PASSWORDS, OnClearPasswordCache)
+ON_COMMAND(ID_CONNECTION_CLEAR_ALL_PASSWORDS, OnClearAllPasswordCache)
+ON_COMMAND(ID_CONNECTION_SIGNON_ALL_DIALOG, OnSignonAllDialog)
+ON_COMMAND(ID_CONNECTION_SIGNON_DIALOG, OnSignonDialog)
+ON_COMMAND(ID_CONNECTION_PROMPT_ALL, OnPromptAll)
+ON_COMMAND(ID_CONNECTION_PROMPT, OnPrompt)
+ON_COMMAND(ID_CONNECTION_EXPORT_SYSTEMS, OnExportSystems)
+ON_COMMAND(ID_CONNECTION_EXPORT_OWN, OnExportOwn)
+ON_COMMAND(ID_CONNECTION_EXPORT_PREFERENCES, OnExportPreferences)
+// The main window's panes for the selected system.
+ON_COMMAND_RANGE(37065, 37065, OnSystemPane)
+ON_COMMAND_RANGE(37068, 37068, OnSystemPane)
+ON_COMMAND_RANGE(37070, 37070, OnSystemPane)
+ON_COMMAND_RANGE(37071, 37071, OnSystemPane)
+ON_COMMAND_RANGE(37072, 37072, OnSystemPane)
+ON_COMMAND_RANGE(37073, 37073, OnSystemPane)
+ON_COMMAND_RANGE(37075, 37075, OnSystemPane)
+ON_COMMAND_RANGE(37076, 37076, OnSystemPane)
+ON_COMMAND_RANGE(37077, 37077, OnSystemPane)
+ON_COMMAND_RANGE(37078, 37078, OnSystemPane)
+ON_COMMAND_RANGE(37079, 37079, OnSystemPane)
+ON_COMMAND_RANGE(37596, 37596, OnSystemPane)
+ON_COMMAND_RANGE(37081, 37081, OnSystemPane)
+ON_COMMAND_RANGE(37088, 37088, OnSystemPane)
+ON_COMMAND_RANGE(37127, 37127, OnSystemPane)
+ON_COMMAND_RANGE(37129, 37129, OnSystemPane)
+ON_COMMAND_RANGE(37140, 37140, OnSystemPane)
+ON_COMMAND_RANGE(37143, 37143, OnSystemPane)
+ON_COMMAND_RANGE(37144, 37144, OnSystemPane)
+ON_COMMAND_RANGE(37145, 37145, OnSystemPane)
+ON_COMMAND_RANGE(37146, 37146, OnSystemPane)
+ON_COMMAND_RANGE(37148, 37148, OnSystemPane)
+ON_COMMAND_RANGE(37149, 37149, OnSystemPane)
+ON_COMMAND_RANGE(37150, 37150, OnSystemPane)
+ON_COMMAND_RANGE(37151, 37151, OnSystemPane)
+ON_COMMAND_RANGE(37157, 37157, OnSystemPane)
+ON_COMMAND_RANGE(37158, 37158, OnSystemPane)
+ON_COMMAND_RANGE(37184, 37184, OnSystemPane)
+ON_COMMAND_RANGE(37185, 37185, OnSystemPane)
+ON_COMMAND_RANGE(37186, 37186, OnSystemPane)
+ON_COMMAND_RANGE(37187, 37187, OnSystemPane)
+ON_COMMAND_RANGE(37188, 37188, OnSystemPane)
+ON_COMMAND_RANGE(37189, 37189, OnSystemPane)
+ON_COMMAND_RANGE(37225, 37225, OnSystemPane)
+ON_COMMAND_RANGE(37348, 37348, OnSystemPane)
+ON_COMMAND_RANGE(37419, 37419, OnSystemPane)
+ON_COMMAND_RANGE(37438, 37438, OnSystemPane)
+ON_COMMAND_RANGE(37439, 37439, OnSystemPane)
+ON_COMMAND_RANGE(37528, 37528, OnSystemPane)
+ON_UPDATE_COMMAND_UI_RANGE(37065, 37065, OnUpdateSystemPane)
+ON_UPDATE_COMMAND_UI_RANGE(37075, 37075, OnUpdateSystemPane)
+ON_UPDATE_COMMAND_UI_RANGE(37081, 37081, OnUpdateSystemPane)
+ON_UPDATE_COMMAND_UI_RANGE(37348, 37348, OnUpdateSystemPane)
+ON_UPDATE_COMMAND_UI_RANGE(37419, 37419, OnUpdateSystemPane)
+ON_COMMAND_RANGE(ID_CONNECTION_CERTIFICATES, ID_CONNECTION_CERTIFICATES, OnWebPage)
+ON_COMMAND_RANGE(ID_CONNECTION_HTTP_ADMIN, ID_CONNECTION_HTTP_ADMIN, OnWebPage)
+ON_COMMAND_RANGE(ID_CONNECTION_WEB_CONSOLE, ID_CONNECTION_WEB_CONSOLE, OnWebPage)
+ON_COMMAND(ID_CONNECTION_PUTTY_SSH, OnPuttySSH)
+ON_COMMAND(ID_CONNECTION_PUTTY_TELNET, OnPuttyTelnet)
+ON_COMMAND(ID_CONNECTION_EMULATOR_SESSIONS, OnLaunchEmulatorSessions)
+ON_COMMAND(ID_CONNECTION_CLIENT_SESSIONS, OnLaunchClientSessions)
+ON_COMMAND(ID_CONNECTION_SESSIONS_FOLDER, OnOpenSessionsFolder)
+ON_COMMAND(ID_CONNECTION_SSL_CONFIG, OnSecureSocketsConfig)
+ON_COMMAND(ID_CONNECTION_END_EMULATORS, OnEndEmulators)
+ON_COMMAND(ID_CONNECTION_END_PUTTY, OnEndPutty)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_PROPERTIES, OnUpdateOneSystem)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_OPEN, OnUpdateOneSystem)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_SET_DEFAULT, OnUpdateOneSystem)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_LOAD_ROUTINES, OnUpdateOneSystem)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_CLEAR_ROUTINES, OnUpdateOneSystem)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_ONE_SYSTEM_COMMAND, OnUpdateOneSystem)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_HOST_EXPLORER, OnUpdateSomeSystems)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_DELETE, OnUpdateSomeSystems)
+ON_UPDATE_COMMAND_UI(ID_CONNECTION_SAVE_PASSWORDS, OnUpdateToggleSavePasswords)
+END_MESSAGE_MAP()
+
+namespace
+{
+struct ConnectionListColumn
+{
+    const char* heading;
+    int format;
+};
+constexpr ConnectionListColumn kConnectionListColumns[] = {
+    {"System", LVCFMT_LEFT},
+    {"Alias", LVCFMT_LEFT},
+    {"VRM", LVCFMT_RIGHT},
+    {"Default user mode", LVCFMT_LEFT},
+    {"User", LVCFMT_LEFT},
+    {"Description", LVCFMT_LEFT},
+    {"ASP group", LVCFMT_LEFT},
+    {"Relational database name", LVCFMT_LEFT},
+    {"Transfer method", LVCFMT_LEFT},
+    {"SSL", LVCFMT_LEFT},
+    {"Collection Services PTFs missing", LVCFMT_LEFT},
+    {"PEX PTFs missing", LVCFMT_LEFT},
+    {"Vorsker PTFs missing", LVCFMT_LEFT},
+    {"QZGTOOLS version", LVCFMT_LEFT},
+    {"PTFs checked on", LVCFMT_LEFT},
+    {"IP Address", LVCFMT_LEFT},
+};
+constexpr ULONG kConnectionListEnvChars = 51;
+constexpr DWORD kConnectionListNoSort = 0xFFFFFFFF;
+// The one-system commands the context menu enables only over a row of a single selection.
+constexpr UINT kConnectionListRowCommands[] = {ID_CONNECTION_OPEN,          ID_CONNECTION_PROPERTIES,
+                                               ID_CONNECTION_HOST_EXPLORER, ID_CONNECTION_CLEAR_ROUTINES,
+                                               ID_CONNECTION_LOAD_ROUTINES, ID_CONNECTION_OUTSIDE_VIEW};
+} // namespace
+
+CVantrelConnectionListView::CVantrelConnectionListView() : m_util(this)
+{
+    m_strSortKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\DataViewer\\CVantrelConnectionListView";
+}
+
+CVantrelConnectionListView::~CVantrelConnectionListView() = default;
+
+BOOL CVantrelConnectionListView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CVirtualListView::PreCreateWindow(cs))
+        return FALSE;
+    cs.style &= ~static_cast<DWORD>(LVS_OWNERDATA | LVS_OWNERDRAWFIXED);
+    return TRUE;
+}
+
+int CVantrelConnectionListView::OnCreate(LPCREATESTRUCT create)
+{
+    // A pane of the main window, not a child frame's view.
+    if (CListView::OnCreate(create) == -1)
+        return -1;
+    SetOwnWnd(this);
+    AttachListWindow(&GetListCtrl());
+    GetHeaderCtrl();
+    m_nSavePasswords = CVantrelPreferences::GetInt("FKLLOGON", 1);
+    return 0;
+}
+
+void CVantrelConnectionListView::OnInitialUpdate()
+{
+    CVirtualListView::OnInitialUpdate();
+    {
+        CBusyGuard<CVantrelConnectionListView> busy(this, FALSE);
+        if (GetColumnCount() == 0)
+            AddIconsAndColumns();
+    }
+    FillList();
+    if (CWnd* frame = GetParentFrame())
+        if (frame != GetParent())
+            frame->SetWindowText(CString());
+}
+
+void CVantrelConnectionListView::AddIconsAndColumns()
+{
+    AddImage(IDI_CONNECTION_SYSTEM, TRUE);
+    AddImage(IDI_CONNECTION_DEFAULT_SYSTEM, TRUE);
+    AddImage(IDI_CONNECTION_USER_DB_SYSTEM, TRUE);
+    for (const ConnectionListColumn& column : kConnectionListColumns)
+        AddColumn(column.heading, column.format);
+}
+
+void CVantrelConnectionListView::FillList()
+{
+    CListCtrl& list = GetListCtrl();
+    ClearFindState(FALSE, FALSE);
+    list.DeleteAllItems();
+    CUtil util(this);
+
+    char buffer[kConnectionListEnvChars] = {};
+    ULONG length = kConnectionListEnvChars;
+    const UINT rc = fklCO_GetActiveEnvironment(buffer, &length);
+    m_strEnvironment = rc == FKL_NO_ACTIVE_ENVIRONMENT ? CString("Halvos Connections") : CString(buffer);
+
+    const std::vector<CString>* cache = CSystemCache::GetCache(TRUE);
+
+    if (CWnd* pane = GetParent())
+    {
+        const CString paneText = m_strEnvironment == "My Connections" ? CString("Halvos Connections") : m_strEnvironment;
+        CString current;
+        pane->GetWindowText(current);
+        if (current != paneText)
+            pane->SetWindowText(paneText);
+    }
+
+    const CString defaultSystem = CapitalizeSystemName(CSystemCache::GetDefaultSystem(FALSE));
+    CString userDBSystem;
+    if (CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1) == 0)
+        userDBSystem =
+            CapitalizeSystemName(CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strSystemName", ""));
+    const CString windowsUser = GetWindowsUserName();
+
+    const int count = cache ? static_cast<int>(cache->size()) : 0;
+    for (int row = 0; row < count; ++row)
+    {
+        CString name;
+        CString release;
+        SplitSystemCacheEntry((*cache)[static_cast<size_t>(row)], name, release);
+        name = CapitalizeSystemName(name);
+        int icon = 0;
+        if (!defaultSystem.IsEmpty() && name == defaultSystem)
+            icon = 1;
+        else if (!userDBSystem.IsEmpty() && name == userDBSystem)
+            icon = 2;
+        list.InsertItem(row, name.GetString(), icon);
+
+        const auto text = [&name](const char* value) { return CVantrelPreferences::GetConnectionString(name, value, FALSE); };
+        const auto number = [&name](const char* value) { return CVantrelPreferences::GetConnectionDWORD(name, value, FALSE); };
+        const CString alias = text("Server Alias");
+        const CString description = text("Description");
+        const CString aspGroup = text("ASPGroup");
+        const CString rdbName = text("RDBName");
+        const CString transfer = text("FTPMethod");
+        const CString address = text("IP Address");
+        if (release.IsEmpty())
+            release = ReleaseFromLevelNumber(number("Version Release Level"));
+        const DWORD ssl = number("Secure Sockets Layer");
+        const CString csMissing = text("CSMissingPTFs");
+        const CString gvMissing = text("GVMissingPTFs");
+        const CString vkMissing = text("VKMissingPTFs");
+        const CString toolsVersion = text("QZGTOOLSVersion");
+        const CString checkedOn = text("PTFsCheckedOn");
+        const DWORD mode = number("Signon Mode");
+        const CString userId = mode == 1 ? text("User ID") : CString();
+
+        const CString cells[] = {alias,
+                                 release.IsEmpty() ? CString() : FormatReleaseText(release),
+                                 SignonModeText(mode),
+                                 SignonModeUser(mode, windowsUser, userId),
+                                 description,
+                                 aspGroup,
+                                 rdbName,
+                                 TransferMethodCellText(transfer),
+                                 ssl != 0 ? CString("Yes") : CString(),
+                                 csMissing,
+                                 gvMissing,
+                                 vkMissing,
+                                 toolsVersion,
+                                 checkedOn,
+                                 address};
+        for (int column = 1; column <= 15; ++column)
+            list.SetItemText(row, column, cells[column - 1].GetString());
+    }
+    // The list keeps the configuration's order until a sort has been saved.
+    if (CVantrelPreferences::GetDWORD("SortIndex", kConnectionListNoSort, HKEY_CURRENT_USER, m_strSortKey) !=
+        kConnectionListNoSort)
+        RestoreSortState();
+    EndFill(TRUE);
+}
+
+void CVantrelConnectionListView::ViewRefresh()
+{
+    FillList();
+}
+
+void CVantrelConnectionListView::OnViewRefresh()
+{
+    if (RefuseWhenBusy("CVantrelConnectionListView::OnViewRefresh"))
+        return;
+    CBusyGuard<CVantrelConnectionListView> busy(this, FALSE);
+    FillList();
+}
+
+CString CVantrelConnectionListView::GetFirstSelectedText()
+{
+    CListCtrl& list = GetListCtrl();
+    const int row = list.GetNextItem(-1, LVNI_SELECTED);
+    return row < 0 ? CString() : list.GetItemText(row, 0);
+}
+
+std::vector<CString> CVantrelConnectionListView::GetSelectedSystems()
+{
+    std::vector<CString> systems;
+    CListCtrl& list = GetListCtrl();
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
+        systems.push_back(list.GetItemText(row, 0));
+    return systems;
+}
+
+CString CVantrelConnectionListView::SelectSystemInMainWindow()
+{
+    const CString system = GetFirstSelectedText();
+    if (!system.IsEmpty())
+        if (CVantrelAppWndLink* app = GetAppWnd())
+            app->SelectCurrentSystem(system);
+    return system;
+}
+
+void CVantrelConnectionListView::OnDestroy()
+{
+    m_bClosing = TRUE;
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->ForgetConnectionListView(GetSafeHwnd());
+    CVirtualListView::OnDestroy();
+}
+
+void CVantrelConnectionListView::OnKeyUp(UINT nChar, UINT nRepeat, UINT nFlags)
+{
+    CVirtualListView::OnKeyUp(nChar, nRepeat, nFlags);
+    switch (nChar)
+    {
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_UP:
+    case VK_DOWN:
+        SelectSystemInMainWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void CVantrelConnectionListView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    // The click's selection is in place once the button is up.
+    CVirtualListView::OnLButtonUp(nFlags, point);
+    SelectSystemInMainWindow();
+}
+
+void CVantrelConnectionListView::OnLButtonDblClk(UINT, CPoint)
+{
+    Default();
+    // Runs once the click's selection is in place.
+    PostMessage(WM_COMMAND, ID_CONNECTION_OPEN, 0);
+}
+
+void CVantrelConnectionListView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CVirtualListView::OnMouseMove(nFlags, point);
+    if (point == m_ptLastStatus || IsBusy())
+        return;
+    m_ptLastStatus = point;
+    const int row = GetListCtrl().HitTest(point);
+    if (row < 0)
+        return;
+    HideTips();
+    const CString system = GetListCtrl().GetItemText(row, 0);
+    const CString text =
+        CVantrelRPCMgr::GetConnectionText(system, 0) + "  " + CVantrelDBConnectionMap::GetConnectionText(system, 0);
+    if (CMainFrameLink* frame = GetMainFrame())
+        frame->SetStatusBarText(text, 0, TRUE);
+}
+
+void CVantrelConnectionListView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (!IsValid() || IsBusy())
+        return;
+    ClearFindState(FALSE, FALSE);
+    HideTips();
+    if (m_bHeaderRightClicked)
+    {
+        m_bHeaderRightClicked = FALSE;
+        return;
+    }
+    CListCtrl& list = GetListCtrl();
+    CPoint client = point;
+    ScreenToClient(&client);
+    m_nRightClickRow = list.HitTest(client);
+    CString clicked = m_nRightClickRow >= 0 ? list.GetItemText(m_nRightClickRow, 0) : CString();
+    clicked.MakeLower();
+
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_CONNECTION_LIST_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    const bool oneRow = m_nRightClickRow >= 0 && list.GetSelectedCount() == 1;
+    for (const UINT command : kConnectionListRowCommands)
+        popup->EnableMenuItem(command, MF_BYCOMMAND | (oneRow ? MF_ENABLED : MF_GRAYED));
+    m_bContextMenuOnOneRow = oneRow;
+
+    CMenu internal;
+    CMenu build;
+    if (IsInternalMode() && internal.LoadMenu(IDR_CONNECTION_LIST_INTERNAL))
+    {
+        if (CMenu* sub = internal.GetSubMenu(0))
+            popup->InsertMenu(0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "Internal");
+        if (IsInternalBuildSystem(clicked) && build.LoadMenu(IDR_CONNECTION_LIST_BUILD))
+            if (CMenu* sub = build.GetSubMenu(0))
+                popup->InsertMenu(0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "Build");
+    }
+
+    CString viewInfo;
+    for (const CString& system : GetSelectedSystems())
+        viewInfo += "sys=" + system + ";";
+    m_util.AddBookmarksMenu(popup, viewInfo, CString(), 0);
+    popup->SetMenuDefaultItem(ID_CONNECTION_OPEN, FALSE);
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    const HWND self = GetSafeHwnd();
+    m_bInContextMenu = TRUE;
+    TrackContextMenu(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+    if (IsWindow(self))
+        m_bInContextMenu = FALSE;
+}
+
+LRESULT CVantrelConnectionListView::OnCheckResult(WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CString> text(reinterpret_cast<CString*>(lParam));
+    if (text && !m_bClosing)
+        ShowMessage(*text, 0);
+    return 0;
+}
+
+BOOL CVantrelConnectionListView::UpdateByContextMenuRow(CCmdUI* pCmdUI)
+{
+    const UINT id = pCmdUI->m_nID;
+    const bool rowCommand = std::find(std::begin(kConnectionListRowCommands), std::end(kConnectionListRowCommands),
+                                      id) != std::end(kConnectionListRowCommands);
+    if (!m_bInContextMenu || !rowCommand)
+        return FALSE;
+    pCmdUI->Enable(m_bContextMenuOnOneRow);
+    return TRUE;
+}
+
+void CVantrelConnectionListView::OnUpdateOneSystem(CCmdUI* pCmdUI)
+{
+    if (!UpdateByContextMenuRow(pCmdUI))
+        pCmdUI->Enable(GetListCtrl().GetSelectedCount() == 1);
+}
+
+void CVantrelConnectionListView::OnUpdateSomeSystems(CCmdUI* pCmdUI)
+{
+    if (!UpdateByContextMenuRow(pCmdUI))
+        pCmdUI->Enable(GetListCtrl().GetSelectedCount() >= 1);
+}
