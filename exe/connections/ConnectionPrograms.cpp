@@ -18,8 +18,8 @@ std::mutex g_connectionProgramsLock;
 ConnectionProgramStarter g_connectionProgramStarter;
 std::vector<StartedConnectionProgram> g_vecStartedConnectionPrograms;
 
-BOOL StartConnectionProgramDefault(const CString& program, const std::vector<CString>& arguments,
-                                   const CString& folder, PROCESS_INFORMATION* information)
+BOOL StartConnectionProgramDefault(const CString& program, const std::vector<CString>& arguments, const CString& folder,
+                                   PROCESS_INFORMATION* information)
 {
     return RunProcess(program, arguments, folder, SW_SHOWNORMAL, nullptr, information, FALSE);
 }

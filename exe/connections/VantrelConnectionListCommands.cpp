@@ -9,6 +9,7 @@
 #include "ClientAccessInstall.h"
 #include "ConnectionDialogs.h"
 #include "ConnectionKeys.h"
+#include "ConnectionListHost.h"
 #include "ConnectionPrograms.h"
 #include "ConnectionsIds.h"
 #include "CoreMessages.h"
@@ -45,7 +46,7 @@ bool ConnectionAnsweredYes(int answer)
     return answer == IDYES || answer == ID_MESSAGE_BAR_YES;
 }
 
-CString WithTrailingBackslash(CString folder)
+CString ConnectionFolderWithBackslash(CString folder)
 {
     if (!folder.IsEmpty() && folder.Right(1) != "\\" && folder.Right(1) != "/")
         folder += "\\";
@@ -53,14 +54,14 @@ CString WithTrailingBackslash(CString folder)
 }
 
 // Paths of the preferences are Windows paths; here a backslash is a folder separator.
-CString LocalFolderPath(const CString& folder)
+CString ConnectionLocalFolder(const CString& folder)
 {
     CString path = folder;
     path.Replace('\\', '/');
     return path;
 }
 
-CString LastErrorText()
+CString ConnectionLastErrorText()
 {
     return GetLastErrorText();
 }
@@ -157,8 +158,7 @@ void CVantrelConnectionListView::OnOpenConnection()
         ShowMessage("The system '" + system + "' contains blank characters and must be corrected.", 0);
         return;
     }
-    if (CVantrelAppWndLink* app = GetAppWnd())
-        app->OpenConnectionDlg(system);
+    GetConnectionListHost().OpenConnectionDlg(system);
 }
 
 void CVantrelConnectionListView::OnOpenHostExplorer()
@@ -175,7 +175,7 @@ void CVantrelConnectionListView::OnOpenHostExplorer()
     const CString system = list.GetItemText(row, 0);
     if (!app->IsFTPConnectionAvailable(system, 0))
         return;
-    app->OpenHostExplorer(system, list.GetItemText(row, 1));
+    GetConnectionListHost().OpenHostExplorer(system, list.GetItemText(row, 1));
 }
 
 void CVantrelConnectionListView::OnDeleteConnection()
@@ -196,8 +196,7 @@ void CVantrelConnectionListView::OnDeleteConnection()
     }
     CVantrelPreferences::Cleanup();
     CSystemCache::GetCache(TRUE);
-    if (CVantrelAppWndLink* app = GetAppWnd())
-        app->RefreshSystemPanes();
+    GetConnectionListHost().RefreshSystemPanes();
     OnViewRefresh();
 }
 
@@ -232,7 +231,7 @@ void CVantrelConnectionListView::OnChangePassword()
         return;
     }
     const ConnectionInfoPtr info = app->GetConnectionInfo(system);
-    app->ChangePassword(system, info ? info->m_strUserID : user);
+    GetConnectionListHost().ChangePassword(system, info ? info->m_strUserID : user);
 }
 
 void CVantrelConnectionListView::OnSetDefaultSystem()
@@ -339,8 +338,8 @@ void CVantrelConnectionListView::ExportHelper(int nKind)
     CFileDialogEx dialog(FALSE, "reg", "*.reg", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          "Windows registry files(*.reg)|*.reg||", this);
     dialog.m_strInitialDir = CVantrelPaths::AppDataDir();
-    dialog.m_strTitle = nKind == 2 ? "Select output file for Vantrel GUI preferences"
-                                   : "Select output file for Vantrel connections";
+    dialog.m_strTitle =
+        nKind == 2 ? "Select output file for Vantrel GUI preferences" : "Select output file for Vantrel connections";
     if (dialog.DoModal() != IDOK)
         return;
     const CString path = dialog.GetPathName();
@@ -370,9 +369,6 @@ void CVantrelConnectionListView::OnSystemPane(UINT nId)
     if (!command)
         return;
     const CString system = SelectSystemInMainWindow();
-    CVantrelAppWndLink* app = GetAppWnd();
-    if (!app)
-        return;
     SystemPaneRequest request;
     request.m_kind = command->kind;
     request.m_strSystem = system;
@@ -383,15 +379,14 @@ void CVantrelConnectionListView::OnSystemPane(UINT nId)
     request.m_strStatus = command->status;
     request.m_strExtra = command->extra;
     request.m_bRefresh = command->refresh;
-    app->OpenSystemPane(request);
+    GetConnectionListHost().OpenSystemPane(request);
 }
 
 void CVantrelConnectionListView::OnUpdateSystemPane(CCmdUI* pCmdUI)
 {
     const ConnectionPaneCommand* command = FindConnectionPaneCommand(pCmdUI->m_nID);
-    CVantrelAppWndLink* app = GetAppWnd();
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(command && app && app->IsSystemPaneVisible(command->kind) ? 1 : 0);
+    pCmdUI->SetCheck(command && GetConnectionListHost().IsSystemPaneVisible(command->kind) ? 1 : 0);
 }
 
 CString CVantrelConnectionListView::WebPageAddress(UINT nId, const CString& system, int release)
@@ -429,8 +424,8 @@ void CVantrelConnectionListView::LaunchPutty(BOOL bSSH)
         return;
     if (GetFirstSelected(TRUE) == 0)
         return;
-    CVantrelAppWndLink* app = GetAppWnd();
-    const CString folder = app ? app->GetPuttyFolder() : CString();
+    IConnectionListHost& host = GetConnectionListHost();
+    const CString folder = host.GetPuttyFolder();
     if (folder.IsEmpty())
     {
         ShowMessage("Putty is not installed in the expected location or is not enabled for use.  See the Preferences "
@@ -440,16 +435,16 @@ void CVantrelConnectionListView::LaunchPutty(BOOL bSSH)
     }
     const std::vector<CString> systems = GetSelectedSystems();
     if (systems.size() > 1 &&
-        !ConnectionAnsweredYes(MsgBox(this, "Would you like to launch a Putty terminal session for all selected systems?",
-                                      MB_YESNO, CString::Formatted("Launch putty for %d systems?",
-                                                                   static_cast<int>(systems.size())))))
+        !ConnectionAnsweredYes(
+            MsgBox(this, "Would you like to launch a Putty terminal session for all selected systems?", MB_YESNO,
+                   CString::Formatted("Launch putty for %d systems?", static_cast<int>(systems.size())))))
         return;
     for (const CString& system : systems)
     {
         std::vector<CString> arguments;
         if (bSSH)
         {
-            const ConnectionInfoPtr info = app->IsSSHConnectionAvailable(system);
+            const ConnectionInfoPtr info = host.IsSSHConnectionAvailable(system);
             if (!info)
                 return;
             arguments = {"-ssh", info->m_strUserID + "@" + system};
@@ -458,7 +453,7 @@ void CVantrelConnectionListView::LaunchPutty(BOOL bSSH)
             arguments = {"-telnet", system};
         if (!StartConnectionProgram("PUTTY.EXE", "putty", arguments, folder))
         {
-            ShowMessage("Unable to launch putty.exe for system " + system + "\r\n\r\n" + LastErrorText(), 0);
+            ShowMessage("Unable to launch putty.exe for system " + system + "\r\n\r\n" + ConnectionLastErrorText(), 0);
             return;
         }
     }
@@ -470,11 +465,11 @@ void CVantrelConnectionListView::OnLaunchEmulatorSessions()
         return;
     if (GetFirstSelected(TRUE) == 0)
         return;
-    const CString folder =
-        WithTrailingBackslash(CVantrelPreferences::GetString("PLIMBDir2", "C:\\Program Files (x86)\\KVD\\Plimbor"));
-    const CString sessions = WithTrailingBackslash(CVantrelPreferences::GetString("PLIMBSessionsDir2", ""));
+    const CString folder = ConnectionFolderWithBackslash(
+        CVantrelPreferences::GetString("PLIMBDir2", "C:\\Program Files (x86)\\KVD\\Plimbor"));
+    const CString sessions = ConnectionFolderWithBackslash(CVantrelPreferences::GetString("PLIMBSessionsDir2", ""));
     const CString emulator = kConnectionEmulatorName;
-    if (!QFileInfo::exists((LocalFolderPath(folder) + "plbws.exe").Q()))
+    if (!QFileInfo::exists((ConnectionLocalFolder(folder) + "plbws.exe").Q()))
     {
         ShowMessage(emulator +
                         " (PLBWS.exe) is not installed in the expected location.  See the Preferences -> Terminal "
@@ -484,9 +479,9 @@ void CVantrelConnectionListView::OnLaunchEmulatorSessions()
         return;
     }
     const std::vector<CString> systems = GetSelectedSystems();
-    if (systems.size() > 1 &&
-        !ConnectionAnsweredYes(MsgBox(this, "Would you like to launch a " + emulator + " session for each selected system?",
-                                      MB_YESNO, kConnectionCommandsCaption)))
+    if (systems.size() > 1 && !ConnectionAnsweredYes(MsgBox(
+                                  this, "Would you like to launch a " + emulator + " session for each selected system?",
+                                  MB_YESNO, kConnectionCommandsCaption)))
         return;
     CVantrelAppWndLink* app = GetAppWnd();
     for (const CString& system : systems)
@@ -498,10 +493,11 @@ void CVantrelConnectionListView::OnLaunchEmulatorSessions()
             ShowMessage(system + ": No connection", 0);
             return;
         }
-        if (!StartConnectionProgram("PLBWS.EXE", LocalFolderPath(folder) + "plbws.exe",
-                                    {sessions + system + ".WS", "/Q"}, LocalFolderPath(folder)))
+        if (!StartConnectionProgram("PLBWS.EXE", ConnectionLocalFolder(folder) + "plbws.exe",
+                                    {sessions + system + ".WS", "/Q"}, ConnectionLocalFolder(folder)))
         {
-            ShowMessage("Unable to launch " + emulator + " for system " + system + "\r\n\r\n" + LastErrorText(), 0);
+            ShowMessage(
+                "Unable to launch " + emulator + " for system " + system + "\r\n\r\n" + ConnectionLastErrorText(), 0);
             return;
         }
     }
@@ -515,13 +511,13 @@ void CVantrelConnectionListView::OnLaunchClientSessions()
         return;
     const std::vector<CString> systems = GetSelectedSystems();
     if (systems.size() > 1 &&
-        !ConnectionAnsweredYes(MsgBox(this, "Would you like to launch a Ferrolink session for each selected system?",
-                                      MB_YESNO, CString::Formatted("Launch FRK for %d systems?",
-                                                                   static_cast<int>(systems.size())))))
+        !ConnectionAnsweredYes(
+            MsgBox(this, "Would you like to launch a Ferrolink session for each selected system?", MB_YESNO,
+                   CString::Formatted("Launch FRK for %d systems?", static_cast<int>(systems.size())))))
         return;
     const CString command = GetClientAccessLauncherCommand();
     const CString sessions =
-        LocalFolderPath(WithTrailingBackslash(CVantrelPreferences::GetString("PLIMBSessionsDir2", "")));
+        ConnectionLocalFolder(ConnectionFolderWithBackslash(CVantrelPreferences::GetString("PLIMBSessionsDir2", "")));
     for (const CString& system : systems)
     {
         const std::vector<CString> parts = SplitFileTypeCommand(command, system + ".ws");
@@ -530,22 +526,22 @@ void CVantrelConnectionListView::OnLaunchClientSessions()
             started = StartConnectionProgram(QFileInfo(parts.front().Q()).fileName().toUpper(), parts.front(),
                                              std::vector<CString>(parts.begin() + 1, parts.end()), sessions);
         if (!started)
-            ShowMessage("Unable to launch Ferrolink for system " + system + "\r\n\r\n" + LastErrorText(), 0);
+            ShowMessage("Unable to launch Ferrolink for system " + system + "\r\n\r\n" + ConnectionLastErrorText(), 0);
     }
 }
 
 void CVantrelConnectionListView::OnOpenSessionsFolder()
 {
-    const CString sessions = WithTrailingBackslash(CVantrelPreferences::GetString("PLIMBSessionsDir2", ""));
-    if (OpenFileExplorer(this, LocalFolderPath(sessions)) != 0)
-        ShowMessage("Unable to open " + sessions + " in File Explorer.  \r\n\r\n" + LastErrorText(), 0);
+    const CString sessions = ConnectionFolderWithBackslash(CVantrelPreferences::GetString("PLIMBSessionsDir2", ""));
+    if (OpenFileExplorer(this, ConnectionLocalFolder(sessions)) != 0)
+        ShowMessage("Unable to open " + sessions + " in File Explorer.  \r\n\r\n" + ConnectionLastErrorText(), 0);
 }
 
 void CVantrelConnectionListView::OnSecureSocketsConfig()
 {
     const CString folder = GetClientAccessInstallPath();
     if (!StartConnectionProgram("FKLCOSSL.EXE", "fklcossl.exe", {}, folder))
-        ShowMessage("Unable to launch fklcossl.exe\r\n\r\n" + LastErrorText(), 0);
+        ShowMessage("Unable to launch fklcossl.exe\r\n\r\n" + ConnectionLastErrorText(), 0);
 }
 
 void CVantrelConnectionListView::OnEndEmulators()

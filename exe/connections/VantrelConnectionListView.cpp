@@ -5,6 +5,7 @@
 #include "BusyGuard.h"
 #include "CCmdUI.h"
 #include "CMenu.h"
+#include "ConnectionListHost.h"
 #include "ConnectionRows.h"
 #include "ConnectionsIds.h"
 #include "ConnectionsResourceIds.h"
@@ -219,7 +220,8 @@ void CVantrelConnectionListView::FillList()
 
     if (CWnd* pane = GetParent())
     {
-        const CString paneText = m_strEnvironment == "My Connections" ? CString("Halvos Connections") : m_strEnvironment;
+        const CString paneText =
+            m_strEnvironment == "My Connections" ? CString("Halvos Connections") : m_strEnvironment;
         CString current;
         pane->GetWindowText(current);
         if (current != paneText)
@@ -247,8 +249,10 @@ void CVantrelConnectionListView::FillList()
             icon = 2;
         list.InsertItem(row, name.GetString(), icon);
 
-        const auto text = [&name](const char* value) { return CVantrelPreferences::GetConnectionString(name, value, FALSE); };
-        const auto number = [&name](const char* value) { return CVantrelPreferences::GetConnectionDWORD(name, value, FALSE); };
+        const auto text = [&name](const char* value)
+        { return CVantrelPreferences::GetConnectionString(name, value, FALSE); };
+        const auto number = [&name](const char* value)
+        { return CVantrelPreferences::GetConnectionDWORD(name, value, FALSE); };
         const CString alias = text("Server Alias");
         const CString description = text("Description");
         const CString aspGroup = text("ASPGroup");
@@ -324,16 +328,14 @@ CString CVantrelConnectionListView::SelectSystemInMainWindow()
 {
     const CString system = GetFirstSelectedText();
     if (!system.IsEmpty())
-        if (CVantrelAppWndLink* app = GetAppWnd())
-            app->SelectCurrentSystem(system);
+        GetConnectionListHost().SelectCurrentSystem(system);
     return system;
 }
 
 void CVantrelConnectionListView::OnDestroy()
 {
     m_bClosing = TRUE;
-    if (CVantrelAppWndLink* app = GetAppWnd())
-        app->ForgetConnectionListView(GetSafeHwnd());
+    GetConnectionListHost().ForgetConnectionListView(GetSafeHwnd());
     CVirtualListView::OnDestroy();
 }
 

@@ -12,36 +12,6 @@
 constexpr int TBPF_NOPROGRESS = 0x0;
 constexpr int TBPF_NORMAL = 0x2;
 
-// The main window's panes the connection list opens for a system.
-enum class SystemPaneKind
-{
-    Locks,
-    ObjectLocks,
-    UserProfileLocks,
-    Objects,
-    IFS,
-    ActiveJobs,
-    Users,
-    Tables,
-    Graphs,
-    Filters,
-    OutputQueues,
-    SpoolFiles,
-    Links
-};
-struct SystemPaneRequest
-{
-    SystemPaneKind m_kind = SystemPaneKind::Objects;
-    CString m_strSystem;
-    CString m_strLibrary;
-    CString m_strObject;
-    CString m_strType;
-    CString m_strFilter; // table filter, job name
-    CString m_strStatus; // job status
-    CString m_strExtra;  // extra SQL condition
-    BOOL m_bRefresh = FALSE;
-};
-
 class CVantrelAppWndLink : public CMainFrameLink
 {
 public:
@@ -101,30 +71,6 @@ public:
     {
         return nullptr;
     }
-    // ---- The connection list and its commands ----
-    // The system becomes the main window's current system; FALSE while it has no selection.
-    virtual BOOL SelectCurrentSystem(const CString& /*system*/) { return FALSE; }
-    // The connection list view is going; the window forgets it.
-    virtual void ForgetConnectionListView(HWND /*list*/) {}
-    // The components dialog of the system; FALSE while the window has none.
-    virtual BOOL OpenConnectionDlg(const CString& /*system*/) { return FALSE; }
-    // The system panes refill their system lists.
-    virtual void RefreshSystemPanes() {}
-    // The change-password dialog for the system and user; FALSE while the window has none.
-    virtual BOOL ChangePassword(const CString& /*system*/, const CString& /*user*/) { return FALSE; }
-    // A pane of the main window for its current system, with its filters; FALSE while
-    // the window has none.
-    virtual BOOL OpenSystemPane(const SystemPaneRequest& /*request*/) { return FALSE; }
-    virtual BOOL IsSystemPaneVisible(SystemPaneKind /*pane*/) const { return FALSE; }
-    // A host explorer window (component type 11) for the system and its alias.
-    virtual BOOL OpenHostExplorer(const CString& /*system*/, const CString& /*alias*/) { return FALSE; }
-    // The SSH connection record of the system (its user signs PuTTY on); null while
-    // there is none.
-    virtual ConnectionInfoPtr IsSSHConnectionAvailable(const CString& /*system*/) { return nullptr; }
-    // PuTTY's folder when it is installed and enabled for use; "" otherwise.
-    virtual CString GetPuttyFolder() const { return CString(); }
-    // ---- end of the connection list block ----
-
     // The connection gate for a window of the user-interface thread, with the window's
     // main frame as the frame.
     virtual BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId,

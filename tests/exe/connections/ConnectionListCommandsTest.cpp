@@ -115,7 +115,8 @@ TEST_F(ConnectionListCommandsTest, DeletingThreeConnectionsAsksOnceAndRemovesThe
     m_app.m_nAnswer = IDYES;
     m_app.m_vecQuestions.clear();
     ChooseOnRow(0, ID_CONNECTION_DELETE);
-    ASSERT_EQ(m_app.m_vecQuestions, std::vector<std::string>{"Are you sure you want to delete the selected connection(s)?"});
+    ASSERT_EQ(m_app.m_vecQuestions,
+              std::vector<std::string>{"Are you sure you want to delete the selected connection(s)?"});
     const CString environment = FerrolinkActiveEnvironment().c_str();
     for (const char* name : {"SYSA", "SYSB", "SYSD"})
     {
@@ -256,10 +257,11 @@ TEST_F(ConnectionListCommandsTest, WebPageAddressesFollowTheRelease)
         int release;
         const char* address;
     };
-    for (const Case& c : {Case{ID_CONNECTION_CERTIFICATES, 730, "http://Sys1:2006/dcm"},
-                          Case{ID_CONNECTION_CERTIFICATES, 720, "http://Sys1:2001/QKVD/ICSS/Cert/Admin/qycucm1.ndm/main0"},
-                          Case{ID_CONNECTION_HTTP_ADMIN, 750, "http://Sys1:2001/HTTPAdmin"},
-                          Case{ID_CONNECTION_WEB_CONSOLE, 750, "http://Sys1:2002/Navigator/login"}})
+    for (const Case& c :
+         {Case{ID_CONNECTION_CERTIFICATES, 730, "http://Sys1:2006/dcm"},
+          Case{ID_CONNECTION_CERTIFICATES, 720, "http://Sys1:2001/QKVD/ICSS/Cert/Admin/qycucm1.ndm/main0"},
+          Case{ID_CONNECTION_HTTP_ADMIN, 750, "http://Sys1:2001/HTTPAdmin"},
+          Case{ID_CONNECTION_WEB_CONSOLE, 750, "http://Sys1:2002/Navigator/login"}})
         EXPECT_EQ(CVantrelConnectionListView::WebPageAddress(c.command, "Sys1", c.release), c.address) << c.release;
 }
 
@@ -276,7 +278,8 @@ TEST_F(ConnectionListCommandsTest, EndingPuttySessionsEndsOnlyThoseTheListStarte
             std::vector<CString> call{program};
             call.insert(call.end(), arguments.begin(), arguments.end());
             calls.push_back(call);
-            return RunProcess(ConnectionsProcTool(), {"sleep", "60000"}, CString(), SW_SHOWNORMAL, nullptr, information);
+            return RunProcess(ConnectionsProcTool(), {"sleep", "60000"}, CString(), SW_SHOWNORMAL, nullptr,
+                              information);
         });
     PROCESS_INFORMATION outside;
     ASSERT_TRUE(RunProcess(ConnectionsProcTool(), {"sleep", "60000"}, CString(), SW_SHOWNORMAL, nullptr, &outside));

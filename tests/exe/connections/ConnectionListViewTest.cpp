@@ -45,9 +45,9 @@ TEST(ConnectionRowsTest, ReleaseNumbersSignonModesAndNames)
         DWORD level;
         const char* release;
     };
-    for (const LevelCase& c : {LevelCase{0x070500, "V7R5M0"}, LevelCase{0x70400, "V7R4M0"},
-                               LevelCase{0x071001, "V7R10M1"}, LevelCase{0, ""}, LevelCase{0x0705, ""},
-                               LevelCase{0x1070500, ""}})
+    for (const LevelCase& c :
+         {LevelCase{0x070500, "V7R5M0"}, LevelCase{0x70400, "V7R4M0"}, LevelCase{0x071001, "V7R10M1"}, LevelCase{0, ""},
+          LevelCase{0x0705, ""}, LevelCase{0x1070500, ""}})
         EXPECT_EQ(ReleaseFromLevelNumber(c.level), c.release) << std::hex << c.level;
 
     struct ModeCase
@@ -81,8 +81,12 @@ TEST_F(ConnectionListViewTest, RowsShowTheSystemsValuesAndTheDefaultSystemsIcon)
 {
     SetEnvironment("Lab");
     AddSystem("SYSA", 0x070500,
-              {{"Server Alias", "alpha"}, {"Description", "Main host"}, {"FTPMethod", "SSH (using Putty's PSCP)"},
-               {"IP Address", "10.0.0.1"}, {"User ID", "QUSER"}, {"PTFsCheckedOn", "2026-12-01"}},
+              {{"Server Alias", "alpha"},
+               {"Description", "Main host"},
+               {"FTPMethod", "SSH (using Putty's PSCP)"},
+               {"IP Address", "10.0.0.1"},
+               {"User ID", "QUSER"},
+               {"PTFsCheckedOn", "2026-12-01"}},
               {{"Signon Mode", 1}, {"Secure Sockets Layer", 1}});
     AddSystem("sysb", 0, {{"User ID", "IGNORED"}}, {{"Signon Mode", 4}});
     AddSystem("sysc", 0x070400, {}, {{"Signon Mode", 3}});

@@ -75,6 +75,7 @@ void ConnectionViewTest::SetUp()
     ASSERT_TRUE(
         m_app.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 700), nullptr, 0));
     RegisterAppWnd(&m_app);
+    SetConnectionListHost(&m_app);
 }
 
 void ConnectionViewTest::TearDown()
@@ -85,6 +86,7 @@ void ConnectionViewTest::TearDown()
     delete m_pPane;
     m_pPane = nullptr;
     m_pList = nullptr;
+    SetConnectionListHost(nullptr);
     UnregisterAppWnd(&m_app);
     if (m_app.GetSafeHwnd())
         m_app.DestroyWindow();

@@ -3,6 +3,7 @@
 // with the client-access product installed.
 #include "AppWndLink.h"
 #include "CFrameWnd.h"
+#include "ConnectionListHost.h"
 #include "CoreTestSupport.h"
 
 #include <map>
@@ -12,7 +13,7 @@
 class CVantrelConnectionListView;
 
 // The main window as the connection list reaches it: what it was asked is recorded.
-class ConnectionTestAppWnd : public CFrameWnd, public CVantrelAppWndLink
+class ConnectionTestAppWnd : public CFrameWnd, public CVantrelAppWndLink, public IConnectionListHost
 {
 public:
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
