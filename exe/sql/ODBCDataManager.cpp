@@ -209,6 +209,7 @@ BOOL CODBCDataManager::RunSQL()
 
     m_bStop = false;
     m_bRunCancelPending = false;
+    m_bRunStatementSent = false;
     m_bRunning = true;
     SetCanceled(FALSE);
     CThreadHandle thread = StartAutoDeleteThread(&CODBCDataManager::RunSQLProc, this);
@@ -302,6 +303,9 @@ void CODBCDataManager::ExecuteCurrentSQL()
     const CString sql = m_pQueryDefinition->m_strSQL;
     m_pQueryDefinition->PrepareAliases(this, GetComponentCode(m_pQueryDefinition->m_iComponentType));
     OpenSQLStatement(sql);
+    // A cancel of this run that stopped it on any path before its statement was sent.
+    if (!m_bRunStatementSent)
+        StopsBeforeExecution();
 
     bool available = !m_bStop && m_lRecordCount >= 1 && !IsCanceled();
     if (!available)

@@ -222,6 +222,8 @@ public:
     // Set by a cancel during a worker's run, cleared when the next run starts; unlike the
     // cancel request it survives the handles' and statements' own resets.
     std::atomic<bool> m_bRunCancelPending{false};
+    // Set once the run's statement has gone to the driver.
+    std::atomic<bool> m_bRunStatementSent{false};
     BYTE m_bPostFinished = TRUE;
     BOOL m_bUnsupportedColumnType = FALSE;
     std::atomic<bool> m_bScrollableFetch{true};

@@ -327,6 +327,7 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
         CNamedSQLLock named(Upper(executed));
         if (StopsBeforeExecution())
             return;
+        m_bRunStatementSent = true;
         std::vector<QByteArray> buffers;
         std::vector<SQLLEN> lengths;
         if (BindParameters(buffers, lengths))
