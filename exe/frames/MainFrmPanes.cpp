@@ -88,48 +88,44 @@ void CMainFrame::OnViewALTVIEW()
                });
 }
 
-void CMainFrame::ShowFindPane()
+namespace
 {
-    if (!m_findPane.Get())
+// Makes the pane on demand, then shows it (or toggles it outside frame kind 1); returns
+// the pane when this call toggled it on.
+CVantrelPane* MainFrmPanesShowOnDemand(CMainFrame& frame, CMainFrame::CFramePanePair& pair, const char* makeKey)
+{
+    if (!pair.Get())
     {
-        CVantrelPreferences::SetInt("FindPane3", 1, TRUE);
-        ArrangePanes();
-        CVantrelPreferences::SetInt("FindPane3", 0, TRUE);
+        CVantrelPreferences::SetInt(makeKey, 1, TRUE);
+        frame.ArrangePanes();
+        CVantrelPreferences::SetInt(makeKey, 0, TRUE);
     }
-    CVantrelPane* pane = m_findPane.Get();
+    CVantrelPane* pane = pair.Get();
     if (!pane)
-        return;
+        return nullptr;
     if (pane->IsAutoHideMode())
         pane->SetAutoHideMode(FALSE, 0);
-    if (m_iFrameKind == 1)
+    if (frame.m_iFrameKind == 1)
     {
-        ShowPane(pane, TRUE, FALSE, TRUE);
-        return;
+        frame.ShowPane(pane, TRUE, FALSE, TRUE);
+        return nullptr;
     }
     const BOOL show = pane->IsPaneShown() ? FALSE : TRUE;
-    ShowPane(pane, show, FALSE, TRUE);
-    if (show)
+    frame.ShowPane(pane, show, FALSE, TRUE);
+    return show ? pane : nullptr;
+}
+} // namespace
+
+void CMainFrame::ShowFindPane()
+{
+    if (CVantrelPane* pane = MainFrmPanesShowOnDemand(*this, m_findPane, "FindPane3"))
         if (CWnd* text = pane->GetDlgItem(IDC_FIND_PANE_TEXT))
             text->SetFocus();
 }
 
 void CMainFrame::ShowWRKACTJOBPane()
 {
-    if (!m_activeJobsPane.Get())
-    {
-        CVantrelPreferences::SetInt("WRKACTJOBPane", 1, TRUE);
-        ArrangePanes();
-        CVantrelPreferences::SetInt("WRKACTJOBPane", 0, TRUE);
-    }
-    CVantrelPane* pane = m_activeJobsPane.Get();
-    if (!pane)
-        return;
-    if (pane->IsAutoHideMode())
-        pane->SetAutoHideMode(FALSE, 0);
-    if (m_iFrameKind == 1)
-        ShowPane(pane, TRUE, FALSE, TRUE);
-    else
-        ShowPane(pane, pane->IsPaneShown() ? FALSE : TRUE, FALSE, TRUE);
+    MainFrmPanesShowOnDemand(*this, m_activeJobsPane, "WRKACTJOBPane");
 }
 
 void CMainFrame::FindNext()

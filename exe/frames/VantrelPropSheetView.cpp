@@ -25,7 +25,6 @@
 #include "KeyState.h"
 #include "MessageCore.h"
 
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -118,10 +117,7 @@ BOOL PropSheetViewFail(const char* text)
 }
 } // namespace
 
-CVantrelPropSheetView::CVantrelPropSheetView() : CVantrelResizer(this, 0)
-{
-    m_nViewKind = kViewOther;
-}
+CVantrelPropSheetView::CVantrelPropSheetView() = default;
 
 CVantrelPropSheetView::~CVantrelPropSheetView()
 {
@@ -180,64 +176,22 @@ BOOL CVantrelPropSheetView::Create(const char* className, const char* windowName
     return TRUE;
 }
 
-void CVantrelPropSheetView::OnWidgetCreated()
+CWnd* CVantrelPropSheetView::SheetWindow() const
 {
-    CScrollView::OnWidgetCreated();
-    for (QScrollBar* bar : {HorizontalBar(), VerticalBar()})
-        if (bar)
-            QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int) { PlaceSheetAtScroll(); });
+    return GetSheet();
 }
 
-void CVantrelPropSheetView::OnInitialUpdate()
+void CVantrelPropSheetView::AttachSheet()
 {
-    CScrollView::OnInitialUpdate();
-    SetViewPointers();
     if (m_pSheet && !GetPropertySheet(FALSE))
         SetPropertySheet(GetSheet());
-    InitResizer(-1, -1);
-    PostMessage(WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT, 0, 0);
 }
 
-LRESULT CVantrelPropSheetView::OnFirstLayout(WPARAM, LPARAM)
-{
-    if (!IsInitialised())
-        return 0;
-    if (CWnd* frame = GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
-        if (auto* asFrame = dynamic_cast<CFrameWnd*>(frame))
-            asFrame->RecalcLayout(TRUE);
-    CRect client;
-    GetClientRect(&client);
-    SyncSizes(0, client.Width(), client.Height());
-    return 0;
-}
-
-LRESULT CVantrelPropSheetView::OnLayout(WPARAM wParam, LPARAM)
-{
-    if (!IsInitialised() || m_bLayingOut || !IsWindow(GetSafeHwnd()))
-        return -1;
-    m_bLayingOut = TRUE;
-    CRect client;
-    GetClientRect(&client);
-    // A requested layout runs even at the last size.
-    m_nLastSizeType = -1;
-    if (SyncSizes(static_cast<UINT>(wParam), client.Width(), client.Height()))
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
-    m_bLayingOut = FALSE;
-    m_bFirstLayoutPending = FALSE;
-    return 0;
-}
-
-void CVantrelPropSheetView::OnSize(UINT nType, int cx, int cy)
-{
-    Default();
-    SyncSizes(nType, cx, cy);
-}
-
-CRect CVantrelPropSheetView::SheetDesignRect() const
+CSize CVantrelPropSheetView::SheetDesignSize() const
 {
     CAppPropertySheet* sheet = GetSheet();
     if (!sheet)
-        return CRect();
+        return CSize();
     CRect design;
     if (CAppPropertyPage* page = sheet->GetCurrentPage(); page && page->IsInitialised())
         design = CRect(0, 0, page->m_rectDesign.Width(), page->m_rectDesign.Height());
@@ -246,43 +200,16 @@ CRect CVantrelPropSheetView::SheetDesignRect() const
     CTabCtrl* tabs = sheet->GetTabControl();
     const int tabHeight = tabs && tabs->GetItemCount() > 0 ? sheet->GetTabStripHeight() : kPropSheetViewNoTabsHeight;
     design.bottom += tabHeight;
-    return design;
+    return design.Size();
 }
 
-BOOL CVantrelPropSheetView::SyncSizes(UINT nType, int cx, int cy)
+BOOL CVantrelPropSheetView::LayOutSheet(CSize design, CSize client, CSize sheetSize)
 {
     CAppPropertySheet* sheet = GetSheet();
-    if (!IsWindow(GetSafeHwnd()) || !IsInitialised() || IsSizing() || !IsWindowVisible() || !sheet)
-        return FALSE;
-    if (static_cast<int>(nType) == m_nLastSizeType && cx == m_nLastWidth && cy == m_nLastHeight)
-        return FALSE;
-    m_nLastSizeType = static_cast<int>(nType);
-    m_nLastWidth = cx;
-    m_nLastHeight = cy;
-    const CRect design = SheetDesignRect();
-    // The client the bars will leave: a bar shows where the design exceeds the view, and
-    // takes its room from the other direction.
-    CRect window;
-    GetWindowRect(&window);
-    const int barWidth = VerticalBar() ? VerticalBar()->sizeHint().width() : 0;
-    const int barHeight = HorizontalBar() ? HorizontalBar()->sizeHint().height() : 0;
-    bool horizontal = false;
-    bool vertical = false;
-    for (int pass = 0; pass < 3; ++pass)
-    {
-        const bool needHorizontal = design.Width() > window.Width() - (vertical ? barWidth : 0);
-        const bool needVertical = design.Height() > window.Height() - (horizontal ? barHeight : 0);
-        if (needHorizontal == horizontal && needVertical == vertical)
-            break;
-        horizontal = needHorizontal;
-        vertical = needVertical;
-    }
-    const CSize client(std::max(0, window.Width() - (vertical ? barWidth : 0)),
-                       std::max(0, window.Height() - (horizontal ? barHeight : 0)));
-    const CSize sheetSize(std::max<LONG>(client.cx, design.Width()), std::max<LONG>(client.cy, design.Height()));
-    const int tabHeight = design.Height() - (sheet->GetCurrentPage() && sheet->GetCurrentPage()->IsInitialised()
-                                                 ? sheet->GetCurrentPage()->m_rectDesign.Height()
-                                                 : design.Height() - kPropSheetViewNoTabsHeight);
+    const int designHeight = static_cast<int>(design.cy);
+    const int tabHeight = designHeight - (sheet->GetCurrentPage() && sheet->GetCurrentPage()->IsInitialised()
+                                              ? sheet->GetCurrentPage()->m_rectDesign.Height()
+                                              : designHeight - kPropSheetViewNoTabsHeight);
     const CSize page(client.cx, std::max<LONG>(1, client.cy));
     const CSize line(std::max<LONG>(1, client.cx / 10), std::max<LONG>(1, (client.cy - tabHeight) / 10));
     SetScrollSizes(MM_TEXT, sheetSize, page, line);
@@ -297,23 +224,6 @@ BOOL CVantrelPropSheetView::SyncSizes(UINT nType, int cx, int cy)
     sheet->FitActivePage();
     RequestTabPreview(sheet->GetCaptionText());
     return TRUE;
-}
-
-void CVantrelPropSheetView::PlaceSheetAtScroll()
-{
-    if (CAppPropertySheet* sheet = GetSheet())
-    {
-        const CPoint scroll = GetScrollPosition();
-        sheet->SetWindowPos(nullptr, static_cast<int>(-scroll.x), static_cast<int>(-scroll.y), 0, 0,
-                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-int CVantrelPropSheetView::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
-{
-    if (CMainFrameLink* frame = GetMainFrame())
-        return frame->SetError(text, kind, value, type, wait, cursor);
-    return CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
 }
 
 BOOL CVantrelPropSheetView::IsValid() const

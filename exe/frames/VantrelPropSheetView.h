@@ -3,21 +3,12 @@
 // as a captionless child, as large as the view and never below its design size (the
 // view scrolls then), and gets the workbench's keys and commands. The view refuses to
 // go while the sheet runs SQL.
-#include "ChildFrameView.h"
-#include "VantrelResizer.h"
-#include "VantrelView.h"
-#include "VantrelWindow.h"
-
-#include "CView.h"
+#include "VantrelSheetViewBase.h"
 
 class CAppPropertySheet;
 class CODBCDataManager;
 
-class CVantrelPropSheetView : public CScrollView,
-                              public CVantrelView,
-                              public CVantrelResizer,
-                              public IChildFrameView,
-                              public IVantrelWindow
+class CVantrelPropSheetView : public CVantrelSheetViewBase
 {
     DECLARE_DYNCREATE(CVantrelPropSheetView)
 public:
@@ -26,15 +17,12 @@ public:
 
     BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 void* context = nullptr) override;
-    void OnInitialUpdate() override;
     BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     // The sheet while its window lives, else null.
     CAppPropertySheet* GetSheet() const;
-    // Lays the sheet out for the client size; FALSE when nothing was done.
-    BOOL SyncSizes(UINT nType, int cx, int cy);
     // The active page's data manager, else the sheet's.
     CODBCDataManager* GetSheetDataManager() const;
     void Reconnect();
@@ -44,9 +32,6 @@ public:
     WindowKind GetWindowKind() const override { return WindowKind::PropSheetView; }
     IErrorLine* GetErrorLine() override { return this; }
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
-
-    // The view's message line is its main frame's.
-    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
 
     // The mixins.
     BOOL IsValid() const override;
@@ -65,11 +50,8 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
-    void OnSize(UINT nType, int cx, int cy);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
-    LRESULT OnFirstLayout(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLayout(WPARAM wParam, LPARAM lParam);
     LRESULT OnCancelSQL(WPARAM wParam, LPARAM lParam);
     void OnRefresh();
     void OnRefreshList();
@@ -77,17 +59,14 @@ protected:
     void OnUpdateWhileValid(CCmdUI* pCmdUI);
     void OnUpdateReconnect(CCmdUI* pCmdUI);
     void OnUpdatePane(CCmdUI* pCmdUI);
-    void OnWidgetCreated() override;
+
+    CWnd* SheetWindow() const override;
+    void AttachSheet() override;
+    CSize SheetDesignSize() const override;
+    BOOL LayOutSheet(CSize design, CSize client, CSize sheetSize) override;
 
 private:
-    // The sheet follows the scroll position.
-    void PlaceSheetAtScroll();
-    CRect SheetDesignRect() const;
 
     CAppPropertySheet* m_pSheet = nullptr;
     HWND m_hSheet = nullptr;
-    int m_nLastSizeType = -1;
-    int m_nLastWidth = -1;
-    int m_nLastHeight = -1;
-    BOOL m_bLayingOut = FALSE;
 };

@@ -732,14 +732,15 @@ void CVantrelWindowsManagerDlg::TileSelected(bool bHorizontal)
     frame->TileWindows(bHorizontal, &windows, FALSE);
 }
 
-void CVantrelWindowsManagerDlg::OnMaximizeSelected()
+void CVantrelWindowsManagerDlg::ChangeSelectedStates(
+    const char* groupedError, const std::function<bool(CVantrelMDIChildWndEx&)>& change)
 {
     CMainFrame* frame = RequireFrame();
     if (!frame)
         return;
     if (!ManagerStandardMode())
     {
-        SetError("Maximize not allowed for Grouped MDI", 0, 0, 0, FALSE, TRUE);
+        SetError(groupedError, 0, 0, 0, FALSE, TRUE);
         return;
     }
     if (m_wndList.GetItemCount() == 0)
@@ -750,9 +751,8 @@ void CVantrelWindowsManagerDlg::OnMaximizeSelected()
         for (int row : GetSelectedRows())
         {
             CVantrelMDIChildWndEx* child = LiveChild(m_wndList.GetItemText(row, 0));
-            if (!child || child->m_bHidden)
+            if (!child || !change(*child))
                 continue;
-            child->Maximize();
             m_wndList.SetItemText(row, 1, child->GetStateText().GetString());
         }
         if (active && IsWindow(active->GetSafeHwnd()))
@@ -762,39 +762,27 @@ void CVantrelWindowsManagerDlg::OnMaximizeSelected()
     UpdateControls();
 }
 
+void CVantrelWindowsManagerDlg::OnMaximizeSelected()
+{
+    ChangeSelectedStates("Maximize not allowed for Grouped MDI", [](CVantrelMDIChildWndEx& child) {
+        if (child.m_bHidden)
+            return false;
+        child.Maximize();
+        return true;
+    });
+}
+
 void CVantrelWindowsManagerDlg::OnRestoreSelected()
 {
-    CMainFrame* frame = RequireFrame();
-    if (!frame)
-        return;
-    if (!ManagerStandardMode())
-    {
-        SetError("Restore not allowed for Grouped MDI", 0, 0, 0, FALSE, TRUE);
-        return;
-    }
-    if (m_wndList.GetItemCount() == 0)
-        return;
-    {
-        ManagerUpdatesSuppressed suppressed;
-        CVantrelMDIChildWndEx* active = frame->GetActiveChild();
-        bool restored = false;
-        for (int row : GetSelectedRows())
+    bool restored = false;
+    ChangeSelectedStates("Restore not allowed for Grouped MDI", [&restored](CVantrelMDIChildWndEx& child) {
+        if (!restored)
         {
-            CVantrelMDIChildWndEx* child = LiveChild(m_wndList.GetItemText(row, 0));
-            if (!child)
-                continue;
-            if (!restored)
-            {
-                child->RestoreMaximizedWindows();
-                restored = true;
-            }
-            m_wndList.SetItemText(row, 1, child->GetStateText().GetString());
+            child.RestoreMaximizedWindows();
+            restored = true;
         }
-        if (active && IsWindow(active->GetSafeHwnd()))
-            frame->MDIActivate(active);
-        m_wndList.Invalidate();
-    }
-    UpdateControls();
+        return true;
+    });
 }
 
 void CVantrelWindowsManagerDlg::OnMinimizeDialog()

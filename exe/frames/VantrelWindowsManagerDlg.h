@@ -6,6 +6,7 @@
 #include "CListCtrl.h"
 #include "VantrelDlg.h"
 
+#include <functional>
 #include <vector>
 
 class CMainFrame;
@@ -97,6 +98,10 @@ private:
     // The owner's child of that title when it is a live window, else null.
     CVantrelMDIChildWndEx* LiveChild(const CString& title) const;
     void CloseRows(bool bSelected);
+    // Applies a state change to each live selected child, updating its row when the change
+    // returns true, and keeps the active child active; refused in grouped mode.
+    void ChangeSelectedStates(const char* groupedError,
+                              const std::function<bool(CVantrelMDIChildWndEx&)>& change);
     void MoveRows(bool bUp);
     // The owner frame's single tab strip follows the list order.
     void ReorderTabs();

@@ -25,7 +25,6 @@
 #include "KeyState.h"
 #include "MessageCore.h"
 
-#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -81,10 +80,7 @@ ON_UPDATE_COMMAND_UI(ID_INDICATOR_CHAR_POS, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_LINE_POS, OnUpdatePane)
 END_MESSAGE_MAP()
 
-CVantrelWizSheetView::CVantrelWizSheetView() : CVantrelResizer(this, 0)
-{
-    m_nViewKind = kViewOther;
-}
+CVantrelWizSheetView::CVantrelWizSheetView() = default;
 
 CVantrelWizSheetView::~CVantrelWizSheetView()
 {
@@ -144,57 +140,15 @@ BOOL CVantrelWizSheetView::Create(const char* className, const char* windowName,
     return TRUE;
 }
 
-void CVantrelWizSheetView::OnWidgetCreated()
+CWnd* CVantrelWizSheetView::SheetWindow() const
 {
-    CScrollView::OnWidgetCreated();
-    for (QScrollBar* bar : {HorizontalBar(), VerticalBar()})
-        if (bar)
-            QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int) { PlaceSheetAtScroll(); });
+    return GetSheet();
 }
 
-void CVantrelWizSheetView::OnInitialUpdate()
+void CVantrelWizSheetView::AttachSheet()
 {
-    CScrollView::OnInitialUpdate();
-    SetViewPointers();
     if (m_pSheet && !GetWizardSheet(FALSE))
         SetWizardSheet(GetSheet());
-    InitResizer(-1, -1);
-    PostMessage(WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT, 0, 0);
-}
-
-LRESULT CVantrelWizSheetView::OnFirstLayout(WPARAM, LPARAM)
-{
-    if (!IsInitialised())
-        return 0;
-    if (CWnd* frame = GetParentFrame(); frame && IsWindow(frame->GetSafeHwnd()))
-        if (auto* asFrame = dynamic_cast<CFrameWnd*>(frame))
-            asFrame->RecalcLayout(TRUE);
-    CRect client;
-    GetClientRect(&client);
-    SyncSizes(0, client.Width(), client.Height());
-    return 0;
-}
-
-LRESULT CVantrelWizSheetView::OnLayout(WPARAM wParam, LPARAM)
-{
-    if (!IsInitialised() || m_bLayingOut || !IsWindow(GetSafeHwnd()))
-        return -1;
-    m_bLayingOut = TRUE;
-    CRect client;
-    GetClientRect(&client);
-    // A page change lays the new page out even at the last size.
-    m_nLastSizeType = -1;
-    if (SyncSizes(static_cast<UINT>(wParam), client.Width(), client.Height()))
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
-    m_bLayingOut = FALSE;
-    m_bFirstLayoutPending = FALSE;
-    return 0;
-}
-
-void CVantrelWizSheetView::OnSize(UINT nType, int cx, int cy)
-{
-    Default();
-    SyncSizes(nType, cx, cy);
 }
 
 void CVantrelWizSheetView::OnEnterSizeMove()
@@ -209,37 +163,15 @@ void CVantrelWizSheetView::OnExitSizeMove()
     Default();
 }
 
-BOOL CVantrelWizSheetView::SyncSizes(UINT nType, int cx, int cy)
+CSize CVantrelWizSheetView::SheetDesignSize() const
 {
     CVantrelWizSheet* sheet = GetSheet();
-    if (!IsWindow(GetSafeHwnd()) || !IsInitialised() || IsSizing() || !IsWindowVisible() || !sheet)
-        return FALSE;
-    if (static_cast<int>(nType) == m_nLastSizeType && cx == m_nLastWidth && cy == m_nLastHeight)
-        return FALSE;
-    m_nLastSizeType = static_cast<int>(nType);
-    m_nLastWidth = cx;
-    m_nLastHeight = cy;
-    const CSize design = sheet->m_rectDesign.Size();
-    // The client the bars will leave: a bar shows where the design exceeds the view, and
-    // takes its room from the other direction.
-    CRect window;
-    GetWindowRect(&window);
-    const int barWidth = VerticalBar() ? VerticalBar()->sizeHint().width() : 0;
-    const int barHeight = HorizontalBar() ? HorizontalBar()->sizeHint().height() : 0;
-    bool horizontal = false;
-    bool vertical = false;
-    for (int pass = 0; pass < 3; ++pass)
-    {
-        const bool needHorizontal = design.cx > window.Width() - (vertical ? barWidth : 0);
-        const bool needVertical = design.cy > window.Height() - (horizontal ? barHeight : 0);
-        if (needHorizontal == horizontal && needVertical == vertical)
-            break;
-        horizontal = needHorizontal;
-        vertical = needVertical;
-    }
-    const CSize client(std::max(0, window.Width() - (vertical ? barWidth : 0)),
-                       std::max(0, window.Height() - (horizontal ? barHeight : 0)));
-    const CSize sheetSize(std::max(client.cx, design.cx), std::max(client.cy, design.cy));
+    return sheet ? sheet->m_rectDesign.Size() : CSize();
+}
+
+BOOL CVantrelWizSheetView::LayOutSheet(CSize, CSize client, CSize sheetSize)
+{
+    CVantrelWizSheet* sheet = GetSheet();
     CRect current;
     sheet->GetClientRect(&current);
     if (current.Width() != sheetSize.cx || current.Height() != sheetSize.cy)
@@ -270,23 +202,6 @@ BOOL CVantrelWizSheetView::SyncSizes(UINT nType, int cx, int cy)
             control->BringWindowToTop();
     RequestTabPreview(CString());
     return TRUE;
-}
-
-void CVantrelWizSheetView::PlaceSheetAtScroll()
-{
-    if (CVantrelWizSheet* sheet = GetSheet())
-    {
-        const CPoint scroll = GetScrollPosition();
-        sheet->SetWindowPos(nullptr, static_cast<int>(-scroll.x), static_cast<int>(-scroll.y), 0, 0,
-                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-int CVantrelWizSheetView::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
-{
-    if (CMainFrameLink* frame = GetMainFrame())
-        return frame->SetError(text, kind, value, type, wait, cursor);
-    return CVantrelResizer::SetError(text, kind, value, type, wait, cursor);
 }
 
 BOOL CVantrelWizSheetView::IsValid() const

@@ -4,23 +4,14 @@
 // view scrolls then). The view passes the workbench's keys and commands to the sheet and
 // its current page, routes the status-bar panes to the sheet, and refuses to go while
 // the wizard runs SQL.
-#include "ChildFrameView.h"
-#include "VantrelResizer.h"
-#include "VantrelView.h"
-#include "VantrelWindow.h"
-
-#include "CView.h"
+#include "VantrelSheetViewBase.h"
 
 class CCmdUI;
 class CODBCDataManager;
 class CVantrelWizPage;
 class CVantrelWizSheet;
 
-class CVantrelWizSheetView : public CScrollView,
-                             public CVantrelView,
-                             public CVantrelResizer,
-                             public IChildFrameView,
-                             public IVantrelWindow
+class CVantrelWizSheetView : public CVantrelSheetViewBase
 {
     DECLARE_DYNCREATE(CVantrelWizSheetView)
 public:
@@ -29,15 +20,12 @@ public:
 
     BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 void* context = nullptr) override;
-    void OnInitialUpdate() override;
     BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The wizard while its window lives, else null.
     CVantrelWizSheet* GetSheet() const;
     CVantrelWizPage* GetCurrentPage() const;
-    // Lays the sheet out for the client size; FALSE when nothing was done.
-    BOOL SyncSizes(UINT nType, int cx, int cy);
     // The current page's data manager, else the sheet's.
     CODBCDataManager* GetSheetDataManager() const;
     void Reconnect();
@@ -47,9 +35,6 @@ public:
     WindowKind GetWindowKind() const override { return WindowKind::WizSheetView; }
     IErrorLine* GetErrorLine() override { return this; }
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
-
-    // The view's message line is its main frame's.
-    int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
 
     // The mixins.
     BOOL IsValid() const override;
@@ -66,13 +51,10 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
-    void OnSize(UINT nType, int cx, int cy);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnEnterSizeMove();
     void OnExitSizeMove();
-    LRESULT OnFirstLayout(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLayout(WPARAM wParam, LPARAM lParam);
     LRESULT OnCancelSQL(WPARAM wParam, LPARAM lParam);
     void OnSaveToKBCommand();
     void OnRefreshPage();
@@ -87,18 +69,15 @@ protected:
     void OnUpdateReconnect(CCmdUI* pCmdUI);
     void OnUpdateClose(CCmdUI* pCmdUI);
     void OnUpdatePane(CCmdUI* pCmdUI);
-    void OnWidgetCreated() override;
+
+    CWnd* SheetWindow() const override;
+    void AttachSheet() override;
+    CSize SheetDesignSize() const override;
+    BOOL LayOutSheet(CSize design, CSize client, CSize sheetSize) override;
 
 private:
-    // The sheet follows the scroll position.
-    void PlaceSheetAtScroll();
-
     CVantrelWizSheet* m_pSheet = nullptr;
     HWND m_hSheet = nullptr;
-    int m_nLastSizeType = -1;
-    int m_nLastWidth = -1;
-    int m_nLastHeight = -1;
-    BOOL m_bLayingOut = FALSE;
 };
 
 // Registers the wizard-sheet window with the report windows the frames open, so that
