@@ -209,6 +209,8 @@ BOOL CVantrelMergedWnd::AddSheetPane(int row, int column, CVantrelMDIChildWndEx&
     CAppPropertySheet* sheet = source ? MakeMergedSheet(*source, this) : nullptr;
     if (!sheet)
         return FALSE;
+    // Hosted in a view, the sheet owns itself once its window exists.
+    sheet->m_bHostedInView = TRUE;
     // The new view takes the sheet from its frame.
     m_pSheet = sheet;
     CCreateContext context;

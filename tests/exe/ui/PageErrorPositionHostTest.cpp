@@ -49,6 +49,13 @@ public:
     void RegisterModalSheet(HWND, CAppPropertySheet*) override {}
     void UnregisterModalSheet(HWND) override {}
     void PostNcDestroy() override {}
+    // The data manager's log lines reach the frame's message bar as posted records.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VANTREL_MESSAGE_BAR_TEXT)
+            return OnMessageBarText(lParam);
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
 };
 
 // The SQL view linked to the page or sheet: notes the positions it is handed.
