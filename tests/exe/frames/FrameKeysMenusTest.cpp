@@ -85,6 +85,14 @@ void KeysMenusPress(QMenu* menu, UINT command, int key, Qt::KeyboardModifiers mo
     QTest::keyClick(menu, static_cast<Qt::Key>(key), modifiers);
 }
 
+// The frame takes menu keys only while it is the active window, which a loaded machine
+// gives it late after a child opens or a menu closes.
+bool KeysMenusActivate(CWnd& frame)
+{
+    frame.GetWidget()->activateWindow();
+    return PumpUntil([&] { return QApplication::activeWindow() == frame.GetWidget(); });
+}
+
 // Once the layer has let go of the last menu, the next one can be told apart from it.
 bool KeysMenusClosed()
 {
@@ -258,11 +266,15 @@ TEST_F(FrameKeysMenusTest, DeleteOnABookmarkEntryRemovesExactlyItsFileAndOnlyWit
 
     ASSERT_TRUE(TestChildFrame::Open(*frame, "Jobs"));
     ASSERT_TRUE(PumpUntil([&] { return frame->GetActiveChild() != nullptr; }));
-    KeysMenusOnNextPopup([](QMenu* shown)
+    const QString secondPath = m_folder.path() + "/" + second.Q();
+    int deleteTries = 0;
+    KeysMenusOnNextPopup([&](QMenu* shown)
                          {
                              KeysMenusPress(shown, ID_BOOKMARK_FIRST + 1, Qt::Key_Delete, Qt::NoModifier);
-                             return true;
+                             // A key the menu was not ready for yet is lost: press again.
+                             return !QFile::exists(secondPath) || ++deleteTries >= 300;
                          });
+    ASSERT_TRUE(KeysMenusActivate(*frame));
     menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, frame.get());
     ASSERT_TRUE(KeysMenusClosed());
     EXPECT_EQ(BookmarkFiles(), QStringList{"Bookmark_First.txt"});
@@ -285,11 +297,15 @@ TEST_F(FrameKeysMenusTest, CtrlDOnAContextMenuItemNamesTheChildWithACleanBounded
     menu.AppendMenu(MF_STRING, 32875, longText.toUtf8().constData());
     for (UINT id : {ID_FRAME_CHOOSE_FONT, 32875u})
     {
-        KeysMenusOnNextPopup([id](QMenu* shown)
+        const qsizetype before = BookmarkFiles().size();
+        int pressTries = 0;
+        KeysMenusOnNextPopup([&, id](QMenu* shown)
                              {
                                  KeysMenusPress(shown, id, Qt::Key_D, Qt::ControlModifier);
-                                 return true;
+                                 // A key the menu was not ready for yet is lost: press again.
+                                 return BookmarkFiles().size() > before || ++pressTries >= 300;
                              });
+        ASSERT_TRUE(KeysMenusActivate(*frame));
         menu.TrackPopupMenu(TPM_RETURNCMD, 20, 20, frame.get());
         ASSERT_TRUE(KeysMenusClosed());
     }
