@@ -165,6 +165,11 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"QSH", &CommandInterpreter::Qsh},
         {"STRQSH", &CommandInterpreter::Qsh},
         {"CHGUSRPRF", &CommandInterpreter::Chgusrprf},
+        {"ADDENVVAR", &CommandInterpreter::Addenvvar},
+        {"RMVENVVAR", &CommandInterpreter::Rmvenvvar},
+        {"STRTCPSVR", &CommandInterpreter::Strtcpsvr},
+        {"ENDTCPSVR", &CommandInterpreter::Endtcpsvr},
+        {"DLTPGM", &CommandInterpreter::Dltpgm},
         {"SNDPGMMSG", &CommandInterpreter::Sndpgmmsg},
         {"DLTUSRSPC", &CommandInterpreter::Dltusrspc},
         {"DSPJOB", &CommandInterpreter::Dspjob},
@@ -349,23 +354,12 @@ CommandOutcome CommandInterpreter::Qsh(const ClCommand& command)
     std::string line;
     for (const std::string& element : value->elements)
         line += (line.empty() ? "" : " ") + element;
-    QshInterpreter shell(m_job.store ? m_job.store->IfsRoot() : std::string());
+    QshInterpreter shell(m_job.store ? m_job.store->IfsRoot() : std::string(), m_job.environment);
     const QshOutcome outcome = m_job.store ? shell.Run(line) : QshOutcome{1, "no file system"};
     if (outcome.exitStatus == 0)
         return Completed("QSH0005", {"0"});
     HOSTSIM_LOG(Info, "QSH command failed: " + outcome.error, "CommandInterpreter::Qsh");
     return EscapeOutcome("QSH0005", {std::to_string(outcome.exitStatus)}, {Diagnostic("QSH0010", {outcome.error})});
-}
-
-CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
-{
-    const std::string profile = command.Value("USRPRF", 0);
-    if (profile.empty())
-        return ParameterError("CPD0074", {"USRPRF"});
-    if (!m_job.store || !m_job.store->ProfileExists(profile))
-        return EscapeOutcome("CPF2204", {profile});
-    // Server jobs run without security administrator authority.
-    return EscapeOutcome("CPF2217", {profile});
 }
 
 CommandOutcome CommandInterpreter::Sndpgmmsg(const ClCommand& command)

@@ -51,7 +51,6 @@ private:
     CommandOutcome Rmvlible(const ClCommand& command);
     CommandOutcome Call(const ClCommand& command);
     CommandOutcome Qsh(const ClCommand& command);
-    CommandOutcome Chgusrprf(const ClCommand& command);
     CommandOutcome Sndpgmmsg(const ClCommand& command);
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
@@ -87,8 +86,16 @@ private:
     CommandOutcome Rlsjobq(const ClCommand& command);
     CommandOutcome Clrjobq(const ClCommand& command);
     CommandOutcome Dlyjob(const ClCommand& command);
+    // User profiles, environment variables and TCP/IP servers (ProfileCommands.cpp).
+    CommandOutcome Chgusrprf(const ClCommand& command);
+    CommandOutcome Addenvvar(const ClCommand& command);
+    CommandOutcome Rmvenvvar(const ClCommand& command);
+    CommandOutcome Strtcpsvr(const ClCommand& command);
+    CommandOutcome Endtcpsvr(const ClCommand& command);
+    CommandOutcome TcpServer(const ClCommand& command, bool start);
     // Objects of the object directory (ObjectCommands.cpp).
     CommandOutcome Crtdupobj(const ClCommand& command);
+    CommandOutcome Dltpgm(const ClCommand& command);
     CommandOutcome Movobj(const ClCommand& command);
     CommandOutcome Rnmobj(const ClCommand& command);
     CommandOutcome RenameLibrary(const std::string& library, const std::string& newName);

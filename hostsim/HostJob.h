@@ -54,6 +54,8 @@ struct HostJob
     std::map<int32_t, HostOpenList> openLists;       // by request handle
     int32_t nextListHandle = 1;
     std::vector<std::string> log; // the job log's lines
+    // The job's environment variables (ADDENVVAR LEVEL(*JOB)), which QSH reads.
+    std::map<std::string, std::string> environment;
     // Set while the job is to end (ENDJOB of a batch job); null for jobs that cannot be ended so.
     const std::atomic<bool>* ending = nullptr;
 

@@ -5,6 +5,8 @@
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostObjectTable.h"
+#include "HostProfiles.h"
+#include "HostSql.h"
 #include "ServerJob.h"
 
 #include <algorithm>
@@ -266,6 +268,34 @@ std::string HostServer::Control(const std::string& command)
         std::string like;
         words >> like;
         return m_store.AddProfileLike(argument, like) ? "ok" : "profile not added";
+    }
+    if (verb == "special")
+    {
+        // "special NAME *SECADM *IOSYSCFG": the profile's special authorities, replaced.
+        std::vector<std::string> authorities;
+        for (std::string authority; words >> authority;)
+            authorities.push_back(AsciiUpper(authority));
+        return HostProfiles::SetSpecialAuthorities(m_store, argument, authorities) ? "ok" : "no such user";
+    }
+    if (verb == "profile")
+    {
+        // "profile NAME": the profile's home directory as the host keeps it.
+        const std::string home = HostProfiles::HomeDirectory(m_store, argument);
+        return home.empty() ? "no such user" : "home " + home;
+    }
+    if (verb == "tcpserver")
+    {
+        // "tcpserver *SSHD": whether the server is active.
+        bool active = false;
+        m_store.WithState(false,
+                          [&](sqlite3* db)
+                          {
+                              HostSql row(db, "SELECT active FROM tcp_servers WHERE name = ?");
+                              row.Bind(1, AsciiUpper(argument));
+                              active = row.Step() && row.Int(0) != 0;
+                              return true;
+                          });
+        return active ? "active" : "inactive";
     }
     if (verb == "clock")
     {

@@ -67,6 +67,7 @@ CREATE TABLE IF NOT EXISTS management_intervals(library TEXT NOT NULL, name TEXT
 CREATE TABLE IF NOT EXISTS asps(number INTEGER PRIMARY KEY, resource TEXT NOT NULL, device TEXT NOT NULL,
     version INTEGER NOT NULL, usage INTEGER NOT NULL, status INTEGER NOT NULL, database TEXT NOT NULL,
     primary_asp TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS tcp_servers(name TEXT PRIMARY KEY, active INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS hardware_resources(name TEXT PRIMARY KEY, category INTEGER NOT NULL, family INTEGER NOT NULL,
     line_type INTEGER NOT NULL, type_number TEXT NOT NULL, model TEXT NOT NULL, status TEXT NOT NULL,
     serial TEXT NOT NULL, description TEXT NOT NULL, kind TEXT NOT NULL);
@@ -135,6 +136,10 @@ INSERT INTO hardware_resources(name, category, family, line_type, type_number, m
 const char* const kAddedColumns[][3] = {
     {"batch_jobs", "spool_action", "TEXT NOT NULL DEFAULT '*KEEP'"},
     {"batch_jobs", "asp_group", "TEXT NOT NULL DEFAULT ''"},
+    // Empty: the profile's default, "/home/" and its name.
+    {"user_profiles", "home_directory", "TEXT NOT NULL DEFAULT ''"},
+    // Blank-separated special authorities ("*SECADM *IOSYSCFG").
+    {"user_profiles", "special_authorities", "TEXT NOT NULL DEFAULT ''"},
 };
 
 bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)

@@ -145,7 +145,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                      : options.directory + " already holds a host";
         return false;
     }
-    fs::create_directories(options.directory + "/ifs", code);
+    // Every host has the folder of its users' home directories.
+    fs::create_directories(options.directory + "/ifs/home", code);
 
     Database state;
     if (sqlite3_open(StatePath(options.directory).c_str(), &state.db) != SQLITE_OK ||

@@ -1,10 +1,11 @@
-// Commands over the object directory: CRTDUPOBJ, MOVOBJ, RNMOBJ, GRTOBJAUT, RVKOBJAUT and
-// CHGOBJOWN. Each object is changed whole or not at all.
+// Commands over the object directory: CRTDUPOBJ, MOVOBJ, RNMOBJ, GRTOBJAUT, RVKOBJAUT,
+// CHGOBJOWN and DLTPGM. Each object is changed whole or not at all.
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostCatalog.h"
 #include "HostLog.h"
 #include "HostMembers.h"
+#include "HostMessages.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
@@ -536,4 +537,86 @@ CommandOutcome CommandInterpreter::Chgobjown(const ClCommand& command)
         return EscapeOutcome("CPF2151", {name.name, object->library, type.substr(1)});
     HostObjectDirectory::NoteChanged(*m_job.store, object->library, name.name, HostObjectDirectory::StateType(*object));
     return Completed("CPC2205", {name.name, object->library, type.substr(1), owner});
+}
+
+CommandOutcome CommandInterpreter::Dltpgm(const ClCommand& command)
+{
+    const std::string object = command.Value("PGM", 0);
+    if (object.empty())
+        return ParameterError("CPD0074", {"PGM"});
+    const ClQualifiedName name = ParseQualifiedName(object);
+    if (!IsGeneric(name.name) && !IsValidName(name.name))
+        return ParameterError("CPD0071", {name.name, "PGM"});
+    std::vector<std::string> libraries;
+    if (name.library == "*LIBL" || name.library == "*CURLIB")
+        libraries = m_job.libraryList;
+    else if (name.library != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, name.library))
+        return EscapeOutcome("CPF2110", {name.library});
+    else
+        libraries.push_back(name.library);
+    std::vector<HostObjectInfo> programs;
+    for (const std::string& library : libraries)
+    {
+        if (library != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, library))
+            continue;
+        for (HostObjectInfo& found : HostObjectDirectory::List(m_job, library, name.name, "*PGM"))
+            programs.push_back(std::move(found));
+        // A specific name deletes the first one the list finds.
+        if (!IsGeneric(name.name) && !programs.empty())
+            break;
+    }
+    if (programs.empty())
+        return IsGeneric(name.name) ? EscapeOutcome("CPF2125", {})
+                                    : EscapeOutcome("CPF2105", {name.name, name.library, "PGM"});
+    CommandOutcome outcome;
+    std::vector<wire::HostMessageRecord> diagnostics;
+    int deleted = 0;
+    for (const HostObjectInfo& program : programs)
+    {
+        // The host's own programs are part of it; copies made by CRTDUPOBJ can go.
+        const bool ownProgram = HostProgramTable::Host().Find(program.library, program.name, "*PGM") != nullptr;
+        bool gone = false;
+        if (ownProgram)
+            HOSTSIM_LOG(Info, "DLTPGM keeps the host's own " + program.library + "/" + program.name,
+                        "CommandInterpreter::Dltpgm");
+        else if (program.library == "QTEMP")
+        {
+            auto& copies = m_job.qtempPrograms;
+            const auto before = copies.size();
+            copies.erase(std::remove_if(copies.begin(), copies.end(),
+                                        [&](const HostProgramCopy& copy)
+                                        { return copy.name == program.name && copy.type == "*PGM"; }),
+                         copies.end());
+            gone = copies.size() != before;
+        }
+        else if (m_job.store)
+            gone = m_job.store->WithState(
+                true,
+                [&](sqlite3* db)
+                {
+                    for (const char* forget :
+                         {"DELETE FROM program_copies WHERE library = ? AND name = ? AND type = ?",
+                          "DELETE FROM object_attributes WHERE library = ? AND name = ? AND type = ?",
+                          "DELETE FROM object_authorities WHERE library = ? AND name = ? AND type = ?"})
+                        if (!HostSql(db, forget).Bind(1, program.library).Bind(2, program.name).Bind(3, "*PGM").Run())
+                            return false;
+                    return true;
+                });
+        if (!gone)
+        {
+            diagnostics.push_back(Diagnostic("CPF2151", {program.name, program.library, "PGM"}));
+            continue;
+        }
+        outcome.messages.push_back(
+            HostMessages::Make("CPC2191", wire::kMessageCompletion, {program.name, program.library, "PGM"}));
+        ++deleted;
+    }
+    if (!diagnostics.empty())
+    {
+        for (auto it = outcome.messages.rbegin(); it != outcome.messages.rend(); ++it)
+            diagnostics.insert(diagnostics.begin(), *it);
+        return EscapeOutcome("CPF2117", {std::to_string(deleted), "PGM", std::to_string(programs.size() - deleted)},
+                             std::move(diagnostics));
+    }
+    return outcome;
 }

@@ -11,9 +11,70 @@
 
 namespace
 {
-// Words of one simple command; quotes group, nothing is expanded. "|" and ">" other
-// than ">>" are refused, as are "$", "`" and redirection of input.
-bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& commands, std::string& error)
+// One simple command and whether it runs only after the one before succeeded ("&&").
+struct QshSimpleCommand
+{
+    std::vector<std::string> words;
+    bool afterSuccess = false;
+};
+
+bool IsVariableCharacter(char c, bool first)
+{
+    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (!first && c >= '0' && c <= '9');
+}
+
+// The text of a double-quoted part from just after its opening quote: $NAME and ${NAME}
+// expanded (unset names are empty), a backslash keeps $ ` " and itself; command
+// substitution and other expansions are refused. close is the closing quote's index.
+bool DoubleQuoted(const std::string& text, size_t open, const std::map<std::string, std::string>& environment,
+                  std::string& word, size_t& close, std::string& error)
+{
+    for (size_t i = open; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '"')
+        {
+            close = i;
+            return true;
+        }
+        if (c == '\\' && i + 1 < text.size() && std::strchr("$`\"\\", text[i + 1]))
+        {
+            word += text[++i];
+            continue;
+        }
+        if (c == '`')
+        {
+            error = "\"`\" is not supported";
+            return false;
+        }
+        if (c != '$')
+        {
+            word += c;
+            continue;
+        }
+        const bool braced = i + 1 < text.size() && text[i + 1] == '{';
+        size_t nameStart = i + (braced ? 2 : 1);
+        size_t nameEnd = nameStart;
+        while (nameEnd < text.size() && IsVariableCharacter(text[nameEnd], nameEnd == nameStart))
+            ++nameEnd;
+        if (nameEnd == nameStart || (braced && (nameEnd >= text.size() || text[nameEnd] != '}')))
+        {
+            error = "only $NAME and ${NAME} are supported";
+            return false;
+        }
+        const auto value = environment.find(text.substr(nameStart, nameEnd - nameStart));
+        if (value != environment.end())
+            word += value->second;
+        i = braced ? nameEnd : nameEnd - 1;
+    }
+    error = "unclosed quote";
+    return false;
+}
+
+// Words of each simple command; quotes group. "|" and ">" other than ">>" are refused,
+// as are "$" and "`" outside double quotes and redirection of input.
+bool SplitWords(const std::string& text, const std::map<std::string, std::string>& environment,
+                std::vector<QshSimpleCommand>& commands, std::string& error)
 {
     commands.assign(1, {});
     std::string word;
@@ -21,7 +82,16 @@ bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& 
     for (size_t i = 0; i < text.size(); ++i)
     {
         const char c = text[i];
-        if (c == '\'' || c == '"')
+        if (c == '"')
+        {
+            size_t close = 0;
+            if (!DoubleQuoted(text, i + 1, environment, word, close, error))
+                return false;
+            inWord = true;
+            i = close;
+            continue;
+        }
+        if (c == '\'')
         {
             const size_t close = text.find(c, i + 1);
             if (close == std::string::npos)
@@ -46,18 +116,20 @@ bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& 
             error = std::string("\"") + c + "\" is not supported";
             return false;
         }
-        const bool separator = c == ';' || (c == '&' && i + 1 < text.size() && text[i + 1] == '&');
+        const bool andThen = c == '&' && i + 1 < text.size() && text[i + 1] == '&';
+        const bool separator = c == ';' || andThen;
         if (c == ' ' || c == '\t' || separator)
         {
             if (inWord)
-                commands.back().push_back(word);
+                commands.back().words.push_back(word);
             word.clear();
             inWord = false;
             if (separator)
             {
-                if (c == '&')
+                if (andThen)
                     ++i;
                 commands.emplace_back();
+                commands.back().afterSuccess = andThen;
             }
             continue;
         }
@@ -69,7 +141,7 @@ bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& 
         if (c == '>')
         {
             if (inWord)
-                commands.back().push_back(word);
+                commands.back().words.push_back(word);
             word.clear();
             inWord = false;
             if (i + 1 >= text.size() || text[i + 1] != '>')
@@ -77,7 +149,7 @@ bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& 
                 error = "only \">>\" redirection is supported";
                 return false;
             }
-            commands.back().push_back(">>");
+            commands.back().words.push_back(">>");
             ++i;
             continue;
         }
@@ -85,7 +157,7 @@ bool SplitWords(const std::string& text, std::vector<std::vector<std::string>>& 
         inWord = true;
     }
     if (inWord)
-        commands.back().push_back(word);
+        commands.back().words.push_back(word);
     return true;
 }
 
@@ -138,134 +210,150 @@ bool QshInterpreter::LocalPath(const std::string& hostPath, std::string& local, 
 
 QshOutcome QshInterpreter::Run(const std::string& commandLine)
 {
-    namespace fs = std::filesystem;
-    std::vector<std::vector<std::string>> commands;
+    std::vector<QshSimpleCommand> commands;
     std::string error;
-    if (!SplitWords(commandLine, commands, error))
+    if (!SplitWords(commandLine, m_environment, commands, error))
         return {2, error};
-    for (const auto& words : commands)
+    QshOutcome last;
+    for (const QshSimpleCommand& command : commands)
     {
-        if (words.empty())
+        if (command.words.empty() || (command.afterSuccess && last.exitStatus != 0))
             continue;
-        const std::string& verb = words[0];
-        std::vector<std::string> options;
-        std::vector<std::string> operands;
-        // Options come before the operands; "--" ends them, so that a path may begin with "-".
-        bool optionsEnded = false;
-        for (size_t i = 1; i < words.size(); ++i)
-        {
-            if (!optionsEnded && operands.empty() && words[i] == "--")
-                optionsEnded = true;
-            else if (!optionsEnded && operands.empty() && words[i].size() > 1 && words[i][0] == '-')
-                options.push_back(words[i]);
-            else
-                operands.push_back(words[i]);
-        }
-        auto has = [&](char flag)
-        {
-            for (const std::string& option : options)
-                if (option.find(flag) != std::string::npos)
-                    return true;
-            return false;
-        };
-        std::vector<std::string> paths;
-        const size_t firstPath = verb == "chown" || verb == "chmod" ? 1 : 0;
-        if (verb == "echo")
-        {
-            const auto redirect = std::find(operands.begin(), operands.end(), ">>");
-            if (redirect == operands.end() || redirect + 2 != operands.end())
-                return {2, "echo needs exactly one \">>\" target"};
-            std::string local;
-            if (!LocalPath(*(redirect + 1), local, error))
-                return {1, error};
-            std::string text;
-            for (auto it = operands.begin(); it != redirect; ++it)
-                text += (text.empty() ? "" : " ") + *it;
-            text += "\n";
-            const int fd = ::open(local.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-            {
-                error = std::string("echo: ") + std::strerror(errno);
-                if (fd >= 0)
-                    ::close(fd);
-                return {1, error};
-            }
-            ::close(fd);
-            continue;
-        }
-        if (operands.size() <= firstPath)
-            return {2, verb + ": missing operand"};
-        for (size_t i = firstPath; i < operands.size(); ++i)
-        {
-            std::string local;
-            if (!LocalPath(operands[i], local, error))
-                return {1, error};
-            paths.push_back(local);
-        }
-        std::error_code code;
-        if (verb == "mkdir")
-        {
-            for (const std::string& path : paths)
-            {
-                if (has('p'))
-                    fs::create_directories(path, code);
-                else if (!fs::create_directory(path, code) && !code)
-                    return {1, "mkdir: " + path.substr(m_root.size()) + " exists"};
-                if (code)
-                    return {1, "mkdir: " + code.message()};
-            }
-        }
-        else if (verb == "rm")
-        {
-            for (const std::string& path : paths)
-            {
-                if (path == m_root)
-                    return {1, "rm: the root folder cannot be removed"};
-                const bool exists = fs::exists(fs::symlink_status(path));
-                if (!exists && !has('f'))
-                    return {1, "rm: " + path.substr(m_root.size()) + " does not exist"};
-                if (fs::is_directory(fs::symlink_status(path)) && !has('r') && !has('R'))
-                    return {1, "rm: " + path.substr(m_root.size()) + " is a folder"};
-                // remove_all does not follow symbolic links inside the tree.
-                fs::remove_all(path, code);
-                if (code)
-                    return {1, "rm: " + code.message()};
-            }
-        }
-        else if (verb == "touch")
-        {
-            for (const std::string& path : paths)
-            {
-                const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-                if (fd < 0)
-                    return {1, std::string("touch: ") + std::strerror(errno)};
-                ::futimens(fd, nullptr);
-                ::close(fd);
-            }
-        }
-        else if (verb == "chmod")
-        {
-            const std::string& mode = operands[0];
-            if (mode.empty() || mode.size() > 4 || mode.find_first_not_of("01234567") != std::string::npos)
-                return {2, "chmod: only octal modes are supported"};
-            const auto bits = static_cast<fs::perms>(std::stoi(mode, nullptr, 8) & 0777);
-            for (const std::string& path : paths)
-            {
-                fs::permissions(path, bits, fs::perm_options::replace, code);
-                if (code)
-                    return {1, "chmod: " + code.message()};
-            }
-        }
-        else if (verb == "chown")
-        {
-            // Owners are host profiles, which the folder's files do not carry: the paths are
-            // checked and nothing else changes.
-            for (const std::string& path : paths)
-                if (!fs::exists(fs::symlink_status(path)))
-                    return {1, "chown: " + path.substr(m_root.size()) + " does not exist"};
-        }
-        else
-            return {127, verb + ": command not found"};
+        last = RunOne(command.words);
     }
+    return last;
+}
+
+QshOutcome QshInterpreter::RunOne(const std::vector<std::string>& words) const
+{
+    namespace fs = std::filesystem;
+    std::string error;
+    const std::string& verb = words[0];
+    std::vector<std::string> options;
+    std::vector<std::string> operands;
+    // Options come before the operands; "--" ends them, so that a path may begin with "-".
+    bool optionsEnded = false;
+    for (size_t i = 1; i < words.size(); ++i)
+    {
+        if (!optionsEnded && operands.empty() && words[i] == "--")
+            optionsEnded = true;
+        else if (verb == "touch" && !optionsEnded && operands.empty() && words[i] == "-C")
+        {
+            // The new file's CCSID; the folder's files carry none, so it is only checked.
+            if (i + 1 >= words.size() || words[i + 1].empty() ||
+                words[i + 1].find_first_not_of("0123456789") != std::string::npos)
+                return {2, "touch: -C needs a CCSID"};
+            ++i;
+        }
+        else if (!optionsEnded && operands.empty() && words[i].size() > 1 && words[i][0] == '-')
+            options.push_back(words[i]);
+        else
+            operands.push_back(words[i]);
+    }
+    auto has = [&](char flag)
+    {
+        for (const std::string& option : options)
+            if (option.find(flag) != std::string::npos)
+                return true;
+        return false;
+    };
+    std::vector<std::string> paths;
+    const size_t firstPath = verb == "chown" || verb == "chmod" ? 1 : 0;
+    if (verb == "echo")
+    {
+        const auto redirect = std::find(operands.begin(), operands.end(), ">>");
+        if (redirect == operands.end() || redirect + 2 != operands.end())
+            return {2, "echo needs exactly one \">>\" target"};
+        std::string local;
+        if (!LocalPath(*(redirect + 1), local, error))
+            return {1, error};
+        std::string text;
+        for (auto it = operands.begin(); it != redirect; ++it)
+            text += (text.empty() ? "" : " ") + *it;
+        text += "\n";
+        const int fd = ::open(local.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        {
+            error = std::string("echo: ") + std::strerror(errno);
+            if (fd >= 0)
+                ::close(fd);
+            return {1, error};
+        }
+        ::close(fd);
+        return {};
+    }
+    if (operands.size() <= firstPath)
+        return {2, verb + ": missing operand"};
+    for (size_t i = firstPath; i < operands.size(); ++i)
+    {
+        std::string local;
+        if (!LocalPath(operands[i], local, error))
+            return {1, error};
+        paths.push_back(local);
+    }
+    std::error_code code;
+    if (verb == "mkdir")
+    {
+        for (const std::string& path : paths)
+        {
+            if (has('p'))
+                fs::create_directories(path, code);
+            else if (!fs::create_directory(path, code) && !code)
+                return {1, "mkdir: " + path.substr(m_root.size()) + " exists"};
+            if (code)
+                return {1, "mkdir: " + code.message()};
+        }
+    }
+    else if (verb == "rm")
+    {
+        for (const std::string& path : paths)
+        {
+            if (path == m_root)
+                return {1, "rm: the root folder cannot be removed"};
+            const bool exists = fs::exists(fs::symlink_status(path));
+            if (!exists && !has('f'))
+                return {1, "rm: " + path.substr(m_root.size()) + " does not exist"};
+            if (fs::is_directory(fs::symlink_status(path)) && !has('r') && !has('R'))
+                return {1, "rm: " + path.substr(m_root.size()) + " is a folder"};
+            // remove_all does not follow symbolic links inside the tree.
+            fs::remove_all(path, code);
+            if (code)
+                return {1, "rm: " + code.message()};
+        }
+    }
+    else if (verb == "touch")
+    {
+        for (const std::string& path : paths)
+        {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0)
+                return {1, std::string("touch: ") + std::strerror(errno)};
+            ::futimens(fd, nullptr);
+            ::close(fd);
+        }
+    }
+    else if (verb == "chmod")
+    {
+        const std::string& mode = operands[0];
+        if (mode.empty() || mode.size() > 4 || mode.find_first_not_of("01234567") != std::string::npos)
+            return {2, "chmod: only octal modes are supported"};
+        const auto bits = static_cast<fs::perms>(std::stoi(mode, nullptr, 8) & 0777);
+        for (const std::string& path : paths)
+        {
+            fs::permissions(path, bits, fs::perm_options::replace, code);
+            if (code)
+                return {1, "chmod: " + code.message()};
+        }
+    }
+    else if (verb == "chown")
+    {
+        // Owners are host profiles, which the folder's files do not carry: the paths are
+        // checked and nothing else changes.
+        for (const std::string& path : paths)
+            if (!fs::exists(fs::symlink_status(path)))
+                return {1, "chown: " + path.substr(m_root.size()) + " does not exist"};
+    }
+    else
+        return {127, verb + ": command not found"};
     return {};
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The daemon's own reading of the shell commands that the workbench sends through
-// QSH CMD(...): mkdir -p, rm -r, chown, chmod, touch and echo ... >> file, joined by ";"
-// or "&&"; quotes and backslashes as the shell reads them, "--" ends the options.
-// Nothing reaches a real shell. Paths are taken inside the host's IFS folder;
-// "..", symbolic links and anything that would leave the folder are refused.
+// QSH CMD(...): mkdir -p, rm -r, chown, chmod, touch (-C ccsid) and echo ... >> file,
+// joined by ";" (the next runs whatever came before) or "&&" (only after a success);
+// quotes and backslashes as the shell reads them, $NAME and ${NAME} of the job's
+// environment variables inside double quotes, "--" ends the options. Nothing reaches
+// a real shell. Paths are taken inside the host's IFS folder; "..", symbolic links and
+// anything that would leave the folder are refused.
+#include <map>
 #include <string>
+#include <vector>
 
 struct QshOutcome
 {
@@ -15,7 +19,11 @@ struct QshOutcome
 class QshInterpreter
 {
 public:
-    explicit QshInterpreter(std::string ifsRoot) : m_root(std::move(ifsRoot)) {}
+    explicit QshInterpreter(std::string ifsRoot, std::map<std::string, std::string> environment = {})
+        : m_root(std::move(ifsRoot)), m_environment(std::move(environment))
+    {
+    }
+    // The exit status is that of the last command that ran.
     QshOutcome Run(const std::string& commandLine);
 
     // The local path of a host path, or false with the reason. Checks every component
@@ -23,5 +31,8 @@ public:
     bool LocalPath(const std::string& hostPath, std::string& local, std::string& error) const;
 
 private:
+    QshOutcome RunOne(const std::vector<std::string>& words) const;
+
     std::string m_root;
+    std::map<std::string, std::string> m_environment;
 };

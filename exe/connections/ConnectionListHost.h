@@ -58,6 +58,8 @@ public:
     // The SSH connection record of the system (its user signs PuTTY on); null while
     // there is none.
     virtual ConnectionInfoPtr IsSSHConnectionAvailable(const CString& /*system*/) { return nullptr; }
+    // The window's active explorer list becomes the list (null: none).
+    virtual void SetActiveListView(HWND /*list*/) {}
     // PuTTY's folder when it is installed and enabled for use; "" otherwise.
     virtual CString GetPuttyFolder() const { return CString(); }
 };

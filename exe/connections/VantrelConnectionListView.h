@@ -86,6 +86,13 @@ public:
     void OnSecureSocketsConfig();
     void OnEndEmulators();
     void OnEndPutty();
+    // ---- Host maintenance commands (VantrelConnectionListMaintenance.cpp) ----
+    void OnSetupSSHKeys();
+    void OnStartSSHD();
+    void OnEndSSHD();
+    void OnLoadStoredProcedures();
+    void OnClearStoredProcedures();
+    void OnUninstall();
     // The address of a web page command for the system at the release number.
     static CString WebPageAddress(UINT nId, const CString& system, int release);
     int GetSavePasswords() const { return m_nSavePasswords; }
@@ -95,6 +102,11 @@ protected:
 
 private:
     void AddIconsAndColumns();
+    // The SSH daemon's start or end on the selected systems at 6.1 or later.
+    void SSHDHelper(BOOL bStart);
+    // The first selected system, trimmed and upper case, when the main window connects
+    // it for this view; "" after "Nothing selected" or "No connection".
+    CString ConnectedSelectedSystem();
     // The context menu's rule for its one-system commands; FALSE when it does not apply.
     BOOL UpdateByContextMenuRow(CCmdUI* pCmdUI);
     CString m_strEnvironment;

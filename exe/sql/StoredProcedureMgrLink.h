@@ -18,6 +18,10 @@ public:
     virtual ~IStoredProcedureMgr() = default;
     // Runs a routine of the server library on the data manager's connection.
     virtual BOOL RunRoutineStatement(CODBCDataManager* manager, const CString& routine, const CString& parameters) = 0;
+    // Creates in the server library the routines of the component's local routine table
+    // whose program name matches the pattern ("QZKMVK%"); FALSE while the report-generation
+    // subsystem has registered no manager that creates them.
+    virtual BOOL CreateRoutines(const CString& /*programPattern*/) { return FALSE; }
 };
 
 struct StoredProcedureMgrRequest

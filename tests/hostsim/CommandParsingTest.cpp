@@ -130,4 +130,30 @@ TEST_F(QshConfinementTest, QuotedWordsKeepEveryCharacterAndDashesEndTheOptions)
     EXPECT_EQ(shell.Run("rm -rf -- -r").exitStatus, 0);
     EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/-r")));
 }
+TEST_F(QshConfinementTest, SemicolonsRunOnAndAndsStopAtAFailure)
+{
+    QshInterpreter shell(m_root.toStdString());
+    // rm of a missing file fails; after ";" touch runs anyway and its status is the line's.
+    EXPECT_EQ(shell.Run("rm /home/keys; touch -C 819 /home/keys").exitStatus, 0);
+    EXPECT_TRUE(QFileInfo::exists(m_root + QStringLiteral("/home/keys")));
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/819"))) << "the CCSID is no path";
+    EXPECT_NE(shell.Run("rm /home/none && touch /home/after").exitStatus, 0);
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/home/after")));
+    EXPECT_NE(shell.Run("touch /home/first; rm /home/none").exitStatus, 0) << "the last command's status";
+    EXPECT_NE(shell.Run("touch -C x /home/f").exitStatus, 0);
+}
+
+TEST_F(QshConfinementTest, DoubleQuotesExpandTheJobsVariablesOnly)
+{
+    QshInterpreter shell(m_root.toStdString(), {{"LINE", "ssh-rsa AAAA it's $HOME `id` \\ x"}, {"N", "1"}});
+    ASSERT_EQ(shell.Run("echo \"$LINE\" >> /home/keys; echo \"${N}-$UNSET-\\$N\" >> /home/keys").exitStatus, 0);
+    QFile file(m_root + QStringLiteral("/home/keys"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("ssh-rsa AAAA it's $HOME `id` \\ x\n1--$N\n"))
+        << "a value is text: nothing in it is expanded again";
+    for (const char* refused : {"echo \"$(id)\" >> /home/f", "echo \"`id`\" >> /home/f", "echo $LINE >> /home/f",
+                                "echo \"${LINE\" >> /home/f"})
+        EXPECT_NE(shell.Run(refused).exitStatus, 0) << refused;
+    EXPECT_FALSE(QFileInfo::exists(m_root + QStringLiteral("/home/f")));
+}
 } // namespace

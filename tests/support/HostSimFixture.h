@@ -59,7 +59,9 @@ public:
     // drops the link), "exitprogram reject|fail|none", "holdsignon" (sign-on validations wait
     // until "releasesignon"), "counter", "counter reset", "jobs", "clock <seconds>" (the
     // host's clock that far from now), "addprofile <user> <like>" (a profile with the
-    // password of another), "endsubsystem <lib>/<name>" (inactive until STRSBS).
+    // password of another), "endsubsystem <lib>/<name>" (inactive until STRSBS),
+    // "special <user> <authority>..." (the profile's special authorities), "profile <user>"
+    // ("home " and its home directory), "tcpserver *SSHD" ("active" or "inactive").
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

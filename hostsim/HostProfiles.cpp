@@ -1,0 +1,78 @@
+#include "HostProfiles.h"
+
+#include "HostBytes.h"
+#include "HostSql.h"
+#include "HostStore.h"
+
+#include <sstream>
+
+namespace
+{
+std::string UpperName(const std::string& user)
+{
+    std::string name = HostBytes::TrimRight(user);
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
+// The profile's column; false when the profile does not exist.
+bool ProfileColumn(HostStore& store, const std::string& user, const char* sql, std::string& value)
+{
+    return store.WithState(false,
+                           [&](sqlite3* db)
+                           {
+                               HostSql row(db, sql);
+                               row.Bind(1, UpperName(user));
+                               if (!row.Step())
+                                   return false;
+                               value = row.Text(0);
+                               return true;
+                           });
+}
+
+bool SetProfileColumn(HostStore& store, const std::string& user, const char* sql, const std::string& value)
+{
+    return store.WithState(
+        true, [&](sqlite3* db)
+        { return HostSql(db, sql).Bind(1, value).Bind(2, UpperName(user)).Run() && HostSqlChanged(db); });
+}
+} // namespace
+
+namespace HostProfiles
+{
+std::string HomeDirectory(HostStore& store, const std::string& user)
+{
+    std::string directory;
+    if (!ProfileColumn(store, user, "SELECT home_directory FROM user_profiles WHERE name = ?", directory))
+        return {};
+    return directory.empty() ? "/home/" + UpperName(user) : directory;
+}
+
+bool SetHomeDirectory(HostStore& store, const std::string& user, const std::string& directory)
+{
+    return SetProfileColumn(store, user, "UPDATE user_profiles SET home_directory = ? WHERE name = ?",
+                            directory == "*USRPRF" ? std::string() : directory);
+}
+
+bool HasSpecialAuthority(HostStore& store, const std::string& user, const std::string& authority)
+{
+    std::string held;
+    if (!ProfileColumn(store, user, "SELECT special_authorities FROM user_profiles WHERE name = ?", held))
+        return false;
+    std::istringstream words(held);
+    for (std::string word; words >> word;)
+        if (word == authority)
+            return true;
+    return false;
+}
+
+bool SetSpecialAuthorities(HostStore& store, const std::string& user, const std::vector<std::string>& authorities)
+{
+    std::string text;
+    for (const std::string& authority : authorities)
+        text += (text.empty() ? "" : " ") + authority;
+    return SetProfileColumn(store, user, "UPDATE user_profiles SET special_authorities = ? WHERE name = ?", text);
+}
+} // namespace HostProfiles

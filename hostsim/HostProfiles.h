@@ -1,0 +1,20 @@
+#pragma once
+// What the host keeps of a user profile beyond its sign-on: its home directory and its
+// special authorities, in the state file's user_profiles table.
+#include <string>
+#include <vector>
+
+class HostStore;
+
+namespace HostProfiles
+{
+// The profile's home directory: the stored one, else "/home/" and the name; empty for
+// an unknown profile.
+std::string HomeDirectory(HostStore& store, const std::string& user);
+// Stores a home directory ("*USRPRF" or empty: the default); false for an unknown profile.
+bool SetHomeDirectory(HostStore& store, const std::string& user, const std::string& directory);
+// Whether the profile holds the special authority ("*SECADM").
+bool HasSpecialAuthority(HostStore& store, const std::string& user, const std::string& authority);
+// Replaces the profile's special authorities; false for an unknown profile.
+bool SetSpecialAuthorities(HostStore& store, const std::string& user, const std::vector<std::string>& authorities);
+} // namespace HostProfiles

@@ -1,0 +1,163 @@
+// Commands over the job's user and its host: CHGUSRPRF of the home directory, the job's
+// environment variables (ADDENVVAR, RMVENVVAR) and the TCP/IP servers the host can start
+// and end (STRTCPSVR, ENDTCPSVR of *SSHD).
+#include "CommandInterpreter.h"
+#include "HostBytes.h"
+#include "HostLog.h"
+#include "HostMessages.h"
+#include "HostProfiles.h"
+#include "HostSql.h"
+#include "HostStore.h"
+
+#include <algorithm>
+
+namespace
+{
+// The servers whose state the host keeps.
+const char* const kTcpServers[] = {"*SSHD"};
+
+// A parameter's one value; false when it holds several elements.
+bool SingleValue(const ClCommand& command, const char* keyword, int position, std::string& value)
+{
+    const ClValue* found = command.Find(keyword);
+    if (!found && position >= 0 && static_cast<size_t>(position) < command.positional.size())
+        found = &command.positional[static_cast<size_t>(position)];
+    if (!found || found->elements.empty())
+    {
+        value.clear();
+        return true;
+    }
+    value = found->elements.front();
+    return found->elements.size() == 1;
+}
+
+bool JobLevel(const ClCommand& command, std::optional<CommandOutcome>& refused)
+{
+    const std::string level = command.Value("LEVEL");
+    if (level.empty() || level == "*JOB")
+        return true;
+    // System-level variables are not the server job's to change.
+    refused = ParameterError("CPD0071", {level, "LEVEL"});
+    return false;
+}
+} // namespace
+
+CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
+{
+    const std::string profile = command.Value("USRPRF", 0);
+    if (profile.empty())
+        return ParameterError("CPD0074", {"USRPRF"});
+    if (!m_job.store || !m_job.store->ProfileExists(profile))
+        return EscapeOutcome("CPF2204", {profile});
+    // Changing a profile takes security administrator authority.
+    if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.user, "*SECADM"))
+        return EscapeOutcome("CPF2217", {profile});
+    for (const auto& [keyword, value] : command.keywords)
+        if (keyword != "USRPRF" && keyword != "HOMEDIR")
+        {
+            // The host keeps no other attribute of a profile.
+            HOSTSIM_LOG(Info, "CHGUSRPRF " + keyword + " is not kept", "CommandInterpreter::Chgusrprf");
+            return ParameterError("CPD0043", {keyword});
+        }
+    if (command.positional.size() > 1)
+        return ParameterError("CPD0043", {command.positional[1].First()});
+    std::string home;
+    if (!SingleValue(command, "HOMEDIR", -1, home))
+        return ParameterError("CPD0071", {command.Find("HOMEDIR")->raw, "HOMEDIR"});
+    if (command.Find("HOMEDIR"))
+    {
+        if (home.empty() || (home != "*USRPRF" && home.front() != '/'))
+            return ParameterError("CPD0071", {home, "HOMEDIR"});
+        if (!HostProfiles::SetHomeDirectory(*m_job.store, profile, home))
+            return EscapeOutcome("CPF2204", {profile});
+    }
+    return Completed("CPC2207", {profile});
+}
+
+CommandOutcome CommandInterpreter::Addenvvar(const ClCommand& command)
+{
+    std::string name;
+    std::string value;
+    if (!SingleValue(command, "ENVVAR", 0, name))
+        return ParameterError("CPD0071", {command.Find("ENVVAR") ? command.Find("ENVVAR")->raw : name, "ENVVAR"});
+    if (name.empty())
+        return ParameterError("CPD0074", {"ENVVAR"});
+    if (name.find('=') != std::string::npos)
+        return ParameterError("CPD0071", {name, "ENVVAR"});
+    if (!SingleValue(command, "VALUE", 1, value))
+        return ParameterError("CPD0071", {command.Find("VALUE") ? command.Find("VALUE")->raw : value, "VALUE"});
+    if (value == "*NULL")
+        value.clear();
+    std::optional<CommandOutcome> refused;
+    if (!JobLevel(command, refused))
+        return *refused;
+    const std::string replace = command.Value("REPLACE");
+    if (!replace.empty() && replace != "*YES" && replace != "*NO")
+        return ParameterError("CPD0071", {replace, "REPLACE"});
+    if (m_job.environment.count(name) && replace != "*YES")
+        return EscapeOutcome("CPFA980", {name});
+    m_job.environment[name] = value;
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Rmvenvvar(const ClCommand& command)
+{
+    std::string name;
+    if (!SingleValue(command, "ENVVAR", 0, name) || name.empty())
+        return ParameterError("CPD0074", {"ENVVAR"});
+    std::optional<CommandOutcome> refused;
+    if (!JobLevel(command, refused))
+        return *refused;
+    if (m_job.environment.erase(name) == 0)
+        return EscapeOutcome("CPFA981", {name});
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Strtcpsvr(const ClCommand& command)
+{
+    return TcpServer(command, true);
+}
+
+CommandOutcome CommandInterpreter::Endtcpsvr(const ClCommand& command)
+{
+    return TcpServer(command, false);
+}
+
+CommandOutcome CommandInterpreter::TcpServer(const ClCommand& command, bool start)
+{
+    const std::string server = command.Value("SERVER", 0);
+    if (server.empty())
+        return ParameterError("CPD0074", {"SERVER"});
+    if (std::find(std::begin(kTcpServers), std::end(kTcpServers), server) == std::end(kTcpServers))
+        return ParameterError("CPD0071", {server, "SERVER"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF9898", {"TCP/IP servers are not available"});
+    const std::string user = HostBytes::TrimRight(m_job.user);
+    if (!HostProfiles::HasSpecialAuthority(*m_job.store, user, "*IOSYSCFG"))
+        return EscapeOutcome("CPF9898", {"User " + user + " needs *IOSYSCFG special authority to " +
+                                         (start ? "start" : "end") + " TCP/IP servers"});
+    const std::string name = server.substr(1);
+    bool active = false;
+    const bool ran = m_job.store->WithState(true,
+                                            [&](sqlite3* db)
+                                            {
+                                                HostSql row(db, "SELECT active FROM tcp_servers WHERE name = ?");
+                                                row.Bind(1, server);
+                                                active = row.Step() && row.Int(0) != 0;
+                                                if (active == start)
+                                                    return true;
+                                                return HostSql(db, "INSERT OR REPLACE INTO tcp_servers(name, active) "
+                                                                   "VALUES(?, ?)")
+                                                    .Bind(1, server)
+                                                    .Bind(2, start ? 1 : 0)
+                                                    .Run();
+                                            });
+    if (!ran)
+    {
+        HOSTSIM_LOG(Error, "the state of " + server + " cannot be stored", "CommandInterpreter::TcpServer");
+        return EscapeOutcome("CPF9898", {name + " server state not changed"});
+    }
+    if (active == start)
+        return Completed(start ? "TCP1A14" : "TCP1A15", {name});
+    return Completed(start ? "TCP1A0F" : "TCP1A1F", {name});
+}
