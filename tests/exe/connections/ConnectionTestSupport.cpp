@@ -59,6 +59,34 @@ ConnectionInfoPtr ConnectionTestAppWnd::GetConnectionInfo(const CString& system)
     return info;
 }
 
+BOOL ConnectionTestAppWnd::CreateNewConnection(SignonParms* parms)
+{
+    return m_signOn ? m_signOn(parms) : FALSE;
+}
+
+BOOL ConnectionTestAppWnd::IsConnectionAvailable(HWND, HWND, CString system, CString& userId, CString& password, BOOL,
+                                                 BOOL, int)
+{
+    if (!m_signOn)
+        return FALSE;
+    // The record keeps the signed-on system object: one sign-on per system.
+    const ConnectionInfoPtr record = GetConnectionInfo(system);
+    if (!record->m_hSystem)
+    {
+        SignonParms parms;
+        parms.m_strSystem = system;
+        if (!m_signOn(&parms))
+            return FALSE;
+        record->m_hSystem = parms.m_hSystem;
+        if (record->m_strUserID.IsEmpty())
+            record->m_strUserID = parms.m_strUserID;
+        record->m_strPassword = parms.m_strPassword;
+    }
+    userId = record->m_strUserID;
+    password = record->m_strPassword;
+    return TRUE;
+}
+
 void ConnectionViewTest::SetUpTestSuite()
 {
     QString error;

@@ -6,6 +6,7 @@
 #include "ConnectionListHost.h"
 #include "CoreTestSupport.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     void RefreshSystemPanes() override { ++m_nPaneRefreshes; }
     CString GetPuttyFolder() const override { return m_strPuttyFolder; }
     ConnectionInfoPtr GetConnectionInfo(const CString& system) override;
+    // Host sign-ons go through the sign-on hook; without one there is no connection.
+    BOOL CreateNewConnection(SignonParms* parms) override;
+    BOOL IsConnectionAvailable(HWND, HWND, CString system, CString& userId, CString& password, BOOL, BOOL,
+                               int) override;
+    void SetActiveListView(HWND) override { ++m_nActiveListsForgotten; }
 
     std::vector<std::string> m_vecMessages;
     std::vector<std::string> m_vecSelected;
@@ -42,6 +48,9 @@ public:
     // The answer to the next questions (IDYES/IDNO), and the questions asked.
     int m_nAnswer = IDYES;
     std::vector<std::string> m_vecQuestions;
+    // Signs the system on (parms->m_hSystem and the user set); TRUE when it did.
+    std::function<BOOL(SignonParms* parms)> m_signOn;
+    int m_nActiveListsForgotten = 0;
 };
 
 class ConnectionViewTest : public CoreTest
