@@ -100,7 +100,10 @@ public:
             Upright(px1, py1, py2, caps);
             return;
         }
-        Run(dx < dy, x1, y1, x2, y2, caps, last);
+        if (dx < dy)
+            Run<true>(x1, y1, x2, y2, caps, last);
+        else
+            Run<false>(x1, y1, x2, y2, caps, last);
         m_last = last;
     }
 
@@ -239,7 +242,7 @@ private:
 
     // One segment stepped along its major axis: y for a steep segment, x otherwise;
     // the minor axis moves in 16.16 fixed point. Coordinates in 26.6.
-    void Run(bool steep, int x1, int y1, int x2, int y2, int caps, Pixel& last)
+    template <bool steep> void Run(int x1, int y1, int x2, int y2, int caps, Pixel& last)
     {
         int major1 = steep ? y1 : x1;
         int major2 = steep ? y2 : x2;
@@ -268,7 +271,7 @@ private:
         if (major == end)
             return;
         minor += ((major * (1 << 6)) + round - major1) * step >> 6;
-        auto pixel = [steep](int along, int across) { return steep ? Pixel{across, along} : Pixel{along, across}; };
+        auto pixel = [](int along, int across) { return steep ? Pixel{across, along} : Pixel{along, across}; };
         Pixel first = pixel(major, minor >> 16);
         last = pixel(end - 1, (minor + (end - major - 1) * step) >> 16);
         if (swapped)
