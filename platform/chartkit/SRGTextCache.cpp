@@ -279,7 +279,7 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
     {
         // Room for glyphs that reach past the text's box.
         const int height = LineHeight(*m_pLastTexts, font);
-        const int margin = std::max(2, height / 2);
+        const int margin = std::max(2, height / 4);
         area = QRect(x - margin, y - margin, entry.advance + 2 * margin, height + 2 * margin) & image->rect();
         if (area.isEmpty() || !Plain(*image, area, background))
             image = nullptr;
