@@ -1,8 +1,10 @@
 // chart_line: the chart kit's line against QCustomPlot's (adaptive sampling) on a
 // 1,000,000-point random walk, 60 visible ranges (full, 10 % panning, zoom down to
 // 0.1 %), each frame drawn by both into the same 1920 x 1080 premultiplied image with
-// antialiasing off and a one-pixel pen, frames interleaved. Both draw their axes and
-// labels; the image is cleared before each frame outside the timing.
+// antialiasing off and a one-pixel pen, frames interleaved. Both draw their axes, ticks
+// and labels and no grid; the image is cleared before each frame outside the timing.
+// The first 20 frames show one range, which the kit lays out once; moving_ratio is the
+// ratio over the 40 frames whose range changes from the last.
 #include "CDC.h"
 #include "SRGraph.h"
 #include "SRGraphDisplay.h"
@@ -156,6 +158,9 @@ int main(int argc, char** argv)
     }
     graph->setData(keys, data, true);
     peer.yAxis->setRange(low, high);
+    // The kit draws no grid lines.
+    peer.xAxis->grid()->setVisible(false);
+    peer.yAxis->grid()->setVisible(false);
 
     // Qt loads its font database on the process's first text (about 15 ms here), once for
     // both sides: it is done before the frames, or the side drawing first would pay it.
@@ -166,6 +171,8 @@ int main(int argc, char** argv)
     }
     double kitTotal = 0;
     double peerTotal = 0;
+    double kitMoving = 0;
+    double peerMoving = 0;
     bool failed = false;
     const std::vector<Range> ranges = Ranges();
     // CHART_LINE_SIDE=kit or peer draws the 60 frames by that side alone, untimed and
@@ -194,7 +201,8 @@ int main(int argc, char** argv)
         image.fill(0xFFFFFFFF);
         start = Clock::now();
         kit.Frame(image, range);
-        kitTotal += Milliseconds(Clock::now() - start);
+        const double kitMs = Milliseconds(Clock::now() - start);
+        kitTotal += kitMs;
         const double kitCovered = CoveredColumns(image, kit.Plot());
 
         image.fill(0xFFFFFFFF);
@@ -205,7 +213,14 @@ int main(int argc, char** argv)
             peer.xAxis->setRange(range.first, range.last);
             peer.toPainter(&painter, kWidth, kHeight);
         }
-        peerTotal += Milliseconds(Clock::now() - start);
+        const double peerMs = Milliseconds(Clock::now() - start);
+        peerTotal += peerMs;
+        if (frame > 0 && (range.first != ranges[static_cast<size_t>(frame) - 1].first ||
+                          range.last != ranges[static_cast<size_t>(frame) - 1].last))
+        {
+            kitMoving += kitMs;
+            peerMoving += peerMs;
+        }
         const double peerCovered = CoveredColumns(image, peer.axisRect()->rect());
         if (kitCovered < 0.9 || peerCovered < 0.9)
         {
@@ -230,6 +245,7 @@ int main(int argc, char** argv)
     const double frame10m = Milliseconds(Clock::now() - start) / 5;
 
     std::printf("ratio %.3f\n", kitTotal / peerTotal);
+    std::printf("moving_ratio %.3f\n", kitMoving / peerMoving);
     std::printf("frame_ms %.3f\n", kitTotal / kFrames);
     std::printf("peer_frame_ms %.3f\n", peerTotal / kFrames);
     std::printf("fill_ms %.3f\n", fillMs);

@@ -95,11 +95,73 @@ public:
         Pixel last = m_last;
         if (dx == 0 && dy == 0)
             return;
-        Run(dx < dy, x1, y1, x2, y2, caps, last);
+        if (dx == 0)
+        {
+            Upright(px1, py1, py2, caps);
+            return;
+        }
+        if (dx < dy)
+            Run<true>(x1, y1, x2, y2, caps, last);
+        else
+            Run<false>(x1, y1, x2, y2, caps, last);
         m_last = last;
     }
 
 private:
+    // Run's steps for a segment within one column, where the minor axis does not move:
+    // most of a decimated line's segments.
+    void Upright(int x, int y1, int y2, int caps)
+    {
+        int major1 = y1 * 64;
+        int major2 = y2 * 64;
+        int dir = kTopToBottom;
+        const bool swapped = major1 > major2;
+        if (swapped)
+        {
+            std::swap(major1, major2);
+            caps = SwapCaps(caps);
+            dir = kBottomToTop;
+        }
+        if ((m_lastDir ^ kVerticalMask) == dir)
+            caps |= swapped ? kCapEnd : kCapBegin;
+        if (caps & kCapBegin)
+            major1 -= 32;
+        if (caps & kCapEnd)
+            major2 += 32;
+        int major = (major1 + 32) >> 6;
+        int end = (major2 + 32) >> 6;
+        if ((caps & kCapBegin) && m_last.y == major + 1)
+            ++major;
+        if (major == end)
+            return;
+        Pixel first{x, major};
+        Pixel last{x, end - 1};
+        if (swapped)
+            std::swap(first, last);
+        // A half-step move of the minor axis is none here.
+        switch (Join(first, dir, true, true))
+        {
+        case 1:
+            if (swapped)
+                --end;
+            else
+                ++major;
+            break;
+        case -1:
+            if (swapped)
+                ++end;
+            else
+                --major;
+            break;
+        default:
+            break;
+        }
+        m_lastDir = dir;
+        m_bLastAxisAligned = true;
+        Column(x, major, std::max(end, major + 1));
+        m_last = last;
+    }
+
     void Set(int x, int y)
     {
         if (x >= m_nLeft && x <= m_nRight && y >= m_nTop && y <= m_nBottom)
@@ -180,7 +242,7 @@ private:
 
     // One segment stepped along its major axis: y for a steep segment, x otherwise;
     // the minor axis moves in 16.16 fixed point. Coordinates in 26.6.
-    void Run(bool steep, int x1, int y1, int x2, int y2, int caps, Pixel& last)
+    template <bool steep> void Run(int x1, int y1, int x2, int y2, int caps, Pixel& last)
     {
         int major1 = steep ? y1 : x1;
         int major2 = steep ? y2 : x2;
@@ -209,7 +271,7 @@ private:
         if (major == end)
             return;
         minor += ((major * (1 << 6)) + round - major1) * step >> 6;
-        auto pixel = [steep](int along, int across) { return steep ? Pixel{across, along} : Pixel{along, across}; };
+        auto pixel = [](int along, int across) { return steep ? Pixel{across, along} : Pixel{along, across}; };
         Pixel first = pixel(major, minor >> 16);
         last = pixel(end - 1, (minor + (end - major - 1) * step) >> 16);
         if (swapped)

@@ -59,6 +59,7 @@ void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first
             e.minIndex = e.maxIndex = static_cast<uint32_t>(i);
             ++i;
         }
+#pragma GCC unroll 4
         for (; i <= last; ++i)
         {
             const double value = values[i];

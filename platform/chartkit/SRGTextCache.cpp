@@ -2,6 +2,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,52 @@ QImage* PlainTarget(QPainter& painter)
         painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.deviceTransform().isIdentity())
         return nullptr;
     return image;
+}
+
+// The text laid out on one line as QStaticText lays it out; false unless its glyphs
+// form one run.
+bool ShapeRun(const QString& text, const QFont& font, QGlyphRun& run, qreal& width)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid())
+    {
+        layout.endLayout();
+        return false;
+    }
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1)
+        return false;
+    run = runs.front();
+    width = line.naturalTextWidth();
+    return true;
+}
+
+// The character's place among the composable ones, or -1.
+int ComposableIndex(QChar c, const char16_t* composable, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (c.unicode() == composable[i])
+            return i;
+    return -1;
+}
+
+// Copies the kept pixels into the image at the point. They are opaque (drawn over an
+// opaque background), so they are what drawing them over it would leave.
+void PutBack(QImage& image, const QPoint& at, const QImage& ink)
+{
+    const QRect target = QRect(at, ink.size()) & image.rect();
+    if (target.isEmpty())
+        return;
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    const size_t bytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
+    for (int y = target.top(); y <= target.bottom(); ++y)
+        std::memcpy(bits + y * stride + target.left() * qsizetype(sizeof(QRgb)),
+                    ink.constScanLine(y - at.y()) + (target.left() - at.x()) * qsizetype(sizeof(QRgb)), bytes);
 }
 } // namespace
 
@@ -53,10 +100,14 @@ SRGTextCache::Entry& SRGTextCache::Find(const QString& text, const QFont& font)
     }
     ++m_nCount;
     ++m_nLayouts;
-    Entry& entry = *m_pLastTexts->entries.insert(text, Entry());
-    entry.laidOut = QStaticText(text);
-    entry.laidOut.setTextFormat(Qt::PlainText);
-    entry.laidOut.prepare(QTransform(), font);
+    Texts& texts = *m_pLastTexts;
+    Entry& entry = *texts.entries.insert(text, Entry());
+    if (Compose(texts, font, text, entry))
+    {
+        ++m_nComposed;
+        return entry;
+    }
+    Prepared(entry, text, font);
     // QFontMetrics rounds the same shaped advance; the layout measures blanks apart, so
     // a text with blanks is measured again.
     const bool blanks = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
@@ -64,18 +115,118 @@ SRGTextCache::Entry& SRGTextCache::Find(const QString& text, const QFont& font)
     return entry;
 }
 
+const QStaticText& SRGTextCache::Prepared(Entry& entry, const QString& text, const QFont& font)
+{
+    if (!entry.prepared)
+    {
+        entry.laidOut = QStaticText(text);
+        entry.laidOut.setTextFormat(Qt::PlainText);
+        entry.laidOut.prepare(QTransform(), font);
+        entry.prepared = true;
+    }
+    return entry.laidOut;
+}
+
+const SRGTextCache::Glyph& SRGTextCache::MeasureGlyph(Texts& texts, const QFont& font, int character)
+{
+    Glyph& glyph = texts.glyphs[static_cast<size_t>(character)];
+    if (glyph.shape != kUnknown)
+        return glyph;
+    glyph.shape = kShaped;
+    QGlyphRun run;
+    qreal width = 0;
+    if (!ShapeRun(QString(QChar(kComposable[character])), font, run, width) || run.glyphIndexes().size() != 1)
+        return glyph;
+    const QPointF at = run.positions().front();
+    if (at.x() != 0)
+        return glyph;
+    // All characters must come from one font on one baseline.
+    if (!texts.raw.isValid())
+    {
+        texts.raw = run.rawFont();
+        texts.baseline = at.y();
+    }
+    else if (run.rawFont() != texts.raw || at.y() != texts.baseline)
+        return glyph;
+    glyph.index = run.glyphIndexes().front();
+    glyph.advance = width;
+    glyph.shape = kPlain;
+    return glyph;
+}
+
+SRGTextCache::Shape SRGTextCache::MeasurePair(Texts& texts, const QFont& font, int first, int second)
+{
+    Shape& shape = texts.pairs[static_cast<size_t>(first * kComposableCount + second)];
+    if (shape != kUnknown)
+        return shape;
+    shape = kShaped;
+    const Glyph& a = MeasureGlyph(texts, font, first);
+    const Glyph& b = MeasureGlyph(texts, font, second);
+    if (a.shape != kPlain || b.shape != kPlain)
+        return shape;
+    QGlyphRun run;
+    qreal width = 0;
+    const QString pair = QString(QChar(kComposable[first])) + QChar(kComposable[second]);
+    if (!ShapeRun(pair, font, run, width) || run.rawFont() != texts.raw)
+        return shape;
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    // The pair is plain when it is its two glyphs side by side at their own advances.
+    if (indexes.size() == 2 && indexes[0] == a.index && indexes[1] == b.index &&
+        positions[0] == QPointF(0, texts.baseline) && positions[1] == QPointF(a.advance, texts.baseline) &&
+        width == a.advance + b.advance)
+        shape = kPlain;
+    return shape;
+}
+
+bool SRGTextCache::Compose(Texts& texts, const QFont& font, const QString& text, Entry& entry)
+{
+    // Decorations are drawn by the layout, not by the glyphs.
+    if (text.isEmpty() || text.size() > 64 || font.underline() || font.overline() || font.strikeOut())
+        return false;
+    int previous = -1;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0;
+    for (QChar c : text)
+    {
+        const int character = ComposableIndex(c, kComposable, kComposableCount);
+        if (character < 0)
+            return false;
+        const Glyph& glyph = MeasureGlyph(texts, font, character);
+        if (glyph.shape != kPlain || (previous >= 0 && MeasurePair(texts, font, previous, character) != kPlain))
+            return false;
+        indexes.push_back(glyph.index);
+        positions.push_back(QPointF(x, texts.baseline));
+        x += glyph.advance;
+        previous = character;
+    }
+    entry.run.setRawFont(texts.raw);
+    entry.run.setGlyphIndexes(indexes);
+    entry.run.setPositions(positions);
+    entry.composed = true;
+    entry.advance = qRound(x);
+    return true;
+}
+
 const QStaticText& SRGTextCache::Get(const QString& text, const QFont& font)
 {
-    return Find(text, font).laidOut;
+    return Prepared(Find(text, font), text, font);
+}
+
+int SRGTextCache::LineHeight(Texts& texts, const QFont& font)
+{
+    if (texts.height < 0)
+        texts.height = QFontMetrics(font).height();
+    return texts.height;
 }
 
 QSize SRGTextCache::Extent(const QString& text, const QFont& font)
 {
     const int advance = Find(text, font).advance;
-    Texts& texts = FontTexts(font);
-    if (texts.height < 0)
-        texts.height = QFontMetrics(font).height();
-    return QSize(advance, texts.height);
+    return QSize(advance, LineHeight(*m_pLastTexts, font));
 }
 
 bool SRGTextCache::Plain(const QImage& image, const QRect& area, QRgb& background)
@@ -118,19 +269,17 @@ QRect SRGTextCache::Changed(const QImage& image, const QRect& area) const
     return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
 }
 
-void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, const QColor& color)
+void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, const QFont& font, const QColor& color)
 {
-    const QFont& font = painter.font();
     Entry& entry = Find(text, font);
-    const QStaticText& laidOut = entry.laidOut;
     QImage* image = PlainTarget(painter);
     QRect area;
     QRgb background = 0;
     if (image)
     {
         // Room for glyphs that reach past the text's box.
-        const int height = Extent(text, font).height();
-        const int margin = std::max(2, height / 2);
+        const int height = LineHeight(*m_pLastTexts, font);
+        const int margin = std::max(2, height / 4);
         area = QRect(x - margin, y - margin, entry.advance + 2 * margin, height + 2 * margin) & image->rect();
         if (area.isEmpty() || !Plain(*image, area, background))
             image = nullptr;
@@ -142,13 +291,23 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
         kept.hints == hints)
     {
         if (!kept.ink.isNull())
-            painter.drawImage(QPoint(x, y) + kept.inkAt, kept.ink);
+            PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
         ++m_nReuses;
         return;
     }
     const QPen pen = painter.pen();
     painter.setPen(color);
-    painter.drawStaticText(QPointF(x, y), laidOut);
+    // A composed run puts its glyphs where the shaped text would; under other transforms
+    // than a move the layout draws.
+    if (entry.composed && painter.deviceTransform().type() <= QTransform::TxTranslate)
+        painter.drawGlyphRun(QPointF(x, y), entry.run);
+    else
+    {
+        const QFont saved = painter.font();
+        painter.setFont(font);
+        painter.drawStaticText(QPointF(x, y), Prepared(entry, text, font));
+        painter.setFont(saved);
+    }
     painter.setPen(pen);
     if (!image)
         return;

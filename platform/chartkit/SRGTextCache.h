@@ -8,13 +8,24 @@
 // draw of it in the same colour over the same plain background puts those pixels back
 // instead of blending its glyphs again. The cache is emptied when it holds kMaxEntries
 // texts.
+//
+// A short text of digits, signs and separators is not shaped as a whole: each of its
+// characters is shaped once per font, and each pair of neighbours once, as QStaticText
+// lays them out. Where every pair of the text sits at its first character's advance
+// with the same glyphs (no kerning, no ligature, one font), the text's glyph run is put
+// together from its characters and drawn as the shaped text would be; other texts are
+// shaped whole.
 #include <QtCore/QHash>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QFont>
+#include <QtGui/QGlyphRun>
 #include <QtGui/QImage>
+#include <QtGui/QRawFont>
 #include <QtGui/QStaticText>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -28,14 +39,17 @@ public:
     const QStaticText& Get(const QString& text, const QFont& font);
     // The text's advance and the font's line height, as QFontMetrics gives them.
     QSize Extent(const QString& text, const QFont& font);
-    // Draws the text with its top left corner at the point, in the painter's font and
-    // colour, as QPainter::drawText does at the font's ascent below it.
-    void Draw(QPainter& painter, int x, int y, const QString& text, const QColor& color);
+    // Draws the text with its top left corner at the point, in the font and colour, as
+    // QPainter::drawText does at the font's ascent below it. The painter's font and pen
+    // are left as they were.
+    void Draw(QPainter& painter, int x, int y, const QString& text, const QFont& font, const QColor& color);
     int Count() const { return m_nCount; }
     // Entries made since the cache was created.
     int Layouts() const { return m_nLayouts; }
     // Draws that put kept pixels back.
     int Reuses() const { return m_nReuses; }
+    // Entries whose glyph run was put together from their characters.
+    int Composed() const { return m_nComposed; }
     void Clear();
 
 private:
@@ -53,9 +67,30 @@ private:
     };
     struct Entry
     {
+        // Prepared on first use when the text is composed.
         QStaticText laidOut;
+        bool prepared = false;
+        // The glyphs put together from the characters, positions from the text's corner.
+        QGlyphRun run;
+        bool composed = false;
         int advance = 0;
         Kept kept;
+    };
+    // The characters a text may be composed of.
+    static constexpr char16_t kComposable[] = u"0123456789.,-+eE:/";
+    static constexpr int kComposableCount = static_cast<int>(std::size(kComposable)) - 1;
+    // 0 not measured yet, 1 measured and usable, 2 shaped otherwise.
+    enum Shape : uint8_t
+    {
+        kUnknown,
+        kPlain,
+        kShaped
+    };
+    struct Glyph
+    {
+        Shape shape = kUnknown;
+        quint32 index = 0;
+        qreal advance = 0;
     };
     // The laid-out entry of the text.
     Entry& Find(const QString& text, const QFont& font);
@@ -65,8 +100,21 @@ private:
         QHash<QString, Entry> entries;
         // The font's line height; -1 until asked for.
         int height = -1;
+        // The font of the composable characters, their baseline below the text's top,
+        // each character and each ordered pair of them.
+        QRawFont raw;
+        qreal baseline = 0;
+        std::array<Glyph, kComposableCount> glyphs{};
+        std::array<Shape, kComposableCount * kComposableCount> pairs{};
     };
     Texts& FontTexts(const QFont& font);
+    static int LineHeight(Texts& texts, const QFont& font);
+    // Puts the entry's glyph run together when the text allows it.
+    bool Compose(Texts& texts, const QFont& font, const QString& text, Entry& entry);
+    const Glyph& MeasureGlyph(Texts& texts, const QFont& font, int character);
+    Shape MeasurePair(Texts& texts, const QFont& font, int first, int second);
+    // The entry's layout, prepared when first asked for.
+    const QStaticText& Prepared(Entry& entry, const QString& text, const QFont& font);
     // Whether every pixel of the area has one opaque colour, and which.
     bool Plain(const QImage& image, const QRect& area, QRgb& background);
     // The bounds of the pixels in the area last found plain that differ from its
@@ -80,6 +128,7 @@ private:
     int m_nCount = 0;
     int m_nLayouts = 0;
     int m_nReuses = 0;
+    int m_nComposed = 0;
     // One row of the background, for comparing rows against.
     std::vector<QRgb> m_plainRow;
 };

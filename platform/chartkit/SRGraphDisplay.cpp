@@ -445,21 +445,27 @@ void SRGraphDisplay::DrawClassicAxis()
         hollow = m_pDC->SelectStockObject(HOLLOW_BRUSH);
     CPen* tickPen = GetPen(PS_SOLID, 1, m_crFrame);
     CPen* oldPen = m_pDC->SelectObject(tickPen);
+    QPainter* painter = m_pDC->Painter();
+    // A tick is the line LineTo draws, set straight into the image when the pen allows.
+    auto tick = [&](int x1, int y1, int x2, int y2)
+    {
+        const POINT ends[] = {{x1, y1}, {x2, y2}};
+        if (m_bDirectLines && painter && SRGLineRaster::Draw(*painter, ends, 2))
+        {
+            m_pDC->MoveTo(x2, y2);
+            return;
+        }
+        m_pDC->MoveTo(x1, y1);
+        m_pDC->LineTo(x2, y2);
+    };
     if (!HasStyle(SRG_DS_HIDE_VALUE_TICKS))
         for (int y : m_valueTicks)
-        {
-            m_pDC->MoveTo(m_rcPlot.left - m_nTickSize, y);
-            m_pDC->LineTo(m_rcPlot.left, y);
-        }
+            tick(m_rcPlot.left - m_nTickSize, y, m_rcPlot.left, y);
     if (!HasStyle(SRG_DS_HIDE_INDEX_TICKS))
         for (int x : m_indexTicks)
-        {
-            m_pDC->MoveTo(x, m_rcPlot.bottom);
-            m_pDC->LineTo(x, m_rcPlot.bottom + m_nTickSize);
-        }
+            tick(x, m_rcPlot.bottom, x, m_rcPlot.bottom + m_nTickSize);
     m_pDC->SelectObject(GetPen(m_nFrameStyle, m_nFrameWidth, m_crFrame));
     // The outline Rectangle draws, straight into the image when the pen allows.
-    QPainter* painter = m_pDC->Painter();
     if (!m_bDirectLines || !painter ||
         !SRGLineRaster::DrawFrame(*painter, m_rcPlot.left, m_rcPlot.top, m_rcPlot.Width(), m_rcPlot.Height()))
         m_pDC->Rectangle(m_rcPlot.left, m_rcPlot.top, m_rcPlot.right + 1, m_rcPlot.bottom + 1);

@@ -24,6 +24,7 @@ const QFont& SRGraphLabel::QtFont()
         m_qtFontDescription = description;
         m_qtFont = QFontFromHandle(*GetFont());
         m_bHaveQtFont = true;
+        ++m_nQtFonts;
     }
     return m_qtFont;
 }
@@ -33,9 +34,17 @@ CRect SRGraphLabel::CalcPos()
     CSize extent(0, 0);
     if (m_pDC && m_pParent && m_pDC->Painter())
     {
-        // Measured as the context measures in the painter's font, from the graph's texts.
-        const QSize size = m_pParent->TextCache().Extent(m_strAnnotation.Q(), QtFont());
-        extent = CSize(size.width(), size.height());
+        // Measured as the context measures in the painter's font, from the graph's texts;
+        // again only when the text or the font changed.
+        const QFont& font = QtFont();
+        if (m_nMeasuredQtFont != m_nQtFonts || m_strMeasuredQt != m_strAnnotation)
+        {
+            const QSize size = m_pParent->TextCache().Extent(m_strAnnotation.Q(), font);
+            m_sizeMeasuredQt = CSize(size.width(), size.height());
+            m_strMeasuredQt = m_strAnnotation;
+            m_nMeasuredQtFont = m_nQtFonts;
+        }
+        extent = m_sizeMeasuredQt;
     }
     else if (m_pDC)
     {
@@ -111,11 +120,8 @@ void SRGraphLabel::DrawForeground()
         QtFont();
     if (m_pParent && painter && m_qtFontDescription.lfEscapement == 0)
     {
-        const QFont saved = painter->font();
-        painter->setFont(m_qtFont);
-        m_pParent->TextCache().Draw(*painter, m_rcText.left, m_rcText.top, m_strAnnotation.Q(),
+        m_pParent->TextCache().Draw(*painter, m_rcText.left, m_rcText.top, m_strAnnotation.Q(), m_qtFont,
                                     QColorFromColorRef(m_crText));
-        painter->setFont(saved);
         return;
     }
     CFont* old = m_pDC->SelectObject(GetFont());

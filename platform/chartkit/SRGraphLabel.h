@@ -52,4 +52,10 @@ protected:
     LOGFONT m_qtFontDescription{};
     QFont m_qtFont;
     bool m_bHaveQtFont = false;
+    // Counts the Qt fonts made; the painter's measure holds for the text and the font
+    // it was taken in.
+    int m_nQtFonts = 0;
+    CString m_strMeasuredQt;
+    int m_nMeasuredQtFont = 0;
+    CSize m_sizeMeasuredQt;
 };

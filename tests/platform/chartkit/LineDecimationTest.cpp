@@ -153,8 +153,9 @@ TEST_F(LineDecimation, PointsMatchAPlainScanOfEachColumn)
         double visible; // indexes across the plot
         int left;
     };
-    const Case cases[] = {{"whole", 0, count - 1, 40},      {"odd width", 13.25, 177777.5, 37}, {"ten percent", 85000, 20000, 55},
-                          {"few a column", 120000.5, 1900, 61}, {"sparse", 5000, 700, 40},       {"two a column", 91000, 2399, 40}};
+    const Case cases[] = {{"whole", 0, count - 1, 40},       {"odd width", 13.25, 177777.5, 37},
+                          {"ten percent", 85000, 20000, 55}, {"few a column", 120000.5, 1900, 61},
+                          {"sparse", 5000, 700, 40},         {"two a column", 91000, 2399, 40}};
     for (SRGGroupData* group : {&data, &gappy})
         for (const Case& c : cases)
         {
@@ -279,31 +280,36 @@ TEST_F(LineDecimation, LineHitTestsComeFromTheTree)
     EXPECT_LE(chart.graph.GetRegistrationCount(), static_cast<size_t>(2 * kWidth));
     EXPECT_LE(chart.graph.GetRegistrationCount(), 4u);
     const SRGLineLayout layout = chart.display->LineLayout(0);
+    // At the k-th point and 2 px above and below it: within 3 px after rounding.
     for (int k : {0, 1, 250, 500, 998, 999})
-    {
-        const int index = first + k;
-        const CPoint click(static_cast<int>(std::lround(layout.X(index))),
-                           static_cast<int>(std::lround(layout.Y((*values)[static_cast<size_t>(index)]))));
-        // The nearest point to the click, by brute force over every point.
-        int nearest = -1;
-        double best = 1e300;
-        for (int i = 0; i < static_cast<int>(kPoints); ++i)
+        for (int offset : {0, -2, 2})
         {
-            const double dx = layout.X(i) - click.x;
-            const double dy = layout.Y((*values)[static_cast<size_t>(i)]) - click.y;
-            if (dx * dx + dy * dy < best)
+            const int index = first + k;
+            const CPoint click(static_cast<int>(std::lround(layout.X(index))),
+                               static_cast<int>(std::lround(layout.Y((*values)[static_cast<size_t>(index)]))) + offset);
+            // The nearest point to the click, by brute force over every point.
+            int nearest = -1;
+            double best = 1e300;
+            for (int i = 0; i < static_cast<int>(kPoints); ++i)
             {
-                best = dx * dx + dy * dy;
-                nearest = i;
+                const double dx = layout.X(i) - click.x;
+                const double dy = layout.Y((*values)[static_cast<size_t>(i)]) - click.y;
+                if (dx * dx + dy * dy < best)
+                {
+                    best = dx * dx + dy * dy;
+                    nearest = i;
+                }
             }
+            SRGraphPosition position;
+            ASSERT_TRUE(chart.graph.HitTest(click, position)) << k;
+            EXPECT_EQ(position.group, 0);
+            EXPECT_EQ(position.index, nearest) << "k " << k << ", " << offset << " px";
+            if (offset == 0)
+            {
+                EXPECT_LE(std::abs(position.index - index), 1) << "k " << k;
+            }
+            EXPECT_EQ(position.kind, SRG_HIT_LINE_POINT);
         }
-        SRGraphPosition position;
-        ASSERT_TRUE(chart.graph.HitTest(click, position)) << k;
-        EXPECT_EQ(position.group, 0);
-        EXPECT_EQ(position.index, nearest) << "k " << k;
-        EXPECT_LE(std::abs(position.index - index), 1) << "k " << k;
-        EXPECT_EQ(position.kind, SRG_HIT_LINE_POINT);
-    }
     SRGraphPosition none;
     EXPECT_TRUE(chart.graph.HitTest(CPoint(layout.plot.left + 5, layout.plot.top + 1), none) == false ||
                 none.group == 999);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
 using namespace charttest;
@@ -53,13 +54,71 @@ TEST(TextCache, ExtentIsWhatFontMetricsGive)
     }
 }
 
+// Number texts are put together from their characters' glyphs; drawn, they must be the
+// pixels of the same text shaped whole, in every font, or labels change.
+TEST(TextCache, ComposedTextsDrawAsTheShapedText)
+{
+    QFont italic = Font(14);
+    italic.setItalic(true);
+    QFont spaced = Font(12);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    QFont underlined = Font(12);
+    underlined.setUnderline(true);
+    struct Case
+    {
+        const char* what;
+        QFont font;
+        bool composed;
+    } cases[] = {{"9 px", Font(9), true},
+                 {"13 px bold", Font(13, true), true},
+                 {"italic", italic, true},
+                 {"letter spacing", spaced, true},
+                 {"underlined", underlined, false}};
+    // Whether the text is composed: 1 always, 0 never, -1 as the font's pairs allow (a
+    // kerned pair is shaped whole; this font kerns some pairs with a slash).
+    const std::pair<QString, int> texts[] = {{"0", 1},           {"-1250.5", 1},   {"1e+06", 1},
+                                             {"9.87654e-05", 1}, {"12:30:00", -1}, {"19/12/2026", -1},
+                                             {"1,5", -1},        {"x1", 0},        {"4 5", 0}};
+    for (const Case& c : cases)
+        for (const auto& [text, composes] : texts)
+        {
+            const std::string what = std::string(c.what) + " " + text.toStdString();
+            QImage drawn(200, 50, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::white);
+            QImage shaped = drawn;
+            SRGTextCache cache;
+            {
+                // The text's own font, whatever the painter's.
+                QPainter painter(&drawn);
+                painter.setFont(Font(30));
+                painter.setPen(Qt::red);
+                cache.Draw(painter, 21, 9, text, c.font, Qt::black);
+                EXPECT_EQ(painter.font().pixelSize(), 30) << what;
+                EXPECT_EQ(painter.pen().color(), QColor(Qt::red)) << what;
+            }
+            {
+                QPainter painter(&shaped);
+                painter.setFont(c.font);
+                QStaticText whole(text);
+                whole.setTextFormat(Qt::PlainText);
+                whole.prepare(QTransform(), c.font);
+                painter.drawStaticText(QPointF(21, 9), whole);
+            }
+            EXPECT_EQ(drawn, shaped) << what;
+            if (!c.composed || composes >= 0)
+            {
+                EXPECT_EQ(cache.Composed(), c.composed ? composes : 0) << what;
+            }
+            EXPECT_EQ(cache.Extent(text, c.font).width(), QFontMetrics(c.font).horizontalAdvance(text)) << what;
+        }
+}
+
 // A text drawn with its glyphs blended now, by a cache that has kept nothing.
 QImage DrawnAfresh(QImage image, const QString& text, const QFont& font, QColor color)
 {
     SRGTextCache fresh;
     QPainter painter(&image);
-    painter.setFont(font);
-    fresh.Draw(painter, 20, 12, text, color);
+    fresh.Draw(painter, 20, 12, text, font, color);
     EXPECT_EQ(fresh.Reuses(), 0);
     return image;
 }
@@ -95,14 +154,12 @@ TEST(TextCache, PutsKeptPixelsBackOnlyOverTheSamePlainBackground)
         {
             QImage first = white;
             QPainter painter(&first);
-            painter.setFont(font);
-            cache.Draw(painter, 20, 12, text, Qt::black);
+            cache.Draw(painter, 20, 12, text, font, Qt::black);
         }
         QImage image = c.background;
         {
             QPainter painter(&image);
-            painter.setFont(font);
-            cache.Draw(painter, 20, 12, text, c.color);
+            cache.Draw(painter, 20, 12, text, font, c.color);
         }
         EXPECT_EQ(cache.Reuses(), c.reused ? 1 : 0) << c.what;
         EXPECT_EQ(image, DrawnAfresh(c.background, text, font, c.color)) << c.what;
