@@ -6,6 +6,7 @@
 
 class CVantrelFont;
 class CVirtualDataManager;
+class CVirtualList;
 class CWnd;
 
 class IChildFrameView
@@ -27,6 +28,13 @@ public:
     virtual void SetHeadingType(int) {}
     // The program font the frame passes on; a view that hosts a sheet hands it to the sheet.
     virtual void ApplyViewFont(CVantrelFont*) {}
+    // The list the frame's list refresh reaches through this view (a graph view's data
+    // view, a tree view's list, an SQL window's data or result list); null: none.
+    virtual CVirtualList* GetRefreshList() { return nullptr; }
+    // After the list: a graph view redraws (mode 0 repaints, any other refreshes) unless busy.
+    virtual void RefreshViewGraph(int /*mode*/) {}
+    // The frame's tree indent changed; a tree-table view repaints.
+    virtual void OnTreeIndentChanged() {}
     // The view's part of the frame's HTML or PDF report of its windows, appended to the
     // HTML text; FALSE when the view adds nothing.
     virtual BOOL AppendReportPart(BOOL /*bFullContent*/, BOOL /*bPdf*/, CString& /*strMessage*/,
