@@ -5,6 +5,7 @@
 #include "CString.h"
 
 class CVantrelFont;
+class CVantrelResizer;
 class CVirtualDataManager;
 class CVirtualList;
 class CWnd;
@@ -20,6 +21,8 @@ public:
     virtual BOOL IsViewSQLRunning();
     // Whether the main frame's question counts as this view's.
     virtual BOOL UsesFramePrompt() const { return TRUE; }
+    // The window whose own question counts instead (a hosted sheet); null: none.
+    virtual CVantrelResizer* GetPromptOwner() { return nullptr; }
     // The bookmark text of the view for the window title.
     virtual CString GetViewInfoText(const CString&) { return CString(); }
     // The preference that lets the view into tab previews ("IncludeTables", …); null: never.

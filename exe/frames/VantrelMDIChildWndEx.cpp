@@ -306,15 +306,22 @@ BOOL CVantrelMDIChildWndEx::IsWaitingForAnswer() const
 {
     auto* self = const_cast<CVantrelMDIChildWndEx*>(this);
     IChildFrameView* view = self->GetActiveFrameView();
-    if (!view)
+    if (!view || m_bWaitingForAnswer)
         return m_bWaitingForAnswer != 0;
+    if (CVantrelResizer* owner = view->GetPromptOwner())
+        return owner->IsWaitingForAnswer();
     CMainFrame* frame = GetMainFrame();
-    return m_bWaitingForAnswer || (view->UsesFramePrompt() && frame && frame->CVantrelResizer::IsWaitingForAnswer());
+    return view->UsesFramePrompt() && frame && frame->CVantrelResizer::IsWaitingForAnswer();
 }
 
 BOOL CVantrelMDIChildWndEx::ResetMessageBar()
 {
     IChildFrameView* view = GetActiveFrameView();
+    if (CVantrelResizer* owner = view ? view->GetPromptOwner() : nullptr)
+    {
+        owner->ResetMessageBar();
+        return FALSE;
+    }
     CMainFrame* frame = GetMainFrame();
     if (view && view->UsesFramePrompt() && frame && frame->m_bWaitingForAnswer)
         frame->OnNo();

@@ -49,6 +49,9 @@ public:
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     BOOL IsViewSQLRunning() override;
+    // The sheet's own question is the window's, never the main frame's.
+    BOOL UsesFramePrompt() const override { return FALSE; }
+    CVantrelResizer* GetPromptOwner() override { return dynamic_cast<CVantrelResizer*>(SheetWindow()); }
     void ApplyViewFont(CVantrelFont* pFont) override;
 
     // The view's state query: a layout of the sheet is under way.

@@ -417,6 +417,35 @@ TEST_F(SheetHostingTest, TheFramesFontReachesAHostedSheetAndLaysOutItsPages)
         << "the message line keeps its bold face";
 }
 
+TEST_F(SheetHostingTest, AQuestionOfTheSheetsPageKeepsTheWindowOpenAndBusyTheFramesDoesNot)
+{
+    CVantrelPropSheetView* view = Open();
+    ASSERT_NE(view, nullptr);
+    frame->SetError("Delete the rows?", 0, 0, MB_YESNO, FALSE, TRUE);
+    ASSERT_TRUE(frame->m_bWaitingForAnswer);
+    EXPECT_FALSE(child->IsWaitingForAnswer()) << "the frame's question is not the sheet's";
+    frame->OnNo();
+    frame->m_bWaitingForAnswer = 0;
+
+    // While the page waits for its answer the user closes the window, then answers No.
+    CString during;
+    bool stayed = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           during = child->GetStateText();
+                           const HWND childHandle = child->GetSafeHwnd();
+                           child->GetWidget()->close();
+                           QCoreApplication::processEvents();
+                           stayed = IsWindow(childHandle);
+                           sheet->m_page.OnNo();
+                       });
+    sheet->m_page.SetError("Delete the member?", 0, 0, MB_YESNO, TRUE, TRUE);
+    EXPECT_EQ(during.Left(4), "Busy");
+    EXPECT_TRUE(stayed) << "the question keeps the window";
+    EXPECT_EQ(child->GetStateText().Left(5), "Ready");
+}
+
 TEST_F(SheetHostingTest, TheFramesListRefreshReachesTheListOfTheActivePage)
 {
     CVantrelPropSheetView* view = Open();
