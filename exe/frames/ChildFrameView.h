@@ -5,7 +5,9 @@
 #include "CString.h"
 
 class CVantrelFont;
+class CVantrelResizer;
 class CVirtualDataManager;
+class CVirtualList;
 class CWnd;
 
 class IChildFrameView
@@ -19,6 +21,8 @@ public:
     virtual BOOL IsViewSQLRunning();
     // Whether the main frame's question counts as this view's.
     virtual BOOL UsesFramePrompt() const { return TRUE; }
+    // The window whose own question counts instead (a hosted sheet); null: none.
+    virtual CVantrelResizer* GetPromptOwner() { return nullptr; }
     // The bookmark text of the view for the window title.
     virtual CString GetViewInfoText(const CString&) { return CString(); }
     // The preference that lets the view into tab previews ("IncludeTables", …); null: never.
@@ -27,6 +31,13 @@ public:
     virtual void SetHeadingType(int) {}
     // The program font the frame passes on; a view that hosts a sheet hands it to the sheet.
     virtual void ApplyViewFont(CVantrelFont*) {}
+    // The list the frame's list refresh reaches through this view (a graph view's data
+    // view, a tree view's list, an SQL window's data or result list); null: none.
+    virtual CVirtualList* GetRefreshList() { return nullptr; }
+    // After the list: a graph view redraws (mode 0 repaints, any other refreshes) unless busy.
+    virtual void RefreshViewGraph(int /*mode*/) {}
+    // The frame's tree indent changed; a tree-table view repaints.
+    virtual void OnTreeIndentChanged() {}
     // The view's part of the frame's HTML or PDF report of its windows, appended to the
     // HTML text; FALSE when the view adds nothing.
     virtual BOOL AppendReportPart(BOOL /*bFullContent*/, BOOL /*bPdf*/, CString& /*strMessage*/,

@@ -4,18 +4,19 @@
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CDockablePane.h"
-#include "CListView.h"
 #include "CTabbedPane.h"
 #include "DrawingObjects.h"
 #include "FramesResourceIds.h"
-#include "IOwnedList.h"
 #include "ResourceImages.h"
 #include "TextVariables.h"
 #include "TitleFormats.h"
 #include "VantrelFont.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelSheetViewBase.h"
 #include "VantrelView.h"
+#include "VirtualListCtrl.h"
+#include "VirtualListView.h"
 #include "WindowFont.h"
 #include "WindowRouting.h"
 
@@ -67,17 +68,32 @@ void CMainFrame::LoadSettings()
 void CMainFrame::RefreshActiveList(int mode)
 {
     CView* view = GetActiveView();
-    auto* mixin = dynamic_cast<CVantrelView*>(view);
-    auto* listView = dynamic_cast<CListView*>(view);
-    if (!listView || (mixin && mixin->IsBusy()))
+    if (!view || !IsWindow(view->GetSafeHwnd()))
         return;
-    CListCtrl& list = listView->GetListCtrl();
-    if (!list.GetSafeHwnd())
-        return;
-    auto* owned = dynamic_cast<IOwnedList*>(&list);
-    if (mode != 0 && owned)
-        owned->Refresh();
-    list.Invalidate(TRUE);
+    auto* sheetView = dynamic_cast<CVantrelSheetViewBase*>(view);
+    auto* frameView = dynamic_cast<IChildFrameView*>(view);
+    CVirtualList* list = nullptr;
+    if (sheetView)
+        list = sheetView->GetActivePageList();
+    else if (auto* listView = dynamic_cast<CVirtualListView*>(view))
+        list = listView;
+    else if (frameView)
+        list = frameView->GetRefreshList();
+    CListCtrl* window = list ? list->GetListWindow() : nullptr;
+    if (window && !list->IsBusy())
+    {
+        if (mode == 0)
+            window->Invalidate(TRUE);
+        else if (mode == 1)
+            window->RedrawItems(list->GetTopRow(), list->GetBottomRow());
+        else if (sheetView)
+            list->OnViewRefresh();
+        else
+            list->ViewRefresh();
+    }
+    // The list of a sheet page gets nothing more.
+    if (!sheetView && frameView)
+        frameView->RefreshViewGraph(mode);
 }
 
 void CMainFrame::SetHeadingType(int kind)
@@ -147,6 +163,10 @@ void CMainFrame::SetJobTitleFormat(int number)
     m_settings.nJobTitleFormat = number;
     m_settings.strJobTitleFormat = GetTitleFormatText(number);
     CVantrelPreferences::SetString("JobTitleFormat2", m_settings.strJobTitleFormat, TRUE);
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        child->ApplyTitleFormat();
     SetError("Tab/Report Title Format set to " + m_settings.strJobTitleFormat, 1, 0, 0, FALSE, FALSE);
 }
 
@@ -174,6 +194,10 @@ void CMainFrame::SetGraphTitleFormat(int number)
             if (CString(GraphTitleFormatLoadKey(slot)) != GraphTitleFormatKey(slot))
                 CVantrelPreferences::SetString(GraphTitleFormatLoadKey(slot), text, TRUE);
         }
+        std::vector<CVantrelMDIChildWndEx*> children;
+        GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->ApplyGraphTitleFormat();
     }
     if (number == -1)
         SetError(CString("Include Year (YY) when showing dates ") + (m_settings.bTitleFormatYY ? "on" : "off"), 1, 0, 0,
@@ -186,8 +210,12 @@ void CMainFrame::SetTreeIndent(BOOL bLarge)
 {
     CFrameSettings& global = FrameSettings();
     CString name;
-    TreeIndentPixels(bLarge, global.nIndent, name);
+    const int pixels = TreeIndentPixels(bLarge, global.nIndent, name);
     CVantrelPreferences::SetString("TreeWidth", FormatTreeWidth(global.dTreeWidth), TRUE);
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+        child->SetTreeIndent(pixels);
     SetError(CString::Formatted("Tree indent set to %s.  Initial width is %.0f%%", name.GetString(),
                                 global.dTreeWidth * 100),
              1, 0, 0, FALSE, FALSE);

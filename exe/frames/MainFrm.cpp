@@ -16,8 +16,8 @@
 #include "WindowRouting.h"
 
 #include "AfxGlobalData.h"
-#include "CMFCToolBarButton.h"
 #include "CMDIClientWnd.h"
+#include "CMFCToolBarButton.h"
 #include "CMenu.h"
 #include "CTooltipManager.h"
 #include "Cursor.h"
@@ -463,6 +463,9 @@ void CMainFrame::ApplyFontToAllFrames(CVantrelFont* pFont)
     for (CMainFrame* frame : frames)
     {
         frame->ApplyFont(pFont);
+        // The frame's own walk reached the windows of its tab strip or tab groups.
+        if (frame->m_wndClientArea.AreMDITabs() || frame->m_wndClientArea.IsMDITabbedGroup())
+            continue;
         CMDIClientWnd* client = frame->GetMDIClientWnd();
         for (CMDIChildWnd* child : client ? client->GetMDIChildren() : std::vector<CMDIChildWnd*>())
             if (auto* own = dynamic_cast<CVantrelMDIChildWndEx*>(child); own && IsWindow(own->GetSafeHwnd()))

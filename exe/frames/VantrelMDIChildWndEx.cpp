@@ -10,10 +10,12 @@
 #include "MainFrm.h"
 #include "PendingSnapshot.h"
 #include "VantrelPreferences.h"
+#include "VantrelSheetViewBase.h"
 #include "VantrelView.h"
 #include "VirtualDataManager.h"
-#include "WindowPlacementText.h"
+#include "VirtualListView.h"
 #include "WindowFont.h"
+#include "WindowPlacementText.h"
 #include "WindowRouting.h"
 
 #include "AfxMessages.h"
@@ -117,6 +119,12 @@ void CVantrelMDIChildWndEx::SetWindowTitle(const char* title)
         m_wndCaptionBar.SetText(title);
 }
 
+void CVantrelMDIChildWndEx::SetTreeIndent(int)
+{
+    if (IChildFrameView* view = GetActiveFrameView())
+        view->OnTreeIndentChanged();
+}
+
 BOOL CVantrelMDIChildWndEx::LoadFrame(UINT nIDResource, DWORD dwStyle, CWnd* pParent, CCreateContext* pContext,
                                       const CString& title, int iconId)
 {
@@ -217,6 +225,38 @@ void CVantrelMDIChildWndEx::ShowFrame(int nCmdShow)
         frame->m_wndClientArea.GetMDITabs().Invalidate();
 }
 
+void CVantrelMDIChildWndEx::InitialUpdateFrame(CDocument* document, BOOL makeVisible)
+{
+    CMDIChildWndEx::InitialUpdateFrame(document, makeVisible);
+    CompleteInitialUpdate();
+}
+
+void CVantrelMDIChildWndEx::CompleteInitialUpdate()
+{
+    InitResizer(-1, -1);
+    UpdateMainFrameTitle();
+}
+
+BOOL CVantrelMDIChildWndEx::IsInitialised() const
+{
+    if (!CVantrelResizer::IsInitialised())
+        return FALSE;
+    CView* view = GetActiveView();
+    if (!view || !IsWindow(view->GetSafeHwnd()))
+        return FALSE;
+    if (auto* sheetView = dynamic_cast<CVantrelSheetViewBase*>(view))
+        return sheetView->IsInitialised();
+    return TRUE;
+}
+
+BOOL CVantrelMDIChildWndEx::QuerySheetView()
+{
+    if (!IsInitialised())
+        return FALSE;
+    auto* sheetView = dynamic_cast<CVantrelSheetViewBase*>(GetActiveView());
+    return sheetView && sheetView->IsLayingOut();
+}
+
 void CVantrelMDIChildWndEx::UpdateMainFrameTitle()
 {
     CMainFrame* frame = GetMainFrame();
@@ -266,15 +306,22 @@ BOOL CVantrelMDIChildWndEx::IsWaitingForAnswer() const
 {
     auto* self = const_cast<CVantrelMDIChildWndEx*>(this);
     IChildFrameView* view = self->GetActiveFrameView();
-    if (!view)
+    if (!view || m_bWaitingForAnswer)
         return m_bWaitingForAnswer != 0;
+    if (CVantrelResizer* owner = view->GetPromptOwner())
+        return owner->IsWaitingForAnswer();
     CMainFrame* frame = GetMainFrame();
-    return m_bWaitingForAnswer || (view->UsesFramePrompt() && frame && frame->CVantrelResizer::IsWaitingForAnswer());
+    return view->UsesFramePrompt() && frame && frame->CVantrelResizer::IsWaitingForAnswer();
 }
 
 BOOL CVantrelMDIChildWndEx::ResetMessageBar()
 {
     IChildFrameView* view = GetActiveFrameView();
+    if (CVantrelResizer* owner = view ? view->GetPromptOwner() : nullptr)
+    {
+        owner->ResetMessageBar();
+        return FALSE;
+    }
     CMainFrame* frame = GetMainFrame();
     if (view && view->UsesFramePrompt() && frame && frame->m_bWaitingForAnswer)
         frame->OnNo();
@@ -287,6 +334,10 @@ void CVantrelMDIChildWndEx::ApplyFont(CVantrelFont* pFont)
     if (!pFont || !GetSafeHwnd())
         return;
     SendFontToWindowTree(this, pFont);
+    // An owner-data list lays its rows out again for the new font.
+    if (auto* listView = dynamic_cast<CVirtualListView*>(GetActiveView());
+        listView && IsWindow(listView->GetSafeHwnd()) && !listView->IsBusy())
+        listView->ViewRefresh();
     if (IChildFrameView* view = GetActiveFrameView())
         view->ApplyViewFont(pFont);
 }

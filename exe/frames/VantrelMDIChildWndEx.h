@@ -5,6 +5,7 @@
 // saved under a key, the state text and view kind for the windows manager, and the
 // capture of the tab preview.
 #include "CMDIChildWndEx.h"
+#include "CaptionBarOwner.h"
 #include "ChildFrameViews.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelFrameImpl.h"
@@ -21,7 +22,8 @@ class IChildFrameView;
 class CVantrelMDIChildWndEx : public CMDIChildWndEx,
                               public CVantrelResizer,
                               public IVantrelWindow,
-                              public IChildFrameViews
+                              public IChildFrameViews,
+                              public ICaptionBarOwner
 {
     DECLARE_DYNAMIC(CVantrelMDIChildWndEx)
 public:
@@ -38,9 +40,19 @@ public:
     CWnd* GetFrameView(FrameViewRole) override { return nullptr; }
 
     virtual void SetWindowTitle(const char* title);
+    // The tree indent the frame passes to all its children; the active view learns of it.
+    virtual void SetTreeIndent(int pixels);
+    // The frame's report title format changed; graph and SQL windows re-title themselves.
+    virtual void ApplyTitleFormat() {}
+    // The frame's overview graph title format changed; graph windows of overview graphs
+    // re-apply it.
+    virtual void ApplyGraphTitleFormat() {}
     virtual BOOL Reconnect(CString system) = 0;
     virtual CString GetStateText();
     virtual void RefreshViews() {}
+    // The class library's first update with the document, then the resizer and the main
+    // frame's title.
+    void InitialUpdateFrame(CDocument* document, BOOL makeVisible) override;
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwStyle, CWnd* pParent, CCreateContext* pContext,
                            const CString& title, int iconId);
     using CMDIChildWndEx::LoadFrame;
@@ -49,8 +61,13 @@ public:
     virtual void SetBusy(BOOL bBusy, int);
     virtual void SetHeadingType(int kind);
     virtual void ShowViewContextMenu(CWnd* pWnd, int x, int y);
+    // The caption bar's right click: the active view's context menu.
+    void OnCaptionContextMenu(CWnd* window, POINT screen) override { ShowViewContextMenu(window, screen.x, screen.y); }
     virtual BOOL OwnsView(CView* pView) = 0;
     void RequestTabPreview(const CString& text) override;
+    // While the resizer is initialised and the active view hosts a sheet: that view's own
+    // state query (laying out); FALSE otherwise.
+    virtual BOOL QuerySheetView();
     virtual BOOL LoadWindowPlacement(const CString& key, WINDOWPLACEMENT* placement);
     virtual void SaveWindowPlacement(const CString& key, const WINDOWPLACEMENT* placement);
 
@@ -84,6 +101,9 @@ public:
                                 CString& strHtml);
 
     BOOL IsWaitingForAnswer() const override;
+    // FALSE until InitResizer ran; then a sheet view's own answer, else whether there is
+    // an active view.
+    BOOL IsInitialised() const override;
     BOOL ResetMessageBar() override;
     // The font for the window and all it holds; the view passes it on to what it hosts.
     void ApplyFont(CVantrelFont* pFont) override;
@@ -130,4 +150,6 @@ protected:
     bool IsTabGroupMode() const;
     // Closes through the class library's frame close.
     void CloseFrame();
+    // What follows the first update of the views: the resizer and the main frame's title.
+    void CompleteInitialUpdate();
 };

@@ -10,8 +10,8 @@
 #include "VantrelMergedDoc.h"
 #include "VantrelPreferences.h"
 #include "VantrelPropSheetView.h"
-#include "VantrelUpdateHistorySheet.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelUpdateHistorySheet.h"
 #include "WinApp.h"
 
 #include <algorithm>
@@ -305,6 +305,7 @@ void CVantrelMergedWnd::InitialUpdateFrame(CDocument*, BOOL makeVisible)
         SetActiveView(m_vecViews.front(), FALSE);
     if (makeVisible)
         ActivateFrame();
+    CompleteInitialUpdate();
 }
 
 void CVantrelMergedWnd::LayoutPanes()

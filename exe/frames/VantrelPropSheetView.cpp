@@ -231,12 +231,6 @@ BOOL CVantrelPropSheetView::IsValid() const
     return IsWindow(GetSafeHwnd()) && GetSheet() != nullptr;
 }
 
-BOOL CVantrelPropSheetView::IsBusy() const
-{
-    CAppPropertySheet* sheet = GetSheet();
-    return CVantrelView::IsBusy() || (sheet && sheet->IsBusy());
-}
-
 CString CVantrelPropSheetView::GetConnectionText()
 {
     CAppPropertySheet* sheet = GetSheet();
@@ -244,84 +238,6 @@ CString CVantrelPropSheetView::GetConnectionText()
     if (!IsValid() || !page || page->IsDataBusy())
         return CString();
     return page->GetConnectionText();
-}
-
-BOOL CVantrelPropSheetView::IsInitialised() const
-{
-    CAppPropertySheet* sheet = GetSheet();
-    return CVantrelResizer::IsInitialised() && sheet && sheet->CVantrelResizer::IsInitialised();
-}
-
-BOOL CVantrelPropSheetView::IsSizing() const
-{
-    if (m_bSizing)
-        return TRUE;
-    // The sheet's own flag: its IsSizing asks its host, this view.
-    if (CAppPropertySheet* sheet = GetSheet(); sheet && sheet->CVantrelResizer::IsSizing())
-        return TRUE;
-    auto* self = const_cast<CVantrelPropSheetView*>(this);
-    auto* frame = dynamic_cast<CVantrelResizer*>(self->GetMainFrameWnd());
-    return frame && frame->IsSizing();
-}
-
-CODBCDataManager* CVantrelPropSheetView::GetSheetDataManager() const
-{
-    CAppPropertySheet* sheet = GetSheet();
-    if (!sheet)
-        return nullptr;
-    if (CODBCDataManager* manager = sheet->GetActivePageDataManager())
-        return manager;
-    return sheet->m_pDataManager;
-}
-
-void CVantrelPropSheetView::ApplyViewFont(CVantrelFont* pFont)
-{
-    if (CAppPropertySheet* sheet = GetSheet(); sheet && sheet->GetSafeHwnd())
-        sheet->ApplyFont(pFont);
-}
-
-CVirtualDataManager* CVantrelPropSheetView::GetCloseDataManager(CWnd*& cancelTarget)
-{
-    cancelTarget = this;
-    CAppPropertySheet* sheet = GetSheet();
-    if (!sheet)
-        return nullptr;
-    // A statement of any page keeps the window.
-    for (int i = 0; i < sheet->GetPageCount(); ++i)
-        if (auto* page = dynamic_cast<CAppPropertyPage*>(sheet->GetPage(i)); page && page->GetDataManager() &&
-                                                                             page->GetDataManager()->IsRunning())
-            return page->GetDataManager();
-    return GetSheetDataManager();
-}
-
-BOOL CVantrelPropSheetView::IsViewSQLRunning()
-{
-    CAppPropertySheet* sheet = GetSheet();
-    return sheet && sheet->IsSQLRunning();
-}
-
-LRESULT CVantrelPropSheetView::OnCancelSQL(WPARAM, LPARAM)
-{
-    if (CAppPropertySheet* sheet = GetSheet())
-        sheet->CancelRunningSQL();
-    return 0;
-}
-
-BOOL CVantrelPropSheetView::DestroyWindow()
-{
-    CAppPropertySheet* sheet = GetSheet();
-    if (sheet && !sheet->m_bClosing && (sheet->CancelRunningSQL() || IsBusy()))
-        return FALSE;
-    // The view goes with its window: a sheet that closes itself closes the child too.
-    CWnd* frame = GetParentFrame();
-    if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(frame); child && IsWindow(child->GetSafeHwnd()) &&
-                                                                   child->GetActiveView() == this)
-    {
-        if (child->m_pSheet == sheet || !sheet)
-            child->m_pSheet = nullptr;
-        return child->DestroyWindow();
-    }
-    return CScrollView::DestroyWindow();
 }
 
 void CVantrelPropSheetView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -338,12 +254,6 @@ void CVantrelPropSheetView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-void CVantrelPropSheetView::OnLButtonDown(UINT, CPoint)
-{
-    ResetFindPane();
-    Default();
-}
-
 BOOL CVantrelPropSheetView::PreTranslateMessage(MSG* pMsg)
 {
     if (!pMsg || g_bMainWndClosing || !IsWindow(GetSafeHwnd()))
@@ -354,15 +264,8 @@ BOOL CVantrelPropSheetView::PreTranslateMessage(MSG* pMsg)
     const bool control = GetKeyState(VK_CONTROL) < 0;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     CAppPropertySheet* sheet = GetSheet();
-    if (control && (key == VK_ADD || key == VK_OEM_PLUS || key == VK_SUBTRACT || key == VK_OEM_MINUS))
-    {
-        const HWND appWindow = GetAppWndHwnd();
-        if (!appWindow || !IsWindow(appWindow))
-            return FALSE;
-        const bool larger = key == VK_ADD || key == VK_OEM_PLUS;
-        ::PostMessage(appWindow, WM_COMMAND, larger ? ID_SHEET_VIEW_FONT_LARGER : ID_SHEET_VIEW_FONT_SMALLER, 0);
-        return TRUE;
-    }
+    if (IsFontSizeKey(*pMsg))
+        return PostFontSizeCommand(key);
     if (key == VK_F5 && !control && !shift)
     {
         if (sheet && !sheet->IsBusy())
@@ -413,12 +316,6 @@ void CVantrelPropSheetView::OnUpdateWhileValid(CCmdUI* pCmdUI)
     pCmdUI->Enable(IsValid());
 }
 
-void CVantrelPropSheetView::OnUpdateReconnect(CCmdUI* pCmdUI)
-{
-    CODBCDataManager* manager = IsValid() ? GetSheetDataManager() : nullptr;
-    pCmdUI->Enable(manager && (!manager->HasConnection() || manager->m_bInvalidCursor));
-}
-
 void CVantrelPropSheetView::OnUpdatePane(CCmdUI* pCmdUI)
 {
     CAppPropertySheet* sheet = GetSheet();
@@ -446,22 +343,6 @@ void CVantrelPropSheetView::OnUpdatePane(CCmdUI* pCmdUI)
         pCmdUI->SetText(list ? list->GetPaneText(pCmdUI->m_nID).GetString() : "");
         break;
     }
-}
-
-void CVantrelPropSheetView::Reconnect()
-{
-    CAppPropertySheet* sheet = GetSheet();
-    CODBCDataManager* manager = GetSheetDataManager();
-    if (!sheet || !manager)
-        return;
-    if (!manager->HasConnection() || manager->m_bInvalidCursor)
-    {
-        manager->Reset();
-        manager->ReconnectIfLost();
-        sheet->DoRefresh(sheet->GetCurrentPage());
-        return;
-    }
-    SetError("Reconnect NOT available unless either connection is lost or invalid cursor state", 0, 0, 0, TRUE, TRUE);
 }
 
 BOOL CVantrelPropSheetView::AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage,

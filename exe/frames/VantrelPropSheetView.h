@@ -17,15 +17,11 @@ public:
 
     BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 void* context = nullptr) override;
-    BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     // The sheet while its window lives, else null.
     CAppPropertySheet* GetSheet() const;
-    // The active page's data manager, else the sheet's.
-    CODBCDataManager* GetSheetDataManager() const;
-    void Reconnect();
 
     // IVantrelWindow
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
@@ -35,29 +31,21 @@ public:
 
     // The mixins.
     BOOL IsValid() const override;
-    BOOL IsBusy() const override;
     CString GetConnectionText() override;
-    BOOL IsInitialised() const override;
-    BOOL IsSizing() const override;
+    // Also until the sheet's first requested layout has run.
+    BOOL IsLayingOut() const override { return CVantrelSheetViewBase::IsLayingOut() || m_bFirstLayoutPending; }
 
     // IChildFrameView
-    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
-    BOOL IsViewSQLRunning() override;
     const char* GetPreviewPreference() const override { return "IncludeSheets"; }
-    void ApplyViewFont(CVantrelFont* pFont) override;
     BOOL AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
                           CString& strHtml) override;
 
 protected:
     DECLARE_MESSAGE_MAP()
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnLButtonDown(UINT nFlags, CPoint point);
-    LRESULT OnCancelSQL(WPARAM wParam, LPARAM lParam);
     void OnRefresh();
     void OnRefreshList();
-    void OnReconnectCommand() { Reconnect(); }
     void OnUpdateWhileValid(CCmdUI* pCmdUI);
-    void OnUpdateReconnect(CCmdUI* pCmdUI);
     void OnUpdatePane(CCmdUI* pCmdUI);
 
     CWnd* SheetWindow() const override;
@@ -66,7 +54,7 @@ protected:
     BOOL LayOutSheet(CSize design, CSize client, CSize sheetSize) override;
 
 private:
-
     CAppPropertySheet* m_pSheet = nullptr;
     HWND m_hSheet = nullptr;
 };
+

@@ -209,80 +209,6 @@ BOOL CVantrelWizSheetView::IsValid() const
     return IsWindow(GetSafeHwnd());
 }
 
-BOOL CVantrelWizSheetView::IsBusy() const
-{
-    CVantrelWizSheet* sheet = GetSheet();
-    return CVantrelView::IsBusy() || (sheet && sheet->IsBusy());
-}
-
-BOOL CVantrelWizSheetView::IsInitialised() const
-{
-    CVantrelWizSheet* sheet = GetSheet();
-    return CVantrelResizer::IsInitialised() && sheet && sheet->CVantrelResizer::IsInitialised();
-}
-
-BOOL CVantrelWizSheetView::IsSizing() const
-{
-    if (m_bSizing)
-        return TRUE;
-    if (CVantrelWizSheet* sheet = GetSheet(); sheet && sheet->CVantrelResizer::IsSizing())
-        return TRUE;
-    auto* frame = dynamic_cast<CVantrelResizer*>(GetMainFrameWnd());
-    return frame && frame->IsSizing();
-}
-
-CODBCDataManager* CVantrelWizSheetView::GetSheetDataManager() const
-{
-    CVantrelWizSheet* sheet = GetSheet();
-    if (!sheet)
-        return nullptr;
-    if (CVantrelWizPage* page = sheet->GetCurrentPage())
-        if (CODBCDataManager* manager = page->GetDataManager())
-            return manager;
-    return sheet->GetDataManager();
-}
-
-CVirtualDataManager* CVantrelWizSheetView::GetCloseDataManager(CWnd*& cancelTarget)
-{
-    cancelTarget = this;
-    CVantrelWizSheet* sheet = GetSheet();
-    if (!sheet)
-        return nullptr;
-    // A statement of any page keeps the window.
-    for (const auto& [name, page] : sheet->GetPageMap())
-        if (page->IsSQLRunning() && page->m_pDataManager)
-            return page->m_pDataManager;
-    return GetSheetDataManager();
-}
-
-BOOL CVantrelWizSheetView::IsViewSQLRunning()
-{
-    CVantrelWizSheet* sheet = GetSheet();
-    return sheet && sheet->IsSQLRunning();
-}
-
-LRESULT CVantrelWizSheetView::OnCancelSQL(WPARAM, LPARAM)
-{
-    if (CVantrelWizSheet* sheet = GetSheet())
-        sheet->CancelRunningSQL();
-    return 0;
-}
-
-BOOL CVantrelWizSheetView::DestroyWindow()
-{
-    CVantrelWizSheet* sheet = GetSheet();
-    if ((sheet && sheet->CancelRunningSQL()) || IsBusy())
-        return FALSE;
-    // The view goes with its window.
-    if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(GetParentFrame());
-        child && IsWindow(child->GetSafeHwnd()) && child->GetActiveView() == this)
-    {
-        child->m_pWizSheet = nullptr;
-        return child->DestroyWindow();
-    }
-    return CScrollView::DestroyWindow();
-}
-
 void CVantrelWizSheetView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CVantrelWizSheet* sheet = GetSheet();
@@ -299,28 +225,13 @@ void CVantrelWizSheetView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-void CVantrelWizSheetView::OnLButtonDown(UINT, CPoint)
-{
-    ResetFindPane();
-    Default();
-}
-
 BOOL CVantrelWizSheetView::PreTranslateMessage(MSG* pMsg)
 {
     if (!pMsg || g_bMainWndClosing || !IsWindow(GetSafeHwnd()))
         return FALSE;
-    if (pMsg->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0)
-    {
-        const UINT key = static_cast<UINT>(pMsg->wParam);
-        const bool larger = key == VK_ADD || key == VK_OEM_PLUS;
-        if (larger || key == VK_SUBTRACT || key == VK_OEM_MINUS)
-        {
-            const HWND appWindow = GetAppWndHwnd();
-            if (!appWindow || !IsWindow(appWindow))
-                return FALSE;
-            ::PostMessage(appWindow, WM_COMMAND, larger ? ID_SHEET_VIEW_FONT_LARGER : ID_SHEET_VIEW_FONT_SMALLER, 0);
-        }
-    }
+    // The font-size keys go on to the class library once posted.
+    if (IsFontSizeKey(*pMsg) && !PostFontSizeCommand(static_cast<UINT>(pMsg->wParam)))
+        return FALSE;
     return CScrollView::PreTranslateMessage(pMsg);
 }
 
@@ -388,12 +299,6 @@ void CVantrelWizSheetView::OnUpdateFullList(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(hasList && page->IsMaximizedList() ? 1 : 0);
 }
 
-void CVantrelWizSheetView::OnUpdateReconnect(CCmdUI* pCmdUI)
-{
-    CODBCDataManager* manager = GetSheetDataManager();
-    pCmdUI->Enable(manager && (!manager->HasConnection() || manager->m_bInvalidCursor));
-}
-
 void CVantrelWizSheetView::OnUpdateClose(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
@@ -405,22 +310,6 @@ void CVantrelWizSheetView::OnUpdatePane(CCmdUI* pCmdUI)
         return;
     CVantrelWizSheet* sheet = GetSheet();
     pCmdUI->SetText(sheet ? sheet->GetStatusPaneText(pCmdUI->m_nID).GetString() : "");
-}
-
-void CVantrelWizSheetView::Reconnect()
-{
-    CVantrelWizSheet* sheet = GetSheet();
-    CODBCDataManager* manager = GetSheetDataManager();
-    if (!sheet || !manager)
-        return;
-    if (!manager->HasConnection() || manager->m_bInvalidCursor)
-    {
-        manager->Reset();
-        manager->ReconnectIfLost();
-        sheet->RefreshActivePage();
-        return;
-    }
-    SetError("Reconnect NOT available unless either connection is lost or invalid cursor state", 0, 0, 0, TRUE, TRUE);
 }
 
 BOOL CVantrelWizSheetView::AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage,

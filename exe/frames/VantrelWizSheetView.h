@@ -20,15 +20,11 @@ public:
 
     BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 void* context = nullptr) override;
-    BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The wizard while its window lives, else null.
     CVantrelWizSheet* GetSheet() const;
     CVantrelWizPage* GetCurrentPage() const;
-    // The current page's data manager, else the sheet's.
-    CODBCDataManager* GetSheetDataManager() const;
-    void Reconnect();
 
     // IVantrelWindow
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
@@ -38,13 +34,8 @@ public:
 
     // The mixins.
     BOOL IsValid() const override;
-    BOOL IsBusy() const override;
-    BOOL IsInitialised() const override;
-    BOOL IsSizing() const override;
 
     // IChildFrameView
-    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
-    BOOL IsViewSQLRunning() override;
     const char* GetPreviewPreference() const override { return "IncludeSheets"; }
     BOOL AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage, const CString& strBaseName,
                           CString& strHtml) override;
@@ -52,21 +43,17 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnLButtonDown(UINT nFlags, CPoint point);
     void OnEnterSizeMove();
     void OnExitSizeMove();
-    LRESULT OnCancelSQL(WPARAM wParam, LPARAM lParam);
     void OnSaveToKBCommand();
     void OnRefreshPage();
     void OnRefreshList();
     void OnCopyWindowCommand();
     void OnCopyScreenCommand();
     void OnFullListCommand();
-    void OnReconnectCommand() { Reconnect(); }
     void OnUpdateWhileNoSQL(CCmdUI* pCmdUI);
     void OnUpdateSaveToKB(CCmdUI* pCmdUI);
     void OnUpdateFullList(CCmdUI* pCmdUI);
-    void OnUpdateReconnect(CCmdUI* pCmdUI);
     void OnUpdateClose(CCmdUI* pCmdUI);
     void OnUpdatePane(CCmdUI* pCmdUI);
 

@@ -276,6 +276,22 @@ CODBCDataManager* CAppPropertySheet::GetActivePageDataManager() const
     return page ? page->GetDataManager() : nullptr;
 }
 
+CODBCDataManager* CAppPropertySheet::GetHostedDataManager()
+{
+    if (CODBCDataManager* manager = GetActivePageDataManager())
+        return manager;
+    return m_pDataManager;
+}
+
+CODBCDataManager* CAppPropertySheet::GetRunningPageDataManager()
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CAppPropertyPage*>(GetPage(i)))
+            if (CODBCDataManager* manager = page->GetDataManager(); manager && manager->IsRunning())
+                return manager;
+    return nullptr;
+}
+
 CVirtualListCtrl* CAppPropertySheet::GetActivePageList() const
 {
     CAppPropertyPage* page = GetCurrentPage();

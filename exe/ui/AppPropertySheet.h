@@ -5,6 +5,7 @@
 // of a page, the close rules (a running statement is cancelled and the sheet stays),
 // the owners' maps of opened sheets, and fits the active page below its tab strip.
 #include "CPropertySheet.h"
+#include "IHostedSheet.h"
 #include "MessageMap.h"
 #include "PropertySheetOwner.h"
 #include "VantrelResizer.h"
@@ -24,7 +25,11 @@ class CVantrelReportPageSQLColumns;
 class CVantrelRPC;
 class CVirtualListCtrl;
 
-class CAppPropertySheet : public CPropertySheet, public CVantrelResizer, public CVantrelView, public IVantrelWindow
+class CAppPropertySheet : public CPropertySheet,
+                          public CVantrelResizer,
+                          public CVantrelView,
+                          public IVantrelWindow,
+                          public IHostedSheet
 {
     DECLARE_DYNAMIC(CAppPropertySheet)
 public:
@@ -41,6 +46,16 @@ public:
     IErrorLine* GetErrorLine() override { return this; }
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
     CString GetSystemName() override { return m_strSystemName; }
+
+    // IHostedSheet
+    BOOL IsHostedSQLRunning() override { return IsSQLRunning(); }
+    BOOL CancelHostedSQL() override { return CancelRunningSQL(); }
+    BOOL IsHostedBusy() const override { return IsBusy(); }
+    BOOL IsClosingHost() const override { return m_bClosing; }
+    CODBCDataManager* GetHostedDataManager() override;
+    CODBCDataManager* GetRunningPageDataManager() override;
+    CVirtualListCtrl* GetHostedPageList() override { return GetActivePageList(); }
+    void RefreshHostedPage() override { DoRefresh(GetCurrentPage()); }
 
     virtual BOOL ResetDataManagers(const CString& strSystem);
     // The sheet's part of reconnecting to a system: the data managers are reset when the

@@ -578,8 +578,9 @@ void CVantrelMFCCaptionBar::OnContextMenu(CWnd* pWnd, CPoint point)
     case kOwnerMainFrame:
     case kOwnerMDIChild:
     {
-        const bool frame =
-            m_nOwnerKind == kOwnerMainFrame ? kind == WindowKind::MainFrame : kind == WindowKind::MDIChildWndEx;
+        // Every child frame class counts as the MDI child kind.
+        const bool frame = m_nOwnerKind == kOwnerMainFrame ? kind == WindowKind::MainFrame
+                                                           : window && window->IsWindowKind(WindowKind::MDIChildWndEx);
         auto* target = dynamic_cast<ICaptionBarOwner*>(owner);
         if (!frame || !target)
             return;

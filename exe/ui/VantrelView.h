@@ -53,6 +53,9 @@ public:
     virtual BOOL IsValid() const;
     virtual BOOL IsBusy() const { return m_bBusy; }
     virtual BOOL IsDataBusy() const { return m_bBusy; }
+    // The window's own state query; the views that host a sheet answer whether its layout
+    // is under way.
+    virtual BOOL IsLayingOut() const { return FALSE; }
     // Sets the flag; with bLog a start of work is logged with the kind of window.
     virtual void SetBusy(BOOL bBusy, BOOL bLog);
 

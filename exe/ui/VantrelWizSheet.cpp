@@ -395,6 +395,22 @@ BOOL CVantrelWizSheet::RefreshActiveList()
     return FALSE;
 }
 
+CODBCDataManager* CVantrelWizSheet::GetHostedDataManager()
+{
+    if (CVantrelWizPage* page = GetCurrentPage())
+        if (CODBCDataManager* manager = page->GetDataManager())
+            return manager;
+    return GetDataManager();
+}
+
+CODBCDataManager* CVantrelWizSheet::GetRunningPageDataManager()
+{
+    for (const auto& [name, page] : m_mapPages)
+        if (page->IsSQLRunning() && page->m_pDataManager)
+            return page->m_pDataManager;
+    return nullptr;
+}
+
 CODBCDataManager* CVantrelWizSheet::GetDataManager()
 {
     if (m_pDataManager && m_pDataManager->m_dwSignature == CVirtualDataManager::kSignature &&

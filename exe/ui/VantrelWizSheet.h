@@ -6,6 +6,7 @@
 // top and deletes itself with its window; modal, it keeps the buttons at the lower right,
 // becomes resizable and the caller owns it.
 #include "CPropertySheet.h"
+#include "IHostedSheet.h"
 #include "MessageMap.h"
 #include "VantrelResizer.h"
 #include "VantrelView.h"
@@ -37,7 +38,11 @@ private:
     std::deque<CVantrelWizPage*> m_pages;
 };
 
-class CVantrelWizSheet : public CPropertySheet, public CVantrelResizer, public CVantrelView, public IVantrelWindow
+class CVantrelWizSheet : public CPropertySheet,
+                         public CVantrelResizer,
+                         public CVantrelView,
+                         public IVantrelWindow,
+                         public IHostedSheet
 {
     DECLARE_DYNAMIC(CVantrelWizSheet)
 public:
@@ -56,6 +61,16 @@ public:
     IErrorLine* GetErrorLine() override { return this; }
     CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
     CString GetSystemName() override { return m_strSystemName; }
+
+    // IHostedSheet
+    BOOL IsHostedSQLRunning() override { return IsSQLRunning(); }
+    BOOL CancelHostedSQL() override { return CancelRunningSQL(); }
+    BOOL IsHostedBusy() const override { return IsBusy(); }
+    BOOL IsClosingHost() const override { return FALSE; }
+    CODBCDataManager* GetHostedDataManager() override;
+    CODBCDataManager* GetRunningPageDataManager() override;
+    CVirtualListCtrl* GetHostedPageList() override { return GetActiveListCtrl(); }
+    void RefreshHostedPage() override { RefreshActivePage(); }
 
     BOOL Create(CWnd* pParent = nullptr, DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU) override;
     INT_PTR DoModal() override;

@@ -3,17 +3,34 @@
 #include "DrawingObjects.h"
 #include "FrameTestSupport.h"
 #include "FramesIds.h"
+#include "VantrelFont.h"
 #include "VantrelPreferences.h"
+#include "VirtualListView.h"
 
 #include "CMDIClientWnd.h"
 #include "WinApp.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
+
+// An owner-data list view that counts its refreshes.
+class RefreshCountingListView : public CVirtualListView
+{
+    DECLARE_DYNCREATE(RefreshCountingListView)
+public:
+    void ViewRefresh() override
+    {
+        ++m_nRefreshes;
+        CVirtualListView::ViewRefresh();
+    }
+    int m_nRefreshes = 0;
+};
+IMPLEMENT_DYNCREATE(RefreshCountingListView, CVirtualListView)
 
 namespace
 {
@@ -97,6 +114,40 @@ TEST_F(ChildFrameTest, AWindowWithoutAViewStillCloses)
     EXPECT_FALSE(IsWindow(hBare));
 }
 
+TEST_F(ChildFrameTest, TheFirstUpdateInitialisesTheResizerAndTitlesTheMainFrame)
+{
+    EXPECT_FALSE(child->IsInitialised()) << "not before the first update";
+    frame->SetWindowText("stale");
+    child->InitialUpdateFrame(nullptr, FALSE);
+    EXPECT_TRUE(child->IsInitialised());
+    EXPECT_FALSE(child->QuerySheetView()) << "the window hosts no sheet";
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_NE(title.Find("1 Jobs"), -1) << title.GetString();
+
+    TestChildFrame* bare = TestChildFrame::Open(*frame, "No view", false);
+    ASSERT_TRUE(bare);
+    bare->InitialUpdateFrame(nullptr, FALSE);
+    EXPECT_FALSE(bare->IsInitialised()) << "without an active view";
+}
+
+TEST_F(ChildFrameTest, AFontChangeThroughTheFramesRefreshesAnOwnerDataListOnce)
+{
+    TestChildFrame* rows = TestChildFrame::Open(*frame, "2 Rows", true, RUNTIME_CLASS(RefreshCountingListView));
+    ASSERT_TRUE(rows);
+    auto* list = dynamic_cast<RefreshCountingListView*>(rows->GetActiveView());
+    ASSERT_NE(list, nullptr);
+    rows->InitialUpdateFrame(nullptr, TRUE);
+    CVantrelPreferences::SetInt("Thousands", 0, FALSE);
+    CVantrelFont large;
+    ASSERT_TRUE(large.CreatePointFont(180, "DejaVu Sans"));
+    frame->ApplyFontToAllFrames(&large);
+    EXPECT_EQ(rows->GetResizerFont(), &large);
+    EXPECT_EQ(list->m_nRefreshes, 1) << "once, though the font reaches the window by two walks";
+    EXPECT_FALSE(CVirtualList::s_bThousands) << "the refresh re-read the separators";
+    CVirtualList::s_bThousands = TRUE;
+}
+
 TEST_F(ChildFrameInTabStripTest, HideAndRestoreChangeTheStateText)
 {
     EXPECT_EQ(child->GetStateText(), "Ready - Maximized");
@@ -117,6 +168,28 @@ TEST_F(ChildFrameInTabStripTest, HideAndRestoreChangeTheStateText)
     frame->EnableMDITabbedGroups(TRUE, CMDITabInfo());
     child->Hide();
     EXPECT_EQ(child->GetStateText(), "Ready") << "hide in tab groups only logs";
+}
+
+TEST_F(ChildFrameInTabStripTest, TheTitleHeadingTypeAndCaptionMenuReachTheWindowsParts)
+{
+    child->SetWindowTitle("3 Waits");
+    CString text;
+    child->GetWindowText(text);
+    EXPECT_EQ(text, "3 Waits");
+    ASSERT_NE(child->m_wndCaptionBar.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(child->m_wndCaptionBar.GetText(), "3 Waits");
+
+    frame->SetHeadingType(3);
+    EXPECT_EQ(child->GetTestView()->m_nHeadingType, 3) << "the frame passes it to every window's view";
+
+    // A right click on the caption bar asks the view for its menu at the click.
+    QWidget* bar = child->m_wndCaptionBar.GetWidget();
+    const QPoint local(40, 10);
+    const QPoint screen = bar->mapToGlobal(local);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, local, screen);
+    QCoreApplication::sendEvent(bar, &click);
+    ASSERT_EQ(child->GetTestView()->m_vecContextMenus.size(), 1u);
+    EXPECT_EQ(child->GetTestView()->m_vecContextMenus.front(), CPoint(screen.x(), screen.y()));
 }
 
 TEST_F(ChildFrameTest, PlacementsAreSavedUnderTheirKeyOnly)

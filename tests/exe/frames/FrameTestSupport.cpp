@@ -38,23 +38,28 @@ LRESULT TestView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CView::WindowProc(message, wParam, lParam);
 }
 
-TestChildFrame* TestChildFrame::Open(CMainFrame& frame, const char* title, bool withView)
+TestChildFrame* TestChildFrame::Open(CMainFrame& frame, const char* title, bool withView,
+                                     const CRuntimeClass* viewClass)
 {
     auto* child = new TestChildFrame;
     child->m_bDeleteWithWindow = TRUE;
     CCreateContext context;
     if (withView)
-        context.m_pNewViewClass = RUNTIME_CLASS(TestView);
+        context.m_pNewViewClass = viewClass ? viewClass : RUNTIME_CLASS(TestView);
     if (!child->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), &frame,
                        withView ? &context : nullptr))
         return nullptr;
     if (withView)
+    {
         if (auto* view = dynamic_cast<TestView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST)))
         {
             child->SetActiveView(view);
             view->SetOwnWnd(view);
             view->SetFramePointers(child);
         }
+        else if (auto* other = dynamic_cast<CView*>(child->GetDlgItem(AFX_IDW_PANE_FIRST)))
+            child->SetActiveView(other);
+    }
     return child;
 }
 

@@ -81,10 +81,16 @@ public:
         return m_pManager;
     }
     const char* GetPreviewPreference() const override { return "IncludeTables"; }
+    void OnTreeIndentChanged() override { ++m_nTreeIndentChanges; }
+    void SetHeadingType(int kind) override { m_nHeadingType = kind; }
+    void ShowViewContextMenu(CWnd*, int x, int y) override { m_vecContextMenus.emplace_back(x, y); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     CVirtualDataManager* m_pManager = nullptr;
     std::vector<UINT> m_vecPosted;
+    int m_nTreeIndentChanges = 0;
+    int m_nHeadingType = -1;
+    std::vector<CPoint> m_vecContextMenus;
 };
 
 class TestChildFrame : public CVantrelMDIChildWndEx
@@ -93,9 +99,18 @@ public:
     WindowKind GetWindowKind() const override { return WindowKind::ChildWnd; }
     BOOL Reconnect(CString) override { return TRUE; }
     BOOL OwnsView(CView*) override { return TRUE; }
-    // A child of the frame with a TestView as its active view.
-    static TestChildFrame* Open(CMainFrame& frame, const char* title, bool withView = true);
+    void SetTreeIndent(int pixels) override
+    {
+        m_vecTreeIndents.push_back(pixels);
+        CVantrelMDIChildWndEx::SetTreeIndent(pixels);
+    }
+    void ApplyTitleFormat() override { ++m_nTitleFormats; }
+    // A child of the frame with a TestView (or a view of the class) as its active view.
+    static TestChildFrame* Open(CMainFrame& frame, const char* title, bool withView = true,
+                                const CRuntimeClass* viewClass = nullptr);
     TestView* GetTestView() { return dynamic_cast<TestView*>(GetActiveView()); }
+    std::vector<int> m_vecTreeIndents;
+    int m_nTitleFormats = 0;
 };
 
 class FakeWatcher : public IProcessWatcher

@@ -128,10 +128,14 @@ TEST_F(MainFrameSettingsTest, TreeWidthReadsBackEqualAfterTheIndentIsSet)
     auto frame = Make();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(FrameSettings().dTreeWidth, 0.25);
+    TestChildFrame* child = TestChildFrame::Open(*frame, "1 Tree");
+    ASSERT_NE(child, nullptr);
     frame->SetTreeIndent(FALSE);
     EXPECT_EQ(Shown(*frame), "Tree indent set to tiny.  Initial width is 25%");
     frame->SetTreeIndent(TRUE);
     EXPECT_EQ(Shown(*frame), "Tree indent set to large.  Initial width is 25%");
+    EXPECT_EQ(child->m_vecTreeIndents, (std::vector<int>{8, 35})) << "the pixels reach every window";
+    EXPECT_EQ(child->GetTestView()->m_nTreeIndentChanges, 2) << "and its view";
     frame->LoadSettings();
     EXPECT_EQ(FrameSettings().dTreeWidth, 0.25)
         << "saved as " << CVantrelPreferences::GetString("TreeWidth", "").GetString();
@@ -186,7 +190,10 @@ TEST_F(MainFrameSettingsTest, SettersStoreSaveAndConfirm)
     EXPECT_EQ(CVantrelPreferences::GetInt("ResizeMode2", -1), 0);
     EXPECT_EQ(Shown(*frame), "Resize controls mode set to Minimally 1%");
 
+    TestChildFrame* child = TestChildFrame::Open(*frame, "1 Jobs");
+    ASSERT_NE(child, nullptr);
     frame->SetJobTitleFormat(2);
+    EXPECT_EQ(child->m_nTitleFormats, 1) << "every window re-titles itself";
     EXPECT_EQ(CVantrelPreferences::GetString("JobTitleFormat2", ""), GetTitleFormatText(2));
     EXPECT_EQ(Shown(*frame), "Tab/Report Title Format set to " + GetTitleFormatText(2));
 

@@ -190,6 +190,8 @@ TEST_F(SheetHostingTest, ARealFrameHostsTheSheetInANumberedChildAndTheCloseEndsB
     child->GetWindowText(title);
     EXPECT_EQ(title, "1 Hosted");
     EXPECT_EQ(map.count(sheet->GetSafeHwnd()), 1u);
+    EXPECT_TRUE(child->IsInitialised()) << "the window's first update initialised it";
+    EXPECT_TRUE(child->QuerySheetView()) << "no layout the sheet asked for has run yet";
     // The sheet fills the view.
     CRect client;
     view->GetClientRect(&client);
@@ -413,6 +415,55 @@ TEST_F(SheetHostingTest, TheFramesFontReachesAHostedSheetAndLaysOutItsPages)
     ASSERT_NE(sheet->m_page.GetMessageBarWnd(), nullptr);
     EXPECT_EQ(sheet->m_page.GetMessageBarWnd()->GetFont(), CVantrelPreferences::GetBoldFont())
         << "the message line keeps its bold face";
+}
+
+TEST_F(SheetHostingTest, AQuestionOfTheSheetsPageKeepsTheWindowOpenAndBusyTheFramesDoesNot)
+{
+    CVantrelPropSheetView* view = Open();
+    ASSERT_NE(view, nullptr);
+    frame->SetError("Delete the rows?", 0, 0, MB_YESNO, FALSE, TRUE);
+    ASSERT_TRUE(frame->m_bWaitingForAnswer);
+    EXPECT_FALSE(child->IsWaitingForAnswer()) << "the frame's question is not the sheet's";
+    frame->OnNo();
+    frame->m_bWaitingForAnswer = 0;
+
+    // While the page waits for its answer the user closes the window, then answers No.
+    CString during;
+    bool stayed = false;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           during = child->GetStateText();
+                           const HWND childHandle = child->GetSafeHwnd();
+                           child->GetWidget()->close();
+                           QCoreApplication::processEvents();
+                           stayed = IsWindow(childHandle);
+                           sheet->m_page.OnNo();
+                       });
+    sheet->m_page.SetError("Delete the member?", 0, 0, MB_YESNO, TRUE, TRUE);
+    EXPECT_EQ(during.Left(4), "Busy");
+    EXPECT_TRUE(stayed) << "the question keeps the window";
+    EXPECT_EQ(child->GetStateText().Left(5), "Ready");
+}
+
+TEST_F(SheetHostingTest, TheFramesListRefreshReachesTheListOfTheActivePage)
+{
+    CVantrelPropSheetView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CVirtualListCtrl* list = view->GetActivePageList();
+    ASSERT_EQ(list, &sheet->m_page.m_list);
+    ASSERT_EQ(frame->GetActiveView(), view);
+    // A new column width redraws the rows; a new heading type refreshes the list.
+    list->ClearFillStart();
+    frame->SetMaxColumnWidth(60);
+    EXPECT_EQ(list->GetFillStartTick(), 0u) << "the rows are only redrawn";
+    frame->SetHeadingType(1);
+    EXPECT_NE(list->GetFillStartTick(), 0u) << "the list's refresh command ran";
+    list->ClearFillStart();
+    list->SetBusy(TRUE, FALSE);
+    frame->SetHeadingType(2);
+    EXPECT_EQ(list->GetFillStartTick(), 0u) << "a busy list is left alone";
+    list->SetBusy(FALSE, FALSE);
 }
 
 TEST_F(SheetHostingTest, TheStatusBarShowsTheConnectionOfTheSheetsPage)

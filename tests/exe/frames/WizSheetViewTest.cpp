@@ -12,6 +12,7 @@
 #include "SqlTestSupport.h"
 #include "UiIds.h"
 #include "VantrelChildWnd.h"
+#include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelWizPage.h"
@@ -77,6 +78,7 @@ public:
             ++m_nLoads;
         return CVantrelWizPage::UpdateControls(bSave);
     }
+
     // A manager of the page's own; the page frees it with its data.
     HostedWizViewManager* GiveManager()
     {
@@ -122,6 +124,13 @@ public:
         AddPages();
     }
     ~HostedWizViewSheet() override { *m_pDeleted = true; }
+    // What the hosting window answers while the sheet is sized.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SIZE && m_pHost)
+            m_vecHostLayingOut.push_back(m_pHost->QuerySheetView() != FALSE);
+        return CVantrelWizSheet::WindowProc(message, wParam, lParam);
+    }
     void AddPages() override
     {
         AddWizardPage(m_pFirst, 4739);
@@ -130,6 +139,8 @@ public:
     HostedWizViewPage* m_pFirst;
     HostedWizViewPage* m_pLast;
     bool* m_pDeleted;
+    CVantrelMDIChildWndEx* m_pHost = nullptr;
+    std::vector<bool> m_vecHostLayingOut;
 };
 
 // The main window, which records the systems it is asked to reconnect.
@@ -273,6 +284,36 @@ TEST_F(WizSheetViewTest, TheFrameHostsTheWizardAndRealClicksWalkItsPagesToTheEnd
     const HWND childHandle = child->GetSafeHwnd();
     Click(*sheet, ID_WIZFINISH);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(childHandle) && deleted; }, 5000));
+}
+
+TEST_F(WizSheetViewTest, TheWindowAnswersItsSheetQueryWhileThePageChangeIsLaidOut)
+{
+    CVantrelWizSheetView* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(child->IsInitialised()) << "the window's first update initialised it";
+    EXPECT_FALSE(child->QuerySheetView()) << "no layout under way";
+    // A sheet that no longer fits its view; the page change has the view fit it again.
+    sheet->SetWindowPos(nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    sheet->m_pHost = child;
+    const std::vector<bool>& seen = sheet->m_vecHostLayingOut;
+    Click(*sheet, ID_WIZNEXT);
+    EXPECT_TRUE(PumpUntil([&] { return std::find(seen.begin(), seen.end(), true) != seen.end(); }, 3000))
+        << "the view's layout of the new page";
+    EXPECT_FALSE(child->QuerySheetView()) << "the layout has ended";
+    sheet->m_pHost = nullptr;
+    CloseAndWait();
+}
+
+TEST_F(WizSheetViewTest, TheFramesFontReachesTheWizardAndItsPage)
+{
+    CVantrelWizSheetView* view = Open();
+    ASSERT_NE(view, nullptr);
+    CVantrelFont large;
+    ASSERT_TRUE(large.CreatePointFont(180, "DejaVu Sans"));
+    frame->ApplyFontToAllFrames(&large);
+    EXPECT_EQ(sheet->GetResizerFont(), &large);
+    EXPECT_EQ(sheet->m_pFirst->GetResizerFont(), &large) << "the page shown lays out for it";
+    CloseAndWait();
 }
 
 TEST_F(WizSheetViewTest, AViewBelowTheDesignSizeScrollsAndALargerOneStretchesTheWizard)
