@@ -52,9 +52,10 @@ struct GraphViewTest : ::testing::Test
         document.RemoveView(&view);
         view.m_pDocument = nullptr;
     }
+    // Until the view has been shown and drawn once, so the display is laid out.
     void Pump()
     {
-        PumpUntil([] { return false; }, 50);
+        ASSERT_TRUE(PumpUntil([&] { return view.GetWidget()->isVisible() && !display->GetPlotRect().IsRectEmpty(); }));
     }
     QImage Screen()
     {
