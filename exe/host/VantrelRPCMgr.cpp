@@ -6,6 +6,7 @@
 #include "HostNames.h"
 #include "HostTimestamps.h"
 #include "MessageRouting.h"
+#include "RPCSessionCopy.h"
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "TimedTryLock.h"
@@ -278,6 +279,36 @@ void CVantrelRPCMgr::GetConnections(const CString& system, std::vector<CVantrelR
         own.MakeLower();
         if (system.IsEmpty() || own == system)
             list->push_back(session.get());
+    }
+}
+
+void CVantrelRPCMgr::GetConnectionCopies(const CString& system, std::vector<CRPCSessionCopy>& copies)
+{
+    copies.clear();
+    if (IsShuttingDown())
+        return;
+    CString wanted = system;
+    wanted.MakeLower();
+    CTimedTryLock lock(&g_csManager, 25000, 100, "CVantrelRPCMgr::GetConnectionCopies");
+    if (!lock.m_bLocked)
+        return;
+    std::lock_guard<std::mutex> guard(g_mapMutex);
+    for (const auto& [key, session] : Sessions())
+    {
+        if (!CVantrelRPC::IsValid(session.get()))
+            continue;
+        CString own = session->m_strSystem;
+        own.MakeLower();
+        if (!wanted.IsEmpty() && own != wanted)
+            continue;
+        CRPCSessionCopy copy;
+        copy.m_strSystem = session->m_strSystem;
+        copy.m_iThread = session->m_iThread;
+        copy.m_strJob = session->m_strJob;
+        copy.m_strLastActivity = session->m_strLastActivity;
+        copy.m_strLastActivityTime = session->m_strLastActivityTime;
+        copy.m_bInUse = session->IsInUse();
+        copies.push_back(copy);
     }
 }
 

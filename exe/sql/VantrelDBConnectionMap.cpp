@@ -415,6 +415,31 @@ void CVantrelDBConnectionMap::GetConnections(const CString& system, std::vector<
     }
 }
 
+void CVantrelDBConnectionMap::GetConnectionCopies(const CString& system, std::vector<CODBCConnectionCopy>& copies,
+                                                  const char* caller)
+{
+    copies.clear();
+    if (IsShuttingDown())
+        return;
+    if (!system.IsEmpty())
+    {
+        if (CVantrelODBCMap* map = GetMap(system, TRUE))
+            map->GetConnectionCopies(copies, caller);
+        return;
+    }
+    CTimedTryLock lock(&s_csMap, 25000, 100, "CVantrelDBConnectionMap::GetConnectionCopies");
+    if (!lock.m_bLocked)
+        return;
+    std::vector<CVantrelODBCMap*> maps;
+    {
+        std::lock_guard<std::mutex> guard(g_systemsGuard);
+        for (auto& [name, map] : Systems())
+            maps.push_back(map.get());
+    }
+    for (CVantrelODBCMap* map : maps)
+        map->GetConnectionCopies(copies, caller);
+}
+
 CString CVantrelDBConnectionMap::GetConnectionText(const CString& system, int index)
 {
     CVantrelODBCMap* map = GetMap(system, TRUE);

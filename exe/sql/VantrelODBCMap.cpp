@@ -147,6 +147,40 @@ void CVantrelODBCMap::GetConnections(std::vector<CODBCConnection*>& records)
     }
 }
 
+void CVantrelODBCMap::GetConnectionCopies(std::vector<CODBCConnectionCopy>& copies, const char* caller)
+{
+    // The map lock keeps every record alive while it is copied: drops take it too.
+    CTimedTryLock lock(&s_csMap, 25000, 100, "CVantrelODBCMap::GetConnectionCopies");
+    if (!lock.m_bLocked)
+        return;
+    std::vector<CODBCConnection*> records;
+    {
+        std::lock_guard<std::mutex> guard(m_structure);
+        for (const auto& [key, record] : m_mapConnections)
+            if (record)
+                records.push_back(record);
+    }
+    for (CODBCConnection* record : records)
+    {
+        CODBCConnectionCopy copy;
+        copy.m_strSystem = record->m_strSystem;
+        copy.m_iConnection = record->m_iConnection;
+        copy.m_strJobName = record->m_strJobName;
+        copy.m_strLastUsed = record->m_strLastUsed;
+        copy.m_strLastStatement = record->m_strLastStatement;
+        copy.m_bInUse = record->m_bInUse;
+        copy.m_envHandle = record->m_envHandle;
+        copy.m_conHandle = record->m_conHandle;
+        if (!copy.m_bInUse)
+        {
+            COptionalLock users(&record->m_csUsers, TRUE, caller);
+            for (const CODBCDataManager* user : record->m_vecUsers)
+                copy.m_vecUserStatements.push_back(user ? user->GetStatementHandle() : record->m_queueStmtHandle);
+        }
+        copies.push_back(copy);
+    }
+}
+
 void CVantrelODBCMap::DropRecord(CODBCConnection* record, const char* caller)
 {
     record->m_bInUse = true;
