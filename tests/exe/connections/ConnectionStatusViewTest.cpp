@@ -37,7 +37,10 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -101,7 +104,7 @@ protected:
         CVantrelPreferences::SetInt("TabbedMDIMode", 2, TRUE);
         g_bMainWndClosing = false;
         CMainFrame::SetElevatedCheck([] { return false; });
-        m_pFrame = std::make_unique<TestMainFrame>(0);
+        m_pFrame = std::make_unique<CountingFrame>();
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
         m_pFrame->ShowWindow(SW_SHOW);
         m_pFrame->MoveWindow(0, 0, 1200, 700);
@@ -180,9 +183,19 @@ protected:
                 rows.push_back(row);
         return rows;
     }
+    // Shown in the frame's message bar or by the main window.
+    bool HasText(const CString& part) const
+    {
+        std::vector<CString> texts = m_app->Texts();
+        texts.insert(texts.end(), m_pFrame->m_vecTexts.begin(), m_pFrame->m_vecTexts.end());
+        for (const CString& text : texts)
+            if (text.Find(part) >= 0)
+                return true;
+        return false;
+    }
     CODBCConnection* Record() { return m_managers.empty() ? nullptr : m_managers[0]->GetConnection(); }
 
-    std::unique_ptr<TestMainFrame> m_pFrame;
+    std::unique_ptr<CountingFrame> m_pFrame;
     CVantrelChildWnd* m_pChild = nullptr;
     HWND m_hChild = nullptr;
     CVantrelConnectionStatusListView* m_pView = nullptr;
@@ -287,7 +300,7 @@ TEST_F(ConnectionStatusViewTest, SessionsAndSharedConnectionsEachGetTheirRows)
     Record()->m_bInUse = true;
     ClickRow(0);
     QTest::keyClick(Table(), Qt::Key_F5);
-    m_pView->FillList();
+    QCoreApplication::processEvents();
     const std::vector<int> reserved = RowsOf("ODBC");
     Record()->m_bInUse = false;
     ASSERT_EQ(reserved.size(), 1u);
@@ -297,8 +310,39 @@ TEST_F(ConnectionStatusViewTest, SessionsAndSharedConnectionsEachGetTheirRows)
     // The view shows a snapshot: a session that ends stays until the next refresh.
     CVantrelRPCMgr::Disconnect(System(), 3, TRUE);
     EXPECT_EQ(RowsOf("RC").size(), 1u);
-    m_pView->FillList();
+    QTest::keyClick(Table(), Qt::Key_F5);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(RowsOf("RC").empty());
+}
+
+TEST_F(ConnectionStatusViewTest, ASessionAWorkerHoldsIsInUse)
+{
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(System(), m_app->GetWindowHandle(), error, 5);
+    ASSERT_NE(session, nullptr) << error.GetString();
+    OpenView();
+    ASSERT_EQ(RowsOf("RC").size(), 1u);
+    EXPECT_EQ(Cell(RowsOf("RC")[0], kStatusStatus), "Active");
+
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    std::thread worker(
+        [&]
+        {
+            session->m_lock.Lock();
+            held = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            session->m_lock.Unlock();
+        });
+    ASSERT_TRUE(PumpUntil([&] { return held.load(); }, 5000));
+    QTest::keyClick(Table(), Qt::Key_F5);
+    QCoreApplication::processEvents();
+    release = true;
+    worker.join();
+    ASSERT_EQ(RowsOf("RC").size(), 1u);
+    EXPECT_EQ(Cell(RowsOf("RC")[0], kStatusStatus), "Active - In use");
+    EXPECT_EQ(Cell(RowsOf("RC")[0], kStatusDescription), "Data viewer");
 }
 
 TEST_F(ConnectionStatusViewTest, ADoubleClickShowsThePropertiesWhoseCopyHasFiveLines)
@@ -376,6 +420,14 @@ TEST_F(ConnectionStatusViewTest, TheContextMenuOpensTheJobsPaneOnTheRowsJob)
     EXPECT_EQ(name, trimmed);
     EXPECT_EQ(number, job.Right(6));
     EXPECT_FALSE(flag);
+
+    // Without a job-log report the main window says so; the copy takes the row's last command.
+    ChooseOnRow(sessions[0], ID_CONNSTATUS_JOB_LOG);
+    EXPECT_TRUE(PumpUntil([this] { return HasText("Job log not available"); }, 5000));
+    ChooseOnRow(sessions[0], ID_CONNSTATUS_COPY_LAST_COMMANDS);
+    EXPECT_EQ(CString(QGuiApplication::clipboard()->text()),
+              CString(Cell(sessions[0], kStatusLastCommand).c_str()) + "\r\n");
+    EXPECT_TRUE(PumpUntil([this] { return HasText("Copied! ("); }, 5000));
 
     // Closing the frame makes the main window forget it.
     const HWND child = m_hChild;
