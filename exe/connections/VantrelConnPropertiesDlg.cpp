@@ -43,7 +43,8 @@ BOOL CVantrelConnPropertiesDlg::DoInit()
         if (CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystem, this, error, m_nNumber))
         {
             m_strJob = session->m_strJob;
-            m_strLastCommand = session->m_strLastActivity;
+            CString time;
+            session->GetActivity(m_strLastCommand, time);
         }
     }
     else if (m_strType == "ODBC")

@@ -305,8 +305,7 @@ void CVantrelRPCMgr::GetConnectionCopies(const CString& system, std::vector<CRPC
         copy.m_strSystem = session->m_strSystem;
         copy.m_iThread = session->m_iThread;
         copy.m_strJob = session->m_strJob;
-        copy.m_strLastActivity = session->m_strLastActivity;
-        copy.m_strLastActivityTime = session->m_strLastActivityTime;
+        session->GetActivity(copy.m_strLastActivity, copy.m_strLastActivityTime);
         copy.m_bInUse = session->IsInUse();
         copies.push_back(copy);
     }
@@ -318,7 +317,10 @@ CString CVantrelRPCMgr::GetConnectionText(const CString& system, int thread)
     if (!GetAppWnd() || !CVantrelRPC::IsValid(session.get()))
         return CString();
     const CString& job = session->m_strJob;
-    const long long idle = TimestampDiffMicroseconds(session->m_strLastActivityTime, FormatLocalTimestamp());
+    CString activity;
+    CString activityTime;
+    session->GetActivity(activity, activityTime);
+    const long long idle = TimestampDiffMicroseconds(activityTime, FormatLocalTimestamp());
     CString text;
     text.Format("%d: %s-%s  (%d) %s", thread, job.Left(4), job.Right(6), static_cast<int>(session->m_lJobCCSID),
                 FormatIdleTime(idle));
@@ -337,7 +339,7 @@ void CVantrelRPCMgr::MarkActivity(const CString& system, int thread)
 {
     const SessionPtr session = FindShared(MakeKey(system, thread));
     if (CVantrelRPC::IsValid(session.get()))
-        session->m_strLastActivityTime = FormatLocalTimestamp();
+        session->MarkActivityTime();
 }
 
 BOOL CVantrelRPCMgr::KeepAlive(BOOL internalHosts)
