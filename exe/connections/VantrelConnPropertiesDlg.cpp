@@ -51,8 +51,9 @@ BOOL CVantrelConnPropertiesDlg::DoInit()
     {
         if (CODBCConnection* record = CVantrelDBConnectionMap::GetConnection(m_strSystem, m_nNumber))
         {
-            m_strJob = record->m_strJobName;
-            m_strLastCommand = record->m_strLastStatement;
+            m_strJob = record->GetJobName();
+            CString time;
+            record->GetLastUse(time, m_strLastCommand);
         }
     }
     UpdateData(FALSE);

@@ -328,7 +328,7 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
         }
     }
     (void)showErrors;
-    record->m_strLastUsed = FormatLocalTimestamp();
+    record->MarkLastUse();
     record->m_bFailed = false;
     record->m_bConnecting = false;
     return true;
