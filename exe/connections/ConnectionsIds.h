@@ -1,9 +1,40 @@
 #pragma once
 // Commands and messages of the connection views.
 #include "Win32Types.h"
+#include "WinMessages.h"
 
 // A check result text for the connection list (lParam: heap CString, freed by the list).
 constexpr UINT WM_VANTREL_CHECK_RESULT = WM_APP + 0x85; // 32901
+
+// To the background tasks view: a task started (lParam CTaskEntry), a task's status
+// (wParam 2 running, 1 done, 0 failed; lParam CTaskEntry), the group of the tasks just
+// started (lParam CTaskGroup); each record owned by the receiver. Sent: the group id of
+// a task (lParam the task id), -1 while the view does not know the task.
+constexpr UINT WM_VANTREL_TASK_STARTED = WM_APP + 0x88;  // 32904
+constexpr UINT WM_VANTREL_TASK_STATUS = WM_APP + 0x89;   // 32905
+constexpr UINT WM_VANTREL_TASK_GROUP = WM_APP + 0x8C;    // 32908
+constexpr UINT WM_VANTREL_TASK_GROUP_ID = WM_APP + 0x8F; // 32911
+
+// Background checks of the selected systems.
+constexpr UINT ID_CONNECTION_CHECK_TRANSFER = 37100;
+constexpr UINT ID_CONNECTION_CHECK_TRANSFER_OPTION = 37101;
+constexpr UINT ID_CONNECTION_CHECK_CONNECTION = 37117;
+constexpr UINT ID_CONNECTION_CHECK_IP_ADDRESS = 37118;
+constexpr UINT ID_CONNECTION_SET_QZKMVRM = 38309;
+constexpr UINT ID_CONNECTION_CHECK_PTFS = 33313;
+constexpr UINT ID_CONNECTION_CHECK_TOOLS_VERSION = 37604;
+constexpr UINT ID_CONNECTION_CHECK_CACHE_BATTERY = 33662;
+constexpr UINT ID_CONNECTION_CHECK_CACHE_BATTERY_VARIANT = 33663;
+constexpr UINT ID_CONNECTION_CHECK_TOOLS_PTFS = 37613;
+// The PTF search of the selected systems.
+constexpr UINT ID_CONNECTION_PTF_SEARCH = 37181;
+
+// The connection status view's commands.
+constexpr UINT ID_CONNSTATUS_PROPERTIES = 32778;
+constexpr UINT ID_CONNSTATUS_JOB_LOG = 33826;
+constexpr UINT ID_CONNSTATUS_ACTIVE_JOBS = 37154;
+constexpr UINT ID_CONNSTATUS_ALL_JOBS = 37165;
+constexpr UINT ID_CONNSTATUS_COPY_LAST_COMMANDS = 33439;
 
 // The list's refresh.
 constexpr UINT ID_VIEW_REFRESH_CONNECTIONS = 37269;

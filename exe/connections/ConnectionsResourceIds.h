@@ -10,3 +10,10 @@ constexpr unsigned int IDR_CONNECTION_LIST_BUILD = 4915;
 constexpr unsigned int IDI_CONNECTION_SYSTEM = 4845;
 constexpr unsigned int IDI_CONNECTION_DEFAULT_SYSTEM = 4604;
 constexpr unsigned int IDI_CONNECTION_USER_DB_SYSTEM = 5992;
+
+// The connection status view: its context menu, the view menu of list views in panes,
+// and its row icons.
+constexpr unsigned int IDR_CONNECTION_STATUS_MENU = 5322;
+constexpr unsigned int IDR_LIST_VIEW_MENU = 6364;
+constexpr unsigned int IDI_CONNECTION_STATUS_LIVE = 6001;
+constexpr unsigned int IDI_CONNECTION_STATUS_OTHER = 4602;

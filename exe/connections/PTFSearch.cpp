@@ -19,6 +19,8 @@ void PTFSearchError(IVantrelWindow* window, const CString& text)
 {
     if (IErrorLine* line = window ? window->GetErrorLine() : nullptr)
         line->SetError(text, 0, 0, 0, FALSE, TRUE);
+    else
+        MsgBox(window, text, MB_OK); // a list view shows it in its frame's message bar
 }
 } // namespace
 

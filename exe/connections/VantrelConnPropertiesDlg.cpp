@@ -43,15 +43,17 @@ BOOL CVantrelConnPropertiesDlg::DoInit()
         if (CVantrelRPC* session = CVantrelRPCMgr::GetConnection(m_strSystem, this, error, m_nNumber))
         {
             m_strJob = session->m_strJob;
-            m_strLastCommand = session->m_strLastActivity;
+            CString time;
+            session->GetActivity(m_strLastCommand, time);
         }
     }
     else if (m_strType == "ODBC")
     {
         if (CODBCConnection* record = CVantrelDBConnectionMap::GetConnection(m_strSystem, m_nNumber))
         {
-            m_strJob = record->m_strJobName;
-            m_strLastCommand = record->m_strLastStatement;
+            m_strJob = record->GetJobName();
+            CString time;
+            record->GetLastUse(time, m_strLastCommand);
         }
     }
     UpdateData(FALSE);

@@ -44,7 +44,8 @@ public:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
-    LRESULT OnCheckResult(WPARAM wParam, LPARAM lParam);
+    // 32901: a check's result text (lParam, freed here) for the check kind (wParam).
+    LRESULT OnDataReady(WPARAM wParam, LPARAM lParam);
 
     // Selection rules of the commands.
     void OnUpdateOneSystem(CCmdUI* pCmdUI);
@@ -96,6 +97,15 @@ public:
     // The address of a web page command for the system at the release number.
     static CString WebPageAddress(UINT nId, const CString& system, int release);
     int GetSavePasswords() const { return m_nSavePasswords; }
+
+    // ---- Background checks and the PTF search (VantrelConnectionListChecks.cpp) ----
+    void OnBackgroundCheck(UINT nId);
+    // One worker per selected system, started 50 ms apart, each a task of the tasks view.
+    void OnStartWorker(int kind, BOOL option);
+    // The worker's body: takes and frees the CTaskWork; ends silently once the list or
+    // the main window has gone.
+    static UINT RunCheckThread(LPVOID parameter);
+    void OnPTFSearch();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -73,9 +73,32 @@ void CVantrelRPC::SetErrorDialog(RPCErrorDialog dialog)
 
 void CVantrelRPC::SetActivity(const CString& text)
 {
-    m_strLastActivityTime = FormatLocalTimestamp();
     // Shown in status views and error details: a command's password stays out.
-    m_strLastActivity = MaskPasswords(text);
+    const CString masked = MaskPasswords(text);
+    const CString now = FormatLocalTimestamp();
+    std::lock_guard<std::mutex> guard(m_activityMutex);
+    m_strLastActivityTime = now;
+    m_strLastActivity = masked;
+}
+
+void CVantrelRPC::SetActivityText(const CString& text)
+{
+    std::lock_guard<std::mutex> guard(m_activityMutex);
+    m_strLastActivity = text;
+}
+
+void CVantrelRPC::GetActivity(CString& text, CString& time) const
+{
+    std::lock_guard<std::mutex> guard(m_activityMutex);
+    text = m_strLastActivity;
+    time = m_strLastActivityTime;
+}
+
+void CVantrelRPC::MarkActivityTime()
+{
+    const CString now = FormatLocalTimestamp();
+    std::lock_guard<std::mutex> guard(m_activityMutex);
+    m_strLastActivityTime = now;
 }
 
 void CVantrelRPC::Initialize(const CString& system)
@@ -429,7 +452,7 @@ BOOL CVantrelRPC::InitProgramCall(const CString& program, const CString& library
         activity += " OK";
         RPC_LOG(activity, LOG_RPCIF, "CVantrelRPC::InitProgramCall");
     }
-    m_strLastActivity = activity;
+    SetActivityText(activity);
     return m_lLastRC == 0;
 }
 
@@ -530,7 +553,7 @@ BOOL CVantrelRPC::CallProgram()
         rc = fklRC_CallPgm(m_sysHandle, m_hProgram, m_hMessages);
     }
     activity += " took (" + Decimal(elapsed.elapsed()) + " ms)";
-    m_strLastActivity = activity;
+    SetActivityText(activity);
     if (rc == 0)
     {
         SetPendingError(CString());
@@ -749,8 +772,11 @@ void CVantrelRPC::DisplayHostError(CString caption, BOOL includeLastActivity)
     if (caption.IsEmpty())
         caption = "An error has occurred.";
     CString details;
-    if (includeLastActivity && !m_strLastActivity.IsEmpty())
-        details = m_strLastActivity + "\r\n\r\n";
+    CString activity;
+    CString activityTime;
+    GetActivity(activity, activityTime);
+    if (includeLastActivity && !activity.IsEmpty())
+        details = activity + "\r\n\r\n";
     details += GetHostMessages();
     if (!m_strPendingError.IsEmpty())
     {

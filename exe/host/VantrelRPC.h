@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class CWnd;
@@ -88,6 +89,10 @@ public:
 
     // The manager's wait gave up: a connect that ends later leaves the session alone.
     void GiveUp() { m_bGivenUp = true; }
+    // The last activity's text and time, as other threads read them while the session works.
+    void GetActivity(CString& text, CString& time) const;
+    // The last activity's time becomes now.
+    void MarkActivityTime();
 
     DWORD m_dwSignature = kSignature;
     BOOL m_bInitialized = FALSE;
@@ -124,6 +129,9 @@ private:
     // 4019 and 25420: disconnect and connect again; TRUE when connected again.
     bool Reconnect(ULONG code);
     void SetActivity(const CString& text);
+    void SetActivityText(const CString& text);
 
     std::atomic<bool> m_bGivenUp{false};
+    // Guards the last activity's text and time.
+    mutable std::mutex m_activityMutex;
 };

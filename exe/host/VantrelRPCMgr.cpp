@@ -6,6 +6,7 @@
 #include "HostNames.h"
 #include "HostTimestamps.h"
 #include "MessageRouting.h"
+#include "RPCSessionCopy.h"
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "TimedTryLock.h"
@@ -281,13 +282,45 @@ void CVantrelRPCMgr::GetConnections(const CString& system, std::vector<CVantrelR
     }
 }
 
+void CVantrelRPCMgr::GetConnectionCopies(const CString& system, std::vector<CRPCSessionCopy>& copies)
+{
+    copies.clear();
+    if (IsShuttingDown())
+        return;
+    CString wanted = system;
+    wanted.MakeLower();
+    CTimedTryLock lock(&g_csManager, 25000, 100, "CVantrelRPCMgr::GetConnectionCopies");
+    if (!lock.m_bLocked)
+        return;
+    std::lock_guard<std::mutex> guard(g_mapMutex);
+    for (const auto& [key, session] : Sessions())
+    {
+        if (!CVantrelRPC::IsValid(session.get()))
+            continue;
+        CString own = session->m_strSystem;
+        own.MakeLower();
+        if (!wanted.IsEmpty() && own != wanted)
+            continue;
+        CRPCSessionCopy copy;
+        copy.m_strSystem = session->m_strSystem;
+        copy.m_iThread = session->m_iThread;
+        copy.m_strJob = session->m_strJob;
+        session->GetActivity(copy.m_strLastActivity, copy.m_strLastActivityTime);
+        copy.m_bInUse = session->IsInUse();
+        copies.push_back(copy);
+    }
+}
+
 CString CVantrelRPCMgr::GetConnectionText(const CString& system, int thread)
 {
     const SessionPtr session = FindShared(MakeKey(system, thread));
     if (!GetAppWnd() || !CVantrelRPC::IsValid(session.get()))
         return CString();
     const CString& job = session->m_strJob;
-    const long long idle = TimestampDiffMicroseconds(session->m_strLastActivityTime, FormatLocalTimestamp());
+    CString activity;
+    CString activityTime;
+    session->GetActivity(activity, activityTime);
+    const long long idle = TimestampDiffMicroseconds(activityTime, FormatLocalTimestamp());
     CString text;
     text.Format("%d: %s-%s  (%d) %s", thread, job.Left(4), job.Right(6), static_cast<int>(session->m_lJobCCSID),
                 FormatIdleTime(idle));
@@ -306,7 +339,7 @@ void CVantrelRPCMgr::MarkActivity(const CString& system, int thread)
 {
     const SessionPtr session = FindShared(MakeKey(system, thread));
     if (CVantrelRPC::IsValid(session.get()))
-        session->m_strLastActivityTime = FormatLocalTimestamp();
+        session->MarkActivityTime();
 }
 
 BOOL CVantrelRPCMgr::KeepAlive(BOOL internalHosts)

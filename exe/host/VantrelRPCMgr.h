@@ -9,6 +9,7 @@
 #include <vector>
 
 class CVantrelRPC;
+struct CRPCSessionCopy;
 class CWnd;
 
 class CVantrelRPCMgr
@@ -24,6 +25,9 @@ public:
     static void Disconnect(const CString& system, int thread, BOOL endServerJob);
     static void DisconnectAll(const CString& system, BOOL endServerJob);
     static void GetConnections(const CString& system, std::vector<CVantrelRPC*>* list);
+    // Copies of the valid sessions (every system for an empty name), taken under the
+    // manager's lock; none while the program shuts down.
+    static void GetConnectionCopies(const CString& system, std::vector<CRPCSessionCopy>& copies);
     static CString GetConnectionText(const CString& system, int thread);
     static CString GetHostJob(const CString& system, int thread);
     static void MarkActivity(const CString& system, int thread);

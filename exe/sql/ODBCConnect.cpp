@@ -307,7 +307,7 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         record->m_iConnection = index;
         record->m_iKind = kind;
         if (kind == 0)
-            record->m_strJobName = "QZDASOINITNOTSETYET 000000";
+            record->SetJobName("QZDASOINITNOTSETYET 000000");
         const BOOL added = map->Add(index, record);
         if (mapped)
             *mapped = added;
@@ -350,7 +350,7 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
     if (!systemHandle && system.Find("local_") < 0)
     {
         // Another data source without a host sign-on: nothing to connect here.
-        record->m_strLastUsed = FormatLocalTimestamp();
+        record->MarkLastUse();
         record->m_strLastError.Empty();
         record->m_bFailed = false;
         record->m_bConnecting = false;
@@ -428,7 +428,7 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         CString upper = system;
         upper.MakeUpper();
         VANTREL_LOG(upper + " - Connected", LOG_SQLIF, "CVantrelDBConnectionMap::ODBCConnect");
-        record->m_strLastUsed = FormatLocalTimestamp();
+        record->MarkLastUse();
         record->m_strLastError.Empty();
         record->m_bFailed = false;
         record->m_bConnecting = false;
@@ -478,19 +478,18 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
     SQLINTEGER jobLength = 0;
     if (SQL_SUCCEEDED(SQLGetConnectAttr(record->m_conHandle, 2110, job, sizeof job, &jobLength)))
     {
-        record->m_strJobName = CString(job);
-        if (record->m_strJobName.Find("QZ") < 0)
-            record->m_strJobName.Empty();
+        CString name(job);
+        record->SetJobName(name.Find("QZ") < 0 ? CString() : name);
     }
-    if (record->m_strJobName.IsEmpty())
-        record->m_strJobName = QueryServerJob(system, frame, statement);
+    if (record->GetJobName().IsEmpty())
+        record->SetJobName(QueryServerJob(system, frame, statement));
     if (!options.ccsid.IsEmpty() && options.ccsid != "37")
         record->m_iCCSID = TextToInt(options.ccsid);
-    VANTREL_LOG(system + CString::Formatted(" (%d) - ", index) + record->m_strJobName + " " + userId + " - Connected",
+    VANTREL_LOG(system + CString::Formatted(" (%d) - ", index) + record->GetJobName() + " " + userId + " - Connected",
                 LOG_SQLDG, "CVantrelDBConnectionMap::ODBCConnect");
     SQLCloseCursor(statement);
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    record->m_strLastUsed = FormatLocalTimestamp();
+    record->MarkLastUse();
     record->m_strLastError.Empty();
     record->m_bFailed = false;
     record->m_bConnecting = false;

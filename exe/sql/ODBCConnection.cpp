@@ -1,6 +1,7 @@
 #include "ODBCConnection.h"
 
 #include "ProgramCaches.h"
+#include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
 
 #include <mutex>
@@ -23,6 +24,34 @@ CODBCConnection::~CODBCConnection()
 int CODBCConnection::GetLiveCount()
 {
     return g_liveRecords.load();
+}
+
+CString CODBCConnection::GetJobName() const
+{
+    std::lock_guard<std::mutex> guard(m_csTexts);
+    return m_strJobName;
+}
+
+void CODBCConnection::SetJobName(const CString& job)
+{
+    std::lock_guard<std::mutex> guard(m_csTexts);
+    m_strJobName = job;
+}
+
+void CODBCConnection::MarkLastUse(const CString* statement)
+{
+    const CString now = FormatLocalTimestamp();
+    std::lock_guard<std::mutex> guard(m_csTexts);
+    m_strLastUsed = now;
+    if (statement)
+        m_strLastStatement = *statement;
+}
+
+void CODBCConnection::GetLastUse(CString& time, CString& statement) const
+{
+    std::lock_guard<std::mutex> guard(m_csTexts);
+    time = m_strLastUsed;
+    statement = m_strLastStatement;
 }
 
 bool CODBCConnection::HasAlias(const CString& alias)

@@ -6,6 +6,7 @@
 #include "SyncObjects.h"
 
 #include <atomic>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -45,9 +46,18 @@ public:
     CCriticalSection m_csUsers;
     std::set<CString> m_setAliases;
     CCriticalSection m_csAliases;
+    mutable std::mutex m_csTexts;
 
     // Connected: m_conHandle set and neither failed nor connecting.
     bool IsConnected() const { return m_conHandle != SQL_NULL_HDBC && !m_bFailed && !m_bConnecting; }
+
+    // The host job, and the last use's time and statement: written by the connect and the
+    // statement runs on their workers, read by status views, each under the texts' lock.
+    CString GetJobName() const;
+    void SetJobName(const CString& job);
+    // The last use is now, with the statement when one is given.
+    void MarkLastUse(const CString* statement = nullptr);
+    void GetLastUse(CString& time, CString& statement) const;
 
     // The QTEMP aliases created on this connection's job since the aliases were last
     // cleared; an alias that is not remembered is created again before it is used.

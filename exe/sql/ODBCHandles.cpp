@@ -202,7 +202,7 @@ BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
     CVantrelDBConnectionMap::RunSetHandles(&m_stmtHandle, m_hOwnerFrame, m_hOwnerWnd, m_strSystemName, errorText,
                                            FALSE, CString(), CString(), m_iConnectionIndex, CString(), TRUE);
     m_bScrollableFetch = m_pConnection->m_bScrollable.load();
-    m_strJobName = m_pConnection->m_strJobName;
+    m_strJobName = m_pConnection->GetJobName();
     m_bConnected = m_stmtHandle != SQL_NULL_HSTMT;
     if (force)
     {

@@ -209,8 +209,7 @@ void CODBCDataManager::OpenSQLStatement(CString script)
     if (!m_bStop && !m_bCancelRequested && m_pConnection)
     {
         COptionalLock statement(&m_pConnection->m_csConnection, IsHost(), "CODBCDataManager::OpenSQLStatement");
-        m_pConnection->m_strLastUsed = FormatLocalTimestamp();
-        m_pConnection->m_strLastStatement = script;
+        m_pConnection->MarkLastUse(&script);
     }
 }
 
@@ -482,8 +481,7 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
                 rc = SQLExecDirect(m_stmtHandle, (SQLCHAR*)text.constData(), SQL_NTS);
             }
         }
-        m_pConnection->m_strLastUsed = FormatLocalTimestamp();
-        m_pConnection->m_strLastStatement = statement;
+        m_pConnection->MarkLastUse(&statement);
     }
     const CString timing = CString::Formatted("(%lld ms, completed at %s)", MillisecondsSince(started),
                                               FormatHostTimestamp(std::time(nullptr), false, true));

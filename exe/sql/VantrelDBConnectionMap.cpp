@@ -328,7 +328,7 @@ bool CVantrelDBConnectionMap::SetHandles(SQLHSTMT* statement, HWND frame, HWND o
         }
     }
     (void)showErrors;
-    record->m_strLastUsed = FormatLocalTimestamp();
+    record->MarkLastUse();
     record->m_bFailed = false;
     record->m_bConnecting = false;
     return true;
@@ -413,6 +413,31 @@ void CVantrelDBConnectionMap::GetConnections(const CString& system, std::vector<
         map->GetConnections(part);
         records.insert(records.end(), part.begin(), part.end());
     }
+}
+
+void CVantrelDBConnectionMap::GetConnectionCopies(const CString& system, std::vector<CODBCConnectionCopy>& copies,
+                                                  const char* caller)
+{
+    copies.clear();
+    if (IsShuttingDown())
+        return;
+    if (!system.IsEmpty())
+    {
+        if (CVantrelODBCMap* map = GetMap(system, TRUE))
+            map->GetConnectionCopies(copies, caller);
+        return;
+    }
+    CTimedTryLock lock(&s_csMap, 25000, 100, "CVantrelDBConnectionMap::GetConnectionCopies");
+    if (!lock.m_bLocked)
+        return;
+    std::vector<CVantrelODBCMap*> maps;
+    {
+        std::lock_guard<std::mutex> guard(g_systemsGuard);
+        for (auto& [name, map] : Systems())
+            maps.push_back(map.get());
+    }
+    for (CVantrelODBCMap* map : maps)
+        map->GetConnectionCopies(copies, caller);
 }
 
 CString CVantrelDBConnectionMap::GetConnectionText(const CString& system, int index)

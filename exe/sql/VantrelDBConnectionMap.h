@@ -7,6 +7,8 @@
 
 #include <vector>
 
+struct CODBCConnectionCopy;
+
 class CVantrelODBCMap;
 
 class CVantrelDBConnectionMap
@@ -34,6 +36,11 @@ public:
     static void DisconnectAll(const CString& system);
     static void Reconnect(const CString& system, int index);
     static void GetConnections(const CString& system, std::vector<CODBCConnection*>& records, BOOL noCreate);
+    // Copies of every record of the system (all systems for an empty name) with their
+    // users' statement handles, the user lists locked in the caller's name; none while
+    // the program shuts down.
+    static void GetConnectionCopies(const CString& system, std::vector<CODBCConnectionCopy>& copies,
+                                    const char* caller);
     static CString GetConnectionText(const CString& system, int index);
     static int GetIdleMinutes(const CString& system, int index);
     static void UpdateLastUsed(const CString& system, int index);

@@ -107,13 +107,16 @@ int CVantrelODBCMap::GetIdleMinutes(int index)
     CODBCConnection* record = Find(MakeKey(index));
     if (!record)
         return -1;
-    return static_cast<int>(TimestampDiffMicroseconds(record->m_strLastUsed, FormatLocalTimestamp()) / 60000000LL);
+    CString lastUsed;
+    CString statement;
+    record->GetLastUse(lastUsed, statement);
+    return static_cast<int>(TimestampDiffMicroseconds(lastUsed, FormatLocalTimestamp()) / 60000000LL);
 }
 
 void CVantrelODBCMap::UpdateLastUsed(int index)
 {
     if (CODBCConnection* record = Find(MakeKey(index)))
-        record->m_strLastUsed = FormatLocalTimestamp();
+        record->MarkLastUse();
 }
 
 CString CVantrelODBCMap::FormatIdleTime(long long microseconds)
@@ -128,9 +131,12 @@ CString CVantrelODBCMap::GetConnectionText(int index)
     CODBCConnection* record = Find(MakeKey(index));
     if (!record)
         return CString();
-    const long long idle = TimestampDiffMicroseconds(record->m_strLastUsed, FormatLocalTimestamp());
-    return CString::Formatted("%d", index) + ": " + record->m_strJobName.Left(4) + "-" +
-           record->m_strJobName.Right(6) + "  " + FormatIdleTime(idle);
+    CString lastUsed;
+    CString statement;
+    record->GetLastUse(lastUsed, statement);
+    const CString job = record->GetJobName();
+    const long long idle = TimestampDiffMicroseconds(lastUsed, FormatLocalTimestamp());
+    return CString::Formatted("%d", index) + ": " + job.Left(4) + "-" + job.Right(6) + "  " + FormatIdleTime(idle);
 }
 
 void CVantrelODBCMap::GetConnections(std::vector<CODBCConnection*>& records)
@@ -144,6 +150,39 @@ void CVantrelODBCMap::GetConnections(std::vector<CODBCConnection*>& records)
     {
         if (record)
             records.push_back(record);
+    }
+}
+
+void CVantrelODBCMap::GetConnectionCopies(std::vector<CODBCConnectionCopy>& copies, const char* caller)
+{
+    // The map lock keeps every record alive while it is copied: drops take it too.
+    CTimedTryLock lock(&s_csMap, 25000, 100, "CVantrelODBCMap::GetConnectionCopies");
+    if (!lock.m_bLocked)
+        return;
+    std::vector<CODBCConnection*> records;
+    {
+        std::lock_guard<std::mutex> guard(m_structure);
+        for (const auto& [key, record] : m_mapConnections)
+            if (record)
+                records.push_back(record);
+    }
+    for (CODBCConnection* record : records)
+    {
+        CODBCConnectionCopy copy;
+        copy.m_strSystem = record->m_strSystem;
+        copy.m_iConnection = record->m_iConnection;
+        copy.m_strJobName = record->GetJobName();
+        record->GetLastUse(copy.m_strLastUsed, copy.m_strLastStatement);
+        copy.m_bInUse = record->m_bInUse;
+        copy.m_envHandle = record->m_envHandle;
+        copy.m_conHandle = record->m_conHandle;
+        if (!copy.m_bInUse)
+        {
+            COptionalLock users(&record->m_csUsers, TRUE, caller);
+            for (const CODBCDataManager* user : record->m_vecUsers)
+                copy.m_vecUserStatements.push_back(user ? user->GetStatementHandle() : record->m_queueStmtHandle);
+        }
+        copies.push_back(copy);
     }
 }
 
@@ -316,8 +355,8 @@ BOOL CVantrelODBCMap::KeepAlive(BOOL internalHosts)
             CTimedTryLock statementLock(&record->m_csConnection, 500, 100, "CVantrelODBCMap::KeepAlive");
             if (!statementLock.m_bLocked)
                 continue;
-            record->m_strLastStatement = "select 1 from syskvd/sysdummy1";
-            record->m_strLastUsed = FormatLocalTimestamp();
+            const CString keepAlive = "select 1 from syskvd/sysdummy1";
+            record->MarkLastUse(&keepAlive);
             SQLHSTMT statement = SQL_NULL_HSTMT;
             SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, record->m_conHandle, &statement);
             if (!SQL_SUCCEEDED(rc))
@@ -326,7 +365,7 @@ BOOL CVantrelODBCMap::KeepAlive(BOOL internalHosts)
                             LOG_SQLDG, "CVantrelODBCMap::KeepAlive");
                 continue;
             }
-            const QByteArray text = record->m_strLastStatement.ToUtf8();
+            const QByteArray text = keepAlive.ToUtf8();
             rc = SQLExecDirect(statement, (SQLCHAR*)text.constData(), SQL_NTS);
             if (SQL_SUCCEEDED(rc))
             {

@@ -2,6 +2,7 @@
 // The ODBC connections of one system, one record per connection index, keyed by the
 // lower-cased system name, "_" and the index. The map owns its records.
 #include "ODBCConnection.h"
+#include "ODBCConnectionCopy.h"
 
 #include <map>
 #include <mutex>
@@ -27,6 +28,9 @@ public:
     void UpdateLastUsed(int index);
     CString GetConnectionText(int index);
     void GetConnections(std::vector<CODBCConnection*>& records);
+    // Copies of the records, appended; each user list is read under its lock, taken
+    // in the caller's name.
+    void GetConnectionCopies(std::vector<CODBCConnectionCopy>& copies, const char* caller);
     CODBCConnection* GetDataViewerConnection(IVantrelWindow* window);
     void Disconnect(int index);
     void DisconnectAll();
