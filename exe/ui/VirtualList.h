@@ -52,7 +52,7 @@ public:
     virtual void DetachListWindow();
     // The bound window while its handle is a window.
     virtual CListCtrl* GetListWindow() const;
-    void SetDataManager(IDataManagerLink* pManager) { m_pDataManager = pManager; }
+    void SetDataManager(IDataManagerLink* pManager);
     IDataManagerLink* GetDataManager() const { return m_pDataManager; }
 
     // A column as wide as its heading, appended; its index, -1 when not valid.
@@ -296,7 +296,8 @@ public:
     int GetBottomRow();
     virtual int GetFirstVisibleColumn() const;
     virtual int GetLastVisibleColumn() const;
-    // Recomputes the columns under the left and the right edge of the top row.
+    // The columns under the left and the right edge of the top row, found again when the
+    // columns, the viewport or the horizontal scroll changed since they were last found.
     void UpdateVisibleColumns() const;
     int GetVisibleRowCount();
     BOOL IsEmpty() const;
@@ -420,6 +421,18 @@ protected:
     BOOL m_bColumnsSized = FALSE;
     mutable int m_nFirstVisibleColumn = 0;
     mutable int m_nLastVisibleColumn = 0;
+    // What the visible columns were found for: the window, its column count, the
+    // viewport's width, the header's offset and the view's column layout stamp.
+    struct VisibleColumnsKey
+    {
+        const CListCtrl* list = nullptr;
+        int count = -1;
+        int width = -1;
+        int offset = 0;
+        quint64 stamp = 0;
+        bool operator==(const VisibleColumnsKey&) const = default;
+    };
+    mutable VisibleColumnsKey m_visibleColumnsKey;
     ILinkedGraphView* m_pLinkedGraphView = nullptr;
     int m_nRowHeight = 16;
     std::vector<int> m_vecNeededWidths;
@@ -435,6 +448,8 @@ private:
     CListCtrl* m_pList = nullptr;
     HWND m_hList = nullptr;
     IDataManagerLink* m_pDataManager = nullptr;
+    // The bound manager as an ODBC data manager (null when it is none).
+    CODBCDataManager* m_pOwnerManager = nullptr;
     CImageList* m_pImageList = nullptr;
     BOOL m_bImageListShared = FALSE;
     std::vector<UINT> m_vecIcons;

@@ -14,6 +14,7 @@
 #include "UiIds.h"
 #include "WindowRouting.h"
 
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
@@ -31,9 +32,15 @@ QTableView* CoreTable(CListCtrl* list)
 }
 } // namespace
 
+void CVirtualList::SetDataManager(IDataManagerLink* pManager)
+{
+    m_pDataManager = pManager;
+    m_pOwnerManager = dynamic_cast<CODBCDataManager*>(pManager);
+}
+
 CODBCDataManager* CVirtualList::GetOwnerManager() const
 {
-    auto* manager = dynamic_cast<CODBCDataManager*>(m_pDataManager);
+    CODBCDataManager* manager = m_pOwnerManager;
     if (!manager || manager->m_dwSignature != CVirtualDataManager::kSignature || !manager->m_pDefinition ||
         manager->m_pDefinition->m_dwSignature != CVirtualDataDefinition::kSignature)
         return nullptr;
@@ -195,14 +202,20 @@ int CVirtualList::GetBottomRow()
 int CVirtualList::GetFirstVisibleColumn() const
 {
     if (m_nFirstVisibleColumn < 0 || m_nFirstVisibleColumn >= GetColumnCount())
+    {
         m_nFirstVisibleColumn = 0;
+        m_visibleColumnsKey = VisibleColumnsKey();
+    }
     return m_nFirstVisibleColumn;
 }
 
 int CVirtualList::GetLastVisibleColumn() const
 {
     if (m_nLastVisibleColumn < 0 || m_nLastVisibleColumn >= GetColumnCount())
+    {
         m_nLastVisibleColumn = 0;
+        m_visibleColumnsKey = VisibleColumnsKey();
+    }
     return m_nLastVisibleColumn;
 }
 
@@ -211,6 +224,12 @@ void CVirtualList::UpdateVisibleColumns() const
     CListCtrl* list = GetListWindow();
     QTableView* table = CoreTable(list);
     const int count = list ? list->GetColumnCount() : 0;
+    const VisibleColumnsKey key{list, count, table ? table->viewport()->width() : -1,
+                                table ? table->horizontalHeader()->offset() : 0,
+                                list ? list->GetColumnLayoutStamp() : 0};
+    if (key.list && key.stamp != 0 && key == m_visibleColumnsKey)
+        return;
+    m_visibleColumnsKey = key;
     m_nFirstVisibleColumn = 0;
     m_nLastVisibleColumn = std::max(0, count - 1);
     if (!table || count == 0 || table->viewport()->width() <= 0)
@@ -424,5 +443,6 @@ void CVirtualList::Cleanup()
     m_bHeaderSubclassed = FALSE;
     DetachListWindow();
     m_pDataManager = nullptr;
+    m_pOwnerManager = nullptr;
     m_pLinkedGraphView = nullptr;
 }

@@ -27,6 +27,8 @@ public:
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     BOOL DeleteColumn(int column);
     int GetColumnCount() const;
+    // Changes whenever the columns' sizes, order or count may have changed (0 without a view).
+    quint64 GetColumnLayoutStamp() const;
     // The heading text of a column, "" outside the columns.
     CString GetColumnHeading(int column) const;
     int GetColumnWidth(int column) const;
