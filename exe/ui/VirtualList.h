@@ -296,6 +296,8 @@ public:
     int GetBottomRow();
     virtual int GetFirstVisibleColumn() const;
     virtual int GetLastVisibleColumn() const;
+    // Both at once, as the cell requests test them.
+    virtual void GetVisibleColumnRange(int& nFirst, int& nLast) const;
     // The columns under the left and the right edge of the top row, found again when the
     // columns, the viewport or the horizontal scroll changed since they were last found.
     void UpdateVisibleColumns() const;

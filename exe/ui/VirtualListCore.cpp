@@ -219,6 +219,12 @@ int CVirtualList::GetLastVisibleColumn() const
     return m_nLastVisibleColumn;
 }
 
+void CVirtualList::GetVisibleColumnRange(int& nFirst, int& nLast) const
+{
+    nFirst = GetFirstVisibleColumn();
+    nLast = CVirtualList::GetLastVisibleColumn();
+}
+
 void CVirtualList::UpdateVisibleColumns() const
 {
     CListCtrl* list = GetListWindow();
