@@ -2,6 +2,7 @@
 // The list logic shared by the program's list control and list view: it drives a list
 // window its owner binds to it. Here the own-rows half: the owner inserts the rows
 // itself and the list fills, sorts, measures and copies what the window holds.
+#include "CListCtrl.h"
 #include "CopyOptions.h"
 #include "ListCellText.h"
 #include "RowCopyFormat.h"
@@ -423,18 +424,9 @@ protected:
     BOOL m_bColumnsSized = FALSE;
     mutable int m_nFirstVisibleColumn = 0;
     mutable int m_nLastVisibleColumn = 0;
-    // What the visible columns were found for: the window, its column count, the
-    // viewport's width, the header's offset and the view's column layout stamp.
-    struct VisibleColumnsKey
-    {
-        const CListCtrl* list = nullptr;
-        int count = -1;
-        int width = -1;
-        int offset = 0;
-        quint64 stamp = 0;
-        bool operator==(const VisibleColumnsKey&) const = default;
-    };
-    mutable VisibleColumnsKey m_visibleColumnsKey;
+    // What the visible columns were found for: the window and its column layout.
+    mutable const CListCtrl* m_pVisibleColumnsList = nullptr;
+    mutable CListCtrl::ColumnLayout m_visibleColumnsLayout;
     ILinkedGraphView* m_pLinkedGraphView = nullptr;
     int m_nRowHeight = 16;
     std::vector<int> m_vecNeededWidths;

@@ -14,7 +14,6 @@
 #include "UiIds.h"
 #include "WindowRouting.h"
 
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
@@ -204,7 +203,7 @@ int CVirtualList::GetFirstVisibleColumn() const
     if (m_nFirstVisibleColumn < 0 || m_nFirstVisibleColumn >= GetColumnCount())
     {
         m_nFirstVisibleColumn = 0;
-        m_visibleColumnsKey = VisibleColumnsKey();
+        m_pVisibleColumnsList = nullptr;
     }
     return m_nFirstVisibleColumn;
 }
@@ -214,7 +213,7 @@ int CVirtualList::GetLastVisibleColumn() const
     if (m_nLastVisibleColumn < 0 || m_nLastVisibleColumn >= GetColumnCount())
     {
         m_nLastVisibleColumn = 0;
-        m_visibleColumnsKey = VisibleColumnsKey();
+        m_pVisibleColumnsList = nullptr;
     }
     return m_nLastVisibleColumn;
 }
@@ -228,14 +227,13 @@ void CVirtualList::GetVisibleColumnRange(int& nFirst, int& nLast) const
 void CVirtualList::UpdateVisibleColumns() const
 {
     CListCtrl* list = GetListWindow();
+    const CListCtrl::ColumnLayout layout = list ? list->GetColumnLayout() : CListCtrl::ColumnLayout();
+    if (list && layout.stamp != 0 && list == m_pVisibleColumnsList && layout == m_visibleColumnsLayout)
+        return;
+    m_pVisibleColumnsList = list;
+    m_visibleColumnsLayout = layout;
     QTableView* table = CoreTable(list);
     const int count = list ? list->GetColumnCount() : 0;
-    const VisibleColumnsKey key{list, count, table ? table->viewport()->width() : -1,
-                                table ? table->horizontalHeader()->offset() : 0,
-                                list ? list->GetColumnLayoutStamp() : 0};
-    if (key.list && key.stamp != 0 && key == m_visibleColumnsKey)
-        return;
-    m_visibleColumnsKey = key;
     m_nFirstVisibleColumn = 0;
     m_nLastVisibleColumn = std::max(0, count - 1);
     if (!table || count == 0 || table->viewport()->width() <= 0)

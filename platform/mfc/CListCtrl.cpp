@@ -291,10 +291,19 @@ int CListCtrl::GetColumnCount() const
     return model ? model->ColumnItemCount() : 0;
 }
 
-quint64 CListCtrl::GetColumnLayoutStamp() const
+CListCtrl::ColumnLayout CListCtrl::GetColumnLayout() const
 {
+    ColumnLayout layout;
     ListCtrlView* view = View();
-    return view ? view->ColumnLayoutStamp() : 0;
+    if (!view)
+        return layout;
+    QAbstractItemModel* model = view->model();
+    layout.count =
+        model && typeid(*model) == typeid(ListCtrlModel) ? static_cast<ListCtrlModel*>(model)->ColumnItemCount() : 0;
+    layout.stamp = view->ColumnLayoutStamp();
+    layout.offset = view->horizontalHeader()->offset();
+    layout.width = view->viewport()->width();
+    return layout;
 }
 
 int CListCtrl::GetColumnWidth(int column) const

@@ -288,8 +288,7 @@ bool LookUp(HWND hWnd, WindowEntry& entry)
 {
     const auto id = reinterpret_cast<std::uintptr_t>(hWnd);
     RememberedLookUp& remembered = t_lookUps[(id >> 1) % t_lookUps.size()];
-    if (id && remembered.id == id &&
-        remembered.generation == g_windowsGeneration.load(std::memory_order_acquire))
+    if (id && remembered.id == id && remembered.generation == g_windowsGeneration.load(std::memory_order_acquire))
     {
         entry = remembered.entry;
         return true;

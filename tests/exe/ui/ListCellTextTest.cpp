@@ -9,8 +9,8 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QImage>
-#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
@@ -129,8 +129,7 @@ TEST_F(ListCellTextTest, TheColumnsAskedForFollowScrollingSizingAndHiding)
         {"second column hidden", [&] { list.HideColumn(1); }, "12", "far"},
         {"second column shown", [&] { list.SetColumnWidth(1, 140); }, "12", ""},
         {"scrolled right by a click on the bar",
-         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2)); }, "",
-         "far"},
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2)); }, "", "far"},
     };
     for (const Step& step : steps)
     {

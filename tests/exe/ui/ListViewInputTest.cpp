@@ -5,8 +5,8 @@
 // the find pane, which searches once the typing has paused.
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
-#include "CodeLookups.h"
 #include "Clock.h"
+#include "CodeLookups.h"
 #include "FindPaneLink.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
