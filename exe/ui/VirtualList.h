@@ -2,6 +2,7 @@
 // The list logic shared by the program's list control and list view: it drives a list
 // window its owner binds to it. Here the own-rows half: the owner inserts the rows
 // itself and the list fills, sorts, measures and copies what the window holds.
+#include "CListCtrl.h"
 #include "CopyOptions.h"
 #include "ListCellText.h"
 #include "RowCopyFormat.h"
@@ -52,7 +53,7 @@ public:
     virtual void DetachListWindow();
     // The bound window while its handle is a window.
     virtual CListCtrl* GetListWindow() const;
-    void SetDataManager(IDataManagerLink* pManager) { m_pDataManager = pManager; }
+    void SetDataManager(IDataManagerLink* pManager);
     IDataManagerLink* GetDataManager() const { return m_pDataManager; }
 
     // A column as wide as its heading, appended; its index, -1 when not valid.
@@ -296,7 +297,10 @@ public:
     int GetBottomRow();
     virtual int GetFirstVisibleColumn() const;
     virtual int GetLastVisibleColumn() const;
-    // Recomputes the columns under the left and the right edge of the top row.
+    // Both at once, as the cell requests test them.
+    virtual void GetVisibleColumnRange(int& nFirst, int& nLast) const;
+    // The columns under the left and the right edge of the top row, found again when the
+    // columns, the viewport or the horizontal scroll changed since they were last found.
     void UpdateVisibleColumns() const;
     int GetVisibleRowCount();
     BOOL IsEmpty() const;
@@ -420,6 +424,9 @@ protected:
     BOOL m_bColumnsSized = FALSE;
     mutable int m_nFirstVisibleColumn = 0;
     mutable int m_nLastVisibleColumn = 0;
+    // What the visible columns were found for: the window and its column layout.
+    mutable const CListCtrl* m_pVisibleColumnsList = nullptr;
+    mutable CListCtrl::ColumnLayout m_visibleColumnsLayout;
     ILinkedGraphView* m_pLinkedGraphView = nullptr;
     int m_nRowHeight = 16;
     std::vector<int> m_vecNeededWidths;
@@ -435,6 +442,8 @@ private:
     CListCtrl* m_pList = nullptr;
     HWND m_hList = nullptr;
     IDataManagerLink* m_pDataManager = nullptr;
+    // The bound manager as an ODBC data manager (null when it is none).
+    CODBCDataManager* m_pOwnerManager = nullptr;
     CImageList* m_pImageList = nullptr;
     BOOL m_bImageListShared = FALSE;
     std::vector<UINT> m_vecIcons;

@@ -43,9 +43,11 @@ bool CVirtualList::ListCellText(int row, int column, QString& text)
         manager->m_bFetching.load() || manager->m_bFilling.load() || IsLoading())
         return false;
     text.clear();
-    // The first getter brings the visible columns up to date where the list does so.
-    const int firstColumn = GetFirstVisibleColumn();
-    if (column < firstColumn || column > CVirtualList::GetLastVisibleColumn())
+    // Brings the visible columns up to date where the list does so.
+    int firstColumn = 0;
+    int lastColumn = 0;
+    GetVisibleColumnRange(firstColumn, lastColumn);
+    if (column < firstColumn || column > lastColumn)
         return true;
     // As the notification does, a row asked for gets an entry.
     const CCachedRow& values = manager->m_mapRowCache[row];

@@ -31,9 +31,15 @@ QTableView* CoreTable(CListCtrl* list)
 }
 } // namespace
 
+void CVirtualList::SetDataManager(IDataManagerLink* pManager)
+{
+    m_pDataManager = pManager;
+    m_pOwnerManager = dynamic_cast<CODBCDataManager*>(pManager);
+}
+
 CODBCDataManager* CVirtualList::GetOwnerManager() const
 {
-    auto* manager = dynamic_cast<CODBCDataManager*>(m_pDataManager);
+    CODBCDataManager* manager = m_pOwnerManager;
     if (!manager || manager->m_dwSignature != CVirtualDataManager::kSignature || !manager->m_pDefinition ||
         manager->m_pDefinition->m_dwSignature != CVirtualDataDefinition::kSignature)
         return nullptr;
@@ -195,20 +201,37 @@ int CVirtualList::GetBottomRow()
 int CVirtualList::GetFirstVisibleColumn() const
 {
     if (m_nFirstVisibleColumn < 0 || m_nFirstVisibleColumn >= GetColumnCount())
+    {
         m_nFirstVisibleColumn = 0;
+        m_pVisibleColumnsList = nullptr;
+    }
     return m_nFirstVisibleColumn;
 }
 
 int CVirtualList::GetLastVisibleColumn() const
 {
     if (m_nLastVisibleColumn < 0 || m_nLastVisibleColumn >= GetColumnCount())
+    {
         m_nLastVisibleColumn = 0;
+        m_pVisibleColumnsList = nullptr;
+    }
     return m_nLastVisibleColumn;
+}
+
+void CVirtualList::GetVisibleColumnRange(int& nFirst, int& nLast) const
+{
+    nFirst = GetFirstVisibleColumn();
+    nLast = CVirtualList::GetLastVisibleColumn();
 }
 
 void CVirtualList::UpdateVisibleColumns() const
 {
     CListCtrl* list = GetListWindow();
+    const CListCtrl::ColumnLayout layout = list ? list->GetColumnLayout() : CListCtrl::ColumnLayout();
+    if (list && layout.stamp != 0 && list == m_pVisibleColumnsList && layout == m_visibleColumnsLayout)
+        return;
+    m_pVisibleColumnsList = list;
+    m_visibleColumnsLayout = layout;
     QTableView* table = CoreTable(list);
     const int count = list ? list->GetColumnCount() : 0;
     m_nFirstVisibleColumn = 0;
@@ -424,5 +447,6 @@ void CVirtualList::Cleanup()
     m_bHeaderSubclassed = FALSE;
     DetachListWindow();
     m_pDataManager = nullptr;
+    m_pOwnerManager = nullptr;
     m_pLinkedGraphView = nullptr;
 }

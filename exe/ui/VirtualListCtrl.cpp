@@ -291,16 +291,24 @@ int CVirtualListCtrl::GetSelectedCount() const
     return list ? static_cast<int>(list->GetSelectedCount()) : 0;
 }
 
+// Found again, the columns lie within the list's columns (0 without any).
 int CVirtualListCtrl::GetFirstVisibleColumn() const
 {
     UpdateVisibleColumns();
-    return CVirtualList::GetFirstVisibleColumn();
+    return m_nFirstVisibleColumn;
 }
 
 int CVirtualListCtrl::GetLastVisibleColumn() const
 {
     UpdateVisibleColumns();
-    return CVirtualList::GetLastVisibleColumn();
+    return m_nLastVisibleColumn;
+}
+
+void CVirtualListCtrl::GetVisibleColumnRange(int& nFirst, int& nLast) const
+{
+    UpdateVisibleColumns();
+    nFirst = m_nFirstVisibleColumn;
+    nLast = m_nLastVisibleColumn;
 }
 
 const CCopyOptions* CVirtualListCtrl::GetCopyOptions() const

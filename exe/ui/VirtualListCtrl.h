@@ -66,6 +66,7 @@ public:
     int GetSelectedCount() const override;
     int GetFirstVisibleColumn() const override;
     int GetLastVisibleColumn() const override;
+    void GetVisibleColumnRange(int& nFirst, int& nLast) const override;
     const CCopyOptions* GetCopyOptions() const override;
     std::vector<std::pair<int, int>>& GetFindResults() override { return m_vecFindResults; }
     int& GetCurrentFindResult() override { return m_nCurrentFindResult; }

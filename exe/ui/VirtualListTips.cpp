@@ -4,6 +4,7 @@
 
 #include "CListCtrl.h"
 #include "CMFCPopupMenu.h"
+#include "CodeLookups.h"
 #include "DataManagerLink.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -129,6 +130,7 @@ CString CVirtualList::GetCellTipText(BOOL bWithHeading)
     cellText.TrimRight();
     m_strLastTipCell = cellText;
     CString tip;
+    bool decoded = false;
     if (IDataManagerLink* link = GetDataManager())
     {
         if (link->IsRunning())
@@ -136,11 +138,20 @@ CString CVirtualList::GetCellTipText(BOOL bWithHeading)
         CODBCDataManager* manager = GetOwnerManager();
         if (manager && manager->GetRecordCount() > 0 && (list->GetStyle() & LVS_OWNERDATA))
         {
+            decoded = true;
             if (m_nCalcMode != 0 && (list->GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED))
                 tip = GetColumnCalcText(row, column);
             else
                 tip = manager->FormatValue(column, cellText, row);
         }
+    }
+    // Lists of programs name them in a column headed "PROGRAM...": the tip describes the program.
+    if (!decoded && (m_nListKind == 3 || m_nListKind == 9))
+    {
+        CString heading = list->GetColumnHeading(column);
+        heading.MakeUpper();
+        if (heading.Left(7) == "PROGRAM")
+            tip = LookupProgramDescription(cellText, dynamic_cast<IVantrelWindow*>(this));
     }
     tip.TrimRight();
     if (tip == "<ignore>" || tip == cellText)

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
@@ -155,13 +156,16 @@ BOOL CListCtrl::OnChildNotify(UINT message, WPARAM, LPARAM lParam, LRESULT* resu
 
 ListCtrlView* CListCtrl::View() const
 {
-    return dynamic_cast<ListCtrlView*>(GetWidget());
+    // Both classes are final: comparing the type is the whole cast.
+    QWidget* widget = GetWidget();
+    return widget && typeid(*widget) == typeid(ListCtrlView) ? static_cast<ListCtrlView*>(widget) : nullptr;
 }
 
 ListCtrlModel* CListCtrl::Model() const
 {
     ListCtrlView* view = View();
-    return view ? dynamic_cast<ListCtrlModel*>(view->model()) : nullptr;
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    return model && typeid(*model) == typeid(ListCtrlModel) ? static_cast<ListCtrlModel*>(model) : nullptr;
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
@@ -284,7 +288,22 @@ BOOL CListCtrl::DeleteColumn(int column)
 int CListCtrl::GetColumnCount() const
 {
     ListCtrlModel* model = Model();
-    return model ? model->headerData(0, Qt::Horizontal, Qt::DisplayRole).isValid() ? model->columnCount() : 0 : 0;
+    return model ? model->ColumnItemCount() : 0;
+}
+
+CListCtrl::ColumnLayout CListCtrl::GetColumnLayout() const
+{
+    ColumnLayout layout;
+    ListCtrlView* view = View();
+    if (!view)
+        return layout;
+    QAbstractItemModel* model = view->model();
+    layout.count =
+        model && typeid(*model) == typeid(ListCtrlModel) ? static_cast<ListCtrlModel*>(model)->ColumnItemCount() : 0;
+    layout.stamp = view->ColumnLayoutStamp();
+    layout.offset = view->horizontalHeader()->offset();
+    layout.width = view->viewport()->width();
+    return layout;
 }
 
 int CListCtrl::GetColumnWidth(int column) const

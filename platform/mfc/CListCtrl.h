@@ -27,6 +27,18 @@ public:
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     BOOL DeleteColumn(int column);
     int GetColumnCount() const;
+    // What decides which columns the view shows: their count, a stamp that changes
+    // whenever their sizes, order or count may have changed (0 without a view), the
+    // header's scroll offset and the viewport's width.
+    struct ColumnLayout
+    {
+        int count = 0;
+        quint64 stamp = 0;
+        int offset = 0;
+        int width = -1;
+        bool operator==(const ColumnLayout&) const = default;
+    };
+    ColumnLayout GetColumnLayout() const;
     // The heading text of a column, "" outside the columns.
     CString GetColumnHeading(int column) const;
     int GetColumnWidth(int column) const;

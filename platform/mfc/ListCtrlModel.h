@@ -51,6 +51,8 @@ public:
     bool DeleteColumn(int index);
     // The column's heading item; null outside the columns. SetHeading repaints it.
     const Column* GetColumn(int index) const;
+    // The heading items inserted (the view shows one column without any).
+    int ColumnItemCount() const { return static_cast<int>(m_columns.size()); }
     bool SetHeading(int index, const CString& heading, int headerFormat, int headerImage);
     int InsertRow(int index, const CString& text);
     bool DeleteRow(int index);

@@ -28,6 +28,32 @@ ListCtrlView::ListCtrlView(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ColumnLayoutChanged();
+    QHeaderView* header = horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, [this] { ColumnLayoutChanged(); });
+    connect(header, &QHeaderView::sectionMoved, this, [this] { ColumnLayoutChanged(); });
+    connect(header, &QHeaderView::sectionCountChanged, this, [this] { ColumnLayoutChanged(); });
+    connect(header, &QHeaderView::geometriesChanged, this, [this] { ColumnLayoutChanged(); });
+}
+
+void ListCtrlView::ColumnLayoutChanged()
+{
+    static quint64 s_nNextStamp = 0;
+    m_nColumnLayoutStamp = ++s_nNextStamp;
+}
+
+void ListCtrlView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    ColumnLayoutChanged();
+    if (!model)
+        return;
+    // After the header's own handling of the same signals.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { ColumnLayoutChanged(); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { ColumnLayoutChanged(); });
+    connect(model, &QAbstractItemModel::columnsInserted, this, [this] { ColumnLayoutChanged(); });
+    connect(model, &QAbstractItemModel::columnsRemoved, this, [this] { ColumnLayoutChanged(); });
+    connect(model, &QAbstractItemModel::columnsMoved, this, [this] { ColumnLayoutChanged(); });
 }
 
 void ListCtrlView::VisibleRows(int& first, int& last) const

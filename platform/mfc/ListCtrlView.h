@@ -13,11 +13,19 @@ public:
     void keyboardSearch(const QString& search) override;
     // Lays the heading row out again at the height its header answers.
     void RelayoutHeader() { updateGeometries(); }
+    // Changes, unique across views, whenever the columns' sizes, order or count or the
+    // model may have changed; with the header's offset and the viewport's width it tells
+    // whether the columns in view are still the ones found before.
+    quint64 ColumnLayoutStamp() const { return m_nColumnLayoutStamp; }
+    void setModel(QAbstractItemModel* model) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ColumnLayoutChanged();
+
+    quint64 m_nColumnLayoutStamp = 0;
     QString m_strSearch;
     qint64 m_nLastSearch = 0;
 };

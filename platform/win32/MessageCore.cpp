@@ -8,6 +8,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QTimer>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -29,6 +31,19 @@ struct WindowEntry
 
 std::mutex g_windowsMutex;
 std::unordered_map<std::uintptr_t, WindowEntry> g_windows;
+// Moves on under the lock whenever an entry goes or changes: a look-up a thread
+// remembers holds while the count it was made at is still current.
+std::atomic<std::uint64_t> g_windowsGeneration{1};
+
+struct RememberedLookUp
+{
+    std::uintptr_t id = 0;
+    std::uint64_t generation = 0;
+    WindowEntry entry;
+};
+// Handles are never used twice, so a few remembered entries per thread answer the
+// repeated tests of the same windows without the lock.
+thread_local std::array<RememberedLookUp, 8> t_lookUps;
 std::uintptr_t g_nextWindow = 0x20000;
 std::atomic<DWORD> g_mainThread{0};
 
@@ -102,13 +117,14 @@ public:
     std::unique_ptr<Message> m_message;
 };
 
+bool LookUp(HWND hWnd, WindowEntry& entry);
+
 platform::IWindowTarget* LiveTargetOnThisThread(HWND hWnd)
 {
-    std::lock_guard<std::mutex> lock(g_windowsMutex);
-    auto it = g_windows.find(reinterpret_cast<std::uintptr_t>(hWnd));
-    if (it == g_windows.end() || it->second.thread != GetCurrentThreadId())
+    WindowEntry entry;
+    if (!LookUp(hWnd, entry) || entry.thread != GetCurrentThreadId())
         return nullptr;
-    return it->second.target;
+    return entry.target;
 }
 
 void Deliver(Message& message)
@@ -134,6 +150,7 @@ public:
             std::lock_guard<std::mutex> lock(g_windowsMutex);
             for (auto it = g_windows.begin(); it != g_windows.end();)
                 it = it->second.dispatcher == this ? g_windows.erase(it) : std::next(it);
+            g_windowsGeneration.fetch_add(1, std::memory_order_release);
         }
         std::deque<std::unique_ptr<Message>> sends;
         {
@@ -269,11 +286,19 @@ protected:
 
 bool LookUp(HWND hWnd, WindowEntry& entry)
 {
+    const auto id = reinterpret_cast<std::uintptr_t>(hWnd);
+    RememberedLookUp& remembered = t_lookUps[(id >> 1) % t_lookUps.size()];
+    if (id && remembered.id == id && remembered.generation == g_windowsGeneration.load(std::memory_order_acquire))
+    {
+        entry = remembered.entry;
+        return true;
+    }
     std::lock_guard<std::mutex> lock(g_windowsMutex);
-    auto it = g_windows.find(reinterpret_cast<std::uintptr_t>(hWnd));
+    auto it = g_windows.find(id);
     if (it == g_windows.end())
         return false;
     entry = it->second;
+    remembered = RememberedLookUp{id, g_windowsGeneration.load(std::memory_order_relaxed), entry};
     return true;
 }
 } // namespace
@@ -300,6 +325,7 @@ void UnregisterWindow(HWND hWnd)
             return;
         entry = it->second;
         g_windows.erase(it);
+        g_windowsGeneration.fetch_add(1, std::memory_order_release);
     }
     if (entry.thread == GetCurrentThreadId())
         entry.dispatcher->StopTimers(hWnd);
@@ -315,6 +341,7 @@ bool ReplaceWindowTarget(HWND hWnd, IWindowTarget* target)
     if (it == g_windows.end() || it->second.thread != GetCurrentThreadId() || !target)
         return false;
     it->second.target = target;
+    g_windowsGeneration.fetch_add(1, std::memory_order_release);
     return true;
 }
 

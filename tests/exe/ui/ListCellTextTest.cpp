@@ -9,8 +9,12 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,39 @@ TEST_F(ListCellTextTest, CellsFromTheCacheAnswerAsTheNotificationDoes)
     list.DetachListWindow();
     EXPECT_EQ(rows->CellText(), nullptr);
     EXPECT_EQ(Shown(0, 0), "") << "an unbound list answers nothing";
+}
+
+TEST_F(ListCellTextTest, TheColumnsAskedForFollowScrollingSizingAndHiding)
+{
+    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    ASSERT_TRUE(view);
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        QString first, third;
+    };
+    QScrollBar* bar = view->horizontalScrollBar();
+    const Step steps[] = {
+        {"as made", [] {}, "12", ""},
+        {"wider window", [&] { list.MoveWindow(0, 0, 440, 180, TRUE); }, "12", "far"},
+        {"narrow again", [&] { list.MoveWindow(0, 0, 260, 180, TRUE); }, "12", ""},
+        {"first column narrowed", [&] { list.SetColumnWidth(0, 20); }, "12", "far"},
+        {"first column widened", [&] { list.SetColumnWidth(0, 140); }, "12", ""},
+        {"second column hidden", [&] { list.HideColumn(1); }, "12", "far"},
+        {"second column shown", [&] { list.SetColumnWidth(1, 140); }, "12", ""},
+        {"scrolled right by a click on the bar",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2)); }, "", "far"},
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        QApplication::processEvents();
+        EXPECT_EQ(Shown(0, 0), step.first) << step.what;
+        EXPECT_EQ(Shown(0, 2), step.third) << step.what;
+        // The notification's answer is the same.
+        EXPECT_EQ(list.GetItemText(0, 2).Q(), step.third) << step.what;
+    }
 }
 
 TEST_F(ListCellTextTest, TheListAsksTheCacheNoMoreOnceItIsGone)

@@ -6,6 +6,7 @@
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
 #include "Clock.h"
+#include "CodeLookups.h"
 #include "FindPaneLink.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
@@ -344,6 +345,65 @@ TEST_F(ListViewInputTest, ACutCellShowsItsTipAfterTheDelayAndHidesItAfterTheVisi
     ASSERT_TRUE(PumpUntil([&] { return tip->IsTipShown() != FALSE; }, 5000));
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCenter(0, 1));
     EXPECT_FALSE(tip->IsTipShown());
+}
+
+TEST_F(ListViewInputTest, ProgramListsDescribeTheProgramUnderTheMouse)
+{
+    CVantrelPreferences::SetString("TipInitialDelay", "40", FALSE);
+    CVantrelPreferences::SetString("TipVisibleDelay", "3000", FALSE);
+    m_pView->LoadTipPreferences();
+    std::vector<CString> asked;
+    SetLookupQueryRunner(
+        [&asked](const CString&, const CString&, const std::vector<CString>& parameters, int, IVantrelWindow*,
+                 LookupRows& result)
+        {
+            asked.push_back(parameters.empty() ? CString() : parameters[0]);
+            result.columns = {"OBJDESC"};
+            if (!parameters.empty() && parameters[0] == "QCMD")
+                result.rows = {{"Command entry and command processor  "}};
+            return true;
+        });
+    CListCtrl& list = m_pView->GetListCtrl();
+    list.InsertColumn(0, "Program name", LVCFMT_LEFT, 150);
+    list.InsertColumn(1, "Library", LVCFMT_LEFT, 150);
+    list.InsertItem(0, "QCMD");
+    list.SetItemText(0, 1, "QSYS");
+    list.InsertItem(1, "NOSUCH");
+    QCoreApplication::processEvents();
+    CVantrelToolTipCtrl* tip = nullptr;
+
+    struct Case
+    {
+        int kind, row, column;
+        const char* statusTip;
+        const char* tipText;
+    };
+    const Case cases[] = {
+        {3, 0, 0, "Command entry and command processor\nProgram name", "QCMD: Command entry and command processor"},
+        {9, 0, 0, "Command entry and command processor\nProgram name", "QCMD: Command entry and command processor"},
+        // A program without a description, a column of another heading and another kind of list.
+        {3, 1, 0, "", nullptr},
+        {3, 0, 1, "", nullptr},
+        {0, 0, 0, "", nullptr},
+    };
+    int step = 0;
+    for (const Case& c : cases)
+    {
+        ClearLookupCaches();
+        asked.clear();
+        m_pView->m_nListKind = c.kind;
+        MoveMouse(CellCenter(c.row, c.column) + QPoint(++step % 5, 0));
+        EXPECT_EQ(m_pView->m_strStatusHint.ToStdString(), c.statusTip) << c.kind << " " << c.row << "," << c.column;
+        EXPECT_EQ(asked.size(), c.kind != 0 && c.column == 0 ? 1u : 0u) << c.kind << " " << c.row << "," << c.column;
+        if (!c.tipText)
+            continue;
+        tip = m_pView->GetTipWindow();
+        ASSERT_TRUE(tip);
+        ASSERT_TRUE(PumpUntil([&] { return tip->IsTipShown() != FALSE; }, 5000));
+        EXPECT_EQ(tip->GetTipText().ToStdString(), c.tipText);
+    }
+    SetLookupQueryRunner(nullptr);
+    ClearLookupCaches();
 }
 
 TEST_F(ListViewInputTest, TypingGoesToTheFindPaneWhichSearchesAfterThePause)

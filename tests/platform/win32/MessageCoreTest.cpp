@@ -175,6 +175,45 @@ TEST(MessageCore, WindowHandlesAreNeverReused)
     }
 }
 
+TEST(MessageCore, LookUpsRepeatedOnAThreadFollowDestructionAndNewTargets)
+{
+    auto window = std::make_unique<TestWindow>();
+    const HWND hWnd = window->Handle();
+    // Both threads look the window up again and again before it changes.
+    std::atomic<bool> destroyed{false};
+    std::atomic<bool> seenAlive{false};
+    std::atomic<bool> seenGone{false};
+    std::thread worker(
+        [&]
+        {
+            while (!destroyed.load())
+                if (IsWindow(hWnd))
+                    seenAlive = true;
+            seenGone = !IsWindow(hWnd);
+        });
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(IsWindow(hWnd));
+    ASSERT_TRUE(PumpUntil([&] { return seenAlive.load(); }));
+
+    // Another target for the same handle answers at once.
+    TestWindow other;
+    EXPECT_EQ(platform::GetWindowTarget(hWnd), window.get());
+    ASSERT_TRUE(platform::ReplaceWindowTarget(hWnd, &other));
+    EXPECT_EQ(platform::GetWindowTarget(hWnd), &other);
+    SendMessage(hWnd, kPlainMessage, 0, 0);
+    EXPECT_EQ(other.Count(kPlainMessage), 1);
+    EXPECT_EQ(window->Count(kPlainMessage), 0);
+    ASSERT_TRUE(platform::ReplaceWindowTarget(hWnd, window.get()));
+
+    window.reset();
+    destroyed = true;
+    worker.join();
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_TRUE(seenGone.load()) << "the worker still took the window for alive";
+    EXPECT_EQ(platform::GetWindowTarget(hWnd), nullptr);
+    EXPECT_FALSE(PostMessage(hWnd, kPlainMessage, 0, 0));
+}
+
 TEST(MessageCore, PumpEventsReturnsAsSoonAsTheHandleIsSignalled)
 {
     HANDLE event = CreateEvent(nullptr, TRUE, FALSE, nullptr);
