@@ -1,0 +1,479 @@
+#include "RemoteCommandQueue.h"
+
+#include "AppLog.h"
+#include "AppWndLink.h"
+#include "Clock.h"
+#include "HostNames.h"
+#include "HostTimestamps.h"
+#include "MessageCore.h"
+#include "NumberText.h"
+#include "QueueMessages.h"
+#include "QueueViewLink.h"
+#include "TextHelpers.h"
+#include "TimedTryLock.h"
+#include "TransferMethods.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
+
+#include <ctime>
+#include <tuple>
+
+namespace
+{
+// Every queued command of a system runs on this session of the system.
+constexpr int kQueueThread = 2;
+constexpr DWORD kAccessorLockMs = 5000;
+constexpr DWORD kWorkerLockMs = 25000;
+constexpr DWORD kLockStepMs = 100;
+// Empty checks, 50 ms apart, before the worker ends.
+constexpr int kIdleChecks = 3;
+constexpr DWORD kIdleSleepMs = 50;
+
+CString Now()
+{
+    return FormatHostTimestamp(std::time(nullptr), false, true);
+}
+
+void PostToFrame(HWND frame, UINT message, WPARAM wParam)
+{
+    if (frame && IsWindow(frame))
+        PostMessage(frame, message, wParam, 0);
+}
+
+WPARAM LowId(std::uint64_t id)
+{
+    return static_cast<WPARAM>(static_cast<std::uint32_t>(id));
+}
+
+HWND StatusFrame()
+{
+    IQueueViewLink* link = GetQueueViewLink();
+    return link ? link->GetRemoteCmdStatusFrame() : nullptr;
+}
+
+// The runners of transfers, partition commands and PC steps come with the transfers.
+int RunNotAvailable(CommandInfo& info, const char* function)
+{
+    info.m_strErrorText = "Not available in this version.";
+    VANTREL_LOG(info.m_strSystem + " - " + info.m_strCommand + " - not available", LOG_RPCER, function);
+    return -1;
+}
+} // namespace
+
+CRemoteCommandQueue& CRemoteCommandQueue::Install()
+{
+    static CRemoteCommandQueue queue;
+    CRemoteCommand::SetQueue(&queue);
+    return queue;
+}
+
+std::uint64_t CRemoteCommandQueue::NextId()
+{
+    std::uint64_t current = m_ullLastID.load();
+    while (!m_ullLastID.compare_exchange_weak(current, current + 1))
+    {
+    }
+    return current + 1;
+}
+
+CString CRemoteCommandQueue::MakeExpectedResult(const CString& command, const TransferParms& parms)
+{
+    const CString prefix = GetTransferMethodName(parms.m_iTransferMethod) + " ";
+    const bool last = parms.m_iBatchCount == parms.m_iBatchIndex + 1;
+    const bool started = parms.m_iShowWindow != 0 && parms.m_iTransferMethod != 0;
+    for (const auto& [verb, noun, done] : {std::tuple{"get", "download", "File downloaded successfully"},
+                                           std::tuple{"put", "upload", "File uploaded successfully"}})
+    {
+        if (!command.Q().startsWith(QLatin1String(verb)))
+            continue;
+        const CString what(noun);
+        if (!last)
+            return prefix + "Added to batch " + what + " process";
+        if (parms.m_iBatchIndex == 0)
+            return prefix + done;
+        if (started)
+            return prefix + "Batch " + what + " process started.  Check the command prompt window for status.";
+        return prefix + "Batch " + what + " process complete";
+    }
+    if (command.Q().startsWith(QLatin1String("open")))
+        return "File opened successfully";
+    if (command.Q().startsWith(QLatin1String("explorer")))
+        return "Explorer opened successfully";
+    return prefix;
+}
+
+void CRemoteCommandQueue::AddCommand(const CString& system, const CString& command, const CString& expectedResult,
+                                     int kind, const TransferParms* parms, BOOL runNow)
+{
+    CommandInfo info;
+    info.m_iKind = kind;
+    info.m_strSystem = CapitalizeFirst(system);
+    info.m_iSpare = -1;
+    info.m_iConnectionKind = -1;
+    info.m_ullID = NextId();
+    info.m_strSubmitted = Now();
+    info.m_strCommand = command;
+    info.m_strStatus = "Waiting";
+    info.m_strExpectedResult = expectedResult;
+    if (parms)
+    {
+        info.ApplyTransferParms(*parms);
+        if (expectedResult.IsEmpty())
+            info.m_strExpectedResult = MakeExpectedResult(command, *parms);
+        if (runNow)
+        {
+            CWaitCursorOnUIThread wait(GetAppWnd());
+            RunNotAvailable(info, "CRemoteCommand::RunFTPCommand");
+            return;
+        }
+    }
+    VANTREL_LOG("AddComand() " + system + " " + RemovePasswordParameters(command), LOG_RPCDG,
+                "CRemoteCommand::AddCommand");
+    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::AddCommand");
+    if (lock.m_bLocked)
+        m_arrCommandInfo.push_back(std::move(info));
+}
+
+void CRemoteCommandQueue::AddCommand(CommandInfo& given)
+{
+    given.m_strCommand = QualifyCommandWithQSYS(given.m_strCommand);
+    EnsureSession(given.m_strSystem, given.m_iKind);
+    CommandInfo info;
+    info.m_iKind = given.m_iKind;
+    info.m_strSystem = given.m_strSystem;
+    info.m_iSpare = given.m_iSpare;
+    info.m_iConnectionKind = given.m_iConnectionKind;
+    info.m_strCommand = given.m_strCommand;
+    info.m_strExpectedResult = given.m_strExpectedResult;
+    info.m_strErrorText = given.m_strErrorText;
+    info.m_bSucceeded = given.m_bSucceeded;
+    info.m_bBinary = given.m_bBinary;
+    info.m_iTransferMethod = given.m_iTransferMethod;
+    info.m_strLocalPath = given.m_strLocalPath;
+    info.m_strRemotePath = given.m_strRemotePath;
+    info.m_ullID = NextId();
+    info.m_strSubmitted = Now();
+    info.m_strStatus = "Waiting";
+    info.m_strJob = CVantrelRPCMgr::GetHostJob(given.m_strSystem, kQueueThread);
+    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::AddCommand");
+    if (lock.m_bLocked)
+        m_arrCommandInfo.push_back(std::move(info));
+}
+
+int CRemoteCommandQueue::GetCommandCount()
+{
+    return static_cast<int>(m_arrCommandInfo.size());
+}
+
+CommandInfo CRemoteCommandQueue::GetCommandInfoAt(int index)
+{
+    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::GetCommandInfoAt");
+    if (!lock.m_bLocked || index < 0 || index >= static_cast<int>(m_arrCommandInfo.size()))
+        return CommandInfo();
+    return m_arrCommandInfo[index];
+}
+
+void CRemoteCommandQueue::SetCommandInfoAt(int index, const CommandInfo& info)
+{
+    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::SetCommandInfoAt");
+    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(m_arrCommandInfo.size()))
+        m_arrCommandInfo[index] = info;
+}
+
+void CRemoteCommandQueue::SetBatchCountAt(int index, int count)
+{
+    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::SetBatchCountAt");
+    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(m_arrCommandInfo.size()))
+        m_arrCommandInfo[index].m_iBatchCount = count;
+}
+
+void CRemoteCommandQueue::RemoveCommandInfoAt(int index)
+{
+    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::RemoveCommandInfoAt");
+    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(m_arrCommandInfo.size()))
+        m_arrCommandInfo.erase(m_arrCommandInfo.begin() + index);
+}
+
+void CRemoteCommandQueue::Clear()
+{
+    CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::Clear");
+    if (lock.m_bLocked && !CRemoteCommand::m_bRunning)
+        m_arrCommandInfo.clear();
+}
+
+CString CRemoteCommandQueue::GetHostJob(const CString& system)
+{
+    return CVantrelRPCMgr::GetHostJob(system, kQueueThread);
+}
+
+bool CRemoteCommandQueue::EnsureSession(const CString& system, int kind)
+{
+    if (kind >= COMMAND_KIND_TRANSFER)
+        return true;
+    CVantrelAppWndLink* appWnd = GetAppWnd();
+    if (!appWnd)
+        return false;
+    CString errorText;
+    CVantrelRPC* session =
+        CVantrelRPCMgr::GetConnection(system, GetAppWndHwnd(), errorText, kQueueThread, CString(), CString(), 0, TRUE);
+    IQueueViewLink* link = GetQueueViewLink();
+    if (link && link->GetMessageBarMode() == 2)
+        ShowReadyMessage(appWnd);
+    // The manager keeps a session whose connect failed; it has no host link.
+    return session != nullptr && session->m_sysHandle != 0;
+}
+
+bool CRemoteCommandQueue::FailSystem(const CString& system, const CString& errorText)
+{
+    CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::StartThread");
+    if (!lock.m_bLocked)
+        return false;
+    bool othersWait = false;
+    for (CommandInfo& info : m_arrCommandInfo)
+    {
+        if (info.m_strStatus != "Waiting")
+            continue;
+        if (info.m_strSystem.CompareNoCase(system) != 0)
+        {
+            othersWait = true;
+            continue;
+        }
+        info.m_strErrorText = errorText;
+        info.m_strCompleted = Now();
+        info.m_bSucceeded = FALSE;
+        info.m_strStatus = "Failed " + errorText;
+    }
+    return othersWait;
+}
+
+void CRemoteCommandQueue::StartThread(BYTE noRefresh)
+{
+    if (!platform::IsMainThread() || !GetAppWnd())
+        return;
+    IQueueViewLink* link = GetQueueViewLink();
+    bool hasRecords = false;
+    {
+        CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::StartThread");
+        if (!lock.m_bLocked)
+            return;
+        hasRecords = !m_arrCommandInfo.empty();
+    }
+    const bool refreshed = link && link->RefreshRemoteCmdStatusView();
+    if (!hasRecords && !refreshed)
+        return;
+    if (!refreshed && (!link || !link->CreateRemoteCmdStatusView()))
+        return;
+    if (!hasRecords || CRemoteCommand::m_bRunning)
+        return;
+    // The first waiting record's system decides; an unreachable one fails only its own
+    // records, and the next system's first record is tried.
+    for (;;)
+    {
+        CommandInfo first;
+        {
+            CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::StartThread");
+            if (!lock.m_bLocked)
+                return;
+            for (const CommandInfo& info : m_arrCommandInfo)
+                if (info.m_strStatus == "Waiting")
+                {
+                    first = info;
+                    break;
+                }
+        }
+        if (first.m_ullID == 0)
+            return;
+        if (EnsureSession(first.m_strSystem, first.m_iKind))
+            break;
+        const CString failed = "The connection attempt to system " + first.m_strSystem + " failed!";
+        VANTREL_LOG(failed, LOG_RPCER, "CRemoteCommand::StartThread");
+        const bool othersWait = FailSystem(first.m_strSystem, failed);
+        if (link)
+            link->RefreshRemoteCmdStatusView();
+        if (!othersWait)
+            return;
+    }
+    CRemoteCommand::m_bRunning = true;
+    CThreadHandle thread =
+        StartAutoDeleteThread(&CRemoteCommandQueue::WorkerThread, reinterpret_cast<LPVOID>(noRefresh ? 1 : 0));
+    if (!thread)
+    {
+        CRemoteCommand::m_bRunning = false;
+        return;
+    }
+    m_hThread = std::move(thread);
+}
+
+UINT CRemoteCommandQueue::WorkerThread(LPVOID parameter)
+{
+    const bool noRefresh = parameter != nullptr;
+    CRemoteCommandQueue& queue = Install();
+    queue.Execute();
+    CRemoteCommand::m_bRunning = false;
+    const HWND appWnd = GetAppWndHwnd();
+    if (!appWnd)
+        return 1;
+    PostMessage(appWnd, WM_VANTREL_QUEUE_ENDED, noRefresh ? 1 : 0, 0);
+    return 0;
+}
+
+void CRemoteCommandQueue::FinishStatus(CommandInfo& info, int result)
+{
+    const CString duration = info.m_strElapsed.IsEmpty() ? CString() : " (" + info.m_strElapsed + " seconds)";
+    const bool kept = !info.m_strStatus.IsEmpty() && info.m_strStatus != "Running";
+    if (result == 0)
+    {
+        info.m_bSucceeded = TRUE;
+        ReplaceText(info.m_strStatus, info.m_strSystem + " - ", CString());
+        if (!info.m_strStatus.IsEmpty() && info.m_strStatus != "Running")
+            info.m_strStatus += duration;
+        else
+            info.m_strStatus =
+                (info.m_strExpectedResult.IsEmpty() ? CString("Done") : info.m_strExpectedResult) + duration;
+        return;
+    }
+    info.m_bSucceeded = FALSE;
+    if (kept)
+        info.m_strStatus += duration + info.m_strErrorText;
+    else
+        info.m_strStatus = "Failed" + duration + info.m_strErrorText;
+}
+
+void CRemoteCommandQueue::Execute()
+{
+    if (!GetAppWnd())
+        return;
+    const HWND frame = StatusFrame();
+    if (!frame)
+    {
+        VANTREL_LOG("Unable to run commands in the Remote Command Status view.  The view is not active.", LOG_RPCER,
+                    "CRemoteCommand::Execute");
+        return;
+    }
+    int idle = 0;
+    for (;;)
+    {
+        CommandInfo info;
+        {
+            CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::Execute");
+            if (!lock.m_bLocked)
+                return;
+            for (CommandInfo& waiting : m_arrCommandInfo)
+                if (waiting.m_strStatus == "Waiting")
+                {
+                    waiting.m_strStatus = "Running";
+                    info = waiting;
+                    break;
+                }
+        }
+        if (info.m_ullID == 0)
+        {
+            if (++idle >= kIdleChecks)
+                return;
+            Sleep(kIdleSleepMs);
+            continue;
+        }
+        idle = 0;
+        PostToFrame(frame, WM_VANTREL_RC_STATUS_1, LowId(info.m_ullID));
+        FinishStatus(info, RunCommand(info));
+        {
+            CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::Execute");
+            if (!lock.m_bLocked)
+                return;
+            for (CommandInfo& stored : m_arrCommandInfo)
+                if (stored.m_ullID == info.m_ullID)
+                {
+                    stored = info;
+                    break;
+                }
+        }
+        PostToFrame(frame, WM_VANTREL_RC_STATUS_1, LowId(info.m_ullID));
+        PostToFrame(frame, WM_VANTREL_RC_STATUS_3, 0);
+    }
+}
+
+int CRemoteCommandQueue::RunCommand(CommandInfo& info)
+{
+    const ULONGLONG start = GetTickCount64();
+    int result = 0;
+    switch (info.m_iKind)
+    {
+    case COMMAND_KIND_TRANSFER:
+        result = RunNotAvailable(info, "CRemoteCommand::RunFTPCommand");
+        break;
+    case COMMAND_KIND_PARTITION:
+    case COMMAND_KIND_PARTITION_NOTEPAD:
+        result = RunNotAvailable(info, "CRemoteCommand::RunPartitionCommand");
+        break;
+    case COMMAND_KIND_NOTE:
+        return 0;
+    case COMMAND_KIND_LOCAL:
+        result = RunNotAvailable(info, "CRemoteCommand::RunLocalCommand");
+        break;
+    default:
+        result = RunHostCommand(info.m_strSystem, info.m_strCommand, info);
+        break;
+    }
+    info.m_strCompleted = Now();
+    info.m_strElapsed = FormatDouble(static_cast<double>(GetTickCount64() - start) / 1000.0, 2);
+    return result;
+}
+
+int CRemoteCommandQueue::RunHostCommand(const CString& system, const CString& command, CommandInfo& info)
+{
+    if (!EnsureSession(system, COMMAND_KIND_HOST) || !GetAppWnd())
+        return -1;
+    const HWND frame = StatusFrame();
+    if (frame && IsWindow(frame))
+    {
+        const CString job = GetHostJob(system);
+        if (job != info.m_strJob)
+        {
+            info.m_strJob = job;
+            PostToFrame(frame, WM_VANTREL_RC_STATUS_1, LowId(info.m_ullID));
+        }
+    }
+    CString errorText;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(system.Q().toLower(), GetAppWndHwnd(), errorText, kQueueThread,
+                                                         CString(), CString(), 0, TRUE);
+    if (!session)
+        return -1;
+    const int rc = session->RunCommand(system, command);
+    if (rc == 0)
+    {
+        info.m_strErrorText = info.m_strExpectedResult;
+        return 0;
+    }
+    std::vector<CString> messages;
+    const int count = session->GetHostMessageCount();
+    for (int i = 0; i < count; ++i)
+        messages.push_back(session->GetHostMessageText(i));
+    info.m_strErrorText = CollectErrorText(messages);
+    return rc;
+}
+
+CString CRemoteCommandQueue::CollectErrorText(const std::vector<CString>& messages)
+{
+    CString text;
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message)
+    {
+        if (message->Find("CPF9898") >= 0)
+        {
+            text = *message;
+            const int data = message->Find("MSGDTA");
+            if (data >= 0)
+            {
+                const CString part = message->Mid(data + 8);
+                const int apostrophe = part.Find("'");
+                if (apostrophe >= 0)
+                    text = part.Left(apostrophe);
+            }
+            break;
+        }
+        if (message->Q().startsWith(QLatin1String("SQL0443")))
+            continue;
+        text += *message + "\r\n";
+    }
+    return text;
+}
