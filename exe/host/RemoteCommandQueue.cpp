@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
+#include "FTPTransfer.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
 #include "MessageCore.h"
@@ -124,7 +125,7 @@ void CRemoteCommandQueue::AddCommand(const CString& system, const CString& comma
         if (runNow)
         {
             CWaitCursorOnUIThread wait(GetAppWnd());
-            RunNotAvailable(info, "CRemoteCommand::RunFTPCommand");
+            RunFTPCommand(info);
             return;
         }
     }
@@ -400,7 +401,7 @@ int CRemoteCommandQueue::RunCommand(CommandInfo& info)
     switch (info.m_iKind)
     {
     case COMMAND_KIND_TRANSFER:
-        result = RunNotAvailable(info, "CRemoteCommand::RunFTPCommand");
+        result = RunFTPCommand(info);
         break;
     case COMMAND_KIND_PARTITION:
     case COMMAND_KIND_PARTITION_NOTEPAD:
@@ -418,6 +419,42 @@ int CRemoteCommandQueue::RunCommand(CommandInfo& info)
     info.m_strCompleted = Now();
     info.m_strElapsed = FormatDouble(static_cast<double>(GetTickCount64() - start) / 1000.0, 2);
     return result;
+}
+
+int CRemoteCommandQueue::RunFTPCommand(CommandInfo& info)
+{
+    CVantrelAppWndLink* appWnd = GetAppWnd();
+    if (!appWnd)
+        return -1;
+    VANTREL_LOG(info.m_strSystem + " - RunFTPCommand() " + RemovePasswordParameters(info.m_strCommand), LOG_FTPDG,
+                "CRemoteCommand::RunFTPCommand");
+    ConnectionInfoPtr record = appWnd->GetConnectionInfo(info.m_strSystem);
+    CString errorText;
+    if (!record || !record->m_pTransferSession)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            DWORD error = 0;
+            CString details;
+            record = appWnd->IsFTPConnectionAvailable(info.m_strSystem, FALSE, &error, details, -1, FALSE,
+                                                      info.m_bOwnSettingsKey);
+            errorText = details;
+            if (record && record->m_pTransferSession)
+                break;
+        }
+    }
+    if (!record)
+    {
+        info.m_strStatus = info.m_strSystem + " - RunFTPCommand() failed - no connection.  " + errorText;
+        VANTREL_LOG(info.m_strStatus, LOG_FTPER, "CRemoteCommand::RunFTPCommand");
+        return -1;
+    }
+    if (!record->m_pTransferSession)
+        return -1;
+    CFTPTransfer& transfer = *record->m_pTransferSession;
+    transfer.m_dwTransferFlags =
+        INTERNET_FLAG_RELOAD | (info.m_bBinary ? FTP_TRANSFER_TYPE_BINARY : FTP_TRANSFER_TYPE_ASCII);
+    return transfer.RunCommand(&info);
 }
 
 int CRemoteCommandQueue::RunHostCommand(const CString& system, const CString& command, CommandInfo& info)

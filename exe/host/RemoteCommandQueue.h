@@ -51,6 +51,8 @@ private:
     void Execute();
     int RunCommand(CommandInfo& info);
     int RunHostCommand(const CString& system, const CString& command, CommandInfo& info);
+    // A transfer entry through the system's transfer session.
+    static int RunFTPCommand(CommandInfo& info);
     std::uint64_t NextId();
     // Fails the waiting records of an unreachable system; true when others still wait.
     bool FailSystem(const CString& system, const CString& errorText);

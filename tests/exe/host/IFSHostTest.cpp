@@ -6,7 +6,10 @@
 #include "FtpServerFixture.h"
 #include "HostTestSupport.h"
 #include "IFSFiles.h"
+#include "PumpUntil.h"
+#include "QueueTestSupport.h"
 #include "RecordingCommandQueue.h"
+#include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
 #include "TransferMethods.h"
 #include "Util.h"
@@ -261,6 +264,35 @@ TEST_F(IFSFilesHostTest, AFileOfTheLimitIsNotCopiedThroughSQLButQueuedForTheTran
     EXPECT_EQ(size, "500000");
     EXPECT_FALSE(stamp.IsEmpty());
     EXPECT_EQ(content, "kept");
+}
+
+TEST_F(IFSFilesHostTest, AQueuedDownloadArrivesThroughTheQueueAndTheTransfer)
+{
+    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+    QueueTestViews views;
+    WriteFile(Ifs("/QKVD/big.txt"), QByteArray(500000, 'h'));
+    // The FTP server's copy differs from the host's, so the bytes tell the path they took.
+    QByteArray served(500000, '\0');
+    for (int i = 0; i < served.size(); ++i)
+        served[i] = static_cast<char>(i * 7 % 251);
+    WriteFile(FtpSide("QKVD/big.txt"), served);
+    CUtil util(m_window.get());
+    const QString local = m_local.filePath("big.txt");
+    ASSERT_TRUE(util.CopyIFSFileToPC(kSystem, "/QKVD/big.txt", CString(local)));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const CString status = CRemoteCommand::GetCommandInfoAt(0).m_strStatus;
+            return !CRemoteCommand::m_bRunning && status != "Waiting" && status != "Running";
+        },
+        60000));
+    const CommandInfo record = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.GetString();
+    EXPECT_EQ(record.m_strExpectedResult, "SSL (passive) File downloaded successfully");
+    EXPECT_TRUE(record.m_strStatus.Q().startsWith(record.m_strExpectedResult.Q() + " ("))
+        << record.m_strStatus.GetString();
+    EXPECT_TRUE(FileBytes(local) == served);
+    queue.Clear();
 }
 
 TEST_F(IFSFilesHostTest, PlainFtpCopiesOnlyThroughTheTransfer)
