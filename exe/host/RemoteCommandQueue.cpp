@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
+#include "DocumentOpener.h"
 #include "FTPTransfer.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
@@ -16,6 +17,8 @@
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
+
+#include <QtCore/QFileInfo>
 
 #include <ctime>
 #include <tuple>
@@ -410,7 +413,7 @@ int CRemoteCommandQueue::RunCommand(CommandInfo& info)
     case COMMAND_KIND_NOTE:
         return 0;
     case COMMAND_KIND_LOCAL:
-        result = RunNotAvailable(info, "CRemoteCommand::RunLocalCommand");
+        result = RunLocalCommand(info);
         break;
     default:
         result = RunHostCommand(info.m_strSystem, info.m_strCommand, info);
@@ -455,6 +458,37 @@ int CRemoteCommandQueue::RunFTPCommand(CommandInfo& info)
     transfer.m_dwTransferFlags =
         INTERNET_FLAG_RELOAD | (info.m_bBinary ? FTP_TRANSFER_TYPE_BINARY : FTP_TRANSFER_TYPE_ASCII);
     return transfer.RunCommand(&info);
+}
+
+int CRemoteCommandQueue::RunLocalCommand(CommandInfo& info)
+{
+    CVantrelAppWndLink* appWnd = GetAppWnd();
+    if (!appWnd)
+        return -1;
+    const CString& command = info.m_strCommand;
+    const CString verb = command.GetLength() > 3 ? command.Left(3) : CString();
+    // The batch transfers come with the transfer engine's block transfers.
+    if (verb == "get" || verb == "put")
+        return RunNotAvailable(info, "CRemoteCommand::TransferFiles");
+    if (command.GetLength() >= 9 && command.Left(8) == "explorer")
+        return OpenFileExplorer(appWnd, info.m_strLocalPath);
+    if (command.GetLength() >= 5 && command.Left(4) == "open")
+    {
+        const CString path = command.Mid(5);
+        if (path.Find("http") < 0 && !QFileInfo::exists(path.Q()))
+        {
+            info.m_strStatus = "Error: File not found";
+            return -1;
+        }
+        if (OpenURLOrFile(appWnd, path) == 1)
+        {
+            info.m_strStatus = "File opened";
+            return 0;
+        }
+        info.m_strStatus = "Error: Unable to open file";
+        return -1;
+    }
+    return -1;
 }
 
 int CRemoteCommandQueue::RunHostCommand(const CString& system, const CString& command, CommandInfo& info)

@@ -51,6 +51,8 @@ private:
     void Execute();
     int RunCommand(CommandInfo& info);
     int RunHostCommand(const CString& system, const CString& command, CommandInfo& info);
+    // A step on the PC: open a file or link, open the file manager.
+    static int RunLocalCommand(CommandInfo& info);
     // A transfer entry through the system's transfer session.
     static int RunFTPCommand(CommandInfo& info);
     std::uint64_t NextId();

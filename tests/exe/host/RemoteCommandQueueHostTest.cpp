@@ -4,6 +4,7 @@
 #include "QueueTestSupport.h"
 
 #include "AppLog.h"
+#include "DocumentOpener.h"
 #include "Globals.h"
 #include "HostNames.h"
 #include "PumpUntil.h"
@@ -15,6 +16,7 @@
 #include "VantrelRPCMgr.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <cstdlib>
 
@@ -261,6 +263,42 @@ TEST_F(RemoteCommandQueueTest, KeepAliveLeavesTheQueueSessionsAloneWhileTheQueue
     CVantrelRPCMgr::KeepAlive(FALSE);
     EXPECT_GE(CommandRuns("CHKOBJ"), 1);
     CVantrelRPCMgr::DisconnectAll("simalias", TRUE);
+}
+
+TEST_F(RemoteCommandQueueTest, StepsOnThePcOpenFilesLinksAndTheFileManager)
+{
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&opened](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD(0);
+        });
+    QTemporaryDir folder;
+    const QString file = folder.filePath("report.html");
+    QFile(file).open(QIODevice::WriteOnly);
+    TransferParms parms;
+    CRemoteCommand::AddCommand(kSystem, "open " + CString(file), "", COMMAND_KIND_LOCAL, &parms);
+    CRemoteCommand::AddCommand(kSystem, "open " + CString(folder.filePath("missing.html")), "", COMMAND_KIND_LOCAL,
+                               &parms);
+    CRemoteCommand::AddCommand(kSystem, "open https://example.com/page", "", COMMAND_KIND_LOCAL, &parms);
+    parms.m_strLocalPath = CString(folder.path());
+    CRemoteCommand::AddCommand(kSystem, "explorer /not/this/path", "", COMMAND_KIND_LOCAL, &parms);
+    RunQueue();
+    SetDocumentOpener(nullptr);
+
+    const std::vector<CommandInfo> records = Records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].m_strExpectedResult, "File opened successfully");
+    EXPECT_TRUE(records[0].m_strStatus.Q().startsWith(QLatin1String("File opened (")))
+        << records[0].m_strStatus.GetString();
+    EXPECT_FALSE(records[1].m_bSucceeded);
+    EXPECT_TRUE(records[1].m_strStatus.Q().startsWith(QLatin1String("Error: File not found (")));
+    EXPECT_TRUE(records[2].m_bSucceeded);
+    EXPECT_TRUE(records[3].m_bSucceeded) << records[3].m_strStatus.GetString();
+    EXPECT_TRUE(records[3].m_strStatus.Q().startsWith(QLatin1String("Explorer opened successfully (")));
+    // The file manager opens the record's own folder, not a path of the command text.
+    EXPECT_EQ(opened, (std::vector<CString>{CString(file), "https://example.com/page", CString(folder.path())}));
 }
 
 TEST(RemoteCommandQueueTexts, ErrorTextOfTheHostMessages)
