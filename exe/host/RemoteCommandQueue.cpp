@@ -65,9 +65,15 @@ int RunNotAvailable(CommandInfo& info, const char* function)
 }
 } // namespace
 
-CRemoteCommandQueue& CRemoteCommandQueue::Install()
+CRemoteCommandQueue& CRemoteCommandQueue::Instance()
 {
     static CRemoteCommandQueue queue;
+    return queue;
+}
+
+CRemoteCommandQueue& CRemoteCommandQueue::Install()
+{
+    CRemoteCommandQueue& queue = Instance();
     CRemoteCommand::SetQueue(&queue);
     return queue;
 }
@@ -312,8 +318,7 @@ void CRemoteCommandQueue::StartThread(BYTE noRefresh)
 UINT CRemoteCommandQueue::WorkerThread(LPVOID parameter)
 {
     const bool noRefresh = parameter != nullptr;
-    CRemoteCommandQueue& queue = Install();
-    queue.Execute();
+    Instance().Execute();
     CRemoteCommand::m_bRunning = false;
     const HWND appWnd = GetAppWndHwnd();
     if (!appWnd)

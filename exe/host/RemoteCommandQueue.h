@@ -46,6 +46,7 @@ public:
 
 private:
     CRemoteCommandQueue() = default;
+    static CRemoteCommandQueue& Instance();
 
     static UINT WorkerThread(LPVOID parameter);
     void Execute();
