@@ -4,9 +4,11 @@
 #include "AppWndLink.h"
 #include "Clock.h"
 #include "DocumentOpener.h"
+#include "ErrorTexts.h"
 #include "FTPTransfer.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
+#include "IFSFiles.h"
 #include "MessageCore.h"
 #include "NumberText.h"
 #include "QueueMessages.h"
@@ -14,10 +16,12 @@
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
 #include "TransferMethods.h"
+#include "VantrelClipboard.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <ctime>
@@ -472,9 +476,20 @@ int CRemoteCommandQueue::RunLocalCommand(CommandInfo& info)
         return -1;
     const CString& command = info.m_strCommand;
     const CString verb = command.GetLength() > 3 ? command.Left(3) : CString();
-    // The batch transfers come with the transfer engine's block transfers.
     if (verb == "get" || verb == "put")
-        return RunNotAvailable(info, "CRemoteCommand::TransferFiles");
+    {
+        if (info.m_iBatchIndex == 0)
+            m_vecBatch.clear();
+        m_vecBatch.push_back(info);
+        if (info.m_iBatchIndex + 1 < info.m_iBatchCount)
+            return 0;
+        CString status;
+        const int result = TransferFiles(status);
+        if (result != 2)
+            m_vecBatch.clear();
+        info.m_strStatus = status;
+        return result;
+    }
     if (command.GetLength() >= 9 && command.Left(8) == "explorer")
         return OpenFileExplorer(appWnd, info.m_strLocalPath);
     if (command.GetLength() >= 5 && command.Left(4) == "open")
@@ -494,6 +509,267 @@ int CRemoteCommandQueue::RunLocalCommand(CommandInfo& info)
         return -1;
     }
     return -1;
+}
+
+namespace
+{
+void LogTransfer(const CString& text)
+{
+    VANTREL_LOG(text, LOG_FTPER, "CRemoteCommand::TransferFiles");
+}
+
+// Clears the batch-running flag on every way out of a batch.
+struct BatchRunning
+{
+    std::atomic<bool>& flag;
+    ~BatchRunning() { flag = false; }
+};
+
+CString ErrorText()
+{
+    return GetLastErrorText();
+}
+} // namespace
+
+int CRemoteCommandQueue::TransferFiles(CString& status)
+{
+    CVantrelAppWndLink* appWnd = GetAppWnd();
+    if (m_vecBatch.empty() || !appWnd)
+    {
+        status = "TransferFiles() failed - nothing to transfer";
+        return -1;
+    }
+    const CString system = m_vecBatch.front().m_strSystem;
+    if (system.IsEmpty())
+    {
+        LogTransfer("TransferFiles() failed - System name is blank");
+        return -1;
+    }
+    const ConnectionInfoPtr record = appWnd->GetConnectionInfo(system);
+    if (!record)
+    {
+        LogTransfer("TransferFiles() failed - no connection");
+        return -1;
+    }
+    if (m_bBatchRunning.exchange(true))
+    {
+        LogTransfer("TransferFiles() failed - Batch transfer already running");
+        return 2;
+    }
+    const BatchRunning running{m_bBatchRunning};
+    std::vector<CommandInfo> batch = m_vecBatch;
+    const CString count = CString::Formatted("%d", static_cast<int>(batch.size()));
+    std::vector<char> buffer(65536);
+    HINTERNET connection = nullptr;
+    for (size_t i = 0; i < batch.size(); ++i)
+    {
+        CommandInfo& item = batch[i];
+        const bool last = i + 1 == batch.size();
+        if (i == 0)
+        {
+            const QString folder = QFileInfo(item.m_strLocalPath.Q()).absolutePath();
+            if (!item.m_strLocalPath.IsEmpty())
+                CreateDirectoryPath(CString(folder));
+        }
+        const CString prefix = system + " - " + GetTransferMethodName(item.m_iTransferMethod) + " ";
+        if (i == 0)
+        {
+            LogTransfer(prefix + "Creating connection...");
+            ConnectionInfoPtr tested;
+            CString details;
+            for (int attempt = 0; attempt < 2 && !(tested && tested->m_pTransferSession); ++attempt)
+            {
+                DWORD error = 0;
+                tested = appWnd->IsFTPConnectionAvailable(system, FALSE, &error, details, item.m_iTransferMethod, FALSE,
+                                                          record->m_bIsHalvos ? FALSE : TRUE);
+            }
+            if (!tested || !tested->m_pTransferSession)
+            {
+                item.m_strStatus = prefix + "Connection FAILED." + details;
+                LogTransfer(item.m_strStatus);
+                return -1;
+            }
+            connection = tested->m_pTransferSession->GetConnection();
+        }
+        const int method = item.m_iTransferMethod;
+        if (method == 0)
+        {
+            TransferWinInetFile(connection, item, prefix, static_cast<int>(i) + 1, count, buffer);
+            if (last)
+            {
+                LogTransfer(prefix + "Batch transfer completed");
+                return 0;
+            }
+            continue;
+        }
+        if (method == 1 || method == 2 || method == 3 || method == 5)
+        {
+            // The secure methods hand the whole batch to the partition helper, which
+            // comes with the partition connections.
+            if (!last)
+                continue;
+            status = prefix + "Secure batch transfers are not available in this version.";
+            LogTransfer(status);
+            return 3;
+        }
+        // Transfers disabled: the first file's text through SQL.
+        const CString text = ReadHostFileViaSQL(appWnd, system, item.m_strRemotePath);
+        if (!text.IsEmpty())
+        {
+            QFile file(item.m_strLocalPath.Q());
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(text.ToUtf8());
+            return 0;
+        }
+        item.m_strStatus = CString::Formatted("Unexpected FTPMode %d", method);
+        LogTransfer(prefix + item.m_strStatus);
+        return -1;
+    }
+    return 0;
+}
+
+void CRemoteCommandQueue::TransferWinInetFile(HINTERNET connection, CommandInfo& item, const CString& prefix,
+                                              int position, const CString& count, std::vector<char>& buffer)
+{
+    const DWORD flags =
+        INTERNET_FLAG_RESYNCHRONIZE | (item.m_bBinary ? FTP_TRANSFER_TYPE_BINARY : FTP_TRANSFER_TYPE_ASCII);
+    const bool download = item.m_strCommand.Left(3) == "get";
+    const QString local = item.m_strLocalPath.Q();
+    const CString& remote = item.m_strRemotePath;
+    auto fail = [&](const CString& text)
+    {
+        item.m_strStatus = text;
+        LogTransfer(text);
+    };
+    const CString verb = download ? "Downloading" : "Uploading";
+    const CString shown = download ? item.m_strLocalPath : remote;
+    if (download)
+        LogTransfer(CString::Formatted("%sDownloading (%d/%s) %s", prefix, position, count, item.m_strLocalPath));
+    else
+        LogTransfer(
+            CString::Formatted("%sUploading (%d/%s) %s to %s", prefix, position, count, item.m_strLocalPath, remote));
+    const double expected = download ? item.m_dSizeKB / 1024.0 : 0.0;
+    QFile file(local);
+    if (!download && !file.open(QIODevice::ReadOnly))
+    {
+        fail(CString::Formatted("%sUpload FAILED - cannot open local file %s", prefix, item.m_strLocalPath));
+        return;
+    }
+    HINTERNET remoteFile =
+        FtpOpenFile(connection, remote.GetString(), download ? GENERIC_READ : GENERIC_WRITE, flags, 0);
+    if (!remoteFile)
+    {
+        fail(download
+                 ? CString::Formatted("%sDownload FAILED - FtpOpenFile error %s", prefix, ErrorText())
+                 : CString::Formatted("%sUpload FAILED on FtpOpenFile to %s - error %s", prefix, remote, ErrorText()));
+        return;
+    }
+    if (download && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    {
+        InternetCloseHandle(remoteFile);
+        fail(CString::Formatted("%sDownload FAILED - Cannot create local file, error %s", prefix,
+                                CString(file.errorString())));
+        return;
+    }
+    const double totalMB = download ? expected : static_cast<double>(static_cast<quint32>(file.size()) >> 20);
+    double doneBytes = 0;
+    ULONGLONG lastProgress = 0;
+    bool progressShown = false;
+    bool failed = false;
+    for (;;)
+    {
+        DWORD moved = 0;
+        if (download)
+        {
+            if (!InternetReadFile(remoteFile, buffer.data(), static_cast<DWORD>(buffer.size()), &moved))
+            {
+                fail(CString::Formatted("%sDownload FAILED - InternetReadFile error %s", prefix, ErrorText()));
+                failed = true;
+                break;
+            }
+            if (moved == 0)
+                break;
+            const qint64 written = file.write(buffer.data(), moved);
+            if (written < 0)
+            {
+                fail(CString::Formatted("%sDownload FAILED - WriteFile error %s", prefix, CString(file.errorString())));
+                failed = true;
+                break;
+            }
+            if (written != static_cast<qint64>(moved))
+            {
+                fail(CString::Formatted("%sDownload FAILED - WriteFile wrote %u bytes but ReadFile read %u bytes",
+                                        prefix, static_cast<unsigned>(written), static_cast<unsigned>(moved)));
+                failed = true;
+                break;
+            }
+        }
+        else
+        {
+            const qint64 read = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+            if (read < 0)
+            {
+                fail(CString::Formatted("%sUpload FAILED - ReadFile error %s", prefix, CString(file.errorString())));
+                failed = true;
+                break;
+            }
+            if (read == 0)
+                break;
+            if (!InternetWriteFile(remoteFile, buffer.data(), static_cast<DWORD>(read), &moved))
+            {
+                fail(CString::Formatted("%sUpload FAILED - InternetWriteFile error %s", prefix, ErrorText()));
+                failed = true;
+                break;
+            }
+            if (moved != static_cast<DWORD>(read))
+            {
+                fail(CString::Formatted("%sUpload FAILED - InternetWriteFile wrote %u bytes but ReadFile read %u bytes",
+                                        prefix, static_cast<unsigned>(moved), static_cast<unsigned>(read)));
+                failed = true;
+                break;
+            }
+        }
+        doneBytes += moved;
+        const ULONGLONG now = GetTickCount64();
+        if (!progressShown || now - lastProgress >= 501)
+        {
+            progressShown = true;
+            lastProgress = now;
+            const double doneMB = doneBytes / 1048576.0;
+            if (totalMB > 0)
+            {
+                const int percent = static_cast<int>(doneMB * 100 / totalMB);
+                if (percent <= 99)
+                    LogTransfer(CString::Formatted(download ? "%s%s (%d/%s) %s... %.1f / %.1f MB (%d%%)"
+                                                            : "%s%s (%d/%s) %s... %.1f/%.1f MB (%d%%)",
+                                                   prefix, verb, position, count, shown, doneMB, totalMB, percent));
+            }
+            else
+                LogTransfer(
+                    CString::Formatted("%s%s (%d/%s) %s... %.1f MB", prefix, verb, position, count, shown, doneMB));
+        }
+    }
+    const BOOL closed = InternetCloseHandle(remoteFile);
+    file.close();
+    if (!failed && !download && !closed)
+    {
+        fail(CString::Formatted("%sUpload FAILED - InternetWriteFile error %s", prefix, ErrorText()));
+        failed = true;
+    }
+    if (failed)
+    {
+        if (download)
+        {
+            QFile::remove(local);
+            LogTransfer(
+                CString::Formatted("%sDownload failed: Incomplete file %s deleted", prefix, item.m_strLocalPath));
+        }
+        else
+            LogTransfer(CString::Formatted("%sUpload failed %s: See previous messages", prefix, remote));
+        return;
+    }
+    LogTransfer(CString::Formatted(download ? "%sDownloaded (%d/%s) %s - (100%%)" : "%sUploaded (%d/%s) %s - (100%%)",
+                                   prefix, position, count, shown));
 }
 
 int CRemoteCommandQueue::RunHostCommand(const CString& system, const CString& command, CommandInfo& info)

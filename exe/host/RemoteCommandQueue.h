@@ -6,6 +6,7 @@
 #include "RemoteCommand.h"
 #include "SyncObjects.h"
 #include "ThreadHelpers.h"
+#include "WinInet.h"
 
 #include <atomic>
 #include <cstdint>
@@ -52,8 +53,15 @@ private:
     void Execute();
     int RunCommand(CommandInfo& info);
     int RunHostCommand(const CString& system, const CString& command, CommandInfo& info);
-    // A step on the PC: open a file or link, open the file manager.
-    static int RunLocalCommand(CommandInfo& info);
+    // A step on the PC: open a file or link, open the file manager, or one file of a
+    // batch transfer, whose last file transfers the collected batch.
+    int RunLocalCommand(CommandInfo& info);
+    // Transfers the collected batch: 0 done, -1 failure, 2 another batch runs, 3 the
+    // secure transfer failed; the status text is the last record's.
+    int TransferFiles(CString& status);
+    // One file of a batch through the WinINet FTP connection, with its progress lines.
+    static void TransferWinInetFile(HINTERNET connection, CommandInfo& item, const CString& prefix, int position,
+                                    const CString& count, std::vector<char>& buffer);
     // A transfer entry through the system's transfer session.
     static int RunFTPCommand(CommandInfo& info);
     std::uint64_t NextId();
@@ -64,4 +72,6 @@ private:
     std::vector<CommandInfo> m_arrCommandInfo;
     std::atomic<std::uint64_t> m_ullLastID{0};
     CThreadHandle m_hThread;
+    std::vector<CommandInfo> m_vecBatch;
+    std::atomic<bool> m_bBatchRunning{false};
 };
