@@ -428,6 +428,33 @@ TEST_F(IFSBatchHostTest, ADownloadFailingMidwayLeavesNoFileAndTheBatchGoesOn)
                              QStringLiteral(" deleted")));
 }
 
+TEST_F(IFSBatchHostTest, AnUploadBelowAMegabyteShowsItsProgressWithoutATotal)
+{
+    const QByteArray bytes = Pattern(400000, 17);
+    WriteFile(m_local.filePath("up.bin"), bytes);
+    TransferParms parms;
+    parms.m_iTransferMethod = TRANSFER_WININET;
+    parms.m_strLocalPath = CString(m_local.filePath("up.bin"));
+    parms.m_strRemotePath = "/up.bin";
+    CRemoteCommand::AddCommand(kSystem, "put " + parms.m_strLocalPath + " /up.bin", "", COMMAND_KIND_LOCAL, &parms);
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const CString status = CRemoteCommand::GetCommandInfoAt(0).m_strStatus;
+            return !CRemoteCommand::m_bRunning && status != "Waiting" && status != "Running";
+        },
+        60000));
+    const CommandInfo record = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_TRUE(record.m_strStatus.Q().startsWith(QLatin1String("WININET (unsecure) File uploaded successfully (")))
+        << record.m_strStatus.GetString();
+    EXPECT_TRUE(FileBytes(s_ftpRoot->filePath("up.bin")) == bytes);
+    const QString log = LogText();
+    const QString prefix = QStringLiteral("Simhost - WININET (unsecure) ");
+    EXPECT_TRUE(log.contains(prefix + QStringLiteral("Uploading (1/1) /up.bin... 0.1 MB"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(prefix + QStringLiteral("Uploaded (1/1) /up.bin - (100%)")));
+}
+
 TEST_F(IFSFilesHostTest, PlainFtpCopiesOnlyThroughTheTransfer)
 {
     SetMethod("WININET (unsecure)");
