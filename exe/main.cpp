@@ -8,6 +8,7 @@
 #include "HostLayer.h"
 #include "ODBCCaches.h"
 #include "ODBCDataManager.h"
+#include "RemoteCommandQueue.h"
 #include "ReportDefinitionServices.h"
 #include "SignonDialogPrompt.h"
 #include "SqlDataManagerFactory.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     CSqlDataManagerFactory::Install();
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
+    CRemoteCommandQueue::Install();
     InstallReportDefinitions();
     InstallConnectionDialogs();
     CVantrelProgressWnd::Install();

@@ -162,6 +162,7 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
         if (reader.Failed() || !reader.AtEnd())
             return false;
         dropName = CommandName(command);
+        m_server.CountCommand(dropName);
         m_job.log.push_back(HostJobLog::RequestLine(command));
         switch (m_server.ExitProgram())
         {

@@ -56,6 +56,12 @@ void HostServer::CountProgram(const std::string& program)
     ++m_programCalls[program];
 }
 
+void HostServer::CountCommand(const std::string& command)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_commandRuns[command];
+}
+
 HostServer::~HostServer()
 {
     Stop();
@@ -323,6 +329,7 @@ std::string HostServer::Control(const std::string& command)
             m_executions.clear();
             m_statements.clear();
             m_programCalls.clear();
+            m_commandRuns.clear();
             m_calls = 0;
             return "ok";
         }
@@ -332,6 +339,13 @@ std::string HostServer::Control(const std::string& command)
             words >> program;
             const auto found = m_programCalls.find(AsciiUpper(program));
             return program + " " + std::to_string(found == m_programCalls.end() ? 0 : found->second);
+        }
+        if (argument == "command")
+        {
+            std::string name;
+            words >> name;
+            const auto found = m_commandRuns.find(AsciiUpper(name));
+            return name + " " + std::to_string(found == m_commandRuns.end() ? 0 : found->second);
         }
         std::string text =
             "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) + " rows";

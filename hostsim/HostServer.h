@@ -69,6 +69,8 @@ public:
     void CountCall() { ++m_calls; }
     // Program calls by program name, for "counter program NAME".
     void CountProgram(const std::string& program);
+    // Commands run by the command jobs, by command name ("counter command NAME").
+    void CountCommand(const std::string& command);
     void CountExecution(uint32_t rows);
     // The statement texts the database server prepared or ran, for "statements".
     void RecordStatement(const std::string& sql);
@@ -97,6 +99,7 @@ private:
     std::vector<uint32_t> m_executions;
     std::vector<std::string> m_statements;
     std::map<std::string, uint64_t> m_programCalls;
+    std::map<std::string, uint64_t> m_commandRuns;
     std::atomic<ExitProgramMode> m_exitProgram{ExitProgramMode::None};
     std::string m_dropAfter;
     std::unique_ptr<HostBatchRunner> m_batch;

@@ -351,6 +351,9 @@ void ServerJob::Execute()
             std::lock_guard<std::mutex> guard(m_lock);
             m_running = 0;
             m_database->ClearInterrupt();
+            // A job that was ended or dropped meanwhile answers nothing: its link is gone.
+            if (m_ending)
+                return;
         }
         if (m_socket.Send(reply) != WireStatus::Ok)
         {

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "ErrorTexts.h"
 #include "KernelObjects.h"
+#include "RemoteCommand.h"
 #include "SystemAddress.h"
 #include "TransferMethods.h"
 #include "VantrelPaths.h"
@@ -258,4 +259,29 @@ CString CFTPTransfer::ReadRemoteTextFile(const CString& remotePath)
     if (!file.open(QIODevice::ReadOnly))
         return CString();
     return CString(QString::fromUtf8(file.readAll()));
+}
+
+int CFTPTransfer::RunCommand(CommandInfo* info)
+{
+    if (!info)
+        return -1;
+    const BOOL binary = (m_dwTransferFlags & FTP_TRANSFER_TYPE_BINARY) != 0;
+    const QString command = info->m_strCommand.Q();
+    BOOL done = FALSE;
+    if (command.startsWith(QLatin1String("get")))
+        done = GetFile(info->m_strRemotePath, info->m_strLocalPath, binary);
+    else if (command.startsWith(QLatin1String("put")))
+        done = PutFile(info->m_strLocalPath, info->m_strRemotePath, binary);
+    else
+    {
+        VANTREL_LOG(m_strSystem + " - " + info->m_strCommand + " - not available", LOG_FTPER,
+                    "CFTPTransfer::RunCommand");
+        return -1;
+    }
+    if (done)
+        return 0;
+    const DWORD error = GetLastError();
+    info->m_strErrorText = CString::Formatted(" Error %lu", static_cast<unsigned long>(error));
+    VANTREL_LOG(m_strSystem + " - " + info->m_strCommand + info->m_strErrorText, LOG_FTPER, "CFTPTransfer::RunCommand");
+    return static_cast<int>(error ? error : 1);
 }

@@ -9,6 +9,8 @@
 #include "CString.h"
 #include "WinInet.h"
 
+struct CommandInfo;
+
 class CFTPTransfer
 {
 public:
@@ -53,6 +55,12 @@ public:
     BOOL GetFile(const CString& remotePath, const CString& localPath, BOOL binary);
     BOOL PutFile(const CString& localPath, const CString& remotePath, BOOL binary);
 
+    // Runs a queued transfer command of the record ("get" downloads its remote path to
+    // its local path, "put" uploads) with the transfer flags; 0 on success. Other verbs
+    // are not available yet and fail, logged.
+    int RunCommand(CommandInfo* info);
+    // The WinINet flags of RunCommand's transfers: reload plus binary or ASCII type.
+    DWORD m_dwTransferFlags = INTERNET_FLAG_RELOAD | FTP_TRANSFER_TYPE_BINARY;
     // The text of a file of the remote system, read through the system's method after
     // the main window's connection test; "" on failure, which is logged.
     CString ReadRemoteTextFile(const CString& remotePath);

@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+std::atomic<bool> CRemoteCommand::m_bRunning{false};
+
 namespace
 {
 std::atomic<IRemoteCommandQueue*> g_queue{nullptr};
@@ -25,6 +27,46 @@ void CRemoteCommand::AddCommand(const CString& system, const CString& command, c
 void CRemoteCommand::StartThread(BYTE noRefresh)
 {
     Queue().StartThread(noRefresh);
+}
+
+void CRemoteCommand::AddCommand(CommandInfo& info)
+{
+    Queue().AddCommand(info);
+}
+
+int CRemoteCommand::GetCommandCount()
+{
+    return Queue().GetCommandCount();
+}
+
+CommandInfo CRemoteCommand::GetCommandInfoAt(int index)
+{
+    return Queue().GetCommandInfoAt(index);
+}
+
+void CRemoteCommand::SetCommandInfoAt(int index, const CommandInfo& info)
+{
+    Queue().SetCommandInfoAt(index, info);
+}
+
+void CRemoteCommand::SetBatchCountAt(int index, int count)
+{
+    Queue().SetBatchCountAt(index, count);
+}
+
+void CRemoteCommand::RemoveCommandInfoAt(int index)
+{
+    Queue().RemoveCommandInfoAt(index);
+}
+
+CString CRemoteCommand::GetHostJob(const CString& system)
+{
+    return Queue().GetHostJob(system);
+}
+
+bool CRemoteCommand::EnsureSession(const CString& system, int kind)
+{
+    return Queue().EnsureSession(system, kind);
 }
 
 void CRemoteCommand::SetQueue(IRemoteCommandQueue* queue)

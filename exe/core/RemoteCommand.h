@@ -1,12 +1,13 @@
 #pragma once
 // The program-wide queue of background work on hosts, partitions and the PC (CL
 // commands, file transfers, partition commands, notes, PC steps) as every subsystem
-// adds to it. The queue that runs the entries belongs to the SQL data access subsystem,
-// which installs it at start; until one is installed the entries are kept by a
+// adds to it. The queue that runs the entries belongs to the host layer and is
+// installed at start; until one is installed the entries are kept by a
 // recording queue, in order and waiting, and nothing runs.
 #include "CString.h"
 #include "Win32Types.h"
 
+#include <atomic>
 #include <cstdint>
 
 // What a transfer entry carries besides its command.
@@ -71,6 +72,15 @@ public:
     virtual void AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
                             const TransferParms* parms, BOOL runNow) = 0;
     virtual void StartThread(BYTE noRefresh) = 0;
+    // A prepared record: its command is library-qualified in place, then it is queued.
+    virtual void AddCommand(CommandInfo& /*info*/) {}
+    virtual int GetCommandCount() { return 0; }
+    virtual CommandInfo GetCommandInfoAt(int /*index*/) { return CommandInfo(); }
+    virtual void SetCommandInfoAt(int /*index*/, const CommandInfo& /*info*/) {}
+    virtual void SetBatchCountAt(int /*index*/, int /*count*/) {}
+    virtual void RemoveCommandInfoAt(int /*index*/) {}
+    virtual CString GetHostJob(const CString& /*system*/) { return CString(); }
+    virtual bool EnsureSession(const CString& /*system*/, int /*kind*/) { return false; }
 };
 
 class CRemoteCommand
@@ -80,8 +90,25 @@ public:
     // entry's status shows when it has succeeded.
     static void AddCommand(const CString& system, const CString& command, const CString& expectedResult,
                            int kind = COMMAND_KIND_HOST, const TransferParms* parms = nullptr, BOOL runNow = FALSE);
+    // Appends a prepared record (a finished script run listed as a note); the caller's
+    // command text becomes the library-qualified one.
+    static void AddCommand(CommandInfo& info);
     // Starts the queue's worker unless it runs already; callers start it after adding.
     static void StartThread(BYTE noRefresh = FALSE);
+    // The queue's records for the status view: count, copy (a default record outside the
+    // queue), store, batch count and removal at an index; wrong indexes change nothing.
+    static int GetCommandCount();
+    static CommandInfo GetCommandInfoAt(int index);
+    static void SetCommandInfoAt(int index, const CommandInfo& info);
+    static void SetBatchCountAt(int index, int count);
+    static void RemoveCommandInfoAt(int index);
+    // The host job of the system's remote-command session, or "".
+    static CString GetHostJob(const CString& system);
+    // True when an entry of the kind needs no session or the system's session exists.
+    static bool EnsureSession(const CString& system, int kind);
     // The queue that takes the entries (any thread); null restores the recording one.
     static void SetQueue(IRemoteCommandQueue* queue);
+
+    // Set while the queue's worker runs; other parts only read it.
+    static std::atomic<bool> m_bRunning;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Message, timer, bar and pane ids of the main frames and the MDI child frames.
+#include "QueueMessages.h" // the queue messages the command-window child frames forward
 #include "UiIds.h"
 
 constexpr DWORD kMainFrameSignature = 0x4D4149FE;
@@ -29,17 +30,10 @@ constexpr UINT WM_VANTREL_REFIT_MAXIMIZED = WM_APP + 0x83;    // 32899
 constexpr UINT WM_VANTREL_NUDGE_LAYOUT = WM_APP + 0x84;       // 32900
 constexpr UINT WM_VANTREL_CONNECTION_COUNT = WM_APP + 0x8F;   // 32911
 constexpr UINT WM_VANTREL_CANCEL_SQL = WM_USER + 21;          // 1045
-// Forwarded by the command-window child frames to their views.
-constexpr UINT WM_VANTREL_RC_STATUS_1 = WM_USER + 11;    // 1035
-constexpr UINT WM_VANTREL_RC_STATUS_2 = WM_USER + 18;    // 1042
-constexpr UINT WM_VANTREL_RC_STATUS_3 = WM_USER + 20;    // 1044
-constexpr UINT WM_VANTREL_DB_STATUS_1 = WM_USER + 16;    // 1040
-constexpr UINT WM_VANTREL_DB_STATUS_2 = WM_USER + 17;    // 1041
-constexpr UINT WM_VANTREL_DB_STATUS_3 = WM_USER + 19;    // 1043
-constexpr UINT WM_VANTREL_TASK_1 = WM_APP + 0x88;        // 32904
-constexpr UINT WM_VANTREL_TASK_3 = WM_APP + 0x8A;        // 32906
-constexpr UINT WM_VANTREL_TASK_4 = WM_APP + 0x8C;        // 32908
-constexpr UINT WM_VANTREL_TASK_5 = WM_APP + 0x8E;        // 32910
+constexpr UINT WM_VANTREL_TASK_1 = WM_APP + 0x88;             // 32904
+constexpr UINT WM_VANTREL_TASK_3 = WM_APP + 0x8A;             // 32906
+constexpr UINT WM_VANTREL_TASK_4 = WM_APP + 0x8C;             // 32908
+constexpr UINT WM_VANTREL_TASK_5 = WM_APP + 0x8E;             // 32910
 
 // Child frame commands.
 constexpr UINT ID_CHILD_CLOSE = 2;

@@ -7,6 +7,7 @@
 #include "HostTimestamps.h"
 #include "MessageRouting.h"
 #include "RPCSessionCopy.h"
+#include "RemoteCommand.h"
 #include "TextHelpers.h"
 #include "ThreadHelpers.h"
 #include "TimedTryLock.h"
@@ -362,6 +363,9 @@ BOOL CVantrelRPCMgr::KeepAlive(BOOL internalHosts)
             break;
         if (!CVantrelRPC::IsValid(session.get()) || session->IsInUse() ||
             IsInternalHost(session->m_strSystem) != (internalHosts != FALSE))
+            continue;
+        // The command queue's sessions are left alone while its worker runs.
+        if (session->m_iThread == 2 && CRemoteCommand::m_bRunning)
             continue;
         session->RunCommand(session->m_strSystem, "CHKOBJ OBJ(*LIBL/QSYS) OBJTYPE(*LIB)");
     }

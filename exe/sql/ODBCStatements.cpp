@@ -10,6 +10,7 @@
 #include "NamedSQLLock.h"
 #include "NumberText.h"
 #include "OptionalLock.h"
+#include "RemoteDBCommand.h"
 #include "ReportTokens.h"
 #include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
@@ -521,13 +522,13 @@ CString CVantrelDBConnectionMap::BuildQcmdexcCall(const CString& command, const 
            ".00000)";
 }
 
-BOOL CODBCDataManager::RunCLCommand(CString command, BOOL quiet, BOOL runNow, const CString&)
+BOOL CODBCDataManager::RunCLCommand(CString command, BOOL quiet, BOOL runNow, const CString& expectedText)
 {
     const CString statement = CVantrelDBConnectionMap::BuildQcmdexcCall(command, m_strSeparator, runNow);
     if (runNow)
         return ExecuteSQLStatement(statement, quiet);
-    // The SQL queue comes with its own part; until then a queued command runs at once.
-    return ExecuteSQLStatement(statement, quiet);
+    CRemoteDBCommand::AddCommand(m_strSystemName, statement, expectedText, 0, FALSE);
+    return TRUE;
 }
 
 void CODBCDataManager::SetRecordCount(CString statement)

@@ -7,6 +7,7 @@
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
 #include "OptionalLock.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
 #include "VantrelDBConnectionMap.h"
@@ -335,6 +336,9 @@ BOOL CVantrelODBCMap::KeepAlive(BOOL internalHosts)
     for (CODBCConnection* record : records)
     {
         if (record->m_iKind != 0 || record->m_bFailed || record->m_bConnecting)
+            continue;
+        // The SQL queue's connection is left alone while its worker runs.
+        if (record->m_iConnection == CRemoteDBCommand::kQueueConnection && CRemoteDBCommand::m_bRunning)
             continue;
         const CString prefix = m_strSystemName + CString::Formatted(" (%d) - ", record->m_iConnection);
         if (!record->m_vecUsers.empty())

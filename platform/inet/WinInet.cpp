@@ -5,8 +5,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +28,8 @@ struct InternetObject
     enum class Kind
     {
         Session,
-        Connection
+        Connection,
+        File
     };
     explicit InternetObject(Kind k) : kind(k) {}
 
@@ -36,6 +40,73 @@ struct InternetObject
     std::string trustedCertificates;
     std::vector<std::uintptr_t> children;
     std::shared_ptr<FtpConnection> ftp;
+    std::shared_ptr<struct FileTransfer> file;
+};
+
+std::atomic<long long> g_readFailureAfter{-1};
+
+// A transfer of one file on a thread of its own, meeting the caller in a bounded buffer:
+// a download writes into it and InternetReadFile takes from it; InternetWriteFile fills
+// it and an upload reads from it.
+struct FileTransfer
+{
+    static constexpr size_t kLimit = 256 * 1024;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::string buffer;
+    bool callerDone = false; // the reader closed, or the writer wrote its last byte
+    bool finished = false;
+    bool started = false;
+    DWORD result = 0;
+    long long delivered = 0;
+    std::thread worker;
+
+    ~FileTransfer() { Finish(); }
+
+    DWORD Finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            callerDone = true;
+        }
+        changed.notify_all();
+        if (worker.joinable())
+            worker.join();
+        return result;
+    }
+
+    // The download side: blocks while the buffer is full; fails once the reader has gone.
+    static ssize_t Write(void* cookie, const char* data, size_t size)
+    {
+        auto* self = static_cast<FileTransfer*>(cookie);
+        std::unique_lock<std::mutex> lock(self->mutex);
+        size_t done = 0;
+        while (done < size)
+        {
+            self->changed.wait(lock, [&] { return self->callerDone || self->buffer.size() < kLimit; });
+            if (self->callerDone)
+                return -1;
+            const size_t part = std::min(size - done, kLimit - self->buffer.size());
+            self->buffer.append(data + done, part);
+            done += part;
+            self->changed.notify_all();
+        }
+        return static_cast<ssize_t>(size);
+    }
+
+    // The upload side: 0 once the writer is done and the buffer is empty.
+    static ssize_t Read(void* cookie, char* data, size_t size)
+    {
+        auto* self = static_cast<FileTransfer*>(cookie);
+        std::unique_lock<std::mutex> lock(self->mutex);
+        self->changed.wait(lock, [&] { return self->callerDone || !self->buffer.empty(); });
+        const size_t part = std::min(size, self->buffer.size());
+        std::memcpy(data, self->buffer.data(), part);
+        self->buffer.erase(0, part);
+        self->changed.notify_all();
+        return static_cast<ssize_t>(part);
+    }
 };
 
 std::mutex g_handleMutex;
@@ -231,6 +302,15 @@ BOOL InternetCloseHandle(HINTERNET handle)
             return Fail(ERROR_INVALID_HANDLE);
         object = std::move(found->second);
         g_handles.erase(found);
+        if (object->kind == InternetObject::Kind::File)
+        {
+            // The transfer ends outside the table lock; an upload's outcome is the close's.
+            const std::shared_ptr<FileTransfer> file = std::move(object->file);
+            g_handleMutex.unlock();
+            const DWORD rc = file ? file->Finish() : 0;
+            g_handleMutex.lock();
+            return rc == 0 ? TRUE : Fail(rc);
+        }
         std::lock_guard<std::mutex> objectLock(object->mutex);
         for (const std::uintptr_t child : object->children)
         {
@@ -442,3 +522,126 @@ bool IsActiveSecureFtpAvailable()
     return version < 0x075700 || version >= 0x080000;
 }
 } // namespace platform::inet
+
+HINTERNET FtpOpenFileA(HINTERNET connection, LPCSTR fileName, DWORD access, DWORD flags, DWORD_PTR)
+{
+    const bool reading = access == GENERIC_READ;
+    if (!IsSafeText(fileName) || (!reading && access != GENERIC_WRITE))
+    {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    const auto owner = Find(connection);
+    if (!owner || owner->kind != InternetObject::Kind::Connection)
+    {
+        SetLastError(owner ? ERROR_INTERNET_INCORRECT_HANDLE_TYPE : ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    auto file = std::make_shared<FileTransfer>();
+    const std::shared_ptr<FtpConnection> ftp = owner->ftp;
+    const std::string path = fileName;
+    const bool binary = (flags & FTP_TRANSFER_TYPE_ASCII) == 0;
+    FileTransfer* transfer = file.get();
+    transfer->worker = std::thread(
+        [transfer, ftp, path, binary, reading]
+        {
+            std::unique_lock<std::mutex> call(ftp->CallLock(), std::try_to_lock);
+            {
+                std::lock_guard<std::mutex> lock(transfer->mutex);
+                transfer->started = true;
+                if (!call.owns_lock())
+                {
+                    transfer->result = ERROR_FTP_TRANSFER_IN_PROGRESS;
+                    transfer->finished = true;
+                }
+            }
+            transfer->changed.notify_all();
+            if (!call.owns_lock())
+                return;
+            const cookie_io_functions_t functions{reading ? nullptr : &FileTransfer::Read,
+                                                  reading ? &FileTransfer::Write : nullptr, nullptr, nullptr};
+            std::FILE* stream = ::fopencookie(transfer, reading ? "w" : "r", functions);
+            DWORD rc = ERROR_NOT_ENOUGH_MEMORY;
+            if (stream)
+            {
+                std::setvbuf(stream, nullptr, _IONBF, 0);
+                rc = reading ? ftp->Download(path, stream, binary) : ftp->Upload(stream, path, binary);
+                std::fclose(stream);
+            }
+            platform::inet::SetLastResponseInfo(static_cast<DWORD>(ftp->LastReply().code), ftp->LastReply().text);
+            {
+                std::lock_guard<std::mutex> lock(transfer->mutex);
+                transfer->result = rc;
+                transfer->finished = true;
+            }
+            transfer->changed.notify_all();
+        });
+    {
+        std::unique_lock<std::mutex> lock(transfer->mutex);
+        transfer->changed.wait(lock, [&] { return transfer->started; });
+        if (transfer->finished && transfer->result != 0)
+        {
+            const DWORD rc = transfer->result;
+            lock.unlock();
+            file->Finish();
+            SetLastError(rc);
+            return nullptr;
+        }
+    }
+    auto object = std::make_shared<InternetObject>(InternetObject::Kind::File);
+    object->ftp = ftp;
+    object->file = std::move(file);
+    return Add(std::move(object));
+}
+
+BOOL InternetReadFile(HINTERNET handle, LPVOID buffer, DWORD toRead, LPDWORD read)
+{
+    const auto object = Find(handle);
+    if (!object || object->kind != InternetObject::Kind::File || !read || (!buffer && toRead))
+        return Fail(object ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    FileTransfer& file = *object->file;
+    *read = 0;
+    std::unique_lock<std::mutex> lock(file.mutex);
+    file.changed.wait(lock, [&] { return file.finished || !file.buffer.empty(); });
+    const long long limit = g_readFailureAfter.load();
+    if (limit >= 0 && file.delivered >= limit)
+        return Fail(ERROR_INTERNET_CONNECTION_RESET);
+    if (file.buffer.empty())
+        return file.result == 0 ? TRUE : Fail(file.result);
+    size_t part = std::min<size_t>(toRead, file.buffer.size());
+    if (limit >= 0)
+        part = std::min<size_t>(part, static_cast<size_t>(limit - file.delivered));
+    std::memcpy(buffer, file.buffer.data(), part);
+    file.buffer.erase(0, part);
+    file.delivered += static_cast<long long>(part);
+    file.changed.notify_all();
+    *read = static_cast<DWORD>(part);
+    return TRUE;
+}
+
+BOOL InternetWriteFile(HINTERNET handle, LPCVOID buffer, DWORD toWrite, LPDWORD written)
+{
+    const auto object = Find(handle);
+    if (!object || object->kind != InternetObject::Kind::File || !written || (!buffer && toWrite))
+        return Fail(object ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    FileTransfer& file = *object->file;
+    *written = 0;
+    const char* data = static_cast<const char*>(buffer);
+    std::unique_lock<std::mutex> lock(file.mutex);
+    while (*written < toWrite)
+    {
+        file.changed.wait(lock, [&] { return file.finished || file.buffer.size() < FileTransfer::kLimit; });
+        if (file.finished)
+            return Fail(file.result ? file.result : ERROR_INTERNET_CONNECTION_RESET);
+        const size_t part = std::min<size_t>(toWrite - *written, FileTransfer::kLimit - file.buffer.size());
+        file.buffer.append(data + *written, part);
+        *written += static_cast<DWORD>(part);
+        file.changed.notify_all();
+    }
+    return TRUE;
+}
+
+void platform::inet::SetReadFailureAfterBytes(long long bytes)
+{
+    g_readFailureAfter = bytes;
+}

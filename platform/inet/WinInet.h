@@ -28,6 +28,8 @@ constexpr DWORD INTERNET_FLAG_RESYNCHRONIZE = 0x00000800;
 constexpr DWORD FTP_TRANSFER_TYPE_ASCII = 0x1;
 constexpr DWORD FTP_TRANSFER_TYPE_BINARY = 0x2;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr DWORD GENERIC_READ = 0x80000000;
+constexpr DWORD GENERIC_WRITE = 0x40000000;
 
 // Milliseconds, a DWORD; on a session they apply to the connections made from it.
 constexpr DWORD INTERNET_OPTION_CONNECT_TIMEOUT = 2;
@@ -62,6 +64,15 @@ BOOL FtpGetCurrentDirectoryA(HINTERNET connection, LPSTR directory, LPDWORD leng
 BOOL FtpCommandA(HINTERNET connection, BOOL expectResponse, DWORD flags, LPCSTR command, DWORD_PTR context,
                  HINTERNET* ftpCommand);
 
+// A file of the connection opened for reading (GENERIC_READ) or writing (GENERIC_WRITE);
+// the transfer streams while the caller reads or writes. The connection takes no other
+// call until the file is closed with InternetCloseHandle, whose result is the upload's.
+HINTERNET FtpOpenFileA(HINTERNET connection, LPCSTR fileName, DWORD access, DWORD flags, DWORD_PTR context);
+// Up to `toRead` bytes; TRUE with 0 bytes read at the end of a complete file; FALSE with
+// the transfer's error when it failed.
+BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD toRead, LPDWORD read);
+BOOL InternetWriteFile(HINTERNET file, LPCVOID buffer, DWORD toWrite, LPDWORD written);
+
 #define InternetOpen InternetOpenA
 #define InternetConnect InternetConnectA
 #define InternetSetOption InternetSetOptionA
@@ -72,6 +83,7 @@ BOOL FtpCommandA(HINTERNET connection, BOOL expectResponse, DWORD flags, LPCSTR 
 #define FtpRemoveDirectory FtpRemoveDirectoryA
 #define FtpGetCurrentDirectory FtpGetCurrentDirectoryA
 #define FtpCommand FtpCommandA
+#define FtpOpenFile FtpOpenFileA
 
 namespace platform::inet
 {
@@ -82,4 +94,7 @@ BOOL FtpPathExists(HINTERNET connection, LPCSTR path);
 // (7.87 and 7.88 lose the TLS layer on them); without it a secure connection that is
 // not passive is refused when it is made.
 bool IsActiveSecureFtpAvailable();
+// Tests: InternetReadFile fails with ERROR_INTERNET_CONNECTION_RESET once a file has
+// delivered that many bytes; -1 (the default) turns it off.
+void SetReadFailureAfterBytes(long long bytes);
 } // namespace platform::inet

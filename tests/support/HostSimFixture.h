@@ -57,11 +57,12 @@ public:
     // (the next statement or command-job start), "expire <user>", "renew <user>",
     // "disable <user>", "enable <user>", "dropafter <command or program>" (runs it, then
     // drops the link), "exitprogram reject|fail|none", "holdsignon" (sign-on validations wait
-    // until "releasesignon"), "counter", "counter reset", "jobs", "clock <seconds>" (the
-    // host's clock that far from now), "addprofile <user> <like>" (a profile with the
-    // password of another), "endsubsystem <lib>/<name>" (inactive until STRSBS),
-    // "special <user> <authority>..." (the profile's special authorities), "profile <user>"
-    // ("home " and its home directory), "tcpserver *SSHD" ("active" or "inactive").
+    // until "releasesignon"), "counter", "counter reset", "counter command <name>" (runs of
+    // one CL command), "jobs", "clock <seconds>" (the host's clock that far from now),
+    // "addprofile <user> <like>" (a profile with the password of another),
+    // "endsubsystem <lib>/<name>" (inactive until STRSBS), "special <user> <authority>..."
+    // (the profile's special authorities), "profile <user>" ("home " and its home
+    // directory), "tcpserver *SSHD" ("active" or "inactive").
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

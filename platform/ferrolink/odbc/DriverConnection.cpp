@@ -147,10 +147,10 @@ SQLRETURN DriverConnection::Disconnect()
     return SQL_SUCCESS;
 }
 
-void DriverConnection::LinkLost(DriverDiagnostics& target)
+void DriverConnection::LinkLost(DriverDiagnostics& target, bool sent)
 {
     m_lost = true;
-    target.AddDriver("08S01", kNativeLinkLost,
+    target.AddDriver("08S01", sent ? kNativeLinkLost : kNativeLinkLostNotSent,
                      "FKLCO1047 - Communication error: the link to system " + m_system + " ended.");
 }
 
@@ -164,16 +164,16 @@ bool DriverConnection::Request(const std::vector<uint8_t>& payload, std::vector<
         target.AddDriver("08003", 0, "Connection not open.");
         return false;
     }
-    if (m_lost)
+    if (m_lost || m_socket->PeerClosed())
     {
-        LinkLost(target);
+        LinkLost(target, false);
         return false;
     }
     const uint32_t number = ++m_sequence;
     if (m_socket->Send(payload) != WireStatus::Ok)
     {
         m_socket->Shutdown();
-        LinkLost(target);
+        LinkLost(target, false);
         return false;
     }
     if (sequence)
@@ -188,7 +188,7 @@ bool DriverConnection::Request(const std::vector<uint8_t>& payload, std::vector<
     if (status != WireStatus::Ok || reply.empty())
     {
         m_socket->Shutdown();
-        LinkLost(target);
+        LinkLost(target, true);
         return false;
     }
     return true;

@@ -59,7 +59,7 @@ public:
     void RemoveStatement(DriverStatement* statement);
 
 private:
-    void LinkLost(DriverDiagnostics& diagnostics);
+    void LinkLost(DriverDiagnostics& diagnostics, bool sent);
     SQLRETURN SendTransaction(wire::TransactionAction action);
 
     DriverEnvironment& m_environment;

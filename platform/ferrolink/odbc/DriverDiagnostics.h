@@ -10,8 +10,10 @@
 constexpr const char* kDriverPrefix = "[KVD][Ferrolink ODBC Driver]";
 constexpr const char* kHostPrefix = "[KVD][Ferrolink ODBC Driver][Jovane for Halvos]";
 
-// Natives of a lost link, as callers test them.
+// Natives of a lost link, as callers test them: 10053 when the link ended after the
+// request was sent (the host may have run it), 10038 when the request never left.
 constexpr int kNativeLinkLost = 10053;
+constexpr int kNativeLinkLostNotSent = 10038;
 
 struct DiagRecord
 {

@@ -137,3 +137,14 @@ void WireSocket::Close()
     if (fd >= 0)
         ::close(fd);
 }
+
+bool WireSocket::PeerClosed() const
+{
+    const int fd = m_fd.load();
+    if (fd < 0)
+        return true;
+    pollfd waiting{fd, POLLRDHUP, 0};
+    if (::poll(&waiting, 1, 0) <= 0)
+        return false;
+    return (waiting.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}

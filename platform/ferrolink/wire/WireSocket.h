@@ -39,6 +39,9 @@ public:
     // Ends the link for both sides; a Receive that waits returns Closed.
     void Shutdown();
     void Close();
+    // True once the peer has closed or reset the link: a request written now would not
+    // reach it. Does not wait.
+    bool PeerClosed() const;
     int Fd() const { return m_fd; }
     bool IsOpen() const { return m_fd >= 0; }
 

@@ -1,24 +1,31 @@
 // The helper object's work on a host's integrated file system through the host's SQL,
 // and the check and install of the product's IFS scripts, on a simulated host with a
 // real FTP server (vsftpd over TLS) as the system's file transfer.
+#include "AppLog.h"
 #include "ConfirmPrompt.h"
 #include "ErrorTexts.h"
 #include "FtpServerFixture.h"
+#include "Globals.h"
 #include "HostTestSupport.h"
 #include "IFSFiles.h"
+#include "PumpUntil.h"
+#include "QueueTestSupport.h"
 #include "RecordingCommandQueue.h"
+#include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
 #include "TransferMethods.h"
 #include "Util.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "WinInet.h"
 #include "Workstation.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -88,13 +95,13 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 class IFSSuite : public HostSuite
 {
 protected:
-    static void StartSuite(bool ftpAtIfsFolder)
+    static void StartSuite(bool ftpAtIfsFolder, bool secure = true)
     {
         StartHost(HostSimFixture::Options());
         CSqlDataManagerFactory::Install();
         s_ftpRoot = std::make_unique<QTemporaryDir>();
         const QString root = ftpAtIfsFolder ? s_host->IfsDirectory() : s_ftpRoot->path();
-        s_ftp = std::make_unique<FtpServerFixture>(FtpServerFixture::Options{root, true});
+        s_ftp = std::make_unique<FtpServerFixture>(FtpServerFixture::Options{root, secure});
         QString error;
         s_ftpStarted = s_ftp->Start(&error);
         s_ftpError = error.toStdString();
@@ -152,6 +159,79 @@ class IFSFilesHostTest : public IFSSuite
 protected:
     static void SetUpTestSuite() { StartSuite(false); }
     static QString FtpSide(const QString& name) { return s_ftpRoot->filePath(name); }
+};
+
+// Batch transfers of the command queue through plain FTP, with the log they write.
+class IFSBatchHostTest : public IFSSuite
+{
+protected:
+    static void SetUpTestSuite() { StartSuite(false, false); }
+    void SetUp() override
+    {
+        IFSSuite::SetUp();
+        SetMethod("WININET (unsecure)");
+        CVantrelLog::Close();
+        m_logPath = m_local.filePath("batch.log");
+        g_strLogFilePath = CString(m_logPath);
+        CVantrelLog::SetDebugLog(true);
+        CRemoteCommandQueue::Install();
+        m_views = std::make_unique<QueueTestViews>();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+        CRemoteCommandQueue::Install().Clear();
+        m_views.reset();
+        platform::inet::SetReadFailureAfterBytes(-1);
+        CVantrelLog::SetDebugLog(false);
+        CVantrelLog::Close();
+        IFSSuite::TearDown();
+    }
+    QString LogText() const
+    {
+        CVantrelLog::Close();
+        QFile file(m_logPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    static QByteArray Pattern(int size, int step)
+    {
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * step % 251);
+        return bytes;
+    }
+    // Queues one download of the FTP server's file per name as a batch and runs it.
+    std::vector<CommandInfo> RunBatch(const std::vector<std::pair<QString, double>>& files)
+    {
+        for (size_t i = 0; i < files.size(); ++i)
+        {
+            TransferParms parms;
+            parms.m_iTransferMethod = TRANSFER_WININET;
+            parms.m_iBatchIndex = static_cast<int>(i);
+            parms.m_iBatchCount = static_cast<int>(files.size());
+            parms.m_dSizeKB = files[i].second;
+            parms.m_strLocalPath = CString(m_local.filePath(files[i].first));
+            parms.m_strRemotePath = CString("/" + files[i].first);
+            CRemoteCommand::AddCommand(kSystem, "get " + parms.m_strRemotePath + " " + parms.m_strLocalPath, "",
+                                       COMMAND_KIND_LOCAL, &parms);
+        }
+        CRemoteCommand::StartThread(FALSE);
+        const int last = static_cast<int>(files.size()) - 1;
+        EXPECT_TRUE(PumpUntil(
+            [last]
+            {
+                const CString status = CRemoteCommand::GetCommandInfoAt(last).m_strStatus;
+                return !CRemoteCommand::m_bRunning && status != "Waiting" && status != "Running";
+            },
+            60000));
+        std::vector<CommandInfo> records;
+        for (int i = 0; i <= last; ++i)
+            records.push_back(CRemoteCommand::GetCommandInfoAt(i));
+        return records;
+    }
+
+    QString m_logPath;
+    std::unique_ptr<QueueTestViews> m_views;
 };
 
 // The scripts check, with the FTP server rooted at the host's IFS folder.
@@ -261,6 +341,118 @@ TEST_F(IFSFilesHostTest, AFileOfTheLimitIsNotCopiedThroughSQLButQueuedForTheTran
     EXPECT_EQ(size, "500000");
     EXPECT_FALSE(stamp.IsEmpty());
     EXPECT_EQ(content, "kept");
+}
+
+TEST_F(IFSFilesHostTest, AQueuedDownloadArrivesThroughTheQueueAndTheTransfer)
+{
+    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+    QueueTestViews views;
+    WriteFile(Ifs("/QKVD/big.txt"), QByteArray(500000, 'h'));
+    // The FTP server's copy differs from the host's, so the bytes tell the path they took.
+    QByteArray served(500000, '\0');
+    for (int i = 0; i < served.size(); ++i)
+        served[i] = static_cast<char>(i * 7 % 251);
+    WriteFile(FtpSide("QKVD/big.txt"), served);
+    CUtil util(m_window.get());
+    const QString local = m_local.filePath("big.txt");
+    ASSERT_TRUE(util.CopyIFSFileToPC(kSystem, "/QKVD/big.txt", CString(local)));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const CString status = CRemoteCommand::GetCommandInfoAt(0).m_strStatus;
+            return !CRemoteCommand::m_bRunning && status != "Waiting" && status != "Running";
+        },
+        60000));
+    const CommandInfo record = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.GetString();
+    EXPECT_EQ(record.m_strExpectedResult, "SSL (passive) File downloaded successfully");
+    EXPECT_TRUE(record.m_strStatus.Q().startsWith(record.m_strExpectedResult.Q() + " ("))
+        << record.m_strStatus.GetString();
+    EXPECT_TRUE(FileBytes(local) == served);
+    queue.Clear();
+}
+
+TEST_F(IFSBatchHostTest, TheLastDownloadOfABatchTransfersThemAll)
+{
+    const QByteArray first = Pattern(2048 * 1024, 7);
+    const QByteArray second = Pattern(300000, 11);
+    const QByteArray third = Pattern(1000, 13);
+    WriteFile(s_ftpRoot->filePath("a.bin"), first);
+    WriteFile(s_ftpRoot->filePath("b.bin"), second);
+    WriteFile(s_ftpRoot->filePath("c.bin"), third);
+    const std::vector<CommandInfo> records = RunBatch({{"a.bin", 2048.0}, {"b.bin", -1.0}, {"c.bin", 1.0}});
+    ASSERT_EQ(records.size(), 3u);
+    for (int i : {0, 1})
+        EXPECT_TRUE(records[i].m_strStatus.Q().startsWith(
+            QLatin1String("WININET (unsecure) Added to batch download process (")))
+            << records[i].m_strStatus.GetString();
+    EXPECT_TRUE(records[2].m_bSucceeded);
+    EXPECT_TRUE(
+        records[2].m_strStatus.Q().startsWith(QLatin1String("WININET (unsecure) Batch download process complete (")))
+        << records[2].m_strStatus.GetString();
+    EXPECT_TRUE(FileBytes(m_local.filePath("a.bin")) == first);
+    EXPECT_TRUE(FileBytes(m_local.filePath("b.bin")) == second);
+    EXPECT_TRUE(FileBytes(m_local.filePath("c.bin")) == third);
+
+    const QString log = LogText();
+    const QString prefix = QStringLiteral("Simhost - WININET (unsecure) ");
+    for (int position = 1; position <= 3; ++position)
+        EXPECT_TRUE(log.contains(prefix + QStringLiteral("Downloading (%1/3) ").arg(position))) << position;
+    EXPECT_TRUE(log.contains(prefix + QStringLiteral("Batch transfer completed")));
+    // A known size shows its total and a share; an unknown one the megabytes alone.
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("a\\.bin\\.\\.\\. \\d+\\.\\d / 2\\.0 MB \\(\\d+%\\)"))))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("b\\.bin\\.\\.\\. \\d+\\.\\d MB"))));
+    EXPECT_FALSE(log.contains(QRegularExpression(QStringLiteral("b\\.bin\\.\\.\\. [^\\r\\n]*/"))));
+    EXPECT_TRUE(log.contains(prefix + QStringLiteral("Downloaded (3/3) ") + m_local.filePath("c.bin") +
+                             QStringLiteral(" - (100%)")));
+}
+
+TEST_F(IFSBatchHostTest, ADownloadFailingMidwayLeavesNoFileAndTheBatchGoesOn)
+{
+    const QByteArray first = Pattern(50000, 7);
+    const QByteArray third = Pattern(1000, 13);
+    WriteFile(s_ftpRoot->filePath("a.bin"), first);
+    WriteFile(s_ftpRoot->filePath("b.bin"), Pattern(300000, 11));
+    WriteFile(s_ftpRoot->filePath("c.bin"), third);
+    platform::inet::SetReadFailureAfterBytes(200000);
+    const std::vector<CommandInfo> records = RunBatch({{"a.bin", -1.0}, {"b.bin", -1.0}, {"c.bin", -1.0}});
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_TRUE(records[2].m_bSucceeded) << records[2].m_strStatus.GetString();
+    EXPECT_TRUE(FileBytes(m_local.filePath("a.bin")) == first);
+    EXPECT_FALSE(QFileInfo::exists(m_local.filePath("b.bin")));
+    EXPECT_TRUE(FileBytes(m_local.filePath("c.bin")) == third);
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Download FAILED - InternetReadFile error"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Download failed: Incomplete file ") + m_local.filePath("b.bin") +
+                             QStringLiteral(" deleted")));
+}
+
+TEST_F(IFSBatchHostTest, AnUploadBelowAMegabyteShowsItsProgressWithoutATotal)
+{
+    const QByteArray bytes = Pattern(400000, 17);
+    WriteFile(m_local.filePath("up.bin"), bytes);
+    TransferParms parms;
+    parms.m_iTransferMethod = TRANSFER_WININET;
+    parms.m_strLocalPath = CString(m_local.filePath("up.bin"));
+    parms.m_strRemotePath = "/up.bin";
+    CRemoteCommand::AddCommand(kSystem, "put " + parms.m_strLocalPath + " /up.bin", "", COMMAND_KIND_LOCAL, &parms);
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const CString status = CRemoteCommand::GetCommandInfoAt(0).m_strStatus;
+            return !CRemoteCommand::m_bRunning && status != "Waiting" && status != "Running";
+        },
+        60000));
+    const CommandInfo record = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_TRUE(record.m_strStatus.Q().startsWith(QLatin1String("WININET (unsecure) File uploaded successfully (")))
+        << record.m_strStatus.GetString();
+    EXPECT_TRUE(FileBytes(s_ftpRoot->filePath("up.bin")) == bytes);
+    const QString log = LogText();
+    const QString prefix = QStringLiteral("Simhost - WININET (unsecure) ");
+    EXPECT_TRUE(log.contains(prefix + QStringLiteral("Uploading (1/1) /up.bin... 0.1 MB"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(prefix + QStringLiteral("Uploaded (1/1) /up.bin - (100%)")));
 }
 
 TEST_F(IFSFilesHostTest, PlainFtpCopiesOnlyThroughTheTransfer)

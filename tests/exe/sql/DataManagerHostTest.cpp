@@ -7,7 +7,9 @@
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "Registry.h"
+#include "RemoteDBCommand.h"
 #include "SqlHostTest.h"
+#include "TextHelpers.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelODBCMap.h"
 #include "VantrelPreferences.h"
@@ -534,3 +536,20 @@ TEST_F(DataManagerHostTest, RetrieveAllCachesEveryRowOrTheRowLimit)
 }
 
 } // namespace
+
+TEST_F(DataManagerHostTest, AQueuedCommandBecomesARowOfTheSqlQueue)
+{
+    SqlOwnerWindow owner;
+    auto definition = Definition(kDummy);
+    auto manager = Manager(definition.get(), owner, FALSE, FALSE);
+    EXPECT_TRUE(manager->RunCLCommand("CRTLIB LIB(QUEUEDM)", TRUE, FALSE, "Library created"));
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    const CommandInfo record = CRemoteDBCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(record.m_strCommand, "CALL QSYS/QCMDEXC ('CRTLIB LIB(QUEUEDM)', 0000000019.00000)");
+    EXPECT_EQ(record.m_strStatus, "Waiting");
+    EXPECT_EQ(record.m_strExpectedResult, "Library created");
+    EXPECT_EQ(record.m_strSystem, CapitalizeFirst(System()));
+    // Queued, not run: the host has no such library yet.
+    EXPECT_FALSE(manager->RunCLCommand("CHKOBJ OBJ(QSYS/QUEUEDM) OBJTYPE(*LIB)", TRUE, TRUE, CString()));
+    CRemoteDBCommand::Clear();
+}

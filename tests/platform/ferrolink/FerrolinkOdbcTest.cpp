@@ -507,7 +507,8 @@ TEST_F(FerrolinkOdbcTest, EndedJobIsALostLink)
     ASSERT_EQ(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"), SQL_ERROR);
     OdbcDiag diag = statement.Diag();
     EXPECT_EQ(diag.state, "08S01");
-    EXPECT_EQ(diag.native, 10053);
+    // The host had closed the link: the request never left.
+    EXPECT_EQ(diag.native, 10038);
     EXPECT_NE(diag.text.find("FKLCO1047"), std::string::npos) << diag.text;
     ASSERT_EQ(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"), SQL_ERROR);
     EXPECT_EQ(statement.Diag().state, "08S01");
@@ -529,6 +530,25 @@ TEST_F(FerrolinkOdbcTest, DroppedConnectionIsALostLink)
     OdbcStatement statement(m_connection.dbc);
     ASSERT_EQ(s_host->Control("drop " + JobName(m_connection.dbc)), "ok");
     ASSERT_EQ(statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"), SQL_ERROR);
+    EXPECT_EQ(statement.Diag().state, "08S01");
+    EXPECT_EQ(statement.Diag().native, 10038);
+}
+
+TEST_F(FerrolinkOdbcTest, ALinkDroppedAfterTheRequestLeftHasItsOwnNative)
+{
+    // The host holds the statement while its link drops: it may have run it.
+    OdbcStatement statement(m_connection.dbc);
+    const std::string job = JobName(m_connection.dbc);
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ASSERT_EQ(s_host->Control("delay 5000"), "ok");
+    SQLRETURN rc = SQL_SUCCESS;
+    std::thread worker([&] { rc = statement.Exec("SELECT * FROM SYSKVD/SYSDUMMY1"); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (s_host->Control("statements").empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(s_host->Control("drop " + job), "ok");
+    worker.join();
+    EXPECT_EQ(rc, SQL_ERROR);
     EXPECT_EQ(statement.Diag().state, "08S01");
     EXPECT_EQ(statement.Diag().native, 10053);
 }

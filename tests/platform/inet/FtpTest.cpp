@@ -256,3 +256,60 @@ TEST_F(FtpsTest, UntrustedCertificateAndPlainSignOnAreRefused)
     EXPECT_EQ(Connect(INTERNET_FLAG_PASSIVE), nullptr);
     EXPECT_NE(LastResponse().find("530"), std::string::npos);
 }
+
+TEST_F(FtpTest, OpenedFilesStreamInBlocksBothWays)
+{
+    QByteArray served(300000, '\0');
+    for (int i = 0; i < served.size(); ++i)
+        served[i] = static_cast<char>(i * 13 % 256);
+    WriteAll(Root("stream.bin"), served);
+    HINTERNET connection = Connect();
+    ASSERT_NE(connection, nullptr);
+
+    // Downloads arrive in the blocks asked for, then 0 bytes at the end.
+    HINTERNET file = FtpOpenFile(connection, "/stream.bin", GENERIC_READ, FTP_TRANSFER_TYPE_BINARY, 0);
+    ASSERT_NE(file, nullptr) << GetLastError();
+    QByteArray received;
+    std::vector<char> block(65536);
+    DWORD read = 0;
+    while (InternetReadFile(file, block.data(), static_cast<DWORD>(block.size()), &read) && read > 0)
+        received.append(block.data(), static_cast<int>(read));
+    EXPECT_EQ(read, 0u);
+    EXPECT_TRUE(received == served);
+    EXPECT_TRUE(InternetCloseHandle(file));
+
+    // A read that fails part-way reports the lost link; the connection serves on.
+    platform::inet::SetReadFailureAfterBytes(100000);
+    file = FtpOpenFile(connection, "/stream.bin", GENERIC_READ, FTP_TRANSFER_TYPE_BINARY, 0);
+    ASSERT_NE(file, nullptr);
+    long long total = 0;
+    BOOL ok = TRUE;
+    while ((ok = InternetReadFile(file, block.data(), static_cast<DWORD>(block.size()), &read)) && read > 0)
+        total += read;
+    platform::inet::SetReadFailureAfterBytes(-1);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(GetLastError(), ERROR_INTERNET_CONNECTION_RESET);
+    EXPECT_EQ(total, 100000);
+    InternetCloseHandle(file);
+
+    // An upload is complete once its file is closed.
+    file = FtpOpenFile(connection, "/upload.bin", GENERIC_WRITE, FTP_TRANSFER_TYPE_BINARY, 0);
+    ASSERT_NE(file, nullptr);
+    for (int at = 0; at < served.size(); at += 65536)
+    {
+        const DWORD part = static_cast<DWORD>(std::min(65536, static_cast<int>(served.size()) - at));
+        DWORD written = 0;
+        ASSERT_TRUE(InternetWriteFile(file, served.constData() + at, part, &written));
+        EXPECT_EQ(written, part);
+    }
+    EXPECT_TRUE(InternetCloseHandle(file));
+    EXPECT_TRUE(ReadAll(Root("upload.bin")) == served);
+    // A missing file fails when it is read.
+    file = FtpOpenFile(connection, "/no-such.bin", GENERIC_READ, FTP_TRANSFER_TYPE_BINARY, 0);
+    if (file)
+    {
+        EXPECT_FALSE(InternetReadFile(file, block.data(), static_cast<DWORD>(block.size()), &read));
+        InternetCloseHandle(file);
+    }
+    InternetCloseHandle(connection);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The queue that runs the remote-command entries: one worker at a time drains them in
+// insertion order, CL commands on each system's session of thread 2, so that a system's
+// commands share one host job. Every record stays in the queue after it ran. Installed
+// once at start; any thread adds, the user-interface thread starts.
+#include "RemoteCommand.h"
+#include "SyncObjects.h"
+#include "ThreadHelpers.h"
+#include "WinInet.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class CRemoteCommandQueue : public IRemoteCommandQueue
+{
+public:
+    // The process's queue, installed behind CRemoteCommand; the first call installs it.
+    static CRemoteCommandQueue& Install();
+
+    void AddCommand(const CString& system, const CString& command, const CString& expectedResult, int kind,
+                    const TransferParms* parms, BOOL runNow) override;
+    void AddCommand(CommandInfo& info) override;
+    void StartThread(BYTE noRefresh) override;
+    int GetCommandCount() override;
+    CommandInfo GetCommandInfoAt(int index) override;
+    void SetCommandInfoAt(int index, const CommandInfo& info) override;
+    void SetBatchCountAt(int index, int count) override;
+    void RemoveCommandInfoAt(int index) override;
+    CString GetHostJob(const CString& system) override;
+    bool EnsureSession(const CString& system, int kind) override;
+
+    // The expected result of an entry that has none: the transfer method's name and the
+    // text for the command's verb and its place in the batch.
+    static CString MakeExpectedResult(const CString& command, const TransferParms& parms);
+    // The error text of a failed command from its host messages, walked from the last:
+    // a CPF9898 message ends the walk with its text (or its MSGDTA text), SQL0443 is
+    // skipped, every other text is added with "\r\n".
+    static CString CollectErrorText(const std::vector<CString>& messages);
+    // The final status of a record after its run (0 = success).
+    static void FinishStatus(CommandInfo& info, int result);
+
+    // Removes every record; only while no worker runs (tests, the transfer dialogs).
+    void Clear();
+    // The last worker's handle, for a wait (tests and exit).
+    HANDLE GetThreadHandle() const { return m_hThread.Get(); }
+
+private:
+    CRemoteCommandQueue() = default;
+    static CRemoteCommandQueue& Instance();
+
+    static UINT WorkerThread(LPVOID parameter);
+    void Execute();
+    int RunCommand(CommandInfo& info);
+    int RunHostCommand(const CString& system, const CString& command, CommandInfo& info);
+    // A step on the PC: open a file or link, open the file manager, or one file of a
+    // batch transfer, whose last file transfers the collected batch.
+    int RunLocalCommand(CommandInfo& info);
+    // Transfers the collected batch: 0 done, -1 failure, 2 another batch runs, 3 the
+    // secure transfer failed; the status text is the last record's.
+    int TransferFiles(CString& status);
+    // One file of a batch through the WinINet FTP connection, with its progress lines.
+    static void TransferWinInetFile(HINTERNET connection, CommandInfo& item, const CString& prefix, int position,
+                                    const CString& count, std::vector<char>& buffer);
+    // A transfer entry through the system's transfer session.
+    static int RunFTPCommand(CommandInfo& info);
+    std::uint64_t NextId();
+    // Fails the waiting records of an unreachable system; true when others still wait.
+    bool FailSystem(const CString& system, const CString& errorText);
+
+    CCriticalSection m_csCommands;
+    std::vector<CommandInfo> m_arrCommandInfo;
+    std::atomic<std::uint64_t> m_ullLastID{0};
+    CThreadHandle m_hThread;
+    std::vector<CommandInfo> m_vecBatch;
+    std::atomic<bool> m_bBatchRunning{false};
+};

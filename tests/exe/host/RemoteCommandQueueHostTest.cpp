@@ -1,0 +1,371 @@
+// The remote command queue against the simulated host: entries added through the
+// facade, the worker started from the user-interface thread, commands on the session
+// of thread 2, the rows and messages the status view gets.
+#include "QueueTestSupport.h"
+
+#include "AppLog.h"
+#include "DocumentOpener.h"
+#include "Globals.h"
+#include "HostNames.h"
+#include "PumpUntil.h"
+#include "QueueMessages.h"
+#include "Registry.h"
+#include "RemoteCommandQueue.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdlib>
+
+namespace
+{
+class RemoteCommandQueueTest : public HostSuite
+{
+protected:
+    void SetUp() override
+    {
+        HostSuite::SetUp();
+        m_window = std::make_unique<QueueTestAppWnd>(*s_host);
+        m_queue = &CRemoteCommandQueue::Install();
+        m_views = std::make_unique<QueueTestViews>();
+        CVantrelLog::Close();
+        m_logPath = QString::fromLocal8Bit(std::getenv("VANTREL_TEST_ROOT")) + QStringLiteral("/log-") +
+                    QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    QStringLiteral(".log");
+        g_strLogFilePath = CString(m_logPath);
+        CVantrelLog::SetDebugLog(true);
+    }
+
+    void TearDown() override
+    {
+        // Nothing of this test runs on in the next one.
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 30000);
+        m_queue->Clear();
+        m_views.reset();
+        CRemoteCommand::SetQueue(nullptr);
+        CVantrelDBConnectionMap::DisconnectAll(CString());
+        CVantrelLog::SetDebugLog(false);
+        CVantrelLog::Close();
+        HostSuite::TearDown();
+    }
+
+    QueueTestAppWnd& Window() { return static_cast<QueueTestAppWnd&>(*m_window); }
+
+    // Starts the queue and waits for the end message of its worker.
+    void RunQueue(BYTE noRefresh = FALSE)
+    {
+        const size_t before = Window().Ends().size();
+        CRemoteCommand::StartThread(noRefresh);
+        ASSERT_TRUE(PumpUntil([&] { return Window().Ends().size() > before; }, 60000));
+    }
+
+    std::vector<CommandInfo> Records() const
+    {
+        std::vector<CommandInfo> records;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+            records.push_back(CRemoteCommand::GetCommandInfoAt(i));
+        return records;
+    }
+
+    bool LibraryExists(const char* library)
+    {
+        CVantrelRPC* session = Session(0);
+        return session && session->RunCommand(kSystem, CString("CHKOBJ OBJ(QSYS/") + library + ") OBJTYPE(*LIB)") == 0;
+    }
+
+    QString LogText() const
+    {
+        CVantrelLog::Close();
+        QFile file(m_logPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // A second system name for the same host: its sessions are jobs of their own.
+    static void AddAliasSystem(const char* alias)
+    {
+        const CString path = CString("Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\Halvos "
+                                     "Connections\\") +
+                             alias + "\\Communication";
+        HKEY key = nullptr;
+        ASSERT_EQ(
+            RegCreateKeyExA(HKEY_CURRENT_USER, path.GetString(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+        const char address[] = "127.0.0.1";
+        const DWORD port = s_host->Port();
+        RegSetValueExA(key, "IP Address", 0, REG_SZ, reinterpret_cast<const BYTE*>(address), sizeof address);
+        RegSetValueExA(key, "Database Server Port", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&port), sizeof port);
+        RegCloseKey(key);
+    }
+
+    int CommandRuns(const std::string& command) const
+    {
+        const std::string text = s_host->Control("counter command " + command);
+        const size_t blank = text.find(' ');
+        return blank == std::string::npos ? -1 : std::atoi(text.c_str() + blank + 1);
+    }
+
+    CRemoteCommandQueue* m_queue = nullptr;
+    std::unique_ptr<QueueTestViews> m_views;
+    QString m_logPath;
+};
+
+// Position of the first message of that id and wParam, -1 when none came.
+int MessageAt(const QueueTestFrame& frame, UINT message, WPARAM wParam)
+{
+    const auto messages = frame.Messages();
+    for (size_t i = 0; i < messages.size(); ++i)
+        if (messages[i].first == message && messages[i].second == wParam)
+            return static_cast<int>(i);
+    return -1;
+}
+} // namespace
+
+TEST_F(RemoteCommandQueueTest, CommandsOfOneSystemRunInOrderOnOneHostJob)
+{
+    CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(QUEUEA)", "Library created");
+    CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(QUEUEB)", "Library created");
+    RunQueue();
+
+    const std::vector<CommandInfo> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].m_ullID, 1u);
+    EXPECT_EQ(records[1].m_ullID, 2u);
+    const CString job = CVantrelRPCMgr::GetHostJob(kSystem, 2);
+    EXPECT_EQ(job.GetLength(), 26) << job.GetString();
+    for (const CommandInfo& record : records)
+    {
+        EXPECT_TRUE(record.m_bSucceeded) << record.m_strStatus.GetString();
+        EXPECT_TRUE(record.m_strStatus.Q().startsWith(QLatin1String("Library created (")))
+            << record.m_strStatus.GetString();
+        EXPECT_TRUE(record.m_strStatus.Q().endsWith(QLatin1String(" seconds)"))) << record.m_strStatus.GetString();
+        EXPECT_EQ(record.m_strJob, job);
+        EXPECT_EQ(record.m_strCompleted.GetLength(), 19);
+    }
+    EXPECT_TRUE(LibraryExists("QUEUEA"));
+    EXPECT_TRUE(LibraryExists("QUEUEB"));
+    // The worker ended with a refresh of the folder, after the rows of both records in order.
+    EXPECT_EQ(Window().Ends(), (std::vector<std::pair<WPARAM, LPARAM>>{{0, 0}}));
+    ASSERT_TRUE(m_views->m_commands);
+    const int first = MessageAt(*m_views->m_commands, WM_VANTREL_RC_STATUS_1, 1);
+    const int second = MessageAt(*m_views->m_commands, WM_VANTREL_RC_STATUS_1, 2);
+    ASSERT_GE(first, 0);
+    EXPECT_GT(second, first);
+    EXPECT_GT(MessageAt(*m_views->m_commands, WM_VANTREL_RC_STATUS_3, 0), first);
+
+    // Identifiers are never reused, also after removals.
+    CRemoteCommand::RemoveCommandInfoAt(1);
+    CRemoteCommand::RemoveCommandInfoAt(0);
+    CRemoteCommand::RemoveCommandInfoAt(0);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    CRemoteCommand::AddCommand(kSystem, "DLTLIB LIB(QUEUEA)", "");
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_ullID, 3u);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(5).m_ullID, 0u);
+}
+
+TEST_F(RemoteCommandQueueTest, NoRefreshStartEndsWithWParamOneAndNotesOnlyShowTheirText)
+{
+    CommandInfo note;
+    note.m_iKind = COMMAND_KIND_NOTE;
+    note.m_strSystem = "Simhost";
+    note.m_iSpare = -1;
+    note.m_iConnectionKind = -1;
+    note.m_strCommand = "ls -l /tmp";
+    note.m_strExpectedResult = "Script finished";
+    CRemoteCommand::AddCommand(note);
+    // The caller sees the library-qualified text.
+    EXPECT_EQ(note.m_strCommand, "QSYS/ls -l /tmp");
+    RunQueue(TRUE);
+    EXPECT_EQ(Window().Ends(), (std::vector<std::pair<WPARAM, LPARAM>>{{1, 0}}));
+    const CommandInfo record = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(record.m_strStatus, "Script finished");
+    EXPECT_TRUE(record.m_strCompleted.IsEmpty());
+    EXPECT_TRUE(record.m_bSucceeded);
+}
+
+TEST_F(RemoteCommandQueueTest, AnUnreachableFirstSystemFailsOnlyItsOwnEntries)
+{
+    CRemoteCommand::AddCommand("nosuchsys", "CRTLIB LIB(QUEUEX)", "");
+    CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(QUEUEC)", "Library created");
+    CRemoteCommand::AddCommand("NOSUCHSYS", "CRTLIB LIB(QUEUEY)", "");
+    RunQueue();
+
+    const std::vector<CommandInfo> records = Records();
+    ASSERT_EQ(records.size(), 3u);
+    for (int i : {0, 2})
+    {
+        EXPECT_FALSE(records[i].m_bSucceeded);
+        EXPECT_TRUE(records[i].m_strStatus.Q().startsWith(QLatin1String("Failed")));
+        EXPECT_GE(records[i].m_strStatus.Find("The connection attempt to system Nosuchsys failed!"), 0)
+            << records[i].m_strStatus.GetString();
+    }
+    EXPECT_TRUE(records[1].m_bSucceeded) << records[1].m_strStatus.GetString();
+    EXPECT_TRUE(LibraryExists("QUEUEC"));
+}
+
+TEST_F(RemoteCommandQueueTest, AFailedCommandShowsItsHostMessagesAndTheLogHidesPasswords)
+{
+    // The message data of a CPF9898 becomes the whole error text.
+    CRemoteCommand::AddCommand(
+        kSystem,
+        "SNDPGMMSG MSGID(CPF9898) MSGF(QCPFMSG) MSGDTA('Copy ended: MSGDTA(''text'') returned') MSGTYPE(*ESCAPE)", "");
+    CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(QUEUED)", "");
+    CRemoteCommand::AddCommand(kSystem, "CRTLIB LIB(QUEUED)", "");
+    CRemoteCommand::AddCommand(kSystem, "CHGUSRPRF USRPRF(TESTUSER) pwd(x) TEXT('mine')", "");
+    RunQueue();
+
+    const std::vector<CommandInfo> records = Records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_FALSE(records[0].m_bSucceeded);
+    EXPECT_EQ(records[0].m_strErrorText, "text");
+    EXPECT_TRUE(records[0].m_strStatus.Q().startsWith(QLatin1String("Failed (")));
+    EXPECT_TRUE(records[0].m_strStatus.Q().endsWith(QLatin1String(" seconds)text")))
+        << records[0].m_strStatus.GetString();
+    EXPECT_TRUE(records[1].m_bSucceeded);
+    EXPECT_TRUE(records[1].m_strStatus.Q().startsWith(QLatin1String("Done (")));
+    // The second CRTLIB fails with the host's own message, ended by a line break.
+    EXPECT_FALSE(records[2].m_bSucceeded);
+    EXPECT_TRUE(records[2].m_strErrorText.Q().startsWith(QLatin1String("CPF2111")))
+        << records[2].m_strErrorText.GetString();
+    EXPECT_TRUE(records[2].m_strErrorText.Q().endsWith(QLatin1String("\r\n")));
+
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QLatin1String("AddComand() simhost CHGUSRPRF USRPRF(TESTUSER)  TEXT('mine')")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("pwd(x)"), Qt::CaseInsensitive));
+}
+
+TEST_F(RemoteCommandQueueTest, KeepAliveLeavesTheQueueSessionsAloneWhileTheQueueRuns)
+{
+    AddAliasSystem("simalias");
+    // Thread 2's session of the host exists and is idle.
+    CRemoteCommand::AddCommand(kSystem, "CHKOBJ OBJ(QSYS/QGPL) OBJTYPE(*LIB)", "");
+    RunQueue();
+    ASSERT_TRUE(CRemoteCommand::GetCommandInfoAt(0).m_bSucceeded);
+
+    // While the other system's command runs, the keep-alive sends nothing.
+    CRemoteCommand::AddCommand("simalias", "DLYJOB DLY(2)", "");
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil([] { return CRemoteCommand::GetCommandInfoAt(1).m_strStatus == "Running"; }));
+    // The other system's session has started its job and runs the delay.
+    ASSERT_TRUE(PumpUntil([&] { return CommandRuns("DLYJOB") == 1; }));
+    ASSERT_TRUE(CRemoteCommand::m_bRunning);
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    CVantrelRPCMgr::KeepAlive(FALSE);
+    EXPECT_EQ(CommandRuns("CHKOBJ"), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !Window().Ends().empty() && Window().Ends().size() >= 2; }, 60000));
+    EXPECT_TRUE(CRemoteCommand::GetCommandInfoAt(1).m_bSucceeded)
+        << CRemoteCommand::GetCommandInfoAt(1).m_strStatus.GetString();
+
+    // Once it has ended, the sessions are kept alive again.
+    CVantrelRPCMgr::KeepAlive(FALSE);
+    EXPECT_GE(CommandRuns("CHKOBJ"), 1);
+    CVantrelRPCMgr::DisconnectAll("simalias", TRUE);
+}
+
+TEST_F(RemoteCommandQueueTest, StepsOnThePcOpenFilesLinksAndTheFileManager)
+{
+    std::vector<CString> opened;
+    SetDocumentOpener(
+        [&opened](const CString& target)
+        {
+            opened.push_back(target);
+            return DWORD(0);
+        });
+    QTemporaryDir folder;
+    const QString file = folder.filePath("report.html");
+    QFile(file).open(QIODevice::WriteOnly);
+    TransferParms parms;
+    CRemoteCommand::AddCommand(kSystem, "open " + CString(file), "", COMMAND_KIND_LOCAL, &parms);
+    CRemoteCommand::AddCommand(kSystem, "open " + CString(folder.filePath("missing.html")), "", COMMAND_KIND_LOCAL,
+                               &parms);
+    CRemoteCommand::AddCommand(kSystem, "open https://example.com/page", "", COMMAND_KIND_LOCAL, &parms);
+    parms.m_strLocalPath = CString(folder.path());
+    CRemoteCommand::AddCommand(kSystem, "explorer /not/this/path", "", COMMAND_KIND_LOCAL, &parms);
+    RunQueue();
+    SetDocumentOpener(nullptr);
+
+    const std::vector<CommandInfo> records = Records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].m_strExpectedResult, "File opened successfully");
+    EXPECT_TRUE(records[0].m_strStatus.Q().startsWith(QLatin1String("File opened (")))
+        << records[0].m_strStatus.GetString();
+    EXPECT_FALSE(records[1].m_bSucceeded);
+    EXPECT_TRUE(records[1].m_strStatus.Q().startsWith(QLatin1String("Error: File not found (")));
+    EXPECT_TRUE(records[2].m_bSucceeded);
+    EXPECT_TRUE(records[3].m_bSucceeded) << records[3].m_strStatus.GetString();
+    EXPECT_TRUE(records[3].m_strStatus.Q().startsWith(QLatin1String("Explorer opened successfully (")));
+    // The file manager opens the record's own folder, not a path of the command text.
+    EXPECT_EQ(opened, (std::vector<CString>{CString(file), "https://example.com/page", CString(folder.path())}));
+}
+
+TEST(RemoteCommandQueueTexts, ErrorTextOfTheHostMessages)
+{
+    struct Case
+    {
+        std::vector<CString> messages;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"SQL0443 - Trigger program or external routine detected an error.", "CPF2103 - Library X already exists."},
+         "CPF2103 - Library X already exists.\r\n"},
+        {{"CPF2103 - first.", "CPF2110 - second."}, "CPF2110 - second.\r\nCPF2103 - first.\r\n"},
+        // The walk starts at the last message and stops at a CPF9898.
+        {{"CPF0001 - before.", "CPF9898 - Failed: MSGDTA('text') by program.", "CPF2110 - after."}, "text"},
+        {{"CPF9898 - Plain failure."}, "CPF9898 - Plain failure."},
+        {{"CPF9898 - MSGDTA('no end"}, "CPF9898 - MSGDTA('no end"},
+        {{}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CRemoteCommandQueue::CollectErrorText(c.messages), c.expected) << c.expected;
+}
+
+TEST(RemoteCommandQueueTexts, ExpectedResultsOfTransfers)
+{
+    struct Case
+    {
+        const char* command;
+        int method;
+        int index;
+        int count;
+        int showWindow;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"get /a /b", 0, 1, 3, 0, "WININET (unsecure) Added to batch download process"},
+        {"get /a /b", 0, 2, 3, 0, "WININET (unsecure) Batch download process complete"},
+        {"get /a /b", 1, 2, 3, 1,
+         "SSL (passive) Batch download process started.  Check the command prompt window for "
+         "status."},
+        {"get /a /b", 0, 0, 1, 0, "WININET (unsecure) File downloaded successfully"},
+        {"put /a /b", 3, 0, 2, 0, "SSH Added to batch upload process"},
+        {"put /a /b", 3, 0, 1, 0, "SSH File uploaded successfully"},
+        {"open /b", 0, 0, 1, 0, "File opened successfully"},
+        {"explorer /b", 0, 0, 1, 0, "Explorer opened successfully"},
+        {"mkdir /b", 5, 0, 1, 0, "SSH (pscp) "},
+    };
+    for (const Case& c : cases)
+    {
+        TransferParms parms;
+        parms.m_iTransferMethod = c.method;
+        parms.m_iBatchIndex = c.index;
+        parms.m_iBatchCount = c.count;
+        parms.m_iShowWindow = c.showWindow;
+        EXPECT_EQ(CRemoteCommandQueue::MakeExpectedResult(c.command, parms), c.expected) << c.command;
+    }
+}
+
+TEST(RemoteCommandQueueTexts, PasswordParametersAreRemoved)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CHGUSRPRF USRPRF(A) PWD(secret) TEXT('x')", "CHGUSRPRF USRPRF(A)  TEXT('x')"},
+        {"CHGUSRPRF USRPRF(A) pwd(secret)", "CHGUSRPRF USRPRF(A) "},
+        {"CHGUSRPRF USRPRF(A) PWD(secret", "CHGUSRPRF USRPRF(A) "},
+        {"X PWD(a) NEWPWD(b) Y", "X  NEW Y"},
+        {"DSPLIB LIB(X)", "DSPLIB LIB(X)"},
+    };
+    for (const auto& [command, expected] : cases)
+        EXPECT_EQ(RemovePasswordParameters(command), expected) << command;
+}
