@@ -52,16 +52,26 @@ void SplitUnits(unsigned long long units, int decimals, unsigned long long& whol
 {
     switch (decimals)
     {
-    case 0: return SplitBy<1>(units, whole, fraction);
-    case 1: return SplitBy<10>(units, whole, fraction);
-    case 2: return SplitBy<100>(units, whole, fraction);
-    case 3: return SplitBy<1000>(units, whole, fraction);
-    case 4: return SplitBy<10000>(units, whole, fraction);
-    case 5: return SplitBy<100000>(units, whole, fraction);
-    case 6: return SplitBy<1000000>(units, whole, fraction);
-    case 7: return SplitBy<10000000>(units, whole, fraction);
-    case 8: return SplitBy<100000000>(units, whole, fraction);
-    default: return SplitBy<1000000000>(units, whole, fraction);
+    case 0:
+        return SplitBy<1>(units, whole, fraction);
+    case 1:
+        return SplitBy<10>(units, whole, fraction);
+    case 2:
+        return SplitBy<100>(units, whole, fraction);
+    case 3:
+        return SplitBy<1000>(units, whole, fraction);
+    case 4:
+        return SplitBy<10000>(units, whole, fraction);
+    case 5:
+        return SplitBy<100000>(units, whole, fraction);
+    case 6:
+        return SplitBy<1000000>(units, whole, fraction);
+    case 7:
+        return SplitBy<10000000>(units, whole, fraction);
+    case 8:
+        return SplitBy<100000000>(units, whole, fraction);
+    default:
+        return SplitBy<1000000000>(units, whole, fraction);
     }
 }
 
@@ -106,34 +116,111 @@ CString FormatDouble(double value, int decimals)
     return CString(QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size())));
 }
 
-std::string_view FormatDoubleView(double value, int decimals, char (&text)[kFormatDoubleChars])
+namespace
+{
+// Decimal digits of value at out, two at a time from the end; the count written.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+constexpr unsigned long long kPowersOf10[] = {1ULL,
+                                              10ULL,
+                                              100ULL,
+                                              1000ULL,
+                                              10000ULL,
+                                              100000ULL,
+                                              1000000ULL,
+                                              10000000ULL,
+                                              100000000ULL,
+                                              1000000000ULL,
+                                              10000000000ULL,
+                                              100000000000ULL,
+                                              1000000000000ULL,
+                                              10000000000000ULL,
+                                              100000000000000ULL,
+                                              1000000000000000ULL,
+                                              10000000000000000ULL,
+                                              100000000000000000ULL,
+                                              1000000000000000000ULL,
+                                              10000000000000000000ULL};
+
+// Exactly count digits of value at out, the leading ones zero when value is shorter.
+template <typename Char> void PutFixedDigits(unsigned long long value, size_t count, Char* out)
+{
+    Char* at = out + count;
+    for (; count >= 2; count -= 2)
+    {
+        const auto pair = static_cast<size_t>(value % 100) * 2;
+        value /= 100;
+        *--at = static_cast<Char>(kDigitPairs[pair + 1]);
+        *--at = static_cast<Char>(kDigitPairs[pair]);
+    }
+    if (count)
+        *--at = static_cast<Char>('0' + value % 10);
+}
+
+template <typename Char> size_t PutDigits(unsigned long long value, Char* out)
+{
+    // The bit length gives the count to within one.
+    const int bits = 64 - __builtin_clzll(value | 1);
+    size_t count = static_cast<size_t>((bits * 1233) >> 12);
+    count += value >= kPowersOf10[count] ? 1 : 0;
+    count += count == 0 ? 1 : 0;
+    PutFixedDigits(value, count, out);
+    return count;
+}
+
+// The value's text by the rules of FormatDouble when scaled integers give it exactly; 0
+// when the caller must take the general path.
+template <typename Char> size_t FixedDoubleText(double value, int decimals, Char* out)
 {
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
-        return "0";
+    {
+        *out = static_cast<Char>('0');
+        return 1;
+    }
     decimals = std::max(0, std::min(decimals, 300));
     unsigned long long units = 0;
-    if (FixedUnits(std::fabs(value), decimals, units))
+    if (!FixedUnits(std::fabs(value), decimals, units))
+        return 0;
+    // The rules, read off the whole and the fraction.
+    if (units == 0)
     {
-        // The rules below, read off the whole and the fraction.
-        if (units == 0)
-            return "0";
-        unsigned long long whole = 0;
-        unsigned long long fraction = 0;
-        SplitUnits(units, decimals, whole, fraction);
-        char* out = text;
-        if (value < 0)
-            *out++ = '-';
-        if (whole)
-            out = std::to_chars(out, text + sizeof text, whole).ptr;
-        if (fraction)
-        {
-            *out++ = '.';
-            for (int d = decimals - 1; d >= 0; --d, fraction /= 10)
-                out[d] = static_cast<char>('0' + fraction % 10);
-            out += decimals;
-        }
-        return std::string_view(text, static_cast<size_t>(out - text));
+        *out = static_cast<Char>('0');
+        return 1;
     }
+    unsigned long long whole = 0;
+    unsigned long long fraction = 0;
+    SplitUnits(units, decimals, whole, fraction);
+    Char* at = out;
+    if (value < 0)
+        *at++ = static_cast<Char>('-');
+    const auto places = static_cast<size_t>(decimals);
+    if (!fraction)
+        at += PutDigits(whole, at);
+    else if (!whole)
+    {
+        *at++ = static_cast<Char>('.');
+        PutFixedDigits(fraction, places, at);
+        at += places;
+    }
+    else
+    {
+        // All the units' digits at once, the last places of them moved on for the point.
+        const size_t count = PutDigits(units, at);
+        for (size_t d = count; d > count - places; --d)
+            at[d] = at[d - 1];
+        at[count - places] = static_cast<Char>('.');
+        at += count + 1;
+    }
+    return static_cast<size_t>(at - out);
+}
+} // namespace
+
+std::string_view FormatDoubleView(double value, int decimals, char (&text)[kFormatDoubleChars])
+{
+    if (const size_t length = FixedDoubleText(value, decimals, text))
+        return std::string_view(text, length);
+    decimals = std::max(0, std::min(decimals, 300));
     char* begin = text + 1; // room for the sign
     char* end = std::to_chars(begin, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals).ptr;
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
@@ -149,6 +236,24 @@ std::string_view FormatDoubleView(double value, int decimals, char (&text)[kForm
     if (value < 0)
         *--begin = '-';
     return std::string_view(begin, static_cast<size_t>(end - begin));
+}
+
+size_t FormatDoubleUtf16(double value, int decimals, char16_t* out)
+{
+    if (const size_t length = FixedDoubleText(value, decimals, out))
+        return length;
+    char text[kFormatDoubleChars];
+    const std::string_view view = FormatDoubleView(value, decimals, text);
+    std::copy(view.begin(), view.end(), out);
+    return view.size();
+}
+
+size_t DecimalUtf16(long long value, char16_t* out)
+{
+    if (value >= 0)
+        return PutDigits(static_cast<unsigned long long>(value), out);
+    *out = u'-';
+    return 1 + PutDigits(0ULL - static_cast<unsigned long long>(value), out + 1);
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)
