@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "DecimalDigits.h"
+
 #include "NumberReleaseText.h"
 #include "TextHelpers.h"
 
@@ -48,7 +50,7 @@ void SplitBy(unsigned long long units, unsigned long long& whole, unsigned long 
     fraction = units % Scale;
 }
 
-void SplitUnits(unsigned long long units, int decimals, unsigned long long& whole, unsigned long long& fraction)
+inline void SplitUnits(unsigned long long units, int decimals, unsigned long long& whole, unsigned long long& fraction)
 {
     switch (decimals)
     {
@@ -75,7 +77,7 @@ void SplitUnits(unsigned long long units, int decimals, unsigned long long& whol
     }
 }
 
-bool FixedUnits(double a, int decimals, unsigned long long& units)
+inline bool FixedUnits(double a, int decimals, unsigned long long& units)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     // Below 2^50 one unit in the last place of the scaled value is at most 1/4.
@@ -118,57 +120,6 @@ CString FormatDouble(double value, int decimals)
 
 namespace
 {
-// Decimal digits of value at out, two at a time from the end; the count written.
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
-constexpr unsigned long long kPowersOf10[] = {1ULL,
-                                              10ULL,
-                                              100ULL,
-                                              1000ULL,
-                                              10000ULL,
-                                              100000ULL,
-                                              1000000ULL,
-                                              10000000ULL,
-                                              100000000ULL,
-                                              1000000000ULL,
-                                              10000000000ULL,
-                                              100000000000ULL,
-                                              1000000000000ULL,
-                                              10000000000000ULL,
-                                              100000000000000ULL,
-                                              1000000000000000ULL,
-                                              10000000000000000ULL,
-                                              100000000000000000ULL,
-                                              1000000000000000000ULL,
-                                              10000000000000000000ULL};
-
-// Exactly count digits of value at out, the leading ones zero when value is shorter.
-template <typename Char> void PutFixedDigits(unsigned long long value, size_t count, Char* out)
-{
-    Char* at = out + count;
-    for (; count >= 2; count -= 2)
-    {
-        const auto pair = static_cast<size_t>(value % 100) * 2;
-        value /= 100;
-        *--at = static_cast<Char>(kDigitPairs[pair + 1]);
-        *--at = static_cast<Char>(kDigitPairs[pair]);
-    }
-    if (count)
-        *--at = static_cast<Char>('0' + value % 10);
-}
-
-template <typename Char> size_t PutDigits(unsigned long long value, Char* out)
-{
-    // The bit length gives the count to within one.
-    const int bits = 64 - __builtin_clzll(value | 1);
-    size_t count = static_cast<size_t>((bits * 1233) >> 12);
-    count += value >= kPowersOf10[count] ? 1 : 0;
-    count += count == 0 ? 1 : 0;
-    PutFixedDigits(value, count, out);
-    return count;
-}
-
 // The value's text by the rules of FormatDouble when scaled integers give it exactly; 0
 // when the caller must take the general path.
 template <typename Char> size_t FixedDoubleText(double value, int decimals, Char* out)
@@ -194,23 +145,13 @@ template <typename Char> size_t FixedDoubleText(double value, int decimals, Char
     Char* at = out;
     if (value < 0)
         *at++ = static_cast<Char>('-');
-    const auto places = static_cast<size_t>(decimals);
-    if (!fraction)
+    if (whole)
         at += PutDigits(whole, at);
-    else if (!whole)
+    if (fraction)
     {
         *at++ = static_cast<Char>('.');
-        PutFixedDigits(fraction, places, at);
-        at += places;
-    }
-    else
-    {
-        // All the units' digits at once, the last places of them moved on for the point.
-        const size_t count = PutDigits(units, at);
-        for (size_t d = count; d > count - places; --d)
-            at[d] = at[d - 1];
-        at[count - places] = static_cast<Char>('.');
-        at += count + 1;
+        PutFixedDigits(fraction, static_cast<size_t>(decimals), at);
+        at += decimals;
     }
     return static_cast<size_t>(at - out);
 }
@@ -246,14 +187,6 @@ size_t FormatDoubleUtf16(double value, int decimals, char16_t* out)
     const std::string_view view = FormatDoubleView(value, decimals, text);
     std::copy(view.begin(), view.end(), out);
     return view.size();
-}
-
-size_t DecimalUtf16(long long value, char16_t* out)
-{
-    if (value >= 0)
-        return PutDigits(static_cast<unsigned long long>(value), out);
-    *out = u'-';
-    return 1 + PutDigits(0ULL - static_cast<unsigned long long>(value), out + 1);
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)

@@ -88,7 +88,9 @@ CCachedRowBuilder::~CCachedRowBuilder()
 
 void CCachedRowBuilder::Grow(size_t words)
 {
-    const size_t capacity = std::max({size_t{256}, 2 * m_nCapacity, m_nLastWords, words});
+    // A row set's block starts with room for one as big as the last and an eighth more,
+    // so that growing texts rarely make it move; it gives back what it does not use.
+    const size_t capacity = std::max({size_t{256}, 2 * m_nCapacity, m_nLastWords + m_nLastWords / 8, words});
     m_pBlock = CCachedRowBlock::Resize(m_pBlock, capacity);
     m_pWords = m_pBlock->Words();
     m_nCapacity = capacity;

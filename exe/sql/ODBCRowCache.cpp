@@ -9,6 +9,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CellTextRules.h"
+#include "DecimalDigits.h"
 #include "ErrorTexts.h"
 #include "HostCharData.h"
 #include "HostTimestamps.h"
@@ -937,7 +938,8 @@ CODBCDataManager::DirectKind CODBCDataManager::DirectKindOf(SQLSMALLINT cType)
 
 // The cell's text written into the row as ValueText makes it, for the types whose text
 // needs no string of its own; false leaves the cell to the general path.
-bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, const DirectColumn& column, long i, long maxFieldBytes)
+inline bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, const DirectColumn& column, long i,
+                                           long maxFieldBytes)
 {
     // As CellValue finds the value, from what the column's plan holds.
     const SQLLEN indicator = column.indicators[i];
@@ -995,6 +997,6 @@ bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, const DirectColu
         return false;
     }
     builder.Reserve(kDecimalChars);
-    builder.EndCell(DecimalUtf16(number, builder.Cursor()));
+    builder.EndCell(PutDecimal(number, builder.Cursor()));
     return true;
 }

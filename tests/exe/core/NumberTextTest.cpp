@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "DecimalDigits.h"
+
 #include <QtCore/QLocale>
 
 #include <gtest/gtest.h>
@@ -156,7 +158,7 @@ TEST_F(NumberText, Utf16TextsAreTheStringsCharacters)
     for (int i = 0; i < 20000; ++i)
         integers.push_back(static_cast<long long>(random()) >> (i % 60));
     for (long long v : integers)
-        ASSERT_EQ(utf16(DecimalUtf16(v, text), text), Int64ToString(v)) << v;
+        ASSERT_EQ(utf16(PutDecimal(v, text), text), Int64ToString(v)) << v;
 }
 
 TEST_F(NumberText, FormatByteSize)
