@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "DecimalDigits.h"
+
 #include "NumberReleaseText.h"
 #include "TextHelpers.h"
 
@@ -48,24 +50,34 @@ void SplitBy(unsigned long long units, unsigned long long& whole, unsigned long 
     fraction = units % Scale;
 }
 
-void SplitUnits(unsigned long long units, int decimals, unsigned long long& whole, unsigned long long& fraction)
+inline void SplitUnits(unsigned long long units, int decimals, unsigned long long& whole, unsigned long long& fraction)
 {
     switch (decimals)
     {
-    case 0: return SplitBy<1>(units, whole, fraction);
-    case 1: return SplitBy<10>(units, whole, fraction);
-    case 2: return SplitBy<100>(units, whole, fraction);
-    case 3: return SplitBy<1000>(units, whole, fraction);
-    case 4: return SplitBy<10000>(units, whole, fraction);
-    case 5: return SplitBy<100000>(units, whole, fraction);
-    case 6: return SplitBy<1000000>(units, whole, fraction);
-    case 7: return SplitBy<10000000>(units, whole, fraction);
-    case 8: return SplitBy<100000000>(units, whole, fraction);
-    default: return SplitBy<1000000000>(units, whole, fraction);
+    case 0:
+        return SplitBy<1>(units, whole, fraction);
+    case 1:
+        return SplitBy<10>(units, whole, fraction);
+    case 2:
+        return SplitBy<100>(units, whole, fraction);
+    case 3:
+        return SplitBy<1000>(units, whole, fraction);
+    case 4:
+        return SplitBy<10000>(units, whole, fraction);
+    case 5:
+        return SplitBy<100000>(units, whole, fraction);
+    case 6:
+        return SplitBy<1000000>(units, whole, fraction);
+    case 7:
+        return SplitBy<10000000>(units, whole, fraction);
+    case 8:
+        return SplitBy<100000000>(units, whole, fraction);
+    default:
+        return SplitBy<1000000000>(units, whole, fraction);
     }
 }
 
-bool FixedUnits(double a, int decimals, unsigned long long& units)
+inline bool FixedUnits(double a, int decimals, unsigned long long& units)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     // Below 2^50 one unit in the last place of the scaled value is at most 1/4.
@@ -106,34 +118,50 @@ CString FormatDouble(double value, int decimals)
     return CString(QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size())));
 }
 
-std::string_view FormatDoubleView(double value, int decimals, char (&text)[kFormatDoubleChars])
+namespace
+{
+// The value's text by the rules of FormatDouble when scaled integers give it exactly; 0
+// when the caller must take the general path.
+template <typename Char> size_t FixedDoubleText(double value, int decimals, Char* out)
 {
     if (value == 0.0 || value > 1e50 || !std::isfinite(value))
-        return "0";
+    {
+        *out = static_cast<Char>('0');
+        return 1;
+    }
     decimals = std::max(0, std::min(decimals, 300));
     unsigned long long units = 0;
-    if (FixedUnits(std::fabs(value), decimals, units))
+    if (!FixedUnits(std::fabs(value), decimals, units))
+        return 0;
+    // The rules, read off the whole and the fraction.
+    if (units == 0)
     {
-        // The rules below, read off the whole and the fraction.
-        if (units == 0)
-            return "0";
-        unsigned long long whole = 0;
-        unsigned long long fraction = 0;
-        SplitUnits(units, decimals, whole, fraction);
-        char* out = text;
-        if (value < 0)
-            *out++ = '-';
-        if (whole)
-            out = std::to_chars(out, text + sizeof text, whole).ptr;
-        if (fraction)
-        {
-            *out++ = '.';
-            for (int d = decimals - 1; d >= 0; --d, fraction /= 10)
-                out[d] = static_cast<char>('0' + fraction % 10);
-            out += decimals;
-        }
-        return std::string_view(text, static_cast<size_t>(out - text));
+        *out = static_cast<Char>('0');
+        return 1;
     }
+    unsigned long long whole = 0;
+    unsigned long long fraction = 0;
+    SplitUnits(units, decimals, whole, fraction);
+    Char* at = out;
+    if (value < 0)
+        *at++ = static_cast<Char>('-');
+    if (whole)
+        at += PutDigits(whole, at);
+    if (fraction)
+    {
+        *at++ = static_cast<Char>('.');
+        PutFixedDigits(fraction, static_cast<size_t>(decimals), at);
+        at += decimals;
+    }
+    return static_cast<size_t>(at - out);
+}
+} // namespace
+
+std::string_view FormatDoubleView(double value, int decimals, char (&text)[kFormatDoubleChars])
+{
+    if (const size_t length = FixedDoubleText(value, decimals, text))
+        return std::string_view(text, length);
+    decimals = std::max(0, std::min(decimals, 300));
     char* begin = text + 1; // room for the sign
     char* end = std::to_chars(begin, text + sizeof text, std::fabs(value), std::chars_format::fixed, decimals).ptr;
     // A value that rounds to nothing reads as an exact zero, not as "" or "-".
@@ -149,6 +177,16 @@ std::string_view FormatDoubleView(double value, int decimals, char (&text)[kForm
     if (value < 0)
         *--begin = '-';
     return std::string_view(begin, static_cast<size_t>(end - begin));
+}
+
+size_t FormatDoubleUtf16(double value, int decimals, char16_t* out)
+{
+    if (const size_t length = FixedDoubleText(value, decimals, out))
+        return length;
+    char text[kFormatDoubleChars];
+    const std::string_view view = FormatDoubleView(value, decimals, text);
+    std::copy(view.begin(), view.end(), out);
+    return view.size();
 }
 
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024)

@@ -14,6 +14,8 @@ CString FormatDouble(double value, int decimals);
 // The same characters in the caller's buffer, for callers that keep them elsewhere.
 constexpr size_t kFormatDoubleChars = 720;
 std::string_view FormatDoubleView(double value, int decimals, char (&buffer)[kFormatDoubleChars]);
+// The same characters as UTF-16 at out (room for kFormatDoubleChars); the count written.
+size_t FormatDoubleUtf16(double value, int decimals, char16_t* out);
 // "1.5 KB", "1.536 KB   (1,536 bytes)", "999 bytes"; MB only with alwaysMB.
 CString FormatByteSize(LONGLONG bytes, bool exactCount, bool alwaysMB, bool steps1024);
 // Decimal text of hexadecimal digits, zero-filled to minWidth; other characters count 0.

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The rows that share it count it; the words follow. Taken from malloc, so that a row
 // set's block gives back what it does not use without a copy.
 struct CCachedRowBlock
@@ -82,15 +86,13 @@ CCachedRowBuilder::~CCachedRowBuilder()
     std::free(m_pBlock);
 }
 
-uint32_t* CCachedRowBuilder::Words()
-{
-    return m_pBlock->Words();
-}
-
 void CCachedRowBuilder::Grow(size_t words)
 {
-    const size_t capacity = std::max({size_t{256}, 2 * m_nCapacity, m_nLastWords, words});
+    // A row set's block starts with room for one as big as the last and an eighth more,
+    // so that growing texts rarely make it move; it gives back what it does not use.
+    const size_t capacity = std::max({size_t{256}, 2 * m_nCapacity, m_nLastWords + m_nLastWords / 8, words});
     m_pBlock = CCachedRowBlock::Resize(m_pBlock, capacity);
+    m_pWords = m_pBlock->Words();
     m_nCapacity = capacity;
 }
 
@@ -100,6 +102,60 @@ void CCachedRowBuilder::Append(QStringView text)
     char16_t* out = Extend(length);
     if (length)
         std::memcpy(out, text.utf16(), length * sizeof(char16_t));
+}
+
+bool CCachedRowBuilder::AppendAscii(const char* text, size_t length)
+{
+    Reserve(length);
+    char16_t* out = Cursor();
+    size_t i = 0;
+    unsigned char high = 0;
+#if defined(__SSE2__)
+    // Sixteen and then eight bytes at a time, never reading past the text.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i blank = _mm_set1_epi8(' ');
+    __m128i highs = zero;
+    auto blanked = [&](__m128i bytes)
+    {
+        highs = _mm_or_si128(highs, bytes);
+        const __m128i nul = _mm_cmpeq_epi8(bytes, zero);
+        return _mm_or_si128(_mm_andnot_si128(nul, bytes), _mm_and_si128(nul, blank));
+    };
+    auto eight = [&](size_t at)
+    {
+        const __m128i bytes = blanked(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + at)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, zero));
+    };
+    for (; i + 16 <= length; i += 16)
+    {
+        const __m128i bytes = blanked(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+    if (i + 8 <= length)
+    {
+        eight(i);
+        i += 8;
+    }
+    // The last bytes of a text of eight or more as one more eight, over some done already.
+    if (i < length && length >= 8)
+    {
+        eight(length - 8);
+        i = length;
+    }
+    if (_mm_movemask_epi8(highs) != 0)
+        return false;
+#endif
+    for (; i < length; ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        high |= c;
+        out[i] = c ? c : u' ';
+    }
+    if (high >= 0x80)
+        return false;
+    EndCell(length);
+    return true;
 }
 
 void CCachedRowBuilder::EndRow(size_t cells)
@@ -121,12 +177,13 @@ void CCachedRowBuilder::EndRow(size_t cells)
 std::vector<CCachedRow> CCachedRowBuilder::TakeRows()
 {
     std::vector<CCachedRow> rows(m_rows.size());
-    const size_t shared = static_cast<size_t>(std::count_if(m_rows.begin(), m_rows.end(),
-                                                            [](const EndedRow& row) { return row.cells > 0; }));
+    const size_t shared = static_cast<size_t>(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const EndedRow& row) { return row.cells > 0; }));
     if (shared)
     {
         // The block keeps only the words the rows use.
         CCachedRowBlock* block = CCachedRowBlock::Resize(std::exchange(m_pBlock, nullptr), m_nRowStart);
+        m_pWords = nullptr;
         new (&block->refs) std::atomic<size_t>(shared);
         m_nLastWords = m_nRowStart;
         m_nCapacity = 0;

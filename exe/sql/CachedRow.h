@@ -94,23 +94,22 @@ public:
     }
     // ASCII bytes with each NUL as a blank; false, with nothing appended, when a byte is
     // 0x80 or above.
-    bool AppendAscii(const char* text, size_t length)
-    {
-        char16_t* out = Extend(length);
-        unsigned char high = 0;
-        for (size_t i = 0; i < length; ++i)
-        {
-            const auto c = static_cast<unsigned char>(text[i]);
-            high |= c;
-            out[i] = c ? c : u' ';
-        }
-        if (high < 0x80)
-            return true;
-        m_nChars -= length;
-        m_ends.pop_back();
-        return false;
-    }
+    bool AppendAscii(const char* text, size_t length);
     void AppendEmpty() { m_ends.push_back(static_cast<uint32_t>(m_nChars)); }
+    // Room for cells of up to chars characters in all, written at Cursor() and ended with
+    // EndCell without a check of their own.
+    void Reserve(size_t chars)
+    {
+        if (!m_pBlock || m_nRowStart + (m_nChars + chars + 1) / 2 > m_nCapacity)
+            Grow(m_nRowStart + (m_nChars + chars + 1) / 2);
+    }
+    // Where the next cell's characters go, until the next Reserve or Append.
+    char16_t* Cursor() { return reinterpret_cast<char16_t*>(m_pWords + m_nRowStart) + m_nChars; }
+    void EndCell(size_t length)
+    {
+        m_nChars += length;
+        m_ends.push_back(static_cast<uint32_t>(m_nChars));
+    }
     size_t Count() const { return m_ends.size(); }
     // Ends the row with the cells so far, padded with empty cells to at least cells.
     void EndRow(size_t cells);
@@ -126,13 +125,13 @@ private:
     {
         if (!m_pBlock || m_nRowStart + (m_nChars + length + 1) / 2 > m_nCapacity)
             Grow(m_nRowStart + (m_nChars + length + 1) / 2);
-        char16_t* out = reinterpret_cast<char16_t*>(Words() + m_nRowStart) + m_nChars;
+        char16_t* out = Cursor();
         m_nChars += length;
         m_ends.push_back(static_cast<uint32_t>(m_nChars));
         return out;
     }
     void Grow(size_t words);
-    uint32_t* Words();
+    uint32_t* Words() { return m_pWords; }
 
     struct EndedRow
     {
@@ -145,6 +144,7 @@ private:
     // The block being filled: the ended rows, then the row's characters. It goes to the
     // rows as it is, and the next row set starts a block of the last one's size.
     CCachedRowBlock* m_pBlock = nullptr;
+    uint32_t* m_pWords = nullptr;
     size_t m_nCapacity = 0;
     size_t m_nLastWords = 0;
     // Where the row's characters begin (in words) and how many there are so far.

@@ -343,8 +343,34 @@ private:
     // Where the value of a cell of the last row set lies, and its length; null for an empty text.
     BYTE* CellValue(size_t column, long row, long maxFieldBytes, long& n) const;
     CString ValueText(size_t column, long row, BYTE* value, long n, const FillColumn& fill);
-    bool AppendDirect(CCachedRowBuilder& builder, size_t column, long row, long maxFieldBytes,
-                      char (&digits)[kFormatDoubleChars]);
+    // How a column's cells go straight from the bound buffer into the row.
+    enum class DirectKind : unsigned char
+    {
+        None,
+        Text,
+        Int8,
+        UInt8,
+        Int16,
+        UInt16,
+        Int32,
+        UInt32,
+        Int64,
+        Float,
+        Double
+    };
+    // A column's cells as the fill of one row set reads them.
+    struct DirectColumn
+    {
+        DirectKind kind = DirectKind::None;
+        const BYTE* data = nullptr;
+        const SQLLEN* indicators = nullptr;
+        long stride = 0;
+        // Host text longer than the cap shows its first bytes.
+        bool capped = false;
+    };
+    static constexpr size_t kDecimalChars = 20;
+    static DirectKind DirectKindOf(SQLSMALLINT cType);
+    bool AppendDirect(CCachedRowBuilder& builder, const DirectColumn& column, long row, long maxFieldBytes);
     void WritePendingExport(bool all);
     // The text of the copy: the selected rows of the list from the cache, fetching
     // missing ones in windows of 400 rows.

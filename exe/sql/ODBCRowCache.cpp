@@ -9,6 +9,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CellTextRules.h"
+#include "DecimalDigits.h"
 #include "ErrorTexts.h"
 #include "HostCharData.h"
 #include "HostTimestamps.h"
@@ -441,8 +442,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
         }
         rc = FetchRowSet(orientation, offset);
         // A bulk fetch logs the row sets that came whole once, at its end.
-        if (IsHost() &&
-            (!m_bMultiBlockFetch || rc != SQL_SUCCESS || static_cast<long>(m_iRowsFetched) != m_lBlockSize))
+        if (IsHost() && (!m_bMultiBlockFetch || rc != SQL_SUCCESS || static_cast<long>(m_iRowsFetched) != m_lBlockSize))
             LogMsg(CString::Formatted("SQLFetchScroll(m_stmtHandle, %s, %ld); rc %u (%lld ms), Rows fetched = %lu",
                                       OrientationName(orientation), static_cast<long>(offset),
                                       static_cast<unsigned>(rc), MillisecondsSince(started),
@@ -863,19 +863,27 @@ void CODBCDataManager::FillCache(long r0)
         return;
     }
     // Row by row into the row set's one block, each row's texts written straight into it;
-    // plain numbers and ASCII texts of columns without a rule or shared texts skip the string.
-    std::vector<bool> direct(columns);
+    // numbers and ASCII texts of columns without a rule skip the string and the shared texts.
+    std::vector<DirectColumn> direct(columns);
     for (size_t j = 0; j < columns; ++j)
-        direct[j] = fills[j].nameRule == static_cast<int>(ColumnNameRule::None) && !fills[j].withCount &&
-                    (fills[j].keyBytes < 0 || m_vecRecentTexts[j].IsOff());
+    {
+        const ColumnInfo& info = m_vecColumns[j];
+        DirectColumn& column = direct[j];
+        if (fills[j].nameRule != static_cast<int>(ColumnNameRule::None) || fills[j].withCount)
+            continue;
+        column.kind = DirectKindOf(info.m_nCType);
+        column.data = m_vecColumnData[j];
+        column.indicators = m_vecIndicators[j];
+        column.stride = info.m_iLength;
+        column.capped = info.m_nCType == SQL_C_CHAR && IsHost() && maxFieldBytes > 0;
+    }
     CCachedRowBuilder& builder = m_rowBuilder;
-    char digits[kFormatDoubleChars];
     for (const NewRow& newRow : newRows)
     {
         const long i = newRow.i;
         for (size_t j = 0; j < columns; ++j)
         {
-            if (direct[j] && AppendDirect(builder, j, i, maxFieldBytes, digits))
+            if (direct[j].kind != DirectKind::None && AppendDirect(builder, direct[j], i, maxFieldBytes))
                 continue;
             if (const CString* text = cellText(j, i, scratch))
                 builder.Append(*text);
@@ -895,48 +903,100 @@ void CODBCDataManager::FillCache(long r0)
     }
 }
 
+CODBCDataManager::DirectKind CODBCDataManager::DirectKindOf(SQLSMALLINT cType)
+{
+    switch (cType)
+    {
+    case SQL_C_CHAR:
+        return DirectKind::Text;
+    case SQL_C_SLONG:
+    case SQL_C_LONG:
+        return DirectKind::Int32;
+    case SQL_C_ULONG:
+        return DirectKind::UInt32;
+    case SQL_C_SSHORT:
+    case SQL_C_SHORT:
+        return DirectKind::Int16;
+    case SQL_C_USHORT:
+        return DirectKind::UInt16;
+    case SQL_C_SBIGINT:
+    case SQL_C_UBIGINT:
+        return DirectKind::Int64;
+    case SQL_C_STINYINT:
+        return DirectKind::Int8;
+    case SQL_C_UTINYINT:
+    case SQL_C_BIT:
+        return DirectKind::UInt8;
+    case SQL_C_FLOAT:
+        return DirectKind::Float;
+    case SQL_C_DOUBLE:
+        return DirectKind::Double;
+    default:
+        return DirectKind::None;
+    }
+}
+
 // The cell's text written into the row as ValueText makes it, for the types whose text
 // needs no string of its own; false leaves the cell to the general path.
-bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, size_t column, long i, long maxFieldBytes,
-                                    char (&digits)[kFormatDoubleChars])
+inline bool CODBCDataManager::AppendDirect(CCachedRowBuilder& builder, const DirectColumn& column, long i,
+                                           long maxFieldBytes)
 {
-    const ColumnInfo& info = m_vecColumns[column];
-    long n = 0;
-    const BYTE* value = CellValue(column, i, maxFieldBytes, n);
-    if (!value)
+    // As CellValue finds the value, from what the column's plan holds.
+    const SQLLEN indicator = column.indicators[i];
+    long n = static_cast<long>(indicator);
+    long limit = column.stride;
+    if (column.capped && (maxFieldBytes < limit || maxFieldBytes < n))
+        limit = n = std::min(maxFieldBytes, column.stride);
+    if (indicator < 0 || n < 1 || n > limit)
     {
         builder.AppendEmpty();
         return true;
     }
-    auto number = [&](auto v)
+    const BYTE* value = column.data + static_cast<size_t>(column.stride) * static_cast<size_t>(i);
+    long long number = 0;
+    switch (column.kind)
     {
-        const char* end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        builder.AppendLatin1(digits, static_cast<size_t>(end - digits));
-        return true;
-    };
-    switch (info.m_nCType)
-    {
-    case SQL_C_CHAR:
+    case DirectKind::Text:
     {
         // Only blanks and NULs are cut, so the kept bytes tell whether the text is ASCII.
-        int length = static_cast<int>(std::min<long>(n, info.m_iLength));
+        int length = static_cast<int>(std::min(n, column.stride));
         while (length > 0 && (value[length - 1] == ' ' || value[length - 1] == 0))
             --length;
         return builder.AppendAscii(reinterpret_cast<const char*>(value), static_cast<size_t>(length));
     }
-    case SQL_C_SLONG:
-    case SQL_C_LONG:
-        return number(Read<SQLINTEGER>(value));
-    case SQL_C_SBIGINT:
-    case SQL_C_UBIGINT:
-        return number(Read<SQLBIGINT>(value));
-    case SQL_C_DOUBLE:
+    case DirectKind::Float:
+    case DirectKind::Double:
     {
-        const std::string_view text = FormatDoubleView(Read<double>(value), 4, digits);
-        builder.AppendLatin1(text.data(), text.size());
+        const double real = column.kind == DirectKind::Float ? Read<float>(value) : Read<double>(value);
+        builder.Reserve(kFormatDoubleChars);
+        builder.EndCell(FormatDoubleUtf16(real, 4, builder.Cursor()));
         return true;
     }
+    case DirectKind::Int32:
+        number = Read<SQLINTEGER>(value);
+        break;
+    case DirectKind::UInt32:
+        number = Read<SQLUINTEGER>(value);
+        break;
+    case DirectKind::Int16:
+        number = Read<SQLSMALLINT>(value);
+        break;
+    case DirectKind::UInt16:
+        number = Read<SQLUSMALLINT>(value);
+        break;
+    case DirectKind::Int64:
+        number = Read<SQLBIGINT>(value);
+        break;
+    case DirectKind::Int8:
+        number = Read<signed char>(value);
+        break;
+    case DirectKind::UInt8:
+        number = Read<unsigned char>(value);
+        break;
     default:
         return false;
     }
+    builder.Reserve(kDecimalChars);
+    builder.EndCell(PutDecimal(number, builder.Cursor()));
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "DecimalDigits.h"
+
 #include <QtCore/QLocale>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,46 @@ TEST_F(NumberText, FormatDoubleRoundsAsTheRuntime)
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// The row cache writes numbers as UTF-16 in place: the same characters as the strings.
+TEST_F(NumberText, Utf16TextsAreTheStringsCharacters)
+{
+    auto utf16 = [](size_t length, const char16_t* text)
+    { return CString(QString(reinterpret_cast<const QChar*>(text), static_cast<qsizetype>(length))); };
+    char16_t text[kFormatDoubleChars];
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> exponent(-8.0, 52.0);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -0.5,
+                                  1.0,
+                                  10.0,
+                                  0.00005,
+                                  12345.5,
+                                  2.0 / 7.0,
+                                  -1e15,
+                                  1e50,
+                                  2e50,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::nan("")};
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::pow(10.0, exponent(random)) * (i % 2 ? 1 : -1));
+    for (double v : values)
+    {
+        for (int decimals : {0, 1, 4, 9, 12})
+            ASSERT_EQ(utf16(FormatDoubleUtf16(v, decimals, text), text), FormatDouble(v, decimals))
+                << v << " / " << decimals;
+    }
+    std::vector<long long> integers = {
+        0, 9, 10, 99, 100, -1, -10, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+    for (long long power = 1; power < 1000000000000000000LL; power *= 10)
+        integers.insert(integers.end(), {power - 1, power, power + 1, -power});
+    for (int i = 0; i < 20000; ++i)
+        integers.push_back(static_cast<long long>(random()) >> (i % 60));
+    for (long long v : integers)
+        ASSERT_EQ(utf16(PutDecimal(v, text), text), Int64ToString(v)) << v;
 }
 
 TEST_F(NumberText, FormatByteSize)

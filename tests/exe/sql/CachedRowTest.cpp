@@ -36,6 +36,38 @@ TEST(CachedRow, BuilderKeepsEveryCellAsWritten)
     EXPECT_EQ(row[2], "-12.5") << "a taken row owns its texts";
 }
 
+// Texts are widened in pieces of sixteen and eight bytes: every length reads back whole,
+// a NUL or a byte above ASCII anywhere in it is found.
+TEST(CachedRow, AsciiTextsOfEveryLength)
+{
+    CCachedRowBuilder builder;
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        std::string text;
+        for (size_t i = 0; i < length; ++i)
+            text.push_back(static_cast<char>('a' + i % 26));
+        ASSERT_TRUE(builder.AppendAscii(text.data(), text.size()));
+        for (size_t at = 0; at < length; ++at)
+        {
+            std::string high = text;
+            high[at] = '\xE9';
+            ASSERT_FALSE(builder.AppendAscii(high.data(), high.size())) << length << " / " << at;
+            std::string nul = text;
+            nul[at] = '\0';
+            ASSERT_TRUE(builder.AppendAscii(nul.data(), nul.size()));
+        }
+        const CCachedRow row = builder.Take(0);
+        ASSERT_EQ(row.size(), length + 1);
+        EXPECT_EQ(row[0], CString(text));
+        for (size_t at = 0; at < length; ++at)
+        {
+            std::string blanked = text;
+            blanked[at] = ' ';
+            EXPECT_EQ(row[at + 1], CString(blanked)) << length << " / " << at;
+        }
+    }
+}
+
 TEST(CachedRow, CopiesAndEmptyRowsStandAlone)
 {
     CCachedRow empty;
