@@ -37,7 +37,12 @@ void ReportRebuildError(IVantrelWindow* window, const CString& text)
 // Closes the rebuild's writable connection when the rebuild ends.
 struct RebuildConnection
 {
-    ~RebuildConnection() { CVantrelDBConnectionMap::DisconnectAll(kRebuildDataSource); }
+    ~RebuildConnection()
+    {
+        if (m_bMapped)
+            CVantrelDBConnectionMap::DisconnectAll(kRebuildDataSource);
+    }
+    bool m_bMapped = false;
 };
 } // namespace
 
@@ -95,6 +100,7 @@ BOOL RebuildUpdateHistoryTable(IVantrelWindow* window, BOOL complete)
     CODBCConnection* connection = CVantrelDBConnectionMap::ODBCConnectMulti(
         GetAppWndHwnd(), owner, kRebuildDataSource, errorText, 5, CString(), CString(), 0,
         "Driver=SQLite3;Database=" + file + ";NoCreat=1;", TRUE);
+    closing.m_bMapped = connection != nullptr;
     if (!connection || !connection->IsConnected())
     {
         ReportRebuildError(window, "Unable to open " + file + " for writing: " + errorText);

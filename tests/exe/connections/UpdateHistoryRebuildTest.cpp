@@ -243,4 +243,16 @@ TEST_F(UpdateHistoryRebuildTest, AFailingSourceKeepsTheHistoryAndShowsOnlyTheFin
     EXPECT_EQ(m_app.m_vecMessages, std::vector<std::string>{"Update history table updated"});
     EXPECT_EQ(CopyRows("HISTORY"), before);
 }
+TEST_F(UpdateHistoryRebuildTest, AMissingCatalogueFileIsNotCreated)
+{
+    CVantrelPreferences::SetString(kUpdateHistorySystemSetting, "REQHOST", TRUE);
+    const QString missing = m_folder.filePath("missing/KelvUI.mdb");
+    CVantrelPreferences::SetString(kUpdateHistoryDatabaseSetting, CString(missing), TRUE);
+    CreateList();
+    ChooseOnRow(0, ID_CONNECTION_REBUILD_HISTORY);
+    EXPECT_FALSE(QFile::exists(missing));
+    ASSERT_FALSE(m_app.m_vecMessages.empty());
+    EXPECT_EQ(m_app.m_vecMessages.back(), "Update history table updated");
+    EXPECT_TRUE(LogText().contains("Unable to open " + missing + " for writing"));
+}
 } // namespace
