@@ -70,6 +70,9 @@ constexpr UINT ID_CONNECTION_END_SSHD = 33702;
 constexpr UINT ID_CONNECTION_LOAD_ROUTINES = 33343;
 constexpr UINT ID_CONNECTION_CLEAR_ROUTINES = 33322;
 constexpr UINT ID_CONNECTION_UNINSTALL = 33284;
+// The maker's update-history rebuilds (the internal menu).
+constexpr UINT ID_CONNECTION_REBUILD_HISTORY = 37445;
+constexpr UINT ID_CONNECTION_REBUILD_HISTORY_COMPLETE = 37446;
 constexpr UINT ID_CONNECTION_SUBMIT_BUILD = 33715;
 
 // Web pages of the first selected system.

@@ -94,6 +94,12 @@ public:
     void OnLoadStoredProcedures();
     void OnClearStoredProcedures();
     void OnUninstall();
+    // ---- The maker's update-history rebuild (VantrelConnectionListHistory.cpp) ----
+    void OnRebuildUpdateHistory();
+    void OnRebuildUpdateHistoryComplete();
+    // Offered only while the maker's internal host is set.
+    void OnUpdateRebuildUpdateHistory(CCmdUI* pCmdUI);
+    void RebuildUpdateHistory(BOOL complete);
     // The address of a web page command for the system at the release number.
     static CString WebPageAddress(UINT nId, const CString& system, int release);
     int GetSavePasswords() const { return m_nSavePasswords; }

@@ -1,6 +1,7 @@
 #pragma once
 // Picks a command in the popup menu that opens next, as the keyboard would, after
-// noting each item's state; a command that is missing or greyed closes the menu.
+// noting each item's state; a command of a submenu is chosen in it once it opened (its
+// items noted too). A command that is missing or greyed closes the menus.
 #include "Win32Types.h"
 
 #include <map>
