@@ -771,7 +771,10 @@ TEST_F(ReportWindowsTest, ACopiedWindowStaysAndABusyOneReportsItsConnection)
     ASSERT_TRUE(copy);
     EXPECT_FALSE(copy->m_bGraph);
     EXPECT_FALSE(copy->m_pDefinition->m_bInteractiveSQL);
+    ASSERT_TRUE(WaitForRows(copy));
 
+    // The host holds the next statement, so the window is surely busy when it is moved.
+    ASSERT_EQ(s_host->Control("delay 30000"), "ok");
     CVantrelQueryDefinition* slow = Ranking("SELECT A.N FROM QGPL/BIG A, QGPL/DIGITS B", "Still fetching");
     slow->m_strReportRankings = "0";
     auto* busy = dynamic_cast<ReportTestWnd*>(m_pFrame->CreateReportWindow(slow));
@@ -779,7 +782,8 @@ TEST_F(ReportWindowsTest, ACopiedWindowStaysAndABusyOneReportsItsConnection)
     m_pFrame->MDIActivate(busy);
     ASSERT_TRUE(busy->m_pManager->IsBusy());
     m_pFrame->MoveCopyWindows(FALSE, FALSE, TRUE);
-    EXPECT_TRUE(PumpUntil([&] { return Said("MoveToNewDVHelper2 failed - Connection in use."); }));
+    // A window that moved after all is gone: nothing below may touch it.
+    ASSERT_TRUE(PumpUntil([&] { return Said("MoveToNewDVHelper2 failed - Connection in use."); }));
     EXPECT_EQ(Windows().size(), 2u);
     EXPECT_TRUE(ChildrenOf(*Viewers()[1]).empty());
     busy->m_pManager->CancelSQL(TRUE);
