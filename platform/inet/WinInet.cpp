@@ -564,7 +564,12 @@ HINTERNET FtpOpenFileA(HINTERNET connection, LPCSTR fileName, DWORD access, DWOR
             DWORD rc = ERROR_NOT_ENOUGH_MEMORY;
             if (stream)
             {
-                std::setvbuf(stream, nullptr, _IONBF, 0);
+                // An unbuffered stream is read a byte a call, which made an upload quadratic in
+                // its buffer; the upload side reads in blocks, the download side writes through.
+                if (reading)
+                    std::setvbuf(stream, nullptr, _IONBF, 0);
+                else
+                    std::setvbuf(stream, nullptr, _IOFBF, 64 * 1024);
                 rc = reading ? ftp->Download(path, stream, binary) : ftp->Upload(stream, path, binary);
                 std::fclose(stream);
             }
