@@ -28,6 +28,7 @@ public:
     void SetCCSID(const CString& system, int ccsid) override;
     // Closes the record's sign-on thread handle and forgets the record; holders keep theirs.
     static void RemoveConnectionInfo(const CString& system);
+    void ForgetConnectionInfo(const CString& system) override { RemoveConnectionInfo(system); }
     // Forgets every record and CCSID (at exit).
     static void RemoveAllConnectionInfo();
 
@@ -47,10 +48,6 @@ public:
     using CVantrelAppWndLink::IsFTPConnectionAvailable;
     ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error, CString& details,
                                                int method, BOOL quiet, BOOL partition) override;
-    // The error dialog of a failed file-transfer sign-on (system, message, details),
-    // registered by the dialogs' subsystem; without one the message goes to the error line.
-    using ErrorDialog = std::function<void(const CString& system, const CString& message, const CString& details)>;
-    static void SetErrorDialog(ErrorDialog dialog);
     // Worker of the sign-on: 0 when the request's system object is set, else 1.
     static UINT RunCreateNewConnectionProc(LPVOID parameter);
 

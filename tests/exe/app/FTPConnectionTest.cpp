@@ -5,6 +5,7 @@
 #include "ScriptedPrompt.h"
 
 #include "AppLog.h"
+#include "ErrorDialogHook.h"
 #include "ErrorTexts.h"
 #include "TransferMethods.h"
 #include "VantrelAppWnd.h"
@@ -36,7 +37,7 @@ protected:
         ASSERT_TRUE(s_ftp.Started()) << s_ftp.error;
         CVantrelLog::SetDebugLog(true);
         RegisterSignonPrompt(&m_prompt);
-        CVantrelAppWnd::SetErrorDialog(
+        SetErrorDialog(
             [this](const CString& system, const CString& message, const CString& details) {
                 m_dialogs.push_back({system, message, details});
             });
@@ -49,7 +50,7 @@ protected:
     {
         m_window.reset();
         CVantrelAppWnd::RemoveAllConnectionInfo();
-        CVantrelAppWnd::SetErrorDialog(nullptr);
+        SetErrorDialog(nullptr);
         RegisterSignonPrompt(nullptr);
         CoreTest::TearDown();
     }
