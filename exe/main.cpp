@@ -48,6 +48,10 @@ int main(int argc, char* argv[])
     if (!theApp.InitInstance())
         return 1;
     std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());
+    std::fflush(stdout);
+    // The main window's close ends the loop.
+    if (theApp.m_pMainWnd && IsWindow(theApp.m_pMainWnd->GetSafeHwnd()))
+        application.exec();
     const int rc = theApp.ExitInstance();
     FreeODBCCaches();
     return rc;

@@ -12,7 +12,7 @@
 constexpr int TBPF_NOPROGRESS = 0x0;
 constexpr int TBPF_NORMAL = 0x2;
 
-class CVantrelAppWndLink : public CMainFrameLink
+class CVantrelAppWndLink : public virtual CMainFrameLink
 {
 public:
     ~CVantrelAppWndLink() override;

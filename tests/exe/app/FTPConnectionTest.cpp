@@ -8,6 +8,7 @@
 #include "ErrorDialogHook.h"
 #include "ErrorTexts.h"
 #include "TransferMethods.h"
+#include "AppWndTestSupport.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 
@@ -42,6 +43,7 @@ protected:
                 m_dialogs.push_back({system, message, details});
             });
         m_window = std::make_unique<CVantrelAppWnd>();
+        ASSERT_TRUE(OpenTestAppWnd(*m_window));
         Configure("WININET (unsecure)", s_ftp.server->Port());
         CVantrelPreferences::SetConnectionString(kSystem, "IP Address", "127.0.0.1", FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "User ID", FtpServerFixture::User(), FALSE);
