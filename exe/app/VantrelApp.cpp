@@ -8,8 +8,10 @@
 #include "TextVariables.h"
 #include "ThreadHelpers.h"
 #include "VantrelAppWnd.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
 
 #include "PlatformLog.h"
 #include "ResourceLibrary.h"
@@ -68,6 +70,13 @@ int CVantrelApp::ExitInstance()
     AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
+    // Host connections end while the client-access layer they use is still whole.
+    std::vector<CString> systems;
+    CVantrelDBConnectionMap::GetSystems(systems);
+    for (const CString& system : systems)
+        CVantrelDBConnectionMap::DisconnectAll(system);
+    for (const CString& system : CVantrelAppWnd::GetRecordSystems())
+        CVantrelRPCMgr::DisconnectAll(system, TRUE);
     // Sign-on files stay only while the user wants passwords saved.
     if (CVantrelPreferences::GetInt("CVantrelSignonDlg_m_iSavePassword", 1) == 0)
         CSignonFiles::DeleteAll();

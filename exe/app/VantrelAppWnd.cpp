@@ -337,6 +337,11 @@ void CVantrelAppWnd::WriteSignon(ConnectionInfo& info, const CString& user, cons
     info.m_strPassword = password;
 }
 
+void CVantrelAppWnd::StoreSignon(const CString& system, const CString& user, const CString& password)
+{
+    WriteSignon(*GetConnectionInfo(system), user, password);
+}
+
 void CVantrelAppWnd::RemoveConnectionInfo(const CString& system)
 {
     CSingleLock lock(&g_recordLock, TRUE);
@@ -349,6 +354,15 @@ void CVantrelAppWnd::RemoveConnectionInfo(const CString& system)
         found->second->m_hSignonThread = nullptr;
     }
     g_records.erase(found);
+}
+
+std::vector<CString> CVantrelAppWnd::GetRecordSystems()
+{
+    std::vector<CString> names;
+    CSingleLock lock(&g_recordLock, TRUE);
+    for (const auto& [name, record] : g_records)
+        names.push_back(name);
+    return names;
 }
 
 void CVantrelAppWnd::RemoveAllConnectionInfo()

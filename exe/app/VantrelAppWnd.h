@@ -50,6 +50,10 @@ public:
     // Closes the record's sign-on thread handle and forgets the record; holders keep theirs.
     static void RemoveConnectionInfo(const CString& system);
     void ForgetConnectionInfo(const CString& system) override { RemoveConnectionInfo(system); }
+    // The user and password of the system's record, as a sign-on would keep them.
+    void StoreSignon(const CString& system, const CString& user, const CString& password);
+    // The systems that have a connection record, lower-cased.
+    static std::vector<CString> GetRecordSystems();
     // Forgets every record and CCSID (at exit).
     static void RemoveAllConnectionInfo();
 
