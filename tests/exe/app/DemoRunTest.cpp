@@ -179,3 +179,18 @@ TEST_F(DemoRunTest, CtrlCEndsTheHostAndRemovesTheRunsFolder)
     ScanProcesses(Bin(), m_tmp.path(), m_password, after);
     EXPECT_EQ(after.running, 0) << "the host ends with the run";
 }
+
+TEST_F(DemoRunTest, AHostThatEndedFirstFailsTheSignOnWithItsTextAndExitCodeOne)
+{
+    QProcessEnvironment environment = m_demo.processEnvironment();
+    environment.insert(QStringLiteral("VANTREL_DEMO_END_HOST_FIRST"), QStringLiteral("1"));
+    m_demo.setProcessEnvironment(environment);
+    m_demo.start(QStringLiteral("/bin/bash"), {Script()});
+    ASSERT_TRUE(m_demo.waitForStarted(10000));
+    ASSERT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, 60000));
+    const QString out = QString::fromUtf8(m_demo.readAllStandardOutput());
+    EXPECT_EQ(m_demo.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\nSign-on: FAILED demo - "))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral(": OK "))) << "the checks stop at the first failure";
+    EXPECT_TRUE(RunFolders().isEmpty());
+}
