@@ -188,10 +188,16 @@ void CVantrelAppWnd::OnClose()
         return;
     }
     KillTimer(1);
-    const HWND self = GetSafeHwnd();
     CMainFrame::OnClose();
-    if (!IsWindow(self))
+}
+
+BOOL CVantrelAppWnd::DestroyWindow()
+{
+    const BOOL destroyed = CMainFrame::DestroyWindow();
+    // However the main window goes (its close, the exit command), the event loop ends with it.
+    if (destroyed)
         QCoreApplication::quit();
+    return destroyed;
 }
 
 void CVantrelAppWnd::OnBeforeClose()

@@ -30,6 +30,7 @@ public:
     int OnCreate(LPCREATESTRUCT create);
     void OnClose();
     void OnBeforeClose() override;
+    BOOL DestroyWindow() override;
     // The Halvos connection list: shown when it exists, else created. TRUE only for a new one.
     BOOL CreateConnections();
     CWnd* GetHalvosConnectionsFrame() const;
