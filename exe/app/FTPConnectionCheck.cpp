@@ -2,8 +2,8 @@
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
+#include "ErrorDialogHook.h"
 #include "ErrorTexts.h"
-#include "Hook.h"
 #include "SignonPrompt.h"
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
@@ -25,8 +25,6 @@ constexpr DWORD kTestFailed = 1;
 // One test at a time: they set up the sessions of shared connection records.
 CCriticalSection g_csTransferTests;
 
-platform::Hook<void(const CString&, const CString&, const CString&)> g_errorDialog;
-
 CString IncorrectPasswordLines()
 {
     return "    WININET error code 12014 returned which has multiple possible reasons:\r\n"
@@ -37,14 +35,9 @@ CString IncorrectPasswordLines()
 }
 } // namespace
 
-void CVantrelAppWnd::SetErrorDialog(ErrorDialog dialog)
-{
-    g_errorDialog.Set(std::move(dialog));
-}
-
 void CVantrelAppWnd::ShowErrorDialog(const CString& system, const CString& message, const CString& details)
 {
-    const ErrorDialog dialog = g_errorDialog.Get();
+    const ErrorDialog dialog = GetErrorDialog();
     if (dialog)
         dialog(system, message, details);
     else

@@ -7,11 +7,14 @@
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "ThreadHelpers.h"
-#include "VantrelPaths.h"
 #include "VantrelAppWnd.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
 
 #include "PlatformLog.h"
+#include "ResourceLibrary.h"
 
 #ifndef VANTREL_BUILD_NUMBER
 #define VANTREL_BUILD_NUMBER 0
@@ -34,6 +37,29 @@ BOOL CVantrelApp::InitInstance()
     g_strSessionStamp = build + stamp;
     g_strLogFilePath = CVantrelLog::MakeLogFilePath(dataDir, build, stamp);
     AddToLog("InitInstance - start " + g_strLogFilePath, LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    // The resource library lives beside the executable and is loaded by its absolute path.
+    g_strResourceDllPath = CVantrelPaths::ProgramDir() + "/libVantrelMRI.so";
+    QString error;
+    if (!resources::LoadResourceLibrary(g_strResourceDllPath.Q(), error))
+    {
+        AddToLog("Unable to load " + g_strResourceDllPath + " - " + CString(error), LOG_FATAL, __FILE__, __LINE__,
+                 "CVantrelApp::InitInstance");
+        return FALSE;
+    }
+    auto* window = new CVantrelAppWnd;
+    window->SetBusy(TRUE, TRUE);
+    if (!window->Display(0))
+    {
+        AddToLog("CVantrelAppWnd::Display Failed - application cannot continue", LOG_FATAL, __FILE__, __LINE__,
+                 "CVantrelApp::InitInstance");
+        delete window;
+        return FALSE;
+    }
+    CString commandLine = g_strCommandLine;
+    AddToLog("CVantrelAppWnd::Display 0 OK - " + commandLine.MakeUpper(), LOG_DEBUG, __FILE__, __LINE__,
+             "CVantrelApp::InitInstance");
+    m_pMainWnd = window;
+    window->SetBusy(FALSE, TRUE);
     AddToLog("InitInstance - end", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
     g_bStartupComplete = true;
     return TRUE;
@@ -42,6 +68,15 @@ BOOL CVantrelApp::InitInstance()
 int CVantrelApp::ExitInstance()
 {
     AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
+    delete m_pMainWnd;
+    m_pMainWnd = nullptr;
+    // Host connections end while the client-access layer they use is still whole.
+    std::vector<CString> systems;
+    CVantrelDBConnectionMap::GetSystems(systems);
+    for (const CString& system : systems)
+        CVantrelDBConnectionMap::DisconnectAll(system);
+    for (const CString& system : CVantrelAppWnd::GetRecordSystems())
+        CVantrelRPCMgr::DisconnectAll(system, TRUE);
     // Sign-on files stay only while the user wants passwords saved.
     if (CVantrelPreferences::GetInt("CVantrelSignonDlg_m_iSavePassword", 1) == 0)
         CSignonFiles::DeleteAll();
@@ -51,6 +86,7 @@ int CVantrelApp::ExitInstance()
     CVantrelPreferences::Cleanup();
     CloseGlobalThreadHandles();
     CVantrelLog::Close();
+    resources::UnloadResourceLibrary();
     return 0;
 }
 

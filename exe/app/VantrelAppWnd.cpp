@@ -1,9 +1,13 @@
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
+#include "BusyGuard.h"
+#include "ClientAccessInstall.h"
 #include "Clock.h"
+#include "ConfirmPrompt.h"
 #include "CoreMessages.h"
 #include "Cursor.h"
+#include "FramesResourceIds.h"
 #include "Globals.h"
 #include "HostNames.h"
 #include "KernelObjects.h"
@@ -11,12 +15,19 @@
 #include "SignonPrompt.h"
 #include "SyncObjects.h"
 #include "SystemCache.h"
+#include "ThreadHelpers.h"
 #include "TimedTryLock.h"
+#include "VantrelApp.h"
+#include "VantrelChildWnd.h"
+#include "VantrelConnectionListView.h"
+#include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
 #include "Workstation.h"
 #include "fklco.h"
 #include "fklsv.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <map>
 
@@ -39,6 +50,9 @@ CString Lower(CString text)
     text.MakeLower();
     return text;
 }
+
+// The connection list's title in the resource library.
+constexpr UINT kConnectionsTitleId = 5831;
 
 void Log(const CString& text, int level = LOG_INFO)
 {
@@ -97,44 +111,181 @@ struct SignonHandles
 };
 } // namespace
 
-CVantrelAppWnd::CVantrelAppWnd() : m_hWnd(platform::RegisterWindow(this))
-{
-    RegisterAppWnd(this);
-}
+IMPLEMENT_DYNAMIC(CVantrelAppWnd, CMainFrame)
+
+BEGIN_MESSAGE_MAP(CVantrelAppWnd, CMainFrame)
+ON_WM_CREATE()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true) {}
 
 CVantrelAppWnd::~CVantrelAppWnd()
 {
+    SetConnectionListHost(nullptr);
     UnregisterAppWnd(this);
-    platform::UnregisterWindow(m_hWnd);
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
 }
 
-int CVantrelAppWnd::ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL)
+BOOL CVantrelAppWnd::Display(int option)
 {
-    ShowText(text);
-    return IDOK;
+    m_iStartupOption = option;
+    const BOOL maximize = CVantrelPreferences::GetInt("MaximizeMain", 0) == 1;
+    DWORD style = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | FWS_ADDTOTITLE;
+    if (maximize)
+        style |= WS_MAXIMIZE;
+    if (!LoadFrame(IDR_MAINFRAME, style))
+    {
+        VANTREL_LOG("CVantrelAppWnd::Display - LoadFrame failed", LOG_ERROR, "CVantrelAppWnd::Display");
+        return FALSE;
+    }
+    VANTREL_LOG("LoadFrame OK", LOG_DEBUG, "CVantrelAppWnd::Display");
+    ShowWindow(maximize ? SW_SHOWMAXIMIZED : SW_SHOW);
+    UpdateWindow();
+    LoadClientJobOptions();
+    return TRUE;
 }
 
-int CVantrelAppWnd::SetError(const CString& text, int, int, UINT, BOOL, BOOL)
+int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
 {
-    ShowText(text);
+    if (CMainFrame::OnCreate(create) == -1)
+        return -1;
+    VANTREL_LOG("CVantrelAppWnd::OnCreate()", LOG_INFO, "CVantrelAppWnd::OnCreate");
+    RegisterAppWnd(this);
+    SetConnectionListHost(this);
+    if (m_iStartupOption == 0)
+        CreateConnections();
     return 0;
 }
 
-void CVantrelAppWnd::SetStatusBarText(const CString&, int, BOOL) {}
+void CVantrelAppWnd::OnClose()
+{
+    constexpr const char* kOnClose = "CVantrelAppWnd::OnClose";
+    if (!IsClosingOrInvalidWindow(GetSafeHwnd()))
+    {
+        ConfirmRequest request;
+        request.m_strMessage = "The Vantrel GUI including all open views will be closed.  Are you sure?";
+        request.m_strPrefKey = "ConfirmVantrelShutdown";
+        if (AskConfirm(request) != IDOK)
+            return;
+    }
+    if (!IsValidFrame())
+        return;
+    // A running statement makes the frame busy too: it is cancelled first, so that a
+    // second close can go through once it ended.
+    if (IsSQLRunning())
+    {
+        CBusyGuard<CMainFrame> busy(this, FALSE);
+        CancelAllSQL();
+        SetError("Can't quit because SQL is running, attempting to cancel.", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    if (IsBusy())
+    {
+        SetError(CString("Interface already in use.") + kOnClose, 0, 0, 0, FALSE, TRUE);
+        VANTREL_LOG(CString("Interface already in use.") + kOnClose, LOG_ERROR, kOnClose);
+        return;
+    }
+    KillTimer(1);
+    CMainFrame::OnClose();
+}
+
+BOOL CVantrelAppWnd::DestroyWindow()
+{
+    const BOOL destroyed = CMainFrame::DestroyWindow();
+    // However the main window goes (its close, the exit command), the event loop ends with it.
+    if (destroyed)
+        QCoreApplication::quit();
+    return destroyed;
+}
+
+void CVantrelAppWnd::OnBeforeClose()
+{
+    if (auto* app = dynamic_cast<CVantrelApp*>(AfxGetApp()))
+        app->JoinStartupThreads();
+    CMainFrame::OnBeforeClose();
+}
+
+BOOL CVantrelAppWnd::CreateConnections()
+{
+    constexpr const char* kCreate = "CVantrelAppWnd::CreateConnections";
+    if (!IsNewClientAccessInstalled())
+    {
+        VANTREL_LOG("CVantrelAppWnd::CreateConnections() - failed FRK not installed", LOG_ERROR, kCreate);
+        return FALSE;
+    }
+    VANTREL_LOG("CVantrelAppWnd::CreateConnections()", LOG_INFO, kCreate);
+    if (CWnd* existing = GetHalvosConnectionsFrame())
+    {
+        existing->ShowWindow(SW_SHOW);
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(existing))
+            MDIActivate(child);
+        return FALSE;
+    }
+    CString title;
+    if (!title.LoadString(kConnectionsTitleId) || title.IsEmpty())
+        title = "Halvos Connections";
+    auto* frame = new CVantrelChildWnd;
+    frame->m_bDeleteWithWindow = TRUE;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVantrelConnectionListView);
+    if (!frame->Create(nullptr, title.GetString(), WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 500),
+                       this, &context))
+    {
+        VANTREL_LOG("Cannot create Halvos Connections View", LOG_ERROR, kCreate);
+        delete frame;
+        return FALSE;
+    }
+    frame->InitialUpdateFrame(nullptr, TRUE);
+    frame->ShowWindow(SW_SHOW);
+    m_pHalvosConnectionsFrame = frame;
+    m_hHalvosConnectionsFrame = frame->GetSafeHwnd();
+    return TRUE;
+}
+
+CWnd* CVantrelAppWnd::GetHalvosConnectionsFrame() const
+{
+    return m_hHalvosConnectionsFrame && IsWindow(m_hHalvosConnectionsFrame) ? m_pHalvosConnectionsFrame : nullptr;
+}
+
+HWND CVantrelAppWnd::GetConnectionListWindow() const
+{
+    CWnd* frame = GetHalvosConnectionsFrame();
+    CWnd* view = frame ? frame->GetDlgItem(AFX_IDW_PANE_FIRST) : nullptr;
+    return view ? view->GetSafeHwnd() : nullptr;
+}
+
+void CVantrelAppWnd::ForgetConnectionListView(HWND list)
+{
+    if (list && list == GetConnectionListWindow())
+    {
+        m_pHalvosConnectionsFrame = nullptr;
+        m_hHalvosConnectionsFrame = nullptr;
+    }
+}
+
+int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
+                                   int value, BOOL flag)
+{
+    ShowText(text);
+    return CMainFrame::ShowMessageBox(window, text, type, caption, kind, value, flag);
+}
+
+int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
+{
+    ShowText(text);
+    return CMainFrame::SetError(text, kind, value, type, wait, cursor);
+}
+
+void CVantrelAppWnd::SetStatusBarText(const CString& text, int pane, BOOL redraw)
+{
+    CMainFrame::SetStatusBarText(text, pane, redraw);
+}
 
 CMDIChildWnd* CVantrelAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
 {
-    DisposeReportDefinition(definition);
-    return nullptr;
-}
-
-LRESULT CVantrelAppWnd::HandleWindowMessage(HWND, UINT message, WPARAM, LPARAM lParam)
-{
-    if (message == WM_VANTREL_MESSAGE_BAR_TEXT)
-        return OnMessageBarText(lParam);
-    if (message == WM_VANTREL_OPEN_REPORT)
-        return OnOpenReport(lParam);
-    return 0;
+    return CMainFrame::CreateReportWindow(definition);
 }
 
 void CVantrelAppWnd::ShowText(const CString& text)
@@ -192,6 +343,11 @@ void CVantrelAppWnd::WriteSignon(ConnectionInfo& info, const CString& user, cons
     info.m_strPassword = password;
 }
 
+void CVantrelAppWnd::StoreSignon(const CString& system, const CString& user, const CString& password)
+{
+    WriteSignon(*GetConnectionInfo(system), user, password);
+}
+
 void CVantrelAppWnd::RemoveConnectionInfo(const CString& system)
 {
     CSingleLock lock(&g_recordLock, TRUE);
@@ -204,6 +360,15 @@ void CVantrelAppWnd::RemoveConnectionInfo(const CString& system)
         found->second->m_hSignonThread = nullptr;
     }
     g_records.erase(found);
+}
+
+std::vector<CString> CVantrelAppWnd::GetRecordSystems()
+{
+    std::vector<CString> names;
+    CSingleLock lock(&g_recordLock, TRUE);
+    for (const auto& [name, record] : g_records)
+        names.push_back(name);
+    return names;
 }
 
 void CVantrelAppWnd::RemoveAllConnectionInfo()

@@ -1,9 +1,11 @@
 #pragma once
-// The workbench's main window: for now its host sign-on and the program-wide caches that
-// the connection code of every subsystem reads (one connection record per system and the
-// host CCSID of each system), and the host connection checks. Its message bar keeps the
-// texts it was asked to show.
+// The workbench's main window: the application's MDI frame with the Halvos connection
+// list, the host sign-on and the program-wide caches that the connection code of every
+// subsystem reads (one connection record per system and the host CCSID of each system),
+// and the host connection checks.
 #include "AppWndLink.h"
+#include "ConnectionListHost.h"
+#include "MainFrm.h"
 #include "MessageCore.h"
 
 #include <functional>
@@ -14,13 +16,33 @@
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
 
-class CVantrelAppWnd : public CVantrelAppWndLink, public platform::IWindowTarget
+class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost
 {
+    DECLARE_DYNAMIC(CVantrelAppWnd)
 public:
     CVantrelAppWnd();
     ~CVantrelAppWnd() override;
     CVantrelAppWnd(const CVantrelAppWnd&) = delete;
     CVantrelAppWnd& operator=(const CVantrelAppWnd&) = delete;
+
+    // Loads and shows the main window; option 1 opens no connection list.
+    BOOL Display(int option);
+    int OnCreate(LPCREATESTRUCT create);
+    void OnClose();
+    void OnBeforeClose() override;
+    BOOL DestroyWindow() override;
+    // The Halvos connection list: shown when it exists, else created. TRUE only for a new one.
+    BOOL CreateConnections();
+    CWnd* GetHalvosConnectionsFrame() const;
+    HWND GetConnectionListWindow() const override;
+    void ForgetConnectionListView(HWND list) override;
+
+    // One object for both bases' window and frame services.
+    HWND GetWindowHandle() const override { return CMainFrame::GetWindowHandle(); }
+    WindowKind GetWindowKind() const override { return CMainFrame::GetWindowKind(); }
+    IErrorLine* GetErrorLine() override { return CMainFrame::GetErrorLine(); }
+    bool IsValidFrame() const override { return CMainFrame::IsValidFrame(); }
+    BOOL Reconnect(const CString& system) override { return CMainFrame::Reconnect(system); }
 
     BOOL CreateNewConnection(SignonParms* parms) override;
     ConnectionInfoPtr GetConnectionInfo(const CString& system) override;
@@ -28,6 +50,11 @@ public:
     void SetCCSID(const CString& system, int ccsid) override;
     // Closes the record's sign-on thread handle and forgets the record; holders keep theirs.
     static void RemoveConnectionInfo(const CString& system);
+    void ForgetConnectionInfo(const CString& system) override { RemoveConnectionInfo(system); }
+    // The user and password of the system's record, as a sign-on would keep them.
+    void StoreSignon(const CString& system, const CString& user, const CString& password);
+    // The systems that have a connection record, lower-cased.
+    static std::vector<CString> GetRecordSystems();
     // Forgets every record and CCSID (at exit).
     static void RemoveAllConnectionInfo();
 
@@ -47,10 +74,6 @@ public:
     using CVantrelAppWndLink::IsFTPConnectionAvailable;
     ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error, CString& details,
                                                int method, BOOL quiet, BOOL partition) override;
-    // The error dialog of a failed file-transfer sign-on (system, message, details),
-    // registered by the dialogs' subsystem; without one the message goes to the error line.
-    using ErrorDialog = std::function<void(const CString& system, const CString& message, const CString& details)>;
-    static void SetErrorDialog(ErrorDialog dialog);
     // Worker of the sign-on: 0 when the request's system object is set, else 1.
     static UINT RunCreateNewConnectionProc(LPVOID parameter);
 
@@ -58,13 +81,11 @@ public:
     CString GetErrorText() const;
     void SetErrorText(const CString& text);
 
-    HWND GetWindowHandle() const override { return m_hWnd; }
     int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
                        BOOL flag) override;
     int SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor) override;
     void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;
     CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
-    LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;
@@ -84,8 +105,14 @@ private:
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);
 
-    HWND m_hWnd = nullptr;
+    // Set by Display: the window's creation opens no connection list.
+    int m_iStartupOption = 0;
+    CWnd* m_pHalvosConnectionsFrame = nullptr;
+    HWND m_hHalvosConnectionsFrame = nullptr;
     mutable std::mutex m_textLock;
     std::vector<CString> m_vecMessageBarTexts;
     CString m_strErrorText;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };

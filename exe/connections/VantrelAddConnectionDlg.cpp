@@ -1,14 +1,14 @@
 #include "VantrelAddConnectionDlg.h"
 
+#include "AppWndLink.h"
 #include "ConnectionDlgIds.h"
+#include "ConnectionKeys.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "TransferMethods.h"
-#include "VantrelAppWnd.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
-#include "ConnectionKeys.h"
 #include "Workstation.h"
 
 #include "CComboBox.h"
@@ -28,7 +28,8 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr const char* kAddConnectionCaption = "KVD Vantrel for Halvos";
-constexpr const char* kAddConnectionFirstCharacters = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ$@#abcdefghijklmnopqrstuvwxyz";
+constexpr const char* kAddConnectionFirstCharacters =
+    "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ$@#abcdefghijklmnopqrstuvwxyz";
 constexpr int kAddConnectionMethods = 6;
 
 // The port as typed: a number above 0, else "0", the method's own port.
@@ -49,7 +50,8 @@ CVantrelAddConnectionDlg::CVantrelAddConnectionDlg(const CString& system, CWnd* 
 {
     if (!m_bEdit)
         return;
-    const auto text = [&system](const char* name) { return CVantrelPreferences::GetConnectionString(system, name, FALSE); };
+    const auto text = [&system](const char* name)
+    { return CVantrelPreferences::GetConnectionString(system, name, FALSE); };
     m_strDescription = text("Description");
     m_strASPGroup = text("ASPGroup");
     m_strRDBName = text("RDBName");
@@ -228,7 +230,8 @@ void CVantrelAddConnectionDlg::OnOK()
     UpdateData(FALSE);
     if (GetClientAccessVersion().IsEmpty())
     {
-        Refuse("Connections cannot be added because Ferrolink with the WINDOWS APPLICATION PACKAGE is not installed", 0);
+        Refuse("Connections cannot be added because Ferrolink with the WINDOWS APPLICATION PACKAGE is not installed",
+               0);
         return;
     }
     if (m_strSystem.IsEmpty())
@@ -278,7 +281,8 @@ void CVantrelAddConnectionDlg::OnOK()
     {
         if (!original.IsEmpty() && original != m_strSystem)
         {
-            CVantrelAppWnd::RemoveConnectionInfo(original);
+            if (CVantrelAppWndLink* app = GetAppWnd())
+                app->ForgetConnectionInfo(original);
             CVantrelDBConnectionMap::DisconnectAll(original);
             CVantrelRPCMgr::DisconnectAll(original, TRUE);
             DeleteConnectionKeys(CVantrelPreferences::GetActiveEnvironmentName(), m_strOriginalSystem);

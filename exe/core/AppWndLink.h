@@ -12,7 +12,7 @@
 constexpr int TBPF_NOPROGRESS = 0x0;
 constexpr int TBPF_NORMAL = 0x2;
 
-class CVantrelAppWndLink : public CMainFrameLink
+class CVantrelAppWndLink : public virtual CMainFrameLink
 {
 public:
     ~CVantrelAppWndLink() override;
@@ -77,6 +77,8 @@ public:
                                           CString& password, BOOL needPassword, BOOL clearCanceled, int statusTag);
     // Reconnects the windows of the system; FALSE while the main window reconnects none.
     virtual BOOL Reconnect(const CString& /*system*/) { return FALSE; }
+    // Forgets the system's connection record (a renamed or deleted system); holders keep theirs.
+    virtual void ForgetConnectionInfo(const CString& /*system*/) {}
 };
 
 // The program-wide reconnect-pending flag: while it is set, a wizard page's refresh first

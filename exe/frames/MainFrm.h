@@ -41,7 +41,7 @@ class CView;
 
 class CMainFrame : public CMDIFrameWndEx,
                    public CVantrelResizer,
-                   public CMainFrameLink,
+                   public virtual CMainFrameLink,
                    public ICaptionBarOwner,
                    public CMainFrameSheetHost
 {

@@ -1,9 +1,9 @@
 #include "SignonDialogPrompt.h"
 
+#include "ErrorDialogHook.h"
 #include "InterfaceThreadCall.h"
 #include "SignonFiles.h"
 #include "UiResourceIds.h"
-#include "VantrelAppWnd.h"
 #include "VantrelErrorDlg.h"
 #include "VantrelSignonDlg.h"
 
@@ -45,7 +45,7 @@ void InstallSignonDialogs()
     static CSignonDialogPrompt prompt;
     RegisterSignonPrompt(&prompt);
     // The error dialog of a failed file-transfer sign-on, also for a worker that waits.
-    CVantrelAppWnd::SetErrorDialog(
+    SetErrorDialog(
         [](const CString& system, const CString& message, const CString& details)
         {
             RunOnInterfaceThread(

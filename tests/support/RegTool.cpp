@@ -1,7 +1,9 @@
 // A second process for the registry and preference tests: writes and reads through
 // the same store as the test.
+#include "ClientAccessInstall.h"
 #include "Registry.h"
 #include "VantrelPreferences.h"
+#include "fklco.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -21,6 +23,29 @@ int SetString(const char* path, const char* name, const char* value)
                                       static_cast<DWORD>(std::strlen(value) + 1));
     RegCloseKey(key);
     return rc == ERROR_SUCCESS ? 0 : 4;
+}
+int SetDword(const char* path, const char* name, DWORD value)
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return 3;
+    const LSTATUS rc = RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS ? 0 : 4;
+}
+
+// A system of the default environment on a loopback port that signs on as one user
+// ("Signon Mode" 1), with the client-access product installed in the folder.
+int AddSystem(const char* system, const char* port, const char* user, const char* installFolder)
+{
+    const std::string path = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, system) + "\\Communication";
+    if (const int rc = SetString(path.c_str(), "IP Address", "127.0.0.1"))
+        return rc;
+    if (const int rc = SetDword(path.c_str(), "Database Server Port", static_cast<DWORD>(std::atoi(port))))
+        return rc;
+    CVantrelPreferences::SetConnectionDWORD(system, "Signon Mode", 1, FALSE);
+    CVantrelPreferences::SetConnectionString(system, "User ID", user, FALSE);
+    return RegisterClientAccessInstall(installFolder) ? 0 : 5;
 }
 } // namespace
 
@@ -59,6 +84,8 @@ int main(int argc, char** argv)
         std::printf("%s\n", value);
         return 0;
     }
+    if (command == "add-system" && argc == 6)
+        return AddSystem(argv[2], argv[3], argv[4], argv[5]);
     if (command == "pref-set" && argc == 4)
     {
         CVantrelPreferences::SetString(argv[2], argv[3], TRUE);

@@ -4,6 +4,7 @@
 #include "DataManagerLink.h"
 #include "MessageRouting.h"
 #include "ThreadHelpers.h"
+#include "AppWndTestSupport.h"
 #include "VantrelAppWnd.h"
 
 #include <QtCore/QTimer>
@@ -45,13 +46,11 @@ public:
         parms->m_hSystem = 42;
         return TRUE;
     }
-    LRESULT HandleWindowMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam) override
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_VANTREL_MESSAGE_BAR_TEXT)
-            return OnMessageBarText(lParam);
         if (message == WM_VANTREL_CONNECTING)
             m_progress.push_back({wParam, lParam});
-        return 0;
+        return CVantrelAppWnd::WindowProc(message, wParam, lParam);
     }
     std::vector<CString> Texts()
     {
@@ -81,6 +80,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(RegisterClientAccessInstall(CString(std::getenv("VANTREL_TEST_ROOT"))));
+        ASSERT_TRUE(OpenTestAppWnd(m_app));
         SetSystemTypeSource([](const CString& system) { return system.CompareNoCase("SYS1") == 0 ? "Halvos" : ""; });
     }
     void TearDown() override { SetSystemTypeSource(nullptr); }

@@ -5,8 +5,10 @@
 #include "ScriptedPrompt.h"
 
 #include "AppLog.h"
+#include "ErrorDialogHook.h"
 #include "ErrorTexts.h"
 #include "TransferMethods.h"
+#include "AppWndTestSupport.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 
@@ -36,11 +38,12 @@ protected:
         ASSERT_TRUE(s_ftp.Started()) << s_ftp.error;
         CVantrelLog::SetDebugLog(true);
         RegisterSignonPrompt(&m_prompt);
-        CVantrelAppWnd::SetErrorDialog(
+        SetErrorDialog(
             [this](const CString& system, const CString& message, const CString& details) {
                 m_dialogs.push_back({system, message, details});
             });
         m_window = std::make_unique<CVantrelAppWnd>();
+        ASSERT_TRUE(OpenTestAppWnd(*m_window));
         Configure("WININET (unsecure)", s_ftp.server->Port());
         CVantrelPreferences::SetConnectionString(kSystem, "IP Address", "127.0.0.1", FALSE);
         CVantrelPreferences::SetConnectionString(kSystem, "User ID", FtpServerFixture::User(), FALSE);
@@ -49,7 +52,7 @@ protected:
     {
         m_window.reset();
         CVantrelAppWnd::RemoveAllConnectionInfo();
-        CVantrelAppWnd::SetErrorDialog(nullptr);
+        SetErrorDialog(nullptr);
         RegisterSignonPrompt(nullptr);
         CoreTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "Registry.h"
 #include "SignonPrompt.h"
 #include "SystemCache.h"
+#include "AppWndTestSupport.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPreferences.h"
 #include "Workstation.h"
@@ -53,6 +54,7 @@ protected:
         CVantrelAppWnd::RemoveAllConnectionInfo();
         RegisterSignonPrompt(&m_prompt);
         m_window = std::make_unique<CVantrelAppWnd>();
+        ASSERT_TRUE(OpenTestAppWnd(*m_window));
     }
     void TearDown() override
     {

@@ -18,6 +18,7 @@
 #include "SignonPrompt.h"
 #include "SystemCache.h"
 #include "UiResourceIds.h"
+#include "AppWndTestSupport.h"
 #include "VantrelAppWnd.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDlg.h"
@@ -263,6 +264,7 @@ protected:
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         ASSERT_TRUE(RegisterClientAccessInstall(m_logonFolder));
         m_window = std::make_unique<CVantrelAppWnd>();
+        ASSERT_TRUE(OpenTestAppWnd(*m_window));
     }
     void TearDown() override
     {

@@ -1,0 +1,31 @@
+#pragma once
+// The main window as the tests make it: a real frame from the program's resource
+// library, loaded without its connection list.
+#include "ResourceLibrary.h"
+#include "VantrelAppWnd.h"
+#include "WinApp.h"
+
+#include <QtCore/QCoreApplication>
+
+inline bool OpenTestAppWnd(CVantrelAppWnd& window)
+{
+    static const bool loaded = []
+    {
+        QString error;
+        const bool ok =
+            resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error);
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        return ok;
+    }();
+    // The frame's creation reads the application's registry key, as in the program.
+    static CWinAppEx* const application = []
+    {
+        CWinAppEx* app = AfxGetApp() ? nullptr : new CWinAppEx;
+        if (app)
+            app->SetRegistryKey("KVD.Vantrel");
+        return app;
+    }();
+    (void)application;
+    return loaded && window.Display(1);
+}

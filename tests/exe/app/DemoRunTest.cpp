@@ -1,0 +1,196 @@
+// The demo part of scripts/run without a display: a throwaway host, the workbench's
+// connection checks, and nothing left behind; the password never shows.
+#include "ChildProcess.h"
+#include "PumpUntil.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace
+{
+// The processes of one run (the daemon and the workbench: their programs in the bin
+// folder, their arguments in the run's temporary folder): whether one shows the text in
+// its command line or environment.
+struct ProcScan
+{
+    int running = 0;
+    bool sawDaemon = false;
+    bool sawWorkbench = false;
+    QStringList leaks;
+};
+
+void ScanProcesses(const QString& bin, const QString& tmp, const QByteArray& secret, ProcScan& scan)
+{
+    scan.running = 0;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids)
+    {
+        QFile cmdline(QStringLiteral("/proc/") + pid + QStringLiteral("/cmdline"));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray command = cmdline.readAll();
+        const QByteArray program = command.left(command.indexOf('\0'));
+        const bool daemon = program == (bin + QStringLiteral("/halvos-sim")).toUtf8();
+        const bool workbench = program == (bin + QStringLiteral("/Vantrel")).toUtf8();
+        if ((!daemon && !workbench) || !command.contains(tmp.toUtf8()))
+            continue;
+        ++scan.running;
+        scan.sawDaemon |= daemon;
+        scan.sawWorkbench |= workbench;
+        QFile environ(QStringLiteral("/proc/") + pid + QStringLiteral("/environ"));
+        const QByteArray environment = environ.open(QIODevice::ReadOnly) ? environ.readAll() : QByteArray();
+        if (command.contains(secret) || environment.contains(secret))
+            scan.leaks << QString::fromUtf8(program);
+    }
+}
+
+class DemoRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tmp.isValid() && m_logs.isValid() && m_secrets.isValid());
+        static const char alphabet[] = "abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+        for (int i = 0; i < 16; ++i)
+            m_password += alphabet[QRandomGenerator::system()->bounded(static_cast<int>(sizeof alphabet - 1))];
+        QFile file(m_secrets.path() + QStringLiteral("/password"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(m_password + "\n");
+        file.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("TMPDIR"), m_tmp.path());
+        environment.insert(QStringLiteral("VANTREL_BIN"), Bin());
+        environment.insert(QStringLiteral("VANTREL_DEMO_PASSWORD_FILE"), file.fileName());
+        environment.insert(QStringLiteral("VANTREL_DEMO_LOG_DIR"), m_logs.path());
+        m_demo.setProcessEnvironment(environment);
+        m_demo.setProcessChannelMode(QProcess::SeparateChannels);
+    }
+    void TearDown() override { EndChild(m_demo); }
+
+    static QString Bin() { return QCoreApplication::applicationDirPath(); }
+    static QString Script() { return QStringLiteral(VANTREL_SOURCE_DIR) + QStringLiteral("/scripts/demo"); }
+    // The run's own folder, while it exists.
+    QStringList RunFolders() const
+    {
+        return QDir(m_tmp.path()).entryList({QStringLiteral("vantrel-run.*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    QByteArray Logs() const
+    {
+        QByteArray all;
+        for (const QString& name : QDir(m_logs.path()).entryList(QDir::Files))
+        {
+            QFile log(m_logs.path() + QStringLiteral("/") + name);
+            if (log.open(QIODevice::ReadOnly))
+                all += log.readAll();
+        }
+        return all;
+    }
+
+    QTemporaryDir m_tmp;
+    QTemporaryDir m_logs;
+    QTemporaryDir m_secrets;
+    QByteArray m_password;
+    QProcess m_demo;
+};
+} // namespace
+
+TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
+{
+    m_demo.start(QStringLiteral("/bin/bash"), {Script()});
+    ASSERT_TRUE(m_demo.waitForStarted(10000));
+    ProcScan scan;
+    // Watch the processes of the run as it goes; it ends within a minute.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            ScanProcesses(Bin(), m_tmp.path(), m_password, scan);
+            return m_demo.state() == QProcess::NotRunning;
+        },
+        60000));
+    ASSERT_EQ(m_demo.state(), QProcess::NotRunning);
+    const QString out = QString::fromUtf8(m_demo.readAllStandardOutput());
+    const QString err = QString::fromUtf8(m_demo.readAllStandardError());
+    EXPECT_EQ(m_demo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_demo.exitCode(), 0) << out.toStdString() << err.toStdString();
+
+    QStringList checks;
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral(": OK ")) || line.contains(QStringLiteral(": FAILED ")))
+            checks << line;
+    ASSERT_EQ(checks.size(), 4) << out.toStdString();
+    EXPECT_TRUE(checks[0].startsWith(QStringLiteral("Sign-on: OK DEMO as VANTDEMO"))) << checks[0].toStdString();
+    EXPECT_EQ(checks[1], QStringLiteral("Host release: OK 750"));
+    EXPECT_TRUE(checks[2].startsWith(QStringLiteral("Remote-command job: OK QZRCSRVS  VANTDEMO")))
+        << checks[2].toStdString();
+    EXPECT_TRUE(checks[3].startsWith(QStringLiteral("ODBC connection 0 server job: OK QZDASOINITVANTDEMO")))
+        << checks[3].toStdString();
+
+    // The password is in no output, log line, command line or environment.
+    EXPECT_FALSE(out.toUtf8().contains(m_password));
+    EXPECT_FALSE(err.toUtf8().contains(m_password));
+    const QByteArray logs = Logs();
+    EXPECT_TRUE(logs.contains("SQLDriverConnect OK") && logs.contains("Closing log file"));
+    EXPECT_FALSE(logs.contains(m_password));
+    EXPECT_TRUE(scan.sawDaemon && scan.sawWorkbench);
+    EXPECT_TRUE(scan.leaks.isEmpty()) << scan.leaks.join(QLatin1Char(' ')).toStdString();
+
+    // The run's folder and its daemon are gone.
+    EXPECT_TRUE(RunFolders().isEmpty());
+    ProcScan after;
+    ScanProcesses(Bin(), m_tmp.path(), m_password, after);
+    EXPECT_EQ(after.running, 0);
+}
+
+TEST_F(DemoRunTest, CtrlCEndsTheHostAndRemovesTheRunsFolder)
+{
+    m_demo.start(QStringLiteral("/bin/bash"), {Script()});
+    ASSERT_TRUE(m_demo.waitForStarted(10000));
+    // Once the host serves, interrupt the run.
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const QString& folder : RunFolders())
+            {
+                QFile out(m_tmp.path() + QStringLiteral("/") + folder + QStringLiteral("/daemon.out"));
+                if (out.open(QIODevice::ReadOnly) && out.readAll().startsWith("port "))
+                    return true;
+            }
+            return false;
+        },
+        60000));
+    ::kill(static_cast<pid_t>(m_demo.processId()), SIGINT);
+    EXPECT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_NE(m_demo.exitCode(), 0);
+    EXPECT_TRUE(RunFolders().isEmpty());
+    ProcScan after;
+    ScanProcesses(Bin(), m_tmp.path(), m_password, after);
+    EXPECT_EQ(after.running, 0) << "the host ends with the run";
+}
+
+TEST_F(DemoRunTest, AHostThatEndedFirstFailsTheSignOnWithItsTextAndExitCodeOne)
+{
+    QProcessEnvironment environment = m_demo.processEnvironment();
+    environment.insert(QStringLiteral("VANTREL_DEMO_END_HOST_FIRST"), QStringLiteral("1"));
+    m_demo.setProcessEnvironment(environment);
+    m_demo.start(QStringLiteral("/bin/bash"), {Script()});
+    ASSERT_TRUE(m_demo.waitForStarted(10000));
+    ASSERT_TRUE(PumpUntil([&] { return m_demo.state() == QProcess::NotRunning; }, 60000));
+    const QString out = QString::fromUtf8(m_demo.readAllStandardOutput());
+    EXPECT_EQ(m_demo.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\nSign-on: FAILED demo - "))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral(": OK "))) << "the checks stop at the first failure";
+    EXPECT_TRUE(RunFolders().isEmpty());
+}
