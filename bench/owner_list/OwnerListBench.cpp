@@ -5,7 +5,8 @@
 // through the last 100,000 rows. Each step sets the scroll bar and answers what a paint
 // asks (the cache hint, the text of every visible cell) without pixels; 200 steps are
 // painted for real. Baseline: the same cells copied from the array into the same
-// buffers. Prints "ratio <x>" (list / array), each side its best of three walks; exits 1
+// buffers. Both sides check every cell text against its prepared row inside their timed
+// walks. Prints "ratio <x>" (list / array), each side its best of three walks; exits 1
 // when a requested row lies outside its step's rows and the 4-row hint margin, when the
 // cache outgrows MaxCacheSize and one fetch window, or when a text differs.
 #include "BenchFolders.h"
@@ -211,8 +212,16 @@ ListWalk WalkList(OwnerListBenchCtrl& list, StepRows& step, const std::vector<in
     return walk;
 }
 
-double WalkArray(const std::vector<StepRows>& ranges, const PreparedRows& rows)
+struct ArrayWalk
 {
+    double seconds = 0;
+    long differing = 0;
+};
+
+// Each copied cell is checked against its prepared text, as the list's cells are.
+ArrayWalk WalkArray(const std::vector<StepRows>& ranges, const PreparedRows& rows)
+{
+    ArrayWalk walk;
     long long sink = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const StepRows& range : ranges)
@@ -222,18 +231,25 @@ double WalkArray(const std::vector<StepRows>& ranges, const PreparedRows& rows)
             for (int column = 0; column < kColumns; ++column)
             {
                 char buffer[kCellBuffer] = {};
+                bool same = false;
                 if (column == 0)
+                {
                     std::snprintf(buffer, sizeof buffer, "%d", row);
+                    same = std::strtol(buffer, nullptr, 10) == row;
+                }
                 else
                 {
                     const QByteArray& text = cells[static_cast<size_t>(column)];
                     std::memcpy(buffer, text.constData(), std::min<size_t>(text.size(), kCellBuffer - 1));
+                    same = std::strcmp(buffer, text.constData()) == 0;
                 }
+                walk.differing += same ? 0 : 1;
                 sink += buffer[0];
             }
         }
     g_benchSink = sink;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    walk.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return walk;
 }
 } // namespace
 
@@ -298,7 +314,9 @@ int main(int argc, char** argv)
         if (walk.seconds < listBest)
             paintOfBest = walk.paintSeconds;
         listBest = std::min(listBest, walk.seconds);
-        arrayBest = std::min(arrayBest, WalkArray(walk.ranges, rows));
+        const ArrayWalk array = WalkArray(walk.ranges, rows);
+        differing += array.differing;
+        arrayBest = std::min(arrayBest, array.seconds);
     }
     const long cacheLimit = CVirtualDataManager::MaxCacheSize + std::max<long>(manager.m_nLargestWindow, 200);
     std::printf("rows %ld columns %d steps %zu rows-per-page %d\n", kRows, kColumns, tops.size(), pageRows);

@@ -11,6 +11,7 @@
 #include "WidgetEventBridge.h"
 #include "WinApp.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtGui/QIcon>
@@ -29,7 +30,19 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const char* const kWindowProperty = "vantrel_cwnd";
+// The window of each attached widget, kept in step with attaching, detaching and the widget's end.
+QHash<const QWidget*, CWnd*>& WindowsOfWidgets()
+{
+    static QHash<const QWidget*, CWnd*> windows;
+    return windows;
+}
+
+CWnd* WindowOfWidget(const QWidget* widget)
+{
+    const auto& windows = WindowsOfWidgets();
+    const auto found = windows.constFind(widget);
+    return found == windows.cend() ? nullptr : found.value();
+}
 thread_local int t_dispatchDepth = 0;
 std::atomic<std::uint64_t> g_creationCounter{0};
 
@@ -157,7 +170,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
 
 BOOL CWnd::CreateOnWidget(QWidget* widget, UINT id, DWORD style)
 {
-    if (m_hWnd || !widget || widget->property(kWindowProperty).isValid())
+    if (m_hWnd || !widget || WindowOfWidget(widget))
         return FALSE;
     m_dwStyle = style;
     m_nID = id;
@@ -172,7 +185,7 @@ void CWnd::AttachWidget(QWidget* widget, HWND hWnd)
     platform::WatchApplicationActivation();
     m_pWidget = widget;
     m_hWnd = hWnd;
-    widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
+    WindowsOfWidgets().insert(widget, this);
     auto* bridge = new WidgetEventBridge(this, widget);
     m_pBridge = bridge;
     widget->installEventFilter(bridge);
@@ -196,7 +209,7 @@ void CWnd::DetachWidget()
     QObject::disconnect(m_bridgeDestroyed);
     if (m_pWidget)
     {
-        m_pWidget->setProperty(kWindowProperty, QVariant());
+        WindowsOfWidgets().remove(m_pWidget);
         if (auto* bridge = static_cast<WidgetEventBridge*>(m_pBridge))
             bridge->SetWindow(nullptr);
     }
@@ -207,6 +220,9 @@ void CWnd::DetachWidget()
 void CWnd::WidgetDestroyed()
 {
     QObject::disconnect(m_bridgeDestroyed);
+    if (const auto found = WindowsOfWidgets().constFind(m_pWidget);
+        found != WindowsOfWidgets().cend() && found.value() == this)
+        WindowsOfWidgets().erase(found);
     m_pBridge = nullptr;
     m_pWidget = nullptr;
     if (!m_hWnd)
@@ -278,11 +294,8 @@ CWnd* CWnd::FromHandle(HWND hWnd)
 CWnd* CWnd::FromWidget(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
-    {
-        const QVariant value = w->property(kWindowProperty);
-        if (value.isValid())
-            return static_cast<CWnd*>(value.value<void*>());
-    }
+        if (CWnd* window = WindowOfWidget(w))
+            return window;
     return nullptr;
 }
 
@@ -555,7 +568,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     m_pWidget = widget;
     m_pBridge = bridge;
     m_hWnd = hWnd;
-    widget->setProperty(kWindowProperty, QVariant::fromValue<void*>(this));
+    WindowsOfWidgets().insert(widget, this);
     bridge->SetWindow(this);
     QObject::disconnect(other->m_bridgeDestroyed);
     m_bridgeDestroyed = QObject::connect(bridge, &QObject::destroyed,
@@ -657,9 +670,8 @@ std::vector<CWnd*> CWnd::GetChildren() const
             auto* widget = qobject_cast<QWidget*>(object);
             if (!widget || widget->isWindow())
                 continue;
-            const QVariant value = widget->property(kWindowProperty);
-            if (value.isValid())
-                children.push_back(static_cast<CWnd*>(value.value<void*>()));
+            if (CWnd* window = WindowOfWidget(widget))
+                children.push_back(window);
             else
                 pending.push_back(widget);
         }

@@ -150,6 +150,37 @@ TEST(CWndTest, ChildrenByIdParentOwnerAndDestructionOfTheTree)
     EXPECT_THAT(owned.m_vecMessages, ::testing::ElementsAre(WM_CREATE, WM_DESTROY, WM_NCDESTROY));
 }
 
+// A widget finds the window of its nearest windowed ancestor; a widget that went without
+// DestroyWindow leaves nothing behind for a later widget, even one at the same address.
+TEST(CWndTest, WidgetsFindTheirWindowUntilTheWidgetGoes)
+{
+    RecordingWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    RecordingWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1001));
+    auto* inner = new QWidget(child.GetWidget());
+    EXPECT_EQ(CWnd::FromWidget(inner), &child);
+    EXPECT_EQ(CWnd::FromWidget(top.GetWidget()), &top);
+    EXPECT_EQ(CWnd::FromWidget(nullptr), nullptr);
+
+    for (int round = 0; round < 8; ++round)
+    {
+        RecordingWnd gone;
+        ASSERT_TRUE(gone.Create(nullptr, "gone", WS_CHILD, CRect(0, 0, 20, 20), &top, 1002));
+        delete gone.GetWidget();
+        EXPECT_EQ(gone.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(top.GetDlgItem(1002), nullptr);
+        auto* later = new QWidget(top.GetWidget());
+        EXPECT_EQ(CWnd::FromWidget(later), &top) << "round " << round;
+        delete later;
+    }
+
+    EXPECT_TRUE(child.DestroyWindow());
+    EXPECT_EQ(top.GetDlgItem(1001), nullptr);
+    QWidget plain;
+    EXPECT_EQ(CWnd::FromWidget(&plain), nullptr);
+}
+
 TEST(CWndTest, TextRectanglesVisibilityEnablingAndRedraw)
 {
     RecordingWnd top;
