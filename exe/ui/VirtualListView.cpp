@@ -11,6 +11,7 @@
 #include "KeyState.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
+#include "MessageRouting.h"
 #include "ODBCDataManager.h"
 #include "PendingSnapshot.h"
 #include "ScrollCodes.h"
@@ -38,6 +39,7 @@ ON_WM_DRAWITEM()
 ON_WM_MEASUREITEM()
 ON_MESSAGE(WM_VANTREL_RUN_SQL_FINISHED, OnRunSQLThreadFinished)
 ON_MESSAGE(WM_VANTREL_SQL_ERROR_POSITION, OnSQLErrorPosition)
+ON_MESSAGE(WM_VANTREL_MESSAGE_BAR_TEXT, OnMessageBarText)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_PROMPT, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CONNECTION, OnUpdatePane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_CHAR_POS, OnUpdatePane)
@@ -683,5 +685,16 @@ LRESULT CVirtualListView::OnTabPreviewMsg(WPARAM, LPARAM lParam)
 LRESULT CVirtualListView::OnSQLErrorPosition(WPARAM, LPARAM lParam)
 {
     delete reinterpret_cast<CSQLErrorRecord*>(lParam);
+    return 0;
+}
+
+// A text posted to the list as a data manager's or connection's owner: the list has no
+// message line of its own, so it goes to the frame's, as the list's own messages do.
+LRESULT CVirtualListView::OnMessageBarText(WPARAM, LPARAM lParam)
+{
+    const std::unique_ptr<CMessageBarText> record = TakeMessageBarText(lParam);
+    if (!record)
+        return -1;
+    SetError(record->m_strText, record->m_iKind, 0, 0, FALSE, FALSE);
     return 0;
 }

@@ -43,6 +43,7 @@ public:
     void OnUpdatePane(CCmdUI* pCmdUI);
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
     LRESULT OnSQLErrorPosition(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessageBarText(WPARAM wParam, LPARAM lParam);
 
     // The caption of the SQL window holding the view, at most 100 characters.
     virtual CString GetReportTitle();

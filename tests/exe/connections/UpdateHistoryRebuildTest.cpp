@@ -8,6 +8,7 @@
 #include "OdbcApi.h"
 #include "OdbcTestHelpers.h"
 #include "PopupChooser.h"
+#include "PumpUntil.h"
 #include "TextVariables.h"
 #include "UpdateHistoryRebuild.h"
 #include "VantrelConnectionListView.h"
@@ -25,6 +26,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QTableView>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -251,8 +253,9 @@ TEST_F(UpdateHistoryRebuildTest, AMissingCatalogueFileIsNotCreated)
     CreateList();
     ChooseOnRow(0, ID_CONNECTION_REBUILD_HISTORY);
     EXPECT_FALSE(QFile::exists(missing));
-    ASSERT_FALSE(m_app.m_vecMessages.empty());
-    EXPECT_EQ(m_app.m_vecMessages.back(), "Update history table updated");
+    // The driver's refusal, posted to the list as the connection's owner, reaches the frame too.
+    ASSERT_TRUE(PumpUntil([&] { return m_app.m_vecMessages.size() >= 2; }));
+    EXPECT_EQ(std::count(m_app.m_vecMessages.begin(), m_app.m_vecMessages.end(), "Update history table updated"), 1);
     EXPECT_TRUE(LogText().contains("Unable to open " + missing + " for writing"));
 }
 } // namespace
