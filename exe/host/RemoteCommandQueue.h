@@ -3,6 +3,7 @@
 // insertion order, CL commands on each system's session of thread 2, so that a system's
 // commands share one host job. Every record stays in the queue after it ran. Installed
 // once at start; any thread adds, the user-interface thread starts.
+#include "CommandRecords.h"
 #include "RemoteCommand.h"
 #include "SyncObjects.h"
 #include "ThreadHelpers.h"
@@ -64,13 +65,8 @@ private:
                                     const CString& count, std::vector<char>& buffer);
     // A transfer entry through the system's transfer session.
     static int RunFTPCommand(CommandInfo& info);
-    std::uint64_t NextId();
-    // Fails the waiting records of an unreachable system; true when others still wait.
-    bool FailSystem(const CString& system, const CString& errorText);
 
-    CCriticalSection m_csCommands;
-    std::vector<CommandInfo> m_arrCommandInfo;
-    std::atomic<std::uint64_t> m_ullLastID{0};
+    CCommandRecords m_records;
     CThreadHandle m_hThread;
     std::vector<CommandInfo> m_vecBatch;
     std::atomic<bool> m_bBatchRunning{false};
