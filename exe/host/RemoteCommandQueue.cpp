@@ -30,7 +30,6 @@ namespace
 {
 // Every queued command of a system runs on this session of the system.
 constexpr int kQueueThread = 2;
-constexpr DWORD kAccessorLockMs = 5000;
 constexpr DWORD kWorkerLockMs = 25000;
 
 CString Now()
@@ -155,31 +154,6 @@ void CRemoteCommandQueue::AddCommand(CommandInfo& given)
     info.m_strStatus = "Waiting";
     info.m_strJob = CVantrelRPCMgr::GetHostJob(given.m_strSystem, kQueueThread);
     m_records.Add(std::move(info), kAccessorLockMs, "CRemoteCommand::AddCommand");
-}
-
-int CRemoteCommandQueue::GetCommandCount()
-{
-    return m_records.Count();
-}
-
-CommandInfo CRemoteCommandQueue::GetCommandInfoAt(int index)
-{
-    return m_records.At(index, kAccessorLockMs, "CRemoteCommand::GetCommandInfoAt");
-}
-
-void CRemoteCommandQueue::SetCommandInfoAt(int index, const CommandInfo& info)
-{
-    m_records.SetAt(index, info, kAccessorLockMs, "CRemoteCommand::SetCommandInfoAt");
-}
-
-void CRemoteCommandQueue::SetBatchCountAt(int index, int count)
-{
-    m_records.SetBatchCountAt(index, count, kAccessorLockMs, "CRemoteCommand::SetBatchCountAt");
-}
-
-void CRemoteCommandQueue::RemoveCommandInfoAt(int index)
-{
-    m_records.RemoveAt(index, kAccessorLockMs, "CRemoteCommand::RemoveCommandInfoAt");
 }
 
 void CRemoteCommandQueue::Clear()

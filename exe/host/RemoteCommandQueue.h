@@ -23,11 +23,24 @@ public:
                     const TransferParms* parms, BOOL runNow) override;
     void AddCommand(CommandInfo& info) override;
     void StartThread(BYTE noRefresh) override;
-    int GetCommandCount() override;
-    CommandInfo GetCommandInfoAt(int index) override;
-    void SetCommandInfoAt(int index, const CommandInfo& info) override;
-    void SetBatchCountAt(int index, int count) override;
-    void RemoveCommandInfoAt(int index) override;
+    // The records as the status view reads and edits them, each under the accessors' lock.
+    int GetCommandCount() override { return m_records.Count(); }
+    CommandInfo GetCommandInfoAt(int index) override
+    {
+        return m_records.At(index, kAccessorLockMs, "CRemoteCommand::GetCommandInfoAt");
+    }
+    void SetCommandInfoAt(int index, const CommandInfo& info) override
+    {
+        m_records.SetAt(index, info, kAccessorLockMs, "CRemoteCommand::SetCommandInfoAt");
+    }
+    void SetBatchCountAt(int index, int count) override
+    {
+        m_records.SetBatchCountAt(index, count, kAccessorLockMs, "CRemoteCommand::SetBatchCountAt");
+    }
+    void RemoveCommandInfoAt(int index) override
+    {
+        m_records.RemoveAt(index, kAccessorLockMs, "CRemoteCommand::RemoveCommandInfoAt");
+    }
     CString GetHostJob(const CString& system) override;
     bool EnsureSession(const CString& system, int kind) override;
 
@@ -47,6 +60,8 @@ public:
     HANDLE GetThreadHandle() const { return m_hThread.Get(); }
 
 private:
+    static constexpr DWORD kAccessorLockMs = 5000;
+
     CRemoteCommandQueue() = default;
     static CRemoteCommandQueue& Instance();
 
