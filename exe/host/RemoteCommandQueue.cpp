@@ -14,7 +14,6 @@
 #include "QueueMessages.h"
 #include "QueueViewLink.h"
 #include "TextHelpers.h"
-#include "TimedTryLock.h"
 #include "TransferMethods.h"
 #include "VantrelClipboard.h"
 #include "VantrelRPC.h"
@@ -31,12 +30,7 @@ namespace
 {
 // Every queued command of a system runs on this session of the system.
 constexpr int kQueueThread = 2;
-constexpr DWORD kAccessorLockMs = 5000;
 constexpr DWORD kWorkerLockMs = 25000;
-constexpr DWORD kLockStepMs = 100;
-// Empty checks, 50 ms apart, before the worker ends.
-constexpr int kIdleChecks = 3;
-constexpr DWORD kIdleSleepMs = 50;
 
 CString Now()
 {
@@ -82,15 +76,6 @@ CRemoteCommandQueue& CRemoteCommandQueue::Install()
     return queue;
 }
 
-std::uint64_t CRemoteCommandQueue::NextId()
-{
-    std::uint64_t current = m_ullLastID.load();
-    while (!m_ullLastID.compare_exchange_weak(current, current + 1))
-    {
-    }
-    return current + 1;
-}
-
 CString CRemoteCommandQueue::MakeExpectedResult(const CString& command, const TransferParms& parms)
 {
     const CString prefix = GetTransferMethodName(parms.m_iTransferMethod) + " ";
@@ -125,7 +110,7 @@ void CRemoteCommandQueue::AddCommand(const CString& system, const CString& comma
     info.m_strSystem = CapitalizeFirst(system);
     info.m_iSpare = -1;
     info.m_iConnectionKind = -1;
-    info.m_ullID = NextId();
+    info.m_ullID = m_records.NextId();
     info.m_strSubmitted = Now();
     info.m_strCommand = command;
     info.m_strStatus = "Waiting";
@@ -144,9 +129,7 @@ void CRemoteCommandQueue::AddCommand(const CString& system, const CString& comma
     }
     VANTREL_LOG("AddComand() " + system + " " + RemovePasswordParameters(command), LOG_RPCDG,
                 "CRemoteCommand::AddCommand");
-    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::AddCommand");
-    if (lock.m_bLocked)
-        m_arrCommandInfo.push_back(std::move(info));
+    m_records.Add(std::move(info), kAccessorLockMs, "CRemoteCommand::AddCommand");
 }
 
 void CRemoteCommandQueue::AddCommand(CommandInfo& given)
@@ -166,54 +149,16 @@ void CRemoteCommandQueue::AddCommand(CommandInfo& given)
     info.m_iTransferMethod = given.m_iTransferMethod;
     info.m_strLocalPath = given.m_strLocalPath;
     info.m_strRemotePath = given.m_strRemotePath;
-    info.m_ullID = NextId();
+    info.m_ullID = m_records.NextId();
     info.m_strSubmitted = Now();
     info.m_strStatus = "Waiting";
     info.m_strJob = CVantrelRPCMgr::GetHostJob(given.m_strSystem, kQueueThread);
-    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::AddCommand");
-    if (lock.m_bLocked)
-        m_arrCommandInfo.push_back(std::move(info));
-}
-
-int CRemoteCommandQueue::GetCommandCount()
-{
-    return static_cast<int>(m_arrCommandInfo.size());
-}
-
-CommandInfo CRemoteCommandQueue::GetCommandInfoAt(int index)
-{
-    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::GetCommandInfoAt");
-    if (!lock.m_bLocked || index < 0 || index >= static_cast<int>(m_arrCommandInfo.size()))
-        return CommandInfo();
-    return m_arrCommandInfo[index];
-}
-
-void CRemoteCommandQueue::SetCommandInfoAt(int index, const CommandInfo& info)
-{
-    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::SetCommandInfoAt");
-    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(m_arrCommandInfo.size()))
-        m_arrCommandInfo[index] = info;
-}
-
-void CRemoteCommandQueue::SetBatchCountAt(int index, int count)
-{
-    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::SetBatchCountAt");
-    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(m_arrCommandInfo.size()))
-        m_arrCommandInfo[index].m_iBatchCount = count;
-}
-
-void CRemoteCommandQueue::RemoveCommandInfoAt(int index)
-{
-    CTimedTryLock lock(&m_csCommands, kAccessorLockMs, kLockStepMs, "CRemoteCommand::RemoveCommandInfoAt");
-    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(m_arrCommandInfo.size()))
-        m_arrCommandInfo.erase(m_arrCommandInfo.begin() + index);
+    m_records.Add(std::move(info), kAccessorLockMs, "CRemoteCommand::AddCommand");
 }
 
 void CRemoteCommandQueue::Clear()
 {
-    CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::Clear");
-    if (lock.m_bLocked && !CRemoteCommand::m_bRunning)
-        m_arrCommandInfo.clear();
+    m_records.Clear(CRemoteCommand::m_bRunning, kWorkerLockMs, "CRemoteCommand::Clear");
 }
 
 CString CRemoteCommandQueue::GetHostJob(const CString& system)
@@ -238,76 +183,21 @@ bool CRemoteCommandQueue::EnsureSession(const CString& system, int kind)
     return session != nullptr && session->m_sysHandle != 0;
 }
 
-bool CRemoteCommandQueue::FailSystem(const CString& system, const CString& errorText)
-{
-    CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::StartThread");
-    if (!lock.m_bLocked)
-        return false;
-    bool othersWait = false;
-    for (CommandInfo& info : m_arrCommandInfo)
-    {
-        if (info.m_strStatus != "Waiting")
-            continue;
-        if (info.m_strSystem.CompareNoCase(system) != 0)
-        {
-            othersWait = true;
-            continue;
-        }
-        info.m_strErrorText = errorText;
-        info.m_strCompleted = Now();
-        info.m_bSucceeded = FALSE;
-        info.m_strStatus = "Failed " + errorText;
-    }
-    return othersWait;
-}
-
 void CRemoteCommandQueue::StartThread(BYTE noRefresh)
 {
     if (!platform::IsMainThread() || !GetAppWnd())
         return;
     IQueueViewLink* link = GetQueueViewLink();
-    bool hasRecords = false;
-    {
-        CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::StartThread");
-        if (!lock.m_bLocked)
-            return;
-        hasRecords = !m_arrCommandInfo.empty();
-    }
-    const bool refreshed = link && link->RefreshRemoteCmdStatusView();
-    if (!hasRecords && !refreshed)
+    CCommandRecords::StartHooks hooks;
+    hooks.refreshView = [link] { return link && link->RefreshRemoteCmdStatusView(); };
+    hooks.createView = [link] { return link && link->CreateRemoteCmdStatusView(); };
+    hooks.reach = [this](const CommandInfo& first, CString&)
+    { return EnsureSession(first.m_strSystem, first.m_iKind); };
+    hooks.reportUnreachable = [](const CString& failed)
+    { VANTREL_LOG(failed, LOG_RPCER, "CRemoteCommand::StartThread"); };
+    hooks.failureIsErrorText = true;
+    if (!m_records.ReadyToStart(CRemoteCommand::m_bRunning, kWorkerLockMs, "CRemoteCommand::StartThread", hooks))
         return;
-    if (!refreshed && (!link || !link->CreateRemoteCmdStatusView()))
-        return;
-    if (!hasRecords || CRemoteCommand::m_bRunning)
-        return;
-    // The first waiting record's system decides; an unreachable one fails only its own
-    // records, and the next system's first record is tried.
-    for (;;)
-    {
-        CommandInfo first;
-        {
-            CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::StartThread");
-            if (!lock.m_bLocked)
-                return;
-            for (const CommandInfo& info : m_arrCommandInfo)
-                if (info.m_strStatus == "Waiting")
-                {
-                    first = info;
-                    break;
-                }
-        }
-        if (first.m_ullID == 0)
-            return;
-        if (EnsureSession(first.m_strSystem, first.m_iKind))
-            break;
-        const CString failed = "The connection attempt to system " + first.m_strSystem + " failed!";
-        VANTREL_LOG(failed, LOG_RPCER, "CRemoteCommand::StartThread");
-        const bool othersWait = FailSystem(first.m_strSystem, failed);
-        if (link)
-            link->RefreshRemoteCmdStatusView();
-        if (!othersWait)
-            return;
-    }
     CRemoteCommand::m_bRunning = true;
     CThreadHandle thread =
         StartAutoDeleteThread(&CRemoteCommandQueue::WorkerThread, reinterpret_cast<LPVOID>(noRefresh ? 1 : 0));
@@ -364,46 +254,18 @@ void CRemoteCommandQueue::Execute()
                     "CRemoteCommand::Execute");
         return;
     }
-    int idle = 0;
-    for (;;)
-    {
-        CommandInfo info;
+    m_records.RunWaiting(
+        kWorkerLockMs, "CRemoteCommand::Execute",
+        [this, frame](CommandInfo& info)
         {
-            CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::Execute");
-            if (!lock.m_bLocked)
-                return;
-            for (CommandInfo& waiting : m_arrCommandInfo)
-                if (waiting.m_strStatus == "Waiting")
-                {
-                    waiting.m_strStatus = "Running";
-                    info = waiting;
-                    break;
-                }
-        }
-        if (info.m_ullID == 0)
+            PostToFrame(frame, WM_VANTREL_RC_STATUS_1, LowId(info.m_ullID));
+            FinishStatus(info, RunCommand(info));
+        },
+        [frame](const CommandInfo& info)
         {
-            if (++idle >= kIdleChecks)
-                return;
-            Sleep(kIdleSleepMs);
-            continue;
-        }
-        idle = 0;
-        PostToFrame(frame, WM_VANTREL_RC_STATUS_1, LowId(info.m_ullID));
-        FinishStatus(info, RunCommand(info));
-        {
-            CTimedTryLock lock(&m_csCommands, kWorkerLockMs, kLockStepMs, "CRemoteCommand::Execute");
-            if (!lock.m_bLocked)
-                return;
-            for (CommandInfo& stored : m_arrCommandInfo)
-                if (stored.m_ullID == info.m_ullID)
-                {
-                    stored = info;
-                    break;
-                }
-        }
-        PostToFrame(frame, WM_VANTREL_RC_STATUS_1, LowId(info.m_ullID));
-        PostToFrame(frame, WM_VANTREL_RC_STATUS_3, 0);
-    }
+            PostToFrame(frame, WM_VANTREL_RC_STATUS_1, LowId(info.m_ullID));
+            PostToFrame(frame, WM_VANTREL_RC_STATUS_3, 0);
+        });
 }
 
 int CRemoteCommandQueue::RunCommand(CommandInfo& info)

@@ -3,6 +3,7 @@
 // insertion order, CL commands on each system's session of thread 2, so that a system's
 // commands share one host job. Every record stays in the queue after it ran. Installed
 // once at start; any thread adds, the user-interface thread starts.
+#include "CommandRecords.h"
 #include "RemoteCommand.h"
 #include "SyncObjects.h"
 #include "ThreadHelpers.h"
@@ -22,11 +23,24 @@ public:
                     const TransferParms* parms, BOOL runNow) override;
     void AddCommand(CommandInfo& info) override;
     void StartThread(BYTE noRefresh) override;
-    int GetCommandCount() override;
-    CommandInfo GetCommandInfoAt(int index) override;
-    void SetCommandInfoAt(int index, const CommandInfo& info) override;
-    void SetBatchCountAt(int index, int count) override;
-    void RemoveCommandInfoAt(int index) override;
+    // The records as the status view reads and edits them, each under the accessors' lock.
+    int GetCommandCount() override { return m_records.Count(); }
+    CommandInfo GetCommandInfoAt(int index) override
+    {
+        return m_records.At(index, kAccessorLockMs, "CRemoteCommand::GetCommandInfoAt");
+    }
+    void SetCommandInfoAt(int index, const CommandInfo& info) override
+    {
+        m_records.SetAt(index, info, kAccessorLockMs, "CRemoteCommand::SetCommandInfoAt");
+    }
+    void SetBatchCountAt(int index, int count) override
+    {
+        m_records.SetBatchCountAt(index, count, kAccessorLockMs, "CRemoteCommand::SetBatchCountAt");
+    }
+    void RemoveCommandInfoAt(int index) override
+    {
+        m_records.RemoveAt(index, kAccessorLockMs, "CRemoteCommand::RemoveCommandInfoAt");
+    }
     CString GetHostJob(const CString& system) override;
     bool EnsureSession(const CString& system, int kind) override;
 
@@ -46,6 +60,8 @@ public:
     HANDLE GetThreadHandle() const { return m_hThread.Get(); }
 
 private:
+    static constexpr DWORD kAccessorLockMs = 5000;
+
     CRemoteCommandQueue() = default;
     static CRemoteCommandQueue& Instance();
 
@@ -64,13 +80,8 @@ private:
                                     const CString& count, std::vector<char>& buffer);
     // A transfer entry through the system's transfer session.
     static int RunFTPCommand(CommandInfo& info);
-    std::uint64_t NextId();
-    // Fails the waiting records of an unreachable system; true when others still wait.
-    bool FailSystem(const CString& system, const CString& errorText);
 
-    CCriticalSection m_csCommands;
-    std::vector<CommandInfo> m_arrCommandInfo;
-    std::atomic<std::uint64_t> m_ullLastID{0};
+    CCommandRecords m_records;
     CThreadHandle m_hThread;
     std::vector<CommandInfo> m_vecBatch;
     std::atomic<bool> m_bBatchRunning{false};

@@ -17,6 +17,7 @@
 #include <QtCore/QElapsedTimer>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,6 +82,25 @@ SessionPtr FindShared(const CString& key)
 bool IsShuttingDown()
 {
     return GetAppWnd() == nullptr;
+}
+
+// The valid sessions of a system (every one when empty), matched on the lower-case name,
+// walked under the manager's lock and the map's guard.
+void ForEachValidSession(const CString& lowerSystem, const char* caller, const std::function<void(CVantrelRPC&)>& visit)
+{
+    CTimedTryLock lock(&g_csManager, 25000, 100, caller);
+    if (!lock.m_bLocked)
+        return;
+    std::lock_guard<std::mutex> guard(g_mapMutex);
+    for (const auto& [key, session] : Sessions())
+    {
+        if (!CVantrelRPC::IsValid(session.get()))
+            continue;
+        CString own = session->m_strSystem;
+        own.MakeLower();
+        if (lowerSystem.IsEmpty() || own == lowerSystem)
+            visit(*session);
+    }
 }
 } // namespace
 
@@ -268,19 +288,8 @@ void CVantrelRPCMgr::GetConnections(const CString& system, std::vector<CVantrelR
     if (IsShuttingDown() || !list)
         return;
     list->clear();
-    CTimedTryLock lock(&g_csManager, 25000, 100, "CVantrelRPCMgr::GetConnections");
-    if (!lock.m_bLocked)
-        return;
-    std::lock_guard<std::mutex> guard(g_mapMutex);
-    for (const auto& [key, session] : Sessions())
-    {
-        if (!CVantrelRPC::IsValid(session.get()))
-            continue;
-        CString own = session->m_strSystem;
-        own.MakeLower();
-        if (system.IsEmpty() || own == system)
-            list->push_back(session.get());
-    }
+    ForEachValidSession(system, "CVantrelRPCMgr::GetConnections",
+                        [list](CVantrelRPC& session) { list->push_back(&session); });
 }
 
 void CVantrelRPCMgr::GetConnectionCopies(const CString& system, std::vector<CRPCSessionCopy>& copies)
@@ -290,26 +299,17 @@ void CVantrelRPCMgr::GetConnectionCopies(const CString& system, std::vector<CRPC
         return;
     CString wanted = system;
     wanted.MakeLower();
-    CTimedTryLock lock(&g_csManager, 25000, 100, "CVantrelRPCMgr::GetConnectionCopies");
-    if (!lock.m_bLocked)
-        return;
-    std::lock_guard<std::mutex> guard(g_mapMutex);
-    for (const auto& [key, session] : Sessions())
-    {
-        if (!CVantrelRPC::IsValid(session.get()))
-            continue;
-        CString own = session->m_strSystem;
-        own.MakeLower();
-        if (!wanted.IsEmpty() && own != wanted)
-            continue;
-        CRPCSessionCopy copy;
-        copy.m_strSystem = session->m_strSystem;
-        copy.m_iThread = session->m_iThread;
-        copy.m_strJob = session->m_strJob;
-        session->GetActivity(copy.m_strLastActivity, copy.m_strLastActivityTime);
-        copy.m_bInUse = session->IsInUse();
-        copies.push_back(copy);
-    }
+    ForEachValidSession(wanted, "CVantrelRPCMgr::GetConnectionCopies",
+                        [&copies](CVantrelRPC& session)
+                        {
+                            CRPCSessionCopy copy;
+                            copy.m_strSystem = session.m_strSystem;
+                            copy.m_iThread = session.m_iThread;
+                            copy.m_strJob = session.m_strJob;
+                            session.GetActivity(copy.m_strLastActivity, copy.m_strLastActivityTime);
+                            copy.m_bInUse = session.IsInUse();
+                            copies.push_back(copy);
+                        });
 }
 
 CString CVantrelRPCMgr::GetConnectionText(const CString& system, int thread)

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "Clock.h"
+#include "CommandRecords.h"
 #include "HostTimestamps.h"
 #include "MessageCore.h"
 #include "ModuleTexts.h"
@@ -11,7 +12,6 @@
 #include "QueueMessages.h"
 #include "QueueViewLink.h"
 #include "TextHelpers.h"
-#include "TimedTryLock.h"
 #include "VantrelDBConnectionMap.h"
 #include "WindowRouting.h"
 #include "WindowStyles.h"
@@ -26,17 +26,12 @@ namespace
 {
 constexpr DWORD kLockMs = 5000;
 constexpr DWORD kStartLockMs = 25000;
-constexpr DWORD kLockStepMs = 100;
-constexpr int kIdleChecks = 3;
-constexpr DWORD kIdleSleepMs = 50;
 // Repeats of the last statement within this time are dropped when asked.
 constexpr std::int64_t kRepeatMicroseconds = 10000000;
 // The native error of a lost link that the request never crossed: the host did not get it.
 constexpr SQLINTEGER kNativeNotSent = 10038;
 
-CCriticalSection g_csCommands;
-std::vector<CommandInfo> g_arrCommandInfo;
-std::atomic<std::uint64_t> g_ullLastID{0};
+CCommandRecords g_records;
 CThreadHandle g_hThread;
 CThreadHandle g_hCancelThread;
 std::atomic<bool> g_bCancelRunning{false};
@@ -47,15 +42,6 @@ std::time_t Now()
 {
     std::lock_guard<std::mutex> guard(g_clockMutex);
     return g_clock ? g_clock() : std::time(nullptr);
-}
-
-std::uint64_t NextId()
-{
-    std::uint64_t current = g_ullLastID.load();
-    while (!g_ullLastID.compare_exchange_weak(current, current + 1))
-    {
-    }
-    return current + 1;
 }
 
 HWND StatusFrame()
@@ -146,9 +132,7 @@ HANDLE CRemoteDBCommand::GetThreadHandle()
 
 void CRemoteDBCommand::Clear()
 {
-    CTimedTryLock lock(&g_csCommands, kStartLockMs, kLockStepMs, "CRemoteDBCommand::Clear");
-    if (lock.m_bLocked && !m_bRunning)
-        g_arrCommandInfo.clear();
+    g_records.Clear(m_bRunning, kStartLockMs, "CRemoteDBCommand::Clear");
 }
 
 void CRemoteDBCommand::AddCommand(const CString& systemName, const CString& statement, const CString& expectedResult,
@@ -157,7 +141,7 @@ void CRemoteDBCommand::AddCommand(const CString& systemName, const CString& stat
     const CString system = CapitalizeFirst(systemName);
     CommandInfo info;
     info.m_iKind = -1;
-    info.m_ullID = NextId();
+    info.m_ullID = g_records.NextId();
     info.m_strSystem = system;
     info.m_iSpare = -1;
     info.m_iConnectionKind = connectionKind;
@@ -169,21 +153,14 @@ void CRemoteDBCommand::AddCommand(const CString& systemName, const CString& stat
     info.m_strCommand = statement;
     info.m_strStatus = "Waiting";
     info.m_strExpectedResult = expectedResult;
-    CTimedTryLock lock(&g_csCommands, kLockMs, kLockStepMs, "CRemoteDBCommand::AddCommand");
-    if (!lock.m_bLocked)
-        return;
-    if (suppressRepeat && !g_arrCommandInfo.empty())
+    const auto repeats = [&](const CommandInfo& last)
     {
-        const CommandInfo& last = g_arrCommandInfo.back();
-        if (last.m_strSystem == system && last.m_strCommand == statement)
-        {
-            const CString before = FormatHostTimestamp(ParseTimestampText(last.m_strSubmitted), true, true);
-            const std::int64_t difference = TimestampDiffMicroseconds(before, FormatHostTimestamp(now, true, true));
-            if (difference < kRepeatMicroseconds)
-                return;
-        }
-    }
-    g_arrCommandInfo.push_back(std::move(info));
+        if (!suppressRepeat || last.m_strSystem != system || last.m_strCommand != statement)
+            return false;
+        const CString before = FormatHostTimestamp(ParseTimestampText(last.m_strSubmitted), true, true);
+        return TimestampDiffMicroseconds(before, FormatHostTimestamp(now, true, true)) < kRepeatMicroseconds;
+    };
+    g_records.Add(std::move(info), kLockMs, "CRemoteDBCommand::AddCommand", repeats);
 }
 
 CString CRemoteDBCommand::BuildQcmdexcStatement(const CString& command)
@@ -201,29 +178,22 @@ void CRemoteDBCommand::AddCLCommand(const CString& system, const CString& comman
 
 int CRemoteDBCommand::GetCommandCount()
 {
-    return static_cast<int>(g_arrCommandInfo.size());
+    return g_records.Count();
 }
 
 CommandInfo CRemoteDBCommand::GetCommandInfoAt(int index)
 {
-    CTimedTryLock lock(&g_csCommands, kLockMs, kLockStepMs, "CRemoteDBCommand::GetCommandInfoAt");
-    if (!lock.m_bLocked || index < 0 || index >= static_cast<int>(g_arrCommandInfo.size()))
-        return CommandInfo();
-    return g_arrCommandInfo[index];
+    return g_records.At(index, kLockMs, "CRemoteDBCommand::GetCommandInfoAt");
 }
 
 void CRemoteDBCommand::SetCommandInfoAt(int index, const CommandInfo& info)
 {
-    CTimedTryLock lock(&g_csCommands, kLockMs, kLockStepMs, "CRemoteDBCommand::SetCommandInfoAt");
-    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(g_arrCommandInfo.size()))
-        g_arrCommandInfo[index] = info;
+    g_records.SetAt(index, info, kLockMs, "CRemoteDBCommand::SetCommandInfoAt");
 }
 
 void CRemoteDBCommand::RemoveCommandInfoAt(int index)
 {
-    CTimedTryLock lock(&g_csCommands, kLockMs, kLockStepMs, "CRemoteDBCommand::RemoveCommandInfoAt");
-    if (lock.m_bLocked && index >= 0 && index < static_cast<int>(g_arrCommandInfo.size()))
-        g_arrCommandInfo.erase(g_arrCommandInfo.begin() + index);
+    g_records.RemoveAt(index, kLockMs, "CRemoteDBCommand::RemoveCommandInfoAt");
 }
 
 void CRemoteDBCommand::StartThread()
@@ -232,67 +202,15 @@ void CRemoteDBCommand::StartThread()
     if (!platform::IsMainThread() || !appWnd)
         return;
     IQueueViewLink* link = GetQueueViewLink();
-    bool hasRecords = false;
-    {
-        CTimedTryLock lock(&g_csCommands, kStartLockMs, kLockStepMs, "CRemoteDBCommand::StartThread");
-        if (!lock.m_bLocked)
-            return;
-        hasRecords = !g_arrCommandInfo.empty();
-    }
-    const bool refreshed = link && link->RefreshDBCommandView();
-    if (!hasRecords && !refreshed)
+    CCommandRecords::StartHooks hooks;
+    hooks.refreshView = [link] { return link && link->RefreshDBCommandView(); };
+    hooks.createView = [link] { return link && link->CreateDBCommandView(); };
+    hooks.reach = [](const CommandInfo& first, CString& errorText)
+    { return GetConnection(first.m_strSystem, first.m_iConnectionKind, errorText) != nullptr; };
+    hooks.reportUnreachable = [appWnd](const CString& failed)
+    { MsgBox(appWnd, failed, MB_ICONINFORMATION, g_strProductTitle); };
+    if (!g_records.ReadyToStart(m_bRunning, kStartLockMs, "CRemoteDBCommand::StartThread", hooks))
         return;
-    if (!refreshed && (!link || !link->CreateDBCommandView()))
-        return;
-    if (!hasRecords || m_bRunning)
-        return;
-    // The first waiting record's system decides; an unreachable one fails only its own
-    // records, and the next system's first record is tried.
-    for (;;)
-    {
-        CommandInfo first;
-        {
-            CTimedTryLock lock(&g_csCommands, kStartLockMs, kLockStepMs, "CRemoteDBCommand::StartThread");
-            if (!lock.m_bLocked)
-                return;
-            for (const CommandInfo& info : g_arrCommandInfo)
-                if (info.m_strStatus == "Waiting")
-                {
-                    first = info;
-                    break;
-                }
-        }
-        if (first.m_ullID == 0)
-            return;
-        CString errorText;
-        if (GetConnection(first.m_strSystem, first.m_iConnectionKind, errorText))
-            break;
-        const CString failed = "The connection attempt to system " + first.m_strSystem + " failed!";
-        MsgBox(appWnd, failed, MB_ICONINFORMATION, g_strProductTitle);
-        bool othersWait = false;
-        {
-            CTimedTryLock lock(&g_csCommands, kStartLockMs, kLockStepMs, "CRemoteDBCommand::StartThread");
-            if (!lock.m_bLocked)
-                return;
-            for (CommandInfo& info : g_arrCommandInfo)
-            {
-                if (info.m_strStatus != "Waiting")
-                    continue;
-                if (info.m_strSystem.CompareNoCase(first.m_strSystem) != 0)
-                {
-                    othersWait = true;
-                    continue;
-                }
-                info.m_strCompleted = FormatHostTimestamp(std::time(nullptr), false, true);
-                info.m_bSucceeded = FALSE;
-                info.m_strStatus = "Failed " + failed + (errorText.IsEmpty() ? CString() : " " + errorText);
-            }
-        }
-        if (link)
-            link->RefreshDBCommandView();
-        if (!othersWait)
-            return;
-    }
     CThreadHandle thread = StartAutoDeleteThread(&CRemoteDBCommand::WorkerThread, nullptr);
     if (thread)
         g_hThread = std::move(thread);
@@ -324,58 +242,30 @@ void CRemoteDBCommand::Execute()
                MB_ICONERROR);
         return;
     }
-    int idle = 0;
-    for (;;)
-    {
-        CommandInfo info;
+    g_records.RunWaiting(
+        kLockMs, "CRemoteDBCommand::Execute",
+        [frame](CommandInfo& info)
         {
-            CTimedTryLock lock(&g_csCommands, kLockMs, kLockStepMs, "CRemoteDBCommand::Execute");
-            if (!lock.m_bLocked)
-                return;
-            for (CommandInfo& waiting : g_arrCommandInfo)
-                if (waiting.m_strStatus == "Waiting")
-                {
-                    waiting.m_strStatus = "Running";
-                    info = waiting;
-                    break;
-                }
-        }
-        if (info.m_ullID == 0)
+            if (IsWindow(frame))
+                SendMessage(frame, WM_VANTREL_DB_STATUS_1, LowId(info.m_ullID), 0);
+            info.m_bSucceeded = RunCommand(info.m_strSystem, info, FALSE) ? TRUE : FALSE;
+            if (info.m_bSucceeded)
+            {
+                ReplaceText(info.m_strStatus, info.m_strSystem + " - ", CString());
+                if (info.m_strStatus.IsEmpty() || info.m_strStatus == "Running")
+                    info.m_strStatus = info.m_strExpectedResult.IsEmpty() ? CString("Done") : info.m_strExpectedResult;
+            }
+            else if (info.m_strStatus.IsEmpty() || info.m_strStatus == "Running")
+                info.m_strStatus = "Failed";
+        },
+        [frame](const CommandInfo& info)
         {
-            if (++idle >= kIdleChecks)
-                return;
-            Sleep(kIdleSleepMs);
-            continue;
-        }
-        idle = 0;
-        if (IsWindow(frame))
-            SendMessage(frame, WM_VANTREL_DB_STATUS_1, LowId(info.m_ullID), 0);
-        info.m_bSucceeded = RunCommand(info.m_strSystem, info, FALSE) ? TRUE : FALSE;
-        if (info.m_bSucceeded)
-        {
-            ReplaceText(info.m_strStatus, info.m_strSystem + " - ", CString());
-            if (info.m_strStatus.IsEmpty() || info.m_strStatus == "Running")
-                info.m_strStatus = info.m_strExpectedResult.IsEmpty() ? CString("Done") : info.m_strExpectedResult;
-        }
-        else if (info.m_strStatus.IsEmpty() || info.m_strStatus == "Running")
-            info.m_strStatus = "Failed";
-        {
-            CTimedTryLock lock(&g_csCommands, kLockMs, kLockStepMs, "CRemoteDBCommand::Execute");
-            if (!lock.m_bLocked)
-                return;
-            for (CommandInfo& stored : g_arrCommandInfo)
-                if (stored.m_ullID == info.m_ullID)
-                {
-                    stored = info;
-                    break;
-                }
-        }
-        if (IsWindow(frame))
-        {
-            PostMessage(frame, WM_VANTREL_DB_STATUS_1, LowId(info.m_ullID), 0);
-            PostMessage(frame, WM_VANTREL_DB_STATUS_3, 0, 0);
-        }
-    }
+            if (IsWindow(frame))
+            {
+                PostMessage(frame, WM_VANTREL_DB_STATUS_1, LowId(info.m_ullID), 0);
+                PostMessage(frame, WM_VANTREL_DB_STATUS_3, 0, 0);
+            }
+        });
 }
 
 bool CRemoteDBCommand::RunCommand(const CString& system, CommandInfo& info, BOOL retried)

@@ -398,21 +398,13 @@ void CVantrelDBConnectionMap::GetConnections(const CString& system, std::vector<
             map->GetConnections(records);
         return;
     }
-    CTimedTryLock lock(&s_csMap, 25000, 100, "CVantrelDBConnectionMap::GetConnections");
-    if (!lock.m_bLocked)
-        return;
-    std::vector<CVantrelODBCMap*> maps;
-    {
-        std::lock_guard<std::mutex> guard(g_systemsGuard);
-        for (auto& [name, map] : Systems())
-            maps.push_back(map.get());
-    }
-    for (CVantrelODBCMap* map : maps)
-    {
-        std::vector<CODBCConnection*> part;
-        map->GetConnections(part);
-        records.insert(records.end(), part.begin(), part.end());
-    }
+    ForEachMap("CVantrelDBConnectionMap::GetConnections", 25000,
+               [&records](CVantrelODBCMap& map)
+               {
+                   std::vector<CODBCConnection*> part;
+                   map.GetConnections(part);
+                   records.insert(records.end(), part.begin(), part.end());
+               });
 }
 
 void CVantrelDBConnectionMap::GetConnectionCopies(const CString& system, std::vector<CODBCConnectionCopy>& copies,
@@ -427,17 +419,8 @@ void CVantrelDBConnectionMap::GetConnectionCopies(const CString& system, std::ve
             map->GetConnectionCopies(copies, caller);
         return;
     }
-    CTimedTryLock lock(&s_csMap, 25000, 100, "CVantrelDBConnectionMap::GetConnectionCopies");
-    if (!lock.m_bLocked)
-        return;
-    std::vector<CVantrelODBCMap*> maps;
-    {
-        std::lock_guard<std::mutex> guard(g_systemsGuard);
-        for (auto& [name, map] : Systems())
-            maps.push_back(map.get());
-    }
-    for (CVantrelODBCMap* map : maps)
-        map->GetConnectionCopies(copies, caller);
+    ForEachMap("CVantrelDBConnectionMap::GetConnectionCopies", 25000,
+               [&copies, caller](CVantrelODBCMap& map) { map.GetConnectionCopies(copies, caller); });
 }
 
 CString CVantrelDBConnectionMap::GetConnectionText(const CString& system, int index)
@@ -507,11 +490,10 @@ BOOL CVantrelDBConnectionMap::GetMaps(BOOL internalHosts)
     return result;
 }
 
-// Every system's map under the map lock; the list is copied so that no map's own work
-// runs under the guard of the list.
-void CVantrelDBConnectionMap::ForEachMap(const char* function, void (CVantrelODBCMap::*action)())
+void CVantrelDBConnectionMap::ForEachMap(const char* function, DWORD lockMs,
+                                         const std::function<void(CVantrelODBCMap&)>& visit)
 {
-    CTimedTryLock lock(&s_csMap, 2500, 100, function);
+    CTimedTryLock lock(&s_csMap, lockMs, 100, function);
     if (!lock.m_bLocked)
         return;
     std::vector<CVantrelODBCMap*> maps;
@@ -521,15 +503,17 @@ void CVantrelDBConnectionMap::ForEachMap(const char* function, void (CVantrelODB
             maps.push_back(map.get());
     }
     for (CVantrelODBCMap* map : maps)
-        (map->*action)();
+        visit(*map);
 }
 
 void CVantrelDBConnectionMap::ClearConnectionAliases()
 {
-    ForEachMap("CVantrelDBConnectionMap::ClearConnectionAliases", &CVantrelODBCMap::ClearConnectionAliases);
+    ForEachMap("CVantrelDBConnectionMap::ClearConnectionAliases", 2500,
+               [](CVantrelODBCMap& map) { map.ClearConnectionAliases(); });
 }
 
 void CVantrelDBConnectionMap::ResetConnectionAliases()
 {
-    ForEachMap("CVantrelDBConnectionMap::ResetConnectionAliases", &CVantrelODBCMap::ResetConnectionAliases);
+    ForEachMap("CVantrelDBConnectionMap::ResetConnectionAliases", 2500,
+               [](CVantrelODBCMap& map) { map.ResetConnectionAliases(); });
 }

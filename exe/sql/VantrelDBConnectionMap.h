@@ -5,6 +5,7 @@
 #include "ODBCConnection.h"
 #include "Win32Types.h"
 
+#include <functional>
 #include <vector>
 
 struct CODBCConnectionCopy;
@@ -68,7 +69,9 @@ public:
     static CCriticalSection s_csMap;
 
 private:
-    static void ForEachMap(const char* function, void (CVantrelODBCMap::*action)());
+    // Every system's map under the map lock, waited for up to lockMs; the list is copied so
+    // that no map's own work runs under the guard of the list.
+    static void ForEachMap(const char* function, DWORD lockMs, const std::function<void(CVantrelODBCMap&)>& visit);
 };
 
 // The client-job options of the preferences, read by every later connect.

@@ -184,23 +184,6 @@ protected:
         AddSystem(name, 0x070500);
         return m_hosts.back().get();
     }
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pList->GetListCtrl().GetWidget()); }
-    QPoint RowCenter(int row) { return Table()->visualRect(Table()->model()->index(row, 0)).center(); }
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, modifiers, RowCenter(row));
-        QCoreApplication::processEvents();
-    }
-    void ChooseOnRow(int row, UINT command)
-    {
-        PopupItemStates states;
-        ChooseFromNextPopup(command, &states);
-        QWidget* viewport = Table()->viewport();
-        QWidget* top = viewport->window();
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, viewport->mapTo(top, RowCenter(row)));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(states.enabled[command]) << command << " is offered";
-    }
     bool Shown(const std::string& text) const
     {
         return std::find(m_app.m_vecMessages.begin(), m_app.m_vecMessages.end(), text) != m_app.m_vecMessages.end();

@@ -61,24 +61,6 @@ protected:
         RegisterSignonPrompt(nullptr);
         ConnectionViewTest::TearDown();
     }
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pList->GetListCtrl().GetWidget()); }
-    QPoint RowCenter(int row) { return Table()->visualRect(Table()->model()->index(row, 0)).center(); }
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, modifiers, RowCenter(row));
-        QCoreApplication::processEvents();
-    }
-    // Right-clicks the row and chooses the command from the context menu.
-    void ChooseOnRow(int row, UINT command)
-    {
-        PopupItemStates states;
-        ChooseFromNextPopup(command, &states);
-        QWidget* viewport = Table()->viewport();
-        QWidget* top = viewport->window();
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, viewport->mapTo(top, RowCenter(row)));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(states.enabled[command]) << command << " is offered";
-    }
     static bool KeyExists(const CString& path)
     {
         HKEY key = nullptr;

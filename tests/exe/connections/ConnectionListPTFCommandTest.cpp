@@ -17,8 +17,6 @@ namespace
 class ConnectionListPTFCommandTest : public ConnectionViewTest
 {
 protected:
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pList->GetListCtrl().GetWidget()); }
-    QPoint RowCenter(int row) { return Table()->visualRect(Table()->model()->index(row, 0)).center(); }
     bool ShownStartingWith(const std::string& start) const
     {
         // The list's message bar is the main window's: its texts and message boxes.

@@ -23,8 +23,6 @@ namespace
 class ConnectionListViewTest : public ConnectionViewTest
 {
 protected:
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pList->GetListCtrl().GetWidget()); }
-    QPoint RowCenter(int row) { return Table()->visualRect(Table()->model()->index(row, 0)).center(); }
     void RightClickAt(QPoint at)
     {
         QWidget* viewport = Table()->viewport();

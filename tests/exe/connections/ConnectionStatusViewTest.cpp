@@ -3,6 +3,7 @@
 // managers' entries, the owner texts, and its properties, job and copy commands through
 // real clicks, keys and its context menu.
 #include "FrameTestSupport.h"
+#include "HostFrameTest.h"
 
 #include "ClientAccessInstall.h"
 #include "ConnectionDlgIds.h"
@@ -12,6 +13,8 @@
 #include "FramesResourceIds.h"
 #include "Globals.h"
 #include "HostLayer.h"
+#include "HostSimSignOn.h"
+#include "ListRowMouse.h"
 #include "ODBCConnectionCopy.h"
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
@@ -52,18 +55,7 @@ public:
         : SqlTestAppWnd(CString(host.User()), CString(host.Password())), m_host(host)
     {
     }
-    BOOL CreateNewConnection(SignonParms* parms) override
-    {
-        FKLHANDLE system = 0;
-        if (fklCO_CreateSystem(parms->m_strSystem.GetString(), &system) != 0)
-            return FALSE;
-        fklCO_SetUserIDEx(system, m_host.User().c_str());
-        fklCO_SetPassword(system, m_host.Password().c_str());
-        parms->m_strUserID = CString(m_host.User().c_str());
-        parms->m_strPassword = CString(m_host.Password().c_str());
-        parms->m_hSystem = system;
-        return TRUE;
-    }
+    BOOL CreateNewConnection(SignonParms* parms) override { return SignOnAsHostUser(m_host, parms); }
     void SetConnectionStatusFrame(CWnd* frame) override { m_vecFrames.push_back(frame); }
     BOOL WorkWithJobs(const CString& name, const CString& user, const CString& number, const CString& status,
                       const CString& system, BOOL) override
@@ -79,23 +71,9 @@ private:
     const HostSimFixture& m_host;
 };
 
-class ConnectionStatusViewTest : public SqlHostTest
+class ConnectionStatusViewTest : public HostFrameTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        SqlHostTest::SetUpTestSuite();
-        ASSERT_TRUE(s_host);
-        FrameTest::SetUpTestSuite();
-        CSystemCache::Cleanup();
-        RegisterClientAccessInstall("/opt/ferrolink/");
-        InstallHostLayer();
-    }
-    static void TearDownTestSuite()
-    {
-        FrameTest::TearDownTestSuite();
-        SqlHostTest::TearDownTestSuite();
-    }
     void SetUp() override
     {
         SqlHostTest::SetUp();
@@ -156,23 +134,13 @@ protected:
         }
         ASSERT_EQ(m_managers[0]->GetConnection(), m_managers[1]->GetConnection());
     }
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pView->GetListCtrl().GetWidget()); }
-    QPoint RowCenter(int row) { return Table()->visualRect(Table()->model()->index(row, 0)).center(); }
+    QTableView* Table() { return ListRowMouse::Table(m_pView->GetListCtrl()); }
+    QPoint RowCenter(int row) { return ListRowMouse::RowCenter(m_pView->GetListCtrl(), row); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, modifiers, RowCenter(row));
-        QCoreApplication::processEvents();
+        ListRowMouse::ClickRow(m_pView->GetListCtrl(), row, modifiers);
     }
-    void ChooseOnRow(int row, UINT command)
-    {
-        PopupItemStates states;
-        ChooseFromNextPopup(command, &states);
-        QWidget* viewport = Table()->viewport();
-        QWidget* top = viewport->window();
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, viewport->mapTo(top, RowCenter(row)));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(states.enabled[command]) << command << " is offered";
-    }
+    void ChooseOnRow(int row, UINT command) { ListRowMouse::ChooseOnRow(m_pView->GetListCtrl(), row, command); }
     std::string Cell(int row, int column) { return m_pView->GetListCtrl().GetItemText(row, column).ToStdString(); }
     // The rows of the type, in list order.
     std::vector<int> RowsOf(const char* type)

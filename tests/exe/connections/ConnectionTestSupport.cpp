@@ -3,6 +3,7 @@
 #include "CCreateContext.h"
 #include "ClientAccessInstall.h"
 #include "CoreMessages.h"
+#include "ListRowMouse.h"
 #include "MessageRouting.h"
 #include "ResourceLibrary.h"
 #include "SystemCache.h"
@@ -154,4 +155,24 @@ void ConnectionViewTest::CreateList()
 std::string ConnectionViewTest::Cell(int row, int column)
 {
     return m_pList->GetListCtrl().GetItemText(row, column).ToStdString();
+}
+
+QTableView* ConnectionViewTest::Table()
+{
+    return ListRowMouse::Table(m_pList->GetListCtrl());
+}
+
+QPoint ConnectionViewTest::RowCenter(int row)
+{
+    return ListRowMouse::RowCenter(m_pList->GetListCtrl(), row);
+}
+
+void ConnectionViewTest::ClickRow(int row, Qt::KeyboardModifiers modifiers)
+{
+    ListRowMouse::ClickRow(m_pList->GetListCtrl(), row, modifiers);
+}
+
+void ConnectionViewTest::ChooseOnRow(int row, UINT command)
+{
+    ListRowMouse::ChooseOnRow(m_pList->GetListCtrl(), row, command);
 }

@@ -6,6 +6,8 @@
 #include "ConnectionListHost.h"
 #include "CoreTestSupport.h"
 
+#include <QtCore/QPoint>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -67,6 +69,12 @@ protected:
     // Creates the connection list in the pane and runs its first update.
     void CreateList();
     std::string Cell(int row, int column);
+    // Real mouse events on the connection list's rows.
+    class QTableView* Table();
+    QPoint RowCenter(int row);
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = {});
+    // Right-clicks the row and chooses the command from the context menu, which must offer it.
+    void ChooseOnRow(int row, UINT command);
 
     ConnectionTestAppWnd m_app;
     CFrameWnd* m_pPane = nullptr;

@@ -9,6 +9,7 @@
 #include "HostLayer.h"
 #include "HostMaintenance.h"
 #include "HostSimFixture.h"
+#include "HostSimSignOn.h"
 #include "PopupChooser.h"
 #include "RecordingCommandQueue.h"
 #include "StoredProcedureMgrLink.h"
@@ -77,15 +78,7 @@ protected:
         m_app.m_signOn = [](SignonParms* parms)
         {
             HostSimFixture* host = MaintenanceHost(parms->m_strSystem);
-            FKLHANDLE system = 0;
-            if (!host || fklCO_CreateSystem(parms->m_strSystem.GetString(), &system) != 0)
-                return FALSE;
-            fklCO_SetUserIDEx(system, host->User().c_str());
-            fklCO_SetPassword(system, host->Password().c_str());
-            parms->m_strUserID = CString(host->User().c_str());
-            parms->m_strPassword = CString(host->Password().c_str());
-            parms->m_hSystem = system;
-            return TRUE;
+            return host ? SignOnAsHostUser(*host, parms) : FALSE;
         };
         ASSERT_TRUE(m_home.isValid());
         m_savedHome = qgetenv("HOME");
@@ -104,24 +97,6 @@ protected:
         ClearObjectCheckCache(FALSE);
         CVantrelRPCMgr::DisconnectAll(CString(), TRUE);
         ConnectionViewTest::TearDown();
-    }
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pList->GetListCtrl().GetWidget()); }
-    QPoint RowCenter(int row) { return Table()->visualRect(Table()->model()->index(row, 0)).center(); }
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = {})
-    {
-        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, modifiers, RowCenter(row));
-        QCoreApplication::processEvents();
-    }
-    // Right-clicks the row and chooses the command from the context menu.
-    void ChooseOnRow(int row, UINT command)
-    {
-        PopupItemStates states;
-        ChooseFromNextPopup(command, &states);
-        QWidget* viewport = Table()->viewport();
-        QWidget* top = viewport->window();
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, viewport->mapTo(top, RowCenter(row)));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(states.enabled[command]) << command << " is offered";
     }
     // The recorded commands of a system, in order.
     std::vector<CString> Recorded(const CString& system) const

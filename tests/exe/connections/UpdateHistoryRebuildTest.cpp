@@ -5,6 +5,7 @@
 
 #include "ConnectionsIds.h"
 #include "HostSimFixture.h"
+#include "HostSimSignOn.h"
 #include "OdbcApi.h"
 #include "OdbcTestHelpers.h"
 #include "PopupChooser.h"
@@ -88,15 +89,7 @@ protected:
         {
             if (parms->m_strSystem.CompareNoCase("reqhost") != 0)
                 return FALSE;
-            FKLHANDLE system = 0;
-            if (fklCO_CreateSystem(parms->m_strSystem.GetString(), &system) != 0)
-                return FALSE;
-            fklCO_SetUserIDEx(system, g_requestHost->User().c_str());
-            fklCO_SetPassword(system, g_requestHost->Password().c_str());
-            parms->m_strUserID = CString(g_requestHost->User().c_str());
-            parms->m_strPassword = CString(g_requestHost->Password().c_str());
-            parms->m_hSystem = system;
-            return TRUE;
+            return SignOnAsHostUser(*g_requestHost, parms);
         };
         // The rebuild writes a copy of the build's catalogue, never the catalogue itself.
         ASSERT_TRUE(m_folder.isValid());

@@ -3,6 +3,7 @@
 // windows here are real child frames whose owner-data list views run their
 // definitions' statements on the host.
 #include "FrameTestSupport.h"
+#include "HostFrameTest.h"
 
 #include "ClientAccessInstall.h"
 #include "FramesResourceIds.h"
@@ -10,6 +11,7 @@
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostLayer.h"
+#include "HostSimSignOn.h"
 #include "MessageRouting.h"
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
@@ -189,18 +191,7 @@ public:
     {
     }
     // The host calls sign on with the simulated host's user.
-    BOOL CreateNewConnection(SignonParms* parms) override
-    {
-        FKLHANDLE system = 0;
-        if (fklCO_CreateSystem(parms->m_strSystem.GetString(), &system) != 0)
-            return FALSE;
-        fklCO_SetUserIDEx(system, m_host.User().c_str());
-        fklCO_SetPassword(system, m_host.Password().c_str());
-        parms->m_strUserID = CString(m_host.User().c_str());
-        parms->m_strPassword = CString(m_host.Password().c_str());
-        parms->m_hSystem = system;
-        return TRUE;
-    }
+    BOOL CreateNewConnection(SignonParms* parms) override { return SignOnAsHostUser(m_host, parms); }
     CMainFrameLink* CreateNewDataViewer(const CString& system, const CString&, const CString&, const CString&, int,
                                         int) override
     {
@@ -236,18 +227,14 @@ private:
     const HostSimFixture& m_host;
 };
 
-class ReportWindowsTest : public SqlHostTest
+class ReportWindowsTest : public HostFrameTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        SqlHostTest::SetUpTestSuite();
-        ASSERT_TRUE(s_host);
-        FrameTest::SetUpTestSuite();
-        // The view copies ask the host's programs about files.
-        CSystemCache::Cleanup();
-        RegisterClientAccessInstall("/opt/ferrolink/");
-        InstallHostLayer();
+        HostFrameTest::SetUpTestSuite();
+        if (HasFatalFailure())
+            return;
         std::vector<std::string> statements = NumberTableStatements();
         statements.push_back("CREATE TABLE QGPL/T5000 (N INTEGER)");
         statements.push_back("INSERT INTO QGPL/T5000 SELECT N FROM QGPL/BIG WHERE N < 5000");
@@ -256,11 +243,6 @@ protected:
         statements.push_back("CREATE TABLE QGPL/TWOMBR (N INTEGER)");
         std::string failure;
         ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(), statements, failure)) << failure;
-    }
-    static void TearDownTestSuite()
-    {
-        FrameTest::TearDownTestSuite();
-        SqlHostTest::TearDownTestSuite();
     }
     void SetUp() override
     {

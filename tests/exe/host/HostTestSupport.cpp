@@ -5,6 +5,7 @@
 #include "HostApi.h"
 #include "HostLayer.h"
 #include "HostSimFixture.h"
+#include "HostSimSignOn.h"
 #include "MessageRouting.h"
 #include "SystemCache.h"
 #include "VantrelDBConnectionMap.h"
@@ -70,15 +71,7 @@ BOOL HostTestAppWnd::CreateNewConnection(SignonParms* parms)
     m_signonOnUiThread = platform::IsMainThread();
     if (m_refuse)
         return FALSE;
-    FKLHANDLE system = 0;
-    if (fklCO_CreateSystem(parms->m_strSystem.GetString(), &system) != 0)
-        return FALSE;
-    fklCO_SetUserIDEx(system, m_host.User().c_str());
-    fklCO_SetPassword(system, m_host.Password().c_str());
-    parms->m_strUserID = CString(m_host.User().c_str());
-    parms->m_strPassword = CString(m_host.Password().c_str());
-    parms->m_hSystem = system;
-    return TRUE;
+    return SignOnAsHostUser(m_host, parms);
 }
 
 ConnectionInfoPtr HostTestAppWnd::GetConnectionInfo(const CString& system)
