@@ -13,6 +13,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 
+#include "CCommandLineInfo.h"
 #include "PlatformLog.h"
 #include "ResourceLibrary.h"
 
@@ -37,6 +38,16 @@ BOOL CVantrelApp::InitInstance()
     g_strSessionStamp = build + stamp;
     g_strLogFilePath = CVantrelLog::MakeLogFilePath(dataDir, build, stamp);
     AddToLog("InitInstance - start " + g_strLogFilePath, LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    ParseCommandLine(m_cmdLine);
+    AddToLog("ParseCommandLine() done", LOG_INFO, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    const CString rawCommandLine = GetCommandLineText();
+    AddToLog("GetCommandLine = " + rawCommandLine, LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    CString commandLine = rawCommandLine;
+    commandLine.Replace("%5B", "[");
+    commandLine.Replace("%5D", "]");
+    commandLine.Remove('"');
+    commandLine.MakeUpper();
+    g_strCommandLine = commandLine;
     // The resource library lives beside the executable and is loaded by its absolute path.
     g_strResourceDllPath = CVantrelPaths::ProgramDir() + "/libVantrelMRI.so";
     QString error;
@@ -55,10 +66,20 @@ BOOL CVantrelApp::InitInstance()
         delete window;
         return FALSE;
     }
-    CString commandLine = g_strCommandLine;
-    AddToLog("CVantrelAppWnd::Display 0 OK - " + commandLine.MakeUpper(), LOG_DEBUG, __FILE__, __LINE__,
+    AddToLog("CVantrelAppWnd::Display 0 OK - " + commandLine, LOG_DEBUG, __FILE__, __LINE__,
              "CVantrelApp::InitInstance");
     m_pMainWnd = window;
+    // One command-line mode; what the links and runs open comes later, so they are only recorded.
+    if (commandLine.Find("-PELLOR") >= 0)
+        AddToLog("PELLOR mode", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    else if (m_cmdLine.m_bLink)
+        AddToLog("OpenCmdLineProperties", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    else if (m_cmdLine.m_bImport)
+        AddToLog("StartImport", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    else if (!m_cmdLine.m_bReportGen)
+        m_bPlainStart = TRUE;
+    else
+        AddToLog("StartReportGenerator", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
     window->SetBusy(FALSE, TRUE);
     AddToLog("InitInstance - end", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
     g_bStartupComplete = true;

@@ -2,6 +2,7 @@
 // The workbench's application object: start-up order, the log entry points and the
 // start-up worker threads that the main window's close joins.
 #include "AppLog.h"
+#include "VantrelCmdLineInfo.h"
 #include "WinApp.h"
 #include "WinThread.h"
 
@@ -30,9 +31,12 @@ public:
     // Sets the shut-down flag, waits up to 5 s for each start-up worker and closes the handles.
     void JoinStartupThreads(DWORD waitMs = 5000);
 
+    // The command line, parsed once at start.
+    CVantrelCmdLineInfo m_cmdLine;
+    // Neither links nor an unattended run were given.
+    BOOL m_bPlainStart = FALSE;
     CString m_strText;
     CMultiDocTemplate* m_pDocTemplates[kDocTemplateSlots] = {};
     // Passed by the frames to their docking-pane set-up.
     int m_iDockingOption = 1;
 };
-

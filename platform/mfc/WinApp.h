@@ -6,6 +6,7 @@
 #include "CString.h"
 #include "WinMessages.h"
 
+class CCommandLineInfo;
 class CWnd;
 
 class CWinApp : public CCmdTarget
@@ -29,6 +30,8 @@ public:
 
     // Connects the object to the event loop; call once the QApplication exists.
     void AttachToEventLoop();
+    // Hands each argument after the program's name to the record (CCommandLineInfo.h).
+    void ParseCommandLine(CCommandLineInfo& info);
 
     // The profile: values under HKEY_CURRENT_USER\Software\<registry key>\<profile
     // name>\<section> of the registry store. A null value removes the entry, a null
