@@ -1,9 +1,12 @@
+#include "ClientAccessInstall.h"
+#include "ConfirmPrompt.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
 #include "VantrelAppWnd.h"
 
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
+#include "VantrelReg.h"
 #include "Workstation.h"
 
 #include <gtest/gtest.h>
@@ -287,4 +290,42 @@ TEST(GDIUsageLog, FirstLineHasZeroChangesAndEachLineTheFixedFields)
     EXPECT_GT(second.captured(3).toLongLong(), 32 * 1024) << lines[2].toStdString();
     EXPECT_GT(second.captured(9).toLongLong(), 0);
     EXPECT_EQ(grow[grow.size() / 2], 1);
+}
+
+TEST(DotNetCheck, AsksOnlyWhileTheFrameworkIsMissing)
+{
+    std::vector<ConfirmRequest> asked;
+    SetConfirmPrompt(
+        [&](const ConfirmRequest& request)
+        {
+            asked.push_back(request);
+            return IDCANCEL;
+        });
+    CVantrelAppWnd window;
+    EXPECT_TRUE(window.CheckDotNetFramework());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].m_strPrefKey, "ConfirmInstallDotNet");
+    EXPECT_EQ(asked[0].m_strTitle, "Install Microsoft .NET Framework?");
+    EXPECT_FALSE(asked[0].m_bDefaultYes);
+    EXPECT_TRUE(asked[0].m_strMessage.Find("Microsoft .NET Framework 4.0 or higher is NOT installed.  ") == 0);
+    SetConfirmPrompt(nullptr);
+}
+
+TEST(DotNetCheck, AnInstalledFrameworkFourAsksNothing)
+{
+    // The framework's values are read once per run: they are in place before the first check.
+    LONG status = 0;
+    ASSERT_TRUE(CVantrelReg::WriteDWORD(HKEY_LOCAL_MACHINE, kDotNet4Key, "Install", 1, status));
+    ASSERT_TRUE(CVantrelReg::WriteString(HKEY_LOCAL_MACHINE, kDotNet4Key, "Version", "4.0.30319", status));
+    int asked = 0;
+    SetConfirmPrompt(
+        [&](const ConfirmRequest&)
+        {
+            ++asked;
+            return IDCANCEL;
+        });
+    CVantrelAppWnd window;
+    EXPECT_TRUE(window.CheckDotNetFramework());
+    EXPECT_EQ(asked, 0);
+    SetConfirmPrompt(nullptr);
 }
