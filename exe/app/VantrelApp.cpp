@@ -1,6 +1,7 @@
 #include "VantrelApp.h"
 
 #include "CoreStartup.h"
+#include "GDIUsageLog.h"
 #include "Globals.h"
 #include "SignonFiles.h"
 #include "SystemCache.h"
@@ -81,6 +82,13 @@ BOOL CVantrelApp::InitInstance()
     else
         AddToLog("StartReportGenerator", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
     window->SetBusy(FALSE, TRUE);
+    window->CheckDotNetFramework();
+    if (CVantrelPreferences::GetInt("TrackGDI", 0) != 0)
+    {
+        StartStartupThread(&CGDIUsageLog::TrackerThreadProc, nullptr);
+        StartStartupThread(&CGDIUsageLog::PrunerThreadProc, nullptr);
+    }
+    StartStartupThread(&CVantrelAppWnd::HousekeepingThreadProc, window);
     AddToLog("InitInstance - end", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
     g_bStartupComplete = true;
     return TRUE;
@@ -89,6 +97,8 @@ BOOL CVantrelApp::InitInstance()
 int CVantrelApp::ExitInstance()
 {
     AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
+    // Start-up workers (housekeeping, usage log) end before the globals they read go.
+    JoinStartupThreads();
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
     // Host connections end while the client-access layer they use is still whole.

@@ -87,6 +87,26 @@ public:
     void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;
     CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
 
+    // Workstation care at start: the .NET question (user-interface thread), and on the
+    // housekeeping thread the crash dumps of earlier runs (TRUE when one was collected),
+    // old debug logs and old previews and report files.
+    BOOL CheckDotNetFramework();
+    static BOOL CopyCrashDumps();
+    static void MoveOldLogFiles();
+    // all: every preview; else with a name that session's previews; then always previews
+    // beyond keep, report PDFs beyond the 50 newest and every report HTML and JPG.
+    static void CleanTempFiles(BOOL all, int keep, const CString& name);
+    // The start-up housekeeping; the parameter is the main window.
+    static UINT HousekeepingThreadProc(LPVOID parameter);
+    static constexpr int kStartupPreviewKeep = 100;
+    static int GetCrashCopyCount();
+    static CString GetCrashDumpDir();
+    static CString GetCrashDumpSourceDir();
+    static CString GetOldLogDir();
+    // Set when this start collected a crash dump; cleared when the session history opens.
+    static BOOL HadPreviousCrash();
+    static void ClearPreviousCrash();
+
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;
     void ClearMessageBarTexts();

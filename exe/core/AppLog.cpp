@@ -200,7 +200,8 @@ void CVantrelLog::KeepNewestFiles(const CString& pattern, int keep, CString* new
     const CString folder = CVantrelPaths::FolderPart(pattern);
     const CString mask = CVantrelPaths::FileNamePart(pattern);
     QDir dir(folder.Q());
-    const QFileInfoList files = dir.entryInfoList(QStringList{mask.Q()}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QFileInfoList files =
+        dir.entryInfoList(QStringList{mask.Q()}, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort);
 
     std::vector<CString> keys;
     for (const QFileInfo& file : files)

@@ -38,7 +38,8 @@ public:
     // Flushes and closes the file when open and the lock is free within 250 ms.
     static void LogFlushTimer();
     // Deletes the matching files but the newest `keep` (by creation day, then name);
-    // an empty newestName receives the newest file's name.
+    // an empty newestName receives the newest file's name. Links and folders are neither
+    // counted nor deleted.
     static void KeepNewestFiles(const CString& pattern, int keep, CString* newestName = nullptr);
 
     // The switch is read once at start (DWORD "DebugLog" of the product key).
