@@ -55,7 +55,9 @@ int main(int argc, char* argv[])
     const CString passwordFile = OptionValue(argc, argv, "--password-file");
     QApplication application(argc, argv);
     InstallSignonDialogs();
-    InstallConfirmDialog();
+    // Without a display nobody can answer a question: each one takes its No.
+    if (!headless)
+        InstallConfirmDialog();
     InstallFontDialog();
     CSqlDataManagerFactory::Install();
     CCatalogueCodeTexts::Install();
