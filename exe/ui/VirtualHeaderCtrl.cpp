@@ -98,7 +98,12 @@ int CVirtualHeaderCtrl::CellTextWidth(int row, int column) const
     CString text;
     CODBCDataManager* manager = m_pOwnerList->GetOwnerManager();
     if (manager && (list->GetStyle() & LVS_OWNERDATA))
-        manager->GetCachedText(column, text, row);
+    {
+        // While a statement runs its worker empties and fills the cache: no cell is read
+        // then, and the run's end sizes the columns again.
+        if (!manager->IsRunning())
+            manager->GetCachedText(column, text, row);
+    }
     else
         text = list->GetItemText(row, column);
     return TextWidth(text);
