@@ -68,7 +68,6 @@ int main(int argc, char* argv[])
     CVantrelProgressWnd::Install();
     InstallWizSheetWindows();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
-    LoadClientJobOptions();
     if (!theApp.InitInstance())
         return 1;
     std::printf("Vantrel started; log file %s\n", g_strLogFilePath.GetString());
