@@ -93,3 +93,30 @@ CString CSqlTokenizer::RemoveComments(const CString& sql, Comments which, const 
     }
     return CString(out);
 }
+
+std::vector<CString> CSqlTokenizer::SplitStatements(const CString& sql)
+{
+    const QString& text = sql.Q();
+    std::vector<CString> statements;
+    int statementStart = 0;
+    auto closeStatement = [&](int end)
+    {
+        const QString statement = text.mid(statementStart, end - statementStart).trimmed();
+        if (!statement.isEmpty())
+            statements.emplace_back(statement);
+    };
+    for (const Span& span : Split(sql))
+    {
+        if (span.kind != Kind::Code)
+            continue;
+        for (int i = span.start; i < span.start + span.length; ++i)
+        {
+            if (text.at(i) != QLatin1Char(';'))
+                continue;
+            closeStatement(i);
+            statementStart = i + 1;
+        }
+    }
+    closeStatement(static_cast<int>(text.size()));
+    return statements;
+}

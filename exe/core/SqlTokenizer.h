@@ -39,4 +39,8 @@ public:
     // the kept marker (any case) stay whole.
     static CString RemoveComments(const CString& sql, Comments which = Comments::All,
                                   const CString& keptMarker = CString());
+    // The statements of a batch, split at each ";" in code (not in a literal, quoted
+    // name or comment), trimmed; empty statements (";;", a trailing ";") are dropped.
+    // Comments stay inside the statement they stand in.
+    static std::vector<CString> SplitStatements(const CString& sql);
 };

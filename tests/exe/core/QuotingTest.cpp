@@ -101,3 +101,21 @@ TEST(SqlTokenizer, UnterminatedPiecesRunToTheEnd)
     EXPECT_EQ(CSqlTokenizer::RemoveComments("a -- x\r\nb"), "a \nb");
     EXPECT_EQ(CSqlTokenizer::RemoveComments("a - b / c"), "a - b / c");
 }
+
+TEST(SqlTokenizer, StatementsSplitOnlyAtCodeSemicolons)
+{
+    const struct
+    {
+        const char* batch;
+        std::vector<CString> statements;
+    } cases[] = {
+        {"S1;S2", {"S1", "S2"}},
+        {"UPDATE t SET c='a;b'", {"UPDATE t SET c='a;b'"}},
+        {"INSERT INTO t VALUES('a;b');\n ; INSERT INTO t VALUES ", {"INSERT INTO t VALUES('a;b')", "INSERT INTO t VALUES"}},
+        {"SELECT \"x;y\" FROM t -- a; b\n;/* c;d */ DELETE FROM u;", {"SELECT \"x;y\" FROM t -- a; b", "/* c;d */ DELETE FROM u"}},
+        {"SELECT 'open;", {"SELECT 'open;"}},
+        {" ;; ", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CSqlTokenizer::SplitStatements(c.batch), c.statements) << c.batch;
+}
