@@ -51,6 +51,10 @@ public:
     // a CPF9898 message ends the walk with its text (or its MSGDTA text), SQL0443 is
     // skipped, every other text is added with "\r\n".
     static CString CollectErrorText(const std::vector<CString>& messages);
+    // The lines of a partition command's output that count: cut at each "\r\n" (text after
+    // the last one is dropped), trimmed, empty ones dropped, and a line equal to the one
+    // kept before it dropped unless it begins with ">".
+    static std::vector<CString> KeptOutputLines(const CString& output);
     // The final status of a record after its run (0 = success).
     static void FinishStatus(CommandInfo& info, int result);
 
@@ -69,6 +73,9 @@ private:
     void Execute();
     int RunCommand(CommandInfo& info);
     int RunHostCommand(const CString& system, const CString& command, CommandInfo& info);
+    // A command or an SSH download on a partition through the partition helper: 0 done,
+    // -1 failure, 3 the download failed.
+    static int RunPartitionCommand(CommandInfo& info);
     // A step on the PC: open a file or link, open the file manager, or one file of a
     // batch transfer, whose last file transfers the collected batch.
     int RunLocalCommand(CommandInfo& info);

@@ -1,0 +1,36 @@
+#include "ZebrunHelper.h"
+
+#include "Hook.h"
+
+#include <mutex>
+
+namespace
+{
+platform::HookOf<ZebrunHelperFactory>::type g_factory;
+std::mutex g_captureMutex;
+CString g_captureFolder;
+} // namespace
+
+void SetZebrunHelperFactory(ZebrunHelperFactory factory)
+{
+    g_factory.Set(std::move(factory));
+}
+
+std::unique_ptr<CZebrunHelper> CreateZebrunHelper(HWND owner, const CString& system, int connectionKind,
+                                                  BOOL settingsFlag)
+{
+    const ZebrunHelperFactory factory = g_factory.Get();
+    return factory ? factory(owner, system, connectionKind, settingsFlag) : nullptr;
+}
+
+void SetConsoleCaptureFolder(const CString& folder)
+{
+    std::lock_guard<std::mutex> guard(g_captureMutex);
+    g_captureFolder = folder;
+}
+
+CString GetConsoleCaptureFolder()
+{
+    std::lock_guard<std::mutex> guard(g_captureMutex);
+    return g_captureFolder;
+}

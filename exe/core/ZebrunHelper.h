@@ -1,0 +1,69 @@
+#pragma once
+// The partition helper as the base layers see it: transfers over SSH and FTPS and
+// commands run on a partition's shell (Unix, virtual I/O server, management console).
+// The partition layer registers how a helper is made; until it does none is made and
+// callers report the work as not available.
+#include "CString.h"
+#include "Win32Types.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CZebrunHelper
+{
+public:
+    // A connection kind of -1 is looked up from the system; the settings flag selects the
+    // program's own connection keys over the client-access environment's.
+    CZebrunHelper(HWND owner, const CString& system, int connectionKind, BOOL settingsFlag)
+        : m_hOwner(owner), m_strSystem(system), m_iConnectionKind(connectionKind), m_bSettingsFlag(settingsFlag)
+    {
+    }
+    virtual ~CZebrunHelper() = default;
+    CZebrunHelper(const CZebrunHelper&) = delete;
+    CZebrunHelper& operator=(const CZebrunHelper&) = delete;
+
+    // How the programs the helper starts show their window (1 = normal).
+    void SetShowMode(int mode) { m_iShowMode = mode; }
+    int GetShowMode() const { return m_iShowMode; }
+
+    // Moves the files over SSH, local and remote lists pairwise; a download's remote entry
+    // may end in "," and the expected size in bytes. True on success, else the error text.
+    virtual bool TransferFilesSSH(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
+                                  const CString& remotePath, CString& errorText, bool download, bool option,
+                                  int showWindow) = 0;
+    // The same over FTPS through the secure-transfer program, its command window shown for
+    // a show-window value of 1.
+    virtual bool TransferFilesSSL(const std::vector<CString>& localPaths, const std::vector<CString>& remotePaths,
+                                  const CString& remotePath, CString& errorText, bool download, bool option,
+                                  int showWindow, bool binary) = 0;
+    // Runs the commands as one script on the partition; with readOutput the session's
+    // output is written to a local file whose path comes back. True when the script ran.
+    virtual bool RunSSHCommands(const std::vector<CString>& commands, CString& text, CString& outputFile,
+                                BOOL readOutput, BOOL notepad, int endMode) = 0;
+    // Writes each command's part of the output file to folder + command + ".txt".
+    virtual void SplitCommandOutput(const std::vector<CString>& commands, const CString& outputFile,
+                                    const CString& folder, BOOL trimLeft) = 0;
+    // The text of a file of the helper's system, fetched by FTP; "" on failure.
+    virtual CString ReadRemoteFile(const CString& remotePath, int size, BOOL flag) = 0;
+
+protected:
+    HWND m_hOwner;
+    CString m_strSystem;
+    int m_iConnectionKind;
+    BOOL m_bSettingsFlag;
+    int m_iShowMode = 0;
+};
+
+using ZebrunHelperFactory = std::function<std::unique_ptr<CZebrunHelper>(HWND owner, const CString& system,
+                                                                         int connectionKind, BOOL settingsFlag)>;
+// Empty removes the registered factory.
+void SetZebrunHelperFactory(ZebrunHelperFactory factory);
+// Null while no factory is registered.
+std::unique_ptr<CZebrunHelper> CreateZebrunHelper(HWND owner, const CString& system, int connectionKind = -1,
+                                                  BOOL settingsFlag = FALSE);
+
+// The folder into which the console-configuration capture has the output of its queued
+// console commands stored, one file per command; "" otherwise. Any thread.
+void SetConsoleCaptureFolder(const CString& folder);
+CString GetConsoleCaptureFolder();
