@@ -9,8 +9,10 @@
 #include "HostNames.h"
 #include "PumpUntil.h"
 #include "QueueMessages.h"
+#include "RecordingZebrunHelper.h"
 #include "Registry.h"
 #include "RemoteCommandQueue.h"
+#include "TransferMethods.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
@@ -368,4 +370,181 @@ TEST(RemoteCommandQueueTexts, PasswordParametersAreRemoved)
     };
     for (const auto& [command, expected] : cases)
         EXPECT_EQ(RemovePasswordParameters(command), expected) << command;
+}
+
+TEST(RemoteCommandQueueTexts, KeptLinesOfAPartitionCommandsOutput)
+{
+    struct Case
+    {
+        const char* output;
+        std::vector<CString> lines;
+    };
+    const Case cases[] = {
+        {"$ ioslevel\r\n  3.1.4.10  \r\n", {"$ ioslevel", "3.1.4.10"}},
+        // Text after the last line end is not used.
+        {"first\r\nsecond\r\nno end", {"first", "second"}},
+        {"no line end at all", {}},
+        {"\r\n   \r\na\r\n\r\na\r\nb\r\n", {"a", "b"}},
+        // A repeated prompt line counts each time.
+        {"> \r\n>\r\n>\r\nx\r\nx\r\n", {">", ">", ">", "x"}},
+        {"a\nb\r\n", {"a\nb"}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CRemoteCommandQueue::KeptOutputLines(c.output), c.lines) << c.output;
+}
+
+namespace
+{
+// Partition work of the queue through the recording partition helper.
+class RemoteCommandPartitionTest : public RemoteCommandQueueTest
+{
+protected:
+    void TearDown() override
+    {
+        SetConsoleCaptureFolder(CString());
+        RemoteCommandQueueTest::TearDown();
+    }
+
+    // Queues one entry, runs the queue and gives the entry as it ended.
+    CommandInfo RunOne(const CString& command, int kind, const TransferParms* parms = nullptr)
+    {
+        CRemoteCommand::AddCommand("vios1", command, "Command complete", kind, parms);
+        RunQueue();
+        return CRemoteCommand::GetCommandInfoAt(CRemoteCommand::GetCommandCount() - 1);
+    }
+
+    CZebrunRecorder m_recorder;
+};
+} // namespace
+
+TEST_F(RemoteCommandPartitionTest, TheSecondOutputLineDecidesWhetherACommandFailed)
+{
+    struct Case
+    {
+        const char* output;
+        bool runs;
+        bool succeeds;
+        const char* status; // the start of the status
+        const char* errorText;
+    };
+    const Case cases[] = {
+        {"$ lsdev -virtual\r\nrksh: lsdev: 0403-006 Execute permission denied.\r\n$\r\n", true, false, "FAILED (",
+         "rksh: lsdev: 0403-006 Execute permission denied."},
+        {"$ cat /etc/motd\r\ncat: /etc/motd: No such file or directory\r\n", true, false, "FAILED (",
+         "cat: /etc/motd: No such file or directory"},
+        // A second line that begins with ">" counts as empty, whatever follows.
+        {"$ lsdev -virtual\r\n> rksh: continued\r\n", true, true, "Command complete (", ""},
+        {"$ ioslevel\r\n3.1.4.10\r\n", true, true, "Command complete (", ""},
+        {"$ ioslevel\r\n", true, true, "Command complete (", ""},
+        {"\r\n  \r\n", true, false, "Error: Failed to run (", ""},
+        {"$ ioslevel\r\nrksh: not ended", true, true, "Command complete (", ""},
+        {"", false, false, "Error: Failed to run (", ""},
+    };
+    int runs = 0;
+    for (const Case& c : cases)
+    {
+        m_recorder.SetRunResult(c.runs, c.output);
+        const CommandInfo record = RunOne("lsdev -virtual", COMMAND_KIND_PARTITION);
+        ++runs;
+        EXPECT_EQ(record.m_bSucceeded, c.succeeds ? 1 : 0) << c.output;
+        EXPECT_TRUE(record.m_strStatus.Q().startsWith(QLatin1String(c.status)))
+            << c.output << " -> " << record.m_strStatus.GetString();
+        if (!c.succeeds && *c.errorText)
+        {
+            EXPECT_EQ(record.m_strErrorText, c.errorText);
+            EXPECT_TRUE(record.m_strStatus.Q().endsWith(QLatin1String(" seconds)") + QLatin1String(c.errorText)))
+                << record.m_strStatus.GetString();
+        }
+    }
+    const std::vector<ZebrunCall> calls = m_recorder.Calls();
+    ASSERT_EQ(calls.size(), static_cast<size_t>(runs));
+    for (const ZebrunCall& call : calls)
+    {
+        EXPECT_EQ(call.m_strOperation, "RunSSHCommands");
+        EXPECT_EQ(call.m_commands, std::vector<CString>{"lsdev -virtual"});
+        EXPECT_EQ(call.m_strSystem, "Vios1");
+        EXPECT_EQ(call.m_iConnectionKind, -1);
+        EXPECT_EQ(call.m_iShowMode, 1);
+        EXPECT_EQ(call.m_bReadOutput, TRUE);
+        EXPECT_EQ(call.m_bNotepad, FALSE);
+        EXPECT_EQ(call.m_iEndMode, 2);
+        EXPECT_EQ(call.m_hOwner, Window().GetWindowHandle());
+    }
+}
+
+TEST_F(RemoteCommandPartitionTest, ConsoleCommandsStoreTheirOutputOnlyWhileACaptureRuns)
+{
+    m_recorder.SetRunResult(true, "hscroot@hmc:~> lshmc -V\r\nversion= Version: 10\r\n");
+    EXPECT_TRUE(RunOne("lshmc -V", COMMAND_KIND_PARTITION_NOTEPAD).m_bSucceeded);
+    QTemporaryDir capture;
+    SetConsoleCaptureFolder(CString(capture.path() + "/"));
+    EXPECT_TRUE(RunOne("lshmc -V", COMMAND_KIND_PARTITION_NOTEPAD).m_bSucceeded);
+    // A failed command stores nothing.
+    m_recorder.SetRunResult(true, "hscroot@hmc:~> lshmc -V\r\nrksh: lshmc: not found\r\n");
+    EXPECT_FALSE(RunOne("lshmc -V", COMMAND_KIND_PARTITION_NOTEPAD).m_bSucceeded);
+
+    const std::vector<ZebrunCall> calls = m_recorder.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].m_strOperation, "RunSSHCommands");
+    EXPECT_EQ(calls[0].m_bNotepad, TRUE);
+    EXPECT_EQ(calls[1].m_strOperation, "RunSSHCommands");
+    EXPECT_EQ(calls[2].m_strOperation, "SplitCommandOutput");
+    EXPECT_EQ(calls[2].m_commands, std::vector<CString>{"lshmc -V"});
+    EXPECT_EQ(calls[2].m_strOutputFile, calls[1].m_strOutputFile);
+    EXPECT_EQ(calls[2].m_strFolder, CString(capture.path() + "/"));
+    EXPECT_EQ(calls[3].m_strOperation, "RunSSHCommands");
+}
+
+TEST_F(RemoteCommandPartitionTest, APartitionDownloadGoesOverSSHOnly)
+{
+    TransferParms parms;
+    parms.m_iTransferMethod = TRANSFER_SSH;
+    parms.m_bTransferOption = 1;
+    parms.m_iShowWindow = 1;
+    parms.m_strLocalPath = "/tmp/vantrel/errlog.txt";
+    parms.m_strRemotePath = "/home/padmin/errlog.txt";
+    EXPECT_TRUE(RunOne("get /home/padmin/errlog.txt", COMMAND_KIND_PARTITION, &parms).m_bSucceeded);
+
+    m_recorder.SetTransferResult(false, "scp: /home/padmin/errlog.txt: No such file or directory");
+    parms.m_iTransferMethod = TRANSFER_SSH_PSCP;
+    parms.m_bTransferOption = 0;
+    const CommandInfo failed = RunOne("get /home/padmin/errlog.txt", COMMAND_KIND_PARTITION, &parms);
+    EXPECT_FALSE(failed.m_bSucceeded);
+    EXPECT_TRUE(
+        failed.m_strStatus.Q().startsWith(QLatin1String("scp: /home/padmin/errlog.txt: No such file or directory (")))
+        << failed.m_strStatus.GetString();
+
+    for (int method : {TRANSFER_WININET, TRANSFER_SSL_PASSIVE, TRANSFER_DISABLED})
+    {
+        parms.m_iTransferMethod = method;
+        const CommandInfo record = RunOne("get /home/padmin/errlog.txt", COMMAND_KIND_PARTITION, &parms);
+        EXPECT_FALSE(record.m_bSucceeded);
+        EXPECT_TRUE(record.m_strStatus.Q().startsWith(QStringLiteral("Error: Unexpected FTPMode %1 (").arg(method)))
+            << record.m_strStatus.GetString();
+    }
+
+    const std::vector<ZebrunCall> calls = m_recorder.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    for (const ZebrunCall& call : calls)
+    {
+        EXPECT_EQ(call.m_strOperation, "TransferFilesSSH");
+        EXPECT_EQ(call.m_localPaths, std::vector<CString>{"/tmp/vantrel/errlog.txt"});
+        EXPECT_EQ(call.m_remotePaths, std::vector<CString>{"/home/padmin/errlog.txt"});
+        EXPECT_EQ(call.m_strRemotePath, "/home/padmin/errlog.txt");
+        EXPECT_TRUE(call.m_bDownload);
+        EXPECT_EQ(call.m_iShowWindow, 1);
+        EXPECT_EQ(call.m_iShowMode, 1);
+    }
+    EXPECT_TRUE(calls[0].m_bOption);
+    EXPECT_FALSE(calls[1].m_bOption);
+}
+
+TEST_F(RemoteCommandQueueTest, WithoutAPartitionLayerPartitionCommandsAreNotAvailable)
+{
+    CRemoteCommand::AddCommand("vios1", "ioslevel", "", COMMAND_KIND_PARTITION);
+    RunQueue();
+    const CommandInfo record = CRemoteCommand::GetCommandInfoAt(0);
+    EXPECT_FALSE(record.m_bSucceeded);
+    EXPECT_EQ(record.m_strErrorText, "Not available in this version.");
 }
