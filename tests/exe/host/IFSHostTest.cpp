@@ -11,8 +11,10 @@
 #include "PumpUntil.h"
 #include "QueueTestSupport.h"
 #include "RecordingCommandQueue.h"
+#include "RecordingZebrunHelper.h"
 #include "RemoteCommandQueue.h"
 #include "SqlDataManagerFactory.h"
+#include "SqlMessages.h"
 #include "TransferMethods.h"
 #include "Util.h"
 #include "VantrelDBConnectionMap.h"
@@ -69,6 +71,14 @@ public:
             return nullptr;
         }
         return record;
+    }
+
+    // A main window is its own frame for the data managers it owns, also for those of workers.
+    LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VANTREL_SQL_OWNER_FRAME)
+            return reinterpret_cast<LRESULT>(GetWindowHandle());
+        return HostTestAppWnd::HandleWindowMessage(hWnd, message, wParam, lParam);
     }
 
     std::atomic<int> m_iTransferTests{0};
@@ -201,12 +211,13 @@ protected:
         return bytes;
     }
     // Queues one download of the FTP server's file per name as a batch and runs it.
-    std::vector<CommandInfo> RunBatch(const std::vector<std::pair<QString, double>>& files)
+    std::vector<CommandInfo> RunBatch(const std::vector<std::pair<QString, double>>& files,
+                                      int method = TRANSFER_WININET)
     {
         for (size_t i = 0; i < files.size(); ++i)
         {
             TransferParms parms;
-            parms.m_iTransferMethod = TRANSFER_WININET;
+            parms.m_iTransferMethod = method;
             parms.m_iBatchIndex = static_cast<int>(i);
             parms.m_iBatchCount = static_cast<int>(files.size());
             parms.m_dSizeKB = files[i].second;
@@ -453,6 +464,122 @@ TEST_F(IFSBatchHostTest, AnUploadBelowAMegabyteShowsItsProgressWithoutATotal)
     const QString prefix = QStringLiteral("Simhost - WININET (unsecure) ");
     EXPECT_TRUE(log.contains(prefix + QStringLiteral("Uploading (1/1) /up.bin... 0.1 MB"))) << log.toStdString();
     EXPECT_TRUE(log.contains(prefix + QStringLiteral("Uploaded (1/1) /up.bin - (100%)")));
+}
+
+TEST_F(IFSBatchHostTest, AnSSHBatchGoesToThePartitionHelperInOneCall)
+{
+    CZebrunRecorder recorder;
+    const std::vector<CommandInfo> records =
+        RunBatch({{"a.bin", -1.0}, {"b.bin", -1.0}, {"c.bin", 2048.0}}, TRANSFER_SSH);
+    ASSERT_EQ(records.size(), 3u);
+    for (int i : {0, 1})
+        EXPECT_TRUE(records[i].m_strStatus.Q().startsWith(QLatin1String("SSH Added to batch download process (")))
+            << records[i].m_strStatus.GetString();
+    EXPECT_TRUE(records[2].m_bSucceeded) << records[2].m_strStatus.GetString();
+    EXPECT_TRUE(records[2].m_strStatus.Q().startsWith(QLatin1String("SSH Batch download process complete (")))
+        << records[2].m_strStatus.GetString();
+
+    std::vector<ZebrunCall> calls = recorder.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(recorder.HelpersMade(), 1);
+    EXPECT_EQ(calls[0].m_strOperation, "TransferFilesSSH");
+    EXPECT_EQ(calls[0].m_strSystem, "Simhost");
+    EXPECT_EQ(calls[0].m_localPaths,
+              (std::vector<CString>{CString(m_local.filePath("a.bin")), CString(m_local.filePath("b.bin")),
+                                    CString(m_local.filePath("c.bin"))}));
+    // A download's remote entry carries its expected size in bytes, -1024 when unknown.
+    EXPECT_EQ(calls[0].m_remotePaths, (std::vector<CString>{"/a.bin,-1024", "/b.bin,-1024", "/c.bin,2097152"}));
+    EXPECT_EQ(calls[0].m_strRemotePath, "/c.bin");
+    EXPECT_TRUE(calls[0].m_bDownload);
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Simhost - SSH Creating connection..."))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Downloading (")));
+
+    // A failed helper call leaves its error text as the last entry's status.
+    CRemoteCommandQueue::Install().Clear();
+    recorder.SetTransferResult(false, "pscp: unable to open /a.bin: no such file");
+    const std::vector<CommandInfo> failed = RunBatch({{"a.bin", 1.0}}, TRANSFER_SSH_PSCP);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_FALSE(failed[0].m_bSucceeded);
+    EXPECT_TRUE(failed[0].m_strStatus.Q().startsWith(QLatin1String("pscp: unable to open /a.bin: no such file (")))
+        << failed[0].m_strStatus.GetString();
+    calls = recorder.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1].m_strOperation, "TransferFilesSSH");
+    EXPECT_EQ(calls[1].m_remotePaths, std::vector<CString>{"/a.bin,1024"});
+    EXPECT_TRUE(LogText().contains(QStringLiteral("pscp: unable to open /a.bin: no such file")));
+}
+
+TEST_F(IFSBatchHostTest, WithTransfersDisabledABatchReadsOnlyItsFirstFileThroughSQL)
+{
+    SetMethod("DISABLED");
+    QByteArray text;
+    const QByteArray line = "Zeile \xC3\xA4\xC3\xB6\xC3\xBC mit Tab\t und Ende\r\n";
+    while (text.size() < 20000)
+        text += line;
+    WriteFile(Ifs("/QKVD/first.txt"), text);
+    WriteFile(Ifs("/QKVD/second.txt"), "the second file\r\n");
+    const std::vector<CommandInfo> records =
+        RunBatch({{"QKVD/first.txt", -1.0}, {"QKVD/second.txt", -1.0}}, TRANSFER_DISABLED);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[1].m_bSucceeded) << records[1].m_strStatus.GetString();
+    EXPECT_TRUE(records[1].m_strStatus.Q().startsWith(QLatin1String("DISABLED Batch download process complete (")))
+        << records[1].m_strStatus.GetString();
+    EXPECT_TRUE(FileBytes(m_local.filePath("QKVD/first.txt")) == text);
+    EXPECT_FALSE(QFileInfo::exists(m_local.filePath("QKVD/second.txt")));
+    // The batch tested no transfer connection; the read's own test found transfers disabled.
+    EXPECT_EQ(m_ifsWindow->m_iTransferTests, 1);
+    EXPECT_FALSE(LogText().contains(QStringLiteral("Creating connection")));
+}
+
+TEST_F(IFSFilesHostTest, AnFTPSBatchGoesToThePartitionHelperInOneCall)
+{
+    CRemoteCommandQueue& queue = CRemoteCommandQueue::Install();
+    QueueTestViews views;
+    CZebrunRecorder recorder;
+    const char* const names[] = {"up1.bin", "up2.bin"};
+    for (int i = 0; i < 2; ++i)
+    {
+        TransferParms parms;
+        parms.m_iTransferMethod = TRANSFER_SSL_PASSIVE;
+        parms.m_bBinary = 0;
+        parms.m_bTransferOption = 1;
+        parms.m_iShowWindow = 1;
+        parms.m_iBatchIndex = i;
+        parms.m_iBatchCount = 2;
+        parms.m_strLocalPath = CString(m_local.filePath(names[i]));
+        parms.m_strRemotePath = CString("/up/") + names[i];
+        CRemoteCommand::AddCommand(kSystem, "put " + parms.m_strLocalPath + " " + parms.m_strRemotePath, "",
+                                   COMMAND_KIND_LOCAL, &parms);
+    }
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const CString status = CRemoteCommand::GetCommandInfoAt(1).m_strStatus;
+            return !CRemoteCommand::m_bRunning && status != "Waiting" && status != "Running";
+        },
+        60000));
+    const CommandInfo last = CRemoteCommand::GetCommandInfoAt(1);
+    EXPECT_TRUE(last.m_bSucceeded) << last.m_strStatus.GetString();
+    EXPECT_TRUE(last.m_strStatus.Q().startsWith(
+        QLatin1String("SSL (passive) Batch upload process started.  Check the command prompt window for status. (")))
+        << last.m_strStatus.GetString();
+    const std::vector<ZebrunCall> calls = recorder.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].m_strOperation, "TransferFilesSSL");
+    EXPECT_EQ(calls[0].m_localPaths,
+              (std::vector<CString>{CString(m_local.filePath("up1.bin")), CString(m_local.filePath("up2.bin"))}));
+    // Uploads carry no size.
+    EXPECT_EQ(calls[0].m_remotePaths, (std::vector<CString>{"/up/up1.bin", "/up/up2.bin"}));
+    EXPECT_EQ(calls[0].m_strRemotePath, "/up/up2.bin");
+    EXPECT_FALSE(calls[0].m_bDownload);
+    EXPECT_TRUE(calls[0].m_bOption);
+    EXPECT_EQ(calls[0].m_iShowWindow, 1);
+    EXPECT_FALSE(calls[0].m_bBinary);
+    // The batch's connection test ran once, with the batch's method.
+    EXPECT_EQ(m_ifsWindow->m_iTransferTests, 1);
+    queue.Clear();
 }
 
 TEST_F(IFSFilesHostTest, PlainFtpCopiesOnlyThroughTheTransfer)
