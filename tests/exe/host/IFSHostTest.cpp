@@ -530,6 +530,17 @@ TEST_F(IFSBatchHostTest, WithTransfersDisabledABatchReadsOnlyItsFirstFileThrough
     // The batch tested no transfer connection; the read's own test found transfers disabled.
     EXPECT_EQ(m_ifsWindow->m_iTransferTests, 1);
     EXPECT_FALSE(LogText().contains(QStringLiteral("Creating connection")));
+
+    // A text read that cannot be written fails instead of ending as done.
+    CRemoteCommandQueue::Install().Clear();
+    ASSERT_TRUE(QDir().mkpath(m_local.filePath("QKVD/taken.txt")));
+    WriteFile(Ifs("/QKVD/taken.txt"), "text\r\n");
+    const std::vector<CommandInfo> unwritten = RunBatch({{"QKVD/taken.txt", -1.0}}, TRANSFER_DISABLED);
+    ASSERT_EQ(unwritten.size(), 1u);
+    EXPECT_FALSE(unwritten[0].m_bSucceeded);
+    EXPECT_TRUE(unwritten[0].m_strStatus.Q().startsWith(
+        QLatin1String("Simhost - DISABLED Download FAILED - Cannot create local file, error ")))
+        << unwritten[0].m_strStatus.GetString();
 }
 
 TEST_F(IFSFilesHostTest, AnFTPSBatchGoesToThePartitionHelperInOneCall)
