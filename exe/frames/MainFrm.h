@@ -27,6 +27,7 @@
 #include <map>
 #include <vector>
 
+class CCSVGraphDocLink;
 class CAppPropertySheet;
 class CMFCPopupMenu;
 class CMFCTabCtrl;
@@ -290,6 +291,8 @@ public:
 
     // Report windows, copies and joins (MainFrmReportWindows.cpp, MainFrmReportCopies.cpp).
     CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    // The same for a CSV graph document, which it takes over.
+    virtual CMDIChildWnd* CreateCSVGraphWindow(CCSVGraphDocLink* document);
     // Command 32926: an empty SQL editor window.
     void OnCreateSQLView();
     CVantrelMDIChildWndEx* CreateSQLView();

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class CCSVGraphDocLink;
 class CDocument;
 class CMainFrame;
 class CView;
@@ -29,6 +30,7 @@ inline constexpr UINT ID_FRAME_NEW_DV_MOVE = 37652;
 inline constexpr const char* kGraphWndClass = "CVantrelGraphWnd";
 inline constexpr const char* kSQLChildWndClass = "CVantrelSQLChildWnd";
 inline constexpr const char* kWizSheetWndClass = "CVantrelWizSheetView";
+inline constexpr const char* kCSVGraphWndClass = "CVantrelCSVGraphWnd";
 
 struct CReportWindowRequest
 {
@@ -40,6 +42,8 @@ struct CReportWindowRequest
     BOOL bEditMode = FALSE;
     // The hosted wizard sheet of a wizard-sheet window.
     CWnd* pSheet = nullptr;
+    // The document of a CSV graph window.
+    CCSVGraphDocLink* pCSVDocument = nullptr;
 };
 
 struct CReportWindowClass

@@ -161,7 +161,7 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
             joined.emplace_back(child, kind);
     }
     const int count = static_cast<int>(joined.size());
-    if (count < 2 || count > 6)
+    if (count < 2 || count > static_cast<int>(kMaxJoinedWindows))
     {
         m_bCreated = true;
         return TRUE;
@@ -197,6 +197,7 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
         }
         if (!built)
             return FALSE;
+        m_vecPanedWindows.push_back(window.GetSafeHwnd());
     }
     LayoutPanes();
     m_bCreated = true;

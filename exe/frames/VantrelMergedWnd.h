@@ -26,6 +26,9 @@ class CVantrelMergedWnd : public CVantrelMDIChildWnd
 {
     DECLARE_DYNCREATE(CVantrelMergedWnd)
 public:
+    // The most windows one merged window shows.
+    static constexpr size_t kMaxJoinedWindows = 6;
+
     ~CVantrelMergedWnd() override;
 
     WindowKind GetWindowKind() const override { return WindowKind::MergedWnd; }
@@ -57,6 +60,8 @@ public:
     bool m_bLayoutLive = false;
     bool m_bCreated = false;
     std::vector<CMergedPane> m_vecPanes;
+    // The joined windows that got a pane, in pane order.
+    std::vector<HWND> m_vecPanedWindows;
     int m_nRows = 1;
     int m_nCols = 1;
     // The join's document, which goes with the window.

@@ -5,7 +5,10 @@
 #include "FrameTestSupport.h"
 #include "HostFrameTest.h"
 
+#include "CMenu.h"
+#include "CSVGraphDocLink.h"
 #include "ClientAccessInstall.h"
+#include "ComponentTypes.h"
 #include "FramesResourceIds.h"
 #include "Globals.h"
 #include "HostApi.h"
@@ -19,6 +22,8 @@
 #include "ReportWindowClasses.h"
 #include "SqlHostTest.h"
 #include "SystemCache.h"
+#include "UiResourceIds.h"
+#include "VantrelDlg.h"
 #include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -182,6 +187,53 @@ CReportWindowClass ReportTestWindowClass(bool graph)
     return windowClass;
 }
 
+// A CSV graph document that tells when it goes; its title names its system.
+class ReportTestCSVDoc : public CCSVGraphDocLink
+{
+public:
+    explicit ReportTestCSVDoc(bool& deleted) : m_bDeleted(deleted) {}
+    ~ReportTestCSVDoc() override
+    {
+        m_bDeleted = true;
+        if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
+            link->Delete(m_pGraphDefinition);
+    }
+    CString FormatTitle(const CString& title) override
+    {
+        CString text = title;
+        text.Replace("<<SYSTEM>>", "HOST1");
+        return text;
+    }
+
+private:
+    bool& m_bDeleted;
+};
+
+// The CSV graph window owns its document once its first update ran.
+class ReportTestCSVWnd : public CVantrelMDIChildWndEx
+{
+public:
+    WindowKind GetWindowKind() const override { return WindowKind::CSVGraphWnd; }
+    BOOL Reconnect(CString) override { return TRUE; }
+    BOOL OwnsView(CView*) override { return TRUE; }
+    std::unique_ptr<CCSVGraphDocLink> m_pDocument;
+};
+
+CReportWindowClass ReportTestCSVWindowClass()
+{
+    CReportWindowClass windowClass;
+    windowClass.makeFrame = [](const CReportWindowRequest&) -> CVantrelMDIChildWndEx*
+    { return s_bReportTestRefuseWindows ? nullptr : new ReportTestCSVWnd; };
+    windowClass.pViewClass = RUNTIME_CLASS(ReportTestGraphView);
+    windowClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request) -> BOOL
+    {
+        dynamic_cast<ReportTestCSVWnd&>(frame).m_pDocument.reset(request.pCSVDocument);
+        frame.InitialUpdateFrame(nullptr, TRUE);
+        return TRUE;
+    };
+    return windowClass;
+}
+
 // The main window makes real data viewer frames for moves and copies.
 class ReportTestAppWnd : public SqlTestAppWnd
 {
@@ -285,6 +337,7 @@ protected:
         RegisterReportWindowClass(kGraphWndClass, {});
         RegisterDefinitionCopier("CQuexilDataDefinition", nullptr);
         RegisterReportWindowClass(kWizSheetWndClass, {});
+        RegisterReportWindowClass(kCSVGraphWndClass, {});
         SetSystemSelectionPrompt(nullptr);
         if (CVantrelWindowsManagerDlg* manager = GetWindowsManager())
             manager->DestroyWindow();
@@ -874,4 +927,144 @@ TEST_F(ReportWindowsTest, AnSQLEditorOpensOnTheChosenSystemAndAWizardSheetInANum
     EXPECT_EQ(hosted, &sheet);
     EXPECT_EQ(wizard->Title().ToStdString(), "2 Collection wizard");
     EXPECT_GT(wizard->m_nWindowNumber, editor->m_nWindowNumber);
+}
+
+TEST_F(ReportWindowsTest, ACSVGraphOpensInANumberedWindowAndARefusedDocumentIsDeleted)
+{
+    RegisterReportWindowClass(kCSVGraphWndClass, ReportTestCSVWindowClass());
+    bool shownDeleted = false;
+    auto* shown = new ReportTestCSVDoc(shownDeleted);
+    shown->m_strTitleText = "Workstation load on <<SYSTEM>>";
+    shown->m_strCategory = "PC";
+    shown->m_strSubType = "CPU";
+    shown->m_strReportID = "R17";
+    shown->m_pGraphDefinition = m_pGraphs->Make();
+    auto* window = dynamic_cast<ReportTestCSVWnd*>(m_pFrame->CreateCSVGraphWindow(shown));
+    ASSERT_TRUE(window);
+    CString title;
+    window->GetWindowText(title);
+    EXPECT_EQ(title.ToStdString(), "1 Workstation load on HOST1");
+    EXPECT_EQ(m_pFrame->m_strNotice.ToStdString(),
+              ("Creating Workstation load on HOST1 " + GetComponentCode(0) + " PC CPU 7 8 9 R17").ToStdString());
+    EXPECT_EQ(window->m_pDocument.get(), shown);
+    EXPECT_FALSE(shown->m_bCreatingWindow);
+    EXPECT_GT(window->m_nWindowNumber, 0);
+
+    // Refused before its window's first update, a document is the frame's to delete.
+    bool bareDeleted = false;
+    auto* bare = new ReportTestCSVDoc(bareDeleted);
+    bare->m_strTitleText = "Bare";
+    EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(bare), nullptr);
+    EXPECT_TRUE(bareDeleted);
+    EXPECT_TRUE(Said("Graph definition for Bare " + GetComponentCode(0) + "    not set."));
+    bool lostDeleted = false;
+    auto* lost = new ReportTestCSVDoc(lostDeleted);
+    lost->m_strTitleText = "Lost";
+    lost->m_pGraphDefinition = m_pGraphs->Make();
+    s_bReportTestRefuseWindows = true;
+    EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(lost), nullptr);
+    s_bReportTestRefuseWindows = false;
+    EXPECT_TRUE(lostDeleted);
+    EXPECT_TRUE(Said(": LoadFrame() failed."));
+    EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(nullptr), nullptr);
+    EXPECT_EQ(ChildCount(), 1);
+
+    // The refused documents took their numbers; the next report window shows it.
+    auto* next =
+        dynamic_cast<ReportTestWnd*>(m_pFrame->CreateReportWindow(Ranking("SELECT D FROM QGPL/DIGITS", "Next")));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Title().ToStdString(), "4 Next");
+    EXPECT_GT(next->m_nWindowNumber, window->m_nWindowNumber);
+    WaitForRows(next);
+
+    // A real close of the window frees the document with it.
+    window->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return shownDeleted; }, 5000));
+}
+
+TEST_F(ReportWindowsTest, AShownModelessDialogIsKeptByItsHandleAndSubmenusAreFoundByTheirExactText)
+{
+    CVantrelDlg shown(IDD_CONFIRM, m_pFrame.get());
+    ASSERT_TRUE(m_pFrame->RegisterModelessDialog(&shown, TRUE));
+    EXPECT_TRUE(shown.IsWindowVisible());
+    ASSERT_EQ(m_pFrame->m_mapOpenDialogs.count(shown.GetSafeHwnd()), 1u);
+    EXPECT_EQ(m_pFrame->m_mapOpenDialogs[shown.GetSafeHwnd()], &shown);
+    CVantrelDlg quiet(IDD_CONFIRM, m_pFrame.get());
+    ASSERT_TRUE(m_pFrame->RegisterModelessDialog(&quiet, FALSE));
+    EXPECT_TRUE(IsWindow(quiet.GetSafeHwnd()));
+    EXPECT_EQ(m_pFrame->m_mapOpenDialogs.count(quiet.GetSafeHwnd()), 0u);
+    EXPECT_FALSE(m_pFrame->RegisterModelessDialog(nullptr, TRUE));
+    m_pFrame->m_mapOpenDialogs.erase(shown.GetSafeHwnd());
+    shown.DestroyWindow();
+    quiet.DestroyWindow();
+
+    CMenu bars;
+    bars.CreatePopupMenu();
+    bars.AppendMenu(MF_STRING, 100, "Stacked");
+    CMenu graphs;
+    graphs.CreatePopupMenu();
+    graphs.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&bars), "Bars");
+    CMenu top;
+    top.CreatePopupMenu();
+    top.AppendMenu(MF_STRING, 101, "Tables");
+    top.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&graphs), "Graphs");
+    CMenu* found = CMainFrame::FindSubMenu(&top, "Graphs");
+    ASSERT_TRUE(found);
+    CMenu* inner = CMainFrame::FindSubMenu(found, "Bars");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->GetMenuItemID(0), 100u);
+    EXPECT_EQ(CMainFrame::FindSubMenu(&top, "graphs"), nullptr);
+    EXPECT_EQ(CMainFrame::FindSubMenu(&top, "Tables"), nullptr) << "a plain item has no submenu";
+    EXPECT_EQ(CMainFrame::FindSubMenu(nullptr, "Graphs"), nullptr);
+}
+
+TEST_F(ReportWindowsTest, AJoinTakesAtMostSixWindowsAndClosesOnlyTheWindowsItShows)
+{
+    int opened = 0;
+    for (const char* setting : {"-1", "99"})
+    {
+        CVantrelPreferences::SetString("TabbedMaxJoin", setting, TRUE);
+        std::vector<CVantrelMDIChildWndEx*> windows;
+        for (int i = 0; i < 7; ++i)
+            windows.push_back(Open(CString::Formatted("W%d", ++opened), false));
+        CVantrelMergedWnd* merged = Join(windows, FALSE);
+        ASSERT_TRUE(merged) << setting;
+        EXPECT_EQ(merged->m_vecPanes.size(), 6u) << setting;
+        EXPECT_EQ(ChildCount(), 2) << "the seventh stays beside the merged window";
+        EXPECT_TRUE(m_pFrame->FindChildWindow(windows.back()->GetTitle()));
+        for (CVantrelMDIChildWndEx* child : ChildrenOf(*m_pFrame))
+            child->SendMessage(WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return ChildCount() == 0; }, 5000));
+    }
+
+    // A window without a view gets no pane: it is neither joined nor closed.
+    CReportWindowClass viewless = ReportTestCSVWindowClass();
+    viewless.pViewClass = nullptr;
+    RegisterReportWindowClass(kCSVGraphWndClass, viewless);
+    bool deleted = false;
+    auto* document = new ReportTestCSVDoc(deleted);
+    document->m_strTitleText = "Viewless";
+    document->m_pGraphDefinition = m_pGraphs->Make();
+    auto* bare = dynamic_cast<CVantrelMDIChildWndEx*>(m_pFrame->CreateCSVGraphWindow(document));
+    ASSERT_TRUE(bare);
+    ReportTestWnd* first = Open("First", false);
+    ASSERT_TRUE(first);
+    CVantrelPreferences::SetString("TabbedMaxJoin", "3", TRUE);
+    m_pFrame->m_vecTexts.clear();
+    EXPECT_EQ(Join({first, bare}, FALSE), nullptr);
+    EXPECT_TRUE(Said("Cannot join windows.  Less than 2 windows exist or were selected"));
+    EXPECT_EQ(ChildCount(), 2);
+
+    ReportTestWnd* second = Open("Second", false);
+    ASSERT_TRUE(second);
+    const CString expected = first->Title() + " / " + second->Title();
+    CVantrelMergedWnd* merged = Join({first, bare, second}, FALSE);
+    ASSERT_TRUE(merged);
+    CString title;
+    merged->GetWindowText(title);
+    EXPECT_EQ(title.ToStdString(), expected.ToStdString());
+    EXPECT_EQ(merged->m_vecPanes.size(), 2u);
+    EXPECT_EQ(ChildCount(), 2);
+    EXPECT_TRUE(IsWindow(bare->GetSafeHwnd()));
+    EXPECT_FALSE(deleted);
 }
