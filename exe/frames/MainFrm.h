@@ -370,6 +370,10 @@ public:
     void CollectManagerSelection();
     // 35400 to 35999: copy or move into the data viewer of the command's number.
     void OnCopyMoveToDataViewer(UINT nID);
+    // An activated frame takes the visible windows manager; a data viewer frame that goes
+    // gives it back to the application window.
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    void HandBackWindowsManager();
     std::vector<CVantrelMDIChildWndEx*> m_vecManagerWindows;
     std::vector<HWND> m_vecManagerHandles;
 
