@@ -16,6 +16,7 @@
 #include "HostLayer.h"
 #include "HostSimSignOn.h"
 #include "MessageRouting.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
 #include "ReportDefinitionLink.h"
@@ -37,6 +38,7 @@
 #include <QtWidgets/QTableView>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -87,9 +89,16 @@ public:
             delete reinterpret_cast<int*>(graph);
     }
     CVantrelGraphDefinition* Copy(const CVantrelGraphDefinition*) override { return Make(); }
-    CString GetText(const CVantrelGraphDefinition*, const CString&) override { return CString(); }
+    CString GetText(const CVantrelGraphDefinition* graph, const CString& member) override
+    {
+        const auto found = m_texts.find({graph, member});
+        return found == m_texts.end() ? CString() : found->second;
+    }
     CVantrelGraphDefinition* Load(const CReportCatalogEntry&, const CString&) override { return nullptr; }
-    void SetText(CVantrelGraphDefinition*, const CString&, const CString&) override {}
+    void SetText(CVantrelGraphDefinition* graph, const CString& member, const CString& value) override
+    {
+        m_texts[{graph, member}] = value;
+    }
     void SetGraphDesc(CVantrelGraphDefinition*, const CString&) override {}
     void SetXAxisTitle(CVantrelGraphDefinition*, const CString&) override {}
     std::vector<CGraphField>* GetFields(CVantrelGraphDefinition*, GraphFieldList) override { return nullptr; }
@@ -97,6 +106,7 @@ public:
 
     int m_nMade = 0;
     std::set<CVantrelGraphDefinition*> m_live;
+    std::map<std::pair<const CVantrelGraphDefinition*, CString>, CString> m_texts;
 };
 
 // The disk component's definition class, registered for copies of type-7 definitions.
@@ -107,6 +117,15 @@ public:
     explicit ReportTestQuexilDefinition(CVantrelQueryDefinition* source) : CVantrelQueryDefinition(source) {}
 };
 IMPLEMENT_DYNAMIC(ReportTestQuexilDefinition, CVantrelQueryDefinition)
+
+// The temporary-storage component's definition class, which only joined graphs are copied to.
+class ReportTestTmpStgDefinition : public CVantrelQueryDefinition
+{
+    DECLARE_DYNAMIC(ReportTestTmpStgDefinition)
+public:
+    explicit ReportTestTmpStgDefinition(CVantrelQueryDefinition* source) : CVantrelQueryDefinition(source) {}
+};
+IMPLEMENT_DYNAMIC(ReportTestTmpStgDefinition, CVantrelQueryDefinition)
 
 // The new views a merged window makes of a joined window.
 class ReportTestEditorView : public CView
@@ -336,6 +355,7 @@ protected:
         RegisterReportWindowClass(kSQLChildWndClass, {});
         RegisterReportWindowClass(kGraphWndClass, {});
         RegisterDefinitionCopier("CQuexilDataDefinition", nullptr);
+        RegisterDefinitionCopier("CTmpStgDataDefinition", nullptr);
         RegisterReportWindowClass(kWizSheetWndClass, {});
         RegisterReportWindowClass(kCSVGraphWndClass, {});
         SetSystemSelectionPrompt(nullptr);
@@ -1067,4 +1087,85 @@ TEST_F(ReportWindowsTest, AJoinTakesAtMostSixWindowsAndClosesOnlyTheWindowsItSho
     EXPECT_EQ(ChildCount(), 2);
     EXPECT_TRUE(IsWindow(bare->GetSafeHwnd()));
     EXPECT_FALSE(deleted);
+}
+
+TEST_F(ReportWindowsTest, AJoinedGraphIsShownOnACopyOfItsComponentsClassAndItsGraphsCompareTogether)
+{
+    RegisterDefinitionCopier("CTmpStgDataDefinition",
+                             [](CVantrelQueryDefinition* source) { return new ReportTestTmpStgDefinition(source); });
+    std::map<CView*, CViewCompareFlags> flags;
+    std::map<CView*, int> reloads;
+    std::map<CView*, long> positions;
+    std::map<CView*, long> records;
+    CReportWindowClass graphClass = ReportTestWindowClass(true);
+    graphClass.viewCompareFlags = [&](CView& view) { return flags[&view]; };
+    graphClass.reloadView = [&](CView& view) { ++reloads[&view]; };
+    graphClass.syncViewPosition = [&](CView& view, long position, long, long) { positions[&view] = position; };
+    RegisterReportWindowClass(kGraphWndClass, graphClass);
+    CReportWindowClass sqlClass = ReportTestWindowClass(false);
+    sqlClass.viewRecord = [&](CView& view) { return records[&view]; };
+    sqlClass.syncViewRecord = [&](CView& view, long record) { records[&view] = record + 1000; };
+    RegisterReportWindowClass(kSQLChildWndClass, sqlClass);
+    CVantrelPreferences::SetString("TabbedMaxJoin", "4", TRUE);
+
+    CVantrelQueryDefinition* storage = Ranking("SELECT D FROM QGPL/DIGITS", "Storage graph");
+    storage->m_strReportRankings = "0";
+    storage->m_iComponentType = 16;
+    storage->m_bGraphMode = true;
+    storage->SetGraphDefinition(m_pGraphs->Make());
+    auto* storageWindow = dynamic_cast<ReportTestWnd*>(m_pFrame->CreateReportWindow(storage));
+    ASSERT_TRUE(storageWindow);
+    WaitForRows(storageWindow);
+    // Only a join knows the component's class; a frame's copy of it is a plain one.
+    std::unique_ptr<CVantrelQueryDefinition> plain(CopyReportDefinition(storageWindow->m_pDefinition.get()));
+    EXPECT_STREQ(plain->GetRuntimeClass()->m_lpszClassName, "CVantrelQueryDefinition");
+
+    CVantrelMergedWnd* merged = Join({storageWindow, Open("G2", true), Open("G3", true), Open("Table", false)}, FALSE);
+    ASSERT_TRUE(merged);
+    ASSERT_EQ(merged->m_vecPanes.size(), 4u);
+    std::vector<CView*> graphs;
+    for (int i = 0; i < 3; ++i)
+        graphs.push_back(dynamic_cast<CView*>(merged->m_vecPanes[static_cast<size_t>(i)].pGraph->GetPane(0, 0)));
+    auto* table = dynamic_cast<CView*>(merged->m_vecPanes[3].pColumn->GetPane(1, 0));
+    ASSERT_TRUE(graphs[0] && graphs[1] && graphs[2] && table);
+    auto graphOf = [](CView* view)
+    { return dynamic_cast<CVantrelQueryDefinition&>(*view->GetDocument()).m_pGraphDefinition; };
+    EXPECT_STREQ(graphs[0]->GetDocument()->GetRuntimeClass()->m_lpszClassName, "ReportTestTmpStgDefinition");
+    EXPECT_STREQ(graphs[1]->GetDocument()->GetRuntimeClass()->m_lpszClassName, "CVantrelQueryDefinition");
+
+    flags[graphs[0]] = {TRUE, TRUE, TRUE, FALSE};
+    flags[graphs[1]] = {TRUE, FALSE, TRUE, TRUE};
+    flags[graphs[2]] = {FALSE, TRUE, TRUE, TRUE};
+    const char* maxima[3][2] = {{"12.5", "3"}, {"40", "7.25"}, {"99", "99"}};
+    for (int i = 0; i < 3; ++i)
+    {
+        m_pGraphs->SetText(graphOf(graphs[static_cast<size_t>(i)]), "m_strY1CurrentPageMax", maxima[i][0]);
+        m_pGraphs->SetText(graphOf(graphs[static_cast<size_t>(i)]), "m_strY2CurrentPageMax", maxima[i][1]);
+    }
+    double y1 = 20;
+    double y2 = 0;
+    merged->GetCompareMaxima(&y1, &y2);
+    EXPECT_DOUBLE_EQ(y1, 40) << "a graph out of compare mode does not count";
+    EXPECT_DOUBLE_EQ(y2, 7.25);
+
+    merged->ApplyCompareMaxima(y1, y2);
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[0]), "m_strY1ScaleMax"), FormatDouble(40, 3));
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[0]), "m_strY2ScaleMax"), "") << "its Y2 is not synchronised";
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[1]), "m_strY2ScaleMax"), FormatDouble(7.25, 3));
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[2]), "m_strY1ScaleMax"), "");
+    EXPECT_EQ(reloads[graphs[0]], 1);
+    EXPECT_EQ(reloads[graphs[1]], 1);
+    EXPECT_EQ(reloads[graphs[2]], 0);
+
+    merged->SyncGraphPositions(17, 0, 0);
+    EXPECT_EQ(positions.count(graphs[0]), 1u);
+    EXPECT_EQ(positions[graphs[0]], 17);
+    EXPECT_EQ(positions.count(graphs[1]), 0u) << "it does not synchronise scrolling";
+    EXPECT_EQ(positions.count(graphs[2]), 0u);
+
+    records[table] = 5;
+    merged->SyncTablePositions(5);
+    EXPECT_EQ(records[table], 5) << "a table on the record is not moved";
+    merged->SyncTablePositions(9);
+    EXPECT_EQ(records[table], 1009);
 }
