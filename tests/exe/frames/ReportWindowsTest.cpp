@@ -735,7 +735,7 @@ TEST_F(ReportWindowsTest, TheJoinLimitCutsTheListAndAMergedWindowIsNotJoinedAgai
     EXPECT_TRUE(Said("Already joined windows cannot use the Join function a 2nd time."));
     EXPECT_EQ(ChildCount(), 3);
 
-    for (const char* setting : {"1", "0"})
+    for (const char* setting : {"1", "0", "abc"})
     {
         CVantrelPreferences::SetString("TabbedMaxJoin", setting, TRUE);
         m_pFrame->m_vecTexts.clear();
