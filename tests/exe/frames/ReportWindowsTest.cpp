@@ -19,6 +19,7 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
+#include "PopupChooser.h"
 #include "ReportDefinitionLink.h"
 #include "ReportWindowClasses.h"
 #include "SqlHostTest.h"
@@ -1168,4 +1169,38 @@ TEST_F(ReportWindowsTest, AJoinedGraphIsShownOnACopyOfItsComponentsClassAndItsGr
     EXPECT_EQ(records[table], 5) << "a table on the record is not moved";
     merged->SyncTablePositions(9);
     EXPECT_EQ(records[table], 1009);
+}
+
+TEST_F(ReportWindowsTest, TheManagersMenuOffersTheOtherTwoDataViewersAndCopiesASelectedGraphThere)
+{
+    ReportTestWnd* graph = Open("Menu graph", true);
+    ASSERT_TRUE(graph);
+    auto& app = static_cast<ReportTestAppWnd&>(*m_app);
+    ASSERT_TRUE(app.CreateNewDataViewer(System(), "", "", "", 1, 0));
+    ASSERT_TRUE(app.CreateNewDataViewer(System(), "", "", "", 1, 0));
+    Viewers()[0]->SetWindowText("Viewer two");
+    Viewers()[1]->SetWindowText("Viewer three");
+    m_pFrame->CreateWindowManager(TRUE);
+    CVantrelWindowsManagerDlg* manager = GetWindowsManager();
+    ASSERT_TRUE(manager);
+    auto* view = qobject_cast<QTableView*>(manager->GetList().GetWidget());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    ASSERT_EQ(manager->GetSelectedRows().size(), 1u);
+
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_COPY_GRAPH_FIRST + 3, &states);
+    QWidget* button = manager->GetDlgItem(static_cast<int>(IDC_WM_MENU))->GetWidget();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // The copy submenu opened for the choice: one entry per other data viewer.
+    for (UINT id : {ID_COPY_GRAPH_FIRST + 2, ID_COPY_GRAPH_FIRST + 3})
+        EXPECT_TRUE(states.enabled.count(id) && states.enabled[id]) << id;
+    EXPECT_FALSE(states.enabled.count(ID_COPY_TABLE_FIRST + 2)) << "a graph is offered as a graph";
+    CountingFrame& target = *Viewers()[1];
+    ASSERT_TRUE(PumpUntil([&] { return ChildrenOf(target).size() == 1; }, 10000));
+    auto* copy = dynamic_cast<ReportTestWnd*>(ChildrenOf(target).front());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->m_bGraph);
+    EXPECT_TRUE(ChildrenOf(*Viewers()[0]).empty());
+    EXPECT_EQ(Windows().size(), 1u) << "a copy leaves its source";
+    WaitForRows(copy);
 }
