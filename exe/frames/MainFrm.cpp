@@ -366,6 +366,7 @@ BOOL CMainFrame::DestroyWindow()
 {
     if (!GetSafeHwnd())
         return FALSE;
+    HandBackWindowsManager();
     SaveWindowPosition();
     CVantrelDlg::CleanupMap(&m_mapOpenDialogs);
     CAppPropertySheet::CleanupMap(&m_mapOpenSheets);

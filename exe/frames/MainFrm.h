@@ -27,6 +27,7 @@
 #include <map>
 #include <vector>
 
+class CCSVGraphDocLink;
 class CAppPropertySheet;
 class CMFCPopupMenu;
 class CMFCTabCtrl;
@@ -290,6 +291,8 @@ public:
 
     // Report windows, copies and joins (MainFrmReportWindows.cpp, MainFrmReportCopies.cpp).
     CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition* definition) override;
+    // The same for a CSV graph document, which it takes over.
+    virtual CMDIChildWnd* CreateCSVGraphWindow(CCSVGraphDocLink* document);
     // Command 32926: an empty SQL editor window.
     void OnCreateSQLView();
     CVantrelMDIChildWndEx* CreateSQLView();
@@ -367,6 +370,10 @@ public:
     void CollectManagerSelection();
     // 35400 to 35999: copy or move into the data viewer of the command's number.
     void OnCopyMoveToDataViewer(UINT nID);
+    // An activated frame takes the visible windows manager; a data viewer frame that goes
+    // gives it back to the application window.
+    void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    void HandBackWindowsManager();
     std::vector<CVantrelMDIChildWndEx*> m_vecManagerWindows;
     std::vector<HWND> m_vecManagerHandles;
 

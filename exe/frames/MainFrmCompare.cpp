@@ -153,6 +153,24 @@ void CMainFrame::NotifyWindowStateChanged(HWND child, const CString& state)
     manager->UpdateWindowState(CompareWindowText(*window), shown);
 }
 
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CMDIFrameWndEx::OnActivate(nState, pWndOther, bMinimized);
+    if (nState == WA_INACTIVE || g_bSuppressManagerUpdates)
+        return;
+    if (CompareManagerVisible() && IsValidFrame())
+        GetWindowsManager()->SetOwnerFrame(this);
+}
+
+void CMainFrame::HandBackWindowsManager()
+{
+    if (m_iFrameKind == 1 || !CompareManagerVisible() || !ManagerOfFrame(this))
+        return;
+    auto* app = dynamic_cast<CMainFrame*>(GetAppWnd());
+    if (app && app != this && app->IsValidFrame())
+        GetWindowsManager()->SetOwnerFrame(app);
+}
+
 // Compare mode.
 
 void CMainFrame::SetCompareMode(BOOL bOn)

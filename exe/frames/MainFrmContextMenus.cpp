@@ -16,6 +16,7 @@
 #include "VantrelPropSheetView.h"
 #include "VantrelWindow.h"
 #include "WindowRouting.h"
+#include "WindowsManagerIds.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -97,7 +98,9 @@ BOOL CMainFrame::OnShowMDITabContextMenu(CPoint point, DWORD dwAllowedItems, BOO
         const TabMoveCopyBase base = TabCommandBase(kind);
         for (CMainFrame* viewer : LiveDataViewerFrames())
         {
-            if (viewer->m_nFrameNumber == m_nFrameNumber)
+            // A number of 100 or more has no command of its own in the ranges.
+            if (viewer->m_nFrameNumber == m_nFrameNumber || viewer->m_nFrameNumber < 0 ||
+                viewer->m_nFrameNumber >= static_cast<int>(kCopyMoveRangeSize))
                 continue;
             CString text;
             viewer->GetWindowText(text);

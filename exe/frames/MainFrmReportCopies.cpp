@@ -19,6 +19,7 @@
 #include "VantrelWindowsManagerDlg.h"
 #include "WinApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // The remembered target of the numbered copy and move commands (MainFrmCompare.cpp).
@@ -226,6 +227,9 @@ CVantrelMDIChildWndEx* CMainFrame::CreateJoinedWindow(std::vector<CVantrelMDIChi
     std::vector<CVantrelMDIChildWndEx*> windows = *pWindows;
     if (static_cast<unsigned>(limit) < windows.size())
         windows.resize(static_cast<size_t>(limit));
+    // A merged window shows at most six: a larger or negative limit joins the first six.
+    if (windows.size() > CVantrelMergedWnd::kMaxJoinedWindows)
+        windows.resize(CVantrelMergedWnd::kMaxJoinedWindows);
     if (windows.size() < 2)
     {
         SetError("Cannot join windows.  Less than 2 windows exist or were selected", 0, 0, 0, FALSE, TRUE);
@@ -280,12 +284,33 @@ CVantrelMDIChildWndEx* CMainFrame::CreateJoinedWindow(std::vector<CVantrelMDIChi
         return nullptr;
     }
     merged->m_bDeleteWithWindow = TRUE;
+    merged->m_pMergedDocument.reset(document);
+    // Only windows shown in a pane are replaced: a join that would leave fewer than two
+    // makes nothing and closes nothing.
+    if (merged->m_vecPanedWindows.size() < 2)
+    {
+        merged->DestroyWindow();
+        SetError("Cannot join windows.  Less than 2 windows exist or were selected", 0, 0, 0, FALSE, TRUE);
+        endBatch();
+        return nullptr;
+    }
+    if (merged->m_vecPanedWindows.size() != handles.size())
+    {
+        title.Empty();
+        for (size_t i = 0; i < handles.size(); ++i)
+            if (std::find(merged->m_vecPanedWindows.begin(), merged->m_vecPanedWindows.end(), handles[i]) !=
+                merged->m_vecPanedWindows.end())
+            {
+                CString text;
+                objects[i]->GetWindowText(text);
+                title += (title.IsEmpty() ? CString() : CString(" / ")) + text;
+            }
+    }
     merged->SetTitle(title.GetString());
     merged->SetWindowText(title.GetString());
-    merged->m_pMergedDocument.reset(document);
     merged->InitialUpdateFrame(document, TRUE);
     merged->ShowFrame(SW_SHOW);
-    for (HWND handle : handles)
+    for (HWND handle : merged->m_vecPanedWindows)
         if (IsWindow(handle))
             ::SendMessage(handle, WM_CLOSE, 0, 0);
     merged->m_bLayoutLive = true;

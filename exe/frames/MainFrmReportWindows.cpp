@@ -1,12 +1,13 @@
-// The frame's report windows: a report definition, an SQL editor or a hosted wizard
-// sheet becomes an MDI child window; and the look-ups of child windows by title, by
-// view class, of submenus by text, and the frame's modeless dialogs.
+// The frame's report windows: a report definition, a CSV graph document, an SQL editor
+// or a hosted wizard sheet becomes an MDI child window; and the look-ups of child
+// windows by title, by view class, of submenus by text, and the frame's modeless dialogs.
 #include "MainFrm.h"
 
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CMFCTabCtrl.h"
 #include "CMenu.h"
+#include "CSVGraphDocLink.h"
 #include "CView.h"
 #include "ComponentTypes.h"
 #include "ConnectionInfo.h"
@@ -67,13 +68,13 @@ void KeepReportTitle(CVantrelMDIChildWndEx& child, const CString& title)
     child.SetWindowText(title.GetString());
 }
 
-CString ReportGraphIdsText(CVantrelQueryDefinition& definition)
+CString ReportGraphIdsText(const CVantrelGraphDefinition* graph)
 {
-    if (!definition.m_pGraphDefinition)
+    if (!graph)
         return CString();
     CGraphDefinitionIds ids;
     if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
-        ids = link->GetIds(definition.m_pGraphDefinition);
+        ids = link->GetIds(graph);
     CString text;
     text.Format("%d %d %d ", ids.graphID, ids.alternateGraphID, ids.alternateReportID);
     return text;
@@ -122,7 +123,7 @@ CMDIChildWnd* CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition
     description = def.FormatTitle(description, nullptr);
     const CString identity = description + " " + GetComponentCode(def.m_iComponentType) + " " +
                              def.m_strReportCategory + " " + def.m_strReportSubType + " ";
-    CString creating = "Creating " + identity + ReportGraphIdsText(def) + def.m_strReportID;
+    CString creating = "Creating " + identity + ReportGraphIdsText(def.m_pGraphDefinition) + def.m_strReportID;
     def.m_bCreatingWindow = true;
 
     const int limit = ParseRowLimitSetting(CVantrelPreferences::GetString("RankingsN", "2000"));
@@ -212,6 +213,89 @@ CMDIChildWnd* CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition
         return nullptr;
     }
     def.m_bCreatingWindow = false;
+    NotifyWindowOpened(child);
+    return child;
+}
+
+CMDIChildWnd* CMainFrame::CreateCSVGraphWindow(CCSVGraphDocLink* document)
+{
+    if (!IsValidFrame() || ReportFramesEnding())
+        return nullptr;
+    SetCompareMode(FALSE);
+    if (!document)
+    {
+        SetError("Unable to create new report, definition is NULL", 0, 0, 0, FALSE, TRUE);
+        return nullptr;
+    }
+    ReportWaitCursorScope waitCursor(*this);
+    CCSVGraphDocLink& doc = *document;
+    const CString description = doc.FormatTitle(doc.m_strTitleText);
+    const CString identity = description + " " + GetComponentCode(doc.GetComponentType()) + " " + doc.m_strCategory +
+                             " " + doc.m_strSubType + " ";
+    m_strNotice = "Creating " + identity + ReportGraphIdsText(doc.m_pGraphDefinition) + doc.m_strReportID;
+    doc.m_bCreatingWindow = true;
+    SetError(m_strNotice, 0, 0, 0, FALSE, TRUE);
+
+    const auto refuse = [&](const CString& text)
+    {
+        SetError(text, 0, 0, 0, FALSE, TRUE);
+        delete document;
+        return nullptr;
+    };
+    const CString title = NextWindowNumber() + " " + description;
+    if (!doc.m_pGraphDefinition)
+        return refuse("Graph definition for " + identity + " not set.");
+    CReportWindowRequest request;
+    request.pCSVDocument = document;
+    const CReportWindowClass* windowClass = FindReportWindowClass(kCSVGraphWndClass);
+    const int sequence = NextWindowSequenceNumber();
+    CVantrelMDIChildWndEx* child = windowClass ? windowClass->makeFrame(request) : nullptr;
+    if (child)
+    {
+        child->m_nWindowNumber = sequence;
+        child->m_bDeleteWithWindow = FALSE;
+    }
+    if (!IsValidFrame() || ReportFramesEnding())
+    {
+        DiscardUnloadedReportChild(child);
+        delete document;
+        return nullptr;
+    }
+    CCreateContext context;
+    context.m_pNewViewClass = windowClass ? windowClass->pViewClass : nullptr;
+    context.m_pCurrentDoc = document;
+    context.m_pCurrentFrame = this;
+    const UINT resource = m_iFrameKind == 1 ? kReportAppChildResource : kReportViewerChildResource;
+    if (!child ||
+        !child->LoadFrame(resource, kReportChildStyle, this, &context, title, static_cast<int>(kReportGraphIcon)))
+    {
+        DiscardUnloadedReportChild(child);
+        return refuse("Unable to create " + identity + ": LoadFrame() failed.");
+    }
+    child->m_bDeleteWithWindow = TRUE;
+    KeepReportTitle(*child, title);
+    if (windowClass->activeView)
+        if (CView* view = windowClass->activeView(*child, request))
+            child->SetActiveView(view);
+    BOOL updated = TRUE;
+    if (windowClass->initialUpdate)
+        updated = windowClass->initialUpdate(*child, request);
+    else
+        child->InitialUpdateFrame(document, TRUE);
+    if (!updated || !IsWindow(child->GetSafeHwnd()))
+    {
+        SetError("Unable to create " + identity + ": InitialUpdateFrame() failed.", 0, 0, 0, FALSE, TRUE);
+        if (IsWindow(child->GetSafeHwnd()))
+            child->DestroyWindow();
+        return nullptr;
+    }
+    if (windowClass->hasGraphDefinition && !windowClass->hasGraphDefinition(*child))
+    {
+        SetError("Unable to create " + identity + ": graph definition is NULL.", 0, 0, 0, FALSE, TRUE);
+        child->DestroyWindow();
+        return nullptr;
+    }
+    doc.m_bCreatingWindow = false;
     NotifyWindowOpened(child);
     return child;
 }

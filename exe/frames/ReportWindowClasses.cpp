@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -35,8 +36,19 @@ bool IsOfDefinitionClass(const CVantrelQueryDefinition& definition, const char* 
     return false;
 }
 
-const char* CopyClassFor(CVantrelQueryDefinition& source)
+// A merged window's graph copies know four components more than the frames' copies.
+const char* CopyClassFor(CVantrelQueryDefinition& source, bool joined)
 {
+    if (joined)
+    {
+        static const std::pair<int, const char*> joinedOnly[] = {{16, "CTmpStgDataDefinition"},
+                                                                 {9, "CPlanCacheDataDefinition"},
+                                                                 {8, "CDBMONDataDefinition"},
+                                                                 {22, "CFrestelDataDefinition"}};
+        for (const auto& [type, className] : joinedOnly)
+            if (source.m_iComponentType == type)
+                return className;
+    }
     if (source.IsZyvanthComponent())
         return "CZYVDataDefinition";
     if (source.IsVorskerComponent() && IsOfDefinitionClass(source, "CVorskDataDefinition"))
@@ -85,11 +97,11 @@ void RegisterDefinitionCopier(const CString& definitionClass, DefinitionCopier c
         DefinitionCopierMap().erase(definitionClass);
 }
 
-CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source)
+CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source, bool joined)
 {
     if (!source || !source->IsValid())
         return nullptr;
-    if (const char* className = CopyClassFor(*source))
+    if (const char* className = CopyClassFor(*source, joined))
     {
         const auto found = DefinitionCopierMap().find(className);
         if (found != DefinitionCopierMap().end())

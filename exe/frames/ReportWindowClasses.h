@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class CCSVGraphDocLink;
 class CDocument;
 class CMainFrame;
 class CView;
@@ -29,6 +30,7 @@ inline constexpr UINT ID_FRAME_NEW_DV_MOVE = 37652;
 inline constexpr const char* kGraphWndClass = "CVantrelGraphWnd";
 inline constexpr const char* kSQLChildWndClass = "CVantrelSQLChildWnd";
 inline constexpr const char* kWizSheetWndClass = "CVantrelWizSheetView";
+inline constexpr const char* kCSVGraphWndClass = "CVantrelCSVGraphWnd";
 
 struct CReportWindowRequest
 {
@@ -40,6 +42,17 @@ struct CReportWindowRequest
     BOOL bEditMode = FALSE;
     // The hosted wizard sheet of a wizard-sheet window.
     CWnd* pSheet = nullptr;
+    // The document of a CSV graph window.
+    CCSVGraphDocLink* pCSVDocument = nullptr;
+};
+
+// A graph view's compare flags: compare mode, synchronised scrolling, Y1 and Y2.
+struct CViewCompareFlags
+{
+    BOOL bCompare = FALSE;
+    BOOL bScroll = FALSE;
+    BOOL bY1 = FALSE;
+    BOOL bY2 = FALSE;
 };
 
 struct CReportWindowClass
@@ -78,6 +91,14 @@ struct CReportWindowClass
     // two. The merged window hands its own graph views to the view's form.
     std::function<void(CVantrelMDIChildWndEx&, BOOL compare, BOOL scroll, BOOL y1, BOOL y2)> setCompareOptions;
     std::function<void(CView&, BOOL compare, BOOL scroll, BOOL y1, BOOL y2)> setViewCompareOptions;
+    // A merged window's synchronisation: a graph view's compare flags, its redraw with its
+    // data reloaded and its synchronised move to a position; a table view's current
+    // record and its synchronised move to a record, which it does not pass on.
+    std::function<CViewCompareFlags(CView&)> viewCompareFlags;
+    std::function<void(CView&)> reloadView;
+    std::function<void(CView&, long, long, long)> syncViewPosition;
+    std::function<long(CView&)> viewRecord;
+    std::function<void(CView&, long)> syncViewRecord;
     // A wizard-sheet window: the sheet's title and large icon.
     std::function<CString(CWnd* sheet)> sheetTitle;
     std::function<HICON(CWnd* sheet)> sheetIcon;
@@ -95,8 +116,10 @@ void RegisterDefinitionCopier(const CString& definitionClass, DefinitionCopier c
 // The copy by the source's kind: component type 5 "CZYVDataDefinition", type 1 of the
 // job-wait class "CVorskDataDefinition", type 0 "CPexDataDefinition", type 7
 // "CQuexilDataDefinition"; any other, or one whose class registered nothing, a plain
-// CVantrelQueryDefinition copy.
-CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source);
+// CVantrelQueryDefinition copy. A copy for a merged window's graph column also knows type
+// 16 "CTmpStgDataDefinition", 9 "CPlanCacheDataDefinition", 8 "CDBMONDataDefinition" and
+// 22 "CFrestelDataDefinition".
+CVantrelQueryDefinition* CopyReportDefinition(CVantrelQueryDefinition* source, bool joined = false);
 
 // A property sheet joined into a merged window becomes a new sheet of its class, made
 // anew or copied from the joined one, with the merged window as parent; the subsystem

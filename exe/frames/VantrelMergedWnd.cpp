@@ -5,6 +5,7 @@
 #include "CView.h"
 #include "FrameSettings.h"
 #include "MainFrm.h"
+#include "NumberText.h"
 #include "ReportDefinitionLink.h"
 #include "ReportWindowClasses.h"
 #include "VantrelMergedDoc.h"
@@ -161,7 +162,7 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
             joined.emplace_back(child, kind);
     }
     const int count = static_cast<int>(joined.size());
-    if (count < 2 || count > 6)
+    if (count < 2 || count > static_cast<int>(kMaxJoinedWindows))
     {
         m_bCreated = true;
         return TRUE;
@@ -197,6 +198,7 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
         }
         if (!built)
             return FALSE;
+        m_vecPanedWindows.push_back(window.GetSafeHwnd());
     }
     LayoutPanes();
     m_bCreated = true;
@@ -264,7 +266,7 @@ BOOL CVantrelMergedWnd::AddGraphColumn(int row, int column, CVantrelMDIChildWndE
         graphClass && graphClass->shownDefinition ? graphClass->shownDefinition(joined) : nullptr;
     if (!source || !source->IsValid())
         return FALSE;
-    CVantrelQueryDefinition* copy = CopyReportDefinition(source);
+    CVantrelQueryDefinition* copy = CopyReportDefinition(source, true);
     if (!copy)
         return FALSE;
     m_vecDefinitions.emplace_back(copy);
@@ -541,5 +543,94 @@ void CVantrelMergedWnd::SetCompareOptions(BOOL bCompare, BOOL bScroll, BOOL bY1,
         if (graphClass && graphClass->setViewCompareOptions)
             graphClass->setViewCompareOptions(*graph, bCompare, bScroll, bY1, bY2);
         graph->ShowWindow(SW_SHOW);
+    }
+}
+
+std::vector<CView*> CVantrelMergedWnd::LiveGraphViews() const
+{
+    std::vector<CView*> views;
+    for (const CMergedPane& pane : m_vecPanes)
+        if (LiveMergedSplitter(pane.pGraph))
+            if (auto* graph = dynamic_cast<CView*>(pane.pGraph->GetPane(0, 0)); graph && IsWindow(graph->GetSafeHwnd()))
+                views.push_back(graph);
+    return views;
+}
+
+namespace
+{
+CViewCompareFlags MergedViewFlags(CView& view)
+{
+    const CReportWindowClass* graphClass = MergedGraphClass();
+    return graphClass && graphClass->viewCompareFlags ? graphClass->viewCompareFlags(view) : CViewCompareFlags();
+}
+
+CVantrelGraphDefinition* MergedViewGraph(CView& view)
+{
+    auto* definition = dynamic_cast<CVantrelQueryDefinition*>(view.GetDocument());
+    return definition ? definition->m_pGraphDefinition : nullptr;
+}
+} // namespace
+
+void CVantrelMergedWnd::GetCompareMaxima(double* pY1Max, double* pY2Max)
+{
+    std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    if (!link || !pY1Max || !pY2Max)
+        return;
+    for (CView* view : LiveGraphViews())
+    {
+        CVantrelGraphDefinition* graph = MergedViewGraph(*view);
+        if (!graph || !MergedViewFlags(*view).bCompare)
+            continue;
+        *pY1Max = std::max(*pY1Max, link->GetText(graph, "m_strY1CurrentPageMax").Q().toDouble());
+        *pY2Max = std::max(*pY2Max, link->GetText(graph, "m_strY2CurrentPageMax").Q().toDouble());
+    }
+}
+
+void CVantrelMergedWnd::ApplyCompareMaxima(double dY1Max, double dY2Max)
+{
+    std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
+    const CReportWindowClass* graphClass = MergedGraphClass();
+    if (!link)
+        return;
+    for (CView* view : LiveGraphViews())
+    {
+        CVantrelGraphDefinition* graph = MergedViewGraph(*view);
+        const CViewCompareFlags flags = MergedViewFlags(*view);
+        if (!graph || !flags.bCompare)
+            continue;
+        if (flags.bY1)
+            link->SetText(graph, "m_strY1ScaleMax", FormatDouble(dY1Max, 3));
+        if (flags.bY2)
+            link->SetText(graph, "m_strY2ScaleMax", FormatDouble(dY2Max, 3));
+        if (graphClass->reloadView)
+            graphClass->reloadView(*view);
+    }
+}
+
+void CVantrelMergedWnd::SyncGraphPositions(long lPosition, long lOption1, long lOption2)
+{
+    const CReportWindowClass* graphClass = MergedGraphClass();
+    if (!graphClass || !graphClass->syncViewPosition)
+        return;
+    for (CView* view : LiveGraphViews())
+    {
+        const CViewCompareFlags flags = MergedViewFlags(*view);
+        if (flags.bCompare && flags.bScroll)
+            graphClass->syncViewPosition(*view, lPosition, lOption1, lOption2);
+    }
+}
+
+void CVantrelMergedWnd::SyncTablePositions(long lRecord)
+{
+    const CReportWindowClass* sqlClass = MergedSQLClass();
+    if (!sqlClass || !sqlClass->viewRecord || !sqlClass->syncViewRecord)
+        return;
+    for (CMergedPane& pane : m_vecPanes)
+    {
+        if (!LiveMergedSplitter(pane.pColumn) || pane.pColumn->GetRowCount() != 2)
+            continue;
+        auto* table = dynamic_cast<CView*>(pane.pColumn->GetPane(1, 0));
+        if (MergedPaneIs(table, sqlClass->pTableView) && sqlClass->viewRecord(*table) != lRecord)
+            sqlClass->syncViewRecord(*table, lRecord);
     }
 }

@@ -26,6 +26,9 @@ class CVantrelMergedWnd : public CVantrelMDIChildWnd
 {
     DECLARE_DYNCREATE(CVantrelMergedWnd)
 public:
+    // The most windows one merged window shows.
+    static constexpr size_t kMaxJoinedWindows = 6;
+
     ~CVantrelMergedWnd() override;
 
     WindowKind GetWindowKind() const override { return WindowKind::MergedWnd; }
@@ -50,6 +53,14 @@ public:
     // Compare mode of the graph views in the graph columns: flag, synchronised scrolling,
     // Y1 and Y2; each view is shown.
     void SetCompareOptions(BOOL bCompare, BOOL bScroll, BOOL bY1, BOOL bY2);
+    // The graph views in compare mode: each raises the running maxima to the largest Y1 and
+    // Y2 values of its data; each takes the maxima as the scale of a synchronised axis and
+    // redraws; each that synchronises scrolling moves to the position.
+    void GetCompareMaxima(double* pY1Max, double* pY2Max);
+    void ApplyCompareMaxima(double dY1Max, double dY2Max);
+    void SyncGraphPositions(long lPosition, long lOption1, long lOption2);
+    // Every table view of an SQL column that is on another record moves to this one.
+    void SyncTablePositions(long lRecord);
 
     CSplitterWndEx m_wndSplitter;
     CCreateContext* m_pContext = nullptr;
@@ -57,6 +68,8 @@ public:
     bool m_bLayoutLive = false;
     bool m_bCreated = false;
     std::vector<CMergedPane> m_vecPanes;
+    // The joined windows that got a pane, in pane order.
+    std::vector<HWND> m_vecPanedWindows;
     int m_nRows = 1;
     int m_nCols = 1;
     // The join's document, which goes with the window.
@@ -70,6 +83,8 @@ private:
     // A new sheet of the joined window's sheet class in a property-sheet view.
     BOOL AddSheetPane(int row, int column, CVantrelMDIChildWndEx& joined);
     BOOL AddGraphColumn(int row, int column, CVantrelMDIChildWndEx& joined);
+    // The live graph views in the left panes of the graph splitters.
+    std::vector<CView*> LiveGraphViews() const;
     // The record whose graph column holds the view; null when none.
     const CMergedPane* GraphColumnOf(CWnd* view) const;
     bool IsGraphColumn(const CMergedPane& pane) const;

@@ -1,7 +1,10 @@
 #include "CSplitterWnd.h"
 
+#include "CCreateContext.h"
 #include "CDC.h"
+#include "CDocument.h"
 #include "CMFCVisualManager.h"
+#include "CView.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QWidget>
@@ -53,6 +56,9 @@ BOOL CSplitterWnd::CreateView(int row, int column, const CRuntimeClass* viewClas
         return FALSE;
     }
     view->SetDeleteWithWindow(true);
+    // A view made in a pane shows the context's document, as one made in a frame does.
+    if (auto* asView = dynamic_cast<CView*>(view); asView && context && context->m_pCurrentDoc)
+        context->m_pCurrentDoc->AddView(asView);
     RecalcLayout();
     return TRUE;
 }

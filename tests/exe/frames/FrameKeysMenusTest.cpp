@@ -392,6 +392,17 @@ TEST_F(FrameKeysMenusTest, AGraphTabOfTheThirdViewerOffersMoveAndCopyToTheOtherT
     // The highlighted "&Find..." item's prompt has no line feed: the bare text follows it.
     EXPECT_EQ(prompt, "Find text in the active window\nFind");
 
+    // A viewer numbered 100 has no command of its own: it is no target.
+    second->m_nFrameNumber = 100;
+    items.clear();
+    KeysMenusOnNextPopup(nullptr, &items);
+    RightClickActiveTab(*third);
+    ASSERT_TRUE(PumpUntil([&] { return !items.empty(); }));
+    ASSERT_EQ(items[0].sub.size(), 1u);
+    EXPECT_EQ(items[0].sub[0].id, 35601u);
+    ASSERT_EQ(items[1].sub.size(), 1u);
+    EXPECT_EQ(items[1].sub[0].id, 35901u);
+
     // The only viewer offers neither.
     first->DestroyWindow();
     second->DestroyWindow();

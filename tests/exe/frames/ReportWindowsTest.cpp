@@ -5,7 +5,10 @@
 #include "FrameTestSupport.h"
 #include "HostFrameTest.h"
 
+#include "CMenu.h"
+#include "CSVGraphDocLink.h"
 #include "ClientAccessInstall.h"
+#include "ComponentTypes.h"
 #include "FramesResourceIds.h"
 #include "Globals.h"
 #include "HostApi.h"
@@ -13,12 +16,16 @@
 #include "HostLayer.h"
 #include "HostSimSignOn.h"
 #include "MessageRouting.h"
+#include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "OdbcTestHelpers.h"
+#include "PopupChooser.h"
 #include "ReportDefinitionLink.h"
 #include "ReportWindowClasses.h"
 #include "SqlHostTest.h"
 #include "SystemCache.h"
+#include "UiResourceIds.h"
+#include "VantrelDlg.h"
 #include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
@@ -32,6 +39,7 @@
 #include <QtWidgets/QTableView>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -82,9 +90,16 @@ public:
             delete reinterpret_cast<int*>(graph);
     }
     CVantrelGraphDefinition* Copy(const CVantrelGraphDefinition*) override { return Make(); }
-    CString GetText(const CVantrelGraphDefinition*, const CString&) override { return CString(); }
+    CString GetText(const CVantrelGraphDefinition* graph, const CString& member) override
+    {
+        const auto found = m_texts.find({graph, member});
+        return found == m_texts.end() ? CString() : found->second;
+    }
     CVantrelGraphDefinition* Load(const CReportCatalogEntry&, const CString&) override { return nullptr; }
-    void SetText(CVantrelGraphDefinition*, const CString&, const CString&) override {}
+    void SetText(CVantrelGraphDefinition* graph, const CString& member, const CString& value) override
+    {
+        m_texts[{graph, member}] = value;
+    }
     void SetGraphDesc(CVantrelGraphDefinition*, const CString&) override {}
     void SetXAxisTitle(CVantrelGraphDefinition*, const CString&) override {}
     std::vector<CGraphField>* GetFields(CVantrelGraphDefinition*, GraphFieldList) override { return nullptr; }
@@ -92,6 +107,7 @@ public:
 
     int m_nMade = 0;
     std::set<CVantrelGraphDefinition*> m_live;
+    std::map<std::pair<const CVantrelGraphDefinition*, CString>, CString> m_texts;
 };
 
 // The disk component's definition class, registered for copies of type-7 definitions.
@@ -102,6 +118,15 @@ public:
     explicit ReportTestQuexilDefinition(CVantrelQueryDefinition* source) : CVantrelQueryDefinition(source) {}
 };
 IMPLEMENT_DYNAMIC(ReportTestQuexilDefinition, CVantrelQueryDefinition)
+
+// The temporary-storage component's definition class, which only joined graphs are copied to.
+class ReportTestTmpStgDefinition : public CVantrelQueryDefinition
+{
+    DECLARE_DYNAMIC(ReportTestTmpStgDefinition)
+public:
+    explicit ReportTestTmpStgDefinition(CVantrelQueryDefinition* source) : CVantrelQueryDefinition(source) {}
+};
+IMPLEMENT_DYNAMIC(ReportTestTmpStgDefinition, CVantrelQueryDefinition)
 
 // The new views a merged window makes of a joined window.
 class ReportTestEditorView : public CView
@@ -177,6 +202,53 @@ CReportWindowClass ReportTestWindowClass(bool graph)
                                                               TRUE, nullptr, nullptr, FALSE);
         view->SetDataManager(child.m_pManager.get());
         child.InitialUpdateFrame(nullptr, TRUE);
+        return TRUE;
+    };
+    return windowClass;
+}
+
+// A CSV graph document that tells when it goes; its title names its system.
+class ReportTestCSVDoc : public CCSVGraphDocLink
+{
+public:
+    explicit ReportTestCSVDoc(bool& deleted) : m_bDeleted(deleted) {}
+    ~ReportTestCSVDoc() override
+    {
+        m_bDeleted = true;
+        if (std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink())
+            link->Delete(m_pGraphDefinition);
+    }
+    CString FormatTitle(const CString& title) override
+    {
+        CString text = title;
+        text.Replace("<<SYSTEM>>", "HOST1");
+        return text;
+    }
+
+private:
+    bool& m_bDeleted;
+};
+
+// The CSV graph window owns its document once its first update ran.
+class ReportTestCSVWnd : public CVantrelMDIChildWndEx
+{
+public:
+    WindowKind GetWindowKind() const override { return WindowKind::CSVGraphWnd; }
+    BOOL Reconnect(CString) override { return TRUE; }
+    BOOL OwnsView(CView*) override { return TRUE; }
+    std::unique_ptr<CCSVGraphDocLink> m_pDocument;
+};
+
+CReportWindowClass ReportTestCSVWindowClass()
+{
+    CReportWindowClass windowClass;
+    windowClass.makeFrame = [](const CReportWindowRequest&) -> CVantrelMDIChildWndEx*
+    { return s_bReportTestRefuseWindows ? nullptr : new ReportTestCSVWnd; };
+    windowClass.pViewClass = RUNTIME_CLASS(ReportTestGraphView);
+    windowClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request) -> BOOL
+    {
+        dynamic_cast<ReportTestCSVWnd&>(frame).m_pDocument.reset(request.pCSVDocument);
+        frame.InitialUpdateFrame(nullptr, TRUE);
         return TRUE;
     };
     return windowClass;
@@ -284,7 +356,9 @@ protected:
         RegisterReportWindowClass(kSQLChildWndClass, {});
         RegisterReportWindowClass(kGraphWndClass, {});
         RegisterDefinitionCopier("CQuexilDataDefinition", nullptr);
+        RegisterDefinitionCopier("CTmpStgDataDefinition", nullptr);
         RegisterReportWindowClass(kWizSheetWndClass, {});
+        RegisterReportWindowClass(kCSVGraphWndClass, {});
         SetSystemSelectionPrompt(nullptr);
         if (CVantrelWindowsManagerDlg* manager = GetWindowsManager())
             manager->DestroyWindow();
@@ -662,7 +736,7 @@ TEST_F(ReportWindowsTest, TheJoinLimitCutsTheListAndAMergedWindowIsNotJoinedAgai
     EXPECT_TRUE(Said("Already joined windows cannot use the Join function a 2nd time."));
     EXPECT_EQ(ChildCount(), 3);
 
-    for (const char* setting : {"1", "0"})
+    for (const char* setting : {"1", "0", "abc"})
     {
         CVantrelPreferences::SetString("TabbedMaxJoin", setting, TRUE);
         m_pFrame->m_vecTexts.clear();
@@ -874,4 +948,259 @@ TEST_F(ReportWindowsTest, AnSQLEditorOpensOnTheChosenSystemAndAWizardSheetInANum
     EXPECT_EQ(hosted, &sheet);
     EXPECT_EQ(wizard->Title().ToStdString(), "2 Collection wizard");
     EXPECT_GT(wizard->m_nWindowNumber, editor->m_nWindowNumber);
+}
+
+TEST_F(ReportWindowsTest, ACSVGraphOpensInANumberedWindowAndARefusedDocumentIsDeleted)
+{
+    RegisterReportWindowClass(kCSVGraphWndClass, ReportTestCSVWindowClass());
+    bool shownDeleted = false;
+    auto* shown = new ReportTestCSVDoc(shownDeleted);
+    shown->m_strTitleText = "Workstation load on <<SYSTEM>>";
+    shown->m_strCategory = "PC";
+    shown->m_strSubType = "CPU";
+    shown->m_strReportID = "R17";
+    shown->m_pGraphDefinition = m_pGraphs->Make();
+    auto* window = dynamic_cast<ReportTestCSVWnd*>(m_pFrame->CreateCSVGraphWindow(shown));
+    ASSERT_TRUE(window);
+    CString title;
+    window->GetWindowText(title);
+    EXPECT_EQ(title.ToStdString(), "1 Workstation load on HOST1");
+    EXPECT_EQ(m_pFrame->m_strNotice.ToStdString(),
+              ("Creating Workstation load on HOST1 " + GetComponentCode(0) + " PC CPU 7 8 9 R17").ToStdString());
+    EXPECT_EQ(window->m_pDocument.get(), shown);
+    EXPECT_FALSE(shown->m_bCreatingWindow);
+    EXPECT_GT(window->m_nWindowNumber, 0);
+
+    // Refused before its window's first update, a document is the frame's to delete.
+    bool bareDeleted = false;
+    auto* bare = new ReportTestCSVDoc(bareDeleted);
+    bare->m_strTitleText = "Bare";
+    EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(bare), nullptr);
+    EXPECT_TRUE(bareDeleted);
+    EXPECT_TRUE(Said("Graph definition for Bare " + GetComponentCode(0) + "    not set."));
+    bool lostDeleted = false;
+    auto* lost = new ReportTestCSVDoc(lostDeleted);
+    lost->m_strTitleText = "Lost";
+    lost->m_pGraphDefinition = m_pGraphs->Make();
+    s_bReportTestRefuseWindows = true;
+    EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(lost), nullptr);
+    s_bReportTestRefuseWindows = false;
+    EXPECT_TRUE(lostDeleted);
+    EXPECT_TRUE(Said(": LoadFrame() failed."));
+    EXPECT_EQ(m_pFrame->CreateCSVGraphWindow(nullptr), nullptr);
+    EXPECT_EQ(ChildCount(), 1);
+
+    // The refused documents took their numbers; the next report window shows it.
+    auto* next =
+        dynamic_cast<ReportTestWnd*>(m_pFrame->CreateReportWindow(Ranking("SELECT D FROM QGPL/DIGITS", "Next")));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Title().ToStdString(), "4 Next");
+    EXPECT_GT(next->m_nWindowNumber, window->m_nWindowNumber);
+    WaitForRows(next);
+
+    // A real close of the window frees the document with it.
+    window->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return shownDeleted; }, 5000));
+}
+
+TEST_F(ReportWindowsTest, AShownModelessDialogIsKeptByItsHandleAndSubmenusAreFoundByTheirExactText)
+{
+    CVantrelDlg shown(IDD_CONFIRM, m_pFrame.get());
+    ASSERT_TRUE(m_pFrame->RegisterModelessDialog(&shown, TRUE));
+    EXPECT_TRUE(shown.IsWindowVisible());
+    ASSERT_EQ(m_pFrame->m_mapOpenDialogs.count(shown.GetSafeHwnd()), 1u);
+    EXPECT_EQ(m_pFrame->m_mapOpenDialogs[shown.GetSafeHwnd()], &shown);
+    CVantrelDlg quiet(IDD_CONFIRM, m_pFrame.get());
+    ASSERT_TRUE(m_pFrame->RegisterModelessDialog(&quiet, FALSE));
+    EXPECT_TRUE(IsWindow(quiet.GetSafeHwnd()));
+    EXPECT_EQ(m_pFrame->m_mapOpenDialogs.count(quiet.GetSafeHwnd()), 0u);
+    EXPECT_FALSE(m_pFrame->RegisterModelessDialog(nullptr, TRUE));
+    m_pFrame->m_mapOpenDialogs.erase(shown.GetSafeHwnd());
+    shown.DestroyWindow();
+    quiet.DestroyWindow();
+
+    CMenu bars;
+    bars.CreatePopupMenu();
+    bars.AppendMenu(MF_STRING, 100, "Stacked");
+    CMenu graphs;
+    graphs.CreatePopupMenu();
+    graphs.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&bars), "Bars");
+    CMenu top;
+    top.CreatePopupMenu();
+    top.AppendMenu(MF_STRING, 101, "Tables");
+    top.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(&graphs), "Graphs");
+    CMenu* found = CMainFrame::FindSubMenu(&top, "Graphs");
+    ASSERT_TRUE(found);
+    CMenu* inner = CMainFrame::FindSubMenu(found, "Bars");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->GetMenuItemID(0), 100u);
+    EXPECT_EQ(CMainFrame::FindSubMenu(&top, "graphs"), nullptr);
+    EXPECT_EQ(CMainFrame::FindSubMenu(&top, "Tables"), nullptr) << "a plain item has no submenu";
+    EXPECT_EQ(CMainFrame::FindSubMenu(nullptr, "Graphs"), nullptr);
+}
+
+TEST_F(ReportWindowsTest, AJoinTakesAtMostSixWindowsAndClosesOnlyTheWindowsItShows)
+{
+    int opened = 0;
+    for (const char* setting : {"-1", "99"})
+    {
+        CVantrelPreferences::SetString("TabbedMaxJoin", setting, TRUE);
+        std::vector<CVantrelMDIChildWndEx*> windows;
+        for (int i = 0; i < 7; ++i)
+            windows.push_back(Open(CString::Formatted("W%d", ++opened), false));
+        CVantrelMergedWnd* merged = Join(windows, FALSE);
+        ASSERT_TRUE(merged) << setting;
+        EXPECT_EQ(merged->m_vecPanes.size(), 6u) << setting;
+        EXPECT_EQ(ChildCount(), 2) << "the seventh stays beside the merged window";
+        EXPECT_TRUE(m_pFrame->FindChildWindow(windows.back()->GetTitle()));
+        for (CVantrelMDIChildWndEx* child : ChildrenOf(*m_pFrame))
+            child->SendMessage(WM_CLOSE, 0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return ChildCount() == 0; }, 5000));
+    }
+
+    // A window without a view gets no pane: it is neither joined nor closed.
+    CReportWindowClass viewless = ReportTestCSVWindowClass();
+    viewless.pViewClass = nullptr;
+    RegisterReportWindowClass(kCSVGraphWndClass, viewless);
+    bool deleted = false;
+    auto* document = new ReportTestCSVDoc(deleted);
+    document->m_strTitleText = "Viewless";
+    document->m_pGraphDefinition = m_pGraphs->Make();
+    auto* bare = dynamic_cast<CVantrelMDIChildWndEx*>(m_pFrame->CreateCSVGraphWindow(document));
+    ASSERT_TRUE(bare);
+    ReportTestWnd* first = Open("First", false);
+    ASSERT_TRUE(first);
+    CVantrelPreferences::SetString("TabbedMaxJoin", "3", TRUE);
+    m_pFrame->m_vecTexts.clear();
+    EXPECT_EQ(Join({first, bare}, FALSE), nullptr);
+    EXPECT_TRUE(Said("Cannot join windows.  Less than 2 windows exist or were selected"));
+    EXPECT_EQ(ChildCount(), 2);
+
+    ReportTestWnd* second = Open("Second", false);
+    ASSERT_TRUE(second);
+    const CString expected = first->Title() + " / " + second->Title();
+    CVantrelMergedWnd* merged = Join({first, bare, second}, FALSE);
+    ASSERT_TRUE(merged);
+    CString title;
+    merged->GetWindowText(title);
+    EXPECT_EQ(title.ToStdString(), expected.ToStdString());
+    EXPECT_EQ(merged->m_vecPanes.size(), 2u);
+    EXPECT_EQ(ChildCount(), 2);
+    EXPECT_TRUE(IsWindow(bare->GetSafeHwnd()));
+    EXPECT_FALSE(deleted);
+}
+
+TEST_F(ReportWindowsTest, AJoinedGraphIsShownOnACopyOfItsComponentsClassAndItsGraphsCompareTogether)
+{
+    RegisterDefinitionCopier("CTmpStgDataDefinition",
+                             [](CVantrelQueryDefinition* source) { return new ReportTestTmpStgDefinition(source); });
+    std::map<CView*, CViewCompareFlags> flags;
+    std::map<CView*, int> reloads;
+    std::map<CView*, long> positions;
+    std::map<CView*, long> records;
+    CReportWindowClass graphClass = ReportTestWindowClass(true);
+    graphClass.viewCompareFlags = [&](CView& view) { return flags[&view]; };
+    graphClass.reloadView = [&](CView& view) { ++reloads[&view]; };
+    graphClass.syncViewPosition = [&](CView& view, long position, long, long) { positions[&view] = position; };
+    RegisterReportWindowClass(kGraphWndClass, graphClass);
+    CReportWindowClass sqlClass = ReportTestWindowClass(false);
+    sqlClass.viewRecord = [&](CView& view) { return records[&view]; };
+    sqlClass.syncViewRecord = [&](CView& view, long record) { records[&view] = record + 1000; };
+    RegisterReportWindowClass(kSQLChildWndClass, sqlClass);
+    CVantrelPreferences::SetString("TabbedMaxJoin", "4", TRUE);
+
+    CVantrelQueryDefinition* storage = Ranking("SELECT D FROM QGPL/DIGITS", "Storage graph");
+    storage->m_strReportRankings = "0";
+    storage->m_iComponentType = 16;
+    storage->m_bGraphMode = true;
+    storage->SetGraphDefinition(m_pGraphs->Make());
+    auto* storageWindow = dynamic_cast<ReportTestWnd*>(m_pFrame->CreateReportWindow(storage));
+    ASSERT_TRUE(storageWindow);
+    WaitForRows(storageWindow);
+    // Only a join knows the component's class; a frame's copy of it is a plain one.
+    std::unique_ptr<CVantrelQueryDefinition> plain(CopyReportDefinition(storageWindow->m_pDefinition.get()));
+    EXPECT_STREQ(plain->GetRuntimeClass()->m_lpszClassName, "CVantrelQueryDefinition");
+
+    CVantrelMergedWnd* merged = Join({storageWindow, Open("G2", true), Open("G3", true), Open("Table", false)}, FALSE);
+    ASSERT_TRUE(merged);
+    ASSERT_EQ(merged->m_vecPanes.size(), 4u);
+    std::vector<CView*> graphs;
+    for (int i = 0; i < 3; ++i)
+        graphs.push_back(dynamic_cast<CView*>(merged->m_vecPanes[static_cast<size_t>(i)].pGraph->GetPane(0, 0)));
+    auto* table = dynamic_cast<CView*>(merged->m_vecPanes[3].pColumn->GetPane(1, 0));
+    ASSERT_TRUE(graphs[0] && graphs[1] && graphs[2] && table);
+    auto graphOf = [](CView* view)
+    { return dynamic_cast<CVantrelQueryDefinition&>(*view->GetDocument()).m_pGraphDefinition; };
+    EXPECT_STREQ(graphs[0]->GetDocument()->GetRuntimeClass()->m_lpszClassName, "ReportTestTmpStgDefinition");
+    EXPECT_STREQ(graphs[1]->GetDocument()->GetRuntimeClass()->m_lpszClassName, "CVantrelQueryDefinition");
+
+    flags[graphs[0]] = {TRUE, TRUE, TRUE, FALSE};
+    flags[graphs[1]] = {TRUE, FALSE, TRUE, TRUE};
+    flags[graphs[2]] = {FALSE, TRUE, TRUE, TRUE};
+    const char* maxima[3][2] = {{"12.5", "3"}, {"40", "7.25"}, {"99", "99"}};
+    for (int i = 0; i < 3; ++i)
+    {
+        m_pGraphs->SetText(graphOf(graphs[static_cast<size_t>(i)]), "m_strY1CurrentPageMax", maxima[i][0]);
+        m_pGraphs->SetText(graphOf(graphs[static_cast<size_t>(i)]), "m_strY2CurrentPageMax", maxima[i][1]);
+    }
+    double y1 = 20;
+    double y2 = 0;
+    merged->GetCompareMaxima(&y1, &y2);
+    EXPECT_DOUBLE_EQ(y1, 40) << "a graph out of compare mode does not count";
+    EXPECT_DOUBLE_EQ(y2, 7.25);
+
+    merged->ApplyCompareMaxima(y1, y2);
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[0]), "m_strY1ScaleMax"), FormatDouble(40, 3));
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[0]), "m_strY2ScaleMax"), "") << "its Y2 is not synchronised";
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[1]), "m_strY2ScaleMax"), FormatDouble(7.25, 3));
+    EXPECT_EQ(m_pGraphs->GetText(graphOf(graphs[2]), "m_strY1ScaleMax"), "");
+    EXPECT_EQ(reloads[graphs[0]], 1);
+    EXPECT_EQ(reloads[graphs[1]], 1);
+    EXPECT_EQ(reloads[graphs[2]], 0);
+
+    merged->SyncGraphPositions(17, 0, 0);
+    EXPECT_EQ(positions.count(graphs[0]), 1u);
+    EXPECT_EQ(positions[graphs[0]], 17);
+    EXPECT_EQ(positions.count(graphs[1]), 0u) << "it does not synchronise scrolling";
+    EXPECT_EQ(positions.count(graphs[2]), 0u);
+
+    records[table] = 5;
+    merged->SyncTablePositions(5);
+    EXPECT_EQ(records[table], 5) << "a table on the record is not moved";
+    merged->SyncTablePositions(9);
+    EXPECT_EQ(records[table], 1009);
+}
+
+TEST_F(ReportWindowsTest, TheManagersMenuOffersTheOtherTwoDataViewersAndCopiesASelectedGraphThere)
+{
+    ReportTestWnd* graph = Open("Menu graph", true);
+    ASSERT_TRUE(graph);
+    auto& app = static_cast<ReportTestAppWnd&>(*m_app);
+    ASSERT_TRUE(app.CreateNewDataViewer(System(), "", "", "", 1, 0));
+    ASSERT_TRUE(app.CreateNewDataViewer(System(), "", "", "", 1, 0));
+    Viewers()[0]->SetWindowText("Viewer two");
+    Viewers()[1]->SetWindowText("Viewer three");
+    m_pFrame->CreateWindowManager(TRUE);
+    CVantrelWindowsManagerDlg* manager = GetWindowsManager();
+    ASSERT_TRUE(manager);
+    auto* view = qobject_cast<QTableView*>(manager->GetList().GetWidget());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    ASSERT_EQ(manager->GetSelectedRows().size(), 1u);
+
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_COPY_GRAPH_FIRST + 3, &states);
+    QWidget* button = manager->GetDlgItem(static_cast<int>(IDC_WM_MENU))->GetWidget();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // The copy submenu opened for the choice: one entry per other data viewer.
+    for (UINT id : {ID_COPY_GRAPH_FIRST + 2, ID_COPY_GRAPH_FIRST + 3})
+        EXPECT_TRUE(states.enabled.count(id) && states.enabled[id]) << id;
+    EXPECT_FALSE(states.enabled.count(ID_COPY_TABLE_FIRST + 2)) << "a graph is offered as a graph";
+    CountingFrame& target = *Viewers()[1];
+    ASSERT_TRUE(PumpUntil([&] { return ChildrenOf(target).size() == 1; }, 10000));
+    auto* copy = dynamic_cast<ReportTestWnd*>(ChildrenOf(target).front());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->m_bGraph);
+    EXPECT_TRUE(ChildrenOf(*Viewers()[0]).empty());
+    EXPECT_EQ(Windows().size(), 1u) << "a copy leaves its source";
+    WaitForRows(copy);
 }

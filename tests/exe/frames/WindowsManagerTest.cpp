@@ -2,6 +2,7 @@
 // real clicks on the dialog's list and buttons.
 #include "FrameTestSupport.h"
 
+#include "AppWndLink.h"
 #include "FramesResourceIds.h"
 #include "PopupChooser.h"
 #include "ReportWindowClasses.h"
@@ -14,6 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTableView>
 
 #include <map>
@@ -301,4 +303,50 @@ TEST_F(WindowsManagerTest, ComparedWindowsTakeThePreferencesAndHiddenOnesAreNotH
     m_frame->SetComparedWindows({"G1"});
     EXPECT_FALSE(m_frame->m_bCompareMode);
     EXPECT_EQ(s_compareOptionsSeen["G1"][0], FALSE);
+}
+
+namespace
+{
+// The application window as a frame: the one a closing data viewer gives the dialog back to.
+class ManagerTestAppFrame : public TestMainFrame, public CVantrelAppWndLink
+{
+public:
+    ManagerTestAppFrame() : TestMainFrame(1) {}
+};
+} // namespace
+
+TEST_F(WindowsManagerTest, AnActivatedFrameTakesTheShownDialogAndAClosingViewerGivesItBack)
+{
+    ManagerTestAppFrame app;
+    ASSERT_TRUE(app.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    RegisterAppWnd(&app);
+    app.ShowWindow(SW_SHOW);
+    CountingFrame other;
+    ASSERT_TRUE(other.LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    other.ShowWindow(SW_SHOW);
+    OpenChildren(other, {"Other's window"});
+    OpenChildren(*m_frame, {"Own window"});
+    CVantrelWindowsManagerDlg* manager = Manager();
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->GetOwnerFrame(), m_frame.get());
+
+    // A real activation of the other frame hands it the dialog and its list.
+    other.GetWidget()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetOwnerFrame() == &other; }, 5000));
+    EXPECT_EQ(manager->GetRowTitles(), (std::vector<CString>{"Other's window"}));
+
+    // Hidden, the dialog stays with its frame.
+    manager->ShowWindow(SW_HIDE);
+    m_frame->GetWidget()->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == m_frame->GetWidget(); }, 5000));
+    EXPECT_EQ(manager->GetOwnerFrame(), &other);
+
+    // Shown again, a data viewer that goes gives it to the application window.
+    manager->ShowWindow(SW_SHOW);
+    other.DestroyWindow();
+    EXPECT_EQ(manager->GetOwnerFrame(), &app);
+    EXPECT_TRUE(manager->GetRowTitles().empty());
+    manager->DestroyWindow();
+    UnregisterAppWnd(&app);
+    app.DestroyWindow();
 }

@@ -1,5 +1,7 @@
 // Static splitters: panes by id, ideal sizes, collapsed rows, nesting, and bar drags by
 // real mouse events, which a splitter may refuse.
+#include "CCreateContext.h"
+#include "CDocument.h"
 #include "CSplitterWnd.h"
 #include "CView.h"
 #include "RectPrinter.h"
@@ -120,4 +122,23 @@ TEST_F(SplitterTest, ARefusedDragLeavesTheBarAndNestedPanesKeepTheirIds)
     Drag(outer, QPoint(before.right + 2, 20), QPoint(before.right + 60, 20));
     EXPECT_EQ(outer.m_nRefused, 1);
     EXPECT_EQ(PaneRect(outer, 0, 0), before);
+}
+
+TEST_F(SplitterTest, AViewMadeInAPaneShowsTheContextsDocument)
+{
+    CDocument document;
+    CCreateContext context;
+    context.m_pCurrentDoc = &document;
+    CSplitterWndEx splitter;
+    ASSERT_TRUE(splitter.CreateStatic(&host, 1, 2));
+    ASSERT_TRUE(splitter.CreateView(0, 0, RUNTIME_CLASS(SplitView), CSize(150, 100), &context));
+    ASSERT_TRUE(splitter.CreateView(0, 1, RUNTIME_CLASS(SplitView), CSize(100, 100), nullptr));
+    auto* shown = dynamic_cast<CView*>(splitter.GetPane(0, 0));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetDocument(), &document);
+    POSITION position = document.GetFirstViewPosition();
+    EXPECT_EQ(document.GetNextView(position), shown);
+    EXPECT_EQ(dynamic_cast<CView*>(splitter.GetPane(0, 1))->GetDocument(), nullptr);
+    splitter.DestroyWindow();
+    EXPECT_EQ(document.GetFirstViewPosition(), nullptr) << "a destroyed view leaves its document";
 }
