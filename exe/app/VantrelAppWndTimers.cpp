@@ -234,7 +234,9 @@ void CVantrelAppWnd::OnTimer(UINT_PTR nIDEvent)
     }
     if (IsClosingOrInvalidWindow(GetAppWndHwnd()))
         return;
-    g_bGroupedMDI = IsMDITabbedGroup() != FALSE;
+    // Grouped: the windows are split into more than one tab group.
+    int groups = 0;
+    g_bGroupedMDI = AreMDITabs(&groups) && IsMDITabbedGroup() && groups > 1;
     if (nIDEvent == kKeepAliveTimer || nIDEvent == kInternalKeepAliveTimer)
     {
         const BOOL periodic = nIDEvent == kInternalKeepAliveTimer;
