@@ -77,17 +77,13 @@ public:
         m_times[system] = ms;
         ++m_records;
     }
-    int Records() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_records;
-    }
+    int Records() const { return m_records; }
 
 private:
     CCriticalSection m_lock;
     mutable std::mutex m_mutex;
     std::map<CString, ULONGLONG> m_times;
-    int m_records = 0;
+    std::atomic<int> m_records{0};
 };
 
 class AppWndPulseHostTest : public CoreTest

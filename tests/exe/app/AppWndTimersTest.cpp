@@ -19,6 +19,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <atomic>
@@ -398,4 +400,26 @@ TEST_F(AppWndTimersTest, PingWithoutAPingProgramFailsWithTheStartError)
     EXPECT_EQ(rc, 2);
     EXPECT_EQ(output, "ping -c 1 -W 1 -- simhost: failed rc = 2");
     EXPECT_EQ(interactive, 2);
+}
+
+TEST_F(AppWndTimersTest, ChangePasswordRunsTheDialogModalToTheMainWindow)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    bool modal = false;
+    bool owned = false;
+    QTimer::singleShot(10,
+                       [&]
+                       {
+                           QWidget* dialog = QApplication::activeModalWidget();
+                           modal = dialog != nullptr;
+                           // The dialog's parent is the main window or one of its children.
+                           owned = modal && dialog->parentWidget() &&
+                                   m_window->GetWidget()->isAncestorOf(dialog->parentWidget());
+                           if (dialog)
+                               dialog->close();
+                       });
+    EXPECT_EQ(m_window->ChangePassword(0, "simhost", "TESTUSER", "old"), 0);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(owned);
+    EXPECT_TRUE(Logged().contains("Creating modal dialog"));
 }
