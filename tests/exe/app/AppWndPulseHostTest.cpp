@@ -10,6 +10,8 @@
 #include "ConfirmPrompt.h"
 #include "Globals.h"
 #include "HostLayer.h"
+#include "MessageCore.h"
+#include "NumberReleaseText.h"
 #include "ODBCConnection.h"
 #include "ProcessWatcherLink.h"
 #include "PumpUntil.h"
@@ -280,4 +282,34 @@ TEST_F(AppWndPulseHostTest, ACloseDuringThePulseStatementEndsItBeforeTheConnecti
     // As at the program's exit: the connections close after the window's workers ended.
     CVantrelDBConnectionMap::DisconnectAll(kSystem);
     EXPECT_FALSE(CVantrelDBConnectionMap::HasConnection(kSystem, kPulseConnection));
+}
+
+TEST_F(AppWndPulseHostTest, AKeepAliveTickWhileReportsAreGeneratedDoesNoWorkAndTheNextOneRuns)
+{
+    const auto keepAlives = [&]
+    {
+        const QStringList lines = QString::fromStdString(m_host->Control("statements")).split('\n');
+        return lines.filter("select 1 from syskvd/sysdummy1", Qt::CaseInsensitive).size();
+    };
+    const auto tick = [&]
+    {
+        m_window->ClearMessageBarTexts();
+        ::SetTimer(Window(), CVantrelAppWnd::kKeepAliveTimer, 1, nullptr);
+        return PumpUntil(
+            [&]
+            {
+                for (const CString& text : m_window->GetMessageBarTexts())
+                    if (text == "Keep alive done")
+                        return true;
+                return false;
+            });
+    };
+    g_bGeneratingReports = true;
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(keepAlives(), 0);
+    g_bGeneratingReports = false;
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(keepAlives(), 1);
+    // Each tick re-armed timer 1 at its preference's period.
+    EXPECT_EQ(platform::GetTimerElapse(Window(), CVantrelAppWnd::kKeepAliveTimer), 15u * 60000u);
 }
