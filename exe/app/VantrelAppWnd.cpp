@@ -1,6 +1,7 @@
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
+#include "AppWndMessages.h"
 #include "BusyGuard.h"
 #include "ClientAccessInstall.h"
 #include "Clock.h"
@@ -12,6 +13,7 @@
 #include "HostNames.h"
 #include "KernelObjects.h"
 #include "MessageRouting.h"
+#include "QueueMessages.h"
 #include "SignonPrompt.h"
 #include "SyncObjects.h"
 #include "SystemCache.h"
@@ -116,12 +118,19 @@ IMPLEMENT_DYNAMIC(CVantrelAppWnd, CMainFrame)
 BEGIN_MESSAGE_MAP(CVantrelAppWnd, CMainFrame)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_TIMER()
+ON_MESSAGE(WM_VANTREL_KEEPALIVE_DONE, OnKeepAliveDone)
+ON_MESSAGE(WM_VANTREL_LOGFLUSH_DONE, OnLogFlushDone)
+ON_MESSAGE(WM_VANTREL_NEW_CLIENT, OnNewClientAvailable)
+ON_MESSAGE(WM_VANTREL_QUEUE_ENDED, OnCommandQueueDone)
 END_MESSAGE_MAP()
 
 CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true) {}
 
 CVantrelAppWnd::~CVantrelAppWnd()
 {
+    if (m_hStatusPulseThread || m_hKeepAliveThread || m_hLogFlushThread)
+        JoinWorkers();
     SetConnectionListHost(nullptr);
     UnregisterAppWnd(this);
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
@@ -154,6 +163,7 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     VANTREL_LOG("CVantrelAppWnd::OnCreate()", LOG_INFO, "CVantrelAppWnd::OnCreate");
     RegisterAppWnd(this);
     SetConnectionListHost(this);
+    StartTimers();
     if (m_iStartupOption == 0)
         CreateConnections();
     return 0;
@@ -202,6 +212,7 @@ BOOL CVantrelAppWnd::DestroyWindow()
 
 void CVantrelAppWnd::OnBeforeClose()
 {
+    JoinWorkers();
     if (auto* app = dynamic_cast<CVantrelApp*>(AfxGetApp()))
         app->JoinStartupThreads();
     CMainFrame::OnBeforeClose();

@@ -5,8 +5,10 @@
 // and the host connection checks.
 #include "AppWndLink.h"
 #include "ConnectionListHost.h"
+#include "FklHandleTable.h"
 #include "MainFrm.h"
 #include "MessageCore.h"
+#include "WinThread.h"
 
 #include <functional>
 #include <mutex>
@@ -106,6 +108,46 @@ public:
     // Set when this start collected a crash dump; cleared when the session history opens.
     static BOOL HadPreviousCrash();
     static void ClearPreviousCrash();
+
+    // Timers and their workers (VantrelAppWndTimers.cpp): 15 and 1 keep connections alive
+    // (the maker's internal systems, the others), 1032 flushes the log, 1035 starts the
+    // status pulse once.
+    static constexpr UINT_PTR kKeepAliveTimer = 1;
+    static constexpr UINT_PTR kInternalKeepAliveTimer = 15;
+    static constexpr UINT_PTR kLogFlushTimer = 1032;
+    static constexpr UINT_PTR kStatusPulseTimer = 1035;
+    void StartTimers();
+    void OnTimer(UINT_PTR nIDEvent);
+    // periodic: timer 15; else timer 1 from the KeepAlive preferences.
+    void SetKeepAliveTimer(BOOL periodic);
+    LRESULT OnKeepAliveDone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLogFlushDone(WPARAM wParam, LPARAM lParam);
+    // Sets the shut-down event, cancels the pulse's statement and waits for the window's
+    // workers; before any connection closes.
+    void JoinWorkers();
+    static UINT GetKeepAliveMinutes(const CString& text);
+    // The pulse's back-off: whether a system with this many failures in a row is pulsed
+    // at this tick count, and whether its failure is logged.
+    static bool IsPulseDue(int failures, ULONGLONG tickCount);
+    static bool IsPulseFailureLogged(int failures);
+    static UINT RunKeepAliveProc(LPVOID parameter);
+    static UINT RunLogFlushProc(LPVOID parameter);
+    static UINT RunHalvosStatusPulse(LPVOID parameter);
+    static bool GetBlinkPhase();
+    HANDLE m_hKeepAliveThread = nullptr;
+    HANDLE m_hLogFlushThread = nullptr;
+    HANDLE m_hStatusPulseThread = nullptr;
+
+    // Small services (VantrelAppWndServices.cpp).
+    BOOL ChangePassword(const CString& system, const CString& user) override;
+    int ChangePassword(FKLHANDLE system, const CString& systemName, const CString& user, const CString& password);
+    LRESULT OnNewClientAvailable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnCommandQueueDone(WPARAM wParam, LPARAM lParam);
+    // Runs ping with a count and a time-out in ms: its exit code, -1 when it runs
+    // interactively (2 when it cannot start).
+    static int Ping(const CString& host, CString& output, int count, int timeoutMs, BOOL interactive);
+    // The client download worker (its parameter the build number), which the host checks register.
+    static void SetClientDownloadProc(AFX_THREADPROC procedure);
 
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;

@@ -15,9 +15,7 @@
 
 CCriticalSection CVantrelODBCMap::s_csMap;
 
-namespace
-{
-bool IsLostLink(const CString& state, SQLINTEGER native)
+bool CVantrelODBCMap::IsLostLink(const CString& state, SQLINTEGER native)
 {
     static const SQLINTEGER lostNatives[] = {8002, 8011, 8405, 8413, 10038, 10053};
     if (state == "08S01" || state == "08003")
@@ -30,6 +28,8 @@ bool IsLostLink(const CString& state, SQLINTEGER native)
     return false;
 }
 
+namespace
+{
 bool HasBusyUser(CODBCConnection* record)
 {
     for (CODBCDataManager* user : record->m_vecUsers)

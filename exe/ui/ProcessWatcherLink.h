@@ -32,6 +32,9 @@ public:
     virtual CString GetUserDetail() = 0;
     // The last response time of the (lower-cased) system in ms; 0 without one.
     virtual long GetLastRspTime(const CString& system) = 0;
+    // Records the (lower-cased) system's last response time in ms, from the status pulse's
+    // worker under the watcher's own lock.
+    virtual void SetLastRspTime(const CString& /*system*/, ULONGLONG /*ms*/) {}
     // The watcher's menu commands, which the frames forward, and their menu state (FALSE
     // when the watcher leaves the item alone).
     virtual void DoMenu(UINT /*id*/) {}

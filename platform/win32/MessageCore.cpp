@@ -210,6 +210,12 @@ public:
         return true;
     }
 
+    UINT TimerElapse(HWND hWnd, UINT_PTR id) const
+    {
+        const auto it = m_timers.find(std::make_pair(reinterpret_cast<std::uintptr_t>(hWnd), id));
+        return it == m_timers.end() || !it->second->isActive() ? 0 : static_cast<UINT>(it->second->interval());
+    }
+
     void StopTimers(HWND hWnd)
     {
         for (auto it = m_timers.begin(); it != m_timers.end();)
@@ -551,4 +557,12 @@ BOOL KillTimer(HWND hWnd, UINT_PTR id)
         entry.dispatcher, [dispatcher = entry.dispatcher, hWnd, id] { dispatcher->StopTimer(hWnd, id); },
         Qt::QueuedConnection);
     return TRUE;
+}
+
+UINT platform::GetTimerElapse(HWND hWnd, UINT_PTR id)
+{
+    WindowEntry entry;
+    if (!LookUp(hWnd, entry) || entry.thread != GetCurrentThreadId())
+        return 0;
+    return entry.dispatcher->TimerElapse(hWnd, id);
 }

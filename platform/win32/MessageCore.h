@@ -67,3 +67,9 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Timers belong to a window and keep their ids; WM_TIMER carries the id in wParam.
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, void* unused);
 BOOL KillTimer(HWND hWnd, UINT_PTR id);
+namespace platform
+{
+// The period of the window's armed timer in ms, 0 when it is not armed; the window's
+// own thread only.
+UINT GetTimerElapse(HWND hWnd, UINT_PTR id);
+} // namespace platform

@@ -1,0 +1,135 @@
+// Small services of the main window: the change-password dialog, the offer of a newer
+// client build, the explorer's refresh after a command queue drained, and ping.
+#include "VantrelAppWnd.h"
+
+#include "ActiveExplorerLink.h"
+#include "AppLog.h"
+#include "AppWndMessages.h"
+#include "ConfirmPrompt.h"
+#include "ProgramRunner.h"
+#include "TextHelpers.h"
+#include "VantrelApp.h"
+#include "VantrelPasswordExpiredDlg.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace
+{
+std::atomic<AFX_THREADPROC> g_pClientDownloadProc{nullptr};
+
+constexpr const char* kPingProgram = "ping";
+// What ping sends when it runs interactively, as the host's own ping does by default.
+constexpr int kInteractivePingCount = 4;
+
+CString CommandText(const std::vector<CString>& arguments)
+{
+    CString text = kPingProgram;
+    for (const CString& argument : arguments)
+        text += " " + argument;
+    return text;
+}
+} // namespace
+
+void CVantrelAppWnd::SetClientDownloadProc(AFX_THREADPROC procedure)
+{
+    g_pClientDownloadProc = procedure;
+}
+
+BOOL CVantrelAppWnd::ChangePassword(const CString& system, const CString& user)
+{
+    const ConnectionInfoPtr info = GetConnectionInfo(system);
+    CString recordUser;
+    CString password;
+    ReadSignon(*info, recordUser, password);
+    ChangePassword(info->m_hSystem, system, user, password);
+    return TRUE;
+}
+
+int CVantrelAppWnd::ChangePassword(FKLHANDLE system, const CString& systemName, const CString& user,
+                                   const CString& password)
+{
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelAppWnd::ChangePassword");
+    CVantrelPasswordExpiredDlg dialog(system, systemName, user, password, this);
+    dialog.DoModal();
+    return 0;
+}
+
+LRESULT CVantrelAppWnd::OnNewClientAvailable(WPARAM wParam, LPARAM)
+{
+    const UINT build = static_cast<UINT>(wParam);
+    ConfirmRequest request;
+    request.m_strMessage = "A new Vantrel client (build number C" + PadLeftZeros(CString::Formatted("%u", build), 5) +
+                           ") is available.  Do you wish to download and install it now?";
+    request.m_strPrefKey = "CheckForUpdates";
+    request.m_strTitle = "New Client Available";
+    if (AskConfirm(request) != IDOK)
+        return 0;
+    auto* app = dynamic_cast<CVantrelApp*>(AfxGetApp());
+    if (!app)
+        return 0;
+    const AFX_THREADPROC download = g_pClientDownloadProc;
+    if (!download)
+    {
+        VANTREL_LOG("No client download worker is registered", LOG_ERROR, "CVantrelAppWnd::OnNewClientAvailable");
+        return 0;
+    }
+    if (!app->StartStartupThread(download, reinterpret_cast<LPVOID>(static_cast<uintptr_t>(build))))
+        VANTREL_LOG("Client download thread failed to start", LOG_ERROR, "CVantrelAppWnd::OnNewClientAvailable");
+    return 0;
+}
+
+LRESULT CVantrelAppWnd::OnCommandQueueDone(WPARAM wParam, LPARAM)
+{
+    if (wParam != 0)
+        return 0;
+    IActiveExplorer* explorer = GetActiveExplorer();
+    if (!explorer || explorer->IsSQLRunning())
+        return 0;
+    IActiveExplorer::Folder selected;
+    if (!explorer->GetSelectedFolder(selected))
+        return 0;
+    if (!selected.m_bCollection)
+    {
+        explorer->RefreshSelectedFolder();
+        return 0;
+    }
+    // The parent rebuilds its children; the collection is selected again when it is still there.
+    explorer->SelectParentFolder();
+    const std::vector<IActiveExplorer::Folder> folders = explorer->GetListFolders();
+    for (size_t index = 0; index < folders.size(); ++index)
+    {
+        const IActiveExplorer::Folder& folder = folders[index];
+        if (folder.m_bCollection && folder.m_strName == selected.m_strName &&
+            folder.m_strLibrary == selected.m_strLibrary)
+        {
+            explorer->SelectListFolder(index);
+            break;
+        }
+    }
+    return 0;
+}
+
+int CVantrelAppWnd::Ping(const CString& host, CString& output, int count, int timeoutMs, BOOL interactive)
+{
+    // "--" ends ping's options, so that a host name can never be read as one.
+    if (interactive)
+    {
+        const std::vector<CString> arguments = {"-c", CString::Formatted("%d", kInteractivePingCount), "--", host};
+        DWORD exitCode = 0;
+        return RunProcess(kPingProgram, arguments, CString(), SW_SHOWNORMAL, &exitCode, nullptr, FALSE) ? -1 : 2;
+    }
+    // Linux ping waits for each reply in whole seconds.
+    const int seconds = std::max(1, (std::max(timeoutMs, 0) + 999) / 1000);
+    const std::vector<CString> arguments = {
+        "-c", CString::Formatted("%d", std::max(count, 1)), "-W", CString::Formatted("%d", seconds), "--", host};
+    CString captured;
+    DWORD exitCode = 0;
+    if (!RunProcessCaptureOutput(kPingProgram, arguments, captured, exitCode) && exitCode == 0)
+        exitCode = 2;
+    if (!captured.IsEmpty())
+        output += captured;
+    else
+        output += CommandText(arguments) + CString::Formatted(": failed rc = %u", static_cast<unsigned>(exitCode));
+    return static_cast<int>(exitCode);
+}

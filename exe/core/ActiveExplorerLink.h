@@ -1,0 +1,36 @@
+#pragma once
+// The main window's active explorer pair (its tree view and list view), as the main
+// window reaches it when a command queue has drained: the navigation tree registers the
+// pair that becomes active and clears it when the pair goes. User-interface thread only.
+#include "CString.h"
+
+#include <vector>
+
+class IActiveExplorer
+{
+public:
+    struct Folder
+    {
+        bool m_bCollection = false; // a collection folder
+        CString m_strName;
+        CString m_strLibrary;
+    };
+
+    virtual ~IActiveExplorer() = default;
+    // The data manager of the tree or of the list view runs a statement.
+    virtual bool IsSQLRunning() = 0;
+    // The folder of the tree's selected item; false when nothing is selected.
+    virtual bool GetSelectedFolder(Folder& folder) = 0;
+    // Selects and expands the parent of the selected folder's item and refreshes it, so
+    // that it rebuilds its children.
+    virtual void SelectParentFolder() = 0;
+    // The list view's current folders, in their order.
+    virtual std::vector<Folder> GetListFolders() = 0;
+    // Selects the tree item of the list view's folder at the index, with a refresh.
+    virtual void SelectListFolder(size_t index) = 0;
+    // Reloads the children of the tree's selected folder.
+    virtual void RefreshSelectedFolder() = 0;
+};
+
+void SetActiveExplorer(IActiveExplorer* explorer);
+IActiveExplorer* GetActiveExplorer();
