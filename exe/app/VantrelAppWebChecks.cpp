@@ -192,16 +192,15 @@ CString PaddedIds(const std::vector<CString>& ids)
 
 void CVantrelApp::StartWebChecks(HWND mainWindow)
 {
+    // Internal mode is the workstation's own setting unless the probe is allowed to decide.
+    // The flag is written only to turn it on: other threads read it while they log.
+    if (CVantrelPreferences::GetInt("InternalMode", 0) != 0 && g_strInternalMode != "1")
+        g_strInternalMode = "1";
     // Import and report-generation runs end after the build check.
     const bool pellor = g_strCommandLine.Find("-PELLOR") >= 0;
     if (!pellor && !m_cmdLine.m_bLink && (m_cmdLine.m_bImport || m_cmdLine.m_bReportGen))
         return;
-    // Internal mode is the workstation's own setting unless the probe is allowed to decide.
     const bool probe = CVantrelPreferences::GetInt("ProbeInternalSite", 0) != 0;
-    if (CVantrelPreferences::GetInt("InternalMode", 0) != 0)
-        g_strInternalMode = "1";
-    else if (!probe)
-        g_strInternalMode = "0";
     LPVOID window = mainWindow;
     if (m_bPlainStart)
         StartStartupThread(&CVantrelApp::LoadPTFListsThread, window);

@@ -316,12 +316,12 @@ TEST_F(WebChecksTest, TheStartDecidesWhichChecksRun)
         const char* mode;
     } cases[] = {
         // A bookmark-link start runs no PTF-list thread, so no update check either.
-        {"link", false, true, false, false, 0, 0, 1, 0, "0"},
-        {"plain", true, false, false, false, 0, 0, 1, 2, "0"},
-        {"plain, no updates", true, false, false, false, 0, 0, 0, 1, "0"},
+        {"link", false, true, false, false, 0, 0, 1, 0, ""},
+        {"plain", true, false, false, false, 0, 0, 1, 2, ""},
+        {"plain, no updates", true, false, false, false, 0, 0, 0, 1, ""},
         {"plain, probe", true, false, false, false, 0, 1, 1, 3, ""},
         {"link, internal", false, true, false, false, 1, 1, 1, 0, "1"},
-        {"import", false, false, true, false, 0, 1, 1, 0, ""},
+        {"import", false, false, true, false, 1, 1, 1, 0, "1"},
         {"report generation", false, false, false, true, 0, 1, 1, 0, ""},
     };
     for (const Case& c : cases)
