@@ -7,10 +7,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
-#include <chrono>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
