@@ -53,7 +53,11 @@ HttpServerFixture::~HttpServerFixture()
 
 bool HttpServerFixture::SecureAvailable()
 {
-#ifdef VANTREL_HTTP_FIXTURE_TLS
+#if defined(__SANITIZE_THREAD__)
+    // The TLS libraries are not built with ThreadSanitizer; under it, transfers through
+    // them show the layer's locked state as racing, so only plain HTTP runs there.
+    return false;
+#elif defined(VANTREL_HTTP_FIXTURE_TLS)
     return !QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty();
 #else
     return false;

@@ -2,7 +2,8 @@
 // A small HTTP server for tests, on a thread of its own at a free loopback port: it
 // answers GET requests for the pages a test sets and records each request's path.
 // A secure server speaks only HTTPS, with a self-signed certificate made at start that
-// the client must trust; it needs openssl and the OpenSSL library (SecureAvailable).
+// the client must trust; it needs openssl and the OpenSSL library, and is not offered in
+// ThreadSanitizer builds (SecureAvailable).
 // A page may stall: the server sends its headers and the first bytes of its body, then
 // nothing more until the fixture stops.
 #include <QtCore/QString>

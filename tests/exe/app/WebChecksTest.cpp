@@ -353,7 +353,8 @@ TEST_F(WebChecksTest, TheStartDecidesWhichChecksRun)
 TEST(WebChecksSecure, PagesAreReadOverHttpsWithATrustedCertificateOnly)
 {
     if (!HttpServerFixture::SecureAvailable())
-        GTEST_SKIP() << "no openssl or OpenSSL library: the checks are tested over HTTP only";
+        GTEST_SKIP()
+            << "the checks are tested over HTTP only in this build: no openssl, no OpenSSL library, or ThreadSanitizer";
     HttpServerFixture web(true);
     QString error;
     ASSERT_TRUE(web.Start(&error)) << error.toStdString();

@@ -46,7 +46,7 @@ protected:
     {
         g_cancel = false;
         if (GetParam() && !HttpServerFixture::SecureAvailable())
-            GTEST_SKIP() << "no openssl or OpenSSL library: HTTPS is not tested";
+            GTEST_SKIP() << "HTTPS is not tested in this build: no openssl, no OpenSSL library, or ThreadSanitizer";
         m_server = std::make_unique<HttpServerFixture>(GetParam());
         QString error;
         ASSERT_TRUE(m_server->Start(&error)) << error.toStdString();
@@ -138,18 +138,26 @@ TEST_P(HttpTest, AStallMidBodyEndsWhenTheCancelCheckSaysSo)
     const HINTERNET file = Open("/stall.html");
     ASSERT_NE(file, nullptr) << GetLastError();
     std::string body;
+    std::atomic<size_t> received{0};
     std::atomic<bool> done{false};
     DWORD error = 0;
     bool ok = true;
     std::thread reader(
         [&]
         {
-            ok = ReadBody(file, body, &error);
+            char block[1024];
+            DWORD read = 0;
+            while ((ok = InternetReadFile(file, block, 1023, &read) != FALSE) && read > 0)
+            {
+                body.append(block, read);
+                received += read;
+            }
+            error = ok ? 0 : GetLastError();
             done = true;
         });
     QElapsedTimer timer;
     timer.start();
-    while (body.size() < 1500 && timer.elapsed() < 10000)
+    while (received < 1500 && timer.elapsed() < 10000)
         std::this_thread::yield();
     // The body stops at the stall; the reader waits until the program shuts down.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
