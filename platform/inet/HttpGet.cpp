@@ -104,6 +104,10 @@ DWORD HttpGet(const HttpGetRequest& request)
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
     }
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A cancelled transfer does not wait for a name look-up that hangs.
+    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
     // A server that sends nothing for the receive time-out fails the transfer.
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
