@@ -83,6 +83,7 @@ BOOL CVantrelApp::InitInstance()
         AddToLog("StartReportGenerator", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
     window->SetBusy(FALSE, TRUE);
     window->CheckDotNetFramework();
+    StartWebChecks(window->GetSafeHwnd());
     if (CVantrelPreferences::GetInt("TrackGDI", 0) != 0)
     {
         StartStartupThread(&CGDIUsageLog::TrackerThreadProc, nullptr);

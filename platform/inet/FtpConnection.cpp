@@ -1,5 +1,6 @@
 #include "FtpConnection.h"
 
+#include "CurlCommon.h"
 #include "InternetErrors.h"
 #include "KernelObjects.h"
 
@@ -12,15 +13,6 @@
 
 namespace
 {
-constexpr DWORD kErrorNotEnoughMemory = 8;
-constexpr DWORD kErrorDiskFull = 112;
-constexpr DWORD kErrorReadFault = 30;
-
-void InitializeLibrary()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 CURL* Handle(void* curl)
 {
@@ -84,7 +76,7 @@ struct FtpConnection::Request
 
 FtpConnection::FtpConnection(Settings settings) : m_settings(std::move(settings))
 {
-    InitializeLibrary();
+    InitializeCurl();
     m_curl = curl_easy_init();
 }
 
@@ -215,47 +207,12 @@ DWORD FtpConnection::MapFailure(int code) const
 {
     switch (static_cast<CURLcode>(code))
     {
-    case CURLE_OK:
-        return 0;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT:
-        return ERROR_INTERNET_INVALID_URL;
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return ERROR_INTERNET_NAME_NOT_RESOLVED;
-    case CURLE_COULDNT_CONNECT:
-        return ERROR_INTERNET_CANNOT_CONNECT;
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_FTP_ACCEPT_TIMEOUT:
-        return ERROR_INTERNET_TIMEOUT;
     case CURLE_LOGIN_DENIED:
         return m_lastVerb == "USER" ? ERROR_INTERNET_INCORRECT_USER_NAME : ERROR_INTERNET_INCORRECT_PASSWORD;
-    case CURLE_SSL_CONNECT_ERROR:
-        return ERROR_INTERNET_SECURITY_CHANNEL_ERROR;
-    case CURLE_PEER_FAILED_VERIFICATION:
-    {
-        const std::string reason = m_errorBuffer;
-        if (reason.find("subject name") != std::string::npos || reason.find("does not match") != std::string::npos)
-            return ERROR_INTERNET_SEC_CERT_CN_INVALID;
-        if (reason.find("expired") != std::string::npos)
-            return ERROR_INTERNET_SEC_CERT_DATE_INVALID;
-        return ERROR_INTERNET_INVALID_CA;
-    }
-    case CURLE_SSL_CACERT_BADFILE:
-        return ERROR_INTERNET_INVALID_CA;
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-        return ERROR_INTERNET_CONNECTION_ABORTED;
     case CURLE_PARTIAL_FILE:
         return m_lastReply.code >= 400 ? ERROR_INTERNET_EXTENDED_ERROR : ERROR_INTERNET_CONNECTION_ABORTED;
-    case CURLE_WRITE_ERROR:
-        return kErrorDiskFull;
-    case CURLE_READ_ERROR:
-        return kErrorReadFault;
-    case CURLE_OUT_OF_MEMORY:
-        return kErrorNotEnoughMemory;
-    case CURLE_ABORTED_BY_CALLBACK:
-        return ERROR_INTERNET_OPERATION_CANCELLED;
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return ERROR_INTERNET_TIMEOUT;
     case CURLE_USE_SSL_FAILED:
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE:
@@ -274,7 +231,7 @@ DWORD FtpConnection::MapFailure(int code) const
         // The server said no: its reply is the last response.
         return ERROR_INTERNET_EXTENDED_ERROR;
     default:
-        return ERROR_INTERNET_INTERNAL_ERROR;
+        return MapCurlFailure(code, m_errorBuffer);
     }
 }
 

@@ -1,13 +1,16 @@
 #include "WinInet.h"
 
 #include "FtpConnection.h"
+#include "HttpGet.h"
 #include "KernelObjects.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,8 @@ struct InternetObject
     DWORD connectTimeoutMs = 30000;
     DWORD receiveTimeoutMs = 60000;
     std::string trustedCertificates;
+    std::string agent;
+    INTERNET_CANCEL_CHECK cancelCheck = nullptr;
     std::vector<std::uintptr_t> children;
     std::shared_ptr<FtpConnection> ftp;
     std::shared_ptr<struct FileTransfer> file;
@@ -60,7 +65,30 @@ struct FileTransfer
     bool started = false;
     DWORD result = 0;
     long long delivered = 0;
+    // URL handles: the response's status once its headers are in, and the session's check.
+    bool opened = false;
+    int status = 0;
+    INTERNET_CANCEL_CHECK cancelCheck = nullptr;
     std::thread worker;
+
+    bool Cancelled() const { return cancelCheck && cancelCheck(); }
+
+    // Waits for the condition, giving up when the cancel check says so; the lock is held.
+    template <typename Condition> bool WaitFor(std::unique_lock<std::mutex>& lock, Condition condition)
+    {
+        if (!cancelCheck)
+        {
+            changed.wait(lock, condition);
+            return true;
+        }
+        while (!condition())
+        {
+            if (Cancelled())
+                return false;
+            changed.wait_for(lock, std::chrono::milliseconds(100));
+        }
+        return true;
+    }
 
     ~FileTransfer() { Finish(); }
 
@@ -230,9 +258,12 @@ BOOL PathCommand(HINTERNET connection, const char* verb, LPCSTR path)
 }
 } // namespace
 
-HINTERNET InternetOpenA(LPCSTR, DWORD, LPCSTR, LPCSTR, DWORD)
+HINTERNET InternetOpenA(LPCSTR agent, DWORD, LPCSTR, LPCSTR, DWORD)
 {
-    return Add(std::make_shared<InternetObject>(InternetObject::Kind::Session));
+    auto session = std::make_shared<InternetObject>(InternetObject::Kind::Session);
+    if (agent)
+        session->agent = agent;
+    return Add(std::move(session));
 }
 
 HINTERNET InternetConnectA(HINTERNET session, LPCSTR serverName, INTERNET_PORT port, LPCSTR userName, LPCSTR password,
@@ -309,7 +340,8 @@ BOOL InternetCloseHandle(HINTERNET handle)
             g_handleMutex.unlock();
             const DWORD rc = file ? file->Finish() : 0;
             g_handleMutex.lock();
-            return rc == 0 ? TRUE : Fail(rc);
+            // A page given up early closes as well as one read to its end.
+            return rc == 0 || !object->ftp ? TRUE : Fail(rc);
         }
         std::lock_guard<std::mutex> objectLock(object->mutex);
         for (const std::uintptr_t child : object->children)
@@ -352,6 +384,16 @@ BOOL InternetSetOptionA(HINTERNET handle, DWORD option, LPVOID buffer, DWORD buf
         }
         std::lock_guard<std::mutex> lock(object->mutex);
         (connect ? object->connectTimeoutMs : object->receiveTimeoutMs) = value;
+        return TRUE;
+    }
+    case INTERNET_OPTION_CANCEL_CHECK:
+    {
+        if (object->kind != InternetObject::Kind::Session)
+            return Fail(ERROR_INTERNET_INCORRECT_HANDLE_TYPE);
+        if (bufferLength < sizeof(INTERNET_CANCEL_CHECK))
+            return Fail(ERROR_INTERNET_BAD_OPTION_LENGTH);
+        std::lock_guard<std::mutex> lock(object->mutex);
+        object->cancelCheck = *static_cast<const INTERNET_CANCEL_CHECK*>(buffer);
         return TRUE;
     }
     case INTERNET_OPTION_TRUSTED_CERTIFICATES:
@@ -607,7 +649,8 @@ BOOL InternetReadFile(HINTERNET handle, LPVOID buffer, DWORD toRead, LPDWORD rea
     FileTransfer& file = *object->file;
     *read = 0;
     std::unique_lock<std::mutex> lock(file.mutex);
-    file.changed.wait(lock, [&] { return file.finished || !file.buffer.empty(); });
+    if (!file.WaitFor(lock, [&] { return file.finished || !file.buffer.empty(); }))
+        return Fail(ERROR_INTERNET_OPERATION_CANCELLED);
     const long long limit = g_readFailureAfter.load();
     if (limit >= 0 && file.delivered >= limit)
         return Fail(ERROR_INTERNET_CONNECTION_RESET);
@@ -624,11 +667,143 @@ BOOL InternetReadFile(HINTERNET handle, LPVOID buffer, DWORD toRead, LPDWORD rea
     return TRUE;
 }
 
+HINTERNET InternetOpenUrlA(HINTERNET session, LPCSTR url, LPCSTR, DWORD, DWORD flags, DWORD_PTR)
+{
+    const auto parent = Find(session);
+    if (!parent || parent->kind != InternetObject::Kind::Session)
+    {
+        SetLastError(parent ? ERROR_INTERNET_INCORRECT_HANDLE_TYPE : ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    if (!IsSafeText(url))
+    {
+        SetLastError(ERROR_INTERNET_INVALID_URL);
+        return nullptr;
+    }
+    std::string scheme(url, std::min<size_t>(std::strlen(url), 8));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (scheme.rfind("http://", 0) != 0 && scheme.rfind("https://", 0) != 0)
+    {
+        SetLastError(ERROR_INTERNET_UNRECOGNIZED_SCHEME);
+        return nullptr;
+    }
+    auto file = std::make_shared<FileTransfer>();
+    HttpGetRequest request;
+    request.url = url;
+    request.noCache = (flags & INTERNET_FLAG_RELOAD) != 0;
+    {
+        std::lock_guard<std::mutex> lock(parent->mutex);
+        request.agent = parent->agent;
+        request.trustedCertificates = parent->trustedCertificates;
+        request.connectTimeoutMs = parent->connectTimeoutMs;
+        request.receiveTimeoutMs = parent->receiveTimeoutMs;
+        file->cancelCheck = parent->cancelCheck;
+    }
+    if (file->Cancelled())
+    {
+        SetLastError(ERROR_INTERNET_OPERATION_CANCELLED);
+        return nullptr;
+    }
+    FileTransfer* transfer = file.get();
+    request.onHeaders = [transfer](int status)
+    {
+        {
+            std::lock_guard<std::mutex> lock(transfer->mutex);
+            transfer->status = status;
+            transfer->opened = true;
+        }
+        transfer->changed.notify_all();
+    };
+    request.onBody = [transfer](const char* data, size_t size)
+    { return FileTransfer::Write(transfer, data, size) >= 0; };
+    request.abort = [transfer]
+    {
+        {
+            std::lock_guard<std::mutex> lock(transfer->mutex);
+            if (transfer->callerDone)
+                return true;
+        }
+        return transfer->Cancelled();
+    };
+    transfer->started = true;
+    transfer->worker = std::thread(
+        [transfer, request = std::move(request)]
+        {
+            const DWORD rc = HttpGet(request);
+            {
+                std::lock_guard<std::mutex> lock(transfer->mutex);
+                transfer->result = rc;
+                transfer->finished = true;
+            }
+            transfer->changed.notify_all();
+        });
+    {
+        std::unique_lock<std::mutex> lock(transfer->mutex);
+        const bool waited = transfer->WaitFor(lock, [&] { return transfer->opened || transfer->finished; });
+        if (!waited || (!transfer->opened && transfer->result != 0))
+        {
+            const DWORD rc = waited ? transfer->result : ERROR_INTERNET_OPERATION_CANCELLED;
+            lock.unlock();
+            file->Finish();
+            SetLastError(rc);
+            return nullptr;
+        }
+    }
+    auto object = std::make_shared<InternetObject>(InternetObject::Kind::File);
+    object->file = std::move(file);
+    const HINTERNET handle = Add(std::move(object));
+    std::lock_guard<std::mutex> lock(parent->mutex);
+    parent->children.push_back(reinterpret_cast<std::uintptr_t>(handle));
+    return handle;
+}
+
+BOOL HttpQueryInfoA(HINTERNET request, DWORD infoLevel, LPVOID buffer, LPDWORD bufferLength, LPDWORD)
+{
+    const auto object = Find(request);
+    if (!object)
+        return Fail(ERROR_INVALID_HANDLE);
+    if (object->kind != InternetObject::Kind::File || object->ftp)
+        return Fail(ERROR_INTERNET_INCORRECT_HANDLE_TYPE);
+    if (!buffer || !bufferLength)
+        return Fail(ERROR_INVALID_PARAMETER);
+    if ((infoLevel & 0xFFFF) != HTTP_QUERY_STATUS_CODE)
+        return Fail(ERROR_HTTP_HEADER_NOT_FOUND);
+    int status = 0;
+    {
+        std::lock_guard<std::mutex> lock(object->file->mutex);
+        status = object->file->status;
+    }
+    if (status <= 0)
+        return Fail(ERROR_HTTP_HEADER_NOT_FOUND);
+    if (infoLevel & HTTP_QUERY_FLAG_NUMBER)
+    {
+        if (*bufferLength < sizeof(DWORD))
+        {
+            *bufferLength = sizeof(DWORD);
+            return Fail(ERROR_INSUFFICIENT_BUFFER);
+        }
+        *static_cast<DWORD*>(buffer) = static_cast<DWORD>(status);
+        *bufferLength = sizeof(DWORD);
+        return TRUE;
+    }
+    const std::string text = std::to_string(status);
+    if (*bufferLength < text.size() + 1)
+    {
+        *bufferLength = static_cast<DWORD>(text.size() + 1);
+        return Fail(ERROR_INSUFFICIENT_BUFFER);
+    }
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    *bufferLength = static_cast<DWORD>(text.size());
+    return TRUE;
+}
+
 BOOL InternetWriteFile(HINTERNET handle, LPCVOID buffer, DWORD toWrite, LPDWORD written)
 {
     const auto object = Find(handle);
     if (!object || object->kind != InternetObject::Kind::File || !written || (!buffer && toWrite))
         return Fail(object ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    if (!object->ftp)
+        return Fail(ERROR_INTERNET_INVALID_OPERATION);
     FileTransfer& file = *object->file;
     *written = 0;
     const char* data = static_cast<const char*>(buffer);

@@ -1,11 +1,12 @@
 #pragma once
-// WinINet's FTP side as the file-transfer code calls it, on libcurl: an internet session,
+// WinINet's FTP and HTTP sides as the program calls them, on libcurl: an internet session,
 // FTP connections that keep one control connection each (a dropped one is made again by
 // the next call), downloads and uploads in ASCII or binary, raw commands and the
 // directory and file commands. FTP over explicit TLS is asked for with
 // INTERNET_FLAG_SECURE on the connection. Every call sets the calling thread's last error
 // (GetLastError) on failure and its last server response (InternetGetLastResponseInfo:
-// the reply code as the error and the reply lines as the text).
+// the reply code as the error and the reply lines as the text). HTTP and HTTPS pages are
+// opened by URL and streamed while the caller reads them.
 #include "InternetErrors.h"
 #include "Win32Types.h"
 
@@ -38,6 +39,16 @@ constexpr DWORD INTERNET_OPTION_RECEIVE_TIMEOUT = 6;
 // trusted for FTP over TLS instead of the system's store (for a host that shows a
 // certificate of its own). The server's name is checked against the certificate either way.
 constexpr DWORD INTERNET_OPTION_TRUSTED_CERTIFICATES = 0x10001;
+// This layer's own option, on a session: a function (INTERNET_CANCEL_CHECK, passed by
+// address) that the session's URL handles ask at least every 100 ms while they wait for
+// the server; once it returns TRUE, an open or a read in progress and every later one
+// fail with ERROR_INTERNET_OPERATION_CANCELLED. A server stalling mid-body so cannot hold
+// a reader past the program's shut-down.
+constexpr DWORD INTERNET_OPTION_CANCEL_CHECK = 0x10002;
+using INTERNET_CANCEL_CHECK = BOOL (*)();
+
+constexpr DWORD HTTP_QUERY_STATUS_CODE = 19;
+constexpr DWORD HTTP_QUERY_FLAG_NUMBER = 0x20000000;
 
 constexpr DWORD ERROR_FILE_EXISTS = 80;
 
@@ -68,8 +79,18 @@ BOOL FtpCommandA(HINTERNET connection, BOOL expectResponse, DWORD flags, LPCSTR 
 // the transfer streams while the caller reads or writes. The connection takes no other
 // call until the file is closed with InternetCloseHandle, whose result is the upload's.
 HINTERNET FtpOpenFileA(HINTERNET connection, LPCSTR fileName, DWORD access, DWORD flags, DWORD_PTR context);
-// Up to `toRead` bytes; TRUE with 0 bytes read at the end of a complete file; FALSE with
-// the transfer's error when it failed.
+// An http:// or https:// page, requested at once; returns when the final response's
+// headers are in (whatever its status: HttpQueryInfo tells it) or with null when the
+// server cannot be reached. Redirects are followed; an https server's certificate and
+// name are checked. INTERNET_FLAG_RELOAD asks caches on the way not to answer.
+HINTERNET InternetOpenUrlA(HINTERNET session, LPCSTR url, LPCSTR headers, DWORD headersLength, DWORD flags,
+                           DWORD_PTR context);
+// Of a URL handle, only HTTP_QUERY_STATUS_CODE, as text or with HTTP_QUERY_FLAG_NUMBER
+// as a DWORD.
+BOOL HttpQueryInfoA(HINTERNET request, DWORD infoLevel, LPVOID buffer, LPDWORD bufferLength, LPDWORD index);
+
+// Of an FTP file or a URL handle: up to `toRead` bytes; TRUE with 0 bytes read at the end
+// of a complete file; FALSE with the transfer's error when it failed.
 BOOL InternetReadFile(HINTERNET file, LPVOID buffer, DWORD toRead, LPDWORD read);
 BOOL InternetWriteFile(HINTERNET file, LPCVOID buffer, DWORD toWrite, LPDWORD written);
 
@@ -84,6 +105,8 @@ BOOL InternetWriteFile(HINTERNET file, LPCVOID buffer, DWORD toWrite, LPDWORD wr
 #define FtpGetCurrentDirectory FtpGetCurrentDirectoryA
 #define FtpCommand FtpCommandA
 #define FtpOpenFile FtpOpenFileA
+#define InternetOpenUrl InternetOpenUrlA
+#define HttpQueryInfo HttpQueryInfoA
 
 namespace platform::inet
 {

@@ -1,6 +1,7 @@
 #include "FtpServerFixture.h"
 
 #include "ChildProcess.h"
+#include "SelfSignedCertificate.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -76,20 +77,7 @@ QString FtpServerFixture::CertificateFile() const
 
 bool FtpServerFixture::MakeCertificate(QString* error) const
 {
-    const ChildResult result =
-        RunChild(QStringLiteral("openssl"),
-                 {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                  QStringLiteral("-nodes"), QStringLiteral("-keyout"), WorkFile("key.pem"), QStringLiteral("-out"),
-                  WorkFile("certificate.pem"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                  QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                  QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")},
-                 30000);
-    if (result.exitCode != 0)
-    {
-        Fail(error, QStringLiteral("openssl could not make the certificate: ") + result.err);
-        return false;
-    }
-    return true;
+    return MakeSelfSignedCertificate(WorkFile("key.pem"), WorkFile("certificate.pem"), error);
 }
 
 bool FtpServerFixture::WriteConfiguration(uint16_t port) const
