@@ -2,8 +2,11 @@
 
 #include "HostClock.h"
 #include "HostJob.h"
+#include "HostObjectTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
+
+#include <cstdlib>
 
 const HostProgramTable& HostProgramTable::Host()
 {
@@ -40,6 +43,11 @@ void HostProgramTable::AddProgram(const std::string& library, const std::string&
     m_entries.push_back({library, name, "*PGM", std::move(handler)});
 }
 
+void HostProgramTable::AddServerProgram(const std::string& name, HostProgramHandler handler, long minimumBuild)
+{
+    m_entries.push_back({"QZKMGUI", name, "*PGM", std::move(handler), minimumBuild});
+}
+
 void HostProgramTable::AddServiceProgram(const std::string& library, const std::string& name)
 {
     m_entries.push_back({library, name, "*SRVPGM", nullptr});
@@ -57,16 +65,16 @@ const HostProgramEntry* HostProgramTable::Find(const std::string& library, const
 std::vector<HostProgramCopy> HostProgramTable::Copies(HostStore& store)
 {
     std::vector<HostProgramCopy> copies;
-    store.WithState(false,
-                    [&](sqlite3* db)
-                    {
-                        HostSql rows(db, "SELECT library, name, type, from_library, from_name, created FROM "
-                                         "program_copies ORDER BY library, name");
-                        while (rows.Step())
-                            copies.push_back(
-                                {rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4), rows.Int(5)});
-                        return true;
-                    });
+    store.WithState(
+        false,
+        [&](sqlite3* db)
+        {
+            HostSql rows(db, "SELECT library, name, type, from_library, from_name, created FROM "
+                             "program_copies ORDER BY library, name");
+            while (rows.Step())
+                copies.push_back({rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4), rows.Int(5)});
+            return true;
+        });
     return copies;
 }
 
@@ -74,7 +82,12 @@ const HostProgramEntry* HostProgramTable::Find(HostJob& job, const std::string& 
                                                const std::string& type) const
 {
     if (const HostProgramEntry* entry = Find(library, name, type))
-        return entry;
+    {
+        if (entry->minimumBuild <= 0 || !job.store)
+            return entry;
+        const auto level = HostObjectTable::FindDataArea(*job.store, "QZKMGUI", "QZKMBLDLVL");
+        return level && std::atol(level->value.c_str()) >= entry->minimumBuild ? entry : nullptr;
+    }
     if (library == "QTEMP")
     {
         for (const HostProgramCopy& copy : job.qtempPrograms)
