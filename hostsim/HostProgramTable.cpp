@@ -65,16 +65,16 @@ const HostProgramEntry* HostProgramTable::Find(const std::string& library, const
 std::vector<HostProgramCopy> HostProgramTable::Copies(HostStore& store)
 {
     std::vector<HostProgramCopy> copies;
-    store.WithState(
-        false,
-        [&](sqlite3* db)
-        {
-            HostSql rows(db, "SELECT library, name, type, from_library, from_name, created FROM "
-                             "program_copies ORDER BY library, name");
-            while (rows.Step())
-                copies.push_back({rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4), rows.Int(5)});
-            return true;
-        });
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql rows(db, "SELECT library, name, type, from_library, from_name, created FROM "
+                                         "program_copies ORDER BY library, name");
+                        while (rows.Step())
+                            copies.push_back(
+                                {rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4), rows.Int(5)});
+                        return true;
+                    });
     return copies;
 }
 
