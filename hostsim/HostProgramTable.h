@@ -65,7 +65,7 @@ void RegisterCollectorPrograms(HostProgramTable& table);     // service-program 
 void RegisterSoftwarePrograms(HostProgramTable& table);      // products, licences, PTFs and PTF groups
 void RegisterLockPrograms(HostProgramTable& table);          // object locks
 void RegisterDateTimePrograms(HostProgramTable& table);      // date and time conversion
-void RegisterSqlCheckPrograms(HostProgramTable& table);      // the SQL syntax check
+void RegisterSqlCheckPrograms(HostProgramTable& table);     // the SQL syntax check
 void RegisterMemberPrograms(HostProgramTable& table);        // member lists and descriptions
 void RegisterMemberCopyProgram(HostProgramTable& table);     // a member into a user space
 void RegisterJobQueuePrograms(HostProgramTable& table);      // job descriptions and job queues
