@@ -12,6 +12,8 @@
 #include <mutex>
 #include <vector>
 
+class CVantrelRPC;
+
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
@@ -107,6 +109,15 @@ public:
     static BOOL HadPreviousCrash();
     static void ClearPreviousCrash();
 
+    // Whether the session's user may run the disk (QX), job-wait (VK) or trace (GV)
+    // collector; FALSE after the error dialog (user-interface thread), or at once without a session.
+    BOOL CheckQXAuthorities(CVantrelRPC* session);
+    BOOL CheckVKAuthorities(CVantrelRPC* session);
+    BOOL CheckGVAuthorities(CVantrelRPC* session);
+    // The user and system of the last host check.
+    CString m_strCurrentUser;
+    CString m_strCurrentSystem;
+
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;
     void ClearMessageBarTexts();
@@ -124,6 +135,8 @@ private:
     void ShowErrorDialog(const CString& system, const CString& message, const CString& details);
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);
+    // collector 0 QX, 1 VK, 2 GV.
+    BOOL CheckCollectorAuthorities(CVantrelRPC* session, int collector);
 
     // Set by Display: the window's creation opens no connection list.
     int m_iStartupOption = 0;
