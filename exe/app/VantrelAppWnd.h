@@ -114,6 +114,18 @@ public:
     BOOL CheckQXAuthorities(CVantrelRPC* session);
     BOOL CheckVKAuthorities(CVantrelRPC* session);
     BOOL CheckGVAuthorities(CVantrelRPC* session);
+    // The component's fixes against the host (quiet: nothing shown, any thread): TRUE when
+    // the caller may go on; the result holds the missing fixes, "ERROR" or why nothing was checked.
+    BOOL CheckPTFs(CVantrelRPC* session, int type, CString* result, BOOL quiet, CString listName);
+    BOOL CheckCollectionPTFs(CVantrelRPC* session);
+    // TRUE when the job-wait or trace collector's server library is installed; the status
+    // says "Available" or why not.
+    BOOL CheckVKServerLibrary(const CString& system, const CString& user, CString* status, CString* second);
+    BOOL CheckGVServerLibrary(const CString& system, const CString& user, CString* status, CString* second);
+    // The server code of the part (0 trace, 1 job-wait, else base; 11 names the library) is
+    // at the required build and the host's release; else FALSE with the message.
+    BOOL CheckServerBuild(const CString& system, int kind, CString& message);
+
     // The user and system of the last host check.
     CString m_strCurrentUser;
     CString m_strCurrentSystem;
@@ -137,6 +149,7 @@ private:
     void ShowText(const CString& text);
     // collector 0 QX, 1 VK, 2 GV.
     BOOL CheckCollectorAuthorities(CVantrelRPC* session, int collector);
+    BOOL CheckServerLibrary(const CString& system, int type, CString* status);
 
     // Set by Display: the window's creation opens no connection list.
     int m_iStartupOption = 0;

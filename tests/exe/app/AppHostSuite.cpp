@@ -84,8 +84,7 @@ void AppHostSuite::TearDown()
 CVantrelRPC* AppHostSuite::Session()
 {
     CString error;
-    CVantrelRPC* session =
-        CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 0, CString(), CString(), 0, FALSE);
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 0);
     EXPECT_NE(session, nullptr) << error.ToStdString();
     return session;
 }

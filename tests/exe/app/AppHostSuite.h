@@ -2,6 +2,7 @@
 // A real main window signed on to one simulated host per suite, for the checks the main
 // window runs on a host: its questions are answered as the test says and recorded, its
 // modal dialogs are answered by clicking their buttons.
+#include "CoreMessages.h"
 #include "CoreTestSupport.h"
 #include "HostSimFixture.h"
 #include "ScriptedPrompt.h"
@@ -20,7 +21,7 @@ public:
     int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
                        BOOL flag) override;
     // The answer to Yes/No questions, and the questions asked.
-    int m_iAnswer = IDNO;
+    int m_iAnswer = ID_MESSAGE_BAR_NO;
     std::vector<CString> m_questions;
 };
 
