@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+class CODBCConnection;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -125,6 +126,11 @@ public:
     // The server code of the part (0 trace, 1 job-wait, else base; 11 names the library) is
     // at the required build and the host's release; else FALSE with the message.
     BOOL CheckServerBuild(const CString& system, int kind, CString& message);
+
+    // Runs the statements of the text (split at ";" in code) on the connection under its
+    // lock; FALSE without a connection, when the last statement failed or the link was lost
+    // (then the connection is disconnected). Any thread.
+    static BOOL ExecuteSQLBatch(CODBCConnection* connection, const CString& text, const CString& label);
 
     // The user and system of the last host check.
     CString m_strCurrentUser;
