@@ -132,6 +132,16 @@ public:
     // (then the connection is disconnected). Any thread.
     static BOOL ExecuteSQLBatch(CODBCConnection* connection, const CString& text, const CString& label);
 
+    // The file-transfer test of one method, or of all (-1) with a line each in the report;
+    // 70000 when the system's transfer is disabled. Quiet, and always on a worker, nothing is shown.
+    int CheckTransferMethods(const CString& system, int method, CString& report, BOOL quiet = FALSE,
+                             BOOL partition = FALSE);
+    int CheckTransferMethod(const CString& system, int method, CString& report, BOOL quiet = FALSE,
+                            BOOL partition = FALSE);
+    // Rewrites the release in the server libraries' QZKMVRM to the host's: 1 changed, 0
+    // nothing to change, -1 no connection or a change failed. Any thread.
+    int SyncServerVRMDataAreas(const CString& system, CString& report);
+
     // The user and system of the last host check.
     CString m_strCurrentUser;
     CString m_strCurrentSystem;
