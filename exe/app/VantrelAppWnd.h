@@ -142,6 +142,12 @@ public:
     // nothing to change, -1 no connection or a change failed. Any thread.
     int SyncServerVRMDataAreas(const CString& system, CString& report);
 
+    // Pings the system once for its address and stores it as its "IP Address" (own: the
+    // program's own connection key); TRUE with a report line when one was found.
+    BOOL RefreshIPAddress(const CString& system, CString& report, BOOL own);
+    // The address in a ping program's output; "" when it names none.
+    static CString ParsePingAddress(const CString& output);
+
     // The user and system of the last host check.
     CString m_strCurrentUser;
     CString m_strCurrentSystem;

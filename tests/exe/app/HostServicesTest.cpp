@@ -109,3 +109,32 @@ TEST_F(HostServicesTest, AllMethodsOnAWorkerAskNothing)
                              "SSL (active) FTP Connection to simhost: FAILED with rc="})
         EXPECT_GE(report.Find(line), 0) << line << "\n" << report.ToStdString();
 }
+
+TEST(PingAddressTest, TheAddressIsTakenOnlyWhenItIsOne)
+{
+    struct Case
+    {
+        const char* output;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"PING simhost (10.1.2.3) 56(84) bytes of data.", "10.1.2.3"},
+        {"Pinging simhost [fe80::1] with 32 bytes of data:", "fe80::1"},
+        {"ping: simhost: Name or service not known", ""},
+        {"PING (not an address) 56(84)", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CVantrelAppWnd::ParsePingAddress(c.output), c.address) << c.output;
+}
+
+TEST_F(HostServicesTest, AddressOfAPingedSystemIsStored)
+{
+    CString report = "before\r\n";
+    ASSERT_TRUE(m_window->RefreshIPAddress("localhost", report, FALSE));
+    EXPECT_EQ(report, "before\r\nlocalhost - 127.0.0.1  \r\n");
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString("localhost", "IP Address", FALSE), "127.0.0.1");
+    EXPECT_FALSE(m_window->RefreshIPAddress("-nosuch.invalid", report, FALSE));
+    EXPECT_EQ(report, "before\r\nlocalhost - 127.0.0.1  \r\n");
+    EXPECT_EQ(CVantrelPreferences::GetConnectionString("-nosuch.invalid", "IP Address", FALSE), "");
+}
