@@ -3,24 +3,16 @@
 
 #include "AppLog.h"
 #include "Clock.h"
+#include "LostLink.h"
 #include "NumberText.h"
 #include "ODBCConnection.h"
 #include "OptionalLock.h"
 #include "SqlTokenizer.h"
 #include "VantrelDBConnectionMap.h"
 
-#include <array>
-
 namespace
 {
 const char* const kFunction = "CVantrelAppWnd::ExecuteSQLBatch";
-
-// Natives of a link that is gone.
-bool IsLostConnection(const CString& state, SQLINTEGER native)
-{
-    static constexpr std::array<SQLINTEGER, 6> kLost = {8002, 8011, 8405, 8413, 10038, 10053};
-    return state == "08S01" || state == "08003" || std::find(kLost.begin(), kLost.end(), native) != kLost.end();
-}
 
 // The batch's statements. An insert that ends in "VALUES " without its rows, or a
 // fragment of 7 characters or fewer, after the last ";" is no statement.
@@ -103,7 +95,7 @@ BOOL CVantrelAppWnd::ExecuteSQLBatch(CODBCConnection* connection, const CString&
                 line.Format("%s (%d) %s- SQLExecDirect failed: rc=%d, SQLSTATE=%s, Native=%d, Msg=%s",
                             system.GetString(), number, label.GetString(), static_cast<int>(rc), sqlState.GetString(),
                             static_cast<int>(native), reinterpret_cast<const char*>(message));
-                if (IsLostConnection(sqlState, native))
+                if (IsLostLink(sqlState, native))
                 {
                     lostText = "CONNECTION LOST! " + line;
                     break;

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
+#include "LostLink.h"
 #include "MessageCore.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -17,19 +18,6 @@ CCriticalSection CVantrelODBCMap::s_csMap;
 
 namespace
 {
-bool IsLostLink(const CString& state, SQLINTEGER native)
-{
-    static const SQLINTEGER lostNatives[] = {8002, 8011, 8405, 8413, 10038, 10053};
-    if (state == "08S01" || state == "08003")
-        return true;
-    for (SQLINTEGER code : lostNatives)
-    {
-        if (native == code)
-            return true;
-    }
-    return false;
-}
-
 bool HasBusyUser(CODBCConnection* record)
 {
     for (CODBCDataManager* user : record->m_vecUsers)

@@ -191,6 +191,10 @@ TEST_F(PTFChecksTest, OldFirmwareAddsTheNoteForTraceCollections)
     // The first check created the override area; going on past the dialog set it.
     EXPECT_EQ(DataArea("QPTFOVR   QZKMGV"), "1");
 
+    // A level that does not read as digits adds no note.
+    ASSERT_EQ(Control("firmware ALxyz_abc"), "ok");
+    EXPECT_TRUE(m_window->CheckPTFs(m_session, 0, &result, FALSE, ""));
+    EXPECT_TRUE(result.IsEmpty());
     ASSERT_EQ(Control("firmware AL740_100"), "ok");
     EXPECT_TRUE(m_window->CheckPTFs(m_session, 0, &result, FALSE, ""));
     EXPECT_TRUE(result.IsEmpty());
