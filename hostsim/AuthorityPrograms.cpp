@@ -1,8 +1,10 @@
 // QSYCUSRA: whether a user has the authorities asked for to an object, from the object
 // directory's private authorities. A user without a private authority has the public
-// *CHANGE; *EXCLUDE takes every authority away.
+// *CHANGE; *EXCLUDE takes every authority away. QSYCUSRS: whether a user holds special
+// authorities; QSYCKUFU: whether a user may use a registered function.
 #include "HostCall.h"
 #include "HostObjectDirectory.h"
+#include "HostProfiles.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
 
@@ -52,9 +54,54 @@ CommandOutcome CheckUserAuthority(HostCall& call)
         call.Bytes(0)[0] = all ? '\xE8' : '\xD5'; // EBCDIC Y and N
     return {};
 }
+void PutIndicator(HostCall& call, bool yes)
+{
+    if (!call.Bytes(0).empty())
+        call.Bytes(0)[0] = yes ? '\xE8' : '\xD5'; // EBCDIC Y and N
+}
+
+CommandOutcome CheckUserSpecialAuthority(HostCall& call)
+{
+    // Indicator, user, special authorities, their count, call level, error code.
+    if (call.Count() != 6)
+        return call.WrongCount();
+    const size_t errorCode = 5;
+    const std::string user = call.Text(1);
+    const int32_t count = call.Int(3);
+    if (!call.Store().ProfileExists(user))
+        return call.Error(errorCode, "CPF2204", {user});
+    if (count < 1 || static_cast<size_t>(count) * 10 > call.Bytes(2).size())
+        return call.Error(errorCode, "CPF3C1D", {"number of special authorities"});
+    bool all = true;
+    for (int32_t i = 0; i < count; ++i)
+        all =
+            all && HostProfiles::HasSpecialAuthority(call.Store(), user, call.Text(2, static_cast<size_t>(i) * 10, 10));
+    PutIndicator(call, all);
+    return {};
+}
+
+CommandOutcome CheckUserFunctionUsage(HostCall& call)
+{
+    // Usage (out: 1 denied, 2 allowed), function id, user, error code.
+    if (call.Count() != 4)
+        return call.WrongCount();
+    const size_t errorCode = 3;
+    const std::string function = call.Text(1);
+    const std::string user = call.Text(2);
+    if (!call.Store().ProfileExists(user))
+        return call.Error(errorCode, "CPF2204", {user});
+    const int usage = HostProfiles::FunctionUsage(call.Store(), function, user);
+    if (usage < 0)
+        return call.Error(errorCode, "CPF228A", {function});
+    if (!call.Bytes(0).empty())
+        call.Bytes(0)[0] = usage == 1 ? '\xF2' : '\xF1'; // EBCDIC 2 and 1
+    return {};
+}
 } // namespace
 
 void RegisterAuthorityPrograms(HostProgramTable& table)
 {
     table.AddProgram("QSYS", "QSYCUSRA", CheckUserAuthority);
+    table.AddProgram("QSYS", "QSYCUSRS", CheckUserSpecialAuthority);
+    table.AddProgram("QSYS", "QSYCKUFU", CheckUserFunctionUsage);
 }

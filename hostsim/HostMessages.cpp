@@ -22,6 +22,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPC2194", 0, "Library &1 deleted.", {{"*CHAR", 10}}},
         {"CPF2204", 40, "User profile &1 not found.", {{"*CHAR", 10}}},
         {"CPF2217", 40, "Not authorized to user profile &1.", {{"*CHAR", 10}}},
+        {"CPF228A", 40, "Function &1 not registered.", {{"*CHAR", 30}}},
         {"CPF9801", 40, "Object &1 in library &2 not found.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF9810", 40, "Library &1 not found.", {{"*CHAR", 10}}},
         {"CPF9898", 40, "&1.", {{"*CHAR", 512}}},

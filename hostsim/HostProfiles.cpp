@@ -75,4 +75,37 @@ bool SetSpecialAuthorities(HostStore& store, const std::string& user, const std:
         text += (text.empty() ? "" : " ") + authority;
     return SetProfileColumn(store, user, "UPDATE user_profiles SET special_authorities = ? WHERE name = ?", text);
 }
+
+int FunctionUsage(HostStore& store, const std::string& function, const std::string& user)
+{
+    int usage = -1;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        // The profile's own row sorts before '*DEFAULT'.
+                        HostSql row(db, "SELECT usage FROM function_usage WHERE function = ?1 AND "
+                                        "(user = ?2 OR user = '*DEFAULT') ORDER BY user = '*DEFAULT' LIMIT 1");
+                        row.Bind(1, UpperName(function)).Bind(2, UpperName(user));
+                        if (row.Step())
+                            usage = row.Text(0) == "*ALLOWED" ? 1 : 0;
+                        return true;
+                    });
+    return usage;
+}
+
+bool SetFunctionUsage(HostStore& store, const std::string& function, const std::string& user, bool allowed)
+{
+    if (!store.ProfileExists(UpperName(user)) || FunctionUsage(store, function, user) < 0)
+        return false;
+    return store.WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               return HostSql(db, "INSERT OR REPLACE INTO function_usage(function, user, usage) "
+                                                  "VALUES(?, ?, ?)")
+                                   .Bind(1, UpperName(function))
+                                   .Bind(2, UpperName(user))
+                                   .Bind(3, allowed ? "*ALLOWED" : "*DENIED")
+                                   .Run();
+                           });
+}
 } // namespace HostProfiles

@@ -1,6 +1,7 @@
 #pragma once
 // What the host keeps of a user profile beyond its sign-on: its home directory and its
-// special authorities, in the state file's user_profiles table.
+// special authorities, in the state file's user_profiles table, and its usage of the
+// registered functions (function_usage).
 #include <string>
 #include <vector>
 
@@ -17,4 +18,9 @@ bool SetHomeDirectory(HostStore& store, const std::string& user, const std::stri
 bool HasSpecialAuthority(HostStore& store, const std::string& user, const std::string& authority);
 // Replaces the profile's special authorities; false for an unknown profile.
 bool SetSpecialAuthorities(HostStore& store, const std::string& user, const std::vector<std::string>& authorities);
+// The profile's usage of the function: 1 allowed, 0 denied, -1 the function is not
+// registered. A profile without a usage of its own has the function's default.
+int FunctionUsage(HostStore& store, const std::string& function, const std::string& user);
+// Gives the profile its own usage; false for an unknown profile or function.
+bool SetFunctionUsage(HostStore& store, const std::string& function, const std::string& user, bool allowed);
 } // namespace HostProfiles

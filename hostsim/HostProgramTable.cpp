@@ -2,8 +2,11 @@
 
 #include "HostClock.h"
 #include "HostJob.h"
+#include "HostObjectTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
+
+#include <cstdlib>
 
 const HostProgramTable& HostProgramTable::Host()
 {
@@ -40,6 +43,11 @@ void HostProgramTable::AddProgram(const std::string& library, const std::string&
     m_entries.push_back({library, name, "*PGM", std::move(handler)});
 }
 
+void HostProgramTable::AddServerProgram(const std::string& name, HostProgramHandler handler, long minimumBuild)
+{
+    m_entries.push_back({"QZKMGUI", name, "*PGM", std::move(handler), minimumBuild});
+}
+
 void HostProgramTable::AddServiceProgram(const std::string& library, const std::string& name)
 {
     m_entries.push_back({library, name, "*SRVPGM", nullptr});
@@ -74,7 +82,12 @@ const HostProgramEntry* HostProgramTable::Find(HostJob& job, const std::string& 
                                                const std::string& type) const
 {
     if (const HostProgramEntry* entry = Find(library, name, type))
-        return entry;
+    {
+        if (entry->minimumBuild <= 0 || !job.store)
+            return entry;
+        const auto level = HostObjectTable::FindDataArea(*job.store, "QZKMGUI", "QZKMBLDLVL");
+        return level && std::atol(level->value.c_str()) >= entry->minimumBuild ? entry : nullptr;
+    }
     if (library == "QTEMP")
     {
         for (const HostProgramCopy& copy : job.qtempPrograms)

@@ -22,6 +22,8 @@ struct HostProgramEntry
     std::string name;
     std::string type; // *PGM or *SRVPGM
     HostProgramHandler handler;
+    // From 1: the program came with that server build (QZKMGUI/QZKMBLDLVL); older builds lack it.
+    long minimumBuild = 0;
 };
 
 class HostProgramTable
@@ -31,9 +33,12 @@ public:
     static const HostProgramTable& Host();
 
     void AddProgram(const std::string& library, const std::string& name, HostProgramHandler handler);
+    // A server library program that came with the build.
+    void AddServerProgram(const std::string& name, HostProgramHandler handler, long minimumBuild);
     void AddServiceProgram(const std::string& library, const std::string& name);
     const HostProgramEntry* Find(const std::string& library, const std::string& name, const std::string& type) const;
-    // As Find, and the job's and the host's duplicates, which run the entry they were made from.
+    // As Find, and the job's and the host's duplicates, which run the entry they were made from;
+    // a program of a later server build than the host's is missing.
     const HostProgramEntry* Find(HostJob& job, const std::string& library, const std::string& name,
                                  const std::string& type) const;
     // The host's duplicates in its libraries (QTEMP's are the job's).

@@ -283,6 +283,23 @@ std::string HostServer::Control(const std::string& command)
             authorities.push_back(AsciiUpper(authority));
         return HostProfiles::SetSpecialAuthorities(m_store, argument, authorities) ? "ok" : "no such user";
     }
+    if (verb == "usage")
+    {
+        // "usage NAME FUNCTION allowed|denied": the profile's own usage of a registered function.
+        std::string function;
+        std::string usage;
+        words >> function >> usage;
+        if (usage != "allowed" && usage != "denied")
+            return "usage takes allowed or denied";
+        return HostProfiles::SetFunctionUsage(m_store, function, argument, usage == "allowed")
+                   ? "ok"
+                   : "no such user or function";
+    }
+    if (verb == "firmware")
+    {
+        // "firmware AL730_077": the firmware level RTVFMWLVL reports.
+        return m_store.SetSystemValue("FIRMWARE", AsciiUpper(argument)) ? "ok" : "firmware not set";
+    }
     if (verb == "profile")
     {
         // "profile NAME": the profile's home directory as the host keeps it.

@@ -139,6 +139,14 @@ bool IsPtfApplied(sqlite3* db, const std::string& product, const std::string& pt
     return row.Step();
 }
 
+bool IsFixApplied(sqlite3* db, const std::string& ptf, const std::string& release)
+{
+    HostSql row(db, "SELECT 1 FROM hostsim_ptfs WHERE ptf = ? AND release = ? "
+                    "AND status IN ('APPLIED', 'PERMANENTLY APPLIED', 'SUPERSEDED')");
+    row.Bind(1, ptf).Bind(2, release);
+    return row.Step();
+}
+
 std::optional<HostPtfGroup> InstalledGroupLevel(sqlite3* db, const std::string& group)
 {
     HostSql row(db, "SELECT description, level, target_release, status FROM hostsim_ptf_groups "

@@ -56,6 +56,8 @@ std::optional<HostLicense> FindLicense(sqlite3* db, const std::string& product, 
                                        const std::string& feature);
 // The PTF is applied, permanently or not, or superseded by a later one.
 bool IsPtfApplied(sqlite3* db, const std::string& product, const std::string& ptf, const std::string& release);
+// The PTF of any product of the release is applied (as IsPtfApplied).
+bool IsFixApplied(sqlite3* db, const std::string& ptf, const std::string& release);
 // The group's highest installed level.
 std::optional<HostPtfGroup> InstalledGroupLevel(sqlite3* db, const std::string& group);
 } // namespace HostSoftware

@@ -51,6 +51,14 @@ CREATE TABLE IF NOT EXISTS object_attributes(library TEXT NOT NULL, name TEXT NO
 INSERT OR IGNORE INTO output_queues(library, name, text) VALUES
     ('QGPL', 'QPRINT', 'Default printer output queue'), ('QUSRSYS', 'QEZJOBLOG', 'Job logs'),
     ('QUSRSYS', 'QEZDEBUG', 'Problem determination output');
+-- Function usage by profile; the row of user '*DEFAULT' registers the function and holds
+-- the usage of profiles without a row of their own.
+CREATE TABLE IF NOT EXISTS function_usage(function TEXT NOT NULL, user TEXT NOT NULL, usage TEXT NOT NULL,
+    PRIMARY KEY(function, user));
+INSERT OR IGNORE INTO function_usage(function, user, usage) VALUES
+    ('QKVD_SERVICE_VORSKER', '*DEFAULT', '*DENIED'), ('QKVD_SERVICE_TRACE', '*DEFAULT', '*DENIED'),
+    ('QKVD_SERVICE_QUEXIL', '*DEFAULT', '*DENIED'), ('QIBM_SERVICE_TRACE', '*DEFAULT', '*DENIED'),
+    ('QIBM_ACCESS_ALLOBJ_JOBLOG', '*DEFAULT', '*DENIED');
 CREATE TABLE IF NOT EXISTS object_authorities(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
     user TEXT NOT NULL, authority TEXT NOT NULL, PRIMARY KEY(library, name, type, user));
 CREATE TABLE IF NOT EXISTS collector(name TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -172,8 +180,7 @@ bool Seed(sqlite3* db, std::string& error)
 
 bool SeedServerRelease(sqlite3* db, const std::string& release, std::string& error)
 {
-    // The build date, the release in positions 10 to 15, then the text of the level.
-    const std::string value = "20220715 " + release + " Vantrel server code level";
+    const std::string value = ServerReleaseValue(release);
     const bool stored = HostSql(db, "INSERT INTO data_areas(library, name, type, length, decimals, value, text) "
                                     "VALUES('QZKMGUI', 'QZKMVRM', '*CHAR', 100, 0, ?, 'Server code release')")
                             .Bind(1, value)
@@ -181,5 +188,12 @@ bool SeedServerRelease(sqlite3* db, const std::string& release, std::string& err
     if (!stored)
         error = "cannot write the server release";
     return stored;
+}
+
+std::string ServerReleaseValue(const std::string& release)
+{
+    // The code's release (0-5), the host release it was built for (9-14), the build
+    // (17-21) and the build's timestamp (23-41).
+    return release + "   " + release + "  " + kServerCodeBuild + " " + kServerCodeBuilt;
 }
 } // namespace HostStateSchema

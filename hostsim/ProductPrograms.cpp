@@ -6,6 +6,7 @@
 #include "HostMembers.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "HostStateSchema.h"
 #include "HostStore.h"
 #include "ProductFormats.h"
 
@@ -20,8 +21,6 @@ namespace
 {
 namespace fmt = hostfmt::CHKINSTALL;
 
-// The build of the server code that the simulated host carries.
-constexpr const char* kServerBuild = "01380";
 // Builds from this level on carry what the workbench requires.
 constexpr long kRequiredBuildLevel = 20220715;
 // Builds before this level answer the install check with its first 150 positions only.
@@ -49,7 +48,7 @@ void PutPart(std::string& text, uint32_t part, const std::string& release)
 {
     HostBytes::PutText(text, part + fmt::CodeRelease.offset, fmt::CodeRelease.length, release.substr(0, 4));
     HostBytes::PutText(text, part + fmt::HostRelease.offset, fmt::HostRelease.length, release);
-    HostBytes::PutText(text, part + fmt::Build.offset, fmt::Build.length, kServerBuild);
+    HostBytes::PutText(text, part + fmt::Build.offset, fmt::Build.length, HostStateSchema::kServerCodeBuild);
 }
 
 // The install state of the server libraries, as positions in one text.

@@ -1,13 +1,17 @@
 // Licensed programs: product and licence information, and the server library's PTF
-// check and PTF group report.
+// checks (one PTF, and a list of them), the PTF group report and the firmware level.
 #include "HostBytes.h"
 #include "HostCall.h"
 #include "HostJob.h"
 #include "HostProgramTable.h"
 #include "HostSoftware.h"
+#include "HostStore.h"
 #include "HostUserSpaces.h"
 #include "ProductFormats.h"
 #include "SystemFormats.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -87,6 +91,44 @@ CommandOutcome CheckPtf(HostCall& call)
     return {};
 }
 
+// A fix list in: a six-digit count, then that many PTF ids of ten characters each. Out:
+// "1" when every one is applied, and the ones that are not, separated by blanks.
+CommandOutcome CheckPtfList(HostCall& call)
+{
+    if (call.Count() != 3)
+        return call.WrongCount();
+    const std::string list = call.Text(0);
+    if (list.size() < 6 || list.find_first_not_of("0123456789") < 6)
+        return EscapeOutcome("CPF9898", {"PTF list " + list.substr(0, 6) + " not valid"});
+    const long count = std::atol(list.substr(0, 6).c_str());
+    const std::string release = call.Store().Release();
+    std::string missing;
+    for (long i = 0; i < count && 6 + static_cast<size_t>(i) * 10 < list.size(); ++i)
+    {
+        const std::string ptf = HostBytes::TrimRight(list.substr(6 + static_cast<size_t>(i) * 10, 10));
+        if (!ptf.empty() && !HostSoftware::IsFixApplied(call.Job().db, ptf, release))
+            missing += (missing.empty() ? "" : " ") + ptf;
+    }
+    HostBytes::PutText(call.Bytes(1), 0, call.Bytes(1).size(), missing.empty() ? "1" : "0");
+    HostBytes::PutText(call.Bytes(2), 0, call.Bytes(2).size(), missing);
+    return {};
+}
+
+// The firmware level ("AL770_048"), its side, release and fix pack.
+CommandOutcome RetrieveFirmwareLevel(HostCall& call)
+{
+    if (call.Count() != 4)
+        return call.WrongCount();
+    std::string level = call.Store().SystemValue("FIRMWARE");
+    if (level.empty())
+        level = "AL770_048";
+    const std::string values[] = {level, "T", level.substr(0, std::min<size_t>(5, level.size())),
+                                  level.size() > 6 ? level.substr(6) : std::string()};
+    for (size_t i = 0; i < 4; ++i)
+        HostBytes::PutText(call.Bytes(i), 0, call.Bytes(i).size(), values[i]);
+    return {};
+}
+
 // The group's highest installed level, in a new user space QTEMP/RTVGRPINFO.
 CommandOutcome ReportPtfGroup(HostCall& call)
 {
@@ -119,4 +161,8 @@ void RegisterSoftwarePrograms(HostProgramTable& table)
     table.AddProgram("QSYS", "QLZARTV", RetrieveLicenseInformation);
     table.AddProgram("QZKMGUI", "QZKMCHKPTF", CheckPtf);
     table.AddProgram("QZKMGUI", "RTVGRPINFO", ReportPtfGroup);
+    table.AddProgram("QZKMGUI", "QZKMPTFCHK", CheckPtfList);
+    // The long lists came with the 2020 builds.
+    table.AddServerProgram("QZKMPTFCH2", CheckPtfList, 20200101);
+    table.AddProgram("QZKMGUI", "RTVFMWLVL", RetrieveFirmwareLevel);
 }

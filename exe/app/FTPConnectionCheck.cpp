@@ -8,6 +8,7 @@
 #include "TextHelpers.h"
 #include "TimedTryLock.h"
 #include "TransferMethods.h"
+#include "TransferTestCodes.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
 
@@ -16,11 +17,6 @@ namespace
 const char* const kTransferTestFunction = "CVantrelAppWnd::IsFTPConnectionAvailable";
 const char* const kSupportEmailSetting = "SupportEmail";
 const char* const kSupportEmail = "vantrel-support@kvd-software.example";
-constexpr DWORD kMethodDisabled = 70000;
-constexpr DWORD kSignonCancelled = 70001;
-constexpr DWORD kBlankPassword = 70002;
-constexpr DWORD kNoSystem = 70003;
-constexpr DWORD kTestFailed = 1;
 
 // One test at a time: they set up the sessions of shared connection records.
 CCriticalSection g_csTransferTests;

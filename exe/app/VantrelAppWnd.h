@@ -14,6 +14,9 @@
 #include <mutex>
 #include <vector>
 
+class CODBCConnection;
+class CVantrelRPC;
+
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
@@ -149,6 +152,48 @@ public:
     // The client download worker (its parameter the build number), which the host checks register.
     static void SetClientDownloadProc(AFX_THREADPROC procedure);
 
+    // Whether the session's user may run the disk (QX), job-wait (VK) or trace (GV)
+    // collector; FALSE after the error dialog (user-interface thread), or at once without a session.
+    BOOL CheckQXAuthorities(CVantrelRPC* session);
+    BOOL CheckVKAuthorities(CVantrelRPC* session);
+    BOOL CheckGVAuthorities(CVantrelRPC* session);
+    // The component's fixes against the host (quiet: nothing shown, any thread): TRUE when
+    // the caller may go on; the result holds the missing fixes, "ERROR" or why nothing was checked.
+    BOOL CheckPTFs(CVantrelRPC* session, int type, CString* result, BOOL quiet, CString listName);
+    BOOL CheckCollectionPTFs(CVantrelRPC* session);
+    // TRUE when the job-wait or trace collector's server library is installed; the status
+    // says "Available" or why not.
+    BOOL CheckVKServerLibrary(const CString& system, const CString& user, CString* status, CString* second);
+    BOOL CheckGVServerLibrary(const CString& system, const CString& user, CString* status, CString* second);
+    // The server code of the part (0 trace, 1 job-wait, else base; 11 names the library) is
+    // at the required build and the host's release; else FALSE with the message.
+    BOOL CheckServerBuild(const CString& system, int kind, CString& message);
+
+    // Runs the statements of the text (split at ";" in code) on the connection under its
+    // lock; FALSE without a connection, when the last statement failed or the link was lost
+    // (then the connection is disconnected). Any thread.
+    static BOOL ExecuteSQLBatch(CODBCConnection* connection, const CString& text, const CString& label);
+
+    // The file-transfer test of one method, or of all (-1) with a line each in the report;
+    // 70000 when the system's transfer is disabled. Quiet, and always on a worker, nothing is shown.
+    int CheckTransferMethods(const CString& system, int method, CString& report, BOOL quiet = FALSE,
+                             BOOL partition = FALSE);
+    int CheckTransferMethod(const CString& system, int method, CString& report, BOOL quiet = FALSE,
+                            BOOL partition = FALSE);
+    // Rewrites the release in the server libraries' QZKMVRM to the host's: 1 changed, 0
+    // nothing to change, -1 no connection or a change failed. Any thread.
+    int SyncServerVRMDataAreas(const CString& system, CString& report);
+
+    // Pings the system once for its address and stores it as its "IP Address" (own: the
+    // program's own connection key); TRUE with a report line when one was found.
+    BOOL RefreshIPAddress(const CString& system, CString& report, BOOL own);
+    // The address in a ping program's output; "" when it names none.
+    static CString ParsePingAddress(const CString& output);
+
+    // The user and system of the last host check.
+    CString m_strCurrentUser;
+    CString m_strCurrentSystem;
+
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;
     void ClearMessageBarTexts();
@@ -166,6 +211,9 @@ private:
     void ShowErrorDialog(const CString& system, const CString& message, const CString& details);
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);
+    // collector 0 QX, 1 VK, 2 GV.
+    BOOL CheckCollectorAuthorities(CVantrelRPC* session, int collector);
+    BOOL CheckServerLibrary(const CString& system, int type, CString* status);
 
     // Set by Display: the window's creation opens no connection list.
     int m_iStartupOption = 0;

@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "Globals.h"
 #include "KernelObjects.h"
+#include "LostLink.h"
 #include "MessageCore.h"
 #include "NumberReleaseText.h"
 #include "OptionalLock.h"
@@ -164,7 +165,7 @@ bool PulseSystem(const CString& system, int& failures, HWND window)
                                           static_cast<int>(rc));
             else
             {
-                lost = CVantrelODBCMap::IsLostLink(diagnostic.state, diagnostic.native);
+                lost = IsLostLink(diagnostic.state, diagnostic.native);
                 text = CString::Formatted("%s %s- SQLExecDirect failed: rc=%d, SQLSTATE=%s, Native=%d, Msg=%s",
                                           prefix.GetString(), lost ? "CONNECTION LOST! " : "", static_cast<int>(rc),
                                           diagnostic.state.GetString(), static_cast<int>(diagnostic.native),

@@ -95,8 +95,10 @@ BOOL CheckUserSpecialAuthority_QSYCUSRS(CVantrelRPC* session, const CString& use
     const CString names = authorities.Left(80);
     CHostApiCall call(session, "QSYCUSRS");
     const int result = call.Indicator(1);
-    AddInputs(call, {In::Text(user, 10), In::Text(names, static_cast<ULONG>(std::max(names.GetLength(), 10))),
-                     In::Binary(names.GetLength() / 10), In::Binary(callLevel)});
+    // A name shorter than ten characters still counts as one authority.
+    const int count = std::max((names.GetLength() + 9) / 10, 1);
+    AddInputs(call, {In::Text(user, 10), In::Text(names, static_cast<ULONG>(count * 10)), In::Binary(count),
+                     In::Binary(callLevel)});
     call.ErrorCode();
     if (!call.Run("Unable to check user special authority for user " + user + "."))
         return FALSE;

@@ -3,6 +3,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "LostLink.h"
 #include "MainFrameLink.h"
 #include "MessageCore.h"
 #include "MessageRouting.h"
@@ -20,17 +21,6 @@
 
 namespace
 {
-bool IsLostNative(SQLINTEGER native)
-{
-    static const SQLINTEGER lostNatives[] = {8002, 8011, 8405, 8413, 10038, 10053};
-    for (SQLINTEGER code : lostNatives)
-    {
-        if (native == code)
-            return true;
-    }
-    return false;
-}
-
 std::mutex g_helpMutex;
 MessageHelpSource g_helpSource;
 
@@ -307,7 +297,7 @@ CString CODBCDataManager::GetSQLErrorText(const CString& system)
         const CString sqlState(reinterpret_cast<char*>(state));
         if (sqlState == "24000")
             m_bInvalidCursor = true;
-        else if (sqlState == "08S01" || sqlState == "08003" || IsLostNative(native))
+        else if (IsLostLink(sqlState, native))
         {
             m_bConnected = false;
             LogMsg("CONNECTION LOST! " + messageText, 0);

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "HostNames.h"
 #include "HostTimestamps.h"
+#include "LostLink.h"
 #include "MessageCore.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -14,19 +15,6 @@
 #include "WindowRouting.h"
 
 CCriticalSection CVantrelODBCMap::s_csMap;
-
-bool CVantrelODBCMap::IsLostLink(const CString& state, SQLINTEGER native)
-{
-    static const SQLINTEGER lostNatives[] = {8002, 8011, 8405, 8413, 10038, 10053};
-    if (state == "08S01" || state == "08003")
-        return true;
-    for (SQLINTEGER code : lostNatives)
-    {
-        if (native == code)
-            return true;
-    }
-    return false;
-}
 
 namespace
 {

@@ -37,8 +37,6 @@ public:
     void Reconnect(int index);
     // Pings every host connection of the selector's kind; always TRUE.
     BOOL KeepAlive(BOOL internalHosts);
-    // The SQLSTATE or native code of a statement's failure says the link is gone.
-    static bool IsLostLink(const CString& state, SQLINTEGER native);
     void ClearConnectionAliases();
     void ResetConnectionAliases() { ClearConnectionAliases(); }
 

@@ -62,7 +62,9 @@ public:
     // "addprofile <user> <like>" (a profile with the password of another),
     // "endsubsystem <lib>/<name>" (inactive until STRSBS), "special <user> <authority>..."
     // (the profile's special authorities), "profile <user>" ("home " and its home
-    // directory), "tcpserver *SSHD" ("active" or "inactive").
+    // directory), "tcpserver *SSHD" ("active" or "inactive"), "usage <user> <function>
+    // allowed|denied" (the profile's own usage of a registered function), "firmware <level>"
+    // (what RTVFMWLVL reports, "AL770_048" unless set).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 

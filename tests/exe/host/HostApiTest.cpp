@@ -213,6 +213,9 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QSYCUSRA",
          [&] { return CheckUserAuthority_QSYCUSRA(s, "TESTUSER", "QGPL      QSYS", "*LIB", "*USE", 1, out); },
          [&] { EXPECT_EQ(out, "Y"); }},
+        // The name is padded to the ten characters of one authority.
+        {"QSYCUSRS", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "TESTUSER", "*JOBCTL", 1, out); },
+         [&] { EXPECT_EQ(out, "N"); }},
         {"QSRLSAVF",
          [&]
          {
@@ -259,8 +262,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QSYLUSRA", [&] { return ListAuthorizedUsers_QSYLUSRA(s, list = {}, "QGPL      QSYS", "*LIB"); }},
         {"QSPGETSP", [&] { return GetSpooledFileData_QSPGETSP(s, list = {}, 1, 1); }},
 
-        {"QSYCUSRS", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "TESTUSER", "*JOBCTL", 1, out); }},
-        {"QSYCKUFU", [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QIBM_SERVICE_TRACE"); }},
         {"QSPOPNSP",
          [&]
          {
@@ -279,6 +280,11 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
              SaveFileEntry entry;
              return GetSaveFileInfo(s, "NOSPACE   QTEMP", 1, 80, entry);
          },
+         nullptr, nullptr},
+        // Refused through the error code: the wrapper shows the host's message.
+        {"QSYCKUFU of no function",
+         [&] { return CheckUserFunctionUsage_QSYCKUFU(s, "TESTUSER", "QKVD_NO_SUCH_FUNCTION"); }, nullptr, nullptr},
+        {"QSYCUSRS of no user", [&] { return CheckUserSpecialAuthority_QSYCUSRS(s, "NOSUCHUSER", "*JOBCTL", 1, out); },
          nullptr, nullptr},
         {"ADDPFM", [&] { return AddMember_ADDPFM(s, "QUSRSYS", "NOSUCHFILE", "M2"); }, nullptr, "CPF7306"},
         {"CRTDUPOBJ of no object",
@@ -309,6 +315,7 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
     }
     ChangeDataArea_CHGDTAARA(s, "QPTFOVR", "QZKMGUI", "0");
     EXPECT_TRUE(m_window->WasShown("Unable to build list of libraries containing file QAZKMCOLS."));
+    EXPECT_TRUE(m_window->WasShown("User profile NOSUCHUSER not found."));
 }
 
 TEST_F(HostApiTest, AnInvalidSessionAnswersAtOnce)

@@ -5,6 +5,7 @@
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "HostReceivers.h"
 #include "HostTestSupport.h"
 #include "ODBCDataManager.h"
 #include "PathTemplates.h"
@@ -111,6 +112,10 @@ TEST_F(ServerLibraryHostTest, ServerCodeReleasesOfEachServerLibrary)
     EXPECT_EQ(GetServerVRMText(m_session), "V7R5M0");
     EXPECT_EQ(ReadVRMDataArea(m_session, 2), "750");
     EXPECT_EQ(ReadVRMDataArea(m_session, 7), "750");
+    BYTE* text = nullptr;
+    ASSERT_TRUE(RetrieveDataArea_QWCRDTAA(m_session, "QZKMVRM   QZKMGUI", 1, 100, "*CHAR", &text, nullptr));
+    // Code release, host release, build and the build's timestamp at their positions.
+    EXPECT_EQ(ReadFixedText(text, 36, 100), "V7R5M0   V7R5M0  01380 2022-07-15-12.00.00");
     // The trace and job-wait libraries are not installed on this host.
     EXPECT_EQ(ReadVRMDataArea(m_session, 0), "");
     EXPECT_EQ(ReadVRMDataArea(m_session, 1), "");

@@ -1,0 +1,51 @@
+// The main window's refresh of a host's address, as the ping program reports it.
+#include "VantrelAppWnd.h"
+
+#include "AppLog.h"
+#include "ProgramRunner.h"
+#include "VantrelPreferences.h"
+
+namespace
+{
+constexpr DWORD kPingLimitMs = 5000;
+
+// The text between the first opening mark and its closing one, when it is an address.
+CString AddressBetween(const CString& output, char open, char close)
+{
+    const int start = output.Find(open);
+    if (start < 0)
+        return CString();
+    const int end = output.Find(close, start + 1);
+    if (end < 0)
+        return CString();
+    const CString address = output.Mid(start + 1, end - start - 1);
+    if (address.IsEmpty() || address.SpanIncluding("0123456789abcdefABCDEF.:") != address)
+        return CString();
+    return address;
+}
+} // namespace
+
+CString CVantrelAppWnd::ParsePingAddress(const CString& output)
+{
+    // Windows' ping names the address in brackets, Linux's in parentheses.
+    const CString bracketed = AddressBetween(output, '[', ']');
+    return bracketed.IsEmpty() ? AddressBetween(output, '(', ')') : bracketed;
+}
+
+BOOL CVantrelAppWnd::RefreshIPAddress(const CString& system, CString& report, BOOL own)
+{
+    CString output;
+    DWORD exitCode = 0;
+    // One echo, one second; "--" keeps a name from being read as an option.
+    if (!RunProcessCaptureOutput("ping", {"-c", "1", "-W", "1", "--", system}, output, exitCode, kPingLimitMs))
+    {
+        VANTREL_LOG(system + " - ping could not run", LOG_ERROR, "CVantrelAppWnd::RefreshIPAddress");
+        return FALSE;
+    }
+    const CString address = ParsePingAddress(output);
+    if (address.IsEmpty())
+        return FALSE;
+    CVantrelPreferences::SetConnectionString(system, "IP Address", address, own);
+    report += system + " - " + address + "  " + "\r\n";
+    return TRUE;
+}

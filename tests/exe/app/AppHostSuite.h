@@ -1,0 +1,60 @@
+#pragma once
+// A real main window signed on to one simulated host per suite, for the checks the main
+// window runs on a host: its questions are answered as the test says and recorded, its
+// modal dialogs are answered by clicking their buttons.
+#include "CoreMessages.h"
+#include "CoreTestSupport.h"
+#include "HostSimFixture.h"
+#include "ScriptedPrompt.h"
+#include "VantrelAppWnd.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CVantrelRPC;
+class CVantrelDlg;
+
+class RecordingAppWnd : public CVantrelAppWnd
+{
+public:
+    int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
+                       BOOL flag) override;
+    // The answer to Yes/No questions, and the questions asked.
+    int m_iAnswer = ID_MESSAGE_BAR_NO;
+    std::vector<CString> m_questions;
+};
+
+class AppHostSuite : public CoreTest
+{
+protected:
+    static void StartHost(HostSimFixture::Options options);
+    static void SetUpTestSuite() { StartHost({}); }
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // The thread's remote command session of the signed-on system.
+    CVantrelRPC* Session();
+    int Run(const CString& command);
+    std::string Control(const std::string& command) const { return s_host->Control(command); }
+    int ProgramCalls(const std::string& program) const;
+    // The log as written so far.
+    QString Logged() const;
+
+    // Runs the call while the next modal dialog is answered: the dialog is handed to the
+    // inspector and its button of that id is clicked. The dialogs seen, in order.
+    struct SeenDialog
+    {
+        CString m_strTitle;
+        CString m_strMessage;
+        CString m_strDetails;
+        int m_iIconId = 0;
+    };
+    std::vector<SeenDialog> AnswerDialogs(int buttonId, const std::function<void()>& call);
+
+    static constexpr const char* kSystem = "simhost";
+    static HostSimFixture* s_host;
+    ScriptedPrompt m_prompt;
+    std::unique_ptr<RecordingAppWnd> m_window;
+};
