@@ -11,7 +11,9 @@
 #include "Globals.h"
 #include "HostNames.h"
 #include "KernelObjects.h"
+#include "MainWindowGeometry.h"
 #include "MessageRouting.h"
+#include "Screen.h"
 #include "SignonPrompt.h"
 #include "SyncObjects.h"
 #include "SystemCache.h"
@@ -116,6 +118,8 @@ IMPLEMENT_DYNAMIC(CVantrelAppWnd, CMainFrame)
 BEGIN_MESSAGE_MAP(CVantrelAppWnd, CMainFrame)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
 CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true) {}
@@ -141,6 +145,12 @@ BOOL CVantrelAppWnd::Display(int option)
         return FALSE;
     }
     VANTREL_LOG("LoadFrame OK", LOG_DEBUG, "CVantrelAppWnd::Display");
+    // The frame is loaded at the layer's default size; the window shows at a usable one.
+    CRect window;
+    GetWindowRect(window);
+    const CRect fitted(FitMainWindowRect(window, platform::Screen().WorkArea()));
+    if (fitted != window)
+        MoveWindow(fitted);
     ShowWindow(maximize ? SW_SHOWMAXIMIZED : SW_SHOW);
     UpdateWindow();
     LoadClientJobOptions();
@@ -239,14 +249,13 @@ BOOL CVantrelAppWnd::CreateConnections()
     }
     frame->InitialUpdateFrame(nullptr, TRUE);
     frame->ShowWindow(SW_SHOW);
-    m_pHalvosConnectionsFrame = frame;
-    m_hHalvosConnectionsFrame = frame->GetSafeHwnd();
+    m_HalvosConnectionsFrame.Set(frame);
     return TRUE;
 }
 
 CWnd* CVantrelAppWnd::GetHalvosConnectionsFrame() const
 {
-    return m_hHalvosConnectionsFrame && IsWindow(m_hHalvosConnectionsFrame) ? m_pHalvosConnectionsFrame : nullptr;
+    return m_HalvosConnectionsFrame.Get();
 }
 
 HWND CVantrelAppWnd::GetConnectionListWindow() const
@@ -259,10 +268,7 @@ HWND CVantrelAppWnd::GetConnectionListWindow() const
 void CVantrelAppWnd::ForgetConnectionListView(HWND list)
 {
     if (list && list == GetConnectionListWindow())
-    {
-        m_pHalvosConnectionsFrame = nullptr;
-        m_hHalvosConnectionsFrame = nullptr;
-    }
+        m_HalvosConnectionsFrame.Clear();
 }
 
 int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
@@ -275,6 +281,7 @@ int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, 
 int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
     ShowText(text);
+    m_nLastMessageKind = kind;
     return CMainFrame::SetError(text, kind, value, type, wait, cursor);
 }
 
