@@ -207,10 +207,9 @@ BOOL CVantrelApp::InitInstance()
     // recorded none, so nothing is ended by its name here.
     InitLog("KillSSHClients", LOG_INFO);
 
-    const bool modeGiven = m_cmdLine.m_bLink || m_cmdLine.m_bImport || m_cmdLine.m_bReportGen;
     CVantrelLogo* splash = nullptr;
-    if (m_bInteractive && !modeGiven && CVantrelPreferences::GetInt("ShowSplash", 1) != 0 &&
-        CVantrelPreferences::GetInt("Reopen", 0) == 0)
+    if (m_bInteractive &&
+        WantsSplash(m_cmdLine, CVantrelPreferences::GetInt("ShowSplash", 1), CVantrelPreferences::GetInt("Reopen", 0)))
     {
         splash = new CVantrelLogo;
         if (splash->Create())
@@ -411,7 +410,9 @@ BOOL CVantrelApp::PreTranslateMessage(MSG* message)
     if (message && (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN) && message->wParam == 'V' &&
         (GetKeyState(VK_CONTROL) & 0x8000) != 0)
     {
-        if (auto* edit = dynamic_cast<CEdit*>(CWnd::GetFocus()))
+        // A key message goes to the window with the focus.
+        CWnd* target = message->hwnd ? CWnd::FromHandle(message->hwnd) : CWnd::GetFocus();
+        if (auto* edit = dynamic_cast<CEdit*>(target))
         {
             edit->SendMessage(WM_PASTE, 0, 0);
             return TRUE;

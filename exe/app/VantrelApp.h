@@ -47,6 +47,12 @@ public:
     void DeleteDocTemplates();
     CMultiDocTemplate* GetDocTemplate(int index) const;
 
+    // The splash shows on a plain start only, while ShowSplash is on and Reopen off.
+    static BOOL WantsSplash(const CVantrelCmdLineInfo& commandLine, int showSplash, int reopen)
+    {
+        return !commandLine.m_bLink && !commandLine.m_bImport && !commandLine.m_bReportGen && showSplash != 0 &&
+               reopen == 0;
+    }
     // Asks the main window for the update history unless it is off or windows are reopened.
     void ShowUpdateHistoryAtStart();
 
