@@ -10,6 +10,7 @@
 #include "CoreTestSupport.h"
 #include "Globals.h"
 #include "KeyState.h"
+#include "MainWindowGeometry.h"
 #include "VantrelApp.h"
 #include "VantrelPreferences.h"
 #include "Workstation.h"
@@ -161,4 +162,27 @@ TEST_F(AppObject, CtrlVInAnEditPastesWhereTheFrameWouldTakeTheKey)
     edit.GetWindowText(text);
     EXPECT_EQ(text, "pasteda");
     frame.DestroyWindow();
+}
+
+TEST(MainWindowGeometry, TheWindowGrowsToItsLeastSizeAndStaysInsideTheWorkArea)
+{
+    const RECT area{0, 0, 1280, 1024};
+    const struct
+    {
+        RECT window;
+        RECT fitted;
+    } cases[] = {
+        {{320, 272, 960, 772}, {240, 222, 1040, 822}},     // the layer's 640 x 500, grown about its centre
+        {{0, 0, 640, 480}, {0, 0, 800, 600}},              // grown, kept inside at the corner
+        {{1000, 900, 1640, 1400}, {480, 424, 1280, 1024}}, // pushed back inside
+        {{100, 100, 1100, 900}, {100, 100, 1100, 900}},    // already fits: untouched
+        {{-50, 10, 1350, 700}, {0, 10, 1280, 700}},        // wider than the area: the area's width
+    };
+    for (const auto& c : cases)
+    {
+        const RECT fitted = FitMainWindowRect(c.window, area);
+        EXPECT_EQ(CRect(fitted), CRect(c.fitted)) << c.window.left << "," << c.window.top;
+    }
+    // A work area smaller than the least size gives the whole area.
+    EXPECT_EQ(CRect(FitMainWindowRect(RECT{0, 0, 640, 480}, RECT{0, 0, 700, 500})), CRect(0, 0, 700, 500));
 }
