@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "HostNames.h"
 #include "KernelObjects.h"
+#include "LocalFileHelpers.h"
 #include "MainWindowGeometry.h"
 #include "MessageRouting.h"
 #include "Screen.h"
@@ -55,6 +56,9 @@ CString Lower(CString text)
 
 // The connection list's title in the resource library.
 constexpr UINT kConnectionsTitleId = 5831;
+// The program's icon, and the main window's number among the session history's previews.
+constexpr UINT kProgramIconId = 4719;
+constexpr int kMainWindowPreviewNumber = 23;
 
 void Log(const CString& text, int level = LOG_INFO)
 {
@@ -153,7 +157,10 @@ BOOL CVantrelAppWnd::Display(int option)
         MoveWindow(fitted);
     ShowWindow(maximize ? SW_SHOWMAXIMIZED : SW_SHOW);
     UpdateWindow();
+    SetSmallIcon(kProgramIconId);
     LoadClientJobOptions();
+    if (CVantrelPreferences::GetInt("IncludeFrames", 0) != 0)
+        SaveTabPreview(GetSafeHwnd(), "Main Window", kMainWindowPreviewNumber);
     return TRUE;
 }
 
