@@ -1,8 +1,10 @@
 #include "VantrelApp.h"
 
+#include "AppCommandIds.h"
 #include "BusyGuard.h"
 #include "CoreStartup.h"
 #include "DocumentOpener.h"
+#include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
 #include "MainFrm.h"
@@ -49,8 +51,6 @@ namespace
 constexpr const char* kInit = "CVantrelApp::InitInstance";
 constexpr const char* kProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
 constexpr const char* kResourceLibraryName = "libVantrelMRI.so";
-// The dash of the fatal texts: 0x97 of Windows-1252.
-const CString kDash = CString(QString(QChar(0x2014)));
 
 void InitLog(const CString& text, int level)
 {
@@ -90,16 +90,6 @@ constexpr DocTemplateClasses kDocTemplates[CVantrelApp::kDocTemplateSlots] = {
 };
 
 // Help commands and their address settings (the maker's public pages).
-constexpr UINT ID_HELP_VIDEO_CHANNEL = 33231;
-constexpr UINT ID_HELP_PLATFORM_VIDEOS = 37224;
-constexpr UINT ID_HELP_HOME_PAGE = 33096;
-constexpr UINT ID_HELP_DOCUMENTATION = 33243;
-constexpr UINT ID_HELP_DOWNLOADS = 32913;
-constexpr UINT ID_HELP_CPU_TIP = 33530;
-constexpr UINT ID_OPEN_APPDATA_FOLDER = 38328;
-constexpr UINT ID_OPEN_TEMP_FOLDER = 38329;
-constexpr UINT ID_APP_EXIT = 57665;
-
 struct HelpAddress
 {
     UINT id;
@@ -370,7 +360,7 @@ void CVantrelApp::CloseAfterStart()
         return;
     window->SetBusy(FALSE, TRUE);
     g_bMainWndClosing = true;
-    window->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    window->SendMessage(WM_COMMAND, ID_FRAME_EXIT, 0);
 }
 
 int CVantrelApp::ExitInstance()

@@ -20,6 +20,7 @@
 #include "SystemCache.h"
 #include "ThreadHelpers.h"
 #include "TimedTryLock.h"
+#include "UiResourceIds.h"
 #include "VantrelApp.h"
 #include "VantrelChildWnd.h"
 #include "VantrelConnectionListView.h"
@@ -56,8 +57,7 @@ CString Lower(CString text)
 
 // The connection list's title in the resource library.
 constexpr UINT kConnectionsTitleId = 5831;
-// The program's icon, and the main window's number among the session history's previews.
-constexpr UINT kProgramIconId = 4719;
+// The main window's number among the session history's previews.
 constexpr int kMainWindowPreviewNumber = 23;
 
 void Log(const CString& text, int level = LOG_INFO)
@@ -157,7 +157,7 @@ BOOL CVantrelAppWnd::Display(int option)
         MoveWindow(fitted);
     ShowWindow(maximize ? SW_SHOWMAXIMIZED : SW_SHOW);
     UpdateWindow();
-    SetSmallIcon(kProgramIconId);
+    SetSmallIcon(IDI_PROGRAM);
     LoadClientJobOptions();
     if (CVantrelPreferences::GetInt("IncludeFrames", 0) != 0)
         SaveTabPreview(GetSafeHwnd(), "Main Window", kMainWindowPreviewNumber);
