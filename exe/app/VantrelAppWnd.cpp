@@ -126,7 +126,10 @@ ON_WM_DESTROY()
 ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
-CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true) {}
+CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)
+{
+    LoadGDIProcessHandleQuota();
+}
 
 CVantrelAppWnd::~CVantrelAppWnd()
 {

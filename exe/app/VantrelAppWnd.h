@@ -140,6 +140,8 @@ public:
     // WM_DESTROY: the program is closing; the MDI children go and the progress control with them.
     void OnDestroyFrame();
     void OnDestroy() { OnDestroyFrame(); }
+    // Reads the GDI handle quota again, then empties the frame's caches.
+    void ClearGUICache() override;
     // The cached values of older releases and the report sub-keys go; missing ones are skipped.
     virtual void ResetRegistryValues();
     // Activates the open update history, else opens it as a sheet of the frame.

@@ -5,6 +5,7 @@
 
 #include "AppLog.h"
 #include "Globals.h"
+#include "MessageRouting.h"
 #include "Registry.h"
 #include "VantrelApp.h"
 #include "VantrelConnectionListView.h"
@@ -155,6 +156,12 @@ void CVantrelAppWnd::OnDestroyFrame()
             child->DestroyWindow();
     delete m_pStatusProgress;
     m_pStatusProgress = nullptr;
+}
+
+void CVantrelAppWnd::ClearGUICache()
+{
+    LoadGDIProcessHandleQuota();
+    CMainFrame::ClearGUICache();
 }
 
 void CVantrelAppWnd::ResetRegistryValues()

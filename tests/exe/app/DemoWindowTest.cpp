@@ -20,6 +20,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -119,6 +120,7 @@ TEST(DemoWindow, UnderXvfbTheMainWindowShowsTheDemoSystemAndClosesWithZero)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("TMPDIR"), tmp.path());
     environment.insert(QStringLiteral("VANTREL_BIN"), bin);
+    environment.insert(QStringLiteral("VANTREL_DEMO_LOG_DIR"), out.path());
     // The close is not asked about: the remembered answer is Yes.
     environment.insert(QStringLiteral("VANTREL_DEMO_PREFERENCES"),
                        QStringLiteral("ConfirmVantrelShutdown=0 ConfirmVantrelShutdownYesNo=1"));
@@ -207,13 +209,27 @@ TEST(DemoWindow, UnderXvfbTheMainWindowShowsTheDemoSystemAndClosesWithZero)
             drawn += grab.pixel(x, y) != background ? 1 : 0;
     EXPECT_GT(drawn, 50);
 
-    // Closed like a window manager closes it, the run ends with 0.
-    ASSERT_TRUE(SendDeleteWindow(display, windowId.toUInt(nullptr, 16)));
-    EXPECT_TRUE(PumpUntil([&] { return demo.state() == QProcess::NotRunning; }, 60000));
+    // Closed like a window manager closes it, the run ends with 0. A question that came
+    // up in the message bar meanwhile takes the first close, as it does for a user.
+    bool ended = false;
+    for (int attempt = 0; attempt < 20 && !ended; ++attempt)
+    {
+        ASSERT_TRUE(SendDeleteWindow(display, windowId.toUInt(nullptr, 16)));
+        ended = PumpUntil([&] { return demo.state() == QProcess::NotRunning; }, 3000);
+    }
     const QString output = QString::fromUtf8(demo.readAll());
+    EXPECT_TRUE(ended) << output.toStdString();
     EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(demo.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("Host release: OK 750"))) << output.toStdString();
     EXPECT_TRUE(QDir(tmp.path()).entryList({QStringLiteral("vantrel-run.*")}, QDir::Dirs).isEmpty());
     EndChild(demo);
+    // The workbench's log, for a failure above.
+    if (::testing::Test::HasFailure())
+        for (const QString& name : QDir(out.path()).entryList({QStringLiteral("Zkmdebug_*.log")}, QDir::Files))
+        {
+            QFile log(out.path() + QStringLiteral("/") + name);
+            if (log.open(QIODevice::ReadOnly))
+                std::printf("%s\n", log.readAll().right(6000).constData());
+        }
 }
