@@ -159,13 +159,13 @@ BOOL CVantrelApp::InitInstance()
     InitLog("EnableTaskbarInteraction() OK", LOG_INFO);
     InitLog("AfxInitRichEdit2() OK", LOG_INFO);
     SetRegistryKey("KVD.Vantrel");
-    InitLog(InitContextMenuManager() ? "InitContextMenuManager() OK" : "WARN: InitContextMenuManager() FAILED",
-            GetContextMenuManager() ? LOG_INFO : LOG_WARN);
-    InitLog("InitShellManager() OK", LOG_INFO);
-    InitLog(InitKeyboardManager() ? "InitKeyboardManager() OK" : "WARN: InitKeyboardManager() FAILED",
-            GetKeyboardManager() ? LOG_INFO : LOG_WARN);
-    InitLog(InitTooltipManager() ? "InitTooltipManager() OK" : "WARN: InitTooltipManager() FAILED",
-            GetTooltipManager() ? LOG_INFO : LOG_WARN);
+    // Each manager's failure is only a warning.
+    const auto initManager = [](BOOL ok, const char* name)
+    { InitLog(ok ? CString(name) + "() OK" : "WARN: " + CString(name) + "() FAILED", ok ? LOG_INFO : LOG_WARN); };
+    initManager(InitContextMenuManager(), "InitContextMenuManager");
+    initManager(TRUE, "InitShellManager");
+    initManager(InitKeyboardManager(), "InitKeyboardManager");
+    initManager(InitTooltipManager(), "InitTooltipManager");
 
     ParseCommandLine(m_cmdLine);
     InitLog("ParseCommandLine() done", LOG_INFO);
