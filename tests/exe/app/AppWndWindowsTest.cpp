@@ -9,6 +9,7 @@
 #include "PumpUntil.h"
 #include "Registry.h"
 #include "VantrelApp.h"
+#include "VantrelPreferences.h"
 #include "VantrelUpdateHistorySheet.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +220,12 @@ TEST_F(AppWndWindowsTest, TheResetDropsOldReleaseValuesAndEmptiesTheReportKeys)
     // A second reset finds nothing and goes through.
     m_window->ResetRegistryValues();
     EXPECT_TRUE(HasValue(product, "BA710PTFs"));
+}
+
+TEST_F(AppWndWindowsTest, ComponentTitlesNameTheirSystemUnlessTheSettingLeavesItOut)
+{
+    EXPECT_EQ(CVantrelAppWnd::MakeWindowTitle("SYS1", "Active jobs"), "SYS1:  Active jobs");
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 1, TRUE);
+    EXPECT_EQ(CVantrelAppWnd::MakeWindowTitle("SYS1", "Active jobs"), "Active jobs");
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 0, TRUE);
 }
