@@ -3,6 +3,7 @@
 
 #include "HeadlessChecks.h"
 #include "SignonPrompt.h"
+#include "StartupSnapshot.h"
 #include "VantrelAppWnd.h"
 
 #include "CatalogueCodeTexts.h"
@@ -22,6 +23,7 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelWizSheetView.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -47,13 +49,26 @@ int main(int argc, char* argv[])
 {
     // The program scales by its own formulas.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    if (noDisplay && platforms.isEmpty())
+        platforms = "offscreen";
+    else if (platforms.isEmpty())
+        platforms = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland;xcb";
+    // A display that cannot be opened gives the run without a window, not an abort.
+    if (!platforms.split(';').contains("offscreen"))
+        platforms += ";offscreen";
+    qputenv("QT_QPA_PLATFORM", platforms);
     // A run against one system: its sign-on password comes in a file that is read and deleted.
     const CString system = OptionValue(argc, argv, "--system");
     const CString passwordFile = OptionValue(argc, argv, "--password-file");
+    // Test switches: after the checks, the window's state and a picture of it.
+    const CString stateFile = OptionValue(argc, argv, "--test-state-file");
+    const CString grabFile = OptionValue(argc, argv, "--test-grab-file");
     QApplication application(argc, argv);
+    const QString platform = QGuiApplication::platformName();
+    const bool headless = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+    theApp.m_bInteractive = !headless;
     InstallSignonDialogs();
     // Without a display nobody can answer a question: each one takes its No.
     if (!headless)
@@ -83,17 +98,33 @@ int main(int argc, char* argv[])
             checks = 1;
         }
     }
-    if (headless && !system.IsEmpty())
+    // An unattended run or a failed build check has closed the window already.
+    const bool running = window && IsWindow(window->GetSafeHwnd());
+    if (running && headless && !system.IsEmpty())
     {
         // Nobody can answer a sign-on dialog here: a missing password fails the check.
         RegisterSignonPrompt(nullptr);
         if (checks == 0)
             checks = CHeadlessChecks::Run(*window, system);
     }
-    else if (window && IsWindow(window->GetSafeHwnd()) && !headless)
+    else if (running && !headless)
     {
+        // With a display the same checks run, so that the list shows what the host told.
+        if (checks == 0 && !system.IsEmpty())
+        {
+            checks = CHeadlessChecks::Run(*window, system);
+            window->RefreshConnectionList();
+        }
+        if (!stateFile.IsEmpty() && !grabFile.IsEmpty())
+        {
+            CString error;
+            if (!CStartupSnapshot::Write(*window, stateFile, grabFile, error))
+                std::printf("State: FAILED %s\n", error.GetString());
+            std::fflush(stdout);
+        }
         // The main window's close ends the loop.
-        application.exec();
+        if (IsWindow(window->GetSafeHwnd()))
+            application.exec();
     }
     const int rc = theApp.ExitInstance() != 0 ? 1 : checks;
     FreeODBCCaches();

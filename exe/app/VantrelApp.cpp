@@ -1,26 +1,134 @@
 #include "VantrelApp.h"
 
+#include "AppCommandIds.h"
+#include "BusyGuard.h"
 #include "CoreStartup.h"
+#include "DocumentOpener.h"
+#include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
+#include "MainFrm.h"
 #include "SignonFiles.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "TextVariables.h"
 #include "ThreadHelpers.h"
+#include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelErrorDlg.h"
+#include "VantrelLogo.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelReg.h"
+#include "Workstation.h"
 
+#include "CComboBox.h"
 #include "CCommandLineInfo.h"
+#include "CDC.h"
+#include "CDocTemplate.h"
+#include "CEdit.h"
+#include "CRuntimeClass.h"
+#include "KeyState.h"
 #include "PlatformLog.h"
 #include "ResourceLibrary.h"
+#include "Screen.h"
+#include "WinApp.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+
+#include <cstdio>
 
 #ifndef VANTREL_BUILD_NUMBER
 #define VANTREL_BUILD_NUMBER 0
 #endif
+
+namespace
+{
+constexpr const char* kInit = "CVantrelApp::InitInstance";
+constexpr const char* kProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
+constexpr const char* kResourceLibraryName = "libVantrelMRI.so";
+
+void InitLog(const CString& text, int level)
+{
+    VANTREL_LOG(text, level, kInit);
+}
+
+struct DocTemplateClasses
+{
+    UINT id;
+    const char* document;
+    const char* frame;
+    const char* view;
+};
+
+// Templates 8 to 13 repeat 1 and 3 to 7 under the second menu; 3 and 4 (9 and 10) are pairs.
+constexpr DocTemplateClasses kDocTemplates[CVantrelApp::kDocTemplateSlots] = {
+    {4870, "CVantrelQueryDefinition", "CVantrelGraphWnd", "CVantrelSQLView"},
+    {4870, "CCSVGraphDoc", "CVantrelCSVGraphWnd", "CVantrelCSVGraphView"},
+    {4870, "CVantrelQueryDefinition", "CVantrelSQLChildWnd", "CVantrelSQLView"},
+    {4870, "CVantrelQueryDefinition", "CVantrelSQLChildWnd", "CVantrelSQLView"},
+    {4870, "CVantrelWizSheetDoc", "CVantrelChildWnd", "CVantrelWizSheetView"},
+    {4870, "CVantrelMergedDoc", "CVantrelMergedWnd", "CView"},
+    {4870, "CVantrelPropSheetDoc", "CVantrelChildWnd", "CVantrelPropSheetView"},
+    {4867, "CVantrelQueryDefinition", "CVantrelGraphWnd", "CVantrelSQLView"},
+    {4867, "CVantrelQueryDefinition", "CVantrelSQLChildWnd", "CVantrelSQLView"},
+    {4867, "CVantrelQueryDefinition", "CVantrelSQLChildWnd", "CVantrelSQLView"},
+    {4867, "CVantrelWizSheetDoc", "CVantrelChildWnd", "CVantrelWizSheetView"},
+    {4867, "CVantrelMergedDoc", "CVantrelMergedWnd", "CView"},
+    {4867, "CVantrelPropSheetDoc", "CVantrelChildWnd", "CVantrelPropSheetView"},
+    {6346, "CVantrelComponentDoc", "CVantrelChildWnd", "CVantrelConnectionListView"},
+    {4870, "CVantrelComponentDoc", "CVantrelSplitterChildWnd", "CTovkConnectionsTreeView"},
+    {4870, "CVantrelComponentDoc", "CVantrelChildWnd", "CVantrelRCStatusListView"},
+    {4870, "CVantrelComponentDoc", "CVantrelTasksWnd", "CVantrelTasksView"},
+    {4870, "CVantrelComponentDoc", "CVantrelChildWnd", "CVantrelConnectionStatusListView"},
+    {4870, "CVantrelComponentDoc", "CVantrelChildWnd", "CVantrelDBCommandView"},
+    {4867, "CSpoolFileDefinition", "CVantrelChildWnd", "CSpoolFileEditView"},
+};
+
+// Help commands and their address settings (the maker's public pages).
+struct HelpAddress
+{
+    UINT id;
+    const char* preference;
+    const char* address;
+};
+constexpr HelpAddress kHelpAddresses[] = {
+    {ID_HELP_VIDEO_CHANNEL, "HelpVideoChannelURL", "https://www.kvd-vantrel.example/videos"},
+    {ID_HELP_PLATFORM_VIDEOS, "HelpPlatformVideosURL", "https://www.kvd-vantrel.example/videos/halvos"},
+    {ID_HELP_HOME_PAGE, "HelpHomePageURL", "https://www.kvd-vantrel.example/"},
+    {ID_HELP_DOCUMENTATION, "HelpDocumentationURL", "https://www.kvd-vantrel.example/docs"},
+    {ID_HELP_DOWNLOADS, "HelpDownloadsURL", "https://www.kvd-vantrel.example/downloads"},
+};
+
+// The last-write time of a file as the log and the registry show it, "" when it has none.
+CString LastWriteText(const CString& path)
+{
+    const QFileInfo info(path.Q());
+    return info.exists() ? CString(info.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : CString();
+}
+
+LONG WriteProductString(const char* name, const CString& value)
+{
+    LONG status = 0;
+    CVantrelReg::WriteString(HKEY_CURRENT_USER, kProductKey, name, value, status);
+    return status;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVantrelApp, CWinAppEx)
+ON_COMMAND_RANGE(ID_HELP_VIDEO_CHANNEL, ID_HELP_VIDEO_CHANNEL, OnHelpCommand)
+ON_COMMAND_RANGE(ID_HELP_PLATFORM_VIDEOS, ID_HELP_PLATFORM_VIDEOS, OnHelpCommand)
+ON_COMMAND_RANGE(ID_HELP_HOME_PAGE, ID_HELP_HOME_PAGE, OnHelpCommand)
+ON_COMMAND_RANGE(ID_HELP_DOCUMENTATION, ID_HELP_DOCUMENTATION, OnHelpCommand)
+ON_COMMAND_RANGE(ID_HELP_DOWNLOADS, ID_HELP_DOWNLOADS, OnHelpCommand)
+ON_COMMAND_RANGE(ID_HELP_CPU_TIP, ID_HELP_CPU_TIP, OnHelpCommand)
+ON_COMMAND(ID_OPEN_APPDATA_FOLDER, OnOpenAppDataFolder)
+ON_COMMAND(ID_OPEN_TEMP_FOLDER, OnOpenTempFolder)
+END_MESSAGE_MAP()
 
 CVantrelApp::CVantrelApp() : CWinAppEx(TRUE)
 {
@@ -32,67 +140,228 @@ CVantrelApp::~CVantrelApp() = default;
 BOOL CVantrelApp::InitInstance()
 {
     AttachToEventLoop();
+    // Common controls and the DebugLog switch (read by the core's start).
     InitializeCore();
     const CString dataDir = CVantrelPaths::AppDataDir();
     const CString build = CString::Formatted("C%05d", VANTREL_BUILD_NUMBER);
     CString stamp = FormatLocalTimestamp();
     g_strSessionStamp = build + stamp;
     g_strLogFilePath = CVantrelLog::MakeLogFilePath(dataDir, build, stamp);
-    AddToLog("InitInstance - start " + g_strLogFilePath, LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    InitLog("InitInstance - start " + g_strLogFilePath, LOG_DEBUG);
+    InitLog("CWinAppEx::InitInstance();", LOG_INFO);
+    // The platform has no OLE, COM or rich-edit library to start: each step succeeds.
+    InitLog("AfxOleInit() OK", LOG_INFO);
+    InitLog("CoInitializeEx() OK", LOG_INFO);
+    m_tSessionStart = std::time(nullptr);
+    CVantrelConfirmDlg::SetRunStartTime(m_tSessionStart);
+    InitLog("CoInitializeSecurity() OK", LOG_INFO);
+    InitLog("AfxEnableControlContainer() OK", LOG_INFO);
+    InitLog("EnableTaskbarInteraction() OK", LOG_INFO);
+    InitLog("AfxInitRichEdit2() OK", LOG_INFO);
+    SetRegistryKey("KVD.Vantrel");
+    // Each manager's failure is only a warning.
+    const auto initManager = [](BOOL ok, const char* name)
+    { InitLog(ok ? CString(name) + "() OK" : "WARN: " + CString(name) + "() FAILED", ok ? LOG_INFO : LOG_WARN); };
+    initManager(InitContextMenuManager(), "InitContextMenuManager");
+    initManager(TRUE, "InitShellManager");
+    initManager(InitKeyboardManager(), "InitKeyboardManager");
+    initManager(InitTooltipManager(), "InitTooltipManager");
+
     ParseCommandLine(m_cmdLine);
-    AddToLog("ParseCommandLine() done", LOG_INFO, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    InitLog("ParseCommandLine() done", LOG_INFO);
     const CString rawCommandLine = GetCommandLineText();
-    AddToLog("GetCommandLine = " + rawCommandLine, LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    InitLog("GetCommandLine = " + rawCommandLine, LOG_DEBUG);
     CString commandLine = rawCommandLine;
     commandLine.Replace("%5B", "[");
     commandLine.Replace("%5D", "]");
     commandLine.Remove('"');
     commandLine.MakeUpper();
     g_strCommandLine = commandLine;
+
     // The resource library lives beside the executable and is loaded by its absolute path.
-    g_strResourceDllPath = CVantrelPaths::ProgramDir() + "/libVantrelMRI.so";
+    g_strResourceDllPath = CVantrelPaths::JoinPath(CVantrelPaths::ProgramDir(), kResourceLibraryName);
     QString error;
     if (!resources::LoadResourceLibrary(g_strResourceDllPath.Q(), error))
     {
-        AddToLog("Unable to load " + g_strResourceDllPath + " - " + CString(error), LOG_FATAL, __FILE__, __LINE__,
-                 "CVantrelApp::InitInstance");
+        const CString text = "Failed to load resource library " + g_strResourceDllPath + "\n\n" + CString(error) +
+                             " - application cannot continue";
+        InitLog(text, LOG_FATAL);
+        ShowStartError(text);
         return FALSE;
     }
+    InitLog("Loaded " + g_strResourceDllPath + " OK - " + LastWriteText(g_strResourceDllPath), LOG_INFO);
+
+    // The store reads its values on first use.
+    InitLog("CVantrelPreferences::Initialize();", LOG_INFO);
+    // Helper programs are ended only by the PIDs this program recorded; a new run has
+    // recorded none, so nothing is ended by its name here.
+    InitLog("KillSSHClients", LOG_INFO);
+
+    CVantrelLogo* splash = nullptr;
+    if (m_bInteractive &&
+        WantsSplash(m_cmdLine, CVantrelPreferences::GetInt("ShowSplash", 1), CVantrelPreferences::GetInt("Reopen", 0)))
+    {
+        splash = new CVantrelLogo;
+        if (splash->Create())
+        {
+            splash->ShowWindow(SW_SHOW);
+            splash->BringWindowToTop();
+            splash->UpdateWindow();
+            InitLog("Splash shown", LOG_DEBUG);
+        }
+        else
+        {
+            delete splash;
+            splash = nullptr;
+        }
+    }
+    const HWND splashWindow = splash ? splash->GetSafeHwnd() : nullptr;
+
+    CreateDocTemplates();
+
     auto* window = new CVantrelAppWnd;
     window->SetBusy(TRUE, TRUE);
     if (!window->Display(0))
     {
-        AddToLog("CVantrelAppWnd::Display Failed - application cannot continue", LOG_FATAL, __FILE__, __LINE__,
-                 "CVantrelApp::InitInstance");
+        const CString text = "CVantrelAppWnd::Display Failed - application cannot continue";
+        InitLog(text, LOG_FATAL);
+        ShowStartError(text);
         delete window;
         return FALSE;
     }
-    AddToLog("CVantrelAppWnd::Display 0 OK - " + commandLine, LOG_DEBUG, __FILE__, __LINE__,
-             "CVantrelApp::InitInstance");
+    InitLog("CVantrelAppWnd::Display 0 OK - " + commandLine, LOG_DEBUG);
     m_pMainWnd = window;
+    CBusyGuard<CVantrelAppWnd> busy(window, FALSE);
+
     // One command-line mode; what the links and runs open comes later, so they are only recorded.
     if (commandLine.Find("-PELLOR") >= 0)
-        AddToLog("PELLOR mode", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    {
+        InitLog("PELLOR mode", LOG_DEBUG);
+        ShowUpdateHistoryAtStart();
+    }
     else if (m_cmdLine.m_bLink)
-        AddToLog("OpenCmdLineProperties", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+        InitLog("OpenCmdLineProperties", LOG_DEBUG);
     else if (m_cmdLine.m_bImport)
-        AddToLog("StartImport", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+        InitLog("StartImport", LOG_DEBUG);
     else if (!m_cmdLine.m_bReportGen)
         m_bPlainStart = TRUE;
     else
-        AddToLog("StartReportGenerator", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
-    window->SetBusy(FALSE, TRUE);
+        InitLog("StartReportGenerator", LOG_DEBUG);
+
+    if (!CheckBuildAndClientAccess())
+    {
+        CloseAfterStart();
+        return TRUE;
+    }
     window->CheckDotNetFramework();
+    if (m_cmdLine.m_bImport || m_cmdLine.m_bReportGen)
+    {
+        InitLog(m_cmdLine.m_bImport ? "m_cmdLine.DoImport() completed - shutting down"
+                                    : "m_cmdLine.DoReportGen() completed - shutting down",
+                LOG_FATAL);
+        CloseAfterStart();
+        return TRUE;
+    }
+
     StartWebChecks(window->GetSafeHwnd());
     if (CVantrelPreferences::GetInt("TrackGDI", 0) != 0)
     {
         StartStartupThread(&CGDIUsageLog::TrackerThreadProc, nullptr);
         StartStartupThread(&CGDIUsageLog::PrunerThreadProc, nullptr);
     }
-    StartStartupThread(&CVantrelAppWnd::HousekeepingThreadProc, window);
-    AddToLog("InitInstance - end", LOG_DEBUG, __FILE__, __LINE__, "CVantrelApp::InitInstance");
+    window->BringWindowToTop();
+    if (m_bPlainStart)
+    {
+        ShowUpdateHistoryAtStart();
+        StartStartupThread(&CVantrelAppWnd::HousekeepingThreadProc, window);
+    }
+    InitLog("InitInstance - end", LOG_DEBUG);
+    if (!m_cmdLine.m_bLink)
+    {
+        CString greeting = "Welcome to Vantrel! Messages are shown here. Use View->Session History to see previous "
+                           "usage. ";
+        if (GetClientAccessVersion() != "110-28")
+            greeting = "If you encounter SQL5016 while trying to list data in ZYV/VK, install the latest FRK windows "
+                       "application package 1.1.0.28 or higher.";
+        window->ShowGreeting(greeting);
+    }
+    if (splashWindow && IsWindow(splashWindow))
+        splash->ShowWindow(SW_HIDE);
+    window->RedrawTitle();
     g_bStartupComplete = true;
     return TRUE;
+}
+
+BOOL CVantrelApp::CheckBuildAndClientAccess()
+{
+    auto* window = dynamic_cast<CVantrelAppWnd*>(m_pMainWnd);
+    // The executable's own path, not the command line's first word.
+    const CString exePath = CVantrelPaths::JoinPath(CVantrelPaths::ProgramDir(), "Vantrel");
+    const CString clientAccess = GetClientAccessVersion();
+    CString title = "Vantrel " + GetClientBuild();
+    const CString support = CVantrelPreferences::GetString("SupportEMail", "vantrel-support@kvd-vantrel.example");
+    CString failure;
+    if (GetClientBuild() == "C00000")
+    {
+        InitLog("Mismatched.exe and .dll", LOG_FATAL);
+        failure = "The Vantrel.exe file version does not match the VantrelMRI.dll version.  \r\nReinstall the GUI "
+                  "into a new location and update your Vantrel shortcuts (or clear the install destination folder "
+                  "first and reinstall again).  If the problem remains, write to " +
+                  support + ".";
+    }
+    else if (!IsNewClientAccessInstalled())
+    {
+        InitLog("FRK NOT installed", LOG_FATAL);
+        failure = "FRK Windows application package not installed\r\nSee FAQ section 2.1: " +
+                  CVantrelPreferences::GetString("FAQAddress", "https://www.kvd-vantrel.example/docs/VantrelFAQs.PDF");
+    }
+    if (!failure.IsEmpty())
+    {
+        if (m_bInteractive)
+        {
+            CVantrelErrorDlg dialog(failure, CString(), IDI_HOST_ERROR, CString(), CString());
+            dialog.m_strTitle = "Unable to start Vantrel";
+            InitLog("Creating modal dialog", LOG_DEBUG);
+            dialog.DoModal();
+        }
+        else
+        {
+            std::printf("Unable to start Vantrel: %s\n", failure.GetString());
+            std::fflush(stdout);
+        }
+        return FALSE;
+    }
+    const CString exeDate = LastWriteText(exePath);
+    title += " " + exePath + " " + exeDate;
+    WriteProductString("ExeDate", exeDate);
+    title += " FRK " + clientAccess;
+    if (window)
+        window->SetTitleTemplate(title);
+    WriteProductString("FRKInfo", clientAccess);
+    WriteProductString("ExePath", exePath);
+    return TRUE;
+}
+
+void CVantrelApp::ShowStartError(const CString& text)
+{
+    std::fprintf(stderr, "%s\n", text.GetString());
+    // Without the resource library there is no dialog template to show it in.
+    if (m_bInteractive && resources::CurrentResources())
+    {
+        CVantrelErrorDlg dialog(text, CString(), IDI_HOST_ERROR, CString(), CString());
+        dialog.m_strTitle = "Unable to start Vantrel";
+        dialog.DoModal();
+    }
+}
+
+void CVantrelApp::CloseAfterStart()
+{
+    auto* window = dynamic_cast<CVantrelAppWnd*>(m_pMainWnd);
+    if (!window || !IsWindow(window->GetSafeHwnd()))
+        return;
+    window->SetBusy(FALSE, TRUE);
+    g_bMainWndClosing = true;
+    window->SendMessage(WM_COMMAND, ID_FRAME_EXIT, 0);
 }
 
 int CVantrelApp::ExitInstance()
@@ -100,6 +369,10 @@ int CVantrelApp::ExitInstance()
     AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
     // Start-up workers (housekeeping, usage log) end before the globals they read go.
     JoinStartupThreads();
+    for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(m_mapDataViewers))
+        if (IsWindow(handle))
+            frame->DestroyWindow();
+    m_mapDataViewers.clear();
     delete m_pMainWnd;
     m_pMainWnd = nullptr;
     // Host connections end while the client-access layer they use is still whole.
@@ -119,7 +392,24 @@ int CVantrelApp::ExitInstance()
     CloseGlobalThreadHandles();
     CVantrelLog::Close();
     resources::UnloadResourceLibrary();
+    DeleteDocTemplates();
     return 0;
+}
+
+BOOL CVantrelApp::PreTranslateMessage(MSG* message)
+{
+    if (message && (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN) && message->wParam == 'V' &&
+        (GetKeyState(VK_CONTROL) & 0x8000) != 0)
+    {
+        // A key message goes to the window with the focus.
+        CWnd* target = message->hwnd ? CWnd::FromHandle(message->hwnd) : CWnd::GetFocus();
+        if (auto* edit = dynamic_cast<CEdit*>(target))
+        {
+            edit->SendMessage(WM_PASTE, 0, 0);
+            return TRUE;
+        }
+    }
+    return CWinAppEx::PreTranslateMessage(message);
 }
 
 BOOL CVantrelApp::StartStartupThread(AFX_THREADPROC procedure, LPVOID parameter)
@@ -141,4 +431,131 @@ void CVantrelApp::JoinStartupThreads(DWORD waitMs)
         CloseHandle(handle);
     }
     g_vecStartupThreads.clear();
+}
+
+void CVantrelApp::CreateDocTemplates()
+{
+    if (m_pDocTemplates[0])
+        return;
+    for (int i = 0; i < kDocTemplateSlots; ++i)
+    {
+        const DocTemplateClasses& entry = kDocTemplates[i];
+        const CRuntimeClass* document = CRuntimeClass::FromName(entry.document);
+        const CRuntimeClass* frame = CRuntimeClass::FromName(entry.frame);
+        const CRuntimeClass* view = CRuntimeClass::FromName(entry.view);
+        if (!document || !frame || !view)
+        {
+            const char* missing = !document ? entry.document : !frame ? entry.frame : entry.view;
+            VANTREL_LOG(
+                CString::Formatted("Document template %d not created - class %s is not in the program", i + 1, missing),
+                LOG_WARN, "CVantrelApp::CreateDocTemplates");
+            continue;
+        }
+        m_pDocTemplates[i] = new CMultiDocTemplate(entry.id, document, frame, view);
+    }
+}
+
+void CVantrelApp::DeleteDocTemplates()
+{
+    for (CMultiDocTemplate*& slot : m_pDocTemplates)
+    {
+        delete slot;
+        slot = nullptr;
+    }
+}
+
+CMultiDocTemplate* CVantrelApp::GetDocTemplate(int index) const
+{
+    return index >= 0 && index < kDocTemplateSlots ? m_pDocTemplates[index] : nullptr;
+}
+
+void CVantrelApp::ShowUpdateHistoryAtStart()
+{
+    if (CVantrelPreferences::GetInt("ShowUpdateHistory", 1) == 0 || CVantrelPreferences::GetInt("Reopen", 0) != 0)
+        return;
+    if (auto* window = dynamic_cast<CVantrelAppWnd*>(m_pMainWnd))
+        window->OpenUpdateHistory();
+}
+
+int CVantrelApp::GetScreenDPI(CDC* dc, BOOL refresh)
+{
+    if (refresh)
+    {
+        if (dc)
+        {
+            m_nScreenDPIX = dc->GetDeviceCaps(LOGPIXELSX);
+            m_nScreenDPIY = dc->GetDeviceCaps(LOGPIXELSY);
+        }
+        else if (m_pMainWnd && m_pMainWnd->GetSafeHwnd())
+        {
+            CClientDC windowDC(m_pMainWnd);
+            m_nScreenDPIX = windowDC.GetDeviceCaps(LOGPIXELSX);
+            m_nScreenDPIY = windowDC.GetDeviceCaps(LOGPIXELSY);
+        }
+    }
+    return m_nScreenDPIX;
+}
+
+void CVantrelApp::SetScreenDPI(int dpi)
+{
+    m_nScreenDPIX = dpi;
+    m_nScreenDPIY = dpi;
+}
+
+void CVantrelApp::AddDataViewer(CMainFrame* frame)
+{
+    if (frame && frame->GetSafeHwnd())
+        m_mapDataViewers[frame->GetSafeHwnd()] = frame;
+}
+
+void CVantrelApp::RemoveDataViewerEntry(HWND frame)
+{
+    m_mapDataViewers.erase(frame);
+}
+
+void CVantrelApp::FillDataViewerComboBox(CComboBox* combo)
+{
+    if (!combo)
+        return;
+    combo->ResetContent();
+    combo->SetItemData(combo->AddString("Use Preferences"), static_cast<DWORD_PTR>(-1));
+    combo->SetItemData(combo->AddString("New Data Viewer"), static_cast<DWORD_PTR>(-2));
+    for (const auto& [handle, frame] : m_mapDataViewers)
+    {
+        if (!IsWindow(handle))
+            continue;
+        const int number = frame->m_nFrameNumber;
+        const CString text = CString::Formatted("%d", number);
+        if (text.IsEmpty())
+            continue;
+        combo->SetItemData(combo->AddString(text.GetString()), static_cast<DWORD_PTR>(number));
+    }
+    combo->SetCurSel(0);
+}
+
+CString CVantrelApp::GetHelpAddress(UINT id)
+{
+    if (id == ID_HELP_CPU_TIP)
+        return "file:///" + GetExeDir() + "/VantrelTip_CPU_ALL_LPARs.PDF";
+    for (const HelpAddress& entry : kHelpAddresses)
+        if (entry.id == id)
+            return CVantrelPreferences::GetString(entry.preference, entry.address);
+    return CString();
+}
+
+void CVantrelApp::OnHelpCommand(UINT id)
+{
+    const CString address = GetHelpAddress(id);
+    if (!address.IsEmpty())
+        OpenURLOrFile(dynamic_cast<CVantrelAppWnd*>(m_pMainWnd), address);
+}
+
+void CVantrelApp::OnOpenAppDataFolder()
+{
+    OpenFileExplorer(dynamic_cast<CVantrelAppWnd*>(m_pMainWnd), GetAppDataDir());
+}
+
+void CVantrelApp::OnOpenTempFolder()
+{
+    OpenFileExplorer(dynamic_cast<CVantrelAppWnd*>(m_pMainWnd), GetTempDir());
 }

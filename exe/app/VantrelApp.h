@@ -1,11 +1,18 @@
 #pragma once
 // The workbench's application object: start-up order, the log entry points and the
-// start-up worker threads that the main window's close joins.
+// start-up worker threads that the main window's close joins, the document templates,
+// the data viewer registry and the Help menu's commands.
 #include "AppLog.h"
 #include "VantrelCmdLineInfo.h"
 #include "WinApp.h"
 #include "WinThread.h"
 
+#include <ctime>
+#include <map>
+
+class CComboBox;
+class CDC;
+class CMainFrame;
 class CMultiDocTemplate;
 struct HINTERNET__;
 
@@ -15,13 +22,15 @@ constexpr UINT WM_VANTREL_NEW_CLIENT_BUILD = 1053;
 class CVantrelApp : public CWinAppEx
 {
 public:
-    static constexpr int kDocTemplateSlots = 21;
+    static constexpr int kDocTemplateSlots = 20;
 
     CVantrelApp();
     ~CVantrelApp() override;
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // Ctrl+V in an edit control pastes, even where a frame's accelerator would take it.
+    BOOL PreTranslateMessage(MSG* message) override;
 
     int AddToLog(const CString& text, int level, const char* sourceFile, int sourceLine, const char* function,
                  HWND target = nullptr, int kind = 2)
@@ -34,6 +43,41 @@ public:
     BOOL StartStartupThread(AFX_THREADPROC procedure, LPVOID parameter);
     // Sets the shut-down flag, waits up to 5 s for each start-up worker and closes the handles.
     void JoinStartupThreads(DWORD waitMs = 5000);
+    void WaitForStartupThreads() { JoinStartupThreads(); }
+
+    // The twenty templates, made from their classes' run-time names; a template whose
+    // class is not in the program stays null and is logged. Nothing when the first exists.
+    void CreateDocTemplates();
+    void DeleteDocTemplates();
+    CMultiDocTemplate* GetDocTemplate(int index) const;
+
+    // The splash shows on a plain start only, while ShowSplash is on and Reopen off.
+    static BOOL WantsSplash(const CVantrelCmdLineInfo& commandLine, int showSplash, int reopen)
+    {
+        return !commandLine.m_bLink && !commandLine.m_bImport && !commandLine.m_bReportGen && showSplash != 0 &&
+               reopen == 0;
+    }
+    // Asks the main window for the update history unless it is off or windows are reopened.
+    void ShowUpdateHistoryAtStart();
+
+    // The screen's horizontal dots per inch, read again with the refresh flag.
+    int GetScreenDPI(CDC* dc, BOOL refresh);
+    void SetScreenDPI(int dpi);
+    BOOL IsHighDPI() const { return m_nScreenDPIX > 167; }
+
+    // The data viewer frames by window handle, oldest handle first.
+    void AddDataViewer(CMainFrame* frame);
+    void RemoveDataViewerEntry(HWND frame);
+    const std::map<HWND, CMainFrame*>& GetDataViewers() const { return m_mapDataViewers; }
+    // "Use Preferences" (-1), "New Data Viewer" (-2), then each live data viewer's number.
+    void FillDataViewerComboBox(CComboBox* combo);
+
+    // The Help menu's addresses and the two folders.
+    void OnHelpCommand(UINT id);
+    void OnOpenAppDataFolder();
+    void OnOpenTempFolder();
+    // The address a Help command opens, "" for another id.
+    static CString GetHelpAddress(UINT id);
 
     // The start-up web checks, each on a start-up thread given the main window's handle:
     // the PTF lists on a plain start, the newer-build check when another start-up thread
@@ -51,8 +95,25 @@ public:
     CVantrelCmdLineInfo m_cmdLine;
     // Neither links nor an unattended run were given.
     BOOL m_bPlainStart = FALSE;
+    // Dialogs can be answered: FALSE without a display, where they are printed instead.
+    BOOL m_bInteractive = TRUE;
+    // When COM came up: the start of this session.
+    std::time_t m_tSessionStart = 0;
     CString m_strText;
     CMultiDocTemplate* m_pDocTemplates[kDocTemplateSlots] = {};
     // Passed by the frames to their docking-pane set-up.
     int m_iDockingOption = 1;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The build and client-access checks; FALSE after their error dialog.
+    BOOL CheckBuildAndClientAccess();
+    void ShowStartError(const CString& text);
+    // Ends the program after an unattended run or a failed check, through the exit command.
+    void CloseAfterStart();
+    std::map<HWND, CMainFrame*> m_mapDataViewers;
+    int m_nScreenDPIX = 96;
+    int m_nScreenDPIY = 96;
 };

@@ -12,13 +12,17 @@
 #include "Globals.h"
 #include "HostNames.h"
 #include "KernelObjects.h"
+#include "LocalFileHelpers.h"
+#include "MainWindowGeometry.h"
 #include "MessageRouting.h"
 #include "QueueMessages.h"
+#include "Screen.h"
 #include "SignonPrompt.h"
 #include "SyncObjects.h"
 #include "SystemCache.h"
 #include "ThreadHelpers.h"
 #include "TimedTryLock.h"
+#include "UiResourceIds.h"
 #include "VantrelApp.h"
 #include "VantrelChildWnd.h"
 #include "VantrelConnectionListView.h"
@@ -55,6 +59,8 @@ CString Lower(CString text)
 
 // The connection list's title in the resource library.
 constexpr UINT kConnectionsTitleId = 5831;
+// The main window's number among the session history's previews.
+constexpr int kMainWindowPreviewNumber = 23;
 
 void Log(const CString& text, int level = LOG_INFO)
 {
@@ -123,9 +129,14 @@ ON_MESSAGE(WM_VANTREL_KEEPALIVE_DONE, OnKeepAliveDone)
 ON_MESSAGE(WM_VANTREL_LOGFLUSH_DONE, OnLogFlushDone)
 ON_MESSAGE(WM_VANTREL_NEW_CLIENT, OnNewClientAvailable)
 ON_MESSAGE(WM_VANTREL_QUEUE_ENDED, OnCommandQueueDone)
+ON_WM_DESTROY()
+ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
-CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true) {}
+CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)
+{
+    LoadGDIProcessHandleQuota();
+}
 
 CVantrelAppWnd::~CVantrelAppWnd()
 {
@@ -150,9 +161,18 @@ BOOL CVantrelAppWnd::Display(int option)
         return FALSE;
     }
     VANTREL_LOG("LoadFrame OK", LOG_DEBUG, "CVantrelAppWnd::Display");
+    // The frame is loaded at the layer's default size; the window shows at a usable one.
+    CRect window;
+    GetWindowRect(window);
+    const CRect fitted(FitMainWindowRect(window, platform::Screen().WorkArea()));
+    if (fitted != window)
+        MoveWindow(fitted);
     ShowWindow(maximize ? SW_SHOWMAXIMIZED : SW_SHOW);
     UpdateWindow();
+    SetSmallIcon(IDI_PROGRAM);
     LoadClientJobOptions();
+    if (CVantrelPreferences::GetInt("IncludeFrames", 0) != 0)
+        SaveTabPreview(GetSafeHwnd(), "Main Window", kMainWindowPreviewNumber);
     return TRUE;
 }
 
@@ -250,14 +270,13 @@ BOOL CVantrelAppWnd::CreateConnections()
     }
     frame->InitialUpdateFrame(nullptr, TRUE);
     frame->ShowWindow(SW_SHOW);
-    m_pHalvosConnectionsFrame = frame;
-    m_hHalvosConnectionsFrame = frame->GetSafeHwnd();
+    m_HalvosConnectionsFrame.Set(frame);
     return TRUE;
 }
 
 CWnd* CVantrelAppWnd::GetHalvosConnectionsFrame() const
 {
-    return m_hHalvosConnectionsFrame && IsWindow(m_hHalvosConnectionsFrame) ? m_pHalvosConnectionsFrame : nullptr;
+    return m_HalvosConnectionsFrame.Get();
 }
 
 HWND CVantrelAppWnd::GetConnectionListWindow() const
@@ -270,10 +289,7 @@ HWND CVantrelAppWnd::GetConnectionListWindow() const
 void CVantrelAppWnd::ForgetConnectionListView(HWND list)
 {
     if (list && list == GetConnectionListWindow())
-    {
-        m_pHalvosConnectionsFrame = nullptr;
-        m_hHalvosConnectionsFrame = nullptr;
-    }
+        m_HalvosConnectionsFrame.Clear();
 }
 
 int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
@@ -286,6 +302,7 @@ int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, 
 int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
     ShowText(text);
+    m_nLastMessageKind = kind;
     return CMainFrame::SetError(text, kind, value, type, wait, cursor);
 }
 

@@ -10,6 +10,8 @@
 #include "MessageCore.h"
 #include "WinThread.h"
 
+#include "RememberedWindow.h"
+
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -47,7 +49,12 @@ public:
     WindowKind GetWindowKind() const override { return CMainFrame::GetWindowKind(); }
     IErrorLine* GetErrorLine() override { return CMainFrame::GetErrorLine(); }
     bool IsValidFrame() const override { return CMainFrame::IsValidFrame(); }
-    BOOL Reconnect(const CString& system) override { return CMainFrame::Reconnect(system); }
+    // Reconnects the main window's and every data viewer's windows when the system is the
+    // one whose connection broke, then clears the mark; TRUE at once for another system.
+    BOOL Reconnect(const CString& system) override;
+    // The program-wide mark of the system whose connection broke ("" clears it).
+    static void SetLostConnection(const CString& system);
+    static CString GetLostConnection();
 
     BOOL CreateNewConnection(SignonParms* parms) override;
     ConnectionInfoPtr GetConnectionInfo(const CString& system) override;
@@ -194,6 +201,48 @@ public:
     CString m_strCurrentUser;
     CString m_strCurrentSystem;
 
+    // Window pairs (VantrelAppWndWindows.cpp): a null or dead window clears a pair; the
+    // active list view's clearing clears the tree view too.
+    void SetActiveListView(CWnd* view)
+    {
+        if (!m_ActiveListView.Set(view))
+            m_ActiveTreeView.Clear();
+    }
+    void SetActiveTreeView(CWnd* view) { m_ActiveTreeView.Set(view); }
+    void SetFrestelConnectionsFrame(CWnd* frame) { m_FrestelConnectionsFrame.Set(frame); }
+    void SetRCStatusFrame(CWnd* frame) { m_RCStatusFrame.Set(frame); }
+    void SetTasksFrame(CWnd* frame) { m_TasksFrame.Set(frame); }
+    void SetConnStatusFrame(CWnd* frame) { m_ConnStatusFrame.Set(frame); }
+    void SetDBCommandFrame(CWnd* frame) { m_DBCommandFrame.Set(frame); }
+    void SetHalvosConnectionsFrame(CWnd* frame) { m_HalvosConnectionsFrame.Set(frame); }
+    CWnd* GetActiveListView() const { return m_ActiveListView.Get(); }
+    CWnd* GetActiveTreeView() const { return m_ActiveTreeView.Get(); }
+    CWnd* GetFrestelConnectionsFrame() const { return m_FrestelConnectionsFrame.Get(); }
+    CWnd* GetRCStatusFrame() const { return m_RCStatusFrame.Get(); }
+    CWnd* GetTasksFrame() const { return m_TasksFrame.Get(); }
+    CWnd* GetConnStatusFrame() const { return m_ConnStatusFrame.Get(); }
+    CWnd* GetDBCommandFrame() const { return m_DBCommandFrame.Get(); }
+    // The first data viewer whose context text is this one is deleted and forgotten
+    // (not while the program shuts down).
+    void RemoveDataViewer(const CString& context);
+    // WM_DESTROY: the program is closing; the MDI children go and the progress control with them.
+    void OnDestroyFrame();
+    void OnDestroy() { OnDestroyFrame(); }
+    // Reads the GDI handle quota again, then empties the frame's caches.
+    void ClearGUICache() override;
+    // The cached values of older releases and the report sub-keys go; missing ones are skipped.
+    virtual void ResetRegistryValues();
+    // Activates the open update history, else opens it as a sheet of the frame.
+    void OpenUpdateHistory();
+    // Fills the connection list again from the configuration and the system cache.
+    void RefreshConnectionList();
+    // The start-up greeting, unless a failure or progress text is showing.
+    void ShowGreeting(const CString& text);
+    // 57665: the exit command closes the window.
+    void OnAppExit();
+    // The title rule of component windows: "system:  name", or the name alone.
+    static CString MakeWindowTitle(const CString& system, const CString& name);
+
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;
     void ClearMessageBarTexts();
@@ -217,8 +266,18 @@ private:
 
     // Set by Display: the window's creation opens no connection list.
     int m_iStartupOption = 0;
-    CWnd* m_pHalvosConnectionsFrame = nullptr;
-    HWND m_hHalvosConnectionsFrame = nullptr;
+    RememberedWindow m_RCStatusFrame;
+    RememberedWindow m_TasksFrame;
+    RememberedWindow m_ConnStatusFrame;
+    RememberedWindow m_DBCommandFrame;
+    RememberedWindow m_ActiveListView;
+    RememberedWindow m_ActiveTreeView;
+    RememberedWindow m_HalvosConnectionsFrame;
+    RememberedWindow m_FrestelConnectionsFrame;
+    // The status bar's progress control, made on first use.
+    CWnd* m_pStatusProgress = nullptr;
+    // The kind of the last text given to the message bar, -1 before the first.
+    int m_nLastMessageKind = -1;
     mutable std::mutex m_textLock;
     std::vector<CString> m_vecMessageBarTexts;
     CString m_strErrorText;

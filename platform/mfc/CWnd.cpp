@@ -1553,9 +1553,11 @@ void AfxInstallPreTranslateHook()
             // The context code: the key comes with Alt held.
             if (key->modifiers() & Qt::AltModifier)
                 msg.lParam |= LPARAM{1} << 29;
-            if (msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg))
-                return true;
+            // As the class library's thread does: the application first, then the
+            // windows from the focus up to its frame.
             CWinApp* app = AfxGetApp();
-            return app && app->PreTranslateMessage(&msg) != FALSE;
+            if (app && app->PreTranslateMessage(&msg) != FALSE)
+                return true;
+            return msg.hwnd && CWnd::WalkPreTranslateTree(nullptr, &msg);
         });
 }

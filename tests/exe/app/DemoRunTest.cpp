@@ -194,3 +194,28 @@ TEST_F(DemoRunTest, AHostThatEndedFirstFailsTheSignOnWithItsTextAndExitCodeOne)
     EXPECT_FALSE(out.contains(QStringLiteral(": OK "))) << "the checks stop at the first failure";
     EXPECT_TRUE(RunFolders().isEmpty());
 }
+
+TEST_F(DemoRunTest, ADisplayThatCannotBeOpenedGivesTheChecksWithoutAWindow)
+{
+    // Without a platform named, and with the X platform asked for by name.
+    for (const char* platform : {"", "xcb"})
+    {
+        SCOPED_TRACE(platform);
+        QProcessEnvironment environment = m_demo.processEnvironment();
+        // No X server listens on this display, nor a compositor on that socket.
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4987"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("vantrel-test-no-such-socket"));
+        if (*platform)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        QProcess demo;
+        demo.setProcessEnvironment(environment);
+        demo.start(QStringLiteral("/bin/bash"), {Script()});
+        ASSERT_TRUE(demo.waitForStarted(10000));
+        ASSERT_TRUE(PumpUntil([&] { return demo.state() == QProcess::NotRunning; }, 60000));
+        const QString out = QString::fromUtf8(demo.readAllStandardOutput());
+        EXPECT_EQ(demo.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("\nSign-on: OK DEMO as VANTDEMO"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("\nODBC connection 0 server job: OK "))) << out.toStdString();
+        EXPECT_TRUE(RunFolders().isEmpty());
+    }
+}

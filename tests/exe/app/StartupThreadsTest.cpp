@@ -17,7 +17,10 @@ UINT WaitForRelease(LPVOID)
     WaitForSingleObject(g_release, INFINITE);
     return 0;
 }
-UINT Quick(LPVOID) { return 0; }
+UINT Quick(LPVOID)
+{
+    return 0;
+}
 } // namespace
 
 TEST(StartupThreads, JoinWaitsForEachWorkerWarnsOnTimeOutsAndClosesEveryHandle)
@@ -25,7 +28,8 @@ TEST(StartupThreads, JoinWaitsForEachWorkerWarnsOnTimeOutsAndClosesEveryHandle)
     CVantrelApp app;
     EXPECT_EQ(app.GetAppID(), "KVD.Vantrel");
     EXPECT_EQ(app.m_iDockingOption, 1);
-    EXPECT_EQ(app.m_pDocTemplates[20], nullptr);
+    for (CMultiDocTemplate* slot : app.m_pDocTemplates)
+        EXPECT_EQ(slot, nullptr);
 
     std::vector<std::string> debugOutput;
     platform::SetDebugOutputSink([&](const std::string& text) { debugOutput.push_back(text); });

@@ -1,0 +1,10 @@
+#pragma once
+// The application object's commands: the Help menu's addresses and the two folders.
+constexpr unsigned int ID_HELP_VIDEO_CHANNEL = 33231;
+constexpr unsigned int ID_HELP_PLATFORM_VIDEOS = 37224;
+constexpr unsigned int ID_HELP_HOME_PAGE = 33096;
+constexpr unsigned int ID_HELP_DOCUMENTATION = 33243;
+constexpr unsigned int ID_HELP_DOWNLOADS = 32913;
+constexpr unsigned int ID_HELP_CPU_TIP = 33530;
+constexpr unsigned int ID_OPEN_APPDATA_FOLDER = 38328;
+constexpr unsigned int ID_OPEN_TEMP_FOLDER = 38329;
