@@ -427,6 +427,7 @@ protected:
     // What the visible columns were found for: the window and its column layout.
     mutable const CListCtrl* m_pVisibleColumnsList = nullptr;
     mutable CListCtrl::ColumnLayout m_visibleColumnsLayout;
+    mutable quint64 m_nVisibleColumnsGeneration = 0;
     ILinkedGraphView* m_pLinkedGraphView = nullptr;
     int m_nRowHeight = 16;
     std::vector<int> m_vecNeededWidths;

@@ -226,8 +226,13 @@ void CVirtualList::GetVisibleColumnRange(int& nFirst, int& nLast) const
 
 void CVirtualList::UpdateVisibleColumns() const
 {
+    // No list's columns have moved since they were found for this window.
+    const quint64 generation = CListCtrl::ColumnLayoutGeneration();
+    if (m_pVisibleColumnsList && m_pVisibleColumnsList == m_pList && generation == m_nVisibleColumnsGeneration)
+        return;
     CListCtrl* list = GetListWindow();
     const CListCtrl::ColumnLayout layout = list ? list->GetColumnLayout() : CListCtrl::ColumnLayout();
+    m_nVisibleColumnsGeneration = generation;
     if (list && layout.stamp != 0 && list == m_pVisibleColumnsList && layout == m_visibleColumnsLayout)
         return;
     m_pVisibleColumnsList = list;
