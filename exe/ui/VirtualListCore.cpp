@@ -8,10 +8,10 @@
 #include "GraphViewLinks.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
-#include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
 #include "ThreadHelpers.h"
 #include "UiIds.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
 #include <QtWidgets/QScrollBar>
@@ -35,6 +35,7 @@ void CVirtualList::SetDataManager(IDataManagerLink* pManager)
 {
     m_pDataManager = pManager;
     m_pOwnerManager = dynamic_cast<CODBCDataManager*>(pManager);
+    m_cellTextRow = CellTextRow();
 }
 
 CODBCDataManager* CVirtualList::GetOwnerManager() const
@@ -453,5 +454,6 @@ void CVirtualList::Cleanup()
     DetachListWindow();
     m_pDataManager = nullptr;
     m_pOwnerManager = nullptr;
+    m_cellTextRow = CellTextRow();
     m_pLinkedGraphView = nullptr;
 }

@@ -111,6 +111,20 @@ TEST_F(ListCellTextTest, CellsFromTheCacheAnswerAsTheNotificationDoes)
     EXPECT_EQ(Shown(0, 0), "") << "an unbound list answers nothing";
 }
 
+// A row the cache let go and fetched again is read afresh, though the cache holds as many
+// rows as before.
+TEST_F(ListCellTextTest, ARowFetchedAgainIsReadAfresh)
+{
+    EXPECT_EQ(Shown(0, 0), "12");
+    const size_t cached = manager.m_mapRowCache.size();
+    manager.FreeCacheRows(1, 4);
+    manager.m_mapRowCache.emplace(0, CCachedRow{"13", "b"});
+    ASSERT_EQ(manager.m_mapRowCache.size(), cached);
+    EXPECT_EQ(Shown(0, 0), "13");
+    EXPECT_EQ(Shown(0, 1), "b");
+    EXPECT_EQ(Shown(1, 0), "x");
+}
+
 TEST_F(ListCellTextTest, TheColumnsAskedForFollowScrollingSizingAndHiding)
 {
     auto* view = qobject_cast<QTableView*>(list.GetWidget());
