@@ -94,6 +94,7 @@ void CVirtualDataManager::FreeCacheRows(long first, long last)
 {
     if (m_dwSignature != kSignature)
         return;
+    m_nCacheRowsFreed.fetch_add(1, std::memory_order_relaxed);
     if (first == -1 && last == -1)
     {
         m_mapRowCache.clear();

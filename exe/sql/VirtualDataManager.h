@@ -198,6 +198,9 @@ public:
 
     // Row cache: row number to its cell texts; the result's column names in order.
     std::map<long, CCachedRow> m_mapRowCache;
+    // Counts the times FreeCacheRows took rows out of the cache: while it and the cache's
+    // size stay, a row found there before is still the same entry.
+    std::atomic<unsigned long> m_nCacheRowsFreed{0};
     std::vector<CString> m_vecColumnNames;
     std::vector<bool> m_vecColumnMarks;
 

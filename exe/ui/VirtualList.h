@@ -19,6 +19,7 @@ class CListCtrl;
 class CVantrelToolTipCtrl;
 class IFindPane;
 struct MSG;
+class CCachedRow;
 class CODBCDataManager;
 class CVantrelFont;
 class IDataManagerLink;
@@ -427,6 +428,17 @@ protected:
     // What the visible columns were found for: the window and its column layout.
     mutable const CListCtrl* m_pVisibleColumnsList = nullptr;
     mutable CListCtrl::ColumnLayout m_visibleColumnsLayout;
+    mutable quint64 m_nVisibleColumnsGeneration = 0;
+    // The cached row the last cell text came from, with what tells it is still there.
+    struct CellTextRow
+    {
+        const CODBCDataManager* manager = nullptr;
+        long row = -1;
+        unsigned long freed = 0;
+        size_t cached = 0;
+        const CCachedRow* values = nullptr;
+    };
+    CellTextRow m_cellTextRow;
     ILinkedGraphView* m_pLinkedGraphView = nullptr;
     int m_nRowHeight = 16;
     std::vector<int> m_vecNeededWidths;

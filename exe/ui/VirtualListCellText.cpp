@@ -49,8 +49,16 @@ bool CVirtualList::ListCellText(int row, int column, QString& text)
     GetVisibleColumnRange(firstColumn, lastColumn);
     if (column < firstColumn || column > lastColumn)
         return true;
-    // As the notification does, a row asked for gets an entry.
-    const CCachedRow& values = manager->m_mapRowCache[row];
+    // As the notification does, a row asked for gets an entry. The cells of one row are
+    // asked one after another: the row found for the last one serves while the cache has
+    // lost no rows since.
+    const unsigned long freed = manager->m_nCacheRowsFreed.load(std::memory_order_relaxed);
+    CellTextRow& last = m_cellTextRow;
+    if (last.manager != manager || last.row != row || last.freed != freed ||
+        last.cached != manager->m_mapRowCache.size())
+        last = CellTextRow{manager, row, freed, 0, &manager->m_mapRowCache[row]};
+    last.cached = manager->m_mapRowCache.size();
+    const CCachedRow& values = *last.values;
     if (column < 0 || static_cast<size_t>(column) >= values.size())
         return true;
     const QStringView cell = values.View(static_cast<size_t>(column));

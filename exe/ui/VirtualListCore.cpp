@@ -8,10 +8,10 @@
 #include "GraphViewLinks.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
-#include "VantrelPreferences.h"
-#include "VantrelQueryDefinition.h"
 #include "ThreadHelpers.h"
 #include "UiIds.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
 #include <QtWidgets/QScrollBar>
@@ -35,6 +35,7 @@ void CVirtualList::SetDataManager(IDataManagerLink* pManager)
 {
     m_pDataManager = pManager;
     m_pOwnerManager = dynamic_cast<CODBCDataManager*>(pManager);
+    m_cellTextRow = CellTextRow();
 }
 
 CODBCDataManager* CVirtualList::GetOwnerManager() const
@@ -226,8 +227,13 @@ void CVirtualList::GetVisibleColumnRange(int& nFirst, int& nLast) const
 
 void CVirtualList::UpdateVisibleColumns() const
 {
+    // No list's columns have moved since they were found for this window.
+    const quint64 generation = CListCtrl::ColumnLayoutGeneration();
+    if (m_pVisibleColumnsList && m_pVisibleColumnsList == m_pList && generation == m_nVisibleColumnsGeneration)
+        return;
     CListCtrl* list = GetListWindow();
     const CListCtrl::ColumnLayout layout = list ? list->GetColumnLayout() : CListCtrl::ColumnLayout();
+    m_nVisibleColumnsGeneration = generation;
     if (list && layout.stamp != 0 && list == m_pVisibleColumnsList && layout == m_visibleColumnsLayout)
         return;
     m_pVisibleColumnsList = list;
@@ -448,5 +454,6 @@ void CVirtualList::Cleanup()
     DetachListWindow();
     m_pDataManager = nullptr;
     m_pOwnerManager = nullptr;
+    m_cellTextRow = CellTextRow();
     m_pLinkedGraphView = nullptr;
 }

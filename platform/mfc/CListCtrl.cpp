@@ -306,6 +306,11 @@ CListCtrl::ColumnLayout CListCtrl::GetColumnLayout() const
     return layout;
 }
 
+quint64 CListCtrl::ColumnLayoutGeneration()
+{
+    return ListCtrlView::LayoutGeneration();
+}
+
 int CListCtrl::GetColumnWidth(int column) const
 {
     ListCtrlView* view = View();

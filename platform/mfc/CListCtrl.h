@@ -39,6 +39,9 @@ public:
         bool operator==(const ColumnLayout&) const = default;
     };
     ColumnLayout GetColumnLayout() const;
+    // Changes whenever the layout of any list's columns may have changed: while it stays,
+    // every list's layout is the one found before.
+    static quint64 ColumnLayoutGeneration();
     // The heading text of a column, "" outside the columns.
     CString GetColumnHeading(int column) const;
     int GetColumnWidth(int column) const;

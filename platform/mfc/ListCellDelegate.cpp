@@ -3,14 +3,22 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace
 {
+// The glyphs and pictures one list keeps, in bytes.
+constexpr qsizetype kRunCacheBytes = qsizetype{4} << 20;
+// Room around a picture's glyph boxes for the edges that rasterising adds.
+constexpr int kPicturePadding = 3;
+
 Qt::Alignment ListCellAlignment(const QVariant& value)
 {
     if (!value.isValid())
@@ -31,62 +39,132 @@ bool ListCellSimpleText(const QString& text)
     }
     return true;
 }
+
+// A picture copied over the cell gives the pixels its glyphs would: the painter draws
+// straight onto a raster at whole pixels, with nothing changing how source and cell mix.
+bool ListCellPictureFits(const QPainter* painter, const QColor& colour)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = painter->device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devicePixelRatio() != 1 ||
+        painter->opacity() < 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        colour.spec() != QColor::Rgb)
+        return false;
+    const QTransform transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}
 } // namespace
 
-bool ListCellDelegate::SetGlyphs(const QString& text, const QFont& font, int width) const
+ListCellDelegate::ListCellDelegate(QObject* parent) : QStyledItemDelegate(parent), m_runs(kRunCacheBytes) {}
+
+size_t qHash(const ListCellDelegate::RunKey& key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.text, key.width);
+}
+
+ListCellDelegate::Run* ListCellDelegate::GlyphRun(const QString& text, const QFont& font, int width) const
 {
     if (!m_bHasFont || font != m_font)
     {
         m_font = font;
         m_rawFont = QRawFont::fromFont(font);
         m_bHasFont = true;
+        m_runs.clear();
     }
-    if (!m_rawFont.isValid() || !ListCellSimpleText(text))
+    RunKey key{text, width};
+    if (Run* run = m_runs.object(key))
+        return run;
+    auto run = std::make_unique<Run>();
+    run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, text, width);
+    if (!run->simple)
+        run->glyphs = QGlyphRun();
+    // The picture's room counts from the start: the entry's cost does not change.
+    const qsizetype glyphs = run->glyphs.glyphIndexes().size();
+    const qsizetype cost = static_cast<qsizetype>(sizeof(Run)) + text.size() * 2 +
+                           glyphs * static_cast<qsizetype>(sizeof(quint32) + sizeof(QPointF)) +
+                           (run->simple ? qsizetype{4} * run->pictureSize.width() * run->pictureSize.height() : 0);
+    Run* kept = run.get();
+    // An entry dearer than the whole cache is dropped at once.
+    if (!m_runs.insert(std::move(key), run.release(), std::max<qsizetype>(1, cost)))
+        return nullptr;
+    return kept;
+}
+
+bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width) const
+{
+    QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
+    if (glyphs.size() != text.size())
         return false;
-    m_glyphs = m_rawFont.glyphIndexesForString(text);
-    if (m_glyphs.size() != text.size())
-        return false;
-    for (const quint32 glyph : m_glyphs)
+    for (const quint32 glyph : glyphs)
         if (glyph == 0)
             return false;
-    m_advances = m_rawFont.advancesForGlyphIndexes(m_glyphs, QRawFont::SeparateAdvances | QRawFont::KernedAdvances);
-    m_positions.resize(m_glyphs.size());
+    const QList<QPointF> advances =
+        m_rawFont.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances | QRawFont::KernedAdvances);
+    QList<QPointF> positions(glyphs.size());
     qreal x = 0;
-    for (qsizetype i = 0; i < m_glyphs.size(); ++i)
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
     {
-        m_positions[i] = QPointF(x, 0);
-        x += m_advances[i].x();
+        positions[i] = QPointF(x, 0);
+        x += advances[i].x();
     }
-    m_nTextWidth = x;
-    if (x <= width)
-        return true;
-    // Cut before the first glyph that leaves no room for the ellipsis.
-    QList<quint32> ellipsis = m_rawFont.glyphIndexesForString(QStringLiteral("\u2026"));
-    if (ellipsis.size() != 1 || ellipsis[0] == 0)
+    if (x > width)
     {
-        ellipsis = m_rawFont.glyphIndexesForString(QStringLiteral("..."));
-        for (const quint32 glyph : ellipsis)
-            if (glyph == 0)
-                return false;
+        // Cut before the first glyph that leaves no room for the ellipsis.
+        QList<quint32> ellipsis = m_rawFont.glyphIndexesForString(QStringLiteral("\u2026"));
+        if (ellipsis.size() != 1 || ellipsis[0] == 0)
+        {
+            ellipsis = m_rawFont.glyphIndexesForString(QStringLiteral("..."));
+            for (const quint32 glyph : ellipsis)
+                if (glyph == 0)
+                    return false;
+        }
+        const QList<QPointF> ellipsisAdvances = m_rawFont.advancesForGlyphIndexes(ellipsis);
+        qreal ellipsisWidth = 0;
+        for (const QPointF& advance : ellipsisAdvances)
+            ellipsisWidth += advance.x();
+        qsizetype kept = 0;
+        qreal keptWidth = 0;
+        while (kept < glyphs.size() && keptWidth + advances[kept].x() + ellipsisWidth <= width)
+            keptWidth += advances[kept++].x();
+        glyphs.resize(kept);
+        positions.resize(kept);
+        for (qsizetype i = 0; i < ellipsis.size(); ++i)
+        {
+            glyphs.append(ellipsis[i]);
+            positions.append(QPointF(keptWidth, 0));
+            keptWidth += ellipsisAdvances[i].x();
+        }
+        x = keptWidth;
     }
-    const QList<QPointF> ellipsisAdvances = m_rawFont.advancesForGlyphIndexes(ellipsis);
-    qreal ellipsisWidth = 0;
-    for (const QPointF& advance : ellipsisAdvances)
-        ellipsisWidth += advance.x();
-    qsizetype kept = 0;
-    qreal keptWidth = 0;
-    while (kept < m_glyphs.size() && keptWidth + m_advances[kept].x() + ellipsisWidth <= width)
-        keptWidth += m_advances[kept++].x();
-    m_glyphs.resize(kept);
-    m_positions.resize(kept);
-    for (qsizetype i = 0; i < ellipsis.size(); ++i)
-    {
-        m_glyphs.append(ellipsis[i]);
-        m_positions.append(QPointF(keptWidth, 0));
-        keptWidth += ellipsisAdvances[i].x();
-    }
-    m_nTextWidth = keptWidth;
+    run.width = x;
+    QRectF box;
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        box |= m_rawFont.boundingRect(glyphs[i]).translated(positions[i]);
+    if (box.isEmpty())
+        box = QRectF(0, -m_rawFont.ascent(), std::max<qreal>(1, x), m_rawFont.ascent() + m_rawFont.descent());
+    const int left = static_cast<int>(std::floor(box.left())) - kPicturePadding;
+    const int top = static_cast<int>(std::floor(box.top())) - kPicturePadding;
+    run.pictureOffset = QPoint(left, top);
+    run.pictureSize = QSize(static_cast<int>(std::ceil(box.right())) + kPicturePadding - left,
+                            static_cast<int>(std::ceil(box.bottom())) + kPicturePadding - top);
+    run.glyphs.setRawFont(m_rawFont);
+    run.glyphs.setGlyphIndexes(glyphs);
+    run.glyphs.setPositions(positions);
     return true;
+}
+
+void ListCellDelegate::MakePicture(Run& run, QRgb colour, QPainter::RenderHints hints) const
+{
+    run.picture = QImage(run.pictureSize, QImage::Format_ARGB32_Premultiplied);
+    run.pictureColour = colour;
+    if (run.picture.isNull())
+        return;
+    run.picture.fill(Qt::transparent);
+    QPainter painter(&run.picture);
+    painter.setRenderHints(hints);
+    painter.setPen(QColor::fromRgba(colour));
+    painter.drawGlyphRun(-QPointF(run.pictureOffset), run.glyphs);
 }
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -124,10 +202,10 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (!text.isEmpty() && textRect.width() > 0)
     {
         const Qt::Alignment alignment = ListCellAlignment(model->data(index, Qt::TextAlignmentRole));
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        if (SetGlyphs(text, option.font, textRect.width()))
+        const QColor colour = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        if (Run* run = GlyphRun(text, option.font, textRect.width()); run && run->simple)
         {
-            const int width = static_cast<int>(std::ceil(m_nTextWidth));
+            const int width = static_cast<int>(std::ceil(run->width));
             int x = textRect.left();
             if (alignment & Qt::AlignRight)
                 x = textRect.right() + 1 - width;
@@ -135,16 +213,30 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                 x = textRect.left() + (textRect.width() - width) / 2;
             const qreal ascent = m_rawFont.ascent();
             const qreal height = ascent + m_rawFont.descent();
-            const qreal baseline = std::round(textRect.top() + (textRect.height() - height) / 2 + ascent);
-            QGlyphRun run;
-            run.setRawFont(m_rawFont);
-            run.setGlyphIndexes(m_glyphs);
-            run.setPositions(m_positions);
-            painter->drawGlyphRun(QPointF(std::max(x, textRect.left()), baseline), run);
+            const QPoint origin(
+                std::max(x, textRect.left()),
+                static_cast<int>(std::round(textRect.top() + (textRect.height() - height) / 2 + ascent)));
+            // A text painted again is copied from its picture.
+            if (++run->paints > 1 && ListCellPictureFits(painter, colour))
+            {
+                if (run->picture.isNull() || run->pictureColour != colour.rgba())
+                    MakePicture(*run, colour.rgba(), painter->renderHints());
+                if (!run->picture.isNull())
+                {
+                    painter->drawImage(origin + run->pictureOffset, run->picture);
+                    run = nullptr;
+                }
+            }
+            if (run)
+            {
+                painter->setPen(colour);
+                painter->drawGlyphRun(origin, run->glyphs);
+            }
         }
         else
         {
             const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
+            painter->setPen(colour);
             painter->save();
             painter->setFont(option.font);
             painter->drawText(textRect, static_cast<int>(alignment) | Qt::TextSingleLine, shown);

@@ -3,30 +3,57 @@
 // cell's background, the first column's image, and the text on one line, cut with an
 // ellipsis where it does not fit. Texts whose characters need no shaping (Latin script,
 // every character in the font) are set glyph by glyph from the font's own advances,
-// without a text layout per cell; any other text is laid out as usual.
+// without a text layout per cell; any other text is laid out as usual. The glyphs of a
+// text are kept for its next paint, and a text painted again keeps its picture: later
+// paints copy it, with the same pixels as the glyphs drawn one by one.
+#include <QtCore/QCache>
 #include <QtGui/QFont>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QRawFont>
 #include <QtWidgets/QStyledItemDelegate>
-
-#include <vector>
 
 class ListCellDelegate final : public QStyledItemDelegate
 {
 public:
-    explicit ListCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+    explicit ListCellDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The glyphs of one text cut to one width, and once painted twice its picture.
+    struct Run
+    {
+        // False for a text that needs shaping: it has no glyphs here.
+        bool simple = false;
+        QGlyphRun glyphs;
+        qreal width = 0;
+        int paints = 0;
+        QImage picture;
+        QRgb pictureColour = 0;
+        // Where the picture's top left lies from the run's origin, and its size: the
+        // glyphs' boxes with room for the edges their rasterising adds.
+        QPoint pictureOffset;
+        QSize pictureSize;
+    };
+    struct RunKey
+    {
+        QString text;
+        int width = 0;
+        bool operator==(const RunKey&) const = default;
+    };
+
 private:
-    // Sets the text's glyphs and their positions from x = 0, cut to width; false when
-    // the text needs shaping.
-    bool SetGlyphs(const QString& text, const QFont& font, int width) const;
+    // The text's glyphs and their positions from x = 0, cut to width (not simple when the
+    // text needs shaping).
+    Run* GlyphRun(const QString& text, const QFont& font, int width) const;
+    bool MakeRun(Run& run, const QString& text, int width) const;
+    void MakePicture(Run& run, QRgb colour, QPainter::RenderHints hints) const;
 
     mutable QFont m_font;
     mutable QRawFont m_rawFont;
     mutable bool m_bHasFont = false;
-    mutable QList<quint32> m_glyphs;
-    mutable QList<QPointF> m_positions;
-    mutable QList<QPointF> m_advances;
-    mutable qreal m_nTextWidth = 0;
+    mutable QCache<RunKey, Run> m_runs;
 };
+
+size_t qHash(const ListCellDelegate::RunKey& key, size_t seed = 0) noexcept;

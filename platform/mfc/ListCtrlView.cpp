@@ -10,6 +10,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 
 ListCtrlView::ListCtrlView(QWidget* parent) : QTableView(parent)
 {
@@ -34,12 +35,35 @@ ListCtrlView::ListCtrlView(QWidget* parent) : QTableView(parent)
     connect(header, &QHeaderView::sectionMoved, this, [this] { ColumnLayoutChanged(); });
     connect(header, &QHeaderView::sectionCountChanged, this, [this] { ColumnLayoutChanged(); });
     connect(header, &QHeaderView::geometriesChanged, this, [this] { ColumnLayoutChanged(); });
+    // The header's offset follows the horizontal scroll bar (scrollContentsBy).
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [] { ++s_nLayoutGeneration; });
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [] { ++s_nLayoutGeneration; });
+}
+
+ListCtrlView::~ListCtrlView()
+{
+    ++s_nLayoutGeneration;
 }
 
 void ListCtrlView::ColumnLayoutChanged()
 {
     static quint64 s_nNextStamp = 0;
     m_nColumnLayoutStamp = ++s_nNextStamp;
+    ++s_nLayoutGeneration;
+}
+
+void ListCtrlView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0)
+        ++s_nLayoutGeneration;
+}
+
+bool ListCtrlView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        ++s_nLayoutGeneration;
+    return QTableView::viewportEvent(event);
 }
 
 void ListCtrlView::setModel(QAbstractItemModel* model)

@@ -17,13 +17,22 @@ public:
     // model may have changed; with the header's offset and the viewport's width it tells
     // whether the columns in view are still the ones found before.
     quint64 ColumnLayoutStamp() const { return m_nColumnLayoutStamp; }
+    // Changes whenever the columns in view of any list view may have changed: their
+    // sizes, order or count, the model, the horizontal scroll position, the viewport's
+    // width, or a view coming or going.
+    static quint64 LayoutGeneration() { return s_nLayoutGeneration; }
+    ~ListCtrlView() override;
     void setModel(QAbstractItemModel* model) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void ColumnLayoutChanged();
+
+    static inline quint64 s_nLayoutGeneration = 0;
 
     quint64 m_nColumnLayoutStamp = 0;
     QString m_strSearch;

@@ -14,6 +14,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -109,6 +111,20 @@ TEST_F(ListCellTextTest, CellsFromTheCacheAnswerAsTheNotificationDoes)
     EXPECT_EQ(Shown(0, 0), "") << "an unbound list answers nothing";
 }
 
+// A row the cache let go and fetched again is read afresh, though the cache holds as many
+// rows as before.
+TEST_F(ListCellTextTest, ARowFetchedAgainIsReadAfresh)
+{
+    EXPECT_EQ(Shown(0, 0), "12");
+    const size_t cached = manager.m_mapRowCache.size();
+    manager.FreeCacheRows(1, 4);
+    manager.m_mapRowCache.emplace(0, CCachedRow{"13", "b"});
+    ASSERT_EQ(manager.m_mapRowCache.size(), cached);
+    EXPECT_EQ(Shown(0, 0), "13");
+    EXPECT_EQ(Shown(0, 1), "b");
+    EXPECT_EQ(Shown(1, 0), "x");
+}
+
 TEST_F(ListCellTextTest, TheColumnsAskedForFollowScrollingSizingAndHiding)
 {
     auto* view = qobject_cast<QTableView*>(list.GetWidget());
@@ -130,6 +146,8 @@ TEST_F(ListCellTextTest, TheColumnsAskedForFollowScrollingSizingAndHiding)
         {"second column shown", [&] { list.SetColumnWidth(1, 140); }, "12", ""},
         {"scrolled right by a click on the bar",
          [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2)); }, "", "far"},
+        {"scrolled back by a click on the bar",
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(30, bar->height() / 2)); }, "12", ""},
     };
     for (const Step& step : steps)
     {
@@ -206,6 +224,57 @@ TEST(ListCellPaintTest, TextsStayInTheirCellsOnTheirSide)
     const QColor fill = image.pixelColor(selected.center());
     EXPECT_TRUE(fill == highlight || fill == view->palette().color(QPalette::Inactive, QPalette::Highlight))
         << fill.name().toStdString();
+    host.DestroyWindow();
+}
+// Texts painted again are copied from their pictures: the pixels stay those of the glyphs
+// drawn one by one, for plain, cut, right-aligned and selected texts.
+TEST(ListCellPaintTest, RepaintedTextsKeepTheirPixels)
+{
+    ListHostWindow host;
+    CListCtrl list;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+    ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 380, 180), &host, 2351));
+    list.InsertColumn(0, "A", LVCFMT_LEFT, 90);
+    list.InsertColumn(1, "B", LVCFMT_RIGHT, 70);
+    list.InsertColumn(2, "C", LVCFMT_LEFT, 60);
+    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    ASSERT_TRUE(view);
+    QApplication::processEvents();
+    // Filled after the first paint: the grabs below are the texts' first paints.
+    const char* texts[][3] = {
+        {"JOB0042", "1234.50", "Text of prepared row 42"},
+        {"fjWAVy Tf", "7", "*BATCH"},
+        {"USER12", "2026-12-01-10.00.00", "ok"},
+        {"selected row", "99", "WWWWWWWWWWWW"},
+    };
+    for (int row = 0; row < 4; ++row)
+    {
+        list.InsertItem(row, texts[row][0]);
+        list.SetItemText(row, 1, texts[row][1]);
+        list.SetItemText(row, 2, texts[row][2]);
+    }
+    list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    const QImage drawn = view->viewport()->grab().toImage();
+    EXPECT_GT(ListCellDarkPixels(drawn, view->visualRect(view->model()->index(1, 0))), 20);
+    // The second paint makes the pictures, the third only copies them.
+    // The second paint makes the pictures, the third only copies them. Where two glyphs of
+    // one text overlap, the copy may round a channel the other way.
+    const QImage second = view->viewport()->grab().toImage();
+    ASSERT_EQ(second.size(), drawn.size());
+    int differing = 0;
+    int most = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+        {
+            const QRgb was = drawn.pixel(x, y);
+            const QRgb is = second.pixel(x, y);
+            differing += was != is ? 1 : 0;
+            most = std::max({most, std::abs(qRed(was) - qRed(is)), std::abs(qGreen(was) - qGreen(is)),
+                             std::abs(qBlue(was) - qBlue(is))});
+        }
+    EXPECT_LE(most, 1);
+    EXPECT_LT(differing, 10);
+    EXPECT_TRUE(view->viewport()->grab().toImage() == second) << "the third paint copies the same pictures";
     host.DestroyWindow();
 }
 } // namespace
