@@ -123,6 +123,8 @@ CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true) {}
 CVantrelAppWnd::~CVantrelAppWnd()
 {
     SetConnectionListHost(nullptr);
+    if (GetQueueViewLink() == this)
+        RegisterQueueViewLink(nullptr);
     UnregisterAppWnd(this);
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
         app->m_pMainWnd = nullptr;
@@ -154,6 +156,7 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     VANTREL_LOG("CVantrelAppWnd::OnCreate()", LOG_INFO, "CVantrelAppWnd::OnCreate");
     RegisterAppWnd(this);
     SetConnectionListHost(this);
+    RegisterQueueViewLink(this);
     if (m_iStartupOption == 0)
         CreateConnections();
     return 0;

@@ -7,6 +7,7 @@
 #include "ConnectionListHost.h"
 #include "MainFrm.h"
 #include "MessageCore.h"
+#include "QueueViewLink.h"
 
 #include <functional>
 #include <mutex>
@@ -16,7 +17,7 @@
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
 
-class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost
+class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost, public IQueueViewLink
 {
     DECLARE_DYNAMIC(CVantrelAppWnd)
 public:
@@ -111,7 +112,26 @@ public:
     std::vector<CString> GetMessageBarTexts() const;
     void ClearMessageBarTexts();
 
+    // The queues' status views (VantrelAppWndQueues.cpp): their frames remembered while
+    // they are windows, shown or made on request.
+    HWND GetRemoteCmdStatusFrame() override;
+    bool RefreshRemoteCmdStatusView() override;
+    BOOL CreateRemoteCmdStatusView() override;
+    HWND GetDBCommandViewFrame() override;
+    bool RefreshDBCommandView() override;
+    BOOL CreateDBCommandView() override;
+    void SetRemoteCmdStatusFrame(CWnd* frame) override;
+    void SetDBCommandViewFrame(CWnd* frame) override;
+
 private:
+    // The frame of a status view: shown when it is a window, else made with the view.
+    BOOL ShowOrCreateStatusFrame(CWnd*& frame, HWND& handle, const CRuntimeClass* viewClass, const char* title,
+                                 const char* failure);
+    CWnd* m_pRemoteCmdStatusFrame = nullptr;
+    HWND m_hRemoteCmdStatusFrame = nullptr;
+    CWnd* m_pDBCommandViewFrame = nullptr;
+    HWND m_hDBCommandViewFrame = nullptr;
+
     enum class PostSignon
     {
         Ok,
