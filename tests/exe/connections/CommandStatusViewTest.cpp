@@ -69,6 +69,12 @@ public:
         return TRUE;
     }
 
+    BOOL OpenSpooledFileView(IVantrelWindow*, const CString& system, const CString& file, const CString& job,
+                             int number) override
+    {
+        m_vecSpooled.push_back(system + "|" + file + "|" + job + "|" + CString::Formatted("%d", number));
+        return TRUE;
+    }
     HWND GetRemoteCmdStatusFrame() override { return Live(m_hCommands); }
     bool RefreshRemoteCmdStatusView() override { return Live(m_hCommands) != nullptr; }
     BOOL CreateRemoteCmdStatusView() override
@@ -111,6 +117,7 @@ public:
     std::vector<CString> m_vecQuestions;
     std::vector<CString> m_vecJobs;
     std::vector<bool> m_vecRegistered;
+    std::vector<CString> m_vecSpooled;
 
 private:
     const HostSimFixture& m_host;
@@ -567,4 +574,27 @@ TEST_F(CommandStatusViewTest, ASeeStatusOpensItsLocalFileInTheEditorAndNothingEl
     ASSERT_EQ(runs.size(), 2) << "a folder or a missing path opens nothing";
     for (const QStringList& run : runs)
         EXPECT_EQ(run.mid(1), QStringList{log});
+}
+
+TEST_F(CommandStatusViewTest, TransferLogsNeedTheirKeywordsAndADataViewer)
+{
+    const char* commands[] = {"QZKMGUI/FTPFILE RMTSYS('OTHER') USRDTA(NOSUCHTAG) FROMFILE(A)",
+                              "QZKMGUI/FTPFILE FROMFILE(A)"};
+    for (const char* command : commands)
+        CRemoteCommand::AddCommand(System(), command, "Completed successfully", COMMAND_KIND_TRANSFER);
+    CVantrelRCStatusListView* view = Commands();
+    ASSERT_NE(view, nullptr);
+
+    // No spooled file carries the tag: the job log opens with an empty job and number -1.
+    ClickRow(view, 0);
+    Choose(view, 0, ID_QUEUE_VIEW_FTPLOG_JOB);
+    EXPECT_EQ(App()->m_vecSpooled, std::vector<CString>{"OTHER|QPJOBLOG||-1"});
+    ClickRow(view, 1);
+    Choose(view, 1, ID_QUEUE_VIEW_FTPLOG_JOB);
+    EXPECT_TRUE(FrameShowed("Unable to locate spool file."));
+    EXPECT_EQ(App()->m_vecSpooled.size(), 1u);
+
+    // The FTP log table needs a data viewer, which this main window does not make.
+    Choose(view, 1, ID_QUEUE_VIEW_FTPLOG);
+    EXPECT_TRUE(FrameShowed("Unable to create report because a Data Viewer window could not be created"));
 }
