@@ -4,6 +4,9 @@
 #include "FrameTestSupport.h"
 #include "HostFrameTest.h"
 
+#include "OdbcApi.h"
+#include "OdbcTestHelpers.h"
+
 #include "ChildProcess.h"
 #include "ClientAccessInstall.h"
 #include "CommandStatusText.h"
@@ -594,7 +597,11 @@ TEST_F(CommandStatusViewTest, TransferLogsNeedTheirKeywordsAndADataViewer)
     EXPECT_TRUE(FrameShowed("Unable to locate spool file."));
     EXPECT_EQ(App()->m_vecSpooled.size(), 1u);
 
-    // The FTP log table needs a data viewer, which this main window does not make.
+    // The FTP log table needs a data viewer, which this main window does not make; the
+    // host has the table, empty while nothing transferred through it.
     Choose(view, 1, ID_QUEUE_VIEW_FTPLOG);
     EXPECT_TRUE(FrameShowed("Unable to create report because a Data Viewer window could not be created"));
+    OdbcConnection connection;
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString())));
+    EXPECT_EQ(FetchRows(connection.dbc, "SELECT COUNT(*) FROM QZKMGUI/FTPLOG"), (OdbcRows{{"0"}}));
 }
