@@ -605,3 +605,49 @@ TEST_F(CommandStatusViewTest, TransferLogsNeedTheirKeywordsAndADataViewer)
     ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString())));
     EXPECT_EQ(FetchRows(connection.dbc, "SELECT COUNT(*) FROM QZKMGUI/FTPLOG"), (OdbcRows{{"0"}}));
 }
+
+TEST_F(CommandStatusViewTest, AddedLinesRerunsAndTheHistoryLogOfTheCommandView)
+{
+    CRemoteCommand::AddCommand(System(), "CHGUSRPRF USRPRF(X) PWD(SECRET)", "Completed successfully");
+    CRemoteCommand::AddCommand(System(), "GET /a /b", "Done", COMMAND_KIND_TRANSFER);
+    CVantrelRCStatusListView* view = Commands();
+    ASSERT_NE(view, nullptr);
+
+    // A transfer among the selected rows is not rerun.
+    ClickRow(view, 0);
+    ClickRow(view, 1, Qt::ControlModifier);
+    ASSERT_EQ(view->GetListCtrl().GetSelectedCount(), 2u);
+    Choose(view, 1, ID_QUEUE_RERUN);
+    EXPECT_TRUE(FrameShowed("This option cannot be used against 1 or more selected commands.  It only applies to "
+                            "Halvos commands."));
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 2);
+
+    // The history log names every record, without its password, and opens in the editor.
+    const QString record = QDir(qEnvironmentVariable("VANTREL_TEST_ROOT")).filePath(QStringLiteral("history.txt"));
+    qputenv("VANTREL_PROCTOOL_RECORD", record.toUtf8());
+    CVantrelPreferences::SetString("TextEditorPath", CString(ProgramPath(QStringLiteral("vantrel_proctool"))), FALSE);
+    Choose(view, 0, ID_QUEUE_HISTORY_LOG);
+    ASSERT_TRUE(PumpUntil([&] { return ProcToolRuns(record).size() == 1; }, 30000));
+    qunsetenv("VANTREL_PROCTOOL_RECORD");
+    const QString path = CVantrelCommandStatusView::GetHistoryLogPath().Q();
+    EXPECT_EQ(ProcToolRuns(record)[0].mid(1), QStringList{path});
+    QFile history(path);
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(history.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("History log generated ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CHGUSRPRF USRPRF(X) \r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("GET /a /b\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("SECRET")));
+
+    // Three typed lines, one blank, for two systems: two commands each.
+    bool shown = false;
+    AnswerAddDialog("sys1, sys2", "DSPLIB LIB(A)\r\n\r\nDSPLIB LIB(B)", &shown);
+    Choose(view, 0, ID_QUEUE_ADD);
+    ASSERT_TRUE(PumpUntil([&] { return shown && !CRemoteCommand::m_bRunning; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return CRemoteCommand::GetCommandCount() == 6; }, 30000));
+    std::vector<CString> added;
+    for (int index = 2; index < 6; ++index)
+        added.push_back(Record(index).m_strSystem.MakeUpper() + " " + Record(index).m_strCommand);
+    EXPECT_EQ(added, (std::vector<CString>{"SYS1 DSPLIB LIB(A)", "SYS1 DSPLIB LIB(B)", "SYS2 DSPLIB LIB(A)",
+                                           "SYS2 DSPLIB LIB(B)"}));
+}
