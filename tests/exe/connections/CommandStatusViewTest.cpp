@@ -17,6 +17,7 @@
 #include "Globals.h"
 #include "HostLayer.h"
 #include "HostSimSignOn.h"
+#include "JobHelpers.h"
 #include "ListRowMouse.h"
 #include "PumpUntil.h"
 #include "QueueViewLink.h"
@@ -650,4 +651,35 @@ TEST_F(CommandStatusViewTest, AddedLinesRerunsAndTheHistoryLogOfTheCommandView)
         added.push_back(Record(index).m_strSystem.MakeUpper() + " " + Record(index).m_strCommand);
     EXPECT_EQ(added, (std::vector<CString>{"SYS1 DSPLIB LIB(A)", "SYS1 DSPLIB LIB(B)", "SYS2 DSPLIB LIB(A)",
                                            "SYS2 DSPLIB LIB(B)"}));
+}
+
+TEST_F(CommandStatusViewTest, EndJobImmediatelyEndsTheStatementsHostJob)
+{
+    CVantrelDBCommandView* view = Statements();
+    ASSERT_NE(view, nullptr);
+    CRemoteDBCommand::AddCommand(System(), "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
+    CRemoteDBCommand::StartThread();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteDBCommand::m_bRunning && view->GetListCtrl().GetItemCount() == 1 &&
+                   Cell(view, 0, CVantrelCommandStatusView::kStatus).Find("Completed successfully") == 0;
+        },
+        60000))
+        << Cell(view, 0, CVantrelCommandStatusView::kStatus).ToStdString();
+    const CString job = Cell(view, 0, CVantrelCommandStatusView::kJob);
+    ASSERT_EQ(job.GetLength(), 26) << job.ToStdString();
+    CString error;
+    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(System(), App()->GetWindowHandle(), error, 0);
+    ASSERT_NE(session, nullptr) << error.ToStdString();
+    CString name;
+    CString user;
+    CString number;
+    CommandStatusText::SplitQualifiedJob(job, name, user, number);
+    ASSERT_EQ(GetJobStatus(session, name, user, number), "*ACTIVE");
+
+    ClickRow(view, 0);
+    Choose(view, 0, ID_QUEUE_END_JOB_IMMEDIATE);
+    EXPECT_NE(GetJobStatus(session, name, user, number), "*ACTIVE");
+    EXPECT_TRUE(FrameShowed("ended"));
 }
