@@ -93,7 +93,7 @@ BOOL CVantrelAppWnd::ShowOrCreateStatusFrame(CWnd*& frame, HWND& handle, const C
     context.m_pNewViewClass = viewClass;
     if (!child->Create(nullptr, title, WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 400), this, &context))
     {
-        VANTREL_LOG(failure, LOG_ERROR, "CVantrelAppWnd::CreateRemoteCmdStatusView");
+        VANTREL_LOG(failure, LOG_ERROR, "CVantrelAppWnd::ShowOrCreateStatusFrame");
         delete child;
         return FALSE;
     }

@@ -384,18 +384,27 @@ void CVantrelCommandStatusView::OnShowHistoryLog()
                     text += CommandStatusText::MaskPasswords(info.m_strCommand) + "\r\n";
                     text += info.m_strStatus + "\r\n\r\n";
                 }
-                const CString path = GetHistoryLogPath();
-                QFile file(path.Q());
-                const QByteArray bytes = text.Q().toUtf8();
-                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-                {
-                    ReportFileError("Unable to write file " + path + ".  " + CString(file.errorString()));
-                    return;
-                }
-                file.close();
-                DWORD exitCode = 0;
-                RunProcess(GetTextEditorProgram(), {path}, CString(), SW_SHOWNORMAL, &exitCode);
+                WriteAndOpenInEditor(GetHistoryLogPath(), text);
             });
+}
+
+void CVantrelCommandStatusView::WriteAndOpenInEditor(const CString& path, const CString& text)
+{
+    QFile file(path.Q());
+    const QByteArray bytes = text.Q().toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    {
+        ReportFileError("Unable to write file " + path + ".  " + CString(file.errorString()));
+        return;
+    }
+    file.close();
+    OpenInEditor(path);
+}
+
+void CVantrelCommandStatusView::OpenInEditor(const CString& path)
+{
+    DWORD exitCode = 0;
+    RunProcess(GetTextEditorProgram(), {path}, CString(), SW_SHOWNORMAL, &exitCode);
 }
 
 void CVantrelCommandStatusView::OnShowJobLog()

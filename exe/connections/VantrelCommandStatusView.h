@@ -101,6 +101,10 @@ protected:
         CBusyGuard<CVirtualListView> guard(this, FALSE);
         handler();
     }
+    // Writes the text over the file (a failure reported) and opens it in the text editor.
+    static void WriteAndOpenInEditor(const CString& path, const CString& text);
+    // The path is one argument whatever it holds.
+    static void OpenInEditor(const CString& path);
     int FirstSelectedRow();
     std::vector<int> SelectedRows();
     CString Cell(int row, int column);

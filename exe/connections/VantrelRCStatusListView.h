@@ -60,6 +60,5 @@ protected:
 private:
     // TRUE when every selected row is a host command; else the refusal is shown.
     BOOL CheckRerunSelection();
-    static void OpenInEditor(const CString& path);
     static bool s_bAlive;
 };

@@ -4,24 +4,19 @@
 #include "AppWndLink.h"
 #include "CommandStatusText.h"
 #include "ConnectionsIds.h"
-#include "DocumentOpener.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostReceivers.h"
 #include "IFSFiles.h"
 #include "JobHelpers.h"
 #include "ListFormats.h"
-#include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
-#include "ProgramRunner.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
-
-#include <QtCore/QFile>
 
 #include <filesystem>
 #include <memory>
@@ -61,13 +56,6 @@ CString CVantrelRCStatusListView::ExistingLocalFile(const CString& path)
     if (!std::filesystem::is_regular_file(std::filesystem::path(path.Q().toStdString()), error) || error)
         return CString();
     return path;
-}
-
-void CVantrelRCStatusListView::OpenInEditor(const CString& path)
-{
-    DWORD exitCode = 0;
-    // The path is one argument whatever it holds.
-    RunProcess(GetTextEditorProgram(), {path}, CString(), SW_SHOWNORMAL, &exitCode);
 }
 
 void CVantrelRCStatusListView::OnViewFTPLOG()
@@ -163,16 +151,7 @@ void CVantrelRCStatusListView::OnViewLog()
                     const CString text = ReadHostFileViaSQL(this, system, hostLog);
                     if (text.IsEmpty())
                         return;
-                    const CString path = GetTempDir() + "/" + UploadToolName() + "Log.txt";
-                    QFile file(path.Q());
-                    const QByteArray bytes = text.Left(kUploadLogBytes).Q().toUtf8();
-                    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-                    {
-                        ReportFileError("Unable to write file " + path + ".  " + CString(file.errorString()));
-                        return;
-                    }
-                    file.close();
-                    OpenInEditor(path);
+                    WriteAndOpenInEditor(GetTempDir() + "/" + UploadToolName() + "Log.txt", text.Left(kUploadLogBytes));
                     return;
                 }
                 const CString path = ExistingLocalFile(CommandStatusText::SeePath(status));
