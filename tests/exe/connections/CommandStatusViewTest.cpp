@@ -683,3 +683,20 @@ TEST_F(CommandStatusViewTest, EndJobImmediatelyEndsTheStatementsHostJob)
     EXPECT_NE(GetJobStatus(session, name, user, number), "*ACTIVE");
     EXPECT_TRUE(FrameShowed("ended"));
 }
+
+TEST_F(CommandStatusViewTest, AnEmptyQueueGivesAnEmptyListWhoseMenuCannotRemove)
+{
+    CVantrelRCStatusListView* view = Commands();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetListCtrl().GetItemCount(), 0);
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_QUEUE_REMOVE_ALL, &states);
+    QWidget* viewport = ListRowMouse::Table(view->GetListCtrl())->viewport();
+    QWidget* top = viewport->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      viewport->mapTo(top, viewport->rect().center()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(states.enabled.count(ID_QUEUE_REMOVE_ALL)) << "the command view's menu opens without a selection";
+    EXPECT_FALSE(states.enabled[ID_QUEUE_REMOVE_ALL]);
+    EXPECT_TRUE(states.enabled[ID_QUEUE_ADD]);
+}
