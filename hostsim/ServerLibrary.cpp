@@ -25,6 +25,12 @@ CREATE TABLE IF NOT EXISTS "QUSRSYS/QAZKMLIBS"(COLTYPE CHAR(2) NOT NULL, LIBNAME
     CHANGED TIMESTAMP, PRIMARY KEY(COLTYPE, LIBNAME));
 )SQL";
 
+// The log the server library's file transfers write, one row a transfer step; nothing on
+// this host transfers through it yet, so it starts empty.
+const char* const kFtpLogColumns = "LOGTIME TIMESTAMP NOT NULL, JOBNAME VARCHAR(28) NOT NULL, RMTSYS VARCHAR(10), "
+                                   "DIRECTION CHAR(3), LOCALFILE VARCHAR(256), REMOTEFILE VARCHAR(256), "
+                                   "BYTES BIGINT, STATUS VARCHAR(10), MESSAGE VARCHAR(256)";
+
 // The user-defined reports tables of the shared schema in the host's types: report texts
 // as large objects of up to 64,000 bytes, other texts as VARCHAR(256).
 std::vector<std::pair<std::string, std::string>> UserReportTables()
@@ -242,11 +248,13 @@ bool CreateTables(sqlite3* db, std::string& error)
                 db, {"QUSRSYS", table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
             return false;
     }
-    for (const auto& [table, columns] : UserReportTables())
+    std::vector<std::pair<std::string, std::string>> tables = UserReportTables();
+    tables.emplace_back("FTPLOG", kFtpLogColumns);
+    for (const auto& [table, columns] : tables)
     {
         const std::string name = HostCatalog::TableNameFor("QZKMGUI", table);
-        const std::string sql = "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" +
-                                columns + ")";
+        const std::string sql =
+            "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" + columns + ")";
         if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
         {
             error = message ? message : "cannot create the template " + table;

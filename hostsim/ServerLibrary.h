@@ -10,8 +10,9 @@ struct sqlite3;
 
 namespace ServerLibrary
 {
-// The collections cache tables, empty, with their catalogue entries, and the server
-// library's empty templates of the user-defined reports tables.
+// The collections cache tables, empty, with their catalogue entries, the server
+// library's empty templates of the user-defined reports tables and its transfer log
+// QZKMGUI/FTPLOG.
 bool CreateTables(sqlite3* db, std::string& error);
 // The scalar functions on one job's connection; the table function once per process.
 bool RegisterFunctions(sqlite3* db);

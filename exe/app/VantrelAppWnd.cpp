@@ -143,6 +143,8 @@ CVantrelAppWnd::~CVantrelAppWnd()
     if (m_hStatusPulseThread || m_hKeepAliveThread || m_hLogFlushThread)
         JoinWorkers();
     SetConnectionListHost(nullptr);
+    if (GetQueueViewLink() == this)
+        RegisterQueueViewLink(nullptr);
     UnregisterAppWnd(this);
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
         app->m_pMainWnd = nullptr;
@@ -184,6 +186,8 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     RegisterAppWnd(this);
     SetConnectionListHost(this);
     StartTimers();
+
+    RegisterQueueViewLink(this);
     if (m_iStartupOption == 0)
         CreateConnections();
     return 0;

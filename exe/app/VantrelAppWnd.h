@@ -12,6 +12,8 @@
 
 #include "RememberedWindow.h"
 
+#include "QueueViewLink.h"
+
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -23,7 +25,7 @@ class CVantrelRPC;
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
 
-class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost
+class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost, public IQueueViewLink
 {
     DECLARE_DYNAMIC(CVantrelAppWnd)
 public:
@@ -247,7 +249,22 @@ public:
     std::vector<CString> GetMessageBarTexts() const;
     void ClearMessageBarTexts();
 
+    // The queues' status views (VantrelAppWndQueues.cpp): their frames remembered while
+    // they are windows, shown or made on request.
+    HWND GetRemoteCmdStatusFrame() override;
+    bool RefreshRemoteCmdStatusView() override;
+    BOOL CreateRemoteCmdStatusView() override;
+    HWND GetDBCommandViewFrame() override;
+    bool RefreshDBCommandView() override;
+    BOOL CreateDBCommandView() override;
+    void SetRemoteCmdStatusFrame(CWnd* frame) override;
+    void SetDBCommandViewFrame(CWnd* frame) override;
+
 private:
+    // The frame of a status view: shown when it is a window, else made with the view.
+    BOOL ShowOrCreateStatusFrame(RememberedWindow& frame, const CRuntimeClass* viewClass, const char* title,
+                                 const char* failure);
+
     enum class PostSignon
     {
         Ok,

@@ -17,3 +17,11 @@ constexpr unsigned int IDR_CONNECTION_STATUS_MENU = 5322;
 constexpr unsigned int IDR_LIST_VIEW_MENU = 6364;
 constexpr unsigned int IDI_CONNECTION_STATUS_LIVE = 6001;
 constexpr unsigned int IDI_CONNECTION_STATUS_OTHER = 4602;
+
+// The queues' status views: context menus of the command view and the SQL view, and the
+// row icons of waiting or running, completed and failed entries.
+constexpr unsigned int IDR_RC_STATUS_MENU = 5138;
+constexpr unsigned int IDR_DB_STATUS_MENU = 5140;
+constexpr unsigned int IDI_QUEUE_WAITING = 4854;
+constexpr unsigned int IDI_QUEUE_DONE = 4604;
+constexpr unsigned int IDI_QUEUE_FAILED = 4602;

@@ -3,23 +3,21 @@
 #include "AppLog.h"
 #include "CCmdUI.h"
 #include "CMenu.h"
+#include "CommandStatusText.h"
 #include "ConnectionStatusHost.h"
 #include "ConnectionStatusRows.h"
 #include "ConnectionsIds.h"
 #include "ConnectionsResourceIds.h"
 #include "HostNames.h"
+#include "ListColumnClipboard.h"
 #include "ODBCConnectionCopy.h"
 #include "RPCSessionCopy.h"
-#include "VantrelClipboard.h"
 #include "VantrelConnPropertiesDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 
-#include "ClipboardFormats.h"
 #include "Cursor.h"
-
-#include <QtCore/QDateTime>
 
 #include <cstdlib>
 
@@ -55,13 +53,6 @@ constexpr int kQualifiedJobChars = 26;
 constexpr int kActiveJobsMinRelease = 720;
 const char* const kStatusCaption = "KVD Vantrel for Halvos";
 
-// A qualified job's name (1-10), user (11-20) and number (last 6).
-void SplitQualifiedJob(const CString& job, CString& name, CString& user, CString& number)
-{
-    name = job.Mid(0, 10);
-    user = job.Mid(10, 10);
-    number = job.Right(6);
-}
 } // namespace
 
 CVantrelConnectionStatusListView::CVantrelConnectionStatusListView() : m_util(this)
@@ -163,7 +154,7 @@ BOOL CVantrelConnectionStatusListView::GetSelectedJob(CString& system, CString& 
     number.Empty();
     if (job.GetLength() == kQualifiedJobChars)
     {
-        SplitQualifiedJob(job, name, user, number);
+        CommandStatusText::SplitQualifiedJob(job, name, user, number);
         name.Trim();
         name.MakeUpper();
         user.Trim();
@@ -263,10 +254,8 @@ void CVantrelConnectionStatusListView::ViewWRKACTJOBHelper(const CString& filter
     const int jobEnd = jobAt >= 0 ? lastCommand.Find(')', jobAt + 4) : -1;
     if (lastCommand.Find("SBMJOB") >= 0 && jobEnd > jobAt)
         name = lastCommand.Mid(jobAt + 4, jobEnd - jobAt - 4);
-    else if (job.GetLength() == kQualifiedJobChars)
-        SplitQualifiedJob(job, name, user, number);
     else
-        name = job;
+        CommandStatusText::SplitQualifiedJob(job, name, user, number);
     GetConnectionStatusHost().WorkWithJobs(name, user, number, filter, system, TRUE);
 }
 
@@ -277,26 +266,5 @@ void CVantrelConnectionStatusListView::OnCopyLastCommands()
 
 void CVantrelConnectionStatusListView::CopyColumnToClipboard(int column)
 {
-    CListCtrl& list = GetListCtrl();
-    int row = list.GetNextItem(-1, LVNI_SELECTED);
-    if (row < 0)
-    {
-        MsgBox(this, "Copy failed - Nothing selected", MB_OK, kStatusCaption);
-        return;
-    }
-    CString text;
-    for (; row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
-        text += list.GetItemText(row, column) + "\r\n";
-    if (text.IsEmpty())
-    {
-        MsgBox(this, "Copy failed - Shared file empty", MB_OK, kStatusCaption);
-        return;
-    }
-    if (!CopyTextToClipboard(GetSafeHwnd(), text, CF_TEXT))
-        return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const CString stamp = CString::Formatted("%04d-%02d-%02d-%02d.%02d.%02d.%03d", now.date().year(),
-                                             now.date().month(), now.date().day(), now.time().hour(),
-                                             now.time().minute(), now.time().second(), now.time().msec());
-    MsgBox(this, "Copied! (" + m_copyOptions.m_strFormatName + " format) - " + stamp, MB_OK, kStatusCaption);
+    CopyListColumnToClipboard(*this, column, m_copyOptions, TRUE);
 }

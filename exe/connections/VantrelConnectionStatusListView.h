@@ -17,7 +17,7 @@ public:
     void ViewRefresh() override { FillList(); }
     UINT GetContextMenuId() const override;
     // The job of the row (-1: the first selected): system from column 0, job from 5.
-    BOOL GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag, int row);
+    BOOL GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag, int row) override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(LPCREATESTRUCT create);

@@ -5,6 +5,8 @@
 // leave their entries waiting.
 #include "Win32Types.h"
 
+class CWnd;
+
 class IQueueViewLink
 {
 public:
@@ -19,6 +21,9 @@ public:
     virtual HWND GetDBCommandViewFrame() = 0;
     virtual bool RefreshDBCommandView() = 0;
     virtual BOOL CreateDBCommandView() = 0;
+    // The views' frames as the views come and go (null forgets the frame).
+    virtual void SetRemoteCmdStatusFrame(CWnd* /*frame*/) {}
+    virtual void SetDBCommandViewFrame(CWnd* /*frame*/) {}
     // The main window's message-bar mode; 2 makes a session request show "Ready".
     virtual int GetMessageBarMode() { return 0; }
 };

@@ -56,6 +56,14 @@ public:
     // The first selected row plus one, 0 for none ("Nothing selected" with bShow).
     int GetSelectedRowNumber(BOOL bShow);
     int GetLastSelectedRow();
+    // The job of the row (-1: the first selected) as system, name, user and number; the
+    // lists that show jobs answer it, the base has none.
+    virtual BOOL GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag, int row);
+    // Mode 1 opens the job-log report of the selected row's job.
+    void ActiveJobPropertiesHelper(int mode);
+    // Ends the selected row's job, controlled or at once.
+    void OnEndJob();
+    void OnEndJobImmediate();
     // Shows "Interface already in use." and the handler's name while busy: TRUE when the
     // handler must stop (also when the view is not valid).
     BOOL RefuseWhenBusy(const char* pszHandler);
@@ -89,6 +97,7 @@ protected:
     HWND GetMessageOwner() const override { return GetSafeHwnd(); }
 
 private:
+    void EndSelectedJob(const char* option, const char* function);
     BOOL HandleCustomDraw(NMCUSTOMDRAW* pDraw, LRESULT* result);
     void TakeFrames();
     CPoint m_ptLastMouse{-1, -1};
