@@ -15,14 +15,17 @@ CVantrelCommandStatusView* StatusViewOf(CWnd* frame)
 }
 } // namespace
 
+// The queues' workers ask for the frames too: only the handle is tested there.
 HWND CVantrelAppWnd::GetRemoteCmdStatusFrame()
 {
-    return m_RCStatusFrame.Get() ? m_RCStatusFrame.m_hWnd : nullptr;
+    const HWND handle = m_RCStatusFrame.m_hWnd;
+    return handle && IsWindow(handle) ? handle : nullptr;
 }
 
 HWND CVantrelAppWnd::GetDBCommandViewFrame()
 {
-    return m_DBCommandFrame.Get() ? m_DBCommandFrame.m_hWnd : nullptr;
+    const HWND handle = m_DBCommandFrame.m_hWnd;
+    return handle && IsWindow(handle) ? handle : nullptr;
 }
 
 bool CVantrelAppWnd::RefreshRemoteCmdStatusView()

@@ -680,7 +680,8 @@ TEST_F(CommandStatusViewTest, EndJobImmediatelyEndsTheStatementsHostJob)
 
     ClickRow(view, 0);
     Choose(view, 0, ID_QUEUE_END_JOB_IMMEDIATE);
-    EXPECT_NE(GetJobStatus(session, name, user, number), "*ACTIVE");
+    // The host ends the job on its own thread.
+    EXPECT_TRUE(PumpUntil([&] { return GetJobStatus(session, name, user, number) != "*ACTIVE"; }, 30000));
     EXPECT_TRUE(FrameShowed("ended"));
 }
 
