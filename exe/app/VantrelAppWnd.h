@@ -74,6 +74,11 @@ public:
     using CVantrelAppWndLink::IsFTPConnectionAvailable;
     ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error, CString& details,
                                                int method, BOOL quiet, BOOL partition) override;
+    // The SSH test of a system (caller's thread; quiet calls show nothing): the record
+    // once the SSH console helper signed on, else null with the reason in details.
+    // Interactive calls ask for the password again after each refused sign-on.
+    ConnectionInfoPtr IsSSHConnectionAvailable(const CString& system, CString& details, BOOL quiet);
+    ConnectionInfoPtr IsSSHConnectionAvailable(const CString& system) override;
     // Worker of the sign-on: 0 when the request's system object is set, else 1.
     static UINT RunCreateNewConnectionProc(LPVOID parameter);
 
