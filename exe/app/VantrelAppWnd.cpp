@@ -482,6 +482,7 @@ BOOL CVantrelAppWnd::CreateNewConnection(SignonParms* parms)
     SignonHandles handles;
     UINT rc = fklCO_CreateSystem(lowerSystem.GetString(), &handles.system);
     Log(prefix + "fklCO_CreateSystem(" + system + CString::Formatted(") RC = %u", rc));
+    ConfigureSSL(lowerSystem, handles.system, parms->m_iConnectionNumber);
     rc = fklCO_SetPromptMode(handles.system, FKLCO_PROMPT_NEVER);
     Log(prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
 

@@ -16,6 +16,8 @@
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
 
+class CVantrelRPC;
+
 class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost
 {
     DECLARE_DYNAMIC(CVantrelAppWnd)
@@ -66,6 +68,14 @@ public:
     BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId, CString& password,
                                   BOOL needPassword, BOOL clearCanceled, int statusTag) override;
     BOOL CheckConnection(const CString& system);
+    // TRUE when the product's subsystem and job queue of QZKMGUI/QZKMJOBQ exist on the
+    // session's host and the subsystem runs (started when the user agrees); else FALSE
+    // with the reason in the error line.
+    BOOL CheckSubsystemActive(CVantrelRPC* session);
+    // Whether the new system object uses secure sockets: only "Secure Sockets Layer" 1.
+    void ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber);
+    // TRUE while the connections that follow a component window's opening are precreated.
+    virtual BOOL IsOpeningComponentView();
 
     // The file-transfer test of a system (any thread; quiet calls show nothing): the
     // record with its transfer session connected for the method, else null with the
@@ -129,6 +139,10 @@ private:
     void ShowErrorDialog(const CString& system, const CString& message, const CString& details);
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);
+    // The system's remote command session (thread 0) on the signed-on system object,
+    // connected; FALSE when none could be had.
+    virtual BOOL OpenRemoteCommandSession(const CString& system, const CString& userId, const CString& password,
+                                          FKLHANDLE systemObject);
 
     // Set by Display: the window's creation opens no connection list.
     int m_iStartupOption = 0;
