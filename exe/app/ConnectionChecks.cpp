@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "HostApi.h"
 #include "JobHelpers.h"
+#include "KernelObjects.h"
 #include "MessageRouting.h"
 #include "ServerLibraryValues.h"
 #include "SignonPrompt.h"
@@ -133,6 +134,10 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
         Show(system + " - " + kNoConnection + " - RunCreateNewConnectionProc failed!", frame);
         return FALSE;
     }
+    // The record keeps a handle of its own: the next check of the system closes that one.
+    HANDLE kept = nullptr;
+    if (DuplicateHandle(GetCurrentProcess(), thread.Get(), GetCurrentProcess(), &kept, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        KeepSignonThread(*info, kept);
 
     const ULONGLONG limit = (CVantrelPreferences::GetInt("VerifyConnections", 0) == 1 ? 30 : 10) * 1000ULL;
     const HWND mainWindow = GetWindowHandle();

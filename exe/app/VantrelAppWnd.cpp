@@ -343,6 +343,14 @@ void CVantrelAppWnd::WriteSignon(ConnectionInfo& info, const CString& user, cons
     info.m_strPassword = password;
 }
 
+void CVantrelAppWnd::KeepSignonThread(ConnectionInfo& info, HANDLE thread)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    if (info.m_hSignonThread)
+        CloseHandle(info.m_hSignonThread);
+    info.m_hSignonThread = thread;
+}
+
 void CVantrelAppWnd::StoreSignon(const CString& system, const CString& user, const CString& password)
 {
     WriteSignon(*GetConnectionInfo(system), user, password);

@@ -136,6 +136,8 @@ private:
     // The record's user and password, under the records' lock.
     static void ReadSignon(const ConnectionInfo& info, CString& user, CString& password);
     static void WriteSignon(ConnectionInfo& info, const CString& user, const CString& password);
+    // The record keeps the handle of its last sign-on worker; the one it held is closed.
+    static void KeepSignonThread(ConnectionInfo& info, HANDLE thread);
     void ShowErrorDialog(const CString& system, const CString& message, const CString& details);
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);

@@ -122,6 +122,7 @@ TEST_F(ConnectionChecksTest, SignOnRunsOnAWorkerWhileTheCallerPumps)
     const std::vector<std::pair<WPARAM, LPARAM>> expected = {{1, 7}, {0, 7}};
     EXPECT_EQ(m_app.m_progress, expected);
 
+    EXPECT_NE(m_app.GetConnectionInfo("sys1")->m_hSignonThread, nullptr) << "the record keeps its worker's handle";
     // The system's remote command session on the signed-on object.
     const std::vector<std::pair<CString, FKLHANDLE>> sessions = {{"sys1", 42}};
     EXPECT_EQ(m_app.m_sessions, sessions);
