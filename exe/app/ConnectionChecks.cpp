@@ -5,12 +5,19 @@
 #include "Clock.h"
 #include "DataManagerLink.h"
 #include "Globals.h"
+#include "HostApi.h"
+#include "JobHelpers.h"
+#include "KernelObjects.h"
 #include "MessageRouting.h"
+#include "ServerLibraryValues.h"
 #include "SignonPrompt.h"
 #include "ThreadHelpers.h"
 #include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
+#include "fklco.h"
 
 #include <chrono>
 #include <memory>
@@ -127,6 +134,10 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
         Show(system + " - " + kNoConnection + " - RunCreateNewConnectionProc failed!", frame);
         return FALSE;
     }
+    // The record keeps a handle of its own: the next check of the system closes that one.
+    HANDLE kept = nullptr;
+    if (DuplicateHandle(GetCurrentProcess(), thread.Get(), GetCurrentProcess(), &kept, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        KeepSignonThread(*info, kept);
 
     const ULONGLONG limit = (CVantrelPreferences::GetInt("VerifyConnections", 0) == 1 ? 30 : 10) * 1000ULL;
     const HWND mainWindow = GetWindowHandle();
@@ -166,15 +177,15 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
     if (!ended)
     {
         // The worker still uses the request; its own reference keeps it until it ends.
+        // Only the user's Cancel in the sign-on dialog marks the system canceled: a
+        // sign-on that merely took too long may be tried again.
         Progress(notify, 0, statusTag);
-        info->m_bCanceled = 1;
         Show(system + " - " + kNoConnection + " - CreateNewConnection failed (AppWnd pParams->sysHandle is 0)", frame);
         return FALSE;
     }
     if (!request->m_hSystem)
     {
         Progress(notify, 0, statusTag);
-        info->m_bCanceled = 1;
         const CString errorText = GetErrorText();
         if (errorText.IsEmpty() || errorText == kConnectingText)
             Show(system + " - " + kNoConnection + " - CreateNewConnection failed (AppWnd pParams->sysHandle is 0)",
@@ -186,7 +197,13 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
         userId = info->m_strUserID;
     if (!info->m_strPassword.IsEmpty())
         password = info->m_strPassword;
-    // The remote command session of the system comes with the session manager.
+    if (!OpenRemoteCommandSession(system, userId, password, request->m_hSystem))
+    {
+        RemoveConnectionInfo(system);
+        Progress(notify, 0, statusTag);
+        Show(system + " - " + kNoConnection + " - IsConnectionAvailable returned false", frame);
+        return FALSE;
+    }
     if (!userId.IsEmpty())
         CVantrelPreferences::SetConnectionString(system, "User ID", userId, FALSE);
     else
@@ -226,4 +243,88 @@ BOOL CVantrelAppWnd::CheckConnection(const CString& system)
     CString user;
     CString password;
     return CheckConnectionForWindow(this, system, user, password, TRUE, TRUE, -1);
+}
+
+BOOL CVantrelAppWnd::OpenRemoteCommandSession(const CString& system, const CString& userId, const CString& password,
+                                              FKLHANDLE systemObject)
+{
+    CString error;
+    CVantrelRPC* session =
+        CVantrelRPCMgr::GetConnection(system, GetWindowHandle(), error, 0, userId, password, systemObject);
+    if (!CVantrelRPC::IsValid(session))
+    {
+        VANTREL_LOG(system + " - " + error, LOG_RPCIF, "CVantrelAppWnd::IsConnectionAvailable");
+        return FALSE;
+    }
+    // A session whose job could not be started is handed out too: connect it now.
+    if (!session->m_sysHandle)
+    {
+        RPCConnectInfo info;
+        info.m_strSystem = system;
+        info.m_hOwner = GetWindowHandle();
+        info.m_strUserID = userId;
+        info.m_strPassword = password;
+        info.m_hSysObject = systemObject;
+        info.m_bAllowPrompt = FALSE;
+        if (!session->Connect(&info) || !session->m_sysHandle)
+        {
+            VANTREL_LOG(system + " - the remote command session could not be connected", LOG_RPCIF,
+                        "CVantrelAppWnd::IsConnectionAvailable");
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CVantrelAppWnd::CheckSubsystemActive(CVantrelRPC* session)
+{
+    if (!CVantrelRPC::IsValid(session))
+        return FALSE;
+    // Names the area does not hold as four words stay empty: the checks below then say so.
+    std::vector<CString> words;
+    bool fromArea = false;
+    if (!ReadJobQueueDataArea(session->m_strSystem, this, &words, &fromArea) || !fromArea || words.size() != 4)
+        words.assign(4, CString());
+    const CString& subsystemLibrary = words[0];
+    const CString& subsystem = words[1];
+    const CString& queueLibrary = words[2];
+    const CString& queue = words[3];
+    if (!CheckObject_CHKOBJ(session, subsystemLibrary, subsystem, "*SBSD", CString(), FALSE))
+    {
+        SetError(CString::Formatted("Subsystem %s/%s defined in data area QZKMGUI/QZKMJOBQ not found.  Reinstall "
+                                    "server builds.",
+                                    subsystemLibrary.GetString(), subsystem.GetString()),
+                 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    if (!CheckObject_CHKOBJ(session, queueLibrary, queue, "*JOBQ", CString(), FALSE))
+    {
+        SetError(CString::Formatted("Job queue %s/%s defined in data area QZKMGUI/QZKMJOBQ not found.  Reinstall "
+                                    "server builds.",
+                                    queueLibrary.GetString(), queue.GetString()),
+                 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    if (!StartSubsystemIfInactive(session, subsystem, subsystemLibrary))
+    {
+        SetError(CString::Formatted("Subsystem %s is not active.  Unable to start any collections until this "
+                                    "subsystem is started.",
+                                    subsystem.GetString()),
+                 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CVantrelAppWnd::ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber)
+{
+    const UINT secure = CVantrelPreferences::GetConnectionDWORD(system, "Secure Sockets Layer", FALSE) == 1 ? 1 : 0;
+    const UINT rc = fklCO_UseSecureSockets(systemObject, secure);
+    VANTREL_LOG(system + CString::Formatted(" (%d) - fklCO_UseSecureSockets(%u) RC = %u", connectionNumber, secure, rc),
+                LOG_INFO, "CVantrelAppWnd::ConfigureSSL");
+}
+
+BOOL CVantrelAppWnd::IsOpeningComponentView()
+{
+    return g_bPrecreatingConnections ? TRUE : FALSE;
 }

@@ -190,13 +190,10 @@ ConnectionInfoPtr CVantrelAppWnd::IsFTPConnectionAvailable(const CString& system
     }
     case TRANSFER_SSH:
     case TRANSFER_SSH_PSCP:
-    {
-        const CString text = "  The transfer method " + GetTransferMethodName(method) + " is not available.\r\n";
-        details += text;
-        VANTREL_LOG(system + " - " + text, LOG_FTPDG, kTransferTestFunction);
-        code = ERROR_NOT_SUPPORTED;
-        return nullptr;
-    }
+        // Taken as available without a test: the copy program signs on for each transfer.
+        session.SetConnected(TRUE, method);
+        code = 0;
+        return info;
     default:
         details += CString::Formatted("  FTP connection mode #%d NOT YET SUPPORTED\r\n", method);
         code = ERROR_NOT_SUPPORTED;

@@ -375,6 +375,14 @@ void CVantrelAppWnd::WriteSignon(ConnectionInfo& info, const CString& user, cons
     info.m_strPassword = password;
 }
 
+void CVantrelAppWnd::KeepSignonThread(ConnectionInfo& info, HANDLE thread)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    if (info.m_hSignonThread)
+        CloseHandle(info.m_hSignonThread);
+    info.m_hSignonThread = thread;
+}
+
 void CVantrelAppWnd::StoreSignon(const CString& system, const CString& user, const CString& password)
 {
     WriteSignon(*GetConnectionInfo(system), user, password);
@@ -514,6 +522,7 @@ BOOL CVantrelAppWnd::CreateNewConnection(SignonParms* parms)
     SignonHandles handles;
     UINT rc = fklCO_CreateSystem(lowerSystem.GetString(), &handles.system);
     Log(prefix + "fklCO_CreateSystem(" + system + CString::Formatted(") RC = %u", rc));
+    ConfigureSSL(lowerSystem, handles.system, parms->m_iConnectionNumber);
     rc = fklCO_SetPromptMode(handles.system, FKLCO_PROMPT_NEVER);
     Log(prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
 

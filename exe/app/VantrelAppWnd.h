@@ -80,6 +80,14 @@ public:
     BOOL CheckConnectionForWindow(IVantrelWindow* window, const CString& system, CString& userId, CString& password,
                                   BOOL needPassword, BOOL clearCanceled, int statusTag) override;
     BOOL CheckConnection(const CString& system);
+    // TRUE when the product's subsystem and job queue of QZKMGUI/QZKMJOBQ exist on the
+    // session's host and the subsystem runs (started when the user agrees); else FALSE
+    // with the reason in the error line.
+    BOOL CheckSubsystemActive(CVantrelRPC* session);
+    // Whether the new system object uses secure sockets: only "Secure Sockets Layer" 1.
+    void ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber);
+    // TRUE while the connections that follow a component window's opening are precreated.
+    virtual BOOL IsOpeningComponentView();
 
     // The file-transfer test of a system (any thread; quiet calls show nothing): the
     // record with its transfer session connected for the method, else null with the
@@ -88,6 +96,11 @@ public:
     using CVantrelAppWndLink::IsFTPConnectionAvailable;
     ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error, CString& details,
                                                int method, BOOL quiet, BOOL partition) override;
+    // The SSH test of a system (caller's thread; quiet calls show nothing): the record
+    // once the SSH console helper signed on, else null with the reason in details.
+    // Interactive calls ask for the password again after each refused sign-on.
+    ConnectionInfoPtr IsSSHConnectionAvailable(const CString& system, CString& details, BOOL quiet);
+    ConnectionInfoPtr IsSSHConnectionAvailable(const CString& system) override;
     // Worker of the sign-on: 0 when the request's system object is set, else 1.
     static UINT RunCreateNewConnectionProc(LPVOID parameter);
 
@@ -274,12 +287,18 @@ private:
     // The record's user and password, under the records' lock.
     static void ReadSignon(const ConnectionInfo& info, CString& user, CString& password);
     static void WriteSignon(ConnectionInfo& info, const CString& user, const CString& password);
+    // The record keeps the handle of its last sign-on worker; the one it held is closed.
+    static void KeepSignonThread(ConnectionInfo& info, HANDLE thread);
     void ShowErrorDialog(const CString& system, const CString& message, const CString& details);
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);
     // collector 0 QX, 1 VK, 2 GV.
     BOOL CheckCollectorAuthorities(CVantrelRPC* session, int collector);
     BOOL CheckServerLibrary(const CString& system, int type, CString* status);
+    // The system's remote command session (thread 0) on the signed-on system object,
+    // connected; FALSE when none could be had.
+    virtual BOOL OpenRemoteCommandSession(const CString& system, const CString& userId, const CString& password,
+                                          FKLHANDLE systemObject);
 
     // Set by Display: the window's creation opens no connection list.
     int m_iStartupOption = 0;

@@ -2,6 +2,7 @@
 
 std::atomic<bool> g_bAppShuttingDown{false};
 std::atomic<bool> g_bMainWndClosing{false};
+std::atomic<bool> g_bPrecreatingConnections{false};
 std::atomic<bool> g_bStartupComplete{false};
 
 CCriticalSection g_csLog;

@@ -11,6 +11,7 @@
 // Written on the user-interface thread, read anywhere.
 extern std::atomic<bool> g_bAppShuttingDown; // the main window's close is stopping the start-up threads
 extern std::atomic<bool> g_bMainWndClosing;  // the main window closes, or an unattended run ends the program
+extern std::atomic<bool> g_bPrecreatingConnections; // the connections after a component window's opening are precreated
 extern std::atomic<bool> g_bStartupComplete; // InitInstance has finished; the log then holds back lines it cannot lock
 
 extern CCriticalSection g_csLog;              // log file and held-back text: AddToLog 30/10, LogFlushTimer 250/10

@@ -36,8 +36,10 @@ CString ReadCharacterValue(CVantrelRPC* session, const CString& name, const CStr
 }
 } // namespace
 
-bool ReadJobQueueDataArea(const CString& system, IVantrelWindow* owner, std::vector<CString>* words)
+bool ReadJobQueueDataArea(const CString& system, IVantrelWindow* owner, std::vector<CString>* words, bool* fromArea)
 {
+    if (fromArea)
+        *fromArea = false;
     CString error;
     const HWND window = owner ? owner->GetWindowHandle() : nullptr;
     CVantrelRPC* session = CVantrelRPCMgr::GetConnection(system, window, error, 0);
@@ -47,7 +49,12 @@ bool ReadJobQueueDataArea(const CString& system, IVantrelWindow* owner, std::vec
     while (value.Find("  ") >= 0)
         value.Replace("  ", " ");
     *words = SplitAtBlanks(value);
-    if (words->size() != 4)
+    if (words->size() == 4)
+    {
+        if (fromArea)
+            *fromArea = true;
+    }
+    else
         *words = SplitAtBlanks(kDefaultJobQueue);
     return words->size() == 4;
 }

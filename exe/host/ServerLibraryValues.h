@@ -11,8 +11,10 @@ class IVantrelWindow;
 
 // The words of QZKMGUI/QZKMJOBQ: subsystem library, subsystem, job queue library, job
 // queue; the default "QSYS QZKMVK QGPL QZKMVK" when the area does not hold four words
-// or cannot be read. False without a session for the calling thread or without a list.
-bool ReadJobQueueDataArea(const CString& system, IVantrelWindow* owner, std::vector<CString>* words);
+// or cannot be read; fromArea tells whether the words are the area's own. False without
+// a session for the calling thread or without a list.
+bool ReadJobQueueDataArea(const CString& system, IVantrelWindow* owner, std::vector<CString>* words,
+                          bool* fromArea = nullptr);
 
 // The server code release of QZKMVRM in QZKMGV (selector 0), ROVADEZ (1) or QZKMGUI
 // (any other), as three digits ("750"); "" when the area is missing or too short.

@@ -30,8 +30,10 @@ using SessionPtr = std::shared_ptr<CVantrelRPC>;
 std::mutex g_mapMutex;
 std::map<CString, SessionPtr>& Sessions()
 {
-    static std::map<CString, SessionPtr> sessions;
-    return sessions;
+    // Never destroyed: a session still open at exit would clean up into the client
+    // libraries' handle tables, which the exit may already have destroyed.
+    static auto* const sessions = new std::map<CString, SessionPtr>;
+    return *sessions;
 }
 
 CCriticalSection g_csManager;

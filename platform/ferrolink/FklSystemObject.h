@@ -13,6 +13,7 @@ struct FklSystemObject
     std::string password;
     UINT promptMode = 0;
     UINT validateMode = 0;
+    UINT secureSockets = 0;
     bool signedOn = false;
     ULONG conversations = 0;
     ULONG hostCcsid = 0;

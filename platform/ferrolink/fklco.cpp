@@ -289,5 +289,6 @@ bool FklGetSystemCredentials(FKLHANDLE sysObject, FklSystemCredentials& credenti
     credentials.system = found->name;
     credentials.user = found->user;
     credentials.password = found->password;
+    credentials.secureSockets = found->secureSockets != 0;
     return true;
 }

@@ -15,6 +15,7 @@ constexpr UINT FKL_NO_MORE_ENTRIES = 6009;
 constexpr UINT FKL_NO_SUCH_ENVIRONMENT = 6010;
 constexpr UINT FKL_INVALID_SYSTEM_NAME = 8015;
 constexpr UINT FKL_INVALID_PARAMETER = 87;
+constexpr UINT FKL_SECURE_SOCKETS_UNAVAILABLE = 8014;
 
 constexpr UINT FKLCO_PROMPT_IF_NECESSARY = 0;
 constexpr UINT FKLCO_PROMPT_ALWAYS = 1;
@@ -81,6 +82,7 @@ struct FklSystemCredentials
     std::string system;
     std::string user;
     std::string password;
+    bool secureSockets = false;
 };
 bool FklGetSystemCredentials(FKLHANDLE sysObject, FklSystemCredentials& credentials);
 
@@ -92,6 +94,11 @@ UINT fklCO_GetVersion(char* buffer, ULONG* length);
 // id or password a sign-on fails with its return code.
 UINT fklCO_SetPromptMode(FKLHANDLE sysObject, UINT mode);
 UINT fklCO_SetValidateMode(FKLHANDLE sysObject, UINT mode);
+// Whether the object's links use secure sockets (1) or not (0); 87 for other values.
+// These libraries' links carry no TLS: a sign-on or verify of an object set to 1 fails
+// with 8014 rather than send its password in the clear.
+UINT fklCO_UseSecureSockets(FKLHANDLE sysObject, UINT useSecure);
+UINT fklCO_GetUseSecureSockets(FKLHANDLE sysObject, UINT* useSecure);
 
 // Signs the system object on with its user id and password: asks the host's sign-on
 // service unless validation is "if necessary" and the object is signed on already. On 0

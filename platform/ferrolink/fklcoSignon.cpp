@@ -21,6 +21,7 @@ struct Credentials
     std::string system;
     std::string user;
     std::string password;
+    bool secureSockets = false;
 };
 
 // The host's "FKLCOnnnn - text" into the message handle.
@@ -112,6 +113,10 @@ UINT Validate(WireSocket& socket, const Credentials& credentials, wire::SignonAc
 // The checks the library makes before it asks the host.
 UINT CheckCredentials(const Credentials& credentials, FKLHANDLE messages)
 {
+    // The links carry no TLS: a password that was to travel encrypted does not travel.
+    if (credentials.secureSockets)
+        return Fail(messages, FKL_SECURE_SOCKETS_UNAVAILABLE,
+                    "Secure sockets are not available for system " + credentials.system + ".");
     if (credentials.user.empty() || credentials.user.size() > kFklMaxUserLength)
         return Fail(messages, FKL_INVALID_USERID, "User ID " + AsciiUpper(credentials.user) + " is not valid.");
     if (credentials.password.empty())
@@ -125,7 +130,7 @@ bool TakeCredentials(FKLHANDLE sysObject, Credentials& credentials)
     if (!found)
         return false;
     std::lock_guard<std::mutex> lock(found->mutex);
-    credentials = {found->name, found->user, found->password};
+    credentials = {found->name, found->user, found->password, found->secureSockets != 0};
     return true;
 }
 
@@ -167,6 +172,23 @@ UINT fklCO_SetValidateMode(FKLHANDLE sysObject, UINT mode)
     return SetMode(sysObject, mode, FKLCO_VALIDATE_ALWAYS, &FklSystemObject::validateMode);
 }
 
+UINT fklCO_UseSecureSockets(FKLHANDLE sysObject, UINT useSecure)
+{
+    return SetMode(sysObject, useSecure, 1, &FklSystemObject::secureSockets);
+}
+
+UINT fklCO_GetUseSecureSockets(FKLHANDLE sysObject, UINT* useSecure)
+{
+    if (!useSecure)
+        return FKL_INVALID_POINTER;
+    const auto found = FklSystemObjects().Find(sysObject);
+    if (!found)
+        return FKL_INVALID_HANDLE;
+    std::lock_guard<std::mutex> lock(found->mutex);
+    *useSecure = found->secureSockets;
+    return FKL_OK;
+}
+
 UINT fklCO_Signon(FKLHANDLE sysObject, FKLHANDLE messages)
 {
     const auto found = FklSystemObjects().Find(sysObject);
@@ -177,7 +199,7 @@ UINT fklCO_Signon(FKLHANDLE sysObject, FKLHANDLE messages)
         std::lock_guard<std::mutex> lock(found->mutex);
         if (found->signedOn && found->validateMode == FKLCO_VALIDATE_IF_NECESSARY)
             return FKL_OK;
-        credentials = {found->name, found->user, found->password};
+        credentials = {found->name, found->user, found->password, found->secureSockets != 0};
     }
     UINT rc = CheckCredentials(credentials, messages);
     if (rc != FKL_OK)

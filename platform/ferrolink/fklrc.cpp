@@ -170,6 +170,9 @@ UINT fklRC_StartSysEx(FKLHANDLE sysObject, FKLHANDLE* request)
     FklSystemCredentials credentials;
     if (!FklGetSystemCredentials(sysObject, credentials))
         return FKL_RC_INVALID_HANDLE;
+    // The link carries no TLS: a secure object's password does not travel on it.
+    if (credentials.secureSockets)
+        return FKL_SECURE_SOCKETS_UNAVAILABLE;
     SystemAddress address;
     std::string error;
     if (!ResolveSystemAddress(credentials.system, address, error))

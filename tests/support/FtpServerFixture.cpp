@@ -1,6 +1,7 @@
 #include "FtpServerFixture.h"
 
 #include "ChildProcess.h"
+#include "LoopbackPorts.h"
 #include "SelfSignedCertificate.h"
 
 #include <QtCore/QDeadlineTimer>
@@ -25,37 +26,6 @@ void Fail(QString* error, const QString& text)
         *error = text;
 }
 
-// A port nobody listens on now; the server takes it a moment later.
-uint16_t FreeLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool Accepts(uint16_t port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
 } // namespace
 
 FtpServerFixture::FtpServerFixture(Options options) : m_options(std::move(options)) {}
@@ -139,7 +109,7 @@ bool FtpServerFixture::WaitUntilListening() const
     {
         if (m_server->state() != QProcess::Running && !m_server->waitForStarted(100))
             return false;
-        if (Accepts(m_port))
+        if (AcceptsOnLoopback(m_port))
             return true;
         m_server->waitForFinished(20);
     }

@@ -5,6 +5,8 @@
 #include "MessageRouting.h"
 #include "ThreadHelpers.h"
 #include "AppWndTestSupport.h"
+#include "FakeClock.h"
+#include "PumpUntil.h"
 #include "VantrelAppWnd.h"
 
 #include <QtCore/QTimer>
@@ -37,14 +39,23 @@ public:
     BOOL CreateNewConnection(SignonParms* parms) override
     {
         ++m_iSignons;
+        ConnectionInfoPtr info = GetConnectionInfo(parms->m_strSystem);
+        // As the real sign-on: a system the user canceled fails at once.
+        if (info->m_bCanceled)
+            return FALSE;
         std::this_thread::sleep_for(std::chrono::milliseconds(m_iSignonMs));
+        ++m_iSignonsEnded;
         if (!m_bSignonWorks)
             return FALSE;
-        ConnectionInfoPtr info = GetConnectionInfo(parms->m_strSystem);
         info->m_strUserID = "tester";
         info->m_strPassword = "pw";
         parms->m_hSystem = 42;
         return TRUE;
+    }
+    BOOL OpenRemoteCommandSession(const CString& system, const CString&, const CString&, FKLHANDLE object) override
+    {
+        m_sessions.push_back({system, object});
+        return m_bSessionWorks;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
@@ -60,7 +71,10 @@ public:
 
     int m_iSignonMs = 0;
     bool m_bSignonWorks = true;
+    bool m_bSessionWorks = true;
     std::atomic<int> m_iSignons{0};
+    std::atomic<int> m_iSignonsEnded{0};
+    std::vector<std::pair<CString, FKLHANDLE>> m_sessions;
     std::atomic<int> m_iForeignCalls{0};
     std::vector<std::pair<WPARAM, LPARAM>> m_progress;
     std::mutex m_textMutex;
@@ -83,7 +97,11 @@ protected:
         ASSERT_TRUE(OpenTestAppWnd(m_app));
         SetSystemTypeSource([](const CString& system) { return system.CompareNoCase("SYS1") == 0 ? "Halvos" : ""; });
     }
-    void TearDown() override { SetSystemTypeSource(nullptr); }
+    void TearDown() override
+    {
+        SetSystemTypeSource(nullptr);
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+    }
     GateAppWnd m_app;
 };
 
@@ -104,9 +122,53 @@ TEST_F(ConnectionChecksTest, SignOnRunsOnAWorkerWhileTheCallerPumps)
     const std::vector<std::pair<WPARAM, LPARAM>> expected = {{1, 7}, {0, 7}};
     EXPECT_EQ(m_app.m_progress, expected);
 
+    EXPECT_NE(m_app.GetConnectionInfo("sys1")->m_hSignonThread, nullptr) << "the record keeps its worker's handle";
+    // The system's remote command session on the signed-on object.
+    const std::vector<std::pair<CString, FKLHANDLE>> sessions = {{"sys1", 42}};
+    EXPECT_EQ(m_app.m_sessions, sessions);
+
     // Signed on: the next check takes the connection as it is.
     EXPECT_TRUE(m_app.CheckConnection("sys1"));
     EXPECT_EQ(m_app.m_iSignons, 1);
+}
+
+TEST_F(ConnectionChecksTest, NoRemoteCommandSessionFailsTheCheckAndDropsTheRecord)
+{
+    m_app.m_bSessionWorks = false;
+    const ConnectionInfoPtr before = m_app.GetConnectionInfo("sys1");
+    CString user;
+    CString password;
+    EXPECT_FALSE(m_app.CheckConnectionForWindow(&m_app, "SYS1", user, password, TRUE, TRUE, 3));
+    Pump(100);
+    ASSERT_FALSE(m_app.Texts().empty());
+    EXPECT_EQ(m_app.Texts().back(), "sys1 - No connection - IsConnectionAvailable returned false");
+    EXPECT_NE(m_app.GetConnectionInfo("sys1"), before) << "a new record after the drop";
+    const std::vector<std::pair<WPARAM, LPARAM>> expected = {{1, 3}, {0, 3}};
+    EXPECT_EQ(m_app.m_progress, expected);
+}
+
+TEST_F(ConnectionChecksTest, ATimedOutSignOnIsNoCancel)
+{
+    {
+        // The wait's clock runs at once; the sign-on takes real time.
+        FakeClock clock;
+        m_app.m_iSignonMs = 300;
+        CString user;
+        CString password;
+        EXPECT_FALSE(m_app.IsConnectionAvailable(m_app.GetWindowHandle(), m_app.GetWindowHandle(), "SYS1", user,
+                                                 password, FALSE, FALSE, -1));
+        EXPECT_EQ(m_app.m_iSignonsEnded, 0) << "the check gave up before the sign-on ended";
+        EXPECT_FALSE(m_app.GetConnectionInfo("sys1")->m_bCanceled);
+    }
+    // The abandoned worker still ends into its own request.
+    ASSERT_TRUE(PumpUntil([&] { return m_app.m_iSignonsEnded == 1; }));
+    m_app.m_iSignonMs = 0;
+    CString user;
+    CString password;
+    EXPECT_TRUE(m_app.IsConnectionAvailable(m_app.GetWindowHandle(), m_app.GetWindowHandle(), "SYS1", user, password,
+                                            FALSE, FALSE, -1));
+    EXPECT_EQ(user, "TESTER");
+    EXPECT_EQ(m_app.m_iSignons, 2);
 }
 
 TEST_F(ConnectionChecksTest, RefusalsSayWhy)
@@ -117,7 +179,7 @@ TEST_F(ConnectionChecksTest, RefusalsSayWhy)
     EXPECT_FALSE(m_app.IsConnectionAvailable(m_app.GetWindowHandle(), m_app.GetWindowHandle(), "PART1", user, password, FALSE, FALSE, -1));
     m_app.m_bSignonWorks = false;
     EXPECT_FALSE(m_app.IsConnectionAvailable(m_app.GetWindowHandle(), m_app.GetWindowHandle(), "SYS1", user, password, FALSE, FALSE, -1));
-    EXPECT_TRUE(m_app.GetConnectionInfo("sys1")->m_bCanceled);
+    EXPECT_FALSE(m_app.GetConnectionInfo("sys1")->m_bCanceled) << "only the user's Cancel marks the system";
     EXPECT_FALSE(m_app.IsConnectionAvailable(nullptr, m_app.GetWindowHandle(), "SYS1", user, password, FALSE, FALSE, -1));
     Pump(100);
     const std::vector<CString> expected = {

@@ -163,15 +163,24 @@ TEST_F(PlainFTPConnectionTest, MethodAndSignOnRefusals)
     EXPECT_TRUE(details.IsEmpty());
     EXPECT_TRUE(m_dialogs.empty());
 
-    // The SSH methods have no session yet.
+    // The SSH methods are taken as available without a test, quiet or not, and no
+    // password is asked for: the copy programs sign on for each transfer.
+    const size_t asked = m_prompt.m_shown.size();
     for (const char* method : {"SSH", "SSH (pscp)"})
-    {
-        Configure(method, 22);
-        details.Empty();
-        EXPECT_FALSE(Test(TRUE, error, details));
-        EXPECT_EQ(error, static_cast<DWORD>(ERROR_NOT_SUPPORTED));
-        EXPECT_EQ(details, "  The transfer method " + CString(method) + " is not available.\r\n");
-    }
+        for (const BOOL quiet : {TRUE, FALSE})
+        {
+            Configure(method, 1);
+            details.Empty();
+            error = 99;
+            const ConnectionInfoPtr record = Test(quiet, error, details);
+            ASSERT_TRUE(record) << method;
+            EXPECT_EQ(error, 0u);
+            const int number = CString(method) == "SSH" ? TRANSFER_SSH : TRANSFER_SSH_PSCP;
+            ASSERT_TRUE(record->m_pTransferSession);
+            EXPECT_TRUE(record->m_pTransferSession->IsCreatedYet(number)) << method;
+        }
+    EXPECT_EQ(m_prompt.m_shown.size(), asked);
+    EXPECT_TRUE(m_dialogs.empty());
 }
 
 TEST_F(PlainFTPConnectionTest, FailedSignOnsExplainThemselves)

@@ -81,19 +81,22 @@ TEST_F(ServerLibraryHostTest, JobQueueOfTheProductsBatchWork)
     {
         const char* value;
         std::vector<CString> words;
+        bool fromArea;
     };
     const Case cases[] = {
-        {"mylib   mysbs mylib  myjobq", {"MYLIB", "MYSBS", "MYLIB", "MYJOBQ"}},
-        {"QSYS QBATCH QGPL", defaults},
-        {"A B C D E", defaults},
-        {"", defaults},
+        {"mylib   mysbs mylib  myjobq", {"MYLIB", "MYSBS", "MYLIB", "MYJOBQ"}, true},
+        {"QSYS QBATCH QGPL", defaults, false},
+        {"A B C D E", defaults, false},
+        {"", defaults, false},
     };
     for (const Case& c : cases)
     {
         ASSERT_TRUE(ChangeDataArea_CHGDTAARA(m_session, "QZKMJOBQ", "QZKMGUI", c.value)) << c.value;
         words = {"left over"};
-        EXPECT_TRUE(ReadJobQueueDataArea(kSystem, m_window.get(), &words));
+        bool fromArea = !c.fromArea;
+        EXPECT_TRUE(ReadJobQueueDataArea(kSystem, m_window.get(), &words, &fromArea));
         EXPECT_EQ(words, c.words) << c.value;
+        EXPECT_EQ(fromArea, c.fromArea) << c.value;
     }
     // Gone from the host: the defaults as well.
     ASSERT_EQ(Run("DLTDTAARA DTAARA(QZKMGUI/QZKMJOBQ)"), 0);

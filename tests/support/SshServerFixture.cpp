@@ -1,0 +1,174 @@
+#include "SshServerFixture.h"
+
+#include "ChildProcess.h"
+#include "LoopbackPorts.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace
+{
+void Fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString Tool(const char* name)
+{
+    return QStandardPaths::findExecutable(
+        QString::fromLatin1(name),
+        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin"), QStringLiteral("/bin")});
+}
+} // namespace
+
+SshServerFixture::SshServerFixture() = default;
+
+SshServerFixture::~SshServerFixture()
+{
+    Stop();
+}
+
+QString SshServerFixture::User()
+{
+    const passwd* entry = getpwuid(geteuid());
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
+}
+
+QString SshServerFixture::WorkFile(const char* name) const
+{
+    return m_work->filePath(QString::fromLatin1(name));
+}
+
+QString SshServerFixture::UserKeyFile() const
+{
+    return m_work ? WorkFile("user.ppk") : QString();
+}
+
+bool SshServerFixture::AllowUserKey(bool allow) const
+{
+    if (!m_work)
+        return false;
+    QFile keys(WorkFile("authorized_keys"));
+    if (!keys.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (allow)
+    {
+        QFile key(WorkFile("user.pub"));
+        if (!key.open(QIODevice::ReadOnly))
+            return false;
+        keys.write(key.readAll());
+    }
+    return keys.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool SshServerFixture::Start(QString* error)
+{
+    const QString sshd = Tool("sshd");
+    const QString keygen = Tool("ssh-keygen");
+    const QString puttygen = Tool("puttygen");
+    if (sshd.isEmpty() || keygen.isEmpty() || puttygen.isEmpty() || Tool("plink").isEmpty())
+    {
+        Fail(error, QStringLiteral("sshd, ssh-keygen, puttygen or plink is missing (scripts/deps: openssh-server, "
+                                   "putty-tools)"));
+        return false;
+    }
+    if (User().isEmpty())
+    {
+        Fail(error, QStringLiteral("the test's user has no account name"));
+        return false;
+    }
+    // sshd started as root insists on its privilege separation folder.
+    if (geteuid() == 0 && !QDir(QStringLiteral("/run/sshd")).exists() && !QDir().mkpath(QStringLiteral("/run/sshd")))
+    {
+        Fail(error, QStringLiteral("/run/sshd cannot be made"));
+        return false;
+    }
+    m_work = std::make_unique<QTemporaryDir>();
+    if (!m_work->isValid())
+    {
+        Fail(error, QStringLiteral("no work folder"));
+        return false;
+    }
+    for (const char* key : {"host", "user"})
+    {
+        const ChildResult made =
+            RunChild(keygen, {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                              QStringLiteral("-N"), QString(), QStringLiteral("-f"), WorkFile(key)});
+        if (made.exitCode != 0)
+        {
+            Fail(error, QStringLiteral("ssh-keygen failed: ") + made.err);
+            return false;
+        }
+    }
+    const ChildResult converted = RunChild(puttygen, {WorkFile("user"), QStringLiteral("-O"), QStringLiteral("private"),
+                                                      QStringLiteral("-o"), UserKeyFile()});
+    const ChildResult fingerprint =
+        RunChild(keygen, {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"),
+                          WorkFile("host.pub")});
+    m_fingerprint = fingerprint.out.section(QLatin1Char(' '), 1, 1);
+    if (converted.exitCode != 0 || fingerprint.exitCode != 0 || !m_fingerprint.startsWith(QStringLiteral("SHA256:")))
+    {
+        Fail(error, QStringLiteral("the keys cannot be prepared: ") + converted.err + fingerprint.err);
+        return false;
+    }
+    if (!AllowUserKey(true))
+    {
+        Fail(error, QStringLiteral("authorized_keys cannot be written"));
+        return false;
+    }
+
+    m_port = FreeLoopbackPort();
+    const QStringList lines = {
+        QStringLiteral("Port %1").arg(m_port),
+        QStringLiteral("ListenAddress 127.0.0.1"),
+        QStringLiteral("HostKey ") + WorkFile("host"),
+        QStringLiteral("PidFile ") + WorkFile("sshd.pid"),
+        QStringLiteral("AuthorizedKeysFile ") + WorkFile("authorized_keys"),
+        QStringLiteral("UsePAM no"),
+        QStringLiteral("PasswordAuthentication yes"),
+        QStringLiteral("KbdInteractiveAuthentication no"),
+        QStringLiteral("PubkeyAuthentication yes"),
+        QStringLiteral("PermitRootLogin prohibit-password"),
+        QStringLiteral("StrictModes no"),
+        QStringLiteral("MaxAuthTries 20"),
+        QStringLiteral("LogLevel VERBOSE"),
+    };
+    QFile config(WorkFile("sshd_config"));
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    config.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    config.close();
+
+    m_server = std::make_unique<QProcess>();
+    m_server->setProgram(sshd);
+    m_server->setArguments({QStringLiteral("-D"), QStringLiteral("-f"), WorkFile("sshd_config"), QStringLiteral("-E"),
+                            WorkFile("sshd.log")});
+    m_server->start();
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired())
+    {
+        if (m_server->state() != QProcess::Running && !m_server->waitForStarted(100))
+            break;
+        if (AcceptsOnLoopback(m_port))
+            return true;
+        m_server->waitForFinished(20);
+    }
+    QFile log(WorkFile("sshd.log"));
+    log.open(QIODevice::ReadOnly);
+    Fail(error, QStringLiteral("sshd did not start: ") + QString::fromLocal8Bit(log.readAll()));
+    Stop();
+    return false;
+}
+
+void SshServerFixture::Stop()
+{
+    if (m_server)
+        EndChild(*m_server);
+    m_server.reset();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A real SSH server for tests: sshd from openssh-server, run as the test's user on a free
+// loopback port with a configuration, host key and authorized keys of its own. The
+// host key's SHA256 fingerprint is what clients pin. An sshd not started as root signs
+// on only the user it runs as, and no sshd checks a password without a system account
+// that has one: the fixture signs the test's user on by key (a PuTTY key file for
+// plink), which the test allows or withdraws; every password login is refused.
+#include <QtCore/QProcess>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+class SshServerFixture
+{
+public:
+    SshServerFixture();
+    ~SshServerFixture();
+    SshServerFixture(const SshServerFixture&) = delete;
+    SshServerFixture& operator=(const SshServerFixture&) = delete;
+
+    // Makes the keys, starts the server and waits until it takes connections. FALSE
+    // with the reason when this machine cannot run one.
+    bool Start(QString* error);
+    void Stop();
+
+    uint16_t Port() const { return m_port; }
+    static QString User();
+    QString HostKeyFingerprint() const { return m_fingerprint; }
+    // The user's private key in PuTTY's format.
+    QString UserKeyFile() const;
+    // Whether the user's key signs on; sshd reads the file for every connection.
+    bool AllowUserKey(bool allow) const;
+
+private:
+    QString WorkFile(const char* name) const;
+
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<QProcess> m_server;
+    QString m_fingerprint;
+    uint16_t m_port = 0;
+};
