@@ -196,6 +196,9 @@ TEST_F(DemoRunTest, AHostThatEndedFirstFailsTheSignOnWithItsTextAndExitCodeOne)
     EXPECT_TRUE(out.contains(QStringLiteral("\nSign-on: FAILED demo - "))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral(": OK "))) << "the checks stop at the first failure";
     EXPECT_TRUE(RunFolders().isEmpty());
+    ProcScan after;
+    ScanProcesses(Bin(), m_tmp.path(), m_password, after);
+    EXPECT_EQ(after.running, 0) << "no daemon is left";
 }
 
 TEST_F(DemoRunTest, ADisplayThatCannotBeOpenedGivesTheChecksWithoutAWindow)
