@@ -104,6 +104,15 @@ int CHeadlessChecks::Run(CVantrelAppWnd& window, const CString& system)
              detail = ok ? odbc->m_strJobName : (error.IsEmpty() && odbc ? odbc->m_strLastError : error);
              return ok;
          }},
+        {"Pulse response time",
+         [&](CString& detail)
+         {
+             ULONGLONG elapsed = 0;
+             const BOOL ok = CVantrelAppWnd::PulseOnce(system, frame, elapsed);
+             detail = ok ? CString::Formatted("%llu ms", static_cast<unsigned long long>(elapsed))
+                         : CString("the host did not answer the status pulse");
+             return ok != FALSE;
+         }},
     };
     for (const Check& check : checks)
     {

@@ -244,7 +244,10 @@ BOOL CVantrelApp::InitInstance()
     else if (m_cmdLine.m_bImport)
         InitLog("StartImport", LOG_DEBUG);
     else if (!m_cmdLine.m_bReportGen)
+    {
         m_bPlainStart = TRUE;
+        StartPTFListThread(window->GetSafeHwnd());
+    }
     else
         InitLog("StartReportGenerator", LOG_DEBUG);
 

@@ -80,8 +80,10 @@ public:
     static CString GetHelpAddress(UINT id);
 
     // The start-up web checks, each on a start-up thread given the main window's handle:
-    // the PTF lists on a plain start, the newer-build check when another start-up thread
-    // runs, and the internal-site probe when its setting allows. None in unattended runs.
+    // the PTF lists on a plain start, started with the start's mode before the build check;
+    // after it the newer-build check when another start-up thread runs, and the
+    // internal-site probe when its setting allows. None in unattended runs.
+    void StartPTFListThread(HWND mainWindow);
     void StartWebChecks(HWND mainWindow);
     static UINT LoadPTFListsThread(LPVOID mainWindow);
     static UINT CheckForNewClient(LPVOID mainWindow);

@@ -202,12 +202,16 @@ void CVantrelApp::StartWebChecks(HWND mainWindow)
         return;
     const bool probe = CVantrelPreferences::GetInt("ProbeInternalSite", 0) != 0;
     LPVOID window = mainWindow;
-    if (m_bPlainStart)
-        StartStartupThread(&CVantrelApp::LoadPTFListsThread, window);
     if (CVantrelPreferences::GetInt("CheckForUpdates", 1) != 0 && !g_vecStartupThreads.empty())
         StartStartupThread(&CVantrelApp::CheckForNewClient, window);
     if (probe && g_strInternalMode != "1")
         StartStartupThread(&CVantrelApp::CheckForKVDInternal, window);
+}
+
+void CVantrelApp::StartPTFListThread(HWND mainWindow)
+{
+    if (m_bPlainStart)
+        StartStartupThread(&CVantrelApp::LoadPTFListsThread, mainWindow);
 }
 
 UINT CVantrelApp::LoadPTFListsThread(LPVOID parameter)

@@ -182,6 +182,8 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
 {
     if (CMainFrame::OnCreate(create) == -1)
         return -1;
+    // The application window's message bar shows texts and questions once it exists.
+    m_bMessagesEnabled = true;
     VANTREL_LOG("CVantrelAppWnd::OnCreate()", LOG_INFO, "CVantrelAppWnd::OnCreate");
     RegisterAppWnd(this);
     SetConnectionListHost(this);
@@ -390,16 +392,22 @@ void CVantrelAppWnd::StoreSignon(const CString& system, const CString& user, con
 
 void CVantrelAppWnd::RemoveConnectionInfo(const CString& system)
 {
-    CSingleLock lock(&g_recordLock, TRUE);
-    const auto found = g_records.find(Lower(system));
-    if (found == g_records.end())
-        return;
-    if (found->second->m_hSignonThread)
+    bool halvos = false;
     {
-        CloseHandle(found->second->m_hSignonThread);
-        found->second->m_hSignonThread = nullptr;
+        CSingleLock lock(&g_recordLock, TRUE);
+        const auto found = g_records.find(Lower(system));
+        if (found != g_records.end())
+        {
+            halvos = found->second->m_bIsHalvos != 0;
+            if (found->second->m_hSignonThread)
+            {
+                CloseHandle(found->second->m_hSignonThread);
+                found->second->m_hSignonThread = nullptr;
+            }
+            g_records.erase(found);
+        }
     }
-    g_records.erase(found);
+    EndSystemSessions(system, halvos);
 }
 
 std::vector<CString> CVantrelAppWnd::GetRecordSystems()

@@ -64,6 +64,9 @@ public:
     void SetCCSID(const CString& system, int ccsid) override;
     // Closes the record's sign-on thread handle and forgets the record; holders keep theirs.
     static void RemoveConnectionInfo(const CString& system);
+    // After the record went: a Halvos system's program-call session of the main window is
+    // ended with its server job; any other system's partition helper closes its SSH link.
+    static void EndSystemSessions(const CString& system, bool halvos);
     void ForgetConnectionInfo(const CString& system) override { RemoveConnectionInfo(system); }
     // The user and password of the system's record, as a sign-on would keep them.
     void StoreSignon(const CString& system, const CString& user, const CString& password);
@@ -155,6 +158,9 @@ public:
     // at this tick count, and whether its failure is logged.
     static bool IsPulseDue(int failures, ULONGLONG tickCount);
     static bool IsPulseFailureLogged(int failures);
+    // One status pulse of the system on its own connection, as the pulse worker sends it;
+    // TRUE with the statement's response time when the host answered.
+    static BOOL PulseOnce(const CString& system, HWND window, ULONGLONG& elapsedMs);
     static UINT RunKeepAliveProc(LPVOID parameter);
     static UINT RunLogFlushProc(LPVOID parameter);
     static UINT RunHalvosStatusPulse(LPVOID parameter);

@@ -110,7 +110,7 @@ void JoinThread(HANDLE& handle)
 }
 
 // The pulse of one system: false when the pulse ends for good.
-bool PulseSystem(const CString& system, int& failures, HWND window)
+bool PulseSystem(const CString& system, int& failures, HWND window, ULONGLONG* answered = nullptr)
 {
     const CString prefix = system + CString::Formatted(" (%d)", kPulseConnection);
     CODBCConnection* record = CVantrelDBConnectionMap::GetConnection(system, kPulseConnection);
@@ -189,9 +189,22 @@ bool PulseSystem(const CString& system, int& failures, HWND window)
                                     static_cast<unsigned long long>(elapsed)));
     if (IProcessWatcher* watcher = GetProcessWatcher())
         watcher->SetLastRspTime(CString(system).MakeLower(), elapsed);
+    if (answered && failures == 0)
+        *answered = elapsed;
     return true;
 }
 } // namespace
+
+BOOL CVantrelAppWnd::PulseOnce(const CString& system, HWND window, ULONGLONG& elapsedMs)
+{
+    int failures = 0;
+    ULONGLONG answered = ~0ULL;
+    PulseSystem(system, failures, window, &answered);
+    if (answered == ~0ULL)
+        return FALSE;
+    elapsedMs = answered;
+    return TRUE;
+}
 
 void CVantrelAppWnd::StartTimers()
 {

@@ -46,6 +46,8 @@ public:
                                     const CString& folder, BOOL trimLeft) = 0;
     // The text of a file of the helper's system, fetched by FTP; "" on failure.
     virtual CString ReadRemoteFile(const CString& remotePath, int size, BOOL flag) = 0;
+    // Closes the helper's SSH connection to its system; nothing when none is open.
+    virtual void CloseSSHConnection() {}
 
 protected:
     HWND m_hOwner;

@@ -89,6 +89,8 @@ public:
         return m_recorder.m_strRemoteText;
     }
 
+    void CloseSSHConnection() override { m_recorder.Record(Call("CloseSSHConnection")); }
+
 private:
     ZebrunCall Call(const char* operation) const
     {

@@ -24,12 +24,20 @@ HostSimFixture* AppHostSuite::s_host = nullptr;
 int RecordingAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
                                     int value, BOOL flag)
 {
-    if ((type & 0x0F) == MB_YESNO)
+    if ((type & 0x0F) == MB_YESNO && !m_bAskInMessageBar)
     {
         m_questions.push_back(text);
         return m_iAnswer;
     }
     return CVantrelAppWnd::ShowMessageBox(window, text, type, caption, kind, value, flag);
+}
+
+ConnectionInfoPtr RecordingAppWnd::IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error,
+                                                            CString& details, int method, BOOL quiet, BOOL partition)
+{
+    if (m_transferTest)
+        return m_transferTest(system);
+    return CVantrelAppWnd::IsFTPConnectionAvailable(system, anonymous, error, details, method, quiet, partition);
 }
 
 void AppHostSuite::StartHost(HostSimFixture::Options options)

@@ -23,6 +23,14 @@ public:
     // The answer to Yes/No questions, and the questions asked.
     int m_iAnswer = ID_MESSAGE_BAR_NO;
     std::vector<CString> m_questions;
+    // Questions go to the window's own message bar, as in the program.
+    bool m_bAskInMessageBar = false;
+
+    // When set, the file-transfer test answers through it.
+    using CVantrelAppWnd::IsFTPConnectionAvailable;
+    ConnectionInfoPtr IsFTPConnectionAvailable(const CString& system, BOOL anonymous, DWORD* error, CString& details,
+                                               int method, BOOL quiet, BOOL partition) override;
+    std::function<ConnectionInfoPtr(const CString& system)> m_transferTest;
 };
 
 class AppHostSuite : public CoreTest

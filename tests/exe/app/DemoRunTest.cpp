@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,13 +131,15 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     for (const QString& line : out.split(QLatin1Char('\n')))
         if (line.contains(QStringLiteral(": OK ")) || line.contains(QStringLiteral(": FAILED ")))
             checks << line;
-    ASSERT_EQ(checks.size(), 4) << out.toStdString();
+    ASSERT_EQ(checks.size(), 5) << out.toStdString();
     EXPECT_TRUE(checks[0].startsWith(QStringLiteral("Sign-on: OK DEMO as VANTDEMO"))) << checks[0].toStdString();
     EXPECT_EQ(checks[1], QStringLiteral("Host release: OK 750"));
     EXPECT_TRUE(checks[2].startsWith(QStringLiteral("Remote-command job: OK QZRCSRVS  VANTDEMO")))
         << checks[2].toStdString();
     EXPECT_TRUE(checks[3].startsWith(QStringLiteral("ODBC connection 0 server job: OK QZDASOINITVANTDEMO")))
         << checks[3].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Pulse response time: OK \\d+ ms$")).match(checks[4]).hasMatch())
+        << checks[4].toStdString();
 
     // The password is in no output, log line, command line or environment.
     EXPECT_FALSE(out.toUtf8().contains(m_password));
@@ -193,6 +196,9 @@ TEST_F(DemoRunTest, AHostThatEndedFirstFailsTheSignOnWithItsTextAndExitCodeOne)
     EXPECT_TRUE(out.contains(QStringLiteral("\nSign-on: FAILED demo - "))) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral(": OK "))) << "the checks stop at the first failure";
     EXPECT_TRUE(RunFolders().isEmpty());
+    ProcScan after;
+    ScanProcesses(Bin(), m_tmp.path(), m_password, after);
+    EXPECT_EQ(after.running, 0) << "no daemon is left";
 }
 
 TEST_F(DemoRunTest, ADisplayThatCannotBeOpenedGivesTheChecksWithoutAWindow)

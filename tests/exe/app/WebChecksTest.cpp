@@ -293,6 +293,7 @@ TEST_F(WebChecksTest, AServerStallingMidBodyDoesNotHoldTheShutDown)
     Store("BA710PTFs", "before");
     CVantrelApp app;
     app.m_bPlainStart = TRUE;
+    app.StartPTFListThread(m_window.Handle());
     app.StartWebChecks(m_window.Handle());
     ASSERT_TRUE(PumpUntil([&] { return Requested("/checks/BA710PTFs.html"); }));
     QElapsedTimer timer;
@@ -338,6 +339,7 @@ TEST_F(WebChecksTest, TheStartDecidesWhichChecksRun)
         app.m_cmdLine.m_bReportGen = c.reportGen;
         // The checks' pages are held back until the threads are counted.
         g_bAppShuttingDown = true;
+        app.StartPTFListThread(m_window.Handle());
         app.StartWebChecks(m_window.Handle());
         EXPECT_EQ(g_vecStartupThreads.size(), c.threads);
         EXPECT_EQ(g_strInternalMode, c.mode);
