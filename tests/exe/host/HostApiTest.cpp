@@ -388,6 +388,26 @@ TEST_F(HostApiTest, UserSpacesLiveInTheQtempOfTheirJob)
     EXPECT_EQ(CommandCalls(*s_host), calls);
 }
 
+TEST_F(HostApiTest, ALongListIsReadInSlicesOfAtMost50000Bytes)
+{
+    CString space;
+    ASSERT_TRUE(CreateUserSpace_QUSCRTUS(m_session, space, "QTEMP"));
+    // 60,000 bytes of 100-byte entries: 500 in the first slice, 100 in the second.
+    BYTE* raw = nullptr;
+    ASSERT_TRUE(RetrieveUserSpace_QUSRTVUS(m_session, space, 1, 60000, nullptr, &raw)) << "the space holds 60,000 bytes";
+    const int calls = CommandCalls(*s_host);
+    int entries = 0;
+    EXPECT_TRUE(ReadUserSpaceList(m_session, space, 1, 600, 100,
+                                  [&](const BYTE*, const BYTE*)
+                                  {
+                                      ++entries;
+                                      return true;
+                                  }));
+    EXPECT_EQ(entries, 600);
+    EXPECT_EQ(CommandCalls(*s_host), calls + 2);
+    EXPECT_EQ(DeleteUserSpace_DLTUSRSPC(m_session, space), 0);
+}
+
 TEST_F(HostApiTest, ObjectChecksAreAskedOnceAndForgottenWhenTheObjectIsFoundGone)
 {
     int calls = CommandCalls(*s_host);
