@@ -1,0 +1,310 @@
+// Component windows over a signed-on simulated host, and the precreation worker that
+// opens a system's numbered connections ahead of need.
+#include "AppHostSuite.h"
+
+#include "CDocument.h"
+#include "ConnectionInfo.h"
+#include "Globals.h"
+#include "PumpUntil.h"
+#include "ReportWindowClasses.h"
+#include "StoredProcedureMgrLink.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace
+{
+// The ODBC connections sign on by themselves, as the program's client jobs do.
+void UseDirectODBC()
+{
+    CVantrelPreferences::SetInt("FKLLOGON", 0, TRUE);
+    LoadClientJobOptions();
+}
+
+// The child frame the explorer subsystem would register: it keeps the document it shows.
+class TestComponentFrame : public CVantrelMDIChildWndEx
+{
+public:
+    WindowKind GetWindowKind() const override { return WindowKind::SplitterChildWnd; }
+    BOOL Reconnect(CString) override { return TRUE; }
+    BOOL OwnsView(CView*) override { return FALSE; }
+    std::unique_ptr<CDocument> m_pDocument;
+    CString Title()
+    {
+        CString text;
+        GetWindowText(text);
+        return text;
+    }
+};
+
+// A routine manager that records what it was asked to create and can fail one routine.
+struct RoutineLog
+{
+    std::vector<CString> created;
+    CString failing;
+};
+class RecordingRoutines : public IStoredProcedureMgr
+{
+public:
+    explicit RecordingRoutines(RoutineLog& log) : m_log(log) {}
+    BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
+    BOOL CreateRoutine(const CString& routine) override
+    {
+        m_log.created.push_back(routine);
+        return routine == m_log.failing ? FALSE : TRUE;
+    }
+
+private:
+    RoutineLog& m_log;
+};
+
+class ComponentViewsTest : public AppHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        UseDirectODBC();
+        CReportWindowClass windowClass;
+        windowClass.makeFrame = [](const CReportWindowRequest&) { return new TestComponentFrame; };
+        windowClass.initialUpdate = [](CVantrelMDIChildWndEx& frame, const CReportWindowRequest& request)
+        {
+            dynamic_cast<TestComponentFrame&>(frame).m_pDocument.reset(request.pDocument);
+            frame.InitialUpdateFrame(request.pDocument, TRUE);
+            return TRUE;
+        };
+        RegisterReportWindowClass("CVantrelSplitterChildWnd", windowClass);
+        SetStoredProcedureMgrFactory([this](const StoredProcedureMgrRequest&)
+                                     { return std::make_unique<RecordingRoutines>(m_routines); });
+    }
+    void TearDown() override
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->DestroyWindow();
+        SetStoredProcedureMgrFactory(nullptr);
+        RegisterReportWindowClass("CVantrelSplitterChildWnd", {});
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        AppHostSuite::TearDown();
+    }
+    TestComponentFrame* Open(int type, const CString& library = CString())
+    {
+        return dynamic_cast<TestComponentFrame*>(m_window->CreateComponentView(
+            m_window.get(), kSystem, type, 0, "TESTUSER", nullptr, library, "", "", "Halvos"));
+    }
+    bool Said(const CString& text)
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find(text) >= 0)
+                return true;
+        return false;
+    }
+    int ChildCount()
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        return static_cast<int>(children.size());
+    }
+    RoutineLog m_routines;
+};
+
+class OldReleaseComponentViewsTest : public ComponentViewsTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.release = "V7R1M0";
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(OldReleaseComponentViewsTest, AHostBelowSevenTwoOpensNoWindow)
+{
+    EXPECT_EQ(Open(1), nullptr);
+    EXPECT_TRUE(
+        Said(CString(kSystem) + " (0) - Halvos systems running versions older than 7.2 (V7R2) cannot be used."));
+    EXPECT_EQ(ChildCount(), 0);
+    EXPECT_TRUE(m_routines.created.empty());
+}
+
+TEST_F(ComponentViewsTest, TwoOpeningsGiveTwoNumberedFramesAndTheLaterIsFound)
+{
+    TestComponentFrame* first = Open(1);
+    ASSERT_NE(first, nullptr);
+    TestComponentFrame* second = Open(1, "MYLIB");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ChildCount(), 2);
+    EXPECT_TRUE(Said(CString(kSystem) + " (0) - Creating component view"));
+
+    const CString one = first->Title();
+    const CString two = second->Title();
+    EXPECT_NE(one.Find(CString(kSystem) + ":  Vorsker"), -1) << one.ToStdString();
+    EXPECT_NE(two.Find("  Library: MYLIB"), -1) << two.ToStdString();
+    EXPECT_NE(one.Left(one.Find(" ")), two.Left(two.Find(" "))) << "the window numbers differ";
+
+    // The tabs take the new windows once the queued layout ran.
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView("SIMHOST", 1) == second; }));
+    EXPECT_EQ(m_window->FindComponentView(kSystem, 0), nullptr);
+    auto* document = dynamic_cast<CVantrelComponentDoc*>(second->m_pDocument.get());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->m_strLibraryFilter, "MYLIB");
+    EXPECT_EQ(document->m_iComponentType, 1u);
+
+    // The server routines: the gateway routine first, the common list, then Vorsker's own.
+    ASSERT_FALSE(m_routines.created.empty());
+    EXPECT_EQ(m_routines.created.front(), "QZKMIODBC");
+    EXPECT_NE(std::find(m_routines.created.begin(), m_routines.created.end(), "QZKMNMCRT2"), m_routines.created.end());
+    EXPECT_EQ(m_routines.created.back(), "QZKMCSPCR2");
+
+    second->DestroyWindow();
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, 1) == first; }));
+}
+
+TEST_F(ComponentViewsTest, RequestsComponentIsRefusedOnAnOrdinarySystem)
+{
+    EXPECT_EQ(Open(18), nullptr);
+    EXPECT_TRUE(Said(CString(kSystem) + " (0) - The Vantrel Requests component cannot be opened on this system"));
+    EXPECT_EQ(ChildCount(), 0);
+}
+
+TEST_F(ComponentViewsTest, NoToTheGatewayRoutineQuestionStillOpensTheWindow)
+{
+    m_routines.failing = "QZKMIODBC";
+    m_window->m_iAnswer = ID_MESSAGE_BAR_NO;
+    TestComponentFrame* frame = Open(7);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(m_window->m_questions[0],
+              "An error occurred while trying to a load stored procedure QZKMIODBC. Continue loading stored "
+              "procedures?");
+    EXPECT_EQ(m_routines.created.size(), 1u) << "No skips the other routines";
+}
+
+TEST_F(ComponentViewsTest, AParentThatIsNoWindowOpensNothing)
+{
+    CWnd stray;
+    EXPECT_EQ(m_window->CreateComponentView(&stray, kSystem, 1, 0, "", nullptr, "", "", "", "Halvos"), nullptr);
+    EXPECT_TRUE(Said(CString(kSystem) + " (0) - Can't create component view.  Parent window provided not valid"));
+}
+
+namespace
+{
+class PrecreationTest : public AppHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        UseDirectODBC();
+    }
+    void TearDown() override
+    {
+        g_bAppShuttingDown = false;
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        AppHostSuite::TearDown();
+    }
+    // Runs the worker on its own thread while the user-interface thread pumps.
+    UINT RunWorker(const std::function<void()>& whileRunning = {})
+    {
+        auto* parms = new SignonParms;
+        parms->m_strSystem = kSystem;
+        std::atomic<bool> done{false};
+        UINT result = 99;
+        std::thread worker(
+            [&]
+            {
+                result = CVantrelAppWnd::PrecreateConnectionsProc(parms);
+                done = true;
+            });
+        if (whileRunning)
+            whileRunning();
+        EXPECT_TRUE(PumpUntil([&] { return done.load(); }, 60000));
+        worker.join();
+        return result;
+    }
+    bool Said(const CString& text)
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown == text)
+                return true;
+        return false;
+    }
+    std::string Shown()
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }
+    int HostJobs()
+    {
+        const std::string jobs = Control("jobs");
+        int lines = 0;
+        for (char c : jobs)
+            lines += c == '\n' ? 1 : 0;
+        return lines;
+    }
+};
+} // namespace
+
+TEST_F(PrecreationTest, TheDefaultOpensTwelveConnections)
+{
+    CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1, TRUE);
+    const int before = HostJobs();
+    EXPECT_EQ(RunWorker(), 0u);
+    EXPECT_TRUE(Said("Precreating 12 connections for simhost"));
+    EXPECT_TRUE(Said("simhost (19) - Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
+                     "minute to reestablish connection."));
+    EXPECT_FALSE(Said("simhost (20) - Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
+                      "minute to reestablish connection."));
+    EXPECT_TRUE(Said("Precreated 12 Data Viewer connections successfully for system simhost")) << Shown();
+    EXPECT_GT(HostJobs(), before);
+    EXPECT_FALSE(CVantrelAppWnd::IsPrecreatingConnections());
+    EXPECT_EQ(m_window->GetConnectionInfo(kSystem)->m_bPrecreating, 0);
+}
+
+TEST_F(PrecreationTest, APreferenceOfThreeAnnouncesFive)
+{
+    CVantrelPreferences::SetString("PreCreate", "3", TRUE);
+    EXPECT_EQ(RunWorker(), 0u);
+    EXPECT_TRUE(Said("Precreating 5 connections for simhost"));
+    EXPECT_FALSE(Said("simhost (13) - Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
+                      "minute to reestablish connection."));
+    EXPECT_TRUE(Said("Precreated 5 Data Viewer connections successfully for system simhost"));
+}
+
+TEST_F(PrecreationTest, ARefusedFirstConnectionFailsAll)
+{
+    CVantrelPreferences::SetString("PreCreate", "3", TRUE);
+    ASSERT_EQ(Control("disable TESTUSER"), "ok");
+    EXPECT_EQ(RunWorker(), 0u);
+    ASSERT_EQ(Control("enable TESTUSER"), "ok");
+    EXPECT_TRUE(Said("Failed to precreate 5 FRK connection(s) for system simhost"));
+    EXPECT_FALSE(Said("simhost (11) - Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
+                      "minute to reestablish connection."));
+}
+
+TEST_F(PrecreationTest, ShutDownDuringTheRunCancels)
+{
+    CVantrelPreferences::SetString("PreCreate", "10", TRUE);
+    EXPECT_EQ(RunWorker(
+                  [&]
+                  {
+                      PumpUntil([&] { return CVantrelAppWnd::IsPrecreatingConnections() == TRUE; });
+                      g_bAppShuttingDown = true;
+                  }),
+              1u);
+    EXPECT_TRUE(Said("Canceled precreating connections for system simhost"));
+    EXPECT_FALSE(CVantrelAppWnd::IsPrecreatingConnections());
+}
