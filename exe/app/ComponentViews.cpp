@@ -321,8 +321,11 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
             parms->m_strPassword = info->m_strPassword;
             parms->m_bNeedPassword = 1;
             parms->m_hWndOwner = GetSafeHwnd();
+            // Marked before the worker starts, so that an opening right after this one starts no second.
+            info->m_bPrecreating = 1;
             if (!app->StartStartupThread(&CVantrelAppWnd::PrecreateConnectionsProc, parms))
             {
+                info->m_bPrecreating = 0;
                 VANTREL_LOG(system + " - the precreation worker did not start", LOG_ERROR, kFunction);
                 delete parms;
             }

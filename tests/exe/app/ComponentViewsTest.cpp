@@ -8,6 +8,7 @@
 #include "PumpUntil.h"
 #include "ReportWindowClasses.h"
 #include "StoredProcedureMgrLink.h"
+#include "VantrelApp.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
@@ -116,6 +117,38 @@ protected:
     RoutineLog m_routines;
 };
 
+// With the application object, a Vorsker window starts the system's precreation.
+class PrecreatingComponentViewsTest : public ComponentViewsTest
+{
+protected:
+    void SetUp() override
+    {
+        static CVantrelApp* const app = []
+        {
+            auto* created = new CVantrelApp;
+            created->SetRegistryKey("KVD.Vantrel");
+            return created;
+        }();
+        m_pApp = app;
+        ComponentViewsTest::SetUp();
+        CVantrelPreferences::SetString("PreCreate", "3", TRUE);
+    }
+    void TearDown() override
+    {
+        m_pApp->JoinStartupThreads(60000);
+        g_bAppShuttingDown = false;
+        ComponentViewsTest::TearDown();
+    }
+    int Count(const CString& text)
+    {
+        int count = 0;
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            count += shown == text ? 1 : 0;
+        return count;
+    }
+    CVantrelApp* m_pApp = nullptr;
+};
+
 class OldReleaseComponentViewsTest : public ComponentViewsTest
 {
 protected:
@@ -169,6 +202,22 @@ TEST_F(ComponentViewsTest, TwoOpeningsGiveTwoNumberedFramesAndTheLaterIsFound)
 
     second->DestroyWindow();
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, 1) == first; }));
+}
+
+TEST_F(PrecreatingComponentViewsTest, ASecondOpeningDuringTheRunStartsNoSecondWorker)
+{
+    ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Open(1), nullptr);
+    const CString done = "Precreated 5 Data Viewer connections successfully for system simhost";
+    EXPECT_TRUE(PumpUntil([&] { return Count(done) == 1; }, 60000));
+    EXPECT_EQ(Count("Precreating 5 connections for simhost"), 1);
+    EXPECT_EQ(m_window->GetConnectionInfo(kSystem)->m_bPrecreating, 0);
+
+    // Once it has ended, the next opening starts one again; the Halvos Explorer none.
+    ASSERT_NE(Open(11), nullptr);
+    ASSERT_NE(Open(1), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return Count(done) == 2; }, 60000));
+    EXPECT_EQ(Count("Precreating 5 connections for simhost"), 2);
 }
 
 TEST_F(ComponentViewsTest, RequestsComponentIsRefusedOnAnOrdinarySystem)
