@@ -80,8 +80,8 @@ BOOL CVantrelComponentsDlg::OnInitDialog()
     AddToolTip(IDC_COMPONENTS_CHANGE_USER, "This prompts you to signon with a different user id/password.", 0);
     AddToolTip(IDC_COMPONENTS_LABEL, "This is the list of Vantrel components.  Double-click to launch one.", 0);
     AddToolTip(IDC_COMPONENTS_LIST, "This is the list of Vantrel components.  Double-click to launch one.", 0);
-    AddToolTip(IDC_COMPONENTS_CLOSE_OPTION,
-               "Uncheck this option if you want to launch multiple components at once.", 0);
+    AddToolTip(IDC_COMPONENTS_CLOSE_OPTION, "Uncheck this option if you want to launch multiple components at once.",
+               0);
     AddToolTip(IDC_COMPONENTS_LAUNCH,
                "This will open the selected component(s).  Or you can double-click it from the list instead.", 0);
     SetDlgItemText(IDC_COMPONENTS_LABEL, ("Component list for system " + m_strSystemName + ":").GetString());
@@ -337,8 +337,8 @@ void CVantrelComponentsDlg::OnLaunch()
             CString status = list->GetItemText(row, kStatusColumn);
             if (status != "Available")
             {
-                if (status.Find("Suggested level of server code") >= 0 || status.Find("Current client build level") >= 0 ||
-                    status.Find("WARNING") >= 0)
+                if (status.Find("Suggested level of server code") >= 0 ||
+                    status.Find("Current client build level") >= 0 || status.Find("WARNING") >= 0)
                 {
                     status.Replace("Launch", "Yes");
                     status += "\r\n\r\nContinue anyway?  Some functions may not work properly.";
@@ -355,8 +355,7 @@ void CVantrelComponentsDlg::OnLaunch()
                     break;
                 }
             }
-            if (!window->CreateComponentView(this, m_strSystemName, type, 0, m_strUser, nullptr, "", "", "",
-                                             "Halvos"))
+            if (!window->CreateComponentView(this, m_strSystemName, type, 0, m_strUser, nullptr, "", "", "", "Halvos"))
             {
                 walked = false;
                 break;

@@ -19,8 +19,7 @@ public:
 
     // The client build test: FALSE with the message when this client's build (the
     // program's "C" and five digits) is below the lowest build the install state accepts.
-    static BOOL CheckClientBuild(const CString& clientBuild, const CString& install, BOOL labSystem,
-                                 CString& message);
+    static BOOL CheckClientBuild(const CString& clientBuild, const CString& install, BOOL labSystem, CString& message);
     // The build date shown for a component type from the install state.
     static CString BuildDateText(const CString& install, int type);
 

@@ -2,14 +2,19 @@
 // opens a system's numbered connections ahead of need.
 #include "AppHostSuite.h"
 
+#include "CButton.h"
 #include "CDocument.h"
+#include "CListCtrl.h"
+#include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
 #include "Globals.h"
 #include "PumpUntil.h"
 #include "ReportWindowClasses.h"
 #include "StoredProcedureMgrLink.h"
+#include "SystemCache.h"
 #include "VantrelApp.h"
 #include "VantrelComponentDoc.h"
+#include "VantrelComponentsDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
@@ -356,4 +361,168 @@ TEST_F(PrecreationTest, ShutDownDuringTheRunCancels)
               1u);
     EXPECT_TRUE(Said("Canceled precreating connections for system simhost"));
     EXPECT_FALSE(CVantrelAppWnd::IsPrecreatingConnections());
+}
+
+namespace
+{
+// The dialog with its message-line questions answered as the test says.
+class AnsweringComponentsDlg : public CVantrelComponentsDlg
+{
+public:
+    using CVantrelComponentsDlg::CVantrelComponentsDlg;
+    int ShowMessageBox(HWND, const CString& text, UINT, const CString&, int, int, BOOL) override
+    {
+        m_questions.push_back(text);
+        return ID_MESSAGE_BAR_NO;
+    }
+    std::vector<CString> m_questions;
+};
+
+class ComponentsDlgTest : public ComponentViewsTest
+{
+protected:
+    void TearDown() override
+    {
+        if (m_pDialog && m_pDialog->GetSafeHwnd())
+            m_pDialog->DestroyWindow();
+        m_pDialog.reset();
+        ComponentViewsTest::TearDown();
+    }
+    // The host's install state with one field replaced.
+    CString InstallWith(int position, const CString& field)
+    {
+        CString install = CSystemCache::GetCHKINSTALL(kSystem);
+        EXPECT_GT(install.GetLength(), position);
+        while (install.GetLength() < position + field.GetLength())
+            install += " ";
+        return install.Left(position) + field + install.Mid(position + field.GetLength());
+    }
+    AnsweringComponentsDlg& OpenDialog()
+    {
+        m_pDialog = std::make_unique<AnsweringComponentsDlg>(kSystem, "TESTUSER", m_window.get());
+        EXPECT_TRUE(m_pDialog->DoModeless());
+        return *m_pDialog;
+    }
+    std::vector<std::pair<int, CString>> Rows()
+    {
+        std::vector<std::pair<int, CString>> rows;
+        CListCtrl* list = m_pDialog->GetList();
+        for (int i = 0; list && i < list->GetItemCount(); ++i)
+            rows.emplace_back(static_cast<int>(list->GetItemData(i)), list->GetItemText(i, 2));
+        return rows;
+    }
+    std::unique_ptr<AnsweringComponentsDlg> m_pDialog;
+};
+} // namespace
+
+TEST(ComponentsDlgBuildTest, ClientBuildAgainstTheLowestAcceptedBuild)
+{
+    const CString install = CString(' ', 142) + "1500";
+    struct Case
+    {
+        const char* client;
+        BOOL lab;
+        BOOL fits;
+        const char* message;
+    } cases[] = {
+        {"C01234", FALSE, FALSE, "Build 1234 is not compatible with this server build.  Use client 1500 or higher."},
+        {"C01234", TRUE, FALSE,
+         "Build 1234 is not compatible with this server build.  Do not install this yourself and contact vantrel "
+         "support."},
+        {"C00000", FALSE, TRUE, ""},
+        {"C01500", FALSE, TRUE, ""},
+    };
+    for (const Case& item : cases)
+    {
+        CString message;
+        EXPECT_EQ(CVantrelComponentsDlg::CheckClientBuild(item.client, install, item.lab, message), item.fits)
+            << item.client;
+        EXPECT_EQ(message, item.message) << item.client;
+    }
+    CString message;
+    EXPECT_TRUE(CVantrelComponentsDlg::CheckClientBuild("C01234", CString(' ', 142) + "0000", FALSE, message));
+    EXPECT_EQ(CVantrelComponentsDlg::BuildDateText(CString(' ', 33) + "2022-07-15-10.20.30", 11), "07/15/22");
+}
+
+TEST_F(ComponentsDlgTest, WithoutServerBuildsThreeRowsAreListed)
+{
+    CSystemCache::SetCHKINSTALL(kSystem, InstallWith(0, "0"));
+    AnsweringComponentsDlg& dialog = OpenDialog();
+    const std::vector<std::pair<int, CString>> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], std::make_pair(1, CString("Vantrel server builds are not installed")));
+    EXPECT_EQ(rows[1], std::make_pair(0, CString("Vantrel server builds are not installed")));
+    EXPECT_EQ(rows[2], std::make_pair(11, CString("Available")));
+    EXPECT_FALSE(dialog.RefreshComponentList());
+    EXPECT_EQ(Rows().size(), 3u);
+}
+
+TEST_F(ComponentsDlgTest, AMissingN100KMarksOnlyTheTraceAndDiskRows)
+{
+    // Both collectors' server libraries are installed.
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(QZKMGV)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(ROVADEZ)"), 0);
+    CSystemCache::SetCHKINSTALL(kSystem, InstallWith(9, "0"));
+    AnsweringComponentsDlg& dialog = OpenDialog();
+    ASSERT_GE(dialog.m_iServerVRM, 720);
+    const CString n100k = "ERROR: QZKMGUI/N100K not found.  Reinstall client/server builds";
+    bool sawTrace = false;
+    bool sawDisk = false;
+    for (const auto& [type, status] : Rows())
+    {
+        if (type == 0 || type == 7)
+        {
+            EXPECT_EQ(status, n100k) << type;
+            (type == 0 ? sawTrace : sawDisk) = true;
+        }
+        else
+            EXPECT_NE(status, n100k) << type;
+    }
+    EXPECT_TRUE(sawTrace && sawDisk) << [&]
+    {
+        std::string text;
+        for (const auto& [type, status] : Rows())
+            text += std::to_string(type) + " " + status.ToStdString() + "\n";
+        return text;
+    }();
+
+    // A host release of 7.1 shows no row with it.
+    dialog.m_iServerVRM = 710;
+    EXPECT_TRUE(dialog.RefreshComponentList());
+    EXPECT_GE(Rows().size(), 9u);
+    for (const auto& row : Rows())
+        EXPECT_NE(row.second, n100k) << row.first;
+    Run("QSYS/DLTLIB LIB(QZKMGV)");
+    Run("QSYS/DLTLIB LIB(ROVADEZ)");
+}
+
+TEST_F(ComponentsDlgTest, LaunchRefusesReleasesBelowSevenOneAndOpensTheSelectedComponent)
+{
+    AnsweringComponentsDlg& dialog = OpenDialog();
+    auto* launch = dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_COMPONENTS_LAUNCH));
+    ASSERT_NE(launch, nullptr);
+    ASSERT_GT(dialog.GetList()->GetItemCount(), 0);
+    // The Halvos Explorer row.
+    int explorer = -1;
+    for (int i = 0; i < dialog.GetList()->GetItemCount(); ++i)
+        if (dialog.GetList()->GetItemData(i) == 11)
+            explorer = i;
+    ASSERT_GE(explorer, 0);
+    dialog.GetList()->SetItemState(0, 0, LVIS_SELECTED);
+    dialog.GetList()->SetItemState(explorer, LVIS_SELECTED, LVIS_SELECTED);
+    dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_COMPONENTS_CLOSE_OPTION))->SetCheck(0);
+
+    dialog.m_iServerVRM = 709;
+    launch->Click();
+    ASSERT_EQ(dialog.m_questions.size(), 1u);
+    EXPECT_EQ(dialog.m_questions[0], "This version of the Vantrel GUI is unable to connect to systems running Halvos "
+                                     "709.  Download an older version now?");
+    EXPECT_EQ(ChildCount(), 0);
+
+    dialog.m_iServerVRM = 710;
+    launch->Click();
+    EXPECT_EQ(dialog.m_questions.size(), 1u);
+    EXPECT_EQ(ChildCount(), 1);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, 11) != nullptr; }));
+    EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog stays open with the close option off";
 }
