@@ -259,6 +259,11 @@ public:
     CVantrelMDIChildWndEx* FindComponentView(const CString& system, int type);
     // The view the next component window's tree opens on ("TABLES", "GRAPHS", ...).
     CString m_strPendingView;
+    // 33246 (ClientUpdates.cpp): marks the history as wanted and shows it.
+    void ShowUpdateHistory();
+    // The client download worker: opens the address of the client package (a setting)
+    // and leaves the program running; 0 when it was opened.
+    static UINT ClientDownloadProc(LPVOID parameter);
     // The precreation worker (PrecreateConnections.cpp); its parameter is an owned SignonParms.
     static UINT PrecreateConnectionsProc(LPVOID parameter);
     // Set while a precreation worker runs.
