@@ -356,7 +356,7 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::FindComponentView(const CString& system, 
     const auto matches = [&](CWnd* window) -> CVantrelMDIChildWndEx*
     {
         auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(window);
-        if (!child || !IsWindow(child->GetSafeHwnd()))
+        if (!child || !IsWindow(child->GetSafeHwnd()) || child->m_bToBeDestroyed)
             return nullptr;
         const auto found = g_componentFrames.find(child->GetSafeHwnd());
         if (found == g_componentFrames.end() || found->second.type != type ||
