@@ -8,3 +8,5 @@ constexpr unsigned int ID_HELP_DOWNLOADS = 32913;
 constexpr unsigned int ID_HELP_CPU_TIP = 33530;
 constexpr unsigned int ID_OPEN_APPDATA_FOLDER = 38328;
 constexpr unsigned int ID_OPEN_TEMP_FOLDER = 38329;
+// The main window's update history command.
+constexpr unsigned int ID_APP_UPDATE_HISTORY = 33246;

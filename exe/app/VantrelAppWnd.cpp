@@ -1,5 +1,6 @@
 #include "VantrelAppWnd.h"
 
+#include "AppCommandIds.h"
 #include "AppLog.h"
 #include "AppWndMessages.h"
 #include "BusyGuard.h"
@@ -131,10 +132,12 @@ ON_MESSAGE(WM_VANTREL_NEW_CLIENT, OnNewClientAvailable)
 ON_MESSAGE(WM_VANTREL_QUEUE_ENDED, OnCommandQueueDone)
 ON_WM_DESTROY()
 ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
+ON_COMMAND(ID_APP_UPDATE_HISTORY, ShowUpdateHistory)
 END_MESSAGE_MAP()
 
 CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)
 {
+    SetClientDownloadProc(&CVantrelAppWnd::ClientDownloadProc);
     LoadGDIProcessHandleQuota();
 }
 

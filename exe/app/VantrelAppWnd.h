@@ -19,6 +19,8 @@
 #include <vector>
 
 class CODBCConnection;
+class CVantrelComponentDoc;
+class CVantrelMDIChildWndEx;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -263,6 +265,30 @@ public:
     void OnAppExit();
     // The title rule of component windows: "system:  name", or the name alone.
     static CString MakeWindowTitle(const CString& system, const CString& name);
+
+    // Component windows (ComponentViews.cpp): the frame over the document (a new one when
+    // null) for the system and component type, or null with the reason in the message bar.
+    CVantrelMDIChildWndEx* CreateComponentView(CWnd* parent, const CString& system, int type, BYTE option,
+                                               const CString& user, CVantrelComponentDoc* document,
+                                               const CString& library, const CString& collection,
+                                               const CString& folderText, const CString& systemType);
+    CVantrelMDIChildWndEx* OpenTablesView(const CString& system, const CString& library, const CString& collection,
+                                          const CString& folderText);
+    CVantrelMDIChildWndEx* OpenGraphsView(const CString& system, const CString& library, const CString& collection,
+                                          const CString& folderText);
+    // The open component window of the system and type nearest the end of the tabs, or null.
+    CVantrelMDIChildWndEx* FindComponentView(const CString& system, int type);
+    // The view the next component window's tree opens on ("TABLES", "GRAPHS", ...).
+    CString m_strPendingView;
+    // 33246 (ClientUpdates.cpp): marks the history as wanted and shows it.
+    void ShowUpdateHistory();
+    // The client download worker: opens the address of the client package (a setting)
+    // and leaves the program running; 0 when it was opened.
+    static UINT ClientDownloadProc(LPVOID parameter);
+    // The precreation worker (PrecreateConnections.cpp); its parameter is an owned SignonParms.
+    static UINT PrecreateConnectionsProc(LPVOID parameter);
+    // Set while a precreation worker runs.
+    static BOOL IsPrecreatingConnections();
 
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;

@@ -44,6 +44,10 @@ struct CReportWindowRequest
     CWnd* pSheet = nullptr;
     // The document of a CSV graph window.
     CCSVGraphDocLink* pCSVDocument = nullptr;
+    // The document of a component window, with its component type and system.
+    CDocument* pDocument = nullptr;
+    int iComponentType = 0;
+    CString strSystem;
 };
 
 // A graph view's compare flags: compare mode, synchronised scrolling, Y1 and Y2.

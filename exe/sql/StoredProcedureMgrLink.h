@@ -22,6 +22,9 @@ public:
     // whose program name matches the pattern ("QZKMVK%"); FALSE while the report-generation
     // subsystem has registered no manager that creates them.
     virtual BOOL CreateRoutines(const CString& /*programPattern*/) { return FALSE; }
+    // Creates or refreshes one named routine of the server library; FALSE while no
+    // manager that creates routines is registered.
+    virtual BOOL CreateRoutine(const CString& /*routine*/) { return FALSE; }
 };
 
 struct StoredProcedureMgrRequest
@@ -32,6 +35,10 @@ struct StoredProcedureMgrRequest
     CString release;
     int componentType = 0;
     CString namingSeparator = "/";
+    // Routine statements run without showing in the SQL command queue.
+    BOOL quiet = FALSE;
+    // The server library's install state marks the last routine set as present.
+    BOOL lastSet = FALSE;
 };
 
 using StoredProcedureMgrFactory = std::function<std::unique_ptr<IStoredProcedureMgr>(const StoredProcedureMgrRequest&)>;

@@ -1,7 +1,9 @@
 // The main window's own windows as real frames: the remembered pairs, the data viewers
 // it reconnects and forgets, the update history, its destroy step and the reset of the
 // cached registry values.
+#include "AppCommandIds.h"
 #include "AppWndTestSupport.h"
+#include "DocumentOpener.h"
 #include "FrameTestSupport.h"
 
 #include "FramesResourceIds.h"
@@ -228,4 +230,41 @@ TEST_F(AppWndWindowsTest, ComponentTitlesNameTheirSystemUnlessTheSettingLeavesIt
     CVantrelPreferences::SetInt("ExcludeSystemNames", 1, TRUE);
     EXPECT_EQ(CVantrelAppWnd::MakeWindowTitle("SYS1", "Active jobs"), "Active jobs");
     CVantrelPreferences::SetInt("ExcludeSystemNames", 0, TRUE);
+}
+
+TEST_F(AppWndWindowsTest, TheUpdateHistoryCommandMarksItWantedAndShowsIt)
+{
+    CVantrelPreferences::SetInt("ShowUpdateHistory", 0, TRUE);
+    m_window->SendMessage(WM_COMMAND, ID_APP_UPDATE_HISTORY, 0);
+    EXPECT_EQ(CVantrelPreferences::GetInt("ShowUpdateHistory", 0), 1);
+    int count = 0;
+    for (const auto& [handle, sheet] : m_window->GetOpenSheets())
+        count += IsWindow(handle) && dynamic_cast<CVantrelUpdateHistorySheet*>(sheet) ? 1 : 0;
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(AppWndWindowsTest, TheClientDownloadOpensThePackageAndLeavesTheProgramRunning)
+{
+    std::vector<CString> opened;
+    DWORD answer = 0;
+    SetDocumentOpener(
+        [&](const CString& target)
+        {
+            opened.push_back(target);
+            return answer;
+        });
+    CVantrelPreferences::SetString("ClientPackageURL", "https://downloads.example/vantrel-client.zip", TRUE);
+    EXPECT_EQ(CVantrelAppWnd::ClientDownloadProc(nullptr), 0u);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://downloads.example/vantrel-client.zip");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(IsWindow(m_window->GetSafeHwnd())) << "nothing closes the program";
+
+    answer = ERROR_FILE_NOT_FOUND;
+    EXPECT_EQ(CVantrelAppWnd::ClientDownloadProc(nullptr), 1u);
+    g_bAppShuttingDown = true;
+    EXPECT_EQ(CVantrelAppWnd::ClientDownloadProc(nullptr), 1u);
+    g_bAppShuttingDown = false;
+    EXPECT_EQ(opened.size(), 2u) << "nothing opens while the program shuts down";
+    SetDocumentOpener(nullptr);
 }

@@ -1,0 +1,393 @@
+// Component windows: the splitter frame over a component document for one system,
+// with the host connections made ready and the component's server routines refreshed.
+#include "VantrelAppWnd.h"
+
+#include "AppLog.h"
+#include "CMFCTabCtrl.h"
+#include "CoreMessages.h"
+#include "HostNames.h"
+#include "NumberText.h"
+#include "ODBCConnection.h"
+#include "ReportWindowClasses.h"
+#include "SettingTexts.h"
+#include "StoredProcedureMgrLink.h"
+#include "SystemCache.h"
+#include "TextHelpers.h"
+#include "VantrelApp.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPC.h"
+#include "VantrelRPCMgr.h"
+#include "Workstation.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <map>
+
+namespace
+{
+constexpr const char* kSplitterChildWndClass = "CVantrelSplitterChildWnd";
+constexpr UINT kComponentFrameResource = 4870;
+constexpr DWORD kComponentChildStyle = 0x41CF0000; // WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW
+constexpr int kRequestsComponent = 18;
+constexpr int kMinimumVRM = 720;
+
+const char* const kCommonRoutines =
+    "QZKMRUNSQ2, GETNEXTTBL, QZKMCNVKF4, QZKMCNCSF4, QZKMCNQXF, QZKMCNGVF2, QZKMRUNDFU, QZKMDRPTBL, QZKMVKCRTA, "
+    "QZKMVK61DL, QZKMRUNQSH, QZKMVKDLTM, QZKMQXDLTM, QZKMGVDLTM, QZKMVKGRIA, QZKMVKGMN3, QZKMGFTPD, QZKMQXGRI9, "
+    "QZKMCSGRIA, QZKMGVGRI9, VAVEROVEVI, QZKMWRKOF, QZKMWRKLBF, QZKMWRKLF, QZKMCNBA2, QZKMVKTL, QZKMVKGAP, "
+    "QZKMVKSUM3, QZKMVKSUMR, QZKMNMCRT2";
+const char* const kCollectionRoutines = "QZKMCSCRT1, QZKMQXCRTA, QZKMCSSUM2, QZKMCSSUM3, QZKMENUMS, QZKMPCRM, "
+                                        "QZKMPCRM0, QZKMPCRM1, QZKMCSPCR2";
+
+// The component type and system of each open component window, and its stamp.
+struct ComponentFrameInfo
+{
+    int type = 0;
+    CString system;
+    int stamp = 0;
+};
+std::map<HWND, ComponentFrameInfo> g_componentFrames;
+int g_componentWindowCounter = 0;
+
+CString ComponentRoutines(int type)
+{
+    switch (type)
+    {
+    case 9:
+        return "PARSESIG, QZKMDBMONR";
+    case 16:
+        return "QZKMSYSTMP";
+    case 5:
+    case 1:
+        return kCollectionRoutines;
+    case 7:
+        return CString(kCollectionRoutines) + ", QZKMQXDL, QZKMQXSUM1, QZKMQXSUM2";
+    case 0:
+        return "QZKMGVDALL, QZKMCRTFM, QZKMGVCRTA";
+    case 19:
+        return "QZKMKBCRT";
+    default:
+        return CString();
+    }
+}
+
+void CreateRoutineList(IStoredProcedureMgr& manager, const CString& list)
+{
+    const QStringList names = list.Q().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& name : names)
+    {
+        const CString routine(name.trimmed());
+        if (!routine.IsEmpty())
+            manager.CreateRoutine(routine);
+    }
+}
+
+CString LocalComponentFolder(int type)
+{
+    switch (type)
+    {
+    case 20:
+        return CVantrelPreferences::GetString("SessionAppData", "");
+    case 21:
+        return CVantrelPreferences::GetString("BookmarkAppData", "");
+    case 23:
+        return CVantrelPreferences::GetString("RGReportDir", "C:\\Vantrel\\reports");
+    default:
+        return CVantrelPreferences::GetString("AppData", "");
+    }
+}
+
+bool IsPrecreatingType(int type)
+{
+    return type == 5 || type == 1 || type == 7 || type == 0 || type == 9;
+}
+
+void DiscardComponentFrame(CVantrelMDIChildWndEx* child)
+{
+    if (!child)
+        return;
+    child->m_bDeleteWithWindow = FALSE;
+    if (IsWindow(child->GetSafeHwnd()))
+        child->DestroyWindow();
+    delete child;
+}
+
+CString BookmarkLine(const char* name, const CString& value)
+{
+    return CString("<") + name + "=" + value + ">*;\r\n";
+}
+} // namespace
+
+CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const CString& system, int type, BYTE option,
+                                                           const CString& user, CVantrelComponentDoc* document,
+                                                           const CString& library, const CString& collection,
+                                                           const CString& folderText, const CString& systemType)
+{
+    static const char* const kFunction = "CVantrelAppWnd::CreateComponentView";
+    const CString prefix = system + " (0) - ";
+    const auto refuse = [&](const CString& text) -> CVantrelMDIChildWndEx*
+    {
+        SetError(prefix + text, 0, 0, 0, FALSE, TRUE);
+        return nullptr;
+    };
+
+    CString checkedUser;
+    CString checkedPassword;
+    if (system.IsEmpty() || !CheckConnectionForWindow(this, system, checkedUser, checkedPassword, TRUE, TRUE, 0))
+        return refuse("Can't create component view.  No connection");
+    if (!parent || !IsWindow(parent->GetSafeHwnd()))
+        return refuse("Can't create component view.  Parent window provided not valid");
+    SetCompareMode(FALSE);
+
+    CVantrelComponentDoc naming;
+    naming.SetComponentType(static_cast<UINT>(type), systemType);
+    CString name = naming.m_strComponentName;
+    const bool local = naming.IsLocalComponent() == TRUE;
+    if (local)
+        name += " - " + LocalComponentFolder(type);
+    else if (HadPreviousCrash())
+        SetError("A previous crash was detected.  To view screenshots from previous sessions, use the View -> Session "
+                 "History menu option.",
+                 0, 0, 0, FALSE, TRUE);
+    else
+        SetError(prefix + "Creating component view", 0, 0, 0, FALSE, TRUE);
+
+    if (type == kRequestsComponent)
+    {
+        CString upper = system;
+        upper.Trim();
+        upper.MakeUpper();
+        CString internal = GetInternalSystemName();
+        internal.MakeUpper();
+        if (internal.IsEmpty() || upper.Find(internal) < 0)
+            return refuse("The " + name + " component cannot be opened on this system");
+    }
+    const BOOL quiet = CVantrelPreferences::GetInt("ShowSQLScriptsAtStartup", 0) == 0 ? TRUE : FALSE;
+
+    CString analysisSystem;
+    if (type == 3 || type == 10 || type == 12)
+        return refuse("No connection"); // partition systems open through the SSH helper, which is not here yet
+    if (!local)
+        analysisSystem = system;
+
+    if (!analysisSystem.IsEmpty())
+    {
+        QElapsedTimer clock;
+        clock.start();
+        CString errorText;
+        CODBCConnection* connection = CVantrelDBConnectionMap::ODBCConnectMulti(
+            GetSafeHwnd(), GetSafeHwnd(), analysisSystem, errorText, 0, "", "", 0, "", TRUE);
+        if (!connection || !connection->IsConnected())
+            return refuse("Failed to establish ODBC connection to " + analysisSystem + ".  " + errorText);
+        CVantrelRPC* session = CVantrelRPCMgr::GetConnection(analysisSystem, GetSafeHwnd(), errorText, 0);
+        if (!session)
+            return refuse("Failed to establish RPC connection to " + analysisSystem + ".  " + errorText);
+        VANTREL_LOG(analysisSystem + " - " + analysisSystem + " CVantrelDBConnectionMap::ODBCConnect took " +
+                        IntToString(static_cast<int>(clock.elapsed())) + " ms",
+                    LOG_INFO, kFunction);
+        const CString release = GetServerVRM(session);
+        if (release.IsEmpty())
+            return refuse("No connection");
+        if (TextToInt(release) < kMinimumVRM)
+            return refuse("Halvos systems running versions older than 7.2 (V7R2) cannot be used.");
+
+        const CString state = CSystemCache::GetCHKINSTALL(analysisSystem);
+        const BOOL lastSet = state.GetLength() >= 5 && state[4] == '1' ? TRUE : FALSE;
+        QDir().mkpath((GetExeDir() + "/FTP").Q());
+
+        StoredProcedureMgrRequest request;
+        request.owner = dynamic_cast<IVantrelWindow*>(parent);
+        request.ownerHandle = parent->GetSafeHwnd();
+        request.system = analysisSystem;
+        request.release = release;
+        request.componentType = type;
+        request.quiet = quiet;
+        request.lastSet = lastSet;
+        QElapsedTimer loading;
+        loading.start();
+        std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+        VANTREL_LOG(analysisSystem + " - " + analysisSystem + " Loading stored procedure list took " +
+                        IntToString(static_cast<int>(loading.elapsed())) + " ms",
+                    LOG_INFO, kFunction);
+        bool more = manager != nullptr;
+        if (manager && !manager->CreateRoutine("QZKMIODBC"))
+            more = ShowMessageBox(parent->GetSafeHwnd(),
+                                  "An error occurred while trying to a load stored procedure QZKMIODBC. Continue "
+                                  "loading stored procedures?",
+                                  MB_YESNO, "Continue loading stored procedures?", 0, 0, FALSE) != ID_MESSAGE_BAR_NO;
+        if (more)
+        {
+            if (CVantrelPreferences::GetInt("CVantrelLibFilterPane_m_iVerify", 1) == 1)
+            {
+                CreateRoutineList(*manager, kCommonRoutines);
+                if (std::unique_ptr<IStoredProcedureMgr> own = CreateStoredProcedureMgr(request))
+                    CreateRoutineList(*own, ComponentRoutines(type));
+            }
+            VANTREL_LOG(analysisSystem + "Initializing stored procedures took " +
+                            IntToString(static_cast<int>(clock.elapsed())),
+                        LOG_INFO, kFunction);
+            if (CVantrelPreferences::GetInt("UpdateQZKMGUIOwner", 0) == 1 && quiet)
+                session->RunCommand(analysisSystem, "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('QZKMGUI')");
+        }
+    }
+
+    CString title = MakeWindowTitle(local ? CString() : system, name);
+    if (!library.IsEmpty())
+        title += "  Library: " + library;
+    if (!collection.IsEmpty())
+        title += "  Collection: " + collection + "*";
+    title = NextWindowNumber() + " " + title;
+
+    std::unique_ptr<CVantrelComponentDoc> created;
+    CVantrelComponentDoc* doc = document;
+    if (!doc)
+    {
+        created = std::make_unique<CVantrelComponentDoc>();
+        ComponentDocInit init;
+        init.m_iComponentType = static_cast<UINT>(type);
+        init.m_bOption = option;
+        init.m_strSystemName = system;
+        init.m_strUserName = user;
+        init.m_strLibraryFilter = library;
+        init.m_strCollectionFilter = collection;
+        init.m_strFilter3 = folderText;
+        init.m_strSystemType = systemType;
+        created->Initialize(init);
+        doc = created.get();
+    }
+    if (!m_strPendingView.IsEmpty())
+    {
+        doc->m_strWorkWithKind = m_strPendingView;
+        if (m_strPendingView == "TABLES" || m_strPendingView == "GRAPHS")
+            title =
+                NextWindowNumber() + " " +
+                doc->BuildSearchTitle(m_strPendingView, system, library, collection, folderText, "", "", "", "", "");
+        m_strPendingView.Empty();
+    }
+
+    const int stamp = ++g_componentWindowCounter;
+    CReportWindowRequest request;
+    request.pDocument = doc;
+    request.iComponentType = type;
+    request.strSystem = system;
+    const CReportWindowClass* windowClass = FindReportWindowClass(kSplitterChildWndClass);
+    CVantrelMDIChildWndEx* child = windowClass && windowClass->makeFrame ? windowClass->makeFrame(request) : nullptr;
+    CCreateContext context;
+    context.m_pNewViewClass = windowClass ? windowClass->pViewClass : nullptr;
+    context.m_pCurrentDoc = doc;
+    context.m_pCurrentFrame = this;
+    if (child)
+        child->m_bDeleteWithWindow = FALSE;
+    if (!child || !child->LoadFrame(kComponentFrameResource, kComponentChildStyle, this, &context, title, 0))
+    {
+        VANTREL_LOG("Cannot create component view", LOG_ERROR, kFunction);
+        DiscardComponentFrame(child);
+        return nullptr;
+    }
+    child->m_bDeleteWithWindow = TRUE;
+    child->SetTitle(title.GetString());
+    child->SetWindowText(title.GetString());
+    created.release(); // the frame's first update takes the document
+    g_componentFrames[child->GetSafeHwnd()] = {type, system, stamp};
+
+    CString state = "ComponentView\r\n";
+    state += BookmarkLine("m_iComponentType", IntToString(type));
+    state += BookmarkLine("m_strSystemName", system);
+    state += BookmarkLine("m_strUserName", user);
+    state += BookmarkLine("m_strLibraryFilter", library);
+    state += BookmarkLine("m_strCollectionFilter", collection);
+    NotifyWindowStateChanged(child->GetSafeHwnd(), state);
+    if (windowClass->initialUpdate)
+        windowClass->initialUpdate(*child, request);
+    else
+        child->InitialUpdateFrame(doc, TRUE);
+    child->ShowWindow(SW_SHOW);
+
+    CString trimmed = system;
+    trimmed.Trim();
+    if (IsPrecreatingType(type) && !trimmed.IsEmpty() && !analysisSystem.IsEmpty())
+    {
+        auto* app = dynamic_cast<CVantrelApp*>(AfxGetApp());
+        const ConnectionInfoPtr info = GetConnectionInfo(system);
+        if (app && info && !info->m_bPrecreating)
+        {
+            auto* parms = new SignonParms;
+            parms->m_strSystem = system;
+            parms->m_strUserID = user;
+            parms->m_strPassword = info->m_strPassword;
+            parms->m_bNeedPassword = 1;
+            parms->m_hWndOwner = GetSafeHwnd();
+            // Marked before the worker starts, so that an opening right after this one starts no second.
+            info->m_bPrecreating = 1;
+            if (!app->StartStartupThread(&CVantrelAppWnd::PrecreateConnectionsProc, parms))
+            {
+                info->m_bPrecreating = 0;
+                VANTREL_LOG(system + " - the precreation worker did not start", LOG_ERROR, kFunction);
+                delete parms;
+            }
+        }
+    }
+    NotifyWindowOpened(child);
+    return child;
+}
+
+CVantrelMDIChildWndEx* CVantrelAppWnd::OpenTablesView(const CString& system, const CString& library,
+                                                      const CString& collection, const CString& folderText)
+{
+    m_strPendingView = "TABLES";
+    return CreateComponentView(this, system, 11, 0, "", nullptr, library, collection, folderText, "Halvos");
+}
+
+CVantrelMDIChildWndEx* CVantrelAppWnd::OpenGraphsView(const CString& system, const CString& library,
+                                                      const CString& collection, const CString& folderText)
+{
+    m_strPendingView = "GRAPHS";
+    return CreateComponentView(this, system, 11, 0, "", nullptr, library, collection, folderText, "Halvos");
+}
+
+CVantrelMDIChildWndEx* CVantrelAppWnd::FindComponentView(const CString& system, int type)
+{
+    for (auto it = g_componentFrames.begin(); it != g_componentFrames.end();)
+        it = IsWindow(it->first) ? std::next(it) : g_componentFrames.erase(it);
+    const auto matches = [&](CWnd* window) -> CVantrelMDIChildWndEx*
+    {
+        auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(window);
+        if (!child || !IsWindow(child->GetSafeHwnd()) || child->m_bToBeDestroyed)
+            return nullptr;
+        const auto found = g_componentFrames.find(child->GetSafeHwnd());
+        if (found == g_componentFrames.end() || found->second.type != type ||
+            found->second.system.CompareNoCase(system) != 0)
+            return nullptr;
+        return child;
+    };
+    CMDIClientAreaWnd& area = GetClientArea();
+    if (area.IsMDITabbedGroup())
+    {
+        for (CMFCTabCtrl* tabs : area.GetMDITabGroups())
+            for (int i = tabs->GetTabsNum() - 1; i >= 0; --i)
+                if (CVantrelMDIChildWndEx* child = matches(tabs->GetTabWnd(i)))
+                    return child;
+        return nullptr;
+    }
+    if (area.AreMDITabs())
+    {
+        CMFCTabCtrl& tabs = area.GetMDITabs();
+        for (int i = tabs.GetTabsNum() - 1; i >= 0; --i)
+            if (CVantrelMDIChildWndEx* child = matches(tabs.GetTabWnd(i)))
+                return child;
+        return nullptr;
+    }
+    CVantrelMDIChildWndEx* latest = nullptr;
+    int latestStamp = 0;
+    for (const auto& [window, info] : g_componentFrames)
+        if (CVantrelMDIChildWndEx* child = matches(CWnd::FromHandle(window)); child && info.stamp > latestStamp)
+        {
+            latest = child;
+            latestStamp = info.stamp;
+        }
+    return latest;
+}
