@@ -311,11 +311,6 @@ void CVantrelAppWnd::SetStatusBarText(const CString& text, int pane, BOOL redraw
     CMainFrame::SetStatusBarText(text, pane, redraw);
 }
 
-CMDIChildWnd* CVantrelAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
-{
-    return CMainFrame::CreateReportWindow(definition);
-}
-
 void CVantrelAppWnd::ShowText(const CString& text)
 {
     std::lock_guard<std::mutex> lock(m_textLock);

@@ -224,7 +224,7 @@ public:
     CWnd* GetDBCommandFrame() const { return m_DBCommandFrame.Get(); }
     // The first data viewer whose context text is this one is deleted and forgotten
     // (not while the program shuts down).
-    void RemoveDataViewer(const CString& context);
+    void RemoveDataViewer(const CString& context) override;
     // WM_DESTROY: the program is closing; the MDI children go and the progress control with them.
     void OnDestroyFrame();
     void OnDestroy() { OnDestroyFrame(); }
@@ -242,6 +242,17 @@ public:
     void OnAppExit();
     // The title rule of component windows: "system:  name", or the name alone.
     static CString MakeWindowTitle(const CString& system, const CString& name);
+
+    // Data Viewer frames (VantrelAppWndDataViewers.cpp): the frame a report goes to, by
+    // JobUseExistingDataViewer, SegregateDataViewer, Ctrl and Alt and the number asked for
+    // (-1 the preferences, -2 a new one); a new numbered frame; a title no frame carries.
+    CMainFrameLink* GetDataViewerForReport(const CString& system, int number, const CString& context,
+                                           const CString& library, const CString& collection, int mode) override;
+    CMainFrameLink* CreateNewDataViewer(const CString& system, const CString& context, const CString& library,
+                                        const CString& collection, int mode, int show) override;
+    std::vector<CMainFrameLink*> GetDataViewerFrames() override;
+    static CString MakeUniqueTitle(const CString& title);
+    static CString MakeDataViewerSuffix(const CString& system, const CString& library, const CString& collection);
 
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;
