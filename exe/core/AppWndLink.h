@@ -68,7 +68,8 @@ public:
     // none while the main window makes none.
     virtual std::vector<CMainFrameLink*> GetDataViewerFrames() { return {}; }
     virtual CMainFrameLink* GetDataViewerForReport(const CString& /*system*/, int /*number*/, const CString& /*key*/,
-                                                   const CString& /*system2*/, const CString& /*text*/, int /*option*/)
+                                                   const CString& /*system2*/, const CString& /*text*/,
+                                                   int /*option*/)
     {
         return nullptr;
     }
