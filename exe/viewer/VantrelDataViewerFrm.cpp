@@ -61,9 +61,12 @@ void CVantrelDataViewerFrm::OnResetToolbar()
 
 void CVantrelDataViewerFrm::OnDestroy()
 {
+    if (!m_bListed)
+        return;
+    // A listed frame closed by the user goes with its window; the list only forgets it.
     if (!m_bDeleting)
         m_bDeleteWithWindow = TRUE;
-    if (CVantrelAppWndLink* app = GetAppWnd(); app && m_bListed)
+    if (CVantrelAppWndLink* app = GetAppWnd())
         app->RemoveDataViewer(m_strDataViewerKey);
 }
 

@@ -14,8 +14,8 @@ public:
     CVantrelDataViewerFrm& operator=(const CVantrelDataViewerFrm&) = delete;
 
     int OnCreate(LPCREATESTRUCT create);
-    // WM_DESTROY: the frame leaves the main window's list; a frame closed by the user
-    // then deletes itself with its window.
+    // WM_DESTROY: a listed frame leaves the main window's list and, closed by the user,
+    // deletes itself with its window; an unlisted one is its owner's to delete.
     void OnDestroy();
     // The toolbar's record-position box (command 33172) with the contents "1".
     void OnResetToolbar();
