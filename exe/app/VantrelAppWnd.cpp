@@ -27,6 +27,7 @@
 #include "VantrelChildWnd.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
+#include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
 #include "Workstation.h"
@@ -131,6 +132,7 @@ ON_MESSAGE(WM_VANTREL_NEW_CLIENT, OnNewClientAvailable)
 ON_MESSAGE(WM_VANTREL_QUEUE_ENDED, OnCommandQueueDone)
 ON_WM_DESTROY()
 ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
+ON_MESSAGE(WM_VANTREL_PROGRESS_RECORD, OnProgressRecord)
 END_MESSAGE_MAP()
 
 CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)

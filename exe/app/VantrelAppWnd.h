@@ -17,6 +17,7 @@
 #include <vector>
 
 class CODBCConnection;
+class CProgressCtrl;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -253,6 +254,13 @@ public:
     std::vector<CMainFrameLink*> GetDataViewerFrames() override;
     static CString MakeUniqueTitle(const CString& title);
     static CString MakeDataViewerSuffix(const CString& system, const CString& library, const CString& collection);
+
+    // The progress bar in pane 1 of the status bar (VantrelAppWndProgress.cpp), made on
+    // first use: the text into the pane, the range 1 to count from its start; null
+    // without a status bar. WM_VANTREL_PROGRESS_RECORD shows a posted count and text.
+    CProgressCtrl* ShowStatusProgress(const CString& text, int count);
+    CProgressCtrl* GetStatusProgress() const;
+    LRESULT OnProgressRecord(WPARAM wParam, LPARAM lParam);
 
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;
