@@ -17,6 +17,7 @@
 #include "VantrelAppWnd.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelDataViewerFrm.h"
 #include "VantrelErrorDlg.h"
 #include "VantrelLogo.h"
 #include "VantrelPaths.h"
@@ -508,12 +509,22 @@ void CVantrelApp::SetScreenDPI(int dpi)
 void CVantrelApp::AddDataViewer(CMainFrame* frame)
 {
     if (frame && frame->GetSafeHwnd())
+    {
         m_mapDataViewers[frame->GetSafeHwnd()] = frame;
+        if (auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(frame))
+            viewer->SetListed(true);
+    }
 }
 
 void CVantrelApp::RemoveDataViewerEntry(HWND frame)
 {
-    m_mapDataViewers.erase(frame);
+    // A frame that left the list asks nothing of it when its window goes.
+    if (const auto found = m_mapDataViewers.find(frame); found != m_mapDataViewers.end())
+    {
+        if (auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(found->second))
+            viewer->SetListed(false);
+        m_mapDataViewers.erase(found);
+    }
 }
 
 void CVantrelApp::FillDataViewerComboBox(CComboBox* combo)

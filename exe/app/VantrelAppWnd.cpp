@@ -28,6 +28,7 @@
 #include "VantrelChildWnd.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
+#include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
 #include "Workstation.h"
@@ -133,6 +134,8 @@ ON_MESSAGE(WM_VANTREL_QUEUE_ENDED, OnCommandQueueDone)
 ON_WM_DESTROY()
 ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
 ON_COMMAND(ID_APP_UPDATE_HISTORY, ShowUpdateHistory)
+
+ON_MESSAGE(WM_VANTREL_PROGRESS_RECORD, OnProgressRecord)
 END_MESSAGE_MAP()
 
 CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)
@@ -318,11 +321,6 @@ int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type
 void CVantrelAppWnd::SetStatusBarText(const CString& text, int pane, BOOL redraw)
 {
     CMainFrame::SetStatusBarText(text, pane, redraw);
-}
-
-CMDIChildWnd* CVantrelAppWnd::CreateReportWindow(CVantrelQueryDefinition* definition)
-{
-    return CMainFrame::CreateReportWindow(definition);
 }
 
 void CVantrelAppWnd::ShowText(const CString& text)

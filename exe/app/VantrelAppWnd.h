@@ -21,6 +21,8 @@
 class CODBCConnection;
 class CVantrelComponentDoc;
 class CVantrelMDIChildWndEx;
+
+class CProgressCtrl;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -247,7 +249,7 @@ public:
     CWnd* GetDBCommandFrame() const { return m_DBCommandFrame.Get(); }
     // The first data viewer whose context text is this one is deleted and forgotten
     // (not while the program shuts down).
-    void RemoveDataViewer(const CString& context);
+    void RemoveDataViewer(const CString& context) override;
     // WM_DESTROY: the program is closing; the MDI children go and the progress control with them.
     void OnDestroyFrame();
     void OnDestroy() { OnDestroyFrame(); }
@@ -289,6 +291,24 @@ public:
     static UINT PrecreateConnectionsProc(LPVOID parameter);
     // Set while a precreation worker runs.
     static BOOL IsPrecreatingConnections();
+
+    // Data Viewer frames (VantrelAppWndDataViewers.cpp): the frame a report goes to, by
+    // JobUseExistingDataViewer, SegregateDataViewer, Ctrl and Alt and the number asked for
+    // (-1 the preferences, -2 a new one); a new numbered frame; a title no frame carries.
+    CMainFrameLink* GetDataViewerForReport(const CString& system, int number, const CString& context,
+                                           const CString& library, const CString& collection, int mode) override;
+    CMainFrameLink* CreateNewDataViewer(const CString& system, const CString& context, const CString& library,
+                                        const CString& collection, int mode, int show) override;
+    std::vector<CMainFrameLink*> GetDataViewerFrames() override;
+    static CString MakeUniqueTitle(const CString& title);
+    static CString MakeDataViewerSuffix(const CString& system, const CString& library, const CString& collection);
+
+    // The progress bar in pane 1 of the status bar (VantrelAppWndProgress.cpp), made on
+    // first use: the text into the pane, the range 1 to count from its start; null
+    // without a status bar. WM_VANTREL_PROGRESS_RECORD shows a posted count and text.
+    CProgressCtrl* ShowStatusProgress(const CString& text, int count);
+    CProgressCtrl* GetStatusProgress() const;
+    LRESULT OnProgressRecord(WPARAM wParam, LPARAM lParam);
 
     // The texts the message bar showed, oldest first.
     std::vector<CString> GetMessageBarTexts() const;

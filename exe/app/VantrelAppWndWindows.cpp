@@ -130,6 +130,14 @@ void CVantrelAppWnd::RemoveDataViewer(const CString& context)
     CVantrelApp* app = App();
     if (!app || g_bAppShuttingDown)
         return;
+    // A frame on its way out (it called from its own destruction) is only forgotten:
+    // it goes with its window, and another frame of the same context stays.
+    for (const auto& [handle, frame] : app->GetDataViewers())
+        if (frame->IsEnding() && frame->m_strDataViewerKey == context)
+        {
+            app->RemoveDataViewerEntry(handle);
+            return;
+        }
     for (const auto& [handle, frame] : app->GetDataViewers())
     {
         if (!IsWindow(handle) || frame->m_strDataViewerKey != context)

@@ -61,6 +61,8 @@ public:
     {
         return nullptr;
     }
+    // A data viewer frame goes away: the main window forgets the first with that context text.
+    virtual void RemoveDataViewer(const CString& /*context*/) {}
     // Moves and copies between frames: the data viewer frames in their order, and the
     // one of that number brought to the front (or a new one where the rules allow it);
     // none while the main window makes none.

@@ -72,6 +72,23 @@ CString CleanMessageHelp(CString help)
     return help;
 }
 
+namespace
+{
+// 10 * (k + 1) for an owner in the k-th data viewer frame of the main window's list, else 1.
+int DataViewerConnectionIndex(IVantrelWindow* owner)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    const HWND frame = GetOwningMainFrameHwnd(owner);
+    if (!app || !frame)
+        return 1;
+    const std::vector<CMainFrameLink*> viewers = app->GetDataViewerFrames();
+    for (size_t k = 0; k < viewers.size(); ++k)
+        if (viewers[k] && viewers[k]->GetWindowHandle() == frame)
+            return 10 * (static_cast<int>(k) + 1);
+    return 1;
+}
+} // namespace
+
 int CODBCDataManager::ChooseConnectionIndex()
 {
     if (!IsHost() || !m_bAsynchronous)
@@ -92,7 +109,7 @@ int CODBCDataManager::ChooseConnectionIndex()
             index = 4;
             break;
         default:
-            index = 1;
+            index = DataViewerConnectionIndex(m_pOwnerWnd);
             break;
         }
     }

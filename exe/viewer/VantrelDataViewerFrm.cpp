@@ -1,0 +1,89 @@
+#include "VantrelDataViewerFrm.h"
+
+#include "AppWndLink.h"
+#include "CMDIChildWnd.h"
+#include "CView.h"
+#include "FramesResourceIds.h"
+#include "RecordPosition.h"
+#include "VantrelDataViewerEditBoxButton.h"
+#include "VirtualList.h"
+
+IMPLEMENT_DYNAMIC(CVantrelDataViewerFrm, CMainFrame)
+
+BEGIN_MESSAGE_MAP(CVantrelDataViewerFrm, CMainFrame)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)
+    : CMainFrame(0, false), m_iMode(mode), m_bShow(show)
+{
+    m_strSystem = system;
+    m_bMessagesEnabled = true;
+}
+
+CVantrelDataViewerFrm::~CVantrelDataViewerFrm()
+{
+    // Destroyed here, while the frame is still a data viewer, so that it leaves the list.
+    m_bDeleting = true;
+    if (GetSafeHwnd())
+    {
+        m_bDeleteWithWindow = FALSE;
+        DestroyWindow();
+    }
+}
+
+int CVantrelDataViewerFrm::OnCreate(LPCREATESTRUCT create)
+{
+    if (CMainFrame::OnCreate(create) == -1)
+        return -1;
+    OnResetToolbar();
+    return 0;
+}
+
+void CVantrelDataViewerFrm::OnResetToolbar()
+{
+    if (!m_wndToolBar.GetSafeHwnd())
+        return;
+    CVantrelDataViewerEditBoxButton box(ID_FRAME_RECORD_POSITION, -1, kRecordBoxStyle, kRecordBoxWidth);
+    if (m_wndToolBar.ReplaceButton(ID_FRAME_RECORD_POSITION, box) <= 0)
+        return;
+    for (int index = 0; index < m_wndToolBar.GetCount(); ++index)
+        if (CMFCToolBarButton* button = m_wndToolBar.GetButton(index);
+            button && button->m_nID == ID_FRAME_RECORD_POSITION)
+        {
+            m_nRecPositionButton = index;
+            break;
+        }
+    m_bHasRecPositionBox = true;
+    SetRecPositionText("1");
+}
+
+void CVantrelDataViewerFrm::OnDestroy()
+{
+    if (!m_bListed)
+        return;
+    // A listed frame closed by the user goes with its window; the list only forgets it.
+    if (!m_bDeleting)
+        m_bDeleteWithWindow = TRUE;
+    if (CVantrelAppWndLink* app = GetAppWnd())
+        app->RemoveDataViewer(m_strDataViewerKey);
+}
+
+BOOL CVantrelDataViewerFrm::SetActiveViewRecordPos(const CString& text)
+{
+    if (!IsValidFrame())
+    {
+        SetError("SetActiveViewRecordPos failed - invalid window", 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    int row = 0;
+    if (!ParseRecordPosition(text, row))
+        return FALSE;
+    CMDIChildWnd* child = MDIGetActive();
+    auto* list = child ? dynamic_cast<CVirtualList*>(child->GetActiveView()) : nullptr;
+    if (!list)
+        return FALSE;
+    list->EnsureRowVisible(row);
+    return TRUE;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The Data Viewer: a top-level main frame of its own that reports open in. It keeps the
+// number the main window gave it and the context text it was made for, and carries the
+// record-position box on its toolbar.
+#include "MainFrm.h"
+
+class CVantrelDataViewerFrm : public CMainFrame
+{
+    DECLARE_DYNAMIC(CVantrelDataViewerFrm)
+public:
+    CVantrelDataViewerFrm(const CString& system, int mode, BOOL show);
+    ~CVantrelDataViewerFrm() override;
+    CVantrelDataViewerFrm(const CVantrelDataViewerFrm&) = delete;
+    CVantrelDataViewerFrm& operator=(const CVantrelDataViewerFrm&) = delete;
+
+    int OnCreate(LPCREATESTRUCT create);
+    // WM_DESTROY: a listed frame leaves the main window's list and, closed by the user,
+    // deletes itself with its window; an unlisted one is its owner's to delete.
+    void OnDestroy();
+    // The toolbar's record-position box (command 33172) with the contents "1".
+    void OnResetToolbar();
+    // Moves the active view to the record of the number in the text; FALSE when nothing moved.
+    BOOL SetActiveViewRecordPos(const CString& text) override;
+
+    int GetNumber() const { return m_nFrameNumber; }
+    void SetNumber(int number) { m_nFrameNumber = number; }
+    const CString& GetContextText() const { return m_strDataViewerKey; }
+    void SetContextText(const CString& text) { m_strDataViewerKey = text; }
+    int GetMode() const { return m_iMode; }
+    // Whether the main window's list holds the frame; only a listed frame asks to leave it.
+    void SetListed(bool listed) { m_bListed = listed; }
+    bool IsListed() const { return m_bListed; }
+
+    static constexpr UINT kFrameResource = 4867;
+    static constexpr DWORD kRecordBoxStyle = 0x1080;
+    static constexpr int kRecordBoxWidth = 75;
+
+private:
+    int m_iMode;
+    BOOL m_bShow;
+    // Set while the object itself is being deleted: the window then must not delete it.
+    bool m_bDeleting = false;
+    bool m_bListed = false;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,204 @@
+// The main window's Data Viewer frames as real top-level frames: which frame a report
+// goes to, their titles and numbers, their end, and the guard of the main window's own
+// report windows.
+#include "AppWndTestSupport.h"
+
+#include "FramesResourceIds.h"
+#include "Globals.h"
+#include "PumpUntil.h"
+#include "VantrelApp.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+CVantrelApp& ViewerTestApp()
+{
+    static CVantrelApp* const app = []
+    {
+        auto* made = new CVantrelApp;
+        made->SetRegistryKey("KVD.Vantrel");
+        return made;
+    }();
+    return *app;
+}
+
+// A definition that tells when it is deleted.
+class TrackedDefinition : public CVantrelQueryDefinition
+{
+public:
+    explicit TrackedDefinition(bool* deleted) : m_pDeleted(deleted) {}
+    ~TrackedDefinition() override { *m_pDeleted = true; }
+
+private:
+    bool* m_pDeleted;
+};
+
+CString TitleOf(CMainFrameLink* link)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(link);
+    if (!frame)
+        return CString();
+    CString title = frame->m_strTitleTemplate;
+    title.Replace(" <<ACTIVEVIEW>>", "");
+    return title;
+}
+
+class AppWndDataViewersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ViewerTestApp();
+        g_bMainWndClosing = false;
+        g_bAppShuttingDown = false;
+        CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+        CVantrelPreferences::SetInt("SegregateDataViewer", 0, TRUE);
+        m_window = std::make_unique<CVantrelAppWnd>();
+        ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    }
+    void TearDown() override
+    {
+        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ViewerTestApp().GetDataViewers()))
+        {
+            ViewerTestApp().RemoveDataViewerEntry(handle);
+            delete frame;
+        }
+        m_window.reset();
+        g_bMainWndClosing = false;
+        g_bAppShuttingDown = false;
+    }
+    CVantrelDataViewerFrm* Viewer(CMainFrameLink* link) { return dynamic_cast<CVantrelDataViewerFrm*>(link); }
+    CVantrelDataViewerFrm* ForReport(const CString& system, int number, const CString& library)
+    {
+        return Viewer(m_window->GetDataViewerForReport(system, number, "Ctx", library, CString(), 1));
+    }
+
+    std::unique_ptr<CVantrelAppWnd> m_window;
+};
+} // namespace
+
+TEST_F(AppWndDataViewersTest, TheFirstReportOpensANumberedFrameWithItsRecordBox)
+{
+    CVantrelDataViewerFrm* frame = ForReport("SYS1", -1, "LIB1");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(IsWindow(frame->GetSafeHwnd()));
+    EXPECT_TRUE(TitleOf(frame).Right(3) == " #1") << TitleOf(frame).GetString();
+    EXPECT_EQ(TitleOf(frame).Find("Data Viewer "), 0);
+    EXPECT_EQ(frame->GetContextText(), "Ctx");
+    EXPECT_EQ(frame->m_strSystem, "SYS1");
+    EXPECT_GT(frame->GetNumber(), 0);
+    EXPECT_EQ(frame->GetRecPositionText(), "1");
+    EXPECT_EQ(ViewerTestApp().GetDataViewers().count(frame->GetSafeHwnd()), 1u);
+    // With preferences in force the next report goes to the same frame.
+    EXPECT_EQ(ForReport("SYS1", -1, "LIB1"), frame);
+}
+
+TEST_F(AppWndDataViewersTest, SegregationSendsAReportToTheFrameOfItsLibrary)
+{
+    CVantrelPreferences::SetInt("SegregateDataViewer", 1, TRUE);
+    CVantrelDataViewerFrm* lib1 = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "LIB1", "", 1, 1));
+    CVantrelDataViewerFrm* lib2 = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "LIB2", "", 1, 1));
+    ASSERT_TRUE(lib1 && lib2);
+    EXPECT_GE(TitleOf(lib2).Find(" [SYS1/LIB2] #1"), 0) << TitleOf(lib2).GetString();
+
+    EXPECT_EQ(ForReport("SYS1", -1, "LIB2"), lib2);
+    CVantrelDataViewerFrm* lib3 = ForReport("SYS1", -1, "LIB3");
+    ASSERT_TRUE(lib3);
+    EXPECT_NE(lib3, lib1);
+    EXPECT_NE(lib3, lib2);
+    EXPECT_GE(TitleOf(lib3).Find(" [SYS1/LIB3]"), 0) << TitleOf(lib3).GetString();
+    EXPECT_EQ(ViewerTestApp().GetDataViewers().size(), 3u);
+}
+
+TEST_F(AppWndDataViewersTest, TheNumberAskedForAndThePreferenceDecide)
+{
+    CVantrelDataViewerFrm* first = ForReport("SYS1", -1, "");
+    ASSERT_TRUE(first);
+    CVantrelDataViewerFrm* fresh = ForReport("SYS1", -2, "");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, first);
+    EXPECT_EQ(ForReport("SYS1", first->GetNumber(), ""), first);
+    EXPECT_EQ(ForReport("SYS1", fresh->GetNumber(), ""), fresh);
+
+    // Two frames of one title are told apart by their numbers.
+    EXPECT_TRUE(TitleOf(first).Right(3) == " #1") << TitleOf(first).GetString();
+    EXPECT_TRUE(TitleOf(fresh).Right(3) == " #2") << TitleOf(fresh).GetString();
+
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    CVantrelDataViewerFrm* other = ForReport("SYS1", first->GetNumber(), "");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, first);
+    EXPECT_NE(other, fresh);
+    EXPECT_NE(ForReport("SYS1", -1, ""), other);
+    EXPECT_EQ(ViewerTestApp().GetDataViewers().size(), 4u);
+}
+
+TEST_F(AppWndDataViewersTest, AFrameWhoseWindowDiedDoesNotHideTheFramesAfterIt)
+{
+    // A frame of the list whose window went without leaving it.
+    auto* dead = new CMainFrame(0, false);
+    ASSERT_TRUE(dead->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
+    dead->m_nFrameNumber = 7777;
+    ViewerTestApp().AddDataViewer(dead);
+    CVantrelDataViewerFrm* target = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1));
+    ASSERT_TRUE(target);
+    ASSERT_LT(dead->GetSafeHwnd(), target->GetSafeHwnd());
+    const HWND deadHandle = dead->GetSafeHwnd();
+    dead->DestroyWindow();
+    ASSERT_FALSE(IsWindow(deadHandle));
+
+    EXPECT_EQ(ForReport("SYS1", target->GetNumber(), ""), target);
+    EXPECT_EQ(ForReport("SYS1", -1, ""), target);
+    ViewerTestApp().RemoveDataViewerEntry(deadHandle);
+    delete dead;
+}
+
+TEST_F(AppWndDataViewersTest, AFrameClosedByTheUserLeavesTheListAndOthersOfItsContextStay)
+{
+    CVantrelDataViewerFrm* first = Viewer(m_window->CreateNewDataViewer("SYS1", "Same", "", "", 1, 1));
+    CVantrelDataViewerFrm* second = Viewer(m_window->CreateNewDataViewer("SYS1", "Same", "", "", 1, 1));
+    ASSERT_TRUE(first && second);
+    const HWND firstHandle = first->GetSafeHwnd();
+    const HWND secondHandle = second->GetSafeHwnd();
+    ASSERT_LT(firstHandle, secondHandle);
+
+    // The later one closes: the earlier one of the same context is not taken instead.
+    second->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(secondHandle); }, 5000));
+    EXPECT_EQ(ViewerTestApp().GetDataViewers().count(secondHandle), 0u);
+    EXPECT_TRUE(IsWindow(firstHandle));
+    EXPECT_EQ(ViewerTestApp().GetDataViewers().count(firstHandle), 1u);
+
+    // Forgotten by context, the frame is deleted and asks nothing more of the list.
+    m_window->RemoveDataViewer("Same");
+    EXPECT_FALSE(IsWindow(firstHandle));
+    EXPECT_TRUE(ViewerTestApp().GetDataViewers().empty());
+}
+
+TEST_F(AppWndDataViewersTest, NoFramesWhileTheProgramShutsDown)
+{
+    g_bAppShuttingDown = true;
+    EXPECT_EQ(ForReport("SYS1", -1, ""), nullptr);
+    EXPECT_EQ(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1), nullptr);
+    g_bAppShuttingDown = false;
+    EXPECT_TRUE(ViewerTestApp().GetDataViewers().empty());
+}
+
+TEST_F(AppWndDataViewersTest, ABusyMainWindowRefusesAReportAndDeletesItsDefinition)
+{
+    bool deleted = false;
+    m_window->SetBusy(true, 0);
+    EXPECT_EQ(m_window->CreateReportWindow(new TrackedDefinition(&deleted)), nullptr);
+    m_window->SetBusy(false, 0);
+    EXPECT_TRUE(deleted);
+    const std::vector<CString> texts = m_window->GetMessageBarTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "CreateReport failed, MainFrame already in use");
+    EXPECT_FALSE(m_window->IsBusy());
+}
