@@ -307,13 +307,16 @@ void CVantrelAppWnd::ForgetConnectionListView(HWND list)
 int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
                                    int value, BOOL flag)
 {
-    ShowText(text);
+    // The base shows it through SetError, which keeps the text.
     return CMainFrame::ShowMessageBox(window, text, type, caption, kind, value, flag);
 }
 
 int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
-    ShowText(text);
+    // A worker's text comes back through SetError on the user-interface thread, and is kept there.
+    const bool relayed = !platform::IsMainThread() && m_bMessagesEnabled && GetSafeHwnd();
+    if (!relayed)
+        ShowText(text);
     m_nLastMessageKind = kind;
     return CMainFrame::SetError(text, kind, value, type, wait, cursor);
 }

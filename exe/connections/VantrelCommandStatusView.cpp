@@ -45,7 +45,7 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kActiveJobsMinRelease = 720;
+constexpr int kActiveJobsPaneMinRelease = 720;
 constexpr const char* kCompletedText = "Completed successfully";
 constexpr const char* kHistoryLogName = "HistoryLog.txt";
 
@@ -506,7 +506,7 @@ void CVantrelCommandStatusView::ViewWRKACTJOBHelper(const CString& filter)
                     return;
                 const CString system = Cell(row, kSystem);
                 const CString release = GetServerVRMBySystem(system);
-                if (release.IsEmpty() || std::atoi(release.GetString()) < kActiveJobsMinRelease)
+                if (release.IsEmpty() || std::atoi(release.GetString()) < kActiveJobsPaneMinRelease)
                 {
                     MsgBox(this, "Sorry this feature requires Halvos 7.2+", MB_OK | MB_ICONINFORMATION,
                            "KVD Vantrel for Halvos");
