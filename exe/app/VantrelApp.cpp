@@ -8,6 +8,7 @@
 #include "GDIUsageLog.h"
 #include "Globals.h"
 #include "MainFrm.h"
+#include "PathTemplates.h"
 #include "SignonFiles.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
@@ -50,7 +51,6 @@
 namespace
 {
 constexpr const char* kInit = "CVantrelApp::InitInstance";
-constexpr const char* kProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
 constexpr const char* kResourceLibraryName = "libVantrelMRI.so";
 
 void InitLog(const CString& text, int level)
@@ -115,7 +115,7 @@ CString LastWriteText(const CString& path)
 LONG WriteProductString(const char* name, const CString& value)
 {
     LONG status = 0;
-    CVantrelReg::WriteString(HKEY_CURRENT_USER, kProductKey, name, value, status);
+    CVantrelReg::WriteString(HKEY_CURRENT_USER, g_strRegistryRoot, name, value, status);
     return status;
 }
 } // namespace

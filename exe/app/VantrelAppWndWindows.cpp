@@ -6,6 +6,7 @@
 #include "AppLog.h"
 #include "Globals.h"
 #include "MessageRouting.h"
+#include "PathTemplates.h"
 #include "Registry.h"
 #include "VantrelApp.h"
 #include "VantrelConnectionListView.h"
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr const char* kProductKey = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX";
 
 // The cached PTF, group and server build values of the releases before 7.1.
 constexpr const char* kOldReleaseValues[] = {
@@ -176,7 +176,7 @@ void CVantrelAppWnd::ResetRegistryValues()
 {
     ClearGUICache();
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kProductKey, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, g_strRegistryRoot.GetString(), 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS)
     {
         for (const char* name : kOldReleaseValues)
             RegDeleteValueA(key, name);
@@ -185,7 +185,7 @@ void CVantrelAppWnd::ResetRegistryValues()
     for (const char* subkey : kEmptiedSubkeys)
     {
         HKEY child = nullptr;
-        const CString path = CString(kProductKey) + subkey;
+        const CString path = CString(g_strRegistryRoot) + subkey;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, path.GetString(), 0, KEY_ALL_ACCESS, &child) != ERROR_SUCCESS)
             continue;
         RegDeleteTreeA(child, nullptr);
