@@ -103,6 +103,52 @@ CVantrelMDIChildWndEx* FirstTabbedChildWhere(CVantrelMDIClientAreaWnd& clientAre
     return nullptr;
 }
 
+// The frame of a made report child over its document, with its title, active view and
+// first update; false when the frame could not be loaded. A failed first update or a
+// graph window without its graph definition is shown and the child is gone: null then.
+struct ReportChildLoad
+{
+    bool loaded = false;
+    CVantrelMDIChildWndEx* child = nullptr;
+};
+ReportChildLoad LoadReportChild(CMainFrame& frame, CVantrelMDIChildWndEx* child, const CReportWindowClass& windowClass,
+                                const CReportWindowRequest& request, CDocument* document, UINT resource,
+                                const CString& title, UINT icon, bool graph, const CString& identity)
+{
+    CCreateContext context;
+    context.m_pNewViewClass = windowClass.pViewClass;
+    context.m_pCurrentDoc = document;
+    context.m_pCurrentFrame = &frame;
+    if (!child->LoadFrame(resource, kReportChildStyle, &frame, &context, title, static_cast<int>(icon)))
+    {
+        DiscardUnloadedReportChild(child);
+        return {};
+    }
+    child->m_bDeleteWithWindow = TRUE;
+    KeepReportTitle(*child, title);
+    if (windowClass.activeView)
+        if (CView* view = windowClass.activeView(*child, request))
+            child->SetActiveView(view);
+    BOOL updated = TRUE;
+    if (windowClass.initialUpdate)
+        updated = windowClass.initialUpdate(*child, request);
+    else
+        child->InitialUpdateFrame(document, TRUE);
+    if (!updated || !IsWindow(child->GetSafeHwnd()))
+    {
+        frame.SetError("Unable to create " + identity + ": InitialUpdateFrame() failed.", 0, 0, 0, FALSE, TRUE);
+        if (IsWindow(child->GetSafeHwnd()))
+            child->DestroyWindow();
+        return {true, nullptr};
+    }
+    if (graph && windowClass.hasGraphDefinition && !windowClass.hasGraphDefinition(*child))
+    {
+        frame.SetError("Unable to create " + identity + ": graph definition is NULL.", 0, 0, 0, FALSE, TRUE);
+        child->DestroyWindow();
+        return {true, nullptr};
+    }
+    return {true, child};
+}
 } // namespace
 
 CMDIChildWnd* CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition)
@@ -176,42 +222,17 @@ CMDIChildWnd* CMainFrame::CreateReportWindow(CVantrelQueryDefinition* definition
         return nullptr;
     }
     const UINT icon = graph ? kReportGraphIcon : (request.bTreeTable ? kReportTreeTableIcon : kReportSQLListIcon);
-    CCreateContext context;
-    context.m_pNewViewClass = windowClass ? windowClass->pViewClass : nullptr;
-    context.m_pCurrentDoc = definition;
-    context.m_pCurrentFrame = this;
-    if (child)
-        child->m_bDeleteWithWindow = FALSE;
-    if (!child || !child->LoadFrame(m_iFrameKind == 1 ? kReportAppChildResource : kReportViewerChildResource, kReportChildStyle,
-                                    this, &context, title, static_cast<int>(icon)))
-    {
-        DiscardUnloadedReportChild(child);
+    if (!child)
         return refuse("Unable to create " + identity + ": LoadFrame() failed.");
-    }
-    child->m_bDeleteWithWindow = TRUE;
-    KeepReportTitle(*child, title);
-    if (windowClass->activeView)
-        if (CView* view = windowClass->activeView(*child, request))
-            child->SetActiveView(view);
-
-    BOOL updated = TRUE;
-    if (windowClass->initialUpdate)
-        updated = windowClass->initialUpdate(*child, request);
-    else
-        child->InitialUpdateFrame(definition, TRUE);
-    if (!updated || !IsWindow(child->GetSafeHwnd()))
-    {
-        SetError("Unable to create " + identity + ": InitialUpdateFrame() failed.", 0, 0, 0, FALSE, TRUE);
-        if (IsWindow(child->GetSafeHwnd()))
-            child->DestroyWindow();
+    child->m_bDeleteWithWindow = FALSE;
+    const ReportChildLoad load =
+        LoadReportChild(*this, child, *windowClass, request, definition,
+                        m_iFrameKind == 1 ? kReportAppChildResource : kReportViewerChildResource, title, icon, graph,
+                        identity);
+    if (!load.loaded)
+        return refuse("Unable to create " + identity + ": LoadFrame() failed.");
+    if (!load.child)
         return nullptr;
-    }
-    if (graph && windowClass->hasGraphDefinition && !windowClass->hasGraphDefinition(*child))
-    {
-        SetError("Unable to create " + identity + ": graph definition is NULL.", 0, 0, 0, FALSE, TRUE);
-        child->DestroyWindow();
-        return nullptr;
-    }
     def.m_bCreatingWindow = false;
     NotifyWindowOpened(child);
     return child;
@@ -261,40 +282,16 @@ CMDIChildWnd* CMainFrame::CreateCSVGraphWindow(CCSVGraphDocLink* document)
         delete document;
         return nullptr;
     }
-    CCreateContext context;
-    context.m_pNewViewClass = windowClass ? windowClass->pViewClass : nullptr;
-    context.m_pCurrentDoc = document;
-    context.m_pCurrentFrame = this;
-    const UINT resource = m_iFrameKind == 1 ? kReportAppChildResource : kReportViewerChildResource;
-    if (!child ||
-        !child->LoadFrame(resource, kReportChildStyle, this, &context, title, static_cast<int>(kReportGraphIcon)))
-    {
-        DiscardUnloadedReportChild(child);
+    if (!child)
         return refuse("Unable to create " + identity + ": LoadFrame() failed.");
-    }
-    child->m_bDeleteWithWindow = TRUE;
-    KeepReportTitle(*child, title);
-    if (windowClass->activeView)
-        if (CView* view = windowClass->activeView(*child, request))
-            child->SetActiveView(view);
-    BOOL updated = TRUE;
-    if (windowClass->initialUpdate)
-        updated = windowClass->initialUpdate(*child, request);
-    else
-        child->InitialUpdateFrame(document, TRUE);
-    if (!updated || !IsWindow(child->GetSafeHwnd()))
-    {
-        SetError("Unable to create " + identity + ": InitialUpdateFrame() failed.", 0, 0, 0, FALSE, TRUE);
-        if (IsWindow(child->GetSafeHwnd()))
-            child->DestroyWindow();
+    const ReportChildLoad load =
+        LoadReportChild(*this, child, *windowClass, request, document,
+                        m_iFrameKind == 1 ? kReportAppChildResource : kReportViewerChildResource, title,
+                        kReportGraphIcon, true, identity);
+    if (!load.loaded)
+        return refuse("Unable to create " + identity + ": LoadFrame() failed.");
+    if (!load.child)
         return nullptr;
-    }
-    if (windowClass->hasGraphDefinition && !windowClass->hasGraphDefinition(*child))
-    {
-        SetError("Unable to create " + identity + ": graph definition is NULL.", 0, 0, 0, FALSE, TRUE);
-        child->DestroyWindow();
-        return nullptr;
-    }
     doc.m_bCreatingWindow = false;
     NotifyWindowOpened(child);
     return child;
