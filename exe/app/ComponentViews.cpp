@@ -12,6 +12,7 @@
 #include "SettingTexts.h"
 #include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
+#include "TabbedChildWalk.h"
 #include "TextHelpers.h"
 #include "VantrelApp.h"
 #include "VantrelComponentDoc.h"
@@ -365,22 +366,8 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::FindComponentView(const CString& system, 
         return child;
     };
     CMDIClientAreaWnd& area = GetClientArea();
-    if (area.IsMDITabbedGroup())
-    {
-        for (CMFCTabCtrl* tabs : area.GetMDITabGroups())
-            for (int i = tabs->GetTabsNum() - 1; i >= 0; --i)
-                if (CVantrelMDIChildWndEx* child = matches(tabs->GetTabWnd(i)))
-                    return child;
-        return nullptr;
-    }
-    if (area.AreMDITabs())
-    {
-        CMFCTabCtrl& tabs = area.GetMDITabs();
-        for (int i = tabs.GetTabsNum() - 1; i >= 0; --i)
-            if (CVantrelMDIChildWndEx* child = matches(tabs.GetTabWnd(i)))
-                return child;
-        return nullptr;
-    }
+    if (area.IsMDITabbedGroup() || area.AreMDITabs())
+        return FirstTabbedChildWhere(area, matches, TabStripOrder::FromLast);
     CVantrelMDIChildWndEx* latest = nullptr;
     int latestStamp = 0;
     for (const auto& [window, info] : g_componentFrames)

@@ -16,6 +16,7 @@
 #include "ReportDefinitionLink.h"
 #include "ReportWindowClasses.h"
 #include "StatementClauses.h"
+#include "TabbedChildWalk.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -78,29 +79,6 @@ CString ReportGraphIdsText(const CVantrelGraphDefinition* graph)
     CString text;
     text.Format("%d %d %d ", ids.graphID, ids.alternateGraphID, ids.alternateReportID);
     return text;
-}
-
-// The first child window of the tabs that the test accepts: each group from its last tab,
-// or the one tab strip from its first.
-template <class Matches>
-CVantrelMDIChildWndEx* FirstTabbedChildWhere(CVantrelMDIClientAreaWnd& clientArea, const Matches& matches)
-{
-    if (clientArea.IsMDITabbedGroup())
-    {
-        for (CMFCTabCtrl* tabs : clientArea.GetMDITabGroups())
-            for (int i = tabs->GetTabsNum() - 1; i >= 0; --i)
-                if (CVantrelMDIChildWndEx* child = matches(tabs->GetTabWnd(i)))
-                    return child;
-        return nullptr;
-    }
-    if (clientArea.AreMDITabs())
-    {
-        CMFCTabCtrl& tabs = clientArea.GetMDITabs();
-        for (int i = 0; i < tabs.GetTabsNum(); ++i)
-            if (CVantrelMDIChildWndEx* child = matches(tabs.GetTabWnd(i)))
-                return child;
-    }
-    return nullptr;
 }
 
 // The frame of a made report child over its document, with its title, active view and
