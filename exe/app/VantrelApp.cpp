@@ -443,6 +443,9 @@ void CVantrelApp::CreateDocTemplates()
         return;
     for (int i = 0; i < kDocTemplateSlots; ++i)
     {
+        // Made by an earlier call: the first slot stays empty while its classes are missing.
+        if (m_pDocTemplates[i])
+            continue;
         const DocTemplateClasses& entry = kDocTemplates[i];
         const CRuntimeClass* document = CRuntimeClass::FromName(entry.document);
         const CRuntimeClass* frame = CRuntimeClass::FromName(entry.frame);

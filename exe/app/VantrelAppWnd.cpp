@@ -146,6 +146,8 @@ CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)
 
 CVantrelAppWnd::~CVantrelAppWnd()
 {
+    delete m_pStatusProgress;
+    m_pStatusProgress = nullptr;
     if (m_hStatusPulseThread || m_hKeepAliveThread || m_hLogFlushThread)
         JoinWorkers();
     SetConnectionListHost(nullptr);

@@ -82,6 +82,8 @@ void AppHostSuite::TearDown()
 {
     CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
     RegisterSignonPrompt(nullptr);
+    // Texts posted to the window are delivered (and their records freed) before it goes.
+    QCoreApplication::processEvents();
     m_window.reset();
     CVantrelAppWnd::RemoveAllConnectionInfo();
     ClearObjectCheckCache(FALSE);
