@@ -216,6 +216,7 @@ BOOL CVantrelApp::InitInstance()
             splash = nullptr;
         }
     }
+    m_pSplash = splash;
     const HWND splashWindow = splash ? splash->GetSafeHwnd() : nullptr;
 
     CreateDocTemplates();
@@ -373,6 +374,13 @@ int CVantrelApp::ExitInstance()
     AddToLog("Closing log file", LOG_FATAL, __FILE__, __LINE__, "CVantrelApp::ExitInstance");
     // Start-up workers (housekeeping, usage log) end before the globals they read go.
     JoinStartupThreads();
+    if (m_pSplash)
+    {
+        if (IsWindow(m_pSplash->GetSafeHwnd()))
+            m_pSplash->DestroyWindow();
+        delete m_pSplash;
+        m_pSplash = nullptr;
+    }
     for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(m_mapDataViewers))
         if (IsWindow(handle))
             frame->DestroyWindow();

@@ -19,6 +19,8 @@ struct HINTERNET__;
 // Sent by the new-client check to the main window: wParam the newer build found on the web.
 constexpr UINT WM_VANTREL_NEW_CLIENT_BUILD = 1053;
 
+class CVantrelLogo;
+
 class CVantrelApp : public CWinAppEx
 {
 public:
@@ -101,6 +103,8 @@ public:
     BOOL m_bInteractive = TRUE;
     // When COM came up: the start of this session.
     std::time_t m_tSessionStart = 0;
+    // The start-up splash; it hides itself, and goes with the application.
+    CVantrelLogo* m_pSplash = nullptr;
     CString m_strText;
     CMultiDocTemplate* m_pDocTemplates[kDocTemplateSlots] = {};
     // Passed by the frames to their docking-pane set-up.
