@@ -326,5 +326,5 @@ void CVantrelAppWnd::ConfigureSSL(const CString& system, FKLHANDLE systemObject,
 
 BOOL CVantrelAppWnd::IsOpeningComponentView()
 {
-    return g_bPrecreatingConnections ? TRUE : FALSE;
+    return IsPrecreatingConnections();
 }
