@@ -231,6 +231,11 @@ void CVantrelAppWnd::OnClose()
         VANTREL_LOG(CString("Interface already in use.") + kOnClose, LOG_ERROR, kOnClose);
         return;
     }
+    if (IsPrecreatingConnections())
+    {
+        SetError("Can't quit because GUI is creating additional connections", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
     KillTimer(1);
     CMainFrame::OnClose();
 }

@@ -96,6 +96,24 @@ TEST_F(AppWndCloseTest, ABusyFrameOrANoToTheQuestionKeepsTheProgramRunning)
     EXPECT_FALSE(g_bMainWndClosing);
 }
 
+TEST_F(AppWndCloseTest, ClosingWhileConnectionsArePrecreatedStaysUntilTheyAre)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const HWND self = m_window->GetSafeHwnd();
+    g_bPrecreatingConnections = true;
+    Close(*m_window);
+    PumpUntil([&] { return !m_window->GetErrorText().IsEmpty(); });
+    g_bPrecreatingConnections = false;
+    EXPECT_EQ(m_window->GetErrorText(), "Can't quit because GUI is creating additional connections");
+    EXPECT_TRUE(IsWindow(self));
+    EXPECT_FALSE(g_bMainWndClosing);
+
+    // Once the worker ended, the close goes through: the refusal left the frame unbusy.
+    Close(*m_window);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(self); }));
+    EXPECT_TRUE(g_bMainWndClosing);
+}
+
 TEST_F(AppWndCloseTest, TheWindowHostsTheConnectionListOnceWithTheClientAccessProduct)
 {
     ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
