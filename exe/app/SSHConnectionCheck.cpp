@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "CoreMessages.h"
 #include "DocumentOpener.h"
+#include "HelperProcesses.h"
 #include "ProgramRunner.h"
 #include "SignonPrompt.h"
 #include "VantrelPaths.h"
@@ -48,7 +49,8 @@ ConnectionInfoPtr CVantrelAppWnd::IsSSHConnectionAvailable(const CString& system
     const ConnectionInfoPtr info = GetConnectionInfo(system);
     if (!info)
         return nullptr;
-    if (info->m_bTransferVerified)
+    // A console helper kept connected to the system needs no test.
+    if (info->m_bTransferVerified || IsHelperProcessRunning(system + "_0"))
         return info;
     info->m_bTransferVerified = 0;
     const BOOL own = !info->m_bIsHalvos;

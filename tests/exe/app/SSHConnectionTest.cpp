@@ -7,7 +7,9 @@
 #include "AppWndTestSupport.h"
 #include "CoreMessages.h"
 #include "ErrorDialogHook.h"
+#include "HelperProcesses.h"
 #include "LoopbackPorts.h"
+#include "Processes.h"
 #include "PumpUntil.h"
 #include "VantrelAppWnd.h"
 #include "VantrelPaths.h"
@@ -263,4 +265,46 @@ TEST_F(SSHConnectionTest, ThePasswordReachesPlinkIntactAndNoCommandLineShowsIt)
         EXPECT_EQ(received.readAll(), QByteArray(password) + '\n');
     }
     qputenv("PATH", path);
+}
+
+namespace
+{
+class KeptHelperTest : public CoreTest
+{
+protected:
+    void SetUp() override
+    {
+        CoreTest::SetUp();
+        m_window = std::make_unique<CVantrelAppWnd>();
+        ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        CoreTest::TearDown();
+    }
+    std::unique_ptr<CVantrelAppWnd> m_window;
+};
+} // namespace
+
+TEST_F(KeptHelperTest, AConsoleKeptRunningForTheSystemPassesWithoutATest)
+{
+    CString details;
+    // Quiet and without a password nothing can be tried: no record comes back.
+    EXPECT_EQ(m_window->IsSSHConnectionAvailable("PartSys ", details, TRUE), nullptr);
+
+    PROCESS_INFORMATION process;
+    ASSERT_TRUE(CreateProcess("/bin/sleep", {"60"}, 0, nullptr, nullptr, &process));
+    KeepHelperProcess("partsys_0", process.hProcess);
+    EXPECT_TRUE(IsHelperProcessRunning("PARTSYS_0"));
+    EXPECT_FALSE(IsHelperProcessRunning("partsys_1"));
+    const ConnectionInfoPtr record = m_window->IsSSHConnectionAvailable("PartSys ", details, TRUE);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->m_bTransferVerified) << "a kept console is no verified transfer";
+
+    ASSERT_TRUE(TerminateProcess(process.hProcess, 1));
+    EXPECT_TRUE(PumpUntil([] { return !IsHelperProcessRunning("partsys_0"); }));
+    EXPECT_EQ(m_window->IsSSHConnectionAvailable("PartSys ", details, TRUE), nullptr);
+    KeepHelperProcess("partsys_0", nullptr);
 }

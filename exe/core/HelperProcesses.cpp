@@ -1,0 +1,40 @@
+#include "HelperProcesses.h"
+
+#include "KernelObjects.h"
+
+#include <map>
+#include <mutex>
+
+namespace
+{
+std::mutex g_helperProcessesMutex;
+std::map<QString, HANDLE> g_helperProcesses;
+
+QString HelperProcessKey(const CString& key)
+{
+    return key.Q().toLower();
+}
+} // namespace
+
+void KeepHelperProcess(const CString& key, HANDLE process)
+{
+    HANDLE previous = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_helperProcessesMutex);
+        HANDLE& kept = g_helperProcesses[HelperProcessKey(key)];
+        previous = kept;
+        kept = process;
+    }
+    if (previous && previous != process)
+        CloseHandle(previous);
+}
+
+BOOL IsHelperProcessRunning(const CString& key)
+{
+    std::lock_guard<std::mutex> lock(g_helperProcessesMutex);
+    const auto found = g_helperProcesses.find(HelperProcessKey(key));
+    if (found == g_helperProcesses.end() || !found->second)
+        return FALSE;
+    DWORD exitCode = 0;
+    return GetExitCodeProcess(found->second, &exitCode) && exitCode == STILL_ACTIVE ? TRUE : FALSE;
+}

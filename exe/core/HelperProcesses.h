@@ -1,0 +1,11 @@
+#pragma once
+// The helper processes the partition layer keeps running for a system between uses (an
+// SSH console left connected), by key: the system name, "_" and a number. Any thread.
+#include "CString.h"
+#include "Win32Types.h"
+
+// Takes over the process handle; a process kept before under the key is forgotten and
+// its handle closed (the process itself goes on).
+void KeepHelperProcess(const CString& key, HANDLE process);
+// TRUE while the process kept under the key (case-insensitive) still runs.
+BOOL IsHelperProcessRunning(const CString& key);
