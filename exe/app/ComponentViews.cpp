@@ -5,9 +5,12 @@
 #include "AppLog.h"
 #include "CMFCTabCtrl.h"
 #include "CoreMessages.h"
+#include "HostApiWrappers.h"
 #include "HostNames.h"
+#include "LibraryFilterPaneLink.h"
 #include "NumberText.h"
 #include "ODBCConnection.h"
+#include "RemoteDBCommand.h"
 #include "ReportWindowClasses.h"
 #include "SettingTexts.h"
 #include "StoredProcedureMgrLink.h"
@@ -35,6 +38,10 @@ constexpr UINT kComponentFrameResource = 4870;
 constexpr DWORD kComponentChildStyle = 0x41CF0000; // WS_CHILD | WS_MAXIMIZE | WS_OVERLAPPEDWINDOW
 constexpr int kRequestsComponent = 18;
 constexpr int kMinimumVRM = 720;
+constexpr int kKnowledgeBaseComponent = 19;
+constexpr int kSSHExplorerComponent = 12;
+const char* const kProcedureFolder = "/QKVD/UserData/Vantrel/tmp/";
+const char* const kOwnerCommand = "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('QZKMGUI')";
 
 const char* const kCommonRoutines =
     "QZKMRUNSQ2, GETNEXTTBL, QZKMCNVKF4, QZKMCNCSF4, QZKMCNQXF, QZKMCNGVF2, QZKMRUNDFU, QZKMDRPTBL, QZKMVKCRTA, "
@@ -143,6 +150,9 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
     if (!parent || !IsWindow(parent->GetSafeHwnd()))
         return refuse("Can't create component view.  Parent window provided not valid");
     SetCompareMode(FALSE);
+    // The new window starts from the filter that is on screen.
+    if (ILibraryFilterPane* pane = GetLibraryFilterPane(); pane && pane->IsPaneVisible())
+        pane->ApplyFilter();
 
     CVantrelComponentDoc naming;
     naming.SetComponentType(static_cast<UINT>(type), systemType);
@@ -170,9 +180,13 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
     const BOOL quiet = CVantrelPreferences::GetInt("ShowSQLScriptsAtStartup", 0) == 0 ? TRUE : FALSE;
 
     CString analysisSystem;
-    if (type == 3 || type == 10 || type == 12)
-        return refuse("No connection"); // partition systems open through the SSH helper, which is not here yet
-    if (!local)
+    // The partition components 3 and 10 need the analysis-database choice of the partition
+    // layer, which is not here yet; the SSH Explorer needs only the console.
+    if (type == 3 || type == 10)
+        return refuse("No connection");
+    if (type == kSSHExplorerComponent && !IsSSHConnectionAvailable(system))
+        return refuse("No connection");
+    if (!local && type != kSSHExplorerComponent)
         analysisSystem = system;
 
     if (!analysisSystem.IsEmpty())
@@ -197,7 +211,12 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
             return refuse("Halvos systems running versions older than 7.2 (V7R2) cannot be used.");
 
         const CString state = CSystemCache::GetCHKINSTALL(analysisSystem);
-        const BOOL lastSet = state.GetLength() >= 5 && state[4] == '1' ? TRUE : FALSE;
+        BOOL lastSet = state.GetLength() >= 5 && state[4] == '1' ? TRUE : FALSE;
+        // Without an install state the procedures' work folder tells.
+        if (state.IsEmpty())
+            lastSet = session->RunCommand(analysisSystem, CString("QSYS/DSPLNK OBJ('") + kProcedureFolder + "')") == 0
+                          ? TRUE
+                          : FALSE;
         QDir().mkpath((GetExeDir() + "/FTP").Q());
 
         StoredProcedureMgrRequest request;
@@ -226,15 +245,26 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
             {
                 CreateRoutineList(*manager, kCommonRoutines);
                 if (std::unique_ptr<IStoredProcedureMgr> own = CreateStoredProcedureMgr(request))
+                {
                     CreateRoutineList(*own, ComponentRoutines(type));
+                    if (type == kKnowledgeBaseComponent && !FileExists(session, "QUSRSYS", "QAZKMKBFLD"))
+                        own->CallProcedure("QZKMKBCRT", "'QZKMGUI', 'VANTREL'", "Tables created successfully");
+                }
             }
             VANTREL_LOG(analysisSystem + "Initializing stored procedures took " +
                             IntToString(static_cast<int>(clock.elapsed())),
                         LOG_INFO, kFunction);
-            if (CVantrelPreferences::GetInt("UpdateQZKMGUIOwner", 0) == 1 && quiet)
-                session->RunCommand(analysisSystem, "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('QZKMGUI')");
+            if (CVantrelPreferences::GetInt("UpdateQZKMGUIOwner", 0) == 1)
+            {
+                if (quiet)
+                    session->RunCommand(analysisSystem, kOwnerCommand);
+                else if (CRemoteDBCommand::GetCommandCount() > 0)
+                    CRemoteDBCommand::AddCLCommand(analysisSystem, kOwnerCommand,
+                                                   "Object owner for all objects in QZKMGUI set to QSECOFR");
+            }
         }
     }
+    CRemoteDBCommand::StartThread();
 
     CString title = MakeWindowTitle(local ? CString() : system, name);
     if (!library.IsEmpty())
@@ -307,6 +337,14 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
     else
         child->InitialUpdateFrame(doc, TRUE);
     child->ShowWindow(SW_SHOW);
+    CMDIClientAreaWnd& area = GetClientArea();
+    if (area.IsMDITabbedGroup() && area.GetMDITabGroups().size() > 1)
+    {
+        // The new window joins the active group first, then moves one group back.
+        area.UpdateTabs(TRUE);
+        if (area.GetActiveChild() == child)
+            area.MDITabMoveToNextGroup(FALSE);
+    }
 
     CString trimmed = system;
     trimmed.Trim();
@@ -348,6 +386,14 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::OpenGraphsView(const CString& system, con
 {
     m_strPendingView = "GRAPHS";
     return CreateComponentView(this, system, 11, 0, "", nullptr, library, collection, folderText, "Halvos");
+}
+
+CVantrelMDIChildWndEx* CVantrelAppWnd::ReopenOutputView(CVantrelComponentDoc* document)
+{
+    if (!document)
+        return nullptr;
+    m_strPendingView = document->m_strWorkWithKind == "WRKOUTQ" ? "WRKOUTQ" : "WRKSPLF";
+    return CreateComponentView(this, document->m_strSystemName, 11, 0, "", document, "", "", "", "Halvos");
 }
 
 CVantrelMDIChildWndEx* CVantrelAppWnd::FindComponentView(const CString& system, int type)

@@ -278,6 +278,9 @@ public:
                                           const CString& folderText);
     CVantrelMDIChildWndEx* OpenGraphsView(const CString& system, const CString& library, const CString& collection,
                                           const CString& folderText);
+    // The Halvos Explorer over an existing document again, on its output queues or its
+    // spooled files; null for a null document.
+    virtual CVantrelMDIChildWndEx* ReopenOutputView(CVantrelComponentDoc* document);
     // The open component window of the system and type nearest the end of the tabs, or null.
     CVantrelMDIChildWndEx* FindComponentView(const CString& system, int type);
     // The view the next component window's tree opens on ("TABLES", "GRAPHS", ...).

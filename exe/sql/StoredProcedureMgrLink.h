@@ -25,6 +25,13 @@ public:
     // Creates or refreshes one named routine of the server library; FALSE while no
     // manager that creates routines is registered.
     virtual BOOL CreateRoutine(const CString& /*routine*/) { return FALSE; }
+    // Calls a routine of the server library with the parameter text; TRUE when its answer
+    // holds the expected text. FALSE while no manager that calls routines is registered.
+    virtual BOOL CallProcedure(const CString& /*routine*/, const CString& /*parameters*/,
+                               const CString& /*expectedText*/)
+    {
+        return FALSE;
+    }
 };
 
 struct StoredProcedureMgrRequest

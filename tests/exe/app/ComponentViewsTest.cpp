@@ -8,7 +8,12 @@
 #include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
 #include "Globals.h"
+#include "HelperProcesses.h"
+#include "HostApi.h"
+#include "LibraryFilterPaneLink.h"
+#include "Processes.h"
 #include "PumpUntil.h"
+#include "RemoteDBCommand.h"
 #include "ReportWindowClasses.h"
 #include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
@@ -55,6 +60,8 @@ struct RoutineLog
 {
     std::vector<CString> created;
     CString failing;
+    std::vector<CString> called;
+    std::vector<BOOL> lastSet;
 };
 class RecordingRoutines : public IStoredProcedureMgr
 {
@@ -65,6 +72,11 @@ public:
     {
         m_log.created.push_back(routine);
         return routine == m_log.failing ? FALSE : TRUE;
+    }
+    BOOL CallProcedure(const CString& routine, const CString& parameters, const CString& expectedText) override
+    {
+        m_log.called.push_back(routine + "|" + parameters + "|" + expectedText);
+        return TRUE;
     }
 
 private:
@@ -87,8 +99,12 @@ protected:
             return TRUE;
         };
         RegisterReportWindowClass("CVantrelSplitterChildWnd", windowClass);
-        SetStoredProcedureMgrFactory([this](const StoredProcedureMgrRequest&)
-                                     { return std::make_unique<RecordingRoutines>(m_routines); });
+        SetStoredProcedureMgrFactory(
+            [this](const StoredProcedureMgrRequest& request)
+            {
+                m_routines.lastSet.push_back(request.lastSet);
+                return std::make_unique<RecordingRoutines>(m_routines);
+            });
     }
     void TearDown() override
     {
@@ -243,6 +259,120 @@ TEST_F(ComponentViewsTest, NoToTheGatewayRoutineQuestionStillOpensTheWindow)
               "An error occurred while trying to a load stored procedure QZKMIODBC. Continue loading stored "
               "procedures?");
     EXPECT_EQ(m_routines.created.size(), 1u) << "No skips the other routines";
+}
+
+namespace
+{
+// The filter pane as the pane code registers it.
+class CountingFilterPane : public ILibraryFilterPane
+{
+public:
+    bool IsPaneVisible() override { return m_bVisible; }
+    void ApplyFilter() override { ++m_nApplied; }
+    bool m_bVisible = false;
+    int m_nApplied = 0;
+};
+} // namespace
+
+TEST_F(ComponentViewsTest, TheVisibleFilterPaneIsAppliedBeforeTheWindowOpens)
+{
+    CountingFilterPane pane;
+    SetLibraryFilterPane(&pane);
+    ASSERT_NE(Open(11), nullptr);
+    EXPECT_EQ(pane.m_nApplied, 0) << "a hidden pane is not applied";
+    pane.m_bVisible = true;
+    ASSERT_NE(Open(11), nullptr);
+    SetLibraryFilterPane(nullptr);
+    EXPECT_EQ(pane.m_nApplied, 1);
+}
+
+TEST_F(ComponentViewsTest, TheKnowledgeBaseCreatesItsTablesOnlyWhenTheyAreMissing)
+{
+    ASSERT_NE(Open(19), nullptr);
+    ASSERT_EQ(m_routines.called.size(), 1u);
+    EXPECT_EQ(m_routines.called[0], "QZKMKBCRT|'QZKMGUI', 'VANTREL'|Tables created successfully");
+    EXPECT_EQ(m_routines.created.back(), "QZKMKBCRT");
+
+    ASSERT_EQ(Run("CRTPF FILE(QUSRSYS/QAZKMKBFLD) RCDLEN(80)"), 0);
+    ClearObjectCheckCache(FALSE); // the first opening's check remembered the table as missing
+    ASSERT_NE(Open(19), nullptr);
+    EXPECT_EQ(m_routines.called.size(), 1u) << "the table exists: no second call";
+    ASSERT_EQ(Run("DLTF FILE(QUSRSYS/QAZKMKBFLD)"), 0);
+}
+
+TEST_F(ComponentViewsTest, TheOwnerChangeIsQueuedOnlyBehindShownStatements)
+{
+    CVantrelPreferences::SetInt("UpdateQZKMGUIOwner", 1, TRUE);
+    CVantrelPreferences::SetInt("ShowSQLScriptsAtStartup", 1, TRUE);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    ASSERT_NE(Open(11), nullptr);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0) << "an empty queue gets no owner change";
+
+    CRemoteDBCommand::AddCommand(kSystem, "VALUES 1", "", 0, FALSE);
+    ASSERT_NE(Open(11), nullptr);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 2);
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(1);
+    EXPECT_EQ(queued.m_strCommand,
+              CRemoteDBCommand::BuildQcmdexcStatement("CALL PGM(QZKMGUI/CHGOBJOWN) PARM('QZKMGUI')"));
+    EXPECT_EQ(queued.m_strExpectedResult, "Object owner for all objects in QZKMGUI set to QSECOFR");
+    // The opening started the queue's worker, which runs both.
+    EXPECT_TRUE(PumpUntil(
+        [] { return !CRemoteDBCommand::m_bRunning && CRemoteDBCommand::GetCommandInfoAt(1).m_strStatus != "Waiting"; },
+        60000));
+    CRemoteDBCommand::Clear();
+}
+
+TEST_F(ComponentViewsTest, WithSeveralTabGroupsTheNewWindowGoesOneGroupBack)
+{
+    CMDIClientAreaWnd& area = m_window->GetClientArea();
+    if (!area.IsMDITabbedGroup())
+        GTEST_SKIP() << "the window is not in tab-group mode";
+    TestComponentFrame* first = Open(11);
+    TestComponentFrame* second = Open(11);
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(PumpUntil([&] { return area.FindTabGroup(second->GetSafeHwnd()) != nullptr; }));
+    EXPECT_EQ(area.GetMDITabGroups().size(), 1u);
+    area.MDITabNewGroup(TRUE);
+    ASSERT_EQ(area.GetMDITabGroups().size(), 2u);
+    ASSERT_EQ(area.FindTabGroup(second->GetSafeHwnd()), area.GetMDITabGroups().back());
+
+    TestComponentFrame* third = Open(11);
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return area.FindTabGroup(third->GetSafeHwnd()) == area.GetMDITabGroups().front(); }));
+    EXPECT_EQ(area.GetMDITabGroups().size(), 2u);
+}
+
+TEST_F(ComponentViewsTest, AnOutputDocumentIsShownAgainOnItsQueuesOrItsSpooledFiles)
+{
+    EXPECT_EQ(m_window->ReopenOutputView(nullptr), nullptr);
+    for (const char* kind : {"WRKOUTQ", "WRKSPLF", ""})
+    {
+        auto document = std::make_unique<CVantrelComponentDoc>();
+        ComponentDocInit init;
+        init.m_iComponentType = 11;
+        init.m_strSystemName = kSystem;
+        document->Initialize(init);
+        document->m_strWorkWithKind = kind;
+        CVantrelComponentDoc* shown = document.get();
+        auto* frame = dynamic_cast<TestComponentFrame*>(m_window->ReopenOutputView(document.release()));
+        ASSERT_NE(frame, nullptr) << kind;
+        EXPECT_EQ(frame->m_pDocument.get(), shown) << kind;
+        EXPECT_EQ(shown->m_strWorkWithKind, CString(kind) == "WRKOUTQ" ? "WRKOUTQ" : "WRKSPLF") << kind;
+        EXPECT_TRUE(m_window->m_strPendingView.IsEmpty());
+    }
+}
+
+TEST_F(ComponentViewsTest, TheSSHExplorerOpensOverAKeptConsoleWithoutHostRoutines)
+{
+    PROCESS_INFORMATION console;
+    ASSERT_TRUE(CreateProcess("/bin/sleep", {"60"}, 0, nullptr, nullptr, &console));
+    KeepHelperProcess(CString(kSystem) + "_0", console.hProcess);
+    TestComponentFrame* frame = Open(12);
+    TerminateProcess(console.hProcess, 1);
+    KeepHelperProcess(CString(kSystem) + "_0", nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(m_routines.created.empty()) << "no analysis system: no routines";
+    EXPECT_NE(frame->Title().Find(CString(kSystem) + ":  SSH Explorer"), -1) << frame->Title().ToStdString();
 }
 
 TEST_F(ComponentViewsTest, AParentThatIsNoWindowOpensNothing)
