@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -298,6 +300,30 @@ TEST_F(ComponentViewsTest, TheKnowledgeBaseCreatesItsTablesOnlyWhenTheyAreMissin
     ASSERT_NE(Open(19), nullptr);
     EXPECT_EQ(m_routines.called.size(), 1u) << "the table exists: no second call";
     ASSERT_EQ(Run("DLTF FILE(QUSRSYS/QAZKMKBFLD)"), 0);
+}
+
+TEST_F(ComponentViewsTest, WithoutAnInstallStateTheProcedureFolderMarksTheLastRoutineSet)
+{
+    ASSERT_NE(Open(11), nullptr);
+    ASSERT_EQ(m_routines.lastSet.size(), 2u);
+    EXPECT_FALSE(m_routines.lastSet[0]) << "the demo host's install state has no fifth mark";
+
+    // The install check's answer is lost: the host's folder of the procedures decides.
+    const QString folder = s_host->IfsDirectory() + "/QKVD/UserData/Vantrel/tmp";
+    QDir(folder).removeRecursively();
+    const auto openWithoutInstallState = [&]
+    {
+        CSystemCache::SetCHKINSTALL(kSystem, "");
+        ASSERT_EQ(Control("dropafter CHKINSTALL"), "ok");
+        ASSERT_NE(Open(11), nullptr);
+    };
+    openWithoutInstallState();
+    ASSERT_EQ(m_routines.lastSet.size(), 4u);
+    EXPECT_FALSE(m_routines.lastSet[2]);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    openWithoutInstallState();
+    ASSERT_EQ(m_routines.lastSet.size(), 6u);
+    EXPECT_TRUE(m_routines.lastSet[4]);
 }
 
 TEST_F(ComponentViewsTest, TheOwnerChangeIsQueuedOnlyBehindShownStatements)
