@@ -180,10 +180,16 @@ bool Seed(sqlite3* db, std::string& error)
 
 bool SeedServerRelease(sqlite3* db, const std::string& release, std::string& error)
 {
+    return SeedServerRelease(db, "QZKMGUI", release, error);
+}
+
+bool SeedServerRelease(sqlite3* db, const std::string& library, const std::string& release, std::string& error)
+{
     const std::string value = ServerReleaseValue(release);
     const bool stored = HostSql(db, "INSERT INTO data_areas(library, name, type, length, decimals, value, text) "
-                                    "VALUES('QZKMGUI', 'QZKMVRM', '*CHAR', 100, 0, ?, 'Server code release')")
-                            .Bind(1, value)
+                                    "VALUES(?, 'QZKMVRM', '*CHAR', 100, 0, ?, 'Server code release')")
+                            .Bind(1, library)
+                            .Bind(2, value)
                             .Run();
     if (!stored)
         error = "cannot write the server release";

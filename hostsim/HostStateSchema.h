@@ -19,6 +19,8 @@ inline constexpr const char* kServerCodeBuild = "01380";
 inline constexpr const char* kServerCodeBuilt = "2022-07-15-12.00.00";
 // The server library's QZKMVRM data area: its code is at the host's release.
 bool SeedServerRelease(sqlite3* db, const std::string& release, std::string& error);
+// The same data area of another server library (ROVADEZ, QZKMGV).
+bool SeedServerRelease(sqlite3* db, const std::string& library, const std::string& release, std::string& error);
 // The value of a QZKMVRM data area whose code is at the release ("V7R5M0").
 std::string ServerReleaseValue(const std::string& release);
 } // namespace HostStateSchema

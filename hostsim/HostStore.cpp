@@ -25,6 +25,7 @@
 
 namespace
 {
+const char* const kHostStoreServerLibraries[] = {"ROVADEZ", "QZKMGV"};
 const char* const kStateSchema = R"SQL(
 CREATE TABLE system_values(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE user_profiles(name TEXT PRIMARY KEY, password_hash TEXT NOT NULL,
@@ -185,6 +186,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
     }
     if (!HostStateSchema::SeedServerRelease(state.db, options.release, error))
         return false;
+    if (options.allServerLibraries)
+        for (const char* library : kHostStoreServerLibraries)
+            if (!HostStateSchema::SeedServerRelease(state.db, library, options.release, error))
+                return false;
 
     Database libraries;
     if (sqlite3_open_v2(LibrariesPath(options.directory).c_str(), &libraries.db,
@@ -199,6 +204,10 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         !HostCatalog::CreateSchema(libraries.db, error) || !HostSoftware::Create(libraries.db, error) ||
         !HostSoftware::Seed(libraries.db, options.release, error))
         return false;
+    if (options.allServerLibraries)
+        for (const char* library : kHostStoreServerLibraries)
+            if (!HostCatalog::AddLibrary(libraries.db, library, "*PROD", "Vantrel server library", error))
+                return false;
     return !options.demoSeed || DemoData::Generate(libraries.db,
                                                    {*options.demoSeed, AsciiUpper(options.systemName), options.release,
                                                     options.demoNow, options.demoRows},

@@ -31,7 +31,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
-                         "                  [--time-zone ZONE]\n"
+                         "                  [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]\n");
@@ -74,6 +74,13 @@ int main(int argc, char** argv)
         create.user = options["--user"];
         if (options.count("--release"))
             create.release = options["--release"];
+        if (options.count("--server-libraries"))
+        {
+            // "all": the job-wait and trace server libraries beside the base one.
+            if (options["--server-libraries"] != "all" && options["--server-libraries"] != "base")
+                return Usage();
+            create.allServerLibraries = options["--server-libraries"] == "all";
+        }
         if (options.count("--time-zone"))
         {
             // The host's clock runs in this zone, such as Asia/Tokyo.

@@ -117,6 +117,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())
         createArguments << QStringLiteral("--time-zone") << m_options.timeZone;
+    if (m_options.allServerLibraries)
+        createArguments << QStringLiteral("--server-libraries") << QStringLiteral("all");
     // A large demo member takes its time on a loaded machine: a second more per 10,000 rows.
     const int createMs = 60000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000));
     const ChildResult created = RunChild(program, createArguments, createMs);

@@ -26,6 +26,7 @@ public:
         long long demoRows = 0; // from 1: the running demo collection's job file has this many rows
         QString release;   // empty: the daemon's default
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
+        bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI
     };
 
     HostSimFixture();

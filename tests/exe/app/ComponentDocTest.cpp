@@ -148,3 +148,46 @@ TEST_F(ComponentDocHostTest, NoConnectionGivesNoLevel)
     doc.m_strSystemName = "nosuchsys";
     EXPECT_EQ(doc.GetServerVRM(FALSE), nullptr);
 }
+
+namespace
+{
+// A host with every server library installed: each carries its own code's level.
+class AllServerLibrariesDocTest : public ComponentDocHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(AllServerLibrariesDocTest, EachComponentReadsItsServerLibrarysLevel)
+{
+    for (const UINT type : {0u, 1u, 5u, 7u, 11u})
+    {
+        CVantrelComponentDoc doc;
+        doc.m_strSystemName = kSystem;
+        doc.SetComponentType(type, "");
+        const ServerLevelRecord* level = doc.GetServerVRM(TRUE);
+        ASSERT_NE(level, nullptr) << type;
+        EXPECT_EQ(level->m_strVRM, "V7R5M0") << type;
+        EXPECT_EQ(level->m_strBuild, "01380") << type;
+        EXPECT_EQ(level->m_strBuildStamp, "2022-07-15-12.00.00") << type;
+    }
+
+    // The job-wait library's own value: the Vorsker document reads it, the Explorer not.
+    ASSERT_EQ(Run("QSYS/CHGDTAARA DTAARA(ROVADEZ/QZKMVRM) VALUE('V7R5M0   V7R5M0  01381 2023-01-02-03.04.05')"), 0);
+    CVantrelComponentDoc jobWait;
+    jobWait.m_strSystemName = kSystem;
+    jobWait.SetComponentType(1, "");
+    ASSERT_NE(jobWait.GetServerVRM(TRUE), nullptr);
+    EXPECT_EQ(jobWait.GetServerVRM(FALSE)->m_strBuild, "01381");
+    CVantrelComponentDoc explorer;
+    explorer.m_strSystemName = kSystem;
+    explorer.SetComponentType(11, "");
+    ASSERT_NE(explorer.GetServerVRM(TRUE), nullptr);
+    EXPECT_EQ(explorer.GetServerVRM(FALSE)->m_strBuild, "01380");
+}
