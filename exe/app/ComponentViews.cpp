@@ -137,6 +137,9 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
 {
     static const char* const kFunction = "CVantrelAppWnd::CreateComponentView";
     const CString prefix = system + " (0) - ";
+    // Taken at once, so that an opening that fails leaves no view for the next one.
+    const CString pendingView = m_strPendingView;
+    m_strPendingView.Empty();
     const auto refuse = [&](const CString& text) -> CVantrelMDIChildWndEx*
     {
         SetError(prefix + text, 0, 0, 0, FALSE, TRUE);
@@ -290,14 +293,12 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
         created->Initialize(init);
         doc = created.get();
     }
-    if (!m_strPendingView.IsEmpty())
+    if (!pendingView.IsEmpty())
     {
-        doc->m_strWorkWithKind = m_strPendingView;
-        if (m_strPendingView == "TABLES" || m_strPendingView == "GRAPHS")
-            title =
-                NextWindowNumber() + " " +
-                doc->BuildSearchTitle(m_strPendingView, system, library, collection, folderText, "", "", "", "", "");
-        m_strPendingView.Empty();
+        doc->m_strWorkWithKind = pendingView;
+        if (pendingView == "TABLES" || pendingView == "GRAPHS")
+            title = NextWindowNumber() + " " +
+                    doc->BuildSearchTitle(pendingView, system, library, collection, folderText, "", "", "", "", "");
     }
 
     const int stamp = ++g_componentWindowCounter;

@@ -404,8 +404,13 @@ TEST_F(ComponentViewsTest, TheSSHExplorerOpensOverAKeptConsoleWithoutHostRoutine
 TEST_F(ComponentViewsTest, AParentThatIsNoWindowOpensNothing)
 {
     CWnd stray;
+    m_window->m_strPendingView = "TABLES";
     EXPECT_EQ(m_window->CreateComponentView(&stray, kSystem, 1, 0, "", nullptr, "", "", "", "Halvos"), nullptr);
     EXPECT_TRUE(Said(CString(kSystem) + " (0) - Can't create component view.  Parent window provided not valid"));
+    // The failed opening used up its view: the next window opens on none.
+    TestComponentFrame* next = Open(11);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(dynamic_cast<CVantrelComponentDoc&>(*next->m_pDocument).m_strWorkWithKind.IsEmpty());
 }
 
 namespace
