@@ -10,3 +10,5 @@ constexpr unsigned int ID_OPEN_APPDATA_FOLDER = 38328;
 constexpr unsigned int ID_OPEN_TEMP_FOLDER = 38329;
 // The main window's update history command.
 constexpr unsigned int ID_APP_UPDATE_HISTORY = 33246;
+// Deletes the current user's spooled files on the current system.
+constexpr unsigned int ID_DELETE_CURRENT_SPOOLED_FILES = 37167;

@@ -17,6 +17,7 @@
 #include "MainWindowGeometry.h"
 #include "MessageRouting.h"
 #include "QueueMessages.h"
+#include "ReportMenuIds.h"
 #include "Screen.h"
 #include "SignonPrompt.h"
 #include "SyncObjects.h"
@@ -136,6 +137,10 @@ ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
 ON_COMMAND(ID_APP_UPDATE_HISTORY, ShowUpdateHistory)
 
 ON_MESSAGE(WM_VANTREL_PROGRESS_RECORD, OnProgressRecord)
+ON_COMMAND(ID_OPEN_DATA_VIEWER, OnOpenDataViewer)
+ON_COMMAND_RANGE(ID_LAUNCH_DATA_VIEWER_FIRST, ID_LAUNCH_DATA_VIEWER_LAST, OnLaunchDataViewer)
+ON_COMMAND(ID_DELETE_CURRENT_SPOOLED_FILES, OnDeleteCurrentSpooledFiles)
+ON_UPDATE_COMMAND_UI(ID_DELETE_CURRENT_SPOOLED_FILES, OnUpdateDeleteCurrentSpooledFiles)
 END_MESSAGE_MAP()
 
 CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)

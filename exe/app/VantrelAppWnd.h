@@ -14,6 +14,9 @@
 
 #include "QueueViewLink.h"
 
+#include "CCmdLineViewInfo.h"
+#include "ReportGeneratorLink.h"
+
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -23,6 +26,8 @@ class CVantrelComponentDoc;
 class CVantrelMDIChildWndEx;
 
 class CProgressCtrl;
+class CMenu;
+class CCmdUI;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -324,6 +329,35 @@ public:
     BOOL CreateDBCommandView() override;
     void SetRemoteCmdStatusFrame(CWnd* frame) override;
     void SetDBCommandViewFrame(CWnd* frame) override;
+
+    // The report context menu (VantrelAppWndReportMenu.cpp): the first submenu of the menu
+    // resource (plainMenuId while no data viewer is open) with the open and edit entries
+    // for new and open data viewers; null while the program shuts down or without it.
+    CMenu* BuildReportContextMenu(CMenu& menu, UINT plainMenuId, UINT viewersMenuId, BOOL graphs, CWnd* owner,
+                                  BOOL tablesOff, BOOL graphEntriesOff, BOOL singleOpen, BOOL plain,
+                                  BOOL deleteAllowed);
+    // 57000: a new empty data viewer for the current system; 57001 focuses the first one.
+    void OnOpenDataViewer();
+    void OnLaunchDataViewer(UINT id);
+    // The busy refusal of a command: TRUE, with the text shown and logged, while busy.
+    BOOL RefuseCommandWhenBusy(const char* function);
+
+    // 37167 (VantrelAppWndCommands.cpp): after a Yes, every spooled file of the current
+    // user on the current system is deleted through the remote command queue.
+    void OnDeleteCurrentSpooledFiles();
+    void OnUpdateDeleteCurrentSpooledFiles(CCmdUI* pCmdUI);
+
+    // Bookmark links (VantrelAppWndOpeners.cpp): the records opened in order; a window,
+    // pane or sheet ends the processing, a report or component window does not.
+    void OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records);
+    // The library filter pane and the search panes a link names, through the panes' own
+    // show operations; FALSE here, where the main window has no panes yet.
+    virtual BOOL OpenLinkPane(const CCmdLineViewInfo& record);
+    // The library and collection ("<newest>": the newest) of the system's component from
+    // the collections cache, as the host names them; FALSE with the reason shown.
+    BOOL FindReportCollection(const CString& system, int componentType, CString& library, CString& collection);
+    // The collection's reports handed to the registered report generator.
+    BOOL GenerateCollectionReports(const ReportGenerationRequest& request);
 
 private:
     // The frame of a status view: shown when it is a window, else made with the view.
