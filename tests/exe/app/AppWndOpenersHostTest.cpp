@@ -84,9 +84,9 @@ protected:
     }
     int UserSpooledFiles(const char* user)
     {
+        // The wrapper answers FALSE for an empty list; the other user's files show that it lists.
         UserSpaceList list;
-        if (!ListSpooledFiles_QUSLSPL(Session(), list, "SPLF0300", user, "*ALL", "*ALL", "*ALL"))
-            return -1;
+        ListSpooledFiles_QUSLSPL(Session(), list, "SPLF0300", user, "*ALL", "*ALL", "*ALL");
         return list.m_iCount;
     }
     RecordingReportGenerator m_generator;
@@ -154,9 +154,9 @@ TEST_F(AppWndOpenersHostTest, DeletingTheUsersSpooledFilesAsksFirst)
     // A listing of RUNSQLSTM is a spooled file of the test's user.
     QFile script(s_host->IfsDirectory() + "/listing.sql");
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("SELECT * FROM SYSIBM/SYSDUMMY1;\n");
+    script.write("CREATE TABLE QGPL/LISTED (N INTEGER);\n");
     script.close();
-    ASSERT_EQ(Run("RUNSQLSTM SRCSTMF('/listing.sql') COMMIT(*NONE)"), 0);
+    ASSERT_EQ(Run("RUNSQLSTM SRCSTMF('/listing.sql') COMMIT(*NONE) NAMING(*SYS)"), 0);
     const int others = UserSpooledFiles("QSECOFR");
     ASSERT_GT(UserSpooledFiles("TESTUSER"), 0);
     ASSERT_GT(others, 0);

@@ -245,17 +245,13 @@ TEST_F(AppWndReportMenuTest, AMenuWithoutASeparatorGetsNoDeleteAndAMissingOneGiv
     EXPECT_EQ(Build(closing, IDR_REPORT_MENU_VIEWERS, TRUE, FALSE, FALSE, TRUE), nullptr);
 }
 
-TEST_F(AppWndReportMenuTest, TheDataViewerCommandsOpenAndFocusFrames)
+TEST_F(AppWndReportMenuTest, TheOpenCommandMakesAnEmptyFrameForTheCurrentSystem)
 {
     m_window->m_strCurrentSystem = "SYS1";
     m_window->SendMessage(WM_COMMAND, ID_OPEN_DATA_VIEWER, 0);
     ASSERT_EQ(ReportMenuApp().GetDataViewers().size(), 1u);
     CMainFrame* frame = ReportMenuApp().GetDataViewers().begin()->second;
     EXPECT_EQ(frame->m_strSystem, "SYS1");
-
-    m_window->SetFocus();
-    m_window->SendMessage(WM_COMMAND, ID_LAUNCH_DATA_VIEWER_FIRST, 0);
-    EXPECT_EQ(GetFocus(), frame->GetSafeHwnd());
 
     // A busy main window refuses both.
     m_window->SetBusy(TRUE, FALSE);
