@@ -28,6 +28,8 @@ class CVantrelMDIChildWndEx;
 class CProgressCtrl;
 class CMenu;
 class CCmdUI;
+class CAppPropertySheet;
+struct WorkWithShortcut;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -347,6 +349,44 @@ public:
     void OnDeleteCurrentSpooledFiles();
     void OnUpdateDeleteCurrentSpooledFiles(CCmdUI* pCmdUI);
 
+    // The View menu (VantrelAppWndViewCommands.cpp): a status window's command closes it
+    // when it is open, else makes it; a pane's command shows its pane; a work-with
+    // shortcut opens its pane on fixed host objects. The check marks follow the windows.
+    void OnViewToggle(UINT command);
+    void OnUpdateViewToggle(CCmdUI* pCmdUI);
+    void OnViewPane(UINT command);
+    void OnUpdateViewPane(CCmdUI* pCmdUI);
+    void OnWorkWithShortcut(UINT command);
+    // Seams to the search panes and the status windows not yet in the main window
+    // (VantrelAppWndPaneSeams.cpp): each answers that nothing opened.
+    virtual BOOL ShowSearchPane(UINT command);
+    virtual CWnd* GetSearchPane(UINT command);
+    // system: the frame's current system, or "" for the pane's own.
+    virtual BOOL OpenWorkWith(const WorkWithShortcut& shortcut, const CString& system);
+    // The status window of the command (36975, 37661, 38336, 38139), made.
+    virtual BOOL CreateStatusWindow(UINT command);
+
+    // Dialogs, sheets and components (VantrelAppWndDialogCommands.cpp): the knowledge
+    // base (greyed while it is not in the program), the bookmarks manager, the session
+    // history, the sheets and dialogs of other subsystems through their factories (the
+    // open sheet of the class activated instead of a second), the components dialog, and
+    // the component windows of systems reached by file transfer or SSH.
+    virtual void OnOpenKB();
+    void OnUpdateKnowledgeBase(CCmdUI* pCmdUI);
+    BOOL SearchKnowledgeBase(const CString& text) override;
+    void OnViewBookmarksMgr();
+    void OnViewSessionHistory();
+    void OnViewDebugLog();
+    void OnEditBucketPreferences();
+    void OnEditColumnSearch();
+    void OnSelectUserDB();
+    void OnUpdateFactoryCommand(CCmdUI* pCmdUI);
+    BOOL OpenConnectionDlg(const CString& system) override;
+    BOOL OpenFTPConnectionView(const CString& system, const CString& systemType, CWnd* owner, BOOL quiet);
+    BOOL OpenSSHConnectionView(const CString& system, const CString& connectionType);
+    // The open sheet of the run-time class among the frame's sheets, or null.
+    CAppPropertySheet* FindOpenSheet(const char* className);
+
     // Bookmark links (VantrelAppWndOpeners.cpp): the records opened in order; a window,
     // pane or sheet ends the processing, a report or component window does not.
     void OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records);
@@ -360,6 +400,9 @@ public:
     BOOL GenerateCollectionReports(const ReportGenerationRequest& request);
 
 private:
+    CVantrelMDIChildWndEx* OpenDefaultSystemComponent(int type, const CString& library);
+    BOOL ShowOrOpenSheet(const char* className, const char* function, const CString& argument);
+    void RunFactoryDialog(const char* className, const char* function);
     // The frame of a status view: shown when it is a window, else made with the view.
     BOOL ShowOrCreateStatusFrame(RememberedWindow& frame, const CRuntimeClass* viewClass, const char* title,
                                  const char* failure);

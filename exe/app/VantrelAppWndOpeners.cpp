@@ -59,8 +59,8 @@ bool OpenersIsSheetType(const CString& type)
 
 bool OpenersIsComponentRoot(const CString& type)
 {
-    return OpenersIsOneOf(type, {"CFolderPlanCache", "CFolderVorsker", "CFolderJVM", "CFolderQuexil", "CFolderZYV",
-                                 "CFolderGavrex"});
+    return OpenersIsOneOf(
+        type, {"CFolderPlanCache", "CFolderVorsker", "CFolderJVM", "CFolderQuexil", "CFolderZYV", "CFolderGavrex"});
 }
 
 CString OpenersUpperTrimmed(CString text)
@@ -202,11 +202,12 @@ BOOL CVantrelAppWnd::FindReportCollection(const CString& system, int componentTy
                                           CString& collection)
 {
     const CString code = SqlLiteral(GetComponentCode(componentType));
-    const CString where = " FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = " + code + " AND UPPER(TRIM(LIBNAME)) = " +
-                          SqlLiteral(OpenersUpperTrimmed(library));
+    const CString where = " FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = " + code +
+                          " AND UPPER(TRIM(LIBNAME)) = " + SqlLiteral(OpenersUpperTrimmed(library));
     CString found;
-    if (!RetrieveFirstValue(system, GetSafeHwnd(), "SELECT TRIM(LIBNAME) AS LIBNAME" + where + " FETCH FIRST 1 ROWS ONLY",
-                            1, "LIBNAME", found) ||
+    if (!RetrieveFirstValue(system, GetSafeHwnd(),
+                            "SELECT TRIM(LIBNAME) AS LIBNAME" + where + " FETCH FIRST 1 ROWS ONLY", 1, "LIBNAME",
+                            found) ||
         found.IsEmpty())
     {
         SetError(system + " - Library " + library + " not found", 0, 0, 0, FALSE, TRUE);
@@ -222,8 +223,7 @@ BOOL CVantrelAppWnd::FindReportCollection(const CString& system, int componentTy
     found.Empty();
     if (!RetrieveFirstValue(system, GetSafeHwnd(), sql, 1, "COLNAME", found) || found.IsEmpty())
     {
-        SetError(system + " - Library " + library + ", Collection " + collection + " not found", 0, 0, 0, FALSE,
-                 TRUE);
+        SetError(system + " - Library " + library + ", Collection " + collection + " not found", 0, 0, 0, FALSE, TRUE);
         return FALSE;
     }
     collection = found;
@@ -236,8 +236,8 @@ BOOL CVantrelAppWnd::GenerateCollectionReports(const ReportGenerationRequest& wa
     if (!FindReportCollection(request.m_strSystem, request.m_iComponentType, request.m_strLibrary,
                               request.m_strCollection))
         return FALSE;
-    SetError(request.m_strSystem + " - Generating reports for " + request.m_strLibrary + "/" +
-                 request.m_strCollection + " list " + request.m_strReportList,
+    SetError(request.m_strSystem + " - Generating reports for " + request.m_strLibrary + "/" + request.m_strCollection +
+                 " list " + request.m_strReportList,
              2, 0, 0, FALSE, TRUE);
     IReportGenerator* generator = GetReportGenerator();
     if (!generator)

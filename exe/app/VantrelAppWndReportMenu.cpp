@@ -60,8 +60,8 @@ bool ReportMenuListEmpty()
 } // namespace
 
 CMenu* CVantrelAppWnd::BuildReportContextMenu(CMenu& menu, UINT plainMenuId, UINT viewersMenuId, BOOL graphs,
-                                              CWnd* /*owner*/, BOOL tablesOff, BOOL graphEntriesOff,
-                                              BOOL singleOpen, BOOL plain, BOOL deleteAllowed)
+                                              CWnd* /*owner*/, BOOL tablesOff, BOOL graphEntriesOff, BOOL singleOpen,
+                                              BOOL plain, BOOL deleteAllowed)
 {
     if (ReportMenuShuttingDown())
         return nullptr;
@@ -149,8 +149,9 @@ void CVantrelAppWnd::OnOpenDataViewer()
     CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
     // The library is the system's name, as the command always gave it.
     if (!CreateNewDataViewer(m_strCurrentSystem, CString(), m_strCurrentSystem, CString(), 11, 1))
-        ShowMessageBox(GetSafeHwnd(), "An unexpected application error occurred while attempting to open a Data Viewer.",
-                       MB_OK, "KVD Vantrel for Halvos", 0, 0, FALSE);
+        ShowMessageBox(GetSafeHwnd(),
+                       "An unexpected application error occurred while attempting to open a Data Viewer.", MB_OK,
+                       "KVD Vantrel for Halvos", 0, 0, FALSE);
 }
 
 void CVantrelAppWnd::OnLaunchDataViewer(UINT id)

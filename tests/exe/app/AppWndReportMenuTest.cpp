@@ -91,16 +91,16 @@ protected:
     }
     CVantrelDataViewerFrm* OpenViewer(int number)
     {
-        auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(
-            m_window->CreateNewDataViewer("SYS1", "Ctx", "LIB1", CString(), 1, 0));
+        auto* frame =
+            dynamic_cast<CVantrelDataViewerFrm*>(m_window->CreateNewDataViewer("SYS1", "Ctx", "LIB1", CString(), 1, 0));
         if (frame)
             frame->SetNumber(number);
         return frame;
     }
     CMenu* Build(CMenu& menu, UINT viewersMenu, BOOL graphs, BOOL tablesOff, BOOL plain, BOOL deleteAllowed)
     {
-        return m_window->BuildReportContextMenu(menu, IDR_REPORT_MENU, viewersMenu, graphs, m_window.get(),
-                                                tablesOff, FALSE, FALSE, plain, deleteAllowed);
+        return m_window->BuildReportContextMenu(menu, IDR_REPORT_MENU, viewersMenu, graphs, m_window.get(), tablesOff,
+                                                FALSE, FALSE, plain, deleteAllowed);
     }
     std::unique_ptr<CVantrelAppWnd> m_window;
 };
@@ -151,8 +151,8 @@ TEST_F(AppWndReportMenuTest, OpenViewersGetAnEntryEachUnderEveryAction)
     CMenu* submenu = Build(menu, IDR_REPORT_MENU_VIEWERS, TRUE, FALSE, FALSE, TRUE);
     ASSERT_NE(submenu, nullptr);
     const std::vector<MenuItem> items = Items(submenu);
-    const std::vector<CString> labels = {"Edit",          "Open Table(s) And Graph(s)", "Open Graph(s)",
-                                         "Open Merged Table", "Open Table(s)", "Delete...", ""};
+    const std::vector<CString> labels = {
+        "Edit", "Open Table(s) And Graph(s)", "Open Graph(s)", "Open Merged Table", "Open Table(s)", "Delete...", ""};
     ASSERT_GE(items.size(), labels.size());
     for (size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(items[i].text, labels[i]) << i;
@@ -164,8 +164,10 @@ TEST_F(AppWndReportMenuTest, OpenViewersGetAnEntryEachUnderEveryAction)
         const char* label;
         UINT newId;
         UINT base;
-    } expected[] = {{"Open Table(s)", 33836, 36100},     {"Open Merged Table", 33374, 36500},
-                    {"Open Graph(s)", 33837, 36200},     {"Open Table(s) And Graph(s)", 33838, 36300},
+    } expected[] = {{"Open Table(s)", 33836, 36100},
+                    {"Open Merged Table", 33374, 36500},
+                    {"Open Graph(s)", 33837, 36200},
+                    {"Open Table(s) And Graph(s)", 33838, 36300},
                     {"Edit", 33839, 36400}};
     for (const Expected& e : expected)
     {
@@ -209,9 +211,9 @@ TEST_F(AppWndReportMenuTest, TheFlagsChooseWhichActionsAreOffered)
     {
         SCOPED_TRACE(c.name);
         CMenu menu;
-        CMenu* submenu = m_window->BuildReportContextMenu(menu, IDR_REPORT_MENU, IDR_REPORT_MENU_VIEWERS, c.graphs,
-                                                          nullptr, c.tablesOff, c.graphEntriesOff, c.singleOpen,
-                                                          FALSE, FALSE);
+        CMenu* submenu =
+            m_window->BuildReportContextMenu(menu, IDR_REPORT_MENU, IDR_REPORT_MENU_VIEWERS, c.graphs, nullptr,
+                                             c.tablesOff, c.graphEntriesOff, c.singleOpen, FALSE, FALSE);
         ASSERT_NE(submenu, nullptr);
         std::vector<CString> popups;
         for (const MenuItem& item : Items(submenu))

@@ -258,8 +258,8 @@ TEST_F(CmdLineStart, AConnectionListLinkSendsItsCommandForExactlyTheNamedRows)
                QStringLiteral(",id=") + id + QStringLiteral("%5D");
     };
     // 200 names from outside that only look like the row: quoted, other case, patterns.
-    const QStringList lookalikes = {QStringLiteral("'Sysb'"), QStringLiteral("\"Sysb\""), QStringLiteral("sysb"),
-                                    QStringLiteral("Sysb*"),  QStringLiteral("Sys_b"),    QStringLiteral("Sysb'"),
+    const QStringList lookalikes = {QStringLiteral("'Sysb'"), QStringLiteral("\"Sysb\""),       QStringLiteral("sysb"),
+                                    QStringLiteral("Sysb*"),  QStringLiteral("Sys_b"),          QStringLiteral("Sysb'"),
                                     QStringLiteral("%Sysb%"), QStringLiteral("Sysb' OR '1'='1")};
     QStringList names;
     for (int i = 0; names.size() < 200; ++i)
