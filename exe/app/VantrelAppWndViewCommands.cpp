@@ -12,7 +12,7 @@
 
 namespace
 {
-struct ViewToggle
+struct ViewCommandsToggle
 {
     UINT m_nCommand;
     const char* m_pszHandler;
@@ -24,7 +24,7 @@ struct ViewToggle
 
 void CVantrelAppWnd::OnViewToggle(UINT command)
 {
-    static const ViewToggle kToggles[] = {
+    static const ViewCommandsToggle kToggles[] = {
         {ID_VIEW_CONNECTIONS, "CVantrelAppWnd::OnViewConnections", &CVantrelAppWnd::m_HalvosConnectionsFrame, true,
          false},
         {ID_VIEW_FRESTEL_CONNECTIONS, "CVantrelAppWnd::OnViewFrestelConnections",
@@ -35,8 +35,8 @@ void CVantrelAppWnd::OnViewToggle(UINT command)
          true},
         {ID_VIEW_TASKS, "CVantrelAppWnd::OnViewTasks", &CVantrelAppWnd::m_TasksFrame, false, true},
     };
-    const ViewToggle* toggle = nullptr;
-    for (const ViewToggle& candidate : kToggles)
+    const ViewCommandsToggle* toggle = nullptr;
+    for (const ViewCommandsToggle& candidate : kToggles)
         if (candidate.m_nCommand == command)
             toggle = &candidate;
     if (!toggle || RefuseCommandWhenBusy(toggle->m_pszHandler))
