@@ -11,7 +11,9 @@ void CVantrelApp::OpenCmdLineProperties()
     auto* window = dynamic_cast<CVantrelAppWnd*>(m_pMainWnd);
     if (!window || !IsWindow(window->GetSafeHwnd()))
         return;
-    window->OpenViewInfoRecords(m_cmdLine.m_arrViewInfo);
+    // A command a link sends may open another bookmark, which refills the list.
+    std::vector<CCmdLineViewInfo> records = m_cmdLine.m_arrViewInfo;
+    window->OpenViewInfoRecords(records);
 }
 
 BOOL CVantrelApp::OpenBookmarkLink(const CString& link, const CString& text)
