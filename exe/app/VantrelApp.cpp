@@ -1,9 +1,12 @@
 #include "VantrelApp.h"
 
+#include "FrameCommandHooks.h"
+
 #include "AppCommandIds.h"
 #include "BusyGuard.h"
 #include "CoreStartup.h"
 #include "DocumentOpener.h"
+#include "FrameCommandHooks.h"
 #include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
@@ -233,6 +236,7 @@ BOOL CVantrelApp::InitInstance()
     }
     InitLog("CVantrelAppWnd::Display 0 OK - " + commandLine, LOG_DEBUG);
     m_pMainWnd = window;
+    SetBookmarkLinkOpener([this](const CString& link, const CString& text) { return OpenBookmarkLink(link, text); });
     CBusyGuard<CVantrelAppWnd> busy(window, FALSE);
 
     // One command-line mode; what the links and runs open comes later, so they are only recorded.
@@ -242,7 +246,10 @@ BOOL CVantrelApp::InitInstance()
         ShowUpdateHistoryAtStart();
     }
     else if (m_cmdLine.m_bLink)
+    {
         InitLog("OpenCmdLineProperties", LOG_DEBUG);
+        OpenCmdLineProperties();
+    }
     else if (m_cmdLine.m_bImport)
         InitLog("StartImport", LOG_DEBUG);
     else if (!m_cmdLine.m_bReportGen)
@@ -251,7 +258,10 @@ BOOL CVantrelApp::InitInstance()
         StartPTFListThread(window->GetSafeHwnd());
     }
     else
+    {
         InitLog("StartReportGenerator", LOG_DEBUG);
+        StartReportGenerator();
+    }
 
     if (!CheckBuildAndClientAccess())
     {

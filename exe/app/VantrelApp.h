@@ -62,6 +62,14 @@ public:
     // Asks the main window for the update history unless it is off or windows are reopened.
     void ShowUpdateHistoryAtStart();
 
+    // What the links of the command line describe, opened by the main window; nothing
+    // without it (VantrelAppOpeners.cpp).
+    void OpenCmdLineProperties();
+    // A bookmark picked at run time: the command line's records replaced by the link's.
+    BOOL OpenBookmarkLink(const CString& link, const CString& text);
+    // The report-generation run: the collection's reports through the report generator.
+    BOOL StartReportGenerator();
+
     // The screen's horizontal dots per inch, read again with the refresh flag.
     int GetScreenDPI(CDC* dc, BOOL refresh);
     void SetScreenDPI(int dpi);

@@ -14,6 +14,9 @@
 
 #include "QueueViewLink.h"
 
+#include "CCmdLineViewInfo.h"
+#include "ReportGeneratorLink.h"
+
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -23,6 +26,10 @@ class CVantrelComponentDoc;
 class CVantrelMDIChildWndEx;
 
 class CProgressCtrl;
+class CMenu;
+class CCmdUI;
+class CAppPropertySheet;
+struct WorkWithShortcut;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -328,7 +335,77 @@ public:
     void SetRemoteCmdStatusFrame(CWnd* frame) override;
     void SetDBCommandViewFrame(CWnd* frame) override;
 
+    // The report context menu (VantrelAppWndReportMenu.cpp): the first submenu of the menu
+    // resource (plainMenuId while no data viewer is open) with the open and edit entries
+    // for new and open data viewers; null while the program shuts down or without it.
+    CMenu* BuildReportContextMenu(CMenu& menu, UINT plainMenuId, UINT viewersMenuId, BOOL graphs, CWnd* owner,
+                                  BOOL tablesOff, BOOL graphEntriesOff, BOOL singleOpen, BOOL plain,
+                                  BOOL deleteAllowed);
+    // 57000: a new empty data viewer for the current system; 57001 focuses the first one.
+    void OnOpenDataViewer();
+    void OnLaunchDataViewer(UINT id);
+    // The busy refusal of a command: TRUE, with the text shown and logged, while busy.
+    BOOL RefuseCommandWhenBusy(const char* function);
+
+    // 37167 (VantrelAppWndCommands.cpp): after a Yes, every spooled file of the current
+    // user on the current system is deleted through the remote command queue.
+    void OnDeleteCurrentSpooledFiles();
+    void OnUpdateDeleteCurrentSpooledFiles(CCmdUI* pCmdUI);
+
+    // The View menu (VantrelAppWndViewCommands.cpp): a status window's command closes it
+    // when it is open, else makes it; a pane's command shows its pane; a work-with
+    // shortcut opens its pane on fixed host objects. The check marks follow the windows.
+    void OnViewToggle(UINT command);
+    void OnUpdateViewToggle(CCmdUI* pCmdUI);
+    void OnViewPane(UINT command);
+    void OnUpdateViewPane(CCmdUI* pCmdUI);
+    void OnWorkWithShortcut(UINT command);
+    // Seams to the search panes and the status windows not yet in the main window
+    // (VantrelAppWndPaneSeams.cpp): each answers that nothing opened.
+    virtual BOOL ShowSearchPane(UINT command);
+    virtual CWnd* GetSearchPane(UINT command);
+    // system: the frame's current system, or "" for the pane's own.
+    virtual BOOL OpenWorkWith(const WorkWithShortcut& shortcut, const CString& system);
+    // The status window of the command (36975, 37661, 38336, 38139), made.
+    virtual BOOL CreateStatusWindow(UINT command);
+
+    // Dialogs, sheets and components (VantrelAppWndDialogCommands.cpp): the knowledge
+    // base (greyed while it is not in the program), the bookmarks manager, the session
+    // history, the sheets and dialogs of other subsystems through their factories (the
+    // open sheet of the class activated instead of a second), the components dialog, and
+    // the component windows of systems reached by file transfer or SSH.
+    virtual void OnOpenKB();
+    void OnUpdateKnowledgeBase(CCmdUI* pCmdUI);
+    BOOL SearchKnowledgeBase(const CString& text) override;
+    void OnViewBookmarksMgr();
+    void OnViewSessionHistory();
+    void OnViewDebugLog();
+    void OnEditBucketPreferences();
+    void OnEditColumnSearch();
+    void OnSelectUserDB();
+    void OnUpdateFactoryCommand(CCmdUI* pCmdUI);
+    BOOL OpenConnectionDlg(const CString& system) override;
+    BOOL OpenFTPConnectionView(const CString& system, const CString& systemType, CWnd* owner, BOOL quiet);
+    BOOL OpenSSHConnectionView(const CString& system, const CString& connectionType);
+    // The open sheet of the run-time class among the frame's sheets, or null.
+    CAppPropertySheet* FindOpenSheet(const char* className);
+
+    // Bookmark links (VantrelAppWndOpeners.cpp): the records opened in order; a window,
+    // pane or sheet ends the processing, a report or component window does not.
+    void OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records);
+    // The library filter pane and the search panes a link names, through the panes' own
+    // show operations; FALSE here, where the main window has no panes yet.
+    virtual BOOL OpenLinkPane(const CCmdLineViewInfo& record);
+    // The library and collection ("<newest>": the newest) of the system's component from
+    // the collections cache, as the host names them; FALSE with the reason shown.
+    BOOL FindReportCollection(const CString& system, int componentType, CString& library, CString& collection);
+    // The collection's reports handed to the registered report generator.
+    BOOL GenerateCollectionReports(const ReportGenerationRequest& request);
+
 private:
+    CVantrelMDIChildWndEx* OpenDefaultSystemComponent(int type, const CString& library);
+    BOOL ShowOrOpenSheet(const char* className, const char* function, const CString& argument);
+    void RunFactoryDialog(const char* className, const char* function);
     // The frame of a status view: shown when it is a window, else made with the view.
     BOOL ShowOrCreateStatusFrame(RememberedWindow& frame, const CRuntimeClass* viewClass, const char* title,
                                  const char* failure);

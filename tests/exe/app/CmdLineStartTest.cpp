@@ -135,7 +135,9 @@ TEST_F(CmdLineStart, AnUnattendedRunEndsWithItsFatalCompletedLine)
         const char* completed;
     } cases[] = {
         {"import[comp=VK,sys=S1]", "StartImport", "m_cmdLine.DoImport() completed - shutting down"},
-        {"reportgen[comp=VK,sys=S1,lib=L,col=<newest>,list=R1]", "StartReportGenerator",
+        // The run looks for the collection on its host: a system outside the environment fails at once
+        // (one of the environment would wait for its sign-on, which nobody answers here).
+        {"reportgen[comp=VK,sys=NOSYS,lib=L,col=<newest>,list=R1]", "StartReportGenerator",
          "m_cmdLine.DoReportGen() completed - shutting down"},
     };
     for (const Case& c : cases)
@@ -233,3 +235,52 @@ TEST(StartupSplash, OnlyAPlainStartWantsTheSplash)
     }
 }
 } // namespace
+
+TEST_F(CmdLineStart, AConnectionListLinkSendsItsCommandForExactlyTheNamedRows)
+{
+    RegisterClientAccess();
+    ASSERT_EQ(Run(Bin() + QStringLiteral("/vantrel_regtool"),
+                  {QStringLiteral("add-system"), QStringLiteral("Sysb"), QStringLiteral("1"), QStringLiteral("U2"),
+                   Bin() + QStringLiteral("/")})
+                  .exitCode,
+              0);
+    const QString environment =
+        QStringLiteral("Software\\KVD\\Ferrolink Express\\CurrentVersion\\Environments\\Halvos Connections");
+    const auto defaultSystem = [&]
+    {
+        const StartResult result = Run(Bin() + QStringLiteral("/vantrel_regtool"),
+                                       {QStringLiteral("get-string"), environment, QStringLiteral("DefaultSystem")});
+        return result.exitCode == 0 ? result.out.trimmed() : QString();
+    };
+    const auto link = [](const QString& systems, const QString& id)
+    {
+        return QStringLiteral("vantrel:///viewinfo1%5Btype=CVantrelConnectionListView,sys=") + systems +
+               QStringLiteral(",id=") + id + QStringLiteral("%5D");
+    };
+    // 200 names from outside that only look like the row: quoted, other case, patterns.
+    const QStringList lookalikes = {QStringLiteral("'Sysb'"), QStringLiteral("\"Sysb\""),       QStringLiteral("sysb"),
+                                    QStringLiteral("Sysb*"),  QStringLiteral("Sys_b"),          QStringLiteral("Sysb'"),
+                                    QStringLiteral("%Sysb%"), QStringLiteral("Sysb' OR '1'='1")};
+    QStringList names;
+    for (int i = 0; names.size() < 200; ++i)
+        names << (i < lookalikes.size() ? lookalikes[i] : QStringLiteral("Other%1").arg(i));
+    struct Case
+    {
+        QString argument;
+        QString expected;
+    } cases[] = {
+        {link(names.join(';'), QStringLiteral("37268")), QString()},
+        {link(QStringLiteral("Sysb"), QStringLiteral("-37268")), QString()},
+        {link(QStringLiteral("Sysb"), QStringLiteral("102804")), QString()}, // 37268 + 65536
+        {link(QStringLiteral("S1;Sysb"), QStringLiteral("0")), QString()},
+        {link(QStringLiteral("Sysb"), QStringLiteral("37268")), QStringLiteral("SYSB")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.argument.left(120).toStdString());
+        const StartResult result = StartWorkbench({c.argument});
+        EXPECT_EQ(result.exitCode, 0) << result.out.toStdString();
+        EXPECT_TRUE(HasLine(result.log, QStringLiteral("DEBUG"), QStringLiteral("OpenCmdLineProperties")));
+        EXPECT_EQ(defaultSystem(), c.expected) << result.log.right(3000).toStdString();
+    }
+}

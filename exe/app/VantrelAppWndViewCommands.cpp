@@ -1,0 +1,144 @@
+// The View menu of the main window: its status windows opened and closed, its search
+// panes shown, and the work-with shortcuts onto the server code's libraries and objects.
+#include "VantrelAppWnd.h"
+
+#include "AppCommandIds.h"
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "CCmdUI.h"
+#include "CMDIChildWnd.h"
+#include "VantrelMDIChildWndEx.h"
+#include "WorkWithShortcuts.h"
+
+namespace
+{
+struct ViewCommandsToggle
+{
+    UINT m_nCommand;
+    const char* m_pszHandler;
+    RememberedWindow CVantrelAppWnd::*m_pFrame;
+    bool m_bConnectionList; // shown after its creation; its view clears the pair
+    bool m_bClearAfterClose;
+};
+} // namespace
+
+void CVantrelAppWnd::OnViewToggle(UINT command)
+{
+    static const ViewCommandsToggle kToggles[] = {
+        {ID_VIEW_CONNECTIONS, "CVantrelAppWnd::OnViewConnections", &CVantrelAppWnd::m_HalvosConnectionsFrame, true,
+         false},
+        {ID_VIEW_FRESTEL_CONNECTIONS, "CVantrelAppWnd::OnViewFrestelConnections",
+         &CVantrelAppWnd::m_FrestelConnectionsFrame, true, false},
+        {ID_VIEW_CONN_STATUS, "CVantrelAppWnd::OnViewConnStatus", &CVantrelAppWnd::m_ConnStatusFrame, false, true},
+        {ID_VIEW_DB_COMMANDS, "CVantrelAppWnd::OnViewDBCommandView", &CVantrelAppWnd::m_DBCommandFrame, false, true},
+        {ID_VIEW_REMOTE_CMD_STATUS, "CVantrelAppWnd::OnViewRemoteCmdStatus", &CVantrelAppWnd::m_RCStatusFrame, false,
+         true},
+        {ID_VIEW_TASKS, "CVantrelAppWnd::OnViewTasks", &CVantrelAppWnd::m_TasksFrame, false, true},
+    };
+    const ViewCommandsToggle* toggle = nullptr;
+    for (const ViewCommandsToggle& candidate : kToggles)
+        if (candidate.m_nCommand == command)
+            toggle = &candidate;
+    if (!toggle || RefuseCommandWhenBusy(toggle->m_pszHandler))
+        return;
+    CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
+    RememberedWindow& pair = this->*(toggle->m_pFrame);
+    if (CWnd* frame = pair.Get())
+    {
+        NotifyWindowClosed(frame);
+        frame->DestroyWindow();
+        if (toggle->m_bClearAfterClose)
+            pair.Clear();
+        return;
+    }
+    BOOL created = FALSE;
+    switch (command)
+    {
+    case ID_VIEW_CONNECTIONS:
+        created = CreateConnections();
+        break;
+    case ID_VIEW_DB_COMMANDS:
+        created = CreateDBCommandView();
+        break;
+    case ID_VIEW_REMOTE_CMD_STATUS:
+        created = CreateRemoteCmdStatusView();
+        break;
+    default:
+        created = CreateStatusWindow(command);
+        break;
+    }
+    CWnd* frame = pair.Get();
+    if (!created || !frame)
+        return;
+    if (toggle->m_bConnectionList)
+        frame->ShowWindow(SW_SHOW);
+    if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(frame))
+        NotifyWindowOpened(child);
+}
+
+void CVantrelAppWnd::OnUpdateViewToggle(CCmdUI* pCmdUI)
+{
+    const RememberedWindow* pair = nullptr;
+    switch (pCmdUI->m_nID)
+    {
+    case ID_VIEW_CONNECTIONS:
+        pair = &m_HalvosConnectionsFrame;
+        break;
+    case ID_VIEW_FRESTEL_CONNECTIONS:
+        pair = &m_FrestelConnectionsFrame;
+        break;
+    case ID_VIEW_DB_COMMANDS:
+        pair = &m_DBCommandFrame;
+        break;
+    case ID_VIEW_REMOTE_CMD_STATUS:
+        pair = &m_RCStatusFrame;
+        break;
+    case ID_VIEW_TASKS:
+        pair = &m_TasksFrame;
+        break;
+    default:
+        return;
+    }
+    // The stored object, as the menu has always shown it.
+    pCmdUI->SetCheck(pair->m_pWnd ? 1 : 0);
+}
+
+void CVantrelAppWnd::OnViewPane(UINT command)
+{
+    static const std::pair<UINT, const char*> kHandlers[] = {
+        {ID_VIEW_FILTERS, "CVantrelAppWnd::OnViewFilters"},
+        {ID_VIEW_GRAPHS, "CVantrelAppWnd::OnViewGraphs"},
+        {ID_VIEW_IFS, "CVantrelAppWnd::OnViewIFS"},
+        {ID_VIEW_INDEXES, "CVantrelAppWnd::OnViewIndexes"},
+        {ID_VIEW_LOCKS, "CVantrelAppWnd::OnViewLocks"},
+        {ID_VIEW_OBJECTS, "CVantrelAppWnd::OnViewObjects"},
+        {ID_VIEW_OUTPUT_QUEUES, "CVantrelAppWnd::OnViewOutputQueues"},
+        {ID_VIEW_SPOOL_FILES, "CVantrelAppWnd::OnViewSpoolFiles"},
+        {ID_VIEW_TABLES, "CVantrelAppWnd::OnViewTables"},
+        {ID_VIEW_USERS, "CVantrelAppWnd::OnViewUsers"},
+    };
+    for (const auto& [id, handler] : kHandlers)
+        if (id == command)
+        {
+            if (RefuseCommandWhenBusy(handler))
+                return;
+            CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
+            ShowSearchPane(command);
+            return;
+        }
+}
+
+void CVantrelAppWnd::OnUpdateViewPane(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(GetSearchPane(pCmdUI->m_nID) ? 1 : 0);
+}
+
+void CVantrelAppWnd::OnWorkWithShortcut(UINT command)
+{
+    const WorkWithShortcut* shortcut = FindWorkWithShortcut(command);
+    if (!shortcut)
+        return;
+    // The current system only where the shortcut says so; else the pane keeps its own.
+    const CString system = shortcut->m_bCurrentSystem ? m_strCurrentSystem : CString();
+    OpenWorkWith(*shortcut, system);
+}
