@@ -476,8 +476,8 @@ CommandOutcome CommandInterpreter::Chgdtaara(const ClCommand& command)
     if (name.name.empty())
         return ParameterError("CPD0074", {"DTAARA"});
     const std::string library = FindObject(name, "*DTAARA");
-    const auto area = library.empty() || !m_job.store ? std::nullopt
-                                                      : HostObjectTable::FindDataArea(m_job, library, name.name);
+    const auto area =
+        library.empty() || !m_job.store ? std::nullopt : HostObjectTable::FindDataArea(m_job, library, name.name);
     if (!area)
         return EscapeOutcome("CPF1015", {name.name, name.library});
     const std::string value = command.Value("VALUE", 1);

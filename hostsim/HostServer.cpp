@@ -353,10 +353,10 @@ std::string HostServer::Control(const std::string& command)
             return "ptf takes a product, a PTF and a status";
         std::string failure;
         sqlite3* libraries = m_store.OpenLibraries(failure);
-        const bool set = libraries && HostSoftware::SetPtfStatus(libraries, AsciiUpper(argument), AsciiUpper(ptf),
-                                                                  release.empty() ? m_store.Release()
-                                                                                  : AsciiUpper(release),
-                                                                  AsciiUpper(status));
+        const bool set =
+            libraries &&
+            HostSoftware::SetPtfStatus(libraries, AsciiUpper(argument), AsciiUpper(ptf),
+                                       release.empty() ? m_store.Release() : AsciiUpper(release), AsciiUpper(status));
         sqlite3_close(libraries);
         return set ? "ok" : "ptf not set";
     }
@@ -368,13 +368,14 @@ std::string HostServer::Control(const std::string& command)
         if (argument != "remove" || name.empty())
             return "resource takes remove and a resource name";
         bool removed = false;
-        m_store.WithState(true,
-                          [&](sqlite3* db)
-                          {
-                              HostSql(db, "DELETE FROM hardware_resources WHERE name = ?").Bind(1, AsciiUpper(name)).Run();
-                              removed = HostSqlChanged(db);
-                              return true;
-                          });
+        m_store.WithState(
+            true,
+            [&](sqlite3* db)
+            {
+                HostSql(db, "DELETE FROM hardware_resources WHERE name = ?").Bind(1, AsciiUpper(name)).Run();
+                removed = HostSqlChanged(db);
+                return true;
+            });
         return removed ? "ok" : "no such resource";
     }
     if (verb == "counter")
