@@ -191,6 +191,15 @@ TEST_F(HealthTasksTest, TheToolsVersionComesFromTheirLibrary)
     EXPECT_EQ(StoredVersion(), "V5R2 2025-11-03");
     // The data area is the task job's own: another job of the host has none.
     EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QTEMP/QZGTOOLVER) OBJTYPE(*DTAARA)"), 0);
+
+    // A decimal one cannot take the text: the call fails with the host's message.
+    ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/DLTDTAARA DTAARA(QTEMP/QZGTOOLVER)"), 0);
+    ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/CRTDTAARA DTAARA(QTEMP/QZGTOOLVER) TYPE(*DEC)"), 0);
+    result.Empty();
+    EXPECT_EQ(m_window->CheckZGToolsVersion(kSystem, &result, 7, 0), -1);
+    EXPECT_TRUE(result.Left(18) == "simhost - error - ") << result.ToStdString();
+    EXPECT_TRUE(EndsWith(result, "\r\n"));
+    EXPECT_GT(result.GetLength(), 20);
 }
 
 TEST_F(HealthTasksTest, TheBatteryReportShowsItsTableOrAll)
