@@ -92,10 +92,10 @@ bool CommandInterpreter::ObjectInLibrary(const std::string& library, const std::
                (m_job.store && HostSaveFiles::Exists(*m_job.store, library, name));
     if (type == "*USRSPC")
         return library == "QTEMP" && m_job.userSpaces.count(name) > 0;
+    if (type == "*DTAARA")
+        return HostObjectTable::FindDataArea(m_job, library, name).has_value();
     if (!m_job.store)
         return false;
-    if (type == "*DTAARA")
-        return HostObjectTable::FindDataArea(*m_job.store, library, name).has_value();
     if (type == "*MGTCOL")
         return HostCollector::FindCollection(*m_job.store, library, name).has_value();
     if (type == "*JOBD" || type == "*JOBQ" || type == "*OUTQ")
@@ -450,7 +450,7 @@ CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
     if (!IsValidName(name.name))
         return ParameterError("CPD0071", {name.name, "DTAARA"});
     const std::string library = name.library == "*LIBL" || name.library == "*CURLIB" ? "QGPL" : name.library;
-    if (!HostCatalog::LibraryExists(m_job.db, library) || !m_job.store)
+    if ((library != "QTEMP" && !HostCatalog::LibraryExists(m_job.db, library)) || !m_job.store)
         return EscapeOutcome("CPF9810", {library});
     HostDataArea area;
     area.library = library;
@@ -471,8 +471,11 @@ CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
     if (area.type == "*DEC" && area.value.empty())
         area.value = "0";
     area.text = command.Value("TEXT");
-    if (!HostObjectTable::CreateDataArea(*m_job.store, area))
+    if (!HostObjectTable::CreateDataArea(m_job, area))
         return EscapeOutcome("CPF1023", {area.name, library});
+    // QTEMP's objects end with the job: the object directory keeps none of them.
+    if (library == "QTEMP")
+        return Completed("CPC0904", {area.name, library});
     if (!HostBytes::TrimRight(m_job.user).empty())
         HostObjectDirectory::SetOwner(m_job, {library, area.name, "*DTAARA", "", "", area.text},
                                       HostBytes::TrimRight(m_job.user));
@@ -486,8 +489,8 @@ CommandOutcome CommandInterpreter::Chgdtaara(const ClCommand& command)
     if (name.name.empty())
         return ParameterError("CPD0074", {"DTAARA"});
     const std::string library = FindObject(name, "*DTAARA");
-    const auto area = library.empty() || !m_job.store ? std::nullopt
-                                                      : HostObjectTable::FindDataArea(*m_job.store, library, name.name);
+    const auto area =
+        library.empty() || !m_job.store ? std::nullopt : HostObjectTable::FindDataArea(m_job, library, name.name);
     if (!area)
         return EscapeOutcome("CPF1015", {name.name, name.library});
     const std::string value = command.Value("VALUE", 1);
@@ -497,8 +500,9 @@ CommandOutcome CommandInterpreter::Chgdtaara(const ClCommand& command)
         return EscapeOutcome("CPF1062", {value});
     if (area->type == "*CHAR" && static_cast<int>(value.size()) > area->length)
         return EscapeOutcome("CPF1062", {value});
-    HostObjectTable::ChangeDataArea(*m_job.store, library, name.name, value);
-    HostObjectDirectory::NoteChanged(*m_job.store, library, name.name, "*DTAARA");
+    HostObjectTable::ChangeDataArea(m_job, library, name.name, value);
+    if (library != "QTEMP")
+        HostObjectDirectory::NoteChanged(*m_job.store, library, name.name, "*DTAARA");
     return {};
 }
 
@@ -508,7 +512,7 @@ CommandOutcome CommandInterpreter::Dltdtaara(const ClCommand& command)
     if (name.name.empty())
         return ParameterError("CPD0074", {"DTAARA"});
     const std::string library = FindObject(name, "*DTAARA");
-    if (library.empty() || !m_job.store || !HostObjectTable::DeleteDataArea(*m_job.store, library, name.name))
+    if (library.empty() || !m_job.store || !HostObjectTable::DeleteDataArea(m_job, library, name.name))
         return EscapeOutcome("CPF2105", {name.name, name.library, "DTAARA"});
     return Completed("CPC2191", {name.name, library, "DTAARA"});
 }

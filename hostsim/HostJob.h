@@ -1,8 +1,10 @@
 #pragma once
 // What a host job carries for its commands and program calls: the qualified job name,
 // its user, its connection to the libraries database (with its own QTEMP), its library
-// list and its CCSID, the user spaces in its QTEMP and its open lists; all of them end
+// list and its CCSID, the user spaces and data areas in its QTEMP and its open lists; all of them end
 // with the job.
+#include "HostObjectTable.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -50,6 +52,7 @@ struct HostJob
     std::vector<std::string> libraryList{"QSYS", "QSYS2", "QUSRSYS", "QGPL", "QTEMP"};
     int ccsid = 37;
     std::map<std::string, HostUserSpace> userSpaces; // by name, in QTEMP
+    std::map<std::string, HostDataArea> dataAreas;   // by name, in QTEMP
     std::vector<HostProgramCopy> qtempPrograms;      // programs duplicated into QTEMP
     std::map<int32_t, HostOpenList> openLists;       // by request handle
     int32_t nextListHandle = 1;

@@ -1,5 +1,6 @@
 #include "HostObjectTable.h"
 
+#include "HostJob.h"
 #include "HostSql.h"
 #include "HostStore.h"
 
@@ -66,6 +67,43 @@ bool DeleteDataArea(HostStore& store, const std::string& library, const std::str
             HostSql(db, "DELETE FROM data_areas WHERE library = ? AND name = ?").Bind(1, library).Bind(2, name).Run();
             return HostSqlChanged(db);
         });
+}
+
+std::optional<HostDataArea> FindDataArea(HostJob& job, const std::string& library, const std::string& name)
+{
+    if (library == "QTEMP")
+    {
+        const auto found = job.dataAreas.find(name);
+        return found == job.dataAreas.end() ? std::nullopt : std::optional<HostDataArea>(found->second);
+    }
+    return job.store ? FindDataArea(*job.store, library, name) : std::nullopt;
+}
+
+bool CreateDataArea(HostJob& job, const HostDataArea& area)
+{
+    if (area.library == "QTEMP")
+        return job.dataAreas.emplace(area.name, area).second;
+    return job.store && CreateDataArea(*job.store, area);
+}
+
+bool ChangeDataArea(HostJob& job, const std::string& library, const std::string& name, const std::string& value)
+{
+    if (library == "QTEMP")
+    {
+        const auto found = job.dataAreas.find(name);
+        if (found == job.dataAreas.end())
+            return false;
+        found->second.value = value;
+        return true;
+    }
+    return job.store && ChangeDataArea(*job.store, library, name, value);
+}
+
+bool DeleteDataArea(HostJob& job, const std::string& library, const std::string& name)
+{
+    if (library == "QTEMP")
+        return job.dataAreas.erase(name) > 0;
+    return job.store && DeleteDataArea(*job.store, library, name);
 }
 
 std::vector<HostSubsystem> Subsystems(HostStore& store)

@@ -5,6 +5,7 @@
 #include <vector>
 
 class HostStore;
+struct HostJob;
 
 struct HostDataArea
 {
@@ -32,6 +33,11 @@ std::optional<HostDataArea> FindDataArea(HostStore& store, const std::string& li
 bool CreateDataArea(HostStore& store, const HostDataArea& area);
 bool ChangeDataArea(HostStore& store, const std::string& library, const std::string& name, const std::string& value);
 bool DeleteDataArea(HostStore& store, const std::string& library, const std::string& name);
+// The same for a job: QTEMP's data areas are the job's own, the others the host's.
+std::optional<HostDataArea> FindDataArea(HostJob& job, const std::string& library, const std::string& name);
+bool CreateDataArea(HostJob& job, const HostDataArea& area);
+bool ChangeDataArea(HostJob& job, const std::string& library, const std::string& name, const std::string& value);
+bool DeleteDataArea(HostJob& job, const std::string& library, const std::string& name);
 
 std::vector<HostSubsystem> Subsystems(HostStore& store);
 bool SetSubsystemActive(HostStore& store, const std::string& library, const std::string& name, bool active);

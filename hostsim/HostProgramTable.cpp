@@ -33,6 +33,8 @@ const HostProgramTable& HostProgramTable::Host()
         RegisterAuthorityPrograms(built);
         RegisterSaveFilePrograms(built);
         RegisterSqlCheckPrograms(built);
+        RegisterCacheBatteryProgram(built);
+        RegisterToolsPrograms(built);
         return built;
     }();
     return table;

@@ -71,3 +71,5 @@ void RegisterMemberCopyProgram(HostProgramTable& table);     // a member into a 
 void RegisterJobQueuePrograms(HostProgramTable& table);      // job descriptions and job queues
 void RegisterAuthorityPrograms(HostProgramTable& table);     // object authorities of users
 void RegisterSaveFilePrograms(HostProgramTable& table);      // what save files hold
+void RegisterCacheBatteryProgram(HostProgramTable& table);   // the cache battery report QSMBTTCC
+void RegisterToolsPrograms(HostProgramTable& table);         // the support tools of QZGTOOLS

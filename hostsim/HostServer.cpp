@@ -6,8 +6,11 @@
 #include "HostLog.h"
 #include "HostObjectTable.h"
 #include "HostProfiles.h"
+#include "HostSoftware.h"
 #include "HostSql.h"
 #include "ServerJob.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -337,6 +340,43 @@ std::string HostServer::Control(const std::string& command)
                                                  AsciiUpper(argument.substr(slash + 1)), false))
             return "no such subsystem";
         return "ok";
+    }
+    if (verb == "ptf")
+    {
+        // "ptf 4120VT4 SI74913 APPLIED [V7R4M0]": the PTF's state as loading or applying
+        // it leaves it (NONE removes it); the host's release unless one is given.
+        std::string ptf;
+        std::string status;
+        std::string release;
+        words >> ptf >> status >> release;
+        if (ptf.empty() || status.empty())
+            return "ptf takes a product, a PTF and a status";
+        std::string failure;
+        sqlite3* libraries = m_store.OpenLibraries(failure);
+        const bool set =
+            libraries &&
+            HostSoftware::SetPtfStatus(libraries, AsciiUpper(argument), AsciiUpper(ptf),
+                                       release.empty() ? m_store.Release() : AsciiUpper(release), AsciiUpper(status));
+        sqlite3_close(libraries);
+        return set ? "ok" : "ptf not set";
+    }
+    if (verb == "resource")
+    {
+        // "resource remove DC01": the hardware resource is taken out of the host.
+        std::string name;
+        words >> name;
+        if (argument != "remove" || name.empty())
+            return "resource takes remove and a resource name";
+        bool removed = false;
+        m_store.WithState(
+            true,
+            [&](sqlite3* db)
+            {
+                HostSql(db, "DELETE FROM hardware_resources WHERE name = ?").Bind(1, AsciiUpper(name)).Run();
+                removed = HostSqlChanged(db);
+                return true;
+            });
+        return removed ? "ok" : "no such resource";
     }
     if (verb == "counter")
     {

@@ -139,6 +139,23 @@ bool IsPtfApplied(sqlite3* db, const std::string& product, const std::string& pt
     return row.Step();
 }
 
+bool SetPtfStatus(sqlite3* db, const std::string& product, const std::string& ptf, const std::string& release,
+                  const std::string& status)
+{
+    if (status == "NONE")
+        return HostSql(db, "DELETE FROM hostsim_ptfs WHERE product = ? AND ptf = ? AND release = ?")
+            .Bind(1, product)
+            .Bind(2, ptf)
+            .Bind(3, release)
+            .Run();
+    return HostSql(db, "INSERT OR REPLACE INTO hostsim_ptfs(product, ptf, release, status) VALUES(?, ?, ?, ?)")
+        .Bind(1, product)
+        .Bind(2, ptf)
+        .Bind(3, release)
+        .Bind(4, status)
+        .Run();
+}
+
 bool IsFixApplied(sqlite3* db, const std::string& ptf, const std::string& release)
 {
     HostSql row(db, "SELECT 1 FROM hostsim_ptfs WHERE ptf = ? AND release = ? "

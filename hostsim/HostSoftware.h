@@ -56,6 +56,10 @@ std::optional<HostLicense> FindLicense(sqlite3* db, const std::string& product, 
                                        const std::string& feature);
 // The PTF is applied, permanently or not, or superseded by a later one.
 bool IsPtfApplied(sqlite3* db, const std::string& product, const std::string& ptf, const std::string& release);
+// The PTF of the product and release gets the status ("APPLIED", "LOADED", ...), as
+// loading or applying it would; "NONE" removes it.
+bool SetPtfStatus(sqlite3* db, const std::string& product, const std::string& ptf, const std::string& release,
+                  const std::string& status);
 // The PTF of any product of the release is applied (as IsPtfApplied).
 bool IsFixApplied(sqlite3* db, const std::string& ptf, const std::string& release);
 // The group's highest installed level.

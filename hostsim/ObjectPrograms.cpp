@@ -191,7 +191,7 @@ CommandOutcome RetrieveDataArea(HostCall& call)
     if (!call.ReceiverFits(0, length))
         return call.Error(errorCode, "CPF3C24");
     const std::string found = call.Commands().FindObject({library, name}, "*DTAARA");
-    const auto area = found.empty() ? std::nullopt : HostObjectTable::FindDataArea(call.Store(), found, name);
+    const auto area = found.empty() ? std::nullopt : HostObjectTable::FindDataArea(call.Job(), found, name);
     if (!area)
         return call.Error(errorCode, "CPF1015", {name, library});
     std::string value;

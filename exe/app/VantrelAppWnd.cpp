@@ -223,6 +223,8 @@ CVantrelAppWnd::~CVantrelAppWnd()
     if (m_hStatusPulseThread || m_hKeepAliveThread || m_hLogFlushThread)
         JoinWorkers();
     SetConnectionListHost(nullptr);
+    if (&GetConnectionStatusHost() == this)
+        SetConnectionStatusHost(nullptr);
     if (GetQueueViewLink() == this)
         RegisterQueueViewLink(nullptr);
     UnregisterAppWnd(this);
@@ -267,6 +269,7 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     VANTREL_LOG("CVantrelAppWnd::OnCreate()", LOG_INFO, "CVantrelAppWnd::OnCreate");
     RegisterAppWnd(this);
     SetConnectionListHost(this);
+    SetConnectionStatusHost(this);
     StartTimers();
 
     RegisterQueueViewLink(this);

@@ -16,6 +16,7 @@
 
 #include "CCmdLineViewInfo.h"
 #include "ReportGeneratorLink.h"
+#include "ConnectionStatusHost.h"
 
 #include <functional>
 #include <mutex>
@@ -36,7 +37,11 @@ class CVantrelRPC;
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
 
-class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost, public IQueueViewLink
+class CVantrelAppWnd : public CMainFrame,
+                       public CVantrelAppWndLink,
+                       public IConnectionListHost,
+                       public IQueueViewLink,
+                       public IConnectionStatusHost
 {
     DECLARE_DYNAMIC(CVantrelAppWnd)
 public:
@@ -179,6 +184,22 @@ public:
     HANDLE m_hKeepAliveThread = nullptr;
     HANDLE m_hLogFlushThread = nullptr;
     HANDLE m_hStatusPulseThread = nullptr;
+
+    // The connection list's health tasks (HealthTasks.cpp; its task worker, nothing shown):
+    // -1 for "Failed", 0 for "Done", the outcome appended to the result; the status tag
+    // goes with the connection check's progress, the second tag is not used. The cache
+    // battery checks of one host run one at a time.
+    int CheckAllPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second);
+    int CheckZGToolsVersion(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second);
+    int CheckCacheBattery(CString system, CString* result, BOOL fullReport, ULONGLONG statusTag, ULONGLONG second);
+    int CheckZGToolsPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second);
+    int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override;
+    int CheckToolsVersion(const CString& system, CString& result, ULONGLONG taskId) override;
+    int CheckCacheBattery(const CString& system, CString& result, ULONGLONG taskId, BOOL variant) override;
+    int CheckToolsPTFs(const CString& system, CString& result, ULONGLONG taskId) override;
+    // The health tasks' common opening: null with rc -1 when the window or the connection
+    // is gone, null with rc 0 without a session, else the session with the system named.
+    CVantrelRPC* OpenHealthTask(const CString& system, CString* result, int statusTag, int& rc);
 
     // Small services (VantrelAppWndServices.cpp).
     BOOL ChangePassword(const CString& system, const CString& user) override;

@@ -65,7 +65,8 @@ public:
     // (the profile's special authorities), "profile <user>" ("home " and its home
     // directory), "tcpserver *SSHD" ("active" or "inactive"), "usage <user> <function>
     // allowed|denied" (the profile's own usage of a registered function), "firmware <level>"
-    // (what RTVFMWLVL reports, "AL770_048" unless set).
+    // (what RTVFMWLVL reports, "AL770_048" unless set), "ptf <product> <ptf> <status> [release]"
+    // (a PTF's state, NONE removes it), "resource remove <name>" (a hardware resource taken out).
     // Returns the daemon's answer, or empty on failure.
     std::string Control(const std::string& command) const;
 
