@@ -52,7 +52,6 @@ struct ComponentFrameInfo
     int stamp = 0;
 };
 std::map<HWND, ComponentFrameInfo> g_componentFrames;
-int g_componentWindowCounter = 0;
 
 CString ComponentRoutines(int type)
 {
@@ -270,7 +269,7 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
         m_strPendingView.Empty();
     }
 
-    const int stamp = ++g_componentWindowCounter;
+    const int stamp = NextComponentWindowStamp();
     CReportWindowRequest request;
     request.pDocument = doc;
     request.iComponentType = type;
