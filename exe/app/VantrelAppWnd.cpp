@@ -151,6 +151,8 @@ CVantrelAppWnd::~CVantrelAppWnd()
     if (m_hStatusPulseThread || m_hKeepAliveThread || m_hLogFlushThread)
         JoinWorkers();
     SetConnectionListHost(nullptr);
+    if (&GetConnectionStatusHost() == static_cast<IConnectionStatusHost*>(this))
+        SetConnectionStatusHost(nullptr);
     if (GetQueueViewLink() == this)
         RegisterQueueViewLink(nullptr);
     UnregisterAppWnd(this);
@@ -195,6 +197,7 @@ int CVantrelAppWnd::OnCreate(LPCREATESTRUCT create)
     VANTREL_LOG("CVantrelAppWnd::OnCreate()", LOG_INFO, "CVantrelAppWnd::OnCreate");
     RegisterAppWnd(this);
     SetConnectionListHost(this);
+    SetConnectionStatusHost(this);
     StartTimers();
 
     RegisterQueueViewLink(this);

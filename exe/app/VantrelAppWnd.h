@@ -5,6 +5,7 @@
 // and the host connection checks.
 #include "AppWndLink.h"
 #include "ConnectionListHost.h"
+#include "ConnectionStatusHost.h"
 #include "FklHandleTable.h"
 #include "MainFrm.h"
 #include "MessageCore.h"
@@ -31,7 +32,11 @@ class CVantrelRPC;
 // the caller's status tag.
 constexpr UINT WM_VANTREL_CONNECTING = WM_APP + 0x7D; // 32893
 
-class CVantrelAppWnd : public CMainFrame, public CVantrelAppWndLink, public IConnectionListHost, public IQueueViewLink
+class CVantrelAppWnd : public CMainFrame,
+                       public CVantrelAppWndLink,
+                       public IConnectionListHost,
+                       public IQueueViewLink,
+                       public IConnectionStatusHost
 {
     DECLARE_DYNAMIC(CVantrelAppWnd)
 public:
@@ -333,6 +338,10 @@ public:
     BOOL CreateConnStatusView();
     BOOL CreateFrestelConnections();
     BOOL CreateTasksView(CWnd* parent);
+    // The connection views' requests (VantrelAppWndConnectionStatus.cpp): the tasks
+    // view's window, made when missing (from a worker on the user-interface thread).
+    HWND CreateTasksView(BOOL show) override;
+    void SetConnectionStatusFrame(CWnd* frame) override { m_ConnStatusFrame.Set(frame); }
     CMDIChildWnd* CreateSessionHistory(CWnd* parent);
     // The active view of the remembered status frames, when it is of their class.
     CWnd* GetRCStatusView() const;
@@ -372,14 +381,15 @@ public:
     void ShowUserProfilesPane();
     // The work-with openers: the pane made when missing, its fields filled, shown, and
     // its search started when the arguments allow it. FALSE when the pane is absent.
+    // Also the connection status view's request, whose last argument (TRUE) is list kind 1.
     BOOL WorkWithJobs(const CString& name, const CString& user, const CString& number, const CString& status,
-                      const CString& system, int listKind);
+                      const CString& system, int listKind) override;
     BOOL WorkWithObjects(const CString& library, const CString& system, const CString& object, const CString& type,
                          BOOL newestFirst, const CString& extraCondition);
     BOOL WorkWithObject(const CString& object, const CString& library, const CString& type, const CString& system);
     BOOL WorkWithLibraryLocks(const CString& library, const CString& system);
-    BOOL WorkWithObjectLocks(const CString& library, const CString& object, const CString& type,
-                             const CString& member, const CString& system);
+    BOOL WorkWithObjectLocks(const CString& library, const CString& object, const CString& type, const CString& member,
+                             const CString& system);
     BOOL WorkWithLinks(const CString& path, const CString& system);
     BOOL WorkWithTables(const CString& library, const CString& table, const CString& system);
     BOOL WorkWithIndexes(const CString& library, const CString& file, const CString& system);

@@ -4,8 +4,10 @@
 #include "AppWndTestSupport.h"
 
 #include "AppLog.h"
+#include "ConnectionStatusHost.h"
 #include "FrameTestSupport.h"
 #include "Globals.h"
+#include "PumpUntil.h"
 #include "ReportWindowClasses.h"
 #include "VantrelChildWnd.h"
 #include "VantrelConnectionStatusListView.h"
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -198,4 +202,31 @@ TEST_F(AppWndStatusWindowsTest, TheSessionHistoryNeedsAValidParentAndIsAComponen
     // Without a registered class nothing opens.
     RegisterReportWindowClass("CVantrelSessionHistoryWnd", CReportWindowClass());
     EXPECT_EQ(m_window->CreateSessionHistory(m_window.get()), nullptr);
+}
+
+TEST_F(AppWndStatusWindowsTest, AWorkerAsksTheConnectionStatusHostForTheTasksViewAndGetsItsWindow)
+{
+    ASSERT_EQ(&GetConnectionStatusHost(), static_cast<IConnectionStatusHost*>(m_window.get()));
+    std::atomic<HWND> asked{nullptr};
+    std::atomic<bool> done{false};
+    std::thread worker(
+        [&]
+        {
+            asked = GetConnectionStatusHost().CreateTasksView(TRUE);
+            done = true;
+        });
+    const bool answered = PumpUntil([&] { return done.load(); }, 20000);
+    worker.join();
+    ASSERT_TRUE(answered);
+    ASSERT_NE(asked.load(), nullptr);
+    ASSERT_NE(m_window->GetTasksFrame(), nullptr);
+    EXPECT_EQ(asked.load(), m_window->GetTasksFrame()->GetSafeHwnd());
+    EXPECT_EQ(GetConnectionStatusHost().CreateTasksView(FALSE), asked.load()) << "the same window again";
+    EXPECT_EQ(m_vecRequests.size(), 1u);
+
+    // The status view's frame comes and goes through the host.
+    GetConnectionStatusHost().SetConnectionStatusFrame(m_window->GetTasksFrame());
+    EXPECT_EQ(m_window->GetConnStatusFrame(), m_window->GetTasksFrame());
+    GetConnectionStatusHost().SetConnectionStatusFrame(nullptr);
+    EXPECT_EQ(m_window->GetConnStatusFrame(), nullptr);
 }
