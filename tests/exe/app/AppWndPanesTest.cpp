@@ -6,6 +6,8 @@
 
 #include "AppPaneIds.h"
 #include "ComponentTypes.h"
+#include "ConnectionListHost.h"
+#include "ConnectionStatusHost.h"
 #include "DockingPaneClasses.h"
 #include "DrawingObjects.h"
 #include "FrameSettings.h"
@@ -520,4 +522,59 @@ TEST_F(AppWndPanesTest, DeletingARegistryValueWithoutANameLeavesTheKeyWhole)
     EXPECT_TRUE(DeleteRegistryValue(HKEY_CURRENT_USER, path, "One")) << "already gone";
     EXPECT_TRUE(DeleteRegistryValue(HKEY_CURRENT_USER, path + "\\Missing", "Two"));
     EXPECT_EQ(count(), 1);
+}
+
+TEST_F(AppWndPanesTest, APaneThatCannotBeMadeIsAbsentAndItsShowCommandEndsSilently)
+{
+    RegisterDockingPaneClass("CVantrelGRAPHSPane", [](const DockingPaneRequest&) -> CVantrelPane* { return nullptr; });
+    CVantrelPreferences::SetInt("GraphsPane", 1, TRUE);
+    Open();
+    EXPECT_EQ(m_window->m_GraphsPane.Get(), nullptr);
+    EXPECT_NE(m_window->m_TablesPane.Get(), nullptr) << "the others are made";
+    m_window->ShowGraphsPane();
+    EXPECT_EQ(m_window->m_GraphsPane.Get(), nullptr);
+    EXPECT_TRUE(m_window->GetMessageBarTexts().empty() || m_window->GetMessageBarTexts().back().Find("Graphs") < 0);
+
+    // Without a filter pane no pane is made at all.
+    m_window.reset();
+    m_vecMade.clear();
+    RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+    Open();
+    EXPECT_TRUE(m_vecMade.empty());
+    EXPECT_EQ(m_window->GetFilterPane(), nullptr);
+    EXPECT_EQ(m_window->GetPaneContainer(), nullptr);
+}
+
+TEST_F(AppWndPanesTest, TheConnectionListsPaneRequestsReachTheOpeners)
+{
+    Open();
+    ASSERT_EQ(&GetConnectionListHost(), static_cast<IConnectionListHost*>(m_window.get()));
+    SystemPaneRequest request;
+    request.m_kind = SystemPaneKind::ActiveJobs;
+    request.m_strSystem = "SYSA";
+    request.m_strFilter = "QZKMVKSUM";
+    request.m_strStatus = "*ACTIVE";
+    ASSERT_TRUE(GetConnectionListHost().OpenSystemPane(request));
+    PanesTestPane* jobs = Pane(m_window->m_activeJobsPane);
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_EQ(jobs->Field(SystemPaneField::JobName), "QZKMVKSUM");
+    EXPECT_EQ(jobs->Field(SystemPaneField::JobStatus), "*ACTIVE");
+    EXPECT_EQ(jobs->m_vecCalls.back(), "search SYSA");
+    EXPECT_TRUE(GetConnectionListHost().IsSystemPaneVisible(SystemPaneKind::ActiveJobs));
+
+    request = SystemPaneRequest();
+    request.m_kind = SystemPaneKind::Objects;
+    request.m_strSystem = "SYSA";
+    request.m_strLibrary = "QZKMGUI";
+    request.m_strObject = "*ALL";
+    request.m_strType = "*PGM";
+    request.m_strExtra = "AND OBJOWNER <> 'QSECOFR' ";
+    ASSERT_TRUE(GetConnectionListHost().OpenSystemPane(request));
+    EXPECT_EQ(Pane(m_window->m_ObjectsPane)->Field(SystemPaneField::Sort), "OBJCREATED DESC");
+
+    // The connection status view asks for a listed job's pane through its own host.
+    ASSERT_TRUE(GetConnectionStatusHost().WorkWithJobs("QZDASOINIT", "QUSER", "000123", "*ALL", "SYSB", TRUE));
+    EXPECT_EQ(jobs->Field(SystemPaneField::JobNumber), "000123");
+    EXPECT_EQ(jobs->m_mapChoices[SystemPaneChoice::ListKind], 1);
+    EXPECT_EQ(jobs->m_vecCalls.back(), "search SYSB");
 }

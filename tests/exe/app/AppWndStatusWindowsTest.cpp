@@ -230,3 +230,28 @@ TEST_F(AppWndStatusWindowsTest, AWorkerAsksTheConnectionStatusHostForTheTasksVie
     GetConnectionStatusHost().SetConnectionStatusFrame(nullptr);
     EXPECT_EQ(m_window->GetConnStatusFrame(), nullptr);
 }
+
+TEST_F(AppWndStatusWindowsTest, TheFrestelConnectionsAreOneSplitterWindowOfComponentFourteen)
+{
+    CReportWindowClass splitter;
+    splitter.makeFrame = [this](const CReportWindowRequest& request) -> CVantrelMDIChildWndEx*
+    {
+        m_vecRequests.push_back({"CVantrelSplitterChildWnd", request.iComponentType});
+        return new CVantrelChildWnd;
+    };
+    splitter.pViewClass = RUNTIME_CLASS(StatusWindowsTestView);
+    const CReportWindowClass* registered = FindReportWindowClass("CVantrelSplitterChildWnd");
+    const CReportWindowClass kept = registered ? *registered : CReportWindowClass();
+    RegisterReportWindowClass("CVantrelSplitterChildWnd", splitter);
+
+    ASSERT_TRUE(m_window->CreateFrestelConnections());
+    CWnd* frame = m_window->GetFrestelConnectionsFrame();
+    ASSERT_NE(frame, nullptr);
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_EQ(title, "Frestel Connections");
+    EXPECT_FALSE(m_window->CreateFrestelConnections()) << "the open one is shown";
+    EXPECT_EQ(m_window->GetFrestelConnectionsFrame(), frame);
+    EXPECT_EQ(m_vecRequests, (std::vector<std::pair<CString, int>>{{"CVantrelSplitterChildWnd", 14}}));
+    RegisterReportWindowClass("CVantrelSplitterChildWnd", kept);
+}
