@@ -325,14 +325,19 @@ CMDIChildWnd* CVantrelAppWnd::CreateSessionHistory(CWnd* parent)
     if (CVantrelPane* pane = m_LibFilterPane.Get(); pane && pane->IsPaneShown())
         if (auto* filter = dynamic_cast<ILibFilterPane*>(pane))
             filter->Apply();
+    // Named as a local component window: with its folder, the session's own else the program's.
+    CString folder = CVantrelPreferences::GetString("SessionAppData", "");
+    if (folder.IsEmpty())
+        folder = CVantrelPreferences::GetString("AppData", "");
+    const CString name = GetComponentName(kStatusWindowsSessionType) + " - " + folder;
     StatusWindowsSpec spec;
     spec.frameClass = "CVantrelSessionHistoryWnd";
-    spec.title = NextWindowNumber() + " " + GetComponentName(kStatusWindowsSessionType);
+    spec.title = NextWindowNumber() + " " + MakeWindowTitle(CString(), name);
     spec.frameResource = IDR_COMPONENT_FRAME;
     spec.iconId = GetComponentIconID(kStatusWindowsSessionType);
     spec.componentType = kStatusWindowsSessionType;
     spec.systemType = "Halvos";
-    spec.folderText = CVantrelPreferences::GetString("SessionAppData", "AppData");
+    spec.folderText = folder;
     spec.className = "CVantrelSessionHistoryWnd";
     spec.failure = "Can't create Session History view";
     spec.function = kFunction;
@@ -341,5 +346,6 @@ CMDIChildWnd* CVantrelAppWnd::CreateSessionHistory(CWnd* parent)
         return nullptr;
     PlaceInTabGroups(child, kStatusWindowsSession);
     NotifyWindowOpened(child);
+    ClearPreviousCrash();
     return child;
 }

@@ -578,3 +578,22 @@ TEST_F(AppWndPanesTest, TheConnectionListsPaneRequestsReachTheOpeners)
     EXPECT_EQ(jobs->m_mapChoices[SystemPaneChoice::ListKind], 1);
     EXPECT_EQ(jobs->m_vecCalls.back(), "search SYSB");
 }
+
+TEST_F(AppWndPanesTest, ARelayoutMarksEveryPaneButTheActiveJobsPaneForAFullLayout)
+{
+    CVantrelPreferences::SetInt("WRKACTJOBPane", 1, TRUE);
+    Open();
+    std::vector<CVantrelPane*> panes;
+    for (CMainFrame::CFramePanePair* pair :
+         {&m_window->m_LibFilterPane, &m_window->m_TablesPane, &m_window->m_findPane, &m_window->m_activeJobsPane})
+    {
+        ASSERT_NE(pair->Get(), nullptr);
+        pair->Get()->m_bFirstLayoutPending = FALSE;
+        panes.push_back(pair->Get());
+    }
+    m_window->RelayoutPanes();
+    EXPECT_TRUE(panes[0]->m_bFirstLayoutPending);
+    EXPECT_TRUE(panes[1]->m_bFirstLayoutPending);
+    EXPECT_TRUE(panes[2]->m_bFirstLayoutPending);
+    EXPECT_FALSE(panes[3]->m_bFirstLayoutPending);
+}

@@ -191,8 +191,13 @@ TEST_F(AppWndStatusWindowsTest, TheSessionHistoryNeedsAValidParentAndIsAComponen
 {
     EXPECT_EQ(m_window->CreateSessionHistory(nullptr), nullptr);
     EXPECT_TRUE(m_vecRequests.empty());
+    CVantrelPreferences::SetString("SessionAppData", "/tmp/sessions", TRUE);
     CMDIChildWnd* history = m_window->CreateSessionHistory(m_window.get());
     ASSERT_NE(history, nullptr);
+    CString title;
+    history->GetWindowText(title);
+    EXPECT_EQ(title.Right(CString(" - /tmp/sessions").GetLength()), " - /tmp/sessions") << title.ToStdString();
+    EXPECT_FALSE(CVantrelAppWnd::HadPreviousCrash());
     ASSERT_EQ(m_vecRequests.size(), 1u);
     EXPECT_EQ(m_vecRequests[0], std::make_pair(CString("CVantrelSessionHistoryWnd"), 20));
     CMDIChildWnd* second = m_window->CreateSessionHistory(m_window.get());
