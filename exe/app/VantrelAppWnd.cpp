@@ -148,6 +148,7 @@ CVantrelAppWnd::~CVantrelAppWnd()
 {
     delete m_pStatusProgress;
     m_pStatusProgress = nullptr;
+    ForgetStatusDocuments(true);
     if (m_hStatusPulseThread || m_hKeepAliveThread || m_hLogFlushThread)
         JoinWorkers();
     SetConnectionListHost(nullptr);

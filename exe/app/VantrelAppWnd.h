@@ -19,6 +19,7 @@
 #include <mutex>
 #include <vector>
 
+class CDocument;
 class CODBCConnection;
 class CVantrelComponentDoc;
 class CVantrelMDIChildWndEx;
@@ -460,6 +461,10 @@ private:
     // The tabbed container the panes of the last CreatePanes joined.
     CTabbedPane* m_pPaneContainer = nullptr;
     HWND m_hPaneContainer = nullptr;
+    // The documents of the status windows whose frames do not take theirs, by frame;
+    // deleted once their frame is no window (all: every one).
+    std::vector<std::pair<HWND, CDocument*>> m_vecStatusDocuments;
+    void ForgetStatusDocuments(bool all);
     // Places a new status window in the tab groups (kind 0 the queues' and connections'
     // status, 1 the background tasks, 2 the session history).
     void PlaceInTabGroups(CMDIChildWnd* child, int kind);

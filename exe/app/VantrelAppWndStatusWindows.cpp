@@ -19,6 +19,7 @@
 #include "WinApp.h"
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -91,9 +92,19 @@ void CVantrelAppWnd::RelayoutPanes()
 namespace
 {
 // Makes, loads and shows the frame of the spec over a new component document; null
-// with the failure logged.
-CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusWindowsSpec& spec)
+// with the failure logged. A frame whose class takes no document leaves it to the list.
+CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusWindowsSpec& spec,
+                                           std::vector<std::pair<HWND, CDocument*>>& documents)
 {
+    // The documents of windows that went since the last one.
+    std::erase_if(documents,
+                  [](const std::pair<HWND, CDocument*>& entry)
+                  {
+                      if (IsWindow(entry.first))
+                          return false;
+                      delete entry.second;
+                      return true;
+                  });
     auto document = std::make_unique<CVantrelComponentDoc>();
     ComponentDocInit init;
     init.m_iComponentType = static_cast<UINT>(spec.componentType);
@@ -137,15 +148,29 @@ CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusW
     child->m_bDeleteWithWindow = TRUE;
     child->SetTitle(spec.title.GetString());
     child->SetWindowText(spec.title.GetString());
-    CVantrelComponentDoc* shown = document.release(); // the frame's views hold it now
+    CVantrelComponentDoc* shown = document.release();
     if (windowClass && windowClass->initialUpdate)
-        windowClass->initialUpdate(*child, request);
+        windowClass->initialUpdate(*child, request); // the frame takes the document
     else
+    {
+        documents.emplace_back(child->GetSafeHwnd(), shown);
         child->InitialUpdateFrame(shown, TRUE);
+    }
     child->ShowWindow(SW_SHOW);
     return child;
 }
 } // namespace
+
+void CVantrelAppWnd::ForgetStatusDocuments(bool all)
+{
+    std::vector<std::pair<HWND, CDocument*>> kept;
+    for (const auto& [frame, document] : m_vecStatusDocuments)
+        if (all || !IsWindow(frame))
+            delete document;
+        else
+            kept.emplace_back(frame, document);
+    m_vecStatusDocuments = std::move(kept);
+}
 
 void CVantrelAppWnd::PlaceInTabGroups(CMDIChildWnd* child, int kind)
 {
@@ -194,7 +219,7 @@ BOOL CVantrelAppWnd::CreateConnStatusView()
     spec.className = "CVantrelConnectionStatusListView";
     spec.failure = "Cannot create Connection Status View";
     spec.function = "CVantrelAppWnd::CreateConnStatusView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec);
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_ConnStatusFrame.Set(child);
@@ -218,7 +243,7 @@ BOOL CVantrelAppWnd::CreateRemoteCmdStatusView()
     spec.className = "CVantrelRCStatusListView";
     spec.failure = "Cannot create Remote Command Status View";
     spec.function = "CVantrelAppWnd::CreateRemoteCmdStatusView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec);
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_RCStatusFrame.Set(child);
@@ -245,7 +270,7 @@ BOOL CVantrelAppWnd::CreateDBCommandView()
     spec.className = "CVantrelDBCommandView";
     spec.failure = "Cannot create Remote SQL Statement Status View";
     spec.function = "CVantrelAppWnd::CreateDBCommandView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec);
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_DBCommandFrame.Set(child);
@@ -273,7 +298,7 @@ BOOL CVantrelAppWnd::CreateTasksView(CWnd* /*parent*/)
     spec.className = "CVantrelTasksView";
     spec.failure = "Cannot create " + spec.title;
     spec.function = "CVantrelAppWnd::CreateTasksView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec);
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_TasksFrame.Set(child);
@@ -302,7 +327,7 @@ BOOL CVantrelAppWnd::CreateFrestelConnections()
     spec.className = "FrestelConnections";
     spec.failure = "Cannot create Frestel Connections View";
     spec.function = "CVantrelAppWnd::CreateFrestelConnections";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec);
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     NotifyWindowStateChanged(child->GetSafeHwnd(), "type=FrestelConnections");
@@ -341,7 +366,7 @@ CMDIChildWnd* CVantrelAppWnd::CreateSessionHistory(CWnd* parent)
     spec.className = "CVantrelSessionHistoryWnd";
     spec.failure = "Can't create Session History view";
     spec.function = kFunction;
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec);
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
     if (!child)
         return nullptr;
     PlaceInTabGroups(child, kStatusWindowsSession);
