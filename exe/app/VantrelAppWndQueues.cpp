@@ -1,7 +1,5 @@
 #include "VantrelAppWnd.h"
 
-#include "AppLog.h"
-#include "VantrelChildWnd.h"
 #include "VantrelDBCommandView.h"
 #include "VantrelRCStatusListView.h"
 

@@ -29,5 +29,6 @@ using DockingPaneFactory = std::function<CVantrelPane*(const DockingPaneRequest&
 
 // Registers (or, with an empty factory, forgets) the pane class of that name.
 void RegisterDockingPaneClass(const CString& paneClass, DockingPaneFactory factory);
-// A new pane of the class; null when the class registered nothing or its creation failed.
+// A new pane of the class; null when the class registered nothing (quietly: that pane
+// is simply absent) or its creation failed (logged).
 CVantrelPane* CreateDockingPane(const CString& paneClass, const DockingPaneRequest& request);
