@@ -183,10 +183,23 @@ bool PanesNameValid(const CString& text, bool number = false)
         return true;
     return text.GetLength() > 1 && text.Right(1) == "*" && IsHostName(text.Left(text.GetLength() - 1));
 }
-} // namespace
+
+// The extra conditions of the objects pane are the program's own: a statement text from
+// anywhere else (a link) is refused.
+const char* const kPanesExtraConditions[] = {"AND OBJOWNER <> 'QSECOFR' "};
+
+bool PanesExtraConditionKnown(const CString& condition)
+{
+    if (condition.IsEmpty())
+        return true;
+    for (const char* known : kPanesExtraConditions)
+        if (condition == known)
+            return true;
+    return false;
+}
 
 // FALSE with the refused value in the message line when a name field is not a name.
-static bool PanesCheckNames(CVantrelAppWnd& window, std::initializer_list<CString> names, const char* function)
+bool PanesCheckNames(CVantrelAppWnd& window, std::initializer_list<CString> names, const char* function)
 {
     for (const CString& name : names)
         if (!PanesNameValid(name))
@@ -197,6 +210,7 @@ static bool PanesCheckNames(CVantrelAppWnd& window, std::initializer_list<CStrin
         }
     return true;
 }
+} // namespace
 
 CVantrelAppWnd::PaneRowSize CVantrelAppWnd::ComputePaneRowSize(int minPaneHeight, bool activeJobs, bool autoHide,
                                                                bool captions, bool messageBars, int dpi)
@@ -474,6 +488,11 @@ BOOL CVantrelAppWnd::WorkWithObjects(const CString& library, const CString& syst
 {
     if (!PanesCheckNames(*this, {library, object, type}, "CVantrelAppWnd::WorkWithObjects"))
         return FALSE;
+    if (!PanesExtraConditionKnown(extraCondition))
+    {
+        VANTREL_LOG("Extra condition refused: " + extraCondition, LOG_ERROR, "CVantrelAppWnd::WorkWithObjects");
+        return FALSE;
+    }
     CVantrelPane* pane = EnsurePane(m_ObjectsPane, "WRKOBJPane");
     ISystemPane* objects = PanesSystemPane(pane);
     if (!objects)

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr const char* kResetSubkeys[] = {"DataViewer", "folders", "General Settings"};
+constexpr const char* kAppWndResetSubkeys[] = {"DataViewer", "folders", "General Settings"};
 } // namespace
 
 BOOL CVantrelAppWnd::ResetSettings()
@@ -21,7 +21,7 @@ BOOL CVantrelAppWnd::ResetSettings()
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, root.GetString(), 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS)
     {
-        for (const char* subkey : kResetSubkeys)
+        for (const char* subkey : kAppWndResetSubkeys)
             RegDeleteTreeA(key, subkey);
         RegCloseKey(key);
     }

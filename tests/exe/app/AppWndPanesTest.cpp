@@ -334,6 +334,8 @@ TEST_F(AppWndPanesTest, NamesFromLinksThatAreNoHostNamesAreRefused)
             EXPECT_NE(objects->Field(SystemPaneField::Library), c.library);
         }
     }
+    EXPECT_FALSE(m_window->WorkWithObjects("QGPL", "SYSA", "*ALL", "*ALL", FALSE, "OR 1=1"))
+        << "only the program's own extra conditions";
     EXPECT_FALSE(m_window->WorkWithJobs("QZKMVKSUM", "QUSER", "12345X", "*ALL", "SYSA", 1));
     EXPECT_FALSE(m_window->WorkWithUserProfiles("QSECOFR' OR '1'='1", "SYSA"));
 }
