@@ -59,7 +59,6 @@ struct ComponentFrameInfo
     int stamp = 0;
 };
 std::map<HWND, ComponentFrameInfo> g_componentFrames;
-int g_componentWindowCounter = 0;
 
 CString ComponentRoutines(int type)
 {
@@ -301,7 +300,7 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
                     doc->BuildSearchTitle(pendingView, system, library, collection, folderText, "", "", "", "", "");
     }
 
-    const int stamp = ++g_componentWindowCounter;
+    const int stamp = NextComponentWindowStamp();
     CReportWindowRequest request;
     request.pDocument = doc;
     request.iComponentType = type;

@@ -28,11 +28,6 @@ const char* const kNoConnection = "No connection";
 const char* const kConnectingText =
     "Connecting to Halvos, please wait.  If connection has been LOST, it may take a minute to reestablish connection.";
 
-bool IsShuttingDown()
-{
-    return g_bAppShuttingDown || g_bMainWndClosing;
-}
-
 void Progress(HWND notify, WPARAM phase, int statusTag)
 {
     PostMessage(notify, WM_VANTREL_CONNECTING, phase, static_cast<LPARAM>(statusTag));

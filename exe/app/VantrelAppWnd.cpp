@@ -220,10 +220,11 @@ CVantrelAppWnd::~CVantrelAppWnd()
 {
     delete m_pStatusProgress;
     m_pStatusProgress = nullptr;
+    ForgetStatusDocuments(true);
     if (m_hStatusPulseThread || m_hKeepAliveThread || m_hLogFlushThread)
         JoinWorkers();
     SetConnectionListHost(nullptr);
-    if (&GetConnectionStatusHost() == this)
+    if (&GetConnectionStatusHost() == static_cast<IConnectionStatusHost*>(this))
         SetConnectionStatusHost(nullptr);
     if (GetQueueViewLink() == this)
         RegisterQueueViewLink(nullptr);

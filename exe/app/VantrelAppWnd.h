@@ -5,6 +5,7 @@
 // and the host connection checks.
 #include "AppWndLink.h"
 #include "ConnectionListHost.h"
+#include "ConnectionStatusHost.h"
 #include "FklHandleTable.h"
 #include "MainFrm.h"
 #include "MessageCore.h"
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <vector>
 
+class CDocument;
 class CODBCConnection;
 class CVantrelComponentDoc;
 class CVantrelMDIChildWndEx;
@@ -31,6 +33,8 @@ class CMenu;
 class CCmdUI;
 class CAppPropertySheet;
 struct WorkWithShortcut;
+class CTabbedPane;
+class CVantrelPane;
 class CVantrelRPC;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
@@ -427,10 +431,97 @@ private:
     CVantrelMDIChildWndEx* OpenDefaultSystemComponent(int type, const CString& library);
     BOOL ShowOrOpenSheet(const char* className, const char* function, const CString& argument);
     void RunFactoryDialog(const char* className, const char* function);
-    // The frame of a status view: shown when it is a window, else made with the view.
-    BOOL ShowOrCreateStatusFrame(RememberedWindow& frame, const CRuntimeClass* viewClass, const char* title,
-                                 const char* failure);
 
+public:
+    // Status, connection and session windows (VantrelAppWndStatusWindows.cpp): each
+    // made over a new component document, numbered, remembered and placed in the tab
+    // groups; TRUE only for a new window.
+    BOOL CreateConnStatusView();
+    BOOL CreateFrestelConnections();
+    BOOL CreateTasksView(CWnd* parent);
+    // The connection views' requests (VantrelAppWndConnectionStatus.cpp): the tasks
+    // view's window, made when missing (from a worker on the user-interface thread).
+    HWND CreateTasksView(BOOL show) override;
+    void SetConnectionStatusFrame(CWnd* frame) override { m_ConnStatusFrame.Set(frame); }
+    CMDIChildWnd* CreateSessionHistory(CWnd* parent);
+    // The active view of the remembered status frames, when it is of their class.
+    CWnd* GetRCStatusView() const;
+    CWnd* GetDBCommandView() const;
+    // Set while the program shuts down (either flag).
+    static bool IsShuttingDown();
+    // Every docking pane but the active-jobs pane lays its controls out again at its next resize.
+    void RelayoutPanes();
+    // The next number of the program-wide component window counter.
+    static int NextComponentWindowStamp();
+
+    // Docking panes (VantrelAppWndPanes.cpp): the missing panes of the preferences made
+    // and docked as tabs of one container; the frame's on-demand panes come this way too.
+    virtual void CreatePanes();
+    void ArrangePanes() override { CreatePanes(); }
+    CVantrelPane* GetFilterPane() override;
+    // The pane row's height and width for the preferences at a resolution.
+    struct PaneRowSize
+    {
+        int nHeight = 0;
+        int nWidth = 0;
+    };
+    static PaneRowSize ComputePaneRowSize(int minPaneHeight, bool activeJobs, bool autoHide, bool captions,
+                                          bool messageBars, int dpi);
+    // The pane row's width of the last CreatePanes (its height is the frames' pane height).
+    static int GetPaneRowWidth();
+    CTabbedPane* GetPaneContainer() const;
+    void ShowFilterPane();
+    void ShowGraphsPane();
+    void ShowLinksPane();
+    void ShowIndexesPane();
+    void ShowObjectLocksPane();
+    void ShowObjectsPane();
+    void ShowOutputQueuesPane();
+    void ShowSpoolFilesPane();
+    void ShowTablesPane();
+    void ShowUserProfilesPane();
+    // The work-with openers: the pane made when missing, its fields filled, shown, and
+    // its search started when the arguments allow it. FALSE when the pane is absent.
+    // Also the connection status view's request, whose last argument (TRUE) is list kind 1.
+    BOOL WorkWithJobs(const CString& name, const CString& user, const CString& number, const CString& status,
+                      const CString& system, int listKind) override;
+    BOOL WorkWithObjects(const CString& library, const CString& system, const CString& object, const CString& type,
+                         BOOL newestFirst, const CString& extraCondition);
+    BOOL WorkWithObject(const CString& object, const CString& library, const CString& type, const CString& system);
+    BOOL WorkWithLibraryLocks(const CString& library, const CString& system);
+    BOOL WorkWithObjectLocks(const CString& library, const CString& object, const CString& type, const CString& member,
+                             const CString& system);
+    BOOL WorkWithLinks(const CString& path, const CString& system);
+    BOOL WorkWithTables(const CString& library, const CString& table, const CString& system);
+    BOOL WorkWithIndexes(const CString& library, const CString& file, const CString& system);
+    BOOL WorkWithUserProfiles(const CString& user, const CString& system);
+    void FollowFolderSelection(const FolderSelection& folder) override;
+    // The system becomes the current one; the panes follow it unless the component is a
+    // partition's (10, 14).
+    void SetCurrentSystem(const CString& system, const FolderSelection* folder, int componentType);
+    CString GetCurrentSystem() const { return m_strSystem; }
+    // Large or small pane icons by the "Icons" preference and the screen's resolution.
+    void UpdatePaneIcons(BOOL flag);
+    BOOL OpenSystemPane(const SystemPaneRequest& request) override;
+    BOOL IsSystemPaneVisible(SystemPaneKind pane) const override;
+
+    // The product's cached values of every release, the debug switches and the
+    // per-system, folder and preference keys go (VantrelAppWndReset.cpp).
+    BOOL ResetSettings();
+
+    // The main window's docking panes (the active-jobs and find panes are the frame's).
+    CFramePanePair m_LibFilterPane;
+    CFramePanePair m_ObjectsPane;
+    CFramePanePair m_ObjectLocksPane;
+    CFramePanePair m_LinksPane;
+    CFramePanePair m_UsersPane;
+    CFramePanePair m_TablesPane;
+    CFramePanePair m_IndexesPane;
+    CFramePanePair m_GraphsPane;
+    CFramePanePair m_OutputQueuesPane;
+    CFramePanePair m_SpooledFilesPane;
+
+private:
     enum class PostSignon
     {
         Ok,
@@ -463,6 +554,23 @@ private:
     RememberedWindow m_ActiveTreeView;
     RememberedWindow m_HalvosConnectionsFrame;
     RememberedWindow m_FrestelConnectionsFrame;
+    // Set once the filter pane is docked; the panes docked so far, by command id.
+    BOOL m_bPanesDocked = FALSE;
+    std::vector<UINT> m_vecDockedPaneIds;
+    static int s_nPaneRowWidth;
+    // The tabbed container the panes of the last CreatePanes joined.
+    CTabbedPane* m_pPaneContainer = nullptr;
+    HWND m_hPaneContainer = nullptr;
+    // The documents of the status windows whose frames do not take theirs, by frame;
+    // deleted once their frame is no window (all: every one).
+    std::vector<std::pair<HWND, CDocument*>> m_vecStatusDocuments;
+    void ForgetStatusDocuments(bool all);
+    // Places a new status window in the tab groups (kind 0 the queues' and connections'
+    // status, 1 the background tasks, 2 the session history).
+    void PlaceInTabGroups(CMDIChildWnd* child, int kind);
+    // Makes a missing pane of the preference key by switching the key on for one CreatePanes.
+    CVantrelPane* EnsurePane(CFramePanePair& pair, const char* key);
+    void ShowDockingPane(CVantrelPane* pane);
     // The status bar's progress control, made on first use.
     CWnd* m_pStatusProgress = nullptr;
     // The kind of the last text given to the message bar, -1 before the first.

@@ -19,18 +19,18 @@ BOOL CVantrelAppWnd::RefuseCommandWhenBusy(const char* function)
 
 void CVantrelAppWnd::OnDeleteCurrentSpooledFiles()
 {
-    if (m_strCurrentSystem.IsEmpty())
+    if (m_strSystem.IsEmpty())
         return;
     // Every spooled file of the user goes: the user agrees first, or has agreed for good.
     ConfirmRequest request;
     request.m_strMessage = "All spooled files of user " +
                            (m_strCurrentUser.IsEmpty() ? CString("*CURRENT") : m_strCurrentUser) + " on " +
-                           m_strCurrentSystem + " will be deleted.  Are you sure?";
+                           m_strSystem + " will be deleted.  Are you sure?";
     request.m_strPrefKey = "ConfirmDeleteCurrentSpooledFiles";
     request.m_strTitle = "Delete spooled files?";
     if (AskConfirm(request) != IDOK)
         return;
-    CRemoteCommand::AddCommand(m_strCurrentSystem, "QSYS/DLTSPLF FILE(*SELECT) SELECT(*CURRENT)",
+    CRemoteCommand::AddCommand(m_strSystem, "QSYS/DLTSPLF FILE(*SELECT) SELECT(*CURRENT)",
                                "Completed successfully");
     CRemoteCommand::StartThread(FALSE);
 }
@@ -38,5 +38,5 @@ void CVantrelAppWnd::OnDeleteCurrentSpooledFiles()
 void CVantrelAppWnd::OnUpdateDeleteCurrentSpooledFiles(CCmdUI* pCmdUI)
 {
     if (IsValidFrame())
-        pCmdUI->Enable(!m_strCurrentSystem.IsEmpty());
+        pCmdUI->Enable(!m_strSystem.IsEmpty());
 }

@@ -71,12 +71,6 @@ CString OpenersUpperTrimmed(CString text)
 }
 } // namespace
 
-BOOL CVantrelAppWnd::OpenLinkPane(const CCmdLineViewInfo& record)
-{
-    VANTREL_LOG("No pane opens for " + record.m_strType + " yet", LOG_ERROR, "CVantrelAppWnd::OpenLinkPane");
-    return FALSE;
-}
-
 void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
 {
     const auto fail = [this]() { SetError(kOpenersFailed, 0, 0, 0, FALSE, TRUE); };

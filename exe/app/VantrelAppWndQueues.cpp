@@ -1,7 +1,5 @@
 #include "VantrelAppWnd.h"
 
-#include "AppLog.h"
-#include "VantrelChildWnd.h"
 #include "VantrelDBCommandView.h"
 #include "VantrelRCStatusListView.h"
 
@@ -54,45 +52,4 @@ void CVantrelAppWnd::SetRemoteCmdStatusFrame(CWnd* frame)
 void CVantrelAppWnd::SetDBCommandViewFrame(CWnd* frame)
 {
     SetDBCommandFrame(frame);
-}
-
-BOOL CVantrelAppWnd::CreateRemoteCmdStatusView()
-{
-    return ShowOrCreateStatusFrame(m_RCStatusFrame,
-                                   RUNTIME_CLASS(CVantrelRCStatusListView), "Remote Command Status",
-                                   "Cannot create Remote Command Status View");
-}
-
-BOOL CVantrelAppWnd::CreateDBCommandView()
-{
-    return ShowOrCreateStatusFrame(m_DBCommandFrame, RUNTIME_CLASS(CVantrelDBCommandView),
-                                   "Remote SQL Statement Status", "Cannot create Remote SQL Statement Status View");
-}
-
-BOOL CVantrelAppWnd::ShowOrCreateStatusFrame(RememberedWindow& frame, const CRuntimeClass* viewClass,
-                                             const char* title, const char* failure)
-{
-    if (CWnd* existing = frame.Get())
-    {
-        existing->ShowWindow(SW_SHOW);
-        if (auto* child = dynamic_cast<CMDIChildWnd*>(existing))
-            MDIActivate(child);
-        return TRUE;
-    }
-    frame.Clear();
-    auto* child = new CVantrelChildWnd;
-    child->m_bDeleteWithWindow = TRUE;
-    CCreateContext context;
-    context.m_pNewViewClass = viewClass;
-    if (!child->Create(nullptr, title, WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 400), this, &context))
-    {
-        VANTREL_LOG(failure, LOG_ERROR, "CVantrelAppWnd::ShowOrCreateStatusFrame");
-        delete child;
-        return FALSE;
-    }
-    // Remembered before the first update, so that the view's first fill already reaches it.
-    frame.Set(child);
-    child->InitialUpdateFrame(nullptr, TRUE);
-    child->ShowWindow(SW_SHOW);
-    return TRUE;
 }

@@ -148,7 +148,7 @@ void CVantrelAppWnd::OnOpenDataViewer()
         return;
     CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
     // The library is the system's name, as the command always gave it.
-    if (!CreateNewDataViewer(m_strCurrentSystem, CString(), m_strCurrentSystem, CString(), 11, 1))
+    if (!CreateNewDataViewer(m_strSystem, CString(), m_strSystem, CString(), 11, 1))
         ShowMessageBox(GetSafeHwnd(),
                        "An unexpected application error occurred while attempting to open a Data Viewer.", MB_OK,
                        "KVD Vantrel for Halvos", 0, 0, FALSE);

@@ -139,6 +139,6 @@ void CVantrelAppWnd::OnWorkWithShortcut(UINT command)
     if (!shortcut)
         return;
     // The current system only where the shortcut says so; else the pane keeps its own.
-    const CString system = shortcut->m_bCurrentSystem ? m_strCurrentSystem : CString();
+    const CString system = shortcut->m_bCurrentSystem ? m_strSystem : CString();
     OpenWorkWith(*shortcut, system);
 }

@@ -164,6 +164,7 @@ void CVantrelAppWnd::OnDestroyFrame()
             child->DestroyWindow();
     delete m_pStatusProgress;
     m_pStatusProgress = nullptr;
+    ForgetStatusDocuments(true);
 }
 
 void CVantrelAppWnd::ClearGUICache()

@@ -4,6 +4,7 @@
 // Its connection services start with the defaults below and are filled in by the
 // window itself.
 #include "ConnectionInfo.h"
+#include "FolderSelection.h"
 #include "MainFrameLink.h"
 
 #include <vector>
@@ -81,6 +82,8 @@ public:
     virtual BOOL Reconnect(const CString& /*system*/) { return FALSE; }
     // Forgets the system's connection record (a renamed or deleted system); holders keep theirs.
     virtual void ForgetConnectionInfo(const CString& /*system*/) {}
+    // The explorer's selection changed: the main window shows the pane that fits the folder.
+    virtual void FollowFolderSelection(const FolderSelection& /*folder*/) {}
 };
 
 // The program-wide reconnect-pending flag: while it is set, a wizard page's refresh first

@@ -153,7 +153,7 @@ TEST_F(AppWndCommandsTest, PaneCommandsAndShortcutsReachThePanes)
     EXPECT_TRUE(MenuState(ID_VIEW_TABLES) & MF_CHECKED);
     EXPECT_FALSE(MenuState(ID_VIEW_USERS) & MF_CHECKED);
 
-    m_window->m_strCurrentSystem = "SYS1";
+    m_window->m_strSystem = "SYS1";
     for (UINT id : {37438u, 37140u, 37157u, 37145u})
         Command(id);
     ASSERT_EQ(m_window->m_workWith.size(), 4u);

@@ -169,7 +169,7 @@ TEST_F(AppWndOpenersHostTest, DeletingTheUsersSpooledFilesAsksFirst)
             asked.push_back(request);
             return answer;
         });
-    m_window->m_strCurrentSystem = kSystem;
+    m_window->m_strSystem = kSystem;
     m_window->m_strCurrentUser = "TESTUSER";
     m_window->SendMessage(WM_COMMAND, 37167, 0);
     ASSERT_EQ(asked.size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(AppWndOpenersHostTest, DeletingTheUsersSpooledFilesAsksFirst)
         << CRemoteCommand::GetCommandInfoAt(1).m_strStatus.ToStdString();
 
     // Without a current system the command is greyed and does nothing.
-    m_window->m_strCurrentSystem.Empty();
+    m_window->m_strSystem.Empty();
     asked.clear();
     m_window->SendMessage(WM_COMMAND, 37167, 0);
     EXPECT_TRUE(asked.empty());

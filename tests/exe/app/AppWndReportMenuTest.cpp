@@ -249,7 +249,7 @@ TEST_F(AppWndReportMenuTest, AMenuWithoutASeparatorGetsNoDeleteAndAMissingOneGiv
 
 TEST_F(AppWndReportMenuTest, TheOpenCommandMakesAnEmptyFrameForTheCurrentSystem)
 {
-    m_window->m_strCurrentSystem = "SYS1";
+    m_window->m_strSystem = "SYS1";
     m_window->SendMessage(WM_COMMAND, ID_OPEN_DATA_VIEWER, 0);
     ASSERT_EQ(ReportMenuApp().GetDataViewers().size(), 1u);
     CMainFrame* frame = ReportMenuApp().GetDataViewers().begin()->second;

@@ -16,9 +16,11 @@
 #include "QueueViewLink.h"
 #include "Registry.h"
 #include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
 #include "SignonPrompt.h"
 #include "SystemCache.h"
 #include "VantrelAppWnd.h"
+#include "VantrelDBCommandView.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
 #include "VantrelRPCMgr.h"
@@ -62,6 +64,8 @@ protected:
     void TearDown() override
     {
         if (HANDLE thread = CRemoteCommandQueue::Install().GetThreadHandle())
+            WaitForSingleObject(thread, 30000);
+        if (HANDLE thread = CRemoteDBCommand::GetThreadHandle())
             WaitForSingleObject(thread, 30000);
         QCoreApplication::processEvents();
         CVantrelRPCMgr::DisconnectAll("simhost", TRUE);
@@ -143,4 +147,37 @@ TEST_F(QueueViewsTest, ActiveJobsOnAHostBelow72ShowTheReleaseMessage)
     ListRowMouse::ChooseOnRow(view->GetListCtrl(), 0, ID_QUEUE_ACTIVE_JOBS);
     EXPECT_TRUE(Shown("Sorry this feature requires Halvos 7.2+"));
     EXPECT_EQ(GetServerVRMBySystem("simhost"), "710") << "the host's own release said no";
+}
+
+TEST_F(QueueViewsTest, AClosedSQLStatusWindowIsMadeAgainWhenAStatementIsQueued)
+{
+    ASSERT_TRUE(m_window->CreateDBCommandView());
+    const HWND first = m_window->GetDBCommandViewFrame();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(m_window->CreateDBCommandView());
+    EXPECT_EQ(m_window->GetDBCommandViewFrame(), first) << "no second window while it is open";
+
+    // A real close, then a queued statement: the queue has the main window make a new one.
+    CWnd::FromHandle(first)->GetWidget()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(m_window->GetDBCommandViewFrame(), nullptr);
+    CRemoteDBCommand::AddCommand("simhost", "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
+    CRemoteDBCommand::StartThread();
+    const HWND second = m_window->GetDBCommandViewFrame();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(second));
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVantrelDBCommandView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteDBCommand::m_bRunning && view->GetListCtrl().GetItemCount() == 1 &&
+                   Cell(view, 0, CVantrelCommandStatusView::kStatus).Find("Completed successfully") == 0;
+        },
+        60000))
+        << Cell(view, 0, CVantrelCommandStatusView::kStatus).ToStdString();
+    CRemoteDBCommand::Clear();
 }
