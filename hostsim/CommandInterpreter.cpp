@@ -404,6 +404,8 @@ CommandOutcome CommandInterpreter::Dltsplf(const ClCommand& command)
     const std::string job = command.Value("JOB", 1);
     if (file.empty())
         return ParameterError("CPD0074", {"FILE"});
+    if (file == "*SELECT" || file == "*select")
+        return DltsplfSelected(command);
     const std::string qualified = QualifiedJob(job.empty() ? "*" : job);
     if (qualified.empty())
         return ParameterError("CPD0071", {job, "JOB"});

@@ -90,6 +90,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPC2191", 0, "Object &1 in &2 type *&3 deleted.", {{"*CHAR", 10}, {"*CHAR", 10}, {"*CHAR", 7}}},
         {"CPF3303", 40, "File &1 not found in job &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPC3306", 0, "Spooled file &1 deleted.", {{"*CHAR", 10}}},
+        {"CPF3309", 40, "No files named &1 are active.", {{"*CHAR", 10}}},
         {"CPF1010", 40, "Subsystem &1 active.", {{"*CHAR", 10}}},
         {"CPC1133", 0, "Subsystem &1 in library &2 starting.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"GUI0002", 40, "&2 is not valid for parameter &1.", {{"*CHAR", 32}, {"*CHAR", 32}}},
