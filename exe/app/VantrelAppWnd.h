@@ -274,6 +274,8 @@ public:
     // (parameter an owned PCStatsImportFiles) with 0 once its connection opened, else 1.
     static UINT RunHalvosAutoImport(LPVOID parameter);
     static UINT RunHalvosManualImport(LPVOID parameter);
+    // An open connection list goes; a missing one is made and shown (bookmark links).
+    void ToggleConnectionList();
     // 37378 and 37265: the help documents beside the program, through the desktop's opener.
     void OpenFAQ();
     void OpenUpdatesSummary();

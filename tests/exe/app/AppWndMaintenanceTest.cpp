@@ -1,10 +1,11 @@
 // The main window's maintenance commands on a real frame: the reset of every preference
 // answered in its message bar by real clicks, what a later start of the program reads
-// back, the default time grouping and the help documents.
+// back, the default time grouping, the help documents and the connection list toggle.
 #include "AppCommandIds.h"
 #include "AppWndTestSupport.h"
 
 #include "CMenu.h"
+#include "ClientAccessInstall.h"
 #include "ConfirmPrompt.h"
 #include "DocumentOpener.h"
 #include "Globals.h"
@@ -216,4 +217,24 @@ TEST_F(AppWndMaintenanceTest, TheHelpDocumentsOpenBesideTheProgram)
 
     m_window->SendMessage(WM_COMMAND, ID_NO_LONGER_AVAILABLE, 0);
     EXPECT_EQ(m_window->GetErrorText(), "This option is no longer available");
+}
+
+TEST_F(AppWndMaintenanceTest, TheConnectionListToggleClosesAnOpenListAndMakesAMissingOne)
+{
+    ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
+    if (CWnd* frame = m_window->GetHalvosConnectionsFrame())
+    {
+        frame->DestroyWindow();
+        ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
+    }
+    m_window->ToggleConnectionList();
+    CWnd* made = m_window->GetHalvosConnectionsFrame();
+    ASSERT_TRUE(made);
+    const HWND handle = made->GetSafeHwnd();
+    EXPECT_TRUE(made->IsWindowVisible());
+    m_window->ToggleConnectionList();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(handle); }));
+    EXPECT_EQ(m_window->GetHalvosConnectionsFrame(), nullptr);
+    m_window->ToggleConnectionList();
+    EXPECT_TRUE(m_window->GetHalvosConnectionsFrame());
 }
