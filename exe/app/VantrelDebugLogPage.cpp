@@ -37,6 +37,7 @@ BOOL CVantrelDebugLogPage::OnInitDialog()
             m_wndLog.Invalidate();
         }
     m_wndLog.SetReadOnlyLook(TRUE);
+    m_wndLog.SendMessage(EM_AUTOURLDETECT, TRUE, 0);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QTextCursor>
 #include <QtWidgets/QTextEdit>
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(DebugLogSheetTest, ASecondOpenActivatesTheFirstSheetAndALongLogShowsWhole)
 {
-    QByteArray log;
+    QByteArray log = "2026-12-19 10:59:59 INFO     see https://help.example/vantrel?topic=1 for more\n";
     for (int line = 0; log.size() < 120000; ++line)
         log += QByteArray("2026-12-19 11:00:00 DEBUG    line ") + QByteArray::number(line) + " of the log\n";
     const CString path = WriteLog(log);
@@ -72,6 +73,16 @@ TEST_F(DebugLogSheetTest, ASecondOpenActivatesTheFirstSheetAndALongLogShowsWhole
     first->m_page.GetDlgItemText(4102, shownPath);
     EXPECT_EQ(shownPath, path);
     EXPECT_TRUE(first->m_page.m_wndLog.GetStyle() & ES_READONLY);
+    // The address in the text is a link; the words around it are not.
+    auto* edit = qobject_cast<QTextEdit*>(first->m_page.m_wndLog.GetWidget());
+    ASSERT_TRUE(edit);
+    const QString text = edit->toPlainText();
+    const int at = static_cast<int>(text.indexOf(QStringLiteral("https://")));
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(at + 2);
+    EXPECT_EQ(cursor.charFormat().anchorHref(), QStringLiteral("https://help.example/vantrel?topic=1"));
+    cursor.setPosition(at - 2);
+    EXPECT_FALSE(cursor.charFormat().isAnchor());
 
     EXPECT_EQ(CVantrelDebugLogSheet::ShowOrOpen(m_window.get(), path), first);
     EXPECT_EQ(OpenSheetCount(), 1);
