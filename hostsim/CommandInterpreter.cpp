@@ -404,19 +404,8 @@ CommandOutcome CommandInterpreter::Dltsplf(const ClCommand& command)
     const std::string job = command.Value("JOB", 1);
     if (file.empty())
         return ParameterError("CPD0074", {"FILE"});
-    if (file == "*SELECT")
-    {
-        // SELECT(user): *CURRENT is the job's own user; every file of the user goes.
-        std::string user = command.Value("SELECT");
-        if (user.empty() || user == "*CURRENT")
-            user = HostBytes::TrimRight(m_job.user);
-        if (!m_job.store || user.empty() || user.size() > 10)
-            return ParameterError("CPD0071", {user, "SELECT"});
-        const int deleted = HostJobTable::DeleteUserSpooledFiles(*m_job.store, user);
-        if (deleted == 0)
-            return EscapeOutcome("CPF3309", {file});
-        return Completed("CPC3306", {file});
-    }
+    if (file == "*SELECT" || file == "*select")
+        return DltsplfSelected(command);
     const std::string qualified = QualifiedJob(job.empty() ? "*" : job);
     if (qualified.empty())
         return ParameterError("CPD0071", {job, "JOB"});

@@ -55,6 +55,8 @@ private:
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
     CommandOutcome Dltsplf(const ClCommand& command);
+    // DLTSPLF FILE(*SELECT): every spooled file of the job's user (SpooledFileCommands.cpp).
+    CommandOutcome DltsplfSelected(const ClCommand& command);
     CommandOutcome Strsbs(const ClCommand& command);
     CommandOutcome Crtdtaara(const ClCommand& command);
     CommandOutcome Chgdtaara(const ClCommand& command);

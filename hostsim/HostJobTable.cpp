@@ -292,22 +292,4 @@ bool DeleteSpooledFile(HostStore& store, const std::string& qualifiedJob, const 
                     });
     return deleted;
 }
-
-int DeleteUserSpooledFiles(HostStore& store, const std::string& user)
-{
-    int count = 0;
-    store.WithState(true,
-                    [&](sqlite3* db)
-                    {
-                        HostSql(db, "DELETE FROM spooled_files WHERE job_user = ?1").Bind(1, user).Run();
-                        count = sqlite3_changes(db);
-                        HostSql(db, "DELETE FROM jobs WHERE user = ?1 AND status = '*OUTQ' AND NOT EXISTS (SELECT 1 "
-                                    "FROM spooled_files WHERE job_name = jobs.name AND job_user = jobs.user AND "
-                                    "job_number = jobs.number)")
-                            .Bind(1, user)
-                            .Run();
-                        return true;
-                    });
-    return count;
-}
 } // namespace HostJobTable

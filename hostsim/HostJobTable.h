@@ -71,6 +71,4 @@ std::vector<HostSpooledFile> SpooledFiles(HostStore& store, const std::string& q
                                           const std::string& userData);
 // number -1: the last of that name. False when there is no such file.
 bool DeleteSpooledFile(HostStore& store, const std::string& qualifiedJob, const std::string& file, int number);
-// Every spooled file whose job ran under the user (trimmed); how many went.
-int DeleteUserSpooledFiles(HostStore& store, const std::string& user);
 } // namespace HostJobTable

@@ -38,3 +38,14 @@ constexpr unsigned int ID_VIEW_DEBUG_LOG = 38327;
 constexpr unsigned int ID_EDIT_BUCKET_PREFERENCES = 33240;
 constexpr unsigned int ID_EDIT_COLUMN_SEARCH = 37064;
 constexpr unsigned int ID_SELECT_USER_DB = 37222;
+// The main window's workstation maintenance commands.
+constexpr unsigned int ID_CLEAR_GUI_CACHE = 33225;
+constexpr unsigned int ID_RESET_ALL_PREFERENCES = 37634;
+constexpr unsigned int ID_SHOW_TIME_RANGE_MENU = 33219;
+constexpr unsigned int ID_SHOW_TIME_RANGE_MENU2 = 36959;
+constexpr unsigned int ID_DEFAULT_TIME_GROUPING_FIRST = 57100;
+constexpr unsigned int ID_DEFAULT_TIME_GROUPING_LAST = 57120;
+constexpr unsigned int ID_NO_LONGER_AVAILABLE = 37016;
+// The help documents beside the program.
+constexpr unsigned int ID_HELP_FAQ = 37378;
+constexpr unsigned int ID_HELP_UPDATES_SUMMARY = 37265;

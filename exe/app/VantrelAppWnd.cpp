@@ -16,6 +16,7 @@
 #include "LocalFileHelpers.h"
 #include "MainWindowGeometry.h"
 #include "MessageRouting.h"
+#include "PCStatsImportLink.h"
 #include "QueueMessages.h"
 #include "ReportMenuIds.h"
 #include "Screen.h"
@@ -136,6 +137,14 @@ ON_WM_DESTROY()
 ON_COMMAND(ID_FRAME_EXIT, OnAppExit)
 ON_COMMAND(ID_APP_UPDATE_HISTORY, ShowUpdateHistory)
 
+ON_COMMAND(ID_CLEAR_GUI_CACHE, ClearGUICache)
+ON_COMMAND(ID_RESET_ALL_PREFERENCES, OnResetAllPreferences)
+ON_COMMAND(ID_SHOW_TIME_RANGE_MENU, OnShowTimeRangeMenu)
+ON_COMMAND(ID_SHOW_TIME_RANGE_MENU2, OnShowTimeRangeMenu)
+ON_COMMAND_RANGE(ID_DEFAULT_TIME_GROUPING_FIRST, ID_DEFAULT_TIME_GROUPING_LAST, OnSetDefaultTimeGrouping)
+ON_COMMAND(ID_NO_LONGER_AVAILABLE, OnNoLongerAvailable)
+ON_COMMAND(ID_HELP_FAQ, OpenFAQ)
+ON_COMMAND(ID_HELP_UPDATES_SUMMARY, OpenUpdatesSummary)
 ON_MESSAGE(WM_VANTREL_PROGRESS_RECORD, OnProgressRecord)
 ON_COMMAND(ID_OPEN_DATA_VIEWER, OnOpenDataViewer)
 ON_COMMAND_RANGE(ID_LAUNCH_DATA_VIEWER_FIRST, ID_LAUNCH_DATA_VIEWER_LAST, OnLaunchDataViewer)
@@ -213,6 +222,7 @@ END_MESSAGE_MAP()
 CVantrelAppWnd::CVantrelAppWnd() : CMainFrame(1, true)
 {
     SetClientDownloadProc(&CVantrelAppWnd::ClientDownloadProc);
+    SetPCStatsImportWorkers(&CVantrelAppWnd::RunHalvosAutoImport, &CVantrelAppWnd::RunHalvosManualImport);
     LoadGDIProcessHandleQuota();
 }
 

@@ -289,6 +289,26 @@ public:
     void ClearGUICache() override;
     // The cached values of older releases and the report sub-keys go; missing ones are skipped.
     virtual void ResetRegistryValues();
+    // Workstation maintenance (VantrelAppWndMaintenance.cpp): 37634 resets every
+    // preference and offers to close with the preferences frozen; 33219 and 36959 pop up
+    // the groupings, 57100 to 57120 store one as the default; 37016 is no longer offered.
+    void OnResetAllPreferences();
+    void OnShowTimeRangeMenu();
+    void OnSetDefaultTimeGrouping(UINT id);
+    void OnNoLongerAvailable();
+    // The time grouping menu with the stored default marked; its item count.
+    static int BuildDefaultTimeGroupingMenu(CMenu& menu);
+    // The PC statistics import workers (PCStatsImport.cpp), registered for the process
+    // watcher: the automatic import (parameter the watcher) ends with 0 at shut-down, 1
+    // without a main window or after a failed connection check; the manual import
+    // (parameter an owned PCStatsImportFiles) with 0 once its connection opened, else 1.
+    static UINT RunHalvosAutoImport(LPVOID parameter);
+    static UINT RunHalvosManualImport(LPVOID parameter);
+    // An open connection list goes; a missing one is made and shown (bookmark links).
+    void ToggleConnectionList();
+    // 37378 and 37265: the help documents beside the program, through the desktop's opener.
+    void OpenFAQ();
+    void OpenUpdatesSummary();
     // Activates the open update history, else opens it as a sheet of the frame.
     void OpenUpdateHistory();
     // Fills the connection list again from the configuration and the system cache.

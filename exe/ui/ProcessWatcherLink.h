@@ -4,9 +4,11 @@
 // figures of the flyover, under the watcher's own lock. The watcher registers itself.
 #include "CString.h"
 #include "SyncObjects.h"
+#include "TextVariables.h"
 #include "Win32Types.h"
 
 class CCmdUI;
+class CODBCConnection;
 
 class IProcessWatcher
 {
@@ -39,6 +41,15 @@ public:
     // when the watcher leaves the item alone).
     virtual void DoMenu(UINT /*id*/) {}
     virtual BOOL UpdateMenu(CCmdUI* /*ui*/, UINT /*id*/) { return FALSE; }
+    // The PC statistics import: the pending snapshot and process-detail statement batches,
+    // each returned and emptied, taken under GetLock(); TRUE until the watcher first built
+    // its table-creating statements; the host library of its tables; one statistics file
+    // imported over the connection (TRUE on success; the watcher reports its own failures).
+    virtual CString TakeSnapshotBatch() { return CString(); }
+    virtual CString TakeDetailBatch() { return CString(); }
+    virtual BOOL IsFirstBatch() const { return FALSE; }
+    virtual CString GetImportLibrary() const { return g_strHoskelImportLib; }
+    virtual BOOL ImportFile(CODBCConnection* /*connection*/, const CString& /*path*/) { return FALSE; }
 };
 
 // Null until the watcher registers; user-interface thread only.

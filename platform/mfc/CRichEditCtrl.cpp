@@ -1,9 +1,40 @@
 #include "CRichEditCtrl.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QTextEdit>
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CEdit)
+
+namespace
+{
+// Web, mail and file links as the rich edit detects them, up to the first blank.
+void RichEditMarkLinks(QTextEdit& edit)
+{
+    static const QRegularExpression link(QStringLiteral(R"((?:https?://|ftp://|file:///|mailto:|www\.)[^\s<>"]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QTextDocument* document = edit.document();
+    QTextCharFormat format;
+    format.setAnchor(true);
+    format.setFontUnderline(true);
+    format.setForeground(edit.palette().link());
+    // Block by block, so that a long text is never copied whole.
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    {
+        const QString text = block.text();
+        for (auto match = link.globalMatch(text); match.hasNext();)
+        {
+            const QRegularExpressionMatch found = match.next();
+            QTextCursor cursor(document);
+            cursor.setPosition(block.position() + static_cast<int>(found.capturedStart()));
+            cursor.setPosition(block.position() + static_cast<int>(found.capturedEnd()), QTextCursor::KeepAnchor);
+            format.setAnchorHref(found.captured());
+            cursor.mergeCharFormat(format);
+        }
+    }
+}
+} // namespace
 
 QWidget* CRichEditCtrl::CreateWidget(QWidget* parent)
 {
@@ -74,6 +105,12 @@ BOOL CRichEditCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lPa
         *result = static_cast<LRESULT>(old);
         return TRUE;
     }
+    case EM_AUTOURLDETECT:
+        m_bAutoUrlDetect = wParam ? TRUE : FALSE;
+        if (auto* edit = qobject_cast<QTextEdit*>(GetWidget()); edit && m_bAutoUrlDetect)
+            RichEditMarkLinks(*edit);
+        *result = 0;
+        return TRUE;
     default:
         return CEdit::HandleControlMessage(message, wParam, lParam, result);
     }

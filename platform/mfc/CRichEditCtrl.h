@@ -16,9 +16,11 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
-    // EM_EXLINEFROMCHAR, the point form of EM_POSFROMCHAR and EM_SETBKGNDCOLOR.
+    // EM_EXLINEFROMCHAR, the point form of EM_POSFROMCHAR, EM_SETBKGNDCOLOR and
+    // EM_AUTOURLDETECT (the links of the text in the control when it is switched on).
     BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     COLORREF m_crBackground = RGB(255, 255, 255);
+    BOOL m_bAutoUrlDetect = FALSE;
 };

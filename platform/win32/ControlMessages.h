@@ -41,6 +41,8 @@ constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
 constexpr UINT EM_POSFROMCHAR = 0x00D6;
 constexpr UINT EM_EXLINEFROMCHAR = 0x0436;
 constexpr UINT EM_SETBKGNDCOLOR = 0x0443;
+// wParam TRUE marks the web links in the rich edit's text as links.
+constexpr UINT EM_AUTOURLDETECT = 0x045B;
 struct POINTL
 {
     LONG x = 0;

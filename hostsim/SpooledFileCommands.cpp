@@ -1,0 +1,45 @@
+// DLTSPLF over a selection of spooled files: FILE(*SELECT) with SELECT(*CURRENT) or the
+// job user's own name deletes every spooled file of the job's user, whatever its job.
+#include "CommandInterpreter.h"
+#include "HostBytes.h"
+#include "HostJobTable.h"
+#include "HostStore.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+std::string SpooledSelectionUpper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+} // namespace
+
+CommandOutcome CommandInterpreter::DltsplfSelected(const ClCommand& command)
+{
+    const std::string user = HostBytes::TrimRight(m_job.user);
+    const std::string selected = SpooledSelectionUpper(command.Value("SELECT"));
+    // Other users' files need spool control, which no profile of this host has.
+    if (!selected.empty() && selected != "*CURRENT" && selected != SpooledSelectionUpper(user))
+        return ParameterError("CPD0071", {selected, "SELECT"});
+    if (!m_job.store)
+        return EscapeOutcome("CPF3309", {"*SELECT"});
+    const std::vector<HostSpooledFile> files = HostJobTable::SpooledFiles(*m_job.store, "", user, "", "", "");
+    CommandOutcome outcome;
+    for (const HostSpooledFile& file : files)
+    {
+        HostJobRecord job;
+        job.name = file.jobName;
+        job.user = file.jobUser;
+        job.number = file.jobNumber;
+        const std::string qualified = job.Qualified();
+        if (HostJobTable::DeleteSpooledFile(*m_job.store, qualified, file.file, file.number))
+            outcome.messages.push_back(Completed("CPC3306", {file.file}).messages.front());
+    }
+    if (outcome.messages.empty())
+        return EscapeOutcome("CPF3309", {"*SELECT"});
+    return outcome;
+}

@@ -1,0 +1,86 @@
+// DLTSPLF over the selection of the job user's spooled files, on a host of the test's own.
+#include "CommandInterpreter.h"
+#include "HostJob.h"
+#include "HostJobTable.h"
+#include "HostStore.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class SpooledFileSelectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        const std::string directory = m_folder.path().toStdString() + "/host";
+        std::string error;
+        HostCreateOptions create{directory, "SPLSYS", "TUSER", "tpassword"};
+        create.lightHashing = true;
+        ASSERT_TRUE(HostStore::Create(create, error)) << error;
+        ASSERT_TRUE(m_store.Open(directory, error)) << error;
+        m_job.store = &m_store;
+        m_job.name = "QZRCSRVS  ";
+        m_job.user = "TUSER     ";
+        m_job.number = "100001";
+    }
+    void AddFile(const char* jobName, const char* user, const char* number, const char* file)
+    {
+        HostSpooledFile spooled;
+        spooled.jobName = jobName;
+        spooled.jobUser = user;
+        spooled.jobNumber = number;
+        spooled.file = file;
+        spooled.created = HostJobTable::NowText();
+        ASSERT_TRUE(HostJobTable::AddSpooledFile(m_store, spooled));
+    }
+    size_t FilesOf(const char* user) { return HostJobTable::SpooledFiles(m_store, "", user, "", "", "").size(); }
+    CommandOutcome Run(const std::string& text)
+    {
+        CommandInterpreter interpreter(m_job);
+        return interpreter.Run(text);
+    }
+
+    QTemporaryDir m_folder;
+    HostStore m_store;
+    HostJob m_job;
+};
+} // namespace
+
+TEST_F(SpooledFileSelectionTest, TheCurrentSelectionDeletesEveryFileOfTheUserOnly)
+{
+    AddFile("REPORTS", "TUSER", "100010", "QPRINT");
+    AddFile("REPORTS", "TUSER", "100010", "QSYSPRT");
+    AddFile("OTHERJOB", "TUSER", "100011", "QPJOBLOG");
+    AddFile("THEIRS", "OTHER", "100012", "QPRINT");
+    ASSERT_EQ(FilesOf("TUSER"), 3u);
+
+    const CommandOutcome outcome = Run("DLTSPLF FILE(*SELECT) SELECT(*CURRENT)");
+    EXPECT_TRUE(outcome.ok) << outcome.text;
+    ASSERT_EQ(outcome.messages.size(), 3u);
+    EXPECT_EQ(outcome.messages[0].id, "CPC3306");
+    EXPECT_EQ(FilesOf("TUSER"), 0u);
+    EXPECT_EQ(FilesOf("OTHER"), 1u);
+
+    // Nothing left: the host's escape, and the other user's file stays.
+    const CommandOutcome again = Run("DLTSPLF FILE(*SELECT) SELECT(*CURRENT)");
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.messageId, "CPF3309");
+    EXPECT_EQ(FilesOf("OTHER"), 1u);
+}
+
+TEST_F(SpooledFileSelectionTest, AnotherUsersSelectionIsRefusedAndDeletesNothing)
+{
+    AddFile("THEIRS", "OTHER", "100012", "QPRINT");
+    AddFile("MINE", "TUSER", "100013", "QPRINT");
+    const CommandOutcome outcome = Run("DLTSPLF FILE(*SELECT) SELECT(OTHER)");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(FilesOf("OTHER"), 1u);
+    EXPECT_EQ(FilesOf("TUSER"), 1u);
+    // The user's own name selects as *CURRENT does.
+    EXPECT_TRUE(Run("DLTSPLF FILE(*SELECT) SELECT(TUSER)").ok);
+    EXPECT_EQ(FilesOf("TUSER"), 0u);
+}
