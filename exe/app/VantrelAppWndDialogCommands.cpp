@@ -13,6 +13,7 @@
 #include "KnowledgeBaseLink.h"
 #include "SheetFactories.h"
 #include "SystemCache.h"
+#include "VantrelDebugLogSheet.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VirtualListView.h"
@@ -111,7 +112,14 @@ BOOL CVantrelAppWnd::ShowOrOpenSheet(const char* className, const char* function
     }
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, function);
     CAppPropertySheet* sheet = factory(this, argument);
-    return sheet && sheet->OpenPropertySheet(this, &GetOpenSheets());
+    if (!sheet)
+        return FALSE;
+    if (!sheet->OpenPropertySheet(this, &GetOpenSheets()))
+    {
+        delete sheet;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CVantrelAppWnd::OnViewDebugLog()
@@ -119,7 +127,7 @@ void CVantrelAppWnd::OnViewDebugLog()
     if (RefuseCommandWhenBusy("CVantrelAppWnd::ShowDebugLog"))
         return;
     CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
-    ShowOrOpenSheet("CVantrelDebugLogSheet", "CVantrelAppWnd::ShowDebugLog", g_strLogFilePath);
+    CVantrelDebugLogSheet::ShowOrOpen(this, g_strLogFilePath);
 }
 
 void CVantrelAppWnd::OnEditBucketPreferences()
@@ -155,8 +163,7 @@ void CVantrelAppWnd::OnUpdateFactoryCommand(CCmdUI* pCmdUI)
     switch (pCmdUI->m_nID)
     {
     case ID_VIEW_DEBUG_LOG:
-        className = "CVantrelDebugLogSheet";
-        pCmdUI->Enable(GetSheetFactory(className) || FindOpenSheet(className));
+        pCmdUI->Enable(TRUE);
         return;
     case ID_EDIT_BUCKET_PREFERENCES:
         className = "CVantrelPreferencesBucketsSheet";

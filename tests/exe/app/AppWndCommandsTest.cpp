@@ -180,8 +180,9 @@ TEST_F(AppWndCommandsTest, TheKnowledgeBaseIsGreyedWhileItIsNotInTheProgram)
     SetKnowledgeBaseAvailable(true);
     EXPECT_FALSE(MenuState(ID_OPEN_KNOWLEDGE_BASE) & MF_GRAYED);
     // Sheets and dialogs of subsystems that registered no factory stay greyed.
-    for (UINT id : {ID_VIEW_DEBUG_LOG, ID_EDIT_BUCKET_PREFERENCES, ID_EDIT_COLUMN_SEARCH, ID_SELECT_USER_DB})
+    for (UINT id : {ID_EDIT_BUCKET_PREFERENCES, ID_EDIT_COLUMN_SEARCH, ID_SELECT_USER_DB})
         EXPECT_TRUE(MenuState(id) & MF_GRAYED) << id;
+    EXPECT_FALSE(MenuState(ID_VIEW_DEBUG_LOG) & MF_GRAYED) << "the debug log sheet is the program's own";
 }
 
 TEST_F(AppWndCommandsTest, AnSSHConnectionTypeOtherThanTovkAndPellorIsNotImplemented)
