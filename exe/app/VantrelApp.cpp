@@ -4,6 +4,7 @@
 #include "BusyGuard.h"
 #include "CoreStartup.h"
 #include "DocumentOpener.h"
+#include "ExplorerViewClasses.h"
 #include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
@@ -25,6 +26,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelReg.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelSplitterChildWnd.h"
 #include "Workstation.h"
 
 #include "CComboBox.h"
@@ -220,6 +223,8 @@ BOOL CVantrelApp::InitInstance()
     const HWND splashWindow = splash ? splash->GetSafeHwnd() : nullptr;
 
     CreateDocTemplates();
+    RegisterSplitterChildWindowClass();
+    SetExplorerDocumentCopier(&CVantrelComponentDoc::CopyForPane);
 
     auto* window = new CVantrelAppWnd;
     window->SetBusy(TRUE, TRUE);
