@@ -5,6 +5,9 @@
 #include "ExplorerTreePane.h"
 #include "VirtualListView.h"
 
+#include "CFrameWnd.h"
+#include "CView.h"
+
 namespace
 {
 CString ExplorerSystemKey(CString system)
@@ -61,4 +64,14 @@ void ReloadExplorerTips(CWnd* treePane, CWnd* listPane)
         tree->LoadTipPreferences();
     if (auto* list = dynamic_cast<CVirtualListView*>(listPane))
         list->LoadTipPreferences();
+}
+
+void PrepareExplorerFirstUpdate(CFrameWnd& frame, CWnd* treePane, CWnd* listPane)
+{
+    auto* tree = dynamic_cast<CView*>(treePane);
+    auto* list = dynamic_cast<CView*>(listPane);
+    if (CView* active = tree ? tree : list)
+        frame.SetActiveView(active, FALSE);
+    if (tree && list)
+        list->OnInitialUpdate();
 }

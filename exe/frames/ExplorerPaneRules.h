@@ -6,6 +6,7 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+class CFrameWnd;
 class CWnd;
 
 // TRUE when the list keeps the frame open; function names the frame's close handler.
@@ -17,3 +18,6 @@ void ReconnectExplorerList(CWnd* listPane, const CString& system);
 // The list's heading type, and the tree's and the list's tooltip settings read again.
 void SetExplorerListHeadingType(CWnd* listPane, int kind);
 void ReloadExplorerTips(CWnd* treePane, CWnd* listPane);
+// Before the frame's own first update: the tree becomes the active view (the list when
+// there is no tree), and the list, which that update does not reach, runs its first update.
+void PrepareExplorerFirstUpdate(CFrameWnd& frame, CWnd* treePane, CWnd* listPane);

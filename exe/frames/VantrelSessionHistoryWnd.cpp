@@ -26,6 +26,7 @@ IMPLEMENT_DYNAMIC(CVantrelSessionHistoryWnd, CVantrelMDIChildWndEx)
 
 BEGIN_MESSAGE_MAP(CVantrelSessionHistoryWnd, CVantrelMDIChildWndEx)
 ON_WM_CLOSE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CVantrelSessionHistoryWnd::CVantrelSessionHistoryWnd(int componentType, const CString& folderText)
@@ -90,6 +91,12 @@ BOOL CVantrelSessionHistoryWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* c
     return TRUE;
 }
 
+void CVantrelSessionHistoryWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible)
+{
+    PrepareExplorerFirstUpdate(*this, GetLeftPane(), GetRightPane());
+    CVantrelMDIChildWndEx::InitialUpdateFrame(document, makeVisible);
+}
+
 CWnd* CVantrelSessionHistoryWnd::GetLeftPane() const
 {
     return m_wndSplitter.GetSafeHwnd() ? m_wndSplitter.GetPane(0, 0) : nullptr;
@@ -151,4 +158,18 @@ void CVantrelSessionHistoryWnd::OnClose()
     if (ExplorerListHoldsClose(GetRightPane(), "CVantrelSessionHistoryWnd::OnClose"))
         return;
     CVantrelMDIChildWndEx::OnClose();
+}
+
+void CVantrelSessionHistoryWnd::OnSize(UINT type, int cx, int cy)
+{
+    CVantrelMDIChildWndEx::OnSize(type, cx, cy);
+    if (!IsWindow(m_wndOuterSplitter.GetSafeHwnd()))
+        return;
+    if (m_nRowFlag != 0)
+        return;
+    CRect client;
+    m_wndOuterSplitter.GetClientRect(client);
+    m_wndOuterSplitter.SetRowInfo(0, client.Height(), 0);
+    m_wndOuterSplitter.SetRowInfo(1, 0, 0);
+    m_wndOuterSplitter.RecalcLayout();
 }

@@ -17,6 +17,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
+    // Both panes get their first update; the tree is the active view.
+    void InitialUpdateFrame(CDocument* document, BOOL makeVisible) override;
 
     // The session tree and the session list; null while the inner splitter has no window.
     CWnd* GetLeftPane() const;
@@ -30,6 +32,8 @@ public:
     BOOL OwnsView(CView* view) override;
 
     void OnClose();
+    // While the sheet row is collapsed the tree and list row keeps the whole height.
+    void OnSize(UINT type, int cx, int cy);
 
     CVantrelSplitterWnd m_wndOuterSplitter{6};
     CVantrelSplitterWnd m_wndSplitter{CVantrelSplitterWnd::kTreeListStyle};
@@ -38,6 +42,7 @@ public:
     CString m_strFolderText;
     CString m_strText2;
     CString m_strText3;
+    // Set while the sheet row is shown; 0 keeps it collapsed.
     int m_nRowFlag = 0;
 
 protected:

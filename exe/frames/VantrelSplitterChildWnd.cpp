@@ -54,6 +54,12 @@ BOOL CVantrelSplitterChildWnd::OnCreateClient(LPCREATESTRUCT create, CCreateCont
     return TRUE;
 }
 
+void CVantrelSplitterChildWnd::InitialUpdateFrame(CDocument* document, BOOL makeVisible)
+{
+    PrepareExplorerFirstUpdate(*this, GetLeftPane(), GetRightPane());
+    CVantrelMDIChildWndEx::InitialUpdateFrame(document, makeVisible);
+}
+
 CWnd* CVantrelSplitterChildWnd::GetLeftPane() const
 {
     return m_wndSplitter.GetSafeHwnd() ? m_wndSplitter.GetPane(0, 0) : nullptr;

@@ -19,6 +19,8 @@ public:
     WindowKind GetWindowKind() const override { return WindowKind::SplitterChildWnd; }
     CWnd* GetFrameView(FrameViewRole role) override;
     BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
+    // Both panes get their first update; the tree is the active view.
+    void InitialUpdateFrame(CDocument* document, BOOL makeVisible) override;
 
     // Pane (0, 0) and (0, 1); null while the splitter has no window.
     CWnd* GetLeftPane() const;

@@ -144,8 +144,10 @@ int CVantrelSplitterWnd::ShowDisabledPaneHint(CPoint point)
     return 1;
 }
 
-CPoint CVantrelSplitterWnd::CursorClientPoint() const
+CPoint CVantrelSplitterWnd::MouseClientPoint() const
 {
+    if (m_bMouseMessage)
+        return m_ptMouse;
     POINT cursor{};
     GetCursorPos(&cursor);
     CPoint point(cursor);
@@ -155,7 +157,7 @@ CPoint CVantrelSplitterWnd::CursorClientPoint() const
 
 void CVantrelSplitterWnd::StartTracking(int hit)
 {
-    if (ShowDisabledPaneHint(CursorClientPoint()) == 1)
+    if (ShowDisabledPaneHint(MouseClientPoint()) == 1)
         return;
     CSplitterWndEx::StartTracking(hit);
 }
@@ -166,6 +168,17 @@ void CVantrelSplitterWnd::RecalcLayout()
 }
 
 void CVantrelSplitterWnd::OnLButtonDown(UINT flags, CPoint point)
+{
+    const CPoint previous = m_ptMouse;
+    const bool wasInMessage = m_bMouseMessage;
+    m_ptMouse = point;
+    m_bMouseMessage = true;
+    HandleLButtonDown(flags, point);
+    m_ptMouse = previous;
+    m_bMouseMessage = wasInMessage;
+}
+
+void CVantrelSplitterWnd::HandleLButtonDown(UINT flags, CPoint point)
 {
     int row = -1;
     int column = -1;
@@ -245,7 +258,7 @@ BOOL CVantrelSplitterWnd::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
 {
     if (m_bMarking)
         return TRUE;
-    switch (ShowDisabledPaneHint(CursorClientPoint()))
+    switch (ShowDisabledPaneHint(MouseClientPoint()))
     {
     case 1:
         return TRUE;

@@ -66,6 +66,11 @@ private:
     void ShowMark(bool show);
     // The end of a marking: the mouse given back and the pane shown as it was.
     void EndMarking();
-    CPoint CursorClientPoint() const;
+    void HandleLButtonDown(UINT flags, CPoint point);
+    // Where the mouse is: the point of the mouse message being handled, else the cursor.
+    CPoint MouseClientPoint() const;
     QWidget* m_pMarkCover = nullptr;
+    // The point of the mouse message in progress; the cursor position can lag behind it.
+    CPoint m_ptMouse;
+    bool m_bMouseMessage = false;
 };
