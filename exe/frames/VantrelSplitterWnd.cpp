@@ -162,11 +162,6 @@ void CVantrelSplitterWnd::StartTracking(int hit)
     CSplitterWndEx::StartTracking(hit);
 }
 
-void CVantrelSplitterWnd::RecalcLayout()
-{
-    CSplitterWndEx::RecalcLayout();
-}
-
 void CVantrelSplitterWnd::OnLButtonDown(UINT flags, CPoint point)
 {
     const CPoint previous = m_ptMouse;

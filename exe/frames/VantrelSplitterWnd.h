@@ -26,7 +26,6 @@ public:
     BOOL CreateStatic(CWnd* parent, int rows, int columns, DWORD style = WS_CHILD | WS_VISIBLE,
                       UINT id = 0xE900) override;
     void StartTracking(int hit) override;
-    void RecalcLayout() override;
 
     int GetPaneStyle() const { return m_nPaneStyle; }
     // The child frame the splitter lies in: the cached one while it is a window, else the

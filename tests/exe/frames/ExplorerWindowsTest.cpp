@@ -18,6 +18,7 @@
 #include "OdbcTestHelpers.h"
 #include "ReportWindowClasses.h"
 #include "SqlHostTest.h"
+#include "VantrelMergedWnd.h"
 #include "VantrelPreferences.h"
 #include "VantrelSessionHistoryWnd.h"
 #include "VantrelSplitterChildWnd.h"
@@ -486,4 +487,51 @@ TEST_F(ExplorerWindowsTest, TheSessionHistoryClosedWhileItsListLoadsStaysUntilLo
     EXPECT_TRUE(list->IsCloseWhenLoaded());
     list->SetLoading(FALSE);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(hHistory); })) << "the end of the load closes it";
+}
+
+TEST_F(ExplorerWindowsTest, JoinedExplorersBecomeTreeAndListPairsThatFindEachOther)
+{
+    std::vector<CDocument*> copiedFrom;
+    SetExplorerDocumentCopier(
+        [&](CDocument* source) -> CDocument*
+        {
+            copiedFrom.push_back(source);
+            return new CDocument;
+        });
+    CVantrelSplitterChildWnd* first = OpenExplorer(kBookmarkType, "SYSA");
+    CVantrelSplitterChildWnd* second = OpenExplorer(kBookmarkType, "SYSB");
+    CVantrelSplitterChildWnd* empty = OpenExplorer(kNoViewsType, "SYSC");
+    ASSERT_TRUE(first && second && empty);
+    auto* firstList = dynamic_cast<CView*>(first->GetRightPane());
+    ASSERT_TRUE(firstList);
+    CDocument* firstDocument = firstList->GetDocument();
+    CVantrelPreferences::SetString("TabbedMaxJoin", "3", TRUE);
+    std::vector<CVantrelMDIChildWndEx*> windows{first, empty, second};
+    auto* merged = dynamic_cast<CVantrelMergedWnd*>(m_pFrame->CreateJoinedWindow(&windows, TRUE, FALSE));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    SetExplorerDocumentCopier(nullptr);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->m_wndSplitter.GetPaneStyle(), CVantrelSplitterWnd::kMarkingStyle);
+    ASSERT_EQ(merged->m_vecPanes.size(), 2u) << "an explorer without views gets no pane";
+    ASSERT_EQ(copiedFrom.size(), 2u);
+    EXPECT_EQ(copiedFrom[0], firstDocument) << "the pane's document is made from the list's";
+    for (const CMergedPane& pane : merged->m_vecPanes)
+    {
+        ASSERT_TRUE(pane.pColumn);
+        EXPECT_EQ(pane.nStyle, 1);
+        EXPECT_EQ(pane.pColumn->GetPaneStyle(), CVantrelSplitterWnd::kTreeListStyle);
+        EXPECT_EQ(pane.pGraph, nullptr);
+        CWnd* tree = pane.pColumn->GetPane(0, 0);
+        CWnd* list = pane.pColumn->GetPane(0, 1);
+        ASSERT_TRUE(dynamic_cast<ExplorerTestTree*>(tree));
+        ASSERT_TRUE(dynamic_cast<ExplorerTestList*>(list));
+        EXPECT_NE(dynamic_cast<CView*>(list)->GetDocument(), firstDocument) << "a new document";
+        EXPECT_EQ(merged->GetListView(tree), list);
+        EXPECT_EQ(merged->GetTreeView(list), tree);
+        EXPECT_EQ(merged->GetListView(list), nullptr);
+        EXPECT_EQ(merged->GetTreeView(tree), nullptr);
+    }
+    EXPECT_NE(merged->m_vecPanes[0].pColumn->GetPane(0, 0), merged->m_vecPanes[1].pColumn->GetPane(0, 0));
+    EXPECT_EQ(merged->GetListView(nullptr), nullptr);
 }
