@@ -7,6 +7,7 @@
 #include "CListCtrl.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
+#include "ExplorerViewClasses.h"
 #include "Globals.h"
 #include "PumpUntil.h"
 #include "ReportWindowClasses.h"
@@ -18,6 +19,8 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VirtualListView.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +246,42 @@ TEST_F(ComponentViewsTest, NoToTheGatewayRoutineQuestionStillOpensTheWindow)
               "An error occurred while trying to a load stored procedure QZKMIODBC. Continue loading stored "
               "procedures?");
     EXPECT_EQ(m_routines.created.size(), 1u) << "No skips the other routines";
+}
+
+namespace
+{
+class ComponentTestTree : public CView
+{
+    DECLARE_DYNCREATE(ComponentTestTree)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(ComponentTestTree, CView)
+class ComponentTestList : public CVirtualListView
+{
+    DECLARE_DYNCREATE(ComponentTestList)
+};
+IMPLEMENT_DYNCREATE(ComponentTestList, CVirtualListView)
+} // namespace
+
+TEST_F(ComponentViewsTest, TheRegisteredSplitterChildFrameShowsTheComponentsViewsOverItsDocument)
+{
+    RegisterSplitterChildWindowClass();
+    ASSERT_TRUE(RegisterExplorerViewClasses(1, RUNTIME_CLASS(ComponentTestTree), RUNTIME_CLASS(ComponentTestList)));
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+        m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "MYLIB", "", "", "Halvos"));
+    RegisterExplorerViewClasses(1, nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->m_nComponentType, 1);
+    EXPECT_EQ(frame->m_strSystem, kSystem);
+    auto* list = dynamic_cast<ComponentTestList*>(frame->GetRightPane());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(dynamic_cast<ComponentTestTree*>(frame->GetLeftPane()));
+    auto* document = dynamic_cast<CVantrelComponentDoc*>(list->GetDocument());
+    ASSERT_TRUE(document) << "the list shows the component document";
+    EXPECT_EQ(document, frame->m_pDocument.get()) << "which goes with the window";
+    EXPECT_EQ(document->m_strLibraryFilter, "MYLIB");
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, 1) == frame; }));
 }
 
 TEST_F(ComponentViewsTest, AParentThatIsNoWindowOpensNothing)
