@@ -30,8 +30,10 @@ BOOL ExplorerListHoldsClose(CWnd* listPane, const char* function)
     }
     if (list->CancelQuery())
         return TRUE;
-    // The busy guards' mark, not the list's loading, which the last step answers.
-    if (list->CVantrelView::IsBusy())
+    // The busy guards' mark or a manager still at work (one whose cancel the list cannot
+    // start itself); not the list's loading, which the last step answers.
+    IDataManagerLink* manager = list->GetDataManager();
+    if (list->CVantrelView::IsBusy() || (manager && (manager->IsRunning() || manager->IsCanceling())))
         return TRUE;
     if (list->IsLoading())
     {
