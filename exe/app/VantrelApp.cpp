@@ -6,7 +6,7 @@
 #include "BusyGuard.h"
 #include "CoreStartup.h"
 #include "DocumentOpener.h"
-#include "FrameCommandHooks.h"
+#include "ExplorerViewClasses.h"
 #include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
@@ -28,6 +28,8 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelReg.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelSplitterChildWnd.h"
 #include "Workstation.h"
 
 #include "CComboBox.h"
@@ -223,6 +225,8 @@ BOOL CVantrelApp::InitInstance()
     const HWND splashWindow = splash ? splash->GetSafeHwnd() : nullptr;
 
     CreateDocTemplates();
+    RegisterSplitterChildWindowClass();
+    SetExplorerDocumentCopier(&CVantrelComponentDoc::CopyForPane);
 
     auto* window = new CVantrelAppWnd;
     window->SetBusy(TRUE, TRUE);

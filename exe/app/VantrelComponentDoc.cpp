@@ -46,6 +46,22 @@ void CVantrelComponentDoc::SetComponentNames()
     m_strComponentName = type == 11 && m_strSystemType == kPellor ? g_strTirvane : GetComponentName(type);
 }
 
+CDocument* CVantrelComponentDoc::CopyForPane(CDocument* source)
+{
+    auto* from = dynamic_cast<CVantrelComponentDoc*>(source);
+    if (!from)
+        return nullptr;
+    ComponentDocInit init;
+    init.m_iComponentType = from->m_iComponentType;
+    init.m_bOption = from->m_iComponentType == 5 ? from->m_bOption : BYTE(FALSE);
+    init.m_strSystemName = from->m_strSystemName;
+    init.m_strUserName = from->m_strUserName;
+    init.m_strSystemType = from->m_strSystemType;
+    auto* copy = new CVantrelComponentDoc;
+    copy->Initialize(init);
+    return copy;
+}
+
 void CVantrelComponentDoc::Initialize(const ComponentDocInit& init)
 {
     m_iComponentType = init.m_iComponentType;

@@ -43,6 +43,9 @@ public:
     CVantrelComponentDoc();
 
     void Initialize(const ComponentDocInit& init);
+    // A new document of the source's component type (its option only for type 5), system and
+    // user, for a merged window's copy of an explorer window; null for another document.
+    static CDocument* CopyForPane(CDocument* source);
     void SetComponentType(UINT type, const CString& systemType);
     void SetSystem(const CString& system, const CString& systemType);
     BOOL IsHalvosSystem() const;

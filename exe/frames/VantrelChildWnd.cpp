@@ -67,6 +67,11 @@ LRESULT CVantrelChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CVantrelChildWnd::OnGetMinMaxInfo(MINMAXINFO* info)
 {
-    info->ptMinTrackSize.x = IsIconic() ? 125 : 250;
-    info->ptMinTrackSize.y = IsIconic() ? 50 : 250;
+    ApplyMinimumTrackSize(*this, info);
+}
+
+void CVantrelChildWnd::ApplyMinimumTrackSize(const CWnd& frame, MINMAXINFO* info)
+{
+    info->ptMinTrackSize.x = frame.IsIconic() ? 125 : 250;
+    info->ptMinTrackSize.y = frame.IsIconic() ? 50 : 250;
 }

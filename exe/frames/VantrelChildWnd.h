@@ -23,6 +23,8 @@ public:
     virtual BOOL ActiveViewIs(ForwardTarget target);
 
     void OnGetMinMaxInfo(MINMAXINFO* info);
+    // The smallest size a child frame is tracked to, smaller while it is iconic.
+    static void ApplyMinimumTrackSize(const CWnd& frame, MINMAXINFO* info);
     // The forwarded messages go to the view by posting (0), or are refused (1).
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -3,6 +3,8 @@
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CView.h"
+#include "ExplorerTreePane.h"
+#include "ExplorerViewClasses.h"
 #include "FrameSettings.h"
 #include "MainFrm.h"
 #include "NumberText.h"
@@ -12,7 +14,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelPropSheetView.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelSplitterChildWnd.h"
 #include "VantrelUpdateHistorySheet.h"
+#include "VirtualListView.h"
 #include "WinApp.h"
 
 #include <algorithm>
@@ -49,6 +53,7 @@ enum class MergedJoinKind
     Graph,
     SQL,
     Sheet,
+    Explorer,
     Other
 };
 
@@ -81,6 +86,9 @@ MergedJoinKind KindOfJoinedWindow(CWnd* window)
     auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(window);
     if (!child)
         return MergedJoinKind::None;
+    // An explorer without its tree and list gets no pane.
+    if (auto* explorer = dynamic_cast<CVantrelSplitterChildWnd*>(window))
+        return explorer->GetLeftPane() && explorer->GetRightPane() ? MergedJoinKind::Explorer : MergedJoinKind::None;
     CString name;
     if (FindReportWindowClassOf(window, &name))
     {
@@ -188,9 +196,12 @@ BOOL CVantrelMergedWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
         case MergedJoinKind::Sheet:
             built = AddSheetPane(row, column, window);
             break;
+        case MergedJoinKind::Explorer:
+            built = AddExplorerPane(row, column, window);
+            break;
         default:
-            built = m_wndSplitter.CreateView(row, column, window.GetActiveView()->GetRuntimeClass(), CSize(0, 0),
-                                             context);
+            built =
+                m_wndSplitter.CreateView(row, column, window.GetActiveView()->GetRuntimeClass(), CSize(0, 0), context);
             if (built)
                 if (auto* view = dynamic_cast<CView*>(m_wndSplitter.GetPane(row, column)))
                     m_vecViews.push_back(view);
@@ -236,25 +247,52 @@ BOOL CVantrelMergedWnd::AddSheetPane(int row, int column, CVantrelMDIChildWndEx&
 BOOL CVantrelMergedWnd::AddSQLColumn(int row, int column, CVantrelMDIChildWndEx& joined)
 {
     const CReportWindowClass* sqlClass = MergedSQLClass();
-    CVantrelQueryDefinition* source = sqlClass && sqlClass->shownDefinition ? sqlClass->shownDefinition(joined) : nullptr;
+    CVantrelQueryDefinition* source =
+        sqlClass && sqlClass->shownDefinition ? sqlClass->shownDefinition(joined) : nullptr;
     if (!source || !source->IsValid())
         return FALSE;
     const bool treeTable = sqlClass->showsTreeTable && sqlClass->showsTreeTable(joined);
     m_vecDefinitions.push_back(std::make_unique<CVantrelQueryDefinition>(source));
     CVantrelQueryDefinition* copy = m_vecDefinitions.back().get();
-    m_vecPanes.push_back({new CSplitterWndEx, nullptr, 2});
-    CSplitterWndEx* splitter = m_vecPanes.back().pColumn;
+    m_vecPanes.push_back({new CVantrelSplitterWnd(2), nullptr, 2});
+    CVantrelSplitterWnd* splitter = m_vecPanes.back().pColumn;
     if (!splitter->CreateStatic(&m_wndSplitter, 2, 1, kMergedNestedStyle, m_wndSplitter.IdFromRowCol(row, column)))
         return FALSE;
     CCreateContext context;
     context.m_pCurrentDoc = copy;
     context.m_pCurrentFrame = this;
     if (!splitter->CreateView(0, 0, sqlClass->pEditorView, CSize(0, 0), &context) ||
-        !splitter->CreateView(1, 0, treeTable ? sqlClass->pTreeTableView : sqlClass->pTableView, CSize(0, 0),
-                              &context))
+        !splitter->CreateView(1, 0, treeTable ? sqlClass->pTreeTableView : sqlClass->pTableView, CSize(0, 0), &context))
         return FALSE;
     for (int r = 0; r < 2; ++r)
         if (auto* view = dynamic_cast<CView*>(splitter->GetPane(r, 0)))
+            m_vecViews.push_back(view);
+    return TRUE;
+}
+
+BOOL CVantrelMergedWnd::AddExplorerPane(int row, int column, CVantrelMDIChildWndEx& joined)
+{
+    auto& explorer = dynamic_cast<CVantrelSplitterChildWnd&>(joined);
+    CWnd* tree = explorer.GetLeftPane();
+    CWnd* list = explorer.GetRightPane();
+    if (!tree || !list)
+        return FALSE;
+    auto* listView = dynamic_cast<CView*>(list);
+    CDocument* document = CopyExplorerDocument(listView ? listView->GetDocument() : nullptr);
+    if (document)
+        m_vecDocuments.emplace_back(document);
+    m_vecPanes.push_back({new CVantrelSplitterWnd(CVantrelSplitterWnd::kTreeListStyle), nullptr, 1});
+    CVantrelSplitterWnd* splitter = m_vecPanes.back().pColumn;
+    if (!splitter->CreateStatic(&m_wndSplitter, 1, 2, kMergedNestedStyle, m_wndSplitter.IdFromRowCol(row, column)))
+        return FALSE;
+    CCreateContext context;
+    context.m_pCurrentDoc = document;
+    context.m_pCurrentFrame = this;
+    if (!splitter->CreateView(0, 0, tree->GetRuntimeClass(), CSize(0, 0), &context) ||
+        !splitter->CreateView(0, 1, list->GetRuntimeClass(), CSize(0, 0), &context))
+        return FALSE;
+    for (int c = 0; c < 2; ++c)
+        if (auto* view = dynamic_cast<CView*>(splitter->GetPane(0, c)))
             m_vecViews.push_back(view);
     return TRUE;
 }
@@ -277,10 +315,12 @@ BOOL CVantrelMergedWnd::AddGraphColumn(int row, int column, CVantrelMDIChildWndE
         return FALSE;
     copy->LoadGraphDefinition(this, &copy->m_ReportRecord);
 
-    m_vecPanes.push_back({new CSplitterWndEx, new CSplitterWndEx, 3});
-    CSplitterWndEx* columnSplitter = m_vecPanes.back().pColumn;
-    CSplitterWndEx* graphSplitter = m_vecPanes.back().pGraph;
-    if (!columnSplitter->CreateStatic(&m_wndSplitter, 3, 1, kMergedNestedStyle, m_wndSplitter.IdFromRowCol(row, column)) ||
+    m_vecPanes.push_back({new CVantrelSplitterWnd(CVantrelSplitterWnd::kGraphColumnStyle),
+                          new CVantrelSplitterWnd(CVantrelSplitterWnd::kLegendStyle), 3});
+    CVantrelSplitterWnd* columnSplitter = m_vecPanes.back().pColumn;
+    CVantrelSplitterWnd* graphSplitter = m_vecPanes.back().pGraph;
+    if (!columnSplitter->CreateStatic(&m_wndSplitter, 3, 1, kMergedNestedStyle,
+                                      m_wndSplitter.IdFromRowCol(row, column)) ||
         !graphSplitter->CreateStatic(columnSplitter, 1, 2, kMergedNestedStyle, columnSplitter->IdFromRowCol(1, 0)))
         return FALSE;
     CCreateContext context;
@@ -335,7 +375,12 @@ void CVantrelMergedWnd::LayoutPanes()
         if (!LiveMergedSplitter(pane.pColumn))
             continue;
         if (pane.nStyle == 1)
+        {
             pane.pColumn->SetColumnInfo(0, static_cast<int>((width / m_nCols) * treeWidth), 0);
+            if (auto* list = dynamic_cast<CVirtualListView*>(pane.pColumn->GetPane(0, 1));
+                list && list->IsExplorerList() && !list->IsBusy())
+                list->ViewRefresh();
+        }
         else if (pane.nStyle == 3)
         {
             pane.pColumn->SetRowInfo(0, 0, 0);
@@ -495,7 +540,7 @@ CWnd* CVantrelMergedWnd::GetSQLView(CWnd* view)
         if (pane.nStyle == 3 && pane.pColumn->GetRowCount() == 3 && LiveMergedSplitter(pane.pGraph) &&
             view == pane.pGraph->GetPane(0, 0))
             return MergedPaneIs(editor, MergedGraphClass() ? MergedGraphClass()->pEditorView : nullptr) ? editor
-                                                                                                     : nullptr;
+                                                                                                        : nullptr;
     }
     return nullptr;
 }
@@ -508,6 +553,31 @@ CWnd* CVantrelMergedWnd::GetPaneBelow(CWnd* view)
         if (LiveMergedSplitter(pane.pColumn) && pane.pColumn->GetRowCount() >= 2 && view == pane.pColumn->GetPane(0, 0))
             return pane.pColumn->GetPane(1, 0);
     return nullptr;
+}
+
+const CMergedPane* CVantrelMergedWnd::ExplorerPaneOf(CWnd* view, int column) const
+{
+    if (!m_bCreated || !view)
+        return nullptr;
+    for (const CMergedPane& pane : m_vecPanes)
+        if (LiveMergedSplitter(pane.pColumn) && pane.pColumn->GetRowCount() == 1 &&
+            pane.pColumn->GetColumnCount() == 2 && view == pane.pColumn->GetPane(0, column))
+            return &pane;
+    return nullptr;
+}
+
+CWnd* CVantrelMergedWnd::GetListView(CWnd* view)
+{
+    const CMergedPane* pane = ExplorerPaneOf(view, 0);
+    CWnd* list = pane ? pane->pColumn->GetPane(0, 1) : nullptr;
+    return dynamic_cast<CVirtualListView*>(list) && IsWindow(list->GetSafeHwnd()) ? list : nullptr;
+}
+
+CWnd* CVantrelMergedWnd::GetTreeView(CWnd* view)
+{
+    const CMergedPane* pane = ExplorerPaneOf(view, 1);
+    CWnd* tree = pane ? pane->pColumn->GetPane(0, 0) : nullptr;
+    return dynamic_cast<IExplorerTreePane*>(tree) && IsWindow(tree->GetSafeHwnd()) ? tree : nullptr;
 }
 
 CSplitterWnd* CVantrelMergedWnd::GetGraphSplitter(CWnd* view)

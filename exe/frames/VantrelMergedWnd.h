@@ -5,8 +5,8 @@
 // window a new view of its active view's class. The views find their partners through
 // the window's look-ups.
 #include "CDocument.h"
-#include "CSplitterWnd.h"
 #include "VantrelMDIChildWnd.h"
+#include "VantrelSplitterWnd.h"
 
 #include <memory>
 #include <vector>
@@ -16,8 +16,8 @@ class CVantrelQueryDefinition;
 struct CMergedPane
 {
     // The joined window's column, and a graph window's graph and legend splitter.
-    CSplitterWndEx* pColumn = nullptr;
-    CSplitterWndEx* pGraph = nullptr;
+    CVantrelSplitterWnd* pColumn = nullptr;
+    CVantrelSplitterWnd* pGraph = nullptr;
     // 1 tree and list, 2 SQL column, 3 graph column.
     int nStyle = 0;
 };
@@ -48,6 +48,9 @@ public:
     CWnd* GetLegendView(CWnd* view);
     CWnd* GetSQLView(CWnd* view);
     CWnd* GetPaneBelow(CWnd* view);
+    // The list beside a tree, and the tree beside a list, of a joined explorer window.
+    CWnd* GetListView(CWnd* view);
+    CWnd* GetTreeView(CWnd* view);
     CSplitterWnd* GetGraphSplitter(CWnd* view);
     CSplitterWnd* GetColumnSplitter(CWnd* view);
     // Compare mode of the graph views in the graph columns: flag, synchronised scrolling,
@@ -62,7 +65,7 @@ public:
     // Every table view of an SQL column that is on another record moves to this one.
     void SyncTablePositions(long lRecord);
 
-    CSplitterWndEx m_wndSplitter;
+    CVantrelSplitterWnd m_wndSplitter{CVantrelSplitterWnd::kMarkingStyle};
     CCreateContext* m_pContext = nullptr;
     bool m_bVertical = false;
     bool m_bLayoutLive = false;
@@ -80,6 +83,10 @@ protected:
 
 private:
     BOOL AddSQLColumn(int row, int column, CVantrelMDIChildWndEx& joined);
+    // The explorer's tree and list anew, over a new document like the list's.
+    BOOL AddExplorerPane(int row, int column, CVantrelMDIChildWndEx& joined);
+    // The tree-and-list splitter whose pane in that column is the view; null when none.
+    const CMergedPane* ExplorerPaneOf(CWnd* view, int column) const;
     // A new sheet of the joined window's sheet class in a property-sheet view.
     BOOL AddSheetPane(int row, int column, CVantrelMDIChildWndEx& joined);
     BOOL AddGraphColumn(int row, int column, CVantrelMDIChildWndEx& joined);
@@ -93,4 +100,6 @@ private:
     std::vector<class CVantrelPropSheetView*> m_vecSheetViews;
     // The definition copies the views show; they go with the window.
     std::vector<std::unique_ptr<CVantrelQueryDefinition>> m_vecDefinitions;
+    // The documents of the explorer panes; they go with the window.
+    std::vector<std::unique_ptr<CDocument>> m_vecDocuments;
 };

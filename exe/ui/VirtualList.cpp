@@ -53,8 +53,13 @@ BOOL CVirtualList::IsListBusy() const
 
 void CVirtualList::SetLoading(BOOL bLoading, BOOL bCloseWhenLoaded)
 {
+    const BOOL closeNow = m_bCloseWhenLoaded && !bLoading;
     m_bLoading = bLoading;
     m_bCloseWhenLoaded = bLoading && bCloseWhenLoaded;
+    // The frame whose close waited for the load is asked again.
+    if (CListCtrl* list = closeNow ? GetListWindow() : nullptr)
+        if (CWnd* frame = list->GetParentFrame())
+            frame->PostMessage(WM_CLOSE, 0, 0);
 }
 
 void CVirtualList::AttachListWindow(CListCtrl* pList)

@@ -46,7 +46,7 @@ public:
     // Connecting, sorting or loading, or the bound data manager runs or cancels.
     virtual BOOL IsListBusy() const;
     BOOL IsLoading() const { return m_bLoading; }
-    // With bCloseWhenLoaded the owner closes the window once the load ends.
+    // With bCloseWhenLoaded the list's frame is asked to close (WM_CLOSE) once the load ends.
     void SetLoading(BOOL bLoading, BOOL bCloseWhenLoaded = FALSE);
     BOOL IsCloseWhenLoaded() const { return m_bCloseWhenLoaded; }
 

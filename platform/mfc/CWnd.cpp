@@ -1531,6 +1531,13 @@ BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track)
     return TRUE;
 }
 
+BOOL ReleaseCapture()
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    return TRUE;
+}
+
 void AfxInstallPreTranslateHook()
 {
     platform::SetPreTranslateHook(

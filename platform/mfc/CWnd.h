@@ -380,6 +380,8 @@ struct TRACKMOUSEEVENT
 };
 using LPTRACKMOUSEEVENT = TRACKMOUSEEVENT*;
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track);
+// Gives back the mouse that a window's SetCapture holds.
+BOOL ReleaseCapture();
 
 // Installs the PreTranslateMessage chain (window, its parents, then the application)
 // in the message core; every window creation makes sure it is in place.

@@ -7,6 +7,7 @@
 #include "CListCtrl.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
+#include "ExplorerViewClasses.h"
 #include "Globals.h"
 #include "HelperProcesses.h"
 #include "HostApi.h"
@@ -23,6 +24,8 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VirtualListView.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +402,41 @@ TEST_F(ComponentViewsTest, TheSSHExplorerOpensOverAKeptConsoleWithoutHostRoutine
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(m_routines.created.empty()) << "no analysis system: no routines";
     EXPECT_NE(frame->Title().Find(CString(kSystem) + ":  SSH Explorer"), -1) << frame->Title().ToStdString();
+
+namespace
+{
+class ComponentTestTree : public CView
+{
+    DECLARE_DYNCREATE(ComponentTestTree)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(ComponentTestTree, CView)
+class ComponentTestList : public CVirtualListView
+{
+    DECLARE_DYNCREATE(ComponentTestList)
+};
+IMPLEMENT_DYNCREATE(ComponentTestList, CVirtualListView)
+} // namespace
+
+TEST_F(ComponentViewsTest, TheRegisteredSplitterChildFrameShowsTheComponentsViewsOverItsDocument)
+{
+    RegisterSplitterChildWindowClass();
+    ASSERT_TRUE(RegisterExplorerViewClasses(1, RUNTIME_CLASS(ComponentTestTree), RUNTIME_CLASS(ComponentTestList)));
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(
+        m_window->CreateComponentView(m_window.get(), kSystem, 1, 0, "TESTUSER", nullptr, "MYLIB", "", "", "Halvos"));
+    RegisterExplorerViewClasses(1, nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->m_nComponentType, 1);
+    EXPECT_EQ(frame->m_strSystem, kSystem);
+    auto* list = dynamic_cast<ComponentTestList*>(frame->GetRightPane());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(dynamic_cast<ComponentTestTree*>(frame->GetLeftPane()));
+    auto* document = dynamic_cast<CVantrelComponentDoc*>(list->GetDocument());
+    ASSERT_TRUE(document) << "the list shows the component document";
+    EXPECT_EQ(document, frame->m_pDocument.get()) << "which goes with the window";
+    EXPECT_EQ(document->m_strLibraryFilter, "MYLIB");
+    EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, 1) == frame; }));
 }
 
 TEST_F(ComponentViewsTest, AParentThatIsNoWindowOpensNothing)
