@@ -7,7 +7,6 @@
 #include "CoreMessages.h"
 #include "HostApiWrappers.h"
 #include "HostNames.h"
-#include "LibraryFilterPaneLink.h"
 #include "NumberText.h"
 #include "ODBCConnection.h"
 #include "RemoteDBCommand.h"
@@ -153,8 +152,7 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
         return refuse("Can't create component view.  Parent window provided not valid");
     SetCompareMode(FALSE);
     // The new window starts from the filter that is on screen.
-    if (ILibraryFilterPane* pane = GetLibraryFilterPane(); pane && pane->IsPaneVisible())
-        pane->ApplyFilter();
+    ApplyShownFilterPane();
 
     CVantrelComponentDoc naming;
     naming.SetComponentType(static_cast<UINT>(type), systemType);

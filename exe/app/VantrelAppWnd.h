@@ -491,6 +491,9 @@ public:
     static int GetPaneRowWidth();
     CTabbedPane* GetPaneContainer() const;
     void ShowFilterPane();
+    // A new component or session window starts from the filter on screen: a shown filter
+    // pane applies its values.
+    void ApplyShownFilterPane();
     void ShowGraphsPane();
     void ShowLinksPane();
     void ShowIndexesPane();

@@ -390,6 +390,13 @@ void CVantrelAppWnd::ShowDockingPane(CVantrelPane* pane)
     ShowPane(pane, TRUE, FALSE, TRUE);
 }
 
+void CVantrelAppWnd::ApplyShownFilterPane()
+{
+    if (CVantrelPane* pane = m_LibFilterPane.Get(); pane && pane->IsPaneShown())
+        if (auto* filter = dynamic_cast<ILibFilterPane*>(pane))
+            filter->Apply();
+}
+
 void CVantrelAppWnd::ShowFilterPane()
 {
     CVantrelPane* pane = m_LibFilterPane.Get();

@@ -347,9 +347,7 @@ CMDIChildWnd* CVantrelAppWnd::CreateSessionHistory(CWnd* parent)
     }
     SetCompareMode(FALSE);
     // As a component window opens: the filter pane's values apply first.
-    if (CVantrelPane* pane = m_LibFilterPane.Get(); pane && pane->IsPaneShown())
-        if (auto* filter = dynamic_cast<ILibFilterPane*>(pane))
-            filter->Apply();
+    ApplyShownFilterPane();
     // Named as a local component window: with its folder, the session's own else the program's.
     CString folder = CVantrelPreferences::GetString("SessionAppData", "");
     if (folder.IsEmpty())

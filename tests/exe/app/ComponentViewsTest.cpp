@@ -11,7 +11,9 @@
 #include "Globals.h"
 #include "HelperProcesses.h"
 #include "HostApi.h"
-#include "LibraryFilterPaneLink.h"
+#include "DockingPaneClasses.h"
+#include "SystemPane.h"
+#include "VantrelPane.h"
 #include "Processes.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
@@ -268,27 +270,52 @@ TEST_F(ComponentViewsTest, NoToTheGatewayRoutineQuestionStillOpensTheWindow)
 
 namespace
 {
-// The filter pane as the pane code registers it.
-class CountingFilterPane : public ILibraryFilterPane
+// The library filter pane as its subsystem makes one: it counts its applications.
+class CountingFilterPane : public CVantrelPane, public ILibFilterPane
 {
 public:
-    bool IsPaneVisible() override { return m_bVisible; }
-    void ApplyFilter() override { ++m_nApplied; }
-    bool m_bVisible = false;
-    int m_nApplied = 0;
+    void SetSystem(const CString&) override {}
+    BOOL IsWorking() const override { return FALSE; }
+    void SetComponent(const CString&) override {}
+    void SyncWithSelection() override {}
+    void SetRememberedTexts(const CString&, const CString&) override {}
+    BOOL Apply() override
+    {
+        ++s_nApplied;
+        return TRUE;
+    }
+    BOOL UpdateData(BOOL) override { return TRUE; }
+    static inline int s_nApplied = 0;
 };
 } // namespace
 
-TEST_F(ComponentViewsTest, TheVisibleFilterPaneIsAppliedBeforeTheWindowOpens)
+TEST_F(ComponentViewsTest, TheShownFilterPaneIsAppliedBeforeTheWindowOpens)
 {
-    CountingFilterPane pane;
-    SetLibraryFilterPane(&pane);
+    CountingFilterPane::s_nApplied = 0;
+    RegisterDockingPaneClass("CVantrelLibFilterPane",
+                             [](const DockingPaneRequest& request) -> CVantrelPane*
+                             {
+                                 auto* pane = new CountingFilterPane;
+                                 pane->SetDeleteWithWindow(true);
+                                 if (!pane->Create(request.strTitle.GetString(), request.pParent,
+                                                   CRect(0, 0, 300, 150), request.bGripper, request.nCommandId,
+                                                   request.dwStyle))
+                                 {
+                                     delete pane;
+                                     return nullptr;
+                                 }
+                                 return pane;
+                             });
     ASSERT_NE(Open(11), nullptr);
-    EXPECT_EQ(pane.m_nApplied, 0) << "a hidden pane is not applied";
-    pane.m_bVisible = true;
+    EXPECT_EQ(CountingFilterPane::s_nApplied, 0) << "no filter pane: nothing applied";
+    m_window->CreatePanes(); // the filter pane is always made
+    m_window->ShowFilterPane();
+    CVantrelPane* pane = m_window->m_LibFilterPane.Get();
+    RegisterDockingPaneClass("CVantrelLibFilterPane", nullptr);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->IsPaneShown());
     ASSERT_NE(Open(11), nullptr);
-    SetLibraryFilterPane(nullptr);
-    EXPECT_EQ(pane.m_nApplied, 1);
+    EXPECT_EQ(CountingFilterPane::s_nApplied, 1);
 }
 
 TEST_F(ComponentViewsTest, TheKnowledgeBaseCreatesItsTablesOnlyWhenTheyAreMissing)
@@ -402,6 +429,7 @@ TEST_F(ComponentViewsTest, TheSSHExplorerOpensOverAKeptConsoleWithoutHostRoutine
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(m_routines.created.empty()) << "no analysis system: no routines";
     EXPECT_NE(frame->Title().Find(CString(kSystem) + ":  SSH Explorer"), -1) << frame->Title().ToStdString();
+}
 
 namespace
 {
