@@ -3,6 +3,7 @@
 // window its owner binds to it. Here the own-rows half: the owner inserts the rows
 // itself and the list fills, sorts, measures and copies what the window holds.
 #include "CListCtrl.h"
+#include "CachedRow.h"
 #include "CopyOptions.h"
 #include "ListCellText.h"
 #include "RowCopyFormat.h"
@@ -437,6 +438,8 @@ protected:
         unsigned long freed = 0;
         size_t cached = 0;
         const CCachedRow* values = nullptr;
+        // The row's entry, while values is set.
+        std::map<long, CCachedRow>::iterator entry{};
     };
     CellTextRow m_cellTextRow;
     ILinkedGraphView* m_pLinkedGraphView = nullptr;

@@ -54,10 +54,17 @@ bool CVirtualList::ListCellText(int row, int column, QString& text)
     // lost no rows since.
     const unsigned long freed = manager->m_nCacheRowsFreed.load(std::memory_order_relaxed);
     CellTextRow& last = m_cellTextRow;
-    if (last.manager != manager || last.row != row || last.freed != freed ||
-        last.cached != manager->m_mapRowCache.size())
-        last = CellTextRow{manager, row, freed, 0, &manager->m_mapRowCache[row]};
-    last.cached = manager->m_mapRowCache.size();
+    auto& cache = manager->m_mapRowCache;
+    if (last.manager != manager || last.row != row || last.freed != freed || last.cached != cache.size())
+    {
+        // The row after the last one asked for, with no rows lost or added since, is looked
+        // up from beside that one's entry, without a search.
+        const bool next = last.values && last.manager == manager && last.freed == freed &&
+                          last.cached == cache.size() && last.row + 1 == row;
+        const auto entry = next ? cache.try_emplace(std::next(last.entry), row) : cache.try_emplace(row).first;
+        last = CellTextRow{manager, row, freed, 0, &entry->second, entry};
+    }
+    last.cached = cache.size();
     const CCachedRow& values = *last.values;
     if (column < 0 || static_cast<size_t>(column) >= values.size())
         return true;

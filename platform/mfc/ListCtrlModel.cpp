@@ -4,6 +4,15 @@
 
 #include <QtGui/QColor>
 
+QModelIndex ListCtrlModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const int rows = m_bOwnerData ? m_nCount : static_cast<int>(m_rows.size());
+    const int columns = std::max(1, static_cast<int>(m_columns.size()));
+    if (parent.isValid() || row < 0 || column < 0 || row >= rows || column >= columns)
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
 int ListCtrlModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())

@@ -35,6 +35,8 @@ public:
 
     explicit ListCtrlModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+    // A cell's index without asking the counts through the model's virtual functions.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -5,6 +5,7 @@
 #include "HeaderControlMessages.h"
 #include "ListCtrlModel.h"
 #include "ListHeaderView.h"
+#include "ListScrollBar.h"
 
 #include <QtCore/QDateTime>
 #include <QtGui/QPainter>
@@ -14,6 +15,24 @@
 
 ListCtrlView::ListCtrlView(QWidget* parent) : QTableView(parent)
 {
+    // Bars that keep their grooves' pictures. A new bar loses the view's own connections
+    // to the one it replaces; they are made again.
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal})
+    {
+        auto* bar = new ListScrollBar(orientation, this);
+        if (orientation == Qt::Vertical)
+        {
+            setVerticalScrollBar(bar);
+            connect(bar, &QScrollBar::actionTriggered, this, &ListCtrlView::verticalScrollbarAction);
+            connect(bar, &QScrollBar::valueChanged, this, &ListCtrlView::verticalScrollbarValueChanged);
+        }
+        else
+        {
+            setHorizontalScrollBar(bar);
+            connect(bar, &QScrollBar::actionTriggered, this, &ListCtrlView::horizontalScrollbarAction);
+            connect(bar, &QScrollBar::valueChanged, this, &ListCtrlView::horizontalScrollbarValueChanged);
+        }
+    }
     setHorizontalHeader(new ListHeaderView(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(false);

@@ -125,6 +125,23 @@ TEST_F(ListCellTextTest, ARowFetchedAgainIsReadAfresh)
     EXPECT_EQ(Shown(1, 0), "x");
 }
 
+// Rows asked one after another are found beside the last one's entry: a row missing from
+// the cache gets its entry there, and a row added in between is read as it is.
+TEST_F(ListCellTextTest, RowsAskedInTurnReadTheirOwnEntries)
+{
+    // The first paint gave every shown row an entry: rows 2 to 4 go again.
+    manager.FreeCacheRows(0, 1);
+    manager.m_mapRowCache.emplace(4, CCachedRow{"r4"});
+    EXPECT_EQ(Shown(0, 0), "12");
+    EXPECT_EQ(Shown(1, 0), "x");
+    EXPECT_EQ(Shown(2, 0), "");
+    EXPECT_EQ(manager.m_mapRowCache.count(2), 1u) << "the missing row got its entry";
+    manager.m_mapRowCache.emplace(3, CCachedRow{"late"});
+    EXPECT_EQ(Shown(3, 0), "late");
+    EXPECT_EQ(Shown(4, 0), "r4");
+    EXPECT_EQ(Shown(3, 0), "late") << "a row asked again after the next one";
+}
+
 TEST_F(ListCellTextTest, TheColumnsAskedForFollowScrollingSizingAndHiding)
 {
     auto* view = qobject_cast<QTableView*>(list.GetWidget());
