@@ -15,14 +15,7 @@ CVantrelDebugLogSheet::CVantrelDebugLogSheet(CWnd* pOwner, const CString& path)
 
 CVantrelDebugLogSheet::~CVantrelDebugLogSheet()
 {
-    if (GetSafeHwnd())
-    {
-        m_bClosing = TRUE;
-        CPropertySheet::DestroyWindow();
-    }
-    while (GetPageCount() > 0)
-        RemovePage(0);
-    ReleaseReportPages();
+    DestroyWithMemberPages();
 }
 
 void CVantrelDebugLogSheet::AddPages()

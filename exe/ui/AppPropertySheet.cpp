@@ -564,3 +564,15 @@ void CAppPropertySheet::CleanupMap(SheetMap* pMap)
             live->CPropertySheet::DestroyWindow();
     }
 }
+
+void CAppPropertySheet::DestroyWithMemberPages()
+{
+    if (GetSafeHwnd())
+    {
+        m_bClosing = TRUE;
+        CPropertySheet::DestroyWindow();
+    }
+    while (GetPageCount() > 0)
+        RemovePage(0);
+    ReleaseReportPages();
+}

@@ -160,6 +160,9 @@ public:
     ULONGLONG m_nStartTick = 0;
 
 protected:
+    // For the destructors of sheets whose pages are members: the window goes first (its
+    // pages' windows still refer to the page objects), then the pages leave the sheet.
+    void DestroyWithMemberPages();
     void OnClose();
     void OnDestroy();
     void PostNcDestroy() override;

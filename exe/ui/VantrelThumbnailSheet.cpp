@@ -29,15 +29,7 @@ CVantrelThumbnailSheet::CVantrelThumbnailSheet(CWnd* pParent, const SessionImage
 
 CVantrelThumbnailSheet::~CVantrelThumbnailSheet()
 {
-    // The window goes first: its pages' windows still refer to the page objects.
-    if (GetSafeHwnd())
-    {
-        m_bClosing = TRUE;
-        CPropertySheet::DestroyWindow();
-    }
-    while (GetPageCount() > 0)
-        RemovePage(0);
-    ReleaseReportPages();
+    DestroyWithMemberPages();
     for (CVantrelThumbnailPage* page : m_vecPages)
         delete page;
 }

@@ -13,14 +13,7 @@ CVantrelUpdateHistorySheet::CVantrelUpdateHistorySheet(CWnd* pParent)
 
 CVantrelUpdateHistorySheet::~CVantrelUpdateHistorySheet()
 {
-    if (GetSafeHwnd())
-    {
-        m_bClosing = TRUE;
-        CPropertySheet::DestroyWindow();
-    }
-    while (GetPageCount() > 0)
-        RemovePage(0);
-    ReleaseReportPages();
+    DestroyWithMemberPages();
 }
 
 void CVantrelUpdateHistorySheet::AddPages()

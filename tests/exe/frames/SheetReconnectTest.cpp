@@ -33,14 +33,7 @@ public:
     }
     ~ResetSheet() override
     {
-        if (GetSafeHwnd())
-        {
-            m_bClosing = TRUE;
-            CPropertySheet::DestroyWindow();
-        }
-        while (GetPageCount() > 0)
-            RemovePage(0);
-        ReleaseReportPages();
+        DestroyWithMemberPages();
     }
     void AddPages() override
     {

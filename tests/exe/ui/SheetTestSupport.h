@@ -114,14 +114,7 @@ public:
     }
     ~TestSheet() override
     {
-        if (GetSafeHwnd())
-        {
-            m_bClosing = TRUE;
-            CPropertySheet::DestroyWindow();
-        }
-        while (GetPageCount() > 0)
-            RemovePage(0);
-        ReleaseReportPages();
+        DestroyWithMemberPages();
     }
     void AddPages() override
     {
