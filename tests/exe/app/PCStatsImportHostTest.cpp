@@ -233,9 +233,10 @@ TEST_F(PCStatsImportHostTest, ALockHeldOverItsBudgetCostsOneCycleAndTheRowsComeI
     m_watcher.SetPending("INSERT INTO QUSRSYS/PCSTATS VALUES('SNAP', 1)",
                          "INSERT INTO QUSRSYS/PCSTATS VALUES('PID', 2);INSERT INTO QUSRSYS/PCSTATS VALUES('PID', 3)");
     const CString locked = "Hoskel auto import to " + DefaultSystem() + " failed this interval.  CS locked";
+    // The lock budget and the cycles pass on the test's clock, which outlives the worker's
+    // sleeps on it.
+    FakeClock clock;
     {
-        // The lock budget and the cycles pass on the test's clock.
-        FakeClock clock;
         CSingleLock held(&m_watcher.m_lock, TRUE);
         Start(GetPCStatsAutoImportWorker(), &m_watcher);
         ASSERT_TRUE(PumpUntil([&] { return Shown(locked) > 0; }, 20000));
