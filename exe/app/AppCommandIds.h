@@ -12,6 +12,8 @@ constexpr unsigned int ID_OPEN_TEMP_FOLDER = 38329;
 constexpr unsigned int ID_APP_UPDATE_HISTORY = 33246;
 // Deletes the current user's spooled files on the current system.
 constexpr unsigned int ID_DELETE_CURRENT_SPOOLED_FILES = 37167;
+// The object locks pane on the current user's profile.
+constexpr unsigned int ID_EDIT_WORK_WITH_USRPRF_LOCKS = 37068;
 // The View menu's status windows.
 constexpr unsigned int ID_VIEW_CONNECTIONS = 32873;
 constexpr unsigned int ID_VIEW_FRESTEL_CONNECTIONS = 36975;

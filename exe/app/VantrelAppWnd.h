@@ -20,6 +20,7 @@
 #include "ConnectionStatusHost.h"
 
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <vector>
 
@@ -405,8 +406,10 @@ public:
     void OnViewPane(UINT command);
     void OnUpdateViewPane(CCmdUI* pCmdUI);
     void OnWorkWithShortcut(UINT command);
-    // Seams to the search panes and the status windows not yet in the main window
-    // (VantrelAppWndPaneSeams.cpp): each answers that nothing opened.
+    // 37068: the object locks pane on the current user's profile, searched when both the
+    // current system and user are known.
+    void OnEditWorkWithUserPrfLocks();
+    // The View commands' panes, openers and status windows (VantrelAppWndPaneCommands.cpp).
     virtual BOOL ShowSearchPane(UINT command);
     virtual CWnd* GetSearchPane(UINT command);
     // system: the frame's current system, or "" for the pane's own.
@@ -439,7 +442,7 @@ public:
     // pane or sheet ends the processing, a report or component window does not.
     void OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records);
     // The library filter pane and the search panes a link names, through the panes' own
-    // show operations; FALSE here, where the main window has no panes yet.
+    // show operations and openers; FALSE when the pane could not be made or refused.
     virtual BOOL OpenLinkPane(const CCmdLineViewInfo& record);
     // The library and collection ("<newest>": the newest) of the system's component from
     // the collections cache, as the host names them; FALSE with the reason shown.
@@ -594,6 +597,8 @@ private:
     // Makes a missing pane of the preference key by switching the key on for one CreatePanes.
     CVantrelPane* EnsurePane(CFramePanePair& pair, const char* key);
     void ShowDockingPane(CVantrelPane* pane);
+    // The openers' check of name fields and a job number; FALSE with the refused value shown.
+    BOOL CheckPaneNames(std::initializer_list<CString> names, const CString& jobNumber, const char* function);
     // The status bar's progress control, made on first use.
     CWnd* m_pStatusProgress = nullptr;
     // The kind of the last text given to the message bar, -1 before the first.

@@ -5,6 +5,7 @@
 
 #include "AppCommandIds.h"
 #include "AppLog.h"
+#include "BusyGuard.h"
 #include "CCmdLineViewInfo.h"
 #include "ComponentTypes.h"
 #include "NumberText.h"
@@ -85,6 +86,28 @@ BOOL CVantrelAppWnd::OpenWorkWith(const WorkWithShortcut& shortcut, const CStrin
     return FALSE;
 }
 
+void CVantrelAppWnd::OnEditWorkWithUserPrfLocks()
+{
+    if (RefuseCommandWhenBusy("CVantrelAppWnd::OnEditWorkWithUserPrfLocks"))
+        return;
+    CBusyGuard<CVantrelAppWnd> busy(this, FALSE);
+    CVantrelPane* pane = EnsurePane(m_ObjectLocksPane, "WRKOBJLCKPane");
+    auto* locks = dynamic_cast<ISystemPane*>(pane);
+    if (!locks)
+        return;
+    if (!m_strSystem.IsEmpty())
+        locks->SetSystem(m_strSystem);
+    locks->SetField(SystemPaneField::Library, "*LIBL");
+    if (!m_strCurrentUser.IsEmpty())
+        locks->SetField(SystemPaneField::Object, m_strCurrentUser);
+    locks->SetField(SystemPaneField::Type, "*USRPRF");
+    locks->SetChoice(SystemPaneChoice::LocksByObject, 1);
+    locks->UpdateData(FALSE);
+    ShowDockingPane(pane);
+    if (!m_strSystem.IsEmpty() && !m_strCurrentUser.IsEmpty())
+        locks->Search();
+}
+
 BOOL CVantrelAppWnd::CreateStatusWindow(UINT command)
 {
     switch (command)
@@ -135,6 +158,11 @@ BOOL CVantrelAppWnd::OpenLinkPane(const CCmdLineViewInfo& record)
     // The output-queue and spooled-file panes have no opener: their fields are filled here.
     const bool outputQueues = type == "CVantrelWRKOUTQPane";
     if (!outputQueues && type != "CVantrelWRKSPLFPane")
+        return FALSE;
+    // Link values reach the pane only as names; the user data is the pane's own text.
+    if (!CheckPaneNames({record.m_strOutq, record.m_strLibrary, record.m_strUser, record.m_strSplf, record.m_strJob,
+                         record.m_strJobUser},
+                        record.m_strJobNbr, "CVantrelAppWnd::OpenLinkPane"))
         return FALSE;
     if (outputQueues)
         ShowOutputQueuesPane();

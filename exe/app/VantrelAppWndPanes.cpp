@@ -370,6 +370,18 @@ void CVantrelAppWnd::CreatePanes()
     m_bPanesDocked = m_LibFilterPane.Get() ? TRUE : FALSE;
 }
 
+BOOL CVantrelAppWnd::CheckPaneNames(std::initializer_list<CString> names, const CString& jobNumber,
+                                    const char* function)
+{
+    if (!PanesCheckNames(*this, names, function))
+        return FALSE;
+    if (PanesNameValid(jobNumber, true))
+        return TRUE;
+    SetError("Not a valid job number: " + jobNumber, 0, 0, 0, FALSE, FALSE);
+    VANTREL_LOG("Not a valid job number: " + jobNumber, LOG_ERROR, function);
+    return FALSE;
+}
+
 CVantrelPane* CVantrelAppWnd::EnsurePane(CFramePanePair& pair, const char* key)
 {
     if (!pair.Get())

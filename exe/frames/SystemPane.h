@@ -33,6 +33,8 @@ enum class SystemPaneChoice
     ListKind,     // control 1298
     SecondCombo,  // control 1299
     JobsCheckBox, // control 7067
+    // 1: the object locks pane lists the locks of one object.
+    LocksByObject,
 };
 
 class ISystemPane

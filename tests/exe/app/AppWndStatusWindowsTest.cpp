@@ -3,6 +3,7 @@
 // and session-history windows through registered window classes (doubles here).
 #include "AppWndTestSupport.h"
 
+#include "AppCommandIds.h"
 #include "AppLog.h"
 #include "ConnectionStatusHost.h"
 #include "FrameTestSupport.h"
@@ -15,6 +16,7 @@
 #include "VantrelRCStatusListView.h"
 
 #include "CMFCTabCtrl.h"
+#include "CMenu.h"
 #include "CView.h"
 
 #include <QtCore/QCoreApplication>
@@ -258,5 +260,74 @@ TEST_F(AppWndStatusWindowsTest, TheFrestelConnectionsAreOneSplitterWindowOfCompo
     EXPECT_FALSE(m_window->CreateFrestelConnections()) << "the open one is shown";
     EXPECT_EQ(m_window->GetFrestelConnectionsFrame(), frame);
     EXPECT_EQ(m_vecRequests, (std::vector<std::pair<CString, int>>{{"CVantrelSplitterChildWnd", 14}}));
+    RegisterReportWindowClass("CVantrelSplitterChildWnd", kept);
+}
+
+TEST_F(AppWndStatusWindowsTest, TheViewMenusStatusWindowCommandsOpenAndCloseTheirWindows)
+{
+    CReportWindowClass splitter;
+    splitter.makeFrame = [this](const CReportWindowRequest& request) -> CVantrelMDIChildWndEx*
+    {
+        m_vecRequests.push_back({"CVantrelSplitterChildWnd", request.iComponentType});
+        return new CVantrelChildWnd;
+    };
+    splitter.pViewClass = RUNTIME_CLASS(StatusWindowsTestView);
+    const CReportWindowClass* registered = FindReportWindowClass("CVantrelSplitterChildWnd");
+    const CReportWindowClass kept = registered ? *registered : CReportWindowClass();
+    RegisterReportWindowClass("CVantrelSplitterChildWnd", splitter);
+    const auto command = [this](UINT id) { m_window->SendMessage(WM_COMMAND, id, 0); };
+    const auto checked = [this](UINT id)
+    {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        menu.AppendMenu(MF_STRING, id, "Item");
+        menu.UpdateCommandUI(m_window.get(), TRUE);
+        return (menu.GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    struct Case
+    {
+        UINT id;
+        CWnd* (CVantrelAppWnd::*frame)() const;
+        const char* windowClass;
+        bool checks;
+    };
+    const Case cases[] = {
+        {ID_VIEW_FRESTEL_CONNECTIONS, &CVantrelAppWnd::GetFrestelConnectionsFrame, "CVantrelSplitterChildWnd", true},
+        {ID_VIEW_CONN_STATUS, &CVantrelAppWnd::GetConnStatusFrame, nullptr, false},
+        {ID_VIEW_TASKS, &CVantrelAppWnd::GetTasksFrame, "CVantrelTasksWnd", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        m_vecRequests.clear();
+        ASSERT_EQ(((*m_window).*c.frame)(), nullptr);
+        command(c.id);
+        CWnd* opened = ((*m_window).*c.frame)();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->IsWindowVisible());
+        EXPECT_EQ(checked(c.id), c.checks);
+        if (c.windowClass)
+        {
+            ASSERT_EQ(m_vecRequests.size(), 1u);
+            EXPECT_EQ(m_vecRequests[0].first, c.windowClass);
+        }
+        const HWND handle = opened->GetSafeHwnd();
+        command(c.id);
+        EXPECT_FALSE(IsWindow(handle));
+        EXPECT_EQ(((*m_window).*c.frame)(), nullptr);
+        // The Frestel connections' pair is left as it was, and so is its check mark.
+        EXPECT_EQ(checked(c.id), c.id == ID_VIEW_FRESTEL_CONNECTIONS);
+        command(c.id);
+        ASSERT_NE(((*m_window).*c.frame)(), nullptr) << "a new window after the closed one";
+        EXPECT_TRUE(IsWindow(((*m_window).*c.frame)()->GetSafeHwnd()));
+    }
+
+    // The session history: a new window at every command.
+    m_vecRequests.clear();
+    command(ID_VIEW_SESSION_HISTORY);
+    command(ID_VIEW_SESSION_HISTORY);
+    EXPECT_EQ(m_vecRequests, (std::vector<std::pair<CString, int>>{{"CVantrelSessionHistoryWnd", 20},
+                                                                   {"CVantrelSessionHistoryWnd", 20}}));
+    EXPECT_FALSE(m_window->CreateStatusWindow(ID_VIEW_CONNECTIONS)) << "not one of these windows";
     RegisterReportWindowClass("CVantrelSplitterChildWnd", kept);
 }

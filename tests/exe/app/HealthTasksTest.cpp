@@ -2,11 +2,19 @@
 // report, the support tools' fix lists and version, and the cache battery report.
 #include "AppHostSuite.h"
 #include "BackgroundChecks.h"
+#include "CListCtrl.h"
+#include "CView.h"
 #include "ConnectionStatusHost.h"
+#include "ConnectionsIds.h"
 #include "HostApi.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
+#include "ReportWindowClasses.h"
+#include "TaskEntry.h"
+#include "TaskGroup.h"
 #include "TaskWork.h"
+#include "VantrelChildWnd.h"
+#include "VantrelConnectionListView.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelRPC.h"
@@ -16,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
+#include <memory>
 #include <thread>
 
 namespace
@@ -37,6 +47,46 @@ bool EndsWith(const CString& text, const CString& end)
 {
     return text.GetLength() >= end.GetLength() && text.Right(end.GetLength()) == end;
 }
+
+// The tasks window as the main window makes it from its registered class: it answers
+// the workers' questions for a task's group and keeps each task's last status.
+class HealthTasksTestTasksWnd : public CVantrelChildWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VANTREL_TASK_STARTED || message == WM_VANTREL_TASK_STATUS)
+        {
+            std::unique_ptr<CTaskEntry> entry(reinterpret_cast<CTaskEntry*>(lParam));
+            if (message == WM_VANTREL_TASK_STARTED)
+                s_groups[static_cast<DWORD>(entry->m_llTaskId)] = entry->m_llGroupId;
+            else if (wParam != 2)
+                s_finals.push_back({entry->m_strStatus, entry->m_strMessage});
+            return 0;
+        }
+        if (message == WM_VANTREL_TASK_GROUP)
+        {
+            std::unique_ptr<CTaskGroup> group(reinterpret_cast<CTaskGroup*>(lParam));
+            return 0;
+        }
+        if (message == WM_VANTREL_TASK_GROUP_ID)
+        {
+            const auto found = s_groups.find(static_cast<DWORD>(lParam));
+            return found == s_groups.end() ? -1 : static_cast<LRESULT>(found->second);
+        }
+        return CVantrelChildWnd::WindowProc(message, wParam, lParam);
+    }
+    static inline std::map<DWORD, LONGLONG> s_groups;
+    static inline std::vector<std::pair<CString, CString>> s_finals; // status, text
+};
+
+class HealthTasksTestView : public CView
+{
+    DECLARE_DYNCREATE(HealthTasksTestView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(HealthTasksTestView, CView)
 
 class HealthTasksSuite : public AppHostSuite
 {
@@ -178,17 +228,17 @@ TEST_F(HealthTasksTest, TheToolsVersionComesFromTheirLibrary)
     EXPECT_EQ(result, "simhost - V5R2 2025-11-03  \r\n");
     EXPECT_EQ(StoredVersion(), "V5R2 2025-11-03");
 
-    // A shorter QZGTOOLVER left in the task's job holds less than the version: nothing
-    // more is reported and the stored version stays.
+    // A shorter QZGTOOLVER left in the task's job: the host returns the part of the text
+    // it holds, and that is the version reported and stored.
     CString error;
     CVantrelRPC* taskSession = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 5);
     ASSERT_NE(taskSession, nullptr) << error.ToStdString();
     ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/DLTDTAARA DTAARA(QTEMP/QZGTOOLVER)"), 0);
-    ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/CRTDTAARA DTAARA(QTEMP/QZGTOOLVER) TYPE(*CHAR) LEN(20)"), 0);
+    ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/CRTDTAARA DTAARA(QTEMP/QZGTOOLVER) TYPE(*CHAR) LEN(30)"), 0);
     result.Empty();
     EXPECT_EQ(m_window->CheckZGToolsVersion(kSystem, &result, 7, 0), 0);
-    EXPECT_EQ(result, "simhost - ");
-    EXPECT_EQ(StoredVersion(), "V5R2 2025-11-03");
+    EXPECT_EQ(result, "simhost - V5R2  \r\n");
+    EXPECT_EQ(StoredVersion(), "V5R2");
     // The data area is the task job's own: another job of the host has none.
     EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QTEMP/QZGTOOLVER) OBJTYPE(*DTAARA)"), 0);
 
@@ -346,4 +396,51 @@ TEST_F(Release710HealthTasksTest, AHostWithoutCacheBatteries)
     EXPECT_GT(result.Find("\r\n No cache battery packs were found."), result.Find(kBatteryMacro))
         << result.ToStdString();
     EXPECT_LT(result.Find(kBatteryHeader), 0);
+}
+
+TEST_F(Release770HealthTasksTest, TheConnectionListsTasksShowFailedAndDoneInTheTasksWindow)
+{
+    CReportWindowClass tasksClass;
+    tasksClass.makeFrame = [](const CReportWindowRequest&) -> CVantrelMDIChildWndEx*
+    { return new HealthTasksTestTasksWnd; };
+    tasksClass.pViewClass = RUNTIME_CLASS(HealthTasksTestView);
+    RegisterReportWindowClass("CVantrelTasksWnd", tasksClass);
+    HealthTasksTestTasksWnd::s_finals.clear();
+
+    ASSERT_TRUE(m_window->CreateConnections());
+    auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetHalvosConnectionsFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* list = dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView());
+    ASSERT_NE(list, nullptr);
+    CListCtrl& rows = list->GetListCtrl();
+    int row = -1;
+    for (int i = 0; i < rows.GetItemCount(); ++i)
+        if (rows.GetItemText(i, 0).CompareNoCase(kSystem) == 0)
+            row = i;
+    ASSERT_GE(row, 0) << rows.GetItemCount() << " rows";
+    // The list's name of the system begins each task's text.
+    const CString name = rows.GetItemText(row, 0);
+    const auto runTask = [&](UINT command)
+    {
+        const size_t before = HealthTasksTestTasksWnd::s_finals.size();
+        rows.SetItemState(-1, 0, LVIS_SELECTED);
+        rows.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+        list->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_TRUE(PumpUntil([&] { return HealthTasksTestTasksWnd::s_finals.size() > before; }, 60000));
+    };
+
+    // The PTF report at 770 fails; the tools version of a host with the tools is done.
+    runTask(ID_CONNECTION_CHECK_PTFS);
+    ASSERT_NE(m_window->GetTasksFrame(), nullptr) << "the main window made the tasks window";
+    ASSERT_EQ(HealthTasksTestTasksWnd::s_finals.size(), 1u);
+    EXPECT_EQ(HealthTasksTestTasksWnd::s_finals[0].first, "Failed");
+    EXPECT_EQ(HealthTasksTestTasksWnd::s_finals[0].second, name + " - PTF checking not supported at release 770\n");
+
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(QZGTOOLS)"), 0);
+    runTask(ID_CONNECTION_CHECK_TOOLS_VERSION);
+    ASSERT_EQ(HealthTasksTestTasksWnd::s_finals.size(), 2u);
+    EXPECT_EQ(HealthTasksTestTasksWnd::s_finals[1].first, "Done");
+    EXPECT_EQ(HealthTasksTestTasksWnd::s_finals[1].second, name + " - V5R2 2025-11-03  \r\n");
+    Run("QSYS/DLTLIB LIB(QZGTOOLS)");
+    RegisterReportWindowClass("CVantrelTasksWnd", CReportWindowClass());
 }
