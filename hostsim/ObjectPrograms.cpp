@@ -202,9 +202,9 @@ CommandOutcome RetrieveDataArea(HostCall& call)
         const std::string whole = HostBytes::ToEbcdic(area->value, static_cast<size_t>(area->length));
         if (start == -1)
             value = whole;
-        else if (start < 1 || wanted < 1 || start > area->length)
+        else if (start < 1 || wanted < 1 || start + wanted - 1 > area->length)
             return call.Error(errorCode, "CPF1088", {std::to_string(start), std::to_string(wanted)});
-        else // a length past the area's end returns what the area holds from the start
+        else
             value = whole.substr(static_cast<size_t>(start - 1), static_cast<size_t>(wanted));
     }
     std::string record(DataArea::kValueStart, '\0');

@@ -228,17 +228,17 @@ TEST_F(HealthTasksTest, TheToolsVersionComesFromTheirLibrary)
     EXPECT_EQ(result, "simhost - V5R2 2025-11-03  \r\n");
     EXPECT_EQ(StoredVersion(), "V5R2 2025-11-03");
 
-    // A shorter QZGTOOLVER left in the task's job: the host returns the part of the text
-    // it holds, and that is the version reported and stored.
+    // A shorter QZGTOOLVER left in the task's job holds less than the version: nothing
+    // more is reported and the stored version stays.
     CString error;
     CVantrelRPC* taskSession = CVantrelRPCMgr::GetConnection(kSystem, m_window->GetSafeHwnd(), error, 5);
     ASSERT_NE(taskSession, nullptr) << error.ToStdString();
     ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/DLTDTAARA DTAARA(QTEMP/QZGTOOLVER)"), 0);
-    ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/CRTDTAARA DTAARA(QTEMP/QZGTOOLVER) TYPE(*CHAR) LEN(30)"), 0);
+    ASSERT_EQ(taskSession->RunCommand(kSystem, "QSYS/CRTDTAARA DTAARA(QTEMP/QZGTOOLVER) TYPE(*CHAR) LEN(20)"), 0);
     result.Empty();
     EXPECT_EQ(m_window->CheckZGToolsVersion(kSystem, &result, 7, 0), 0);
-    EXPECT_EQ(result, "simhost - V5R2  \r\n");
-    EXPECT_EQ(StoredVersion(), "V5R2");
+    EXPECT_EQ(result, "simhost - ");
+    EXPECT_EQ(StoredVersion(), "V5R2 2025-11-03");
     // The data area is the task job's own: another job of the host has none.
     EXPECT_NE(Run("QSYS/CHKOBJ OBJ(QTEMP/QZGTOOLVER) OBJTYPE(*DTAARA)"), 0);
 

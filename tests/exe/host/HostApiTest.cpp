@@ -485,28 +485,4 @@ TEST_F(HostApiTest, DataAreaOfAnotherTypeIsAskedForOnceMore)
     EXPECT_EQ(ReadBinary4(raw, 28), 9);
     EXPECT_DOUBLE_EQ(ReadPackedDecimal(raw, 36, 5, 0), 20220715);
 }
-
-TEST_F(HostApiTest, ACharacterDataAreaReadPastItsEndReturnsWhatItHolds)
-{
-    ASSERT_EQ(m_session->RunCommand(kSystem, "CRTDTAARA DTAARA(QGPL/SHORTAREA) TYPE(*CHAR) LEN(5) VALUE(ABCDE)"), 0);
-    struct Case
-    {
-        int start, length;
-        bool read;
-        const char* value;
-    };
-    for (const Case& c : {Case{1, 40, true, "ABCDE"}, Case{3, 40, true, "CDE"}, Case{5, 1, true, "E"},
-                          Case{2, 2, true, "BC"}, Case{6, 1, false, ""}, Case{0, 5, false, ""}})
-    {
-        BYTE* text = nullptr;
-        EXPECT_EQ(RetrieveDataArea_QWCRDTAA(m_session, "SHORTAREA QGPL", c.start, c.length, "*CHAR", &text, nullptr) !=
-                      FALSE,
-                  c.read)
-            << c.start << " " << c.length;
-        if (!c.read)
-            continue;
-        EXPECT_EQ(ReadFixedText(text, 36, c.length), c.value);
-    }
-    EXPECT_EQ(m_session->RunCommand(kSystem, "DLTDTAARA DTAARA(QGPL/SHORTAREA)"), 0);
-}
 } // namespace
