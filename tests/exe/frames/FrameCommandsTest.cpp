@@ -243,12 +243,12 @@ TEST_F(FrameCommandsTest, TheWindowMenuListsNinetyEightWindowsThenTheWindowsDial
     auto frame = Make(0);
     ASSERT_TRUE(frame);
     std::vector<CString> titles;
-    for (int i = 1; i <= 99; ++i)
+    for (int i = 1; i <= 120; ++i)
         titles.push_back(CString::Formatted("Report %d", i));
     for (const CString& title : titles)
         ASSERT_TRUE(TestChildFrame::Open(*frame, title.GetString()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(frame->GetChildCount(), 99);
+    ASSERT_EQ(frame->GetChildCount(), 120);
 
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_DATAVIEWER));
