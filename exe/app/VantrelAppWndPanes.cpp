@@ -256,7 +256,7 @@ void CVantrelAppWnd::CreatePanes()
     DWORD alignment = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
     if (filter)
         alignment = filter->GetBarStyle() & CBRS_ALIGN_ANY;
-    const int minHeight = CVantrelPreferences::GetInt("MinPaneHeight", 200);
+    const int minHeight = ReadMinPaneHeight();
     const bool autoHide = CVantrelPreferences::GetInt("AutoHide", 0) == 1;
     const bool activeJobs = CVantrelPreferences::GetInt("WRKACTJOBPane", 0) != 0;
     const PaneRowSize size =

@@ -26,7 +26,22 @@ int ReadFrameSettingNumber(const char* key, const char* fallback)
 {
     return std::atoi(CVantrelPreferences::GetString(key, fallback).GetString());
 }
+constexpr int kFrameSettingsPaneHeightLowest = 100;
+constexpr int kFrameSettingsPaneHeightHighest = 1000;
+constexpr int kFrameSettingsPaneHeightDefault = 200;
 } // namespace
+
+int BoundMinPaneHeight(int height)
+{
+    return height < kFrameSettingsPaneHeightLowest || height > kFrameSettingsPaneHeightHighest
+               ? kFrameSettingsPaneHeightDefault
+               : height;
+}
+
+int ReadMinPaneHeight()
+{
+    return BoundMinPaneHeight(CVantrelPreferences::GetInt("MinPaneHeight", kFrameSettingsPaneHeightDefault));
+}
 
 CFrameSettings& FrameSettings()
 {
@@ -93,7 +108,7 @@ FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& g
     const bool grippers = CVantrelPreferences::GetInt("Grippers", 0) != 0;
     const bool msgBars = CVantrelPreferences::GetInt("PaneMsgBar", 0) != 0;
     const bool floating = CVantrelPreferences::GetInt("Float", 0) != 0 && grippers && msgBars;
-    const int height = CVantrelPreferences::GetInt("MinPaneHeight", 200);
+    const int height = ReadMinPaneHeight();
     FramePaneChanges changes;
     changes.captions = grippers != global.bGrippers;
     changes.floating = floating != global.bFloat;

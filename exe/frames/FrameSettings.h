@@ -79,6 +79,12 @@ struct FramePaneChanges
 // Loads every setting of the block into the frame's members and the process-wide values.
 FramePaneChanges LoadFrameSettings(CFrameSettingsBlock& frame, CFrameSettings& global);
 
+// The default pane height in pixels at 96 DPI: a height outside 100 to 1000 (a hand-edited
+// preference, a text that is no number) is the default 200.
+int BoundMinPaneHeight(int height);
+// The stored "MinPaneHeight", bounded.
+int ReadMinPaneHeight();
+
 // The preference keys of the graph title formats by graph kind: the key the graph views
 // read and the key the next load reads.
 const char* GraphTitleFormatKey(int kind);

@@ -20,11 +20,6 @@
 
 namespace
 {
-// A requested height outside these bounds (a hand-edited preference) is the default.
-constexpr int kPaneHeightLowest = 100;
-constexpr int kPaneHeightHighest = 1000;
-constexpr int kPaneHeightDefault = 200;
-
 CTabbedPane* LivePaneGroup(CDockablePane* pane)
 {
     CTabbedPane* group = pane ? pane->GetParentTabbedPane() : nullptr;
@@ -172,7 +167,7 @@ void CMainFrame::OnUpdateFindNext(CCmdUI* pCmdUI)
 void CMainFrame::OnUpdateMinPaneHeight(CCmdUI* pCmdUI, int height)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(CVantrelPreferences::GetInt("MinPaneHeight", kPaneHeightDefault) == height ? 1 : 0);
+    pCmdUI->SetCheck(ReadMinPaneHeight() == height ? 1 : 0);
 }
 
 CWnd* CMainFrame::GetIconPane(UINT iconId)
@@ -192,8 +187,7 @@ CWnd* CMainFrame::GetIconPane(UINT iconId)
 
 void CMainFrame::SetMinPaneHeight(int height, BOOL bForce)
 {
-    if (height < kPaneHeightLowest || height > kPaneHeightHighest)
-        height = kPaneHeightDefault;
+    height = BoundMinPaneHeight(height);
     CFrameSettings& global = FrameSettings();
     if (height == global.nMinPaneHeight && !bForce)
         return;

@@ -418,7 +418,7 @@ void UpdatePrefChoice(CMainFrame& frame, const PrefChoiceRow& row, CCmdUI& ui)
         checked = enabled && global.nMouseWheelHorz == row.value;
         break;
     case PrefChoice::PaneHeight:
-        checked = CVantrelPreferences::GetInt("MinPaneHeight", 200) == row.value;
+        checked = ReadMinPaneHeight() == row.value;
         break;
     case PrefChoice::Retain:
         checked = global.nRetain == row.value;

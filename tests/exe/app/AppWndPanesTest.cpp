@@ -77,6 +77,25 @@ TEST_F(AppWndPanesTest, AutoHideWithTheActiveJobsPaneMakesTheRowThirtyTallerAndF
     EXPECT_EQ(m_window->m_activeJobsPane.Get()->GetParentTabbedPane(), container);
 }
 
+TEST_F(AppWndPanesTest, AHandEditedPaneHeightMakesTheDefaultRow)
+{
+    CVantrelPreferences::SetInt("AutoHide", 0, TRUE);
+    CVantrelPreferences::SetInt("WRKACTJOBPane", 0, TRUE);
+    CVantrelPreferences::SetInt("Grippers", 0, TRUE);
+    CVantrelPreferences::SetInt("PaneMsgBar", 1, TRUE);
+    for (const char* stored : {"abc", "-50", "100000"})
+    {
+        CVantrelPreferences::SetString("MinPaneHeight", stored, TRUE);
+        Open();
+        EXPECT_EQ(FrameSettings().nMinPaneHeight, 200) << stored;
+        EXPECT_EQ(FrameSettings().nPaneHeight, 190) << stored << ": 200 less the 10 without the active-jobs pane";
+        m_window.reset();
+        g_bMainWndClosing = false;
+        g_bAppShuttingDown = false;
+    }
+    CVantrelPreferences::SetInt("MinPaneHeight", 200, TRUE);
+}
+
 TEST_F(AppWndPanesTest, ThePaneRowFollowsItsPreferencesAndTheResolution)
 {
     struct Case

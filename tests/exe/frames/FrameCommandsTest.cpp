@@ -243,12 +243,12 @@ TEST_F(FrameCommandsTest, TheWindowMenuListsNinetyEightWindowsThenTheWindowsDial
     auto frame = Make(0);
     ASSERT_TRUE(frame);
     std::vector<CString> titles;
-    for (int i = 1; i <= 99; ++i)
+    for (int i = 1; i <= 120; ++i)
         titles.push_back(CString::Formatted("Report %d", i));
     for (const CString& title : titles)
         ASSERT_TRUE(TestChildFrame::Open(*frame, title.GetString()));
     QCoreApplication::processEvents();
-    ASSERT_EQ(frame->GetChildCount(), 99);
+    ASSERT_EQ(frame->GetChildCount(), 120);
 
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_DATAVIEWER));
@@ -399,6 +399,56 @@ TEST_F(FrameCommandsTest, TheFieldSelectionResetDeletesOnlyItsOwnKeyAndOnlyOnYes
     frame->SendMessage(WM_COMMAND, 37228, 0);
     EXPECT_FALSE(keyExists());
     EXPECT_EQ(Last(*frame), "Field Selections reset");
+    frame->DestroyWindow();
+}
+
+TEST_F(FrameCommandsTest, ATempFolderThatIsAFileIsLeftAloneAndTheClearingSaysSo)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString notAFolder = root.path() + "/Vantrel";
+    {
+        QFile file(notAFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+    }
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", root.path().toLocal8Bit());
+    auto frame = Make(0);
+    ASSERT_TRUE(frame);
+    frame->ClearGUICache();
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    ASSERT_TRUE(QFileInfo(notAFolder).isFile());
+    QFile kept(notAFolder);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep");
+    ASSERT_EQ(frame->m_vecTexts.size(), 2u);
+    EXPECT_NE(frame->m_vecTexts[0].Find("no files were deleted"), -1) << frame->m_vecTexts[0].GetString();
+    EXPECT_EQ(frame->m_vecTexts[1], "GUI cache cleared");
+    frame->DestroyWindow();
+}
+
+TEST_F(FrameCommandsTest, AFieldSelectionQuestionThatCannotBeShownResetsNothing)
+{
+    auto frame = Make(1);
+    ASSERT_TRUE(frame);
+    CString key;
+    ASSERT_TRUE(key.LoadString(5738));
+    CVantrelPreferences::SetInt("Width", 7, TRUE, HKEY_CURRENT_USER, key);
+    const auto keyExists = [&]
+    {
+        HKEY opened = nullptr;
+        const bool exists = RegOpenKeyEx(HKEY_CURRENT_USER, key.GetString(), 0, KEY_READ, &opened) == ERROR_SUCCESS;
+        if (opened)
+            RegCloseKey(opened);
+        return exists;
+    };
+    ASSERT_TRUE(keyExists());
+    // The application window shows no message before its start has enabled them.
+    frame->m_bMessagesEnabled = false;
+    frame->SendMessage(WM_COMMAND, 37228, 0);
+    EXPECT_TRUE(keyExists()) << "no answer is no consent";
+    EXPECT_FALSE(frame->m_bWaitingForAnswer);
+    RegDeleteTree(HKEY_CURRENT_USER, key.GetString());
     frame->DestroyWindow();
 }
 

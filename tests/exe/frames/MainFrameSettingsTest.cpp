@@ -7,6 +7,8 @@
 #include "TitleFormats.h"
 #include "VantrelPreferences.h"
 
+#include "CCmdUI.h"
+
 #include <memory>
 
 namespace
@@ -249,4 +251,33 @@ TEST_F(MainFrameSettingsTest, IconSizeFollowsTheIconsSettingAtTheScreensResoluti
     }
     pane.DestroyWindow();
     frame->DestroyWindow();
+}
+
+TEST_F(MainFrameSettingsTest, AHandEditedPaneHeightLoadsAsTheDefaultNeverNegativeOrHuge)
+{
+    const struct
+    {
+        const char* stored;
+        int loaded;
+    } cases[] = {{"abc", 200}, {"-50", 200},   {"100000", 200}, {"", 200},   {"99", 200},
+                 {"100", 100}, {"1000", 1000}, {"1001", 200},   {"300", 300}};
+    for (const auto& c : cases)
+    {
+        CVantrelPreferences::SetString("MinPaneHeight", c.stored, TRUE);
+        CFrameSettingsBlock block;
+        CFrameSettings& global = FrameSettings();
+        LoadFrameSettings(block, global);
+        EXPECT_EQ(global.nMinPaneHeight, c.loaded) << c.stored;
+    }
+
+    // The menu check of the default height follows the bounded value.
+    CVantrelPreferences::SetString("MinPaneHeight", "-50", TRUE);
+    auto frame = Make();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(FrameSettings().nPaneHeight, 200) << "the row is never the stored -50";
+    CCmdUI item;
+    frame->OnUpdateMinPaneHeight(&item, 200);
+    EXPECT_EQ(item.m_nCheck, 1);
+    frame->DestroyWindow();
+    CVantrelPreferences::SetInt("MinPaneHeight", 200, TRUE);
 }
