@@ -13,10 +13,12 @@
 #include "HostNames.h"
 #include "NumberReleaseText.h"
 #include "SystemCache.h"
+#include "UiIds.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelToolTipCtrl.h"
+#include "ViewRecords.h"
 #include "WindowRouting.h"
 #include "Workstation.h"
 #include "fklco.h"
@@ -35,6 +37,7 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_MOUSEMOVE()
 ON_WM_CONTEXTMENU()
 ON_MESSAGE(WM_VANTREL_CHECK_RESULT, OnDataReady)
+ON_MESSAGE(WM_VANTREL_PROGRESS_RECORD, OnProgressRecord)
 ON_COMMAND(ID_VIEW_REFRESH_CONNECTIONS, OnViewRefresh)
 ON_COMMAND(ID_CONNECTION_NEW, OnNewConnection)
 ON_COMMAND(ID_CONNECTION_PROPERTIES, OnEditConnection)
@@ -151,6 +154,14 @@ ON_UPDATE_COMMAND_UI(ID_CONNECTION_CHECK_PTFS, OnUpdateSomeSystems)
 ON_UPDATE_COMMAND_UI(ID_CONNECTION_CHECK_TOOLS_PTFS, OnUpdateSomeSystems)
 ON_UPDATE_COMMAND_UI(ID_CONNECTION_PTF_SEARCH, OnUpdateSomeSystems)
 END_MESSAGE_MAP()
+
+// The main frame's progress record of a connection check: the list is its receiver and
+// frees it.
+LRESULT CVantrelConnectionListView::OnProgressRecord(WPARAM, LPARAM lParam)
+{
+    delete reinterpret_cast<CProgressRecord*>(lParam);
+    return 0;
+}
 
 namespace
 {

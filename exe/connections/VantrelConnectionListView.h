@@ -46,6 +46,7 @@ public:
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
     // 32901: a check's result text (lParam, freed here) for the check kind (wParam).
     LRESULT OnDataReady(WPARAM wParam, LPARAM lParam);
+    LRESULT OnProgressRecord(WPARAM wParam, LPARAM lParam);
 
     // Selection rules of the commands.
     void OnUpdateOneSystem(CCmdUI* pCmdUI);
