@@ -88,6 +88,17 @@ CString HealthHostMessages(CVantrelRPC* session)
         messages += (i > 0 ? " " : "") + session->GetHostMessageText(i);
     return messages;
 }
+// The host's release (and its text) when the PTF tasks cover it; else 0, with the reason
+// in the result.
+int HealthPTFRelease(CVantrelRPC* session, CString* result, CString& release)
+{
+    release = GetServerVRM(session);
+    const int releaseNumber = std::atoi(release.GetString());
+    if (releaseNumber >= kHealthFirstPTFRelease && releaseNumber <= kHealthLastPTFRelease)
+        return releaseNumber;
+    *result += "PTF checking not supported at release " + release + "\n";
+    return 0;
+}
 } // namespace
 
 CVantrelRPC* CVantrelAppWnd::OpenHealthTask(const CString& system, CString* result, int statusTag, int& rc)
@@ -119,13 +130,10 @@ int CVantrelAppWnd::CheckAllPTFs(CString system, CString* result, ULONGLONG stat
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
     if (!session)
         return rc;
-    const CString release = GetServerVRM(session);
-    const int releaseNumber = std::atoi(release.GetString());
-    if (releaseNumber < kHealthFirstPTFRelease || releaseNumber > kHealthLastPTFRelease)
-    {
-        *result += "PTF checking not supported at release " + release + "\n";
+    CString release;
+    const int releaseNumber = HealthPTFRelease(session, result, release);
+    if (releaseNumber == 0)
         return -1;
-    }
     CString group;
     const BOOL groupPassed = CheckPTFGroupLevel(session, group, "Perf", "Performance");
     for (const HealthSecurityFix& fix : kHealthSecurityFixes)
@@ -167,13 +175,10 @@ int CVantrelAppWnd::CheckZGToolsPTFs(CString system, CString* result, ULONGLONG 
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
     if (!session)
         return rc;
-    const CString release = GetServerVRM(session);
-    const int releaseNumber = std::atoi(release.GetString());
-    if (releaseNumber < kHealthFirstPTFRelease || releaseNumber > kHealthLastPTFRelease)
-    {
-        *result += "PTF checking not supported at release " + release + "\n";
+    CString release;
+    const int releaseNumber = HealthPTFRelease(session, result, release);
+    if (releaseNumber == 0)
         return -1;
-    }
     *result += "\r\n";
     CString found[std::size(kHealthToolsLists)];
     for (size_t i = 0; i < std::size(kHealthToolsLists); ++i)
