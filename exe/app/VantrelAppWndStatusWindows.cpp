@@ -35,7 +35,7 @@ enum StatusWindowsPlacement
 };
 
 // One window of the family: how its frame is made and what it shows.
-struct StatusWindowsSpec
+struct StatusWindowsPlan
 {
     // Null: a CVantrelChildWnd with the view class; else the registered window class.
     const char* frameClass = nullptr;
@@ -91,9 +91,9 @@ void CVantrelAppWnd::RelayoutPanes()
 
 namespace
 {
-// Makes, loads and shows the frame of the spec over a new component document; null
+// Makes, loads and shows the planned frame over a new component document; null
 // with the failure logged. A frame whose class takes no document leaves it to the list.
-CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusWindowsSpec& spec,
+CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusWindowsPlan& plan,
                                            std::vector<std::pair<HWND, CDocument*>>& documents)
 {
     // The documents of windows that went since the last one.
@@ -107,22 +107,22 @@ CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusW
                   });
     auto document = std::make_unique<CVantrelComponentDoc>();
     ComponentDocInit init;
-    init.m_iComponentType = static_cast<UINT>(spec.componentType);
-    init.m_strSystemType = spec.systemType;
-    init.m_strFilter3 = spec.folderText;
+    init.m_iComponentType = static_cast<UINT>(plan.componentType);
+    init.m_strSystemType = plan.systemType;
+    init.m_strFilter3 = plan.folderText;
     document->Initialize(init);
 
     CReportWindowRequest request;
     request.pDocument = document.get();
-    request.iComponentType = spec.componentType;
-    const CReportWindowClass* windowClass = spec.frameClass ? FindReportWindowClass(spec.frameClass) : nullptr;
+    request.iComponentType = plan.componentType;
+    const CReportWindowClass* windowClass = plan.frameClass ? FindReportWindowClass(plan.frameClass) : nullptr;
     CVantrelMDIChildWndEx* child = nullptr;
-    if (!spec.frameClass)
+    if (!plan.frameClass)
         child = new CVantrelChildWnd;
     else if (windowClass && windowClass->makeFrame)
         child = windowClass->makeFrame(request);
     CCreateContext context;
-    context.m_pNewViewClass = windowClass ? windowClass->pViewClass : spec.viewClass;
+    context.m_pNewViewClass = windowClass ? windowClass->pViewClass : plan.viewClass;
     context.m_pCurrentDoc = document.get();
     context.m_pCurrentFrame = &window;
     const int stamp = CVantrelAppWnd::NextComponentWindowStamp();
@@ -130,12 +130,12 @@ CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusW
     {
         child->m_bDeleteWithWindow = FALSE;
         child->m_nWindowNumber = stamp;
-        child->m_strPositionKey = spec.className;
+        child->m_strPositionKey = plan.className;
     }
     if (!child ||
-        !child->LoadFrame(spec.frameResource, kStatusWindowsStyle, &window, &context, spec.title, spec.iconId))
+        !child->LoadFrame(plan.frameResource, kStatusWindowsStyle, &window, &context, plan.title, plan.iconId))
     {
-        VANTREL_LOG(spec.failure, LOG_ERROR, spec.function);
+        VANTREL_LOG(plan.failure, LOG_ERROR, plan.function);
         if (child && IsWindow(child->GetSafeHwnd()))
         {
             child->m_bDeleteWithWindow = TRUE;
@@ -146,8 +146,8 @@ CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusW
         return nullptr;
     }
     child->m_bDeleteWithWindow = TRUE;
-    child->SetTitle(spec.title.GetString());
-    child->SetWindowText(spec.title.GetString());
+    child->SetTitle(plan.title.GetString());
+    child->SetWindowText(plan.title.GetString());
     CVantrelComponentDoc* shown = document.release();
     if (windowClass && windowClass->initialUpdate)
         windowClass->initialUpdate(*child, request); // the frame takes the document
@@ -211,15 +211,15 @@ BOOL CVantrelAppWnd::CreateConnStatusView()
     if (!AfxGetApp())
         return FALSE;
     SetCompareMode(FALSE);
-    StatusWindowsSpec spec;
-    spec.viewClass = RUNTIME_CLASS(CVantrelConnectionStatusListView);
-    spec.title = "Connection Status";
-    spec.frameResource = IDR_STATUS_FRAME;
-    spec.iconId = IDI_CONN_STATUS_FRAME;
-    spec.className = "CVantrelConnectionStatusListView";
-    spec.failure = "Cannot create Connection Status View";
-    spec.function = "CVantrelAppWnd::CreateConnStatusView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
+    StatusWindowsPlan plan;
+    plan.viewClass = RUNTIME_CLASS(CVantrelConnectionStatusListView);
+    plan.title = "Connection Status";
+    plan.frameResource = IDR_STATUS_FRAME;
+    plan.iconId = IDI_CONN_STATUS_FRAME;
+    plan.className = "CVantrelConnectionStatusListView";
+    plan.failure = "Cannot create Connection Status View";
+    plan.function = "CVantrelAppWnd::CreateConnStatusView";
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, plan, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_ConnStatusFrame.Set(child);
@@ -235,15 +235,15 @@ BOOL CVantrelAppWnd::CreateRemoteCmdStatusView()
     CString title;
     if (!title.LoadString(5848) || title.IsEmpty())
         title = "Remote Command Status";
-    StatusWindowsSpec spec;
-    spec.viewClass = RUNTIME_CLASS(CVantrelRCStatusListView);
-    spec.title = title;
-    spec.frameResource = IDR_STATUS_FRAME;
-    spec.iconId = IDI_RC_STATUS_FRAME;
-    spec.className = "CVantrelRCStatusListView";
-    spec.failure = "Cannot create Remote Command Status View";
-    spec.function = "CVantrelAppWnd::CreateRemoteCmdStatusView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
+    StatusWindowsPlan plan;
+    plan.viewClass = RUNTIME_CLASS(CVantrelRCStatusListView);
+    plan.title = title;
+    plan.frameResource = IDR_STATUS_FRAME;
+    plan.iconId = IDI_RC_STATUS_FRAME;
+    plan.className = "CVantrelRCStatusListView";
+    plan.failure = "Cannot create Remote Command Status View";
+    plan.function = "CVantrelAppWnd::CreateRemoteCmdStatusView";
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, plan, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_RCStatusFrame.Set(child);
@@ -262,15 +262,15 @@ BOOL CVantrelAppWnd::CreateDBCommandView()
     CString title;
     if (!title.LoadString(5850) || title.IsEmpty())
         title = "Remote SQL Statement Status";
-    StatusWindowsSpec spec;
-    spec.viewClass = RUNTIME_CLASS(CVantrelDBCommandView);
-    spec.title = title;
-    spec.frameResource = IDR_STATUS_FRAME;
-    spec.iconId = IDI_DB_COMMAND_FRAME;
-    spec.className = "CVantrelDBCommandView";
-    spec.failure = "Cannot create Remote SQL Statement Status View";
-    spec.function = "CVantrelAppWnd::CreateDBCommandView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
+    StatusWindowsPlan plan;
+    plan.viewClass = RUNTIME_CLASS(CVantrelDBCommandView);
+    plan.title = title;
+    plan.frameResource = IDR_STATUS_FRAME;
+    plan.iconId = IDI_DB_COMMAND_FRAME;
+    plan.className = "CVantrelDBCommandView";
+    plan.failure = "Cannot create Remote SQL Statement Status View";
+    plan.function = "CVantrelAppWnd::CreateDBCommandView";
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, plan, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_DBCommandFrame.Set(child);
@@ -290,15 +290,15 @@ BOOL CVantrelAppWnd::CreateTasksView(CWnd* /*parent*/)
             MDIActivate(child);
         return FALSE;
     }
-    StatusWindowsSpec spec;
-    spec.frameClass = "CVantrelTasksWnd";
-    spec.title = "Background Tasks View";
-    spec.frameResource = IDR_TASKS_FRAME;
-    spec.iconId = IDI_TASKS_FRAME;
-    spec.className = "CVantrelTasksView";
-    spec.failure = "Cannot create " + spec.title;
-    spec.function = "CVantrelAppWnd::CreateTasksView";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
+    StatusWindowsPlan plan;
+    plan.frameClass = "CVantrelTasksWnd";
+    plan.title = "Background Tasks View";
+    plan.frameResource = IDR_TASKS_FRAME;
+    plan.iconId = IDI_TASKS_FRAME;
+    plan.className = "CVantrelTasksView";
+    plan.failure = "Cannot create " + plan.title;
+    plan.function = "CVantrelAppWnd::CreateTasksView";
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, plan, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     m_TasksFrame.Set(child);
@@ -318,16 +318,16 @@ BOOL CVantrelAppWnd::CreateFrestelConnections()
             MDIActivate(child);
         return FALSE;
     }
-    StatusWindowsSpec spec;
-    spec.frameClass = "CVantrelSplitterChildWnd";
-    spec.title = "Frestel Connections";
-    spec.frameResource = IDR_COMPONENT_FRAME;
-    spec.iconId = IDI_FRESTEL_FRAME;
-    spec.componentType = kStatusWindowsFrestelType;
-    spec.className = "FrestelConnections";
-    spec.failure = "Cannot create Frestel Connections View";
-    spec.function = "CVantrelAppWnd::CreateFrestelConnections";
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
+    StatusWindowsPlan plan;
+    plan.frameClass = "CVantrelSplitterChildWnd";
+    plan.title = "Frestel Connections";
+    plan.frameResource = IDR_COMPONENT_FRAME;
+    plan.iconId = IDI_FRESTEL_FRAME;
+    plan.componentType = kStatusWindowsFrestelType;
+    plan.className = "FrestelConnections";
+    plan.failure = "Cannot create Frestel Connections View";
+    plan.function = "CVantrelAppWnd::CreateFrestelConnections";
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, plan, m_vecStatusDocuments);
     if (!child)
         return FALSE;
     NotifyWindowStateChanged(child->GetSafeHwnd(), "type=FrestelConnections");
@@ -353,18 +353,18 @@ CMDIChildWnd* CVantrelAppWnd::CreateSessionHistory(CWnd* parent)
     if (folder.IsEmpty())
         folder = CVantrelPreferences::GetString("AppData", "");
     const CString name = GetComponentName(kStatusWindowsSessionType) + " - " + folder;
-    StatusWindowsSpec spec;
-    spec.frameClass = "CVantrelSessionHistoryWnd";
-    spec.title = NextWindowNumber() + " " + MakeWindowTitle(CString(), name);
-    spec.frameResource = IDR_COMPONENT_FRAME;
-    spec.iconId = GetComponentIconID(kStatusWindowsSessionType);
-    spec.componentType = kStatusWindowsSessionType;
-    spec.systemType = "Halvos";
-    spec.folderText = folder;
-    spec.className = "CVantrelSessionHistoryWnd";
-    spec.failure = "Can't create Session History view";
-    spec.function = kFunction;
-    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, spec, m_vecStatusDocuments);
+    StatusWindowsPlan plan;
+    plan.frameClass = "CVantrelSessionHistoryWnd";
+    plan.title = NextWindowNumber() + " " + MakeWindowTitle(CString(), name);
+    plan.frameResource = IDR_COMPONENT_FRAME;
+    plan.iconId = GetComponentIconID(kStatusWindowsSessionType);
+    plan.componentType = kStatusWindowsSessionType;
+    plan.systemType = "Halvos";
+    plan.folderText = folder;
+    plan.className = "CVantrelSessionHistoryWnd";
+    plan.failure = "Can't create Session History view";
+    plan.function = kFunction;
+    CVantrelMDIChildWndEx* child = StatusWindowsCreate(*this, plan, m_vecStatusDocuments);
     if (!child)
         return nullptr;
     PlaceInTabGroups(child, kStatusWindowsSession);
