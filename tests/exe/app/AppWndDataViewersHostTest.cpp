@@ -32,17 +32,6 @@ namespace
 {
 constexpr const char* kViewerSystem = "simhost";
 
-CVantrelApp& ViewerHostApp()
-{
-    static CVantrelApp* const app = []
-    {
-        auto* created = new CVantrelApp;
-        created->SetRegistryKey("KVD.Vantrel");
-        return created;
-    }();
-    return *app;
-}
-
 class AppWndDataViewersHostTest : public CoreTest
 {
 protected:
@@ -55,7 +44,7 @@ protected:
         g_bMainWndClosing = false;
         g_bAppShuttingDown = false;
         ResetShutdown();
-        ViewerHostApp();
+        ProgramTestApp();
         InstallHostLayer();
         ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
         const std::string key = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, kViewerSystem) + "\\Communication";
@@ -75,9 +64,9 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ViewerHostApp().GetDataViewers()))
+        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
         {
-            ViewerHostApp().RemoveDataViewerEntry(handle);
+            ProgramTestApp().RemoveDataViewerEntry(handle);
             delete frame;
         }
         m_window.reset();

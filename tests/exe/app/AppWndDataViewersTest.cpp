@@ -17,17 +17,6 @@
 
 namespace
 {
-CVantrelApp& ViewerTestApp()
-{
-    static CVantrelApp* const app = []
-    {
-        auto* made = new CVantrelApp;
-        made->SetRegistryKey("KVD.Vantrel");
-        return made;
-    }();
-    return *app;
-}
-
 // A definition that tells when it is deleted.
 class TrackedDefinition : public CVantrelQueryDefinition
 {
@@ -54,7 +43,7 @@ class AppWndDataViewersTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ViewerTestApp();
+        ProgramTestApp();
         g_bMainWndClosing = false;
         g_bAppShuttingDown = false;
         CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
@@ -64,9 +53,9 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ViewerTestApp().GetDataViewers()))
+        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
         {
-            ViewerTestApp().RemoveDataViewerEntry(handle);
+            ProgramTestApp().RemoveDataViewerEntry(handle);
             delete frame;
         }
         m_window.reset();
@@ -94,7 +83,7 @@ TEST_F(AppWndDataViewersTest, TheFirstReportOpensANumberedFrameWithItsRecordBox)
     EXPECT_EQ(frame->m_strSystem, "SYS1");
     EXPECT_GT(frame->GetNumber(), 0);
     EXPECT_EQ(frame->GetRecPositionText(), "1");
-    EXPECT_EQ(ViewerTestApp().GetDataViewers().count(frame->GetSafeHwnd()), 1u);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().count(frame->GetSafeHwnd()), 1u);
     // With preferences in force the next report goes to the same frame.
     EXPECT_EQ(ForReport("SYS1", -1, "LIB1"), frame);
 }
@@ -113,7 +102,7 @@ TEST_F(AppWndDataViewersTest, SegregationSendsAReportToTheFrameOfItsLibrary)
     EXPECT_NE(lib3, lib1);
     EXPECT_NE(lib3, lib2);
     EXPECT_GE(TitleOf(lib3).Find(" [SYS1/LIB3]"), 0) << TitleOf(lib3).GetString();
-    EXPECT_EQ(ViewerTestApp().GetDataViewers().size(), 3u);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), 3u);
 }
 
 TEST_F(AppWndDataViewersTest, TheNumberAskedForAndThePreferenceDecide)
@@ -136,7 +125,7 @@ TEST_F(AppWndDataViewersTest, TheNumberAskedForAndThePreferenceDecide)
     EXPECT_NE(other, first);
     EXPECT_NE(other, fresh);
     EXPECT_NE(ForReport("SYS1", -1, ""), other);
-    EXPECT_EQ(ViewerTestApp().GetDataViewers().size(), 4u);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), 4u);
 }
 
 TEST_F(AppWndDataViewersTest, AFrameWhoseWindowDiedDoesNotHideTheFramesAfterIt)
@@ -145,7 +134,7 @@ TEST_F(AppWndDataViewersTest, AFrameWhoseWindowDiedDoesNotHideTheFramesAfterIt)
     auto* dead = new CMainFrame(0, false);
     ASSERT_TRUE(dead->LoadFrame(IDR_DATAVIEWER, WS_OVERLAPPEDWINDOW));
     dead->m_nFrameNumber = 7777;
-    ViewerTestApp().AddDataViewer(dead);
+    ProgramTestApp().AddDataViewer(dead);
     CVantrelDataViewerFrm* target = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1));
     ASSERT_TRUE(target);
     ASSERT_LT(dead->GetSafeHwnd(), target->GetSafeHwnd());
@@ -155,7 +144,7 @@ TEST_F(AppWndDataViewersTest, AFrameWhoseWindowDiedDoesNotHideTheFramesAfterIt)
 
     EXPECT_EQ(ForReport("SYS1", target->GetNumber(), ""), target);
     EXPECT_EQ(ForReport("SYS1", -1, ""), target);
-    ViewerTestApp().RemoveDataViewerEntry(deadHandle);
+    ProgramTestApp().RemoveDataViewerEntry(deadHandle);
     delete dead;
 }
 
@@ -171,14 +160,14 @@ TEST_F(AppWndDataViewersTest, AFrameClosedByTheUserLeavesTheListAndOthersOfItsCo
     // The later one closes: the earlier one of the same context is not taken instead.
     second->GetWidget()->close();
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(secondHandle); }, 5000));
-    EXPECT_EQ(ViewerTestApp().GetDataViewers().count(secondHandle), 0u);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().count(secondHandle), 0u);
     EXPECT_TRUE(IsWindow(firstHandle));
-    EXPECT_EQ(ViewerTestApp().GetDataViewers().count(firstHandle), 1u);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().count(firstHandle), 1u);
 
     // Forgotten by context, the frame is deleted and asks nothing more of the list.
     m_window->RemoveDataViewer("Same");
     EXPECT_FALSE(IsWindow(firstHandle));
-    EXPECT_TRUE(ViewerTestApp().GetDataViewers().empty());
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }
 
 TEST_F(AppWndDataViewersTest, NoFramesWhileTheProgramShutsDown)
@@ -187,7 +176,7 @@ TEST_F(AppWndDataViewersTest, NoFramesWhileTheProgramShutsDown)
     EXPECT_EQ(ForReport("SYS1", -1, ""), nullptr);
     EXPECT_EQ(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1), nullptr);
     g_bAppShuttingDown = false;
-    EXPECT_TRUE(ViewerTestApp().GetDataViewers().empty());
+    EXPECT_TRUE(ProgramTestApp().GetDataViewers().empty());
 }
 
 TEST_F(AppWndDataViewersTest, ABusyMainWindowRefusesAReportAndDeletesItsDefinition)

@@ -4,6 +4,7 @@
 #include "CoreTestSupport.h"
 #include "FakeClock.h"
 #include "HostSimFixture.h"
+#include "QuietProcessWatcher.h"
 
 #include "AppLog.h"
 #include "ClientAccessInstall.h"
@@ -13,7 +14,6 @@
 #include "MessageCore.h"
 #include "NumberReleaseText.h"
 #include "ODBCConnection.h"
-#include "ProcessWatcherLink.h"
 #include "PumpUntil.h"
 #include "Registry.h"
 #include "ShutdownEvent.h"
@@ -38,35 +38,10 @@ constexpr const char* kSystem = "simhost";
 constexpr int kPulseConnection = 6;
 constexpr const char* kPulseStatement = "SELECT CURRENT TIMESTAMP FROM SYSKVD/SYSDUMMY1";
 
-CVantrelApp& TestApp()
-{
-    static CVantrelApp* const app = []
-    {
-        auto* created = new CVantrelApp;
-        created->SetRegistryKey("KVD.Vantrel");
-        return created;
-    }();
-    return *app;
-}
-
 // The watcher as the pulse feeds it: the response times it was given.
-class RecordingWatcher : public IProcessWatcher
+class RecordingWatcher : public QuietProcessWatcher
 {
 public:
-    void GetPCStatusColor(COLORREF&, int&) override {}
-    void GetHostStatusColor(const CString&, COLORREF&, int&) override {}
-    CCriticalSection* GetLock() override { return &m_lock; }
-    double SampleProcessor() override { return -1; }
-    double SampleMemory() override { return 0; }
-    double SampleDisk() override { return 0; }
-    double GetLastProcessor() const override { return 0; }
-    double GetMemoryLoad() const override { return 0; }
-    double GetCommitPercent() const override { return 0; }
-    double GetDiskActive() const override { return 0; }
-    double GetDiskReadMs() const override { return 0; }
-    double GetDiskWriteMs() const override { return 0; }
-    double GetDiskQueue() const override { return 0; }
-    CString GetUserDetail() override { return CString(); }
     long GetLastRspTime(const CString& system) override
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -82,7 +57,6 @@ public:
     int Records() const { return m_records; }
 
 private:
-    CCriticalSection m_lock;
     mutable std::mutex m_mutex;
     std::map<CString, ULONGLONG> m_times;
     std::atomic<int> m_records{0};
@@ -102,7 +76,7 @@ protected:
         CVantrelLog::SetDebugLog(true);
         g_bMainWndClosing = false;
         ResetShutdown();
-        TestApp();
+        ProgramTestApp();
         InstallHostLayer();
         ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
         const std::string key = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, kSystem) + "\\Communication";

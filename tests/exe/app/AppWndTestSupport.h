@@ -2,6 +2,7 @@
 // The main window as the tests make it: a real frame from the program's resource
 // library, loaded without its connection list.
 #include "ResourceLibrary.h"
+#include "VantrelApp.h"
 #include "VantrelAppWnd.h"
 #include "WinApp.h"
 
@@ -28,4 +29,17 @@ inline bool OpenTestAppWnd(CVantrelAppWnd& window)
     }();
     (void)application;
     return loaded && window.Display(1);
+}
+
+// The program's application object, so that the main window starts its workers as in the
+// program: made once per test binary and kept until exit, as the frames reach it.
+inline CVantrelApp& ProgramTestApp()
+{
+    static CVantrelApp* const app = []
+    {
+        auto* created = new CVantrelApp;
+        created->SetRegistryKey("KVD.Vantrel");
+        return created;
+    }();
+    return *app;
 }

@@ -29,18 +29,6 @@
 
 namespace
 {
-// The program's application object, so that the main window starts its workers as in the program.
-CVantrelApp& TestApp()
-{
-    static CVantrelApp* const app = []
-    {
-        auto* created = new CVantrelApp;
-        created->SetRegistryKey("KVD.Vantrel");
-        return created;
-    }();
-    return *app;
-}
-
 class AppWndTimersTest : public CoreTest
 {
 protected:
@@ -50,7 +38,7 @@ protected:
         CVantrelLog::SetDebugLog(true);
         g_bMainWndClosing = false;
         ResetShutdown();
-        TestApp();
+        ProgramTestApp();
         SetConfirmPrompt([](const ConfirmRequest&) { return IDOK; });
         m_window = std::make_unique<CVantrelAppWnd>();
     }
@@ -250,7 +238,7 @@ TEST_F(AppWndTimersTest, ANewerClientIsOfferedWithItsPaddedBuildAndAcceptedStart
     ASSERT_TRUE(offer(123456));
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(asked[1].m_strMessage.Find("(build number C123456) is available.") >= 0);
-    TestApp().JoinStartupThreads();
+    ProgramTestApp().JoinStartupThreads();
     EXPECT_EQ(g_downloads.load(), 1);
     EXPECT_EQ(g_downloadedBuild.load(), 123456u);
     CVantrelAppWnd::SetClientDownloadProc(nullptr);

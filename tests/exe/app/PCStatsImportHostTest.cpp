@@ -14,8 +14,8 @@
 #include "LocalFileHelpers.h"
 #include "ODBCConnection.h"
 #include "PCStatsImportLink.h"
-#include "ProcessWatcherLink.h"
 #include "PumpUntil.h"
+#include "QuietProcessWatcher.h"
 #include "Registry.h"
 #include "ShutdownEvent.h"
 #include "SystemCache.h"
@@ -38,37 +38,11 @@ namespace
 constexpr const char* kSystem = "simhost";
 constexpr int kTestConnection = 9;
 
-CVantrelApp& TestApp()
-{
-    static CVantrelApp* const app = []
-    {
-        auto* created = new CVantrelApp;
-        created->SetRegistryKey("KVD.Vantrel");
-        return created;
-    }();
-    return *app;
-}
-
 // The watcher as the import workers see it: two pending batches under its lock, and files
 // whose statements it runs on the connection it is given.
-class ImportWatcher : public IProcessWatcher
+class ImportWatcher : public QuietProcessWatcher
 {
 public:
-    void GetPCStatusColor(COLORREF&, int&) override {}
-    void GetHostStatusColor(const CString&, COLORREF&, int&) override {}
-    CCriticalSection* GetLock() override { return &m_lock; }
-    double SampleProcessor() override { return -1; }
-    double SampleMemory() override { return 0; }
-    double SampleDisk() override { return 0; }
-    double GetLastProcessor() const override { return 0; }
-    double GetMemoryLoad() const override { return 0; }
-    double GetCommitPercent() const override { return 0; }
-    double GetDiskActive() const override { return 0; }
-    double GetDiskReadMs() const override { return 0; }
-    double GetDiskWriteMs() const override { return 0; }
-    double GetDiskQueue() const override { return 0; }
-    CString GetUserDetail() override { return CString(); }
-    long GetLastRspTime(const CString&) override { return 0; }
 
     void SetPending(const CString& snapshots, const CString& details)
     {
@@ -98,7 +72,6 @@ public:
         return CVantrelAppWnd::ExecuteSQLBatch(connection, text, "file import");
     }
 
-    CCriticalSection m_lock;
     CString m_strSnapshots;
     CString m_strDetails;
 };
@@ -115,7 +88,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         g_bMainWndClosing = false;
         ResetShutdown();
-        TestApp();
+        ProgramTestApp();
         InstallHostLayer();
         ASSERT_TRUE(RegisterClientAccessInstall(QCoreApplication::applicationDirPath() + "/"));
         const std::string key = FerrolinkSystemKey(kFerrolinkDefaultEnvironment, kSystem) + "\\Communication";
