@@ -14,13 +14,8 @@ public:
                           const CString& remotePath, CString& errorText, bool download, bool option,
                           int showWindow) override
     {
-        ZebrunCall call = Call("TransferFilesSSH");
-        call.m_localPaths = localPaths;
-        call.m_remotePaths = remotePaths;
-        call.m_strRemotePath = remotePath;
-        call.m_bDownload = download;
-        call.m_bOption = option;
-        call.m_iShowWindow = showWindow;
+        ZebrunCall call =
+            TransferCall("TransferFilesSSH", localPaths, remotePaths, remotePath, download, option, showWindow);
         m_recorder.Record(call);
         return Answer(errorText);
     }
@@ -29,13 +24,8 @@ public:
                           const CString& remotePath, CString& errorText, bool download, bool option, int showWindow,
                           bool binary) override
     {
-        ZebrunCall call = Call("TransferFilesSSL");
-        call.m_localPaths = localPaths;
-        call.m_remotePaths = remotePaths;
-        call.m_strRemotePath = remotePath;
-        call.m_bDownload = download;
-        call.m_bOption = option;
-        call.m_iShowWindow = showWindow;
+        ZebrunCall call =
+            TransferCall("TransferFilesSSL", localPaths, remotePaths, remotePath, download, option, showWindow);
         call.m_bBinary = binary;
         m_recorder.Record(call);
         return Answer(errorText);
@@ -101,6 +91,21 @@ private:
         call.m_iConnectionKind = m_iConnectionKind;
         call.m_bSettingsFlag = m_bSettingsFlag;
         call.m_iShowMode = GetShowMode();
+        return call;
+    }
+
+    // A transfer's call: its files, target and direction.
+    ZebrunCall TransferCall(const char* operation, const std::vector<CString>& localPaths,
+                            const std::vector<CString>& remotePaths, const CString& remotePath, bool download,
+                            bool option, int showWindow) const
+    {
+        ZebrunCall call = Call(operation);
+        call.m_localPaths = localPaths;
+        call.m_remotePaths = remotePaths;
+        call.m_strRemotePath = remotePath;
+        call.m_bDownload = download;
+        call.m_bOption = option;
+        call.m_iShowWindow = showWindow;
         return call;
     }
 
