@@ -3,6 +3,8 @@
 // A key that is missing leaves an empty text or 0.
 #include "CString.h"
 
+#include <initializer_list>
+
 struct CCmdLineViewInfo
 {
     CString m_strSystem;        // sys; "@" any system, for the connection list names split by ";"
@@ -60,4 +62,27 @@ struct CCmdLineViewInfo
     int m_iGraph = 0;           // graph
     int m_iResultsDV = 0;       // resultsDV
     int m_iCount = 0;           // count
+
+    // The type names the library filter pane (a folder or the pane itself), or one of the
+    // search panes; links of these types open only their pane.
+    bool OpensFilterPane() const
+    {
+        return TypeIsOneOf({"CFolder", "CVantrelLibFilterPane", "CFolderLib", "CFolderCollection", "CFolderSubRoot",
+                            "CVantrelSRGraphView"});
+    }
+    bool OpensPane() const
+    {
+        return OpensFilterPane() || TypeIsOneOf({"CVantrelTABLESPane", "CVantrelWRKLNKPane", "CVantrelWRKACTJOBPane",
+                                                 "CVantrelWRKOBJ2Pane", "CVantrelWRKOBJLCKPane", "CVantrelWRKOUTQPane",
+                                                 "CVantrelWRKSPLFPane", "CVantrelWRKUSRPRFPane"});
+    }
+
+private:
+    bool TypeIsOneOf(std::initializer_list<const char*> names) const
+    {
+        for (const char* name : names)
+            if (m_strType == name)
+                return true;
+        return false;
+    }
 };

@@ -43,14 +43,6 @@ bool OpenersIsOneOf(const CString& type, std::initializer_list<const char*> name
     return false;
 }
 
-bool OpenersIsPaneType(const CString& type)
-{
-    return OpenersIsOneOf(type, {"CFolder", "CVantrelLibFilterPane", "CFolderLib", "CFolderCollection",
-                                 "CFolderSubRoot", "CVantrelSRGraphView", "CVantrelTABLESPane", "CVantrelWRKLNKPane",
-                                 "CVantrelWRKACTJOBPane", "CVantrelWRKOBJ2Pane", "CVantrelWRKOBJLCKPane",
-                                 "CVantrelWRKOUTQPane", "CVantrelWRKSPLFPane", "CVantrelWRKUSRPRFPane"});
-}
-
 bool OpenersIsSheetType(const CString& type)
 {
     return OpenersIsOneOf(type, {"CVorskPropertiesSheet", "CZYVPropertiesSheet", "CVantrelLibPropertiesSheet",
@@ -152,7 +144,7 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
             // The definition sheet's class is not in the program yet.
             return fail();
         }
-        if (OpenersIsPaneType(type))
+        if (record.OpensPane())
         {
             if (!OpenLinkPane(record))
                 fail();

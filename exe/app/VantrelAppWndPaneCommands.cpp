@@ -41,15 +41,6 @@ const PaneCommandsEntry* PaneCommandsFind(UINT command)
             return &entry;
     return nullptr;
 }
-
-bool PaneCommandsIsFilterType(const CString& type)
-{
-    for (const char* name :
-         {"CFolder", "CVantrelLibFilterPane", "CFolderLib", "CFolderCollection", "CFolderSubRoot", "CVantrelSRGraphView"})
-        if (type == name)
-            return true;
-    return false;
-}
 } // namespace
 
 BOOL CVantrelAppWnd::ShowSearchPane(UINT command)
@@ -131,7 +122,7 @@ BOOL CVantrelAppWnd::OpenLinkPane(const CCmdLineViewInfo& record)
 {
     const CString& type = record.m_strType;
     const CString& system = record.m_strSystem;
-    if (PaneCommandsIsFilterType(type))
+    if (record.OpensFilterPane())
     {
         ShowFilterPane();
         auto* filter = dynamic_cast<ILibFilterPane*>(m_LibFilterPane.Get());
