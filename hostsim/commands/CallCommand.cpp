@@ -2,9 +2,9 @@
 // with the parameters passed as CL passes literals.
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostMessages.h"
 #include "HostProgramTable.h"
+#include "ProgramCall.h"
 
 #include <algorithm>
 #include <regex>
@@ -94,7 +94,7 @@ CommandOutcome CommandInterpreter::Call(const ClCommand& command)
     if (parameters.size() > kMaximumParameters)
         return ParameterError("CPD0071", {std::to_string(parameters.size()), "PARM"});
     m_job.log.push_back("CALL PGM(" + library + "/" + program.name + ")");
-    HostCall call(m_job, *this, parameters);
+    ProgramCall call(m_job, *this, parameters);
     CommandOutcome outcome = entry->handler(call);
     // A program called with another number of parameters than it takes.
     if (!outcome.ok && outcome.messageId == "CPF3C36")

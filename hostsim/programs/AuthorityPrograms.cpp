@@ -2,11 +2,11 @@
 // directory's private authorities. A user without a private authority has the public
 // *CHANGE; *EXCLUDE takes every authority away. QSYCUSRS: whether a user holds special
 // authorities; QSYCKUFU: whether a user may use a registered function.
-#include "HostCall.h"
 #include "HostObjectDirectory.h"
 #include "HostProfiles.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
+#include "ProgramCall.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ int Strength(const std::string& authority)
     return 3; // *ALL and the object authorities
 }
 
-CommandOutcome CheckUserAuthority(HostCall& call)
+CommandOutcome CheckUserAuthority(ProgramCall& call)
 {
     // Indicator, user, qualified object, type, authorities, their count, call level, error code.
     if (call.Count() != 8)
@@ -54,13 +54,13 @@ CommandOutcome CheckUserAuthority(HostCall& call)
         call.Bytes(0)[0] = all ? '\xE8' : '\xD5'; // EBCDIC Y and N
     return {};
 }
-void PutIndicator(HostCall& call, bool yes)
+void PutIndicator(ProgramCall& call, bool yes)
 {
     if (!call.Bytes(0).empty())
         call.Bytes(0)[0] = yes ? '\xE8' : '\xD5'; // EBCDIC Y and N
 }
 
-CommandOutcome CheckUserSpecialAuthority(HostCall& call)
+CommandOutcome CheckUserSpecialAuthority(ProgramCall& call)
 {
     // Indicator, user, special authorities, their count, call level, error code.
     if (call.Count() != 6)
@@ -80,7 +80,7 @@ CommandOutcome CheckUserSpecialAuthority(HostCall& call)
     return {};
 }
 
-CommandOutcome CheckUserFunctionUsage(HostCall& call)
+CommandOutcome CheckUserFunctionUsage(ProgramCall& call)
 {
     // Usage (out: 1 denied, 2 allowed), function id, user, error code.
     if (call.Count() != 4)

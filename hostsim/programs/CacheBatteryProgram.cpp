@@ -2,13 +2,13 @@
 // over the host's storage IOAs and prints the result to a QPCSMPRT spooled file of the
 // calling job. Only storage IOAs with a write cache carry a battery pack; without any
 // the listing has no battery table.
-#include "HostCall.h"
 #include "HostClock.h"
 #include "HostConfiguration.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
+#include "ProgramCall.h"
 
 #include <QtCore/QDate>
 
@@ -101,7 +101,7 @@ std::string CacheBatteryListing(HostStore& store)
     return listing;
 }
 
-CommandOutcome PrintCacheBatteryInformation(HostCall& call)
+CommandOutcome PrintCacheBatteryInformation(ProgramCall& call)
 {
     if (call.Count() != 0)
         return call.WrongCount();

@@ -3,11 +3,11 @@
 // management collection objects, and readlink of the integrated file system.
 #include "CollectorFormats.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostCollector.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
+#include "ProgramCall.h"
 #include "QshInterpreter.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ struct Procedure
     const char* serviceProgram;
     const char* name;
     size_t parameters;
-    CommandOutcome (*handler)(HostCall& call);
+    CommandOutcome (*handler)(ProgramCall& call);
 };
 
 // A section starts with its bytes returned and available.
@@ -104,7 +104,7 @@ bool IsSection(const std::string& format)
 }
 
 // Collector, receiver, its length, format, error code.
-CommandOutcome RetrieveCollectorAttributes(HostCall& call)
+CommandOutcome RetrieveCollectorAttributes(ProgramCall& call)
 {
     const size_t errorCode = 11;
     const int32_t length = call.Int(9);
@@ -139,7 +139,7 @@ CommandOutcome RetrieveCollectorAttributes(HostCall& call)
 }
 
 // Collector, attribute record, its length, format, error code.
-CommandOutcome ChangeCollectorAttributes(HostCall& call)
+CommandOutcome ChangeCollectorAttributes(ProgramCall& call)
 {
     const size_t errorCode = 11;
     const std::string format = call.Text(10);
@@ -199,7 +199,7 @@ CommandOutcome ChangeCollectorAttributes(HostCall& call)
 }
 
 // Receiver, its length, format, qualified object, error code.
-CommandOutcome RetrieveManagementCollection(HostCall& call)
+CommandOutcome RetrieveManagementCollection(ProgramCall& call)
 {
     const size_t errorCode = 11;
     const int32_t length = call.Int(8);
@@ -255,7 +255,7 @@ CommandOutcome RetrieveManagementCollection(HostCall& call)
 
 // Path, buffer, buffer size (by value); the return value is the target's length with
 // the error number after it.
-CommandOutcome ReadLink(HostCall& call)
+CommandOutcome ReadLink(ProgramCall& call)
 {
     std::string& result = call.Bytes(6);
     result.resize(std::max<size_t>(result.size(), 8), '\0');
@@ -299,7 +299,7 @@ const Procedure kProcedures[] = {
     {"QP0LLIB1", "readlink", 3, ReadLink},
 };
 
-CommandOutcome CallProcedure(HostCall& call)
+CommandOutcome CallProcedure(ProgramCall& call)
 {
     // Service program, export, return value format, parameter formats, number of
     // parameters, error code, return value, then the procedure's parameters.

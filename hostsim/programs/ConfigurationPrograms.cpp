@@ -1,17 +1,17 @@
 // Auxiliary storage pools and the hardware resource list, over the host's configuration.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostConfiguration.h"
 #include "HostOpenLists.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
 #include "OpenListFormats.h"
+#include "ProgramCall.h"
 
 namespace
 {
 using namespace hostfmt;
 
-CommandOutcome ListAsps(HostCall& call)
+CommandOutcome ListAsps(ProgramCall& call)
 {
     // Receiver, length, list information, records to return, number of filters, filter,
     // format, error code, sort information.
@@ -52,7 +52,7 @@ CommandOutcome ListAsps(HostCall& call)
     return {};
 }
 
-CommandOutcome HardwareResources(HostCall& call)
+CommandOutcome HardwareResources(ProgramCall& call)
 {
     // Receiver, length, format, resource category, error code.
     if (call.Count() != 5)

@@ -2,7 +2,6 @@
 // metadata: a table's columns are its fields.
 #include "AsciiText.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostProgramTable.h"
@@ -10,6 +9,7 @@
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
 #include "MemberFormats.h"
+#include "ProgramCall.h"
 
 #include <QtCore/QCryptographicHash>
 
@@ -31,7 +31,7 @@ struct FileOf
     std::string systemName; // also the record format's name
 };
 
-std::optional<FileOf> FindFile(HostCall& call, const ClQualifiedName& qualified)
+std::optional<FileOf> FindFile(ProgramCall& call, const ClQualifiedName& qualified)
 {
     const std::string library = call.Commands().FindObject(qualified, "*FILE");
     if (library.empty())
@@ -109,7 +109,7 @@ FieldShape ShapeOf(const std::string& declared)
     return shape;
 }
 
-CommandOutcome ListRecordFormats(HostCall& call)
+CommandOutcome ListRecordFormats(ProgramCall& call)
 {
     // User space, format, qualified file, override processing.
     if (call.Count() != 4)
@@ -127,7 +127,7 @@ CommandOutcome ListRecordFormats(HostCall& call)
     return HostUserSpaces::WriteList(call, 0, list, call.Count());
 }
 
-CommandOutcome ListFields(HostCall& call)
+CommandOutcome ListFields(ProgramCall& call)
 {
     // User space, format, qualified file, record format, override processing.
     if (call.Count() != 5)
@@ -258,7 +258,7 @@ std::string KeyDescription(sqlite3* db, const HostObjectEntry& entry)
     return record;
 }
 
-CommandOutcome RetrieveFileDescription(HostCall& call)
+CommandOutcome RetrieveFileDescription(ProgramCall& call)
 {
     // Receiver, length, qualified name returned, format, qualified file, record format,
     // override processing, system, format type, error code.

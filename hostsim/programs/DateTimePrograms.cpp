@@ -1,14 +1,14 @@
 // Conversions of the host's date and time formats.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostClock.h"
 #include "HostProgramTable.h"
+#include "ProgramCall.h"
 
 #include <algorithm>
 
 namespace
 {
-CommandOutcome ConvertDateTime(HostCall& call)
+CommandOutcome ConvertDateTime(ProgramCall& call)
 {
     // Input format, input value, output format, output value, error code.
     if (call.Count() != 5)

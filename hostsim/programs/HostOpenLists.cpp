@@ -1,14 +1,14 @@
 #include "HostOpenLists.h"
 
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "OpenListFormats.h"
+#include "ProgramCall.h"
 
 #include <algorithm>
 
 namespace HostOpenLists
 {
-void Return(HostCall& call, size_t receiver, int32_t length, size_t listInformation, int32_t wanted,
+void Return(ProgramCall& call, size_t receiver, int32_t length, size_t listInformation, int32_t wanted,
             const std::vector<std::string>& records, size_t recordLength)
 {
     namespace info = hostfmt::ListInformation;
@@ -31,7 +31,7 @@ void Return(HostCall& call, size_t receiver, int32_t length, size_t listInformat
     HostBytes::Put(information, hostfmt::Bin4(info::RequestHandle.offset), handle);
     HostBytes::Put(information, info::RecordLength, static_cast<int64_t>(recordLength));
     HostBytes::Put(information, info::InformationComplete, "C");
-    HostBytes::Put(information, info::Created, HostCall::HostNow());
+    HostBytes::Put(information, info::Created, ProgramCall::HostNow());
     HostBytes::Put(information, info::ListStatus, "2");
     HostBytes::Put(information, info::InformationLength, info::kSize);
     HostBytes::Put(information, info::FirstRecord, 1);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-class HostCall;
+class ProgramCall;
 
 namespace HostOpenLists
 {
 // wanted -1: as many as fit.
-void Return(HostCall& call, size_t receiver, int32_t length, size_t listInformation, int32_t wanted,
+void Return(ProgramCall& call, size_t receiver, int32_t length, size_t listInformation, int32_t wanted,
             const std::vector<std::string>& records, size_t recordLength);
 } // namespace HostOpenLists

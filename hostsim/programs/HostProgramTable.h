@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-class HostCall;
+class ProgramCall;
 class HostStore;
 struct HostJob;
 struct HostProgramCopy;
 
-using HostProgramHandler = std::function<CommandOutcome(HostCall& call)>;
+using HostProgramHandler = std::function<CommandOutcome(ProgramCall& call)>;
 
 struct HostProgramEntry
 {

@@ -1,9 +1,9 @@
 #include "HostUserSpaces.h"
 
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostJob.h"
 #include "ListFormats.h"
+#include "ProgramCall.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ HostUserSpace* Find(HostJob& job, const std::string& qualified)
     return found == job.userSpaces.end() ? nullptr : &found->second;
 }
 
-CommandOutcome WriteList(HostCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex)
+CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex)
 {
     const std::string qualified = call.Text(spaceIndex, 0, 20);
     HostUserSpace* space = Find(call.Job(), qualified);
@@ -41,7 +41,7 @@ CommandOutcome WriteList(HostCall& call, size_t spaceIndex, const ListContent& c
     return {};
 }
 
-void Write(HostCall& call, HostUserSpace& space, const ListContent& content)
+void Write(ProgramCall& call, HostUserSpace& space, const ListContent& content)
 {
     const size_t headerOffset = header::kSize;
     const size_t listOffset = headerOffset + content.headerSection.size();
@@ -62,7 +62,7 @@ void Write(HostCall& call, HostUserSpace& space, const ListContent& content)
     HostBytes::Put(head, header::StructureLevel, "0100");
     HostBytes::Put(head, header::FormatName, content.format);
     HostBytes::Put(head, header::ApiUsed, content.api);
-    HostBytes::Put(head, header::Created, HostCall::HostNow());
+    HostBytes::Put(head, header::Created, ProgramCall::HostNow());
     HostBytes::Put(head, header::InformationStatus, fitting == content.entries.size() ? "C" : "P");
     HostBytes::Put(head, header::SpaceUsed, static_cast<int64_t>(listOffset + fitting * content.entrySize));
     HostBytes::Put(head, header::HeaderOffset, static_cast<int64_t>(headerOffset));

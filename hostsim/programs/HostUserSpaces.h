@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class HostCall;
+class ProgramCall;
 struct HostJob;
 struct HostUserSpace;
 
@@ -26,7 +26,7 @@ struct ListContent
 };
 // Writes the list into the space named by the parameter at spaceIndex. A space that is
 // not extendible keeps the entries that fit and the list is marked partial.
-CommandOutcome WriteList(HostCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex);
+CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex);
 // The same into a space the caller holds.
-void Write(HostCall& call, HostUserSpace& space, const ListContent& content);
+void Write(ProgramCall& call, HostUserSpace& space, const ListContent& content);
 } // namespace HostUserSpaces

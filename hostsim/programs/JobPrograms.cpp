@@ -3,7 +3,6 @@
 #include "ApiFormats.h"
 #include "HostBatchJobs.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostJobTable.h"
 #include "HostObjectTable.h"
 #include "HostOpenLists.h"
@@ -11,6 +10,7 @@
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
 #include "OpenListFormats.h"
+#include "ProgramCall.h"
 #include "ServerJobAttributes.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ std::string InternalId(const HostJobRecord& job)
     return Padded("J" + job.number, 16);
 }
 
-std::optional<HostJobRecord> FindJob(HostCall& call, const std::string& qualified)
+std::optional<HostJobRecord> FindJob(ProgramCall& call, const std::string& qualified)
 {
     if (HostBytes::TrimRight(qualified) == "*")
     {
@@ -53,7 +53,7 @@ std::optional<HostJobRecord> FindJob(HostCall& call, const std::string& qualifie
     return HostJobTable::Find(call.Store(), name, user, number);
 }
 
-CommandOutcome RetrieveJob(HostCall& call)
+CommandOutcome RetrieveJob(ProgramCall& call)
 {
     // Receiver, its length, format, qualified job, internal id, error code.
     if (call.Count() != 5 && call.Count() != 6)
@@ -252,7 +252,7 @@ void SortRecords(std::vector<std::string>& records, const std::string& sort)
 }
 
 // The receiver definition: per key its length, type and where its data is.
-void ReturnDefinition(HostCall& call, size_t index, int32_t length, const std::vector<std::string>& fields,
+void ReturnDefinition(ProgramCall& call, size_t index, int32_t length, const std::vector<std::string>& fields,
                       size_t firstOffset)
 {
     std::string definition(4, '\0');
@@ -270,7 +270,7 @@ void ReturnDefinition(HostCall& call, size_t index, int32_t length, const std::v
     call.Return(index, definition, length, false);
 }
 
-CommandOutcome ListJobs(HostCall& call)
+CommandOutcome ListJobs(ProgramCall& call)
 {
     if (call.Count() != 13 && call.Count() != 17)
         return call.WrongCount();
@@ -364,7 +364,7 @@ CommandOutcome ListJobs(HostCall& call)
     return {};
 }
 
-CommandOutcome ListThreads(HostCall& call)
+CommandOutcome ListThreads(ProgramCall& call)
 {
     if (call.Count() != 16)
         return call.WrongCount();
@@ -401,7 +401,7 @@ CommandOutcome ListThreads(HostCall& call)
     return {};
 }
 
-CommandOutcome CloseList(HostCall& call)
+CommandOutcome CloseList(ProgramCall& call)
 {
     if (call.Count() != 2)
         return call.WrongCount();
@@ -411,7 +411,7 @@ CommandOutcome CloseList(HostCall& call)
     return {};
 }
 
-CommandOutcome ListActiveSubsystems(HostCall& call)
+CommandOutcome ListActiveSubsystems(ProgramCall& call)
 {
     if (call.Count() != 3)
         return call.WrongCount();

@@ -1,11 +1,11 @@
 // Job descriptions and job queues: QWDRJOBD and QSPRJOBQ over the object directory.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostObjectDirectory.h"
 #include "HostProgramTable.h"
 #include "HostSql.h"
 #include "HostStore.h"
 #include "JobQueueFormats.h"
+#include "ProgramCall.h"
 
 #include <sstream>
 
@@ -13,7 +13,7 @@ namespace
 {
 using namespace hostfmt;
 
-CommandOutcome RetrieveJobDescription(HostCall& call)
+CommandOutcome RetrieveJobDescription(ProgramCall& call)
 {
     // Receiver, its length, format, qualified job description, error code.
     if (call.Count() != 5)
@@ -62,7 +62,7 @@ CommandOutcome RetrieveJobDescription(HostCall& call)
     return {};
 }
 
-CommandOutcome RetrieveJobQueue(HostCall& call)
+CommandOutcome RetrieveJobQueue(ProgramCall& call)
 {
     // Receiver, its length, format, qualified job queue, error code.
     if (call.Count() != 5)

@@ -1,8 +1,8 @@
 // Lock information of an object or a member, over the host's object locks.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostLocks.h"
 #include "HostProgramTable.h"
+#include "ProgramCall.h"
 #include "SystemFormats.h"
 
 #include <algorithm>
@@ -11,12 +11,12 @@ namespace
 {
 using namespace hostfmt;
 
-std::string BlockText(HostCall& call, size_t index, const Field& field)
+std::string BlockText(ProgramCall& call, size_t index, const Field& field)
 {
     return call.Text(index, field.offset, field.length);
 }
 
-CommandOutcome RetrieveLockInformation(HostCall& call)
+CommandOutcome RetrieveLockInformation(ProgramCall& call)
 {
     // Receiver, length, format, object identification and its format, two reserved
     // zeros, lock filter and its format, error code.

@@ -2,9 +2,9 @@
 // holds the record count as ten characters, then the records, each cut or padded to the
 // record length the caller gives, in the host's bytes of the file's columns.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostProgramTable.h"
+#include "ProgramCall.h"
 
 #include <sqlite3.h>
 
@@ -93,7 +93,7 @@ std::string FieldBytes(sqlite3_stmt* row, int column, const std::string& declare
     return HostBytes::ToEbcdic(text ? text : "", 0, codePage);
 }
 
-CommandOutcome CopyMember(HostCall& call)
+CommandOutcome CopyMember(ProgramCall& call)
 {
     if (call.Count() != 4)
         return call.WrongCount();

@@ -1,13 +1,13 @@
 // Members of database files: their list (QUSLMBR) and their description (QUSRMBRD), from
 // the member store.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
 #include "HostMembers.h"
 #include "HostProgramTable.h"
 #include "HostUserSpaces.h"
 #include "MemberFormats.h"
+#include "ProgramCall.h"
 
 namespace
 {
@@ -18,7 +18,7 @@ std::string HostDateTime(HostStore& store, int64_t seconds, bool dateOnly = fals
     return HostClock::DateTimeText(store, seconds, dateOnly);
 }
 
-std::optional<HostObjectEntry> DatabaseFile(HostCall& call, const ClQualifiedName& qualified, std::string& library)
+std::optional<HostObjectEntry> DatabaseFile(ProgramCall& call, const ClQualifiedName& qualified, std::string& library)
 {
     library = call.Commands().FindObject(qualified, "*FILE");
     if (library.empty())
@@ -31,7 +31,7 @@ std::string FileAttribute(const HostObjectEntry& file)
     return file.kind == "TABLE" ? "PF" : "LF";
 }
 
-CommandOutcome ListMembers(HostCall& call)
+CommandOutcome ListMembers(ProgramCall& call)
 {
     // User space, format, qualified file, member, override processing [, error code].
     if (call.Count() != 5 && call.Count() != 6)
@@ -83,7 +83,7 @@ CommandOutcome ListMembers(HostCall& call)
     return HostUserSpaces::WriteList(call, 0, list, errorCode);
 }
 
-CommandOutcome RetrieveMember(HostCall& call)
+CommandOutcome RetrieveMember(ProgramCall& call)
 {
     // Receiver, length, format, qualified file, member, override processing, error code.
     if (call.Count() != 7)

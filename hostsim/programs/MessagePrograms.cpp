@@ -1,9 +1,9 @@
 // Message descriptions of the host's message files.
 #include "ApiFormats.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostMessages.h"
 #include "HostProgramTable.h"
+#include "ProgramCall.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ bool IsMessageFileOf(const std::string& file, const std::string& id)
     return id.size() == 7 && HostBytes::TrimRight(file.substr(0, 10)) == "Q" + id.substr(0, 3) + "MSG";
 }
 
-CommandOutcome RetrieveMessage(HostCall& call)
+CommandOutcome RetrieveMessage(ProgramCall& call)
 {
     // Receiver, length, format, message id, message file, replacement data, its length,
     // replace substitution values, return format control characters, error code.

@@ -1,13 +1,13 @@
 // Object descriptions, system values, data areas and the system names of files.
 #include "ApiFormats.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
+#include "ProgramCall.h"
 
 #include <QtCore/QDateTime>
 
@@ -38,7 +38,7 @@ const char* ExtendedAttribute(const std::string& type)
     return "";
 }
 
-CommandOutcome RetrieveObject(HostCall& call)
+CommandOutcome RetrieveObject(ProgramCall& call)
 {
     // Receiver, length, format, qualified object name, object type, error code.
     if (call.Count() != 6)
@@ -137,7 +137,7 @@ std::string SystemValueText(HostStore& store, const std::string& name)
     return store.SystemValue(name);
 }
 
-CommandOutcome RetrieveSystemValues(HostCall& call)
+CommandOutcome RetrieveSystemValues(ProgramCall& call)
 {
     // Receiver, length, number of values, names, error code.
     if (call.Count() != 5)
@@ -176,7 +176,7 @@ CommandOutcome RetrieveSystemValues(HostCall& call)
     return {};
 }
 
-CommandOutcome RetrieveDataArea(HostCall& call)
+CommandOutcome RetrieveDataArea(ProgramCall& call)
 {
     // Receiver, length, qualified data area, start position, length, error code.
     if (call.Count() != 6)
@@ -221,7 +221,7 @@ CommandOutcome RetrieveDataArea(HostCall& call)
     return {};
 }
 
-CommandOutcome RetrieveShortName(HostCall& call)
+CommandOutcome RetrieveShortName(ProgramCall& call)
 {
     // Receiver, long name, its length, library, error code.
     if (call.Count() != 5)

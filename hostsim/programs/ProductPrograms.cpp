@@ -1,6 +1,5 @@
 // The product's own server programs in QZKMGUI.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostClock.h"
 #include "HostMembers.h"
@@ -9,6 +8,7 @@
 #include "HostStateSchema.h"
 #include "HostStore.h"
 #include "ProductFormats.h"
+#include "ProgramCall.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTimeZone>
@@ -27,7 +27,7 @@ constexpr long kRequiredBuildLevel = 20220715;
 constexpr long kFullAnswerBuildLevel = 20190101;
 constexpr size_t kOldAnswerLength = 150;
 
-CommandOutcome InitJob2(HostCall& call)
+CommandOutcome InitJob2(ProgramCall& call)
 {
     if (call.Count() != 4)
         return call.WrongCount();
@@ -52,7 +52,7 @@ void PutPart(std::string& text, uint32_t part, const std::string& release)
 }
 
 // The install state of the server libraries, as positions in one text.
-CommandOutcome CheckInstall(HostCall& call)
+CommandOutcome CheckInstall(ProgramCall& call)
 {
     if (call.Count() != 1)
         return call.WrongCount();
@@ -90,7 +90,7 @@ CommandOutcome CheckInstall(HostCall& call)
 }
 
 // The release of a licensed product: the operating system and its licensed internal code.
-CommandOutcome ProductRelease(HostCall& call)
+CommandOutcome ProductRelease(ProgramCall& call)
 {
     if (call.Count() != 2)
         return call.WrongCount();
@@ -103,7 +103,7 @@ CommandOutcome ProductRelease(HostCall& call)
 
 // Library, file and member in; record count, attribute, three date-times, text and
 // two sizes out.
-CommandOutcome MemberInfo(HostCall& call)
+CommandOutcome MemberInfo(ProgramCall& call)
 {
     if (call.Count() != 11)
         return call.WrongCount();
@@ -139,7 +139,7 @@ CommandOutcome MemberInfo(HostCall& call)
 }
 
 // A time in seconds since 1970 as CYYMMDDHHMMSS and milliseconds of the host's clock.
-CommandOutcome ConvertTime(HostCall& call)
+CommandOutcome ConvertTime(ProgramCall& call)
 {
     if (call.Count() != 3)
         return call.WrongCount();
@@ -155,7 +155,7 @@ CommandOutcome ConvertTime(HostCall& call)
     return {};
 }
 // The uninstall: the server library and what it holds go. It runs from a copy outside it.
-CommandOutcome Uninstall(HostCall& call)
+CommandOutcome Uninstall(ProgramCall& call)
 {
     if (call.Count() != 0)
         return call.WrongCount();

@@ -1,12 +1,12 @@
 // QSRLSAVF: what a save file holds, as the libraries, objects or members it saved.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostCatalog.h"
 #include "HostObjectDirectory.h"
 #include "HostProgramTable.h"
 #include "HostSaveFiles.h"
 #include "HostStore.h"
 #include "HostUserSpaces.h"
+#include "ProgramCall.h"
 #include "SaveFileFormats.h"
 
 #include <QtCore/QDateTime>
@@ -35,7 +35,7 @@ void PutBytes(std::string& entry, const Field& field, const std::string& bytes)
     entry.replace(field.offset, std::min<size_t>(field.length, bytes.size()), bytes.substr(0, field.length));
 }
 
-CommandOutcome ListSaveFile(HostCall& call)
+CommandOutcome ListSaveFile(ProgramCall& call)
 {
     // User space, format, qualified save file, object filter, type filter, continuation, error code.
     if (call.Count() != 7)

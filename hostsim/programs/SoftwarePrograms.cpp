@@ -1,13 +1,13 @@
 // Licensed programs: product and licence information, and the server library's PTF
 // checks (one PTF, and a list of them), the PTF group report and the firmware level.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostJob.h"
 #include "HostProgramTable.h"
 #include "HostSoftware.h"
 #include "HostStore.h"
 #include "HostUserSpaces.h"
 #include "ProductFormats.h"
+#include "ProgramCall.h"
 #include "SystemFormats.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace
 {
 using namespace hostfmt;
 
-CommandOutcome RetrieveProductInformation(HostCall& call)
+CommandOutcome RetrieveProductInformation(ProgramCall& call)
 {
     // Receiver, length, format, product load (27), error code.
     if (call.Count() != 5)
@@ -49,7 +49,7 @@ CommandOutcome RetrieveProductInformation(HostCall& call)
     return {};
 }
 
-CommandOutcome RetrieveLicenseInformation(HostCall& call)
+CommandOutcome RetrieveLicenseInformation(ProgramCall& call)
 {
     // Receiver, length, format, product (id, term, feature), its format, error code.
     if (call.Count() != 6)
@@ -82,7 +82,7 @@ CommandOutcome RetrieveLicenseInformation(HostCall& call)
 }
 
 // Product, PTF and release in; "1" out when the PTF is on the host.
-CommandOutcome CheckPtf(HostCall& call)
+CommandOutcome CheckPtf(ProgramCall& call)
 {
     if (call.Count() != 4)
         return call.WrongCount();
@@ -93,7 +93,7 @@ CommandOutcome CheckPtf(HostCall& call)
 
 // A fix list in: a six-digit count, then that many PTF ids of ten characters each. Out:
 // "1" when every one is applied, and the ones that are not, separated by blanks.
-CommandOutcome CheckPtfList(HostCall& call)
+CommandOutcome CheckPtfList(ProgramCall& call)
 {
     if (call.Count() != 3)
         return call.WrongCount();
@@ -115,7 +115,7 @@ CommandOutcome CheckPtfList(HostCall& call)
 }
 
 // The firmware level ("AL770_048"), its side, release and fix pack.
-CommandOutcome RetrieveFirmwareLevel(HostCall& call)
+CommandOutcome RetrieveFirmwareLevel(ProgramCall& call)
 {
     if (call.Count() != 4)
         return call.WrongCount();
@@ -130,7 +130,7 @@ CommandOutcome RetrieveFirmwareLevel(HostCall& call)
 }
 
 // The group's highest installed level, in a new user space QTEMP/RTVGRPINFO.
-CommandOutcome ReportPtfGroup(HostCall& call)
+CommandOutcome ReportPtfGroup(ProgramCall& call)
 {
     if (call.Count() != 1)
         return call.WrongCount();

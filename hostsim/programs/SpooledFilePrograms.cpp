@@ -1,13 +1,13 @@
 // Lists and attributes of spooled files over the host's spooled files, and the
 // attributes of the printer files that made them.
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostJobTable.h"
 #include "HostPrinting.h"
 #include "HostProgramTable.h"
 #include "HostStore.h"
 #include "HostUserSpaces.h"
 #include "ListFormats.h"
+#include "ProgramCall.h"
 #include "SystemFormats.h"
 
 namespace
@@ -19,7 +19,7 @@ std::string Selection(const std::string& value)
     return value == "*ALL" ? std::string() : value;
 }
 
-CommandOutcome ListSpooledFiles(HostCall& call)
+CommandOutcome ListSpooledFiles(ProgramCall& call)
 {
     // User space, format, user, qualified output queue, form type, user data, error code;
     // then optionally qualified job, keys and number of keys.
@@ -72,7 +72,7 @@ CommandOutcome ListSpooledFiles(HostCall& call)
     return HostUserSpaces::WriteList(call, 0, list, errorCode);
 }
 
-CommandOutcome RetrieveSpooledFileAttributes(HostCall& call)
+CommandOutcome RetrieveSpooledFileAttributes(ProgramCall& call)
 {
     // Receiver, length, format, qualified job, internal job and file identifiers, file
     // name, file number (-1 the last, 0 the only one), error code.
@@ -122,7 +122,7 @@ CommandOutcome RetrieveSpooledFileAttributes(HostCall& call)
     return {};
 }
 
-CommandOutcome RetrievePrinterFileAttributes(HostCall& call)
+CommandOutcome RetrievePrinterFileAttributes(ProgramCall& call)
 {
     // Receiver, length, format, qualified printer file, error code.
     if (call.Count() != 5)

@@ -1,9 +1,9 @@
 // QSQCHKS: the syntax check of SQL statements by the dialect's own parser.
 #include "ApiFormats.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostProgramTable.h"
 #include "HostSqlTranslator.h"
+#include "ProgramCall.h"
 
 #include <sqlite3.h>
 
@@ -41,7 +41,7 @@ bool SqliteParses(const QString& translated, const QString& statement, HostSqlEr
     return parses;
 }
 
-CommandOutcome CheckSqlStatement(HostCall& call)
+CommandOutcome CheckSqlStatement(ProgramCall& call)
 {
     // Statement text, its length, number of records, language, options, statement
     // information, its length, records processed, error code.

@@ -2,10 +2,10 @@
 // area QTEMP/QZGTOOLVER of the calling job (made when the job has none; an existing one
 // keeps its length and gets as much of the text as it holds). The programs are there
 // while the library is.
-#include "HostCall.h"
 #include "HostJob.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
+#include "ProgramCall.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ constexpr int kToolsVersionLength = 100;
 // The build of the tools this host has.
 const char* const kToolsBuildText = "Build date and version : V5R2 2025-11-03";
 
-CommandOutcome GetToolsVersion(HostCall& call)
+CommandOutcome GetToolsVersion(ProgramCall& call)
 {
     if (call.Count() != 0)
         return call.WrongCount();

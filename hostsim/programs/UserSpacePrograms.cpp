@@ -1,9 +1,9 @@
 // User spaces in the job's QTEMP: create, change, retrieve and describe.
 #include "ApiFormats.h"
 #include "HostBytes.h"
-#include "HostCall.h"
 #include "HostProgramTable.h"
 #include "HostUserSpaces.h"
+#include "ProgramCall.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ using namespace hostfmt;
 constexpr int32_t kMaximumSize = 16 * 1024 * 1024;
 
 // The space the parameter names; null with the answer when there is none.
-HostUserSpace* FindSpace(HostCall& call, size_t index, size_t errorCode, CommandOutcome& answer)
+HostUserSpace* FindSpace(ProgramCall& call, size_t index, size_t errorCode, CommandOutcome& answer)
 {
     const ClQualifiedName name = call.QualifiedName(index);
     HostUserSpace* space = HostUserSpaces::Find(call.Job(), call.Text(index, 0, 20));
@@ -24,7 +24,7 @@ HostUserSpace* FindSpace(HostCall& call, size_t index, size_t errorCode, Command
     return space;
 }
 
-CommandOutcome CreateUserSpace(HostCall& call)
+CommandOutcome CreateUserSpace(ProgramCall& call)
 {
     // Name, extended attribute, initial size, initial value, public authority, text,
     // replace, error code.
@@ -56,7 +56,7 @@ CommandOutcome CreateUserSpace(HostCall& call)
     return {};
 }
 
-CommandOutcome ChangeUserSpace(HostCall& call)
+CommandOutcome ChangeUserSpace(ProgramCall& call)
 {
     // Returned library, qualified name, attribute record, error code.
     if (call.Count() != 4)
@@ -79,7 +79,7 @@ CommandOutcome ChangeUserSpace(HostCall& call)
     return {};
 }
 
-CommandOutcome RetrieveUserSpace(HostCall& call)
+CommandOutcome RetrieveUserSpace(ProgramCall& call)
 {
     // Qualified name, start position, length, receiver, error code.
     if (call.Count() != 5)
@@ -99,7 +99,7 @@ CommandOutcome RetrieveUserSpace(HostCall& call)
     return {};
 }
 
-CommandOutcome RetrieveUserSpaceAttributes(HostCall& call)
+CommandOutcome RetrieveUserSpaceAttributes(ProgramCall& call)
 {
     // Receiver, length, format, qualified name, error code.
     if (call.Count() != 5)

@@ -6,10 +6,10 @@
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
-#include "HostPrograms.h"
-#include "HostServer.h"
 #include "HostStore.h"
 #include "JobLogInfo.h"
+#include "NetworkServer.h"
+#include "ProgramCaller.h"
 
 #include <sqlite3.h>
 
@@ -53,7 +53,7 @@ std::string CommandName(const std::string& command)
 }
 } // namespace
 
-CommandSession::CommandSession(HostServer& server, WireSocket& socket, std::string peer, NameSink nameSink)
+CommandSession::CommandSession(NetworkServer& server, WireSocket& socket, std::string peer, NameSink nameSink)
     : m_server(server), m_socket(socket), m_peer(std::move(peer)), m_nameSink(std::move(nameSink))
 {
 }
@@ -125,7 +125,7 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
     const int ccsid = std::atoi(store.SystemValue("QCCSID").c_str());
     m_job.ccsid = ccsid > 0 && ccsid != 65535 ? ccsid : 37;
     m_commands = std::make_unique<CommandInterpreter>(m_job);
-    m_programs = std::make_unique<HostPrograms>(m_job);
+    m_programs = std::make_unique<ProgramCaller>(m_job);
     HostJobRecord record;
     record.name = HostBytes::TrimRight(m_job.name);
     record.user = HostBytes::TrimRight(m_job.user);

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-class HostServer;
+class NetworkServer;
 class CommandInterpreter;
-class HostPrograms;
+class ProgramCaller;
 
 class CommandSession
 {
 public:
     using NameSink = std::function<void(const std::string& job)>;
-    CommandSession(HostServer& server, WireSocket& socket, std::string peer, NameSink nameSink);
+    CommandSession(NetworkServer& server, WireSocket& socket, std::string peer, NameSink nameSink);
     ~CommandSession();
     // Serves from the first request until the link ends; true when the client ended the job.
     bool Serve(const std::vector<uint8_t>& first);
@@ -32,11 +32,11 @@ private:
     bool Answer(const std::vector<uint8_t>& payload);
     bool Refuse(uint32_t code, const std::string& text);
 
-    HostServer& m_server;
+    NetworkServer& m_server;
     WireSocket& m_socket;
     std::string m_peer;
     NameSink m_nameSink;
     HostJob m_job;
     std::unique_ptr<CommandInterpreter> m_commands;
-    std::unique_ptr<HostPrograms> m_programs;
+    std::unique_ptr<ProgramCaller> m_programs;
 };

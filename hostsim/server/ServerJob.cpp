@@ -5,7 +5,7 @@
 
 #include "HostJobTable.h"
 #include "HostLog.h"
-#include "HostServer.h"
+#include "NetworkServer.h"
 #include "SignonProtocol.h"
 #include "SignonService.h"
 
@@ -35,7 +35,7 @@ std::vector<uint8_t> TextPayload(const std::string& text)
 }
 } // namespace
 
-ServerJob::ServerJob(HostServer& server, int fd, uint32_t maxFrameSize, std::string peer)
+ServerJob::ServerJob(NetworkServer& server, int fd, uint32_t maxFrameSize, std::string peer)
     : m_server(server), m_socket(fd, maxFrameSize), m_peer(std::move(peer))
 {
     m_socket.SetFrameTimeout(server.Options().frameTimeoutMs);

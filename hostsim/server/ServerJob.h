@@ -14,12 +14,12 @@
 #include <string>
 #include <thread>
 
-class HostServer;
+class NetworkServer;
 
 class ServerJob
 {
 public:
-    ServerJob(HostServer& server, int fd, uint32_t maxFrameSize, std::string peer);
+    ServerJob(NetworkServer& server, int fd, uint32_t maxFrameSize, std::string peer);
     ~ServerJob();
     void Start();
     // Ends the job: its link drops and its client's next call fails.
@@ -46,7 +46,7 @@ private:
     // The job table's end of a job that started: its end code by the way it ended.
     void RecordEnd(bool endedByClient, const std::string& jobLog);
 
-    HostServer& m_server;
+    NetworkServer& m_server;
     WireSocket m_socket;
     std::string m_peer;
     std::string m_name;

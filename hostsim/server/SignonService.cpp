@@ -2,7 +2,7 @@
 #include "AsciiText.h"
 
 #include "HostLog.h"
-#include "HostServer.h"
+#include "NetworkServer.h"
 #include "SignonProtocol.h"
 #include "WireSocket.h"
 
@@ -47,7 +47,7 @@ bool ValidUser(const std::string& user)
 }
 } // namespace
 
-SignonService::SignonService(HostServer& server, WireSocket& socket, std::string peer)
+SignonService::SignonService(NetworkServer& server, WireSocket& socket, std::string peer)
     : m_server(server), m_socket(socket), m_peer(std::move(peer))
 {
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-class HostServer;
+class NetworkServer;
 class WireSocket;
 
 class SignonService
 {
 public:
-    SignonService(HostServer& server, WireSocket& socket, std::string peer);
+    SignonService(NetworkServer& server, WireSocket& socket, std::string peer);
     // Answers the first request and every later one on the link.
     void Serve(std::vector<uint8_t> payload);
 
@@ -23,7 +23,7 @@ private:
                                         const std::string& newPassword);
     std::vector<uint8_t> Verify(uint8_t service);
 
-    HostServer& m_server;
+    NetworkServer& m_server;
     WireSocket& m_socket;
     std::string m_peer;
     std::string m_user; // validated on this link; empty before

@@ -1,4 +1,4 @@
-#include "HostCall.h"
+#include "ProgramCall.h"
 
 #include "HostBytes.h"
 #include "HostMessages.h"
@@ -7,14 +7,14 @@
 
 #include <algorithm>
 
-std::string HostCall::Text(size_t index) const
+std::string ProgramCall::Text(size_t index) const
 {
     if (index >= m_parameters.size())
         return {};
     return HostBytes::TrimRight(HostBytes::FromEbcdic(m_parameters[index].bytes, m_job.CodePage()));
 }
 
-std::string HostCall::Text(size_t index, size_t offset, size_t length) const
+std::string ProgramCall::Text(size_t index, size_t offset, size_t length) const
 {
     if (index >= m_parameters.size() || offset >= m_parameters[index].bytes.size())
         return {};
@@ -22,17 +22,17 @@ std::string HostCall::Text(size_t index, size_t offset, size_t length) const
         HostBytes::FromEbcdic(m_parameters[index].bytes.substr(offset, length), m_job.CodePage()));
 }
 
-int32_t HostCall::Int(size_t index, size_t offset) const
+int32_t ProgramCall::Int(size_t index, size_t offset) const
 {
     return index < m_parameters.size() ? HostBytes::GetInt32(m_parameters[index].bytes, offset) : 0;
 }
 
-CommandOutcome HostCall::WrongCount() const
+CommandOutcome ProgramCall::WrongCount() const
 {
     return EscapeOutcome("CPF3C36", {std::to_string(m_parameters.size())});
 }
 
-CommandOutcome HostCall::Error(size_t errorIndex, const std::string& id, const std::vector<std::string>& values)
+CommandOutcome ProgramCall::Error(size_t errorIndex, const std::string& id, const std::vector<std::string>& values)
 {
     if (errorIndex >= m_parameters.size())
         return EscapeOutcome(id, values);
@@ -51,22 +51,22 @@ CommandOutcome HostCall::Error(size_t errorIndex, const std::string& id, const s
     return {};
 }
 
-bool HostCall::ReceiverFits(size_t receiver, int32_t length, int32_t minimum) const
+bool ProgramCall::ReceiverFits(size_t receiver, int32_t length, int32_t minimum) const
 {
     return receiver < m_parameters.size() && length >= minimum &&
            static_cast<size_t>(length) <= m_parameters[receiver].bytes.size();
 }
 
-ClQualifiedName HostCall::QualifiedName(size_t index) const
+ClQualifiedName ProgramCall::QualifiedName(size_t index) const
 {
     std::string qualified = Text(index, 0, 20);
     qualified.resize(20, ' ');
     return {HostBytes::TrimRight(qualified.substr(10, 10)), HostBytes::TrimRight(qualified.substr(0, 10))};
 }
 
-std::optional<CommandOutcome> HostCall::RefuseReceiver(size_t errorIndex, size_t receiver, int32_t length,
-                                                       const std::string& format,
-                                                       std::initializer_list<const char*> formats)
+std::optional<CommandOutcome> ProgramCall::RefuseReceiver(size_t errorIndex, size_t receiver, int32_t length,
+                                                          const std::string& format,
+                                                          std::initializer_list<const char*> formats)
 {
     if (!ReceiverFits(receiver, length))
         return Error(errorIndex, "CPF3C24");
@@ -76,7 +76,7 @@ std::optional<CommandOutcome> HostCall::RefuseReceiver(size_t errorIndex, size_t
     return Error(errorIndex, "CPF3C21", {format});
 }
 
-void HostCall::Return(size_t receiver, std::string record, int32_t length, bool counts)
+void ProgramCall::Return(size_t receiver, std::string record, int32_t length, bool counts)
 {
     std::string& target = m_parameters[receiver].bytes;
     const size_t limit = std::min(target.size(), static_cast<size_t>(std::max(length, 0)));
@@ -89,7 +89,7 @@ void HostCall::Return(size_t receiver, std::string record, int32_t length, bool 
     target.replace(0, returned, record.substr(0, returned));
 }
 
-std::string HostCall::HostNow()
+std::string ProgramCall::HostNow()
 {
     const QDateTime now = QDateTime::currentDateTime();
     return std::string(now.date().year() >= 2000 ? "1" : "0") +

@@ -1,11 +1,11 @@
-#include "HostPrograms.h"
+#include "ProgramCaller.h"
 
-#include "HostCall.h"
 #include "HostMessages.h"
 #include "HostProgramTable.h"
+#include "ProgramCall.h"
 
-CommandOutcome HostPrograms::Call(const std::string& library, const std::string& program,
-                                  std::vector<wire::CallParameter>& parameters)
+CommandOutcome ProgramCaller::Call(const std::string& library, const std::string& program,
+                                   std::vector<wire::CallParameter>& parameters)
 {
     const std::string found = m_commands.FindObject({library.empty() ? "*LIBL" : library, program}, "*PGM");
     if (found.empty())
@@ -15,6 +15,6 @@ CommandOutcome HostPrograms::Call(const std::string& library, const std::string&
     if (!entry || !entry->handler)
         return EscapeOutcome("CPF9898", {"Program " + found + "/" + program + " cannot be called this way"});
     m_job.log.push_back("CALL PGM(" + found + "/" + program + ")");
-    HostCall call(m_job, m_commands, parameters);
+    ProgramCall call(m_job, m_commands, parameters);
     return entry->handler(call);
 }

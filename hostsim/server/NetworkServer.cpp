@@ -1,4 +1,4 @@
-#include "HostServer.h"
+#include "NetworkServer.h"
 
 #include "AsciiText.h"
 #include "HostBatchRunner.h"
@@ -23,7 +23,7 @@
 #include <thread>
 #include <unistd.h>
 
-HostServer::HostServer(HostStore& store, ServeOptions options) : m_store(store), m_options(std::move(options))
+NetworkServer::NetworkServer(HostStore& store, ServeOptions options) : m_store(store), m_options(std::move(options))
 {
     // Job numbers go on from the host's jobs of earlier runs.
     m_jobNumber = HostJobTable::HighestNumber(m_store);
@@ -31,7 +31,7 @@ HostServer::HostServer(HostStore& store, ServeOptions options) : m_store(store),
     m_store.SetJobControl(this);
 }
 
-bool HostServer::EndServerJob(const std::string& qualified, const std::string& reason)
+bool NetworkServer::EndServerJob(const std::string& qualified, const std::string& reason)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     for (const auto& job : m_jobs)
@@ -43,29 +43,29 @@ bool HostServer::EndServerJob(const std::string& qualified, const std::string& r
     return false;
 }
 
-bool HostServer::EndBatchJob(const std::string& qualified, bool immediate, int delaySeconds)
+bool NetworkServer::EndBatchJob(const std::string& qualified, bool immediate, int delaySeconds)
 {
     return m_batch->End(qualified, immediate, delaySeconds);
 }
 
-void HostServer::WakeBatchJobs()
+void NetworkServer::WakeBatchJobs()
 {
     m_batch->Wake();
 }
 
-void HostServer::CountProgram(const std::string& program)
+void NetworkServer::CountProgram(const std::string& program)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     ++m_programCalls[program];
 }
 
-void HostServer::CountCommand(const std::string& command)
+void NetworkServer::CountCommand(const std::string& command)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     ++m_commandRuns[command];
 }
 
-HostServer::~HostServer()
+NetworkServer::~NetworkServer()
 {
     Stop();
     Reap(true);
@@ -76,7 +76,7 @@ HostServer::~HostServer()
         ::close(m_listenFd);
 }
 
-bool HostServer::Listen(std::string& error)
+bool NetworkServer::Listen(std::string& error)
 {
     m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listenFd < 0)
@@ -101,7 +101,7 @@ bool HostServer::Listen(std::string& error)
     return true;
 }
 
-void HostServer::Stop()
+void NetworkServer::Stop()
 {
     {
         std::lock_guard<std::mutex> guard(m_holdLock);
@@ -112,7 +112,7 @@ void HostServer::Stop()
         ::shutdown(m_listenFd, SHUT_RDWR);
 }
 
-void HostServer::Reap(bool all)
+void NetworkServer::Reap(bool all)
 {
     std::vector<std::unique_ptr<ServerJob>> ended;
     {
@@ -133,7 +133,7 @@ void HostServer::Reap(bool all)
     ended.clear(); // joins
 }
 
-void HostServer::Serve()
+void NetworkServer::Serve()
 {
     while (!m_stopping)
     {
@@ -160,7 +160,7 @@ void HostServer::Serve()
     Reap(true);
 }
 
-void HostServer::EvictUnsignedLink()
+void NetworkServer::EvictUnsignedLink()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     ServerJob* oldest = nullptr;
@@ -177,7 +177,7 @@ void HostServer::EvictUnsignedLink()
                     " wait to sign on; the oldest is closed");
 }
 
-bool HostServer::AdmitJob(ServerJob& job, const std::string& user)
+bool NetworkServer::AdmitJob(ServerJob& job, const std::string& user)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     int jobsOfUser = 0;
@@ -189,25 +189,25 @@ bool HostServer::AdmitJob(ServerJob& job, const std::string& user)
         HOSTSIM_LOG(Warn,
                     "sign-on of " + user + " refused: " + std::to_string(m_options.maxJobsPerClient) +
                         " jobs are running",
-                    "HostServer::AdmitJob");
+                    "NetworkServer::AdmitJob");
         return false;
     }
     job.SetJobUser(user);
     return true;
 }
 
-int HostServer::TakeDelay()
+int NetworkServer::TakeDelay()
 {
     return m_delayMs.exchange(0);
 }
 
-void HostServer::WaitWhileSignonsHeld()
+void NetworkServer::WaitWhileSignonsHeld()
 {
     std::unique_lock<std::mutex> lock(m_holdLock);
     m_holdChanged.wait_for(lock, std::chrono::minutes(1), [this] { return !m_bHoldSignons || m_stopping; });
 }
 
-bool HostServer::TakeDropAfter(const std::string& name)
+bool NetworkServer::TakeDropAfter(const std::string& name)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_dropAfter.empty() || m_dropAfter != name)
@@ -216,19 +216,19 @@ bool HostServer::TakeDropAfter(const std::string& name)
     return true;
 }
 
-void HostServer::CountExecution(uint32_t rows)
+void NetworkServer::CountExecution(uint32_t rows)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_executions.push_back(rows);
 }
 
-void HostServer::RecordStatement(const std::string& sql)
+void NetworkServer::RecordStatement(const std::string& sql)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_statements.push_back(sql);
 }
 
-std::string HostServer::Control(const std::string& command)
+std::string NetworkServer::Control(const std::string& command)
 {
     std::istringstream words(command);
     std::string verb;

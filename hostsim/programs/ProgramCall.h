@@ -13,10 +13,10 @@
 
 class HostStore;
 
-class HostCall
+class ProgramCall
 {
 public:
-    HostCall(HostJob& job, CommandInterpreter& commands, std::vector<wire::CallParameter>& parameters)
+    ProgramCall(HostJob& job, CommandInterpreter& commands, std::vector<wire::CallParameter>& parameters)
         : m_job(job), m_commands(commands), m_parameters(parameters)
     {
     }

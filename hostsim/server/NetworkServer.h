@@ -35,11 +35,11 @@ struct ServeOptions
     int maxUnsignedLinks = 32;   // links that have not signed on; the oldest gives way
 };
 
-class HostServer final : public HostJobControl
+class NetworkServer final : public HostJobControl
 {
 public:
-    HostServer(HostStore& store, ServeOptions options);
-    ~HostServer() override;
+    NetworkServer(HostStore& store, ServeOptions options);
+    ~NetworkServer() override;
     // Binds 127.0.0.1; the port it got is Port().
     bool Listen(std::string& error);
     uint16_t Port() const { return m_port; }

@@ -8,10 +8,10 @@
 
 #include <vector>
 
-class HostPrograms
+class ProgramCaller
 {
 public:
-    explicit HostPrograms(HostJob& job) : m_job(job), m_commands(job) {}
+    explicit ProgramCaller(HostJob& job) : m_job(job), m_commands(job) {}
     // The library the program was found in is resolved first (*LIBL searches the list).
     CommandOutcome Call(const std::string& library, const std::string& program,
                         std::vector<wire::CallParameter>& parameters);
