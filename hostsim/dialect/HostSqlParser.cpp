@@ -1749,7 +1749,6 @@ bool HostSqlParser::Delete()
 bool HostSqlParser::Create()
 {
     ++m_i;
-    const int end = static_cast<int>(m_tokens.size()) - 1;
     if (Tok().Is("OR"))
     {
         if (!Tok(1).Is("REPLACE"))
@@ -1765,30 +1764,7 @@ bool HostSqlParser::Create()
     }
     const QString what = Tok().upper;
     if (what == QLatin1String("ALIAS"))
-    {
-        ++m_i;
-        m_result.kind = HostStatementKind::CreateAlias;
-        HostAliasDefinition& alias = m_result.alias;
-        alias.orReplace = m_result.orReplace;
-        if (!ObjectName(alias.alias, false) || !Expect("FOR", QStringLiteral("FOR")))
-            return false;
-        const int targetIndex = m_i;
-        if (!ObjectName(alias.target, true))
-            return false;
-        if (Tok().type != Type::End)
-            return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
-        if (!Resolve(alias.target, targetIndex, alias.targetRef))
-            return false;
-        if (alias.target.library.isEmpty())
-            alias.target.library = alias.targetRef.library;
-        if (!CreateName(alias.alias, alias.aliasRef))
-            return false;
-        m_result.createdObject = alias.alias;
-        m_result.createdRef = alias.aliasRef;
-        m_result.sqlite = QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2")
-                              .arg(alias.aliasRef.sqliteName, alias.targetRef.sqliteName);
-        return true;
-    }
+        return CreateAlias();
     if (what == QLatin1String("PROCEDURE") && !unique)
         return CreateProcedure();
     if (what != QLatin1String("TABLE") && what != QLatin1String("VIEW") && what != QLatin1String("INDEX"))
@@ -1799,84 +1775,132 @@ bool HostSqlParser::Create()
     HostObjectName& name = m_result.createdObject;
     if (!ObjectName(name, false) || !CreateName(name, m_result.createdRef))
         return false;
-    Items items;
     if (what == QLatin1String("INDEX"))
-    {
-        m_result.kind = HostStatementKind::CreateIndex;
-        if (!Expect("ON", QStringLiteral("ON")))
-            return false;
-        const int tableIndex = m_i;
-        HostObjectName table;
-        HostTableRef ref;
-        if (!ObjectName(table, false) || !Resolve(table, tableIndex, ref))
-            return false;
-        items.push_back(
-            {QString(unique ? QStringLiteral("CREATE UNIQUE INDEX %1 ON %2") : QStringLiteral("CREATE INDEX %1 ON %2"))
-                 .arg(m_result.createdRef.sqliteName, LastNamePart(ref.sqliteName)),
-             ItemKind::Other});
-        if (!Sequence(end, items))
-            return false;
-        m_result.sqlite = Join(items);
-        return true;
-    }
+        return CreateIndex(unique);
     if (what == QLatin1String("VIEW"))
+        return CreateView();
+    return CreateTable();
+}
+
+bool HostSqlParser::CreateAlias()
+{
+    ++m_i;
+    m_result.kind = HostStatementKind::CreateAlias;
+    HostAliasDefinition& alias = m_result.alias;
+    alias.orReplace = m_result.orReplace;
+    if (!ObjectName(alias.alias, false) || !Expect("FOR", QStringLiteral("FOR")))
+        return false;
+    const int targetIndex = m_i;
+    if (!ObjectName(alias.target, true))
+        return false;
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    if (!Resolve(alias.target, targetIndex, alias.targetRef))
+        return false;
+    if (alias.target.library.isEmpty())
+        alias.target.library = alias.targetRef.library;
+    if (!CreateName(alias.alias, alias.aliasRef))
+        return false;
+    m_result.createdObject = alias.alias;
+    m_result.createdRef = alias.aliasRef;
+    m_result.sqlite =
+        QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2").arg(alias.aliasRef.sqliteName, alias.targetRef.sqliteName);
+    return true;
+}
+
+bool HostSqlParser::CreateIndex(bool unique)
+{
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    Items items;
+    m_result.kind = HostStatementKind::CreateIndex;
+    if (!Expect("ON", QStringLiteral("ON")))
+        return false;
+    const int tableIndex = m_i;
+    HostObjectName table;
+    HostTableRef ref;
+    if (!ObjectName(table, false) || !Resolve(table, tableIndex, ref))
+        return false;
+    items.push_back(
+        {QString(unique ? QStringLiteral("CREATE UNIQUE INDEX %1 ON %2") : QStringLiteral("CREATE INDEX %1 ON %2"))
+             .arg(m_result.createdRef.sqliteName, LastNamePart(ref.sqliteName)),
+         ItemKind::Other});
+    if (!Sequence(end, items))
+        return false;
+    m_result.sqlite = Join(items);
+    return true;
+}
+
+bool HostSqlParser::CreateView()
+{
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    Items items;
+    m_result.kind = HostStatementKind::CreateView;
+    // A view in QTEMP lives in the job's own temporary schema, where SQLite lets a view
+    // read the other libraries.
+    QString viewName = m_result.createdRef.sqliteName;
+    if (viewName.startsWith(QLatin1String("qtemp.")))
+        viewName = QStringLiteral("temp.") + viewName.mid(6);
+    items.push_back({QStringLiteral("CREATE VIEW ") + viewName, ItemKind::Other});
+    if (Tok().Is("AS") && Tok(1).IsSymbol("(") && m_match[static_cast<size_t>(m_i + 1)] + 1 >= end)
     {
-        m_result.kind = HostStatementKind::CreateView;
-        // A view in QTEMP lives in the job's own temporary schema, where SQLite lets a view
-        // read the other libraries.
-        QString viewName = m_result.createdRef.sqliteName;
-        if (viewName.startsWith(QLatin1String("qtemp.")))
-            viewName = QStringLiteral("temp.") + viewName.mid(6);
-        items.push_back({QStringLiteral("CREATE VIEW ") + viewName, ItemKind::Other});
-        if (Tok().Is("AS") && Tok(1).IsSymbol("(") && m_match[static_cast<size_t>(m_i + 1)] + 1 >= end)
-        {
-            // CREATE VIEW v AS (fullselect): SQLite takes the select without its parentheses.
-            const int close = m_match[static_cast<size_t>(m_i + 1)];
-            items.push_back({QStringLiteral("AS"), ItemKind::Other});
-            m_i += 2;
-            if (!Sequence(close, items))
-                return false;
-            m_i = close + 1;
-        }
-        if (!Sequence(end, items))
+        // CREATE VIEW v AS (fullselect): SQLite takes the select without its parentheses.
+        const int close = m_match[static_cast<size_t>(m_i + 1)];
+        items.push_back({QStringLiteral("AS"), ItemKind::Other});
+        m_i += 2;
+        if (!Sequence(close, items))
             return false;
-        m_result.sqlite = Join(items);
-        return true;
+        m_i = close + 1;
     }
+    if (!Sequence(end, items))
+        return false;
+    m_result.sqlite = Join(items);
+    return true;
+}
+
+bool HostSqlParser::CreateTable()
+{
     m_result.kind = HostStatementKind::CreateTable;
     const QString head = QStringLiteral("CREATE TABLE ") + m_result.createdRef.sqliteName;
     if (Tok().Is("AS") && Tok(1).IsSymbol("("))
-    {
-        // CREATE TABLE t AS (SELECT …) WITH [NO] DATA
-        const int open = m_i + 1;
-        const int close = m_match[static_cast<size_t>(open)];
-        m_i += 2;
-        Items query;
-        ++m_depth;
-        const bool ok = Sequence(close, query);
-        --m_depth;
-        if (!ok)
-            return false;
-        m_i = close + 1;
-        bool noData = false;
-        if (Tok().Is("WITH") && Tok(1).Is("NO") && Tok(2).Is("DATA"))
-            noData = true, m_i += 3;
-        else if (Tok().Is("WITH") && Tok(1).Is("DATA"))
-            m_i += 2;
-        else
-            return Syntax(m_i, QStringLiteral("WITH"));
-        if (Tok().type != Type::End)
-            return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
-        m_result.sqlite = QStringLiteral("%1 AS SELECT * FROM (%2)%3")
-                              .arg(head, Join(query), noData ? QStringLiteral(" LIMIT 0") : QString());
-        m_result.createQuery = Join(query);
-        m_result.createQueryFrom = At(open + 1).pos;
-        m_result.createQueryTo = At(close).pos;
-        m_result.createWithData = !noData;
-        return true;
-    }
+        return CreateTableAsQuery(head);
     if (!Tok().IsSymbol("("))
         return Syntax(m_i, QStringLiteral("( AS LIKE"));
+    return CreateTableColumns(head);
+}
+
+bool HostSqlParser::CreateTableAsQuery(const QString& head)
+{
+    // CREATE TABLE t AS (SELECT …) WITH [NO] DATA
+    const int open = m_i + 1;
+    const int close = m_match[static_cast<size_t>(open)];
+    m_i += 2;
+    Items query;
+    ++m_depth;
+    const bool ok = Sequence(close, query);
+    --m_depth;
+    if (!ok)
+        return false;
+    m_i = close + 1;
+    bool noData = false;
+    if (Tok().Is("WITH") && Tok(1).Is("NO") && Tok(2).Is("DATA"))
+        noData = true, m_i += 3;
+    else if (Tok().Is("WITH") && Tok(1).Is("DATA"))
+        m_i += 2;
+    else
+        return Syntax(m_i, QStringLiteral("WITH"));
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    m_result.sqlite = QStringLiteral("%1 AS SELECT * FROM (%2)%3")
+                          .arg(head, Join(query), noData ? QStringLiteral(" LIMIT 0") : QString());
+    m_result.createQuery = Join(query);
+    m_result.createQueryFrom = At(open + 1).pos;
+    m_result.createQueryTo = At(close).pos;
+    m_result.createWithData = !noData;
+    return true;
+}
+
+bool HostSqlParser::CreateTableColumns(const QString& head)
+{
     // Column definitions: the host's NOT NULL WITH DEFAULT and CCSID/FOR BIT DATA clauses.
     const int close = m_match[static_cast<size_t>(m_i)];
     QString columns;

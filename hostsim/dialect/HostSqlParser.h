@@ -89,7 +89,16 @@ private:
     bool Insert();
     bool Update();
     bool Delete();
+    // CREATE [OR REPLACE] [UNIQUE] of an alias, index, procedure, table or view.
     bool Create();
+    bool CreateAlias();
+    bool CreateIndex(bool unique);
+    bool CreateView();
+    bool CreateTable();
+    // CREATE TABLE t AS (SELECT …) WITH [NO] DATA.
+    bool CreateTableAsQuery(const QString& head);
+    // CREATE TABLE t (column definitions) with the host's NOT NULL WITH DEFAULT, CCSID and FOR BIT DATA.
+    bool CreateTableColumns(const QString& head);
     bool Drop();
     bool CommentOn(bool isLabel);
     bool SetStatement();
