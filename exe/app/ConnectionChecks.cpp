@@ -311,14 +311,6 @@ BOOL CVantrelAppWnd::CheckSubsystemActive(CVantrelRPC* session)
     return TRUE;
 }
 
-void CVantrelAppWnd::ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber)
-{
-    const UINT secure = CVantrelPreferences::GetConnectionDWORD(system, "Secure Sockets Layer", FALSE) == 1 ? 1 : 0;
-    const UINT rc = fklCO_UseSecureSockets(systemObject, secure);
-    VANTREL_LOG(system + CString::Formatted(" (%d) - fklCO_UseSecureSockets(%u) RC = %u", connectionNumber, secure, rc),
-                LOG_INFO, "CVantrelAppWnd::ConfigureSSL");
-}
-
 BOOL CVantrelAppWnd::IsOpeningComponentView()
 {
     return IsPrecreatingConnections();

@@ -1,12 +1,13 @@
 #pragma once
 // The workbench's main window: the application's MDI frame with the Halvos connection
-// list, the host sign-on and the program-wide caches that the connection code of every
-// subsystem reads (one connection record per system and the host CCSID of each system),
-// and the host connection checks.
+// list. It forwards the host sign-on and its program-wide caches to CHostSignon and the
+// host checks to CHostChecks, and keeps the one gate to a host and the connection checks.
 #include "AppWndLink.h"
 #include "ConnectionListHost.h"
 #include "ConnectionStatusHost.h"
 #include "FklHandleTable.h"
+#include "HostChecks.h"
+#include "HostSignon.h"
 #include "MainFrm.h"
 #include "MessageCore.h"
 #include "WinThread.h"
@@ -79,22 +80,26 @@ public:
     static void SetLostConnection(const CString& system);
     static CString GetLostConnection();
 
-    BOOL CreateNewConnection(SignonParms* parms) override;
-    ConnectionInfoPtr GetConnectionInfo(const CString& system) override;
-    int GetCCSID(const CString& system) override;
-    void SetCCSID(const CString& system, int ccsid) override;
-    // Closes the record's sign-on thread handle and forgets the record; holders keep theirs.
-    static void RemoveConnectionInfo(const CString& system);
-    // After the record went: a Halvos system's program-call session of the main window is
-    // ended with its server job; any other system's partition helper closes its SSH link.
-    static void EndSystemSessions(const CString& system, bool halvos);
+    // The host sign-on and its records (CHostSignon).
+    BOOL CreateNewConnection(SignonParms* parms) override { return m_HostSignon.CreateNewConnection(parms); }
+    ConnectionInfoPtr GetConnectionInfo(const CString& system) override
+    {
+        return CHostSignon::GetConnectionInfo(system);
+    }
+    int GetCCSID(const CString& system) override { return CHostSignon::GetCCSID(system); }
+    void SetCCSID(const CString& system, int ccsid) override { CHostSignon::SetCCSID(system, ccsid); }
+    static void RemoveConnectionInfo(const CString& system) { CHostSignon::RemoveConnectionInfo(system); }
+    static void EndSystemSessions(const CString& system, bool halvos)
+    {
+        CHostSignon::EndSystemSessions(system, halvos);
+    }
     void ForgetConnectionInfo(const CString& system) override { RemoveConnectionInfo(system); }
-    // The user and password of the system's record, as a sign-on would keep them.
-    void StoreSignon(const CString& system, const CString& user, const CString& password);
-    // The systems that have a connection record, lower-cased.
-    static std::vector<CString> GetRecordSystems();
-    // Forgets every record and CCSID (at exit).
-    static void RemoveAllConnectionInfo();
+    void StoreSignon(const CString& system, const CString& user, const CString& password)
+    {
+        CHostSignon::StoreSignon(system, user, password);
+    }
+    static std::vector<CString> GetRecordSystems() { return CHostSignon::GetRecordSystems(); }
+    static void RemoveAllConnectionInfo() { CHostSignon::RemoveAllConnectionInfo(); }
 
     // The one gate to a host: TRUE with user and password set when a signed-on
     // connection exists or was made. Any thread; waits pump on the user-interface thread.
@@ -108,8 +113,10 @@ public:
     // session's host and the subsystem runs (started when the user agrees); else FALSE
     // with the reason in the error line.
     BOOL CheckSubsystemActive(CVantrelRPC* session);
-    // Whether the new system object uses secure sockets: only "Secure Sockets Layer" 1.
-    void ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber);
+    void ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber)
+    {
+        CHostSignon::ConfigureSSL(system, systemObject, connectionNumber);
+    }
     // TRUE while the connections that follow a component window's opening are precreated.
     virtual BOOL IsOpeningComponentView();
 
@@ -190,21 +197,44 @@ public:
     HANDLE m_hLogFlushThread = nullptr;
     HANDLE m_hStatusPulseThread = nullptr;
 
-    // The connection list's health tasks (HealthTasks.cpp; its task worker, nothing shown):
-    // -1 for "Failed", 0 for "Done", the outcome appended to the result; the status tag
-    // goes with the connection check's progress, the second tag is not used. The cache
-    // battery checks of one host run one at a time.
-    int CheckAllPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second);
-    int CheckZGToolsVersion(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second);
-    int CheckCacheBattery(CString system, CString* result, BOOL fullReport, ULONGLONG statusTag, ULONGLONG second);
-    int CheckZGToolsPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second);
-    int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override;
-    int CheckToolsVersion(const CString& system, CString& result, ULONGLONG taskId) override;
-    int CheckCacheBattery(const CString& system, CString& result, ULONGLONG taskId, BOOL variant) override;
-    int CheckToolsPTFs(const CString& system, CString& result, ULONGLONG taskId) override;
-    // The health tasks' common opening: null with rc -1 when the window or the connection
-    // is gone, null with rc 0 without a session, else the session with the system named.
-    CVantrelRPC* OpenHealthTask(const CString& system, CString* result, int statusTag, int& rc);
+    // The host checks (CHostChecks): the connection list's health tasks, the collectors'
+    // authorities, the fixes, the server libraries and builds, the release stamps.
+    int CheckAllPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second)
+    {
+        return m_HostChecks.CheckAllPTFs(system, result, statusTag, second);
+    }
+    int CheckZGToolsVersion(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second)
+    {
+        return m_HostChecks.CheckZGToolsVersion(system, result, statusTag, second);
+    }
+    int CheckCacheBattery(CString system, CString* result, BOOL fullReport, ULONGLONG statusTag, ULONGLONG second)
+    {
+        return m_HostChecks.CheckCacheBattery(system, result, fullReport, statusTag, second);
+    }
+    int CheckZGToolsPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG second)
+    {
+        return m_HostChecks.CheckZGToolsPTFs(system, result, statusTag, second);
+    }
+    int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override
+    {
+        return m_HostChecks.CheckAllPTFs(system, &result, taskId, 0);
+    }
+    int CheckToolsVersion(const CString& system, CString& result, ULONGLONG taskId) override
+    {
+        return m_HostChecks.CheckZGToolsVersion(system, &result, taskId, 0);
+    }
+    int CheckCacheBattery(const CString& system, CString& result, ULONGLONG taskId, BOOL variant) override
+    {
+        return m_HostChecks.CheckCacheBattery(system, &result, variant, taskId, 0);
+    }
+    int CheckToolsPTFs(const CString& system, CString& result, ULONGLONG taskId) override
+    {
+        return m_HostChecks.CheckZGToolsPTFs(system, &result, taskId, 0);
+    }
+    CVantrelRPC* OpenHealthTask(const CString& system, CString* result, int statusTag, int& rc)
+    {
+        return m_HostChecks.OpenHealthTask(system, result, statusTag, rc);
+    }
 
     // Small services (VantrelAppWndServices.cpp).
     BOOL ChangePassword(const CString& system, const CString& user) override;
@@ -217,22 +247,26 @@ public:
     // The client download worker (its parameter the build number), which the host checks register.
     static void SetClientDownloadProc(AFX_THREADPROC procedure);
 
-    // Whether the session's user may run the disk (QX), job-wait (VK) or trace (GV)
-    // collector; FALSE after the error dialog (user-interface thread), or at once without a session.
-    BOOL CheckQXAuthorities(CVantrelRPC* session);
-    BOOL CheckVKAuthorities(CVantrelRPC* session);
-    BOOL CheckGVAuthorities(CVantrelRPC* session);
-    // The component's fixes against the host (quiet: nothing shown, any thread): TRUE when
-    // the caller may go on; the result holds the missing fixes, "ERROR" or why nothing was checked.
-    BOOL CheckPTFs(CVantrelRPC* session, int type, CString* result, BOOL quiet, CString listName);
-    BOOL CheckCollectionPTFs(CVantrelRPC* session);
-    // TRUE when the job-wait or trace collector's server library is installed; the status
-    // says "Available" or why not.
-    BOOL CheckVKServerLibrary(const CString& system, const CString& user, CString* status, CString* second);
-    BOOL CheckGVServerLibrary(const CString& system, const CString& user, CString* status, CString* second);
-    // The server code of the part (0 trace, 1 job-wait, else base; 11 names the library) is
-    // at the required build and the host's release; else FALSE with the message.
-    BOOL CheckServerBuild(const CString& system, int kind, CString& message);
+    BOOL CheckQXAuthorities(CVantrelRPC* session) { return m_HostChecks.CheckQXAuthorities(session); }
+    BOOL CheckVKAuthorities(CVantrelRPC* session) { return m_HostChecks.CheckVKAuthorities(session); }
+    BOOL CheckGVAuthorities(CVantrelRPC* session) { return m_HostChecks.CheckGVAuthorities(session); }
+    BOOL CheckPTFs(CVantrelRPC* session, int type, CString* result, BOOL quiet, CString listName)
+    {
+        return m_HostChecks.CheckPTFs(session, type, result, quiet, listName);
+    }
+    BOOL CheckCollectionPTFs(CVantrelRPC* session) { return m_HostChecks.CheckCollectionPTFs(session); }
+    BOOL CheckVKServerLibrary(const CString& system, const CString& user, CString* status, CString* second)
+    {
+        return m_HostChecks.CheckVKServerLibrary(system, user, status, second);
+    }
+    BOOL CheckGVServerLibrary(const CString& system, const CString& user, CString* status, CString* second)
+    {
+        return m_HostChecks.CheckGVServerLibrary(system, user, status, second);
+    }
+    BOOL CheckServerBuild(const CString& system, int kind, CString& message)
+    {
+        return m_HostChecks.CheckServerBuild(system, kind, message);
+    }
 
     // Runs the statements of the text (split at ";" in code) on the connection under its
     // lock; FALSE without a connection, when the last statement failed or the link was lost
@@ -245,9 +279,10 @@ public:
                              BOOL partition = FALSE);
     int CheckTransferMethod(const CString& system, int method, CString& report, BOOL quiet = FALSE,
                             BOOL partition = FALSE);
-    // Rewrites the release in the server libraries' QZKMVRM to the host's: 1 changed, 0
-    // nothing to change, -1 no connection or a change failed. Any thread.
-    int SyncServerVRMDataAreas(const CString& system, CString& report);
+    int SyncServerVRMDataAreas(const CString& system, CString& report)
+    {
+        return m_HostChecks.SyncServerVRMDataAreas(system, report);
+    }
 
     // Pings the system once for its address and stores it as its "IP Address" (own: the
     // program's own connection key); TRUE with a report line when one was found.
@@ -548,28 +583,24 @@ public:
     CFramePanePair m_SpooledFilesPane;
 
 private:
-    enum class PostSignon
+    static void ReadSignon(const ConnectionInfo& info, CString& user, CString& password)
     {
-        Ok,
-        VerifyFailed,
-        StatusFailed,
-    };
-    // The record's user and password, under the records' lock.
-    static void ReadSignon(const ConnectionInfo& info, CString& user, CString& password);
-    static void WriteSignon(ConnectionInfo& info, const CString& user, const CString& password);
-    // The record keeps the handle of its last sign-on worker; the one it held is closed.
-    static void KeepSignonThread(ConnectionInfo& info, HANDLE thread);
+        CHostSignon::ReadSignon(info, user, password);
+    }
+    static void WriteSignon(ConnectionInfo& info, const CString& user, const CString& password)
+    {
+        CHostSignon::WriteSignon(info, user, password);
+    }
+    static void KeepSignonThread(ConnectionInfo& info, HANDLE thread) { CHostSignon::KeepSignonThread(info, thread); }
     void ShowErrorDialog(const CString& system, const CString& message, const CString& details);
-    PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
     void ShowText(const CString& text);
-    // collector 0 QX, 1 VK, 2 GV.
-    BOOL CheckCollectorAuthorities(CVantrelRPC* session, int collector);
-    BOOL CheckServerLibrary(const CString& system, int type, CString* status);
     // The system's remote command session (thread 0) on the signed-on system object,
     // connected; FALSE when none could be had.
     virtual BOOL OpenRemoteCommandSession(const CString& system, const CString& userId, const CString& password,
                                           FKLHANDLE systemObject);
 
+    CHostSignon m_HostSignon{*this};
+    CHostChecks m_HostChecks{*this};
     // Set by Display: the window's creation opens no connection list.
     int m_iStartupOption = 0;
     RememberedWindow m_RCStatusFrame;

@@ -1,6 +1,9 @@
-// The connection list's health tasks on a host: the PTF report of every component, the
-// support tools' version and fix lists, and the cache battery report. They run on the
-// list's task worker, show nothing and append their outcome to the task's result.
+// The host checks' health tasks (CHostChecks) of the connection list: the PTF report of
+// every component, the support tools' version and fix lists, and the cache battery
+// report. They run on the list's task worker, show nothing and append their outcome to
+// the task's result.
+#include "HostChecks.h"
+
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
@@ -101,15 +104,15 @@ int HealthPTFRelease(CVantrelRPC* session, CString* result, CString& release)
 }
 } // namespace
 
-CVantrelRPC* CVantrelAppWnd::OpenHealthTask(const CString& system, CString* result, int statusTag, int& rc)
+CVantrelRPC* CHostChecks::OpenHealthTask(const CString& system, CString* result, int statusTag, int& rc)
 {
     rc = -1;
-    const HWND window = GetWindowHandle();
+    const HWND window = m_window.GetWindowHandle();
     if (!::IsWindow(window) || !result)
         return nullptr;
     CString user;
     CString password;
-    if (!IsConnectionAvailable(window, window, system, user, password, TRUE, TRUE, statusTag))
+    if (!m_window.IsConnectionAvailable(window, window, system, user, password, TRUE, TRUE, statusTag))
         return nullptr;
     rc = 0;
     CString error;
@@ -124,7 +127,7 @@ CVantrelRPC* CVantrelAppWnd::OpenHealthTask(const CString& system, CString* resu
     return session;
 }
 
-int CVantrelAppWnd::CheckAllPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
+int CHostChecks::CheckAllPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
 {
     int rc = -1;
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
@@ -169,7 +172,7 @@ int CVantrelAppWnd::CheckAllPTFs(CString system, CString* result, ULONGLONG stat
     return 0;
 }
 
-int CVantrelAppWnd::CheckZGToolsPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
+int CHostChecks::CheckZGToolsPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
 {
     int rc = -1;
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
@@ -205,7 +208,7 @@ int CVantrelAppWnd::CheckZGToolsPTFs(CString system, CString* result, ULONGLONG 
     return 0;
 }
 
-int CVantrelAppWnd::CheckZGToolsVersion(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
+int CHostChecks::CheckZGToolsVersion(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
 {
     int rc = -1;
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
@@ -235,8 +238,8 @@ int CVantrelAppWnd::CheckZGToolsVersion(CString system, CString* result, ULONGLO
     return 0;
 }
 
-int CVantrelAppWnd::CheckCacheBattery(CString system, CString* result, BOOL fullReport, ULONGLONG statusTag,
-                                      ULONGLONG /*second*/)
+int CHostChecks::CheckCacheBattery(CString system, CString* result, BOOL fullReport, ULONGLONG statusTag,
+                                   ULONGLONG /*second*/)
 {
     int rc = -1;
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
@@ -297,24 +300,4 @@ int CVantrelAppWnd::CheckCacheBattery(CString system, CString* result, BOOL full
     else if (macro > header)
         *result += report.Mid(header, macro - header);
     return 0;
-}
-
-int CVantrelAppWnd::CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId)
-{
-    return CheckAllPTFs(system, &result, taskId, 0);
-}
-
-int CVantrelAppWnd::CheckToolsVersion(const CString& system, CString& result, ULONGLONG taskId)
-{
-    return CheckZGToolsVersion(system, &result, taskId, 0);
-}
-
-int CVantrelAppWnd::CheckCacheBattery(const CString& system, CString& result, ULONGLONG taskId, BOOL variant)
-{
-    return CheckCacheBattery(system, &result, variant, taskId, 0);
-}
-
-int CVantrelAppWnd::CheckToolsPTFs(const CString& system, CString& result, ULONGLONG taskId)
-{
-    return CheckZGToolsPTFs(system, &result, taskId, 0);
 }

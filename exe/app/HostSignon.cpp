@@ -1,0 +1,524 @@
+#include "HostSignon.h"
+
+#include "AppLog.h"
+#include "CWnd.h"
+#include "ClientAccessInstall.h"
+#include "Clock.h"
+#include "Globals.h"
+#include "HostNames.h"
+#include "KernelObjects.h"
+#include "MainFrameLink.h"
+#include "SignonPrompt.h"
+#include "SyncObjects.h"
+#include "SystemCache.h"
+#include "TimedTryLock.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
+#include "WaitCursorScope.h"
+#include "WinApp.h"
+#include "Workstation.h"
+#include "ZebrunHelper.h"
+#include "fklco.h"
+#include "fklsv.h"
+
+#include <map>
+
+namespace
+{
+constexpr const char* kFunction = "CVantrelAppWnd::CreateNewConnection";
+constexpr DWORD kSignonModeWindowsUser = 0;
+constexpr DWORD kSignonModeSpecificUser = 1;
+constexpr DWORD kSignonModePrompt = 2;
+constexpr DWORD kSignonModeWindowsUserToo = 3;
+
+// Program-wide: every main window object shares the records and CCSIDs.
+CCriticalSection g_recordLock;
+std::map<CString, ConnectionInfoPtr> g_records;
+CCriticalSection g_ccsidLock;
+std::map<CString, int> g_ccsids;
+
+CString Lower(CString text)
+{
+    text.MakeLower();
+    return text;
+}
+
+void Log(const CString& text, int level = LOG_INFO)
+{
+    VANTREL_LOG(text, level, kFunction);
+}
+
+// The dialog-loop return codes that let the user try again, with their texts.
+const char* RetryText(UINT rc)
+{
+    static const std::map<UINT, const char*> texts = {
+        {FKL_UNKNOWN_USERID, ": FKL_UNKNOWN_USERID"},
+        {FKL_WRONG_PASSWORD, ": WRONG_PASSWORD"},
+        {FKL_INVALID_PASSWORD, ": FKL_INVALID_PASSWORD"},
+        {FKL_USER_PROFILE_DISABLED, ": FKL_USER_PROFILE_DISABLED"},
+        {FKL_INVALID_USERID, ": FKL_INVALID_USERID"},
+        {FKL_PW_TOO_LONG, ": FKL_PW_TOO_LONG"},
+        {FKL_PW_TOO_SHORT, ": FKL_PW_TOO_SHORT"},
+        {FKL_PW_REPEAT_CHARACTER, ": FKL_PW_REPEAT_CHARACTER"},
+        {FKL_PW_ADJACENT_DIGITS, ": FKL_PW_ADJACENT_DIGITS"},
+        {FKL_PW_CONSECUTIVE_CHARS, ": FKL_PW_CONSECUTIVE_CHARS"},
+        {FKL_PW_PREVIOUSLY_USED, ": FKL_PW_PREVIOUSLY_USED"},
+        {FKL_PW_DISALLOWED_CHAR, ": FKL_PW_DISALLOWED_CHAR"},
+        {FKL_PW_NEED_NUMERIC, ": FKL_PW_NEED_NUMERIC"},
+        {FKL_PW_MATCHES_OLD, ": FKL_PW_MATCHES_OLD"},
+        {FKL_PW_NOT_ALLOWED, ": FKL_PW_NOT_ALLOWED"},
+        {FKL_PW_CONTAINS_USERID, ": FKL_PW_CONTAINS_USERID"},
+        {FKL_PW_LAST_INVALID_PWD, ": FKL_PW_LAST_INVALID_PWD"},
+        {FKL_PW_STAR_NONE, ": FKL_PW_STAR_NONE"},
+        {FKL_PW_QPWDVLDPGM, ": FKL_PW_QPWDVLDPGM"},
+        {FKL_PW_CHG_NOT_ALLOWED, ": FKL_PW_CHG_NOT_ALLOWED"},
+        {FKL_PW_VALUE_NOT_VALID, ": FKL_PW_VALUE_NOT_VALID"},
+    };
+    const auto found = texts.find(rc);
+    return found == texts.end() ? nullptr : found->second;
+}
+
+void EraseRecord(const CString& lowerSystem)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    g_records.erase(lowerSystem);
+}
+
+// Releases the system object and the error handle of a sign-on unless it succeeded.
+struct SignonHandles
+{
+    FKLHANDLE system = 0;
+    FKLHANDLE messages = 0;
+    bool keepSystem = false;
+    ~SignonHandles()
+    {
+        if (system && !keepSystem)
+            fklCO_DeleteSystem(system);
+        if (messages)
+            fklSV_DeleteErrHandle(messages);
+    }
+};
+} // namespace
+
+HWND CHostSignon::GetWindowHandle() const
+{
+    return m_frame.GetWindowHandle();
+}
+
+void CHostSignon::ShowMessageBarText(const CString& text, HWND window, int kind)
+{
+    m_frame.ShowMessageBarText(text, window, kind);
+}
+
+ConnectionInfoPtr CHostSignon::GetConnectionInfo(const CString& system)
+{
+    const CString name = Lower(system);
+    CSingleLock lock(&g_recordLock, TRUE);
+    const auto found = g_records.find(name);
+    if (found != g_records.end())
+        return found->second;
+    auto record = std::make_shared<ConnectionInfo>();
+    if (name.Find("local_vantrel") < 0 && name.Find("default_vantrel") < 0)
+    {
+        record->m_strASPGroup = GetSystemASPGroup(system);
+        record->m_strRDBName = GetSystemRDBName(system);
+        record->m_strType = CVantrelPreferences::GetConnectionString(system, "Type", TRUE);
+        record->m_strSSHKeyFile = CVantrelPreferences::GetConnectionString(system, "SSHKeyFile", TRUE);
+        record->m_bIsHalvos = record->m_strType.IsEmpty() || record->m_strType == "Halvos" ? 1 : 0;
+    }
+    else
+        record->m_bIsHalvos = 0;
+    g_records[name] = record;
+    return record;
+}
+
+void CHostSignon::ReadSignon(const ConnectionInfo& info, CString& user, CString& password)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    user = info.m_strUserID;
+    password = info.m_strPassword;
+}
+
+void CHostSignon::WriteSignon(ConnectionInfo& info, const CString& user, const CString& password)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    info.m_strUserID = user;
+    info.m_strPassword = password;
+}
+
+void CHostSignon::KeepSignonThread(ConnectionInfo& info, HANDLE thread)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    if (info.m_hSignonThread)
+        CloseHandle(info.m_hSignonThread);
+    info.m_hSignonThread = thread;
+}
+
+void CHostSignon::StoreSignon(const CString& system, const CString& user, const CString& password)
+{
+    WriteSignon(*GetConnectionInfo(system), user, password);
+}
+
+void CHostSignon::RemoveConnectionInfo(const CString& system)
+{
+    bool halvos = false;
+    {
+        CSingleLock lock(&g_recordLock, TRUE);
+        const auto found = g_records.find(Lower(system));
+        if (found != g_records.end())
+        {
+            halvos = found->second->m_bIsHalvos != 0;
+            if (found->second->m_hSignonThread)
+            {
+                CloseHandle(found->second->m_hSignonThread);
+                found->second->m_hSignonThread = nullptr;
+            }
+            g_records.erase(found);
+        }
+    }
+    EndSystemSessions(system, halvos);
+}
+
+std::vector<CString> CHostSignon::GetRecordSystems()
+{
+    std::vector<CString> names;
+    CSingleLock lock(&g_recordLock, TRUE);
+    for (const auto& [name, record] : g_records)
+        names.push_back(name);
+    return names;
+}
+
+void CHostSignon::RemoveAllConnectionInfo()
+{
+    std::vector<CString> names;
+    {
+        CSingleLock lock(&g_recordLock, TRUE);
+        for (const auto& [name, record] : g_records)
+            names.push_back(name);
+    }
+    for (const CString& name : names)
+        RemoveConnectionInfo(name);
+    CSingleLock lock(&g_ccsidLock, TRUE);
+    g_ccsids.clear();
+}
+
+int CHostSignon::GetCCSID(const CString& system)
+{
+    CTimedTryLock lock(&g_ccsidLock, 500, 100, "CVantrelAppWnd::GetCCSID");
+    if (!lock.m_bLocked)
+        return 0;
+    const auto found = g_ccsids.find(Lower(system));
+    return found == g_ccsids.end() ? 0 : found->second;
+}
+
+void CHostSignon::SetCCSID(const CString& system, int ccsid)
+{
+    CSingleLock lock(&g_ccsidLock, TRUE);
+    g_ccsids[Lower(system)] = ccsid == 0 ? 37 : ccsid;
+}
+
+CHostSignon::PostSignon CHostSignon::CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix,
+                                                         CString& user)
+{
+    char reported[50] = {};
+    ULONG length = sizeof reported;
+    const UINT rcUser = fklCO_GetUserIDEx(system, reported, &length);
+    if (rcUser == FKL_OK)
+        user = reported;
+    Log(prefix + CString::Formatted("fklCO_GetUserIDEx() RC = %u", rcUser));
+    ULONG conversations = 0;
+    const UINT status = fklCO_GetActiveConversationCount(system, &conversations);
+    if (status != FKL_OK)
+        return PostSignon::StatusFailed;
+    if (CVantrelPreferences::GetInt("VerifyConnections", 0) != 1 || conversations != 0)
+        return PostSignon::Ok;
+    const std::pair<UINT, const char*> services[] = {
+        {FKLCO_SERVICE_DATABASE, "fklCO_Verify FKLCO_SERVICE_DATABASE failed"},
+        {FKLCO_SERVICE_ODBC, "fklCO_Verify FKLCO_SERVICE_ODBC failed"},
+        {FKLCO_SERVICE_REMOTECMD, "fklCO_Verify FKLCO_SERVICE_REMOTECMD failed"},
+    };
+    for (const auto& [service, failure] : services)
+    {
+        if (fklCO_Verify(system, service, messages) != FKL_OK)
+        {
+            ShowMessageBarText(prefix + failure, nullptr, 0);
+            return PostSignon::VerifyFailed;
+        }
+    }
+    return PostSignon::Ok;
+}
+
+BOOL CHostSignon::CreateNewConnection(SignonParms* parms)
+{
+    if (!IsNewClientAccessInstalled())
+    {
+        Log("CVantrelAppWnd::CreateNewConnection failed - FRK not installed", LOG_ERROR);
+        return FALSE;
+    }
+    if (g_bAppShuttingDown)
+    {
+        Log("CVantrelAppWnd::CreateNewConnection failed - shutting down", LOG_ERROR);
+        return FALSE;
+    }
+    if (!parms)
+    {
+        Log("CVantrelAppWnd::CreateNewConnection failed - pParms is NULL", LOG_ERROR);
+        return FALSE;
+    }
+    if (!IsWindow(GetWindowHandle()))
+    {
+        Log("CVantrelAppWnd::CreateNewConnection failed - invalid Main Window", LOG_ERROR);
+        return FALSE;
+    }
+    if (!parms->m_hWndOwner || !IsWindow(parms->m_hWndOwner))
+    {
+        Log("CVantrelAppWnd::CreateNewConnection failed - invalid Main Window HWND", LOG_ERROR);
+        return FALSE;
+    }
+
+    const CString system = parms->m_strSystem;
+    CString user = parms->m_strUserID;
+    CString password = parms->m_strPassword;
+    CString prefix = system;
+    if (parms->m_iConnectionNumber >= 1 && parms->m_iConnectionNumber <= 9999)
+        prefix += CString::Formatted(" (%d)", parms->m_iConnectionNumber);
+    prefix += " - ";
+    ShowMessageBarText(prefix + "Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
+                                "minute to reestablish connection.",
+                       nullptr, 2);
+    if (!CSystemCache::IsHalvosSystem(system))
+    {
+        ShowMessageBarText(prefix + "Can't connect.  System is not in Halvos Connections view", nullptr, 0);
+        return FALSE;
+    }
+
+    const DWORD started = GetTickCount();
+    const CString lowerSystem = Lower(system);
+    Log(prefix + "CVantrelAppWnd::CreateNewConnection(" + system + ", " + user + ")");
+
+    SignonHandles handles;
+    UINT rc = fklCO_CreateSystem(lowerSystem.GetString(), &handles.system);
+    Log(prefix + "fklCO_CreateSystem(" + system + CString::Formatted(") RC = %u", rc));
+    ConfigureSSL(lowerSystem, handles.system, parms->m_iConnectionNumber);
+    rc = fklCO_SetPromptMode(handles.system, FKLCO_PROMPT_NEVER);
+    Log(prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
+
+    const ConnectionInfoPtr info = GetConnectionInfo(system);
+    fklSV_CreateErrHandle(&handles.messages);
+    const CString configuredUser = CVantrelPreferences::GetConnectionString(system, "User ID", FALSE);
+    const DWORD mode = CVantrelPreferences::GetConnectionDWORD(system, "Signon Mode", FALSE);
+    if (mode == kSignonModeWindowsUser || mode == kSignonModeWindowsUserToo)
+        user = GetWindowsUserName();
+    else if (mode == kSignonModeSpecificUser && user.IsEmpty())
+        user = configuredUser;
+
+    CString rememberedUser;
+    {
+        CSingleLock lock(&g_recordLock, TRUE);
+        if (info->m_bCanceled)
+        {
+            lock.Unlock();
+            ShowMessageBarText(prefix + "Can't connect (canceled)", nullptr, 0);
+            return FALSE;
+        }
+        rememberedUser = info->m_strUserID;
+    }
+
+    const auto setUser = [&](const CString& id)
+    {
+        const UINT result = fklCO_SetUserIDEx(handles.system, id.GetString());
+        Log(prefix + "fklCO_SetUserIDEx(" + id + CString::Formatted(") RC = %u", result));
+    };
+    const auto setPassword = [&](const CString& secret)
+    {
+        const UINT result = fklCO_SetPassword(handles.system, secret.GetString());
+        Log(prefix + CString::Formatted("fklCO_SetPassword() RC = %u", result));
+        return result;
+    };
+    const auto forgetPassword = [&]
+    {
+        password.Empty();
+        CSingleLock lock(&g_recordLock, TRUE);
+        info->m_strPassword.Empty();
+    };
+
+    bool success = false;
+    bool clearSaved = false;
+    bool attempted = false;
+    if (!rememberedUser.IsEmpty())
+    {
+        user = rememberedUser;
+        setUser(user);
+        if (mode == kSignonModePrompt)
+            password.Empty();
+        {
+            CSingleLock lock(&g_recordLock, TRUE);
+            if (info->m_strPassword.IsEmpty())
+                info->m_strPassword = password;
+            password = info->m_strPassword;
+        }
+        setPassword(password);
+        rc = fklCO_SetValidateMode(handles.system, FKLCO_VALIDATE_ALWAYS);
+        Log(prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
+        if (user.IsEmpty() || password.IsEmpty())
+        {
+            Log(prefix + "fklCO_Signon NOT CALLed user/pwd not set!", LOG_ERROR);
+            forgetPassword();
+            clearSaved = true;
+        }
+        else
+        {
+            Log(prefix + "Calling fklCO_Signon()...");
+            rc = fklCO_Signon(handles.system, handles.messages);
+            attempted = true;
+            Log(prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+            if (rc != FKL_OK)
+            {
+                forgetPassword();
+                clearSaved = true;
+            }
+            else
+            {
+                const PostSignon check = CheckSignedOnSystem(handles.system, handles.messages, prefix, user);
+                if (check == PostSignon::VerifyFailed)
+                    return FALSE;
+                success = check == PostSignon::Ok;
+            }
+        }
+    }
+    else if (!user.IsEmpty() && !password.IsEmpty())
+    {
+        setUser(user);
+        success = setPassword(password) == FKL_OK;
+    }
+
+    if (!success)
+    {
+        ISignonPrompt* const promptDialog = GetSignonPrompt();
+        if (!promptDialog)
+        {
+            Log(prefix + "no sign-on dialog is registered", LOG_ERROR);
+            return FALSE;
+        }
+        SignonPrompt prompt;
+        prompt.m_strSystem = lowerSystem;
+        prompt.m_strUserID = CString(user).Trim();
+        prompt.m_hWndOwner = GetWindowHandle();
+        if (!password.IsEmpty())
+            prompt.m_strPassword = password;
+        if (mode == kSignonModePrompt || clearSaved)
+        {
+            promptDialog->ClearSavedSignon(prompt.m_strSystem, prompt.m_strUserID);
+            prompt.m_strPassword.Empty();
+            prompt.m_bIgnoreSaved = TRUE;
+        }
+        for (;;)
+        {
+            const bool useAsGiven = mode != kSignonModePrompt && !attempted && !prompt.m_strPassword.IsEmpty();
+            if (!useAsGiven && promptDialog->Run(prompt) != IDOK)
+            {
+                {
+                    CSingleLock lock(&g_recordLock, TRUE);
+                    info->m_bCanceled = 1;
+                }
+                ShowMessageBarText(prefix + "user canceled", nullptr, 0);
+                return FALSE;
+            }
+            if (attempted && prompt.m_strUserID.CompareNoCase("anonymous") == 0)
+            {
+                ShowMessageBarText(prefix + "No connection", nullptr, 0);
+                return FALSE;
+            }
+            user = prompt.m_strUserID;
+            password = prompt.m_strPassword;
+            if (password.IsEmpty())
+            {
+                ShowMessageBarText(prefix + "Password cannot be blank", nullptr, 0);
+                prompt.m_strError = "Password cannot be blank";
+                continue;
+            }
+            WaitCursorScope waitCursor;
+            setUser(user);
+            setPassword(password);
+            rc = fklCO_SetPromptMode(handles.system, FKLCO_PROMPT_NEVER);
+            Log(prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
+            rc = fklCO_SetValidateMode(handles.system, FKLCO_VALIDATE_ALWAYS);
+            Log(prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
+            Log(prefix + "calling fklCO_Signon");
+            rc = fklCO_Signon(handles.system, handles.messages);
+            attempted = true;
+            Log(prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+            if (rc == FKL_OK)
+            {
+                if (CheckSignedOnSystem(handles.system, handles.messages, prefix, user) == PostSignon::VerifyFailed)
+                    return FALSE;
+                break;
+            }
+            if (const char* text = RetryText(rc))
+            {
+                promptDialog->ClearSavedSignon(prompt.m_strSystem, user);
+                prompt.m_strPassword.Empty();
+                // A default sign-on file would answer again with the password just refused.
+                prompt.m_bIgnoreSaved = TRUE;
+                prompt.m_strError = CString("No connection") + text;
+                continue;
+            }
+            if (rc == FKL_PASSWORD_EXPIRED)
+            {
+                prompt.m_strPassword.Empty();
+                promptDialog->ClearSavedSignon(prompt.m_strSystem, user);
+                EraseRecord(lowerSystem);
+                ShowMessageBarText(prefix + "Your password has expired.", nullptr, 0);
+                return FALSE;
+            }
+            if (rc == FKL_COMMUNICATIONS_ERROR)
+            {
+                ShowMessageBarText(prefix + "No connection" + CString::Formatted(" rc=%u", rc), nullptr, 0);
+                return FALSE;
+            }
+            promptDialog->ClearSavedSignon(prompt.m_strSystem, user);
+            EraseRecord(lowerSystem);
+            ShowMessageBarText(prefix + "No connection" +
+                                   (rc == FKL_HOST_NOT_FOUND ? CString(": System name or IP address not found.")
+                                                             : CString::Formatted(" rc=%u", rc)),
+                               nullptr, 0);
+            return FALSE;
+        }
+    }
+
+    fklSV_DeleteErrHandle(handles.messages);
+    handles.messages = 0;
+    {
+        CSingleLock lock(&g_recordLock, TRUE);
+        info->m_strUserID = user;
+        info->m_strPassword = password;
+        info->m_hSystem = handles.system;
+        g_records[lowerSystem] = info;
+    }
+    handles.keepSystem = true;
+    Log(prefix + CString::Formatted("CVantrelAppWnd::CreateNewConnection took %u", GetTickCount() - started));
+    parms->m_hSystem = handles.system;
+    return TRUE;
+}
+
+void CHostSignon::EndSystemSessions(const CString& system, bool halvos)
+{
+    if (halvos)
+    {
+        // Only a session that exists is ended: none is signed on just to be closed.
+        CVantrelRPCMgr::Disconnect(system, 0, TRUE);
+        return;
+    }
+    CWnd* mainWindow = AfxGetMainWnd();
+    if (const std::unique_ptr<CZebrunHelper> helper =
+            CreateZebrunHelper(mainWindow ? mainWindow->GetSafeHwnd() : nullptr, system))
+        helper->CloseSSHConnection();
+}
+
+void CHostSignon::ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber)
+{
+    const UINT secure = CVantrelPreferences::GetConnectionDWORD(system, "Secure Sockets Layer", FALSE) == 1 ? 1 : 0;
+    const UINT rc = fklCO_UseSecureSockets(systemObject, secure);
+    VANTREL_LOG(system + CString::Formatted(" (%d) - fklCO_UseSecureSockets(%u) RC = %u", connectionNumber, secure, rc),
+                LOG_INFO, "CVantrelAppWnd::ConfigureSSL");
+}
