@@ -4,21 +4,6 @@
 
 namespace CommandStatusText
 {
-CString MaskPasswords(const CString& text)
-{
-    CString result = text;
-    for (;;)
-    {
-        CString upper = result;
-        upper.MakeUpper();
-        const int start = upper.Find("PWD(");
-        if (start < 0)
-            return result;
-        const int end = upper.Find(')', start);
-        result = end < 0 ? result.Left(start) : result.Left(start) + result.Mid(end + 1);
-    }
-}
-
 void SplitQualifiedJob(const CString& job, CString& name, CString& user, CString& number)
 {
     if (job.GetLength() != 26)

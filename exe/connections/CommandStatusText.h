@@ -1,6 +1,6 @@
 #pragma once
-// The texts the queues' status views show and read: commands without their password
-// parameters, the parts of a qualified job, the pieces of a typed list of systems or
+// The texts the queues' status views show and read (their commands' passwords masked by
+// MaskPasswords of TextHelpers.h): the parts of a qualified job, the pieces of a typed list of systems or
 // commands, and the paths and jobs that status texts name.
 #include "CString.h"
 
@@ -8,9 +8,6 @@
 
 namespace CommandStatusText
 {
-// The text with every "PWD(" parameter (any case) cut out up to its ")", or to the end
-// when none follows.
-CString MaskPasswords(const CString& text);
 // A 26-character job: name (1-10), user (11-20) and number (last 6), untrimmed; any other
 // text is the name, with user and number empty.
 void SplitQualifiedJob(const CString& job, CString& name, CString& user, CString& number);

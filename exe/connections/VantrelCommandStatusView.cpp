@@ -184,7 +184,7 @@ void CVantrelCommandStatusView::FillRows()
         list.SetItemText(index, kSystem, info.m_strSystem.GetString());
         list.SetItemText(index, kStatus, status.GetString());
         list.SetItemText(index, kJob, info.m_strJob.GetString());
-        list.SetItemText(index, kCommand, CommandStatusText::MaskPasswords(info.m_strCommand).GetString());
+        list.SetItemText(index, kCommand, MaskPasswords(info.m_strCommand).GetString());
     }
 }
 
@@ -381,7 +381,7 @@ void CVantrelCommandStatusView::OnShowHistoryLog()
                     const CommandInfo info = QueueAt(index);
                     text += info.m_strSystem + ", " + info.m_strJob + ", " + info.m_strSubmitted + ", " +
                             info.m_strCompleted + "\r\n";
-                    text += CommandStatusText::MaskPasswords(info.m_strCommand) + "\r\n";
+                    text += MaskPasswords(info.m_strCommand) + "\r\n";
                     text += info.m_strStatus + "\r\n\r\n";
                 }
                 WriteAndOpenInEditor(GetHistoryLogPath(), text);

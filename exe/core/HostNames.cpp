@@ -296,15 +296,3 @@ bool IsInternalWorkstation()
     const CString workstation = TrimmedUpper(GetPCName());
     return workstation.Left(prefix.GetLength()) == prefix;
 }
-
-CString RemovePasswordParameters(const CString& command)
-{
-    QString text = command.Q();
-    for (int at = text.indexOf(QLatin1String("PWD("), 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(QLatin1String("PWD("), at, Qt::CaseInsensitive))
-    {
-        const int close = text.indexOf(QLatin1Char(')'), at + 4);
-        text.remove(at, close < 0 ? text.size() - at : close - at + 1);
-    }
-    return CString(text);
-}

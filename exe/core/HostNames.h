@@ -18,10 +18,6 @@ bool IsUpperAlnumOrStar(const CString& text);
 
 // "QSYS/" + command when its name, before the first blank, has no library.
 CString QualifyCommandWithQSYS(const CString& command);
-// The command without its password parameters: each "PWD(" in any case up to and
-// including the next ")", or to the end when none follows; for texts that are shown,
-// logged, copied or written to history files.
-CString RemovePasswordParameters(const CString& command);
 // The value between " KEYWORD(" and its closing parenthesis, nested parentheses kept,
 // trimmed on the right; "" without the keyword. Parentheses and keywords inside quoted
 // values ('...' with '' for an apostrophe) do not count.

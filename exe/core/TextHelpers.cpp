@@ -45,12 +45,15 @@ CString MaskPasswords(CString text)
     if (!text.Q().contains(QLatin1String("PWD"), Qt::CaseInsensitive) &&
         !text.Q().contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive))
         return text;
-    // Connection-string values: PWD=secret; or PWD={secret;with;semicolons}
-    static const QRegularExpression keyword(QStringLiteral("(PWD\\s*=\\s*)(\\{[^}]*\\}|[^;]*)"),
+    // Sign-on keywords of connection strings: PWD=secret; PASSWORD=secret; or a braced
+    // value PWD={se;cr}}et} whose "}}" stands for one brace.
+    static const QRegularExpression keyword(QStringLiteral("((?:PWD|PASSWORD)\\s*=\\s*)(\\{(?:[^}]|\\}\\})*\\}|[^;]*)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    // CL parameters: PWD(secret) PASSWORD('secret') NEWPWD(x)
-    static const QRegularExpression parameter(QStringLiteral("((?:PWD|PASSWORD)\\s*\\()('(?:[^']|'')*'|[^)]*)"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    // CL parameters: PWD(secret) PASSWORD('secret') NEWPWD(x) CURPWD(x), to the end when
+    // unclosed; a command inside a string literal doubles its quotes: PASSWORD(''secret'').
+    static const QRegularExpression parameter(
+        QStringLiteral("((?:PWD|PASSWORD)\\s*\\()(''(?:[^']|'''')*''|'(?:[^']|'')*'|[^)]*)"),
+        QRegularExpression::CaseInsensitiveOption);
     QString masked = text.Q();
     masked.replace(keyword, QStringLiteral("\\1<password>"));
     masked.replace(parameter, QStringLiteral("\\1<password>"));

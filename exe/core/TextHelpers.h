@@ -13,8 +13,10 @@ CString FormatLocalTimestamp();
 CString FormatLocalTimestamp(const QDateTime& local);
 // First character upper-cased, the rest lower-cased; "" stays "".
 CString CapitalizeFirst(CString text);
-// Replaces the values of PWD=...; PWD(...) and PASSWORD(...) by "<password>", so that
-// no password reaches a log or a status text.
+// Replaces every password the program writes by "<password>", so that none reaches a log,
+// a status view, a copied text or a history file: the sign-on keywords of connection
+// strings (PWD=..., PASSWORD=..., braced values too) and the CL parameters PWD(...),
+// PASSWORD(...), NEWPWD(...) and CURPWD(...), quoted or not, to the end when unclosed.
 CString MaskPasswords(CString text);
 
 // Searching. A start of -1 means 0; -1 when not found.

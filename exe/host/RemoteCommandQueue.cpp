@@ -112,8 +112,7 @@ void CRemoteCommandQueue::AddCommand(const CString& system, const CString& comma
             return;
         }
     }
-    VANTREL_LOG("AddComand() " + system + " " + RemovePasswordParameters(command), LOG_RPCDG,
-                "CRemoteCommand::AddCommand");
+    VANTREL_LOG("AddComand() " + system + " " + MaskPasswords(command), LOG_RPCDG, "CRemoteCommand::AddCommand");
     m_records.Add(std::move(info), kAccessorLockMs, "CRemoteCommand::AddCommand");
 }
 

@@ -23,7 +23,7 @@ int CRemoteCommandQueue::RunFTPCommand(CommandInfo& info)
     CVantrelAppWndLink* appWnd = GetAppWnd();
     if (!appWnd)
         return -1;
-    VANTREL_LOG(info.m_strSystem + " - RunFTPCommand() " + RemovePasswordParameters(info.m_strCommand), LOG_FTPDG,
+    VANTREL_LOG(info.m_strSystem + " - RunFTPCommand() " + MaskPasswords(info.m_strCommand), LOG_FTPDG,
                 "CRemoteCommand::RunFTPCommand");
     ConnectionInfoPtr record = appWnd->GetConnectionInfo(info.m_strSystem);
     CString errorText;
@@ -67,8 +67,8 @@ std::unique_ptr<CZebrunHelper> MakeHelper(CommandInfo& info, BOOL settingsFlag, 
     if (!helper)
     {
         info.m_strErrorText = "Not available in this version.";
-        VANTREL_LOG(info.m_strSystem + " - " + RemovePasswordParameters(info.m_strCommand) + " - not available",
-                    LOG_RPCER, function);
+        VANTREL_LOG(info.m_strSystem + " - " + MaskPasswords(info.m_strCommand) + " - not available", LOG_RPCER,
+                    function);
         return nullptr;
     }
     helper->SetShowMode(1);

@@ -119,10 +119,11 @@ void LoadClientJobOptions()
 
 CString CVantrelDBConnectionMap::MaskConnectionString(const CString& connectionString, const CString& password)
 {
+    // The password as given goes first, whatever braces it holds; then every other form.
     CString masked = connectionString;
     if (!password.IsEmpty())
         masked.Replace(";PWD={" + password + "};", ";PWD=<password>;");
-    return masked;
+    return MaskPasswords(masked);
 }
 
 bool CVantrelDBConnectionMap::IsSystemValid(HWND, const CString& system)

@@ -276,19 +276,8 @@ protected:
 };
 } // namespace
 
-TEST(CommandStatusTextTest, PasswordsJobsAndTypedLists)
+TEST(CommandStatusTextTest, JobsAndTypedLists)
 {
-    struct Mask
-    {
-        const char* text;
-        const char* shown;
-    };
-    for (const Mask& c :
-         {Mask{"CHGUSRPRF USRPRF(A) PWD(SECRET) TEXT('x')", "CHGUSRPRF USRPRF(A)  TEXT('x')"},
-          Mask{"chgusrprf pwd(secret)", "chgusrprf "}, Mask{"CHGUSRPRF USRPRF(A) PWD(SECRET", "CHGUSRPRF USRPRF(A) "},
-          Mask{"X PWD(A) Y Pwd(B) Z", "X  Y  Z"}, Mask{"DSPLIB LIB(X)", "DSPLIB LIB(X)"}})
-        EXPECT_EQ(CommandStatusText::MaskPasswords(c.text), c.shown) << c.text;
-
     CString name;
     CString user;
     CString number;
@@ -363,7 +352,7 @@ TEST_F(CommandStatusViewTest, RowsShowTheRecordsWithoutPasswordsAndSplitTheirJob
     CVantrelRCStatusListView* view = Commands();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetListCtrl().GetItemCount(), 2);
-    EXPECT_EQ(Cell(view, 0, CVantrelCommandStatusView::kCommand), "CHGUSRPRF USRPRF(X)  TEXT('a')");
+    EXPECT_EQ(Cell(view, 0, CVantrelCommandStatusView::kCommand), "CHGUSRPRF USRPRF(X) PWD(<password>) TEXT('a')");
     EXPECT_EQ(Cell(view, 0, CVantrelCommandStatusView::kStatus), "Waiting");
     const CString system = Record(1).m_strSystem;
     EXPECT_EQ(system.CompareNoCase(System()), 0);
@@ -384,6 +373,28 @@ TEST_F(CommandStatusViewTest, RowsShowTheRecordsWithoutPasswordsAndSplitTheirJob
     Choose(view, 1, ID_QUEUE_ACTIVE_JOBS);
     ASSERT_EQ(App()->m_vecJobs.size(), 1u);
     EXPECT_EQ(App()->m_vecJobs[0], "QZRCSRVS  |quser     |004711|*ACTIVE|" + system);
+}
+
+// Both views show every form of a password masked: the command view's CL parameters and
+// the statement view's connection keywords.
+TEST_F(CommandStatusViewTest, EveryPasswordFormIsMaskedInBothViews)
+{
+    CRemoteCommand::AddCommand(System(), "CHGUSRPRF USRPRF(X) PASSWORD('x') TEXT('a')", "Completed successfully");
+    CRemoteCommand::AddCommand(System(), "CHGPWD CURPWD(old1) NEWPWD(new2)", "Completed successfully");
+    CVantrelRCStatusListView* commands = Commands();
+    ASSERT_NE(commands, nullptr);
+    ASSERT_EQ(commands->GetListCtrl().GetItemCount(), 2);
+    EXPECT_EQ(Cell(commands, 0, CVantrelCommandStatusView::kCommand),
+              "CHGUSRPRF USRPRF(X) PASSWORD(<password>) TEXT('a')");
+    EXPECT_EQ(Cell(commands, 1, CVantrelCommandStatusView::kCommand), "CHGPWD CURPWD(<password>) NEWPWD(<password>)");
+
+    CRemoteDBCommand::AddCommand(System(), "CALL QSYS/QCMDEXC('CHGUSRPRF USRPRF(X) PASSWORD(''y'')')",
+                                 "Completed successfully", 0, FALSE);
+    CVantrelDBCommandView* statements = Statements();
+    ASSERT_NE(statements, nullptr);
+    ASSERT_GE(statements->GetListCtrl().GetItemCount(), 1);
+    EXPECT_EQ(Cell(statements, 0, CVantrelCommandStatusView::kCommand),
+              "CALL QSYS/QCMDEXC('CHGUSRPRF USRPRF(X) PASSWORD(<password>)')");
 }
 
 TEST_F(CommandStatusViewTest, QueuedCommandsRunAndTheirRowsFollow)
@@ -636,7 +647,7 @@ TEST_F(CommandStatusViewTest, AddedLinesRerunsAndTheHistoryLogOfTheCommandView)
     ASSERT_TRUE(history.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(history.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("History log generated ")));
-    EXPECT_TRUE(text.contains(QStringLiteral("CHGUSRPRF USRPRF(X) \r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CHGUSRPRF USRPRF(X) PWD(<password>)\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("GET /a /b\r\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("SECRET")));
 

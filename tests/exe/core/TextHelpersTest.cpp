@@ -24,6 +24,32 @@ TEST(TextHelpers, SearchingFindsFirstFromStartAndLastWithOverlaps)
     EXPECT_EQ(ReverseFindString("abc", "x"), -1);
 }
 
+// Every form of a password the program writes, in logs, status views and history files.
+TEST(TextHelpers, EveryPasswordFormIsMasked)
+{
+    struct Mask
+    {
+        const char* text;
+        const char* shown;
+    };
+    for (const Mask& c : {
+             Mask{"CHGUSRPRF USRPRF(A) PWD(SECRET) TEXT('x')", "CHGUSRPRF USRPRF(A) PWD(<password>) TEXT('x')"},
+             Mask{"chgusrprf pwd(secret)", "chgusrprf pwd(<password>)"},
+             Mask{"CHGUSRPRF USRPRF(A) PWD(SECRET", "CHGUSRPRF USRPRF(A) PWD(<password>"},
+             Mask{"X PWD(A) Y Pwd(B) Z", "X PWD(<password>) Y Pwd(<password>) Z"},
+             Mask{"CHGUSRPRF USRPRF(A) PASSWORD('x')", "CHGUSRPRF USRPRF(A) PASSWORD(<password>)"},
+             Mask{"PASSWORD ('it''s)')", "PASSWORD (<password>)"},
+             Mask{"CALL QSYS/QCMDEXC('CHGUSRPRF USRPRF(A) PASSWORD(''a)b'')')",
+                  "CALL QSYS/QCMDEXC('CHGUSRPRF USRPRF(A) PASSWORD(<password>)')"},
+             Mask{"CHGPWD CURPWD(old) NEWPWD(new)", "CHGPWD CURPWD(<password>) NEWPWD(<password>)"},
+             Mask{"DSN=X;UID=QUSER;PWD=plain;SIGNON=1", "DSN=X;UID=QUSER;PWD=<password>;SIGNON=1"},
+             Mask{"UID=QUSER;PWD={se;cr}}et};SSL=0", "UID=QUSER;PWD=<password>;SSL=0"},
+             Mask{"uid=quser;password = hunter2", "uid=quser;password = <password>"},
+             Mask{"DSPLIB LIB(X)", "DSPLIB LIB(X)"},
+         })
+        EXPECT_EQ(MaskPasswords(c.text), c.shown) << c.text;
+}
+
 TEST(TextHelpers, CaseAndCharacterCleanUp)
 {
     CString padded("  mixed Case ");

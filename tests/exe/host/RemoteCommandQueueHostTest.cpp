@@ -234,7 +234,8 @@ TEST_F(RemoteCommandQueueTest, AFailedCommandShowsItsHostMessagesAndTheLogHidesP
     EXPECT_TRUE(records[2].m_strErrorText.Q().endsWith(QLatin1String("\r\n")));
 
     const QString log = LogText();
-    EXPECT_TRUE(log.contains(QLatin1String("AddComand() simhost CHGUSRPRF USRPRF(TESTUSER)  TEXT('mine')")))
+    EXPECT_TRUE(
+        log.contains(QLatin1String("AddComand() simhost CHGUSRPRF USRPRF(TESTUSER) pwd(<password>) TEXT('mine')")))
         << log.toStdString();
     EXPECT_FALSE(log.contains(QLatin1String("pwd(x)"), Qt::CaseInsensitive));
 }
@@ -357,19 +358,6 @@ TEST(RemoteCommandQueueTexts, ExpectedResultsOfTransfers)
         parms.m_iShowWindow = c.showWindow;
         EXPECT_EQ(CRemoteCommandQueue::MakeExpectedResult(c.command, parms), c.expected) << c.command;
     }
-}
-
-TEST(RemoteCommandQueueTexts, PasswordParametersAreRemoved)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"CHGUSRPRF USRPRF(A) PWD(secret) TEXT('x')", "CHGUSRPRF USRPRF(A)  TEXT('x')"},
-        {"CHGUSRPRF USRPRF(A) pwd(secret)", "CHGUSRPRF USRPRF(A) "},
-        {"CHGUSRPRF USRPRF(A) PWD(secret", "CHGUSRPRF USRPRF(A) "},
-        {"X PWD(a) NEWPWD(b) Y", "X  NEW Y"},
-        {"DSPLIB LIB(X)", "DSPLIB LIB(X)"},
-    };
-    for (const auto& [command, expected] : cases)
-        EXPECT_EQ(RemovePasswordParameters(command), expected) << command;
 }
 
 TEST(RemoteCommandQueueTexts, KeptLinesOfAPartitionCommandsOutput)
