@@ -236,6 +236,9 @@ private:
     void Highlight(int nID);
     void CreatePageButton(CButton*& pButton, const char* text, int nID, const CSize& size);
     BOOL HandleKey(MSG* pMsg);
+    // F5: the sheet refreshes the page; F10 resets a data manager without a connection first.
+    void OnRefreshKey();
+    void OnResetKey();
     BOOL WaitForPageInit(CAppPropertyPage* pPage);
 
     CVantrelCStatic* m_pMessageBar = nullptr;

@@ -16,6 +16,7 @@
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
+#include "PageKeys.h"
 #include "PropertySheetFrame.h"
 #include "SheetIds.h"
 #include "TextHelpers.h"
@@ -90,94 +91,45 @@ BOOL CAppPropertyPage::PreTranslateMessage(MSG* pMsg)
 
 BOOL CAppPropertyPage::HandleKey(MSG* pMsg)
 {
-    const UINT key = static_cast<UINT>(pMsg->wParam);
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     const bool control = (modifiers & Qt::ControlModifier) != 0;
-    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
-    CMainFrameLink* frame = GetMainFrame();
-    IPropertySheetFrame* sheetFrame = SheetFrameOf(frame);
-    CAppPropertySheet* sheet = GetPropertySheet();
-    if (pMsg->message == WM_KEYDOWN && (key == VK_ESCAPE || (control && (key == 'W' || key == VK_F4))))
-    {
-        CloseSheet();
-        return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && key == VK_RETURN)
-    {
-        CWnd* focus = CWnd::GetFocus();
-        if (focus && focus->GetWindowClassName().CompareNoCase("edit") == 0)
-            return (focus->GetStyle() & ES_MULTILINE) && (focus->GetStyle() & ES_WANTRETURN)
-                       ? FALSE
-                       : CPropertyPage::PreTranslateMessage(pMsg);
-        if (focus && (focus->SendMessage(WM_GETDLGCODE) & (DLGC_WANTALLKEYS | DLGC_WANTCHARS)))
-            return FALSE;
-    }
-    if (control && key == VK_TAB)
-    {
-        if (sheetFrame)
-            sheetFrame->GoToNextTab(shift ? TRUE : FALSE);
-        return TRUE;
-    }
-    if (control && key == 'A')
-    {
-        if (auto* edit = dynamic_cast<CEdit*>(CWnd::GetFocus()))
-        {
-            edit->SetSel(0, -1);
-            return TRUE;
-        }
-        return FALSE;
-    }
-    if (control && key == 'F')
-    {
-        ShowFindPane();
-        return TRUE;
-    }
-    switch (key)
-    {
-    case VK_F3:
-        if (sheetFrame)
-            sheetFrame->FindNext(shift ? TRUE : FALSE);
-        return TRUE;
-    case VK_F5:
-        if (sheet)
-            sheet->DoRefresh(this);
-        m_bUserRefresh = TRUE;
-        return TRUE;
-    case VK_F8:
-        RefreshList();
-        return TRUE;
-    case VK_F9:
-        OnViewFullList();
-        return TRUE;
-    case VK_F10:
-        if (CODBCDataManager* data = GetDataManager(); data && (!data->HasConnection() || data->IsCanceled()))
-            data->Reset();
-        if (sheet)
-            sheet->DoRefresh(this);
-        m_bUserRefresh = TRUE;
-        return TRUE;
-    case VK_F11:
-        if (frame)
-            frame->ShowFullScreen();
-        return TRUE;
-    case VK_F12:
-        if (sheetFrame)
-            sheetFrame->MergeGroups();
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+        if (const std::optional<BOOL> taken = PageReturnKey(pMsg, *this, true, true))
+            return *taken;
+    PageKeyFrames frames;
+    frames.frame = GetMainFrame();
+    frames.sheetFrame = SheetFrameOf(frames.frame);
+    frames.shift = (modifiers & Qt::ShiftModifier) != 0;
+    using Row = PageKeyRow<CAppPropertyPage>;
+    return RunPageKey(*this, *pMsg, control, frames,
+                      {Row{PageKey::Close, TRUE, &CAppPropertyPage::CloseSheet}, Row{PageKey::NextTab, TRUE, nullptr},
+                       Row{PageKey::SelectAll, TRUE, nullptr},
+                       Row{PageKey::Find, TRUE, &CAppPropertyPage::ShowFindPane}, Row{PageKey::FindNext, TRUE, nullptr},
+                       Row{PageKey::Refresh, TRUE, &CAppPropertyPage::OnRefreshKey},
+                       Row{PageKey::RefreshList, TRUE, &CAppPropertyPage::RefreshList},
+                       Row{PageKey::FullList, TRUE, &CAppPropertyPage::OnViewFullList},
+                       Row{PageKey::Reset, TRUE, &CAppPropertyPage::OnResetKey},
+                       Row{PageKey::FullScreen, TRUE, nullptr}, Row{PageKey::MergeGroups, TRUE, nullptr}});
+}
+
+void CAppPropertyPage::OnRefreshKey()
+{
+    if (CAppPropertySheet* sheet = GetPropertySheet())
+        sheet->DoRefresh(this);
+    m_bUserRefresh = TRUE;
+}
+
+void CAppPropertyPage::OnResetKey()
+{
+    if (CODBCDataManager* data = GetDataManager(); data && (!data->HasConnection() || data->IsCanceled()))
+        data->Reset();
+    OnRefreshKey();
 }
 
 BOOL CAppPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == TTN_SHOW)
-    {
-        CTipBalloon balloon;
-        ShowToolTipFor(static_cast<int>(header->idFrom), balloon);
+    if (ShowToolTipOnShow(lParam))
         return FALSE;
-    }
     return CPropertyPage::OnNotify(wParam, lParam, pResult);
 }
 

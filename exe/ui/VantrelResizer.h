@@ -133,6 +133,9 @@ public:
     // size is measured with the tip's font. FALSE when no balloon is set (owner gone,
     // a popup menu open, HideGUITips 1, the program closing).
     BOOL ShowToolTipFor(int nID, CTipBalloon& balloon);
+    // A notification that a control's tip is about to show (TTN_SHOW) fills its balloon;
+    // false for every other notification.
+    bool ShowToolTipOnShow(LPARAM lParam);
     void RemoveToolTip(int nID);
     CString GetToolTipText(int nID) const;
     // The caption the tip shows as its title: the control's own, or that of the control

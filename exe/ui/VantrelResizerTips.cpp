@@ -1,6 +1,7 @@
 // The resizer's per-control tooltips and the program font it lays out with.
 #include "CComboBox.h"
 #include "CMFCPopupMenu.h"
+#include "ControlMessages.h"
 #include "DrawingObjects.h"
 #include "ThreadHelpers.h"
 #include "UiIds.h"
@@ -31,6 +32,16 @@ int CVantrelResizer::AddResourceToolTip(int nID, UINT nStringId, int nOption)
     CString text;
     text.LoadString(nStringId);
     return AddToolTip(nID, text, nOption);
+}
+
+bool CVantrelResizer::ShowToolTipOnShow(LPARAM lParam)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (!header || header->code != TTN_SHOW)
+        return false;
+    CTipBalloon balloon;
+    ShowToolTipFor(static_cast<int>(header->idFrom), balloon);
+    return true;
 }
 
 BOOL CVantrelResizer::ShowToolTipFor(int nID, CTipBalloon& balloon)

@@ -186,6 +186,9 @@ protected:
 
 private:
     BOOL HandleKey(MSG* pMsg);
+    // F5: the page refreshes unless it is busy; F9: its first list fills the page or goes back.
+    void OnRefreshKey();
+    void OnFullListKey();
     void BuildChrome();
     // Focuses and repaints the control named by a message, outside painting.
     void ApplyErrorHighlight(int nCode);

@@ -21,6 +21,7 @@
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
+#include "PageKeys.h"
 #include "PropertySheetFrame.h"
 #include "ThreadHelpers.h"
 #include "Util.h"
@@ -34,8 +35,8 @@
 #include "VirtualListCtrl.h"
 #include "WindowRouting.h"
 #include "WindowUsable.h"
-#include "Workstation.h"
 #include "WizIds.h"
+#include "Workstation.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
@@ -299,93 +300,49 @@ BOOL CVantrelWizPage::PreTranslateMessage(MSG* pMsg)
 
 BOOL CVantrelWizPage::HandleKey(MSG* pMsg)
 {
-    const UINT key = static_cast<UINT>(pMsg->wParam);
     const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
     const bool control = (modifiers & Qt::ControlModifier) != 0;
-    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
-    CMainFrameLink* frame = GetMainFrame();
-    IPropertySheetFrame* sheetFrame = WizSheetFrameOf(frame);
-    if (key == VK_ESCAPE || (control && (key == 'W' || key == VK_F4)))
+    if (pMsg->wParam == VK_RETURN)
+        return PageReturnKey(pMsg, *this, false, false).value_or(FALSE);
+    PageKeyFrames frames;
+    frames.frame = GetMainFrame();
+    frames.sheetFrame = WizSheetFrameOf(frames.frame);
+    frames.shift = (modifiers & Qt::ShiftModifier) != 0;
+    // The frame's keys go on to the page's own handling; the page's own stop here.
+    using Row = PageKeyRow<CVantrelWizPage>;
+    return RunPageKey(
+        *this, *pMsg, control, frames,
+        {Row{PageKey::Close, TRUE, &CVantrelWizPage::CloseSheet}, Row{PageKey::NextTab, FALSE, nullptr},
+         Row{PageKey::SelectAll, FALSE, nullptr}, Row{PageKey::Find, FALSE, &CVantrelWizPage::ShowFindPane},
+         Row{PageKey::FindNext, FALSE, nullptr}, Row{PageKey::Refresh, TRUE, &CVantrelWizPage::OnRefreshKey},
+         Row{PageKey::RefreshList, TRUE, &CVantrelWizPage::RefreshList},
+         Row{PageKey::FullList, TRUE, &CVantrelWizPage::OnFullListKey}, Row{PageKey::FullScreen, TRUE, nullptr},
+         Row{PageKey::MergeGroups, TRUE, nullptr}});
+}
+
+void CVantrelWizPage::OnRefreshKey()
+{
+    if (IsBusy())
     {
-        CloseSheet();
-        return TRUE;
+        SetError(wiztext::kInterfaceInUse, 2, 0, 0, FALSE, TRUE);
+        VANTREL_LOG(wiztext::kInterfaceInUse, LOG_ERROR, "CVantrelWizPage::PreTranslateMessage");
+        return;
     }
-    if (key == VK_RETURN)
-    {
-        CWnd* focus = CWnd::GetFocus();
-        if (focus && focus->GetWindowClassName().Left(5).CompareNoCase("edit") == 0)
-        {
-            if (focus->GetStyle() & ES_WANTRETURN)
-                return FALSE;
-            return CPropertyPage::PreTranslateMessage(pMsg);
-        }
-        if (focus && (focus->SendMessage(WM_GETDLGCODE) & (DLGC_WANTALLKEYS | DLGC_WANTCHARS)))
-            return FALSE;
-        return FALSE;
-    }
-    if (control && key == VK_TAB)
-    {
-        if (sheetFrame)
-            sheetFrame->GoToNextTab(shift ? TRUE : FALSE);
-        return FALSE;
-    }
-    if (control && key == 'A')
-    {
-        if (auto* edit = dynamic_cast<CEdit*>(CWnd::GetFocus()))
-            edit->SetSel(0, -1);
-        return FALSE;
-    }
-    if (control && key == 'F')
-    {
-        ShowFindPane();
-        return FALSE;
-    }
-    switch (key)
-    {
-    case VK_F3:
-        if (sheetFrame)
-            sheetFrame->FindNext(shift ? TRUE : FALSE);
-        return FALSE;
-    case VK_F5:
-        if (IsBusy())
-        {
-            SetError(wiztext::kInterfaceInUse, 2, 0, 0, FALSE, TRUE);
-            VANTREL_LOG(wiztext::kInterfaceInUse, LOG_ERROR, "CVantrelWizPage::PreTranslateMessage");
-            return TRUE;
-        }
-        {
-            CBusyGuard<CVantrelWizPage> busy(this, TRUE);
-            m_bRefreshPending = TRUE;
-            Refresh();
-        }
-        return TRUE;
-    case VK_F8:
-        RefreshList();
-        return TRUE;
-    case VK_F9:
-        if (CVirtualListCtrl* list = GetFirstListCtrl())
-            ToggleMaximizedList(list);
-        return TRUE;
-    case VK_F11:
-        if (frame)
-            frame->ShowFullScreen();
-        return TRUE;
-    case VK_F12:
-        if (sheetFrame)
-            sheetFrame->MergeGroups();
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    CBusyGuard<CVantrelWizPage> busy(this, TRUE);
+    m_bRefreshPending = TRUE;
+    Refresh();
+}
+
+void CVantrelWizPage::OnFullListKey()
+{
+    if (CVirtualListCtrl* list = GetFirstListCtrl())
+        ToggleMaximizedList(list);
 }
 
 BOOL CVantrelWizPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->code == TTN_SHOW)
+    if (ShowToolTipOnShow(lParam))
     {
-        CTipBalloon balloon;
-        ShowToolTipFor(static_cast<int>(header->idFrom), balloon);
         if (pResult)
             *pResult = 0;
         return TRUE;
