@@ -84,20 +84,6 @@ void EraseRecord(const CString& lowerSystem)
     g_records.erase(lowerSystem);
 }
 
-// Releases the system object and the error handle of a sign-on unless it succeeded.
-struct SignonHandles
-{
-    FKLHANDLE system = 0;
-    FKLHANDLE messages = 0;
-    bool keepSystem = false;
-    ~SignonHandles()
-    {
-        if (system && !keepSystem)
-            fklCO_DeleteSystem(system);
-        if (messages)
-            fklSV_DeleteErrHandle(messages);
-    }
-};
 } // namespace
 
 HWND CHostSignon::GetWindowHandle() const
@@ -248,7 +234,56 @@ CHostSignon::PostSignon CHostSignon::CheckSignedOnSystem(FKLHANDLE system, FKLHA
     return PostSignon::Ok;
 }
 
-BOOL CHostSignon::CreateNewConnection(SignonParms* parms)
+// The state one sign-on carries through its steps.
+struct CHostSignon::Attempt
+{
+    // Releases the system object and the error handle of a sign-on unless it succeeded.
+    struct SignonHandles
+    {
+        FKLHANDLE system = 0;
+        FKLHANDLE messages = 0;
+        bool keepSystem = false;
+        ~SignonHandles()
+        {
+            if (system && !keepSystem)
+                fklCO_DeleteSystem(system);
+            if (messages)
+                fklSV_DeleteErrHandle(messages);
+        }
+    };
+
+    CString system;
+    CString lowerSystem;
+    CString prefix;
+    CString user;
+    CString password;
+    DWORD mode = 0;
+    ConnectionInfoPtr info;
+    SignonHandles handles;
+    // A sign-on was tried; the saved sign-on goes with the dialog's first showing.
+    bool attempted = false;
+    bool clearSaved = false;
+
+    void SetUser(const CString& id)
+    {
+        const UINT result = fklCO_SetUserIDEx(handles.system, id.GetString());
+        Log(prefix + "fklCO_SetUserIDEx(" + id + CString::Formatted(") RC = %u", result));
+    }
+    UINT SetPassword(const CString& secret)
+    {
+        const UINT result = fklCO_SetPassword(handles.system, secret.GetString());
+        Log(prefix + CString::Formatted("fklCO_SetPassword() RC = %u", result));
+        return result;
+    }
+    void ForgetPassword()
+    {
+        password.Empty();
+        CSingleLock lock(&g_recordLock, TRUE);
+        info->m_strPassword.Empty();
+    }
+};
+
+BOOL CHostSignon::CanSignOn(const SignonParms* parms) const
 {
     if (!IsNewClientAccessInstalled())
     {
@@ -275,229 +310,243 @@ BOOL CHostSignon::CreateNewConnection(SignonParms* parms)
         Log("CVantrelAppWnd::CreateNewConnection failed - invalid Main Window HWND", LOG_ERROR);
         return FALSE;
     }
+    return TRUE;
+}
 
-    const CString system = parms->m_strSystem;
-    CString user = parms->m_strUserID;
-    CString password = parms->m_strPassword;
-    CString prefix = system;
-    if (parms->m_iConnectionNumber >= 1 && parms->m_iConnectionNumber <= 9999)
-        prefix += CString::Formatted(" (%d)", parms->m_iConnectionNumber);
-    prefix += " - ";
-    ShowMessageBarText(prefix + "Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
-                                "minute to reestablish connection.",
-                       nullptr, 2);
-    if (!CSystemCache::IsHalvosSystem(system))
+void CHostSignon::OpenSystemObject(Attempt& attempt, int connectionNumber)
+{
+    UINT rc = fklCO_CreateSystem(attempt.lowerSystem.GetString(), &attempt.handles.system);
+    Log(attempt.prefix + "fklCO_CreateSystem(" + attempt.system + CString::Formatted(") RC = %u", rc));
+    ConfigureSSL(attempt.lowerSystem, attempt.handles.system, connectionNumber);
+    rc = fklCO_SetPromptMode(attempt.handles.system, FKLCO_PROMPT_NEVER);
+    Log(attempt.prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
+}
+
+void CHostSignon::ChooseUser(Attempt& attempt)
+{
+    attempt.info = GetConnectionInfo(attempt.system);
+    fklSV_CreateErrHandle(&attempt.handles.messages);
+    const CString configuredUser = CVantrelPreferences::GetConnectionString(attempt.system, "User ID", FALSE);
+    attempt.mode = CVantrelPreferences::GetConnectionDWORD(attempt.system, "Signon Mode", FALSE);
+    if (attempt.mode == kSignonModeWindowsUser || attempt.mode == kSignonModeWindowsUserToo)
+        attempt.user = GetWindowsUserName();
+    else if (attempt.mode == kSignonModeSpecificUser && attempt.user.IsEmpty())
+        attempt.user = configuredUser;
+}
+
+CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CString& rememberedUser)
+{
+    attempt.user = rememberedUser;
+    attempt.SetUser(attempt.user);
+    if (attempt.mode == kSignonModePrompt)
+        attempt.password.Empty();
     {
-        ShowMessageBarText(prefix + "Can't connect.  System is not in Halvos Connections view", nullptr, 0);
+        CSingleLock lock(&g_recordLock, TRUE);
+        if (attempt.info->m_strPassword.IsEmpty())
+            attempt.info->m_strPassword = attempt.password;
+        attempt.password = attempt.info->m_strPassword;
+    }
+    attempt.SetPassword(attempt.password);
+    UINT rc = fklCO_SetValidateMode(attempt.handles.system, FKLCO_VALIDATE_ALWAYS);
+    Log(attempt.prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
+    if (attempt.user.IsEmpty() || attempt.password.IsEmpty())
+    {
+        Log(attempt.prefix + "fklCO_Signon NOT CALLed user/pwd not set!", LOG_ERROR);
+        attempt.ForgetPassword();
+        attempt.clearSaved = true;
+        return Outcome::NotSignedOn;
+    }
+    Log(attempt.prefix + "Calling fklCO_Signon()...");
+    rc = fklCO_Signon(attempt.handles.system, attempt.handles.messages);
+    attempt.attempted = true;
+    Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+    if (rc != FKL_OK)
+    {
+        attempt.ForgetPassword();
+        attempt.clearSaved = true;
+        return Outcome::NotSignedOn;
+    }
+    const PostSignon check =
+        CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix, attempt.user);
+    if (check == PostSignon::VerifyFailed)
+        return Outcome::Failed;
+    return check == PostSignon::Ok ? Outcome::SignedOn : Outcome::NotSignedOn;
+}
+
+BOOL CHostSignon::SignonThroughDialog(Attempt& attempt)
+{
+    ISignonPrompt* const promptDialog = GetSignonPrompt();
+    if (!promptDialog)
+    {
+        Log(attempt.prefix + "no sign-on dialog is registered", LOG_ERROR);
+        return FALSE;
+    }
+    SignonPrompt prompt;
+    prompt.m_strSystem = attempt.lowerSystem;
+    prompt.m_strUserID = CString(attempt.user).Trim();
+    prompt.m_hWndOwner = GetWindowHandle();
+    if (!attempt.password.IsEmpty())
+        prompt.m_strPassword = attempt.password;
+    if (attempt.mode == kSignonModePrompt || attempt.clearSaved)
+    {
+        promptDialog->ClearSavedSignon(prompt.m_strSystem, prompt.m_strUserID);
+        prompt.m_strPassword.Empty();
+        prompt.m_bIgnoreSaved = TRUE;
+    }
+    for (;;)
+    {
+        const bool useAsGiven =
+            attempt.mode != kSignonModePrompt && !attempt.attempted && !prompt.m_strPassword.IsEmpty();
+        if (!useAsGiven && promptDialog->Run(prompt) != IDOK)
+        {
+            {
+                CSingleLock lock(&g_recordLock, TRUE);
+                attempt.info->m_bCanceled = 1;
+            }
+            ShowMessageBarText(attempt.prefix + "user canceled", nullptr, 0);
+            return FALSE;
+        }
+        if (attempt.attempted && prompt.m_strUserID.CompareNoCase("anonymous") == 0)
+        {
+            ShowMessageBarText(attempt.prefix + "No connection", nullptr, 0);
+            return FALSE;
+        }
+        attempt.user = prompt.m_strUserID;
+        attempt.password = prompt.m_strPassword;
+        if (attempt.password.IsEmpty())
+        {
+            ShowMessageBarText(attempt.prefix + "Password cannot be blank", nullptr, 0);
+            prompt.m_strError = "Password cannot be blank";
+            continue;
+        }
+        const UINT rc = SignonWithPrompted(attempt);
+        if (rc == FKL_OK)
+            return CheckSignedOnSystem(attempt.handles.system, attempt.handles.messages, attempt.prefix,
+                                       attempt.user) != PostSignon::VerifyFailed;
+        if (const char* text = RetryText(rc))
+        {
+            promptDialog->ClearSavedSignon(prompt.m_strSystem, attempt.user);
+            prompt.m_strPassword.Empty();
+            // A default sign-on file would answer again with the password just refused.
+            prompt.m_bIgnoreSaved = TRUE;
+            prompt.m_strError = CString("No connection") + text;
+            continue;
+        }
+        EndRefusedSignon(attempt, *promptDialog, prompt, rc);
+        return FALSE;
+    }
+}
+
+UINT CHostSignon::SignonWithPrompted(Attempt& attempt)
+{
+    WaitCursorScope waitCursor;
+    attempt.SetUser(attempt.user);
+    attempt.SetPassword(attempt.password);
+    UINT rc = fklCO_SetPromptMode(attempt.handles.system, FKLCO_PROMPT_NEVER);
+    Log(attempt.prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
+    rc = fklCO_SetValidateMode(attempt.handles.system, FKLCO_VALIDATE_ALWAYS);
+    Log(attempt.prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
+    Log(attempt.prefix + "calling fklCO_Signon");
+    rc = fklCO_Signon(attempt.handles.system, attempt.handles.messages);
+    attempt.attempted = true;
+    Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
+    return rc;
+}
+
+void CHostSignon::EndRefusedSignon(Attempt& attempt, ISignonPrompt& promptDialog, SignonPrompt& prompt, UINT rc)
+{
+    if (rc == FKL_PASSWORD_EXPIRED)
+    {
+        prompt.m_strPassword.Empty();
+        promptDialog.ClearSavedSignon(prompt.m_strSystem, attempt.user);
+        EraseRecord(attempt.lowerSystem);
+        ShowMessageBarText(attempt.prefix + "Your password has expired.", nullptr, 0);
+        return;
+    }
+    if (rc == FKL_COMMUNICATIONS_ERROR)
+    {
+        ShowMessageBarText(attempt.prefix + "No connection" + CString::Formatted(" rc=%u", rc), nullptr, 0);
+        return;
+    }
+    promptDialog.ClearSavedSignon(prompt.m_strSystem, attempt.user);
+    EraseRecord(attempt.lowerSystem);
+    ShowMessageBarText(attempt.prefix + "No connection" +
+                           (rc == FKL_HOST_NOT_FOUND ? CString(": System name or IP address not found.")
+                                                     : CString::Formatted(" rc=%u", rc)),
+                       nullptr, 0);
+}
+
+void CHostSignon::KeepSignedOnSystem(Attempt& attempt, SignonParms& parms, DWORD started)
+{
+    fklSV_DeleteErrHandle(attempt.handles.messages);
+    attempt.handles.messages = 0;
+    {
+        CSingleLock lock(&g_recordLock, TRUE);
+        attempt.info->m_strUserID = attempt.user;
+        attempt.info->m_strPassword = attempt.password;
+        attempt.info->m_hSystem = attempt.handles.system;
+        g_records[attempt.lowerSystem] = attempt.info;
+    }
+    attempt.handles.keepSystem = true;
+    Log(attempt.prefix + CString::Formatted("CVantrelAppWnd::CreateNewConnection took %u", GetTickCount() - started));
+    parms.m_hSystem = attempt.handles.system;
+}
+
+BOOL CHostSignon::CreateNewConnection(SignonParms* parms)
+{
+    if (!CanSignOn(parms))
+        return FALSE;
+    Attempt attempt;
+    attempt.system = parms->m_strSystem;
+    attempt.user = parms->m_strUserID;
+    attempt.password = parms->m_strPassword;
+    attempt.prefix = attempt.system;
+    if (parms->m_iConnectionNumber >= 1 && parms->m_iConnectionNumber <= 9999)
+        attempt.prefix += CString::Formatted(" (%d)", parms->m_iConnectionNumber);
+    attempt.prefix += " - ";
+    ShowMessageBarText(attempt.prefix + "Connecting to Halvos, please wait.  If connection has been LOST, it may "
+                                        "take a minute to reestablish connection.",
+                       nullptr, 2);
+    if (!CSystemCache::IsHalvosSystem(attempt.system))
+    {
+        ShowMessageBarText(attempt.prefix + "Can't connect.  System is not in Halvos Connections view", nullptr, 0);
         return FALSE;
     }
 
     const DWORD started = GetTickCount();
-    const CString lowerSystem = Lower(system);
-    Log(prefix + "CVantrelAppWnd::CreateNewConnection(" + system + ", " + user + ")");
-
-    SignonHandles handles;
-    UINT rc = fklCO_CreateSystem(lowerSystem.GetString(), &handles.system);
-    Log(prefix + "fklCO_CreateSystem(" + system + CString::Formatted(") RC = %u", rc));
-    ConfigureSSL(lowerSystem, handles.system, parms->m_iConnectionNumber);
-    rc = fklCO_SetPromptMode(handles.system, FKLCO_PROMPT_NEVER);
-    Log(prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
-
-    const ConnectionInfoPtr info = GetConnectionInfo(system);
-    fklSV_CreateErrHandle(&handles.messages);
-    const CString configuredUser = CVantrelPreferences::GetConnectionString(system, "User ID", FALSE);
-    const DWORD mode = CVantrelPreferences::GetConnectionDWORD(system, "Signon Mode", FALSE);
-    if (mode == kSignonModeWindowsUser || mode == kSignonModeWindowsUserToo)
-        user = GetWindowsUserName();
-    else if (mode == kSignonModeSpecificUser && user.IsEmpty())
-        user = configuredUser;
+    attempt.lowerSystem = Lower(attempt.system);
+    Log(attempt.prefix + "CVantrelAppWnd::CreateNewConnection(" + attempt.system + ", " + attempt.user + ")");
+    OpenSystemObject(attempt, parms->m_iConnectionNumber);
+    ChooseUser(attempt);
 
     CString rememberedUser;
     {
         CSingleLock lock(&g_recordLock, TRUE);
-        if (info->m_bCanceled)
+        if (attempt.info->m_bCanceled)
         {
             lock.Unlock();
-            ShowMessageBarText(prefix + "Can't connect (canceled)", nullptr, 0);
+            ShowMessageBarText(attempt.prefix + "Can't connect (canceled)", nullptr, 0);
             return FALSE;
         }
-        rememberedUser = info->m_strUserID;
+        rememberedUser = attempt.info->m_strUserID;
     }
-
-    const auto setUser = [&](const CString& id)
-    {
-        const UINT result = fklCO_SetUserIDEx(handles.system, id.GetString());
-        Log(prefix + "fklCO_SetUserIDEx(" + id + CString::Formatted(") RC = %u", result));
-    };
-    const auto setPassword = [&](const CString& secret)
-    {
-        const UINT result = fklCO_SetPassword(handles.system, secret.GetString());
-        Log(prefix + CString::Formatted("fklCO_SetPassword() RC = %u", result));
-        return result;
-    };
-    const auto forgetPassword = [&]
-    {
-        password.Empty();
-        CSingleLock lock(&g_recordLock, TRUE);
-        info->m_strPassword.Empty();
-    };
 
     bool success = false;
-    bool clearSaved = false;
-    bool attempted = false;
     if (!rememberedUser.IsEmpty())
     {
-        user = rememberedUser;
-        setUser(user);
-        if (mode == kSignonModePrompt)
-            password.Empty();
-        {
-            CSingleLock lock(&g_recordLock, TRUE);
-            if (info->m_strPassword.IsEmpty())
-                info->m_strPassword = password;
-            password = info->m_strPassword;
-        }
-        setPassword(password);
-        rc = fklCO_SetValidateMode(handles.system, FKLCO_VALIDATE_ALWAYS);
-        Log(prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
-        if (user.IsEmpty() || password.IsEmpty())
-        {
-            Log(prefix + "fklCO_Signon NOT CALLed user/pwd not set!", LOG_ERROR);
-            forgetPassword();
-            clearSaved = true;
-        }
-        else
-        {
-            Log(prefix + "Calling fklCO_Signon()...");
-            rc = fklCO_Signon(handles.system, handles.messages);
-            attempted = true;
-            Log(prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
-            if (rc != FKL_OK)
-            {
-                forgetPassword();
-                clearSaved = true;
-            }
-            else
-            {
-                const PostSignon check = CheckSignedOnSystem(handles.system, handles.messages, prefix, user);
-                if (check == PostSignon::VerifyFailed)
-                    return FALSE;
-                success = check == PostSignon::Ok;
-            }
-        }
-    }
-    else if (!user.IsEmpty() && !password.IsEmpty())
-    {
-        setUser(user);
-        success = setPassword(password) == FKL_OK;
-    }
-
-    if (!success)
-    {
-        ISignonPrompt* const promptDialog = GetSignonPrompt();
-        if (!promptDialog)
-        {
-            Log(prefix + "no sign-on dialog is registered", LOG_ERROR);
+        const Outcome outcome = SignonAsRemembered(attempt, rememberedUser);
+        if (outcome == Outcome::Failed)
             return FALSE;
-        }
-        SignonPrompt prompt;
-        prompt.m_strSystem = lowerSystem;
-        prompt.m_strUserID = CString(user).Trim();
-        prompt.m_hWndOwner = GetWindowHandle();
-        if (!password.IsEmpty())
-            prompt.m_strPassword = password;
-        if (mode == kSignonModePrompt || clearSaved)
-        {
-            promptDialog->ClearSavedSignon(prompt.m_strSystem, prompt.m_strUserID);
-            prompt.m_strPassword.Empty();
-            prompt.m_bIgnoreSaved = TRUE;
-        }
-        for (;;)
-        {
-            const bool useAsGiven = mode != kSignonModePrompt && !attempted && !prompt.m_strPassword.IsEmpty();
-            if (!useAsGiven && promptDialog->Run(prompt) != IDOK)
-            {
-                {
-                    CSingleLock lock(&g_recordLock, TRUE);
-                    info->m_bCanceled = 1;
-                }
-                ShowMessageBarText(prefix + "user canceled", nullptr, 0);
-                return FALSE;
-            }
-            if (attempted && prompt.m_strUserID.CompareNoCase("anonymous") == 0)
-            {
-                ShowMessageBarText(prefix + "No connection", nullptr, 0);
-                return FALSE;
-            }
-            user = prompt.m_strUserID;
-            password = prompt.m_strPassword;
-            if (password.IsEmpty())
-            {
-                ShowMessageBarText(prefix + "Password cannot be blank", nullptr, 0);
-                prompt.m_strError = "Password cannot be blank";
-                continue;
-            }
-            WaitCursorScope waitCursor;
-            setUser(user);
-            setPassword(password);
-            rc = fklCO_SetPromptMode(handles.system, FKLCO_PROMPT_NEVER);
-            Log(prefix + CString::Formatted("fklCO_SetPromptMode(FKLCO_PROMPT_NEVER) RC = %u", rc));
-            rc = fklCO_SetValidateMode(handles.system, FKLCO_VALIDATE_ALWAYS);
-            Log(prefix + CString::Formatted("fklCO_SetValidateMode(FKLCO_VALIDATE_ALWAYS) RC = %u", rc));
-            Log(prefix + "calling fklCO_Signon");
-            rc = fklCO_Signon(handles.system, handles.messages);
-            attempted = true;
-            Log(prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
-            if (rc == FKL_OK)
-            {
-                if (CheckSignedOnSystem(handles.system, handles.messages, prefix, user) == PostSignon::VerifyFailed)
-                    return FALSE;
-                break;
-            }
-            if (const char* text = RetryText(rc))
-            {
-                promptDialog->ClearSavedSignon(prompt.m_strSystem, user);
-                prompt.m_strPassword.Empty();
-                // A default sign-on file would answer again with the password just refused.
-                prompt.m_bIgnoreSaved = TRUE;
-                prompt.m_strError = CString("No connection") + text;
-                continue;
-            }
-            if (rc == FKL_PASSWORD_EXPIRED)
-            {
-                prompt.m_strPassword.Empty();
-                promptDialog->ClearSavedSignon(prompt.m_strSystem, user);
-                EraseRecord(lowerSystem);
-                ShowMessageBarText(prefix + "Your password has expired.", nullptr, 0);
-                return FALSE;
-            }
-            if (rc == FKL_COMMUNICATIONS_ERROR)
-            {
-                ShowMessageBarText(prefix + "No connection" + CString::Formatted(" rc=%u", rc), nullptr, 0);
-                return FALSE;
-            }
-            promptDialog->ClearSavedSignon(prompt.m_strSystem, user);
-            EraseRecord(lowerSystem);
-            ShowMessageBarText(prefix + "No connection" +
-                                   (rc == FKL_HOST_NOT_FOUND ? CString(": System name or IP address not found.")
-                                                             : CString::Formatted(" rc=%u", rc)),
-                               nullptr, 0);
-            return FALSE;
-        }
+        success = outcome == Outcome::SignedOn;
     }
-
-    fklSV_DeleteErrHandle(handles.messages);
-    handles.messages = 0;
+    else if (!attempt.user.IsEmpty() && !attempt.password.IsEmpty())
     {
-        CSingleLock lock(&g_recordLock, TRUE);
-        info->m_strUserID = user;
-        info->m_strPassword = password;
-        info->m_hSystem = handles.system;
-        g_records[lowerSystem] = info;
+        attempt.SetUser(attempt.user);
+        success = attempt.SetPassword(attempt.password) == FKL_OK;
     }
-    handles.keepSystem = true;
-    Log(prefix + CString::Formatted("CVantrelAppWnd::CreateNewConnection took %u", GetTickCount() - started));
-    parms->m_hSystem = handles.system;
+    if (!success && !SignonThroughDialog(attempt))
+        return FALSE;
+    KeepSignedOnSystem(attempt, *parms, started);
     return TRUE;
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CMainFrameLink;
+class ISignonPrompt;
+struct SignonPrompt;
 
 class CHostSignon
 {
@@ -51,7 +53,26 @@ private:
         VerifyFailed,
         StatusFailed,
     };
+    enum class Outcome
+    {
+        SignedOn,
+        NotSignedOn, // the dialog follows
+        Failed,      // the sign-on ends
+    };
+    struct Attempt;
     PostSignon CheckSignedOnSystem(FKLHANDLE system, FKLHANDLE messages, const CString& prefix, CString& user);
+    // The steps of a sign-on, in order: the request and the frame are usable; the system
+    // object made with its sockets and prompt mode; the user the sign-on mode chooses; a
+    // remembered user signed on with the record's password; else the dialog until the
+    // host takes a password or the user gives up; the record keeps the signed-on system.
+    BOOL CanSignOn(const SignonParms* parms) const;
+    static void OpenSystemObject(Attempt& attempt, int connectionNumber);
+    static void ChooseUser(Attempt& attempt);
+    Outcome SignonAsRemembered(Attempt& attempt, const CString& rememberedUser);
+    BOOL SignonThroughDialog(Attempt& attempt);
+    static UINT SignonWithPrompted(Attempt& attempt);
+    void EndRefusedSignon(Attempt& attempt, ISignonPrompt& promptDialog, SignonPrompt& prompt, UINT rc);
+    static void KeepSignedOnSystem(Attempt& attempt, SignonParms& parms, DWORD started);
     HWND GetWindowHandle() const;
     void ShowMessageBarText(const CString& text, HWND window, int kind);
 
