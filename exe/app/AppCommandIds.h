@@ -1,5 +1,9 @@
 #pragma once
-// The application object's commands: the Help menu's addresses and the two folders.
+// The commands of the application object (the Help menu's addresses, the two folders) and
+// of the main window; the search panes' commands, which the connection list shares, are
+// in SystemPaneCommandIds.h.
+#include "SystemPaneCommandIds.h"
+
 constexpr unsigned int ID_HELP_VIDEO_CHANNEL = 33231;
 constexpr unsigned int ID_HELP_PLATFORM_VIDEOS = 37224;
 constexpr unsigned int ID_HELP_HOME_PAGE = 33096;
@@ -12,8 +16,6 @@ constexpr unsigned int ID_OPEN_TEMP_FOLDER = 38329;
 constexpr unsigned int ID_APP_UPDATE_HISTORY = 33246;
 // Deletes the current user's spooled files on the current system.
 constexpr unsigned int ID_DELETE_CURRENT_SPOOLED_FILES = 37167;
-// The object locks pane on the current user's profile.
-constexpr unsigned int ID_EDIT_WORK_WITH_USRPRF_LOCKS = 37068;
 // The View menu's status windows.
 constexpr unsigned int ID_VIEW_CONNECTIONS = 32873;
 constexpr unsigned int ID_VIEW_FRESTEL_CONNECTIONS = 36975;
@@ -21,17 +23,6 @@ constexpr unsigned int ID_VIEW_CONN_STATUS = 37661;
 constexpr unsigned int ID_VIEW_DB_COMMANDS = 33211;
 constexpr unsigned int ID_VIEW_REMOTE_CMD_STATUS = 32963;
 constexpr unsigned int ID_VIEW_TASKS = 38336;
-// The View menu's search panes.
-constexpr unsigned int ID_VIEW_FILTERS = 37348;
-constexpr unsigned int ID_VIEW_GRAPHS = 37225;
-constexpr unsigned int ID_VIEW_IFS = 37081;
-constexpr unsigned int ID_VIEW_INDEXES = 38228;
-constexpr unsigned int ID_VIEW_LOCKS = 37065;
-constexpr unsigned int ID_VIEW_OBJECTS = 37075;
-constexpr unsigned int ID_VIEW_OUTPUT_QUEUES = 37419;
-constexpr unsigned int ID_VIEW_SPOOL_FILES = 37528;
-constexpr unsigned int ID_VIEW_TABLES = 37129;
-constexpr unsigned int ID_VIEW_USERS = 37127;
 // Dialogs, sheets and components.
 constexpr unsigned int ID_OPEN_KNOWLEDGE_BASE = 37477;
 constexpr unsigned int ID_VIEW_BOOKMARKS_MANAGER = 38178;

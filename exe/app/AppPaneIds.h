@@ -16,20 +16,6 @@ constexpr unsigned int IDD_PANE_INDEXES = 4749;
 constexpr unsigned int IDD_PANE_WRKOBJ = 4602;
 constexpr unsigned int IDD_PANE_WRKOBJLCK = 4601;
 
-// The view commands that toggle the panes.
-constexpr unsigned int ID_VIEW_LIB_FILTER_PANE = 37348;
-constexpr unsigned int ID_VIEW_WRKLNK_PANE = 37081;
-constexpr unsigned int ID_VIEW_WRKACTJOB_PANE = 37088;
-constexpr unsigned int ID_VIEW_FIND_PANE = 37680;
-constexpr unsigned int ID_VIEW_WRKUSRPRF_PANE = 37127;
-constexpr unsigned int ID_VIEW_WRKOUTQ_PANE = 37419;
-constexpr unsigned int ID_VIEW_WRKSPLF_PANE = 37528;
-constexpr unsigned int ID_VIEW_GRAPHS_PANE = 37225;
-constexpr unsigned int ID_VIEW_TABLES_PANE = 37129;
-constexpr unsigned int ID_VIEW_INDEXES_PANE = 38228;
-constexpr unsigned int ID_VIEW_WRKOBJ_PANE = 37075;
-constexpr unsigned int ID_VIEW_WRKOBJLCK_PANE = 37065;
-
 // Pane icons.
 constexpr unsigned int IDI_PANE_LIB_FILTER = 4673;
 constexpr unsigned int IDI_PANE_WRKOBJ = 5939;

@@ -13,6 +13,7 @@
 #include "WinThread.h"
 
 #include "RememberedWindow.h"
+#include "SystemPane.h"
 
 #include "QueueViewLink.h"
 
@@ -23,6 +24,7 @@
 #include <functional>
 #include <initializer_list>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class CDocument;
@@ -38,6 +40,7 @@ struct WorkWithShortcut;
 class CTabbedPane;
 class CVantrelPane;
 class CVantrelRPC;
+struct WorkWithPaneRow;
 
 // Progress of a connection check to the notify window: wParam 1 begins, 0 ends; lParam
 // the caller's status tag.
@@ -441,6 +444,9 @@ public:
     void OnViewPane(UINT command);
     void OnUpdateViewPane(CCmdUI* pCmdUI);
     void OnWorkWithShortcut(UINT command);
+    // The commands of the frame and its children first; then the work-with shortcuts,
+    // whose commands are the rows of their table.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // 37068: the object locks pane on the current user's profile, searched when both the
     // current system and user are known.
     void OnEditWorkWithUserPrfLocks();
@@ -628,6 +634,11 @@ private:
     // Makes a missing pane of the preference key by switching the key on for one CreatePanes.
     CVantrelPane* EnsurePane(CFramePanePair& pair, const char* key);
     void ShowDockingPane(CVantrelPane* pane);
+    // A work-with opener's row filled with its values (the system before the fields, or
+    // after the pane is shown), shown, and searched when asked; FALSE when the pane is absent.
+    BOOL OpenWorkWithPane(const WorkWithPaneRow& row, const CString& system, std::initializer_list<CString> values,
+                          bool search, bool systemAfterShow = false,
+                          std::initializer_list<std::pair<SystemPaneChoice, int>> choices = {});
     // The openers' check of name fields and a job number; FALSE with the refused value shown.
     BOOL CheckPaneNames(std::initializer_list<CString> names, const CString& jobNumber, const char* function);
     // The status bar's progress control, made on first use.

@@ -3,6 +3,7 @@
 // filled by the work-with openers and following the explorer's system and folder.
 #include "VantrelAppWnd.h"
 
+#include "AppCommandIds.h"
 #include "AppLog.h"
 #include "AppPaneIds.h"
 #include "ComponentTypes.h"
@@ -27,6 +28,9 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -48,38 +52,37 @@ struct PanesEntry
 
 // The further panes, in the order they are made.
 const PanesEntry kPanesTable[] = {
-    {&CVantrelAppWnd::m_LinksPane, "CVantrelWRKLNKPane", "IFS", "WRKLNKPane", 1, IDD_PANE_WRKLNK, ID_VIEW_WRKLNK_PANE,
+    {&CVantrelAppWnd::m_LinksPane, "CVantrelWRKLNKPane", "IFS", "WRKLNKPane", 1, IDD_PANE_WRKLNK, ID_VIEW_IFS,
      IDI_PANE_WRKLNK},
     {&CMainFrame::m_activeJobsPane, "CVantrelWRKACTJOBPane", "Active jobs", "WRKACTJOBPane", 0, IDD_PANE_WRKACTJOB,
-     ID_VIEW_WRKACTJOB_PANE, 0},
-    {&CMainFrame::m_findPane, "CVantrelFindPane", "Find", nullptr, 1, IDD_PANE_FIND, ID_VIEW_FIND_PANE, 0},
+     ID_FRAME_VIEW_WRKACTJOB, 0},
+    {&CMainFrame::m_findPane, "CVantrelFindPane", "Find", nullptr, 1, IDD_PANE_FIND, ID_FRAME_VIEW_FIND, 0},
     {&CVantrelAppWnd::m_UsersPane, "CVantrelWRKUSRPRFPane", "User profiles", "WRKUSRPRFPane", 0, IDD_PANE_WRKUSRPRF,
-     ID_VIEW_WRKUSRPRF_PANE, IDI_PANE_WRKUSRPRF},
+     ID_VIEW_USERS, IDI_PANE_WRKUSRPRF},
     {&CVantrelAppWnd::m_OutputQueuesPane, "CVantrelWRKOUTQPane", "Output queues", "WRKOUTQPane", 0, IDD_PANE_WRKOUTQ,
-     ID_VIEW_WRKOUTQ_PANE, IDI_PANE_WRKOUTQ},
+     ID_VIEW_OUTPUT_QUEUES, IDI_PANE_WRKOUTQ},
     {&CVantrelAppWnd::m_SpooledFilesPane, "CVantrelWRKSPLFPane", "Spool files", "WRKSPLFPane", 0, IDD_PANE_WRKSPLF,
-     ID_VIEW_WRKSPLF_PANE, IDI_PANE_WRKSPLF},
-    {&CVantrelAppWnd::m_GraphsPane, "CVantrelGRAPHSPane", "Graphs", "GraphsPane", 0, IDD_PANE_GRAPHS,
-     ID_VIEW_GRAPHS_PANE, IDI_PANE_GRAPHS},
-    {&CVantrelAppWnd::m_TablesPane, "CVantrelTABLESPane", "Tables", nullptr, 1, IDD_PANE_TABLES, ID_VIEW_TABLES_PANE,
+     ID_VIEW_SPOOL_FILES, IDI_PANE_WRKSPLF},
+    {&CVantrelAppWnd::m_GraphsPane, "CVantrelGRAPHSPane", "Graphs", "GraphsPane", 0, IDD_PANE_GRAPHS, ID_VIEW_GRAPHS,
+     IDI_PANE_GRAPHS},
+    {&CVantrelAppWnd::m_TablesPane, "CVantrelTABLESPane", "Tables", nullptr, 1, IDD_PANE_TABLES, ID_VIEW_TABLES,
      IDI_PANE_TABLES},
-    {&CVantrelAppWnd::m_IndexesPane, "CVantrelIndexesPane", "Indexes", nullptr, 1, IDD_PANE_INDEXES,
-     ID_VIEW_INDEXES_PANE, IDI_PANE_INDEXES},
+    {&CVantrelAppWnd::m_IndexesPane, "CVantrelIndexesPane", "Indexes", nullptr, 1, IDD_PANE_INDEXES, ID_VIEW_INDEXES,
+     IDI_PANE_INDEXES},
     {&CVantrelAppWnd::m_ObjectsPane, "CVantrelWRKOBJ2Pane", "Objects", "WRKOBJPane", 1, IDD_PANE_WRKOBJ,
-     ID_VIEW_WRKOBJ_PANE, IDI_PANE_WRKOBJ},
+     ID_VIEW_OBJECTS, IDI_PANE_WRKOBJ},
     {&CVantrelAppWnd::m_ObjectLocksPane, "CVantrelWRKOBJLCKPane", "Object lock info", "WRKOBJLCKPane", 0,
-     IDD_PANE_WRKOBJLCK, ID_VIEW_WRKOBJLCK_PANE, IDI_PANE_WRKOBJLCK},
+     IDD_PANE_WRKOBJLCK, ID_VIEW_LOCKS, IDI_PANE_WRKOBJLCK},
 };
 
 // Registration and tab orders, by command id.
-constexpr UINT kPanesDockOrder[] = {ID_VIEW_WRKOBJ_PANE,    ID_VIEW_WRKOBJLCK_PANE, ID_VIEW_WRKLNK_PANE,
-                                    ID_VIEW_WRKACTJOB_PANE, ID_VIEW_FIND_PANE,      ID_VIEW_WRKUSRPRF_PANE,
-                                    ID_VIEW_WRKOUTQ_PANE,   ID_VIEW_WRKSPLF_PANE,   ID_VIEW_TABLES_PANE,
-                                    ID_VIEW_INDEXES_PANE,   ID_VIEW_GRAPHS_PANE};
-constexpr UINT kPanesTabOrder[] = {ID_VIEW_TABLES_PANE,    ID_VIEW_INDEXES_PANE,  ID_VIEW_GRAPHS_PANE,
-                                   ID_VIEW_WRKLNK_PANE,    ID_VIEW_WRKOBJ_PANE,   ID_VIEW_WRKACTJOB_PANE,
-                                   ID_VIEW_FIND_PANE,      ID_VIEW_WRKOUTQ_PANE,  ID_VIEW_WRKSPLF_PANE,
-                                   ID_VIEW_WRKOBJLCK_PANE, ID_VIEW_WRKUSRPRF_PANE};
+constexpr UINT kPanesDockOrder[] = {ID_VIEW_OBJECTS,    ID_VIEW_LOCKS,   ID_VIEW_IFS,           ID_FRAME_VIEW_WRKACTJOB,
+                                    ID_FRAME_VIEW_FIND, ID_VIEW_USERS,   ID_VIEW_OUTPUT_QUEUES, ID_VIEW_SPOOL_FILES,
+                                    ID_VIEW_TABLES,     ID_VIEW_INDEXES, ID_VIEW_GRAPHS};
+constexpr UINT kPanesTabOrder[] = {ID_VIEW_TABLES,     ID_VIEW_INDEXES,       ID_VIEW_GRAPHS,
+                                   ID_VIEW_IFS,        ID_VIEW_OBJECTS,       ID_FRAME_VIEW_WRKACTJOB,
+                                   ID_FRAME_VIEW_FIND, ID_VIEW_OUTPUT_QUEUES, ID_VIEW_SPOOL_FILES,
+                                   ID_VIEW_LOCKS,      ID_VIEW_USERS};
 
 constexpr int kPanesBaseWidth = 925;
 constexpr DWORD kPanesToolTips = 0x0010;   // CBRS_TOOLTIPS
@@ -286,8 +289,7 @@ void CVantrelAppWnd::CreatePanes()
     const bool first = !m_bPanesDocked;
     if (first)
     {
-        filter =
-            CreateDockingPane("CVantrelLibFilterPane", request("Filter", IDD_PANE_LIB_FILTER, ID_VIEW_LIB_FILTER_PANE));
+        filter = CreateDockingPane("CVantrelLibFilterPane", request("Filter", IDD_PANE_LIB_FILTER, ID_VIEW_FILTERS));
         m_LibFilterPane.Set(filter);
         if (!filter)
         {
@@ -464,6 +466,62 @@ void CVantrelAppWnd::ShowUserProfilesPane()
     ShowDockingPane(EnsurePane(m_UsersPane, "WRKUSRPRFPane"));
 }
 
+// A work-with opener as a row: its pane and preference key, the fields its values go to
+// in order, and whether a search opens a new window.
+struct WorkWithPaneRow
+{
+    CMainFrame::CFramePanePair CVantrelAppWnd::*pair;
+    const char* key;
+    std::vector<SystemPaneField> fields;
+    std::optional<BOOL> newWindow;
+};
+
+namespace
+{
+using F = SystemPaneField;
+const WorkWithPaneRow kJobsRow{&CMainFrame::m_activeJobsPane,
+                               "WRKACTJOBPane",
+                               {F::JobName, F::JobUser, F::JobNumber, F::JobStatus, F::JobText4},
+                               FALSE};
+const WorkWithPaneRow kObjectsRow{
+    &CVantrelAppWnd::m_ObjectsPane, "WRKOBJPane", {F::Library, F::Object, F::Type, F::ExtraCondition, F::Sort}, {}};
+const WorkWithPaneRow kObjectRow{&CVantrelAppWnd::m_ObjectsPane, "WRKOBJPane", {F::Library, F::Object, F::Type}, TRUE};
+const WorkWithPaneRow kObjectLocksRow{
+    &CVantrelAppWnd::m_ObjectLocksPane, "WRKOBJLCKPane", {F::Library, F::Object, F::Type, F::Member}, TRUE};
+const WorkWithPaneRow kLibraryLocksRow{
+    &CVantrelAppWnd::m_ObjectLocksPane, "WRKOBJLCKPane", {F::Library, F::Object, F::Type}, TRUE};
+const WorkWithPaneRow kLinksRow{&CVantrelAppWnd::m_LinksPane, "WRKLNKPane", {F::Path}, TRUE};
+const WorkWithPaneRow kTablesRow{&CVantrelAppWnd::m_TablesPane, "TablesPane", {F::Library, F::Table}, {}};
+const WorkWithPaneRow kIndexesRow{&CVantrelAppWnd::m_IndexesPane, "IndexesPane", {F::Library, F::Table}, {}};
+const WorkWithPaneRow kUserProfilesRow{&CVantrelAppWnd::m_UsersPane, "WRKUSRPRFPane", {F::User}, TRUE};
+} // namespace
+
+BOOL CVantrelAppWnd::OpenWorkWithPane(const WorkWithPaneRow& row, const CString& system,
+                                      std::initializer_list<CString> values, bool search, bool systemAfterShow,
+                                      std::initializer_list<std::pair<SystemPaneChoice, int>> choices)
+{
+    CVantrelPane* pane = EnsurePane(this->*row.pair, row.key);
+    ISystemPane* target = PanesSystemPane(pane);
+    if (!target)
+        return FALSE;
+    if (!systemAfterShow && !system.IsEmpty())
+        target->SetSystem(system);
+    auto value = values.begin();
+    for (const SystemPaneField field : row.fields)
+        target->SetField(field, value != values.end() ? *value++ : CString());
+    for (const auto& [choice, chosen] : choices)
+        target->SetChoice(choice, chosen);
+    if (row.newWindow)
+        target->SetNewWindow(*row.newWindow);
+    target->UpdateData(FALSE);
+    ShowDockingPane(pane);
+    if (systemAfterShow)
+        target->SetSystem(system);
+    if (search)
+        target->Search();
+    return TRUE;
+}
+
 BOOL CVantrelAppWnd::WorkWithJobs(const CString& name, const CString& user, const CString& number,
                                   const CString& status, const CString& system, int listKind)
 {
@@ -482,24 +540,11 @@ BOOL CVantrelAppWnd::WorkWithJobs(const CString& name, const CString& user, cons
         SetError("WorkWithJobs() failed because system not is not set", 0, 0, 0, FALSE, FALSE);
         return FALSE;
     }
-    CVantrelPane* pane = EnsurePane(m_activeJobsPane, "WRKACTJOBPane");
-    ISystemPane* jobs = PanesSystemPane(pane);
-    if (!jobs)
-        return FALSE;
-    jobs->SetField(SystemPaneField::JobName, name);
-    jobs->SetField(SystemPaneField::JobUser, user);
-    jobs->SetField(SystemPaneField::JobNumber, number);
-    jobs->SetField(SystemPaneField::JobStatus, status);
-    jobs->SetField(SystemPaneField::JobText4, CString());
-    jobs->SetChoice(SystemPaneChoice::ListKind, listKind);
-    jobs->SetChoice(SystemPaneChoice::SecondCombo, 0);
-    jobs->SetChoice(SystemPaneChoice::JobsCheckBox, 0);
-    jobs->SetNewWindow(FALSE);
-    jobs->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    jobs->SetSystem(target);
-    jobs->Search();
-    return TRUE;
+    // The jobs pane takes its system once shown, and searches at once.
+    return OpenWorkWithPane(kJobsRow, target, {name, user, number, status, CString()}, true, true,
+                            {{SystemPaneChoice::ListKind, listKind},
+                             {SystemPaneChoice::SecondCombo, 0},
+                             {SystemPaneChoice::JobsCheckBox, 0}});
 }
 
 BOOL CVantrelAppWnd::WorkWithObjects(const CString& library, const CString& system, const CString& object,
@@ -512,22 +557,8 @@ BOOL CVantrelAppWnd::WorkWithObjects(const CString& library, const CString& syst
         VANTREL_LOG("Extra condition refused: " + extraCondition, LOG_ERROR, "CVantrelAppWnd::WorkWithObjects");
         return FALSE;
     }
-    CVantrelPane* pane = EnsurePane(m_ObjectsPane, "WRKOBJPane");
-    ISystemPane* objects = PanesSystemPane(pane);
-    if (!objects)
-        return FALSE;
-    if (!system.IsEmpty())
-        objects->SetSystem(system);
-    objects->SetField(SystemPaneField::Library, library);
-    objects->SetField(SystemPaneField::Object, object);
-    objects->SetField(SystemPaneField::Type, type);
-    objects->SetField(SystemPaneField::ExtraCondition, extraCondition);
-    objects->SetField(SystemPaneField::Sort, newestFirst ? "OBJCREATED DESC" : "OBJNAME");
-    objects->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if (!system.IsEmpty())
-        objects->Search();
-    return TRUE;
+    const CString sort = newestFirst ? "OBJCREATED DESC" : "OBJNAME";
+    return OpenWorkWithPane(kObjectsRow, system, {library, object, type, extraCondition, sort}, !system.IsEmpty());
 }
 
 BOOL CVantrelAppWnd::WorkWithObject(const CString& object, const CString& library, const CString& type,
@@ -535,42 +566,14 @@ BOOL CVantrelAppWnd::WorkWithObject(const CString& object, const CString& librar
 {
     if (!PanesCheckNames(*this, {object, library, type}, "CVantrelAppWnd::WorkWithObject"))
         return FALSE;
-    CVantrelPane* pane = EnsurePane(m_ObjectsPane, "WRKOBJPane");
-    ISystemPane* objects = PanesSystemPane(pane);
-    if (!objects)
-        return FALSE;
-    if (!system.IsEmpty())
-        objects->SetSystem(system);
-    objects->SetField(SystemPaneField::Library, library);
-    objects->SetField(SystemPaneField::Object, object);
-    objects->SetField(SystemPaneField::Type, type);
-    objects->SetNewWindow(TRUE);
-    objects->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if (!system.IsEmpty() && !object.IsEmpty())
-        objects->Search();
-    return TRUE;
+    return OpenWorkWithPane(kObjectRow, system, {library, object, type}, !system.IsEmpty() && !object.IsEmpty());
 }
 
 BOOL CVantrelAppWnd::WorkWithLibraryLocks(const CString& library, const CString& system)
 {
     if (!PanesCheckNames(*this, {library}, "CVantrelAppWnd::WorkWithLibraryLocks"))
         return FALSE;
-    CVantrelPane* pane = EnsurePane(m_ObjectLocksPane, "WRKOBJLCKPane");
-    ISystemPane* locks = PanesSystemPane(pane);
-    if (!locks)
-        return FALSE;
-    if (!system.IsEmpty())
-        locks->SetSystem(system);
-    locks->SetField(SystemPaneField::Library, "QSYS");
-    locks->SetField(SystemPaneField::Object, library);
-    locks->SetField(SystemPaneField::Type, "*LIB");
-    locks->SetNewWindow(TRUE);
-    locks->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if (!system.IsEmpty())
-        locks->Search();
-    return TRUE;
+    return OpenWorkWithPane(kLibraryLocksRow, system, {"QSYS", library, "*LIB"}, !system.IsEmpty());
 }
 
 BOOL CVantrelAppWnd::WorkWithObjectLocks(const CString& library, const CString& object, const CString& type,
@@ -578,96 +581,36 @@ BOOL CVantrelAppWnd::WorkWithObjectLocks(const CString& library, const CString& 
 {
     if (!PanesCheckNames(*this, {library, object, type, member}, "CVantrelAppWnd::WorkWithObjectLocks"))
         return FALSE;
-    CVantrelPane* pane = EnsurePane(m_ObjectLocksPane, "WRKOBJLCKPane");
-    ISystemPane* locks = PanesSystemPane(pane);
-    if (!locks)
-        return FALSE;
-    if (!system.IsEmpty())
-        locks->SetSystem(system);
-    locks->SetField(SystemPaneField::Library, library);
-    locks->SetField(SystemPaneField::Object, object);
-    locks->SetField(SystemPaneField::Type, type);
-    locks->SetField(SystemPaneField::Member, member);
-    locks->SetNewWindow(TRUE);
-    locks->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if (!library.IsEmpty() && !object.IsEmpty() && !type.IsEmpty() && !system.IsEmpty())
-        locks->Search();
-    return TRUE;
+    const bool search = !library.IsEmpty() && !object.IsEmpty() && !type.IsEmpty() && !system.IsEmpty();
+    return OpenWorkWithPane(kObjectLocksRow, system, {library, object, type, member}, search);
 }
 
 BOOL CVantrelAppWnd::WorkWithLinks(const CString& path, const CString& system)
 {
-    CVantrelPane* pane = EnsurePane(m_LinksPane, "WRKLNKPane");
-    ISystemPane* links = PanesSystemPane(pane);
-    if (!links)
-        return FALSE;
-    if (!system.IsEmpty())
-        links->SetSystem(system);
-    links->SetField(SystemPaneField::Path, path);
-    links->SetNewWindow(TRUE);
-    links->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if (!system.IsEmpty() && !path.IsEmpty())
-        links->Search();
-    return TRUE;
+    return OpenWorkWithPane(kLinksRow, system, {path}, !system.IsEmpty() && !path.IsEmpty());
 }
 
 BOOL CVantrelAppWnd::WorkWithTables(const CString& library, const CString& table, const CString& system)
 {
     if (!PanesCheckNames(*this, {library, table}, "CVantrelAppWnd::WorkWithTables"))
         return FALSE;
-    CVantrelPane* pane = EnsurePane(m_TablesPane, "TablesPane");
-    ISystemPane* tables = PanesSystemPane(pane);
-    if (!tables)
-        return FALSE;
-    if (!system.IsEmpty())
-        tables->SetSystem(system);
-    tables->SetField(SystemPaneField::Library, library);
-    tables->SetField(SystemPaneField::Table, table);
-    tables->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if ((!library.IsEmpty() || !table.IsEmpty()) && !system.IsEmpty())
-        tables->Search();
-    return TRUE;
+    return OpenWorkWithPane(kTablesRow, system, {library, table},
+                            (!library.IsEmpty() || !table.IsEmpty()) && !system.IsEmpty());
 }
 
 BOOL CVantrelAppWnd::WorkWithIndexes(const CString& library, const CString& file, const CString& system)
 {
     if (!PanesCheckNames(*this, {library, file}, "CVantrelAppWnd::WorkWithIndexes"))
         return FALSE;
-    CVantrelPane* pane = EnsurePane(m_IndexesPane, "IndexesPane");
-    ISystemPane* indexes = PanesSystemPane(pane);
-    if (!indexes)
-        return FALSE;
-    if (!system.IsEmpty())
-        indexes->SetSystem(system);
-    indexes->SetField(SystemPaneField::Library, library);
-    indexes->SetField(SystemPaneField::Table, file);
-    indexes->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if ((!library.IsEmpty() || !file.IsEmpty()) && !system.IsEmpty())
-        indexes->Search();
-    return TRUE;
+    return OpenWorkWithPane(kIndexesRow, system, {library, file},
+                            (!library.IsEmpty() || !file.IsEmpty()) && !system.IsEmpty());
 }
 
 BOOL CVantrelAppWnd::WorkWithUserProfiles(const CString& user, const CString& system)
 {
     if (!PanesCheckNames(*this, {user}, "CVantrelAppWnd::WorkWithUserProfiles"))
         return FALSE;
-    CVantrelPane* pane = EnsurePane(m_UsersPane, "WRKUSRPRFPane");
-    ISystemPane* users = PanesSystemPane(pane);
-    if (!users)
-        return FALSE;
-    if (!system.IsEmpty())
-        users->SetSystem(system);
-    users->SetField(SystemPaneField::User, user);
-    users->SetNewWindow(TRUE);
-    users->UpdateData(FALSE);
-    ShowDockingPane(pane);
-    if (!system.IsEmpty() && !user.IsEmpty())
-        users->Search();
-    return TRUE;
+    return OpenWorkWithPane(kUserProfilesRow, system, {user}, !system.IsEmpty() && !user.IsEmpty());
 }
 
 void CVantrelAppWnd::FollowFolderSelection(const FolderSelection& folder)

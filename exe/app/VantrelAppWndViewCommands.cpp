@@ -142,3 +142,18 @@ void CVantrelAppWnd::OnWorkWithShortcut(UINT command)
     const CString system = shortcut->m_bCurrentSystem ? m_strSystem : CString();
     OpenWorkWith(*shortcut, system);
 }
+
+BOOL CVantrelAppWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CMainFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (nCode != CN_COMMAND || !FindWorkWithShortcut(nID))
+        return FALSE;
+    if (pHandlerInfo)
+    {
+        pHandlerInfo->pTarget = this;
+        return TRUE;
+    }
+    OnWorkWithShortcut(nID);
+    return TRUE;
+}

@@ -1,33 +1,35 @@
 #include "WorkWithShortcuts.h"
 
+#include "SystemPaneCommandIds.h"
+
 const std::vector<WorkWithShortcut>& GetWorkWithShortcuts()
 {
     using O = WorkWithOpener;
     static const std::vector<WorkWithShortcut> shortcuts = {
-        {37903, O::Objects, "QGPL", "*ALL", "*ALL"},
-        {37076, O::Objects, "QZKMGUI", "*ALL", "*ALL"},
-        {37438, O::Objects, "QZKMGUI", "*ALL", "*PGM", true, "AND OBJOWNER <> 'QSECOFR' "},
-        {37439, O::Objects, "QSYS", "QZKMINST*", "*LIB", true},
-        {37078, O::Objects, "QZKMGV", "*ALL", "*ALL"},
-        {37596, O::Objects, "QZKMTMP", "*ALL", "*ALL"},
-        {37079, O::Objects, "ROVADEZ", "*ALL", "*ALL"},
-        {37077, O::Objects, "QZGTOOLS", "*ALL", "*ALL"},
-        {37902, O::Objects, "QUSRSYS", "*ALL", "*ALL"},
-        {37070, O::LibraryLocks, "QSYS", "QZKMGUI", "*LIB"},
-        {37072, O::LibraryLocks, "QSYS", "QZKMGV", "*LIB"},
-        {37071, O::LibraryLocks, "QSYS", "ROVADEZ", "*LIB"},
-        {37073, O::LibraryLocks, "QSYS", "QZGTOOLS", "*LIB"},
-        {37140, O::ObjectLocks, "QUSRSYS", "QAZKMCOLS", "*FILE", false, "", "", true},
-        {37150, O::Tables, "QSYS", "QAPM*"},
-        {37151, O::Tables, "QSYS", "QAPYQX*"},
-        {37148, O::Tables, "QSYS", "QAPYVK*"},
-        {37149, O::Tables, "QSYS", "QAYPE*"},
-        {37143, O::Tables, "QZKMGUI", ""},
-        {37144, O::Tables, "QZKMGV", ""},
-        {37146, O::Tables, "ROVADEZ", ""},
-        {37145, O::Tables, "QZGTOOLS", ""},
-        {37157, O::Jobs, "", "QZKMVKSUM", "", false, "", "*ALL"},
-        {37158, O::Jobs, "", "QZKMVKSUM", "", false, "", "*ACTIVE"},
+        {ID_WRKOBJ_QGPL, O::Objects, "QGPL", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZKMGUI, O::Objects, "QZKMGUI", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZKMGUI_PROGRAMS, O::Objects, "QZKMGUI", "*ALL", "*PGM", true, "AND OBJOWNER <> 'QSECOFR' "},
+        {ID_WRKOBJ_INSTALL_LIBRARIES, O::Objects, "QSYS", "QZKMINST*", "*LIB", true},
+        {ID_WRKOBJ_QZKMGV, O::Objects, "QZKMGV", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZKMTMP, O::Objects, "QZKMTMP", "*ALL", "*ALL"},
+        {ID_WRKOBJ_ROVADEZ, O::Objects, "ROVADEZ", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZGTOOLS, O::Objects, "QZGTOOLS", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QUSRSYS, O::Objects, "QUSRSYS", "*ALL", "*ALL"},
+        {ID_WRKOBJLCK_QZKMGUI, O::LibraryLocks, "QSYS", "QZKMGUI", "*LIB"},
+        {ID_WRKOBJLCK_QZKMGV, O::LibraryLocks, "QSYS", "QZKMGV", "*LIB"},
+        {ID_WRKOBJLCK_ROVADEZ, O::LibraryLocks, "QSYS", "ROVADEZ", "*LIB"},
+        {ID_WRKOBJLCK_QZGTOOLS, O::LibraryLocks, "QSYS", "QZGTOOLS", "*LIB"},
+        {ID_WRKOBJLCK_QAZKMCOLS, O::ObjectLocks, "QUSRSYS", "QAZKMCOLS", "*FILE", false, "", "", true},
+        {ID_TABLES_QAPM, O::Tables, "QSYS", "QAPM*"},
+        {ID_TABLES_QAPYQX, O::Tables, "QSYS", "QAPYQX*"},
+        {ID_TABLES_QAPYVK, O::Tables, "QSYS", "QAPYVK*"},
+        {ID_TABLES_QAYPE, O::Tables, "QSYS", "QAYPE*"},
+        {ID_TABLES_QZKMGUI, O::Tables, "QZKMGUI", ""},
+        {ID_TABLES_QZKMGV, O::Tables, "QZKMGV", ""},
+        {ID_TABLES_ROVADEZ, O::Tables, "ROVADEZ", ""},
+        {ID_TABLES_QZGTOOLS, O::Tables, "QZGTOOLS", ""},
+        {ID_WRKACTJOB_QZKMVKSUM, O::Jobs, "", "QZKMVKSUM", "", false, "", "*ALL"},
+        {ID_WRKACTJOB_QZKMVKSUM_ACTIVE, O::Jobs, "", "QZKMVKSUM", "", false, "", "*ACTIVE"},
     };
     return shortcuts;
 }

@@ -15,11 +15,13 @@
 #include "CoreMessages.h"
 #include "DocumentOpener.h"
 #include "ErrorTexts.h"
+#include "FramePaneIds.h"
 #include "HostNames.h"
 #include "Registry.h"
 #include "SignonFiles.h"
 #include "SignonPrompt.h"
 #include "SystemCache.h"
+#include "SystemPaneCommandIds.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelErrorSheet.h"
 #include "VantrelPaths.h"
@@ -79,45 +81,46 @@ struct ConnectionPaneCommand
     BOOL refresh;
 };
 constexpr ConnectionPaneCommand kConnectionPaneCommands[] = {
-    {37065, SystemPaneKind::Locks, "", "", "", "", "", "", FALSE},
-    {37068, SystemPaneKind::UserProfileLocks, "", "", "", "", "", "", FALSE},
-    {37070, SystemPaneKind::ObjectLocks, "QSYS", "QZKMGUI", "*LIB", "", "", "", FALSE},
-    {37071, SystemPaneKind::ObjectLocks, "QSYS", "ROVADEZ", "*LIB", "", "", "", FALSE},
-    {37072, SystemPaneKind::ObjectLocks, "QSYS", "QZKMGV", "*LIB", "", "", "", FALSE},
-    {37073, SystemPaneKind::ObjectLocks, "QSYS", "QZGTOOLS", "*LIB", "", "", "", FALSE},
-    {37075, SystemPaneKind::Objects, "", "", "", "", "", "", FALSE},
-    {37076, SystemPaneKind::Objects, "QZKMGUI", "*ALL", "*ALL", "", "", "", FALSE},
-    {37077, SystemPaneKind::Objects, "QZGTOOLS", "*ALL", "*ALL", "", "", "", FALSE},
-    {37078, SystemPaneKind::Objects, "QZKMGV", "*ALL", "*ALL", "", "", "", FALSE},
-    {37079, SystemPaneKind::Objects, "ROVADEZ", "*ALL", "*ALL", "", "", "", FALSE},
-    {37596, SystemPaneKind::Objects, "QZKMTMP", "*ALL", "*ALL", "", "", "", FALSE},
-    {37081, SystemPaneKind::IFS, "", "", "", "", "", "", FALSE},
-    {37088, SystemPaneKind::ActiveJobs, "", "", "", "", "", "", FALSE},
-    {37127, SystemPaneKind::Users, "", "", "", "", "", "", FALSE},
-    {37129, SystemPaneKind::Tables, "", "", "", "", "", "", FALSE},
-    {37140, SystemPaneKind::ObjectLocks, "QUSRSYS", "QAZKMCOLS", "*FILE", "", "", "", FALSE},
-    {37143, SystemPaneKind::Tables, "QZKMGUI", "", "", "", "", "", FALSE},
-    {37144, SystemPaneKind::Tables, "QZKMGV", "", "", "", "", "", FALSE},
-    {37145, SystemPaneKind::Tables, "QZGTOOLS", "", "", "", "", "", FALSE},
-    {37146, SystemPaneKind::Tables, "ROVADEZ", "", "", "", "", "", FALSE},
-    {37148, SystemPaneKind::Tables, "QSYS", "", "", "QAPYVK*", "", "", FALSE},
-    {37149, SystemPaneKind::Tables, "QSYS", "", "", "QAYPE*", "", "", FALSE},
-    {37150, SystemPaneKind::Tables, "QSYS", "", "", "QAPM*", "", "", FALSE},
-    {37151, SystemPaneKind::Tables, "QSYS", "", "", "QAPYQX*", "", "", FALSE},
-    {37157, SystemPaneKind::ActiveJobs, "", "", "", "QZKMVKSUM", "*ALL", "", FALSE},
-    {37158, SystemPaneKind::ActiveJobs, "", "", "", "QZKMVKSUM", "*ACTIVE", "", FALSE},
-    {37184, SystemPaneKind::Objects, "", "", "", "", "", "", TRUE},
-    {37185, SystemPaneKind::ObjectLocks, "", "", "", "", "", "", TRUE},
-    {37186, SystemPaneKind::Links, "", "", "", "", "", "", TRUE},
-    {37187, SystemPaneKind::ActiveJobs, "", "", "", "", "", "", TRUE},
-    {37188, SystemPaneKind::Users, "", "", "", "", "", "", TRUE},
-    {37189, SystemPaneKind::Tables, "", "", "", "", "", "", TRUE},
-    {37225, SystemPaneKind::Graphs, "", "", "", "", "", "", FALSE},
-    {37348, SystemPaneKind::Filters, "", "", "", "", "", "", FALSE},
-    {37419, SystemPaneKind::OutputQueues, "", "", "", "", "", "", FALSE},
-    {37438, SystemPaneKind::Objects, "QZKMGUI", "*ALL", "*PGM", "", "", "AND OBJOWNER <> 'QSECOFR' ", TRUE},
-    {37439, SystemPaneKind::Objects, "QSYS", "QZKMINST*", "*LIB", "", "", "", TRUE},
-    {37528, SystemPaneKind::SpoolFiles, "", "", "", "", "", "", FALSE},
+    {ID_VIEW_LOCKS, SystemPaneKind::Locks, "", "", "", "", "", "", FALSE},
+    {ID_EDIT_WORK_WITH_USRPRF_LOCKS, SystemPaneKind::UserProfileLocks, "", "", "", "", "", "", FALSE},
+    {ID_WRKOBJLCK_QZKMGUI, SystemPaneKind::ObjectLocks, "QSYS", "QZKMGUI", "*LIB", "", "", "", FALSE},
+    {ID_WRKOBJLCK_ROVADEZ, SystemPaneKind::ObjectLocks, "QSYS", "ROVADEZ", "*LIB", "", "", "", FALSE},
+    {ID_WRKOBJLCK_QZKMGV, SystemPaneKind::ObjectLocks, "QSYS", "QZKMGV", "*LIB", "", "", "", FALSE},
+    {ID_WRKOBJLCK_QZGTOOLS, SystemPaneKind::ObjectLocks, "QSYS", "QZGTOOLS", "*LIB", "", "", "", FALSE},
+    {ID_VIEW_OBJECTS, SystemPaneKind::Objects, "", "", "", "", "", "", FALSE},
+    {ID_WRKOBJ_QZKMGUI, SystemPaneKind::Objects, "QZKMGUI", "*ALL", "*ALL", "", "", "", FALSE},
+    {ID_WRKOBJ_QZGTOOLS, SystemPaneKind::Objects, "QZGTOOLS", "*ALL", "*ALL", "", "", "", FALSE},
+    {ID_WRKOBJ_QZKMGV, SystemPaneKind::Objects, "QZKMGV", "*ALL", "*ALL", "", "", "", FALSE},
+    {ID_WRKOBJ_ROVADEZ, SystemPaneKind::Objects, "ROVADEZ", "*ALL", "*ALL", "", "", "", FALSE},
+    {ID_WRKOBJ_QZKMTMP, SystemPaneKind::Objects, "QZKMTMP", "*ALL", "*ALL", "", "", "", FALSE},
+    {ID_VIEW_IFS, SystemPaneKind::IFS, "", "", "", "", "", "", FALSE},
+    {ID_FRAME_VIEW_WRKACTJOB, SystemPaneKind::ActiveJobs, "", "", "", "", "", "", FALSE},
+    {ID_VIEW_USERS, SystemPaneKind::Users, "", "", "", "", "", "", FALSE},
+    {ID_VIEW_TABLES, SystemPaneKind::Tables, "", "", "", "", "", "", FALSE},
+    {ID_WRKOBJLCK_QAZKMCOLS, SystemPaneKind::ObjectLocks, "QUSRSYS", "QAZKMCOLS", "*FILE", "", "", "", FALSE},
+    {ID_TABLES_QZKMGUI, SystemPaneKind::Tables, "QZKMGUI", "", "", "", "", "", FALSE},
+    {ID_TABLES_QZKMGV, SystemPaneKind::Tables, "QZKMGV", "", "", "", "", "", FALSE},
+    {ID_TABLES_QZGTOOLS, SystemPaneKind::Tables, "QZGTOOLS", "", "", "", "", "", FALSE},
+    {ID_TABLES_ROVADEZ, SystemPaneKind::Tables, "ROVADEZ", "", "", "", "", "", FALSE},
+    {ID_TABLES_QAPYVK, SystemPaneKind::Tables, "QSYS", "", "", "QAPYVK*", "", "", FALSE},
+    {ID_TABLES_QAYPE, SystemPaneKind::Tables, "QSYS", "", "", "QAYPE*", "", "", FALSE},
+    {ID_TABLES_QAPM, SystemPaneKind::Tables, "QSYS", "", "", "QAPM*", "", "", FALSE},
+    {ID_TABLES_QAPYQX, SystemPaneKind::Tables, "QSYS", "", "", "QAPYQX*", "", "", FALSE},
+    {ID_WRKACTJOB_QZKMVKSUM, SystemPaneKind::ActiveJobs, "", "", "", "QZKMVKSUM", "*ALL", "", FALSE},
+    {ID_WRKACTJOB_QZKMVKSUM_ACTIVE, SystemPaneKind::ActiveJobs, "", "", "", "QZKMVKSUM", "*ACTIVE", "", FALSE},
+    {ID_SEARCH_OBJECTS, SystemPaneKind::Objects, "", "", "", "", "", "", TRUE},
+    {ID_SEARCH_OBJECT_LOCKS, SystemPaneKind::ObjectLocks, "", "", "", "", "", "", TRUE},
+    {ID_SEARCH_LINKS, SystemPaneKind::Links, "", "", "", "", "", "", TRUE},
+    {ID_SEARCH_ACTIVE_JOBS, SystemPaneKind::ActiveJobs, "", "", "", "", "", "", TRUE},
+    {ID_SEARCH_USERS, SystemPaneKind::Users, "", "", "", "", "", "", TRUE},
+    {ID_SEARCH_TABLES, SystemPaneKind::Tables, "", "", "", "", "", "", TRUE},
+    {ID_VIEW_GRAPHS, SystemPaneKind::Graphs, "", "", "", "", "", "", FALSE},
+    {ID_VIEW_FILTERS, SystemPaneKind::Filters, "", "", "", "", "", "", FALSE},
+    {ID_VIEW_OUTPUT_QUEUES, SystemPaneKind::OutputQueues, "", "", "", "", "", "", FALSE},
+    {ID_WRKOBJ_QZKMGUI_PROGRAMS, SystemPaneKind::Objects, "QZKMGUI", "*ALL", "*PGM", "", "",
+     "AND OBJOWNER <> 'QSECOFR' ", TRUE},
+    {ID_WRKOBJ_INSTALL_LIBRARIES, SystemPaneKind::Objects, "QSYS", "QZKMINST*", "*LIB", "", "", "", TRUE},
+    {ID_VIEW_SPOOL_FILES, SystemPaneKind::SpoolFiles, "", "", "", "", "", "", FALSE},
 };
 
 const ConnectionPaneCommand* FindConnectionPaneCommand(UINT id)
@@ -380,6 +383,21 @@ void CVantrelConnectionListView::OnSystemPane(UINT nId)
     request.m_strExtra = command->extra;
     request.m_bRefresh = command->refresh;
     GetConnectionListHost().OpenSystemPane(request);
+}
+
+BOOL CVantrelConnectionListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CVirtualListView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (nCode != CN_COMMAND || !FindConnectionPaneCommand(nID))
+        return FALSE;
+    if (pHandlerInfo)
+    {
+        pHandlerInfo->pTarget = this;
+        return TRUE;
+    }
+    OnSystemPane(nID);
+    return TRUE;
 }
 
 void CVantrelConnectionListView::OnUpdateSystemPane(CCmdUI* pCmdUI)

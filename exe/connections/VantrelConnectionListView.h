@@ -78,6 +78,8 @@ public:
     void OnExportPreferences() { ExportHelper(2); }
     void OnSystemPane(UINT nId);
     void OnUpdateSystemPane(CCmdUI* pCmdUI);
+    // The view's commands first; then the pane commands, which are the rows of their table.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnWebPage(UINT nId);
     void LaunchPutty(BOOL bSSH);
     void OnPuttySSH() { LaunchPutty(TRUE); }
