@@ -1,4 +1,4 @@
-// Component windows: the splitter frame over a component document for one system,
+// The main window's component windows: the splitter frame over a component document for one system,
 // with the host connections made ready and the component's server routines refreshed.
 #include "VantrelAppWnd.h"
 

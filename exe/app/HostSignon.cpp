@@ -1,3 +1,5 @@
+// The main window's host sign-on (CHostSignon): the program-wide connection records and
+// host CCSIDs, and the sign-on of a system in its steps.
 #include "HostSignon.h"
 
 #include "AppLog.h"

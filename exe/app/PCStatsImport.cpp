@@ -1,4 +1,4 @@
-// The PC statistics import workers: the automatic import writes the process watcher's
+// The main window's PC statistics import workers: the automatic import writes the process watcher's
 // pending statement batches to the default system every 30 seconds on connection 7, the
 // manual import imports picked statistics files on connection 8. Both report in the main
 // window's message bar by posting only.

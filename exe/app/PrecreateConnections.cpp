@@ -1,4 +1,4 @@
-// The precreation worker: opens ahead of need the numbered ODBC connections and remote
+// The main window's precreation worker: opens ahead of need the numbered ODBC connections and remote
 // command sessions of a system that a component window and its Data Viewer windows use.
 #include "VantrelAppWnd.h"
 

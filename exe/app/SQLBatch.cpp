@@ -1,4 +1,5 @@
-// The statements of an unattended import, run one after the other on one ODBC connection.
+// The main window's statement batches: the statements of an unattended import, run one
+// after the other on one ODBC connection.
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"

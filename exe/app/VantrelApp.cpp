@@ -1,17 +1,28 @@
 #include "VantrelApp.h"
 
-#include "FrameCommandHooks.h"
-
 #include "AppCommandIds.h"
+#include "AppLog.h"
 #include "BusyGuard.h"
+#include "CComboBox.h"
+#include "CCommandLineInfo.h"
+#include "CDC.h"
+#include "CDocTemplate.h"
+#include "CEdit.h"
+#include "CRuntimeClass.h"
 #include "CoreStartup.h"
 #include "DocumentOpener.h"
 #include "ExplorerViewClasses.h"
+#include "FrameCommandHooks.h"
 #include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
 #include "Globals.h"
+#include "KeyState.h"
 #include "MainFrm.h"
 #include "PathTemplates.h"
+#include "PlatformLog.h"
+#include "ReportGeneratorLink.h"
+#include "ResourceLibrary.h"
+#include "Screen.h"
 #include "SignonFiles.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
@@ -19,6 +30,7 @@
 #include "ThreadHelpers.h"
 #include "UiResourceIds.h"
 #include "VantrelAppWnd.h"
+#include "VantrelComponentDoc.h"
 #include "VantrelConfirmDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelDataViewerFrm.h"
@@ -28,25 +40,12 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelReg.h"
-#include "VantrelComponentDoc.h"
 #include "VantrelSplitterChildWnd.h"
-#include "Workstation.h"
-
-#include "CComboBox.h"
-#include "CCommandLineInfo.h"
-#include "CDC.h"
-#include "CDocTemplate.h"
-#include "CEdit.h"
-#include "CRuntimeClass.h"
-#include "KeyState.h"
-#include "PlatformLog.h"
-#include "ResourceLibrary.h"
-#include "Screen.h"
 #include "WinApp.h"
+#include "Workstation.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
-
 #include <cstdio>
 
 #ifndef VANTREL_BUILD_NUMBER
@@ -597,4 +596,39 @@ void CVantrelApp::OnOpenAppDataFolder()
 void CVantrelApp::OnOpenTempFolder()
 {
     OpenFileExplorer(dynamic_cast<CVantrelAppWnd*>(m_pMainWnd), GetTempDir());
+}
+
+void CVantrelApp::OpenCmdLineProperties()
+{
+    auto* window = dynamic_cast<CVantrelAppWnd*>(m_pMainWnd);
+    if (!window || !IsWindow(window->GetSafeHwnd()))
+        return;
+    // A command a link sends may open another bookmark, which refills the list.
+    std::vector<CCmdLineViewInfo> records = m_cmdLine.m_arrViewInfo;
+    window->OpenViewInfoRecords(records);
+}
+
+BOOL CVantrelApp::OpenBookmarkLink(const CString& link, const CString& text)
+{
+    m_cmdLine.Reset();
+    m_cmdLine.m_strLinkText = text;
+    const QByteArray token = link.Q().toUtf8();
+    m_cmdLine.ParseParam(token.constData(), FALSE, TRUE);
+    OpenCmdLineProperties();
+    return TRUE;
+}
+
+BOOL CVantrelApp::StartReportGenerator()
+{
+    auto* window = dynamic_cast<CVantrelAppWnd*>(m_pMainWnd);
+    if (!window || !IsWindow(window->GetSafeHwnd()))
+        return FALSE;
+    ReportGenerationRequest request;
+    request.m_strSystem = m_cmdLine.m_strReportGenSystem;
+    request.m_iComponentType = m_cmdLine.m_iReportGenComponentType;
+    request.m_strLibrary = m_cmdLine.m_strReportGenLibrary;
+    request.m_strCollection = m_cmdLine.m_strReportGenCollection;
+    request.m_strReportList = m_cmdLine.m_strReportGenList;
+    request.m_iGraphHistory = m_cmdLine.m_iReportGenGraphHistory;
+    return window->GenerateCollectionReports(request);
 }

@@ -1,3 +1,5 @@
+// The main window itself: its message map, creation, display and closing, the Halvos
+// connection list it opens, and the texts of its message bar.
 #include "VantrelAppWnd.h"
 
 #include "AppCommandIds.h"

@@ -1,6 +1,6 @@
 // Bookmark links and the unattended report generation: the records of the command line
-// or of a picked bookmark opened in order, and one collection's reports handed to the
-// report generator.
+// or of a picked bookmark opened in order, the connection list a link toggles, and one
+// collection's reports handed to the report generator.
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
@@ -234,4 +234,23 @@ BOOL CVantrelAppWnd::GenerateCollectionReports(const ReportGenerationRequest& wa
     else
         SetError(request.m_strSystem + " - Generated reports FAILED", 0, 0, 0, FALSE, TRUE);
     return ok;
+}
+
+void CVantrelAppWnd::ToggleConnectionList()
+{
+    if (CWnd* frame = GetHalvosConnectionsFrame())
+    {
+        NotifyWindowClosed(frame);
+        frame->DestroyWindow();
+        m_HalvosConnectionsFrame.Clear();
+        return;
+    }
+    CreateConnections();
+    auto* frame = dynamic_cast<CVantrelMDIChildWndEx*>(GetHalvosConnectionsFrame());
+    if (!frame)
+        return;
+    frame->ShowWindow(SW_SHOW);
+    MDIActivate(frame);
+    GetClientArea().UpdateTabs(TRUE);
+    NotifyWindowOpened(frame);
 }

@@ -1,3 +1,5 @@
+// The main window's remembered status frames of the queues: the remote command and
+// database command views, shown, refreshed or made on request.
 #include "VantrelAppWnd.h"
 
 #include "VantrelDBCommandView.h"

@@ -1,16 +1,22 @@
 // Small services of the main window: the change-password dialog, the offer of a newer
-// client build, the explorer's refresh after a command queue drained, and ping.
+// client build and its download, the update history command, the help documents beside
+// the program, the explorer's refresh after a command queue drained, and ping.
 #include "VantrelAppWnd.h"
 
 #include "ActiveExplorerLink.h"
 #include "AppLog.h"
 #include "AppWndMessages.h"
 #include "ConfirmPrompt.h"
+#include "DocumentOpener.h"
+#include "Globals.h"
 #include "ProgramRunner.h"
 #include "TextHelpers.h"
 #include "VantrelApp.h"
 #include "VantrelPasswordExpiredDlg.h"
+#include "VantrelPreferences.h"
+#include "Workstation.h"
 
+#include <QtCore/QUrl>
 #include <algorithm>
 #include <atomic>
 
@@ -132,4 +138,43 @@ int CVantrelAppWnd::Ping(const CString& host, CString& output, int count, int ti
     else
         output += CommandText(arguments) + CString::Formatted(": failed rc = %u", static_cast<unsigned>(exitCode));
     return static_cast<int>(exitCode);
+}
+
+namespace
+{
+CString HelpDocumentLink(const char* name)
+{
+    return CString(QUrl::fromLocalFile((GetExeDir() + "/" + name).Q()).toString());
+}
+} // namespace
+
+void CVantrelAppWnd::OpenFAQ()
+{
+    OpenURLOrFile(this, HelpDocumentLink("VantrelFAQs.PDF"));
+}
+
+void CVantrelAppWnd::OpenUpdatesSummary()
+{
+    OpenURLOrFile(this, HelpDocumentLink("VantrelUpdatesSummary.PDF"));
+}
+
+void CVantrelAppWnd::ShowUpdateHistory()
+{
+    CVantrelPreferences::SetInt("ShowUpdateHistory", 1, TRUE);
+    OpenUpdateHistory();
+}
+
+UINT CVantrelAppWnd::ClientDownloadProc(LPVOID)
+{
+    if (!GetAppWnd() || !IsWindow(GetAppWndHwnd()) || g_bAppShuttingDown || g_bMainWndClosing)
+        return 1;
+    // There is no installer to replace the program: the package opens and the program runs on.
+    const CString address =
+        CVantrelPreferences::GetString("ClientPackageURL", "https://www.kvd-vantrel.example/downloads/client");
+    if (OpenURLOrFile(nullptr, address) != 1)
+    {
+        VANTREL_LOG("The client package could not be opened", LOG_ERROR, "CVantrelAppWnd::ClientDownloadProc");
+        return 1;
+    }
+    return 0;
 }

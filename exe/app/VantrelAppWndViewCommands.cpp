@@ -1,5 +1,7 @@
-// The View menu of the main window: its status windows opened and closed, its search
-// panes shown, and the work-with shortcuts onto the server code's libraries and objects.
+// The main window's menu commands: the View menu's status windows opened and closed, its
+// search panes shown, the work-with shortcuts onto the server code's libraries and
+// objects (their table too), the busy refusal the commands share and the deletion of the
+// current user's spooled files.
 #include "VantrelAppWnd.h"
 
 #include "AppCommandIds.h"
@@ -7,6 +9,9 @@
 #include "BusyGuard.h"
 #include "CCmdUI.h"
 #include "CMDIChildWnd.h"
+#include "ConfirmPrompt.h"
+#include "RemoteCommand.h"
+#include "SystemPaneCommandIds.h"
 #include "VantrelMDIChildWndEx.h"
 #include "WorkWithShortcuts.h"
 
@@ -156,4 +161,77 @@ BOOL CVantrelAppWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
     }
     OnWorkWithShortcut(nID);
     return TRUE;
+}
+
+BOOL CVantrelAppWnd::RefuseCommandWhenBusy(const char* function)
+{
+    if (!IsBusy())
+        return FALSE;
+    const CString text = CString("Interface already in use.") + function;
+    SetError(text, 0, 0, 0, FALSE, TRUE);
+    VANTREL_LOG(text, LOG_ERROR, function);
+    return TRUE;
+}
+
+void CVantrelAppWnd::OnDeleteCurrentSpooledFiles()
+{
+    if (m_strSystem.IsEmpty())
+        return;
+    // Every spooled file of the user goes: the user agrees first, or has agreed for good.
+    ConfirmRequest request;
+    request.m_strMessage = "All spooled files of user " +
+                           (m_strCurrentUser.IsEmpty() ? CString("*CURRENT") : m_strCurrentUser) + " on " +
+                           m_strSystem + " will be deleted.  Are you sure?";
+    request.m_strPrefKey = "ConfirmDeleteCurrentSpooledFiles";
+    request.m_strTitle = "Delete spooled files?";
+    if (AskConfirm(request) != IDOK)
+        return;
+    CRemoteCommand::AddCommand(m_strSystem, "QSYS/DLTSPLF FILE(*SELECT) SELECT(*CURRENT)", "Completed successfully");
+    CRemoteCommand::StartThread(FALSE);
+}
+
+void CVantrelAppWnd::OnUpdateDeleteCurrentSpooledFiles(CCmdUI* pCmdUI)
+{
+    if (IsValidFrame())
+        pCmdUI->Enable(!m_strSystem.IsEmpty());
+}
+
+const std::vector<WorkWithShortcut>& GetWorkWithShortcuts()
+{
+    using O = WorkWithOpener;
+    static const std::vector<WorkWithShortcut> shortcuts = {
+        {ID_WRKOBJ_QGPL, O::Objects, "QGPL", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZKMGUI, O::Objects, "QZKMGUI", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZKMGUI_PROGRAMS, O::Objects, "QZKMGUI", "*ALL", "*PGM", true, "AND OBJOWNER <> 'QSECOFR' "},
+        {ID_WRKOBJ_INSTALL_LIBRARIES, O::Objects, "QSYS", "QZKMINST*", "*LIB", true},
+        {ID_WRKOBJ_QZKMGV, O::Objects, "QZKMGV", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZKMTMP, O::Objects, "QZKMTMP", "*ALL", "*ALL"},
+        {ID_WRKOBJ_ROVADEZ, O::Objects, "ROVADEZ", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QZGTOOLS, O::Objects, "QZGTOOLS", "*ALL", "*ALL"},
+        {ID_WRKOBJ_QUSRSYS, O::Objects, "QUSRSYS", "*ALL", "*ALL"},
+        {ID_WRKOBJLCK_QZKMGUI, O::LibraryLocks, "QSYS", "QZKMGUI", "*LIB"},
+        {ID_WRKOBJLCK_QZKMGV, O::LibraryLocks, "QSYS", "QZKMGV", "*LIB"},
+        {ID_WRKOBJLCK_ROVADEZ, O::LibraryLocks, "QSYS", "ROVADEZ", "*LIB"},
+        {ID_WRKOBJLCK_QZGTOOLS, O::LibraryLocks, "QSYS", "QZGTOOLS", "*LIB"},
+        {ID_WRKOBJLCK_QAZKMCOLS, O::ObjectLocks, "QUSRSYS", "QAZKMCOLS", "*FILE", false, "", "", true},
+        {ID_TABLES_QAPM, O::Tables, "QSYS", "QAPM*"},
+        {ID_TABLES_QAPYQX, O::Tables, "QSYS", "QAPYQX*"},
+        {ID_TABLES_QAPYVK, O::Tables, "QSYS", "QAPYVK*"},
+        {ID_TABLES_QAYPE, O::Tables, "QSYS", "QAYPE*"},
+        {ID_TABLES_QZKMGUI, O::Tables, "QZKMGUI", ""},
+        {ID_TABLES_QZKMGV, O::Tables, "QZKMGV", ""},
+        {ID_TABLES_ROVADEZ, O::Tables, "ROVADEZ", ""},
+        {ID_TABLES_QZGTOOLS, O::Tables, "QZGTOOLS", ""},
+        {ID_WRKACTJOB_QZKMVKSUM, O::Jobs, "", "QZKMVKSUM", "", false, "", "*ALL"},
+        {ID_WRKACTJOB_QZKMVKSUM_ACTIVE, O::Jobs, "", "QZKMVKSUM", "", false, "", "*ACTIVE"},
+    };
+    return shortcuts;
+}
+
+const WorkWithShortcut* FindWorkWithShortcut(unsigned int command)
+{
+    for (const WorkWithShortcut& shortcut : GetWorkWithShortcuts())
+        if (shortcut.m_nCommand == command)
+            return &shortcut;
+    return nullptr;
 }

@@ -1,6 +1,5 @@
 // The main window's own windows: the remembered window pairs, the data viewer frames it
-// reconnects and forgets, the update history, the end of its children and the reset
-// of the product's cached registry values.
+// reconnects and forgets, the update history and the end of its children.
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
@@ -18,50 +17,6 @@
 
 namespace
 {
-
-// The cached PTF, group and server build values of the releases before 7.1.
-constexpr const char* kOldReleaseValues[] = {
-    "BA540PTFs",
-    "BA545PTFs",
-    "BA610PTFs",
-    "BA611PTFs",
-    "BASEMinimumV6R1Server610BuildNumber",
-    "BASEMinimumV6R1Server610BuildReason",
-    "CS540PTFs",
-    "CS545PTFs",
-    "CS610PTFs",
-    "CS611PTFs",
-    "QX540PTFs",
-    "QX545PTFs",
-    "QX610PTFs",
-    "QX611PTFs",
-    "HAHA7Group",
-    "HAHA7GroupLevel",
-    "HAMinimumV6R1Server610BuildNumber",
-    "JOBMinimumV6R1Server610BuildNumber",
-    "JOBMinimumV6R1Server610BuildReason",
-    "VK540PTFs",
-    "VK545PTFs",
-    "VK610PTFs",
-    "VK611PTFs",
-    "ZG540PTFs",
-    "ZG545PTFs",
-    "ZG610PTFs",
-    "ZG611PTFs",
-    "GV540PTFs",
-    "GV545PTFs",
-    "GV610PTFs",
-    "GV611PTFs",
-    "Perf540Group",
-    "Perf540GroupLevel",
-    "Perf610Group",
-    "Perf610GroupLevel",
-    "PEXMinimumV6R1Server610BuildNumber",
-    "PEXMinimumV6R1Server610BuildReason",
-    "PEXPTFOverride",
-    "PEXVersionCheck",
-};
-constexpr const char* kEmptiedSubkeys[] = {"\\Base", "\\Graphs", "\\VKViews", "\\Queries"};
 
 // The system whose connection broke, "" while none is marked.
 std::mutex g_lostLock;
@@ -171,28 +126,6 @@ void CVantrelAppWnd::ClearGUICache()
 {
     LoadGDIProcessHandleQuota();
     CMainFrame::ClearGUICache();
-}
-
-void CVantrelAppWnd::ResetRegistryValues()
-{
-    ClearGUICache();
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, g_strRegistryRoot.GetString(), 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS)
-    {
-        for (const char* name : kOldReleaseValues)
-            RegDeleteValueA(key, name);
-        RegCloseKey(key);
-    }
-    for (const char* subkey : kEmptiedSubkeys)
-    {
-        HKEY child = nullptr;
-        const CString path = CString(g_strRegistryRoot) + subkey;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, path.GetString(), 0, KEY_ALL_ACCESS, &child) != ERROR_SUCCESS)
-            continue;
-        RegDeleteTreeA(child, nullptr);
-        RegCloseKey(child);
-    }
-    VANTREL_LOG("Registry values of older releases reset", LOG_DEBUG, "CVantrelAppWnd::ResetRegistryValues");
 }
 
 void CVantrelAppWnd::OpenUpdateHistory()

@@ -27,6 +27,6 @@ struct WorkWithShortcut
     bool m_bCurrentSystem = false;   // the frame's current system, else the pane's own
 };
 
-// The shortcuts in menu order.
+// The shortcuts in menu order (the table is in VantrelAppWndViewCommands.cpp).
 const std::vector<WorkWithShortcut>& GetWorkWithShortcuts();
 const WorkWithShortcut* FindWorkWithShortcut(unsigned int command);
