@@ -39,19 +39,22 @@ CString DateTimeText(const CString& c, const CString& breaks)
            ", 9, 2) CONCAT '.' CONCAT SUBSTR(" + c + ", " + breaks + "11, 2) CONCAT '.000000'";
 }
 
-CString ClauseB()
+// The time range filters of the collection intervals that a ranking drops: over QSY.DTETIM
+// and followed by AND, once as one line and once with the line breaks some statements
+// carry inside it, and over the unqualified column.
+CString QualifiedTimeRangeFilter()
 {
     const CString t = DateTimeText("QSY.DTETIM", "");
     return "WHERE " + t + " >= '<<MINDTETIM>>' \r\nAND " + t + " <= '<<MAXDTETIM>>' AND";
 }
 
-CString ClauseA()
+CString QualifiedTimeRangeFilterWithBreaks()
 {
     const CString t = DateTimeText("QSY.DTETIM", "\r\n\r\n");
     return "WHERE " + t + " >= '<<MINDTETIM>>'\r\nAND " + t + " <= '<<MAXDTETIM>>' AND";
 }
 
-CString ClauseC()
+CString TimeRangeFilter()
 {
     const CString t = DateTimeText("DTETIM", "");
     return "WHERE " + t + " >= '<<MINDTETIM>>' \r\nAND " + t + " <= '<<MAXDTETIM>>'";
@@ -65,7 +68,7 @@ bool IsDiskSQL(const CVantrelQueryDefinition& d)
            upper.Find(" AS DSKGRPTYPE") >= 0 || upper.Find("QAPYQX") >= 0 || upper.Find("QAYPEDASD") >= 0;
 }
 
-// Step 4: the grouping kind and the group type an earlier preparation wrote.
+// The grouping kind and the group type an earlier preparation wrote into the statement.
 bool ReadGroupingAnchor(CVantrelQueryDefinition& d)
 {
     const int a = d.m_strSQL.Find(" AS JOBGRPTYPE");
@@ -108,7 +111,7 @@ bool ReadGroupingAnchor(CVantrelQueryDefinition& d)
     return disk;
 }
 
-// Step 14: the text between the markers once per collection, table or selected row.
+// The text between the union markers once per collection, table or selected row.
 void ExpandUnionBlocks(CVantrelQueryDefinition& d)
 {
     const CString start = "<<UNIONSTART>>";
@@ -231,7 +234,7 @@ void ExpandUnionBlocks(CVantrelQueryDefinition& d)
     }
 }
 
-// Step 16: one copy of the template per item of the group value.
+// One copy of the repeated selection per item of the group value.
 void ExpandRepeatedSelections(CVantrelQueryDefinition& d)
 {
     const int s = d.m_strSQL.Find("<<N_SELECTIONS_START>>");
@@ -267,7 +270,7 @@ void ExpandRepeatedSelections(CVantrelQueryDefinition& d)
     d.m_strSQL = d.m_strSQL.Left(s + 22) + joined + d.m_strSQL.Mid(s + 22 + body.GetLength());
 }
 
-// Step 21: the alternate field list of the chosen alternate (no graph definition here).
+// The field list of the chosen alternate SQL (no graph definition here).
 CString AlternateFieldList(const CVantrelQueryDefinition& d)
 {
     const CReportCatalogEntry& entry = d.m_ReportRecord;
@@ -293,7 +296,7 @@ CString AlternateFieldList(const CVantrelQueryDefinition& d)
     return f;
 }
 
-// Step 21: "<<" + name + suffix tokens that no step filled.
+// The "<<" + name + suffix tokens that no substitution filled, each made "1=1".
 void FillUnfilledSelections(CVantrelQueryDefinition& d, const CString& suffix, int span)
 {
     for (int guard = 0; guard < 1000; ++guard)
@@ -327,9 +330,9 @@ void CReportParameterSubstitution::RemoveRankingTimeFilter(CVantrelQueryDefiniti
                 {"WHERE ISTARTTOD >= '<<MINDTETIM>>' AND ISTARTTOD <= '<<MAXDTETIM>>'", " "}};
     else if (d.IsZyvanthComponent())
         rows = {{"WHERE INTENDSTR >= '<<MINDTETIM>>' AND INTENDSTR <= '<<MAXDTETIM>>'", "WHERE 1=1 "},
-                {ClauseA(), "WHERE "},
-                {ClauseB(), "WHERE "},
-                {ClauseC(), " "}};
+                {QualifiedTimeRangeFilterWithBreaks(), "WHERE "},
+                {QualifiedTimeRangeFilter(), "WHERE "},
+                {TimeRangeFilter(), " "}};
     else if (d.IsQuexilComponent())
         rows = {{"WHERE IIENDTOD >= '<<MINDTETIM>>' AND IIENDTOD <= '<<MAXDTETIM>>'", "WHERE 1=1 "},
                 {"WHERE RISTARTTOD >= '<<MINDTETIM>>' AND RISTARTTOD <= '<<MAXDTETIM>>'", "WHERE 1=1 "}};

@@ -117,9 +117,10 @@ public:
     // One item per result column: "NAME - caption", or "NAME " without a caption of its own.
     BOOL FillColumnComboBox(CComboBox* combo);
 
-    // Row cache and block fetch (ODBCRowCache.cpp). Fetches rows first..last (last
-    // exclusive) into the cache, or with exportRows into the export file; backward
-    // widens a short range downward; keepCache skips the trimming to MaxCacheSize.
+    // Row cache and block fetch (ODBCDataManagerFetch.cpp; its fill in
+    // ODBCDataManagerFill.cpp). Fetches rows first..last (last exclusive) into the cache,
+    // or with exportRows into the export file; backward widens a short range downward;
+    // keepCache skips the trimming to MaxCacheSize.
     virtual void PrepareCache(long first, long last, BOOL exportRows = FALSE, BOOL backward = FALSE,
                               BOOL keepCache = FALSE);
     // Turns the last row set, which begins at row r0, into texts (or export lines).
