@@ -1,6 +1,7 @@
-// Small services of the main window: the change-password dialog, the offer of a newer
-// client build and its download, the update history command, the help documents beside
-// the program, the explorer's refresh after a command queue drained, and ping.
+// Small services of the main window: the busy refusal its commands share, the
+// change-password dialog, the offer of a newer client build and its download, the update
+// history command, the help documents beside the program, the explorer's refresh after a
+// command queue drained, and ping.
 #include "VantrelAppWnd.h"
 
 #include "ActiveExplorerLink.h"
@@ -36,6 +37,16 @@ CString CommandText(const std::vector<CString>& arguments)
     return text;
 }
 } // namespace
+
+BOOL CVantrelAppWnd::RefuseCommandWhenBusy(const char* function)
+{
+    if (!IsBusy())
+        return FALSE;
+    const CString text = CString("Interface already in use.") + function;
+    SetError(text, 0, 0, 0, FALSE, TRUE);
+    VANTREL_LOG(text, LOG_ERROR, function);
+    return TRUE;
+}
 
 void CVantrelAppWnd::SetClientDownloadProc(AFX_THREADPROC procedure)
 {

@@ -1,7 +1,6 @@
 // The main window's menu commands: the View menu's status windows opened and closed, its
 // search panes shown, the work-with shortcuts onto the server code's libraries and
-// objects (their table too), the busy refusal the commands share and the deletion of the
-// current user's spooled files.
+// objects (their table too), and the deletion of the current user's spooled files.
 #include "VantrelAppWnd.h"
 
 #include "AppCommandIds.h"
@@ -160,16 +159,6 @@ BOOL CVantrelAppWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
         return TRUE;
     }
     OnWorkWithShortcut(nID);
-    return TRUE;
-}
-
-BOOL CVantrelAppWnd::RefuseCommandWhenBusy(const char* function)
-{
-    if (!IsBusy())
-        return FALSE;
-    const CString text = CString("Interface already in use.") + function;
-    SetError(text, 0, 0, 0, FALSE, TRUE);
-    VANTREL_LOG(text, LOG_ERROR, function);
     return TRUE;
 }
 
