@@ -137,6 +137,27 @@ TEST_F(QueueViewsTest, QueuedCommandsRunInTheFrameTheMainWindowMakesAndRemembers
     EXPECT_EQ(view->GetListCtrl().GetItemCount(), 2) << "the records stay in the queue";
 }
 
+// A command with a password runs on the host through the main window's queue; its row in
+// the view the queue's start made shows the password masked, whatever the host answered.
+TEST_F(QueueViewsTest, ACommandsPasswordIsMaskedInTheMainWindowsStatusView)
+{
+    CRemoteCommand::AddCommand("simhost", "CHGUSRPRF USRPRF(TESTUSER) PASSWORD('s3cret') TEXT('x')",
+                               "Completed successfully");
+    CRemoteCommand::StartThread(FALSE);
+    CVantrelRCStatusListView* view = View();
+    ASSERT_NE(view, nullptr) << "the queue's start made the view";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteCommand::m_bRunning && view->GetListCtrl().GetItemCount() == 1 &&
+                   Cell(view, 0, CVantrelCommandStatusView::kStatus) != "Waiting";
+        },
+        60000));
+    EXPECT_EQ(Cell(view, 0, CVantrelCommandStatusView::kCommand),
+              "CHGUSRPRF USRPRF(TESTUSER) PASSWORD(<password>) TEXT('x')");
+    EXPECT_EQ(Cell(view, 0, CVantrelCommandStatusView::kStatus).Find("s3cret"), -1);
+}
+
 TEST_F(QueueViewsTest, ActiveJobsOnAHostBelow72ShowTheReleaseMessage)
 {
     CRemoteCommand::AddCommand("simhost", "DSPLIB LIB(QGPL)", "Completed successfully");
