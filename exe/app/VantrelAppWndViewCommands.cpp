@@ -11,6 +11,7 @@
 #include "ConfirmPrompt.h"
 #include "RemoteCommand.h"
 #include "SystemPaneCommandIds.h"
+#include "TableCommands.h"
 #include "VantrelMDIChildWndEx.h"
 #include "WorkWithShortcuts.h"
 
@@ -151,15 +152,8 @@ BOOL CVantrelAppWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERI
 {
     if (CMainFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    if (nCode != CN_COMMAND || !FindWorkWithShortcut(nID))
-        return FALSE;
-    if (pHandlerInfo)
-    {
-        pHandlerInfo->pTarget = this;
-        return TRUE;
-    }
-    OnWorkWithShortcut(nID);
-    return TRUE;
+    return RouteTableCommand(this, nCode, FindWorkWithShortcut(nID) != nullptr, pHandlerInfo,
+                             [&] { OnWorkWithShortcut(nID); });
 }
 
 void CVantrelAppWnd::OnDeleteCurrentSpooledFiles()

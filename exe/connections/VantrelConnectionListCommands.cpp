@@ -22,6 +22,7 @@
 #include "SignonPrompt.h"
 #include "SystemCache.h"
 #include "SystemPaneCommandIds.h"
+#include "TableCommands.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelErrorSheet.h"
 #include "VantrelPaths.h"
@@ -389,15 +390,8 @@ BOOL CVantrelConnectionListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX
 {
     if (CVirtualListView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    if (nCode != CN_COMMAND || !FindConnectionPaneCommand(nID))
-        return FALSE;
-    if (pHandlerInfo)
-    {
-        pHandlerInfo->pTarget = this;
-        return TRUE;
-    }
-    OnSystemPane(nID);
-    return TRUE;
+    return RouteTableCommand(this, nCode, FindConnectionPaneCommand(nID) != nullptr, pHandlerInfo,
+                             [&] { OnSystemPane(nID); });
 }
 
 void CVantrelConnectionListView::OnUpdateSystemPane(CCmdUI* pCmdUI)
