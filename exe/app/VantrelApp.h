@@ -63,7 +63,7 @@ public:
     void ShowUpdateHistoryAtStart();
 
     // What the links of the command line describe, opened by the main window; nothing
-    // without it (VantrelAppOpeners.cpp).
+    // without it (VantrelApp.cpp).
     void OpenCmdLineProperties();
     // A bookmark picked at run time: the command line's records replaced by the link's.
     BOOL OpenBookmarkLink(const CString& link, const CString& text);

@@ -326,7 +326,8 @@ public:
     void OnDestroy() { OnDestroyFrame(); }
     // Reads the GDI handle quota again, then empties the frame's caches.
     void ClearGUICache() override;
-    // The cached values of older releases and the report sub-keys go; missing ones are skipped.
+    // The cached values of older releases and the report sub-keys go, after the frame's caches
+    // are cleared; missing ones are skipped (VantrelAppWndMaintenance.cpp).
     virtual void ResetRegistryValues();
     // Workstation maintenance (VantrelAppWndMaintenance.cpp): 37634 resets every
     // preference and offers to close with the preferences frozen; 33219 and 36959 pop up
@@ -376,7 +377,7 @@ public:
     CVantrelMDIChildWndEx* FindComponentView(const CString& system, int type);
     // The view the next component window's tree opens on ("TABLES", "GRAPHS", ...).
     CString m_strPendingView;
-    // 33246 (ClientUpdates.cpp): marks the history as wanted and shows it.
+    // 33246 (VantrelAppWndServices.cpp): marks the history as wanted and shows it.
     void ShowUpdateHistory();
     // The client download worker: opens the address of the client package (a setting)
     // and leaves the program running; 0 when it was opened.
@@ -431,7 +432,7 @@ public:
     // The busy refusal of a command: TRUE, with the text shown and logged, while busy.
     BOOL RefuseCommandWhenBusy(const char* function);
 
-    // 37167 (VantrelAppWndCommands.cpp): after a Yes, every spooled file of the current
+    // 37167 (VantrelAppWndViewCommands.cpp): after a Yes, every spooled file of the current
     // user on the current system is deleted through the remote command queue.
     void OnDeleteCurrentSpooledFiles();
     void OnUpdateDeleteCurrentSpooledFiles(CCmdUI* pCmdUI);
@@ -573,7 +574,7 @@ public:
     BOOL IsSystemPaneVisible(SystemPaneKind pane) const override;
 
     // The product's cached values of every release, the debug switches and the
-    // per-system, folder and preference keys go (VantrelAppWndReset.cpp).
+    // per-system, folder and preference keys go (VantrelAppWndMaintenance.cpp).
     BOOL ResetSettings();
 
     // The main window's docking panes (the active-jobs and find panes are the frame's).
