@@ -27,7 +27,7 @@
 
 namespace
 {
-constexpr const char* kFunction = "CVantrelAppWnd::CreateNewConnection";
+constexpr const char* kSignonFunction = "CVantrelAppWnd::CreateNewConnection";
 constexpr DWORD kSignonModeWindowsUser = 0;
 constexpr DWORD kSignonModeSpecificUser = 1;
 constexpr DWORD kSignonModePrompt = 2;
@@ -47,7 +47,7 @@ CString Lower(CString text)
 
 void Log(const CString& text, int level = LOG_INFO)
 {
-    VANTREL_LOG(text, level, kFunction);
+    VANTREL_LOG(text, level, kSignonFunction);
 }
 
 // The dialog-loop return codes that let the user try again, with their texts.
