@@ -20,6 +20,7 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
+#include "VantrelReportPropSheet.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelWizSheetView.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char* argv[])
     InstallReportDefinitions();
     InstallConnectionDialogs();
     CVantrelProgressWnd::Install();
+    CVantrelReportPropSheet::Install();
     InstallWizSheetWindows();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())

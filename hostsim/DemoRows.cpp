@@ -529,6 +529,64 @@ bool ForIntervals(const DemoCollection& collection, const std::function<bool(int
     return true;
 }
 
+// The number of the job at an index of Jobs(): the numbers grow with the index.
+std::string JobNumberAt(size_t index)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%06d", 412000 + static_cast<int>(index) * 17);
+    return number;
+}
+
+// Where the work of a job came from: the night batch is the job scheduler's, the batch
+// jobs are submitted from the interactive sessions, the database server jobs serve those
+// sessions' threads; nothing started the others.
+Row JobOriginColumns(const DemoJob& job, size_t index)
+{
+    constexpr size_t kFirstSession = 6;  // QPADEV0001 …
+    constexpr size_t kSessions = 15;
+    constexpr size_t kScheduler = 35;    // QJOBSCD
+    std::string submitter, submitterUser, submitterNumber;
+    if (job.kind == JobKind::Heavy)
+        submitter = "QJOBSCD", submitterUser = "QSYS", submitterNumber = JobNumberAt(kScheduler);
+    else if (job.kind == JobKind::Batch)
+    {
+        const size_t session = kFirstSession + (index - 1) % kSessions;
+        char name[12];
+        std::snprintf(name, sizeof name, "QPADEV%04d", static_cast<int>(session - kFirstSession + 1));
+        submitter = name, submitterUser = "USER" + std::to_string(session - kFirstSession + 1);
+        submitterNumber = JobNumberAt(session);
+    }
+    std::string client, clientUser, clientNumber;
+    std::string clientThread(8, '\0');
+    if (job.kind == JobKind::Server)
+    {
+        const size_t session = kFirstSession + index % kSessions;
+        char name[12];
+        std::snprintf(name, sizeof name, "QPADEV%04d", static_cast<int>(session - kFirstSession + 1));
+        client = name, clientUser = "USER" + std::to_string(session - kFirstSession + 1);
+        clientNumber = JobNumberAt(session);
+        clientThread[7] = static_cast<char>(1 + index % 3);
+    }
+    // The processor resources priority: the system's own work first, the night batch last.
+    const char priority = job.kind == JobKind::System        ? '\x00'
+                          : job.kind == JobKind::Interactive ? '\x01'
+                          : job.kind == JobKind::Heavy       ? '\x03'
+                                                             : '\x02';
+    const char* group = job.kind == JobKind::Server        ? "CA4"
+                        : job.kind == JobKind::Interactive ? "INT"
+                        : job.kind == JobKind::System      ? "SYS"
+                                                           : "BCH";
+    return {{"JBGRUP", std::string(group)},
+            {"JBSJNM", submitter},
+            {"JBSJUS", submitterUser},
+            {"JBSJNB", submitterNumber},
+            {"JBCJNAM", client},
+            {"JBCJUSR", clientUser},
+            {"JBCJNBR", clientNumber},
+            {"JBCTHD", clientThread},
+            {"JBPRRSCPTY", std::string(1, priority)}};
+}
+
 Row JobColumns(const DemoJob& job, size_t index)
 {
     return {{"JBNAME", job.name},
@@ -562,6 +620,7 @@ bool WriteJobMi(RowWriter& out, const DemoCollection& collection)
         {
             Row row = IntervalColumns(collection, interval);
             row.merge(JobColumns(jobs[j], j));
+            row.merge(JobOriginColumns(jobs[j], j));
             const JobUse& one = use.jobs[j];
             row.insert({{"JBCPU", one.cpu},
                         {"JBDBR", one.dbReads},
@@ -762,6 +821,11 @@ const std::map<std::string, Writer>& Writers()
                          const double busy =
                              std::min(0.95, static_cast<double>(reads[u] + writes[u]) /
                                                 (static_cast<double>(collection.intervalSeconds) * 180.0));
+                         // Service time grows a little with the load, queueing much more
+                         // (one server per unit): a busy unit answers slowly.
+                         const double operations = static_cast<double>(reads[u] + writes[u]);
+                         const double servicePerOperation = (u < 6 ? 0.45 : 0.8) + 0.6 * busy;
+                         const double waitPerOperation = servicePerOperation * busy / (1.0 - busy);
                          Row row = IntervalColumns(collection, interval);
                          char arm[8];
                          std::snprintf(arm, sizeof arm, "%04d", u + 1);
@@ -777,6 +841,8 @@ const std::map<std::string, Writer>& Writers()
                                      {"DSBLKW", writes[u] * 6},
                                      {"DSSMPL", samples},
                                      {"DSNBSY", static_cast<int64_t>(static_cast<double>(samples) * (1.0 - busy))},
+                                     {"DSSRVT", static_cast<int64_t>(operations * servicePerOperation)},
+                                     {"DSWT", static_cast<int64_t>(operations * waitPerOperation)},
                                      {"DSSECT", int64_t{8}},
                                      {"DMFLAG", std::string(u >= 6 ? "M" : "")},
                                      {"DSPS", std::string(u < 6 ? "1" : "0")},
@@ -924,7 +990,7 @@ bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollec
                          {"BLOCKENUM", int64_t{300 + t}},
                          {"CURRWTDUR", static_cast<int64_t>(level * 20000 * noise(static_cast<uint64_t>(t)))},
                          {"THRDSTATUS", std::string("W")},
-                         {"CURRUP", std::string("N")}});
+                         {"CURRUP", t < 8 ? "USER" + std::to_string(1 + t % 5) : std::string()}});
                 else
                     for (int b : {1, 5, 7})
                         rows.push_back(

@@ -1,5 +1,6 @@
 #include "ReportParameterSubstitution.h"
 
+#include "AppLog.h"
 #include "ComponentTypes.h"
 #include "DiskGroupTypes.h"
 #include "GroupTypes.h"
@@ -418,8 +419,13 @@ BOOL CReportParameterSubstitution::PrepareDefinition(CVantrelQueryDefinition& d)
         // 6. Grouping expressions.
         if (!disk)
         {
-            if (!jobGroups.IsValidGroupType(n))
-                d.m_iJobGroupType = n = jobGroups.GetDefaultGroupType();
+            if (const int resolved = jobGroups.ResolveGroupType(n); resolved != n)
+            {
+                VANTREL_LOG(CString::Formatted("Grouping type %d has no expression for component ", n) + code +
+                                CString::Formatted("; the report groups by type %d", resolved),
+                            LOG_WARN, "CVantrelQueryDefinition::PrepareDefinition");
+                d.m_iJobGroupType = n = resolved;
+            }
             d.m_iLastGroupKind = 0;
             d.SetParameter("<<OBJNAME>>", jobGroups.GetNameExpression(n), 1);
             d.SetParameter("<<OBJVALUE>>", jobGroups.GetValueExpression(n, CString()), 1);

@@ -356,8 +356,14 @@ bool SRGraph::HitLine(const HitRegion& region, CPoint point, SRGraphPosition& po
         return false;
     // The indexes whose x lies within reach of the point; in a dense line only the
     // column's extremes and ends can be nearest, and the tree gives those.
-    const double from = line.firstIndex + (point.x - kPointReach - line.left) / line.pixelsPerIndex;
-    const double to = line.firstIndex + (point.x + kPointReach + 1 - line.left) / line.pixelsPerIndex;
+    double from = line.firstIndex + (point.x - kPointReach - line.left) / line.pixelsPerIndex;
+    double to = line.firstIndex + (point.x + kPointReach + 1 - line.left) / line.pixelsPerIndex;
+    // Only the scope's points are hits.
+    if (line.lastIndex >= line.firstIndex)
+    {
+        from = std::max(from, line.firstIndex);
+        to = std::min(to, line.lastIndex);
+    }
     const double last = static_cast<double>(data->Count() - 1);
     if (to < 0 || from > last)
         return false;

@@ -1,5 +1,7 @@
 #include "ListCellDelegate.h"
 
+#include "ListCtrlModel.h"
+
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QImage>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 namespace
 {
@@ -29,7 +32,7 @@ Qt::Alignment ListCellAlignment(const QVariant& value)
 }
 
 // Characters that a font draws one glyph each, left to right, with no shaping.
-bool ListCellSimpleText(const QString& text)
+bool ListCellSimpleText(QStringView text)
 {
     for (const QChar c : text)
     {
@@ -63,7 +66,7 @@ size_t qHash(const ListCellDelegate::RunKey& key, size_t seed) noexcept
     return qHashMulti(seed, key.text, key.width);
 }
 
-ListCellDelegate::Run* ListCellDelegate::GlyphRun(const QString& text, const QFont& font, int width) const
+ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont& font, int width) const
 {
     if (!m_bHasFont || font != m_font)
     {
@@ -72,11 +75,13 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(const QString& text, const QFo
         m_bHasFont = true;
         m_runs.clear();
     }
-    RunKey key{text, width};
+    // Looked up over the caller's characters; the key kept is a copy of its own.
+    RunKey key{QString::fromRawData(text.data(), text.size()), width};
     if (Run* run = m_runs.object(key))
         return run;
+    key.text = text.toString();
     auto run = std::make_unique<Run>();
-    run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, text, width);
+    run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, key.text, width);
     if (!run->simple)
         run->glyphs = QGlyphRun();
     // The picture's room counts from the start: the entry's cost does not change.
@@ -198,7 +203,16 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         }
     }
 
-    const QString text = model->data(index, Qt::DisplayRole).toString();
+    // A list control's cell is read where its text lies, without a copy.
+    QString storage;
+    QStringView text;
+    if (typeid(*model) == typeid(ListCtrlModel))
+        text = static_cast<const ListCtrlModel*>(model)->CellView(index.row(), index.column(), storage);
+    else
+    {
+        storage = model->data(index, Qt::DisplayRole).toString();
+        text = storage;
+    }
     if (!text.isEmpty() && textRect.width() > 0)
     {
         const Qt::Alignment alignment = ListCellAlignment(model->data(index, Qt::TextAlignmentRole));
@@ -235,7 +249,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         }
         else
         {
-            const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
+            const QString shown = option.fontMetrics.elidedText(text.toString(), Qt::ElideRight, textRect.width());
             painter->setPen(colour);
             painter->save();
             painter->setFont(option.font);

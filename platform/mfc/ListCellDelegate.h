@@ -46,7 +46,7 @@ public:
 private:
     // The text's glyphs and their positions from x = 0, cut to width (not simple when the
     // text needs shaping).
-    Run* GlyphRun(const QString& text, const QFont& font, int width) const;
+    Run* GlyphRun(QStringView text, const QFont& font, int width) const;
     bool MakeRun(Run& run, const QString& text, int width) const;
     void MakePicture(Run& run, QRgb colour, QPainter::RenderHints hints) const;
 
