@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -271,6 +272,9 @@ std::string CenturyOf(int64_t seconds)
 {
     return LocalText(seconds, "%Y") >= "2000" ? "1" : "0";
 }
+
+// Second threads' elements follow those of every job's first thread.
+constexpr size_t kSecondThreads = 1 << 16;
 
 std::string Element(size_t index)
 {
@@ -607,33 +611,57 @@ Row JobColumns(const DemoJob& job, size_t index)
             {"JBTHCT", int64_t{1}}};
 }
 
+// The night batch and every fourth database server job run a second thread, which takes
+// a share of the job's work; the job's figures are its threads' sums.
+bool Threaded(const DemoJob& job, size_t index)
+{
+    return job.kind == JobKind::Heavy || (job.kind == JobKind::Server && index % 4 == 1);
+}
+
 bool WriteJobMi(RowWriter& out, const DemoCollection& collection)
 {
     const std::vector<DemoJob> jobs = Jobs(collection.jobs);
-    const int64_t rows =
-        collection.jobRows > 0 ? collection.jobRows : static_cast<int64_t>(jobs.size()) * collection.intervals;
+    // A collection asked for a number of rows gets exactly that many.
+    const int64_t rows = collection.jobRows > 0 ? collection.jobRows : std::numeric_limits<int64_t>::max();
     int64_t written = 0;
     for (int interval = 1; interval <= collection.intervals && written < rows; ++interval)
     {
         const IntervalUse use = Use(collection, jobs, interval);
-        for (size_t j = 0; j < jobs.size() && written < rows; ++j, ++written)
+        for (size_t j = 0; j < jobs.size() && written < rows; ++j)
         {
-            Row row = IntervalColumns(collection, interval);
-            row.merge(JobColumns(jobs[j], j));
-            row.merge(JobOriginColumns(jobs[j], j));
             const JobUse& one = use.jobs[j];
-            row.insert({{"JBCPU", one.cpu},
-                        {"JBDBR", one.dbReads},
-                        {"JBNDB", one.otherReads},
-                        {"JBDBW", one.dbWrites},
-                        {"JBNDW", one.otherWrites},
-                        {"JBADBR", one.dbReads / 2},
-                        {"JBADBW", one.dbWrites / 2},
-                        {"JBLRD", one.dbReads * 4},
-                        {"JBLWT", one.dbWrites * 2},
-                        {"JBSLTCNT", one.counts[6]}});
-            if (!out.Write(row))
-                return false;
+            const bool threaded = Threaded(jobs[j], j);
+            // The second thread's share: an eighth of the night batch, a third of a server job.
+            const int64_t parts = jobs[j].kind == JobKind::Heavy ? 8 : 3;
+            for (int thread = 0; thread < (threaded ? 2 : 1) && written < rows; ++thread, ++written)
+            {
+                auto share = [&](int64_t value)
+                { return !threaded ? value : thread == 1 ? value / parts : value - value / parts; };
+                Row row = IntervalColumns(collection, interval);
+                row.merge(JobColumns(jobs[j], j));
+                row.merge(JobOriginColumns(jobs[j], j));
+                if (threaded)
+                {
+                    row["JBTHCT"] = int64_t{2};
+                    if (thread == 1)
+                    {
+                        row["JBTDE"] = Element(j + kSecondThreads);
+                        row["JBTHID"] = std::string("00000002");
+                    }
+                }
+                row.insert({{"JBCPU", share(one.cpu)},
+                            {"JBDBR", share(one.dbReads)},
+                            {"JBNDB", share(one.otherReads)},
+                            {"JBDBW", share(one.dbWrites)},
+                            {"JBNDW", share(one.otherWrites)},
+                            {"JBADBR", share(one.dbReads) / 2},
+                            {"JBADBW", share(one.dbWrites) / 2},
+                            {"JBLRD", share(one.dbReads) * 4},
+                            {"JBLWT", share(one.dbWrites) * 2},
+                            {"JBSLTCNT", share(one.counts[6])}});
+                if (!out.Write(row))
+                    return false;
+            }
         }
     }
     return true;
@@ -986,6 +1014,9 @@ bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollec
                          {"WOOBJNAM", std::string(t % 3 == 0 ? "ORDERS" : "")},
                          {"WOOBJLIB", std::string(t % 3 == 0 ? "APPLIB" : "")},
                          {"WOOBJTYP", std::string(t % 3 == 0 ? "0D50" : "")},
+                         // The object's handle and address in hexadecimal; none but a lock's.
+                         {"LICWOHNDL", std::string(t % 3 == 0 ? "80000000A3F10000" : "0000000000000000")},
+                         {"LICWO", std::string(t % 3 == 0 ? "C0032A1F00904000" : "0000000000000000")},
                          {"BLOCKBCKT", int64_t{t % 3 == 0 ? 7 : 5}},
                          {"BLOCKENUM", int64_t{300 + t}},
                          {"CURRWTDUR", static_cast<int64_t>(level * 20000 * noise(static_cast<uint64_t>(t)))},

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,11 +100,16 @@ public:
         {
             if (m_mapRowCache.count(row))
                 continue;
-            const auto& cells = m_rows.texts[static_cast<size_t>(row % kPrepared)];
-            const QString number = QString::number(row);
-            builder.Append(QStringView(number));
+            // From bytes, as the manager's fill reads its bound buffers.
+            const auto& cells = m_rows.bytes[static_cast<size_t>(row % kPrepared)];
+            char number[24];
+            const char* end = std::to_chars(number, number + sizeof number, row).ptr;
+            builder.AppendAscii(number, static_cast<size_t>(end - number));
             for (int column = 1; column < kColumns; ++column)
-                builder.Append(QStringView(cells[static_cast<size_t>(column)]));
+            {
+                const QByteArray& text = cells[static_cast<size_t>(column)];
+                builder.AppendAscii(text.constData(), static_cast<size_t>(text.size()));
+            }
             builder.EndRow(kColumns);
             made.push_back(row);
         }

@@ -91,13 +91,14 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
          || char(13) || char(10) || '--02--END',
      'Interval activity', 'Interval activity', 'Processor time and database reads by interval, with the pools and disks.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
-    -- One row per group of the chosen grouping type; the type stays in the statement for a later run.
+    -- One row per group of the chosen grouping type. The type stays in the statement, after a
+    -- comma, for a later preparation to read.
     ('CS', 'SUM', 'JOBS', 17, 0, '2',
-     'SELECT <<JOBGRPTYPE>> AS JOBGRPTYPE, <<OBJVALUE>> AS OBJVALUE, <<OBJNAME>> AS OBJNAME, COUNT(DISTINCT QMI.INTNUM) AS INTERVALS, SUM(QMI.JBCPU) AS JBCPU, SUM(QMI.JBDBR) AS JBDBR, SUM(QMI.JBDBW) AS JBDBW FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY <<OBJVALUE>>, <<OBJNAME>> ORDER BY 5 DESC',
+     'SELECT <<OBJVALUE>> AS OBJVALUE, <<OBJNAME>> AS OBJNAME, <<JOBGRPTYPE>> AS JOBGRPTYPE, COUNT(DISTINCT QMI.INTNUM) AS INTERVALS, SUM(QMI.JBCPU) AS JBCPU, SUM(QMI.JBDBR) AS JBDBR, SUM(QMI.JBDBW) AS JBDBW FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY <<OBJVALUE>>, <<OBJNAME>> ORDER BY 5 DESC',
      'Jobs by <<OBJTYPE>>', 'Jobs by <<OBJTYPE>>', 'Processor time and database I/O of the jobs, one row for each group of the chosen grouping type.',
      '2026-01-05-10.00.00.000000', 10, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
     ('CS', 'SUM', 'DISK', 18, 0, '3',
-     'SELECT <<DSKGRPTYPE>> AS DSKGRPTYPE, <<OBJVALUE>> AS OBJVALUE, <<OBJNAME>> AS OBJNAME, COUNT(DISTINCT A.DSARM) AS UNITS, SUM(A.DSRDS) AS DSRDS, SUM(A.DSWRTS) AS DSWRTS, SUM(A.DSBLKR) AS DSBLKR, SUM(A.DSBLKW) AS DSBLKW FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> A GROUP BY <<OBJVALUE>>, <<OBJNAME>> ORDER BY 5 DESC',
+     'SELECT <<OBJVALUE>> AS OBJVALUE, <<OBJNAME>> AS OBJNAME, <<DSKGRPTYPE>> AS DSKGRPTYPE, COUNT(DISTINCT A.DSARM) AS UNITS, SUM(A.DSRDS) AS DSRDS, SUM(A.DSWRTS) AS DSWRTS, SUM(A.DSBLKR) AS DSBLKR, SUM(A.DSBLKW) AS DSBLKW FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> A GROUP BY <<OBJVALUE>>, <<OBJNAME>> ORDER BY 5 DESC',
      'Disk operations by <<OBJTYPE>>', 'Disk operations by <<OBJTYPE>>', 'Reads, writes and blocks moved, one row for each group of the chosen disk grouping.',
      '2026-01-05-10.00.00.000000', 30, '', 0, 710, 0, NULL, 'QAPMDISK'),
     ('CS', 'SUM', 'DISK', 19, 0, '3',
@@ -108,7 +109,7 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'SELECT <<ALTFIELDLIST>> FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM',
      'Interval processor and I/O', 'Interval processor and I/O', 'The interval figures of the chosen field list: processor time alone, or with the database reads and writes.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '2,1', 'QAPMSYSTEM'),
-    ('CS', 'SUM', 'STACKJOB', 21, 0, '5',
+    ('CS', 'SUM', 'JOBS', 21, 0, '2',
      'SELECT QMI.INTNUM, QMI.DTETIM, QMI.JBNAME, QMI.JBUSER, QMI.JBNBR, QMI.JBCPU, QMI.JBDBR FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI WHERE 1 = 1'
          || char(13) || char(10) || '<<GENJOBFILTERING>> AND TRIM(QMI.JBNAME) LIKE ''<<GENJOBNAME>>%'''
          || char(13) || char(10) || 'ORDER BY QMI.JBCPU DESC FETCH FIRST 200 ROWS ONLY',

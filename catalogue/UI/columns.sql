@@ -111,6 +111,7 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('DSRESPMS', 'Response time (ms)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('CURRUP', 'Current user', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('THREADS', 'Threads', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('TASKCOUNT', 'Task count', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('LIBRARY', 'Library', '', '', '1', '0', '1', '0', '0', 'NONE', '');
 
 -- Labels and browse statements of the parameters an analyst may change.

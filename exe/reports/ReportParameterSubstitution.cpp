@@ -419,7 +419,14 @@ BOOL CReportParameterSubstitution::PrepareDefinition(CVantrelQueryDefinition& d)
         // 6. Grouping expressions.
         if (!disk)
         {
-            if (const int resolved = jobGroups.ResolveGroupType(n); resolved != n)
+            // A type the component has no expression for is replaced only where the
+            // statement needs the expression; an invalid one always is.
+            const bool grouped = d.m_strSQL.Find("<<OBJVALUE>>") >= 0 || d.m_strSQL.Find("<<OBJNAME>>") >= 0 ||
+                                 d.m_strSQL.Find("<<OBJGRPBYFIELD>>") >= 0;
+            const int resolved = !jobGroups.IsValidGroupType(n) ? jobGroups.GetDefaultGroupType()
+                                 : grouped                      ? jobGroups.ResolveGroupType(n)
+                                                                : n;
+            if (resolved != n)
             {
                 VANTREL_LOG(CString::Formatted("Grouping type %d has no expression for component ", n) + code +
                                 CString::Formatted("; the report groups by type %d", resolved),

@@ -21,6 +21,8 @@ namespace
 constexpr qsizetype kRunCacheBytes = qsizetype{4} << 20;
 // Room around a picture's glyph boxes for the edges that rasterising adds.
 constexpr int kPicturePadding = 3;
+// The first sights remembered before they are forgotten all at once.
+constexpr qsizetype kSeenTexts = 1 << 16;
 
 Qt::Alignment ListCellAlignment(const QVariant& value)
 {
@@ -74,14 +76,27 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont&
         m_rawFont = QRawFont::fromFont(font);
         m_bHasFont = true;
         m_runs.clear();
+        m_seen.clear();
     }
     // Looked up over the caller's characters; the key kept is a copy of its own.
     RunKey key{QString::fromRawData(text.data(), text.size()), width};
     if (Run* run = m_runs.object(key))
         return run;
+    // A text seen for the first time is laid out for this paint only: most texts of a
+    // long list are painted once, and keeping them would only push out the others.
+    const size_t seen = qHash(key);
+    if (!m_seen.contains(seen))
+    {
+        if (m_seen.size() >= kSeenTexts)
+            m_seen.clear();
+        m_seen.insert(seen);
+        m_scratch = Run();
+        m_scratch.simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(m_scratch, key.text, width, false);
+        return &m_scratch;
+    }
     key.text = text.toString();
     auto run = std::make_unique<Run>();
-    run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, key.text, width);
+    run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, key.text, width, true);
     if (!run->simple)
         run->glyphs = QGlyphRun();
     // The picture's room counts from the start: the entry's cost does not change.
@@ -96,7 +111,7 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont&
     return kept;
 }
 
-bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width) const
+bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width, bool withPicture) const
 {
     QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
     if (glyphs.size() != text.size())
@@ -143,6 +158,11 @@ bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width) const
         x = keptWidth;
     }
     run.width = x;
+    run.glyphs.setRawFont(m_rawFont);
+    run.glyphs.setGlyphIndexes(glyphs);
+    run.glyphs.setPositions(positions);
+    if (!withPicture)
+        return true;
     QRectF box;
     for (qsizetype i = 0; i < glyphs.size(); ++i)
         box |= m_rawFont.boundingRect(glyphs[i]).translated(positions[i]);
@@ -153,9 +173,6 @@ bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width) const
     run.pictureOffset = QPoint(left, top);
     run.pictureSize = QSize(static_cast<int>(std::ceil(box.right())) + kPicturePadding - left,
                             static_cast<int>(std::ceil(box.bottom())) + kPicturePadding - top);
-    run.glyphs.setRawFont(m_rawFont);
-    run.glyphs.setGlyphIndexes(glyphs);
-    run.glyphs.setPositions(positions);
     return true;
 }
 

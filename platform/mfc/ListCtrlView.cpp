@@ -543,6 +543,22 @@ QModelIndexList ListCtrlView::selectedIndexes() const
     return indexes;
 }
 
+void ListCtrlView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    if (topLeft == bottomRight)
+    {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (!isVisible() || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    const int first = std::max(topLeft.row(), TopRow());
+    const int last = std::min(bottomRight.row(), TopRow() + PageRows());
+    if (first <= last)
+        viewport()->update(
+            QRect(0, rowViewportPosition(first), viewport()->width(), (last - first + 1) * m_nRowHeight));
+}
+
 void ListCtrlView::paintEvent(QPaintEvent* event)
 {
     auto* list = dynamic_cast<CListCtrl*>(CWnd::FromWidget(this));

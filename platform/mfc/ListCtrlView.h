@@ -70,6 +70,9 @@ protected:
     QModelIndexList selectedIndexes() const override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    // Repaints the rows in view of a changed range; the base would measure every cell of it.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;

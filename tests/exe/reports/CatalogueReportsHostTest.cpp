@@ -151,6 +151,9 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 d.m_strMemberName = d.m_strCollectionName = member;
                 d.SetReportRecord(entry.get());
                 d.SetSQL(entry->m_strSQL);
+                // The wait bucket a report asks for, as its prompt would give it.
+                if (entry->m_strSQL.Find("<<BUCKETNUM>>") >= 0)
+                    d.SetBucket("5");
                 // A multi-collection report runs over every collection of the library.
                 const bool multiple = entry->m_strSQL.Find("<<UNIONSTART>>") >= 0;
                 if (multiple)
@@ -254,6 +257,7 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
     {
         CString library;
         CString member;
+        std::set<std::string> files; // the collector's files that hold a member of it
     };
     // The demo's collections of a kind, in every library that holds them.
     auto collectionsOf = [this](const char* file)
@@ -265,24 +269,44 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
                        file + "' ORDER BY TABLE_SCHEMA, TABLE_PARTITION",
                    rows, log))
             for (size_t row = 0; row < rows.rows.size(); ++row)
-                collections.push_back(
-                    {rows.Value(row, "TABLE_SCHEMA").Trim(), rows.Value(row, "TABLE_PARTITION").Trim()});
+            {
+                Collection collection{rows.Value(row, "TABLE_SCHEMA").Trim(), rows.Value(row, "TABLE_PARTITION").Trim(),
+                                      {}};
+                LookupRows files;
+                if (RunSql("SELECT TABLE_NAME FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" + collection.library +
+                               "' AND TABLE_PARTITION = '" + collection.member + "'",
+                           files, log))
+                    for (size_t f = 0; f < files.rows.size(); ++f)
+                        collection.files.insert(files.Value(f, "TABLE_NAME").Trim().ToStdString());
+                collections.push_back(std::move(collection));
+            }
         return collections;
+    };
+    // The collector's files a statement reads, through the collection's aliases or its members.
+    auto filesRead = [](const CString& sql)
+    {
+        std::set<std::string> files;
+        const std::string text = sql.ToStdString();
+        static const std::regex read(R"((?:QTEMP/(\w+)_<<LIBNAME>>)|(?:<<LIBNAME>>/(\w+)))");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), read); match != std::sregex_iterator(); ++match)
+            files.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+        return files;
     };
     // The first value a parameter's browse statement offers over a collection.
     auto prompted = [this](const char* parameter, const char* code, const Collection& collection)
     {
         LookupRows prompts;
-        if (!CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI",
-                                             CString("SELECT SQLSTMT FROM PARMPROMPTER WHERE PARM = '") + parameter + "'",
-                                             10, prompts) ||
-            prompts.rows.empty())
+        if (!CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT PARM, SQLSTMT FROM PARMPROMPTER", 100, prompts))
             return CString();
+        CString sql;
+        for (size_t row = 0; row < prompts.rows.size(); ++row)
+            if (prompts.Value(row, "PARM").Trim() == parameter)
+                sql = prompts.Value(row, "SQLSTMT");
         CVantrelQueryDefinition d(kSystem, "", "", "");
         d.m_iComponentType = GetComponentType(code);
         d.m_strLibraryName = d.m_strCollectionLib = collection.library;
         d.m_strMemberName = d.m_strCollectionName = collection.member;
-        d.SetSQL(prompts.Value(0, "SQLSTMT"));
+        d.SetSQL(sql);
         d.PrepareDefinition();
         LookupRows rows;
         CString log;
@@ -367,18 +391,31 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
                  CReportCatalogEntry(), sql, nullptr});
 
     int runs = 0;
+    // Collections the demo leaves without some of their files (as hosts have them) are not
+    // offered the reports over those files.
+    int withoutTheirFiles = 0;
     std::map<std::string, int> statementsOf;
+    std::map<std::string, std::vector<Collection>> collectionsByFile;
     for (const Statement& statement : statements)
     {
         const CollectionKind& kind = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const CollectionKind& k)
                                                    { return CString(k.code) == statement.code; });
-        const std::vector<Collection> collections = collectionsOf(kind.file);
+        auto known = collectionsByFile.find(kind.file);
+        if (known == collectionsByFile.end())
+            known = collectionsByFile.emplace(kind.file, collectionsOf(kind.file)).first;
+        const std::vector<Collection>& collections = known->second;
         ASSERT_FALSE(collections.empty()) << kind.code;
+        const std::set<std::string> reads = filesRead(statement.sql);
         ++statementsOf[statement.code];
         const bool multiple = statement.sql.Find("<<UNIONSTART>>") >= 0;
         for (size_t c = 0; c < collections.size(); ++c)
         {
             const Collection& collection = collections[c];
+            if (!std::includes(collection.files.begin(), collection.files.end(), reads.begin(), reads.end()))
+            {
+                ++withoutTheirFiles;
+                continue;
+            }
             // A statement over several collections runs once per library, over all of its collections.
             std::vector<CString> members;
             if (multiple)
@@ -415,6 +452,7 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
     EXPECT_GE(statementsOf["QX"], 4);
     EXPECT_GE(statementsOf["GV"], 4);
     EXPECT_GE(runs, 300);
+    EXPECT_LT(withoutTheirFiles, runs / 10);
 }
 
 // The graphs' alternates regroup one statement: by threads and by jobs, by unit, ASP and type.

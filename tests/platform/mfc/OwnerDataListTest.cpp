@@ -196,7 +196,11 @@ TEST_F(OwnerDataListTest, AHundredMillionRowsAreOnlyACountAndTheLastOneIsReached
     EXPECT_EQ(*owner.m_setRowsAsked.rbegin(), kCap - 1);
     EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), kCap - 1);
     auto* view = static_cast<ListCtrlView*>(list.GetWidget());
-    EXPECT_EQ(view->rowAt(view->viewport()->height() - 1), kCap - 1);
+    int firstShown = -1;
+    int lastShown = -1;
+    view->VisibleRows(firstShown, lastShown);
+    EXPECT_EQ(lastShown, kCap - 1);
+    EXPECT_LE(view->rowViewportPosition(kCap - 1) + view->RowHeight(), view->viewport()->height()) << "shown whole";
     EXPECT_EQ(list.GetTopIndex(), kCap - list.GetCountPerPage());
     CRect last;
     ASSERT_TRUE(list.GetItemRect(kCap - 1, &last, 0));
