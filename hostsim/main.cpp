@@ -6,8 +6,8 @@
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N]
 #include "HostLog.h"
-#include "HostServer.h"
 #include "HostStore.h"
+#include "NetworkServer.h"
 
 #include <QtCore/QTimeZone>
 
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
         serve.frameTimeoutMs = std::max(1, std::atoi(options["--frame-timeout-ms"].c_str()));
     if (options.count("--max-unsigned-links"))
         serve.maxUnsignedLinks = std::max(1, std::atoi(options["--max-unsigned-links"].c_str()));
-    HostServer server(store, serve);
+    NetworkServer server(store, serve);
     if (!server.Listen(error))
     {
         std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());

@@ -1,7 +1,7 @@
 // The daemon's server in-process, with several clients on their own threads: statements,
 // fetches, a cancel beside a delayed answer and jobs ended while they run.
-#include "HostServer.h"
 #include "HostStore.h"
+#include "NetworkServer.h"
 #include "WireProtocol.h"
 #include "WireSocket.h"
 
@@ -48,7 +48,7 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     ASSERT_TRUE(store.Open(directory, error)) << error;
     ServeOptions options;
     options.controlToken = "token";
-    HostServer server(store, options);
+    NetworkServer server(store, options);
     ASSERT_TRUE(server.Listen(error)) << error;
     std::thread serving([&] { server.Serve(); });
 

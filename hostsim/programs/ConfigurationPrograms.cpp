@@ -1,0 +1,96 @@
+// Auxiliary storage pools and the hardware resource list, over the host's configuration.
+#include "HostBytes.h"
+#include "HostConfiguration.h"
+#include "HostOpenLists.h"
+#include "HostProgramTable.h"
+#include "HostStore.h"
+#include "OpenListFormats.h"
+#include "ProgramCall.h"
+
+namespace
+{
+using namespace hostfmt;
+
+CommandOutcome ListAsps(ProgramCall& call)
+{
+    // Receiver, length, list information, records to return, number of filters, filter,
+    // format, error code, sort information.
+    if (call.Count() != 9)
+        return call.WrongCount();
+    const size_t errorCode = 7;
+    const int32_t length = call.Int(1);
+    if (!call.ReceiverFits(0, length, 0))
+        return call.Error(errorCode, "CPF3C24");
+    if (call.Text(6) != "YASP0100")
+        return call.Error(errorCode, "CPF3C21", {call.Text(6)});
+    const std::string& filter = call.Bytes(5);
+    int64_t wantedAsp = -1;
+    if (call.Int(4) > 0)
+    {
+        if (HostBytes::GetInt(filter, AspFilter::Key) != 1)
+            return call.Error(errorCode, "CPF3C82",
+                              {std::to_string(HostBytes::GetInt(filter, AspFilter::Key)), "QYASPOL"});
+        wantedAsp = HostBytes::GetInt(filter, AspFilter::Data);
+    }
+    std::vector<std::string> records;
+    for (const HostAsp& asp : HostConfiguration::Asps(call.Store()))
+    {
+        if (wantedAsp != -1 && asp.number != wantedAsp)
+            continue;
+        std::string record(YASP0100::kSize, '\0');
+        HostBytes::Put(record, YASP0100::AspNumber, asp.number);
+        HostBytes::Put(record, YASP0100::ResourceName, asp.resource);
+        HostBytes::Put(record, YASP0100::DeviceDescription, asp.device);
+        HostBytes::Put(record, YASP0100::Version, asp.version);
+        HostBytes::Put(record, YASP0100::Usage, asp.usage);
+        HostBytes::Put(record, YASP0100::Status, asp.status);
+        HostBytes::Put(record, YASP0100::DatabaseName, asp.database);
+        HostBytes::Put(record, YASP0100::PrimaryAsp, asp.primaryAsp);
+        records.push_back(record);
+    }
+    HostOpenLists::Return(call, 0, length, 2, call.Int(3), records, YASP0100::kSize);
+    return {};
+}
+
+CommandOutcome HardwareResources(ProgramCall& call)
+{
+    // Receiver, length, format, resource category, error code.
+    if (call.Count() != 5)
+        return call.WrongCount();
+    const size_t errorCode = 4;
+    const int32_t length = call.Int(1);
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, call.Text(2), {"RHRL0100"}))
+        return *refused;
+    const int32_t category = call.Int(3);
+    if (category < 1 || category > 15)
+        return call.Error(errorCode, "CPF3C1D", {"resource category"});
+    const auto resources = HostConfiguration::HardwareResources(call.Store(), category);
+    std::string record(RHRL0100::kEntriesStart, '\0');
+    HostBytes::Put(record, RHRL0100::ResourceCount, static_cast<int64_t>(resources.size()));
+    HostBytes::Put(record, RHRL0100::EntryLength, RHRL0100::kEntrySize);
+    for (const HostHardwareResource& resource : resources)
+    {
+        std::string entry(RHRL0100::kEntrySize, '\0');
+        HostBytes::Put(entry, RHRL0100::Category, resource.category);
+        HostBytes::Put(entry, RHRL0100::FamilyLevel, resource.family);
+        HostBytes::Put(entry, RHRL0100::LineType, resource.lineType);
+        HostBytes::Put(entry, RHRL0100::ResourceName, resource.name);
+        HostBytes::Put(entry, RHRL0100::TypeNumber, resource.typeNumber);
+        HostBytes::Put(entry, RHRL0100::ModelNumber, resource.model);
+        HostBytes::Put(entry, RHRL0100::Status, resource.status);
+        HostBytes::Put(entry, RHRL0100::SystemAttached, call.Store().SystemName());
+        HostBytes::Put(entry, RHRL0100::SerialNumber, resource.serial);
+        HostBytes::Put(entry, RHRL0100::Description, resource.description);
+        HostBytes::Put(entry, RHRL0100::ResourceKind, resource.kind);
+        record += entry;
+    }
+    call.Return(0, record, length);
+    return {};
+}
+} // namespace
+
+void RegisterConfigurationPrograms(HostProgramTable& table)
+{
+    table.AddProgram("QSYS", "QYASPOL", ListAsps);
+    table.AddProgram("QSYS", "QGYRHRL", HardwareResources);
+}

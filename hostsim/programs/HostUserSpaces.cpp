@@ -1,0 +1,84 @@
+#include "HostUserSpaces.h"
+
+#include "HostBytes.h"
+#include "HostJob.h"
+#include "ListFormats.h"
+#include "ProgramCall.h"
+
+namespace
+{
+namespace header = hostfmt::ListHeader;
+// Spaces grow up to the host's limit for a user space.
+constexpr size_t kMaximumSpace = 16 * 1024 * 1024;
+} // namespace
+
+namespace HostUserSpaces
+{
+HostUserSpace* Find(HostJob& job, const std::string& qualified)
+{
+    std::string padded = qualified;
+    padded.resize(20, ' ');
+    const std::string name = HostBytes::TrimRight(padded.substr(0, 10));
+    const std::string library = HostBytes::TrimRight(padded.substr(10, 10));
+    if (library != "QTEMP" && library != "*LIBL" && library != "*CURLIB")
+        return nullptr;
+    const auto found = job.userSpaces.find(name);
+    return found == job.userSpaces.end() ? nullptr : &found->second;
+}
+
+CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex)
+{
+    const std::string qualified = call.Text(spaceIndex, 0, 20);
+    HostUserSpace* space = Find(call.Job(), qualified);
+    if (!space)
+    {
+        std::string padded = qualified;
+        padded.resize(20, ' ');
+        return call.Error(errorIndex, "CPF9801",
+                          {HostBytes::TrimRight(padded.substr(0, 10)), HostBytes::TrimRight(padded.substr(10))});
+    }
+    Write(call, *space, content);
+    return {};
+}
+
+void Write(ProgramCall& call, HostUserSpace& space, const ListContent& content)
+{
+    const size_t headerOffset = header::kSize;
+    const size_t listOffset = headerOffset + content.headerSection.size();
+    size_t fitting = content.entries.size();
+    const size_t needed = listOffset + fitting * content.entrySize;
+    if (needed > space.bytes.size())
+    {
+        if (space.extendible && needed <= kMaximumSpace)
+            space.bytes.resize(needed, space.initialValue);
+        else
+            fitting = space.bytes.size() > listOffset ? (space.bytes.size() - listOffset) / content.entrySize : 0;
+    }
+    std::string& bytes = space.bytes;
+    if (bytes.size() < listOffset)
+        bytes.resize(listOffset, space.initialValue);
+    std::string head(header::kSize, '\0');
+    HostBytes::Put(head, header::HeaderSize, header::kSize);
+    HostBytes::Put(head, header::StructureLevel, "0100");
+    HostBytes::Put(head, header::FormatName, content.format);
+    HostBytes::Put(head, header::ApiUsed, content.api);
+    HostBytes::Put(head, header::Created, ProgramCall::HostNow());
+    HostBytes::Put(head, header::InformationStatus, fitting == content.entries.size() ? "C" : "P");
+    HostBytes::Put(head, header::SpaceUsed, static_cast<int64_t>(listOffset + fitting * content.entrySize));
+    HostBytes::Put(head, header::HeaderOffset, static_cast<int64_t>(headerOffset));
+    HostBytes::Put(head, header::HeaderSectionSize, static_cast<int64_t>(content.headerSection.size()));
+    HostBytes::Put(head, header::ListOffset, static_cast<int64_t>(listOffset));
+    HostBytes::Put(head, header::ListSize, static_cast<int64_t>(fitting * content.entrySize));
+    HostBytes::Put(head, header::EntryCount, static_cast<int64_t>(fitting));
+    HostBytes::Put(head, header::EntrySize, static_cast<int64_t>(content.entrySize));
+    HostBytes::Put(head, header::Ccsid, call.Job().ccsid);
+    bytes.replace(0, head.size(), head);
+    bytes.replace(headerOffset, content.headerSection.size(), content.headerSection);
+    for (size_t i = 0; i < fitting; ++i)
+    {
+        std::string entry = content.entries[i];
+        entry.resize(content.entrySize, '\0');
+        bytes.replace(listOffset + i * content.entrySize, content.entrySize, entry);
+    }
+}
+} // namespace HostUserSpaces

@@ -1,0 +1,32 @@
+#pragma once
+// User spaces of a job's QTEMP and the lists that the list APIs write into them: the
+// generic header, the API's header section and the entries.
+#include "CommandInterpreter.h"
+
+#include <string>
+#include <vector>
+
+class ProgramCall;
+struct HostJob;
+struct HostUserSpace;
+
+namespace HostUserSpaces
+{
+// The space of a qualified name (name 10, library 10, PC text); only QTEMP (or *LIBL and
+// *CURLIB, which find QTEMP) holds user spaces. Null when there is none.
+HostUserSpace* Find(HostJob& job, const std::string& qualified);
+
+struct ListContent
+{
+    std::string format;
+    std::string api;
+    std::string headerSection; // host bytes
+    std::vector<std::string> entries;
+    size_t entrySize = 0;
+};
+// Writes the list into the space named by the parameter at spaceIndex. A space that is
+// not extendible keeps the entries that fit and the list is marked partial.
+CommandOutcome WriteList(ProgramCall& call, size_t spaceIndex, const ListContent& content, size_t errorIndex);
+// The same into a space the caller holds.
+void Write(ProgramCall& call, HostUserSpace& space, const ListContent& content);
+} // namespace HostUserSpaces

@@ -1,0 +1,452 @@
+#include "NetworkServer.h"
+
+#include "AsciiText.h"
+#include "HostBatchRunner.h"
+#include "HostJobTable.h"
+#include "HostLog.h"
+#include "HostObjectTable.h"
+#include "HostProfiles.h"
+#include "HostSoftware.h"
+#include "HostSql.h"
+#include "ServerJob.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <netinet/in.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+NetworkServer::NetworkServer(HostStore& store, ServeOptions options) : m_store(store), m_options(std::move(options))
+{
+    // Job numbers go on from the host's jobs of earlier runs.
+    m_jobNumber = HostJobTable::HighestNumber(m_store);
+    m_batch = std::make_unique<HostBatchRunner>(m_store);
+    m_store.SetJobControl(this);
+}
+
+bool NetworkServer::EndServerJob(const std::string& qualified, const std::string& reason)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const auto& job : m_jobs)
+        if (!job->Finished() && job->Name() == qualified)
+        {
+            job->End(reason);
+            return true;
+        }
+    return false;
+}
+
+bool NetworkServer::EndBatchJob(const std::string& qualified, bool immediate, int delaySeconds)
+{
+    return m_batch->End(qualified, immediate, delaySeconds);
+}
+
+void NetworkServer::WakeBatchJobs()
+{
+    m_batch->Wake();
+}
+
+void NetworkServer::CountProgram(const std::string& program)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_programCalls[program];
+}
+
+void NetworkServer::CountCommand(const std::string& command)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ++m_commandRuns[command];
+}
+
+NetworkServer::~NetworkServer()
+{
+    Stop();
+    Reap(true);
+    // No server job is left to reach the batch jobs; they end with the runner.
+    m_store.SetJobControl(nullptr);
+    m_batch.reset();
+    if (m_listenFd >= 0)
+        ::close(m_listenFd);
+}
+
+bool NetworkServer::Listen(std::string& error)
+{
+    m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_listenFd < 0)
+    {
+        error = std::string("socket: ") + std::strerror(errno);
+        return false;
+    }
+    const int one = 1;
+    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(m_options.port);
+    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listenFd, 64) != 0)
+    {
+        error = std::string("bind/listen: ") + std::strerror(errno);
+        return false;
+    }
+    socklen_t length = sizeof address;
+    getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+    return true;
+}
+
+void NetworkServer::Stop()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_holdLock);
+        m_stopping = true;
+    }
+    m_holdChanged.notify_all();
+    if (m_listenFd >= 0)
+        ::shutdown(m_listenFd, SHUT_RDWR);
+}
+
+void NetworkServer::Reap(bool all)
+{
+    std::vector<std::unique_ptr<ServerJob>> ended;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (auto it = m_jobs.begin(); it != m_jobs.end();)
+        {
+            if (all || (*it)->Finished())
+            {
+                ended.push_back(std::move(*it));
+                it = m_jobs.erase(it);
+            }
+            else
+                ++it;
+        }
+    }
+    for (auto& job : ended)
+        job->End("server ends");
+    ended.clear(); // joins
+}
+
+void NetworkServer::Serve()
+{
+    while (!m_stopping)
+    {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const int fd = accept4(m_listenFd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+        if (fd < 0)
+        {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            break;
+        }
+        Reap(false);
+        char text[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+        const std::string client = text;
+        // A link that never signs on holds no place a signed-on client or another sign-on needs.
+        EvictUnsignedLink();
+        auto job = std::make_unique<ServerJob>(*this, fd, m_options.maxFrameSize, client);
+        job->Start();
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_jobs.push_back(std::move(job));
+    }
+    Reap(true);
+}
+
+void NetworkServer::EvictUnsignedLink()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ServerJob* oldest = nullptr;
+    int unsigned_ = 0;
+    for (const auto& job : m_jobs)
+        if (!job->Finished() && !job->SignedOn())
+        {
+            ++unsigned_;
+            if (!oldest)
+                oldest = job.get();
+        }
+    if (oldest && unsigned_ >= m_options.maxUnsignedLinks)
+        oldest->End("more links than " + std::to_string(m_options.maxUnsignedLinks) +
+                    " wait to sign on; the oldest is closed");
+}
+
+bool NetworkServer::AdmitJob(ServerJob& job, const std::string& user)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    int jobsOfUser = 0;
+    for (const auto& other : m_jobs)
+        if (other.get() != &job && !other->Finished() && other->JobUser() == user)
+            ++jobsOfUser;
+    if (jobsOfUser >= m_options.maxJobsPerClient)
+    {
+        HOSTSIM_LOG(Warn,
+                    "sign-on of " + user + " refused: " + std::to_string(m_options.maxJobsPerClient) +
+                        " jobs are running",
+                    "NetworkServer::AdmitJob");
+        return false;
+    }
+    job.SetJobUser(user);
+    return true;
+}
+
+int NetworkServer::TakeDelay()
+{
+    return m_delayMs.exchange(0);
+}
+
+void NetworkServer::WaitWhileSignonsHeld()
+{
+    std::unique_lock<std::mutex> lock(m_holdLock);
+    m_holdChanged.wait_for(lock, std::chrono::minutes(1), [this] { return !m_bHoldSignons || m_stopping; });
+}
+
+bool NetworkServer::TakeDropAfter(const std::string& name)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (m_dropAfter.empty() || m_dropAfter != name)
+        return false;
+    m_dropAfter.clear();
+    return true;
+}
+
+void NetworkServer::CountExecution(uint32_t rows)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_executions.push_back(rows);
+}
+
+void NetworkServer::RecordStatement(const std::string& sql)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_statements.push_back(sql);
+}
+
+std::string NetworkServer::Control(const std::string& command)
+{
+    std::istringstream words(command);
+    std::string verb;
+    std::string argument;
+    words >> verb >> argument;
+    if (verb == "delay")
+    {
+        m_delayMs = std::atoi(argument.c_str());
+        return "ok";
+    }
+    if (verb == "holdsignon" || verb == "releasesignon")
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_holdLock);
+            m_bHoldSignons = verb == "holdsignon";
+        }
+        m_holdChanged.notify_all();
+        return "ok";
+    }
+    if (verb == "expire" || verb == "disable" || verb == "enable" || verb == "renew")
+    {
+        const bool on = verb == "expire" || verb == "disable";
+        const char* flag = verb == "expire" || verb == "renew" ? "expired" : "disabled";
+        return m_store.SetProfileFlag(argument, flag, on) ? "ok" : "no such user";
+    }
+    if (verb == "dropafter")
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_dropAfter.clear();
+        for (char c : argument)
+            m_dropAfter += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        return "ok";
+    }
+    if (verb == "exitprogram")
+    {
+        if (argument != "reject" && argument != "fail" && argument != "none")
+            return "exitprogram takes reject, fail or none";
+        m_exitProgram = argument == "reject" ? ExitProgramMode::Reject
+                        : argument == "fail" ? ExitProgramMode::Fail
+                                             : ExitProgramMode::None;
+        return "ok";
+    }
+    if (verb == "addprofile")
+    {
+        // "addprofile NAME LIKE": a second profile with the password of LIKE.
+        std::string like;
+        words >> like;
+        return m_store.AddProfileLike(argument, like) ? "ok" : "profile not added";
+    }
+    if (verb == "special")
+    {
+        // "special NAME *SECADM *IOSYSCFG": the profile's special authorities, replaced.
+        std::vector<std::string> authorities;
+        for (std::string authority; words >> authority;)
+            authorities.push_back(AsciiUpper(authority));
+        return HostProfiles::SetSpecialAuthorities(m_store, argument, authorities) ? "ok" : "no such user";
+    }
+    if (verb == "usage")
+    {
+        // "usage NAME FUNCTION allowed|denied": the profile's own usage of a registered function.
+        std::string function;
+        std::string usage;
+        words >> function >> usage;
+        if (usage != "allowed" && usage != "denied")
+            return "usage takes allowed or denied";
+        return HostProfiles::SetFunctionUsage(m_store, function, argument, usage == "allowed")
+                   ? "ok"
+                   : "no such user or function";
+    }
+    if (verb == "firmware")
+    {
+        // "firmware AL730_077": the firmware level RTVFMWLVL reports.
+        return m_store.SetSystemValue("FIRMWARE", AsciiUpper(argument)) ? "ok" : "firmware not set";
+    }
+    if (verb == "profile")
+    {
+        // "profile NAME": the profile's home directory as the host keeps it.
+        const std::string home = HostProfiles::HomeDirectory(m_store, argument);
+        return home.empty() ? "no such user" : "home " + home;
+    }
+    if (verb == "tcpserver")
+    {
+        // "tcpserver *SSHD": whether the server is active.
+        bool active = false;
+        m_store.WithState(false,
+                          [&](sqlite3* db)
+                          {
+                              HostSql row(db, "SELECT active FROM tcp_servers WHERE name = ?");
+                              row.Bind(1, AsciiUpper(argument));
+                              active = row.Step() && row.Int(0) != 0;
+                              return true;
+                          });
+        return active ? "active" : "inactive";
+    }
+    if (verb == "clock")
+    {
+        // Moves the host's clock by seconds from now; batch jobs scheduled before it run.
+        if (!m_store.SetSystemValue("CLOCKOFFSET", std::to_string(std::atoll(argument.c_str()))))
+            return "clock not set";
+        m_batch->Wake();
+        return "ok";
+    }
+    if (verb == "endsubsystem")
+    {
+        // "endsubsystem LIB/NAME": the subsystem stops, its queues' jobs wait until STRSBS.
+        const size_t slash = argument.find('/');
+        if (slash == std::string::npos ||
+            !HostObjectTable::SetSubsystemActive(m_store, AsciiUpper(argument.substr(0, slash)),
+                                                 AsciiUpper(argument.substr(slash + 1)), false))
+            return "no such subsystem";
+        return "ok";
+    }
+    if (verb == "ptf")
+    {
+        // "ptf 4120VT4 SI74913 APPLIED [V7R4M0]": the PTF's state as loading or applying
+        // it leaves it (NONE removes it); the host's release unless one is given.
+        std::string ptf;
+        std::string status;
+        std::string release;
+        words >> ptf >> status >> release;
+        if (ptf.empty() || status.empty())
+            return "ptf takes a product, a PTF and a status";
+        std::string failure;
+        sqlite3* libraries = m_store.OpenLibraries(failure);
+        const bool set =
+            libraries &&
+            HostSoftware::SetPtfStatus(libraries, AsciiUpper(argument), AsciiUpper(ptf),
+                                       release.empty() ? m_store.Release() : AsciiUpper(release), AsciiUpper(status));
+        sqlite3_close(libraries);
+        return set ? "ok" : "ptf not set";
+    }
+    if (verb == "resource")
+    {
+        // "resource remove DC01": the hardware resource is taken out of the host.
+        std::string name;
+        words >> name;
+        if (argument != "remove" || name.empty())
+            return "resource takes remove and a resource name";
+        bool removed = false;
+        m_store.WithState(
+            true,
+            [&](sqlite3* db)
+            {
+                HostSql(db, "DELETE FROM hardware_resources WHERE name = ?").Bind(1, AsciiUpper(name)).Run();
+                removed = HostSqlChanged(db);
+                return true;
+            });
+        return removed ? "ok" : "no such resource";
+    }
+    if (verb == "counter")
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (argument == "reset")
+        {
+            m_executions.clear();
+            m_statements.clear();
+            m_programCalls.clear();
+            m_commandRuns.clear();
+            m_calls = 0;
+            return "ok";
+        }
+        if (argument == "program")
+        {
+            std::string program;
+            words >> program;
+            const auto found = m_programCalls.find(AsciiUpper(program));
+            return program + " " + std::to_string(found == m_programCalls.end() ? 0 : found->second);
+        }
+        if (argument == "command")
+        {
+            std::string name;
+            words >> name;
+            const auto found = m_commandRuns.find(AsciiUpper(name));
+            return name + " " + std::to_string(found == m_commandRuns.end() ? 0 : found->second);
+        }
+        std::string text =
+            "statements " + std::to_string(m_executions.size()) + " calls " + std::to_string(m_calls) + " rows";
+        for (uint32_t rows : m_executions)
+            text += " " + std::to_string(rows);
+        return text;
+    }
+    if (verb == "statements")
+    {
+        // One line per statement text, oldest first; "counter reset" empties the log.
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::string text;
+        for (const std::string& sql : m_statements)
+            text += sql + "\n";
+        return text;
+    }
+    if (verb == "jobs")
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::string text;
+        for (const auto& job : m_jobs)
+            if (!job->Finished() && !job->Name().empty())
+                text += job->Name() + "\n";
+        return text;
+    }
+    if (verb == "endjob" || verb == "drop")
+    {
+        // The rest of the line is the job name, which holds blanks.
+        const std::string name = command.size() > verb.size() + 1 ? command.substr(verb.size() + 1) : std::string();
+        std::lock_guard<std::mutex> guard(m_lock);
+        std::vector<ServerJob*> ended;
+        for (const auto& job : m_jobs)
+            if (!job->Finished() && (name == "*ALL" || job->Name() == name))
+            {
+                job->End(verb == "endjob" ? "ended by the operator" : "connection dropped");
+                ended.push_back(job.get());
+            }
+        // An ended job has recorded its end (job log, status) before the answer; the jobs
+        // stay in the list while the lock is held.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (ServerJob* job : ended)
+            while (!job->Finished() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ended.empty() ? "no such job" : "ok";
+    }
+    return "unknown control command";
+}
