@@ -20,8 +20,8 @@
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
-#include "VantrelReportPropSheet.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelReportPropSheet.h"
 #include "VantrelWizSheetView.h"
 
 #include <QtGui/QGuiApplication>

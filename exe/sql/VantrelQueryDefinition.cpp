@@ -210,9 +210,9 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
 }
 
 CPropertySheet* CVantrelQueryDefinition::CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager,
-                                                              int nStartPage, const CString&,
-                                                              const std::vector<int>* pSelectedRows,
-                                                              const CString& strStartPageTitle, HWND hMainFrame)
+                                                               int nStartPage, const CString&,
+                                                               const std::vector<int>* pSelectedRows,
+                                                               const CString& strStartPageTitle, HWND hMainFrame)
 {
     const auto make = ReportPropSheetFactory().Get();
     return make ? make(pParent, pManager, nStartPage, pSelectedRows, strStartPageTitle, hMainFrame) : nullptr;

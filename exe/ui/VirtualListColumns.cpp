@@ -7,8 +7,8 @@
 #include "ListCtrlView.h"
 #include "ODBCDataManager.h"
 #include "ResourceStrings.h"
-#include "WindowScrollBars.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowScrollBars.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QHeaderView>

@@ -546,9 +546,9 @@ std::string JobNumberAt(size_t index)
 // sessions' threads; nothing started the others.
 Row JobOriginColumns(const DemoJob& job, size_t index)
 {
-    constexpr size_t kFirstSession = 6;  // QPADEV0001 …
+    constexpr size_t kFirstSession = 6; // QPADEV0001 …
     constexpr size_t kSessions = 15;
-    constexpr size_t kScheduler = 35;    // QJOBSCD
+    constexpr size_t kScheduler = 35; // QJOBSCD
     std::string submitter, submitterUser, submitterNumber;
     if (job.kind == JobKind::Heavy)
         submitter = "QJOBSCD", submitterUser = "QSYS", submitterNumber = JobNumberAt(kScheduler);
@@ -580,15 +580,9 @@ Row JobOriginColumns(const DemoJob& job, size_t index)
                         : job.kind == JobKind::Interactive ? "INT"
                         : job.kind == JobKind::System      ? "SYS"
                                                            : "BCH";
-    return {{"JBGRUP", std::string(group)},
-            {"JBSJNM", submitter},
-            {"JBSJUS", submitterUser},
-            {"JBSJNB", submitterNumber},
-            {"JBCJNAM", client},
-            {"JBCJUSR", clientUser},
-            {"JBCJNBR", clientNumber},
-            {"JBCTHD", clientThread},
-            {"JBPRRSCPTY", std::string(1, priority)}};
+    return {{"JBGRUP", std::string(group)}, {"JBSJNM", submitter},    {"JBSJUS", submitterUser},
+            {"JBSJNB", submitterNumber},    {"JBCJNAM", client},      {"JBCJUSR", clientUser},
+            {"JBCJNBR", clientNumber},      {"JBCTHD", clientThread}, {"JBPRRSCPTY", std::string(1, priority)}};
 }
 
 Row JobColumns(const DemoJob& job, size_t index)
@@ -635,8 +629,9 @@ bool WriteJobMi(RowWriter& out, const DemoCollection& collection)
             const int64_t parts = jobs[j].kind == JobKind::Heavy ? 8 : 3;
             for (int thread = 0; thread < (threaded ? 2 : 1) && written < rows; ++thread, ++written)
             {
-                auto share = [&](int64_t value)
-                { return !threaded ? value : thread == 1 ? value / parts : value - value / parts; };
+                auto share = [&](int64_t value) {
+                    return !threaded ? value : thread == 1 ? value / parts : value - value / parts;
+                };
                 Row row = IntervalColumns(collection, interval);
                 row.merge(JobColumns(jobs[j], j));
                 row.merge(JobOriginColumns(jobs[j], j));

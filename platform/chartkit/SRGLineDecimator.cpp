@@ -55,8 +55,9 @@ void SRGLineDecimator::AddUnbroken(const size_t* picks, const double* picked, LO
 
 bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
 {
-    return a.firstIndex == b.firstIndex && a.lastIndex == b.lastIndex && a.pixelsPerIndex == b.pixelsPerIndex && a.left == b.left &&
-           a.bottom == b.bottom && a.minValue == b.minValue && a.pixelsPerValue == b.pixelsPerValue && a.plot == b.plot;
+    return a.firstIndex == b.firstIndex && a.lastIndex == b.lastIndex && a.pixelsPerIndex == b.pixelsPerIndex &&
+           a.left == b.left && a.bottom == b.bottom && a.minValue == b.minValue &&
+           a.pixelsPerValue == b.pixelsPerValue && a.plot == b.plot;
 }
 
 void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads)

@@ -91,11 +91,14 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont&
             m_seen.clear();
         m_seen.insert(seen);
         m_scratch = Run();
-        m_scratch.simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(m_scratch, key.text, width, false);
+        m_scratch.simple =
+            m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(m_scratch, key.text, width, false);
         return &m_scratch;
     }
     key.text = text.toString();
     auto run = std::make_unique<Run>();
+    // Seen before: this paint is its second and makes its picture.
+    run->paints = 1;
     run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, key.text, width, true);
     if (!run->simple)
         run->glyphs = QGlyphRun();

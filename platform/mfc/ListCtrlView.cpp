@@ -26,8 +26,8 @@ constexpr int kMeasuredRows = 1000;
 
 int ClampToInt(int64_t value)
 {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min() / 2,
-                                                std::numeric_limits<int>::max() / 2));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
 }
 } // namespace
 
@@ -449,7 +449,8 @@ QModelIndex ListCtrlView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
         // The next shown column in that direction, on the same row.
         const int step = cursorAction == MoveLeft ? -1 : 1;
         int visual = m_pHeader->visualIndex(column) + step;
-        while (visual >= 0 && visual < m_pHeader->count() && m_pHeader->isSectionHidden(m_pHeader->logicalIndex(visual)))
+        while (visual >= 0 && visual < m_pHeader->count() &&
+               m_pHeader->isSectionHidden(m_pHeader->logicalIndex(visual)))
             visual += step;
         if (visual >= 0 && visual < m_pHeader->count())
             column = m_pHeader->logicalIndex(visual);
@@ -637,7 +638,8 @@ void ListCtrlView::PaintRows(QPainter& painter, const QRect& area)
     const int gridLine = m_bShowGrid ? 1 : 0;
     QColor gridColour;
     if (m_bShowGrid)
-        gridColour = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+        gridColour =
+            QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     for (int row = first; row <= last; ++row)
     {
         const int y = rowViewportPosition(row);

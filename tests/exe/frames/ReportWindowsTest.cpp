@@ -31,9 +31,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelWindowsManagerDlg.h"
+#include "VirtualListView.h"
 #include "WindowsManagerIds.h"
 #include "fklco.h"
-#include "VirtualListView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>

@@ -270,8 +270,8 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
                    rows, log))
             for (size_t row = 0; row < rows.rows.size(); ++row)
             {
-                Collection collection{rows.Value(row, "TABLE_SCHEMA").Trim(), rows.Value(row, "TABLE_PARTITION").Trim(),
-                                      {}};
+                Collection collection{
+                    rows.Value(row, "TABLE_SCHEMA").Trim(), rows.Value(row, "TABLE_PARTITION").Trim(), {}};
                 LookupRows files;
                 if (RunSql("SELECT TABLE_NAME FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" + collection.library +
                                "' AND TABLE_PARTITION = '" + collection.member + "'",
@@ -288,7 +288,8 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
         std::set<std::string> files;
         const std::string text = sql.ToStdString();
         static const std::regex read(R"((?:QTEMP/(\w+)_<<LIBNAME>>)|(?:<<LIBNAME>>/(\w+)))");
-        for (auto match = std::sregex_iterator(text.begin(), text.end(), read); match != std::sregex_iterator(); ++match)
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), read); match != std::sregex_iterator();
+             ++match)
             files.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
         return files;
     };
@@ -296,7 +297,8 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
     auto prompted = [this](const char* parameter, const char* code, const Collection& collection)
     {
         LookupRows prompts;
-        if (!CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT PARM, SQLSTMT FROM PARMPROMPTER", 100, prompts))
+        if (!CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT PARM, SQLSTMT FROM PARMPROMPTER", 100,
+                                             prompts))
             return CString();
         CString sql;
         for (size_t row = 0; row < prompts.rows.size(); ++row)
@@ -325,8 +327,9 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
     std::set<std::string> seen;
     auto add = [&](Statement statement)
     {
-        const std::string key = std::string(statement.code) + "|" + statement.name.substr(0, statement.name.find(" at ")) +
-                                "|" + statement.sql.ToStdString() + "|" + statement.record.m_strAltFieldChoice.ToStdString();
+        const std::string key = std::string(statement.code) + "|" +
+                                statement.name.substr(0, statement.name.find(" at ")) + "|" +
+                                statement.sql.ToStdString() + "|" + statement.record.m_strAltFieldChoice.ToStdString();
         if (seen.insert(key).second)
             statements.push_back(std::move(statement));
     };
@@ -367,8 +370,8 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
             filter.m_strCategory = "SUM";
             filter.m_strRelease = release;
             for (const auto& entry : *CReportCatalog::GetReportCatalog(filter))
-                addReport(kind.code, *entry, std::string(kind.code) + " report " + entry->m_strReportID.ToStdString() +
-                                                 " at " + release);
+                addReport(kind.code, *entry,
+                          std::string(kind.code) + " report " + entry->m_strReportID.ToStdString() + " at " + release);
             for (const auto& entry : *GetGraphCatalog(filter))
                 addReport(kind.code, *entry,
                           std::string(kind.code) + " graph " + entry->m_strGraphID.ToStdString() + "." +
@@ -384,7 +387,8 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
     for (const auto& entry : *examples)
         add({"search example " + entry->m_strStoredTitle.ToStdString(), "CS", *entry, entry->m_strSQL, nullptr});
     LookupRows prompts;
-    ASSERT_TRUE(CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT PARM, SQLSTMT FROM PARMPROMPTER", 100, prompts));
+    ASSERT_TRUE(
+        CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT PARM, SQLSTMT FROM PARMPROMPTER", 100, prompts));
     for (size_t row = 0; row < prompts.rows.size(); ++row)
         if (const CString sql = prompts.Value(row, "SQLSTMT"); !sql.IsEmpty())
             add({"browse " + prompts.Value(row, "PARM").ToStdString(), sql.Find("QAPYVK") >= 0 ? "VK" : "CS",
@@ -398,8 +402,9 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
     std::map<std::string, std::vector<Collection>> collectionsByFile;
     for (const Statement& statement : statements)
     {
-        const CollectionKind& kind = *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const CollectionKind& k)
-                                                   { return CString(k.code) == statement.code; });
+        const CollectionKind& kind =
+            *std::find_if(std::begin(kKinds), std::end(kKinds),
+                          [&](const CollectionKind& k) { return CString(k.code) == statement.code; });
         auto known = collectionsByFile.find(kind.file);
         if (known == collectionsByFile.end())
             known = collectionsByFile.emplace(kind.file, collectionsOf(kind.file)).first;
@@ -426,8 +431,8 @@ TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectio
                     if (other.library == collection.library)
                         members.push_back(other.library + "/" + other.member);
             }
-            const std::string name = statement.name + " over " + collection.library.ToStdString() + "/" +
-                                     collection.member.ToStdString();
+            const std::string name =
+                statement.name + " over " + collection.library.ToStdString() + "/" + collection.member.ToStdString();
             CVantrelQueryDefinition d(kSystem, "", "", "");
             d.m_iComponentType = GetComponentType(statement.code);
             d.m_strLibraryName = d.m_strCollectionLib = collection.library;

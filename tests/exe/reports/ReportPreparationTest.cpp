@@ -170,15 +170,18 @@ TEST_F(ReportPreparationTest, AGroupingTypeWithoutAnExpressionTakesTheDefaultAnd
         bool logged;
     };
     const Case cases[] = {
-        {5, 9999, 0, true},       {5, std::numeric_limits<int>::max(), 0, true}, {5, -1, 0, true},
-        {5, 0, 0, false},         {5, 73, 73, false},                           {5, 8, 0, true},
-        {1, 8, 0, true},          {1, 5, 5, false},                             {5, 118, 118, false},
+        {5, 9999, 0, true},   {5, std::numeric_limits<int>::max(), 0, true},
+        {5, -1, 0, true},     {5, 0, 0, false},
+        {5, 73, 73, false},   {5, 8, 0, true},
+        {1, 8, 0, true},      {1, 5, 5, false},
+        {5, 118, 118, false},
     };
     for (const Case& c : cases)
     {
         QFile::remove(log);
-        auto d = Definition("SELECT <<OBJNAME>> AS GRPNAME, COUNT(*) AS JOBROWS FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> "
-                            "QMI GROUP BY <<OBJNAME>> ORDER BY 2 DESC");
+        auto d = Definition(
+            "SELECT <<OBJNAME>> AS GRPNAME, COUNT(*) AS JOBROWS FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> "
+            "QMI GROUP BY <<OBJNAME>> ORDER BY 2 DESC");
         d->m_iComponentType = c.component;
         d->m_iJobGroupType = c.type;
         d->PrepareDefinition();

@@ -1,8 +1,8 @@
 // A list's scroll bars paint from their grooves' pictures with the pixels of a plain
 // scroll bar, on the window and in a grab, at every position and state.
-#include "ListCtrlView.h"
 #include "ListScrollBar.h"
 #include "CListCtrl.h"
+#include "ListCtrlView.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>

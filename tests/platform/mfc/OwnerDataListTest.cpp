@@ -181,7 +181,8 @@ TEST_F(OwnerDataListTest, AHundredMillionRowsAreOnlyACountAndTheLastOneIsReached
         list.SetItemCountEx(round % 2 ? 1 : 0, LVSICF_NOINVALIDATEALL);
         const auto start = std::chrono::steady_clock::now();
         list.SetItemCountEx(kCap, LVSICF_NOINVALIDATEALL);
-        fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        fastest = std::min(fastest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     EXPECT_LT(fastest, 1.0) << "milliseconds";
     EXPECT_EQ(list.GetItemCount(), kCap);
@@ -215,7 +216,10 @@ TEST_F(OwnerDataListTest, CountsAtTheEdgesAreShownAsAListShowsThem)
         int count;
         int shown;
     };
-    const Case cases[] = {{0, 0}, {1, 1}, {-5, 0}, {CListCtrl::kMaxItemCount, CListCtrl::kMaxItemCount},
+    const Case cases[] = {{0, 0},
+                          {1, 1},
+                          {-5, 0},
+                          {CListCtrl::kMaxItemCount, CListCtrl::kMaxItemCount},
                           {CListCtrl::kMaxItemCount + 1, CListCtrl::kMaxItemCount},
                           {std::numeric_limits<int>::max(), CListCtrl::kMaxItemCount}};
     for (const Case& c : cases)

@@ -1,13 +1,13 @@
 // The pictures of the built resource libraries: icon frames by size, shared handles,
 // the splash bitmaps' sizes, pictures shown by statics, window icons, list rows and
 // image lists drawn at a point.
-#include "ListCtrlView.h"
 #include "ResourceImages.h"
 #include "CDC.h"
 #include "CImageList.h"
 #include "CListCtrl.h"
 #include "CStatic.h"
 #include "ImageMatch.h"
+#include "ListCtrlView.h"
 #include "ResourceLibrary.h"
 
 #include <QtCore/QCoreApplication>
