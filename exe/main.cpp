@@ -21,6 +21,7 @@
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
 #include "VantrelRPCMgr.h"
+#include "VantrelReportPropSheet.h"
 #include "VantrelWizSheetView.h"
 
 #include <QtGui/QGuiApplication>
@@ -81,6 +82,7 @@ int main(int argc, char* argv[])
     InstallReportDefinitions();
     InstallConnectionDialogs();
     CVantrelProgressWnd::Install();
+    CVantrelReportPropSheet::Install();
     InstallWizSheetWindows();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())

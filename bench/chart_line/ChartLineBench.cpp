@@ -3,7 +3,7 @@
 // 0.1 %), each frame drawn by both into the same 1920 x 1080 premultiplied image with
 // antialiasing off and a one-pixel pen, frames interleaved. Both draw their axes, ticks
 // and labels and no grid; the image is cleared before each frame outside the timing.
-// The first 20 frames show one range, which the kit lays out once; moving_ratio is the
+// The first 20 frames show one range, which the kit lays out once; ratio_moving is the
 // ratio over the 40 frames whose range changes from the last.
 #include "CDC.h"
 #include "SRGraph.h"
@@ -245,7 +245,7 @@ int main(int argc, char** argv)
     const double frame10m = Milliseconds(Clock::now() - start) / 5;
 
     std::printf("ratio %.3f\n", kitTotal / peerTotal);
-    std::printf("moving_ratio %.3f\n", kitMoving / peerMoving);
+    std::printf("ratio_moving %.3f\n", kitMoving / peerMoving);
     std::printf("frame_ms %.3f\n", kitTotal / kFrames);
     std::printf("peer_frame_ms %.3f\n", peerTotal / kFrames);
     std::printf("fill_ms %.3f\n", fillMs);

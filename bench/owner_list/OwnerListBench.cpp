@@ -4,13 +4,17 @@
 // rule. The walk: 10,000 thumb positions from the top to the last page, then page-down
 // through the last 100,000 rows. Each step sets the scroll bar and answers what a paint
 // asks (the cache hint, the text of every visible cell) without pixels; 200 steps are
-// painted for real. Baseline: the same cells copied from the array into the same
-// buffers. Both sides check every cell text against its prepared row inside their timed
-// walks. Prints "ratio <x>" (list / array), each side its best of three walks; exits 1
+// painted for real. A step's cells are read as a paint reads them, through the list's
+// model, each a view of the cached row's characters. Baseline: the same cells copied from
+// the array into the same buffers. Both sides check every cell text against its prepared
+// row inside their timed walks. Prints "ratio <x>" (list / array), each side its best of
+// three walks, and the list's split: painted steps, cell texts, cache fills; exits 1
 // when a requested row lies outside its step's rows and the 4-row hint margin, when the
 // cache outgrows MaxCacheSize and one fetch window, or when a text differs.
 #include "BenchFolders.h"
 #include "CWnd.h"
+#include "ListCtrlModel.h"
+#include "ListCtrlView.h"
 #include "MessageCore.h"
 #include "ODBCDataManager.h"
 #include "VantrelQueryDefinition.h"
@@ -18,10 +22,10 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -89,17 +93,23 @@ public:
         if (first < m_step.first - kHintMargin || last - 1 > m_step.last || first > last)
             ++m_nOutside;
         TrimCacheBeforeFetch(first, last);
-        CCachedRowBuilder builder;
+        // One builder for every fill, as the manager's own fetch keeps one.
+        CCachedRowBuilder& builder = m_builder;
         std::vector<long> made;
         for (long row = first; row < last && row < kRows; ++row)
         {
             if (m_mapRowCache.count(row))
                 continue;
-            const auto& cells = m_rows.texts[static_cast<size_t>(row % kPrepared)];
-            const QString number = QString::number(row);
-            builder.Append(QStringView(number));
+            // From bytes, as the manager's fill reads its bound buffers.
+            const auto& cells = m_rows.bytes[static_cast<size_t>(row % kPrepared)];
+            char number[24];
+            const char* end = std::to_chars(number, number + sizeof number, row).ptr;
+            builder.AppendAscii(number, static_cast<size_t>(end - number));
             for (int column = 1; column < kColumns; ++column)
-                builder.Append(QStringView(cells[static_cast<size_t>(column)]));
+            {
+                const QByteArray& text = cells[static_cast<size_t>(column)];
+                builder.AppendAscii(text.constData(), static_cast<size_t>(text.size()));
+            }
             builder.EndRow(kColumns);
             made.push_back(row);
         }
@@ -116,6 +126,7 @@ public:
 private:
     const PreparedRows& m_rows;
     const StepRows& m_step;
+    CCachedRowBuilder m_builder;
 };
 
 // Display requests outside the step's rows are counted, by either path.
@@ -163,8 +174,10 @@ std::vector<int> WalkTops(int pageRows, int divisor)
 struct ListWalk
 {
     double seconds = 0;
-    // Of which the steps painted for real.
+    // Of which the steps painted for real, the cell texts and the cache hints (the fills).
     double paintSeconds = 0;
+    double cellSeconds = 0;
+    double fetchSeconds = 0;
     std::vector<StepRows> ranges;
     long differing = 0;
 };
@@ -172,9 +185,12 @@ struct ListWalk
 ListWalk WalkList(OwnerListBenchCtrl& list, StepRows& step, const std::vector<int>& tops, const PreparedRows& rows)
 {
     ListWalk walk;
-    auto* view = qobject_cast<QTableView*>(list.GetWidget());
-    QAbstractItemModel* model = view->model();
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    auto* model = static_cast<ListCtrlModel*>(view->model());
     QScrollBar* bar = view->verticalScrollBar();
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    QString storage;
     const int paintEvery = std::max<int>(1, static_cast<int>(tops.size()) / kPaintedSteps);
     const auto start = std::chrono::steady_clock::now();
     for (size_t index = 0; index < tops.size(); ++index)
@@ -192,21 +208,27 @@ ListWalk WalkList(OwnerListBenchCtrl& list, StepRows& step, const std::vector<in
             walk.paintSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - painted).count();
             continue;
         }
+        const auto fetched = Clock::now();
         NMLVCACHEHINT hint;
         hint.hdr.code = LVN_ODCACHEHINT;
         hint.iFrom = step.first;
         hint.iTo = step.last;
         list.NotifyParent(hint.hdr);
+        walk.fetchSeconds += since(fetched);
+        const auto read = Clock::now();
         for (int row = step.first; row <= step.last; ++row)
         {
             const auto& cells = rows.texts[static_cast<size_t>(row % kPrepared)];
             for (int column = 0; column < kColumns; ++column)
             {
-                const QString text = model->data(model->index(row, column), Qt::DisplayRole).toString();
+                const QStringView text = model->CellView(row, column, storage);
                 const bool same = column == 0 ? text.toLong() == row : text == cells[static_cast<size_t>(column)];
                 walk.differing += same ? 0 : 1;
             }
         }
+        // As the view's paint ends.
+        model->CellsDone();
+        walk.cellSeconds += since(read);
     }
     walk.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return walk;
@@ -290,7 +312,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     list.UpdateVisibleColumns();
 
-    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     if (view->model()->rowCount() != kRows)
     {
         std::fprintf(stderr, "owner_list: the list holds %d rows\n", view->model()->rowCount());
@@ -303,6 +325,8 @@ int main(int argc, char** argv)
 
     double listBest = 1e9;
     double paintOfBest = 0;
+    double cellsOfBest = 0;
+    double fetchOfBest = 0;
     double arrayBest = 1e9;
     long differing = 0;
     for (int run = 0; run < 3; ++run)
@@ -312,7 +336,11 @@ int main(int argc, char** argv)
         const ListWalk walk = WalkList(list, step, tops, rows);
         differing += walk.differing;
         if (walk.seconds < listBest)
+        {
             paintOfBest = walk.paintSeconds;
+            cellsOfBest = walk.cellSeconds;
+            fetchOfBest = walk.fetchSeconds;
+        }
         listBest = std::min(listBest, walk.seconds);
         const ArrayWalk array = WalkArray(walk.ranges, rows);
         differing += array.differing;
@@ -320,7 +348,8 @@ int main(int argc, char** argv)
     }
     const long cacheLimit = CVirtualDataManager::MaxCacheSize + std::max<long>(manager.m_nLargestWindow, 200);
     std::printf("rows %ld columns %d steps %zu rows-per-page %d\n", kRows, kColumns, tops.size(), pageRows);
-    std::printf("list %.3f s (painted steps %.3f s)\narray %.4f s\n", listBest, paintOfBest, arrayBest);
+    std::printf("list %.3f s\narray %.4f s\n", listBest, arrayBest);
+    std::printf("split paint %.3f s cells %.3f s fetch %.3f s\n", paintOfBest, cellsOfBest, fetchOfBest);
     std::printf("most cached %ld (limit %ld)\n", manager.m_nMostCached, cacheLimit);
     int rc = 0;
     if (manager.m_nOutside + list.m_nOutside > 0)

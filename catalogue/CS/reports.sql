@@ -16,8 +16,8 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
      'Collection overview', 'Collection overview', 'Intervals of the collection with the processor time used.',
      '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
     ('CS', 'SUM', 'SYS', 2, 0, '1',
-     'SELECT INTNUM, DTETIM, SYSPTU, SYSIFUS FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM',
-     'CPU by interval', 'CPU by interval', 'Processor time used, all work and interactive work, by interval.',
+     'SELECT MIN(INTNBR) AS INTNUM, MAX(DTETIM) AS DTETIM, <<TIMERANGEX>> AS INTERVALTIME, SUM(SYSPTU) AS SYSPTU, SUM(SYSIFUS) AS SYSIFUS FROM (SELECT INTNUM AS INTNBR, DTETIM, ''20'' CONCAT SUBSTR(DTETIM, 1, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 3, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 5, 2) CONCAT ''-'' CONCAT SUBSTR(DTETIM, 7, 2) CONCAT ''.'' CONCAT SUBSTR(DTETIM, 9, 2) CONCAT ''.'' CONCAT SUBSTR(DTETIM, 11, 2) CONCAT ''.000000'' AS INTENDSTR, SYSPTU, SYSIFUS FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>>) X GROUP BY <<TIMERANGEGRPBY>> ORDER BY 1',
+     'CPU by interval', 'CPU by interval', 'Processor time used, all work and interactive work, by the chosen time grouping.',
      '2026-01-05-10.00.00.000000', 1, '', 0, 710, 0, '1,2', 'QAPMSYSTEM'),
     ('CS', 'SUM', 'JOBS', 3, 0, '2',
      'SELECT JBNAME, JBUSER, JBNBR, SUM(JBCPU) AS JBCPU, SUM(JBDBR) AS JBDBR FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC',
@@ -90,7 +90,31 @@ INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQL
          || '--02--SELECT INTNUM, DSARM, DSRDS, DSWRTS FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM, DSARM'
          || char(13) || char(10) || '--02--END',
      'Interval activity', 'Interval activity', 'Processor time and database reads by interval, with the pools and disks.',
-     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM');
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMSYSTEM'),
+    -- One row per group of the chosen grouping type. The type stays in the statement, after a
+    -- comma, for a later preparation to read.
+    ('CS', 'SUM', 'JOBS', 17, 0, '2',
+     'SELECT <<OBJVALUE>> AS OBJVALUE, <<OBJNAME>> AS OBJNAME, <<JOBGRPTYPE>> AS JOBGRPTYPE, COUNT(DISTINCT QMI.INTNUM) AS INTERVALS, SUM(QMI.JBCPU) AS JBCPU, SUM(QMI.JBDBR) AS JBDBR, SUM(QMI.JBDBW) AS JBDBW FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI GROUP BY <<OBJVALUE>>, <<OBJNAME>> ORDER BY 5 DESC',
+     'Jobs by <<OBJTYPE>>', 'Jobs by <<OBJTYPE>>', 'Processor time and database I/O of the jobs, one row for each group of the chosen grouping type.',
+     '2026-01-05-10.00.00.000000', 10, '', 0, 710, 0, NULL, 'QAPMJOBMI'),
+    ('CS', 'SUM', 'DISK', 18, 0, '3',
+     'SELECT <<OBJVALUE>> AS OBJVALUE, <<OBJNAME>> AS OBJNAME, <<DSKGRPTYPE>> AS DSKGRPTYPE, COUNT(DISTINCT A.DSARM) AS UNITS, SUM(A.DSRDS) AS DSRDS, SUM(A.DSWRTS) AS DSWRTS, SUM(A.DSBLKR) AS DSBLKR, SUM(A.DSBLKW) AS DSBLKW FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> A GROUP BY <<OBJVALUE>>, <<OBJNAME>> ORDER BY 5 DESC',
+     'Disk operations by <<OBJTYPE>>', 'Disk operations by <<OBJTYPE>>', 'Reads, writes and blocks moved, one row for each group of the chosen disk grouping.',
+     '2026-01-05-10.00.00.000000', 30, '', 0, 710, 0, NULL, 'QAPMDISK'),
+    ('CS', 'SUM', 'DISK', 19, 0, '3',
+     'SELECT A.DSARM, A.DSASP, A.DSTYPE, SUM(A.DSRDS + A.DSWRTS) AS DSOPS, ROUND(100.0 * SUM(A.DSSMPL - A.DSNBSY) / SUM(A.DSSMPL), 1) AS DSBUSY, ROUND(1.0 * SUM(A.DSSRVT) / SUM(A.DSRDS + A.DSWRTS), 3) AS DSSVCMS, ROUND(1.0 * SUM(A.DSWT) / SUM(A.DSRDS + A.DSWRTS), 3) AS DSWAITMS, ROUND(1.0 * SUM(A.DSSRVT + A.DSWT) / SUM(A.DSRDS + A.DSWRTS), 3) AS DSRESPMS FROM QTEMP/QAPMDISK_<<LIBNAME>>_<<MBRNAME>> A GROUP BY A.DSARM, A.DSASP, A.DSTYPE HAVING SUM(A.DSRDS + A.DSWRTS) > 0 ORDER BY 8 DESC',
+     'Disk busy and response time', 'Disk busy and response time', 'How busy every disk unit was and how long its operations took, service and queue time apart, slowest first.',
+     '2026-01-05-10.00.00.000000', 4, '', 0, 710, 0, NULL, 'QAPMDISK'),
+    ('CS', 'SUM', 'SYS', 20, 0, '1',
+     'SELECT <<ALTFIELDLIST>> FROM QTEMP/QAPMSYSTEM_<<LIBNAME>>_<<MBRNAME>> ORDER BY INTNUM',
+     'Interval processor and I/O', 'Interval processor and I/O', 'The interval figures of the chosen field list: processor time alone, or with the database reads and writes.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, '2,1', 'QAPMSYSTEM'),
+    ('CS', 'SUM', 'JOBS', 21, 0, '2',
+     'SELECT QMI.INTNUM, QMI.DTETIM, QMI.JBNAME, QMI.JBUSER, QMI.JBNBR, QMI.JBCPU, QMI.JBDBR FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> QMI WHERE 1 = 1'
+         || char(13) || char(10) || '<<GENJOBFILTERING>> AND TRIM(QMI.JBNAME) LIKE ''<<GENJOBNAME>>%'''
+         || char(13) || char(10) || 'ORDER BY QMI.JBCPU DESC FETCH FIRST 200 ROWS ONLY',
+     'Busiest intervals of a generic job', 'Busiest intervals of a generic job', 'The intervals in which the jobs of a generic job name used the most processor time; without a name, those of every job.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, NULL, 'QAPMJOBMI');
 
 INSERT INTO QAZKMALTSQL VALUES
     (1, 'Processor time only', 'INTNUM, DTETIM, SYSPTU', 710, 0),
@@ -108,13 +132,34 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('CS', 3, 'Pool faults', 'Pool faults', 'Faults of the memory pools.', 'SUM', 'POOL', 8, '4', 0, 'QAPMPOOLB',
      '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Interval end', 'Faults', 'DTETIM', 'PODBF,PONDBF',
      'POOL', 'BAR'),
+    ('CS', 4, 'Disk response time', 'Disk response time', 'Response time of every disk unit, service and queue time.',
+     'SUM', 'DISK', 19, '3', 0, 'QAPMDISK', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, 'Disk unit',
+     'Milliseconds', 'DSARM', 'DSSVCMS,DSWAITMS', 'DSBUSY,DSOPS', 'BAR'),
     ('CS', 10, 'Jobs by <<OBJTYPE>>', 'Jobs by <<OBJTYPE>>', 'Processor time of the jobs, grouped.', 'SUM', 'JOBS',
-     3, '2', 1, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, NULL, 'Job', 'Milliseconds',
-     'JBNAME', 'JBCPU', 'JBUSER,JBNBR', 'BAR');
+     17, '2', 1, 'QAPMJOBMI', '', '2026-01-05-10.00.00.000000', 1, 0, 710, 0, NULL, '<<OBJTYPE>>', 'Milliseconds',
+     'OBJNAME', 'JBCPU', 'OBJVALUE,INTERVALS', 'BAR'),
+    ('CS', 30, 'Disk operations by <<OBJTYPE>>', 'Disk operations by <<OBJTYPE>>', 'Reads and writes of the disks, grouped.',
+     'SUM', 'DISK', 18, '3', 2, 'QAPMDISK', '', '2026-01-05-10.00.00.000000', 0, 0, 710, 0, NULL, '<<OBJTYPE>>',
+     'Operations', 'OBJNAME', 'DSRDS,DSWRTS', 'OBJVALUE,UNITS', 'BAR');
 
+-- The groupings the jobs and disk graphs offer, each an alternate of its graph.
 INSERT INTO QAZKMALTGPH(ALTGPHID, ALTID, MINVRM, MAXVRM, SQRYVER, PARM1, PARM1VAL) VALUES
     (1, 1, 710, 0, 0, '<<JOBGRPTYPE>>', '0'),
-    (1, 2, 710, 0, 0, '<<JOBGRPTYPE>>', '1');
+    (1, 2, 710, 0, 0, '<<JOBGRPTYPE>>', '1'),
+    (1, 3, 710, 0, 0, '<<JOBGRPTYPE>>', '2'),
+    (1, 4, 710, 0, 0, '<<JOBGRPTYPE>>', '3'),
+    (1, 5, 710, 0, 0, '<<JOBGRPTYPE>>', '4'),
+    (1, 6, 710, 0, 0, '<<JOBGRPTYPE>>', '5'),
+    (1, 7, 710, 0, 0, '<<JOBGRPTYPE>>', '7'),
+    (1, 8, 710, 0, 0, '<<JOBGRPTYPE>>', '14'),
+    (1, 9, 710, 0, 0, '<<JOBGRPTYPE>>', '63'),
+    (1, 10, 710, 0, 0, '<<JOBGRPTYPE>>', '64'),
+    (1, 11, 710, 0, 0, '<<JOBGRPTYPE>>', '65'),
+    (1, 12, 710, 0, 0, '<<JOBGRPTYPE>>', '73'),
+    (1, 13, 710, 0, 0, '<<JOBGRPTYPE>>', '76'),
+    (2, 1, 710, 0, 0, '<<DSKGRPTYPE>>', '0'),
+    (2, 2, 710, 0, 0, '<<DSKGRPTYPE>>', '4'),
+    (2, 3, 710, 0, 0, '<<DSKGRPTYPE>>', '5');
 
 INSERT INTO QAZKMDD(SPARENTCAT, SPARENTCATSUB, SQRYCAT, SQRYCATSUB, SGRAPH, MENUDESC, SRANKINGS, SOPENTYPE, NOTREES,
     TREELAST, SREQFIELDS, SQRYVER, MINVRM, MAXVRM, SORDER) VALUES

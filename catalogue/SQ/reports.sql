@@ -38,3 +38,29 @@ INSERT INTO QAZKMGPH(SIDCOMP, GRAPHID, GRAPHDESC, MNUDESC, "DESC", SQRYCAT, SQRY
     ('SQ', 10, 'Job log of <<ACTIVEJOB>>', 'Job log with help', 'Message severities in the order they were sent.',
      'JLG', 'JOBLOG', 10, '1', 0, '', '', '2026-01-05-10.00.00.000000', 0, 999, 710, 0, 'Message', 'Severity',
      'ORDINAL_POSITION', 'SEVERITY', 'MESSAGE_ID,MESSAGE_TEXT,MESSAGE_FILE', 'BAR');
+
+-- Examples of collection searches: each statement runs over every collection the search
+-- finds (<<LIBNAME>> and <<MBRNAME>> name it) and adds its rows to one results table, so
+-- every collection's rows have the same columns.
+INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYVER, SQRYNAME, SQRYDESC, SID, SPARENTID, SSHOWBOTH,
+    SORDER, MINVRM, MAXVRM, BUCKETID) VALUES
+    ('SQ', 'SRC', 'SEARCH', 0, 'Collection searches', 'Statements that search the collections of a system', 2, NULL,
+     '0', 2, 710, 0, '01');
+
+INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SQRYCATSUB, SREFNO, SQRYVER, GROUPID, SQLSTMT, SDESC, MNUDESC, "DESC",
+    MODIFIEDON, SGRAPH, SCOLLN, HIERMODE, MINVRM, MAXVRM, SFILE) VALUES
+    ('SQ', 'SRC', 'SEARCH', 1, 0, '2',
+     'SELECT CAST(''<<LIBNAME>>'' AS CHAR(10)) AS LIBRARY, CAST(''<<MBRNAME>>'' AS CHAR(10)) AS COLLECTION, INTNUM, DTETIM, SYSPTU, SYSCTA FROM <<LIBNAME>>/QAPMSYSTEM (<<MBRNAME>>) WHERE SYSPTU * 100 > SYSCTA * 80',
+     'Intervals above 80 % processor use', 'Intervals above 80 % processor use',
+     'Every interval of every collection in which the jobs used more than 80 % of the processors.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, 'QAPMSYSTEM'),
+    ('SQ', 'SRC', 'SEARCH', 2, 0, '2',
+     'SELECT CAST(''<<LIBNAME>>'' AS CHAR(10)) AS LIBRARY, CAST(''<<MBRNAME>>'' AS CHAR(10)) AS COLLECTION, JBNAME, JBUSER, JBNBR, SUM(JBCPU) AS JBCPU, SUM(JBDBR) AS JBDBR FROM <<LIBNAME>>/QAPMJOBMI (<<MBRNAME>>) WHERE JBNAME = ''NIGHTLY01'' GROUP BY JBNAME, JBUSER, JBNBR',
+     'A job in every collection', 'A job in every collection',
+     'The processor time and database reads of one job name (change NIGHTLY01) in each collection that holds it.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, 'QAPMJOBMI'),
+    ('SQ', 'SRC', 'SEARCH', 3, 0, '2',
+     'SELECT CAST(''<<LIBNAME>>'' AS CHAR(10)) AS LIBRARY, CAST(''<<MBRNAME>>'' AS CHAR(10)) AS COLLECTION, COUNT(*) AS INTERVALS, MAX(SYSPTU) AS SYSPTU, SUM(SYDBR) AS SYDBR FROM <<LIBNAME>>/QAPMSYSTEM (<<MBRNAME>>)',
+     'Collections compared', 'Collections compared',
+     'One row per collection: its intervals, its busiest interval''s processor time and its database reads.',
+     '2026-01-05-10.00.00.000000', NULL, '', 0, 710, 0, 'QAPMSYSTEM');

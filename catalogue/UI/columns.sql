@@ -97,7 +97,22 @@ INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, BORDERCOLOR, B
     ('COLLECTION', 'Collection', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('INTERVALS', 'Intervals', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
     ('FULLNAME_0', 'Subsystem', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
-    ('FULLNAME_1', 'Job name', '', '', '1', '0', '1', '0', '0', 'NONE', '');
+    ('FULLNAME_1', 'Job name', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('JOBGRPTYPE', 'Grouping type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('DSKGRPTYPE', 'Disk grouping type', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('OBJVALUE', 'Group', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('JBDBW', 'Database writes', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('UNITS', 'Disk units', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('DSBLKW', 'Blocks written', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('DSOPS', 'Disk operations', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('DSBUSY', 'Busy (%)', '255,128,0', 'Oranges', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('DSSVCMS', 'Service time (ms)', '0,0,255', 'Blues', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('DSWAITMS', 'Queue time (ms)', '255,0,0', 'Reds', '2', '1', '1', '0', '0', 'NONE', ''),
+    ('DSRESPMS', 'Response time (ms)', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('CURRUP', 'Current user', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('THREADS', 'Threads', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('TASKCOUNT', 'Task count', '', '', '1', '0', '1', '0', '0', 'NONE', ''),
+    ('LIBRARY', 'Library', '', '', '1', '0', '1', '0', '0', 'NONE', '');
 
 -- Labels and browse statements of the parameters an analyst may change.
 INSERT INTO PARMPROMPTER(PARM, "DESC", SQLSTMT, BROWSETITLE, BROWSENUM, BROWSESINGLE) VALUES

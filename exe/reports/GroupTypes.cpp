@@ -671,7 +671,13 @@ bool CGroupTypes::IsValidGroupType(int type) const
 
 int CGroupTypes::ResolveGroupType(int type) const
 {
-    return IsValidGroupType(type) ? type : GetDefaultGroupType();
+    const int fallback = GetDefaultGroupType();
+    if (!IsValidGroupType(type))
+        return fallback;
+    if (type == fallback || !GetValueExpression(type, CString()).IsEmpty() ||
+        GetValueExpression(fallback, CString()).IsEmpty())
+        return type;
+    return fallback;
 }
 
 bool CGroupTypes::IsTextGroupType(int type) const

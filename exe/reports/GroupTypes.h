@@ -17,7 +17,9 @@ public:
     CString GetGroupTypeDescription(int type) const;
     int GetDefaultGroupType() const;
     bool IsValidGroupType(int type) const;
-    // The type, or the component's default when it is not valid.
+    // The type, or the component's default when it is not valid or has no value
+    // expression for the component (a grouping without one cannot be written); the
+    // default's own expression is used only when it has one.
     int ResolveGroupType(int type) const;
     bool IsTextGroupType(int type) const;
     // Only the system collections look into the table text.

@@ -1,5 +1,6 @@
 #include "ReportParameterSubstitution.h"
 
+#include "AppLog.h"
 #include "ComponentTypes.h"
 #include "DiskGroupTypes.h"
 #include "GroupTypes.h"
@@ -421,8 +422,20 @@ BOOL CReportParameterSubstitution::PrepareDefinition(CVantrelQueryDefinition& d)
         // 6. Grouping expressions.
         if (!disk)
         {
-            if (!jobGroups.IsValidGroupType(n))
-                d.m_iJobGroupType = n = jobGroups.GetDefaultGroupType();
+            // A type the component has no expression for is replaced only where the
+            // statement needs the expression; an invalid one always is.
+            const bool grouped = d.m_strSQL.Find("<<OBJVALUE>>") >= 0 || d.m_strSQL.Find("<<OBJNAME>>") >= 0 ||
+                                 d.m_strSQL.Find("<<OBJGRPBYFIELD>>") >= 0;
+            const int resolved = !jobGroups.IsValidGroupType(n) ? jobGroups.GetDefaultGroupType()
+                                 : grouped                      ? jobGroups.ResolveGroupType(n)
+                                                                : n;
+            if (resolved != n)
+            {
+                VANTREL_LOG(CString::Formatted("Grouping type %d has no expression for component ", n) + code +
+                                CString::Formatted("; the report groups by type %d", resolved),
+                            LOG_WARN, "CVantrelQueryDefinition::PrepareDefinition");
+                d.m_iJobGroupType = n = resolved;
+            }
             d.m_iLastGroupKind = 0;
             d.SetParameter("<<OBJNAME>>", jobGroups.GetNameExpression(n), 1);
             d.SetParameter("<<OBJVALUE>>", jobGroups.GetValueExpression(n, CString()), 1);

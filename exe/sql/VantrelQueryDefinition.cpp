@@ -7,6 +7,7 @@
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ReportDefinitionLink.h"
+#include "ReportPropSheetLink.h"
 #include "ReportTokens.h"
 #include "SqlTokenizer.h"
 #include "StatementClauses.h"
@@ -206,6 +207,15 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
     m_bTreeTable = s.m_bTreeTable;
     m_strDataViewerKey = s.m_strDataViewerKey;
     m_iDataViewerNumber = s.m_iDataViewerNumber;
+}
+
+CPropertySheet* CVantrelQueryDefinition::CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager,
+                                                               int nStartPage, const CString&,
+                                                               const std::vector<int>* pSelectedRows,
+                                                               const CString& strStartPageTitle, HWND hMainFrame)
+{
+    const auto make = ReportPropSheetFactory().Get();
+    return make ? make(pParent, pManager, nStartPage, pSelectedRows, strStartPageTitle, hMainFrame) : nullptr;
 }
 
 CVantrelQueryDefinition* CVantrelQueryDefinition::CreateNewDefinition()

@@ -13,6 +13,8 @@
 #include <vector>
 
 class CListCtrl;
+class CPropertySheet;
+class CWnd;
 class CODBCDataManager;
 class CVantrelGraphDefinition;
 struct CWaitBucketTable;
@@ -41,6 +43,12 @@ public:
     virtual void CopyDefinition(CVantrelQueryDefinition* source);
     // A new copy of this definition as its own class; the caller owns it.
     virtual CVantrelQueryDefinition* CreateNewDefinition();
+    // The report properties sheet ("Quick View Properties") for rows of the report: made
+    // with every argument but the record key, which this class does not use; null when no
+    // sheet can be made. Component definitions make sheets of their own.
+    virtual CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,
+                                                  const CString& strRecordKey, const std::vector<int>* pSelectedRows,
+                                                  const CString& strStartPageTitle, HWND hMainFrame);
     virtual UINT GetContextMenuResourceID() const { return kContextMenuResourceID; }
     virtual BOOL HookBeforeReport(int, int, int, int) { return TRUE; }
     virtual BOOL HookAfterReport(int, int, int, int) { return TRUE; }

@@ -27,6 +27,7 @@ CVirtualList::CVirtualList() = default;
 CVirtualList::~CVirtualList()
 {
     ShareCellText(false);
+    m_cellsChecked = CellsChecked();
     ReleaseHeader();
     if (!m_bImageListShared)
         delete m_pImageList;
@@ -65,6 +66,7 @@ void CVirtualList::SetLoading(BOOL bLoading, BOOL bCloseWhenLoaded)
 void CVirtualList::AttachListWindow(CListCtrl* pList)
 {
     ShareCellText(false);
+    m_cellsChecked = CellsChecked();
     m_pList = pList;
     m_hList = pList ? pList->GetSafeHwnd() : nullptr;
     ShareCellText(true);
@@ -75,6 +77,7 @@ void CVirtualList::AttachListWindow(CListCtrl* pList)
 void CVirtualList::DetachListWindow()
 {
     ShareCellText(false);
+    m_cellsChecked = CellsChecked();
     ReleaseHeader();
     if (CListCtrl* list = GetListWindow())
         list->SetImageList(nullptr, LVSIL_SMALL);

@@ -291,8 +291,16 @@ public:
     // A display request of the owner-data list window, answered straight from the
     // manager's row cache where the notification would be; false where it would not be.
     bool ListCellText(int row, int column, QString& text) override;
+    // The same answer as a view of the cached row's own characters.
+    bool ListCellView(int row, int column, QStringView& text) override;
+    // The paint that the last cache hint was for has asked for its cells.
+    void ListCellsDone() override { m_cellsChecked = CellsChecked(); }
     // Forgets the last cache hint, so that the next one reaches the manager.
-    void ResetCacheHint() { m_nHintFirst = m_nHintLast = -1; }
+    void ResetCacheHint()
+    {
+        m_nHintFirst = m_nHintLast = -1;
+        m_cellsChecked = CellsChecked();
+    }
 
     // The visible range, stored as it is read.
     int GetTopRow();
@@ -442,6 +450,19 @@ protected:
         std::map<long, CCachedRow>::iterator entry{};
     };
     CellTextRow m_cellTextRow;
+    // What a cache hint found once for the cells of its paint: the list may answer from
+    // this manager's cache, for these columns and rows.
+    struct CellsChecked
+    {
+        const CODBCDataManager* manager = nullptr;
+        int firstColumn = 0;
+        int lastColumn = -1;
+        int firstRow = 0;
+        int lastRow = -1;
+    };
+    CellsChecked m_cellsChecked;
+    // The text of a cell longer than the display buffer, as the buffer cuts it.
+    QString m_strCutCell;
     ILinkedGraphView* m_pLinkedGraphView = nullptr;
     int m_nRowHeight = 16;
     std::vector<int> m_vecNeededWidths;

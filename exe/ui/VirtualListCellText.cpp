@@ -34,19 +34,46 @@ void CVirtualList::ShareCellText(bool bOn)
 
 bool CVirtualList::ListCellText(int row, int column, QString& text)
 {
-    // The same tests as the notification's, so that each request gets the same answer.
-    if (!m_bColumnsSized)
+    QStringView view;
+    if (!ListCellView(row, column, view))
         return false;
-    CODBCDataManager* manager = GetOwnerManager();
-    CListCtrl* list = GetListWindow();
-    if (!manager || !list || !(list->GetStyle() & LVS_OWNERDATA) || manager->IsRunning() ||
-        manager->m_bFetching.load() || manager->m_bFilling.load() || IsLoading())
-        return false;
-    text.clear();
-    // Brings the visible columns up to date where the list does so.
+    text = view.toString();
+    return true;
+}
+
+bool CVirtualList::ListCellView(int row, int column, QStringView& text)
+{
+    CODBCDataManager* manager = nullptr;
     int firstColumn = 0;
     int lastColumn = 0;
-    GetVisibleColumnRange(firstColumn, lastColumn);
+    if (const CellsChecked& checked = m_cellsChecked;
+        checked.manager && row >= checked.firstRow && row <= checked.lastRow)
+    {
+        // A cell of the paint the last hint was for: the list, its columns and the manager
+        // were checked then. A run or fetch begun since is still seen.
+        manager = const_cast<CODBCDataManager*>(checked.manager);
+        if (manager->IsRunning() || manager->m_bFetching.load() || manager->m_bFilling.load())
+        {
+            m_cellsChecked = CellsChecked();
+            return false;
+        }
+        firstColumn = checked.firstColumn;
+        lastColumn = checked.lastColumn;
+    }
+    else
+    {
+        // The same tests as the notification's, so that each request gets the same answer.
+        if (!m_bColumnsSized)
+            return false;
+        manager = GetOwnerManager();
+        CListCtrl* list = GetListWindow();
+        if (!manager || !list || !(list->GetStyle() & LVS_OWNERDATA) || manager->IsRunning() ||
+            manager->m_bFetching.load() || manager->m_bFilling.load() || IsLoading())
+            return false;
+        // Brings the visible columns up to date where the list does so.
+        GetVisibleColumnRange(firstColumn, lastColumn);
+    }
+    text = QStringView();
     if (column < firstColumn || column > lastColumn)
         return true;
     // As the notification does, a row asked for gets an entry. The cells of one row are
@@ -71,7 +98,7 @@ bool CVirtualList::ListCellText(int row, int column, QString& text)
     const QStringView cell = values.View(static_cast<size_t>(column));
     if (cell.size() <= kCellTextWholeChars)
     {
-        text = cell.toString();
+        text = cell;
         return true;
     }
     // A longer text is cut as the buffer cuts it.
@@ -84,6 +111,7 @@ bool CVirtualList::ListCellText(int row, int column, QString& text)
     item.cchTextMax = kCellTextBuffer;
     buffer[0] = '\0';
     manager->FillDispInfo(&item);
-    text = QString::fromUtf8(item.pszText);
+    m_strCutCell = QString::fromUtf8(item.pszText);
+    text = m_strCutCell;
     return true;
 }

@@ -4,15 +4,15 @@
 
 #include "CListCtrl.h"
 #include "Cursor.h"
+#include "ListCtrlView.h"
 #include "ODBCDataManager.h"
 #include "ResourceStrings.h"
-#include "WindowScrollBars.h"
 #include "VantrelQueryDefinition.h"
+#include "WindowScrollBars.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 
@@ -21,13 +21,13 @@ namespace
 constexpr int kColumnsWidenPadding = 15;
 constexpr int kColumnsHiddenWidth = 14;
 
-QTableView* ColumnsTable(CListCtrl* list)
+ListCtrlView* ColumnsTable(CListCtrl* list)
 {
-    return list ? qobject_cast<QTableView*>(list->GetWidget()) : nullptr;
+    return list ? dynamic_cast<ListCtrlView*>(list->GetWidget()) : nullptr;
 }
 
 // A point of the list's client area in its viewport.
-QPoint ColumnsViewportPoint(QTableView* table, CPoint point)
+QPoint ColumnsViewportPoint(ListCtrlView* table, CPoint point)
 {
     return table->viewport()->mapFrom(table, QPoint(point.x, point.y));
 }
@@ -85,7 +85,7 @@ BOOL CVirtualList::IsColumnRightAligned(int nColumn) const
 int CVirtualList::GetColumnAtPoint(CPoint point) const
 {
     CListCtrl* list = GetListWindow();
-    QTableView* table = ColumnsTable(list);
+    ListCtrlView* table = ColumnsTable(list);
     if (!table)
         return 0;
     const int column = table->columnAt(ColumnsViewportPoint(table, point).x());
@@ -113,7 +113,7 @@ int CVirtualList::GetHeaderItemAtCursor()
 int CVirtualList::CellAtPoint(CPoint point, RECT* pCell, int* pColumn)
 {
     CListCtrl* list = GetListWindow();
-    QTableView* table = ColumnsTable(list);
+    ListCtrlView* table = ColumnsTable(list);
     if (!table || IsBusy() || !list->GetHeaderCtrl())
         return -1;
     CRect client;
@@ -251,7 +251,7 @@ void CVirtualList::SizeColumns(BOOL bResumeRedraw, BOOL)
 void CVirtualList::OnHScrollHelper(UINT nCode)
 {
     CListCtrl* list = GetListWindow();
-    QTableView* table = ColumnsTable(list);
+    ListCtrlView* table = ColumnsTable(list);
     if (!table || !GetOwnerManager())
         return;
     UpdateVisibleColumns();
@@ -285,7 +285,7 @@ void CVirtualList::OnHScrollHelper(UINT nCode)
 void CVirtualList::SelectColumnByName(const CString& strName)
 {
     CListCtrl* list = GetListWindow();
-    QTableView* table = ColumnsTable(list);
+    ListCtrlView* table = ColumnsTable(list);
     CODBCDataManager* manager = GetOwnerManager();
     if (!table || IsBusy() || !manager)
         return;

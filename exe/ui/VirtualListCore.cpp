@@ -6,6 +6,7 @@
 #include "CListCtrl.h"
 #include "Clock.h"
 #include "GraphViewLinks.h"
+#include "ListCtrlView.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "ThreadHelpers.h"
@@ -15,7 +16,6 @@
 #include "WindowRouting.h"
 
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 
@@ -25,9 +25,9 @@ namespace
 constexpr int kCoreHintRowsAbove = 4;
 constexpr int kCoreDefaultBottomRows = 60;
 
-QTableView* CoreTable(CListCtrl* list)
+ListCtrlView* CoreTable(CListCtrl* list)
 {
-    return list ? qobject_cast<QTableView*>(list->GetWidget()) : nullptr;
+    return list ? dynamic_cast<ListCtrlView*>(list->GetWidget()) : nullptr;
 }
 } // namespace
 
@@ -36,6 +36,7 @@ void CVirtualList::SetDataManager(IDataManagerLink* pManager)
     m_pDataManager = pManager;
     m_pOwnerManager = dynamic_cast<CODBCDataManager*>(pManager);
     m_cellTextRow = CellTextRow();
+    m_cellsChecked = CellsChecked();
 }
 
 CODBCDataManager* CVirtualList::GetOwnerManager() const
@@ -132,8 +133,19 @@ BOOL CVirtualList::OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult)
     if (code == LVN_ODCACHEHINT)
     {
         const auto* hint = reinterpret_cast<const NMLVCACHEHINT*>(pHeader);
+        // The cells of the paint that follows are answered on what was found here.
+        auto checked = [&]
+        {
+            int firstColumn = 0;
+            int lastColumn = 0;
+            GetVisibleColumnRange(firstColumn, lastColumn);
+            m_cellsChecked = CellsChecked{manager, firstColumn, lastColumn, hint->iFrom, hint->iTo};
+        };
         if (hint->iFrom == m_nHintFirst && hint->iTo == m_nHintLast)
+        {
+            checked();
             return TRUE;
+        }
         const bool backward = hint->iFrom < m_nHintFirst;
         m_bScrollUp = backward;
         m_nHintFirst = hint->iFrom;
@@ -156,6 +168,8 @@ BOOL CVirtualList::OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult)
             m_pLinkedGraphView->OnListRowsHinted(from, to, backward);
         }
         manager->PrepareCache(first, last, FALSE, backward, FALSE);
+        if (!manager->IsRunning() && !manager->m_bFetching.load() && !manager->m_bFilling.load())
+            checked();
         return TRUE;
     }
     // Finds of the list window are answered with the first row; the cache is not searched.
@@ -238,7 +252,7 @@ void CVirtualList::UpdateVisibleColumns() const
         return;
     m_pVisibleColumnsList = list;
     m_visibleColumnsLayout = layout;
-    QTableView* table = CoreTable(list);
+    ListCtrlView* table = CoreTable(list);
     const int count = list ? list->GetColumnCount() : 0;
     m_nFirstVisibleColumn = 0;
     m_nLastVisibleColumn = std::max(0, count - 1);
@@ -277,7 +291,7 @@ BOOL CVirtualList::IsEmpty() const
 void CVirtualList::ScrollToCell(int nRow, int nColumn)
 {
     CListCtrl* list = GetListWindow();
-    QTableView* table = CoreTable(list);
+    ListCtrlView* table = CoreTable(list);
     if (!list || !table || IsBusy() || IsEmpty())
         return;
     nRow = std::clamp(nRow, 0, list->GetItemCount() - 1);
@@ -337,7 +351,7 @@ void CVirtualList::ViewRefresh()
         frame->SetStatusBarText(CString(), 0, FALSE);
     PeekAndPump();
     const int top = GetTopRow();
-    QTableView* table = CoreTable(list);
+    ListCtrlView* table = CoreTable(list);
     const int horizontal = table ? table->horizontalScrollBar()->value() : 0;
     BeginFill();
     CODBCDataManager* manager = GetOwnerManager();
@@ -455,5 +469,6 @@ void CVirtualList::Cleanup()
     m_pDataManager = nullptr;
     m_pOwnerManager = nullptr;
     m_cellTextRow = CellTextRow();
+    m_cellsChecked = CellsChecked();
     m_pLinkedGraphView = nullptr;
 }

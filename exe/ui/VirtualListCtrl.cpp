@@ -6,6 +6,7 @@
 #include "CImageList.h"
 #include "Clock.h"
 #include "CopyOptions.h"
+#include "ListCtrlView.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -13,7 +14,6 @@
 #include "VantrelQueryDefinition.h"
 
 #include <QtGui/QFontMetrics>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <cstring>

@@ -2,11 +2,11 @@
 // tip and type-ahead timers.
 #include "VirtualListCtrl.h"
 
+#include "ListCtrlView.h"
 #include "WindowRouting.h"
 #include "WindowScrollBars.h"
 
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 

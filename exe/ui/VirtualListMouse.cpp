@@ -6,13 +6,13 @@
 #include "CMFCPopupMenu.h"
 #include "Cursor.h"
 #include "KeyState.h"
+#include "ListCtrlView.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "ScrollCodes.h"
 #include "WindowRouting.h"
 
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 
@@ -191,7 +191,7 @@ BOOL CVirtualList::OnSetCursorHelper()
 void CVirtualList::ListVScroll(UINT nCode)
 {
     CListCtrl* list = GetListWindow();
-    auto* table = list ? qobject_cast<QTableView*>(list->GetWidget()) : nullptr;
+    auto* table = list ? dynamic_cast<ListCtrlView*>(list->GetWidget()) : nullptr;
     if (!table)
         return;
     QScrollBar* bar = table->verticalScrollBar();

@@ -7,6 +7,7 @@
 #include "CListCtrl.h"
 #include "CMenu.h"
 #include "Cursor.h"
+#include "ListCtrlView.h"
 #include "ODBCDataManager.h"
 #include "Registry.h"
 #include "TextHelpers.h"
@@ -16,7 +17,6 @@
 #include "WindowRouting.h"
 
 #include <QtGui/QGuiApplication>
-#include <QtWidgets/QTableView>
 
 #include <cstdlib>
 
@@ -92,7 +92,7 @@ BOOL CVirtualList::ListColumnClick(int nColumn, BOOL bAscending)
             return FALSE;
         }
         // The same row on top again.
-        if (auto* view = qobject_cast<QTableView*>(list->GetWidget()))
+        if (auto* view = dynamic_cast<ListCtrlView*>(list->GetWidget()))
         {
             const QModelIndex index = view->model() ? view->model()->index(top, 0) : QModelIndex();
             if (index.isValid())

@@ -9,6 +9,7 @@
 #include "DrawingObjects.h"
 #include "ExplorerListHooks.h"
 #include "KeyState.h"
+#include "ListCtrlView.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -24,7 +25,6 @@
 #include "WindowScrollBars.h"
 
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <memory>
@@ -627,7 +627,7 @@ void CVirtualListView::ListVScroll(UINT nCode)
 void CVirtualListView::OnHScroll(UINT nCode, UINT, CWnd*)
 {
     CListCtrl& list = GetListCtrl();
-    auto* table = qobject_cast<QTableView*>(list.GetWidget());
+    auto* table = dynamic_cast<ListCtrlView*>(list.GetWidget());
     if (nCode > SB_THUMBTRACK || !table)
     {
         Default();

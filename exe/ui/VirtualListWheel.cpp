@@ -4,6 +4,7 @@
 
 #include "CListCtrl.h"
 #include "Clock.h"
+#include "ListCtrlView.h"
 #include "Screen.h"
 #include "VantrelPreferences.h"
 
@@ -11,7 +12,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -99,7 +99,7 @@ BOOL CVirtualList::PumpUntilUserInput()
 BOOL CVirtualList::OnMouseWheelHelper(UINT, short zDelta, CPoint point)
 {
     CListCtrl* list = GetListWindow();
-    auto* view = list ? qobject_cast<QTableView*>(list->GetWidget()) : nullptr;
+    auto* view = list ? dynamic_cast<ListCtrlView*>(list->GetWidget()) : nullptr;
     if (!IsValid() || !view)
         return FALSE;
     if (m_bWheelInterrupted && GetTickCount64() - m_nWheelInterruptTime < kWheelHoldMs)

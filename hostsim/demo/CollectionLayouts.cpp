@@ -122,6 +122,15 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"JBLWT", "DECIMAL(15,0)", "logical database writes"},
             {"JBLRD", "DECIMAL(15,0)", "logical database reads"},
             {"JBSLTCNT", "DECIMAL(15,0)", "lock wait count"},
+            {"JBGRUP", "CHAR(3)", "job group: BCH batch, INT interactive, CA4 client server, SYS system, AUT autostart"},
+            {"JBSJNM", "CHAR(10)", "submitter job name, blank when not submitted"},
+            {"JBSJUS", "CHAR(10)", "submitter job user"},
+            {"JBSJNB", "CHAR(6)", "submitter job number"},
+            {"JBCJNAM", "CHAR(10)", "connected client job name, blank when none"},
+            {"JBCJUSR", "CHAR(10)", "connected client job user"},
+            {"JBCJNBR", "CHAR(6)", "connected client job number"},
+            {"JBCTHD", "CHAR(8) FOR BIT DATA", "connected client thread"},
+            {"JBPRRSCPTY", "CHAR(1) FOR BIT DATA", "processor resources priority: 00 *SYSCTL, 01 *HIGH, 02 *NORMAL, 03 *LOW"},
         }
     })},
     {"QAPMJOBOS", "CS", Join({
@@ -179,6 +188,8 @@ const std::vector<CollectionFileLayout> kFiles = {
             {"DSBLKW", "DECIMAL(11,0)", "blocks written"},
             {"DSSMPL", "DECIMAL(11,0)", "busy samples taken"},
             {"DSNBSY", "DECIMAL(11,0)", "samples not busy"},
+            {"DSSRVT", "DECIMAL(15,0)", "service time of the operations, milliseconds"},
+            {"DSWT", "DECIMAL(15,0)", "time the operations waited in the queue, milliseconds"},
             {"DSSECT", "DECIMAL(5,0)", "sectors per block"},
             {"DMFLAG", "CHAR(1)", "mirroring flag, blank when not mirrored"},
             {"DSPS", "CHAR(1)", "parity protection: 1 protected"},
@@ -244,7 +255,7 @@ const std::vector<CollectionFileLayout> kFiles = {
         {"LICWO", "CHAR(16)", "wait object address"},
         {"CURRWTDUR", "BIGINT", "current wait duration, microseconds"},
         {"THRDSTATUS", "CHAR(1)", "thread status"},
-        {"CURRUP", "CHAR(1)", "current user profile changed"},
+        {"CURRUP", "CHAR(10)", "current user profile, blank for a task"},
     }},
     {"QAPYVKSTS", "VK", Join({
         kTaskKeys,

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -272,6 +273,9 @@ std::string CenturyOf(int64_t seconds)
     return LocalText(seconds, "%Y") >= "2000" ? "1" : "0";
 }
 
+// Second threads' elements follow those of every job's first thread.
+constexpr size_t kSecondThreads = 1 << 16;
+
 std::string Element(size_t index)
 {
     // Eight bytes of a task dispatching element, distinct per job.
@@ -529,6 +533,58 @@ bool ForIntervals(const DemoCollection& collection, const std::function<bool(int
     return true;
 }
 
+// The number of the job at an index of Jobs(): the numbers grow with the index.
+std::string JobNumberAt(size_t index)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%06d", 412000 + static_cast<int>(index) * 17);
+    return number;
+}
+
+// Where the work of a job came from: the night batch is the job scheduler's, the batch
+// jobs are submitted from the interactive sessions, the database server jobs serve those
+// sessions' threads; nothing started the others.
+Row JobOriginColumns(const DemoJob& job, size_t index)
+{
+    constexpr size_t kFirstSession = 6; // QPADEV0001 …
+    constexpr size_t kSessions = 15;
+    constexpr size_t kScheduler = 35; // QJOBSCD
+    std::string submitter, submitterUser, submitterNumber;
+    if (job.kind == JobKind::Heavy)
+        submitter = "QJOBSCD", submitterUser = "QSYS", submitterNumber = JobNumberAt(kScheduler);
+    else if (job.kind == JobKind::Batch)
+    {
+        const size_t session = kFirstSession + (index - 1) % kSessions;
+        char name[12];
+        std::snprintf(name, sizeof name, "QPADEV%04d", static_cast<int>(session - kFirstSession + 1));
+        submitter = name, submitterUser = "USER" + std::to_string(session - kFirstSession + 1);
+        submitterNumber = JobNumberAt(session);
+    }
+    std::string client, clientUser, clientNumber;
+    std::string clientThread(8, '\0');
+    if (job.kind == JobKind::Server)
+    {
+        const size_t session = kFirstSession + index % kSessions;
+        char name[12];
+        std::snprintf(name, sizeof name, "QPADEV%04d", static_cast<int>(session - kFirstSession + 1));
+        client = name, clientUser = "USER" + std::to_string(session - kFirstSession + 1);
+        clientNumber = JobNumberAt(session);
+        clientThread[7] = static_cast<char>(1 + index % 3);
+    }
+    // The processor resources priority: the system's own work first, the night batch last.
+    const char priority = job.kind == JobKind::System        ? '\x00'
+                          : job.kind == JobKind::Interactive ? '\x01'
+                          : job.kind == JobKind::Heavy       ? '\x03'
+                                                             : '\x02';
+    const char* group = job.kind == JobKind::Server        ? "CA4"
+                        : job.kind == JobKind::Interactive ? "INT"
+                        : job.kind == JobKind::System      ? "SYS"
+                                                           : "BCH";
+    return {{"JBGRUP", std::string(group)}, {"JBSJNM", submitter},    {"JBSJUS", submitterUser},
+            {"JBSJNB", submitterNumber},    {"JBCJNAM", client},      {"JBCJUSR", clientUser},
+            {"JBCJNBR", clientNumber},      {"JBCTHD", clientThread}, {"JBPRRSCPTY", std::string(1, priority)}};
+}
+
 Row JobColumns(const DemoJob& job, size_t index)
 {
     return {{"JBNAME", job.name},
@@ -549,32 +605,58 @@ Row JobColumns(const DemoJob& job, size_t index)
             {"JBTHCT", int64_t{1}}};
 }
 
+// The night batch and every fourth database server job run a second thread, which takes
+// a share of the job's work; the job's figures are its threads' sums.
+bool Threaded(const DemoJob& job, size_t index)
+{
+    return job.kind == JobKind::Heavy || (job.kind == JobKind::Server && index % 4 == 1);
+}
+
 bool WriteJobMi(RowWriter& out, const DemoCollection& collection)
 {
     const std::vector<DemoJob> jobs = Jobs(collection.jobs);
-    const int64_t rows =
-        collection.jobRows > 0 ? collection.jobRows : static_cast<int64_t>(jobs.size()) * collection.intervals;
+    // A collection asked for a number of rows gets exactly that many.
+    const int64_t rows = collection.jobRows > 0 ? collection.jobRows : std::numeric_limits<int64_t>::max();
     int64_t written = 0;
     for (int interval = 1; interval <= collection.intervals && written < rows; ++interval)
     {
         const IntervalUse use = Use(collection, jobs, interval);
-        for (size_t j = 0; j < jobs.size() && written < rows; ++j, ++written)
+        for (size_t j = 0; j < jobs.size() && written < rows; ++j)
         {
-            Row row = IntervalColumns(collection, interval);
-            row.merge(JobColumns(jobs[j], j));
             const JobUse& one = use.jobs[j];
-            row.insert({{"JBCPU", one.cpu},
-                        {"JBDBR", one.dbReads},
-                        {"JBNDB", one.otherReads},
-                        {"JBDBW", one.dbWrites},
-                        {"JBNDW", one.otherWrites},
-                        {"JBADBR", one.dbReads / 2},
-                        {"JBADBW", one.dbWrites / 2},
-                        {"JBLRD", one.dbReads * 4},
-                        {"JBLWT", one.dbWrites * 2},
-                        {"JBSLTCNT", one.counts[6]}});
-            if (!out.Write(row))
-                return false;
+            const bool threaded = Threaded(jobs[j], j);
+            // The second thread's share: an eighth of the night batch, a third of a server job.
+            const int64_t parts = jobs[j].kind == JobKind::Heavy ? 8 : 3;
+            for (int thread = 0; thread < (threaded ? 2 : 1) && written < rows; ++thread, ++written)
+            {
+                auto share = [&](int64_t value) {
+                    return !threaded ? value : thread == 1 ? value / parts : value - value / parts;
+                };
+                Row row = IntervalColumns(collection, interval);
+                row.merge(JobColumns(jobs[j], j));
+                row.merge(JobOriginColumns(jobs[j], j));
+                if (threaded)
+                {
+                    row["JBTHCT"] = int64_t{2};
+                    if (thread == 1)
+                    {
+                        row["JBTDE"] = Element(j + kSecondThreads);
+                        row["JBTHID"] = std::string("00000002");
+                    }
+                }
+                row.insert({{"JBCPU", share(one.cpu)},
+                            {"JBDBR", share(one.dbReads)},
+                            {"JBNDB", share(one.otherReads)},
+                            {"JBDBW", share(one.dbWrites)},
+                            {"JBNDW", share(one.otherWrites)},
+                            {"JBADBR", share(one.dbReads) / 2},
+                            {"JBADBW", share(one.dbWrites) / 2},
+                            {"JBLRD", share(one.dbReads) * 4},
+                            {"JBLWT", share(one.dbWrites) * 2},
+                            {"JBSLTCNT", share(one.counts[6])}});
+                if (!out.Write(row))
+                    return false;
+            }
         }
     }
     return true;
@@ -762,6 +844,11 @@ const std::map<std::string, Writer>& Writers()
                          const double busy =
                              std::min(0.95, static_cast<double>(reads[u] + writes[u]) /
                                                 (static_cast<double>(collection.intervalSeconds) * 180.0));
+                         // Service time grows a little with the load, queueing much more
+                         // (one server per unit): a busy unit answers slowly.
+                         const double operations = static_cast<double>(reads[u] + writes[u]);
+                         const double servicePerOperation = (u < 6 ? 0.45 : 0.8) + 0.6 * busy;
+                         const double waitPerOperation = servicePerOperation * busy / (1.0 - busy);
                          Row row = IntervalColumns(collection, interval);
                          char arm[8];
                          std::snprintf(arm, sizeof arm, "%04d", u + 1);
@@ -777,6 +864,8 @@ const std::map<std::string, Writer>& Writers()
                                      {"DSBLKW", writes[u] * 6},
                                      {"DSSMPL", samples},
                                      {"DSNBSY", static_cast<int64_t>(static_cast<double>(samples) * (1.0 - busy))},
+                                     {"DSSRVT", static_cast<int64_t>(operations * servicePerOperation)},
+                                     {"DSWT", static_cast<int64_t>(operations * waitPerOperation)},
                                      {"DSSECT", int64_t{8}},
                                      {"DMFLAG", std::string(u >= 6 ? "M" : "")},
                                      {"DSPS", std::string(u < 6 ? "1" : "0")},
@@ -920,11 +1009,14 @@ bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollec
                          {"WOOBJNAM", std::string(t % 3 == 0 ? "ORDERS" : "")},
                          {"WOOBJLIB", std::string(t % 3 == 0 ? "APPLIB" : "")},
                          {"WOOBJTYP", std::string(t % 3 == 0 ? "0D50" : "")},
+                         // The object's handle and address in hexadecimal; none but a lock's.
+                         {"LICWOHNDL", std::string(t % 3 == 0 ? "80000000A3F10000" : "0000000000000000")},
+                         {"LICWO", std::string(t % 3 == 0 ? "C0032A1F00904000" : "0000000000000000")},
                          {"BLOCKBCKT", int64_t{t % 3 == 0 ? 7 : 5}},
                          {"BLOCKENUM", int64_t{300 + t}},
                          {"CURRWTDUR", static_cast<int64_t>(level * 20000 * noise(static_cast<uint64_t>(t)))},
                          {"THRDSTATUS", std::string("W")},
-                         {"CURRUP", std::string("N")}});
+                         {"CURRUP", t < 8 ? "USER" + std::to_string(1 + t % 5) : std::string()}});
                 else
                     for (int b : {1, 5, 7})
                         rows.push_back(

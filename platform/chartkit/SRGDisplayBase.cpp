@@ -61,8 +61,13 @@ void SRGDisplayBase::PrepareScope()
     const int indexes = m_pParent ? m_pParent->GetIndexCount() : 0;
     m_nMinGroup = m_scope.minGroup < 0 ? 0 : static_cast<int>(m_scope.minGroup);
     m_nMaxGroup = m_scope.maxGroup < 0 ? groups - 1 : std::min(groups - 1, static_cast<int>(m_scope.maxGroup));
-    m_nMinIndex = m_scope.minIndex < 0 ? 0 : static_cast<int>(m_scope.minIndex);
-    m_nMaxIndex = m_scope.maxIndex < 0 ? indexes - 1 : std::min(indexes - 1, static_cast<int>(m_scope.maxIndex));
+    // A scope given last end first is the same scope; one past the data shows nothing.
+    double lowIndex = m_scope.minIndex;
+    double highIndex = m_scope.maxIndex;
+    if (lowIndex >= 0 && highIndex >= 0 && lowIndex > highIndex)
+        std::swap(lowIndex, highIndex);
+    m_nMinIndex = lowIndex < 0 ? 0 : static_cast<int>(std::min<double>(lowIndex, std::max(indexes, 0)));
+    m_nMaxIndex = highIndex < 0 ? indexes - 1 : static_cast<int>(std::min<double>(indexes - 1, highIndex));
     m_scaleX.Empty();
     m_scaleY.Empty();
     PrepareDisplay();

@@ -47,6 +47,20 @@ void SRGIndexScale::CreateLabels()
         start = CPoint(start.x + dx, start.y + dy);
         end = CPoint(end.x - dx, end.y - dy);
     }
+    if (count == 1)
+    {
+        // One index stands in the middle, where the display draws its point.
+        CString text = m_pParent ? m_pParent->GetLabelText(first, group) : CString();
+        if (text.IsEmpty())
+            text = CString(QString::number(first));
+        SRGraphLabel* label = LabelAt(0);
+        label->SetAnnotation(text);
+        label->SetTextPosition((start.x + end.x) / 2 + m_ptOffset.x, (start.y + end.y) / 2 + m_ptOffset.y);
+        TruncateLabels(1);
+        SetRTAngles();
+        UpdateTickList(CPoint(-m_ptOffset.x, -m_ptOffset.y));
+        return;
+    }
     int step = static_cast<int>(m_dResolution);
     if (step <= 0)
         step = IndexStep(count, Slots());

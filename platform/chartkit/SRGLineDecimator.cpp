@@ -55,8 +55,9 @@ void SRGLineDecimator::AddUnbroken(const size_t* picks, const double* picked, LO
 
 bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
 {
-    return a.firstIndex == b.firstIndex && a.pixelsPerIndex == b.pixelsPerIndex && a.left == b.left &&
-           a.bottom == b.bottom && a.minValue == b.minValue && a.pixelsPerValue == b.pixelsPerValue && a.plot == b.plot;
+    return a.firstIndex == b.firstIndex && a.lastIndex == b.lastIndex && a.pixelsPerIndex == b.pixelsPerIndex &&
+           a.left == b.left && a.bottom == b.bottom && a.minValue == b.minValue &&
+           a.pixelsPerValue == b.pixelsPerValue && a.plot == b.plot;
 }
 
 void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads)
@@ -77,9 +78,21 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
     const double indexAtRight = layout.firstIndex + (layout.plot.right + 1 - layout.left) / layout.pixelsPerIndex;
     if (indexAtRight < 0 || indexAtLeft > last)
         return;
-    // One point beyond each edge, so the line runs out of the plot as the full one does.
-    const size_t first = static_cast<size_t>(std::max(0.0, std::floor(indexAtLeft) - 1));
-    const size_t end = static_cast<size_t>(std::min(last, std::ceil(indexAtRight) + 1));
+    // One point beyond each edge, so the line runs out of the plot as the full one does;
+    // never further than one past the scope. A scope of one index has no neighbours on
+    // its scale: it is that index's point alone.
+    double from = std::floor(indexAtLeft) - 1;
+    double to = std::ceil(indexAtRight) + 1;
+    if (layout.lastIndex >= layout.firstIndex)
+    {
+        const bool single = layout.lastIndex == layout.firstIndex;
+        from = std::max(from, layout.firstIndex - (single ? 0 : 1));
+        to = std::min(to, layout.lastIndex + (single ? 0 : 1));
+    }
+    if (to < 0 || from > last || from > to)
+        return;
+    const size_t first = static_cast<size_t>(std::max(0.0, from));
+    const size_t end = static_cast<size_t>(std::min(last, to));
     m_bSparse = layout.pixelsPerIndex > 0.5;
     if (m_bSparse)
     {

@@ -356,8 +356,16 @@ bool SRGraph::HitLine(const HitRegion& region, CPoint point, SRGraphPosition& po
         return false;
     // The indexes whose x lies within reach of the point; in a dense line only the
     // column's extremes and ends can be nearest, and the tree gives those.
-    const double from = line.firstIndex + (point.x - kPointReach - line.left) / line.pixelsPerIndex;
-    const double to = line.firstIndex + (point.x + kPointReach + 1 - line.left) / line.pixelsPerIndex;
+    double from = line.firstIndex + (point.x - kPointReach - line.left) / line.pixelsPerIndex;
+    double to = line.firstIndex + (point.x + kPointReach + 1 - line.left) / line.pixelsPerIndex;
+    // Only the points the line draws are hits: the scope's and one beyond each end, or
+    // the one index of a scope of one.
+    if (line.lastIndex >= line.firstIndex)
+    {
+        const double beyond = line.lastIndex == line.firstIndex ? 0 : 1;
+        from = std::max(from, line.firstIndex - beyond);
+        to = std::min(to, line.lastIndex + beyond);
+    }
     const double last = static_cast<double>(data->Count() - 1);
     if (to < 0 || from > last)
         return false;

@@ -28,6 +28,8 @@ struct SRGLineLayout
 {
     int group = 0;
     double firstIndex = 0; // the index at the plot's left edge
+    // The scope's last index; below firstIndex the line reads as far as its data goes.
+    double lastIndex = -1;
     double pixelsPerIndex = 1;
     double left = 0;
     double bottom = 0;

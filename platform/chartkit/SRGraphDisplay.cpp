@@ -306,6 +306,7 @@ SRGLineLayout SRGraphDisplay::LineLayout(int group) const
     layout.group = group;
     layout.plot = m_rcPlot;
     layout.firstIndex = m_nMinIndex;
+    layout.lastIndex = m_nMaxIndex;
     const int count = GetIndexCount();
     layout.pixelsPerIndex = count > 1 ? static_cast<double>(m_rcPlot.Width()) / (count - 1) : 1.0;
     layout.left = count > 1 ? m_rcPlot.left : m_rcPlot.left + m_rcPlot.Width() / 2.0;

@@ -424,6 +424,7 @@ BOOL CListCtrl::SetItemCountEx(int count, DWORD flags)
     ListCtrlView* view = View();
     if (!model || !view)
         return FALSE;
+    count = std::clamp(count, 0, kMaxItemCount);
     const int top = GetTopIndex();
     const int current = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
     model->SetCount(count, model->IsOwnerData());
@@ -602,7 +603,7 @@ int CListCtrl::GetCountPerPage() const
     ListCtrlView* view = View();
     if (!view)
         return 0;
-    const int height = view->verticalHeader()->defaultSectionSize();
+    const int height = view->RowHeight();
     return height > 0 ? view->viewport()->height() / height : 0;
 }
 
@@ -638,7 +639,7 @@ BOOL CListCtrl::Scroll(CSize size)
         view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + size.cx);
     if (size.cy)
     {
-        const int height = std::max(1, view->verticalHeader()->defaultSectionSize());
+        const int height = std::max(1, view->RowHeight());
         int rows = (std::abs(size.cy) + height / 2) / height;
         rows = std::max(rows, 1) * (size.cy < 0 ? -1 : 1);
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + rows);

@@ -60,7 +60,10 @@ public:
     BOOL DeleteAllItems();
     int GetItemCount() const;
     // Owner data: the number of rows; keeps the scroll position with LVSICF_NOSCROLL.
+    // The most items a list shows; a larger count shows this many, a negative one none.
+    static constexpr int kMaxItemCount = 100000000;
     void SetItemCount(int count) { SetItemCountEx(count, 0); }
+    // An owner-data count costs the same for any number of rows: the list keeps only the number.
     BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL);
     BOOL SetItemText(int item, int subItem, const char* text);
     CString GetItemText(int item, int subItem) const;

@@ -1,5 +1,7 @@
 #include "ListCellDelegate.h"
 
+#include "ListCtrlModel.h"
+
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QImage>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 namespace
 {
@@ -18,6 +21,8 @@ namespace
 constexpr qsizetype kRunCacheBytes = qsizetype{4} << 20;
 // Room around a picture's glyph boxes for the edges that rasterising adds.
 constexpr int kPicturePadding = 3;
+// The first sights remembered before they are forgotten all at once.
+constexpr qsizetype kSeenTexts = 1 << 16;
 
 Qt::Alignment ListCellAlignment(const QVariant& value)
 {
@@ -29,7 +34,7 @@ Qt::Alignment ListCellAlignment(const QVariant& value)
 }
 
 // Characters that a font draws one glyph each, left to right, with no shaping.
-bool ListCellSimpleText(const QString& text)
+bool ListCellSimpleText(QStringView text)
 {
     for (const QChar c : text)
     {
@@ -63,7 +68,7 @@ size_t qHash(const ListCellDelegate::RunKey& key, size_t seed) noexcept
     return qHashMulti(seed, key.text, key.width);
 }
 
-ListCellDelegate::Run* ListCellDelegate::GlyphRun(const QString& text, const QFont& font, int width) const
+ListCellDelegate::Run* ListCellDelegate::GlyphRun(QStringView text, const QFont& font, int width) const
 {
     if (!m_bHasFont || font != m_font)
     {
@@ -71,12 +76,30 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(const QString& text, const QFo
         m_rawFont = QRawFont::fromFont(font);
         m_bHasFont = true;
         m_runs.clear();
+        m_seen.clear();
     }
-    RunKey key{text, width};
+    // Looked up over the caller's characters; the key kept is a copy of its own.
+    RunKey key{QString::fromRawData(text.data(), text.size()), width};
     if (Run* run = m_runs.object(key))
         return run;
+    // A text seen for the first time is laid out for this paint only: most texts of a
+    // long list are painted once, and keeping them would only push out the others.
+    const size_t seen = qHash(key);
+    if (!m_seen.contains(seen))
+    {
+        if (m_seen.size() >= kSeenTexts)
+            m_seen.clear();
+        m_seen.insert(seen);
+        m_scratch = Run();
+        m_scratch.simple =
+            m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(m_scratch, key.text, width, false);
+        return &m_scratch;
+    }
+    key.text = text.toString();
     auto run = std::make_unique<Run>();
-    run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, text, width);
+    // Seen before: this paint is its second and makes its picture.
+    run->paints = 1;
+    run->simple = m_rawFont.isValid() && ListCellSimpleText(text) && MakeRun(*run, key.text, width, true);
     if (!run->simple)
         run->glyphs = QGlyphRun();
     // The picture's room counts from the start: the entry's cost does not change.
@@ -91,7 +114,7 @@ ListCellDelegate::Run* ListCellDelegate::GlyphRun(const QString& text, const QFo
     return kept;
 }
 
-bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width) const
+bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width, bool withPicture) const
 {
     QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
     if (glyphs.size() != text.size())
@@ -138,6 +161,11 @@ bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width) const
         x = keptWidth;
     }
     run.width = x;
+    run.glyphs.setRawFont(m_rawFont);
+    run.glyphs.setGlyphIndexes(glyphs);
+    run.glyphs.setPositions(positions);
+    if (!withPicture)
+        return true;
     QRectF box;
     for (qsizetype i = 0; i < glyphs.size(); ++i)
         box |= m_rawFont.boundingRect(glyphs[i]).translated(positions[i]);
@@ -148,9 +176,6 @@ bool ListCellDelegate::MakeRun(Run& run, const QString& text, int width) const
     run.pictureOffset = QPoint(left, top);
     run.pictureSize = QSize(static_cast<int>(std::ceil(box.right())) + kPicturePadding - left,
                             static_cast<int>(std::ceil(box.bottom())) + kPicturePadding - top);
-    run.glyphs.setRawFont(m_rawFont);
-    run.glyphs.setGlyphIndexes(glyphs);
-    run.glyphs.setPositions(positions);
     return true;
 }
 
@@ -198,7 +223,16 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         }
     }
 
-    const QString text = model->data(index, Qt::DisplayRole).toString();
+    // A list control's cell is read where its text lies, without a copy.
+    QString storage;
+    QStringView text;
+    if (typeid(*model) == typeid(ListCtrlModel))
+        text = static_cast<const ListCtrlModel*>(model)->CellView(index.row(), index.column(), storage);
+    else
+    {
+        storage = model->data(index, Qt::DisplayRole).toString();
+        text = storage;
+    }
     if (!text.isEmpty() && textRect.width() > 0)
     {
         const Qt::Alignment alignment = ListCellAlignment(model->data(index, Qt::TextAlignmentRole));
@@ -235,7 +269,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         }
         else
         {
-            const QString shown = option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
+            const QString shown = option.fontMetrics.elidedText(text.toString(), Qt::ElideRight, textRect.width());
             painter->setPen(colour);
             painter->save();
             painter->setFont(option.font);

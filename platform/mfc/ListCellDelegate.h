@@ -4,9 +4,10 @@
 // ellipsis where it does not fit. Texts whose characters need no shaping (Latin script,
 // every character in the font) are set glyph by glyph from the font's own advances,
 // without a text layout per cell; any other text is laid out as usual. The glyphs of a
-// text are kept for its next paint, and a text painted again keeps its picture: later
-// paints copy it, with the same pixels as the glyphs drawn one by one.
+// text seen before are kept for its next paint, and a text painted again keeps its
+// picture: later paints copy it, with the same pixels as the glyphs drawn one by one.
 #include <QtCore/QCache>
+#include <QtCore/QSet>
 #include <QtGui/QFont>
 #include <QtGui/QGlyphRun>
 #include <QtGui/QImage>
@@ -46,14 +47,18 @@ public:
 private:
     // The text's glyphs and their positions from x = 0, cut to width (not simple when the
     // text needs shaping).
-    Run* GlyphRun(const QString& text, const QFont& font, int width) const;
-    bool MakeRun(Run& run, const QString& text, int width) const;
+    Run* GlyphRun(QStringView text, const QFont& font, int width) const;
+    // withPicture: also the room of the text's picture, which a run painted once never needs.
+    bool MakeRun(Run& run, const QString& text, int width, bool withPicture) const;
     void MakePicture(Run& run, QRgb colour, QPainter::RenderHints hints) const;
 
     mutable QFont m_font;
     mutable QRawFont m_rawFont;
     mutable bool m_bHasFont = false;
     mutable QCache<RunKey, Run> m_runs;
+    // The texts seen once (their keys' hashes), and the run of one seen for the first time.
+    mutable QSet<size_t> m_seen;
+    mutable Run m_scratch;
 };
 
 size_t qHash(const ListCellDelegate::RunKey& key, size_t seed = 0) noexcept;

@@ -243,6 +243,29 @@ CString ListCtrlModel::Text(int row, int column) const
     return column < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(column)] : CString();
 }
 
+QStringView ListCtrlModel::CellView(int row, int column, QString& storage) const
+{
+    if (m_bOwnerData)
+    {
+        QStringView text;
+        if (m_pCellText && m_pCellText->ListCellView(row, column, text))
+            return text;
+        storage = m_source && row >= 0 && row < m_nCount ? m_source(row, column).Q() : QString();
+        return storage;
+    }
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0)
+        return QStringView();
+    const auto& texts = m_rows[static_cast<size_t>(row)].texts;
+    return column < static_cast<int>(texts.size()) ? QStringView(texts[static_cast<size_t>(column)].Q())
+                                                   : QStringView();
+}
+
+void ListCtrlModel::CellsDone() const
+{
+    if (m_bOwnerData && m_pCellText)
+        m_pCellText->ListCellsDone();
+}
+
 bool ListCtrlModel::SetRowData(int row, DWORD_PTR data)
 {
     if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))

@@ -61,6 +61,11 @@ public:
     void Clear();
     bool SetText(int row, int column, const CString& text);
     CString Text(int row, int column) const;
+    // The cell's display text for a paint: a view of the owner's or the row's own text
+    // where one answers, else of storage, which the call fills. Valid until the next call.
+    QStringView CellView(int row, int column, QString& storage) const;
+    // The view has asked for every cell of a paint.
+    void CellsDone() const;
     bool SetRowData(int row, DWORD_PTR data);
     DWORD_PTR RowData(int row) const;
     bool SetRowImage(int row, int image);

@@ -2,11 +2,11 @@
 
 #include "CDC.h"
 #include "CWnd.h"
+#include "ListCtrlView.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 OwnerDrawDelegate::OwnerDrawDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), m_pView(view) {}
 
@@ -24,11 +24,8 @@ int OwnerDrawDelegate::ItemHeight() const
     measure.CtlID = static_cast<UINT>(list->GetDlgCtrlID());
     parent->SendMessage(WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
     m_nItemHeight = static_cast<int>(measure.itemHeight);
-    if (auto* table = qobject_cast<QTableView*>(m_pView); table && m_nItemHeight > 0)
-    {
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        table->verticalHeader()->setDefaultSectionSize(m_nItemHeight);
-    }
+    if (auto* table = dynamic_cast<ListCtrlView*>(m_pView); table && m_nItemHeight > 0)
+        table->SetRowHeight(m_nItemHeight);
     return m_nItemHeight;
 }
 

@@ -1,5 +1,6 @@
 // The demo host's content follows its seed: the collections, their members and the data
 // of a busy host, the same on any day, holding together as the reports assume.
+#include "CollectionLayouts.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 
@@ -167,7 +168,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPMDISK|11056",
         "QAPMHDWR|48",
         "QAPMISUM|39424",
-        "QAPMJOBMI|55280",
+        "QAPMJOBMI|60808",
         "QAPMJOBOS|55280",
         "QAPMJOBWT|55280",
         "QAPMJOBWTD|224",
@@ -209,7 +210,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPMDISK|10696",
         "QAPMHDWR|48",
         "QAPMISUM|39072",
-        "QAPMJOBMI|53480",
+        "QAPMJOBMI|58828",
         "QAPMJOBOS|53480",
         "QAPMJOBWT|53480",
         "QAPMJOBWTD|224",
@@ -293,14 +294,16 @@ TEST(DemoData, EveryCollectionHoldsTogetherAsReportsAssume)
         {"one job takes more than half of an interval's processor time",
          [&](const Libraries::Member& c)
          {
-             return "SELECT count(*) > 0 FROM " + in(c, "QAPMJOBMI") + " J JOIN " + in(c, "QAPMSYSTEM") +
+             return "SELECT count(*) > 0 FROM (SELECT INTNUM, sum(JBCPU) AS JBCPU FROM " + in(c, "QAPMJOBMI") +
+                    " GROUP BY INTNUM, JBNAME, JBNBR) J JOIN " + in(c, "QAPMSYSTEM") +
                     " S ON S.INTNUM = J.INTNUM WHERE J.JBCPU * 2 > S.SYSPTU";
          },
          "1"},
         {"the disks are busiest while the night batch runs",
          [&](const Libraries::Member& c)
          {
-             return "SELECT J.JBCPU * 5 > S.SYSCTA FROM " + in(c, "QAPMJOBMI") + " J JOIN " + in(c, "QAPMSYSTEM") +
+             return "SELECT J.JBCPU * 5 > S.SYSCTA FROM (SELECT INTNUM, JBNAME, sum(JBCPU) AS JBCPU FROM " +
+                    in(c, "QAPMJOBMI") + " GROUP BY INTNUM, JBNAME, JBNBR) J JOIN " + in(c, "QAPMSYSTEM") +
                     " S ON S.INTNUM = J.INTNUM WHERE J.JBNAME = 'NIGHTLY01' AND J.INTNUM = (SELECT INTNUM FROM " +
                     in(c, "QAPMDISK") + " GROUP BY INTNUM ORDER BY sum(DSRDS) DESC LIMIT 1)";
          },
@@ -347,3 +350,34 @@ TEST(DemoData, EveryCollectionHoldsTogetherAsReportsAssume)
               "1");
 }
 } // namespace
+// Every collection file of the demo fills every column of its layout: a column no row
+// gives a value would make every report that reads it fail or show nothing.
+TEST(DemoData, EveryFileOfEveryCollectionFillsEveryColumnOfItsLayout)
+{
+    QTemporaryDir folder;
+    const std::string directory = Create(folder, "columns", 1);
+    const Libraries libraries(directory);
+    int checked = 0;
+    for (const CollectionFileLayout& layout : CollectionLayouts::Files())
+        for (const Libraries::Member& member : libraries.Members(layout.file))
+        {
+            std::string counts;
+            for (const LayoutColumn& column : layout.columns)
+                counts += std::string(counts.empty() ? "" : " || '|' || ") + "count(" + column.name + ")";
+            const std::string filled = libraries.Value("SELECT " + counts + " FROM " + member.table);
+            const std::string rows = libraries.Value("SELECT count(*) FROM " + member.table);
+            if (rows == "0")
+                continue;
+            size_t at = 0;
+            for (const LayoutColumn& column : layout.columns)
+            {
+                const size_t end = filled.find('|', at);
+                const std::string count = filled.substr(at, end == std::string::npos ? std::string::npos : end - at);
+                EXPECT_NE(count, "0") << layout.file << "." << column.name << " in " << member.library << "/"
+                                      << member.name;
+                at = end == std::string::npos ? filled.size() : end + 1;
+            }
+            ++checked;
+        }
+    EXPECT_GT(checked, 40);
+}

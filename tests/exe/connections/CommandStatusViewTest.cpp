@@ -18,6 +18,7 @@
 #include "HostLayer.h"
 #include "HostSimSignOn.h"
 #include "JobHelpers.h"
+#include "ListCtrlView.h"
 #include "ListRowMouse.h"
 #include "PumpUntil.h"
 #include "QueueViewLink.h"
@@ -39,7 +40,6 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTableView>
 
 #include <unistd.h>
 

@@ -6,6 +6,7 @@
 
 #include "ClientAccessInstall.h"
 #include "Globals.h"
+#include "ListCtrlView.h"
 #include "Registry.h"
 #include "SystemCache.h"
 #include "UiIds.h"
@@ -17,7 +18,6 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTableView>
 #include <QtWidgets/QWidget>
 
 #include <set>
@@ -108,15 +108,15 @@ struct ConnectionDialogsFixture : DialogFixture
         dialog.GetDlgItemText(static_cast<int>(id), text);
         return text;
     }
-    static QTableView* Table(CWnd& list) { return qobject_cast<QTableView*>(list.GetWidget()); }
+    static ListCtrlView* Table(CWnd& list) { return dynamic_cast<ListCtrlView*>(list.GetWidget()); }
     static void ClickRow(CWnd& list, int row, Qt::KeyboardModifiers keys = {})
     {
-        QTableView* view = Table(list);
+        ListCtrlView* view = Table(list);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, view->visualRect(view->model()->index(row, 0)).center());
     }
     static void DoubleClickRow(CWnd& list, int row)
     {
-        QTableView* view = Table(list);
+        ListCtrlView* view = Table(list);
         const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);

@@ -9,6 +9,7 @@
 #include "ConnectionsIds.h"
 #include "HostLayer.h"
 #include "HostSimFixture.h"
+#include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "SystemCache.h"
@@ -23,7 +24,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <atomic>

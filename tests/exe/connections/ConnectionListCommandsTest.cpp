@@ -8,6 +8,7 @@
 #include "ConnectionKeys.h"
 #include "ConnectionPrograms.h"
 #include "ConnectionsIds.h"
+#include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "ProgramRunner.h"
 #include "PumpUntil.h"
@@ -23,7 +24,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 namespace
 {

@@ -2,13 +2,13 @@
 #include "ConnectionTestSupport.h"
 
 #include "ConnectionsIds.h"
+#include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "VantrelConnectionListView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "ConnectionRows.h"
 #include "ConnectionsIds.h"
 #include "Globals.h"
+#include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "SystemCache.h"
@@ -16,7 +17,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 namespace
 {

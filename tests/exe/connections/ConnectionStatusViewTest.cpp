@@ -31,6 +31,7 @@
 #include "fklco.h"
 
 #include "CButton.h"
+#include "ListCtrlView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -38,7 +39,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTableView>
 
 #include <atomic>
 #include <chrono>
@@ -134,7 +134,7 @@ protected:
         }
         ASSERT_EQ(m_managers[0]->GetConnection(), m_managers[1]->GetConnection());
     }
-    QTableView* Table() { return ListRowMouse::Table(m_pView->GetListCtrl()); }
+    ListCtrlView* Table() { return ListRowMouse::Table(m_pView->GetListCtrl()); }
     QPoint RowCenter(int row) { return ListRowMouse::RowCenter(m_pView->GetListCtrl(), row); }
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {

@@ -157,7 +157,7 @@ std::string ConnectionViewTest::Cell(int row, int column)
     return m_pList->GetListCtrl().GetItemText(row, column).ToStdString();
 }
 
-QTableView* ConnectionViewTest::Table()
+ListCtrlView* ConnectionViewTest::Table()
 {
     return ListRowMouse::Table(m_pList->GetListCtrl());
 }

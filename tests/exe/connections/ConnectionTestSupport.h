@@ -70,7 +70,7 @@ protected:
     void CreateList();
     std::string Cell(int row, int column);
     // Real mouse events on the connection list's rows.
-    class QTableView* Table();
+    class ListCtrlView* Table();
     QPoint RowCenter(int row);
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = {});
     // Right-clicks the row and chooses the command from the context menu, which must offer it.

@@ -10,6 +10,7 @@
 #include "HostMaintenance.h"
 #include "HostSimFixture.h"
 #include "HostSimSignOn.h"
+#include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "RecordingCommandQueue.h"
 #include "StoredProcedureMgrLink.h"
@@ -24,7 +25,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <sys/stat.h>
 

@@ -2,20 +2,20 @@
 // Real mouse events on the rows of a list control's table: a left click, and a right
 // click whose context menu command is chosen.
 #include "CWnd.h"
+#include "ListCtrlView.h"
 #include "PopupChooser.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
 struct ListRowMouse
 {
-    static QTableView* Table(CWnd& list) { return qobject_cast<QTableView*>(list.GetWidget()); }
+    static ListCtrlView* Table(CWnd& list) { return dynamic_cast<ListCtrlView*>(list.GetWidget()); }
     static QPoint RowCenter(CWnd& list, int row)
     {
-        QTableView* table = Table(list);
+        ListCtrlView* table = Table(list);
         return table->visualRect(table->model()->index(row, 0)).center();
     }
     static void ClickRow(CWnd& list, int row, Qt::KeyboardModifiers modifiers = {})

@@ -6,6 +6,7 @@
 #include "ConnectionsIds.h"
 #include "HostSimFixture.h"
 #include "HostSimSignOn.h"
+#include "ListCtrlView.h"
 #include "OdbcApi.h"
 #include "OdbcTestHelpers.h"
 #include "PopupChooser.h"
@@ -25,7 +26,6 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <functional>
@@ -115,7 +115,7 @@ protected:
         g_strInternalMode = m_strMode;
         ConnectionViewTest::TearDown();
     }
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pList->GetListCtrl().GetWidget()); }
+    ListCtrlView* Table() { return dynamic_cast<ListCtrlView*>(m_pList->GetListCtrl().GetWidget()); }
     QPoint RowCenter(int row) { return Table()->visualRect(Table()->model()->index(row, 0)).center(); }
     // Selects the row, right-clicks it and chooses the command from the internal menu;
     // whileOpen runs once the menu is up, before the choice.

@@ -15,6 +15,7 @@
 #include "HostApiWrappers.h"
 #include "HostLayer.h"
 #include "HostSimSignOn.h"
+#include "ListCtrlView.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "ODBCDataManager.h"
@@ -30,13 +31,12 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelWindowsManagerDlg.h"
+#include "VirtualListView.h"
 #include "WindowsManagerIds.h"
 #include "fklco.h"
-#include "VirtualListView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <map>
@@ -857,7 +857,7 @@ TEST_F(ReportWindowsTest, TheManagersSelectionIsCopiedInItsOrderAndTheDialogGoes
     EXPECT_EQ(manager->GetRowTitles(), (std::vector<CString>{first->Title(), second->Title(), third->Title()}))
         << "every report window announced itself";
     // The third first: the dialog's order is the order of the copies.
-    auto* view = qobject_cast<QTableView*>(manager->GetList().GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(manager->GetList().GetWidget());
     const auto clickRow = [view](int row, Qt::KeyboardModifiers keys)
     { QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, view->visualRect(view->model()->index(row, 0)).center()); };
     const auto clickButton = [manager](unsigned int id)
@@ -1183,7 +1183,7 @@ TEST_F(ReportWindowsTest, TheManagersMenuOffersTheOtherTwoDataViewersAndCopiesAS
     m_pFrame->CreateWindowManager(TRUE);
     CVantrelWindowsManagerDlg* manager = GetWindowsManager();
     ASSERT_TRUE(manager);
-    auto* view = qobject_cast<QTableView*>(manager->GetList().GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(manager->GetList().GetWidget());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
     ASSERT_EQ(manager->GetSelectedRows().size(), 1u);
 

@@ -4,6 +4,7 @@
 
 #include "AppWndLink.h"
 #include "FramesResourceIds.h"
+#include "ListCtrlView.h"
 #include "PopupChooser.h"
 #include "ReportWindowClasses.h"
 #include "TextVariables.h"
@@ -16,7 +17,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QTableView>
 
 #include <map>
 
@@ -51,13 +51,13 @@ struct WindowsManagerTest : FrameTest
         QCoreApplication::processEvents();
         return GetWindowsManager();
     }
-    static QTableView* ListView(CVantrelWindowsManagerDlg& manager)
+    static ListCtrlView* ListView(CVantrelWindowsManagerDlg& manager)
     {
-        return qobject_cast<QTableView*>(manager.GetList().GetWidget());
+        return dynamic_cast<ListCtrlView*>(manager.GetList().GetWidget());
     }
     static void ClickRow(CVantrelWindowsManagerDlg& manager, int row, Qt::KeyboardModifiers keys = {})
     {
-        QTableView* view = ListView(manager);
+        ListCtrlView* view = ListView(manager);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, keys,
                           view->visualRect(view->model()->index(row, 0)).center());
     }

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -148,6 +151,9 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
                 d.m_strMemberName = d.m_strCollectionName = member;
                 d.SetReportRecord(entry.get());
                 d.SetSQL(entry->m_strSQL);
+                // The wait bucket a report asks for, as its prompt would give it.
+                if (entry->m_strSQL.Find("<<BUCKETNUM>>") >= 0)
+                    d.SetBucket("5");
                 // A multi-collection report runs over every collection of the library.
                 const bool multiple = entry->m_strSQL.Find("<<UNIONSTART>>") >= 0;
                 if (multiple)
@@ -239,6 +245,279 @@ TEST_F(CatalogueReportsHostTest, EveryReportRunsOverADemoCollectionOfItsKind)
     EXPECT_GE(multiCollection, 1);
     EXPECT_GE(trees, 1);
     EXPECT_GE(subQueryBlocks, 3);
+}
+
+// Every statement the catalogues hold, as the workbench prepares it: each report and graph
+// (every grouping a graph's alternates offer) of every release, each alternate field list,
+// sub-query block and prompted parameter, the browse statements and the collection search
+// examples; each runs on every demo collection of its kind without a host error.
+TEST_F(CatalogueReportsHostTest, EveryCatalogueStatementRunsOnEveryDemoCollectionOfItsKind)
+{
+    struct Collection
+    {
+        CString library;
+        CString member;
+        std::set<std::string> files; // the collector's files that hold a member of it
+    };
+    // The demo's collections of a kind, in every library that holds them.
+    auto collectionsOf = [this](const char* file)
+    {
+        LookupRows rows;
+        CString log;
+        std::vector<Collection> collections;
+        if (RunSql(CString("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = '") +
+                       file + "' ORDER BY TABLE_SCHEMA, TABLE_PARTITION",
+                   rows, log))
+            for (size_t row = 0; row < rows.rows.size(); ++row)
+            {
+                Collection collection{
+                    rows.Value(row, "TABLE_SCHEMA").Trim(), rows.Value(row, "TABLE_PARTITION").Trim(), {}};
+                LookupRows files;
+                if (RunSql("SELECT TABLE_NAME FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = '" + collection.library +
+                               "' AND TABLE_PARTITION = '" + collection.member + "'",
+                           files, log))
+                    for (size_t f = 0; f < files.rows.size(); ++f)
+                        collection.files.insert(files.Value(f, "TABLE_NAME").Trim().ToStdString());
+                collections.push_back(std::move(collection));
+            }
+        return collections;
+    };
+    // The collector's files a statement reads, through the collection's aliases or its members.
+    auto filesRead = [](const CString& sql)
+    {
+        std::set<std::string> files;
+        const std::string text = sql.ToStdString();
+        static const std::regex read(R"((?:QTEMP/(\w+)_<<LIBNAME>>)|(?:<<LIBNAME>>/(\w+)))");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), read); match != std::sregex_iterator();
+             ++match)
+            files.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+        return files;
+    };
+    // The first value a parameter's browse statement offers over a collection.
+    auto prompted = [this](const char* parameter, const char* code, const Collection& collection)
+    {
+        LookupRows prompts;
+        if (!CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT PARM, SQLSTMT FROM PARMPROMPTER", 100,
+                                             prompts))
+            return CString();
+        CString sql;
+        for (size_t row = 0; row < prompts.rows.size(); ++row)
+            if (prompts.Value(row, "PARM").Trim() == parameter)
+                sql = prompts.Value(row, "SQLSTMT");
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.m_iComponentType = GetComponentType(code);
+        d.m_strLibraryName = d.m_strCollectionLib = collection.library;
+        d.m_strMemberName = d.m_strCollectionName = collection.member;
+        d.SetSQL(sql);
+        d.PrepareDefinition();
+        LookupRows rows;
+        CString log;
+        return Run(d, rows, log) && !rows.rows.empty() ? rows.rows[0][0].Trim() : CString();
+    };
+    struct Statement
+    {
+        std::string name;
+        const char* code;
+        CReportCatalogEntry record;
+        CString sql;
+        // What the user chose before the run: a field list, a generic job, a bucket.
+        std::function<void(CVantrelQueryDefinition&, const Collection&)> choose;
+    };
+    std::vector<Statement> statements;
+    std::set<std::string> seen;
+    auto add = [&](Statement statement)
+    {
+        const std::string key = std::string(statement.code) + "|" +
+                                statement.name.substr(0, statement.name.find(" at ")) + "|" +
+                                statement.sql.ToStdString() + "|" + statement.record.m_strAltFieldChoice.ToStdString();
+        if (seen.insert(key).second)
+            statements.push_back(std::move(statement));
+    };
+    auto addReport = [&](const char* code, const CReportCatalogEntry& entry, const std::string& name)
+    {
+        Statement base{name, code, entry, entry.m_strSQL, nullptr};
+        if (entry.m_strSQL.Find("<<ALTFIELDLIST>>") >= 0)
+            for (const CString& choice : SplitDelimitedString(entry.m_strAltFields, ','))
+            {
+                Statement chosen = base;
+                chosen.name += " fields " + choice.ToStdString();
+                chosen.record.m_strAltFieldChoice = choice;
+                add(chosen);
+            }
+        if (entry.m_strSQL.Find("<<GENJOBNAME>>") >= 0)
+        {
+            Statement chosen = base;
+            chosen.name += " of a generic job";
+            chosen.choose = [&prompted](CVantrelQueryDefinition& d, const Collection& collection)
+            {
+                d.m_iJobSumFilterMode = 2;
+                d.SetParameter("<<GENJOBNAME>>", prompted("<<GENJOBNAME>>", "CS", collection), 1);
+            };
+            add(chosen);
+        }
+        if (entry.m_strSQL.Find("<<BUCKETNUM>>") >= 0)
+            base.choose = [&prompted](CVantrelQueryDefinition& d, const Collection& collection)
+            { d.SetBucket(prompted("<<BUCKETNUM>>", "VK", collection)); };
+        add(base);
+        for (const CSubQueryBlock& block : CollectSubQueryBlocks(entry.m_strSQL))
+            add({name + " block " + block.m_strCaption.ToStdString(), code, entry, block.m_strSQL, nullptr});
+    };
+    for (const CollectionKind& kind : kKinds)
+        for (const char* release : {"710", "740", "750"})
+        {
+            CReportCatalogFilter filter;
+            filter.m_strComponentCode = kind.code;
+            filter.m_strCategory = "SUM";
+            filter.m_strRelease = release;
+            for (const auto& entry : *CReportCatalog::GetReportCatalog(filter))
+                addReport(kind.code, *entry,
+                          std::string(kind.code) + " report " + entry->m_strReportID.ToStdString() + " at " + release);
+            for (const auto& entry : *GetGraphCatalog(filter))
+                addReport(kind.code, *entry,
+                          std::string(kind.code) + " graph " + entry->m_strGraphID.ToStdString() + "." +
+                              entry->m_strAltID.ToStdString() + " (type " + entry->m_strJobGroupType.ToStdString() +
+                              ") at " + release);
+        }
+    // The collection search examples run over the system collections.
+    CReportCatalogFilter searches;
+    searches.m_strComponentCode = "SQ";
+    searches.m_strCategory = "SRC";
+    const CReportCatalogListPtr examples = CReportCatalog::GetReportCatalog(searches);
+    EXPECT_GE(examples->size(), 3u);
+    for (const auto& entry : *examples)
+        add({"search example " + entry->m_strStoredTitle.ToStdString(), "CS", *entry, entry->m_strSQL, nullptr});
+    LookupRows prompts;
+    ASSERT_TRUE(
+        CReportCatalog::RunCatalogQuery("LOCAL_VANTREL_UI", "SELECT PARM, SQLSTMT FROM PARMPROMPTER", 100, prompts));
+    for (size_t row = 0; row < prompts.rows.size(); ++row)
+        if (const CString sql = prompts.Value(row, "SQLSTMT"); !sql.IsEmpty())
+            add({"browse " + prompts.Value(row, "PARM").ToStdString(), sql.Find("QAPYVK") >= 0 ? "VK" : "CS",
+                 CReportCatalogEntry(), sql, nullptr});
+
+    int runs = 0;
+    // Collections the demo leaves without some of their files (as hosts have them) are not
+    // offered the reports over those files.
+    int withoutTheirFiles = 0;
+    std::map<std::string, int> statementsOf;
+    std::map<std::string, std::vector<Collection>> collectionsByFile;
+    for (const Statement& statement : statements)
+    {
+        const CollectionKind& kind =
+            *std::find_if(std::begin(kKinds), std::end(kKinds),
+                          [&](const CollectionKind& k) { return CString(k.code) == statement.code; });
+        auto known = collectionsByFile.find(kind.file);
+        if (known == collectionsByFile.end())
+            known = collectionsByFile.emplace(kind.file, collectionsOf(kind.file)).first;
+        const std::vector<Collection>& collections = known->second;
+        ASSERT_FALSE(collections.empty()) << kind.code;
+        const std::set<std::string> reads = filesRead(statement.sql);
+        ++statementsOf[statement.code];
+        const bool multiple = statement.sql.Find("<<UNIONSTART>>") >= 0;
+        for (size_t c = 0; c < collections.size(); ++c)
+        {
+            const Collection& collection = collections[c];
+            if (!std::includes(collection.files.begin(), collection.files.end(), reads.begin(), reads.end()))
+            {
+                ++withoutTheirFiles;
+                continue;
+            }
+            // A statement over several collections runs once per library, over all of its collections.
+            std::vector<CString> members;
+            if (multiple)
+            {
+                if (c > 0 && collections[c - 1].library == collection.library)
+                    continue;
+                for (const Collection& other : collections)
+                    if (other.library == collection.library)
+                        members.push_back(other.library + "/" + other.member);
+            }
+            const std::string name =
+                statement.name + " over " + collection.library.ToStdString() + "/" + collection.member.ToStdString();
+            CVantrelQueryDefinition d(kSystem, "", "", "");
+            d.m_iComponentType = GetComponentType(statement.code);
+            d.m_strLibraryName = d.m_strCollectionLib = collection.library;
+            d.m_strMemberName = d.m_strCollectionName = collection.member;
+            d.SetReportRecord(&statement.record);
+            d.SetSQL(statement.sql);
+            if (multiple)
+                d.SetCollectionList(&members);
+            if (statement.choose)
+                statement.choose(d, collection);
+            d.PrepareDefinition();
+            EXPECT_EQ(d.m_strSQL.Find("<<"), -1) << name << ": " << d.m_strSQL.ToStdString();
+            LookupRows rows;
+            CString log;
+            EXPECT_TRUE(Run(d, rows, log)) << name << ": " << log.ToStdString() << "\n" << d.m_strSQL.ToStdString();
+            ++runs;
+        }
+    }
+    // Every kind's statements, the groupings of the jobs and disk graphs among them.
+    EXPECT_GE(statementsOf["CS"], 40);
+    EXPECT_GE(statementsOf["VK"], 10);
+    EXPECT_GE(statementsOf["QX"], 4);
+    EXPECT_GE(statementsOf["GV"], 4);
+    EXPECT_GE(runs, 300);
+    EXPECT_LT(withoutTheirFiles, runs / 10);
+}
+
+// The graphs' alternates regroup one statement: by threads and by jobs, by unit, ASP and type.
+TEST_F(CatalogueReportsHostTest, AGraphsAlternatesGroupItsRowsByTheirTypes)
+{
+    CReportCatalogFilter filter;
+    filter.m_strComponentCode = "CS";
+    filter.m_strCategory = "SUM";
+    filter.m_strRelease = "750";
+    const CReportCatalogListPtr graphs = GetGraphCatalog(filter);
+    const CString member = FirstMember(kKinds[0]);
+    // The rows of one alternate of a graph: its OBJVALUE column.
+    auto values = [&](const char* graph, const char* alternate, int& type)
+    {
+        std::set<CString> found;
+        type = -99;
+        for (const auto& entry : *graphs)
+        {
+            if (entry->m_strGraphID != graph || entry->m_strAltID != alternate)
+                continue;
+            CVantrelQueryDefinition d(kSystem, "", "", "");
+            d.m_iComponentType = GetComponentType("CS");
+            d.m_strLibraryName = d.m_strCollectionLib = "QPFRDATA";
+            d.m_strMemberName = d.m_strCollectionName = member;
+            d.SetReportRecord(entry.get());
+            d.SetSQL(entry->m_strSQL);
+            d.PrepareDefinition();
+            type = graph == CString("10") ? d.m_iJobGroupType : d.m_iDiskGroupType;
+            LookupRows rows;
+            CString log;
+            EXPECT_TRUE(Run(d, rows, log)) << log.ToStdString();
+            for (size_t row = 0; row < rows.rows.size(); ++row)
+                found.insert(rows.Value(row, "OBJVALUE").Trim());
+        }
+        return found;
+    };
+    int threadsType = 0, jobsType = 0;
+    const std::set<CString> threads = values("10", "1", threadsType);
+    const std::set<CString> jobs = values("10", "2", jobsType);
+    EXPECT_EQ(threadsType, 0);
+    EXPECT_EQ(jobsType, 1);
+    EXPECT_FALSE(threads.empty());
+    EXPECT_NE(threads, jobs) << "the grouping type changes the rows";
+    int workloadType = 0;
+    const std::set<CString> workloads = values("10", "12", workloadType);
+    EXPECT_EQ(workloadType, 73);
+    EXPECT_TRUE(workloads.count("Batch") && workloads.count("Interactive") && workloads.count("Ferrolink"))
+        << workloads.size();
+    int submitterType = 0;
+    const std::set<CString> submitters = values("10", "10", submitterType);
+    EXPECT_EQ(submitterType, 64);
+    EXPECT_TRUE(submitters.count("No submitter"));
+    EXPECT_GE(submitters.size(), 3u);
+
+    int unitType = -1, aspType = -1, modelType = -1;
+    EXPECT_EQ(values("30", "1", unitType).size(), 8u) << "eight disk units";
+    EXPECT_EQ(values("30", "2", aspType).size(), 1u) << "one ASP";
+    EXPECT_EQ(values("30", "3", modelType).size(), 2u) << "two unit types";
+    EXPECT_EQ(aspType, 4);
+    EXPECT_EQ(modelType, 5);
 }
 
 TEST_F(CatalogueReportsHostTest, EveryBrowseStatementRuns)

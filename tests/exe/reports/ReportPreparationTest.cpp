@@ -1,6 +1,8 @@
 // Preparing report statements: parameters, the checks on outside values, the filter and
 // sort wrappers, the clause analysis, retargeting and the saved text form.
 #include "ASPSelection.h"
+#include "AppLog.h"
+#include "Globals.h"
 #include "NumberReleaseText.h"
 #include "NumberText.h"
 #include "ReportDefinitionServices.h"
@@ -10,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace
@@ -149,6 +155,47 @@ TEST_F(ReportPreparationTest, GroupTypeWrittenBeforeTheAnchorBecomesTheCurrentOn
     dialog->m_bChangingParameters = true;
     dialog->PrepareDefinition();
     EXPECT_EQ(dialog->m_iParentJobGroupType, 7) << "not while the change-parameters dialog is at work";
+}
+
+TEST_F(ReportPreparationTest, AGroupingTypeWithoutAnExpressionTakesTheDefaultAndIsLogged)
+{
+    const QString log = QString::fromLocal8Bit(std::getenv("VANTREL_TEST_ROOT")) + "/grouping.log";
+    CVantrelLog::Close();
+    g_strLogFilePath = CString(log);
+    struct Case
+    {
+        int component; // 5 system collections, 1 job-wait collections
+        int type;
+        int expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {5, 9999, 0, true},   {5, std::numeric_limits<int>::max(), 0, true},
+        {5, -1, 0, true},     {5, 0, 0, false},
+        {5, 73, 73, false},   {5, 8, 0, true},
+        {1, 8, 0, true},      {1, 5, 5, false},
+        {5, 118, 118, false},
+    };
+    for (const Case& c : cases)
+    {
+        QFile::remove(log);
+        auto d = Definition(
+            "SELECT <<OBJNAME>> AS GRPNAME, COUNT(*) AS JOBROWS FROM QTEMP/QAPMJOBMI_<<LIBNAME>>_<<MBRNAME>> "
+            "QMI GROUP BY <<OBJNAME>> ORDER BY 2 DESC");
+        d->m_iComponentType = c.component;
+        d->m_iJobGroupType = c.type;
+        d->PrepareDefinition();
+        const std::string name = std::to_string(c.component) + "/" + std::to_string(c.type);
+        EXPECT_EQ(d->m_iJobGroupType, c.expected) << name;
+        EXPECT_EQ(d->m_strSQL.Find("SELECT  AS"), -1) << name << ": " << d->m_strSQL.ToStdString();
+        EXPECT_EQ(d->m_strSQL.Find("GROUP BY  "), -1) << name;
+        CVantrelLog::Close();
+        QFile file(log);
+        const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        EXPECT_EQ(text.contains(QString("Grouping type %1 has no expression").arg(c.type)), c.logged)
+            << name << ": " << text.toStdString();
+    }
+    g_strLogFilePath.Empty();
 }
 
 TEST_F(ReportPreparationTest, SwitchToDiskGroupingClearsTheGroup)

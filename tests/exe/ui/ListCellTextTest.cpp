@@ -2,6 +2,7 @@
 // notification, and the painting of cells that no owner draws.
 #include "CListCtrl.h"
 #include "ListCtrlModel.h"
+#include "ListCtrlView.h"
 #include "ListHostWindow.h"
 #include "ODBCDataManager.h"
 #include "VantrelQueryDefinition.h"
@@ -12,7 +13,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,7 +53,7 @@ struct ListCellTextTest : ::testing::Test
         list.SetColumnsSized(TRUE);
         list.SetItemCountEx(5, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
         QApplication::processEvents();
-        model = qobject_cast<QTableView*>(list.GetWidget())->model();
+        model = dynamic_cast<ListCtrlView*>(list.GetWidget())->model();
     }
     void TearDown() override
     {
@@ -144,7 +144,7 @@ TEST_F(ListCellTextTest, RowsAskedInTurnReadTheirOwnEntries)
 
 TEST_F(ListCellTextTest, TheColumnsAskedForFollowScrollingSizingAndHiding)
 {
-    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     ASSERT_TRUE(view);
     struct Step
     {
@@ -216,7 +216,7 @@ TEST(ListCellPaintTest, TextsStayInTheirCellsOnTheirSide)
     list.InsertItem(1, "\u00e9t\u00e9 \u0915\u093f \u0645\u0631\u062d\u0628\u0627 WWWWWWWWWWWWWWWWWWWWWWWW");
     list.InsertItem(2, "");
     list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
-    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     ASSERT_TRUE(view);
     QApplication::processEvents();
     const QImage image = view->viewport()->grab().toImage();
@@ -254,7 +254,7 @@ TEST(ListCellPaintTest, RepaintedTextsKeepTheirPixels)
     list.InsertColumn(0, "A", LVCFMT_LEFT, 90);
     list.InsertColumn(1, "B", LVCFMT_RIGHT, 70);
     list.InsertColumn(2, "C", LVCFMT_LEFT, 60);
-    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     ASSERT_TRUE(view);
     QApplication::processEvents();
     // Filled after the first paint: the grabs below are the texts' first paints.

@@ -3,11 +3,11 @@
 // go to; every text it is given is kept in order.
 #include "CListCtrl.h"
 #include "CWnd.h"
+#include "ListCtrlView.h"
 #include "VantrelWindow.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 #include <vector>
 
@@ -43,7 +43,7 @@ inline std::vector<CString> ListColumnTexts(const CListCtrl& list, int column)
 inline void ClickListHeading(const CListCtrl& list, int column, Qt::KeyboardModifiers keys = Qt::NoModifier,
                              Qt::MouseButton button = Qt::LeftButton)
 {
-    auto* view = dynamic_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     if (!view)
         return;
     QHeaderView* header = view->horizontalHeader();

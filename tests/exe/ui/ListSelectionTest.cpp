@@ -12,6 +12,7 @@
 #include "WindowRouting.h"
 
 #include "CWnd.h"
+#include "ListCtrlView.h"
 #include "VantrelWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -19,7 +20,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -158,7 +158,7 @@ TEST_F(ListSelectionTest, KeysSelectAndLeaveOthersToTheWindow)
         rows.push_back({CString::Formatted("r%d", row)});
     Fill(rows, {LVCFMT_LEFT});
     list.SetBlockSelection(0, 0, 0, 1);
-    auto* view = dynamic_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     ASSERT_NE(view, nullptr);
     // The helper reads the modifiers the last key event brought.
     QTest::keyPress(view, Qt::Key_Control, Qt::ControlModifier);
@@ -277,7 +277,7 @@ TEST_F(ListSelectionTest, WheelNotchesGrowWithTheListAndStopAtInput)
         rows.push_back({CString::Formatted("%d", row)});
     Fill(rows, {LVCFMT_LEFT});
     platform::SetWheelScrollSettings(30, 1);
-    auto* view = dynamic_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     ASSERT_NE(view, nullptr);
     QScrollBar* bar = view->verticalScrollBar();
     ASSERT_TRUE(list.OnMouseWheelHelper(0, -120, CPoint(10, 10)));

@@ -8,6 +8,7 @@
 #include "Clock.h"
 #include "CodeLookups.h"
 #include "FindPaneLink.h"
+#include "ListCtrlView.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -28,7 +29,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOptionSlider>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -148,7 +148,7 @@ protected:
         }
         QCoreApplication::processEvents();
     }
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pView->GetListCtrl().GetWidget()); }
+    ListCtrlView* Table() { return dynamic_cast<ListCtrlView*>(m_pView->GetListCtrl().GetWidget()); }
     QWidget* Viewport() { return Table()->viewport(); }
     QPoint CellCenter(int row, int column)
     {
@@ -486,7 +486,7 @@ TEST(ListCtrlInputTest, TheControlTakesKeysTheWheelAndBlockDragsThroughItsMessag
             else
                 list.SetItemText(row, column, text.GetString());
         }
-    auto* table = qobject_cast<QTableView*>(list.GetWidget());
+    auto* table = dynamic_cast<ListCtrlView*>(list.GetWidget());
     ASSERT_TRUE(table);
     QCoreApplication::processEvents();
     table->setFocus();

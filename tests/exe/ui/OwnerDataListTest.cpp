@@ -16,12 +16,12 @@
 #include "VirtualListCtrl.h"
 
 #include "CWnd.h"
+#include "ListCtrlView.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ protected:
     {
         return PumpUntil([&] { return m_host.m_vecCounts.size() >= n; }, 30000);
     }
-    QTableView* View() { return qobject_cast<QTableView*>(m_list.GetWidget()); }
+    ListCtrlView* View() { return dynamic_cast<ListCtrlView*>(m_list.GetWidget()); }
 
     RowCountHost m_host;
     CVirtualListCtrl m_list;

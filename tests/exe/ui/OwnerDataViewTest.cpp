@@ -6,6 +6,7 @@
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
 #include "DrawingObjects.h"
+#include "ListCtrlView.h"
 #include "ListHostWindow.h"
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
@@ -24,7 +25,6 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 #include <gmock/gmock.h>
 
@@ -184,7 +184,7 @@ protected:
             runs += text.find("SQL finished in") != std::string::npos ? 1 : 0;
         return runs;
     }
-    QTableView* Table() { return qobject_cast<QTableView*>(m_pView->GetListCtrl().GetWidget()); }
+    ListCtrlView* Table() { return dynamic_cast<ListCtrlView*>(m_pView->GetListCtrl().GetWidget()); }
     // Paints the list now and answers the rows it showed.
     void Paint()
     {

@@ -12,6 +12,7 @@
 #include "WindowRouting.h"
 
 #include "CWnd.h"
+#include "ListCtrlView.h"
 #include "VantrelWindow.h"
 
 #include <QtCore/QCoreApplication>
@@ -20,7 +21,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 

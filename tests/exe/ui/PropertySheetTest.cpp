@@ -4,15 +4,19 @@
 #include "AppPropertyPage.h"
 #include "DrawingObjects.h"
 #include "ODBCDataManager.h"
+#include "ReportPropSheetLink.h"
 #include "SheetIds.h"
 #include "SheetTestSupport.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelReportPropSheet.h"
 #include "VirtualListCtrl.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
+
+#include <memory>
 
 namespace
 {
@@ -135,6 +139,40 @@ TEST_F(PropertySheetTest, RecordPageFromAListShiftsAnIndexStartPageOnly)
         }
         EXPECT_EQ(sheet.m_nStartPage, c.startAfter) << c.startPage;
     }
+}
+
+TEST_F(PropertySheetTest, AReportDefinitionMakesTheQuickViewPropertiesSheetOnceOneIsRegistered)
+{
+    CVantrelQueryDefinition definition;
+    definition.m_strSQL = "SELECT * FROM QSYS2/SYSTABLES";
+    CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    const std::vector<int> rows = {4, 7};
+    ReportPropSheetFactory().Set(nullptr);
+    EXPECT_EQ(definition.CreateReportPropSheet(&m_sheetFrame, &manager, 0, "key", &rows, "", nullptr), nullptr)
+        << "no sheet without its maker";
+    CVantrelReportPropSheet::Install();
+    std::unique_ptr<CPropertySheet> made(
+        definition.CreateReportPropSheet(&m_sheetFrame, &manager, 0, "key", &rows, "ODBC", nullptr));
+    auto* sheet = dynamic_cast<CVantrelReportPropSheet*>(made.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetCaptionText(), "Quick View Properties");
+    EXPECT_EQ(sheet->m_pDataManager, &manager);
+    EXPECT_EQ(sheet->m_strStartPageTitle, "ODBC");
+    EXPECT_EQ(definition.m_vecSelectedRows, rows) << "the sheet's rows reach the definition";
+    // The selected records, then the report's statement and its columns.
+    EXPECT_EQ(TabTexts(*sheet), (std::vector<CString>{"Record Quick View", "Report SQL", "ODBC"}));
+    SheetMap map;
+    made.release();
+    ASSERT_TRUE(sheet->OpenPropertySheet(&m_sheetFrame, &map));
+    ASSERT_TRUE(WaitFor(
+        [sheet]
+        {
+            auto* page = sheet->GetCurrentPage();
+            return page && page->m_bInitDone;
+        }));
+    EXPECT_EQ(sheet->GetCurrentPage()->GetCaption(), "ODBC") << "the page asked for by its title";
+    CAppPropertySheet::CleanupMap(&map);
+    ReportPropSheetFactory().Set(nullptr);
 }
 
 TEST_F(PropertySheetTest, CloseWhileAStatementRunsCancelsItAndTheSecondCloseEndsTheSheet)

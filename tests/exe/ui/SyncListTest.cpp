@@ -5,9 +5,9 @@
 #include "PumpUntil.h"
 
 #include "CWnd.h"
+#include "ListCtrlView.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,10 @@ struct SyncListTest : ::testing::Test
         for (int row = 0; row < rows; ++row)
             list.InsertItem(row, std::to_string(row).c_str());
     }
-    static QTableView* View(CListCtrlSync& list) { return qobject_cast<QTableView*>(list.GetWidget()); }
+    static ListCtrlView* View(CListCtrlSync& list) { return dynamic_cast<ListCtrlView*>(list.GetWidget()); }
     static void Click(CListCtrlSync& list, int row, Qt::KeyboardModifiers keys = {})
     {
-        QTableView* view = View(list);
+        ListCtrlView* view = View(list);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, view->visualRect(view->model()->index(row, 0)).center());
     }
     // One Ctrl+End in the list: its top row jumps past the first pages at once.

@@ -1,6 +1,7 @@
 // The owner-drawn header of the lists over a list of own rows: wrapping, widths, presets,
 // marker columns, the height, and the rendered sort arrow and Alt hover colour.
 #include "CWnd.h"
+#include "ListCtrlView.h"
 #include "VantrelPreferences.h"
 #include "VirtualListCtrl.h"
 
@@ -9,7 +10,6 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
         QCoreApplication::processEvents();
     }
     CVirtualHeaderCtrl& Header() { return *m_list.GetHeaderCtrl(); }
-    QHeaderView* HeaderView() { return qobject_cast<QTableView*>(m_list.GetWidget())->horizontalHeader(); }
+    QHeaderView* HeaderView() { return dynamic_cast<ListCtrlView*>(m_list.GetWidget())->horizontalHeader(); }
     static int Lines(const CString& text) { return static_cast<int>(text.Q().count('\n')) + 1; }
 
     CWnd m_host;

@@ -2,6 +2,7 @@
 // scroll bar, on the window and in a grab, at every position and state.
 #include "ListScrollBar.h"
 #include "CListCtrl.h"
+#include "ListCtrlView.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -10,7 +11,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ struct ListScrollBarTest : ::testing::Test
         list.InsertColumn(1, "B", LVCFMT_LEFT, 250);
         for (int row = 0; row < 300; ++row)
             list.InsertItem(row, CString::Formatted("row %d", row).GetString());
-        view = qobject_cast<QTableView*>(list.GetWidget());
+        view = dynamic_cast<ListCtrlView*>(list.GetWidget());
         ASSERT_TRUE(view);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.GetWidget(), 20000));
         QApplication::processEvents();
@@ -72,7 +72,7 @@ struct ListScrollBarTest : ::testing::Test
 
     CWnd host;
     CListCtrl list;
-    QTableView* view = nullptr;
+    ListCtrlView* view = nullptr;
 };
 
 TEST_F(ListScrollBarTest, BarsPaintTheirGroovesWithThePixelsOfAPlainBar)

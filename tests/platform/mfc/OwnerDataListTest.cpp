@@ -1,13 +1,18 @@
 // An owner-data list asks its owner only for the rows it shows, announces them before
 // it paints, has the owner find rows, and marks find results.
 #include "COwnerDataListCtrl.h"
+#include "ListCtrlView.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QTableView>
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
+#include <limits>
 #include <set>
+
+#include <unistd.h>
 
 namespace
 {
@@ -75,7 +80,7 @@ struct OwnerDataListTest : ::testing::Test
         owner.m_setRowsAsked.clear();
         owner.m_iCellsAsked = 0;
         owner.m_vecHints.clear();
-        static_cast<QTableView*>(list.GetWidget())->viewport()->repaint();
+        static_cast<ListCtrlView*>(list.GetWidget())->viewport()->repaint();
     }
     ListOwnerWnd owner;
     COwnerDataListCtrl list;
@@ -149,4 +154,87 @@ TEST_F(OwnerDataListTest, TypingAsksTheOwnerToFindAndFindResultsAreMarked)
     EXPECT_EQ(list.GetFindItem(), -1);
     list.ShowFindResult(1000, 0);
     EXPECT_EQ(list.GetFindItem(), -1) << "a row past the end is not shown";
+}
+
+namespace
+{
+// The process's resident memory in bytes.
+long long ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+} // namespace
+
+TEST_F(OwnerDataListTest, AHundredMillionRowsAreOnlyACountAndTheLastOneIsReached)
+{
+    constexpr int kCap = CListCtrl::kMaxItemCount;
+    Paint();
+    const long long before = ResidentBytes();
+    // The best of a few settings, so that a busy machine's pause does not count.
+    double fastest = 1e9;
+    for (int round = 0; round < 5; ++round)
+    {
+        list.SetItemCountEx(round % 2 ? 1 : 0, LVSICF_NOINVALIDATEALL);
+        const auto start = std::chrono::steady_clock::now();
+        list.SetItemCountEx(kCap, LVSICF_NOINVALIDATEALL);
+        fastest = std::min(fastest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    EXPECT_LT(fastest, 1.0) << "milliseconds";
+    EXPECT_EQ(list.GetItemCount(), kCap);
+    Paint();
+    EXPECT_LT(ResidentBytes() - before, 16LL << 20) << "bytes added for " << kCap << " rows";
+
+    // End, as a user presses it, selects and shows the last row.
+    list.SetFocus();
+    QTest::keyClick(list.GetWidget(), Qt::Key_End);
+    Paint();
+    ASSERT_FALSE(owner.m_setRowsAsked.empty());
+    EXPECT_EQ(*owner.m_setRowsAsked.rbegin(), kCap - 1);
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), kCap - 1);
+    auto* view = static_cast<ListCtrlView*>(list.GetWidget());
+    int firstShown = -1;
+    int lastShown = -1;
+    view->VisibleRows(firstShown, lastShown);
+    EXPECT_EQ(lastShown, kCap - 1);
+    EXPECT_LE(view->rowViewportPosition(kCap - 1) + view->RowHeight(), view->viewport()->height()) << "shown whole";
+    EXPECT_EQ(list.GetTopIndex(), kCap - list.GetCountPerPage());
+    CRect last;
+    ASSERT_TRUE(list.GetItemRect(kCap - 1, &last, 0));
+    EXPECT_EQ(list.HitTest(CPoint(last.left + 2, last.top + 1)), kCap - 1);
+    EXPECT_LT(ResidentBytes() - before, 16LL << 20) << "after the walk to the end";
+}
+
+TEST_F(OwnerDataListTest, CountsAtTheEdgesAreShownAsAListShowsThem)
+{
+    struct Case
+    {
+        int count;
+        int shown;
+    };
+    const Case cases[] = {{0, 0},
+                          {1, 1},
+                          {-5, 0},
+                          {CListCtrl::kMaxItemCount, CListCtrl::kMaxItemCount},
+                          {CListCtrl::kMaxItemCount + 1, CListCtrl::kMaxItemCount},
+                          {std::numeric_limits<int>::max(), CListCtrl::kMaxItemCount}};
+    for (const Case& c : cases)
+    {
+        EXPECT_TRUE(list.SetItemCountEx(c.count, 0)) << c.count;
+        EXPECT_EQ(list.GetItemCount(), c.shown) << c.count;
+        Paint();
+        if (c.shown == 0)
+            EXPECT_TRUE(owner.m_setRowsAsked.empty()) << c.count;
+        else
+        {
+            ASSERT_FALSE(owner.m_setRowsAsked.empty()) << c.count;
+            EXPECT_LE(*owner.m_setRowsAsked.rbegin(), c.shown - 1) << c.count;
+        }
+        list.EnsureVisible(c.shown - 1, FALSE);
+        EXPECT_EQ(list.GetTopIndex(), std::max(0, c.shown - list.GetCountPerPage())) << c.count;
+    }
 }

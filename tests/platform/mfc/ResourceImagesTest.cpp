@@ -7,12 +7,12 @@
 #include "CListCtrl.h"
 #include "CStatic.h"
 #include "ImageMatch.h"
+#include "ListCtrlView.h"
 #include "ResourceLibrary.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
-#include <QtWidgets/QTableView>
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,7 @@ TEST_F(ResourceImagesTest, WindowIconsAndListRowImages)
     list.InsertItem(1, "plain");
     list.InsertItem(2, "graph", 1);
     EXPECT_EQ(list.GetItemImage(2), 1);
-    auto* view = qobject_cast<QTableView*>(list.GetWidget());
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
     ASSERT_NE(view, nullptr);
     const QImage grab = view->viewport()->grab().toImage();
     const auto rowGrab = [&](int row) { return grab.copy(view->visualRect(view->model()->index(row, 0))); };
