@@ -25,6 +25,7 @@ QString DateFormatText(const HostCalendar& value, const QString& format);
 
 // Numbers.
 void Divisor(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void CompareNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void BigInt(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Double(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Decimal(sqlite3_context* ctx, int argc, sqlite3_value** argv);

@@ -56,6 +56,7 @@ const Registration kFunctions[] = {
     {"host_current_time", 0, 0, CurrentTime, 0, false},
     {"host_add_duration", 3, 3, AddDuration, 0, true},
     {"host_divisor", 1, 1, Divisor, 0, true},
+    {"host_compare_number", 1, 1, CompareNumber, 0, true},
     {"host_bigint", 1, 1, BigInt, 0, true},
     {"host_integer", 1, 1, BigInt, 2147483647, true},
     {"host_int", 1, 1, BigInt, 2147483647, true},

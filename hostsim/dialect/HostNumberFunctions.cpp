@@ -20,6 +20,24 @@ void Divisor(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_value(ctx, value);
 }
 
+// A character value where it meets a number: cast to a number as the host casts it, a
+// value that is no number refused with SQL0420 naming it; numbers pass as they are.
+void CompareNumber(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL || type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+        return sqlite3_result_value(ctx, argv[0]);
+    double number;
+    bool isInteger;
+    sqlite3_int64 integer;
+    if (type == SQLITE_BLOB || !Number(argv[0], number, isInteger, integer))
+        return Fail(ctx, "SQL0420", "22018",
+                    QStringLiteral("Character in CAST argument not valid. Value: '%1'.").arg(Text(argv[0]).left(64)));
+    if (isInteger)
+        return sqlite3_result_int64(ctx, integer);
+    sqlite3_result_double(ctx, number);
+}
+
 // Integer conversions truncate toward zero, as the host's INTEGER and BIGINT do.
 void BigInt(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {

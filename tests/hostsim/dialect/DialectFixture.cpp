@@ -57,6 +57,22 @@ HostSqlContext DialectFixture::Context(HostNaming naming) const
             return std::nullopt;
         return HostTableRef{SqliteName(library, object), library};
     };
+    // The columns of a file as SQLite declares them ("INTEGER", "CHAR(12)").
+    context.columns = [this](const HostTableRef& table)
+    {
+        std::vector<HostTableColumn> columns;
+        QString name = table.sqliteName;
+        name.remove(QStringLiteral("main."));
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = ("PRAGMA main.table_info(" + name + ")").toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            return columns;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            columns.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))),
+                               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)))});
+        sqlite3_finalize(stmt);
+        return columns;
+    };
     return context;
 }
 
