@@ -181,7 +181,7 @@ bool HostSqlParser::Resolve(const HostObjectName& name, int tokenIndex, HostTabl
     QStringList libraries;
     if (!name.library.isEmpty())
         libraries << name.library;
-    else if (m_context.naming == HostNaming::Sql && !m_context.currentSchema.isEmpty())
+    else if ((m_context.naming == HostNaming::Sql || m_context.schemaSet) && !m_context.currentSchema.isEmpty())
         libraries << m_context.currentSchema;
     else if (!m_context.libraryList.isEmpty())
         libraries = m_context.libraryList;
@@ -199,7 +199,7 @@ bool HostSqlParser::Resolve(const HostObjectName& name, int tokenIndex, HostTabl
             return true;
         }
     }
-    const QString where = !name.library.isEmpty() || m_context.naming == HostNaming::Sql
+    const QString where = !name.library.isEmpty() || m_context.naming == HostNaming::Sql || m_context.schemaSet
                               ? (libraries.isEmpty() ? QStringLiteral("*LIBL") : libraries.front())
                               : QStringLiteral("*LIBL");
     m_error = HostSqlErrors::NotFound(name.file, where, type);

@@ -40,6 +40,7 @@ HostSqlContext DialectFixture::Context(HostNaming naming) const
     context.naming = naming;
     context.libraryList = libraryList;
     context.currentSchema = currentSchema;
+    context.schemaSet = schemaSet;
     context.resolve = [this](const QString& library, const QString& file,
                              const QString& member) -> std::optional<HostTableRef>
     {
