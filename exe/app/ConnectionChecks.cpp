@@ -6,6 +6,7 @@
 #include "DataManagerLink.h"
 #include "Globals.h"
 #include "HostApi.h"
+#include "HostSignon.h"
 #include "JobHelpers.h"
 #include "KernelObjects.h"
 #include "MessageRouting.h"
@@ -89,7 +90,7 @@ BOOL CVantrelAppWnd::IsConnectionAvailable(HWND frame, HWND notify, CString syst
     system.MakeLower();
     ConnectionInfoPtr info = GetConnectionInfo(system);
     if (clearCanceled)
-        info->m_bCanceled = 0;
+        CHostSignon::SetCanceled(*info, false);
 
     // The client-access layer's connection to the system is the record's signed-on system object.
     const bool connected = info->m_hSystem != 0;

@@ -134,6 +134,12 @@ void CHostSignon::WriteSignon(ConnectionInfo& info, const CString& user, const C
     info.m_strPassword = password;
 }
 
+void CHostSignon::SetCanceled(ConnectionInfo& info, bool canceled)
+{
+    CSingleLock lock(&g_recordLock, TRUE);
+    info.m_bCanceled = canceled ? 1 : 0;
+}
+
 void CHostSignon::KeepSignonThread(ConnectionInfo& info, HANDLE thread)
 {
     CSingleLock lock(&g_recordLock, TRUE);

@@ -43,6 +43,8 @@ public:
     static void WriteSignon(ConnectionInfo& info, const CString& user, const CString& password);
     // The record keeps the handle of its last sign-on worker; the one it held is closed.
     static void KeepSignonThread(ConnectionInfo& info, HANDLE thread);
+    // The record's canceled flag, under the record lock the sign-on writes it under.
+    static void SetCanceled(ConnectionInfo& info, bool canceled);
     // Whether the new system object uses secure sockets: only "Secure Sockets Layer" 1.
     static void ConfigureSSL(const CString& system, FKLHANDLE systemObject, int connectionNumber);
 

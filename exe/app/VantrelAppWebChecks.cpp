@@ -291,7 +291,12 @@ void CVantrelApp::LoadPTFTextFile(HINTERNET__* session, const CString& fileName,
         start = end + 1;
         if (line.Left(groupPrefix.GetLength()) == groupPrefix)
         {
-            const CString groupName = "HA" + valueName.Mid(2, 3) + "Group";
+            // "HA" and the list's kind and whole release (ZGHA740PTFs: HAHA740Group), so that
+            // each release keeps its own group.
+            CString listName = valueName.Mid(2);
+            if (listName.Right(4) == "PTFs")
+                listName = listName.Left(listName.GetLength() - 4);
+            const CString groupName = "HA" + listName + "Group";
             StoreValue(groupName, line.Mid(groupPrefix.GetLength() + 2, 7));
             StoreValue(groupName + "Level", line.Right(2));
             recognised = true;

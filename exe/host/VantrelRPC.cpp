@@ -177,7 +177,10 @@ BOOL CVantrelRPC::Connect(RPCConnectInfo* info)
     if (!m_hSysObject)
     {
         if (!info->m_bAllowPrompt)
+        {
+            m_strConnectError = m_strLogPrefix + " - not signed on and no sign-on allowed";
             return FALSE;
+        }
         CString user = m_strUserID;
         CString password = m_strPassword;
         if (user.IsEmpty() && password.IsEmpty())
@@ -201,7 +204,10 @@ BOOL CVantrelRPC::Connect(RPCConnectInfo* info)
         m_strUserID = parms.m_strUserID;
         m_strPassword = parms.m_strPassword;
         if (!m_hSysObject)
+        {
+            m_strConnectError = m_strLogPrefix + " - sign-on to " + m_strSystem + " failed or was canceled";
             return FALSE;
+        }
     }
 
     const UINT rc = fklRC_StartSysEx(m_hSysObject, &m_sysHandle);
@@ -211,6 +217,7 @@ BOOL CVantrelRPC::Connect(RPCConnectInfo* info)
         CString text;
         text.Format("%s - fklRC_StartSysEx failed, return code %u", m_strLogPrefix, rc);
         RPC_LOG_TO(text, LOG_RPCER, "CVantrelRPC::Connect", m_hOwner);
+        m_strConnectError = text;
         return FALSE;
     }
     if (m_bGivenUp)
@@ -220,6 +227,7 @@ BOOL CVantrelRPC::Connect(RPCConnectInfo* info)
         m_sysHandle = 0;
         return FALSE;
     }
+    m_strConnectError.Empty();
     InitializeJob();
     return TRUE;
 }

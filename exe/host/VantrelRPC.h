@@ -121,6 +121,7 @@ public:
     FKLHANDLE m_hToHost = 0;
     FKLHANDLE m_hFromHost = 0;
     CString m_strPendingError;
+    CString m_strConnectError; // why the last Connect left the session without a job
 
 private:
     // The job initialisation after the server job started; always succeeds.

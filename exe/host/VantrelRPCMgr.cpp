@@ -209,10 +209,24 @@ CVantrelRPC* CVantrelRPCMgr::Connect(const CString& system, CWnd* ownerObject, H
         errorText.Format("%s (%d) %s - Creating RPC connection took %llu ms", lower, thread, session->m_strJob,
                          static_cast<unsigned long long>(elapsed.elapsed()));
         VANTREL_LOG(errorText, LOG_RPCIF, "CVantrelRPCMgr::GetConnection");
+        if (!CVantrelRPC::IsValid(session.get()))
+            return nullptr;
+        if (!session->m_sysHandle)
+        {
+            // No job started: the caller gets the sign-on's error, and the next request
+            // for the key connects anew instead of getting a session without a job.
+            errorText = "ERROR: " + session->m_strConnectError;
+            VANTREL_LOG(errorText, LOG_RPCER, "CVantrelRPCMgr::GetConnection");
+            std::lock_guard<std::mutex> guard(g_mapMutex);
+            const auto it = Sessions().find(key);
+            if (it != Sessions().end() && it->second == session)
+                Sessions().erase(it);
+            return nullptr;
+        }
         if (thread == 0)
             if (CVantrelAppWndLink* window = GetAppWnd())
                 window->SetCCSID(lower, static_cast<int>(session->m_lJobCCSID));
-        return CVantrelRPC::IsValid(session.get()) ? session.get() : nullptr;
+        return session.get();
     }
     errorText =
         "ERROR: " + lower + " (" + CString(QString::number(thread)) + ") Unable to create RPC connection (pWnd) ";

@@ -512,7 +512,12 @@ BOOL CReportSqlAnalysis::RecoverFilterCriteria(CVantrelQueryDefinition& d)
         const CFieldDefCriteria field = d.FindFieldDef(column, &index);
         CString caption;
         if (index >= 0 && field.m_strFieldName == column)
+        {
             caption = field.m_strDescription;
+            // The field definitions know a numeric column before the first run.
+            if (field.m_bNumeric)
+                filter.m_bNumeric = 1;
+        }
         filter.m_strDescription = caption;
         d.GetFilters().push_back(filter);
     }

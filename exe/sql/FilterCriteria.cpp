@@ -495,6 +495,24 @@ BOOL SplitCondition(const CString& condition, CString& left, CString& right, CSt
     return FALSE;
 }
 
+namespace
+{
+bool IsBareNumberList(const CString& value)
+{
+    const QStringList items = value.Q().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (items.isEmpty())
+        return false;
+    for (const QString& item : items)
+    {
+        bool ok = false;
+        item.toDouble(&ok);
+        if (!ok || item.contains(QLatin1Char('\'')))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 BOOL CFilterCriteria::ParseCondition(const CString& condition, const CString& andOr)
 {
     if (HoldsStatementBreak(condition))
@@ -599,7 +617,9 @@ BOOL CFilterCriteria::ParseCondition(const CString& condition, const CString& an
         if (code == OpIsNull || code == OpIsNotNull)
             value.Empty();
     }
-    m_bNumeric = 0;
+    // A value written as bare numbers only (5, 1 10, -2.5) compares a numeric column: it
+    // needs no UPPER() around it, which would turn the column into text.
+    m_bNumeric = IsBareNumberList(value) ? 1 : 0;
     m_strDescription.Empty();
     m_strAndOr = andOr;
     m_strOperator = caption;

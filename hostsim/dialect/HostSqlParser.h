@@ -42,6 +42,28 @@ private:
                !item.text.endsWith(QLatin1String(" COLLATE HOSTTEXT"));
     }
 
+    // What a comparison's operand is, as far as the statement shows it.
+    enum class ValueClass
+    {
+        NumberLiteral,
+        CharacterLiteral,
+        Number,    // a column declared numeric
+        Character, // a column declared character
+        Other,     // a marker, NULL, a date or time column, a value already cast
+        Unknown    // an expression, or a column no file of the statement declares
+    };
+    static ValueClass ClassOfDeclaration(const QString& declaration);
+    ValueClass ColumnClass(const QString& column);
+    ValueClass OperandClass(const Items& items, size_t begin, size_t end);
+    static bool CastsToNumber(ValueClass cls);
+    static size_t OperandStart(const Items& items, size_t end);
+    static size_t OperandEnd(const Items& items, size_t begin);
+    static void CastOperand(Items& items, size_t begin, size_t& end);
+    bool CastPair(Items& items, size_t leftBegin, size_t& leftEnd, size_t rightBegin, size_t& rightEnd);
+    // Comparisons, IN lists of numbers, BETWEEN and simple CASE between character and
+    // numeric values: the character side cast to a number, as the host does.
+    void HostCasts(Items& items);
+
     bool Statement();
     bool Query(int end, Items& items);
     bool Sequence(int end, Items& items);
@@ -113,7 +135,9 @@ private:
     int m_markers = 0;
     int m_tableFunctions = 0;
     QSet<QString> m_cteNames;
-    std::map<int, QString> m_rrnSelects; // body "(" of a nested select -> its first file's row number
+    std::map<int, QString> m_rrnSelects;
+    std::map<QString, std::vector<HostTableColumn>>
+        m_columnCache; // a resolved file's columns // body "(" of a nested select -> its first file's row number
     HostSqlResult m_result;
     HostSqlError m_error;
     bool m_failed = false;

@@ -72,6 +72,9 @@ struct HostSqlContext
     HostNaming naming = HostNaming::System;
     QStringList libraryList; // the job's list in search order, QTEMP where the job puts it
     QString currentSchema;   // default library (DBQ or SET SCHEMA); empty = none
+    // The job ran SET SCHEMA: under system naming too, unqualified names are then in the
+    // current schema, not found through the library list.
+    bool schemaSet = false;
     HostTableResolver resolve;
     HostCreateNamer createName;
     HostColumnLister columns;

@@ -406,6 +406,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
     for (const std::string& library : m_libraryList)
         context.libraryList << QString::fromStdString(library);
     context.currentSchema = QString::fromStdString(m_currentSchema);
+    context.schemaSet = m_schemaSet;
     std::pair<std::string, std::string> denied; // a file the job's user may not use
     context.resolve = [this, &denied](const QString& library, const QString& file,
                                       const QString& member) -> std::optional<HostTableRef>
@@ -958,6 +959,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     {
     case HostStatementKind::SetSchema:
         m_currentSchema = AsciiUpper(Std(statement.schema));
+        m_schemaSet = true;
         reply.affectedRows = 0;
         return true;
     case HostStatementKind::Call:

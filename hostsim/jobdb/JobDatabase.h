@@ -176,6 +176,7 @@ private:
     bool m_extendedColumnInfo = false;
     bool m_autocommit = true; // without commitment control every statement commits itself
     std::string m_currentSchema;
+    bool m_schemaSet = false; // SET SCHEMA ran: unqualified names are in it under system naming too
     std::vector<std::string> m_libraryList;
     std::map<std::string, std::string> m_qtempAliases; // alias name -> SQLite reference
     std::map<uint32_t, std::unique_ptr<JobCursor>> m_cursors;

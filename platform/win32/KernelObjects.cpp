@@ -72,8 +72,11 @@ struct KernelObject
     }
 };
 
-std::mutex g_tableMutex;
-std::unordered_map<std::uintptr_t, std::shared_ptr<KernelObject>> g_table;
+// Never destroyed: a worker that outlives main() still closes its handles while the
+// process's static objects go.
+std::mutex& g_tableMutex = *new std::mutex;
+std::unordered_map<std::uintptr_t, std::shared_ptr<KernelObject>>& g_table =
+    *new std::unordered_map<std::uintptr_t, std::shared_ptr<KernelObject>>;
 std::uintptr_t g_nextHandle = 0x1000;
 std::atomic<platform::SignalToken> g_nextToken{1};
 std::atomic<DWORD> g_nextThreadId{1000};

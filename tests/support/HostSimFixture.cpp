@@ -2,10 +2,10 @@
 
 #include "ChildProcess.h"
 #include "Registry.h"
+#include "SpawnedProcess.h"
 #include "WireProtocol.h"
 #include "WireSocket.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace
 {
@@ -64,14 +62,14 @@ QString HostSimFixture::OdbcDirectory() const
 
 bool HostSimFixture::IsRunning() const
 {
-    return m_daemon && m_daemon->state() == QProcess::Running;
+    return m_daemon && m_daemon->IsRunning();
 }
 
 long long HostSimFixture::DaemonPeakResidentKb() const
 {
     if (!IsRunning())
         return -1;
-    QFile status(QStringLiteral("/proc/%1/status").arg(m_daemon->processId()));
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_daemon->Pid()));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
@@ -121,11 +119,20 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--server-libraries") << QStringLiteral("all");
     // A large demo member takes its time on a loaded machine: a second more per 10,000 rows.
     const int createMs = 60000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000));
-    const ChildResult created = RunChild(program, createArguments, createMs);
+    const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
+    SpawnedProcess creator;
+    QString startError;
+    SpawnedProcess::Launch createLaunch;
+    createLaunch.errorFile = createErrors;
+    const bool createStarted = creator.Start(program, createArguments, createLaunch, &startError);
+    const int createCode = createStarted ? creator.Wait(createMs) : -1;
     QFile::remove(passwordFile);
-    if (created.exitCode != 0)
+    if (createCode != 0)
     {
-        Fail(error, QStringLiteral("halvos-sim --create failed: ") + created.err);
+        QFile errors(createErrors);
+        const QString text = createStarted && errors.open(QIODevice::ReadOnly) ? QString::fromUtf8(errors.readAll())
+                                                                                : startError;
+        Fail(error, QStringLiteral("halvos-sim --create failed: ") + text);
         return false;
     }
 
@@ -145,31 +152,26 @@ bool HostSimFixture::Start(QString* error)
         arguments << QStringLiteral("--frame-timeout-ms") << QString::number(m_options.frameTimeoutMs);
     if (m_options.maxUnsignedLinks > 0)
         arguments << QStringLiteral("--max-unsigned-links") << QString::number(m_options.maxUnsignedLinks);
-    m_daemon = std::make_unique<QProcess>();
-    m_daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Should the test process die, the daemon ends with it.
-    m_daemon->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_daemon->start(program, arguments);
-    if (!m_daemon->waitForStarted(10000))
+    m_daemon = std::make_unique<SpawnedProcess>();
+    SpawnedProcess::Launch serveLaunch;
+    serveLaunch.readOutput = true;
+    serveLaunch.endWithParent = true;
+    if (!m_daemon->Start(program, arguments, serveLaunch, &startError))
     {
-        Fail(error, QStringLiteral("halvos-sim did not start: ") + m_daemon->errorString());
+        Fail(error, QStringLiteral("halvos-sim did not start: ") + startError);
+        m_daemon.reset();
         return false;
     }
     // The daemon's first line is "port <n>".
-    QByteArray line;
-    const QDeadlineTimer deadline(30000);
-    while (!line.endsWith('\n') && !deadline.hasExpired() && m_daemon->state() == QProcess::Running)
+    std::string line;
+    if (!m_daemon->ReadLine(line, 30000) || line.rfind("port ", 0) != 0)
     {
-        if (m_daemon->canReadLine() || m_daemon->waitForReadyRead(100))
-            line += m_daemon->readLine();
-    }
-    if (!line.startsWith("port "))
-    {
-        Fail(error, QStringLiteral("halvos-sim gave no port: ") + QString::fromUtf8(line));
+        Fail(error, QStringLiteral("halvos-sim gave no port: ") + QString::fromStdString(line));
         Stop();
         return false;
     }
-    m_port = static_cast<uint16_t>(line.mid(5).trimmed().toUInt());
+    m_port = static_cast<uint16_t>(std::strtoul(line.c_str() + 5, nullptr, 10));
     return WriteOdbcFiles(error) && WriteRegistryKeys(error);
 }
 
@@ -177,7 +179,7 @@ void HostSimFixture::Stop()
 {
     if (!m_daemon)
         return;
-    EndChild(*m_daemon);
+    m_daemon->End();
     m_daemon.reset();
 }
 

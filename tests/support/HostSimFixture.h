@@ -2,13 +2,14 @@
 // A simulated host for tests: a new host in a temporary folder, its daemon on a free
 // loopback port, the odbcinst.ini/odbc.ini that point unixODBC at our driver, and the
 // client-access registry keys of the system. The daemon always stops with the fixture.
-#include <QtCore/QProcess>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+class SpawnedProcess;
 
 class HostSimFixture
 {
@@ -76,7 +77,7 @@ private:
 
     Options m_options;
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QProcess> m_daemon;
+    std::unique_ptr<SpawnedProcess> m_daemon;
     std::string m_password;
     std::string m_controlToken;
     uint16_t m_port = 0;

@@ -6,6 +6,7 @@
 #include "ThreadHelpers.h"
 #include "AppWndTestSupport.h"
 #include "FakeClock.h"
+#include "HostSignon.h"
 #include "PumpUntil.h"
 #include "VantrelAppWnd.h"
 
@@ -215,5 +216,33 @@ TEST_F(ConnectionChecksTest, WorkersAreAnsweredWithoutTouchingAWindow)
     EXPECT_EQ(m_app.m_iForeignCalls, 0);
     ASSERT_FALSE(m_app.Texts().empty());
     EXPECT_EQ(m_app.Texts().front(), "Can't create or get connection from a worker thread.  Contact Vantrel support");
+}
+} // namespace
+
+namespace
+{
+// A check that clears the record's canceled flag while a sign-on sets it: both under the
+// record lock, which the ThreadSanitizer stage shows.
+TEST_F(ConnectionChecksTest, ClearingTheCanceledFlagTakesTheRecordLock)
+{
+    CString user;
+    CString password;
+    ASSERT_TRUE(m_app.CheckConnectionForWindow(&m_app, "SYS1", user, password, TRUE, TRUE, 7));
+    ConnectionInfoPtr info = m_app.GetConnectionInfo("sys1");
+    std::atomic<bool> done{false};
+    std::thread canceler(
+        [&]
+        {
+            while (!done)
+                CHostSignon::SetCanceled(*info, true);
+        });
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(m_app.CheckConnectionForWindow(&m_app, "SYS1", user, password, TRUE, TRUE, 7));
+    done = true;
+    canceler.join();
+    EXPECT_TRUE(m_app.CheckConnectionForWindow(&m_app, "SYS1", user, password, TRUE, TRUE, 7));
+    CString remembered;
+    CHostSignon::ReadSignon(*info, remembered, password); // a locked read orders the flag's last write
+    EXPECT_EQ(info->m_bCanceled, 0);
 }
 } // namespace

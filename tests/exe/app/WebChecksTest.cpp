@@ -159,9 +159,16 @@ TEST_F(WebChecksTest, AFixListStoresItsCountsAndPaddedIds)
     // The HA list's group line gives the group and its level, whatever the line ends.
     m_web.SetPage("/zg/R740HAPTF.txt", "FrestelHA group PTF: SF99666 level 12\r\nSI33333 x\r\n");
     CVantrelApp::LoadPTFTextFile(m_session, "R740HAPTF.txt", "ZGHA740PTFs", m_window.Handle());
-    EXPECT_EQ(Stored("HAHA7Group"), "SF99666");
-    EXPECT_EQ(Stored("HAHA7GroupLevel"), "12");
+    EXPECT_EQ(Stored("HAHA740Group"), "SF99666");
+    EXPECT_EQ(Stored("HAHA740GroupLevel"), "12");
     EXPECT_EQ(Stored("ZGHA740PTFs"), "000001SI33333   ");
+    // Another release's group is its own value and leaves 740's as it was.
+    m_web.SetPage("/zg/R750HAPTF.txt", "FrestelHA group PTF: SF99777 level 03\n");
+    CVantrelApp::LoadPTFTextFile(m_session, "R750HAPTF.txt", "ZGHA750PTFs", m_window.Handle());
+    EXPECT_EQ(Stored("HAHA750Group"), "SF99777");
+    EXPECT_EQ(Stored("HAHA750GroupLevel"), "03");
+    EXPECT_EQ(Stored("HAHA740Group"), "SF99666");
+    EXPECT_EQ(Stored("HAHA740GroupLevel"), "12");
     // A missing file keeps what was stored.
     CVantrelApp::LoadPTFTextFile(m_session, "R740HIPER.txt", "ZGHIPER740PTFs", m_window.Handle());
     EXPECT_EQ(Stored("ZGHIPER740PTFs"), "<none>");

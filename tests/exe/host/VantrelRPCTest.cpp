@@ -241,24 +241,25 @@ TEST_F(VantrelRPCTest, GivenUpConnectLeavesADeadEntryUntilDisconnect)
     EXPECT_EQ(s_host->Control("jobs").find("QZRCSRVS"), std::string::npos);
 }
 
-TEST_F(VantrelRPCTest, RefusedSignonLeavesAnUnconnectedSessionThatIsReused)
+TEST_F(VantrelRPCTest, RefusedSignonGivesNoSessionAndTheNextRequestSignsOnAgain)
 {
     m_window->m_refuse = true;
+    CString error;
+    EXPECT_EQ(CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, 3), nullptr);
+    EXPECT_NE(error.Find("sign-on to simhost failed or was canceled"), -1) << error.GetString();
+    const int signons = m_window->m_signons;
+    error.Empty();
+    EXPECT_EQ(CVantrelRPCMgr::GetConnection(kSystem, m_window->GetWindowHandle(), error, 3), nullptr);
+    EXPECT_EQ(m_window->m_signons, signons + 1) << "the next request signs on again";
+    EXPECT_FALSE(error.IsEmpty());
+    // Once the sign-on succeeds, the key's session has its job.
+    m_window->m_refuse = false;
     CVantrelRPC* session = Session(3);
     ASSERT_NE(session, nullptr);
-    EXPECT_EQ(session->m_sysHandle, 0u);
-    EXPECT_EQ(session->RunCommand(kSystem, "CHKOBJ OBJ(QSYS) OBJTYPE(*LIB)"), -1);
-    const int signons = m_window->m_signons;
-    EXPECT_EQ(Session(3), session);
-    EXPECT_EQ(m_window->m_signons, signons) << "no second connect for a session that tried";
-    // The call connects by itself with the system's record.
-    m_window->m_refuse = false;
+    EXPECT_NE(session->m_sysHandle, 0u);
     ASSERT_TRUE(session->InitProgramCall("CHKINSTALL", "QZKMGUI", 1, "test"));
     session->AddParm(CVantrelRPC::kParmText, 4000, 0, CString(), FALSE);
-    // Connecting runs the job's own calls; the prepared call keeps its program and buffers.
     ASSERT_TRUE(session->CallProgram());
-    EXPECT_NE(session->m_sysHandle, 0u);
-    EXPECT_EQ(session->m_strProgram, "CHKINSTALL");
     EXPECT_EQ(session->GetParm(0, TRUE).Left(1), "1"); // the server library is installed
 }
 } // namespace

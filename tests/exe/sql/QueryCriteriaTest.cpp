@@ -267,6 +267,18 @@ TEST(QueryCriteriaParseTest, SplitsAtTheFirstTopLevelOperator)
     EXPECT_EQ(nested.m_strCloseParens, ")");
     nested.m_bNumeric = 1;
     EXPECT_EQ(nested.GetSQL(nullptr), "A = (B = C)");
+    // A filter read back before any run: a column compared with bare numbers stays as it is,
+    // a character one is compared in upper case.
+    const char* const reread[][2] = {{"INTNUM > 5", "INTNUM > 5"},
+                                     {"INTNUM IN (1, 2)", "INTNUM IN (1, 2)"},
+                                     {"INTNUM BETWEEN -1 AND 2.5", "INTNUM BETWEEN -1 AND 2.5"},
+                                     {"NAME = 'AB'", "UPPER(NAME) = 'AB'"}};
+    for (const auto& [condition, sql] : reread)
+    {
+        CFilterCriteria filter;
+        ASSERT_TRUE(filter.ParseCondition(condition, "AND")) << condition;
+        EXPECT_EQ(filter.GetSQL(nullptr), sql) << condition;
+    }
     CFilterCriteria like;
     ASSERT_TRUE(like.ParseCondition("F LIKE 'ABC'", "AND"));
     EXPECT_EQ(like.m_iOperator, 0);

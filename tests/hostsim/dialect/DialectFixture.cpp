@@ -40,6 +40,7 @@ HostSqlContext DialectFixture::Context(HostNaming naming) const
     context.naming = naming;
     context.libraryList = libraryList;
     context.currentSchema = currentSchema;
+    context.schemaSet = schemaSet;
     context.resolve = [this](const QString& library, const QString& file,
                              const QString& member) -> std::optional<HostTableRef>
     {
@@ -56,6 +57,22 @@ HostSqlContext DialectFixture::Context(HostNaming naming) const
         if (library == QLatin1String("NOLIB"))
             return std::nullopt;
         return HostTableRef{SqliteName(library, object), library};
+    };
+    // The columns of a file as SQLite declares them ("INTEGER", "CHAR(12)").
+    context.columns = [this](const HostTableRef& table)
+    {
+        std::vector<HostTableColumn> columns;
+        QString name = table.sqliteName;
+        name.remove(QStringLiteral("main."));
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = ("PRAGMA main.table_info(" + name + ")").toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+            return columns;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            columns.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))),
+                               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)))});
+        sqlite3_finalize(stmt);
+        return columns;
     };
     return context;
 }

@@ -31,6 +31,7 @@ public:
     QSet<QString> files; // "LIB/FILE"
     QStringList libraryList{QStringLiteral("QTEMP"), QStringLiteral("LIB1"), QStringLiteral("LIB2")};
     QString currentSchema;
+    bool schemaSet = false;
     HostSqlResult result;
     HostSqlError error;
     QString sqliteError;

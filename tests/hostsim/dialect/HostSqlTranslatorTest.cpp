@@ -86,6 +86,13 @@ TEST(HostSqlTranslator, NamingModesAndTheCurrentSchema)
     EXPECT_EQ(rows, "ONE");
     EXPECT_EQ(fixture.result.tables.size(), 1u);
     EXPECT_EQ(fixture.result.tables[0].library, "LIB1");
+    // After SET SCHEMA, system naming looks in that schema too, and a missing file is missing there.
+    fixture.schemaSet = true;
+    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT NAME FROM T1"), rows, {}, HostNaming::System));
+    EXPECT_EQ(rows, "SHADOWED");
+    ASSERT_FALSE(fixture.Run(QStringLiteral("SELECT * FROM T2X"), rows, {}, HostNaming::System));
+    EXPECT_EQ(fixture.error.messageId, "SQL0204");
+    EXPECT_TRUE(fixture.error.messageText.contains(QStringLiteral("LIB2"))) << fixture.error.messageText.toStdString();
 }
 
 TEST(HostSqlTranslator, ClausesAreReported)

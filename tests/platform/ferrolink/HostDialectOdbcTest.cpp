@@ -129,6 +129,59 @@ TEST_F(HostDialectOdbcTest, GoldenResults)
     for (const char* sql : {"SELECT HEXTOBINT('0G') FROM SYSKVD/SYSDUMMY1", "SELECT HEXTOBINT('') FROM SYSKVD/SYSDUMMY1"})
         EXPECT_NE(Rows(sql).find("]SQL0443 - "), std::string::npos) << sql << ": " << Rows(sql);
 }
+// Character values meet numbers as the host casts them: the character side becomes a number,
+// and one that is no number is SQL0420.
+TEST_F(HostDialectOdbcTest, GoldenCastsBetweenCharacterAndNumbers)
+{
+    OdbcStatement setup(m_connection.dbc);
+    for (const char* sql : {"CREATE TABLE QGPL/MIXED (DTETIM CHAR(12), INTNUM INTEGER, CODE CHAR(4))",
+                            "INSERT INTO QGPL/MIXED VALUES('261228120000', 1, '3'), ('261228121500', 5, '10'), "
+                            "('261228123000', 12, '9')"})
+        ASSERT_TRUE(SQL_SUCCEEDED(setup.Exec(sql))) << sql << ": " << setup.Diag().text;
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE DTETIM > 5", "3"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE CHAR(INTNUM) = 5", "1"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE UPPER(INTNUM) > 3", "2"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE CODE > 5", "2"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE CODE IN (3, 10)", "2"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE CODE BETWEEN 4 AND 10", "2"},
+        {"SELECT SUM(CASE CODE WHEN 10 THEN 1 ELSE 0 END) FROM QGPL/MIXED", "1"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED A JOIN QGPL/MIXED B ON A.CODE = B.INTNUM", "0"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE INTNUM = '5'", "1"},
+        {"SELECT COUNT(*) FROM QGPL/MIXED WHERE CODE = '10'", "1"},
+    };
+    for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+    for (const char* sql :
+         {"SELECT 1 FROM SYSKVD/SYSDUMMY1 WHERE 'abc' > 9", "SELECT COUNT(*) FROM QGPL/MIXED WHERE INTNUM = 'abc'"})
+    {
+        const std::string answer = Rows(sql);
+        EXPECT_NE(answer.find("SQL0420"), std::string::npos) << sql << ": " << answer;
+        EXPECT_NE(answer.find("'abc'"), std::string::npos) << sql << ": " << answer;
+    }
+}
+
+// SET SCHEMA under system naming: unqualified names are then found in that schema, not
+// through the library list; CURRENT SCHEMA names it.
+TEST_F(HostDialectOdbcTest, SetSchemaChangesWhereUnqualifiedNamesAreFound)
+{
+    OdbcStatement statement(m_connection.dbc);
+    for (const char* sql : {"CALL QSYS/QCMDEXC('CRTLIB LIB(SCHEMX)', 0000000018.00000)",
+                            "CREATE TABLE SCHEMX/ONLYHERE (N INTEGER)", "INSERT INTO SCHEMX/ONLYHERE VALUES(42)",
+                            "CREATE TABLE SCHEMX/SAMPLES (V INTEGER)", "INSERT INTO SCHEMX/SAMPLES VALUES(1)"})
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
+    EXPECT_NE(Rows("SELECT N FROM ONLYHERE").find("SQL0204"), std::string::npos);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM SAMPLES"), "8"); // QGPL's, through the library list
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("SET CURRENT SCHEMA SCHEMX"))) << statement.Diag().text;
+    EXPECT_EQ(Rows("SELECT N FROM ONLYHERE"), "42");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM SAMPLES"), "1");
+    EXPECT_EQ(Rows("SELECT CURRENT SCHEMA FROM SYSKVD/SYSDUMMY1"), "SCHEMX");
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("SET SCHEMA QGPL"))) << statement.Diag().text;
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM SAMPLES"), "8");
+    const std::string missing = Rows("SELECT N FROM ONLYHERE");
+    EXPECT_NE(missing.find("ONLYHERE in QGPL"), std::string::npos) << missing;
+}
+
 // Result columns are described from the declarations and the expression, never from the
 // values: the same over an empty and a filled table.
 TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)

@@ -1,0 +1,663 @@
+// HostSqlParser: INSERT, UPDATE, DELETE, CREATE, DROP, COMMENT ON, SET and CALL.
+#include "HostSqlParser.h"
+#include "HostSqlParserWords.h"
+
+#include "HostSqlErrors.h"
+
+#include <algorithm>
+
+using namespace hostsqlparse;
+
+// The SQLite expression that stores `value` in `column` of `columns`: a character value
+// of a CHAR(n) or VARCHAR(n) column through host_store_text, any other as it is. Only a
+// blank-padded column takes padded values: another compares its bytes as they are.
+QString HostSqlParser::Stored(const QString& value, const QString& column, const std::vector<HostTableColumn>& columns)
+{
+    for (const HostTableColumn& declared : columns)
+    {
+        if (declared.name.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        QString type = declared.type.toUpper().simplified();
+        if (type.contains(QLatin1String("FOR BIT DATA")))
+            return value;
+        type.remove(QLatin1Char(' ')); // stored as written: "CHAR ( 10 )"
+        const bool fixed = type.startsWith(QLatin1String("CHAR(")) || type.startsWith(QLatin1String("CHARACTER("));
+        const bool varying = type.startsWith(QLatin1String("VARCHAR(")) ||
+                             type.startsWith(QLatin1String("CHARVARYING(")) ||
+                             type.startsWith(QLatin1String("CHARACTERVARYING("));
+        if (!fixed && !varying)
+            return value;
+        const int length = type.mid(type.indexOf(QLatin1Char('(')) + 1).section(QLatin1Char(')'), 0, 0).toInt();
+        if (length <= 0)
+            return value;
+        // One pass of arg(): the value's own text may hold a "%2".
+        return QStringLiteral("host_store_text(%1, %2, %3, %4)")
+            .arg(value, QString::number(length), QString::number(fixed && declared.blankPadded ? 1 : 0),
+                 StringLiteral(declared.name));
+    }
+    return value;
+}
+
+// The columns of the file the statement's last resolved name is, when it resolved one.
+std::vector<HostTableColumn> HostSqlParser::WrittenColumns(size_t resolvedBefore) const
+{
+    if (!m_context.columns || m_result.tables.size() <= resolvedBefore)
+        return {};
+    return m_context.columns(m_result.tables[resolvedBefore]);
+}
+
+bool HostSqlParser::Insert()
+{
+    ++m_i;
+    if (!Expect("INTO", QStringLiteral("INTO")))
+        return false;
+    m_result.kind = HostStatementKind::Insert;
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    Items items{{QStringLiteral("INSERT INTO"), ItemKind::Other}};
+    const size_t resolved = m_result.tables.size();
+    if (!TableReference(end, items, false))
+        return false;
+    const std::vector<HostTableColumn> declared = WrittenColumns(resolved);
+    QStringList named; // the statement's column list, else every column of the file
+    for (const HostTableColumn& column : declared)
+        named << column.name;
+    QString columnList;
+    if (Tok().IsSymbol("(") && !Tok(1).Is("SELECT") && !Tok(1).Is("WITH") && !Tok(1).Is("VALUES"))
+    {
+        const int close = m_match[static_cast<size_t>(m_i)];
+        named.clear();
+        for (int k = m_i; k <= close; ++k)
+        {
+            columnList += At(k).text + (At(k).IsSymbol(",") ? QStringLiteral(" ") : QString());
+            if (IsNameToken(k))
+                named << NamePart(k);
+        }
+        m_i = close + 1;
+    }
+    if ((Tok().type == Type::Marker || Tok().type == Type::Number) && Tok(1).Is("ROWS"))
+    {
+        // "? ROWS": the row count of a blocked insert, not a parameter.
+        m_result.blockedInsert = true;
+        m_result.blockedRowsText = Tok().text;
+        m_i += 2;
+    }
+    if (!(Tok().Is("VALUES") || Tok().Is("SELECT") || Tok().Is("WITH") || Tok().IsSymbol("(") || Tok().Is("DEFAULT")))
+        return Syntax(m_i, QStringLiteral("VALUES SELECT WITH ( ROWS"));
+    const bool defaults = Tok().Is("DEFAULT");
+    Items source;
+    if (!Sequence(end, source))
+        return false;
+    // Character values are stored as their columns hold them: the rows come from a common
+    // table expression and each value goes through its column's store.
+    QStringList values;
+    bool stores = false;
+    for (int k = 0; k < named.size(); ++k)
+    {
+        const QString value = QStringLiteral("\"hostsim_c%1\"").arg(k + 1);
+        values << Stored(value, named[k], declared);
+        stores = stores || values.back() != value;
+    }
+    if (!stores || defaults)
+    {
+        if (!columnList.isEmpty())
+            items.push_back({columnList, ItemKind::Other});
+        m_result.sqlite = Join(items) + QLatin1Char(' ') + Join(source);
+        return true;
+    }
+    QStringList rowColumns;
+    QStringList targets;
+    for (int k = 0; k < named.size(); ++k)
+    {
+        rowColumns << QStringLiteral("\"hostsim_c%1\"").arg(k + 1);
+        targets << Quote(named[k]);
+    }
+    m_result.sqlite = QStringLiteral("WITH \"hostsim_rows\"(%1) AS (%2) %3(%4) SELECT %5 FROM \"hostsim_rows\"")
+                          .arg(rowColumns.join(QStringLiteral(", ")), Join(source), Join(items),
+                               targets.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    return true;
+}
+
+bool HostSqlParser::Update()
+{
+    ++m_i;
+    m_result.kind = HostStatementKind::Update;
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    Items items{{QStringLiteral("UPDATE"), ItemKind::Other}};
+    const size_t resolved = m_result.tables.size();
+    if (!TableReference(end, items, true))
+        return false;
+    if (!Tok().Is("SET"))
+        return Syntax(m_i, QStringLiteral("SET"));
+    const std::vector<HostTableColumn> declared = WrittenColumns(resolved);
+    if (!declared.empty())
+    {
+        // SET C = value, …: each value as its column stores it. A row of columns set at
+        // once, (A, B) = (…), and what follows it pass as they stand.
+        items.push_back({QStringLiteral("SET"), ItemKind::Other});
+        ++m_i;
+        while (IsNameToken(m_i) && Tok(1).IsSymbol("=") && !m_failed)
+        {
+            const QString column = NamePart(m_i);
+            const int from = m_i + 2;
+            int to = from;
+            while (to < end && !At(to).IsSymbol(",") && !At(to).Is("WHERE"))
+                to = At(to).IsSymbol("(") ? m_match[static_cast<size_t>(to)] + 1 : to + 1;
+            if (to == from)
+                return Syntax(to, QStringLiteral("<EXPRESSION>"));
+            QString value;
+            if (!Translate(from, to, value))
+                return false;
+            items.push_back({At(m_i).text + QStringLiteral(" = ") + Stored(value, column, declared), ItemKind::Other});
+            m_i = to;
+            if (!Tok().IsSymbol(",") || !IsNameToken(m_i + 1) || !Tok(2).IsSymbol("="))
+                break;
+            items.push_back({QStringLiteral(","), ItemKind::Other});
+            ++m_i;
+        }
+    }
+    if (!Sequence(end, items))
+        return false;
+    m_result.sqlite = Join(items);
+    return true;
+}
+
+bool HostSqlParser::Delete()
+{
+    ++m_i;
+    if (!Expect("FROM", QStringLiteral("FROM")))
+        return false;
+    m_result.kind = HostStatementKind::Delete;
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    Items items{{QStringLiteral("DELETE FROM"), ItemKind::Other}};
+    if (!TableReference(end, items, true))
+        return false;
+    if (!Sequence(end, items))
+        return false;
+    m_result.sqlite = Join(items);
+    return true;
+}
+
+bool HostSqlParser::Create()
+{
+    ++m_i;
+    if (Tok().Is("OR"))
+    {
+        if (!Tok(1).Is("REPLACE"))
+            return Syntax(m_i + 1, QStringLiteral("REPLACE"));
+        m_result.orReplace = true;
+        m_i += 2;
+    }
+    bool unique = false;
+    if (Tok().Is("UNIQUE"))
+    {
+        unique = true;
+        ++m_i;
+    }
+    const QString what = Tok().upper;
+    if (what == QLatin1String("ALIAS"))
+        return CreateAlias();
+    if (what == QLatin1String("PROCEDURE") && !unique)
+        return CreateProcedure();
+    if (what != QLatin1String("TABLE") && what != QLatin1String("VIEW") && what != QLatin1String("INDEX"))
+        return Syntax(m_i, QStringLiteral("ALIAS INDEX PROCEDURE TABLE VIEW"));
+    if (unique && what != QLatin1String("INDEX"))
+        return Syntax(m_i, QStringLiteral("INDEX"));
+    ++m_i;
+    HostObjectName& name = m_result.createdObject;
+    if (!ObjectName(name, false) || !CreateName(name, m_result.createdRef))
+        return false;
+    if (what == QLatin1String("INDEX"))
+        return CreateIndex(unique);
+    if (what == QLatin1String("VIEW"))
+        return CreateView();
+    return CreateTable();
+}
+
+bool HostSqlParser::CreateAlias()
+{
+    ++m_i;
+    m_result.kind = HostStatementKind::CreateAlias;
+    HostAliasDefinition& alias = m_result.alias;
+    alias.orReplace = m_result.orReplace;
+    if (!ObjectName(alias.alias, false) || !Expect("FOR", QStringLiteral("FOR")))
+        return false;
+    const int targetIndex = m_i;
+    if (!ObjectName(alias.target, true))
+        return false;
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    if (!Resolve(alias.target, targetIndex, alias.targetRef))
+        return false;
+    if (alias.target.library.isEmpty())
+        alias.target.library = alias.targetRef.library;
+    if (!CreateName(alias.alias, alias.aliasRef))
+        return false;
+    m_result.createdObject = alias.alias;
+    m_result.createdRef = alias.aliasRef;
+    m_result.sqlite =
+        QStringLiteral("CREATE VIEW %1 AS SELECT * FROM %2").arg(alias.aliasRef.sqliteName, alias.targetRef.sqliteName);
+    return true;
+}
+
+bool HostSqlParser::CreateIndex(bool unique)
+{
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    Items items;
+    m_result.kind = HostStatementKind::CreateIndex;
+    if (!Expect("ON", QStringLiteral("ON")))
+        return false;
+    const int tableIndex = m_i;
+    HostObjectName table;
+    HostTableRef ref;
+    if (!ObjectName(table, false) || !Resolve(table, tableIndex, ref))
+        return false;
+    items.push_back(
+        {QString(unique ? QStringLiteral("CREATE UNIQUE INDEX %1 ON %2") : QStringLiteral("CREATE INDEX %1 ON %2"))
+             .arg(m_result.createdRef.sqliteName, LastNamePart(ref.sqliteName)),
+         ItemKind::Other});
+    if (!Sequence(end, items))
+        return false;
+    m_result.sqlite = Join(items);
+    return true;
+}
+
+bool HostSqlParser::CreateView()
+{
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    Items items;
+    m_result.kind = HostStatementKind::CreateView;
+    // A view in QTEMP lives in the job's own temporary schema, where SQLite lets a view
+    // read the other libraries.
+    QString viewName = m_result.createdRef.sqliteName;
+    if (viewName.startsWith(QLatin1String("qtemp.")))
+        viewName = QStringLiteral("temp.") + viewName.mid(6);
+    items.push_back({QStringLiteral("CREATE VIEW ") + viewName, ItemKind::Other});
+    if (Tok().Is("AS") && Tok(1).IsSymbol("(") && m_match[static_cast<size_t>(m_i + 1)] + 1 >= end)
+    {
+        // CREATE VIEW v AS (fullselect): SQLite takes the select without its parentheses.
+        const int close = m_match[static_cast<size_t>(m_i + 1)];
+        items.push_back({QStringLiteral("AS"), ItemKind::Other});
+        m_i += 2;
+        if (!Sequence(close, items))
+            return false;
+        m_i = close + 1;
+    }
+    if (!Sequence(end, items))
+        return false;
+    m_result.sqlite = Join(items);
+    return true;
+}
+
+bool HostSqlParser::CreateTable()
+{
+    m_result.kind = HostStatementKind::CreateTable;
+    const QString head = QStringLiteral("CREATE TABLE ") + m_result.createdRef.sqliteName;
+    if (Tok().Is("AS") && Tok(1).IsSymbol("("))
+        return CreateTableAsQuery(head);
+    if (!Tok().IsSymbol("("))
+        return Syntax(m_i, QStringLiteral("( AS LIKE"));
+    return CreateTableColumns(head);
+}
+
+bool HostSqlParser::CreateTableAsQuery(const QString& head)
+{
+    // CREATE TABLE t AS (SELECT …) WITH [NO] DATA
+    const int open = m_i + 1;
+    const int close = m_match[static_cast<size_t>(open)];
+    m_i += 2;
+    Items query;
+    ++m_depth;
+    const bool ok = Sequence(close, query);
+    --m_depth;
+    if (!ok)
+        return false;
+    m_i = close + 1;
+    bool noData = false;
+    if (Tok().Is("WITH") && Tok(1).Is("NO") && Tok(2).Is("DATA"))
+        noData = true, m_i += 3;
+    else if (Tok().Is("WITH") && Tok(1).Is("DATA"))
+        m_i += 2;
+    else
+        return Syntax(m_i, QStringLiteral("WITH"));
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    m_result.sqlite = QStringLiteral("%1 AS SELECT * FROM (%2)%3")
+                          .arg(head, Join(query), noData ? QStringLiteral(" LIMIT 0") : QString());
+    m_result.createQuery = Join(query);
+    m_result.createQueryFrom = At(open + 1).pos;
+    m_result.createQueryTo = At(close).pos;
+    m_result.createWithData = !noData;
+    return true;
+}
+
+bool HostSqlParser::CreateTableColumns(const QString& head)
+{
+    // Column definitions: the host's NOT NULL WITH DEFAULT and CCSID/FOR BIT DATA clauses.
+    const int close = m_match[static_cast<size_t>(m_i)];
+    QString columns;
+    QString lastType;
+    int charLength = 0; // of a CHAR(n) column: its default is stored blank-padded too
+    // Where the last type word ends: "FOR BIT DATA" goes there, before the length, so
+    // that the declared type tells the CCSID 65535 columns.
+    qsizetype typeEnd = -1;
+    bool bitData = false;
+    int depth = 0;
+    for (int k = m_i; k <= close; ++k)
+    {
+        const HostSqlToken& token = At(k);
+        if (token.IsSymbol("("))
+            ++depth;
+        // A character column compares as the host does: blank-padded, in CCSID 37 order.
+        if ((token.IsSymbol(",") && depth == 1) || k == close)
+        {
+            if (!bitData && (lastType == QLatin1String("CHAR") || lastType == QLatin1String("CHARACTER") ||
+                             lastType == QLatin1String("VARCHAR")))
+                columns += QStringLiteral(" COLLATE HOSTTEXT");
+            lastType.clear();
+            charLength = 0;
+            bitData = false;
+            typeEnd = -1;
+        }
+        if (token.IsSymbol(")"))
+            --depth;
+        QString lob;
+        if (const int lobEnd = LobType(k, lob); lobEnd > 0)
+        {
+            // CLOB(1M), BINARY LARGE OBJECT (2 G): the short name with the length in units.
+            lastType = lob;
+            qint64 length = 0;
+            const int lengthEnd = LobLength(lobEnd, length);
+            columns += QLatin1Char(' ') + lob;
+            if (lengthEnd > 0)
+                columns += QStringLiteral("(%1)").arg(length);
+            k = (lengthEnd > 0 ? lengthEnd : lobEnd) - 1;
+            continue;
+        }
+        if (token.type == Type::Word)
+        {
+            static const QSet<QString> numeric = {"INT",     "INTEGER", "SMALLINT", "BIGINT", "DEC",     "DECIMAL",
+                                                  "NUMERIC", "DOUBLE",  "FLOAT",    "REAL",   "DECFLOAT"};
+            static const QSet<QString> text = {"CHAR", "CHARACTER", "VARCHAR",   "CLOB", "GRAPHIC", "VARGRAPHIC",
+                                               "DATE", "TIME",      "TIMESTAMP", "BLOB", "BINARY",  "VARBINARY"};
+            if (numeric.contains(token.upper) || text.contains(token.upper))
+            {
+                lastType = token.upper;
+                typeEnd = columns.size() + 1 + token.text.size();
+                const bool fixed = (token.Is("CHAR") || token.Is("CHARACTER")) && !At(k + 1).Is("VARYING");
+                charLength = !fixed                                                      ? 0
+                             : At(k + 1).IsSymbol("(") && At(k + 2).type == Type::Number ? At(k + 2).text.toInt()
+                                                                                         : 1;
+            }
+            if (token.Is("WITH") && At(k + 1).Is("DEFAULT"))
+            {
+                ++k;
+                const HostSqlToken& value = At(k + 1);
+                if (value.type == Type::Number || value.type == Type::String || value.Is("CURRENT") ||
+                    value.Is("CURRENT_TIMESTAMP") || value.Is("CURRENT_DATE") || value.Is("CURRENT_TIME") ||
+                    value.Is("NULL") || value.IsSymbol("-"))
+                {
+                    columns += QStringLiteral(" DEFAULT");
+                    continue;
+                }
+                // The host's default of the type: zero, blanks, or the current date, time or timestamp.
+                if (numeric.contains(lastType))
+                    columns += QStringLiteral(" DEFAULT 0");
+                else if (lastType == QLatin1String("DATE") || lastType == QLatin1String("TIME") ||
+                         lastType == QLatin1String("TIMESTAMP"))
+                    columns += QStringLiteral(" DEFAULT (host_current_%1())").arg(lastType.toLower());
+                else
+                    columns += QStringLiteral(" DEFAULT '%1'").arg(QString(charLength, QLatin1Char(' ')));
+                continue;
+            }
+            const bool current =
+                token.Is("CURRENT") && (At(k + 1).Is("TIMESTAMP") || At(k + 1).Is("DATE") || At(k + 1).Is("TIME"));
+            if (current || token.Is("CURRENT_TIMESTAMP") || token.Is("CURRENT_DATE") || token.Is("CURRENT_TIME"))
+            {
+                const QString what = current ? At(k + 1).upper : token.upper.mid(8);
+                columns += QStringLiteral(" (host_current_%1())").arg(what.toLower());
+                if (current)
+                    ++k;
+                continue;
+            }
+            if (token.Is("CCSID") && At(k + 1).type == Type::Number)
+            {
+                ++k;
+                continue;
+            }
+            if (token.Is("FOR") && At(k + 1).Is("BIT") && At(k + 2).Is("DATA"))
+            {
+                if (typeEnd >= 0)
+                    columns.insert(typeEnd, QStringLiteral(" FOR BIT DATA"));
+                bitData = true;
+                k += 2;
+                continue;
+            }
+        }
+        if (token.type == Type::Marker)
+            return Syntax(k, QStringLiteral("<IDENTIFIER>"));
+        if (charLength > 0 && token.type == Type::String && token.text.startsWith(QLatin1Char('\'')) &&
+            (At(k - 1).Is("DEFAULT")))
+        {
+            const QString value = StringValue(token.text);
+            columns +=
+                QLatin1Char(' ') + StringLiteral(value.size() < charLength
+                                                     ? value + QString(charLength - value.size(), QLatin1Char(' '))
+                                                     : value);
+            continue;
+        }
+        columns += QLatin1Char(' ') + token.text;
+    }
+    m_i = close + 1;
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    m_result.sqlite = head + columns;
+    return true;
+}
+
+bool HostSqlParser::CreateProcedure()
+{
+    ++m_i;
+    m_result.kind = HostStatementKind::CreateProcedure;
+    HostProcedureDefinition& procedure = m_result.procedure;
+    if (!ObjectName(procedure.name, false))
+        return false;
+    m_result.createdObject = procedure.name;
+    if (Tok().IsSymbol("("))
+    {
+        const int close = m_match[static_cast<size_t>(m_i)];
+        if (close < 0)
+            return Syntax(static_cast<int>(m_tokens.size()) - 1, QStringLiteral(")"));
+        bool empty = true;
+        for (int k = m_i + 1; k < close; ++k)
+        {
+            empty = false;
+            if (At(k).IsSymbol("("))
+                k = m_match[static_cast<size_t>(k)];
+            else if (At(k).IsSymbol(","))
+                ++procedure.parameters;
+        }
+        if (!empty)
+            ++procedure.parameters;
+        m_i = close + 1;
+    }
+    // The options in any order; EXTERNAL NAME binds the procedure to its program.
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    for (; m_i < end; ++m_i)
+    {
+        if (Tok().IsSymbol("("))
+        {
+            m_i = m_match[static_cast<size_t>(m_i)];
+            continue;
+        }
+        if (Tok().Is("BEGIN"))
+            break;
+        if (!Tok().Is("EXTERNAL") || !Tok(1).Is("NAME"))
+            continue;
+        m_i += 2;
+        if (Tok().type == Type::String && Tok().text.startsWith(QLatin1Char('\'')))
+        {
+            QString text = Tok().text.mid(1, Tok().text.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            int slash = static_cast<int>(text.indexOf(QLatin1Char('/')));
+            if (slash < 0)
+                slash = static_cast<int>(text.indexOf(QLatin1Char('.')));
+            procedure.program.library = slash > 0 ? text.left(slash).trimmed().toUpper() : QString();
+            procedure.program.file = (slash > 0 ? text.mid(slash + 1) : text).trimmed().toUpper();
+            if (procedure.program.file.isEmpty())
+                return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+            continue;
+        }
+        if (!ObjectName(procedure.program, false))
+            return false;
+        --m_i;
+    }
+    return true;
+}
+
+bool HostSqlParser::Drop()
+{
+    ++m_i;
+    static const QSet<QString> kinds = {"TABLE", "VIEW", "INDEX", "ALIAS", "PROCEDURE"};
+    if (Tok().type != Type::Word || !kinds.contains(Tok().upper))
+        return Syntax(m_i, QStringLiteral("ALIAS INDEX PROCEDURE TABLE VIEW"));
+    m_result.kind = HostStatementKind::Drop;
+    m_result.dropKind = Tok().upper;
+    ++m_i;
+    const int nameIndex = m_i;
+    HostObjectName& name = m_result.createdObject;
+    if (!ObjectName(name, false))
+        return false;
+    if (m_result.dropKind == QLatin1String("PROCEDURE"))
+    {
+        // The executor finds the procedure; a signature names its parameters' types.
+        if (Tok().IsSymbol("(") && m_match[static_cast<size_t>(m_i)] > 0)
+            m_i = m_match[static_cast<size_t>(m_i)] + 1;
+        return Tok().type == Type::End || Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    }
+    if (Tok().Is("CASCADE") || Tok().Is("RESTRICT"))
+        ++m_i;
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("CASCADE RESTRICT <END-OF-STATEMENT>"));
+    if (!Resolve(name, nameIndex, m_result.createdRef))
+        return false;
+    if (name.library.isEmpty())
+        name.library = m_result.createdRef.library;
+    const QString sqliteKind = m_result.dropKind == QLatin1String("ALIAS") ? QStringLiteral("VIEW") : m_result.dropKind;
+    m_result.sqlite = QStringLiteral("DROP %1 %2").arg(sqliteKind, m_result.createdRef.sqliteName);
+    return true;
+}
+
+bool HostSqlParser::CommentOn(bool isLabel)
+{
+    ++m_i;
+    if (!Expect("ON", QStringLiteral("ON")))
+        return false;
+    m_result.kind = HostStatementKind::CommentOn;
+    HostCommentDefinition& comment = m_result.comment;
+    comment.isLabel = isLabel;
+    static const QSet<QString> kinds = {"TABLE", "COLUMN", "INDEX", "VIEW", "ALIAS", "SCHEMA", "PROCEDURE", "FUNCTION"};
+    if (Tok().type != Type::Word || !kinds.contains(Tok().upper))
+        return Syntax(m_i, QStringLiteral("ALIAS COLUMN INDEX TABLE VIEW"));
+    comment.objectKind = Tok().upper;
+    ++m_i;
+    const int nameIndex = m_i;
+    if (comment.objectKind == QLatin1String("COLUMN"))
+    {
+        // LIB/FILE.COLUMN, LIB.FILE.COLUMN or FILE.COLUMN
+        QStringList parts;
+        while (IsNameToken(m_i))
+        {
+            parts << NamePart(m_i);
+            ++m_i;
+            if (!(Tok().IsSymbol(".") || Tok().IsSymbol("/")) || !IsNameToken(m_i + 1))
+                break;
+            ++m_i;
+        }
+        if (parts.size() < 2 || parts.size() > 3)
+            return Syntax(m_i, QStringLiteral("."));
+        comment.column = parts.takeLast();
+        comment.object.file = parts.takeLast();
+        comment.object.library = parts.value(0);
+    }
+    else if (comment.objectKind == QLatin1String("SCHEMA"))
+    {
+        if (!IsNameToken(m_i))
+            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+        comment.object.file = NamePart(m_i);
+        ++m_i;
+    }
+    else if (!ObjectName(comment.object, false))
+    {
+        return false;
+    }
+    if (isLabel && Tok().Is("TEXT"))
+    {
+        comment.textIs = true;
+        ++m_i;
+    }
+    if (!Expect("IS", QStringLiteral("IS TEXT")))
+        return false;
+    if (Tok().type != Type::String || !Tok().text.startsWith(QLatin1Char('\'')))
+        return Syntax(m_i, QStringLiteral("<STRING>"));
+    comment.text = StringValue(Tok().text);
+    ++m_i;
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    if (comment.objectKind != QLatin1String("SCHEMA") && comment.objectKind != QLatin1String("PROCEDURE") &&
+        comment.objectKind != QLatin1String("FUNCTION"))
+    {
+        if (!Resolve(comment.object, nameIndex, comment.objectRef))
+            return false;
+        if (comment.object.library.isEmpty())
+            comment.object.library = comment.objectRef.library;
+    }
+    return true;
+}
+
+bool HostSqlParser::SetStatement()
+{
+    ++m_i;
+    if (Tok().Is("CURRENT"))
+        ++m_i;
+    if (Tok().Is("PATH") || Tok().Is("OPTION") || Tok().Is("TRANSACTION"))
+    {
+        // Nothing for SQLite to do.
+        m_result.kind = HostStatementKind::Other;
+        m_i = static_cast<int>(m_tokens.size()) - 1;
+        return true;
+    }
+    if (!(Tok().Is("SCHEMA") || Tok().Is("SQLID") || Tok().Is("CURRENT_SCHEMA")))
+        return Syntax(m_i, QStringLiteral("SCHEMA PATH OPTION TRANSACTION"));
+    ++m_i;
+    if (Tok().IsSymbol("="))
+        ++m_i;
+    m_result.kind = HostStatementKind::SetSchema;
+    if (Tok().type == Type::String && Tok().text.startsWith(QLatin1Char('\'')))
+        m_result.schema = StringValue(Tok().text);
+    else if (IsNameToken(m_i))
+        m_result.schema = NamePart(m_i);
+    else
+        return Syntax(m_i, QStringLiteral("<IDENTIFIER> <STRING>"));
+    ++m_i;
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("<END-OF-STATEMENT>"));
+    return true;
+}
+
+bool HostSqlParser::Call()
+{
+    ++m_i;
+    m_result.kind = HostStatementKind::Call;
+    HostObjectName name;
+    if (!ObjectName(name, false))
+        return false;
+    m_result.call.library = name.library;
+    m_result.call.procedure = name.file;
+    if (Tok().IsSymbol("("))
+    {
+        if (!Arguments(m_i, m_result.call.arguments))
+            return false;
+    }
+    if (Tok().type != Type::End)
+        return Syntax(m_i, QStringLiteral("( <END-OF-STATEMENT>"));
+    return true;
+}
