@@ -16,6 +16,7 @@
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
+#include "HostWriteUnit.h"
 #include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
 #include "ServerJobAttributes.h"
@@ -135,6 +136,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
+    // A cancel also ends the wait for another job's lock.
+    HostLockWait::Apply(m_db, &m_interrupted);
     // A "name" is a name, never a string when no column has it, as SQLite would take it.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -424,13 +427,12 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     return true;
 }
 
-void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
+bool JobDatabase::UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error)
 {
-    std::string error;
     const std::string library = Std(statement.createdObject.library);
     const std::string name = Std(statement.createdObject.file);
     if (library.empty() || library == "QTEMP")
-        return;
+        return true;
     switch (statement.kind)
     {
     case HostStatementKind::CreateTable:
@@ -441,9 +443,19 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
                            : statement.kind == HostStatementKind::CreateView ? "VIEW"
                                                                              : "INDEX";
         const std::string reference = Std(statement.createdRef.sqliteName);
-        if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
-            HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
-        else if (statement.kind == HostStatementKind::CreateTable)
+        std::string failure;
+        if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, failure))
+        {
+            if (HostLockWait::IsLockFailure(failure))
+                error = LockError(statement);
+            else
+            {
+                HOSTSIM_LOG(Error, "catalogue: " + failure, "JobDatabase::UpdateCatalogue");
+                error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            }
+            return false;
+        }
+        if (statement.kind == HostStatementKind::CreateTable)
             HostCatalog::MarkSqlTable(m_db, library, name);
         break;
     }
@@ -453,6 +465,44 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
     default:
         break;
     }
+    return true;
+}
+
+wire::ErrorReply JobDatabase::LockError(const HostSqlResult& statement) const
+{
+    std::string library = AsciiUpper(Std(statement.createdObject.library));
+    std::string name = AsciiUpper(Std(statement.createdObject.file));
+    if (name.empty() && !statement.tables.empty())
+    {
+        // Storage tables are named LIB/FILE or LIB/FILE(MEMBER).
+        const std::string table = BareTable(Std(statement.tables.front().sqliteName));
+        const size_t slash = table.find('/');
+        const size_t start = slash == std::string::npos ? 0 : slash + 1;
+        library = slash == std::string::npos ? Std(statement.tables.front().library) : table.substr(0, slash);
+        name = table.substr(start, table.find('(', start) == std::string::npos ? std::string::npos
+                                                                               : table.find('(', start) - start);
+    }
+    if (name.empty())
+        return HostError("57033", -913, "SQL0913", "Row or object in use.");
+    return HostError("57033", -913, "SQL0913",
+                     "Row or object " + name + " in " + (library.empty() ? "*LIBL" : library) + " type *FILE in use.");
+}
+
+bool JobDatabase::TakeUnitWriteLock(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    if (m_autocommit || (m_unitWrites && !sqlite3_get_autocommit(m_db)))
+        return true;
+    // A unit that has only read gives up its snapshot: a write from it could not wait for
+    // the lock, as the storage cannot move a reader's snapshot on. Its cursors are drained.
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        error = m_interrupted ? HostError("HY008", 0, "", "Operation canceled.") : LockError(statement);
+        return false;
+    }
+    m_unitWrites = true;
+    return true;
 }
 
 bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
@@ -544,8 +594,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     }
     else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
-    UpdateCatalogue(statement);
-    return true;
+    return UpdateCatalogue(statement, error);
 }
 
 bool JobDatabase::RunCreateTableAs(const HostSqlResult& statement, const wire::ParameterSet& parameters,
@@ -689,11 +738,31 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         wire::PutResult(writer, reply);
         return writer.Take();
     }
-    if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
-        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // A statement that writes takes the write lock first and waits for it; its work and
+    // its catalogue rows commit together or are rolled back together.
+    bool writes = statement.kind != HostStatementKind::Query && statement.kind != HostStatementKind::SetSchema &&
+                  statement.kind != HostStatementKind::Other;
+    if (std::string command; statement.kind == HostStatementKind::Call &&
+                             AsciiUpper(Std(statement.call.procedure)) == "QCMDEXC" &&
+                             ArgumentValue(statement, 0, parameters, command) && HostWriteUnit::RunsOutsideUnit(command))
+        writes = false;
+    HostWriteUnit unit(m_db);
+    if (writes)
+    {
+        int code = SQLITE_OK;
+        if (!TakeUnitWriteLock(statement, error))
+            return ErrorPayload(error);
+        if (!unit.Begin(code))
+            return ErrorPayload(HostLockWait::IsLockFailure(code) && !m_interrupted ? LockError(statement)
+                                                                                    : SqliteError(code, "BEGIN"));
+    }
+    else if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
+             sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     if (!Run(statement, parameters, *cursor, reply, error))
         return ErrorPayload(error);
+    if (int code = SQLITE_OK; !unit.Commit(code))
+        return ErrorPayload(SqliteError(code, "COMMIT"));
     if (cursor->IsOpen())
         m_cursors[statementId] = std::move(cursor);
     WireWriter writer;
@@ -814,6 +883,8 @@ std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
     case wire::kAutocommitOff:
         break;
     }
+    if (sql)
+        m_unitWrites = false;
     if (sql && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
     {
         const wire::ErrorReply error = SqliteError(sqlite3_errcode(m_db), sql);

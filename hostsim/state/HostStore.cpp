@@ -12,6 +12,7 @@
 #include "HostPrinting.h"
 #include "HostSoftware.h"
 #include "HostStateSchema.h"
+#include "HostWriteUnit.h"
 
 #include "HostSql.h"
 #include <sodium.h>
@@ -271,7 +272,7 @@ SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& p
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return SignOnCheck::WrongPassword;
     // A job writing the state at the same moment must not make a right password wrong.
-    sqlite3_busy_timeout(state.db, 5000);
+    HostLockWait::Apply(state.db);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "SELECT password_hash, expired, disabled FROM user_profiles WHERE name = ?", -1,
                        &statement, nullptr);
@@ -311,7 +312,7 @@ bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool o
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return false;
-    sqlite3_busy_timeout(state.db, 5000);
+    HostLockWait::Apply(state.db);
     sqlite3_stmt* statement = nullptr;
     const std::string sql = "UPDATE user_profiles SET " + column + " = ? WHERE name = ?";
     sqlite3_prepare_v2(state.db, sql.c_str(), -1, &statement, nullptr);
@@ -338,7 +339,7 @@ SignOnCheck HostStore::ChangePassword(const std::string& user, const std::string
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return SignOnCheck::WrongPassword;
-    sqlite3_busy_timeout(state.db, 5000);
+    HostLockWait::Apply(state.db);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "UPDATE user_profiles SET password_hash = ?, expired = 0 WHERE name = ?", -1,
                        &statement, nullptr);
@@ -402,7 +403,7 @@ bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& wo
     const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, flags, nullptr) != SQLITE_OK)
         return false;
-    sqlite3_busy_timeout(state.db, 5000);
+    HostLockWait::Apply(state.db);
     if (write)
         sqlite3_exec(state.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return work(state.db);
@@ -426,7 +427,7 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 10000);
+    HostLockWait::Apply(db);
     RegisterHostCollation(db);
     // The catalogue views give times in the host's zone.
     RegisterHostClock(db);
