@@ -16,6 +16,8 @@
 #include "HostSqlErrors.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
+#include "HostWriteUnit.h"
+#include "JobDatabaseParts.h"
 #include "JobLogInfo.h"
 #include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
@@ -37,11 +39,6 @@ namespace
 // leaves soon, whatever the result's size; later blocks follow BLOCKSIZE.
 constexpr size_t kFirstBlockBytes = 32 * 1024;
 
-std::string Std(const QString& text)
-{
-    return text.toStdString();
-}
-
 // The bare SQLite table of a reference such as main."QGPL/T".
 std::string BareTable(const std::string& reference)
 {
@@ -59,12 +56,6 @@ std::string BareTable(const std::string& reference)
             table += reference[i];
     }
     return table;
-}
-
-int FirstNumber(const std::string& text, size_t from)
-{
-    const size_t digit = text.find_first_of("0123456789", from);
-    return digit == std::string::npos ? 0 : std::atoi(text.c_str() + digit);
 }
 
 // The IFS table functions read the folder of the host whose libraries the connection has open.
@@ -86,170 +77,6 @@ void RegisterIfsTableFunctions()
                    });
 }
 
-// A column described by its host declaration; sqlType 0 when the declaration says nothing.
-void DescribeType(std::string type, bool binaryBitData, wire::Column& column)
-{
-    type = AsciiUpper(type);
-    const size_t open = type.find('(');
-    const int length = open == std::string::npos ? 0 : FirstNumber(type, open);
-    const size_t comma = type.find(',');
-    const int scale = comma == std::string::npos ? 0 : FirstNumber(type, comma);
-    const bool bitData = type.find("FOR BIT DATA") != std::string::npos;
-    auto set = [&column](int sqlType, uint32_t size, uint32_t digits = 0)
-    {
-        column.sqlType = sqlType;
-        column.size = size;
-        column.digits = digits;
-    };
-    if (type.rfind("BIGINT", 0) == 0)
-        set(SQL_BIGINT, 19);
-    else if (type.rfind("SMALLINT", 0) == 0)
-        set(SQL_SMALLINT, 5);
-    else if (type.rfind("INT", 0) == 0)
-        set(SQL_INTEGER, 10);
-    else if (type.rfind("DEC", 0) == 0 || type.rfind("NUMERIC", 0) == 0)
-        set(type[0] == 'N' ? SQL_NUMERIC : SQL_DECIMAL, length ? length : 5, scale);
-    else if (type.rfind("DOUBLE", 0) == 0 || type.rfind("REAL", 0) == 0 || type.rfind("FLOAT", 0) == 0)
-        set(SQL_DOUBLE, 15);
-    else if (type.rfind("TIMESTAMP", 0) == 0)
-        set(SQL_TYPE_TIMESTAMP, 26, 6);
-    else if (type.rfind("DATE", 0) == 0)
-        set(SQL_TYPE_DATE, 10);
-    else if (type.rfind("TIME", 0) == 0)
-        set(SQL_TYPE_TIME, 8);
-    else if (type.rfind("CLOB", 0) == 0 || type.rfind("DBCLOB", 0) == 0)
-        set(SQL_LONGVARCHAR, length ? length : 2147483647);
-    else if (type.rfind("BLOB", 0) == 0)
-        set(SQL_LONGVARBINARY, length ? length : 2147483647);
-    else if (type.rfind("VARCHAR", 0) == 0 || type.rfind("CHARACTER VARYING", 0) == 0)
-        set(bitData && binaryBitData ? SQL_VARBINARY : SQL_VARCHAR, length ? length : 32739);
-    else if (type.rfind("CHAR", 0) == 0)
-        set(bitData && binaryBitData ? SQL_BINARY : SQL_CHAR, length ? length : 1);
-    else if (type.rfind("VARBINARY", 0) == 0)
-        set(SQL_VARBINARY, length ? length : 32739);
-    else if (type.rfind("BINARY", 0) == 0)
-        set(SQL_BINARY, length ? length : 1);
-    else
-        set(0, 0); // an expression: typed from its values
-    column.ccsid = bitData || column.sqlType == SQL_LONGVARBINARY || column.sqlType == SQL_BINARY ||
-                           column.sqlType == SQL_VARBINARY
-                       ? 65535
-                       : 37;
-}
-
-// The statement's columns the client sees: not the row numbers nested selects carry for RRN.
-std::vector<int> VisibleColumns(sqlite3_stmt* statement)
-{
-    std::vector<int> visible;
-    for (int c = 0; statement && c < sqlite3_column_count(statement); ++c)
-        if (std::strncmp(sqlite3_column_name(statement, c), "HOST_RRN_", 9) != 0)
-            visible.push_back(c);
-    return visible;
-}
-
-// The host declaration of a described column, as a CREATE TABLE writes it; empty when
-// the column's type comes from its values.
-std::string DeclarationOf(const wire::Column& column)
-{
-    const std::string length = "(" + std::to_string(column.size) + ")";
-    const bool bitData = column.ccsid == 65535;
-    switch (column.sqlType)
-    {
-    case SQL_BIGINT:
-        return "BIGINT";
-    case SQL_SMALLINT:
-        return "SMALLINT";
-    case SQL_INTEGER:
-        return "INTEGER";
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-        return std::string(column.sqlType == SQL_DECIMAL ? "DECIMAL(" : "NUMERIC(") + std::to_string(column.size) +
-               "," + std::to_string(column.digits) + ")";
-    case SQL_DOUBLE:
-        return "DOUBLE";
-    case SQL_TYPE_TIMESTAMP:
-        return "TIMESTAMP";
-    case SQL_TYPE_DATE:
-        return "DATE";
-    case SQL_TYPE_TIME:
-        return "TIME";
-    case SQL_LONGVARCHAR:
-        return "CLOB" + length;
-    case SQL_LONGVARBINARY:
-        return "BLOB" + length;
-    case SQL_CHAR:
-        return bitData ? "CHAR FOR BIT DATA" + length : "CHAR" + length;
-    case SQL_VARCHAR:
-        return bitData ? "VARCHAR FOR BIT DATA" + length : "VARCHAR" + length;
-    case SQL_BINARY:
-        return "BINARY" + length;
-    case SQL_VARBINARY:
-        return "VARBINARY" + length;
-    default:
-        return {};
-    }
-}
-
-wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
-                            const std::vector<std::string>& tables = {})
-{
-    wire::Column column;
-    column.name = AsciiUpper(sqlite3_column_name(statement, index));
-    column.label = column.name;
-    const char* declared = sqlite3_column_decltype(statement, index);
-    std::string type = declared ? AsciiUpper(declared) : std::string();
-    // A catalogue view's column has the type the view declares, not the bare affinity of
-    // the metadata column it reads.
-    static const char* const affinities[] = {"", "TEXT", "INTEGER", "INT", "REAL", "NUMERIC", "BLOB"};
-    const bool bare = std::find(std::begin(affinities), std::end(affinities), type) != std::end(affinities);
-    for (size_t t = 0; bare && t < tables.size(); ++t)
-    {
-        const std::string declaredByView = HostCatalogViews::DeclaredType(tables[t], column.name);
-        if (!declaredByView.empty())
-        {
-            type = declaredByView;
-            break;
-        }
-    }
-    DescribeType(type, binaryBitData, column);
-    return column;
-}
-
-// Expression columns take their type from the first value that is not NULL.
-void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::Value>& cells)
-{
-    const size_t count = columns.size();
-    for (size_t c = 0; c < count; ++c)
-    {
-        wire::Column& column = columns[c];
-        if (column.sqlType != 0)
-            continue;
-        wire::ValueKind kind = wire::kNull;
-        size_t longest = 1;
-        for (size_t r = 0; r * count + c < cells.size(); ++r)
-        {
-            const wire::Value& value = cells[r * count + c];
-            if (kind == wire::kNull)
-                kind = value.kind;
-            longest = std::max(longest, value.bytes.size());
-        }
-        switch (kind)
-        {
-        case wire::kInteger:
-            column.sqlType = SQL_BIGINT, column.size = 19;
-            break;
-        case wire::kReal:
-            column.sqlType = SQL_DOUBLE, column.size = 15;
-            break;
-        case wire::kBinary:
-            column.sqlType = SQL_VARBINARY, column.size = static_cast<uint32_t>(longest), column.ccsid = 65535;
-            break;
-        default:
-            column.sqlType = SQL_VARCHAR, column.size = static_cast<uint32_t>(longest);
-            break;
-        }
-    }
-}
 
 void BindValue(sqlite3_stmt* statement, int index, const wire::Value& value)
 {
@@ -283,12 +110,14 @@ void BindRow(sqlite3_stmt* statement, const wire::ParameterSet& parameters, uint
             BindValue(statement, static_cast<int>(i) + 1, parameters.values[row * count + i]);
 }
 
-struct Statement
-{
-    sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
-};
 } // namespace
+
+using jobdb::DeclarationOf;
+using jobdb::DescribeColumn;
+using jobdb::Statement;
+using jobdb::Std;
+using jobdb::TypeFromValues;
+using jobdb::VisibleColumns;
 
 JobDatabase::JobDatabase(HostStore& store) : m_store(store) {}
 
@@ -307,6 +136,8 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_db = m_store.OpenLibraries(error);
     if (!m_db)
         return false;
+    // A cancel also ends the wait for another job's lock.
+    HostLockWait::Apply(m_db, &m_interrupted);
     // A "name" is a name, never a string when no column has it, as SQLite would take it.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -506,109 +337,6 @@ int64_t JobDatabase::HostOffset(const std::string& sql, int offset) const
     return at == std::string::npos ? -1 : static_cast<int64_t>(at) + 1;
 }
 
-std::optional<HostColumnDeclaration> JobDatabase::DeclaredColumn(const std::string& table,
-                                                                 const std::string& column) const
-{
-    const QString name = QString::fromStdString(column);
-    for (const HostFileColumn& declared : DeclaredColumns(table))
-        if (declared.name == name)
-            return declared.declaration;
-    return std::nullopt;
-}
-
-std::vector<HostFileColumn> JobDatabase::DeclaredColumns(const std::string& table) const
-{
-    std::vector<HostFileColumn> columns;
-    Statement info;
-    sqlite3_prepare_v2(m_db, "SELECT name, type, \"notnull\" FROM pragma_table_info(?1) ORDER BY cid", -1,
-                       &info.handle, nullptr);
-    sqlite3_bind_text(info.handle, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(info.handle) == SQLITE_ROW)
-    {
-        const std::string name = AsciiUpper(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0)));
-        const std::string declaredByView = HostCatalogViews::DeclaredType(table, name);
-        HostColumnDeclaration declaration{
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 1))),
-            sqlite3_column_int(info.handle, 2) == 0};
-        if (!declaredByView.empty())
-            declaration = {QString::fromStdString(declaredByView), true};
-        columns.push_back({QString::fromStdString(name), declaration});
-    }
-    return columns;
-}
-
-void JobDatabase::ApplyResultTypes(std::vector<wire::Column>& columns, const QString* hostText)
-{
-    // The host's declarations of the columns the statement reads: of the file the
-    // statement names at a place, or of any of its files.
-    auto lookup = [&](int file, const QString& name) -> std::optional<HostColumnDeclaration>
-    {
-        for (size_t t = 0; t < m_statementTables.size(); ++t)
-            if (file < 0 || m_statementTablePositions[t] == file)
-                if (std::optional<HostColumnDeclaration> found = DeclaredColumn(m_statementTables[t], Std(name)))
-                    return found;
-        return std::nullopt;
-    };
-    // The columns of the file the statement names at a place, for a "*".
-    auto files = [&](int file) -> std::vector<HostFileColumn>
-    {
-        for (size_t t = 0; t < m_statementTables.size(); ++t)
-            if (m_statementTablePositions[t] == file)
-                return DeclaredColumns(m_statementTables[t]);
-        return {};
-    };
-    const std::vector<HostResultColumnType> types =
-        HostResultTypes(hostText ? *hostText : QString::fromStdString(m_hostText), lookup, files);
-    if (types.size() != columns.size())
-        return;
-    for (size_t c = 0; c < columns.size(); ++c)
-    {
-        wire::Column& column = columns[c];
-        // An expression without a name is named by its position.
-        if (!types[c].named)
-        {
-            char position[24];
-            std::snprintf(position, sizeof position, "%05zu", c + 1);
-            column.name = column.label = position;
-        }
-        column.nullable = types[c].nullable ? 1 : 0;
-        if (types[c].column || types[c].type.isEmpty())
-            continue;
-        wire::Column typed = column;
-        DescribeType(Std(types[c].type), m_binaryBitData, typed);
-        if (typed.sqlType != 0)
-            column = typed;
-    }
-}
-
-void JobDatabase::AddColumnOrigins(sqlite3_stmt* statement, const std::vector<int>& source,
-                                   std::vector<wire::Column>& columns)
-{
-    if (!m_extendedColumnInfo)
-        return;
-    for (size_t c = 0; c < columns.size() && c < source.size(); ++c)
-    {
-        const char* table = sqlite3_column_table_name(statement, source[c]);
-        const char* origin = sqlite3_column_origin_name(statement, source[c]);
-        if (!table || !origin)
-            continue;
-        // Storage tables are named LIB/FILE or LIB/FILE(MEMBER).
-        std::string name = table;
-        const size_t slash = name.find('/');
-        if (slash == std::string::npos)
-            continue;
-        const size_t member = name.find('(');
-        wire::Column& column = columns[c];
-        column.baseSchema = name.substr(0, slash);
-        column.baseTable = name.substr(slash + 1, member == std::string::npos ? std::string::npos : member - slash - 1);
-        column.baseColumn = AsciiUpper(origin);
-        const std::string heading =
-            HostCatalog::Comment(m_db, column.baseSchema, column.baseTable, column.baseColumn, "HEADING");
-        if (!heading.empty())
-            column.label = heading;
-    }
-}
-
 wire::ErrorReply JobDatabase::SqliteError(int code, const std::string& sql, const std::string* failureText)
 {
     const std::string message = failureText ? *failureText : sqlite3_errmsg(m_db);
@@ -700,234 +428,12 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
     return true;
 }
 
-bool JobDatabase::ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
-                                std::string& value)
+bool JobDatabase::UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error)
 {
-    if (index >= statement.call.arguments.size())
-        return false;
-    const HostArgument& argument = statement.call.arguments[index];
-    if (argument.isLiteral)
-    {
-        value = Std(argument.literalValue);
-        return true;
-    }
-    const int marker = argument.markerIndex;
-    if (marker > 0 && static_cast<size_t>(marker) <= parameters.directions.size() && !parameters.values.empty())
-    {
-        const wire::Value& bound = parameters.values[static_cast<size_t>(marker - 1)];
-        value = bound.kind == wire::kInteger ? std::to_string(bound.integer) : bound.bytes;
-        return true;
-    }
-    return false;
-}
-
-bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
-                          wire::ResultReply& reply, wire::ErrorReply& error)
-{
-    const std::string library = AsciiUpper(Std(statement.call.library));
-    const std::string procedure = AsciiUpper(Std(statement.call.procedure));
-    reply.outValues.assign(parameters.directions.size(), wire::Value{});
-    if (procedure == "QCMDEXC" && (library.empty() || library == "QSYS"))
-    {
-        std::string command;
-        std::string lengthText;
-        if (!ArgumentValue(statement, 0, parameters, command) || !ArgumentValue(statement, 1, parameters, lengthText))
-        {
-            error = HostError("42884", -440, "SQL0440", "Routine QCMDEXC in QSYS not found with specified parameters.");
-            return false;
-        }
-        const double length = std::atof(lengthText.c_str());
-        if (length >= 0 && length < static_cast<double>(command.size()))
-            command.resize(static_cast<size_t>(length));
-        CommandOutcome outcome;
-        if (!RunServerLibraryCommand(command, outcome))
-            outcome = m_commands->Run(command);
-        if (!outcome.ok)
-        {
-            error = HostError("38501", -443, "SQL0443", outcome.messageId + " - " + outcome.text);
-            return false;
-        }
-        reply.affectedRows = 0;
-        return true;
-    }
-    bool served = false;
-    if (RunServerLibraryCall(statement, parameters, error, served))
-    {
-        reply.affectedRows = 0;
-        return served;
-    }
-    bool handled = false;
-    const bool ran = RunNativeRoutine(statement, parameters, cursor, reply, error, handled);
-    if (handled)
-        return ran;
-    error = HostError("42704", -204, "SQL0204",
-                      procedure + " in " + (library.empty() ? "*LIBL" : library) + " type *N not found.");
-    return false;
-}
-
-std::map<std::string, HostTableFunction>& JobDatabase::TableFunctions()
-{
-    static std::map<std::string, HostTableFunction> functions;
-    return functions;
-}
-
-bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error)
-{
-    for (const HostTableFunctionCall& call : statement.tableFunctions)
-    {
-        const std::string name = AsciiUpper(Std(call.name));
-        std::string library = AsciiUpper(Std(call.library));
-        // Unqualified: the first library of the job's list that has the function, else QSYS2.
-        for (size_t i = 0; library.empty() && i < m_libraryList.size(); ++i)
-            if (TableFunctions().count(m_libraryList[i] + "/" + name))
-                library = m_libraryList[i];
-        if (library.empty())
-            library = "QSYS2";
-        auto found = TableFunctions().find(library + "/" + name);
-        if (found == TableFunctions().end())
-        {
-            error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
-            return false;
-        }
-        std::string failure;
-        if (!call.lateralFrom.isEmpty())
-        {
-            if (!FillLateral(call, found->second, error))
-                return false;
-            continue;
-        }
-        if (!found->second(m_job, call, Std(call.tempTable), failure))
-        {
-            // A failure in the host's own form passes as itself, any other as the routine's error.
-            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
-            error = mapped.messageId != QLatin1String("SQL0901")
-                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
-                                    Std(mapped.messageText))
-                        : HostError("38501", -443, "SQL0443", failure);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function,
-                              wire::ErrorReply& error)
-{
-    // The distinct argument rows of the FROM items before the call; a column they do not
-    // have is the host's SQL0206.
-    std::string select;
-    for (size_t a = 0; a < call.arguments.size(); ++a)
-        select += std::string(a ? ", " : "") + "(" + Std(call.arguments[a].sqliteText) + ")";
-    const std::string sql = "SELECT DISTINCT " + select + " FROM " + Std(call.lateralFrom);
-    Statement tuples;
-    int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &tuples.handle, nullptr);
-    if (rc != SQLITE_OK)
-    {
-        error = SqliteError(rc, sql);
-        return false;
-    }
-    const std::string table = Std(call.tempTable);
-    const std::string argsTable = Std(call.lateralArgsTable);
-    const std::string scratch = "temp.\"hostsim_tf_lateral\"";
-    std::string argColumns;
-    std::string markers;
-    for (size_t a = 0; a < call.arguments.size(); ++a)
-    {
-        argColumns += ", \"hostsim_a" + std::to_string(a + 1) + "\"";
-        markers += ", ?" + std::to_string(a + 1);
-    }
-    const std::string reset = "DROP TABLE IF EXISTS " + table + "; DROP TABLE IF EXISTS " + argsTable +
-                              "; CREATE TABLE " + argsTable + "(\"hostsim_row\" INTEGER" + argColumns + ")";
-    if (sqlite3_exec(m_db, reset.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return error = SqliteError(sqlite3_errcode(m_db), reset), false;
-    bool created = false;
-    auto run = [&](const std::string& text, const std::vector<sqlite3_value*>& values, int64_t after) -> bool
-    {
-        Statement statement;
-        if (sqlite3_prepare_v2(m_db, text.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK)
-            return error = SqliteError(sqlite3_errcode(m_db), text), false;
-        for (size_t a = 0; a < values.size(); ++a)
-            sqlite3_bind_value(statement.handle, static_cast<int>(a) + 1, values[a]);
-        sqlite3_bind_int64(statement.handle, static_cast<int>(values.size()) + 1, after);
-        if (sqlite3_step(statement.handle) != SQLITE_DONE)
-            return error = SqliteError(sqlite3_errcode(m_db), text), false;
-        return true;
-    };
-    // The function's rows for one argument row, noted with it.
-    auto fill = [&](const std::vector<sqlite3_value*>& values) -> bool
-    {
-        HostTableFunctionCall literal = call;
-        literal.lateralFrom.clear();
-        for (size_t a = 0; a < literal.arguments.size(); ++a)
-        {
-            const unsigned char* text = a < values.size() ? sqlite3_value_text(values[a]) : nullptr;
-            literal.arguments[a].isLiteral = true;
-            literal.arguments[a].literalValue = QString::fromUtf8(text ? reinterpret_cast<const char*>(text) : "");
-        }
-        std::string failure;
-        if (!function(m_job, literal, scratch, failure))
-        {
-            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
-            error = mapped.messageId != QLatin1String("SQL0901")
-                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
-                                    Std(mapped.messageText))
-                        : HostError("38501", -443, "SQL0443", failure);
-            return false;
-        }
-        if (!created && !run("CREATE TABLE " + table + " AS SELECT * FROM " + scratch + " WHERE 0", {}, 0))
-            return false;
-        created = true;
-        if (values.empty() && !call.arguments.empty())
-            return true; // only the columns
-        Statement last;
-        sqlite3_prepare_v2(m_db, ("SELECT coalesce(max(rowid), 0) FROM " + table).c_str(), -1, &last.handle, nullptr);
-        const int64_t after = sqlite3_step(last.handle) == SQLITE_ROW ? sqlite3_column_int64(last.handle, 0) : 0;
-        return run("INSERT INTO " + table + " SELECT * FROM " + scratch, {}, 0) &&
-               run("INSERT INTO " + argsTable + " SELECT rowid" + markers + " FROM " + table + " WHERE rowid > ?" +
-                       std::to_string(values.size() + 1),
-                   values, after);
-    };
-    std::vector<std::vector<sqlite3_value*>> rows;
-    auto release = [&rows]
-    {
-        for (auto& values : rows)
-            for (sqlite3_value* value : values)
-                sqlite3_value_free(value);
-        rows.clear();
-    };
-    while ((rc = sqlite3_step(tuples.handle)) == SQLITE_ROW)
-    {
-        std::vector<sqlite3_value*> values;
-        for (size_t a = 0; a < call.arguments.size(); ++a)
-            values.push_back(sqlite3_value_dup(sqlite3_column_value(tuples.handle, static_cast<int>(a))));
-        rows.push_back(std::move(values));
-    }
-    if (rc != SQLITE_DONE)
-    {
-        release();
-        error = SqliteError(rc, sql);
-        return false;
-    }
-    sqlite3_finalize(tuples.handle);
-    tuples.handle = nullptr;
-    bool ok = true;
-    for (size_t r = 0; ok && r < rows.size(); ++r)
-        ok = fill(rows[r]);
-    release();
-    // No argument rows: the table still has the function's columns.
-    if (!ok || (!created && !fill({})))
-        return false;
-    sqlite3_exec(m_db, ("DROP TABLE IF EXISTS " + scratch).c_str(), nullptr, nullptr, nullptr);
-    return true;
-}
-
-void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
-{
-    std::string error;
     const std::string library = Std(statement.createdObject.library);
     const std::string name = Std(statement.createdObject.file);
     if (library.empty() || library == "QTEMP")
-        return;
+        return true;
     switch (statement.kind)
     {
     case HostStatementKind::CreateTable:
@@ -938,9 +444,19 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
                            : statement.kind == HostStatementKind::CreateView ? "VIEW"
                                                                              : "INDEX";
         const std::string reference = Std(statement.createdRef.sqliteName);
-        if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, error))
-            HOSTSIM_LOG(Error, "catalogue: " + error, "JobDatabase::UpdateCatalogue");
-        else if (statement.kind == HostStatementKind::CreateTable)
+        std::string failure;
+        if (!HostCatalog::AddObject(m_db, {library, name, "", kind, reference, BareTable(reference)}, failure))
+        {
+            if (HostLockWait::IsLockFailure(failure))
+                error = LockError(statement);
+            else
+            {
+                HOSTSIM_LOG(Error, "catalogue: " + failure, "JobDatabase::UpdateCatalogue");
+                error = HostError("58004", -901, "SQL0901", "SQL system error.");
+            }
+            return false;
+        }
+        if (statement.kind == HostStatementKind::CreateTable)
             HostCatalog::MarkSqlTable(m_db, library, name);
         break;
     }
@@ -950,6 +466,44 @@ void JobDatabase::UpdateCatalogue(const HostSqlResult& statement)
     default:
         break;
     }
+    return true;
+}
+
+wire::ErrorReply JobDatabase::LockError(const HostSqlResult& statement) const
+{
+    std::string library = AsciiUpper(Std(statement.createdObject.library));
+    std::string name = AsciiUpper(Std(statement.createdObject.file));
+    if (name.empty() && !statement.tables.empty())
+    {
+        // Storage tables are named LIB/FILE or LIB/FILE(MEMBER).
+        const std::string table = BareTable(Std(statement.tables.front().sqliteName));
+        const size_t slash = table.find('/');
+        const size_t start = slash == std::string::npos ? 0 : slash + 1;
+        library = slash == std::string::npos ? Std(statement.tables.front().library) : table.substr(0, slash);
+        name = table.substr(start, table.find('(', start) == std::string::npos ? std::string::npos
+                                                                               : table.find('(', start) - start);
+    }
+    if (name.empty())
+        return HostError("57033", -913, "SQL0913", "Row or object in use.");
+    return HostError("57033", -913, "SQL0913",
+                     "Row or object " + name + " in " + (library.empty() ? "*LIBL" : library) + " type *FILE in use.");
+}
+
+bool JobDatabase::TakeUnitWriteLock(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    if (m_autocommit || (m_unitWrites && !sqlite3_get_autocommit(m_db)))
+        return true;
+    // A unit that has only read gives up its snapshot: a write from it could not wait for
+    // the lock, as the storage cannot move a reader's snapshot on. Its cursors are drained.
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    {
+        error = m_interrupted ? HostError("HY008", 0, "", "Operation canceled.") : LockError(statement);
+        return false;
+    }
+    m_unitWrites = true;
+    return true;
 }
 
 bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
@@ -1042,8 +596,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     }
     else if (!RunSqlite(Std(statement.sqlite), parameters, cursor, reply, error))
         return false;
-    UpdateCatalogue(statement);
-    return true;
+    return UpdateCatalogue(statement, error);
 }
 
 bool JobDatabase::RunCreateTableAs(const HostSqlResult& statement, const wire::ParameterSet& parameters,
@@ -1187,11 +740,31 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         wire::PutResult(writer, reply);
         return writer.Take();
     }
-    if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
-        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    // A statement that writes takes the write lock first and waits for it; its work and
+    // its catalogue rows commit together or are rolled back together.
+    bool writes = statement.kind != HostStatementKind::Query && statement.kind != HostStatementKind::SetSchema &&
+                  statement.kind != HostStatementKind::Other;
+    if (std::string command; statement.kind == HostStatementKind::Call &&
+                             AsciiUpper(Std(statement.call.procedure)) == "QCMDEXC" &&
+                             ArgumentValue(statement, 0, parameters, command) && HostWriteUnit::RunsOutsideUnit(command))
+        writes = false;
+    HostWriteUnit unit(m_db);
+    if (writes)
+    {
+        int code = SQLITE_OK;
+        if (!TakeUnitWriteLock(statement, error))
+            return ErrorPayload(error);
+        if (!unit.Begin(code))
+            return ErrorPayload(HostLockWait::IsLockFailure(code) && !m_interrupted ? LockError(statement)
+                                                                                    : SqliteError(code, "BEGIN"));
+    }
+    else if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
+             sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     if (!Run(statement, parameters, *cursor, reply, error))
         return ErrorPayload(error);
+    if (int code = SQLITE_OK; !unit.Commit(code))
+        return ErrorPayload(SqliteError(code, "COMMIT"));
     if (cursor->IsOpen())
         m_cursors[statementId] = std::move(cursor);
     WireWriter writer;
@@ -1312,6 +885,8 @@ std::vector<uint8_t> JobDatabase::Transaction(wire::TransactionAction action)
     case wire::kAutocommitOff:
         break;
     }
+    if (sql)
+        m_unitWrites = false;
     if (sql && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
     {
         const wire::ErrorReply error = SqliteError(sqlite3_errcode(m_db), sql);
@@ -1331,124 +906,3 @@ void JobDatabase::CloseCursor(uint32_t statementId)
     m_cursors.erase(statementId);
 }
 
-bool JobDatabase::RunServerLibraryCall(const HostSqlResult& statement, const wire::ParameterSet& parameters,
-                                       wire::ErrorReply& error, bool& ok)
-{
-    const std::string library = AsciiUpper(Std(statement.call.library));
-    const std::string procedure = AsciiUpper(Std(statement.call.procedure));
-    if (procedure != "QZKMIODBC" || (!library.empty() && library != "QZKMGUI"))
-        return false;
-    ok = false;
-    if (!HostCatalog::LibraryExists(m_db, "QZKMGUI"))
-    {
-        error = HostError("42704", -204, "SQL0204", "QZKMIODBC in QZKMGUI type *N not found.");
-        return true;
-    }
-    // Priority, time slice, CCSID, CL logging, two reserved, time limit, options library,
-    // storage limit, degree and system SQL.
-    std::vector<std::string> values(11);
-    if (statement.call.arguments.size() != values.size())
-    {
-        error =
-            HostError("42884", -440, "SQL0440", "Routine QZKMIODBC in QZKMGUI not found with specified parameters.");
-        return true;
-    }
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!ArgumentValue(statement, i, parameters, values[i]))
-        {
-            error = HostError("42884", -440, "SQL0440",
-                              "Routine QZKMIODBC in QZKMGUI not found with specified parameters.");
-            return true;
-        }
-    ServerJobAttributes attributes = ServerJobAttributeTable::Find(m_store, m_jobName).value_or(ServerJobAttributes{});
-    int ccsid = 37;
-    if (const auto job = HostJobTable::Find(m_store, m_jobName.substr(0, 10), m_jobName.substr(10, 10),
-                                            m_jobName.size() >= 26 ? m_jobName.substr(20, 6) : std::string()))
-        ccsid = job->ccsid;
-    // A number within its range, or *SAME; any other value fails the program.
-    auto number = [&](const std::string& value, int low, int high, int& target, const char* parameter)
-    {
-        const std::string text = AsciiUpper(value);
-        if (text == "*SAME" || text.empty())
-            return true;
-        char* end = nullptr;
-        const long parsed = std::strtol(text.c_str(), &end, 10);
-        if (*end != '\0' || parsed < low || parsed > high)
-        {
-            error = HostError("38501", -443, "SQL0443",
-                              "CPD0071 - Value " + value + " for parameter " + parameter + " not valid.");
-            return false;
-        }
-        target = static_cast<int>(parsed);
-        return true;
-    };
-    auto text = [](const std::string& value, std::string& target)
-    {
-        if (AsciiUpper(value) != "*SAME" && !value.empty())
-            target = AsciiUpper(value);
-    };
-    if (!number(values[0], 1, 99, attributes.runPriority, "RUNPTY") ||
-        !number(values[1], 1, 9999999, attributes.timeSlice, "TIMESLICE") ||
-        !number(values[2], 1, 65535, ccsid, "CCSID"))
-        return true;
-    text(values[3], attributes.logClCommands);
-    text(values[6], attributes.timeLimit);
-    text(values[7], attributes.optionsLibrary);
-    text(values[8], attributes.storageLimit);
-    text(values[9], attributes.degree);
-    attributes.systemSql = values[10] != "0";
-    if (!ServerJobAttributeTable::Store(m_store, m_jobName, attributes, ccsid))
-    {
-        HOSTSIM_LOG(Error, "job attributes of " + m_jobName + " not stored", "JobDatabase::RunServerLibraryCall");
-        error = HostError("58004", -901, "SQL0901", "SQL system error.");
-        return true;
-    }
-    ok = true;
-    return true;
-}
-
-bool JobDatabase::RunServerLibraryCommand(const std::string& command, CommandOutcome& outcome)
-{
-    const std::string upper = AsciiUpper(command);
-    const size_t start = upper.find_first_not_of(' ');
-    if (start == std::string::npos)
-        return false;
-    const std::string text = upper.substr(start);
-    const bool serverLibrary = HostCatalog::LibraryExists(m_db, "QZKMGUI");
-    if (text.rfind("QZKMGUI/GETJOBINFO", 0) == 0)
-    {
-        // The command ends with an escape message that names the job; without the server
-        // library the command is not found.
-        outcome = serverLibrary ? CommandOutcome{false, "CPF9898", m_jobName, {}}
-                                : CommandOutcome{false,
-                                                 "CPF0006",
-                                                 "Errors occurred in command.  CPD0030 - Command GETJOBINFO in "
-                                                 "library QZKMGUI not found.",
-                                                 {}};
-        return true;
-    }
-    if (text.rfind("CALL QZKMGUI/QZKMCKQSYS", 0) == 0 || text.rfind("CALL PGM(QZKMGUI/QZKMCKQSYS)", 0) == 0)
-    {
-        if (!serverLibrary)
-        {
-            outcome = CommandOutcome{
-                false,
-                "CPF0001",
-                "Error found on CALL command.  CPD0170 - Program QZKMCKQSYS in library QZKMGUI not found.",
-                {}};
-            return true;
-        }
-        // User libraries above QSYS in the job's list go, unless the data area says '0'.
-        const auto keep = HostObjectTable::FindDataArea(m_store, "QZKMGUI", "QZKMCKQSYS");
-        if (!(keep && !keep->value.empty() && keep->value[0] == '0'))
-        {
-            const auto qsys = std::find(m_libraryList.begin(), m_libraryList.end(), "QSYS");
-            m_libraryList.erase(std::remove_if(m_libraryList.begin(), qsys,
-                                               [](const std::string& lib) { return lib.rfind('Q', 0) != 0; }),
-                                qsys);
-        }
-        outcome = {};
-        return true;
-    }
-    return false;
-}

@@ -143,7 +143,14 @@ private:
     void NoteStatementTables(const HostSqlResult& statement);
     void DrainCursors();
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
-    void UpdateCatalogue(const HostSqlResult& statement);
+    // The catalogue rows of a created or dropped object; false with the error when they
+    // could not be written, so that the statement fails with them.
+    bool UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error);
+    // Under commitment control a unit takes the storage's write lock with its first write
+    // and keeps it to its commit; false with the host's lock time-out.
+    bool TakeUnitWriteLock(const HostSqlResult& statement, wire::ErrorReply& error);
+    // SQL0913 for the object the statement works on.
+    wire::ErrorReply LockError(const HostSqlResult& statement) const;
     bool FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error);
     // A lateral call: the function's rows for every distinct argument row, tagged with it.
     bool FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function, wire::ErrorReply& error);
@@ -175,6 +182,7 @@ private:
     int m_commitMode = 0;
     bool m_extendedColumnInfo = false;
     bool m_autocommit = true; // without commitment control every statement commits itself
+    bool m_unitWrites = false; // the open unit of work holds the write lock
     std::string m_currentSchema;
     bool m_schemaSet = false; // SET SCHEMA ran: unqualified names are in it under system naming too
     std::vector<std::string> m_libraryList;

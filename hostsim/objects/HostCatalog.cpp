@@ -258,13 +258,15 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     members.Bind(1, library);
     while (members.Step())
         drops.emplace_back("TABLE", members.Text(0));
-    std::string sql = "BEGIN;";
+    // A savepoint, so that the drop is one unit inside the job's own unit too.
+    std::string sql = "SAVEPOINT delete_library;";
     for (const auto& [kind, table] : drops)
         if (kind == "TABLE" || kind == "VIEW" || kind == "INDEX")
             sql += "DROP " + kind + " IF EXISTS main." + QuoteIdentifier(table) + ";";
     if (!HostSqlExec(db, sql.c_str(), error))
     {
-        HostSqlExec(db, "ROLLBACK", error);
+        std::string ignored;
+        HostSqlExec(db, "ROLLBACK TO delete_library; RELEASE delete_library", ignored);
         return false;
     }
     for (const char* remove :
@@ -277,7 +279,7 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
         sqlite3_step(statement);
         sqlite3_finalize(statement);
     }
-    return HostSqlExec(db, "COMMIT", error);
+    return HostSqlExec(db, "RELEASE delete_library", error);
 }
 
 std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name)

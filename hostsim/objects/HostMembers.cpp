@@ -2,6 +2,7 @@
 
 #include "HostCatalog.h"
 #include "HostSql.h"
+#include "HostWriteUnit.h"
 
 #include <sqlite3.h>
 
@@ -9,9 +10,6 @@
 
 namespace
 {
-// The libraries connections' wait for another job's write.
-constexpr int kBusyTimeout = 10000;
-
 const char* const kSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS hostsim_members(library TEXT NOT NULL, file TEXT NOT NULL, member TEXT NOT NULL,
     sqlite_table TEXT NOT NULL UNIQUE, text TEXT NOT NULL DEFAULT '', position INTEGER NOT NULL,
@@ -251,12 +249,11 @@ bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file,
 void NoteRead(sqlite3* db, const std::string& sqliteTable, int64_t rows)
 {
     // A read never waits for another job's write: the note is skipped instead.
-    sqlite3_busy_timeout(db, 0);
+    const HostLockWait::NoWait skip;
     const int64_t now = Now();
     HostSql update(db, "UPDATE hostsim_members SET opens = opens + 1, reads = reads + ?1, "
                        "days_used = days_used + (used / 86400 <> ?2 / 86400), used = ?2 WHERE sqlite_table = ?3");
     update.Bind(1, rows).Bind(2, now).Bind(3, sqliteTable).Run();
-    sqlite3_busy_timeout(db, kBusyTimeout);
 }
 
 int MaxMembers(sqlite3* db, const std::string& library, const std::string& file)

@@ -1,7 +1,9 @@
 #include "CommandSession.h"
+#include "CommandUnit.h"
 
 #include "CommandInterpreter.h"
 #include "CommandProtocol.h"
+#include "CommandUnit.h"
 #include "HostBytes.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
@@ -173,7 +175,7 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
             result.code = wire::kCommandExitFailed;
             break;
         case ExitProgramMode::None:
-            result = ResultOf(m_commands->Run(command));
+            result = ResultOf(RunInWriteUnit(m_job.db, command, true, [&] { return m_commands->Run(command); }));
             break;
         }
     }
@@ -184,7 +186,8 @@ bool CommandSession::Answer(const std::vector<uint8_t>& payload)
             return false;
         dropName = call.program;
         m_server.CountProgram(call.program);
-        result = ResultOf(m_programs->Call(call.library, call.program, call.parameters));
+        result = ResultOf(RunInWriteUnit(m_job.db, call.program, false,
+                                         [&] { return m_programs->Call(call.library, call.program, call.parameters); }));
         for (const wire::CallParameter& parameter : call.parameters)
             result.outputs.push_back(parameter.usage & 2 ? parameter.bytes : std::string());
     }

@@ -1,6 +1,8 @@
 #include "HostBatchRunner.h"
+#include "CommandUnit.h"
 
 #include "CommandInterpreter.h"
+#include "CommandUnit.h"
 #include "HostBatchJobs.h"
 #include "HostBytes.h"
 #include "HostClock.h"
@@ -171,7 +173,7 @@ void HostBatchRunner::Run(const HostBatchJob& batch, Running& running)
     {
         HOSTSIM_LOG(Info, "batch job " + job.Qualified() + " runs " + batch.command, "HostBatchRunner::Run");
         CommandInterpreter commands(job);
-        outcome = commands.Run(batch.command);
+        outcome = RunInWriteUnit(job.db, batch.command, true, [&] { return commands.Run(batch.command); });
     }
     const bool ended = running.ending;
     const int endCode = ended        ? (running.endAtMs != 0 ? kEndControlled : kEndImmediate)

@@ -8,6 +8,7 @@
 #include "HostProfiles.h"
 #include "HostSoftware.h"
 #include "HostSql.h"
+#include "HostWriteUnit.h"
 #include "ServerJob.h"
 
 #include <sqlite3.h>
@@ -166,7 +167,7 @@ void NetworkServer::EvictUnsignedLink()
     ServerJob* oldest = nullptr;
     int unsigned_ = 0;
     for (const auto& job : m_jobs)
-        if (!job->Finished() && !job->SignedOn())
+        if (!job->Finished() && !job->SignedOn() && !job->Requested())
         {
             ++unsigned_;
             if (!oldest)
@@ -234,6 +235,14 @@ std::string NetworkServer::Control(const std::string& command)
     std::string verb;
     std::string argument;
     words >> verb >> argument;
+    if (verb == "lockwait")
+    {
+        // The jobs' wait for a lock another job holds, in milliseconds.
+        if (argument.empty() || argument.find_first_not_of("0123456789") != std::string::npos)
+            return "lockwait takes milliseconds";
+        HostLockWait::SetMilliseconds(std::atoi(argument.c_str()));
+        return "ok";
+    }
     if (verb == "delay")
     {
         m_delayMs = std::atoi(argument.c_str());

@@ -187,6 +187,7 @@ void ServerJob::Run()
                     "link from " + m_peer + " closed: no whole first request within " +
                         std::to_string(m_server.Options().signOnTimeoutMs) + " ms",
                     "ServerJob::Run");
+    m_requested = first == WireStatus::Ok;
     if (first == WireStatus::Ok && !payload.empty() && payload[0] != wire::kSignOn)
         m_signedOn = true; // the other services check their callers themselves
     if (first == WireStatus::Ok && !payload.empty())

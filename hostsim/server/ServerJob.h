@@ -31,6 +31,8 @@ public:
     // A link has signed on once its first request was taken (for the database server: a
     // sign-on the host accepted).
     bool SignedOn() const { return m_signedOn; }
+    // Its first request arrived whole: a sign-on being checked is no silent link.
+    bool Requested() const { return m_requested; }
     // The user of a signed-on database job, kept under the server's lock.
     const std::string& JobUser() const { return m_jobUser; }
     void SetJobUser(const std::string& user) { m_jobUser = user; }
@@ -63,5 +65,6 @@ private:
     std::string m_endReason;
     std::atomic<bool> m_finished{false};
     std::atomic<bool> m_signedOn{false};
+    std::atomic<bool> m_requested{false};
     std::string m_jobUser;
 };

@@ -12,6 +12,7 @@
 #include "HostPrinting.h"
 #include "HostSoftware.h"
 #include "HostStateSchema.h"
+#include "HostWriteUnit.h"
 
 #include "HostSql.h"
 #include <sodium.h>
@@ -22,6 +23,7 @@
 #include <QtCore/QTimeZone>
 
 #include <filesystem>
+#include <semaphore>
 
 namespace
 {
@@ -266,42 +268,47 @@ bool HostStore::HashPassword(const std::string& password, std::string& hash) con
 
 SignOnCheck HostStore::CheckSignOn(const std::string& user, const std::string& password)
 {
-    std::lock_guard<std::mutex> guard(m_stateLock);
-    Database state;
-    if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return SignOnCheck::WrongPassword;
-    // A job writing the state at the same moment must not make a right password wrong.
-    sqlite3_busy_timeout(state.db, 5000);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(state.db, "SELECT password_hash, expired, disabled FROM user_profiles WHERE name = ?", -1,
-                       &statement, nullptr);
-    sqlite3_bind_text(statement, 1, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
-    SignOnCheck result = SignOnCheck::WrongPassword;
-    if (sqlite3_step(statement) == SQLITE_ROW)
+    // The stored hash is read under the state's lock; the costly check runs outside it, so
+    // that sign-ons do not hold up the jobs' state work nor one another.
+    std::string hash;
+    bool known = false;
+    bool expired = false;
+    bool disabled = false;
     {
-        const std::string hash = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        const bool expired = sqlite3_column_int(statement, 1) != 0;
-        const bool disabled = sqlite3_column_int(statement, 2) != 0;
-        // The password is checked first, so that the flags tell nothing to a wrong password.
-        if (crypto_pwhash_str_verify(hash.c_str(), password.c_str(), password.size()) == 0)
-            result = disabled ? SignOnCheck::Disabled : expired ? SignOnCheck::Expired : SignOnCheck::Ok;
-    }
-    else
-    {
-        // An unknown user costs the same hash as a wrong password: the time tells nothing.
-        sqlite3_finalize(statement);
-        statement = nullptr;
-        sqlite3_prepare_v2(state.db, "SELECT password_hash FROM user_profiles LIMIT 1", -1, &statement, nullptr);
-        if (sqlite3_step(statement) == SQLITE_ROW)
+        std::lock_guard<std::mutex> guard(m_stateLock);
+        Database state;
+        if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+            return SignOnCheck::WrongPassword;
+        // A job writing the state at the same moment must not make a right password wrong.
+        HostLockWait::Apply(state.db);
+        HostSql profile(state.db, "SELECT password_hash, expired, disabled FROM user_profiles WHERE name = ?");
+        profile.Bind(1, AsciiUpper(user));
+        if ((known = profile.Step()))
         {
-            const std::string hash = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            const std::string probe = password + "\x01";
-            if (crypto_pwhash_str_verify(hash.c_str(), probe.c_str(), probe.size()) == 0)
-                result = SignOnCheck::WrongPassword;
+            hash = profile.Text(0);
+            expired = profile.Int(1) != 0;
+            disabled = profile.Int(2) != 0;
+        }
+        else
+        {
+            // An unknown user costs the same hash as a wrong password: the time tells nothing.
+            HostSql any(state.db, "SELECT password_hash FROM user_profiles LIMIT 1");
+            if (any.Step())
+                hash = any.Text(0);
         }
     }
-    sqlite3_finalize(statement);
-    return result;
+    if (hash.empty())
+        return SignOnCheck::WrongPassword;
+    // A few checks at once: each takes the hash's memory cost.
+    static std::counting_semaphore<8> checks(4);
+    checks.acquire();
+    const std::string probe = known ? password : password + "\x01";
+    const bool right = crypto_pwhash_str_verify(hash.c_str(), probe.c_str(), probe.size()) == 0;
+    checks.release();
+    // The password is checked first, so that the flags tell nothing to a wrong password.
+    if (!known || !right)
+        return SignOnCheck::WrongPassword;
+    return disabled ? SignOnCheck::Disabled : expired ? SignOnCheck::Expired : SignOnCheck::Ok;
 }
 
 bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool on)
@@ -311,7 +318,7 @@ bool HostStore::SetProfileFlag(const std::string& user, const char* flag, bool o
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return false;
-    sqlite3_busy_timeout(state.db, 5000);
+    HostLockWait::Apply(state.db);
     sqlite3_stmt* statement = nullptr;
     const std::string sql = "UPDATE user_profiles SET " + column + " = ? WHERE name = ?";
     sqlite3_prepare_v2(state.db, sql.c_str(), -1, &statement, nullptr);
@@ -338,7 +345,7 @@ SignOnCheck HostStore::ChangePassword(const std::string& user, const std::string
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         return SignOnCheck::WrongPassword;
-    sqlite3_busy_timeout(state.db, 5000);
+    HostLockWait::Apply(state.db);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "UPDATE user_profiles SET password_hash = ?, expired = 0 WHERE name = ?", -1,
                        &statement, nullptr);
@@ -402,7 +409,7 @@ bool HostStore::WithState(bool write, const std::function<bool(sqlite3* db)>& wo
     const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, flags, nullptr) != SQLITE_OK)
         return false;
-    sqlite3_busy_timeout(state.db, 5000);
+    HostLockWait::Apply(state.db);
     if (write)
         sqlite3_exec(state.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return work(state.db);
@@ -426,7 +433,7 @@ sqlite3* HostStore::OpenLibraries(std::string& error) const
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 10000);
+    HostLockWait::Apply(db);
     RegisterHostCollation(db);
     // The catalogue views give times in the host's zone.
     RegisterHostClock(db);

@@ -1,0 +1,37 @@
+#pragma once
+// What the files of JobDatabase share: the owner of a prepared statement and the
+// describers of result columns.
+#include "WireProtocol.h"
+
+#include <QtCore/QString>
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace jobdb
+{
+inline std::string Std(const QString& text)
+{
+    return text.toStdString();
+}
+
+struct Statement
+{
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+// A column described by its host declaration; sqlType 0 when the declaration says nothing.
+void DescribeType(std::string type, bool binaryBitData, wire::Column& column);
+// The statement's columns the client sees: not the row numbers nested selects carry for RRN.
+std::vector<int> VisibleColumns(sqlite3_stmt* statement);
+// The host declaration of a described column, as a CREATE TABLE writes it; empty when
+// the column's type comes from its values.
+std::string DeclarationOf(const wire::Column& column);
+wire::Column DescribeColumn(sqlite3_stmt* statement, int index, bool binaryBitData,
+                            const std::vector<std::string>& tables = {});
+// Expression columns take their type from the first value that is not NULL.
+void TypeFromValues(std::vector<wire::Column>& columns, const std::vector<wire::Value>& cells);
+} // namespace jobdb

@@ -1,0 +1,167 @@
+// The table functions a database server job fills before its statement reads them.
+#include "AsciiText.h"
+#include "HostSqlErrors.h"
+#include "HostSqlTranslator.h"
+#include "JobDatabase.h"
+#include "JobDatabaseParts.h"
+
+#include <sqlite3.h>
+
+using jobdb::Statement;
+using jobdb::Std;
+
+std::map<std::string, HostTableFunction>& JobDatabase::TableFunctions()
+{
+    static std::map<std::string, HostTableFunction> functions;
+    return functions;
+}
+
+bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error)
+{
+    for (const HostTableFunctionCall& call : statement.tableFunctions)
+    {
+        const std::string name = AsciiUpper(Std(call.name));
+        std::string library = AsciiUpper(Std(call.library));
+        // Unqualified: the first library of the job's list that has the function, else QSYS2.
+        for (size_t i = 0; library.empty() && i < m_libraryList.size(); ++i)
+            if (TableFunctions().count(m_libraryList[i] + "/" + name))
+                library = m_libraryList[i];
+        if (library.empty())
+            library = "QSYS2";
+        auto found = TableFunctions().find(library + "/" + name);
+        if (found == TableFunctions().end())
+        {
+            error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
+            return false;
+        }
+        std::string failure;
+        if (!call.lateralFrom.isEmpty())
+        {
+            if (!FillLateral(call, found->second, error))
+                return false;
+            continue;
+        }
+        if (!found->second(m_job, call, Std(call.tempTable), failure))
+        {
+            // A failure in the host's own form passes as itself, any other as the routine's error.
+            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+            error = mapped.messageId != QLatin1String("SQL0901")
+                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                    Std(mapped.messageText))
+                        : HostError("38501", -443, "SQL0443", failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTableFunction& function,
+                              wire::ErrorReply& error)
+{
+    // The distinct argument rows of the FROM items before the call; a column they do not
+    // have is the host's SQL0206.
+    std::string select;
+    for (size_t a = 0; a < call.arguments.size(); ++a)
+        select += std::string(a ? ", " : "") + "(" + Std(call.arguments[a].sqliteText) + ")";
+    const std::string sql = "SELECT DISTINCT " + select + " FROM " + Std(call.lateralFrom);
+    Statement tuples;
+    int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &tuples.handle, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        error = SqliteError(rc, sql);
+        return false;
+    }
+    const std::string table = Std(call.tempTable);
+    const std::string argsTable = Std(call.lateralArgsTable);
+    const std::string scratch = "temp.\"hostsim_tf_lateral\"";
+    std::string argColumns;
+    std::string markers;
+    for (size_t a = 0; a < call.arguments.size(); ++a)
+    {
+        argColumns += ", \"hostsim_a" + std::to_string(a + 1) + "\"";
+        markers += ", ?" + std::to_string(a + 1);
+    }
+    const std::string reset = "DROP TABLE IF EXISTS " + table + "; DROP TABLE IF EXISTS " + argsTable +
+                              "; CREATE TABLE " + argsTable + "(\"hostsim_row\" INTEGER" + argColumns + ")";
+    if (sqlite3_exec(m_db, reset.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return error = SqliteError(sqlite3_errcode(m_db), reset), false;
+    bool created = false;
+    auto run = [&](const std::string& text, const std::vector<sqlite3_value*>& values, int64_t after) -> bool
+    {
+        Statement statement;
+        if (sqlite3_prepare_v2(m_db, text.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        for (size_t a = 0; a < values.size(); ++a)
+            sqlite3_bind_value(statement.handle, static_cast<int>(a) + 1, values[a]);
+        sqlite3_bind_int64(statement.handle, static_cast<int>(values.size()) + 1, after);
+        if (sqlite3_step(statement.handle) != SQLITE_DONE)
+            return error = SqliteError(sqlite3_errcode(m_db), text), false;
+        return true;
+    };
+    // The function's rows for one argument row, noted with it.
+    auto fill = [&](const std::vector<sqlite3_value*>& values) -> bool
+    {
+        HostTableFunctionCall literal = call;
+        literal.lateralFrom.clear();
+        for (size_t a = 0; a < literal.arguments.size(); ++a)
+        {
+            const unsigned char* text = a < values.size() ? sqlite3_value_text(values[a]) : nullptr;
+            literal.arguments[a].isLiteral = true;
+            literal.arguments[a].literalValue = QString::fromUtf8(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        std::string failure;
+        if (!function(m_job, literal, scratch, failure))
+        {
+            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+            error = mapped.messageId != QLatin1String("SQL0901")
+                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                    Std(mapped.messageText))
+                        : HostError("38501", -443, "SQL0443", failure);
+            return false;
+        }
+        if (!created && !run("CREATE TABLE " + table + " AS SELECT * FROM " + scratch + " WHERE 0", {}, 0))
+            return false;
+        created = true;
+        if (values.empty() && !call.arguments.empty())
+            return true; // only the columns
+        Statement last;
+        sqlite3_prepare_v2(m_db, ("SELECT coalesce(max(rowid), 0) FROM " + table).c_str(), -1, &last.handle, nullptr);
+        const int64_t after = sqlite3_step(last.handle) == SQLITE_ROW ? sqlite3_column_int64(last.handle, 0) : 0;
+        return run("INSERT INTO " + table + " SELECT * FROM " + scratch, {}, 0) &&
+               run("INSERT INTO " + argsTable + " SELECT rowid" + markers + " FROM " + table + " WHERE rowid > ?" +
+                       std::to_string(values.size() + 1),
+                   values, after);
+    };
+    std::vector<std::vector<sqlite3_value*>> rows;
+    auto release = [&rows]
+    {
+        for (auto& values : rows)
+            for (sqlite3_value* value : values)
+                sqlite3_value_free(value);
+        rows.clear();
+    };
+    while ((rc = sqlite3_step(tuples.handle)) == SQLITE_ROW)
+    {
+        std::vector<sqlite3_value*> values;
+        for (size_t a = 0; a < call.arguments.size(); ++a)
+            values.push_back(sqlite3_value_dup(sqlite3_column_value(tuples.handle, static_cast<int>(a))));
+        rows.push_back(std::move(values));
+    }
+    if (rc != SQLITE_DONE)
+    {
+        release();
+        error = SqliteError(rc, sql);
+        return false;
+    }
+    sqlite3_finalize(tuples.handle);
+    tuples.handle = nullptr;
+    bool ok = true;
+    for (size_t r = 0; ok && r < rows.size(); ++r)
+        ok = fill(rows[r]);
+    release();
+    // No argument rows: the table still has the function's columns.
+    if (!ok || (!created && !fill({})))
+        return false;
+    sqlite3_exec(m_db, ("DROP TABLE IF EXISTS " + scratch).c_str(), nullptr, nullptr, nullptr);
+    return true;
+}

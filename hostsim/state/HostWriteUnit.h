@@ -1,0 +1,61 @@
+#pragma once
+// The host's waits for the storage's write lock and the unit one host operation writes in.
+// A job waits for the lock as it waits for a record or object lock, at most its wait time;
+// an operation's writes commit together or are rolled back together.
+#include <atomic>
+#include <string>
+
+struct sqlite3;
+
+namespace HostLockWait
+{
+// The host's default wait time unless the daemon is told another.
+constexpr int kDefaultMilliseconds = 30000;
+int Milliseconds();
+void SetMilliseconds(int milliseconds);
+// The connection waits for another job's write lock, at most the wait time; a set cancel
+// flag ends the wait at once.
+void Apply(sqlite3* db, const std::atomic<bool>* cancel = nullptr);
+// Whether a storage failure is a lock the wait did not get.
+bool IsLockFailure(int sqliteCode);
+bool IsLockFailure(const std::string& sqliteMessage);
+
+// Inside its scope this thread's writes do not wait for the lock: work that may be skipped.
+class NoWait
+{
+public:
+    NoWait();
+    ~NoWait();
+    NoWait(const NoWait&) = delete;
+    NoWait& operator=(const NoWait&) = delete;
+
+private:
+    bool m_was;
+};
+} // namespace HostLockWait
+
+class HostWriteUnit
+{
+public:
+    explicit HostWriteUnit(sqlite3* db) : m_db(db) {}
+    ~HostWriteUnit() { Rollback(); }
+    HostWriteUnit(const HostWriteUnit&) = delete;
+    HostWriteUnit& operator=(const HostWriteUnit&) = delete;
+
+    // Takes the write lock, waiting for it; inside an open transaction the unit is a
+    // savepoint of it. False with the storage's code when the lock was not got.
+    bool Begin(int& sqliteCode);
+    // False with the storage's code when the commit failed; the work is rolled back then.
+    bool Commit(int& sqliteCode);
+    void Rollback();
+    bool Open() const { return m_open; }
+
+    // Commands that run outside a unit: DLYJOB waits and would hold the lock meanwhile;
+    // RUNSQLSTM runs each statement in a job database of its own, in a unit of its own.
+    static bool RunsOutsideUnit(const std::string& command);
+
+private:
+    sqlite3* m_db;
+    bool m_open = false;
+    bool m_savepoint = false;
+};
