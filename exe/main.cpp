@@ -9,6 +9,7 @@
 #include "CatalogueCodeTexts.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
+#include "FieldRegistry.h"
 #include "Globals.h"
 #include "HostLayer.h"
 #include "ODBCCaches.h"
@@ -81,6 +82,7 @@ int main(int argc, char* argv[])
     CRemoteCommandQueue::Install();
     InstallReportDefinitions();
     InstallConnectionDialogs();
+    CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();
     CVantrelReportPropSheet::Install();
     InstallWizSheetWindows();
