@@ -116,6 +116,10 @@ public:
     SheetMap* GetOpenSheets() { return &m_mapOpenSheets; }
     CVantrelDlg::OpenedDialogMap* GetOpenDialogs() { return &m_mapOpenDialogs; }
 
+    // The loaded, enabled menu with its bookmarks and default item; its first submenu, or
+    // null when the folder has no menu or the resource library lacks it.
+    CMenu* PreparePopupMenu(CMenu& menu, IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand);
+
     // ---- What the explorer learns of the folder ----
     FolderSelection MakeFolderSelection() const;
 
@@ -151,6 +155,8 @@ public:
         (void)window;
         return 0;
     }
+    // Shows the folder's context menu for the asking view; the tree passes fromTree.
+    virtual void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand);
     virtual int RemoteExplore() { return 0; }
     virtual int Display() { return 0; }
     // Deletes and rebuilds the children.
@@ -205,6 +211,8 @@ public:
     // Fills the child's row from the data manager's current row.
     virtual int FillValuesFromDataManager(CFolder* child);
     virtual CString GetSystemName() { return m_strSystemName; }
+    // Enables and greys the menu's commands by the predicates; 0 when nothing was done.
+    virtual int EnableMenuItems(CMenu* menu, BOOL fromTree);
     // Fills the children; 0 when nothing could be built.
     virtual BOOL BuildList() = 0;
 
