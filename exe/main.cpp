@@ -16,6 +16,7 @@
 #include "RemoteCommandQueue.h"
 #include "ReportDefinitionServices.h"
 #include "SignonDialogPrompt.h"
+#include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[])
         InstallConfirmDialog();
     InstallFontDialog();
     CSqlDataManagerFactory::Install();
+    CServerRoutineMgr::Install();
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
     CRemoteCommandQueue::Install();
