@@ -17,6 +17,7 @@
 #include "RemoteCommandQueue.h"
 #include "ReportDefinitionServices.h"
 #include "SignonDialogPrompt.h"
+#include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
         InstallConfirmDialog();
     InstallFontDialog();
     CSqlDataManagerFactory::Install();
+    CServerRoutineMgr::Install();
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
     CRemoteCommandQueue::Install();

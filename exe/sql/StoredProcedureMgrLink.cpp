@@ -1,6 +1,7 @@
 #include "StoredProcedureMgrLink.h"
 
 #include "ODBCDataManager.h"
+#include "PathTemplates.h"
 
 #include <mutex>
 
@@ -17,13 +18,18 @@ public:
     {
         if (!manager)
             return FALSE;
-        return manager->ExecuteSQLStatement("CALL QZKMGUI" + m_strSeparator + routine + " (" + parameters + ")", FALSE);
+        return manager->ExecuteSQLStatement(RoutineCallStatement(m_strSeparator, routine, parameters), FALSE);
     }
 
 private:
     CString m_strSeparator;
 };
 } // namespace
+
+CString RoutineCallStatement(const CString& separator, const CString& routine, const CString& parameters)
+{
+    return "CALL " + g_strServerLib + separator + routine + " (" + parameters + ")";
+}
 
 void SetStoredProcedureMgrFactory(StoredProcedureMgrFactory factory)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The stored-procedure manager of the report-generation subsystem, as the folders below
-// it call it. That subsystem registers its manager at start; until then the manager here
-// runs a routine statement as "CALL QZKMGUI/" routine " (" parameters ")" on the
+// it call it. The program registers its manager at start; without one the manager here
+// only runs a routine statement as "CALL QZKMGUI/" routine " (" parameters ")" on the
 // caller's data manager.
 #include "CString.h"
 #include "Win32Types.h"
@@ -25,8 +25,9 @@ public:
     // Creates or refreshes one named routine of the server library; FALSE while no
     // manager that creates routines is registered.
     virtual BOOL CreateRoutine(const CString& /*routine*/) { return FALSE; }
-    // Calls a routine of the server library with the parameter text; TRUE when its answer
-    // holds the expected text. FALSE while no manager that calls routines is registered.
+    // Calls a routine of the server library with the parameter text; TRUE when the call ran,
+    // the expected text being its completion message. FALSE while no manager that calls
+    // routines is registered.
     virtual BOOL CallProcedure(const CString& /*routine*/, const CString& /*parameters*/,
                                const CString& /*expectedText*/)
     {
@@ -47,6 +48,9 @@ struct StoredProcedureMgrRequest
     // The server library's install state marks the last routine set as present.
     BOOL lastSet = FALSE;
 };
+
+// "CALL QZKMGUI" separator routine " (" parameters ")".
+CString RoutineCallStatement(const CString& separator, const CString& routine, const CString& parameters);
 
 using StoredProcedureMgrFactory = std::function<std::unique_ptr<IStoredProcedureMgr>(const StoredProcedureMgrRequest&)>;
 void SetStoredProcedureMgrFactory(StoredProcedureMgrFactory factory);
