@@ -8,9 +8,26 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CODBCDataManager;
 class IVantrelWindow;
+
+// One row of a component's local PROCEDURES table.
+struct ProcedureEntry
+{
+    CString program;
+    int type = 0;
+    CString sysLevel;
+    int pos = 0;
+    int version = 0;
+    int minVRM = 0;
+    int maxVRM = 0;
+    CString analysisName;
+    CString dependencies;
+    CString contents;
+    CString removeSQL;
+};
 
 class IStoredProcedureMgr
 {
@@ -33,6 +50,33 @@ public:
     {
         return FALSE;
     }
+    // The routines of the request's component from its local PROCEDURES table (for the
+    // request's release when one is given), ordered by PROGRAM; FALSE when it cannot be read.
+    virtual BOOL LoadProcedureList(std::vector<ProcedureEntry>& list)
+    {
+        list.clear();
+        return FALSE;
+    }
+    // The PROGRAM of the routine of one of the types ("1, 11") at the analysis position.
+    virtual CString GetAnalysisProgram(const CString& /*types*/, const CString& /*position*/) { return CString(); }
+    // Starts a series of analysis calls; FALSE stops the run.
+    virtual BOOL BeginBatch() { return TRUE; }
+    // Runs a routine of the server library with its parameter text for the library and
+    // member; its completion text is shown when it ends.
+    virtual BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString& /*libraryMember*/,
+                             const CString& successMessage)
+    {
+        return CallProcedure(routine, parameters, successMessage);
+    }
+    // The routine's completion text with the library and member filled in.
+    virtual CString GetSuccessMessage(const CString& /*routine*/, const CString& /*library*/,
+                                      const CString& /*member*/)
+    {
+        return "Program completed successfully";
+    }
+    // Ends a series of calls.
+    virtual void SubmitAnalyses() {}
+    virtual void SetBatchMode(BOOL /*batch*/, BOOL /*combine*/) {}
 };
 
 struct StoredProcedureMgrRequest
