@@ -9,6 +9,7 @@
 #include "CatalogueCodeTexts.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
+#include "FieldRegistry.h"
 #include "Globals.h"
 #include "HostLayer.h"
 #include "ODBCCaches.h"
@@ -16,6 +17,7 @@
 #include "RemoteCommandQueue.h"
 #include "ReportDefinitionServices.h"
 #include "SignonDialogPrompt.h"
+#include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
@@ -76,11 +78,13 @@ int main(int argc, char* argv[])
         InstallConfirmDialog();
     InstallFontDialog();
     CSqlDataManagerFactory::Install();
+    CServerRoutineMgr::Install();
     CCatalogueCodeTexts::Install();
     InstallHostLayer();
     CRemoteCommandQueue::Install();
     InstallReportDefinitions();
     InstallConnectionDialogs();
+    CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();
     CVantrelReportPropSheet::Install();
     InstallWizSheetWindows();

@@ -48,6 +48,12 @@ public:
     virtual CString ReadRemoteFile(const CString& remotePath, int size, BOOL flag) = 0;
     // Closes the helper's SSH connection to its system; nothing when none is open.
     virtual void CloseSSHConnection() {}
+    // The analysis system that holds the partition data of the system; "" when none.
+    virtual CString GetDefaultAnalysisSystem(const CString& system, const CString& systemKind)
+    {
+        (void)system, (void)systemKind;
+        return CString();
+    }
 
 protected:
     HWND m_hOwner;

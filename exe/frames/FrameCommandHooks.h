@@ -30,6 +30,12 @@ using ColumnDescriptionReloader = std::function<void(const CString& dataSource)>
 void SetColumnDescriptionReloader(ColumnDescriptionReloader reloader);
 ColumnDescriptionReloader& GetColumnDescriptionReloader();
 
+// Runs after the field-selection reset deleted the saved column choices, so that the
+// program's cached choices go with them.
+using FieldSelectionResetHook = std::function<void()>;
+void SetFieldSelectionResetHook(FieldSelectionResetHook hook);
+FieldSelectionResetHook& GetFieldSelectionResetHook();
+
 // A child window whose system, library and collection fill "sys=@", "lib=@", "col=@".
 class IBookmarkPlaceholderSource
 {

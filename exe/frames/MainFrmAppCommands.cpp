@@ -72,6 +72,7 @@ struct FrameCommandHookStore
     const CRuntimeClass* preferencesClass = nullptr;
     BookmarkLinkOpener opener;
     ColumnDescriptionReloader reloader;
+    FieldSelectionResetHook fieldReset;
 };
 FrameCommandHookStore& AppCommandHooks()
 {
@@ -260,6 +261,14 @@ ColumnDescriptionReloader& GetColumnDescriptionReloader()
 {
     return AppCommandHooks().reloader;
 }
+void SetFieldSelectionResetHook(FieldSelectionResetHook hook)
+{
+    AppCommandHooks().fieldReset = std::move(hook);
+}
+FieldSelectionResetHook& GetFieldSelectionResetHook()
+{
+    return AppCommandHooks().fieldReset;
+}
 
 CString ResolveBookmarkPlaceholders(CString link, const CString& system, const CString& library,
                                     const CString& collection)
@@ -445,6 +454,8 @@ void CMainFrame::RestoreFieldSelections()
     for (int attempt = 0; attempt < kAppFieldDeleteAttempts; ++attempt)
         if (RegDeleteTree(HKEY_CURRENT_USER, key.GetString()) == ERROR_SUCCESS)
             break;
+    if (FieldSelectionResetHook& reset = GetFieldSelectionResetHook())
+        reset();
     SetError("Field Selections reset", 1, 0, 0, TRUE, TRUE);
 }
 

@@ -72,4 +72,11 @@ public:
     // Reads, checks and applies the pane's filter values; FALSE when they were refused.
     virtual BOOL Apply() = 0;
     virtual BOOL UpdateData(BOOL saveAndValidate) = 0;
+    // The bookmark text and caption of the current library filter; FALSE when the pane
+    // writes none.
+    virtual BOOL GetViewInfo(CString& text, CString& caption)
+    {
+        (void)text, (void)caption;
+        return FALSE;
+    }
 };

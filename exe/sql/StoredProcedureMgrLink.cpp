@@ -1,6 +1,8 @@
 #include "StoredProcedureMgrLink.h"
 
 #include "ODBCDataManager.h"
+#include "PathTemplates.h"
+#include "VantrelQueryDefinition.h"
 
 #include <mutex>
 
@@ -12,18 +14,39 @@ StoredProcedureMgrFactory g_factory;
 class CRoutineStatementRunner : public IStoredProcedureMgr
 {
 public:
-    explicit CRoutineStatementRunner(CString separator) : m_strSeparator(std::move(separator)) {}
+    explicit CRoutineStatementRunner(const StoredProcedureMgrRequest& request)
+        : m_strSeparator(request.namingSeparator), m_request(request)
+    {
+    }
     BOOL RunRoutineStatement(CODBCDataManager* manager, const CString& routine, const CString& parameters) override
     {
         if (!manager)
             return FALSE;
-        return manager->ExecuteSQLStatement("CALL QZKMGUI" + m_strSeparator + routine + " (" + parameters + ")", FALSE);
+        return manager->ExecuteSQLStatement(RoutineCallStatement(m_strSeparator, routine, parameters), FALSE);
+    }
+    // The call on a data manager of its own over the request's system.
+    BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString&, const CString&) override
+    {
+        if (m_request.system.IsEmpty())
+            return FALSE;
+        CVantrelQueryDefinition definition(m_request.system, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, m_request.owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        if (!manager.CreateConnectionHandles(TRUE))
+            return FALSE;
+        return RunRoutineStatement(&manager, routine, parameters);
     }
 
 private:
     CString m_strSeparator;
+    StoredProcedureMgrRequest m_request;
 };
 } // namespace
+
+CString RoutineCallStatement(const CString& separator, const CString& routine, const CString& parameters)
+{
+    return "CALL " + g_strServerLib + separator + routine + " (" + parameters + ")";
+}
 
 void SetStoredProcedureMgrFactory(StoredProcedureMgrFactory factory)
 {
@@ -41,5 +64,5 @@ std::unique_ptr<IStoredProcedureMgr> CreateStoredProcedureMgr(const StoredProced
     if (factory)
         if (std::unique_ptr<IStoredProcedureMgr> manager = factory(request))
             return manager;
-    return std::make_unique<CRoutineStatementRunner>(request.namingSeparator);
+    return std::make_unique<CRoutineStatementRunner>(request);
 }

@@ -1,16 +1,33 @@
 #pragma once
 // The stored-procedure manager of the report-generation subsystem, as the folders below
-// it call it. That subsystem registers its manager at start; until then the manager here
-// runs a routine statement as "CALL QZKMGUI/" routine " (" parameters ")" on the
+// it call it. The program registers its manager at start; without one the manager here
+// only runs a routine statement as "CALL QZKMGUI/" routine " (" parameters ")" on the
 // caller's data manager.
 #include "CString.h"
 #include "Win32Types.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CODBCDataManager;
 class IVantrelWindow;
+
+// One row of a component's local PROCEDURES table.
+struct ProcedureEntry
+{
+    CString program;
+    int type = 0;
+    CString sysLevel;
+    int pos = 0;
+    int version = 0;
+    int minVRM = 0;
+    int maxVRM = 0;
+    CString analysisName;
+    CString dependencies;
+    CString contents;
+    CString removeSQL;
+};
 
 class IStoredProcedureMgr
 {
@@ -25,13 +42,41 @@ public:
     // Creates or refreshes one named routine of the server library; FALSE while no
     // manager that creates routines is registered.
     virtual BOOL CreateRoutine(const CString& /*routine*/) { return FALSE; }
-    // Calls a routine of the server library with the parameter text; TRUE when its answer
-    // holds the expected text. FALSE while no manager that calls routines is registered.
+    // Calls a routine of the server library with the parameter text; TRUE when the call ran,
+    // the expected text being its completion message. FALSE while no manager that calls
+    // routines is registered.
     virtual BOOL CallProcedure(const CString& /*routine*/, const CString& /*parameters*/,
                                const CString& /*expectedText*/)
     {
         return FALSE;
     }
+    // The routines of the request's component from its local PROCEDURES table (for the
+    // request's release when one is given), ordered by PROGRAM; FALSE when it cannot be read.
+    virtual BOOL LoadProcedureList(std::vector<ProcedureEntry>& list)
+    {
+        list.clear();
+        return FALSE;
+    }
+    // The PROGRAM of the routine of one of the types ("1, 11") at the analysis position.
+    virtual CString GetAnalysisProgram(const CString& /*types*/, const CString& /*position*/) { return CString(); }
+    // Starts a series of analysis calls; FALSE stops the run.
+    virtual BOOL BeginBatch() { return TRUE; }
+    // Runs a routine of the server library with its parameter text for the library and
+    // member; its completion text is shown when it ends.
+    virtual BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString& /*libraryMember*/,
+                             const CString& successMessage)
+    {
+        return CallProcedure(routine, parameters, successMessage);
+    }
+    // The routine's completion text with the library and member filled in.
+    virtual CString GetSuccessMessage(const CString& /*routine*/, const CString& /*library*/,
+                                      const CString& /*member*/)
+    {
+        return "Program completed successfully";
+    }
+    // Ends a series of calls.
+    virtual void SubmitAnalyses() {}
+    virtual void SetBatchMode(BOOL /*batch*/, BOOL /*combine*/) {}
 };
 
 struct StoredProcedureMgrRequest
@@ -47,6 +92,9 @@ struct StoredProcedureMgrRequest
     // The server library's install state marks the last routine set as present.
     BOOL lastSet = FALSE;
 };
+
+// "CALL QZKMGUI" separator routine " (" parameters ")".
+CString RoutineCallStatement(const CString& separator, const CString& routine, const CString& parameters);
 
 using StoredProcedureMgrFactory = std::function<std::unique_ptr<IStoredProcedureMgr>(const StoredProcedureMgrRequest&)>;
 void SetStoredProcedureMgrFactory(StoredProcedureMgrFactory factory);

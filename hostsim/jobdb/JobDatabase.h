@@ -127,6 +127,11 @@ private:
     bool SearchCollections(const NativeRoutine& routine, const HostSqlResult& statement,
                            const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                            wire::ErrorReply& error);
+    // Drops the tables (or indexes) of a library that a catalogue condition selects:
+    // library, condition (DropTablesRoutine.cpp).
+    bool DropAnalysisObjects(const NativeRoutine& routine, const HostSqlResult& statement,
+                             const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                             wire::ErrorReply& error);
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);

@@ -1,0 +1,190 @@
+#include "FieldRegistry.h"
+
+#include "Folder.h"
+#include "FrameCommandHooks.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+constexpr UINT kFieldSelectionKeyString = 5738;
+
+struct RegistryMaps
+{
+    std::map<CString, std::shared_ptr<CFieldRegistry::FieldList>> definitions;
+    std::map<CString, std::shared_ptr<CFieldRegistry::FieldIndex>> index;
+    std::map<CString, std::shared_ptr<CFieldRegistry::FieldsByName>> byName;
+    std::map<CString, CString> currentLists;
+};
+
+RegistryMaps& Maps()
+{
+    static RegistryMaps maps;
+    return maps;
+}
+
+const char* ValueName(int kind)
+{
+    if (kind == CFieldRegistry::kCurrentList)
+        return "Current";
+    return kind == CFieldRegistry::kAllList ? "All" : "Default";
+}
+
+CString ColumnSetKey(const CFolder* folder)
+{
+    return CFolder::IsValidFolder(folder) ? folder->GetColumnSetVersion() : CString();
+}
+} // namespace
+
+CString CFieldRegistry::GetListKeyPath(const CString& key)
+{
+    CString path;
+    path.LoadString(kFieldSelectionKeyString);
+    return path + "\\" + key;
+}
+
+std::shared_ptr<CFieldRegistry::FieldsByName> CFieldRegistry::GetFieldsByName(CFolder* folder)
+{
+    if (!CFolder::IsValidFolder(folder))
+        return nullptr;
+    const CString key = folder->GetColumnSetVersion();
+    RegistryMaps& maps = Maps();
+    if (auto found = maps.byName.find(key); found != maps.byName.end())
+        return found->second;
+    const FieldList* defs = folder->GetFieldDefinitions();
+    if (!defs)
+        return nullptr;
+    auto byName = std::make_shared<FieldsByName>();
+    for (const CFolderField& field : *defs)
+        (*byName)[field.m_strColumn] = field;
+    maps.byName[key] = byName;
+    return byName;
+}
+
+std::shared_ptr<CFieldRegistry::FieldList> CFieldRegistry::GetRegisteredFieldDefinitions(CFolder* folder)
+{
+    if (!CFolder::IsValidFolder(folder))
+        return nullptr;
+    const CString key = folder->GetColumnSetVersion();
+    RegistryMaps& maps = Maps();
+    if (auto found = maps.definitions.find(key);
+        found != maps.definitions.end() && found->second && !found->second->empty())
+        return found->second;
+    const std::shared_ptr<FieldsByName> byName = GetFieldsByName(folder);
+    if (!byName || byName->empty())
+        return nullptr;
+    const FieldList* classDefs = folder->GetFieldDefinitions();
+    CString allList;
+    if (classDefs)
+        for (const CFolderField& field : *classDefs)
+            allList += field.m_strColumn + ", ";
+
+    std::shared_ptr<FieldIndex> index = maps.index[key];
+    if (!index)
+        index = std::make_shared<FieldIndex>();
+    index->clear();
+
+    std::vector<CString> current = SplitDelimitedString(GetFieldList(key, kCurrentList), ',');
+    std::vector<CString> all = SplitDelimitedString(allList, ',');
+    // A set whose size changed since the by-name map was built ignores the saved choice.
+    if (all.size() != byName->size())
+        current = all;
+
+    auto defs = std::make_shared<FieldList>();
+    std::set<CString> taken;
+    int position = 1;
+    for (const CString& name : current)
+    {
+        auto field = byName->find(name);
+        if (field == byName->end() || taken.count(name))
+            continue;
+        defs->push_back(field->second);
+        defs->back().m_bShown = TRUE;
+        (*index)[name] = position++;
+        taken.insert(name);
+    }
+    const bool noneChosen = defs->empty();
+    for (const CString& name : all)
+    {
+        auto field = byName->find(name);
+        if (field == byName->end() || taken.count(name))
+            continue;
+        defs->push_back(field->second);
+        defs->back().m_bShown = noneChosen ? TRUE : FALSE;
+        (*index)[name] = position++;
+        taken.insert(name);
+    }
+    maps.definitions[key] = defs;
+    maps.index[key] = index;
+    return defs;
+}
+
+std::shared_ptr<CFieldRegistry::FieldIndex> CFieldRegistry::GetRegisteredFieldIndex(const CFolder* folder)
+{
+    const CString key = ColumnSetKey(folder);
+    RegistryMaps& maps = Maps();
+    auto found = maps.index.find(key);
+    return found != maps.index.end() ? found->second : nullptr;
+}
+
+CString CFieldRegistry::GetFieldList(const CString& key, int kind)
+{
+    RegistryMaps& maps = Maps();
+    if (kind == kCurrentList)
+        if (auto found = maps.currentLists.find(key); found != maps.currentLists.end())
+            return found->second;
+    const CString text =
+        CVantrelPreferences::GetString(ValueName(kind), CString(), HKEY_CURRENT_USER, GetListKeyPath(key), TRUE);
+    if (kind == kCurrentList)
+        maps.currentLists[key] = text;
+    return text;
+}
+
+void CFieldRegistry::SetFieldList(const CString& key, const CString& list, int kind)
+{
+    RegistryMaps& maps = Maps();
+    if (kind == kCurrentList)
+    {
+        maps.currentLists[key] = list;
+        // Folders of the key keep their shared vector; the next build makes the new order.
+        maps.definitions.erase(key);
+    }
+    CVantrelPreferences::SetString(ValueName(kind), list, TRUE, HKEY_CURRENT_USER, GetListKeyPath(key));
+}
+
+void CFieldRegistry::ResetFieldList(const CString& key)
+{
+    SetFieldList(key, GetFieldList(key, kDefaultList), kCurrentList);
+}
+
+void CFieldRegistry::RemoveFieldDefinitions(const CString& key)
+{
+    RegistryMaps& maps = Maps();
+    maps.byName.erase(key);
+    maps.index.erase(key);
+    maps.definitions.erase(key);
+}
+
+void CFieldRegistry::FreeFieldRegistry()
+{
+    RegistryMaps& maps = Maps();
+    maps.byName.clear();
+    maps.index.clear();
+    maps.definitions.clear();
+}
+
+void CFieldRegistry::ClearCurrentLists()
+{
+    RegistryMaps& maps = Maps();
+    maps.currentLists.clear();
+    // The orders built from the old choices go too, so the next folder shows the defaults.
+    maps.definitions.clear();
+}
+
+void CFieldRegistry::RegisterResetHook()
+{
+    SetFieldSelectionResetHook([] { ClearCurrentLists(); });
+}

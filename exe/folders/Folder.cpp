@@ -1,0 +1,546 @@
+#include "Folder.h"
+
+#include "AppWndLink.h"
+#include "FieldRegistry.h"
+#include "FolderListView.h"
+#include "FolderLiveness.h"
+#include "FolderTreeView.h"
+#include "HostNames.h"
+#include "MainFrameLink.h"
+#include "MessageCore.h"
+#include "ODBCDataManager.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+#include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
+#include "ZebrunHelper.h"
+
+IMPLEMENT_DYNAMIC(CFolder, CObject)
+
+namespace
+{
+constexpr int kSessionHistoryComponent = 20;
+constexpr int kBookmarksComponent = 21;
+} // namespace
+
+bool CFolder::IsValidFolder(const CFolder* folder)
+{
+    return CFolderLiveness::IsAlive(folder) && folder->m_lSignature == kSignature;
+}
+
+void CFolder::InitState()
+{
+    CFolderLiveness::Enter(this);
+    m_iExcludeSystemNames = CVantrelPreferences::GetInt("ExcludeSystemNames", 0);
+    m_bSortAscending = TRUE;
+    m_strFetchSize = CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200");
+}
+
+CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_strConnection(system)
+{
+    InitState();
+    CFolder* validParent = IsValidFolder(parent) ? parent : nullptr;
+    if (validParent)
+    {
+        m_strSystem = validParent->m_strSystem;
+        m_iInherited = validParent->m_iInherited;
+        CopyComponentSettings(&validParent->m_doc);
+        if (!system.IsEmpty())
+        {
+            m_strSystem = system;
+            SetConnection(system, 0, CString());
+            m_doc.SetSystem(system, CString());
+        }
+        else
+        {
+            m_strConnection = m_strSystem;
+            SetConnection(validParent->m_strConnection, validParent->m_iConnectionType,
+                          validParent->m_strConnectionText);
+        }
+        if (m_doc.IsHalvosSystem() && m_doc.m_iComponentType != kSessionHistoryComponent)
+            m_strServerVRM = GetServerVRM();
+        StoreBinding(validParent->GetOwnerWindow(), m_pOwnerWnd, m_hOwnerWnd);
+        SetListView(validParent->GetListView());
+        SetTreeView(validParent->GetTreeView());
+    }
+    else
+    {
+        m_strSystem = system;
+        SetConnection(system, 0, CString());
+    }
+}
+
+CFolder::CFolder(const CFolder& other) : CObject(), IFolderListItem(), IPropertySheetOwner()
+{
+    m_bHasChildren = FALSE;
+    InitState();
+    if (!other.IsValid())
+        return;
+    m_doc.SetComponentType(other.m_doc.m_iComponentType, other.m_doc.m_strSystemType);
+    m_vecValues = other.m_vecValues;
+    m_bHasChildren = other.m_bHasChildren;
+    m_bChildrenLoaded = other.m_bChildrenLoaded;
+    m_pParent = IsValidFolder(other.m_pParent) ? other.m_pParent : nullptr;
+    StoreBinding(other.GetOwnerWindow(), m_pOwnerWnd, m_hOwnerWnd);
+    StoreBinding(other.GetListCtrl(), m_pListCtrl, m_hListCtrl);
+    m_iFolderType = other.m_iFolderType;
+    m_iView = other.m_iView;
+    m_iInherited = other.m_iInherited;
+    m_strSystem = other.m_strSystem;
+    if (CVantrelRPC* session = const_cast<CFolder&>(other).GetRPCConnection())
+        m_strServerVRM = ::GetServerVRM(session);
+    m_strExtra = other.m_strExtra;
+    CopyComponentSettings(&other.m_doc);
+    m_strLibrary = other.m_strLibrary;
+    m_strCollection = other.m_strCollection;
+    m_strSelection = other.m_strSelection;
+    m_iConnectionType = other.m_iConnectionType;
+    m_strConnection = other.m_strConnection;
+    m_strConnectionText = other.m_strConnectionText;
+    m_strQualifier = other.m_strQualifier;
+    m_bFetching = other.m_bFetching;
+    m_lRowCount = other.GetRowCount();
+}
+
+CFolder::~CFolder()
+{
+    if (m_bChildrenLoaded || m_pChildren)
+        DeleteChildren(0);
+    if (m_lSignature == kSignature)
+        CloseOpenWindows();
+    m_lSignature = kDestroyedSignature;
+    CFolderLiveness::Leave(this);
+}
+
+// ---- Accessors ----
+
+CFolder* CFolder::GetParent() const
+{
+    return IsValid() && IsValidFolder(m_pParent) ? m_pParent : nullptr;
+}
+
+CFolder* CFolder::GetChild(int index) const
+{
+    if (!IsValid() || !m_bChildrenLoaded || !m_pChildren || index < 0 || index >= static_cast<int>(m_pChildren->size()))
+        return nullptr;
+    CFolder* child = (*m_pChildren)[index];
+    return IsValidFolder(child) ? child : nullptr;
+}
+
+int CFolder::GetChildCount() const
+{
+    return IsValid() && m_pChildren ? static_cast<int>(m_pChildren->size()) : 0;
+}
+
+namespace
+{
+// Puts the item at the index: -1 or the size appends, beyond the size grows with nulls.
+// Whether the vector had to grow.
+template <typename T> bool PlaceAt(std::vector<T*>& items, T* item, int index)
+{
+    if (index < 0 || index == static_cast<int>(items.size()))
+    {
+        items.push_back(item);
+        return false;
+    }
+    const bool grown = index > static_cast<int>(items.size());
+    if (grown)
+        items.resize(static_cast<size_t>(index) + 1, nullptr);
+    items[static_cast<size_t>(index)] = item;
+    return grown;
+}
+} // namespace
+
+bool CFolder::AddChild(CFolder* child, int index)
+{
+    if (!IsValid() || !IsValidFolder(child))
+        return false;
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    if (index == -1)
+    {
+        m_pChildren->push_back(child);
+        return true;
+    }
+    PlaceAt(*m_pChildren, child, index);
+    IFolderListView* listView = GetListView();
+    if (!listView || !GetDataManager())
+        return true;
+    child->SetListView(listView);
+    child->SetTreeView(GetTreeView());
+    return !PlaceAt(listView->GetFolderArray(), child, index);
+}
+
+void CFolder::DeleteChildren(int /*flag*/)
+{
+    if (!IsValid() || (!m_bChildrenLoaded && !m_pChildren))
+        return;
+    m_bChildrenLoaded = FALSE;
+    if (!m_pChildren)
+        return;
+    // The vector leaves the folder first, so nothing reached from a child's destructor
+    // walks a half-deleted list.
+    std::vector<CFolder*>* children = m_pChildren;
+    m_pChildren = nullptr;
+    IFolderTreeView* tree = GetTreeView();
+    for (CFolder* child : *children)
+    {
+        if (!IsValidFolder(child))
+            continue;
+        if (tree)
+            tree->ForgetFolder(child);
+        delete child;
+    }
+    delete children;
+}
+
+int CFolder::GetValueCount() const
+{
+    return IsValid() ? static_cast<int>(m_vecValues.size()) : 0;
+}
+
+CString CFolder::GetValue(int index) const
+{
+    if (!IsValid() || index < 0 || index >= static_cast<int>(m_vecValues.size()))
+        return CString();
+    return m_vecValues[static_cast<size_t>(index)];
+}
+
+void CFolder::SetValue(int index, const CString& value)
+{
+    if (!IsValid() || index < 0)
+        return;
+    if (index >= static_cast<int>(m_vecValues.size()))
+        m_vecValues.resize(static_cast<size_t>(index) + 1);
+    m_vecValues[static_cast<size_t>(index)] = value;
+}
+
+int CFolder::GetColumnIndex(const CString& column) const
+{
+    CFolder* parent = GetParent();
+    if (!parent)
+        return -1;
+    if (!parent->m_pFieldIndex)
+        parent->m_pFieldIndex = CFieldRegistry::GetRegisteredFieldIndex(parent);
+    if (parent->m_pFieldIndex)
+    {
+        auto found = parent->m_pFieldIndex->find(column);
+        return found != parent->m_pFieldIndex->end() ? found->second : -1;
+    }
+    const FolderFieldList* defs = parent->GetFieldDefinitions();
+    if (!defs)
+        return -1;
+    for (size_t i = 0; i < defs->size(); ++i)
+        if ((*defs)[i].m_strColumn == column)
+            return static_cast<int>(i) + 1;
+    return -1;
+}
+
+CString CFolder::GetValueByName(const CString& column) const
+{
+    const int index = GetColumnIndex(column);
+    return index >= 0 ? GetValue(index) : CString();
+}
+
+void CFolder::SetValueByName(const CString& column, const CString& value)
+{
+    const int index = GetColumnIndex(column);
+    if (index >= 0)
+        SetValue(index, value);
+}
+
+int CFolder::GetRowCount() const
+{
+    if (m_lRowCount == -1 && IsVirtualList())
+        return 0;
+    return static_cast<int>(m_lRowCount);
+}
+
+// ---- Window bindings ----
+
+void CFolder::StoreBinding(IVantrelWindow* window, IVantrelWindow*& object, HWND& handle)
+{
+    if (window && IsWindow(window->GetWindowHandle()))
+    {
+        object = window;
+        handle = window->GetWindowHandle();
+    }
+    else
+    {
+        object = nullptr;
+        handle = nullptr;
+    }
+}
+
+IVantrelWindow* CFolder::ReadBinding(IVantrelWindow* object, HWND handle) const
+{
+    return IsValid() ? GetValidWnd(object, handle, FALSE) : nullptr;
+}
+
+void CFolder::SetOwnerWindow(IVantrelWindow* window)
+{
+    StoreBinding(window, m_pOwnerWnd, m_hOwnerWnd);
+}
+
+void CFolder::SetListCtrl(IVantrelWindow* window)
+{
+    StoreBinding(window, m_pListCtrl, m_hListCtrl);
+}
+
+void CFolder::SetListView(IFolderListView* view)
+{
+    StoreBinding(view ? view->GetFolderViewWindow() : nullptr, m_pListViewWnd, m_hListView);
+}
+
+void CFolder::SetTreeView(IFolderTreeView* view)
+{
+    StoreBinding(view ? view->GetFolderViewWindow() : nullptr, m_pTreeViewWnd, m_hTreeView);
+}
+
+IVantrelWindow* CFolder::GetOwnerWindow() const
+{
+    return ReadBinding(m_pOwnerWnd, m_hOwnerWnd);
+}
+
+IVantrelWindow* CFolder::GetListCtrl() const
+{
+    return ReadBinding(m_pListCtrl, m_hListCtrl);
+}
+
+IFolderListView* CFolder::GetListView() const
+{
+    return dynamic_cast<IFolderListView*>(ReadBinding(m_pListViewWnd, m_hListView));
+}
+
+IFolderTreeView* CFolder::GetTreeView() const
+{
+    return dynamic_cast<IFolderTreeView*>(ReadBinding(m_pTreeViewWnd, m_hTreeView));
+}
+
+CMainFrameLink* CFolder::GetMainFrame() const
+{
+    IVantrelWindow* owner = GetOwnerWindow();
+    return owner ? GetOwningMainFrame(owner) : nullptr;
+}
+
+// ---- Utility object, data manager and connection ----
+
+CUtil* CFolder::GetUtil() const
+{
+    if (!IsValid())
+        return nullptr;
+    CUtil* util = m_pUtil;
+    if (IFolderListView* listView = GetListView())
+        util = listView->GetListUtil(m_strSystem, static_cast<int>(m_doc.m_iComponentType));
+    return util && util->IsValid() ? util : nullptr;
+}
+
+CODBCDataManager* CFolder::GetDataManager() const
+{
+    CUtil* util = GetUtil();
+    return util ? dynamic_cast<CODBCDataManager*>(util->GetODBCDataManager()) : nullptr;
+}
+
+CVantrelQueryDefinition* CFolder::GetQueryDefinition() const
+{
+    CODBCDataManager* manager = GetDataManager();
+    return manager ? manager->m_pQueryDefinition : nullptr;
+}
+
+BOOL CFolder::IsSQLRunning() const
+{
+    CUtil* util = GetUtil();
+    return util ? util->IsSQLRunning() : FALSE;
+}
+
+CVantrelRPC* CFolder::GetRPCConnection()
+{
+    if (!IsValid() || m_doc.m_iComponentType == kSessionHistoryComponent ||
+        m_doc.m_iComponentType == kBookmarksComponent)
+        return nullptr;
+    IVantrelWindow* owner = GetOwnerWindow();
+    CString error;
+    const int thread = platform::IsMainThread() ? 0 : static_cast<int>(GetCurrentThreadId());
+    CVantrelRPC* session =
+        CVantrelRPCMgr::GetConnection(m_strSystem, owner ? owner->GetWindowHandle() : nullptr, error, thread);
+    if (!session)
+        SetMessage("No connection", 2);
+    return session;
+}
+
+CString CFolder::GetServerVRM()
+{
+    CVantrelRPC* session = GetRPCConnection();
+    return session ? ::GetServerVRM(session) : CString();
+}
+
+void CFolder::SetComponentType(int type, const CString& systemType)
+{
+    if (IsValid())
+        m_doc.SetComponentType(static_cast<UINT>(type), systemType);
+}
+
+void CFolder::SetConnection(const CString& connection, int type, const CString& connectionText)
+{
+    m_iConnectionType = type;
+    if (!connection.IsEmpty())
+    {
+        m_strConnection = connection;
+        m_strConnectionText = connectionText;
+    }
+    else
+    {
+        m_strConnectionText = connectionText;
+        if (m_doc.IsHalvosSystem())
+        {
+            m_strConnection = m_strSystem;
+            m_iConnectionType = 0;
+        }
+        else if (type == 0)
+        {
+            IVantrelWindow* owner = GetOwnerWindow();
+            std::unique_ptr<CZebrunHelper> helper =
+                CreateZebrunHelper(owner ? owner->GetWindowHandle() : nullptr, m_strSystem);
+            m_strConnection = helper ? helper->GetDefaultAnalysisSystem(m_strSystem, "Halvos") : CString();
+        }
+        else if (type == 1)
+            m_strConnection = "LOCAL_SQLITE";
+    }
+    m_strQualifier = m_iConnectionType == 0 ? "/" : ".";
+}
+
+void CFolder::CopyComponentSettings(const CVantrelComponentDoc* doc)
+{
+    if (!doc)
+        return;
+    m_strLibrary = doc->m_strLibraryFilter;
+    m_strCollection = doc->m_strCollectionFilter;
+    m_strSelection = doc->m_strFilter3;
+    ComponentDocInit init;
+    init.m_iComponentType = doc->m_iComponentType;
+    init.m_bOption = doc->m_iComponentType == 5 && doc->m_bOption ? TRUE : FALSE;
+    init.m_strSystemName = doc->m_strSystemName;
+    init.m_strUserName = doc->m_strUserName;
+    init.m_strLibraryFilter = doc->m_strLibraryFilter;
+    init.m_strCollectionFilter = doc->m_strCollectionFilter;
+    init.m_strFilter3 = doc->m_strFilter3;
+    init.m_bVKFeatures = doc->m_bVKFeatures;
+    init.m_bGVFeatures = doc->m_bGVFeatures;
+    init.m_strSystemType = doc->m_strSystemType;
+    init.m_pTreeWnd = doc->m_pTreeWnd;
+    init.m_pListWnd = doc->m_pListWnd;
+    m_doc.Initialize(init);
+    m_doc.m_strTitle = doc->m_strTitle;
+    m_doc.m_strWorkWithKind = doc->m_strWorkWithKind;
+    for (int i = 0; i < CVantrelComponentDoc::kWorkWithParms; ++i)
+        m_doc.m_strWorkWithParm[i] = doc->m_strWorkWithParm[i];
+}
+
+void CFolder::SetSystemName(const CString& system, const CString& systemType)
+{
+    m_strSystem = system;
+    if (m_doc.IsHalvosSystem())
+        m_strConnection = system;
+    m_doc.SetSystem(system, systemType);
+}
+
+CString CFolder::BuildLibraryFilter() const
+{
+    if (!IsValid())
+        return CString();
+    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), nullptr);
+    return util.GetLibraryFilterCaption();
+}
+
+void CFolder::ShowLibraryFilterInName()
+{
+    if (!IsValid())
+        return;
+    CString name = GetValue(0);
+    const int colon = name.Find(':');
+    if (colon >= 0)
+        name = name.Left(colon);
+    name += BuildLibraryFilter();
+    SetValue(0, name);
+    if (IFolderTreeView* tree = GetTreeView())
+        tree->SetFolderItemText(m_hTreeItem, name);
+}
+
+int CFolder::SetMessage(const CString& text, int kind, int /*value1*/, int /*value2*/, BOOL /*flag1*/, BOOL /*flag2*/)
+{
+    CVantrelAppWndLink* app = GetAppWnd();
+    if (!app)
+        return 0;
+    return app->SetError(GetMessagePrefix() + text, kind, 0, 0, FALSE, FALSE);
+}
+
+// ---- Window registries ----
+
+void CFolder::RegisterModelessDialog(CVantrelDlg* dialog, BOOL show)
+{
+    if (!dialog || !IsValid())
+        return;
+    for (auto& [handle, remembered] : m_mapOpenDialogs)
+    {
+        // A hidden dialog is finished with; a visible one stays open on its own.
+        if (remembered && IsWindow(handle) && !IsWindowVisible(handle))
+        {
+            remembered->DestroyWindow();
+            delete remembered;
+        }
+    }
+    m_mapOpenDialogs.clear();
+    if (dialog->DoModeless(&m_mapOpenDialogs) && show)
+        dialog->ShowWindowAndNotify(SW_SHOW);
+}
+
+void CFolder::UnregisterPropertySheet(CAppPropertySheet* sheet)
+{
+    if (!sheet || !IsValid())
+        return;
+    const HWND handle = sheet->GetSafeHwnd();
+    if (IsWindow(handle))
+        m_mapOpenSheets.erase(handle);
+}
+
+void CFolder::RemoveOpenedSheet(HWND sheet)
+{
+    if (!IsValid())
+        return;
+    auto found = m_mapOpenSheets.find(sheet);
+    if (found != m_mapOpenSheets.end())
+        UnregisterPropertySheet(found->second);
+}
+
+void CFolder::CloseOpenWindows()
+{
+    CAppPropertySheet::CleanupMap(&m_mapOpenSheets);
+    CVantrelDlg::CleanupMap(&m_mapOpenDialogs);
+    m_mapOpenSheets.clear();
+    m_mapOpenDialogs.clear();
+}
+
+FolderSelection CFolder::MakeFolderSelection() const
+{
+    FolderSelection selection;
+    if (!IsValid())
+        return selection;
+    selection.bValid = true;
+    CFolder* parent = GetParent();
+    selection.bHasParent = parent != nullptr;
+    selection.bParentIsRoot = parent && parent->GetParent() == nullptr;
+    selection.bTopLevel = IsTopLevel();
+    selection.nFolderType = m_iFolderType;
+    selection.nFolderNumber = m_iView;
+    selection.nComponentType = static_cast<int>(m_doc.m_iComponentType);
+    selection.strComponentCode = m_doc.m_strComponentCode;
+    selection.strFolderClass = GetRuntimeClass()->m_lpszClassName;
+    selection.strSystem = m_strSystem;
+    return selection;
+}
+
+std::vector<CFolder::CopyInfo>& CFolder::CopyInfoArray()
+{
+    static std::vector<CopyInfo> records;
+    return records;
+}

@@ -1,0 +1,298 @@
+#pragma once
+// The node of every explorer tree: its parent and children, its own row of list values,
+// the column set of its children's list, the system and connection its SQL runs against,
+// the component document of its window, the windows that show it, and the sheets and
+// modeless dialogs it opened. Every concrete folder class derives from it.
+#include "AppPropertySheet.h"
+#include "CObject.h"
+#include "ControlMessages.h"
+#include "FolderField.h"
+#include "FolderListItem.h"
+#include "FolderSelection.h"
+#include "PropertySheetOwner.h"
+#include "VantrelComponentDoc.h"
+#include "VantrelDlg.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CListCtrl;
+class CMainFrameLink;
+class CMenu;
+class CODBCDataManager;
+class CUtil;
+class CVantrelQueryDefinition;
+class CVantrelRPC;
+class CVirtualList;
+class IFolderListView;
+class IFolderTreeView;
+class IVantrelWindow;
+
+using FolderFieldList = std::vector<CFolderField>;
+using FolderFieldIndex = std::map<CString, int>;
+
+class CFolder : public CObject, public IFolderListItem, public IPropertySheetOwner
+{
+    DECLARE_DYNAMIC(CFolder)
+public:
+    static constexpr DWORD kSignature = IFolderListItem::kFolderSignature;
+    static constexpr DWORD kDestroyedSignature = 0xDEADBEEF;
+
+    CFolder(CFolder* parent, const CString& system);
+    CFolder(const CFolder& other);
+    CFolder& operator=(const CFolder&) = delete;
+    ~CFolder() override;
+
+    // The object is a live folder: entered in the liveness registry and signed. Safe on
+    // any pointer, freed ones included.
+    static bool IsValidFolder(const CFolder* folder);
+    bool IsValid() const { return IsValidFolder(this); }
+
+    // ---- Accessors ----
+    CFolder* GetParent() const;
+    CFolder* GetChild(int index) const;
+    int GetChildCount() const;
+    bool AddChild(CFolder* child, int index);
+    int GetValueCount() const override;
+    CString GetValue(int index) const override;
+    void SetValue(int index, const CString& value);
+    int GetColumnIndex(const CString& column) const;
+    CString GetValueByName(const CString& column) const;
+    void SetValueByName(const CString& column, const CString& value);
+    void SetFolderType(int type) { m_iFolderType = type; }
+    int GetFolderType() const { return m_iFolderType; }
+    BOOL GetHasChildren() const { return m_bHasChildren; }
+    BOOL GetChildrenLoaded() const { return m_bChildrenLoaded; }
+    HTREEITEM GetTreeItem() const { return m_hTreeItem; }
+    void SetTreeItem(HTREEITEM item) { m_hTreeItem = item; }
+    int GetRowCount() const;
+
+    // Window bindings, kept as (object, handle) and read back only while the handle is a window.
+    void SetOwnerWindow(IVantrelWindow* window);
+    void SetListCtrl(IVantrelWindow* window);
+    void SetListView(IFolderListView* view);
+    void SetTreeView(IFolderTreeView* view);
+    IVantrelWindow* GetOwnerWindow() const;
+    IVantrelWindow* GetListCtrl() const;
+    IFolderListView* GetListView() const;
+    IFolderTreeView* GetTreeView() const;
+    CMainFrameLink* GetMainFrame() const;
+
+    CString GetLibrary() const { return m_strLibrary; }
+    CString GetCollection() const { return m_strCollection; }
+    CString GetSelectionText() const { return m_strSelection; }
+    CString GetSystem() const { return m_strSystem; }
+    CString GetConnection() const { return m_strConnection; }
+    int GetConnectionType() const { return m_iConnectionType; }
+    CString GetQualifier() const { return m_strQualifier; }
+    CString GetServerVRMText() const { return m_strServerVRM; }
+    CVantrelComponentDoc& GetDocument() { return m_doc; }
+    const CVantrelComponentDoc& GetDocument() const { return m_doc; }
+
+    CUtil* GetUtil() const;
+    CODBCDataManager* GetDataManager() const;
+    CVantrelQueryDefinition* GetQueryDefinition() const;
+    BOOL IsSQLRunning() const;
+    CVantrelRPC* GetRPCConnection();
+    CString GetServerVRM();
+    void SetComponentType(int type, const CString& systemType);
+    void SetConnection(const CString& connection, int type, const CString& connectionText);
+    void CopyComponentSettings(const CVantrelComponentDoc* doc);
+    CString BuildLibraryFilter() const;
+    void ShowLibraryFilterInName();
+    // " (limit only)" after the name while at least limit children came; 0 takes it away.
+    void ShowLimitInName(int limit);
+    CString GetFullName() const;
+    CString GetFolderTypePath() const;
+    CString GetViewPath() const;
+    int GetFetchSize() const;
+
+    // ---- Window registries ----
+    void RegisterModelessDialog(CVantrelDlg* dialog, BOOL show);
+    void UnregisterPropertySheet(CAppPropertySheet* sheet);
+    void CloseOpenWindows();
+    SheetMap* GetOpenSheets() { return &m_mapOpenSheets; }
+    CVantrelDlg::OpenedDialogMap* GetOpenDialogs() { return &m_mapOpenDialogs; }
+
+    // The loaded, enabled menu with its bookmarks and default item; its first submenu, or
+    // null when the folder has no menu or the resource library lacks it.
+    CMenu* PreparePopupMenu(CMenu& menu, IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand);
+
+    // ---- What the explorer learns of the folder ----
+    FolderSelection MakeFolderSelection() const;
+
+    // ---- Columns of the children's list ----
+    CFolderField GetFieldDefinition(int index) const;
+    void RegisterFieldLists();
+    static void AddLibraryFields(FolderFieldList* fields);
+    static void InsertNameDescriptionColumns(CVirtualList* list);
+    int InsertFieldColumns(CVirtualList* list);
+    void SetValuesFromRecord(const BYTE* converted, const BYTE* raw, const CString& format);
+    int SetValuesFromDataManager(CODBCDataManager* manager);
+    int DisplayFieldSelection();
+    // The field-selection dialog, registered by the list commands: true on OK.
+    using FieldSelectionDialog = std::function<bool(CFolder* folder)>;
+    static FieldSelectionDialog& GetFieldSelectionDialog();
+    CString GetSortColumn() const;
+    int GetSortColumnIndex() const;
+    void SetSortColumn(const CString& column);
+    void SetSortColumnByIndex(int position);
+    CString GetOrderBy();
+    CString GetColumnSetKey() const { return m_strColumnSetKey; }
+    const FolderFieldList* GetFieldDefinitionsPointer() const { return m_pFieldDefs.get(); }
+    BOOL IsSortAscending() const { return m_bSortAscending; }
+    void SetSortAscending(BOOL ascending) { m_bSortAscending = ascending; }
+
+    // ---- Virtual operations, in the class's slot order ----
+    virtual int SetMessage(const CString& text, int kind, int value1 = 0, int value2 = 0, BOOL flag1 = FALSE,
+                           BOOL flag2 = FALSE);
+    virtual CString GetMessagePrefix() { return CString(); }
+    virtual void SetupListColumns(CVirtualList* list);
+    virtual int DisplayProperties(IVantrelWindow* window)
+    {
+        (void)window;
+        return 0;
+    }
+    // Shows the folder's context menu for the asking view; the tree passes fromTree.
+    virtual void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand);
+    virtual int RemoteExplore() { return 0; }
+    virtual int Display() { return 0; }
+    // Deletes and rebuilds the children.
+    virtual void Populate();
+    virtual void DeleteChildren(int flag = 0);
+    // Paged loading: the rows the list's cache hint asks for, the fetch before a block,
+    // the block itself and the message after it.
+    virtual bool GetFetchRange(int& first, int& last);
+    virtual bool PrepareFetch(int& start, int& count, int unused);
+    virtual int LoadNewRows();
+    virtual void GetFetchWindow(int& start, int& count);
+    // The bookmark text of the folder, and its display title.
+    virtual CString GetViewInfo(CString& title);
+    virtual void CopyLinkToClipboard();
+    virtual void ReservedHook() {}
+    virtual void CopyFolder() {}
+    virtual bool GetExtraPredicate() { return false; }
+    virtual int Rename(const CString& name)
+    {
+        (void)name;
+        return 0;
+    }
+    virtual int Clear() { return 0; }
+    virtual int Delete() { return 0; }
+    virtual bool IsTopLevel() const { return GetParent() == nullptr; }
+    virtual bool CanRename() { return false; }
+    virtual bool IsExplorable() { return false; }
+    virtual bool IsLeafInTree() { return false; }
+    virtual bool CanClear() { return false; }
+    virtual bool CanDelete() { return false; }
+    virtual bool HasProperties() { return false; }
+    virtual bool CanDisplay() { return false; }
+    virtual bool GetSecondaryPredicate() { return false; }
+    virtual bool CanCopyMove() { return false; }
+    virtual bool CanEditFields() { return false; }
+    virtual bool IsVirtualList() const { return false; }
+    virtual bool OpensReport() { return false; }
+    virtual bool IsPropertiesDefault() { return false; }
+    virtual bool OpensGraph() { return false; }
+    virtual bool CanDisplayDefault() { return CanDisplay(); }
+    virtual bool OpensOnDoubleClick() { return false; }
+    virtual CString GetListTitle();
+    virtual CString GetUserReportInfo(BOOL withFileAndUser);
+    virtual UINT GetMenuId() { return 0; }
+    virtual void SetSystemName(const CString& system, const CString& systemType);
+    virtual CString GetColumnSetVersion() const;
+    virtual void InitFieldDefinitions();
+    virtual FolderFieldList* GetFieldDefinitions() { return m_pFieldDefs.get(); }
+    virtual CString GetJobName() { return CString(); }
+    virtual CString GetNameColumnCaption() const { return CString(); }
+    virtual CString GetKeyColumn() const { return CString(); }
+    // Fills the child's row from the data manager's current row.
+    virtual int FillValuesFromDataManager(CFolder* child);
+    virtual CString GetSystemName() { return m_strSystemName; }
+    // Enables and greys the menu's commands by the predicates; 0 when nothing was done.
+    virtual int EnableMenuItems(CMenu* menu, BOOL fromTree);
+    // Fills the children; 0 when nothing could be built.
+    virtual BOOL BuildList() = 0;
+
+    // IFolderListItem
+    DWORD GetSignature() const override { return IsValid() ? m_lSignature : 0; }
+    IFolderListItem* GetParentFolder() const override { return GetParent(); }
+    void SetupListColumns(CListCtrl* list) override;
+    int GetListImage() const override { return m_iFolderType + m_iInherited; }
+    CString GetCollectionComponent() const override { return CString(); }
+    // IPropertySheetOwner
+    void RemoveOpenedSheet(HWND sheet) override;
+
+    // Copy records of the tree's and the list's folder-copy commands.
+    struct CopyInfo
+    {
+        int m_iValue = 0;
+        CString m_strText[6];
+    };
+    static std::vector<CopyInfo>& CopyInfoArray();
+
+protected:
+    // The heading of a column as the list's heading mode and ApplyHeadingToMW give it.
+    static CString ColumnLabel(const CString& caption, const CString& column, int headingMode);
+    static int ListHeadingMode(CVirtualList* list);
+
+public:
+    DWORD m_lSignature = kSignature;
+    int m_iSelectedCount = 0;
+    SheetMap m_mapOpenSheets;
+    CVantrelDlg::OpenedDialogMap m_mapOpenDialogs;
+    int m_iFolderType = -1;
+    int m_iView = 0;
+    int m_iInherited = 0;
+    BOOL m_bHasChildren = TRUE;
+    BOOL m_bChildrenLoaded = FALSE;
+    bool m_bFetching = false;
+    CString m_strSystem;
+    CString m_strServerVRM;
+    // Shared with the field-definition registry: a folder keeps its column set alive even
+    // after the registry drops it.
+    std::shared_ptr<FolderFieldList> m_pFieldDefs;
+    std::vector<CFolder*>* m_pChildren = nullptr;
+    std::shared_ptr<FolderFieldIndex> m_pFieldIndex;
+    std::vector<CString> m_vecValues;
+    CFolder* m_pParent = nullptr;
+    HTREEITEM m_hTreeItem = nullptr;
+    IVantrelWindow* m_pOwnerWnd = nullptr;
+    HWND m_hOwnerWnd = nullptr;
+    IVantrelWindow* m_pListCtrl = nullptr;
+    HWND m_hListCtrl = nullptr;
+    IVantrelWindow* m_pListViewWnd = nullptr;
+    HWND m_hListView = nullptr;
+    IVantrelWindow* m_pTreeViewWnd = nullptr;
+    HWND m_hTreeView = nullptr;
+    CString m_strLibrary;
+    CString m_strCollection;
+    CString m_strSelection;
+    CString m_strExtra;
+    CString m_strSystemName;
+    CVantrelComponentDoc m_doc;
+    int m_iConnectionType = 0;
+    CString m_strConnection;
+    CString m_strConnectionText;
+    CString m_strQualifier = "/";
+    int m_iExcludeSystemNames = 0;
+    CString m_strTitleSuffix;
+    CString m_strSortColumn;
+    BOOL m_bSortAscending = TRUE;
+    CString m_strReserved;
+    CString m_strFetchSize;
+    CUtil* m_pUtil = nullptr;
+    CString m_strColumnSetKey;
+    CString m_strActiveCollection;
+    CString m_strActiveLibrary;
+    long m_lRowCount = -1;
+    ULONGLONG m_tLoadStart = 0;
+    bool m_bActiveCollectionFlag = true;
+
+private:
+    void InitState();
+    IVantrelWindow* ReadBinding(IVantrelWindow* object, HWND handle) const;
+    static void StoreBinding(IVantrelWindow* window, IVantrelWindow*& object, HWND& handle);
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The folder classes of the component subsystems as the folder model makes them: by role
+// and component code. A subsystem registers its makers at start; a role without a maker
+// gives null, and the caller keeps its own base behaviour.
+#include "CString.h"
+
+#include <functional>
+#include <memory>
+
+class CFolder;
+class CFolderCollectionFlags;
+struct LibraryListEntry;
+
+enum class FolderRole
+{
+    ComponentRoot,
+    LibraryFolder,
+    Section,
+    FlagsDecoder,
+    FTPDefinitions,
+    HostExplorer,
+    TableStatisticsCollection,
+    TableStatisticsSection
+};
+
+// What a maker is given; each role reads the fields it needs.
+struct FolderMakeArgs
+{
+    CFolder* parent = nullptr;
+    CString system;
+    int componentType = 0;
+    int folderType = -1;
+    CString library;
+    CString collection;
+    const LibraryListEntry* row = nullptr;
+};
+
+class CFolderMakers
+{
+public:
+    using Maker = std::function<CFolder*(const FolderMakeArgs& args)>;
+    // An empty maker removes the registration.
+    static void Register(FolderRole role, const CString& componentCode, Maker maker);
+    static bool IsRegistered(FolderRole role, const CString& componentCode);
+    static CFolder* Make(FolderRole role, const CString& componentCode, const FolderMakeArgs& args);
+
+    // The flags decoder of a component's collections; null without one.
+    using FlagsMaker = std::function<std::unique_ptr<CFolderCollectionFlags>()>;
+    static void RegisterFlags(const CString& componentCode, FlagsMaker maker);
+    static std::unique_ptr<CFolderCollectionFlags> MakeFlags(const CString& componentCode);
+};

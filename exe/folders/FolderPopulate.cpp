@@ -1,0 +1,236 @@
+// Filling a folder's children on demand: the rebuild, the fetch range and window of the
+// owner-data list's blocks, the rows-loaded messages and the list title they name.
+#include "Folder.h"
+
+#include "AppWndLink.h"
+#include "Clock.h"
+#include "FolderListView.h"
+#include "FolderTreeView.h"
+#include "HostApi.h"
+#include "ODBCDataManager.h"
+#include "Util.h"
+#include "WindowRouting.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+constexpr int kScrollRowSetSize = 200;
+constexpr int kMoreRowsKind = 4;
+constexpr int kInformationKind = 1;
+
+CString MoreRowsText(const CString& title, long cached, long records, ULONGLONG ms)
+{
+    return CString::Formatted("List %s, loaded (%ld/%ld) rows (%llu ms) Use list scrollbar to load more data",
+                              title.GetString(), cached, records, static_cast<unsigned long long>(ms));
+}
+
+CString LoadedText(const CString& title, long rows, ULONGLONG ms)
+{
+    return CString::Formatted("List %s, loaded %ld rows (%llu ms)", title.GetString(), rows,
+                              static_cast<unsigned long long>(ms));
+}
+} // namespace
+
+int CFolder::GetFetchSize() const
+{
+    const int size = std::atoi(m_strFetchSize.GetString());
+    return size > 0 ? size : 200;
+}
+
+void CFolder::Populate()
+{
+    if (!IsValid() || m_bChildrenLoaded)
+        return;
+    IFolderListView* listView = GetListView();
+    IVantrelWindow* owner = GetOwnerWindow();
+    CWaitCursorOnUIThread wait(owner);
+    DeleteChildren(0);
+    m_strTitleSuffix.Empty();
+    m_pChildren = new std::vector<CFolder*>();
+    if (GetAppWnd())
+    {
+        ClearObjectCheckCache(FALSE);
+        if (!IsVirtualList() && listView)
+            listView->SetListSortColumn(-1);
+        if (IsSQLRunning())
+            return;
+        m_tLoadStart = GetTickCount64();
+        if (!BuildList() && listView)
+            listView->InvalidateList();
+        if (IsVirtualList() && listView)
+        {
+            listView->SetListSortAscending(m_bSortAscending);
+            listView->SetListSortColumn(GetSortColumnIndex());
+        }
+        const CString title = GetListTitle();
+        if (m_pChildren && !title.IsEmpty())
+        {
+            const ULONGLONG ms = GetTickCount64() - m_tLoadStart;
+            CODBCDataManager* manager = GetDataManager();
+            if (manager && manager->GetCachedRowCount() < manager->GetRecordCount())
+                manager->LogMsg(MoreRowsText(title, manager->GetCachedRowCount(), manager->GetRecordCount(), ms), 0,
+                                kMoreRowsKind);
+            else if (manager)
+                manager->LogMsg(LoadedText(title, GetChildCount(), ms), 0, kInformationKind);
+            else
+                SetMessage(LoadedText(title, GetChildCount(), ms), kInformationKind);
+        }
+    }
+    m_bChildrenLoaded = TRUE;
+    m_bHasChildren = GetChildCount() > 0 ? TRUE : FALSE;
+}
+
+bool CFolder::GetFetchRange(int& first, int& last)
+{
+    const int block = GetFetchSize();
+    IFolderListView* listView = GetListView();
+    if (!listView)
+    {
+        first = 0;
+        last = block - 1;
+        return false;
+    }
+    first = listView->GetTopVisibleRow();
+    last = listView->GetLastVisibleRow();
+    if (last - first < block)
+        last = first + block;
+    return true;
+}
+
+bool CFolder::PrepareFetch(int& start, int& count, int /*unused*/)
+{
+    CODBCDataManager* manager = GetDataManager();
+    if (!GetListView() || !manager || !GetAppWnd() || GetValueCount() < 1)
+        return false;
+    if (manager->m_lCurrentRow > 0)
+        m_tLoadStart = GetTickCount64();
+    GetFetchWindow(start, count);
+    return count != -1;
+}
+
+void CFolder::GetFetchWindow(int& start, int& count)
+{
+    CODBCDataManager* manager = GetDataManager();
+    IFolderListView* listView = GetListView();
+    if (!manager || manager->IsRunning() || !manager->m_bOnDemandCache || !GetAppWnd() || !listView)
+        return;
+    m_bFetching = true;
+    const int block = GetFetchSize();
+    const long records = manager->GetRecordCount();
+    const long cached = manager->GetCachedRowCount();
+    start = static_cast<int>(manager->m_lCurrentRow);
+    count = static_cast<int>(manager->m_lRowsInBlock);
+    const long fetched = manager->m_lRowsReached;
+    if (m_bChildrenLoaded && count + fetched >= block)
+    {
+        if (count + fetched >= records)
+        {
+            start = static_cast<int>(fetched);
+            count = static_cast<int>(records - start);
+        }
+    }
+    else
+    {
+        start = 0;
+        count = static_cast<int>(cached);
+    }
+    if (count < cached - start)
+        count = static_cast<int>(cached - start);
+    const long extra = cached - static_cast<long>(listView->GetFolderArray().size());
+    count = std::max(count, static_cast<int>(std::max(extra, 0L)));
+    bool missing = false;
+    for (long row = start; row < start + count && row < records; ++row)
+        if (!manager->IsRowInCache(row))
+        {
+            missing = true;
+            break;
+        }
+    if (missing)
+    {
+        start = std::min(start, listView->GetTopVisibleRow());
+        count = std::max(count, listView->GetLastVisibleRow() - start);
+        manager->m_iMaxRowsetSize = kScrollRowSetSize;
+        manager->PrepareCache(start, start + count);
+    }
+    m_bFetching = false;
+}
+
+int CFolder::LoadNewRows()
+{
+    if (!IsValid())
+        return 0;
+    m_bChildrenLoaded = TRUE;
+    const CString title = GetListTitle();
+    const ULONGLONG ms = GetTickCount64() - m_tLoadStart;
+    CODBCDataManager* manager = GetDataManager();
+    if (!manager)
+        return 1;
+    int kind = kInformationKind;
+    CString text;
+    if (manager->GetCachedRowCount() < manager->GetRecordCount() && GetRowCount() != -1)
+    {
+        text = MoreRowsText(title, manager->GetCachedRowCount(), manager->GetRecordCount(), ms);
+        kind = kMoreRowsKind;
+    }
+    else
+        text = LoadedText(title, manager->GetRecordCount(), ms);
+    manager->LogMsg(text, 0, kind);
+    return 1;
+}
+
+CString CFolder::GetListTitle()
+{
+    CString title;
+    if (IsTopLevel())
+        title = m_iExcludeSystemNames ? m_doc.m_strComponentName : m_strSystem + ":  " + m_doc.m_strComponentName;
+    else if (CFolder* parent = GetParent())
+        title = parent->GetListTitle() + "\\" + GetValue(0);
+    else
+        title = GetValue(0);
+    return title + m_strTitleSuffix;
+}
+
+void CFolder::ShowLimitInName(int limit)
+{
+    IFolderTreeView* tree = GetTreeView();
+    if (!IsValid() || !tree || !m_pChildren)
+        return;
+    CString name = GetValue(0);
+    if (name.Find(" only)") >= 0 && name.Find('(') >= 0)
+    {
+        name = name.Left(name.Find('('));
+        name.TrimRight();
+    }
+    if (limit >= 1 && GetChildCount() >= limit && name.Find('(') < 0)
+        name += CString::Formatted(" (%d only)", limit);
+    SetValue(0, name);
+    tree->SetFolderItemText(m_hTreeItem, name);
+}
+
+int CFolder::FillValuesFromDataManager(CFolder* child)
+{
+    CODBCDataManager* manager = GetDataManager();
+    if (!manager)
+        return 0;
+    if (!IsValidFolder(child) || !m_pFieldDefs)
+        return 1;
+    if (m_pFieldDefs->empty())
+        return 0;
+    for (const CFolderField& field : *m_pFieldDefs)
+    {
+        if (field.m_strColumn.IsEmpty())
+            continue;
+        CString value;
+        manager->GetFieldValue(field.m_strColumn, value);
+        if (value == "NO")
+            value = "No";
+        else if (value == "YES")
+            value = "Yes";
+        const int index = child->GetColumnIndex(field.m_strColumn);
+        if (index >= 0)
+            child->SetValue(index, value);
+    }
+    return static_cast<int>(m_pFieldDefs->size());
+}

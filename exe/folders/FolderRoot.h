@@ -1,0 +1,24 @@
+#pragma once
+// The top folder of one component's tree for one system: it names the component, loads
+// its column descriptions, adds the children every component root shares and writes the
+// root's bookmark keys. The component roots derive from it.
+#include "Folder.h"
+
+class CFolderRoot : public CFolder
+{
+    DECLARE_DYNAMIC(CFolderRoot)
+public:
+    CFolderRoot(CFolder* parent, const CString& name, int componentType);
+
+    void SetupListColumns(CVirtualList* list) override;
+    CString GetViewInfo(CString& title) override;
+    bool IsTopLevel() const override { return true; }
+    bool IsExplorable() override { return true; }
+    bool HasProperties() override { return true; }
+    bool CanEditFields() override;
+    CString GetNameColumnCaption() const override { return "Library"; }
+    BOOL BuildList() override { return TRUE; }
+
+    // The analysis-output, monitors, transfer-definitions and host-explorer children.
+    BOOL AddStandardChildren();
+};

@@ -1,0 +1,180 @@
+// The collection-library list of the library kinds: one statement for every library of
+// the component, one child place per row, and library folders made only for the rows the
+// list is about to show.
+#include "FolderSubRoot.h"
+
+#include "AppWndLink.h"
+#include "FolderCollectionFlags.h"
+#include "FolderListView.h"
+#include "FolderMakers.h"
+#include "ODBCDataManager.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+namespace
+{
+constexpr int kFirstBlock = 100;
+
+CString Column(CODBCDataManager* manager, const char* name)
+{
+    CString value;
+    manager->GetFieldValue(name, value);
+    value.TrimRight();
+    return value;
+}
+
+CString FilterPart(const char* label, const CString& value)
+{
+    return value == "*ALL" ? CString() : CString(label) + value;
+}
+} // namespace
+
+BOOL CFolderSubRoot::BuildCollectionLibs()
+{
+    CODBCDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = GetQueryDefinition();
+    if (!manager || !definition || manager->IsRunning() || !GetAppWnd() || GetValueCount() < 1)
+        return FALSE;
+    if (m_strSortColumn.IsEmpty())
+    {
+        m_bSortAscending = TRUE;
+        SetSortColumn("LIB");
+    }
+    CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+    const BOOL alternate = m_iFolderType == kLibrariesAlt ? TRUE : FALSE;
+    CString sql = !m_strReserved.IsEmpty() ? util.BuildCollectionLibsSQL(m_strReserved, CString())
+                                           : util.GetCollectionLibrariesSQL(CString(), alternate);
+    if (sql.IsEmpty())
+        return FALSE;
+    sql += " order by " + GetOrderBy();
+    ShowLibraryFilterInName();
+    definition->SetSQL(sql);
+    definition->SetReportDesc(GetListTitle());
+    const BOOL ran = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, kFirstBlock);
+    if (!manager->HasConnection())
+        return FALSE;
+    if (!ran || manager->m_bStop)
+    {
+        manager->LogMsg(
+            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
+            0, 2);
+        manager->CloseCursor();
+        return FALSE;
+    }
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
+    LoadNewRows();
+    return TRUE;
+}
+
+int CFolderSubRoot::LoadNewRows()
+{
+    int first = 0;
+    int count = 0;
+    if (!PrepareFetch(first, count, 0))
+        return FALSE;
+    IFolderListView* listView = GetListView();
+    CODBCDataManager* manager = GetDataManager();
+    const CString code = m_doc.m_strComponentCode;
+    if (manager->GetRecordCount() <= 0)
+    {
+        const bool collector = code == "VK" || code == "CS" || code == "GV" || code == "QX";
+        const CString collections =
+            collector
+                ? CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strColn_" + code + "_" + m_strSystem, "*ALL")
+                : CString("*ALL");
+        CString filters;
+        CUtil util(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+        if (util.ReadLibraryFilterFile(code).Left(5) != "1*ALL")
+            filters = BuildLibraryFilter();
+        filters += FilterPart(" COL=", collections);
+        filters += FilterPart(" OWNER=", CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strOwner", "*ALL"));
+        filters += FilterPart(" LPAR=", CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strLPAR", "*ALL"));
+        filters += FilterPart(" LIBDESC=", CVantrelPreferences::GetString("CVantrelLibFilterPane_m_strDesc", "*ALL"));
+        CString line = " folder no data found";
+        if (!filters.IsEmpty())
+            line += " using filters " + filters;
+        manager->LogMsg(line, 1);
+    }
+    const long records = manager->GetRecordCount();
+    bool backFilled = false;
+    for (int row = first; row < first + count && row < records; ++row)
+    {
+        if (manager->m_bStop)
+        {
+            manager->LogMsg(CString::Formatted("List %s, canceled: %s", GetValue(0).GetString(),
+                                               manager->GetLastErrorText().GetString()),
+                            0, 2);
+            return FALSE;
+        }
+        if (m_pChildren && row < static_cast<int>(m_pChildren->size()) && (*m_pChildren)[row])
+            continue;
+        manager->m_lCurrentRow = row;
+        if (code == "CS")
+            m_strCSLibrary = Column(manager, "CSLIB");
+        LibraryListEntry entry(Column(manager, "LIB"));
+        if (entry.m_strTexts[0].IsEmpty())
+            break;
+        CString types = Column(manager, "TYPES");
+        if (types.Right(1) == ",")
+            types = types.Left(types.GetLength() - 1);
+        const CString flags = Column(manager, "FLAGS");
+        const CString release = Column(manager, "SYSOSVRM");
+        const std::array<CString, LibraryListEntry::kTextCount> texts = {entry.m_strTexts[0],
+                                                                         Column(manager, "LIBSTATUS"),
+                                                                         Column(manager, "AGE"),
+                                                                         Column(manager, "DESC"),
+                                                                         Column(manager, "OWNER"),
+                                                                         Column(manager, "COLCOUNT"),
+                                                                         types,
+                                                                         Column(manager, "SYSNAME"),
+                                                                         release,
+                                                                         Column(manager, "STARTTIME"),
+                                                                         Column(manager, "ENDTIME"),
+                                                                         Column(manager, "COLDESC"),
+                                                                         CString(),
+                                                                         flags,
+                                                                         CString(),
+                                                                         CString(),
+                                                                         Column(manager, "CREATEDBY"),
+                                                                         CString(),
+                                                                         Column(manager, "ASP"),
+                                                                         m_strCSLibrary,
+                                                                         CString()};
+        entry.m_strTexts = texts;
+        if (!flags.IsEmpty())
+            if (std::unique_ptr<CFolderCollectionFlags> decoder = CFolderMakers::MakeFlags(code))
+            {
+                decoder->SetFlags(flags, release, CString());
+                entry.m_strTexts[12] = decoder->GetStatusText();
+                entry.m_strTexts[15] = decoder->GetAnalysesRun();
+            }
+        CFolder* folder = CreateLibraryFolder(entry);
+        // A component without a library folder class leaves the place empty.
+        if (!folder)
+            continue;
+        if (!AddChild(folder, row) && !backFilled)
+        {
+            backFilled = true;
+            // A jump past rows not shown yet: fill from the nearest shown row onwards.
+            int shown = -1;
+            if (listView)
+                for (int earlier = row - 1; earlier >= 0; --earlier)
+                    if (earlier < static_cast<int>(listView->GetFolderArray().size()) &&
+                        listView->GetFolderArray()[earlier])
+                    {
+                        shown = earlier;
+                        break;
+                    }
+            if (shown >= 0 && shown < first)
+            {
+                count = first + count - shown;
+                first = shown;
+                row = shown - 1;
+            }
+        }
+    }
+    return CFolder::LoadNewRows();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Resources of the folder model: the folders' context menus, their commands, the list
+// captions of collection types and the folder icons.
+
+// Context menus of the sub-root kinds and the data folders.
+constexpr unsigned int IDR_FOLDER_SUBROOT_MENU = 4958;
+constexpr unsigned int IDR_FOLDER_ACTIVE_JOBS_MENU = 5036;
+constexpr unsigned int IDR_FOLDER_MONITORS_MENU = 5039;
+constexpr unsigned int IDR_FOLDER_PARTITION_OBJECTS_MENU = 5071;
+constexpr unsigned int IDR_FOLDER_SQL_TABLES_MENU = 1316;
+constexpr unsigned int IDR_FOLDER_DATA_MENU = 5176;
+constexpr unsigned int IDR_FOLDER_MESSAGE_MENU = 5320;
+
+// The commands the folders enable and grey.
+constexpr unsigned int ID_FOLDER_PROPERTIES = 32778;
+constexpr unsigned int ID_FOLDER_EXPLORE = 32863;
+constexpr unsigned int ID_FOLDER_RENAME = 32953;
+constexpr unsigned int ID_FOLDER_COPY_OBJECTS = 32961;
+constexpr unsigned int ID_FOLDER_DISPLAY = 32968;
+constexpr unsigned int ID_FOLDER_EDIT_FIELDS = 32992;
+constexpr unsigned int ID_FOLDER_SAVE_LIBRARY = 33035;
+constexpr unsigned int ID_FOLDER_CLEAR = 33037;
+constexpr unsigned int ID_FOLDER_COPY_LIBRARY = 33038;
+constexpr unsigned int ID_FOLDER_OPEN_FILE = 33713;
+constexpr unsigned int ID_FOLDER_MEMBER_PROPERTIES = 37178;
+constexpr unsigned int ID_FOLDER_DELETE = 37713;
+constexpr unsigned int ID_FOLDER_MOVE_OBJECTS = 38218;
+constexpr unsigned int ID_FOLDER_COPY_ONE_PER_LIBRARY = 38227;
+
+// Column captions of the collection-type lists.
+constexpr unsigned int IDS_FOLDER_COLLECTION_TYPE = 5243;
+constexpr unsigned int IDS_FOLDER_COLLECTION_NAME = 5244;
+
+// Folder icons: the default of types without their own, and the icons of the blocks.
+constexpr unsigned int IDI_FOLDER_DEFAULT = 4838;
+constexpr unsigned int IDI_FOLDER_LIBRARY = 4689;
+constexpr unsigned int IDI_FOLDER_BROWSER = 4605;
+constexpr unsigned int IDI_FOLDER_TABLES = 5888;
+constexpr unsigned int IDI_FOLDER_COLLECTION = 4644;
+constexpr unsigned int IDI_FOLDER_INTERVALS = 5890;
+constexpr unsigned int IDI_FOLDER_MONITOR = 915;
+constexpr unsigned int IDI_FOLDER_COMPONENT = 4774;
+constexpr unsigned int IDI_FOLDER_SECTION = 4764;
+constexpr unsigned int IDI_FOLDER_REPORT = 5960;
+constexpr unsigned int IDI_FOLDER_GRAPH = 4813;
+constexpr unsigned int IDI_FOLDER_HOST_OBJECTS = 4846;
+constexpr unsigned int IDI_FOLDER_JOBS = 4629;
+constexpr unsigned int IDI_FOLDER_DISK = 4660;
+constexpr unsigned int IDI_FOLDER_SQL = 4820;
+constexpr unsigned int IDI_FOLDER_TRACE = 4650;
+constexpr unsigned int IDI_FOLDER_REQUESTS = 4603;
+constexpr unsigned int IDI_FOLDER_HISTORY = 5879;

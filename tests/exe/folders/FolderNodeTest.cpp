@@ -1,0 +1,220 @@
+// The folder node: construction from a parent, row values, children, the liveness of
+// pointers to freed folders, window bindings, the data folder and the folder selection.
+#include "CoreTestSupport.h"
+#include "FolderData.h"
+#include "FolderTestSupport.h"
+#include "RoutingTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// Folders of the session-history component open no host connection.
+constexpr int kSessionHistory = 20;
+
+std::unique_ptr<TestFolder> MakeRoot(const CString& system = "SYS1")
+{
+    auto root = std::make_unique<TestFolder>(nullptr, system, 5, "Root");
+    root->SetComponentType(kSessionHistory, CString());
+    return root;
+}
+
+class FolderNodeTest : public CoreTest
+{
+};
+} // namespace
+
+TEST_F(FolderNodeTest, ChildTakesParentsSystemOrItsOwn)
+{
+    auto root = MakeRoot();
+    root->SetConnection("SYS1DSN", 0, "text");
+    TestFolder inherited(root.get(), CString());
+    EXPECT_EQ(inherited.GetSystem(), "SYS1");
+    EXPECT_EQ(inherited.GetConnection(), "SYS1DSN");
+    EXPECT_EQ(inherited.m_strConnectionText, "text");
+    EXPECT_EQ(inherited.GetQualifier(), "/");
+    EXPECT_TRUE(inherited.GetHasChildren());
+
+    TestFolder own(root.get(), "SYS2");
+    EXPECT_EQ(own.GetSystem(), "SYS2");
+    EXPECT_EQ(own.GetConnection(), "SYS2");
+    EXPECT_EQ(own.GetConnectionType(), 0);
+    EXPECT_EQ(own.GetQualifier(), "/");
+    EXPECT_EQ(own.GetDocument().m_strSystemName, "SYS2");
+    EXPECT_EQ(own.GetParent(), root.get());
+}
+
+TEST_F(FolderNodeTest, PartitionConnectionChoices)
+{
+    struct Case
+    {
+        int type;
+        const char* connection;
+        const char* qualifier;
+    };
+    // No partition layer is registered here, so the analysis system is "".
+    const Case cases[] = {{1, "LOCAL_SQLITE", "."}, {0, "", "/"}, {3, "P1", "."}};
+    for (const Case& c : cases)
+    {
+        auto root = MakeRoot("P1");
+        root->GetDocument().SetSystem("P1", "AIX");
+        root->SetConnection(CString(), c.type, CString());
+        EXPECT_EQ(root->GetConnection(), c.connection) << c.type;
+        EXPECT_EQ(root->GetQualifier(), c.qualifier) << c.type;
+    }
+    // On a host the connection is the system itself, type 0.
+    auto host = MakeRoot("SYS1");
+    host->SetConnection(CString(), 1, CString());
+    EXPECT_EQ(host->GetConnection(), "SYS1");
+    EXPECT_EQ(host->GetConnectionType(), 0);
+}
+
+TEST_F(FolderNodeTest, RowValuesGrowAndReadOutsideAsEmpty)
+{
+    auto folder = MakeRoot();
+    folder->m_vecValues.clear();
+    folder->SetValue(3, "D");
+    ASSERT_EQ(folder->GetValueCount(), 4);
+    EXPECT_EQ(folder->GetValue(0), "");
+    EXPECT_EQ(folder->GetValue(3), "D");
+    folder->SetValue(-1, "X");
+    EXPECT_EQ(folder->GetValueCount(), 4);
+    EXPECT_EQ(folder->GetValue(10), "");
+    EXPECT_EQ(folder->GetValue(-2), "");
+}
+
+TEST_F(FolderNodeTest, ChildrenAtIndexesAndOnlyOnceLoaded)
+{
+    auto root = MakeRoot();
+    auto* child = new TestFolder(root.get(), CString(), 13, "Five");
+    ASSERT_TRUE(root->AddChild(child, 5));
+    ASSERT_EQ(root->GetChildCount(), 6);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ((*root->m_pChildren)[i], nullptr);
+    EXPECT_EQ(root->GetChild(5), nullptr) << "not loaded yet";
+    root->m_bChildrenLoaded = TRUE;
+    EXPECT_EQ(root->GetChild(5), child);
+    EXPECT_EQ(root->GetChild(2), nullptr);
+    EXPECT_EQ(root->GetChild(6), nullptr);
+    EXPECT_FALSE(root->AddChild(nullptr, 0));
+}
+
+TEST_F(FolderNodeTest, FreedFoldersAreAbsentWithoutReadingThem)
+{
+    auto root = MakeRoot();
+    TestTreeView tree;
+    root->SetTreeView(&tree);
+    root->m_childNames = {"A", "B"};
+    TestAppWnd app;
+    root->Populate();
+    ASSERT_EQ(root->GetChildCount(), 2);
+    CFolder* first = root->GetChild(0);
+    ASSERT_TRUE(CFolder::IsValidFolder(first));
+
+    // A folder kept outside its parent outlives it: its parent reads as absent.
+    auto orphan = std::make_unique<TestFolder>(root.get(), CString());
+    root->DeleteChildren(0);
+    EXPECT_FALSE(CFolder::IsValidFolder(first));
+    EXPECT_EQ(tree.m_forgotten.size(), 2u);
+    EXPECT_EQ(root->GetChildCount(), 0);
+    EXPECT_FALSE(root->GetChildrenLoaded());
+    root.reset();
+    EXPECT_EQ(orphan->GetParent(), nullptr);
+    EXPECT_EQ(orphan->GetColumnIndex("DESC"), -1);
+    EXPECT_EQ(orphan->GetListTitle(), orphan->GetSystem() + ":  " + orphan->GetDocument().m_strComponentName);
+}
+
+TEST_F(FolderNodeTest, ClosedWindowsReadAsNull)
+{
+    TestAppWnd app;
+    auto root = MakeRoot();
+    auto owner = std::make_unique<TestViewWindow>();
+    TestListView list;
+    root->SetOwnerWindow(owner.get());
+    root->SetListView(&list);
+    EXPECT_EQ(root->GetOwnerWindow(), owner.get());
+    EXPECT_EQ(root->GetListView(), &list);
+    // A child takes the bindings that are still windows.
+    TestFolder child(root.get(), CString());
+    EXPECT_EQ(child.GetOwnerWindow(), owner.get());
+    EXPECT_EQ(child.GetListView(), &list);
+
+    owner->Destroy();
+    EXPECT_EQ(root->GetOwnerWindow(), nullptr);
+    root->SetMessage("still here", 1);
+    ASSERT_FALSE(app.ShownTexts().empty());
+    EXPECT_EQ(app.ShownTexts().back().text, "still here");
+
+    // A binding to a dead window is not stored.
+    root->SetOwnerWindow(owner.get());
+    EXPECT_EQ(root->m_hOwnerWnd, nullptr);
+}
+
+TEST_F(FolderNodeTest, RowCountOfOwnerDataAndOtherFolders)
+{
+    struct OwnerDataFolder : TestFolder
+    {
+        using TestFolder::TestFolder;
+        bool IsVirtualList() const override { return true; }
+    };
+    OwnerDataFolder ownerData(nullptr, "SYS1");
+    TestFolder plain(nullptr, "SYS1");
+    EXPECT_EQ(ownerData.GetRowCount(), 0);
+    EXPECT_EQ(plain.GetRowCount(), -1);
+    plain.m_lRowCount = 42;
+    EXPECT_EQ(plain.GetRowCount(), 42);
+}
+
+TEST_F(FolderNodeTest, DataFolderMenusAndPredicates)
+{
+    auto root = MakeRoot();
+    CFolderData message(root.get(), 104);
+    CFolderData other(root.get(), 7);
+    EXPECT_EQ(message.GetMenuId(), 5320u);
+    EXPECT_EQ(other.GetMenuId(), 5176u);
+    EXPECT_TRUE(message.HasProperties());
+    EXPECT_TRUE(message.OpensOnDoubleClick());
+    EXPECT_TRUE(message.BuildList());
+    EXPECT_EQ(message.GetFolderType(), 104);
+}
+
+TEST_F(FolderNodeTest, CopyKeepsRowTypesAndConnectionButNotChildren)
+{
+    auto root = MakeRoot();
+    TestFolder source(root.get(), CString(), 40, "Source");
+    source.SetValue(2, "two");
+    source.m_iView = 3;
+    source.m_strExtra = "extra";
+    source.m_bChildrenLoaded = TRUE;
+    source.m_strSortColumn = "DESC";
+    TestFolder copy(source);
+    EXPECT_EQ(copy.GetValue(0), "Source");
+    EXPECT_EQ(copy.GetValue(2), "two");
+    EXPECT_EQ(copy.GetFolderType(), 40);
+    EXPECT_EQ(copy.m_iView, 3);
+    EXPECT_EQ(copy.m_strExtra, "extra");
+    EXPECT_EQ(copy.GetParent(), root.get());
+    EXPECT_EQ(copy.GetConnection(), source.GetConnection());
+    EXPECT_EQ(copy.GetDocument().m_iComponentType, static_cast<UINT>(kSessionHistory));
+    EXPECT_TRUE(copy.GetChildrenLoaded());
+    EXPECT_EQ(copy.m_pChildren, nullptr);
+    EXPECT_EQ(copy.m_strSortColumn, "");
+}
+
+TEST_F(FolderNodeTest, SelectionDescribesTheFolder)
+{
+    auto root = MakeRoot();
+    TestFolder child(root.get(), CString(), 13, "Libraries");
+    const FolderSelection selection = child.MakeFolderSelection();
+    EXPECT_TRUE(selection.bValid);
+    EXPECT_TRUE(selection.bHasParent);
+    EXPECT_TRUE(selection.bParentIsRoot);
+    EXPECT_FALSE(selection.bTopLevel);
+    EXPECT_EQ(selection.nFolderType, 13);
+    EXPECT_EQ(selection.nComponentType, kSessionHistory);
+    EXPECT_EQ(selection.strFolderClass, "TestFolder");
+    EXPECT_EQ(selection.strSystem, "SYS1");
+    EXPECT_EQ(child.GetSignature(), IFolderListItem::kFolderSignature);
+}
