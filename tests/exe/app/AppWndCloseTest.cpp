@@ -9,8 +9,11 @@
 #include "CoreMessages.h"
 #include "Globals.h"
 #include "PumpUntil.h"
+#include "UiResourceIds.h"
 #include "VantrelConnectionListView.h"
+#include "VantrelDlg.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -186,4 +189,42 @@ TEST_F(AppWndCloseTest, TheClosingKeysAskTheQuestionAndFullScreenKeysNeverQuit)
     SetConfirmPrompt([](const ConfirmRequest&) { return IDOK; });
     press(Qt::Key_Escape);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(self); }));
+}
+
+// A question the main window is asked while a modal dialog blocks it is put in that
+// dialog's bar, where a click answers it.
+TEST_F(AppWndCloseTest, AQuestionUnderAModalDialogIsAnsweredInTheDialog)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    m_window->GetWidget()->show();
+    CVantrelDlg dialog(IDD_INPUT_SINGLE_LINE, m_window.get());
+    int answer = 0;
+    QTimer clicker;
+    clicker.setInterval(20);
+    QObject::connect(&clicker, &QTimer::timeout,
+                     [&]
+                     {
+                         CWnd* yes = dialog.GetSafeHwnd() ? dialog.GetDlgItem(ID_MESSAGE_BAR_YES) : nullptr;
+                         if (!yes || !yes->IsWindowVisible())
+                             return;
+                         clicker.stop();
+                         QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                     });
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           PumpUntil([&] { return dialog.m_bInitDone == TRUE; });
+                           clicker.start();
+                           answer = m_window->ShowMessageBox(m_window->GetSafeHwnd(), "Continue loading?", MB_YESNO,
+                                                             "Continue?", 0, 0, FALSE);
+                           dialog.EndDialog(IDOK);
+                       });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { dialog.EndDialog(-2); });
+    watchdog.start(20000);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(answer, ID_MESSAGE_BAR_YES);
+    // The main window keeps the question in its history.
+    EXPECT_EQ(m_window->GetErrorText(), "Continue loading?");
 }
