@@ -32,6 +32,7 @@
 #include "VantrelChildWnd.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDBConnectionMap.h"
+#include "VantrelDlg.h"
 #include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "WaitCursorScope.h"
@@ -40,6 +41,7 @@
 #include "fklsv.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
 
 #include <map>
 
@@ -302,6 +304,25 @@ void CVantrelAppWnd::ForgetConnectionListView(HWND list)
         m_HalvosConnectionsFrame.Clear();
 }
 
+namespace
+{
+// Set while a question is handed to a modal dialog, so that its way back to the main
+// window (a dialog not yet set up shows texts there) cannot come round again.
+bool g_bHandingQuestion = false;
+
+// The modal dialog that blocks the main window, when it can show a question itself.
+CVantrelDlg* ModalQuestionDialog(const CWnd* main)
+{
+    if (g_bHandingQuestion || !platform::IsMainThread())
+        return nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = dynamic_cast<CVantrelDlg*>(modal ? CWnd::FromWidget(modal) : nullptr);
+    if (!dialog || dialog == main || !dialog->m_bInitDone || !dialog->GetSafeHwnd())
+        return nullptr;
+    return dialog;
+}
+} // namespace
+
 int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
                                    int value, BOOL flag)
 {
@@ -311,6 +332,16 @@ int CVantrelAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, 
 
 int CVantrelAppWnd::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
+    // A question under a modal dialog goes to that dialog's bar: the main window's cannot be answered.
+    if (type == MB_YESNO)
+        if (CVantrelDlg* dialog = ModalQuestionDialog(this))
+        {
+            ShowText(text);
+            g_bHandingQuestion = true;
+            const int answer = dialog->SetError(text, kind, value, type, TRUE, cursor);
+            g_bHandingQuestion = false;
+            return answer;
+        }
     // A worker's text comes back through SetError on the user-interface thread, and is kept there.
     const bool relayed = !platform::IsMainThread() && m_bMessagesEnabled && GetSafeHwnd();
     if (!relayed)

@@ -439,7 +439,7 @@ void CMainFrame::CloseActiveWindow()
     if (child->CancelRunningSQL() || child->IsBusy())
         return;
     SetCompareMode(FALSE);
-    child->OnClose();
+    child->SendMessage(WM_CLOSE);
 }
 
 void CMainFrame::ToggleFrameMaximized()

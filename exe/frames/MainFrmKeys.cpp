@@ -76,11 +76,15 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         return CMDIFrameWndEx::PreTranslateMessage(pMsg);
     const auto key = static_cast<UINT>(pMsg->wParam);
     CMFCPopupMenu* menu = CMFCPopupMenu::GetActiveMenu();
-    // An open menu takes Escape itself: it closes the menu, not the frame.
+    // Escape that ends full-screen mode goes no further.
+    if (pMsg->message == WM_KEYDOWN && key == VK_ESCAPE && !menu && EndFullScreen())
+        return TRUE;
+    // An open menu takes Escape itself: it closes the menu, not the frame. The frame's own
+    // close decides, with its question and its refusals.
     if (keyDown && focus && !menu && GetVisibleTabCount() == 0 &&
         (key == VK_ESCAPE || (KeysCtrlDown() && (key == 'W' || key == VK_F4))))
     {
-        OnClose();
+        PostMessage(WM_CLOSE);
         return TRUE;
     }
     // Without a find pane F3 stays with the focus window (the lists search themselves).
@@ -97,9 +101,6 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         SendMessage(WM_COMMAND, key == VK_ADD || key == VK_OEM_PLUS ? kKeysFontLarger : kKeysFontSmaller, 0);
         return TRUE;
     }
-    // Escape that ends full-screen mode goes no further; otherwise the view still gets it.
-    if (pMsg->message == WM_KEYDOWN && key == VK_ESCAPE && !menu && EndFullScreen())
-        return TRUE;
     return CMDIFrameWndEx::PreTranslateMessage(pMsg);
 }
 

@@ -248,7 +248,7 @@ void CVantrelPropSheetView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if ((sheet && sheet->IsSQLRunning()) || IsBusy())
             return;
         if (auto* child = dynamic_cast<CVantrelMDIChildWndEx*>(GetParentFrame()))
-            child->OnClose();
+            child->SendMessage(WM_CLOSE);
         return;
     }
     CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);

@@ -232,7 +232,9 @@ BOOL CVantrelDlg::DoInit()
     UpdateData(FALSE);
     if (!m_bHidden)
         ShowWindow(SW_SHOW);
-    MoveControls(captionHeight);
+    // The caption bar lies over the template's client area, which stays whole under it.
+    MoveControlsBelowBar(captionHeight);
+    GetClientRect(&client);
     if (!m_pMessageBar)
         m_pMessageBar = new CVantrelCStatic;
     if (!m_pMessageBar->GetSafeHwnd() &&

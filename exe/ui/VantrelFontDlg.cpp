@@ -190,7 +190,7 @@ void CVantrelFontDlg::OnHookInitDialog()
     for (CWnd* child : GetChildren())
         if (child != &m_wndCaptionBar)
             child->SetFont(font, FALSE);
-    MoveControls(captionHeight);
+    MoveControlsBelowBar(captionHeight);
     CRect client;
     GetClientRect(&client);
     if (!m_pMessageBar)

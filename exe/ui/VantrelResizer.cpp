@@ -346,6 +346,25 @@ BOOL CVantrelResizer::MoveControls(int dy)
     return TRUE;
 }
 
+BOOL CVantrelResizer::MoveControlsBelowBar(int dy)
+{
+    CWnd* owner = FindOwner();
+    if (!owner || !owner->GetSafeHwnd())
+        return FALSE;
+    if (dy > 0)
+    {
+        CRect window;
+        owner->GetWindowRect(&window);
+        CRect client;
+        owner->GetClientRect(&client);
+        // The grown client is the reference, so the growth moves no anchored control.
+        m_rectReference = CRect(0, 0, client.Width(), client.Height() + dy);
+        owner->SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + dy,
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return MoveControls(dy);
+}
+
 CResizeControl* CVantrelResizer::FindControlEntry(int nID) const
 {
     for (CResizeControl* control : m_vecControls)

@@ -51,6 +51,9 @@ public:
     BOOL RepositionControls(BOOL bRedraw);
     // Shifts the owner's children down by dy (up for a negative dy) and lays out.
     BOOL MoveControls(int dy);
+    // Makes room for a bar of height dy over the template's client area: the owner grows
+    // by dy, its controls keep their places relative to the area, then move down by dy.
+    BOOL MoveControlsBelowBar(int dy);
     int ComputeResizeScale();
 
     CWnd* GetControl(int nID) const;

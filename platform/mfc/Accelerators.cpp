@@ -7,8 +7,10 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace
 {
@@ -21,9 +23,11 @@ struct Entry
 using Table = std::vector<Entry>;
 
 std::mutex g_mutex;
-std::map<UINT, std::unique_ptr<Table>>& Tables()
+// Every table loaded stays: each frame that loaded one keeps its handle for its lifetime,
+// also when a later frame loads the same id again.
+std::vector<std::unique_ptr<Table>>& Tables()
 {
-    static auto* tables = new std::map<UINT, std::unique_ptr<Table>>;
+    static auto* tables = new std::vector<std::unique_ptr<Table>>;
     return *tables;
 }
 } // namespace
@@ -46,9 +50,14 @@ HACCEL LoadAccelerators(HINSTANCE, UINT id)
         table->push_back(Entry{VirtualKeyFromQtKey(combination.key()), combination.keyboardModifiers(), entry.command});
     }
     std::lock_guard<std::mutex> lock(g_mutex);
-    auto& slot = Tables()[id];
-    slot = std::move(table);
-    return reinterpret_cast<HACCEL>(slot.get());
+    for (const std::unique_ptr<Table>& kept : Tables())
+        if (kept->size() == table->size() &&
+            std::equal(kept->begin(), kept->end(), table->begin(),
+                       [](const Entry& a, const Entry& b)
+                       { return a.key == b.key && a.modifiers == b.modifiers && a.command == b.command; }))
+            return reinterpret_cast<HACCEL>(kept.get());
+    Tables().push_back(std::move(table));
+    return reinterpret_cast<HACCEL>(Tables().back().get());
 }
 
 int TranslateAccelerator(HWND hWnd, HACCEL handle, MSG* message)

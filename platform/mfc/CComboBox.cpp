@@ -2,6 +2,7 @@
 
 #include "CEdit.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -16,10 +17,18 @@ QComboBox* Combo(QWidget* widget)
 }
 constexpr int kComboDataRole = Qt::UserRole + 1;
 
+// A drop-down combo box is one line high closed, whatever height it is given: as on
+// Windows, the height of its template or of a move is its list's.
 class ComboWidget final : public QComboBox
 {
 public:
-    using QComboBox::QComboBox;
+    ComboWidget(QWidget* parent, bool simple) : QComboBox(parent), m_bSimple(simple) {}
+
+    void KeepClosedHeight()
+    {
+        if (!m_bSimple)
+            setFixedHeight(sizeHint().height());
+    }
 
     void showPopup() override
     {
@@ -33,15 +42,27 @@ public:
         if (CWnd* window = CWnd::FromWidget(this))
             window->NotifyParentCommand(CBN_CLOSEUP);
     }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            KeepClosedHeight();
+    }
+
+private:
+    bool m_bSimple;
 };
 } // namespace
 
 QWidget* CComboBox::CreateWidget(QWidget* parent)
 {
-    auto* combo = new ComboWidget(parent);
     const DWORD type = m_dwStyle & 0x3;
+    auto* combo = new ComboWidget(parent, type == CBS_SIMPLE);
     combo->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->KeepClosedHeight();
     return combo;
 }
 

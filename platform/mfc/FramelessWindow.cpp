@@ -278,9 +278,14 @@ public:
             m_pWindow->SendMessage(WM_NCLBUTTONUP, static_cast<WPARAM>(m_nPressHit), where);
             return true;
         }
-        const int hit = static_cast<int>(m_pWindow->SendMessage(WM_NCHITTEST, 0, where));
+        int hit = static_cast<int>(m_pWindow->SendMessage(WM_NCHITTEST, 0, where));
         if (!(m_pWindow = CWnd::FromHandle(m_hWnd)))
             return true;
+        // As on Windows the hit test is the window's under the mouse: a child that lies over
+        // the caption (a caption bar of the program's own) takes its presses itself.
+        if (!m_bPressed && (hit == HTCAPTION || IsCaptionButton(hit)))
+            if (QWidget* widget = m_pWindow->GetWidget(); widget && widget->childAt(widget->mapFromGlobal(global)))
+                hit = HTCLIENT;
         const bool client = hit == HTCLIENT || hit == HTNOWHERE || hit == HTTRANSPARENT;
         if (event->type() == QEvent::MouseMove)
         {

@@ -9,8 +9,13 @@
 #include "CoreMessages.h"
 #include "Globals.h"
 #include "PumpUntil.h"
+#include "UiResourceIds.h"
 #include "VantrelConnectionListView.h"
+#include "VantrelDlg.h"
 
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -126,4 +131,100 @@ TEST_F(AppWndCloseTest, TheWindowHostsTheConnectionListOnceWithTheClientAccessPr
     EXPECT_EQ(&GetConnectionListHost(), static_cast<IConnectionListHost*>(m_window.get()));
     EXPECT_FALSE(m_window->CreateConnections()) << "an open list is shown, not made again";
     EXPECT_EQ(m_window->GetHalvosConnectionsFrame(), frame);
+}
+
+// Keys go where a user's keys go: to the focus widget of the active window.
+TEST_F(AppWndCloseTest, TheClosingKeysAskTheQuestionAndFullScreenKeysNeverQuit)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    const HWND self = m_window->GetSafeHwnd();
+    QWidget* top = m_window->GetWidget();
+    top->show();
+    top->activateWindow();
+    top->setFocus();
+    ASSERT_TRUE(PumpUntil([] { return QApplication::focusWidget() != nullptr; }));
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : top;
+        QTest::keyClick(focus, key, modifiers);
+        PumpUntil([] { return false; }, 50);
+    };
+    SetConfirmPrompt(
+        [this](const ConfirmRequest& request)
+        {
+            ++m_nConfirms;
+            m_strConfirmKey = request.m_strPrefKey;
+            return IDCANCEL;
+        });
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } closing[] = {
+        {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_W, Qt::ControlModifier}, {Qt::Key_F4, Qt::ControlModifier}};
+    for (const auto& c : closing)
+    {
+        const int before = m_nConfirms;
+        press(c.key, c.modifiers);
+        EXPECT_TRUE(PumpUntil([&] { return m_nConfirms == before + 1; })) << c.key;
+        EXPECT_EQ(m_strConfirmKey, "ConfirmVantrelShutdown");
+        EXPECT_TRUE(IsWindow(self));
+        EXPECT_FALSE(g_bMainWndClosing);
+    }
+
+    // F11 from the accelerator table enters full screen; Escape and F11 leave it, asking nothing.
+    const int asked = m_nConfirms;
+    for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_F11})
+    {
+        press(Qt::Key_F11);
+        EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == TRUE; })) << leave;
+        EXPECT_NE(m_window->GetErrorText().Find("Press F11"), -1) << m_window->GetErrorText().ToStdString();
+        press(leave);
+        EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == FALSE; })) << leave;
+    }
+    EXPECT_EQ(m_nConfirms, asked);
+    EXPECT_TRUE(IsWindow(self));
+
+    // A Yes to Escape's question closes the program.
+    SetConfirmPrompt([](const ConfirmRequest&) { return IDOK; });
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(self); }));
+}
+
+// A question the main window is asked while a modal dialog blocks it is put in that
+// dialog's bar, where a click answers it.
+TEST_F(AppWndCloseTest, AQuestionUnderAModalDialogIsAnsweredInTheDialog)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    m_window->GetWidget()->show();
+    CVantrelDlg dialog(IDD_INPUT_SINGLE_LINE, m_window.get());
+    int answer = 0;
+    QTimer clicker;
+    clicker.setInterval(20);
+    QObject::connect(&clicker, &QTimer::timeout,
+                     [&]
+                     {
+                         CWnd* yes = dialog.GetSafeHwnd() ? dialog.GetDlgItem(ID_MESSAGE_BAR_YES) : nullptr;
+                         if (!yes || !yes->IsWindowVisible())
+                             return;
+                         clicker.stop();
+                         QTest::mouseClick(yes->GetWidget(), Qt::LeftButton);
+                     });
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           PumpUntil([&] { return dialog.m_bInitDone == TRUE; });
+                           clicker.start();
+                           answer = m_window->ShowMessageBox(m_window->GetSafeHwnd(), "Continue loading?", MB_YESNO,
+                                                             "Continue?", 0, 0, FALSE);
+                           dialog.EndDialog(IDOK);
+                       });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { dialog.EndDialog(-2); });
+    watchdog.start(20000);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(answer, ID_MESSAGE_BAR_YES);
+    // The main window keeps the question in its history.
+    EXPECT_EQ(m_window->GetErrorText(), "Continue loading?");
 }

@@ -10,11 +10,14 @@
 #include "VantrelProgressWnd.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace
 {
@@ -219,4 +222,40 @@ TEST_F(ClosePathTest, ModalDialogDestroyedDuringItsLoopEndsIt)
               IDCANCEL);
     EXPECT_LT(elapsed, 1000);
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+// A user's click on the caption bar's X: the move, press and release the desktop delivers.
+TEST_F(ClosePathTest, TheCaptionBarsCloseButtonClosesTheDialogOnAClick)
+{
+    const auto clickClose = [](CVantrelDlg& dialog)
+    {
+        ASSERT_TRUE(WaitFor([&] { return dialog.m_bInitDone == TRUE; }));
+        const CRect button = dialog.m_wndCaptionBar.GetCaptionElement(0).m_rect;
+        ASSERT_FALSE(button.IsRectEmpty());
+        // Through the dialog's window, as the platform delivers them.
+        QWidget* top = dialog.GetWidget();
+        QWindow* window = top->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint at =
+            dialog.m_wndCaptionBar.GetWidget()->mapTo(top, QPoint(button.CenterPoint().x, button.CenterPoint().y));
+        // Away first: a move to where the cursor already is sends nothing.
+        QTest::mouseMove(window, QPoint(at.x() - 60, at.y() + 40));
+        QTest::mouseMove(window, at);
+        const QPointer<QWindow> alive(window);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        // The button acts on the press; a window that went takes no release.
+        if (alive)
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    };
+    {
+        CVantrelDlg dialog(IDD_INPUT_SINGLE_LINE);
+        EXPECT_EQ(Run(
+                      dialog, [&] { return dialog.DoModal(); }, [&] { clickClose(dialog); }),
+                  IDCANCEL);
+    }
+    auto modeless = std::make_unique<CVantrelDlg>(IDD_INPUT_SINGLE_LINE);
+    ASSERT_TRUE(modeless->DoModeless());
+    const HWND handle = modeless->GetSafeHwnd();
+    clickClose(*modeless);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(handle); }));
 }

@@ -149,10 +149,19 @@ TEST_F(DialogTest, ControlsSitAtTheRuleRectanglesAndAreFoundById)
         CRect rect;
         item->GetWindowRect(rect);
         dialog.ScreenToClient(rect);
-        EXPECT_EQ(rect, CRect(resources::DialogUnitsToPixels(control.rect, base))) << control.id;
         CRect mapped(control.rect);
         dialog.MapDialogRect(mapped);
-        EXPECT_EQ(rect, mapped);
+        EXPECT_EQ(mapped, CRect(resources::DialogUnitsToPixels(control.rect, base))) << control.id;
+        // A drop-down combo box's template height is its list's: closed, it is one line.
+        if (control.className == QLatin1String("ComboBox"))
+        {
+            EXPECT_EQ(rect.TopLeft(), mapped.TopLeft());
+            EXPECT_EQ(rect.Width(), mapped.Width());
+            EXPECT_EQ(rect.Height(), item->GetWidget()->sizeHint().height());
+            EXPECT_LT(rect.Height(), mapped.Height());
+        }
+        else
+            EXPECT_EQ(rect, mapped) << control.id;
     }
     EXPECT_EQ(dialog.GetWindowClassName(), "#32770");
     EXPECT_EQ(dialog.m_strName, CString("initial"));
