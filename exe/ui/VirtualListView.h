@@ -64,9 +64,7 @@ public:
     // Ends the selected row's job, controlled or at once.
     void OnEndJob();
     void OnEndJobImmediate();
-    // Shows "Interface already in use." and the handler's name while busy: TRUE when the
-    // handler must stop (also when the view is not valid).
-    BOOL RefuseWhenBusy(const char* pszHandler);
+    void ShowBusyText(const CString& strText) override { SetError(strText, 0, 0, 0, TRUE, TRUE); }
     void ShowMessage(const CString& strText, int nKind) override;
     // The row range goes to pane 235 and the frame's status bar (pane text 3).
     void UpdateRowRangeText() override;
