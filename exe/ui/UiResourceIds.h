@@ -62,3 +62,14 @@ constexpr unsigned int IDB_LOGO_LARGE = 6025;
 constexpr unsigned int IDR_COLUMN_MENU_OWNER_DATA = 4909;
 constexpr unsigned int IDR_COLUMN_MENU_PLAIN = 5323;
 constexpr unsigned int IDR_COLUMN_MENU_SIMPLE = 5330;
+
+// The list controls' context menus: owner-data lists in modal dialogs and elsewhere, and
+// the plain lists by kind (components, general, jobs, call stack, objects, messages).
+constexpr unsigned int IDR_LIST_MENU_MODAL = 5262;
+constexpr unsigned int IDR_LIST_MENU_OWNER_DATA = 5049;
+constexpr unsigned int IDR_LIST_MENU_COMPONENTS = 6352;
+constexpr unsigned int IDR_LIST_MENU_GENERAL = 5048;
+constexpr unsigned int IDR_LIST_MENU_JOBS = 5136;
+constexpr unsigned int IDR_LIST_MENU_CALL_STACK = 5108;
+constexpr unsigned int IDR_LIST_MENU_OBJECTS = 5015;
+constexpr unsigned int IDR_LIST_MENU_MESSAGES = 6348;

@@ -1,10 +1,12 @@
 #include "VirtualList.h"
 
+#include "AppLog.h"
 #include "CImageList.h"
 #include "CListCtrl.h"
 #include "Clock.h"
 #include "DataManagerLink.h"
 #include "HtmlHelpers.h"
+#include "KeyState.h"
 #include "MainFrameLink.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
@@ -261,4 +263,26 @@ void CVirtualList::ShowMessage(const CString& strText, int nKind)
     }
     if (CMainFrameLink* frame = GetMainFrame())
         frame->SetError(strText, nKind, 0, 0, FALSE, FALSE);
+}
+
+BOOL CVirtualList::RefuseWhenBusy(const char* pszHandler)
+{
+    if (!IsValid())
+        return TRUE;
+    if (!IsBusy())
+        return FALSE;
+    const CString text = CString("Interface already in use.") + pszHandler;
+    ShowBusyText(text);
+    VANTREL_LOG(text, LOG_ERROR, pszHandler);
+    return TRUE;
+}
+
+void CVirtualList::PollAltKey()
+{
+    const BOOL alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    if (alt == CVirtualHeaderCtrl::s_bAltDown)
+        return;
+    CVirtualHeaderCtrl::s_bAltDown = alt;
+    if (CVirtualHeaderCtrl* header = GetHeaderCtrl())
+        header->Invalidate();
 }

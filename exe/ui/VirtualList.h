@@ -262,6 +262,13 @@ public:
 
     // Shows the text where the list's owner shows its messages.
     virtual void ShowMessage(const CString& strText, int nKind);
+    // Shows and logs "Interface already in use." with the handler's name while busy:
+    // TRUE when the handler must stop (also when the list is not valid).
+    BOOL RefuseWhenBusy(const char* pszHandler);
+    // Where the busy text goes; the owner's message line unless the owner says otherwise.
+    virtual void ShowBusyText(const CString& strText) { ShowMessage(strText, 0); }
+    // Timer 3859: a change of the Alt key repaints the header (its hover colour).
+    void PollAltKey();
 
     // The bound manager as the owner-data list needs it: a data manager whose definition
     // exists, with both signatures intact; else none.
@@ -402,6 +409,11 @@ public:
     BOOL m_bPlainHeaderMenu = FALSE;
     BOOL m_bSimpleList = FALSE;
     BOOL m_bHeaderRightClicked = FALSE;
+    // Set for a plain list of a program dialog shown modally: the reduced context menu.
+    BOOL m_bInModalDialog = FALSE;
+    BOOL m_bModalDialogShown = FALSE;
+    // The context menu chosen last, 0 none.
+    UINT m_nContextMenuId = 0;
     int m_nForcedImage = -1;
     int m_nListKind = 0;
     int m_nCurrentColumn = -1;

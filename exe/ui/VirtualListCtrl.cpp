@@ -6,11 +6,13 @@
 #include "CImageList.h"
 #include "Clock.h"
 #include "CopyOptions.h"
+#include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
+#include "VantrelDlg.h"
 #include "VantrelQueryDefinition.h"
 
 #include <QtGui/QFontMetrics>
@@ -34,6 +36,35 @@ ON_WM_VSCROLL()
 ON_WM_HSCROLL()
 ON_WM_SETCURSOR()
 ON_WM_TIMER()
+ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_LIST_EXPORT_SELECTION, OnExportSelection)
+ON_UPDATE_COMMAND_UI(ID_LIST_EXPORT_SELECTION, OnUpdateNeedsSelection)
+ON_COMMAND(ID_LIST_EXPORT_ALL, OnExportAll)
+ON_COMMAND(ID_LIST_HIDE_COLUMN, OnHideColumn)
+ON_COMMAND(ID_LIST_SORT_DESCENDING, OnSortColumnDesc)
+ON_COMMAND(ID_LIST_SORT_ASCENDING, OnSortColumnAsc)
+ON_COMMAND(ID_LIST_UNHIDE_COLUMNS, OnUnhideColumns)
+ON_COMMAND(ID_LIST_FIND_PREVIOUS, OnFindPrevious)
+ON_UPDATE_COMMAND_UI(ID_LIST_FIND_PREVIOUS, OnUpdateFind)
+ON_COMMAND(ID_LIST_FIND_NEXT, OnFindNext)
+ON_UPDATE_COMMAND_UI(ID_LIST_FIND_NEXT, OnUpdateFind)
+ON_COMMAND(ID_LIST_FIND, OnClearSelectionAndFind)
+ON_COMMAND(ID_LIST_COPY, OnCopySelection)
+ON_UPDATE_COMMAND_UI(ID_LIST_COPY, OnUpdateNeedsValidList)
+ON_COMMAND(ID_LIST_COPY_ALT, OnCopySelection)
+ON_UPDATE_COMMAND_UI(ID_LIST_COPY_ALT, OnUpdateNeedsValidList)
+ON_COMMAND(ID_LIST_COPY_WINDOW, OnCopyWindow)
+ON_UPDATE_COMMAND_UI(ID_LIST_COPY_WINDOW, OnUpdateNeedsValidList)
+ON_COMMAND(ID_LIST_SELECT_ALL, OnSelectAll)
+ON_COMMAND(ID_LIST_SELECT_VISIBLE, OnSelectVisible)
+ON_COMMAND(ID_LIST_REFRESH, OnRefreshCommand)
+ON_UPDATE_COMMAND_UI(ID_LIST_REFRESH, OnUpdateNeedsValidList)
+ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefreshCommand)
+ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateNeedsValidList)
+ON_COMMAND(ID_LIST_RECONNECT, OnViewReconnect)
+ON_UPDATE_COMMAND_UI(ID_LIST_RECONNECT, OnUpdateReconnect)
+ON_COMMAND(ID_LIST_RESET_WIDTHS, ResetColumnWidths)
+ON_COMMAND(ID_LIST_FIND_PANE, OnShowFindPane)
 END_MESSAGE_MAP()
 
 namespace
@@ -76,10 +107,14 @@ int CVirtualListCtrl::Init(CWnd* pOwner)
     if (!GetSafeHwnd())
         return 0;
     m_pOwner = pOwner;
+    // A program dialog shown modally gets the reduced context menu.
+    if (auto* dialog = dynamic_cast<CVantrelDlg*>(pOwner); dialog && dialog->IsModal())
+        m_bInModalDialog = m_bModalDialogShown = TRUE;
     ModifyStyle(LVS_OWNERDATA, LVS_SHOWSELALWAYS);
     SetExtendedStyle(GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     AttachListWindow(this);
     SetOwnWnd(this);
+    SetTimer(kTimerListAltKey, kListAltKeyElapse, nullptr);
     return 1;
 }
 
@@ -109,6 +144,7 @@ BOOL CVirtualListCtrl::AttachDataManager(CODBCDataManager* pManager, CListCtrl* 
         pManager->SetOwner(this);
     pManager->SetListWnd(this);
     ResetCacheHint();
+    SetTimer(kTimerListAltKey, kListAltKeyElapse, nullptr);
     if (!pManager->m_pDefinition)
         return TRUE;
     BeginFill();
@@ -207,9 +243,9 @@ BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam,
             return TRUE;
         if (header->code == LVN_COLUMNCLICK)
         {
-            ListColumnClick(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
             if (result)
                 *result = 0;
+            OnHeaderClicked(reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem, TRUE);
             return TRUE;
         }
     }
@@ -376,6 +412,14 @@ void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list)
 int GetFirstSelectedItem(CListCtrl* pList)
 {
     return pList && pList->GetSafeHwnd() ? pList->GetNextItem(-1, LVNI_SELECTED) : -1;
+}
+
+int GetLastSelectedItem(CListCtrl* pList)
+{
+    int last = -1;
+    for (int row = GetFirstSelectedItem(pList); row >= 0; row = pList->GetNextItem(row, LVNI_SELECTED))
+        last = row;
+    return last;
 }
 
 CString GetListCellText(CListCtrl* pList, int nRow, int nColumn)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class CCmdUI;
 class CODBCDataManager;
 
 class CVirtualListCtrl : public COwnerDataListCtrl,
@@ -84,6 +85,40 @@ public:
     CString GetCopyHeading(int column) const override;
     // The parent dialog's control that shows the row-range text; 0 none.
     int m_nRowRangeCtrlId = 0;
+    // Comma-separated ORDER BY expressions, one per column, for lists whose sort names
+    // expressions rather than column numbers.
+    CString m_strSortExpressions;
+
+    // ---- Commands of the context menus and accelerators (VirtualListCtrlCommands.cpp) ----
+    // The ORDER BY term of the current sort.
+    CString GetSortOrderByTerm() const;
+    // The selected rows of a plain list, last to first.
+    void DeleteSelectedItems();
+    virtual void OnViewReconnect();
+    virtual void ResetColumnWidths();
+    virtual void SortByColumn(int nColumn, BOOL bAscending);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The header's item click: a sort under the busy guard, refused while busy.
+    void OnHeaderClicked(int nColumn, BOOL bLeftButton);
+    void OnExportSelection();
+    void OnExportAll();
+    void OnHideColumn();
+    void OnSortColumnDesc();
+    void OnSortColumnAsc();
+    void OnUnhideColumns();
+    void OnFindPrevious();
+    void OnFindNext();
+    void OnClearSelectionAndFind();
+    void OnCopySelection();
+    void OnCopyWindow();
+    void OnSelectAll();
+    void OnSelectVisible();
+    void OnRefreshCommand();
+    void OnShowFindPane();
+    void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
+    void OnUpdateNeedsValidList(CCmdUI* pCmdUI);
+    void OnUpdateFind(CCmdUI* pCmdUI);
+    void OnUpdateReconnect(CCmdUI* pCmdUI);
 
     // ---- Input of the control: keys, wheel, mouse, scrolling, tips, type-ahead
     //      (VirtualListCtrlInput.cpp) ----
@@ -111,6 +146,9 @@ private:
 
     CWnd* m_pOwner = nullptr;
     CODBCDataManager* m_pManager = nullptr;
+    // The context menu is open; its chosen command is running.
+    BOOL m_bInContextMenu = FALSE;
+    BOOL m_bMenuCommand = FALSE;
     std::vector<std::pair<int, int>> m_vecFindResults;
     int m_nCurrentFindResult = -1;
 };
@@ -120,5 +158,7 @@ private:
 void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list);
 // The first selected row of the list, -1 when none.
 int GetFirstSelectedItem(CListCtrl* pList);
+// The last selected row of the list, -1 when none.
+int GetLastSelectedItem(CListCtrl* pList);
 // The text of a cell, "" outside the rows.
 CString GetListCellText(CListCtrl* pList, int nRow, int nColumn);

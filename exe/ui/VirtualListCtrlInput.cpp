@@ -2,7 +2,9 @@
 // tip and type-ahead timers.
 #include "VirtualListCtrl.h"
 
+#include "ListCommandIds.h"
 #include "ListCtrlView.h"
+#include "UiIds.h"
 #include "WindowRouting.h"
 #include "WindowScrollBars.h"
 
@@ -134,6 +136,11 @@ void CVirtualListCtrl::OnTimer(UINT_PTR nId)
     {
         KillTimer(nId);
         OnTypeAheadTimer();
+    }
+    if (nId == kTimerListAltKey)
+    {
+        PollAltKey();
+        return;
     }
     Default();
 }

@@ -9,6 +9,7 @@
 #include "DrawingObjects.h"
 #include "ExplorerListHooks.h"
 #include "KeyState.h"
+#include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "LocalFileHelpers.h"
 #include "MainFrameLink.h"
@@ -61,7 +62,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr UINT kViewAltKeyElapse = 50;
 constexpr UINT kViewConnectionElapse = 30000;
 constexpr int kViewPresetTopRow = 500;
 constexpr int kViewTitleChars = 100;
@@ -138,7 +138,7 @@ void CVirtualListView::OnInitialUpdate()
     LoadTipPreferences();
     CreateTipWindow();
     list.ModifyStyle(LVS_NOSORTHEADER, 0);
-    SetTimer(kTimerListAltKey, kViewAltKeyElapse, nullptr);
+    SetTimer(kTimerListAltKey, kListAltKeyElapse, nullptr);
     SetTimer(kTimerListConnection, 0, nullptr);
 }
 
@@ -184,18 +184,6 @@ void CVirtualListView::PrepareClose()
     m_bListDestroying = TRUE;
     if (CWnd* frame = GetParentFrame())
         frame->PostMessage(WM_CLOSE);
-}
-
-BOOL CVirtualListView::RefuseWhenBusy(const char* pszHandler)
-{
-    if (!IsValid())
-        return TRUE;
-    if (!IsBusy())
-        return FALSE;
-    const CString text = CString("Interface already in use.") + pszHandler;
-    SetError(text, 0, 0, 0, TRUE, TRUE);
-    VANTREL_LOG(text, LOG_ERROR, pszHandler);
-    return TRUE;
 }
 
 BOOL CVirtualListView::HandleCustomDraw(NMCUSTOMDRAW* pDraw, LRESULT* result)
@@ -326,14 +314,8 @@ void CVirtualListView::OnTimer(UINT_PTR nId)
     if (nId == kTimerListAltKey)
     {
         Default();
-        const BOOL alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
-        if (alt != CVirtualHeaderCtrl::s_bAltDown)
-        {
-            CVirtualHeaderCtrl::s_bAltDown = alt;
-            if (CVirtualHeaderCtrl* header = GetHeaderCtrl())
-                header->Invalidate();
-        }
-        SetTimer(kTimerListAltKey, kViewAltKeyElapse, nullptr);
+        PollAltKey();
+        SetTimer(kTimerListAltKey, kListAltKeyElapse, nullptr);
         return;
     }
     if (nId == kTimerListConnection)

@@ -61,12 +61,14 @@ public:
     virtual BOOL GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag, int row);
     // Mode 1 opens the job-log report of the selected row's job.
     void ActiveJobPropertiesHelper(int mode);
-    // Ends the selected row's job, controlled or at once.
+    // End the selected rows' jobs, controlled or at once; the callers refuse while busy
+    // and hold the busy guard.
     void OnEndJob();
     void OnEndJobImmediate();
-    // Shows "Interface already in use." and the handler's name while busy: TRUE when the
-    // handler must stop (also when the view is not valid).
-    BOOL RefuseWhenBusy(const char* pszHandler);
+    // Queues one ENDJOB per job of the selected rows on the remote-command queue and
+    // starts it; an immediate end asks once first. The commands queued.
+    int EndSelectedJobs(BOOL bImmediate);
+    void ShowBusyText(const CString& strText) override { SetError(strText, 0, 0, 0, TRUE, TRUE); }
     void ShowMessage(const CString& strText, int nKind) override;
     // The row range goes to pane 235 and the frame's status bar (pane text 3).
     void UpdateRowRangeText() override;
@@ -97,7 +99,6 @@ protected:
     HWND GetMessageOwner() const override { return GetSafeHwnd(); }
 
 private:
-    void EndSelectedJob(const char* option, const char* function);
     BOOL HandleCustomDraw(NMCUSTOMDRAW* pDraw, LRESULT* result);
     void TakeFrames();
     CPoint m_ptLastMouse{-1, -1};

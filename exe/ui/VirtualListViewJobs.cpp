@@ -1,20 +1,16 @@
 #include "VirtualListView.h"
 
 #include "AppLog.h"
+#include "CoreMessages.h"
+#include "JobActionText.h"
 #include "JobHelpers.h"
+#include "RemoteCommand.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
+#include "WindowRouting.h"
 
-namespace
-{
-// The job's number/user/name as ENDJOB takes it.
-CString NumberedJob(const CString& name, const CString& user, const CString& number)
-{
-    if (user.IsEmpty() || number.IsEmpty())
-        return name;
-    return number + "/" + user + "/" + name;
-}
-} // namespace
+#include <algorithm>
+#include <set>
 
 BOOL CVirtualListView::GetSelectedJob(CString&, CString&, CString&, CString&, BOOL& flag, int)
 {
@@ -42,40 +38,53 @@ void CVirtualListView::ActiveJobPropertiesHelper(int mode)
 
 void CVirtualListView::OnEndJob()
 {
-    EndSelectedJob("*CNTRLD", "CVirtualListView::OnEndJob");
+    EndSelectedJobs(FALSE);
 }
 
 void CVirtualListView::OnEndJobImmediate()
 {
-    EndSelectedJob("*IMMED", "CVirtualListView::OnEndJobImmediate");
+    EndSelectedJobs(TRUE);
 }
 
-void CVirtualListView::EndSelectedJob(const char* option, const char* function)
+int CVirtualListView::EndSelectedJobs(BOOL bImmediate)
 {
-    CString system;
-    CString name;
-    CString user;
-    CString number;
-    BOOL flag = FALSE;
-    if (!GetSelectedJob(system, name, user, number, flag, -1) || system.IsEmpty() || name.IsEmpty())
-        return;
-    CString error;
-    CVantrelRPC* session = CVantrelRPCMgr::GetConnection(system, this, error, 0);
-    if (!session)
+    std::vector<int> rows;
+    GetSelectedRows(rows);
+    std::sort(rows.begin(), rows.end());
+    std::set<CString> handled;
+    int queued = 0;
+    for (int row : rows)
     {
-        if (!error.IsEmpty())
-            SetError(error, 0);
-        return;
+        CString system;
+        CString name;
+        CString user;
+        CString number;
+        BOOL flag = FALSE;
+        GetSelectedJob(system, name, user, number, flag, row);
+        if (name.IsEmpty() || user.IsEmpty() || number.IsEmpty())
+            continue;
+        const CString command = EndJobCommand(name, user, number, bImmediate != FALSE);
+        if (command.IsEmpty())
+        {
+            const CString text = "Job " + ActiveJobText(name, user, number) + " is not a valid job; it is not ended";
+            SetError(text, 0);
+            VANTREL_LOG(text, LOG_ERROR, "CVirtualListView::EndSelectedJobs");
+            continue;
+        }
+        if (bImmediate && queued == 0)
+        {
+            const int answer =
+                MsgBox(this, "Are you sure you wish to end all selected job(s) immediately on system " + system + "?",
+                       MB_YESNO, "End job immediate");
+            if (answer == ID_MESSAGE_BAR_NO || answer == IDNO)
+                return 0;
+        }
+        if (!handled.insert(JobKey(name, user, number)).second)
+            continue;
+        CRemoteCommand::AddCommand(system, command, "Job ended", COMMAND_KIND_HOST, nullptr, FALSE);
+        ++queued;
     }
-    const CString command = "ENDJOB JOB(" + NumberedJob(name, user, number) + ") OPTION(" + option + ")";
-    VANTREL_LOG(system + " - " + command, LOG_DEBUG, function);
-    if (session->RunCommand(system, command) != 0)
-    {
-        const CString text =
-            "Unable to end job " + NumberedJob(name, user, number) + ".  " + session->GetHostMessages();
-        SetError(text, 0);
-        VANTREL_LOG(text, LOG_ERROR, function);
-        return;
-    }
-    SetError("Job " + NumberedJob(name, user, number) + " ended", 0);
+    if (queued > 0)
+        CRemoteCommand::StartThread();
+    return queued;
 }

@@ -689,11 +689,49 @@ TEST_F(CommandStatusViewTest, EndJobImmediatelyEndsTheStatementsHostJob)
     CommandStatusText::SplitQualifiedJob(job, name, user, number);
     ASSERT_EQ(GetJobStatus(session, name, user, number), "*ACTIVE");
 
+    // Immediate asks first; No queues nothing.
+    ClickRow(view, 0);
+    App()->m_nAnswer = IDNO;
+    Choose(view, 0, ID_QUEUE_END_JOB_IMMEDIATE);
+    ASSERT_EQ(App()->m_vecQuestions.size(), 1u);
+    EXPECT_EQ(App()->m_vecQuestions[0], "Are you sure you wish to end all selected job(s) immediately on system " +
+                                            Cell(view, 0, CVantrelCommandStatusView::kSystem) + "?");
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    EXPECT_EQ(GetJobStatus(session, name, user, number), "*ACTIVE");
+
+    // Yes queues the command on the remote-command queue, whose worker ends the job.
+    App()->m_nAnswer = IDYES;
     ClickRow(view, 0);
     Choose(view, 0, ID_QUEUE_END_JOB_IMMEDIATE);
-    // The host ends the job on its own thread.
+    EXPECT_EQ(App()->m_vecQuestions.size(), 2u);
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(Record(0).m_strCommand,
+              "QSYS/ENDJOB JOB(" + number + "/" + user.Trim() + "/" + name.Trim() + ") OPTION(*IMMED) ");
     EXPECT_TRUE(PumpUntil([&] { return GetJobStatus(session, name, user, number) != "*ACTIVE"; }, 30000));
-    EXPECT_TRUE(FrameShowed("ended"));
+    EXPECT_TRUE(PumpUntil([&] { return Record(0).m_strStatus.Find("Job ended") >= 0; }, 30000))
+        << Record(0).m_strStatus.ToStdString();
+}
+
+TEST_F(CommandStatusViewTest, EndJobQueuesOneCommandPerJobWithoutAsking)
+{
+    for (int copy = 0; copy < 2; ++copy)
+        CRemoteDBCommand::AddCommand(System(), "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
+    CVantrelDBCommandView* view = Statements();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetListCtrl().GetItemCount(), 2);
+    // Both rows name one job; a third text would be refused.
+    for (int row = 0; row < 2; ++row)
+    {
+        CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(row);
+        info.m_strJob = "NIGHTLY   QPGMR     004711";
+        CRemoteDBCommand::SetCommandInfoAt(row, info);
+    }
+    view->FillList();
+    view->GetListCtrl().SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+    view->OnEndJob();
+    EXPECT_TRUE(App()->m_vecQuestions.empty()) << "a controlled end never asks";
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(Record(0).m_strCommand, "QSYS/ENDJOB JOB(004711/QPGMR/NIGHTLY) ");
 }
 
 TEST_F(CommandStatusViewTest, AnEmptyQueueGivesAnEmptyListWhoseMenuCannotRemove)

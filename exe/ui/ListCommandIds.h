@@ -1,0 +1,42 @@
+#pragma once
+// Commands of the owner-data lists' context menus, header menus and accelerators.
+#include "Win32Types.h"
+
+constexpr UINT ID_LIST_EXPORT_SELECTION = 32849;
+constexpr UINT ID_LIST_EXPORT_ALL = 32852;
+constexpr UINT ID_LIST_ROW_PROPERTIES = 32850;
+constexpr UINT ID_LIST_ROW_PROPERTIES_ALT = 32848;
+constexpr UINT ID_LIST_REPORT_PROPERTIES = 32845;
+constexpr UINT ID_LIST_REPORT_SQL = 32851;
+constexpr UINT ID_LIST_CHOOSE_FONT = 32883;
+constexpr UINT ID_LIST_CHOOSE_FONT_ALT = 36963;
+constexpr UINT ID_LIST_EDIT_FIELDS = 32896;
+constexpr UINT ID_LIST_COLUMN_FILTER = 33409;
+constexpr UINT ID_LIST_CLEAR_ALL_FILTERS = 33411;
+constexpr UINT ID_LIST_CLEAR_COLUMN_FILTER = 33413;
+constexpr UINT ID_LIST_HIDE_COLUMN = 33414;
+constexpr UINT ID_LIST_SORT_DESCENDING = 33417;
+constexpr UINT ID_LIST_SORT_ASCENDING = 33419;
+constexpr UINT ID_LIST_UNHIDE_COLUMNS = 33421;
+constexpr UINT ID_LIST_EDIT_COLUMN = 33523;
+constexpr UINT ID_LIST_CALL_STACK_PROGRAM = 33018;
+constexpr UINT ID_LIST_CALL_STACK_MODULE = 33019;
+constexpr UINT ID_LIST_FIND_PREVIOUS = 36955;
+constexpr UINT ID_LIST_FIND_NEXT = 57640;
+constexpr UINT ID_LIST_FIND = 57636;
+constexpr UINT ID_LIST_COPY = 57634;
+constexpr UINT ID_LIST_COPY_ALT = 36964;
+constexpr UINT ID_LIST_COPY_WINDOW = 37839;
+constexpr UINT ID_LIST_SELECT_ALL = 57642;
+constexpr UINT ID_LIST_SELECT_VISIBLE = 37749;
+constexpr UINT ID_LIST_REFRESH = 37344;
+constexpr UINT ID_LIST_VIEW_REFRESH = 37340;
+constexpr UINT ID_LIST_RECONNECT = 38406;
+constexpr UINT ID_LIST_RESET_WIDTHS = 37269;
+constexpr UINT ID_LIST_FIND_PANE = 37680;
+constexpr UINT ID_LIST_LAUNCH = 37805;
+// The default item of the lists of kinds 6 and 7; their owners handle it.
+constexpr UINT ID_LIST_OPEN_ROW = 37747;
+
+// The list's header hover colour follows the Alt key, polled this often.
+constexpr UINT kListAltKeyElapse = 50;

@@ -1,0 +1,213 @@
+// The list control's commands: which context menu a list gets by its binding, dialog and
+// kind, the menu opened by a real right-click with its items' states and a chosen
+// command reaching the list, the header click refused while busy, the sort term and
+// the deletion of the selected rows.
+#include "ListCommandIds.h"
+#include "ListContextMenus.h"
+#include "ListHostWindow.h"
+#include "PopupChooser.h"
+#include "ResourceLibrary.h"
+#include "UiResourceIds.h"
+#include "VirtualListCtrl.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(ListContextMenuChoice, FollowsTheKindTable)
+{
+    struct Case
+    {
+        bool ownerData;
+        bool modal;
+        int kind;
+        UINT menu;
+        UINT command;
+    };
+    const Case cases[] = {
+        {true, true, 0, IDR_LIST_MENU_MODAL, 0},
+        {true, false, 8, IDR_LIST_MENU_OWNER_DATA, 0},
+        {false, true, 8, IDR_LIST_MENU_COMPONENTS, ID_LIST_LAUNCH},
+        {false, false, 8, IDR_LIST_MENU_COMPONENTS, ID_LIST_LAUNCH},
+        {false, true, 1, IDR_LIST_MENU_MODAL, ID_LIST_ROW_PROPERTIES},
+        {false, false, 0, IDR_LIST_MENU_GENERAL, ID_LIST_ROW_PROPERTIES},
+        {false, false, 1, IDR_LIST_MENU_JOBS, ID_LIST_ROW_PROPERTIES},
+        {false, false, 2, IDR_LIST_MENU_CALL_STACK, ID_LIST_ROW_PROPERTIES},
+        {false, false, 3, IDR_LIST_MENU_OBJECTS, ID_LIST_ROW_PROPERTIES},
+        {false, false, 4, IDR_LIST_MENU_MODAL, ID_LIST_ROW_PROPERTIES},
+        {false, false, 5, 0, 0},
+        {false, false, 6, IDR_LIST_MENU_MESSAGES, ID_LIST_OPEN_ROW},
+        {false, false, 7, IDR_LIST_MENU_MESSAGES, ID_LIST_OPEN_ROW},
+        {false, false, 9, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        const ListContextMenu chosen = ChooseListContextMenu(c.ownerData, c.modal, c.kind);
+        EXPECT_EQ(chosen.menu, c.menu) << c.ownerData << c.modal << " kind " << c.kind;
+        EXPECT_EQ(chosen.command, c.command) << c.ownerData << c.modal << " kind " << c.kind;
+    }
+}
+
+TEST(ListSortTerm, NamesTheColumnsExpressionElseItsNumber)
+{
+    struct Case
+    {
+        const char* expressions;
+        int column;
+        bool ascending;
+        const char* term;
+    };
+    const Case cases[] = {
+        {"", 0, true, "1"},
+        {"", 3, false, "4 DESC"},
+        {" job_name , cpu_ms,elapsed ", 1, true, "CPU_MS"},
+        {" job_name , cpu_ms,elapsed ", 2, false, "ELAPSED DESC"},
+        {"a,,c", 1, true, "2"},
+        {"a,b", 5, true, "6"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SortOrderByTerm(c.expressions, c.column, c.ascending), c.term) << c.expressions << c.column;
+}
+
+struct ListControlCommandsTest : ::testing::Test
+{
+    static void SetUpTestSuite()
+    {
+        QString error;
+        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+            << error.toStdString();
+    }
+    static void TearDownTestSuite() { resources::UnloadResourceLibrary(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 500, 400), nullptr, 0));
+        ASSERT_TRUE(list.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 480, 380), &host, 2348));
+        ASSERT_EQ(list.Init(&host), 1);
+        list.AddColumn("Name", LVCFMT_LEFT);
+        list.AddColumn("Size", LVCFMT_RIGHT);
+        list.BeginFill();
+        const char* rows[][2] = {{"pear", "10"}, {"apple", "9"}, {"fig", "100"}, {"kiwi", "7"}};
+        for (int row = 0; row < 4; ++row)
+        {
+            list.InsertItem(row, rows[row][0]);
+            list.SetItemText(row, 1, rows[row][1]);
+        }
+        list.EndFill(TRUE);
+    }
+    void TearDown() override
+    {
+        if (host.GetSafeHwnd())
+            host.DestroyWindow();
+    }
+    // A real right button click on the row, as the user gives it.
+    void RightClickRow(int row)
+    {
+        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+        ASSERT_NE(view, nullptr);
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        // Through the top window, as the platform delivers it: the press also asks for
+        // the context menu.
+        QWidget* top = view->window();
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          view->viewport()->mapTo(top, cell.center()));
+        QCoreApplication::processEvents();
+    }
+
+    ListHostWindow host;
+    CVirtualListCtrl list;
+};
+
+TEST_F(ListControlCommandsTest, RightClickShowsTheKindsMenuWithItsItemStates)
+{
+    list.m_nListKind = 0;
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_LIST_SELECT_ALL, &states);
+    list.SetItemState(-1, 0, LVIS_SELECTED);
+    RightClickRow(2);
+    EXPECT_EQ(list.m_nContextMenuId, IDR_LIST_MENU_GENERAL);
+    ASSERT_EQ(states.enabled.count(ID_LIST_ROW_PROPERTIES), 1u) << "menu 5048 opened";
+    EXPECT_TRUE(states.enabled[ID_LIST_ROW_PROPERTIES]) << "the clicked row is selected";
+    EXPECT_TRUE(states.enabled[ID_LIST_COPY]);
+    EXPECT_TRUE(states.enabled[ID_LIST_EXPORT_ALL]);
+    // The chosen command reaches the list once the menu has closed.
+    EXPECT_EQ(list.GetSelectedCount(), 4u) << "select all ran in the list";
+    EXPECT_FALSE(list.IsBusy()) << "the guard ended with the menu";
+
+    // A block selection leaves the row properties greyed.
+    list.SetBlockSelection(0, 0, 1, 1);
+    PopupItemStates block;
+    ChooseFromNextPopup(0, &block);
+    RightClickRow(1);
+    ASSERT_EQ(block.enabled.count(ID_LIST_ROW_PROPERTIES), 1u);
+    ASSERT_TRUE(list.m_bBlockSelection);
+    EXPECT_FALSE(block.enabled[ID_LIST_ROW_PROPERTIES]);
+}
+
+TEST_F(ListControlCommandsTest, ACallStackListAllowsItsObjectCommandsForOneRowOnly)
+{
+    list.m_nListKind = 2;
+    list.SetItemState(-1, 0, LVIS_SELECTED);
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+    PopupItemStates two;
+    ChooseFromNextPopup(0, &two);
+    RightClickRow(3);
+    ASSERT_EQ(two.enabled.count(ID_LIST_CALL_STACK_PROGRAM), 1u) << "menu 5108 opened";
+    EXPECT_EQ(two.enabled[ID_LIST_CALL_STACK_PROGRAM], list.GetSelectedCount() == 1);
+    EXPECT_EQ(two.enabled[ID_LIST_CALL_STACK_MODULE], list.GetSelectedCount() == 1);
+
+    list.SetItemState(-1, 0, LVIS_SELECTED);
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    PopupItemStates one;
+    ChooseFromNextPopup(0, &one);
+    RightClickRow(1);
+    ASSERT_EQ(list.GetSelectedCount(), 1u);
+    EXPECT_TRUE(one.enabled[ID_LIST_CALL_STACK_PROGRAM]);
+    EXPECT_TRUE(one.enabled[ID_LIST_CALL_STACK_MODULE]);
+}
+
+TEST_F(ListControlCommandsTest, APlainListOfKindFiveShowsNoMenu)
+{
+    list.m_nListKind = 5;
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_LIST_SELECT_ALL, &states);
+    RightClickRow(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(states.enabled.empty());
+    EXPECT_EQ(list.m_nContextMenuId, 0u);
+    EXPECT_LE(list.GetSelectedCount(), 1u);
+}
+
+TEST_F(ListControlCommandsTest, AHeaderClickWhileBusyIsRefusedAndKeepsTheOrder)
+{
+    list.SetBusy(TRUE, FALSE);
+    host.m_vecTexts.clear();
+    ClickListHeading(list, 0);
+    EXPECT_EQ(ListColumnTexts(list, 0), (std::vector<CString>{"pear", "apple", "fig", "kiwi"}));
+    ASSERT_EQ(host.m_vecTexts.size(), 1u);
+    EXPECT_EQ(host.m_vecTexts[0], "Interface already in use.CVirtualListCtrl::OnHeaderClicked");
+
+    list.SetBusy(FALSE, FALSE);
+    ClickListHeading(list, 0);
+    EXPECT_EQ(ListColumnTexts(list, 0), (std::vector<CString>{"apple", "fig", "kiwi", "pear"}));
+    EXPECT_FALSE(list.IsBusy()) << "the guard ended with the sort";
+    EXPECT_EQ(list.GetSortOrderByTerm(), "1");
+    list.m_strSortExpressions = "upper(name), size";
+    ClickListHeading(list, 0);
+    EXPECT_EQ(list.GetSortOrderByTerm(), "UPPER(NAME) DESC");
+}
+
+TEST_F(ListControlCommandsTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
+{
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(GetLastSelectedItem(&list), 2);
+    list.DeleteSelectedItems();
+    EXPECT_EQ(ListColumnTexts(list, 0), (std::vector<CString>{"apple", "kiwi"}));
+    EXPECT_EQ(GetLastSelectedItem(&list), -1);
+    EXPECT_EQ(list.GetRowRangeText(), "1 - 2 of 2");
+}
+} // namespace
