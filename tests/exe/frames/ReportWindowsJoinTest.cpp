@@ -183,6 +183,9 @@ TEST_F(ReportWindowsTest, AJoinTakesAtMostSixWindowsAndClosesOnlyTheWindowsItSho
     EXPECT_EQ(ChildCount(), 2);
     EXPECT_TRUE(IsWindow(bare->GetSafeHwnd()));
     EXPECT_FALSE(deleted);
+    // The document tells its end through a flag of this test: it goes before the flag does.
+    bare->DestroyWindow();
+    EXPECT_TRUE(deleted);
 }
 
 TEST_F(ReportWindowsTest, AJoinedGraphIsShownOnACopyOfItsComponentsClassAndItsGraphsCompareTogether)
