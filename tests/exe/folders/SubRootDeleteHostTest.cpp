@@ -101,3 +101,37 @@ TEST_F(SubRootDeleteHostTest, TheManagerReadsItsComponentsRoutineTable)
     EXPECT_EQ(manager.GetSuccessMessage("QZKMJBSMCS", "QPFRDATA", "Q001"), "Job summary of QPFRDATA/Q001 made");
     EXPECT_EQ(manager.GetSuccessMessage("NOSUCH", "L", "M"), "Program completed successfully");
 }
+
+namespace
+{
+// A demo host with many more libraries, each with one cached system collection.
+class CachedLibrariesHostTest : public SqlHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 0;
+        options.demoCachedLibraries = 30;
+        StartSuiteHost(s_host, options);
+    }
+};
+} // namespace
+
+TEST_F(CachedLibrariesHostTest, EveryLibraryHoldsItsFileAndItsCachedCollection)
+{
+    LookupRows cached;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                            "SELECT LIBNAME, ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME LIKE 'CACHE%' "
+                                            "ORDER BY LIBNAME",
+                                            {}, 1000, nullptr, cached));
+    ASSERT_EQ(cached.rows.size(), 30u);
+    EXPECT_EQ(cached.Value(0, "LIBNAME").Trim(), "CACHE00001");
+    EXPECT_EQ(cached.Value(29, "LIBNAME").Trim(), "CACHE00030");
+    LookupRows files;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                            "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAPMCONF' "
+                                            "AND TABLE_SCHEMA LIKE 'CACHE%'",
+                                            {}, 10, nullptr, files));
+    EXPECT_EQ(files.Value(0, "N").Trim(), "30");
+}
