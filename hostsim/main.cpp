@@ -1,11 +1,12 @@
 // halvos-sim: makes and serves a simulated Halvos host.
 //   halvos-sim --create DIR --system NAME --user U --password-file F [--release V7R5M0]
 //                     [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]
-//                     [--time-zone ZONE]
+//                     [--demo-cached-libraries N] [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
 //              [--max-unsigned-links N]
 #include "HostLog.h"
+#include "DemoCachedLibraries.h"
 #include "HostStore.h"
 #include "NetworkServer.h"
 
@@ -31,7 +32,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: halvos-sim --create DIR --system NAME --user U --password-file F [--release V]\n"
                          "                  [--password-hashing light|standard] [--demo-seed N] [--demo-rows N]\n"
-                         "                  [--time-zone ZONE] [--server-libraries base|all]\n"
+                         "                  [--demo-cached-libraries N] [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
                          "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]\n");
@@ -111,6 +112,19 @@ int main(int argc, char** argv)
             if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || rows < 1 || rows > 100000000LL)
                 return Usage();
             create.demoRows = rows;
+            if (!create.demoSeed)
+                create.demoSeed = 1;
+        }
+        if (options.count("--demo-cached-libraries"))
+        {
+            // The explorer's paging host: this many more libraries in the collections cache.
+            const std::string& text = options["--demo-cached-libraries"];
+            char* end = nullptr;
+            const long count = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || text[0] == '-' || text[0] == '+' || count < 1 ||
+                count > DemoCachedLibraries::kMaxLibraries)
+                return Usage();
+            create.demoCachedLibraries = static_cast<int>(count);
             if (!create.demoSeed)
                 create.demoSeed = 1;
         }

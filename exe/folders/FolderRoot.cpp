@@ -1,9 +1,11 @@
 #include "FolderRoot.h"
 
+#include "CMenu.h"
 #include "ComponentTypes.h"
 #include "FolderMakers.h"
 #include "FolderSubRoot.h"
 #include "FrameCommandHooks.h"
+#include "StoredProcedureMgrLink.h"
 #include "VirtualList.h"
 
 #include <cstdlib>
@@ -14,6 +16,9 @@ namespace
 {
 constexpr int kTransferDefinitionsRelease = 730;
 constexpr int kFenzorComponent = 6;
+
+constexpr char kServerLibrary[] = "QZKMGUI";
+constexpr char kUpdateMember[] = "VANTREL";
 
 bool CodeIn(const CString& code, std::initializer_list<const char*> codes)
 {
@@ -91,5 +96,58 @@ BOOL CFolderRoot::AddStandardChildren()
     }
     if (CFolder* explorer = CFolderMakers::Make(FolderRole::HostExplorer, CString(), args))
         AddChild(explorer, -1);
+    return TRUE;
+}
+
+namespace
+{
+std::unique_ptr<IStoredProcedureMgr> MakeManager(CFolderRoot& root, const CString& release)
+{
+    StoredProcedureMgrRequest request;
+    request.owner = root.GetOwnerWindow();
+    request.ownerHandle = request.owner ? request.owner->GetWindowHandle() : nullptr;
+    request.system = root.GetSystem();
+    request.release = release;
+    request.componentType = static_cast<int>(root.GetDocument().m_iComponentType);
+    request.namingSeparator = root.GetQualifier();
+    return CreateStoredProcedureMgr(request);
+}
+} // namespace
+
+int CFolderRoot::EnableMenuItems(CMenu* menu, BOOL fromTree)
+{
+    if (IsValid() && menu && !IsLocalComponent(static_cast<int>(m_doc.m_iComponentType)) && !m_strSystem.IsEmpty())
+    {
+        std::vector<ProcedureEntry> routines;
+        MakeManager(*this, CString())->LoadProcedureList(routines);
+        CMenu updates;
+        updates.CreatePopupMenu();
+        for (const ProcedureEntry& routine : routines)
+            if (routine.sysLevel == "1")
+                updates.AppendMenu(MF_STRING, kFirstUpdateCommand + static_cast<UINT>(routine.pos),
+                                   routine.analysisName.GetString());
+        CMenu* target = menu->GetSubMenu(0) ? menu->GetSubMenu(0) : menu;
+        if (updates.GetMenuItemCount() > 0)
+            target->InsertMenu(1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(&updates), "Updates");
+    }
+    return CFolder::EnableMenuItems(menu, fromTree);
+}
+
+BOOL CFolderRoot::CheckServerLibrary(int position)
+{
+    if (!IsValid())
+        return FALSE;
+    std::unique_ptr<IStoredProcedureMgr> manager = MakeManager(*this, GetServerVRM());
+    manager->SetBatchMode(FALSE, FALSE);
+    const CString routine = manager->GetAnalysisProgram("1, 11", CString::Formatted("%d", position));
+    if (routine.IsEmpty() || !manager->CreateRoutine(routine))
+        return FALSE;
+    if (!manager->BeginBatch())
+        return FALSE;
+    const CString message = manager->GetSuccessMessage(routine, kServerLibrary, kUpdateMember);
+    const CString parameters = CString("'") + kServerLibrary + "', '" + kUpdateMember + "'";
+    if (!manager->RunAnalysis(routine, parameters, CString(kServerLibrary) + "/" + kUpdateMember, message))
+        return FALSE;
+    manager->SubmitAnalyses();
     return TRUE;
 }

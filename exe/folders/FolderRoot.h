@@ -18,6 +18,13 @@ public:
     bool CanEditFields() override;
     CString GetNameColumnCaption() const override { return "Library"; }
     BOOL BuildList() override { return TRUE; }
+    // Adds the "Updates" submenu of the server library's update routines, then enables.
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+
+    // Runs the update routine at the position of the "Updates" submenu; TRUE when the
+    // routine was made and its run started.
+    BOOL CheckServerLibrary(int position);
+    static constexpr UINT kFirstUpdateCommand = 39120;
 
     // The analysis-output, monitors, transfer-definitions and host-explorer children.
     BOOL AddStandardChildren();

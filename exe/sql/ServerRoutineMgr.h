@@ -31,6 +31,10 @@ public:
     BOOL CreateRoutines(const CString& programPattern) override;
     BOOL CreateRoutine(const CString& routine) override;
     BOOL CallProcedure(const CString& routine, const CString& parameters, const CString& expectedText) override;
+    // The component's routine table (ServerRoutineLists.cpp).
+    BOOL LoadProcedureList(std::vector<ProcedureEntry>& list) override;
+    CString GetAnalysisProgram(const CString& types, const CString& position) override;
+    CString GetSuccessMessage(const CString& routine, const CString& library, const CString& member) override;
 
     // The routines of the server library on the host: name -> version label ("" for the
     // host's own routines). FALSE when the host could not be asked.

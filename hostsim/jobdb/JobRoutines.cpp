@@ -50,7 +50,7 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
     static const std::vector<NativeRoutine> routines = {
         {"QZKMRUNSQ2", 1, nullptr, &JobDatabase::RunSqlRoutine, true},
         {"QZKMSEARCH", 5, nullptr, &JobDatabase::SearchCollections},
-        {"QZKMDRPTBL", 2, nullptr, &JobDatabase::DropAnalysisObjects, true},
+        {"QZKMDRPTBL", 2, nullptr, &JobDatabase::DropAnalysisObjects},
         {"QZKMCSCRT1", 3, "CS", &JobDatabase::CreateCollectionAliases},
         {"QZKMVKCRTA", 2, "VK", &JobDatabase::CreateCollectionAliases},
         {"QZKMQXCRTA", 2, "QX", &JobDatabase::CreateCollectionAliases},

@@ -3,6 +3,7 @@
 #include "HostSqlTranslator.h"
 #include "ServerJobAttributes.h"
 
+#include "DemoCachedLibraries.h"
 #include "DemoData.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
@@ -210,10 +211,14 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
         for (const char* library : kHostStoreServerLibraries)
             if (!HostCatalog::AddLibrary(libraries.db, library, "*PROD", "Vantrel server library", error))
                 return false;
-    return !options.demoSeed || DemoData::Generate(libraries.db,
-                                                   {*options.demoSeed, AsciiUpper(options.systemName), options.release,
-                                                    options.demoNow, options.demoRows},
-                                                   error);
+    if (options.demoSeed && !DemoData::Generate(libraries.db,
+                                                {*options.demoSeed, AsciiUpper(options.systemName), options.release,
+                                                 options.demoNow, options.demoRows},
+                                                error))
+        return false;
+    return options.demoCachedLibraries < 1 ||
+           DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),
+                                         options.release, options.demoNow, error);
 }
 
 bool HostStore::Open(const std::string& directory, std::string& error)

@@ -111,6 +111,8 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--demo-seed") << QString::number(m_options.demoSeed);
     if (m_options.demoRows > 0)
         createArguments << QStringLiteral("--demo-rows") << QString::number(m_options.demoRows);
+    if (m_options.demoCachedLibraries > 0)
+        createArguments << QStringLiteral("--demo-cached-libraries") << QString::number(m_options.demoCachedLibraries);
     if (!m_options.release.isEmpty())
         createArguments << QStringLiteral("--release") << m_options.release;
     if (!m_options.timeZone.isEmpty())

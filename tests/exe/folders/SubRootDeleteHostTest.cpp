@@ -5,6 +5,7 @@
 #include "FolderRoot.h"
 #include "FolderSubRoot.h"
 #include "ODBCDataManager.h"
+#include "ServerRoutineMgr.h"
 #include "SqlHostTest.h"
 #include "StoredProcedureMgrLink.h"
 
@@ -75,4 +76,62 @@ TEST_F(SubRootDeleteHostTest, TheRoutineRefusesAnUnknownLibraryAndABadSelection)
     EXPECT_FALSE(Run("CALL QZKMGUI/QZKMDRPTBL('NOSUCHLIB', 'TABLE_NAME LIKE ''X%''')"));
     EXPECT_FALSE(Run("CALL QZKMGUI/QZKMDRPTBL('QGPL', 'TABLE_NAME LIKE')"));
     EXPECT_TRUE(Run("CALL QZKMGUI/QZKMDRPTBL('QGPL', 'TABLE_NAME LIKE ''NONE%''')"));
+}
+
+TEST_F(SubRootDeleteHostTest, TheManagerReadsItsComponentsRoutineTable)
+{
+    StoredProcedureMgrRequest request;
+    request.system = System();
+    request.componentType = kCollectionServices;
+    request.release = "750";
+    CServerRoutineMgr manager(request);
+    std::vector<ProcedureEntry> routines;
+    ASSERT_TRUE(manager.LoadProcedureList(routines));
+    ASSERT_FALSE(routines.empty());
+    EXPECT_TRUE(std::is_sorted(routines.begin(), routines.end(),
+                               [](const ProcedureEntry& a, const ProcedureEntry& b) { return a.program < b.program; }));
+    const auto summary = std::find_if(routines.begin(), routines.end(),
+                                      [](const ProcedureEntry& entry) { return entry.program == "QZKMJBSMCS"; });
+    ASSERT_NE(summary, routines.end());
+    EXPECT_EQ(summary->pos, 20);
+    EXPECT_EQ(summary->analysisName, "Job summary tables");
+    EXPECT_EQ(manager.GetAnalysisProgram("1, 11", "21"), "QZKMIXSMCS");
+    EXPECT_EQ(manager.GetAnalysisProgram("1", "21"), "") << "the index routine is of type 11";
+    EXPECT_EQ(manager.GetAnalysisProgram("1) OR (1=1", "21"), "") << "a type list is digits and commas only";
+    EXPECT_EQ(manager.GetSuccessMessage("QZKMJBSMCS", "QPFRDATA", "Q001"), "Job summary of QPFRDATA/Q001 made");
+    EXPECT_EQ(manager.GetSuccessMessage("NOSUCH", "L", "M"), "Program completed successfully");
+}
+
+namespace
+{
+// A demo host with many more libraries, each with one cached system collection.
+class CachedLibrariesHostTest : public SqlHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 0;
+        options.demoCachedLibraries = 30;
+        StartSuiteHost(s_host, options);
+    }
+};
+} // namespace
+
+TEST_F(CachedLibrariesHostTest, EveryLibraryHoldsItsFileAndItsCachedCollection)
+{
+    LookupRows cached;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                            "SELECT LIBNAME, ENDTOD FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME LIKE 'CACHE%' "
+                                            "ORDER BY LIBNAME",
+                                            {}, 1000, nullptr, cached));
+    ASSERT_EQ(cached.rows.size(), 30u);
+    EXPECT_EQ(cached.Value(0, "LIBNAME").Trim(), "CACHE00001");
+    EXPECT_EQ(cached.Value(29, "LIBNAME").Trim(), "CACHE00030");
+    LookupRows files;
+    ASSERT_TRUE(RunLookupQueryOnDataManager(System(),
+                                            "SELECT COUNT(*) AS N FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'QAPMCONF' "
+                                            "AND TABLE_SCHEMA LIKE 'CACHE%'",
+                                            {}, 10, nullptr, files));
+    EXPECT_EQ(files.Value(0, "N").Trim(), "30");
 }

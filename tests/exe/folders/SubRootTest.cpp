@@ -1,5 +1,6 @@
 // The sub-root kinds, the component root's standard children and bookmark text, the
 // collection flags' status texts and the analysis tables' delete filters.
+#include "CMenu.h"
 #include "CoreTestSupport.h"
 #include "FieldRegistry.h"
 #include "FolderCollectionFlags.h"
@@ -8,6 +9,7 @@
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "FoldersResourceIds.h"
+#include "StoredProcedureMgrLink.h"
 #include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
@@ -252,4 +254,96 @@ TEST_F(SubRootTest, DeleteFiltersMatchTheCollectionLiterally)
     EXPECT_TRUE(sql.Find("'QZKMCSJSA1'") > 0);
     EXPECT_EQ(sql.Right(18), "\tORDER BY ANALNAME");
     EXPECT_EQ(summary.BuildAnalysisFilterQuery("", "QX").Find("MINVRM"), -1);
+}
+
+namespace
+{
+// A stored-procedure manager that lists two routines and records what it is asked.
+struct RecordedCalls
+{
+    std::vector<CString> calls;
+};
+
+class RecordingProcedureMgr : public IStoredProcedureMgr
+{
+public:
+    explicit RecordingProcedureMgr(RecordedCalls& record) : m_record(record) {}
+    BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
+    BOOL LoadProcedureList(std::vector<ProcedureEntry>& list) override
+    {
+        ProcedureEntry update;
+        update.program = "QZKMUPD3";
+        update.sysLevel = "1";
+        update.pos = 3;
+        update.analysisName = "Refresh the catalogue";
+        ProcedureEntry analysis = update;
+        analysis.program = "QZKMANL1";
+        analysis.sysLevel = "0";
+        analysis.pos = 1;
+        list = {analysis, update};
+        return TRUE;
+    }
+    CString GetAnalysisProgram(const CString& types, const CString& position) override
+    {
+        m_record.calls.push_back("program " + types + " " + position);
+        return position == "3" ? CString("QZKMUPD3") : CString();
+    }
+    BOOL CreateRoutine(const CString& routine) override
+    {
+        m_record.calls.push_back("create " + routine);
+        return TRUE;
+    }
+    BOOL RunAnalysis(const CString& routine, const CString& parameters, const CString&, const CString& message) override
+    {
+        m_record.calls.push_back("run " + routine + " (" + parameters + ") " + message);
+        return TRUE;
+    }
+    void SubmitAnalyses() override { m_record.calls.push_back("submit"); }
+
+private:
+    RecordedCalls& m_record;
+};
+
+// A component root with the shared folder menu, as the component roots give one.
+class MenuRoot : public CFolderRoot
+{
+public:
+    using CFolderRoot::CFolderRoot;
+    UINT GetMenuId() override { return IDR_FOLDER_SUBROOT_MENU; }
+};
+} // namespace
+
+TEST_F(SubRootTest, RootUpdatesSubmenuRunsTheChosenRoutine)
+{
+    RecordedCalls record;
+    SetStoredProcedureMgrFactory([&record](const StoredProcedureMgrRequest&)
+                                 { return std::make_unique<RecordingProcedureMgr>(record); });
+    MenuRoot root(nullptr, "SYS1", 5);
+    root.GetDocument().m_strSystemType = "Local";
+    CMenu menu;
+    CMenu* popup = root.PreparePopupMenu(menu, nullptr, TRUE, ID_FOLDER_EXPLORE);
+    ASSERT_TRUE(popup);
+    CMenu* updates = popup->GetSubMenu(1);
+    ASSERT_TRUE(updates);
+    ASSERT_EQ(updates->GetMenuItemCount(), 1);
+    EXPECT_EQ(updates->GetMenuItemID(0), 39123u);
+    CString text;
+    popup->GetMenuString(1, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Updates");
+
+    EXPECT_TRUE(root.CheckServerLibrary(3));
+    EXPECT_EQ(record.calls,
+              (std::vector<CString>{"program 1, 11 3", "create QZKMUPD3",
+                                    "run QZKMUPD3 ('QZKMGUI', 'VANTREL') Program completed successfully", "submit"}));
+    record.calls.clear();
+    EXPECT_FALSE(root.CheckServerLibrary(4));
+    EXPECT_EQ(record.calls.size(), 1u);
+
+    // A component without a host system gets no submenu.
+    MenuRoot local(nullptr, "SYS1", kSessionHistory);
+    CMenu localMenu;
+    CMenu* localPopup = local.PreparePopupMenu(localMenu, nullptr, TRUE, ID_FOLDER_EXPLORE);
+    ASSERT_TRUE(localPopup);
+    EXPECT_EQ(localPopup->GetSubMenu(1), nullptr);
+    SetStoredProcedureMgrFactory(nullptr);
 }

@@ -1,0 +1,85 @@
+#include "DemoCachedLibraries.h"
+
+#include "CollectionLayouts.h"
+#include "HostCatalog.h"
+#include "HostSql.h"
+
+#include <QtCore/QDateTime>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace
+{
+constexpr char kConfigurationFile[] = "QAPMCONF";
+constexpr int64_t kDaySeconds = 86400;
+
+bool Exec(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
+{
+    HostSql statement(db, sql.c_str());
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.Bind(static_cast<int>(i) + 1, values[i]);
+    if (statement.Run())
+        return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+std::string HostTimestamp(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
+        .toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000"))
+        .toStdString();
+}
+
+bool AddLibrary(sqlite3* db, int number, const std::string& systemName, const std::string& release, int64_t now,
+                std::string& error)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "CACHE%05d", number);
+    const CollectionFileLayout* layout = CollectionLayouts::Find(kConfigurationFile);
+    if (!layout)
+    {
+        error = "no layout for QAPMCONF";
+        return false;
+    }
+    const std::string table = HostCatalog::TableNameFor(name, kConfigurationFile);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    // One collection a library, each a day older than the one before.
+    const int64_t end = now - static_cast<int64_t>(number) * kDaySeconds;
+    return HostCatalog::AddLibrary(db, name, "*PROD", "Cached collections library", error) &&
+           Exec(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {},
+                error) &&
+           HostCatalog::AddObject(db, {name, kConfigurationFile, "", "TABLE", reference, table}, error) &&
+           Exec(db,
+                "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
+                "STARTTOD, ENDTOD) VALUES('CS', ?, 'Q001000001', 'Cached collection', '', ?, ?, ?, ?)",
+                {name, systemName, release, HostTimestamp(end - kDaySeconds / 2), HostTimestamp(end)}, error);
+}
+} // namespace
+
+namespace DemoCachedLibraries
+{
+bool Generate(sqlite3* db, int count, const std::string& systemName, const std::string& release, int64_t now,
+              std::string& error)
+{
+    if (count < 1 || count > kMaxLibraries)
+    {
+        error = "the number of cached libraries is out of range";
+        return false;
+    }
+    if (now == 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    if (!Exec(db, "BEGIN", {}, error))
+        return false;
+    for (int number = 1; number <= count; ++number)
+        if (!AddLibrary(db, number, systemName, release, now, error))
+        {
+            std::string ignored;
+            Exec(db, "ROLLBACK", {}, ignored);
+            return false;
+        }
+    return Exec(db, "COMMIT", {}, error);
+}
+} // namespace DemoCachedLibraries
