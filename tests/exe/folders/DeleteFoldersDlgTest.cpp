@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr int kSessionHistory = 20;
 
 bool WaitFor(const std::function<bool()>& condition)
 {

@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr int kSessionHistory = 20;
 
 class FieldRegistryTest : public CoreTest
 {

@@ -15,7 +15,6 @@
 namespace
 {
 constexpr UINT kRestoreFieldSelections = 37228;
-constexpr int kSessionHistory = 20;
 
 struct FieldResetFrameTest : FrameTest
 {

@@ -17,7 +17,6 @@
 
 namespace
 {
-constexpr int kSessionHistory = 20;
 
 class FolderColumnsTest : public CoreTest
 {

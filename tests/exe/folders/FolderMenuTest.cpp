@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr int kSessionHistory = 20;
 constexpr UINT kNoSuchCommand = 1;
 
 class MenuFolder : public TestFolder

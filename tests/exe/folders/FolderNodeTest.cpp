@@ -11,8 +11,6 @@
 
 namespace
 {
-// Folders of the session-history component open no host connection.
-constexpr int kSessionHistory = 20;
 
 std::unique_ptr<TestFolder> MakeRoot(const CString& system = "SYS1")
 {

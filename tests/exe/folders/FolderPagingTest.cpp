@@ -13,10 +13,9 @@
 
 namespace
 {
-constexpr int kSessionHistory = 20;
 constexpr int kBookmarks = 21;
 
-std::unique_ptr<TestFolder> MakeRoot(int componentType = kSessionHistory)
+std::unique_ptr<TestFolder> MakePagingRoot(int componentType = kSessionHistory)
 {
     auto root = std::make_unique<TestFolder>(nullptr, "SYS1", 5, "Root");
     root->SetComponentType(componentType, CString());
@@ -31,7 +30,7 @@ class FolderPagingTest : public CoreTest
 TEST_F(FolderPagingTest, PopulateBuildsOnceUntilChildrenAreDeleted)
 {
     TestAppWnd app;
-    auto root = MakeRoot();
+    auto root = MakePagingRoot();
     root->m_childNames = {"A", "B"};
     root->Populate();
     root->Populate();
@@ -53,14 +52,14 @@ TEST_F(FolderPagingTest, PopulateBuildsOnceUntilChildrenAreDeleted)
 
 TEST_F(FolderPagingTest, FailedBuildRepaintsEmptyAndNoMainWindowBuildsNothing)
 {
-    auto root = MakeRoot();
+    auto root = MakePagingRoot();
     root->Populate();
     EXPECT_EQ(root->m_iBuilds, 0);
     EXPECT_TRUE(root->GetChildrenLoaded());
 
     TestAppWnd app;
     TestListView view;
-    auto failing = MakeRoot();
+    auto failing = MakePagingRoot();
     failing->SetListView(&view);
     failing->m_bBuildResult = FALSE;
     failing->Populate();
@@ -74,7 +73,7 @@ TEST_F(FolderPagingTest, FailedBuildRepaintsEmptyAndNoMainWindowBuildsNothing)
 
 TEST_F(FolderPagingTest, FetchRangeFromTheVisibleRows)
 {
-    auto root = MakeRoot();
+    auto root = MakePagingRoot();
     int first = -1, last = -1;
     EXPECT_FALSE(root->GetFetchRange(first, last));
     EXPECT_EQ(first, 0);
@@ -96,7 +95,7 @@ TEST_F(FolderPagingTest, LimitMarkComesAndGoes)
 {
     TestAppWnd app;
     TestTreeView tree;
-    auto root = MakeRoot();
+    auto root = MakePagingRoot();
     TestFolder collections(root.get(), CString(), 20, "Collections");
     collections.SetTreeView(&tree);
     for (int i = 0; i < 500; ++i)
@@ -116,7 +115,7 @@ TEST_F(FolderPagingTest, LimitMarkComesAndGoes)
 
 TEST_F(FolderPagingTest, TitlesOfTopLevelAndNestedFolders)
 {
-    auto root = MakeRoot();
+    auto root = MakePagingRoot();
     const CString component = root->GetDocument().m_strComponentName;
     EXPECT_EQ(root->GetListTitle(), "SYS1:  " + component);
     root->m_iExcludeSystemNames = 1;

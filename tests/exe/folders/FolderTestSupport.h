@@ -11,6 +11,9 @@
 #include <functional>
 #include <vector>
 
+// Folders of the session-history component open no host connection.
+constexpr int kSessionHistory = 20;
+
 class TestFolder : public CFolder
 {
     DECLARE_DYNAMIC(TestFolder)
