@@ -6,6 +6,7 @@
 #include "CachedRow.h"
 #include "CopyOptions.h"
 #include "ListCellText.h"
+#include "PropertySheetOwner.h"
 #include "RowCopyFormat.h"
 #include "VantrelView.h"
 #include "VirtualHeaderCtrl.h"
@@ -28,7 +29,7 @@ class ILinkedGraphView;
 struct NMHDR;
 class QIODevice;
 
-class CVirtualList : public CVantrelView, public IListCellText
+class CVirtualList : public CVantrelView, public IListCellText, public IPropertySheetOwner
 {
 public:
     static constexpr DWORD kSignature = 0x474F4F44;
@@ -259,6 +260,10 @@ public:
     // The text the list keeps for a status pane (100, 33829, 235).
     void SetPaneText(UINT nPane, const CString& strText) { m_mapPaneText[nPane] = strText; }
     CString GetPaneText(UINT nPane) const;
+
+    // The modeless sheets opened from the list's rows; closed with the list.
+    void RemoveOpenedSheet(HWND hSheet) override { m_mapSheets.erase(hSheet); }
+    SheetMap m_mapSheets;
 
     // Shows the text where the list's owner shows its messages.
     virtual void ShowMessage(const CString& strText, int nKind);

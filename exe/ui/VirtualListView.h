@@ -8,6 +8,7 @@
 #include "VirtualList.h"
 
 class CCmdUI;
+class CVantrelQueryDefinition;
 class IExplorerListHooks;
 
 class CVirtualListView : public CListView, public CVirtualList, public IVantrelWindow
@@ -59,8 +60,18 @@ public:
     // The job of the row (-1: the first selected) as system, name, user and number; the
     // lists that show jobs answer it, the base has none.
     virtual BOOL GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag, int row);
-    // Mode 1 opens the job-log report of the selected row's job.
-    void ActiveJobPropertiesHelper(int mode);
+    // The job actions of the selected row: kinds 0 to 4 open a job-log report of the
+    // catalogue (kind 1 the job log itself), kinds 5 and 6 the active-jobs pane on the
+    // job (active ones, all of them).
+    void ActionHelper(int nKind);
+    // The catalogue's report as a new definition for the system; null when the
+    // catalogue has none. The caller owns it.
+    virtual CVantrelQueryDefinition* CreateQueryDefinition(const CString& system, const CString& component,
+                                                           const CString& category, const CString& reportId,
+                                                           const CString& condition);
+    // The live-job sheet of the selected row's job on the start page, hosted by the main
+    // frame and kept in the list's sheet map.
+    void ActiveJobPropertiesHelper(int nPage);
     // End the selected rows' jobs, controlled or at once; the callers refuse while busy
     // and hold the busy guard.
     void OnEndJob();
