@@ -136,7 +136,7 @@ public:
     // The selection (-1 keeps a block selection) or every row as text and HTML on the
     // clipboard; a busy list refuses.
     BOOL CopySelection(int nFlag);
-    BOOL CopyWindow();
+    virtual BOOL CopyWindow();
     // The rows into the file the user picks, its type from its name.
     void OnDisplayFileExportDialog(BOOL bSelectionOnly);
     // Writes a temporary file beside the target and replaces the target only when it is
@@ -272,6 +272,9 @@ public:
     BOOL RefuseWhenBusy(const char* pszHandler);
     // Where the busy text goes; the owner's message line unless the owner says otherwise.
     virtual void ShowBusyText(const CString& strText) { ShowMessage(strText, 0); }
+    // The screen point lies on the list window's header: a right click there has the
+    // header's own column menu, whichever of the two events comes first.
+    BOOL IsOnHeader(CPoint screenPoint);
     // Timer 3859: a change of the Alt key repaints the header (its hover colour).
     void PollAltKey();
 

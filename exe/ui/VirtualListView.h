@@ -69,6 +69,39 @@ public:
     virtual CVantrelQueryDefinition* CreateQueryDefinition(const CString& system, const CString& component,
                                                            const CString& category, const CString& reportId,
                                                            const CString& condition);
+    // ---- The command table (VirtualListViewCommands.cpp) ----
+    // The job commands of the rows, by id.
+    void OnJobCommand(UINT nId);
+    void OnSortAscending();
+    void OnSortDescending();
+    void OnHideColumn();
+    void OnUnhideColumns();
+    void OnAutoResizeColumns();
+    void OnSelectAllRows();
+    void OnSelectVisible();
+    void OnCopySelection();
+    // The rows as text and HTML, the HTML headed by the frame's caption in "<h2>".
+    BOOL CopyWindow() override;
+    void OnCopyWindow();
+    void OnExportAll();
+    void OnExportSelection();
+    void OnFindNext();
+    void OnFindPrevious();
+    void OnShowFindPane();
+    void OnRefreshList();
+    virtual void OnViewReconnect();
+    void OnCancelQuery();
+    void OnCloseView();
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnUpdateValid(CCmdUI* pCmdUI);
+    void OnUpdateCopySelection(CCmdUI* pCmdUI);
+    void OnUpdateExportSelection(CCmdUI* pCmdUI);
+    void OnUpdateFind(CCmdUI* pCmdUI);
+    void OnUpdateReconnect(CCmdUI* pCmdUI);
+    void OnUpdateCancelQuery(CCmdUI* pCmdUI);
+    // A block selection lies wholly within the list's columns and rows.
+    BOOL IsBlockInsideList();
+
     // The live-job sheet of the selected row's job on the start page, hosted by the main
     // frame and kept in the list's sheet map.
     void ActiveJobPropertiesHelper(int nPage);
@@ -114,3 +147,6 @@ private:
     void TakeFrames();
     CPoint m_ptLastMouse{-1, -1};
 };
+
+// The copied window's HTML with the caption in "<h2>" right after the format's prefix.
+CString WithCaptionHeading(const CString& html, const CString& documentStart, CString caption);

@@ -6,6 +6,7 @@
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
 #include "DrawingObjects.h"
+#include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "ListHostWindow.h"
 #include "MainFrameLink.h"
@@ -21,7 +22,10 @@
 #include "VirtualListView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
@@ -132,8 +136,8 @@ protected:
     void SetUp() override
     {
         SqlHostTest::SetUp();
-        ASSERT_TRUE(m_main.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700),
-                                    nullptr, 0));
+        ASSERT_TRUE(
+            m_main.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
         m_pChild = new ViewTestChildFrame(&m_main);
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(RecordingListView);
@@ -409,8 +413,7 @@ TEST_F(OwnerDataViewTest, WhileAStatementRunsAClickIsRefusedAndDestroyingCancels
     ASSERT_EQ(s_host->Control("delay 5000"), "ok");
     m_pView->ViewRefresh();
     // Only a statement the host already holds can be cancelled.
-    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QGPL/BIG") != std::string::npos; },
-                          10000));
+    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QGPL/BIG") != std::string::npos; }, 10000));
     ASSERT_TRUE(manager->IsRunning());
     ASSERT_TRUE(m_pView->IsBusy());
     QHeaderView* header = Table()->horizontalHeader();
@@ -438,3 +441,80 @@ TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoAddsThemOnALas
 }
 
 } // namespace
+
+namespace
+{
+// A real right button click through the top window, which also asks for the context menu.
+void RightClickThroughWindow(QWidget* widget, QPoint point)
+{
+    QWidget* top = widget->window();
+    QCursor::setPos(widget->mapToGlobal(point));
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, point));
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+TEST_F(OwnerDataViewTest, HeaderMenuCommandsHideUnhideAndSortTheColumn)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    QHeaderView* header = Table()->horizontalHeader();
+    const QPoint second(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    CListCtrl& list = m_pView->GetListCtrl();
+    ASSERT_GT(list.GetColumnWidth(1), 0);
+
+    ChooseFromNextPopup(ID_LIST_HIDE_COLUMN);
+    RightClickThroughWindow(header->viewport(), second);
+    EXPECT_EQ(list.GetColumnWidth(1), 0) << "33414 hid the right-clicked column";
+
+    ChooseFromNextPopup(ID_LIST_UNHIDE_COLUMNS);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_GT(list.GetColumnWidth(1), 0) << "33421 showed it again";
+
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ChooseFromNextPopup(ID_LIST_SORT_ASCENDING);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains(::testing::StartsWith("ORDER BY M")));
+    EXPECT_FALSE(m_pView->IsBusy());
+}
+
+TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    Paint();
+    QWidget* viewport = Table()->viewport();
+    const QPoint firstRow = Table()->visualRect(Table()->model()->index(0, 0)).center();
+
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_LIST_COPY_WINDOW, &states);
+    RightClickThroughWindow(viewport, firstRow);
+    ASSERT_EQ(states.enabled.count(ID_LIST_COPY_WINDOW), 1u) << "menu 5050 opened";
+    ASSERT_TRUE(states.enabled[ID_LIST_COPY_WINDOW]);
+    EXPECT_FALSE(m_pView->IsBusy()) << "the menu's busy scope ended";
+    EXPECT_EQ(WithCaptionHeading("<html><body><table></table>", "<html><body>", "Waits by job <SYS1>"),
+              "<html><body><h2>Waits by job &lt;SYS1&gt;</h2><table></table>");
+    EXPECT_EQ(WithCaptionHeading("<table></table>", "<html>", "Jobs"), "<h2>Jobs</h2><table></table>");
+
+    // A block of cells reaching past the last row leaves copy greyed; one inside the rows enables it.
+    m_pView->GetListCtrl().SetItemState(-1, 0, LVIS_SELECTED);
+    for (const auto& [lastRow, enabled] : {std::pair(5, false), std::pair(4, true)})
+    {
+        m_pView->SetBlockSelection(0, 1, 1, lastRow);
+        CCmdUI copy;
+        copy.m_nID = ID_LIST_COPY;
+        m_pView->OnCmdMsg(ID_LIST_COPY, CN_UPDATE_COMMAND_UI, &copy, nullptr);
+        EXPECT_EQ(copy.m_bEnabled != FALSE, enabled) << lastRow;
+    }
+
+    // Reconnect on a sound link refuses with its text.
+    m_main.m_vecMessages.clear();
+    m_pView->SendMessage(WM_COMMAND, ID_LIST_RECONNECT, 0);
+    EXPECT_TRUE(m_main.Said("Reconnect NOT available unless either connection is lost or invalid cursor state"));
+}
