@@ -99,6 +99,10 @@ public:
     void OnUpdateFind(CCmdUI* pCmdUI);
     void OnUpdateReconnect(CCmdUI* pCmdUI);
     void OnUpdateCancelQuery(CCmdUI* pCmdUI);
+    // The column statistic's menu (33337) and its choice (57242 to 57251), for the views
+    // that route them: only while valid and idle, silently otherwise.
+    void OnColumnStatistics();
+    void OnColumnStatisticsChoice(UINT nId);
     // A block selection lies wholly within the list's columns and rows.
     BOOL IsBlockInsideList();
 

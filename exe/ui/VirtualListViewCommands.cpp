@@ -8,6 +8,7 @@
 #include "CCmdUI.h"
 #include "CMenu.h"
 #include "ClipboardFormats.h"
+#include "ColumnStatisticsMenu.h"
 #include "ListCommandIds.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
@@ -294,4 +295,16 @@ BOOL CVirtualListView::IsBlockInsideList()
     const auto inside = [](int value, int count) { return value >= 0 && value < count; };
     return m_bBlockSelection && inside(m_nBlockFirstColumn, columns) && inside(m_nBlockLastColumn, columns) &&
            inside(m_nBlockFirstRow, rows) && inside(m_nBlockLastRow, rows);
+}
+
+void CVirtualListView::OnColumnStatistics()
+{
+    if (IsValid() && !IsBusy())
+        ShowColumnStatisticsMenu(this, m_nCalcMode);
+}
+
+void CVirtualListView::OnColumnStatisticsChoice(UINT nId)
+{
+    if (nId >= ID_COLUMN_STATISTIC_FIRST && nId <= ID_COLUMN_STATISTIC_LAST)
+        m_nCalcMode = static_cast<int>(nId - ID_COLUMN_STATISTIC_FIRST);
 }

@@ -5,6 +5,7 @@
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
+#include "ColumnStatisticsMenu.h"
 #include "DrawingObjects.h"
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
@@ -104,8 +105,16 @@ public:
     }
     std::string Cell(int row, int column) { return m_mapCells[std::make_pair(row, column)]; }
     std::map<std::pair<int, int>, std::string> m_mapCells;
+
+protected:
+    // The column statistic's commands, as the table views route them.
+    DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(RecordingListView, CVirtualListView)
+BEGIN_MESSAGE_MAP(RecordingListView, CVirtualListView)
+ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
+ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
+END_MESSAGE_MAP()
 
 class WindowRecordingManager : public CODBCDataManager
 {
@@ -517,4 +526,38 @@ TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
     m_main.m_vecMessages.clear();
     m_pView->SendMessage(WM_COMMAND, ID_LIST_RECONNECT, 0);
     EXPECT_TRUE(m_main.Said("Reconnect NOT available unless either connection is lost or invalid cursor state"));
+}
+
+TEST_F(OwnerDataViewTest, TheStatisticsMenusDefaultItemFollowsTheStatisticAndAChoiceSetsIt)
+{
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    // The statistics command as the view's menu or accelerator gives it.
+    const auto open = [this](UINT choice)
+    {
+        PopupItemStates states;
+        ChooseFromNextPopup(choice, &states);
+        m_pView->SendMessage(WM_COMMAND, ID_COLUMN_STATISTICS, 0);
+        QCoreApplication::processEvents();
+        return states;
+    };
+    ASSERT_EQ(m_pView->m_nCalcMode, 0);
+    m_pView->m_nCalcMode = 3;
+    const PopupItemStates states = open(ID_COLUMN_STATISTIC_FIRST + 4);
+    EXPECT_EQ(states.enabled.size(), 7u) << "seven entries, 57242 to 57248";
+    EXPECT_EQ(states.defaultItem, ID_COLUMN_STATISTIC_FIRST + 3) << "Min and Max";
+    EXPECT_EQ(m_pView->m_nCalcMode, 4) << "Percent of";
+
+    m_pView->m_nCalcMode = 8;
+    const PopupItemStates none = open(ID_COLUMN_STATISTIC_FIRST);
+    EXPECT_EQ(none.enabled.size(), 7u) << "the menu still opens";
+    EXPECT_EQ(none.defaultItem, 0u);
+    EXPECT_EQ(m_pView->m_nCalcMode, 0);
+
+    // A busy view opens no menu.
+    m_pView->SetBusy(TRUE, FALSE);
+    const PopupItemStates busy = open(ID_COLUMN_STATISTIC_FIRST + 1);
+    m_pView->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(busy.enabled.empty());
+    EXPECT_EQ(m_pView->m_nCalcMode, 0);
 }
