@@ -186,6 +186,13 @@ protected:
         m_pChild->InitialUpdateFrame(nullptr, TRUE);
         return m_pManager.get();
     }
+    // The program's own menus.
+    static void LoadProgramResources()
+    {
+        QString error;
+        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+            << error.toStdString();
+    }
     bool WaitForRuns(size_t runs)
     {
         return PumpUntil([&] { return Finished() >= runs; }, 30000);
@@ -314,9 +321,7 @@ TEST_F(OwnerDataViewTest, HeadingClicksReorderOnTheHostKeepTheTopRowAndShiftAdds
 
 TEST_F(OwnerDataViewTest, RightClickedHeadingsShowTheirColumnMenuOrSortDescendingWithoutIt)
 {
-    QString error;
-    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
     auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50", true);
     ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
     QHeaderView* header = Table()->horizontalHeader();
@@ -465,9 +470,7 @@ void RightClickThroughWindow(QWidget* widget, QPoint point)
 
 TEST_F(OwnerDataViewTest, HeaderMenuCommandsHideUnhideAndSortTheColumn)
 {
-    QString error;
-    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
     auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50", true);
     ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
     QHeaderView* header = Table()->horizontalHeader();
@@ -492,9 +495,7 @@ TEST_F(OwnerDataViewTest, HeaderMenuCommandsHideUnhideAndSortTheColumn)
 
 TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
 {
-    QString error;
-    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
     auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
     ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
     Paint();
