@@ -417,7 +417,7 @@ void CVantrelCommandStatusView::OnShowJobLog()
                     return;
                 const CString system = IsCommandView() ? QueueAt(row).m_strSystem : Cell(row, kSystem);
                 if (!system.IsEmpty())
-                    ActiveJobPropertiesHelper(1);
+                    ActionHelper(1);
             });
 }
 

@@ -49,6 +49,13 @@ public:
     // and position. The desktops here give a window's button no progress: the base
     // shows nothing.
     virtual void SetTaskbarProgress(int /*state*/, int /*lower*/, int /*upper*/, int /*position*/) {}
+    // The active-jobs pane on the jobs of that name, user, number and status ("*ACTIVE",
+    // "*ALL") of the system; FALSE while the main window has none.
+    virtual BOOL WorkWithJobs(const CString& /*name*/, const CString& /*user*/, const CString& /*number*/,
+                              const CString& /*status*/, const CString& /*system*/, int /*listKind*/)
+    {
+        return FALSE;
+    }
     // Opens the knowledge base searched for the text; FALSE while the workbench has none.
     virtual BOOL SearchKnowledgeBase(const CString&) { return FALSE; }
     // The connection list's window, which counts the connections in progress; null

@@ -6,6 +6,7 @@
 #include "ApiFormats.h"
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "ComponentTypes.h"
 #include "HostApi.h"
 #include "HostApiWrappers.h"
 #include "HostCommandText.h"
@@ -96,33 +97,58 @@ BOOL ShowJobLogReport(CVantrelRPC* session, IVantrelWindow* owner, CString name,
     CMainFrameLink* frame = GetOwningMainFrame(owner);
     if (!frame)
         return FALSE;
-    CReportCatalogFilter filter;
-    filter.m_strComponentCode = "SQ";
-    filter.m_strCategory = "JLG";
-    filter.m_strVersionCondition = " AND (SQRYVER = 999)";
-    filter.m_strReportID = "10";
-    const CReportCatalogListPtr entries = GetGraphCatalog(filter);
-    if (entries->empty())
+    std::unique_ptr<CVantrelQueryDefinition> definition(CreateCatalogReportDefinition(
+        session->m_strSystem, CSystemCache::GetOSVRM(session), "SQ", "JLG", "10", " AND (SQRYVER = 999)"));
+    if (!definition)
     {
         VANTREL_LOG(session->m_strSystem + " - the job log report SQ/JLG is not in the report catalogue", LOG_ERROR,
                     "DisplayJobLogOfJob");
         return FALSE;
     }
-    std::unique_ptr<CVantrelQueryDefinition> definition(MakeSQLServicesDefinition(session->m_strSystem));
-    definition->SetReportOSVRM(CSystemCache::GetOSVRM(session));
-    const CReportCatalogEntry& entry = *entries->front();
-    definition->SetSQL(entry.m_strSQL);
-    definition->SetReportDesc(entry.m_strDescription);
-    const CString numbered = number + "/" + user + "/" + name;
-    definition->SetParameter("<<JOB_NAME>>", numbered, 1);
-    definition->SetParameter("<<UNIONSELECTION_JOB_NAME>>", numbered, 1);
-    definition->SetParameter("<<ACTIVEJOB>>", name + "/" + user + "/" + number, 1);
+    SetJobLogParameters(*definition, name, user, number);
     if (!PostOpenReportWindow(frame->GetWindowHandle(), owner->GetWindowHandle(), definition.get()))
         return FALSE;
     definition.release(); // the frame has it now
     return TRUE;
 }
 } // namespace
+
+CVantrelQueryDefinition* CreateCatalogReportDefinition(const CString& system, const CString& osvrm,
+                                                       const CString& component, const CString& category,
+                                                       const CString& reportId, const CString& condition)
+{
+    std::unique_ptr<CVantrelQueryDefinition> definition(
+        component == "SQ" ? MakeSQLServicesDefinition(system)
+                          : new CVantrelQueryDefinition(system, CString(), CString(), CString()));
+    definition->SetReportOSVRM(osvrm);
+    definition->m_iComponentType = GetComponentType(component);
+    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
+    filter.m_strComponentCode = component;
+    filter.m_strCategory = category;
+    filter.m_strVersionCondition = condition;
+    filter.m_strReportID = reportId;
+    const CReportCatalogListPtr entries = GetGraphCatalog(filter);
+    if (entries->empty())
+        return nullptr;
+    const CReportCatalogEntry& entry = *entries->front();
+    definition->SetParameterizedSQL(entry.m_strSQL);
+    definition->SetSQL(entry.m_strSQL);
+    definition->m_bGraphMode = false;
+    definition->SetReportDesc(entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle);
+    definition->SetReportRecord(&entry);
+    // The entry's record keeps the system's release, not the catalogue row's.
+    definition->SetReportOSVRM(osvrm);
+    return definition.release();
+}
+
+void SetJobLogParameters(CVantrelQueryDefinition& definition, const CString& name, const CString& user,
+                         const CString& number)
+{
+    const CString numbered = number + "/" + user + "/" + name;
+    definition.SetParameter("<<JOB_NAME>>", numbered, 1);
+    definition.SetParameter("<<UNIONSELECTION_JOB_NAME>>", numbered, 1);
+    definition.SetParameter("<<ACTIVEJOB>>", name + "/" + user + "/" + number, 1);
+}
 
 BOOL DisplayJobLog(CVantrelRPC* session, IVantrelWindow* owner, const CString& job, const CString& spooledFile)
 {

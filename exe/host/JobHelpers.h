@@ -7,8 +7,19 @@
 #include "CString.h"
 #include "Win32Types.h"
 
+class CVantrelQueryDefinition;
 class CVantrelRPC;
 class IVantrelWindow;
+
+// The catalogue's report (component, category, report id, extra condition) as a new
+// definition for the system at the release; null when the catalogue has no such report.
+// The caller owns it.
+CVantrelQueryDefinition* CreateCatalogReportDefinition(const CString& system, const CString& osvrm,
+                                                       const CString& component, const CString& category,
+                                                       const CString& reportId, const CString& condition);
+// The job-log reports' parameters for the job.
+void SetJobLogParameters(CVantrelQueryDefinition& definition, const CString& name, const CString& user,
+                         const CString& number);
 
 // The job as a qualified job (26 characters) or "*" for the session's own job.
 BOOL DisplayJobLog(CVantrelRPC* session, IVantrelWindow* owner, const CString& job, const CString& spooledFile);

@@ -40,3 +40,27 @@ constexpr UINT ID_LIST_OPEN_ROW = 37747;
 
 // The list's header hover colour follows the Alt key, polled this often.
 constexpr UINT kListAltKeyElapse = 50;
+
+// The list views' further commands.
+constexpr UINT ID_LIST_COPY_SCREEN = 38127;
+constexpr UINT ID_LIST_SAVE_TO_KB = 37474;
+constexpr UINT ID_LIST_COPY_BOOKMARK = 33460;
+constexpr UINT ID_LIST_CANCEL_QUERY = 37657;
+constexpr UINT ID_LIST_CLOSE = 32875;
+constexpr UINT ID_LIST_END_JOB = 37299;
+constexpr UINT ID_LIST_END_JOB_IMMEDIATE = 37085;
+// Job actions by kind (0 to 6) and the live-job sheet by start page.
+constexpr UINT ID_LIST_JOB_ACTION_0 = 37306;
+constexpr UINT ID_LIST_JOB_ACTION_1 = 33826;
+constexpr UINT ID_LIST_JOB_ACTION_1_ALT = 33070;
+constexpr UINT ID_LIST_JOB_ACTION_2 = 37323;
+constexpr UINT ID_LIST_JOB_ACTION_3 = 37324;
+constexpr UINT ID_LIST_JOB_ACTION_4 = 37391;
+constexpr UINT ID_LIST_JOB_ACTION_5 = 37154;
+constexpr UINT ID_LIST_JOB_ACTION_6 = 37165;
+constexpr UINT ID_LIST_JOB_CALL_STACK = 37303;
+constexpr UINT ID_LIST_JOB_CALL_STACK_ALT = 37388;
+constexpr UINT ID_LIST_JOB_DETAILS = 38411;
+constexpr UINT ID_LIST_JOB_LOCKS = 37389;
+constexpr UINT ID_LIST_JOB_OPEN_FILES = 37386;
+constexpr UINT ID_LIST_JOB_SQL = 37387;

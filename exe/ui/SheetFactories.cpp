@@ -4,43 +4,54 @@
 
 namespace
 {
-std::map<CString, SheetFactory>& SheetFactoriesSheets()
+// One registry per factory kind.
+template <class Factory> std::map<CString, Factory>& Registry()
 {
-    static std::map<CString, SheetFactory> factories;
+    static std::map<CString, Factory> factories;
     return factories;
 }
 
-std::map<CString, DialogFactory>& SheetFactoriesDialogs()
+template <class Factory> void Register(const CString& className, Factory factory)
 {
-    static std::map<CString, DialogFactory> factories;
-    return factories;
+    if (factory)
+        Registry<Factory>()[className] = std::move(factory);
+    else
+        Registry<Factory>().erase(className);
+}
+
+template <class Factory> Factory Find(const CString& className)
+{
+    const auto found = Registry<Factory>().find(className);
+    return found == Registry<Factory>().end() ? Factory() : found->second;
 }
 } // namespace
 
 void RegisterSheetFactory(const CString& className, SheetFactory factory)
 {
-    if (factory)
-        SheetFactoriesSheets()[className] = std::move(factory);
-    else
-        SheetFactoriesSheets().erase(className);
+    Register(className, std::move(factory));
 }
 
 SheetFactory GetSheetFactory(const CString& className)
 {
-    const auto found = SheetFactoriesSheets().find(className);
-    return found == SheetFactoriesSheets().end() ? SheetFactory() : found->second;
+    return Find<SheetFactory>(className);
 }
 
 void RegisterDialogFactory(const CString& className, DialogFactory factory)
 {
-    if (factory)
-        SheetFactoriesDialogs()[className] = std::move(factory);
-    else
-        SheetFactoriesDialogs().erase(className);
+    Register(className, std::move(factory));
 }
 
 DialogFactory GetDialogFactory(const CString& className)
 {
-    const auto found = SheetFactoriesDialogs().find(className);
-    return found == SheetFactoriesDialogs().end() ? DialogFactory() : found->second;
+    return Find<DialogFactory>(className);
+}
+
+void RegisterTypedSheetFactory(const CString& className, TypedSheetFactory factory)
+{
+    Register(className, std::move(factory));
+}
+
+TypedSheetFactory GetTypedSheetFactory(const CString& className)
+{
+    return Find<TypedSheetFactory>(className);
 }

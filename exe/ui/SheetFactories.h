@@ -7,6 +7,8 @@
 #include <functional>
 
 class CAppPropertySheet;
+class CVantrelQueryDefinition;
+class CVirtualDataManager;
 class CWnd;
 
 // A new sheet for the owner; the argument is the sheet's own (a file path, a page).
@@ -14,8 +16,26 @@ using SheetFactory = std::function<CAppPropertySheet*(CWnd* owner, const CString
 // Runs the dialog modally for the owner and returns its result.
 using DialogFactory = std::function<int(CWnd* owner)>;
 
+// What a sheet is made from when its caller holds typed values: the host job of a list
+// row with the row's flag, a report definition and its data manager, a system, the page
+// to start on. A factory reads the members its sheet needs.
+struct SheetRequest
+{
+    CString m_strSystem;
+    CString m_strJobName;
+    CString m_strJobUser;
+    CString m_strJobNumber;
+    BOOL m_bRowFlag = FALSE;
+    int m_nStartPage = 0;
+    CVantrelQueryDefinition* m_pDefinition = nullptr;
+    CVirtualDataManager* m_pDataManager = nullptr;
+};
+using TypedSheetFactory = std::function<CAppPropertySheet*(CWnd* owner, const SheetRequest& request)>;
+
 void RegisterSheetFactory(const CString& className, SheetFactory factory);
 // An empty function while none is registered.
 SheetFactory GetSheetFactory(const CString& className);
 void RegisterDialogFactory(const CString& className, DialogFactory factory);
 DialogFactory GetDialogFactory(const CString& className);
+void RegisterTypedSheetFactory(const CString& className, TypedSheetFactory factory);
+TypedSheetFactory GetTypedSheetFactory(const CString& className);

@@ -73,3 +73,5 @@ constexpr unsigned int IDR_LIST_MENU_JOBS = 5136;
 constexpr unsigned int IDR_LIST_MENU_CALL_STACK = 5108;
 constexpr unsigned int IDR_LIST_MENU_OBJECTS = 5015;
 constexpr unsigned int IDR_LIST_MENU_MESSAGES = 6348;
+// The list views' context menu.
+constexpr unsigned int IDR_LIST_VIEW_CONTEXT_MENU = 5050;

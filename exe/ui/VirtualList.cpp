@@ -1,6 +1,7 @@
 #include "VirtualList.h"
 
 #include "AppLog.h"
+#include "CHeaderCtrl.h"
 #include "CImageList.h"
 #include "CListCtrl.h"
 #include "Clock.h"
@@ -285,4 +286,15 @@ void CVirtualList::PollAltKey()
     CVirtualHeaderCtrl::s_bAltDown = alt;
     if (CVirtualHeaderCtrl* header = GetHeaderCtrl())
         header->Invalidate();
+}
+
+BOOL CVirtualList::IsOnHeader(CPoint screenPoint)
+{
+    CListCtrl* list = GetListWindow();
+    CHeaderCtrl* header = list ? list->GetHeaderCtrl() : nullptr;
+    if (!header || !header->GetSafeHwnd() || !header->IsWindowVisible())
+        return FALSE;
+    CRect rect;
+    header->GetWindowRect(&rect);
+    return rect.PtInRect(screenPoint);
 }

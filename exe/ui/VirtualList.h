@@ -6,6 +6,7 @@
 #include "CachedRow.h"
 #include "CopyOptions.h"
 #include "ListCellText.h"
+#include "PropertySheetOwner.h"
 #include "RowCopyFormat.h"
 #include "VantrelView.h"
 #include "VirtualHeaderCtrl.h"
@@ -28,7 +29,7 @@ class ILinkedGraphView;
 struct NMHDR;
 class QIODevice;
 
-class CVirtualList : public CVantrelView, public IListCellText
+class CVirtualList : public CVantrelView, public IListCellText, public IPropertySheetOwner
 {
 public:
     static constexpr DWORD kSignature = 0x474F4F44;
@@ -135,7 +136,7 @@ public:
     // The selection (-1 keeps a block selection) or every row as text and HTML on the
     // clipboard; a busy list refuses.
     BOOL CopySelection(int nFlag);
-    BOOL CopyWindow();
+    virtual BOOL CopyWindow();
     // The rows into the file the user picks, its type from its name.
     void OnDisplayFileExportDialog(BOOL bSelectionOnly);
     // Writes a temporary file beside the target and replaces the target only when it is
@@ -260,6 +261,10 @@ public:
     void SetPaneText(UINT nPane, const CString& strText) { m_mapPaneText[nPane] = strText; }
     CString GetPaneText(UINT nPane) const;
 
+    // The modeless sheets opened from the list's rows; closed with the list.
+    void RemoveOpenedSheet(HWND hSheet) override { m_mapSheets.erase(hSheet); }
+    SheetMap m_mapSheets;
+
     // Shows the text where the list's owner shows its messages.
     virtual void ShowMessage(const CString& strText, int nKind);
     // Shows and logs "Interface already in use." with the handler's name while busy:
@@ -267,6 +272,9 @@ public:
     BOOL RefuseWhenBusy(const char* pszHandler);
     // Where the busy text goes; the owner's message line unless the owner says otherwise.
     virtual void ShowBusyText(const CString& strText) { ShowMessage(strText, 0); }
+    // The screen point lies on the list window's header: a right click there has the
+    // header's own column menu, whichever of the two events comes first.
+    BOOL IsOnHeader(CPoint screenPoint);
     // Timer 3859: a change of the Alt key repaints the header (its hover colour).
     void PollAltKey();
 

@@ -2,6 +2,8 @@
 // header, the owner-data notifications, the visible range, refresh, rebuild and paging.
 #include "VirtualList.h"
 
+#include "AppPropertySheet.h"
+
 #include "AppLog.h"
 #include "CListCtrl.h"
 #include "Clock.h"
@@ -463,6 +465,7 @@ void CVirtualList::ReleaseHeader()
 
 void CVirtualList::Cleanup()
 {
+    CAppPropertySheet::CleanupMap(&m_mapSheets);
     ReleaseHeader();
     m_bHeaderSubclassed = FALSE;
     DetachListWindow();

@@ -94,9 +94,9 @@ void CVirtualListCtrl::OnViewReconnect()
     ViewRefresh();
 }
 
-void CVirtualListCtrl::OnContextMenu(CWnd*, CPoint)
+void CVirtualListCtrl::OnContextMenu(CWnd*, CPoint point)
 {
-    if (RefuseWhenBusy("CVirtualListCtrl::OnContextMenu"))
+    if (IsOnHeader(point) || RefuseWhenBusy("CVirtualListCtrl::OnContextMenu"))
         return;
     UINT command = 0;
     {

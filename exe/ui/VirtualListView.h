@@ -8,6 +8,7 @@
 #include "VirtualList.h"
 
 class CCmdUI;
+class CVantrelQueryDefinition;
 class IExplorerListHooks;
 
 class CVirtualListView : public CListView, public CVirtualList, public IVantrelWindow
@@ -59,8 +60,55 @@ public:
     // The job of the row (-1: the first selected) as system, name, user and number; the
     // lists that show jobs answer it, the base has none.
     virtual BOOL GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag, int row);
-    // Mode 1 opens the job-log report of the selected row's job.
-    void ActiveJobPropertiesHelper(int mode);
+    // The job actions of the selected row: kinds 0 to 4 open a job-log report of the
+    // catalogue (kind 1 the job log itself), kinds 5 and 6 the active-jobs pane on the
+    // job (active ones, all of them).
+    void ActionHelper(int nKind);
+    // The catalogue's report as a new definition for the system; null when the
+    // catalogue has none. The caller owns it.
+    virtual CVantrelQueryDefinition* CreateQueryDefinition(const CString& system, const CString& component,
+                                                           const CString& category, const CString& reportId,
+                                                           const CString& condition);
+    // ---- The command table (VirtualListViewCommands.cpp) ----
+    // The job commands of the rows, by id.
+    void OnJobCommand(UINT nId);
+    void OnSortAscending();
+    void OnSortDescending();
+    void OnHideColumn();
+    void OnUnhideColumns();
+    void OnAutoResizeColumns();
+    void OnSelectAllRows();
+    void OnSelectVisible();
+    void OnCopySelection();
+    // The rows as text and HTML, the HTML headed by the frame's caption in "<h2>".
+    BOOL CopyWindow() override;
+    void OnCopyWindow();
+    void OnExportAll();
+    void OnExportSelection();
+    void OnFindNext();
+    void OnFindPrevious();
+    void OnShowFindPane();
+    void OnRefreshList();
+    virtual void OnViewReconnect();
+    void OnCancelQuery();
+    void OnCloseView();
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    void OnUpdateValid(CCmdUI* pCmdUI);
+    void OnUpdateCopySelection(CCmdUI* pCmdUI);
+    void OnUpdateExportSelection(CCmdUI* pCmdUI);
+    void OnUpdateFind(CCmdUI* pCmdUI);
+    void OnUpdateReconnect(CCmdUI* pCmdUI);
+    void OnUpdateCancelQuery(CCmdUI* pCmdUI);
+    // The column statistic's menu (33337) and its choice (57242 to 57251), for the views
+    // that route them: only while valid and idle, silently otherwise.
+    void OnColumnStatistics();
+    void OnColumnStatisticsChoice(UINT nId);
+    // A block selection lies wholly within the list's columns and rows.
+    BOOL IsBlockInsideList();
+
+    // The live-job sheet of the selected row's job on the start page, hosted by the main
+    // frame and kept in the list's sheet map.
+    void ActiveJobPropertiesHelper(int nPage);
     // End the selected rows' jobs, controlled or at once; the callers refuse while busy
     // and hold the busy guard.
     void OnEndJob();
@@ -103,3 +151,6 @@ private:
     void TakeFrames();
     CPoint m_ptLastMouse{-1, -1};
 };
+
+// The copied window's HTML with the caption in "<h2>" right after the format's prefix.
+CString WithCaptionHeading(const CString& html, const CString& documentStart, CString caption);

@@ -46,6 +46,8 @@ void ChooseInActivePopup(UINT command, PopupItemStates* states, int depth)
         {
             states->enabled[id] = action->isEnabled();
             states->checked[id] = action->isChecked();
+            if (action->font().bold())
+                states->defaultItem = id;
         }
         if (id == command)
             chosen = action;

@@ -10,6 +10,8 @@ struct PopupItemStates
 {
     std::map<UINT, bool> enabled;
     std::map<UINT, bool> checked;
+    // The default item (drawn bold), 0 when none.
+    UINT defaultItem = 0;
 };
 
 // Queued before the code that shows the menu; the choice runs inside the menu's loop.

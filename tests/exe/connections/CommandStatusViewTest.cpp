@@ -20,16 +20,20 @@
 #include "JobHelpers.h"
 #include "ListCtrlView.h"
 #include "ListRowMouse.h"
+#include "MessageRouting.h"
 #include "PumpUntil.h"
 #include "QueueViewLink.h"
 #include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
+#include "ReportCatalogLink.h"
+#include "SheetFactories.h"
 #include "SqlHostTest.h"
 #include "SystemCache.h"
 #include "VantrelAddCommandsDlg.h"
 #include "VantrelChildWnd.h"
 #include "VantrelDBCommandView.h"
 #include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
 #include "VantrelRCStatusListView.h"
 #include "VantrelRPCMgr.h"
 
@@ -749,4 +753,100 @@ TEST_F(CommandStatusViewTest, AnEmptyQueueGivesAnEmptyListWhoseMenuCannotRemove)
     ASSERT_TRUE(states.enabled.count(ID_QUEUE_REMOVE_ALL)) << "the command view's menu opens without a selection";
     EXPECT_FALSE(states.enabled[ID_QUEUE_REMOVE_ALL]);
     EXPECT_TRUE(states.enabled[ID_QUEUE_ADD]);
+}
+
+namespace
+{
+// A catalogue with one job-log report per looked-up id, its SQL naming the id.
+void RegisterJobLogCatalogue(std::vector<CString>& lookups)
+{
+    ReportCatalogGetters getters;
+    getters.graphs = [&lookups](CReportCatalogFilter filter)
+    {
+        lookups.push_back(filter.m_strComponentCode + "/" + filter.m_strCategory + "/" + filter.m_strReportID);
+        auto entries = std::make_shared<CReportCatalogList>();
+        if (filter.m_strComponentCode == "SQ" && filter.m_strCategory == "JLG")
+        {
+            auto entry = std::make_unique<CReportCatalogEntry>();
+            entry->m_strReportID = filter.m_strReportID;
+            entry->m_strTitle = "Job log " + filter.m_strReportID;
+            entry->m_strSQL = "SELECT * FROM TABLE(QSYS2.JOBLOG_INFO('<<JOB_NAME>>')) X";
+            entries->push_back(std::move(entry));
+        }
+        return CReportCatalogListPtr(std::move(entries));
+    };
+    SetReportCatalogGetters(getters);
+}
+} // namespace
+
+TEST_F(CommandStatusViewTest, JobActionsOpenTheJobLogReportOfTheirKindOrTheActiveJobsPane)
+{
+    std::vector<CString> lookups;
+    RegisterJobLogCatalogue(lookups);
+    std::vector<CString> opened;
+    m_pFrame->m_onReport = [&opened](CVantrelQueryDefinition* definition)
+    {
+        opened.push_back(definition->m_strReportDesc + "|" + definition->GetParameterValue("<<JOB_NAME>>") + "|" +
+                         definition->GetParameterValue("<<ACTIVEJOB>>"));
+        DisposeReportDefinition(definition);
+    };
+    CRemoteDBCommand::AddCommand(System(), "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
+    CommandInfo info = CRemoteDBCommand::GetCommandInfoAt(0);
+    info.m_strJob = "NIGHTLY   QPGMR     004711";
+    CRemoteDBCommand::SetCommandInfoAt(0, info);
+    CVantrelDBCommandView* view = Statements();
+    ASSERT_NE(view, nullptr);
+    view->FillList();
+
+    // The view's own job-log command is kind 1: report 10.
+    ClickRow(view, 0);
+    Choose(view, 0, ID_QUEUE_JOB_LOG);
+    ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 10000));
+    EXPECT_EQ(opened[0], "Job log 10|004711/QPGMR/NIGHTLY|NIGHTLY/QPGMR/004711");
+    EXPECT_EQ(lookups.back(), "SQ/JLG/10");
+
+    const std::pair<int, const char*> kinds[] = {{0, "1"}, {2, "1"}, {3, "8"}, {4, "7"}};
+    for (const auto& [kind, id] : kinds)
+    {
+        opened.clear();
+        view->ActionHelper(kind);
+        ASSERT_TRUE(PumpUntil([&] { return !opened.empty(); }, 10000)) << kind;
+        EXPECT_EQ(lookups.back(), CString("SQ/JLG/") + id) << kind;
+        EXPECT_FALSE(view->IsBusy());
+    }
+
+    opened.clear();
+    view->ActionHelper(5);
+    view->ActionHelper(6);
+    const CString system = Cell(view, 0, CVantrelCommandStatusView::kSystem);
+    EXPECT_EQ(App()->m_vecJobs,
+              (std::vector<CString>{"NIGHTLY|QPGMR|004711|*ACTIVE|" + system, "NIGHTLY|QPGMR|004711|*ALL|" + system}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opened.empty()) << "the pane opens no report";
+
+    // A report the catalogue lacks opens nothing.
+    SetReportCatalogGetters(ReportCatalogGetters());
+    view->ActionHelper(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opened.empty());
+    m_pFrame->m_onReport = nullptr;
+}
+
+TEST_F(CommandStatusViewTest, JobPropertiesNeedADataManagerAndTheRegisteredSheet)
+{
+    int made = 0;
+    RegisterTypedSheetFactory("CActiveJobSheet",
+                              [&made](CWnd*, const SheetRequest&) -> CAppPropertySheet*
+                              {
+                                  ++made;
+                                  return nullptr;
+                              });
+    CRemoteDBCommand::AddCommand(System(), "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
+    CVantrelDBCommandView* view = Statements();
+    ASSERT_NE(view, nullptr);
+    ClickRow(view, 0);
+    view->ActiveJobPropertiesHelper(1);
+    EXPECT_TRUE(FrameShowed("Data manager is NULL"));
+    EXPECT_EQ(made, 0);
+    RegisterTypedSheetFactory("CActiveJobSheet", nullptr);
 }

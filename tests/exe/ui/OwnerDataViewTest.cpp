@@ -5,7 +5,9 @@
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
+#include "ColumnStatisticsMenu.h"
 #include "DrawingObjects.h"
+#include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "ListHostWindow.h"
 #include "MainFrameLink.h"
@@ -21,7 +23,10 @@
 #include "VirtualListView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
@@ -100,8 +105,16 @@ public:
     }
     std::string Cell(int row, int column) { return m_mapCells[std::make_pair(row, column)]; }
     std::map<std::pair<int, int>, std::string> m_mapCells;
+
+protected:
+    // The column statistic's commands, as the table views route them.
+    DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(RecordingListView, CVirtualListView)
+BEGIN_MESSAGE_MAP(RecordingListView, CVirtualListView)
+ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
+ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
+END_MESSAGE_MAP()
 
 class WindowRecordingManager : public CODBCDataManager
 {
@@ -132,8 +145,8 @@ protected:
     void SetUp() override
     {
         SqlHostTest::SetUp();
-        ASSERT_TRUE(m_main.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700),
-                                    nullptr, 0));
+        ASSERT_TRUE(
+            m_main.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
         m_pChild = new ViewTestChildFrame(&m_main);
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(RecordingListView);
@@ -172,6 +185,13 @@ protected:
         m_pView->SetDataManager(m_pManager.get());
         m_pChild->InitialUpdateFrame(nullptr, TRUE);
         return m_pManager.get();
+    }
+    // The program's own menus.
+    static void LoadProgramResources()
+    {
+        QString error;
+        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+            << error.toStdString();
     }
     bool WaitForRuns(size_t runs)
     {
@@ -301,9 +321,7 @@ TEST_F(OwnerDataViewTest, HeadingClicksReorderOnTheHostKeepTheTopRowAndShiftAdds
 
 TEST_F(OwnerDataViewTest, RightClickedHeadingsShowTheirColumnMenuOrSortDescendingWithoutIt)
 {
-    QString error;
-    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-        << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
     auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50", true);
     ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
     QHeaderView* header = Table()->horizontalHeader();
@@ -409,8 +427,7 @@ TEST_F(OwnerDataViewTest, WhileAStatementRunsAClickIsRefusedAndDestroyingCancels
     ASSERT_EQ(s_host->Control("delay 5000"), "ok");
     m_pView->ViewRefresh();
     // Only a statement the host already holds can be cancelled.
-    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QGPL/BIG") != std::string::npos; },
-                          10000));
+    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QGPL/BIG") != std::string::npos; }, 10000));
     ASSERT_TRUE(manager->IsRunning());
     ASSERT_TRUE(m_pView->IsBusy());
     QHeaderView* header = Table()->horizontalHeader();
@@ -438,3 +455,110 @@ TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoAddsThemOnALas
 }
 
 } // namespace
+
+namespace
+{
+// A real right button click through the top window, which also asks for the context menu.
+void RightClickThroughWindow(QWidget* widget, QPoint point)
+{
+    QWidget* top = widget->window();
+    QCursor::setPos(widget->mapToGlobal(point));
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, point));
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+TEST_F(OwnerDataViewTest, HeaderMenuCommandsHideUnhideAndSortTheColumn)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    QHeaderView* header = Table()->horizontalHeader();
+    const QPoint second(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    CListCtrl& list = m_pView->GetListCtrl();
+    ASSERT_GT(list.GetColumnWidth(1), 0);
+
+    ChooseFromNextPopup(ID_LIST_HIDE_COLUMN);
+    RightClickThroughWindow(header->viewport(), second);
+    EXPECT_EQ(list.GetColumnWidth(1), 0) << "33414 hid the right-clicked column";
+
+    ChooseFromNextPopup(ID_LIST_UNHIDE_COLUMNS);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_GT(list.GetColumnWidth(1), 0) << "33421 showed it again";
+
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ChooseFromNextPopup(ID_LIST_SORT_ASCENDING);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains(::testing::StartsWith("ORDER BY M")));
+    EXPECT_FALSE(m_pView->IsBusy());
+}
+
+TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    Paint();
+    QWidget* viewport = Table()->viewport();
+    const QPoint firstRow = Table()->visualRect(Table()->model()->index(0, 0)).center();
+
+    PopupItemStates states;
+    ChooseFromNextPopup(ID_LIST_COPY_WINDOW, &states);
+    RightClickThroughWindow(viewport, firstRow);
+    ASSERT_EQ(states.enabled.count(ID_LIST_COPY_WINDOW), 1u) << "menu 5050 opened";
+    ASSERT_TRUE(states.enabled[ID_LIST_COPY_WINDOW]);
+    EXPECT_FALSE(m_pView->IsBusy()) << "the menu's busy scope ended";
+    EXPECT_EQ(WithCaptionHeading("<html><body><table></table>", "<html><body>", "Waits by job <SYS1>"),
+              "<html><body><h2>Waits by job &lt;SYS1&gt;</h2><table></table>");
+    EXPECT_EQ(WithCaptionHeading("<table></table>", "<html>", "Jobs"), "<h2>Jobs</h2><table></table>");
+
+    // A block of cells reaching past the last row leaves copy greyed; one inside the rows enables it.
+    m_pView->GetListCtrl().SetItemState(-1, 0, LVIS_SELECTED);
+    for (const auto& [lastRow, enabled] : {std::pair(5, false), std::pair(4, true)})
+    {
+        m_pView->SetBlockSelection(0, 1, 1, lastRow);
+        CCmdUI copy;
+        copy.m_nID = ID_LIST_COPY;
+        m_pView->OnCmdMsg(ID_LIST_COPY, CN_UPDATE_COMMAND_UI, &copy, nullptr);
+        EXPECT_EQ(copy.m_bEnabled != FALSE, enabled) << lastRow;
+    }
+
+    // Reconnect on a sound link refuses with its text.
+    m_main.m_vecMessages.clear();
+    m_pView->SendMessage(WM_COMMAND, ID_LIST_RECONNECT, 0);
+    EXPECT_TRUE(m_main.Said("Reconnect NOT available unless either connection is lost or invalid cursor state"));
+}
+
+TEST_F(OwnerDataViewTest, TheStatisticsMenusDefaultItemFollowsTheStatisticAndAChoiceSetsIt)
+{
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    // The statistics command as the view's menu or accelerator gives it.
+    const auto open = [this](UINT choice)
+    {
+        PopupItemStates states;
+        ChooseFromNextPopup(choice, &states);
+        m_pView->SendMessage(WM_COMMAND, ID_COLUMN_STATISTICS, 0);
+        QCoreApplication::processEvents();
+        return states;
+    };
+    ASSERT_EQ(m_pView->m_nCalcMode, 0);
+    m_pView->m_nCalcMode = 3;
+    const PopupItemStates states = open(ID_COLUMN_STATISTIC_FIRST + 4);
+    EXPECT_EQ(states.enabled.size(), 7u) << "seven entries, 57242 to 57248";
+    EXPECT_EQ(states.defaultItem, ID_COLUMN_STATISTIC_FIRST + 3) << "Min and Max";
+    EXPECT_EQ(m_pView->m_nCalcMode, 4) << "Percent of";
+
+    m_pView->m_nCalcMode = 8;
+    const PopupItemStates none = open(ID_COLUMN_STATISTIC_FIRST);
+    EXPECT_EQ(none.enabled.size(), 7u) << "the menu still opens";
+    EXPECT_EQ(none.defaultItem, 0u);
+    EXPECT_EQ(m_pView->m_nCalcMode, 0);
+
+    // A busy view opens no menu.
+    m_pView->SetBusy(TRUE, FALSE);
+    const PopupItemStates busy = open(ID_COLUMN_STATISTIC_FIRST + 1);
+    m_pView->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(busy.enabled.empty());
+    EXPECT_EQ(m_pView->m_nCalcMode, 0);
+}

@@ -1,0 +1,310 @@
+// The list view's command table: the header menu's column commands, selection, copy
+// (the window with its caption), export, find, refresh, reconnect and cancel, column
+// widths, the context menu and the job commands of the rows.
+#include "VirtualListView.h"
+
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "CCmdUI.h"
+#include "CMenu.h"
+#include "ClipboardFormats.h"
+#include "ColumnStatisticsMenu.h"
+#include "ListCommandIds.h"
+#include "ODBCDataManager.h"
+#include "TextHelpers.h"
+#include "ThousandsOff.h"
+#include "UiResourceIds.h"
+#include "VantrelClipboard.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "WindowRouting.h"
+
+#include <array>
+#include <utility>
+
+namespace
+{
+constexpr const char* kNoConnection = "No connection";
+constexpr const char* kReconnectNotAvailable =
+    "Reconnect NOT available unless either connection is lost or invalid cursor state";
+
+// The job-action commands by kind, and the live-job sheet's by start page.
+constexpr std::array<std::pair<UINT, int>, 8> kJobActions{{{ID_LIST_JOB_ACTION_0, 0},
+                                                           {ID_LIST_JOB_ACTION_1, 1},
+                                                           {ID_LIST_JOB_ACTION_1_ALT, 1},
+                                                           {ID_LIST_JOB_ACTION_2, 2},
+                                                           {ID_LIST_JOB_ACTION_3, 3},
+                                                           {ID_LIST_JOB_ACTION_4, 4},
+                                                           {ID_LIST_JOB_ACTION_5, 5},
+                                                           {ID_LIST_JOB_ACTION_6, 6}}};
+constexpr std::array<std::pair<UINT, int>, 6> kJobPages{{{ID_LIST_JOB_CALL_STACK, 0},
+                                                         {ID_LIST_JOB_CALL_STACK_ALT, 0},
+                                                         {ID_LIST_JOB_DETAILS, 1},
+                                                         {ID_LIST_JOB_LOCKS, 3},
+                                                         {ID_LIST_JOB_OPEN_FILES, 5},
+                                                         {ID_LIST_JOB_SQL, 8}}};
+} // namespace
+
+CString WithCaptionHeading(const CString& html, const CString& documentStart, CString caption)
+{
+    const int at = !documentStart.IsEmpty() && html.Left(documentStart.GetLength()) == documentStart
+                       ? documentStart.GetLength()
+                       : 0;
+    ConvertHtmlEntities(caption, true);
+    return html.Left(at) + "<h2>" + caption + "</h2>" + html.Mid(at);
+}
+
+void CVirtualListView::OnJobCommand(UINT nId)
+{
+    for (const auto& [command, kind] : kJobActions)
+        if (command == nId)
+            return ActionHelper(kind);
+    for (const auto& [command, page] : kJobPages)
+        if (command == nId)
+            return ActiveJobPropertiesHelper(page);
+    if (RefuseWhenBusy(nId == ID_LIST_END_JOB ? "CVirtualListView::OnEndJob" : "CVirtualListView::OnEndJobImmediate"))
+        return;
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    EndSelectedJobs(nId == ID_LIST_END_JOB_IMMEDIATE);
+}
+
+void CVirtualListView::OnSortAscending()
+{
+    if (RefuseWhenBusy("CVirtualListView::OnSortColumnAsc"))
+        return;
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    SortByColumn(m_nHeaderItemAtRightClick, TRUE);
+}
+
+void CVirtualListView::OnSortDescending()
+{
+    if (RefuseWhenBusy("CVirtualListView::OnSortColumnDesc"))
+        return;
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    SortByColumn(m_nHeaderItemAtRightClick, FALSE);
+}
+
+void CVirtualListView::OnHideColumn()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnHideColumn"))
+        HideColumn(-1);
+}
+
+void CVirtualListView::OnUnhideColumns()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnUnhideAllColumns"))
+        UnhideAllColumns(TRUE);
+}
+
+void CVirtualListView::OnAutoResizeColumns()
+{
+    if (RefuseWhenBusy("CVirtualListView::OnAutoResizeColumns"))
+        return;
+    if (CVirtualHeaderCtrl* header = GetHeaderCtrl())
+        header->ResetHeadings();
+    BeginFill();
+    EndFill(TRUE);
+}
+
+void CVirtualListView::OnSelectAllRows()
+{
+    if (IsValid() && !IsListBusy())
+        SelectAll();
+}
+
+void CVirtualListView::OnSelectVisible()
+{
+    if (IsValid() && !IsListBusy())
+        SelectVisibleRows();
+}
+
+void CVirtualListView::OnCopySelection()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnEditCopy"))
+        CopySelection(-1);
+}
+
+BOOL CVirtualListView::CopyWindow()
+{
+    CListCtrl& list = GetListCtrl();
+    if (!IsValid() || IsListBusy())
+    {
+        ShowMessage("Copy window failed! - List is busy", 0);
+        return FALSE;
+    }
+    CThousandsOff thousands;
+    const CString plain = GetClipboardText(CF_TEXT, FALSE);
+    CString html = GetClipboardText(m_copyOptions.m_nHTMLFormat, FALSE);
+    if (plain.IsEmpty() && html.IsEmpty())
+        return FALSE;
+    CString caption;
+    if (CWnd* frame = GetParentFrame())
+        frame->GetWindowText(caption);
+    html = WithCaptionHeading(html, m_copyOptions.m_strDocumentStart, caption);
+    return CopyToClipboardAllFormats(list.GetSafeHwnd(), plain, html, CString());
+}
+
+void CVirtualListView::OnCopyWindow()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnCopyWindow"))
+        CopyWindow();
+}
+
+void CVirtualListView::OnExportAll()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnFileSaveAs"))
+        OnDisplayFileExportDialog(FALSE);
+}
+
+void CVirtualListView::OnExportSelection()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnFileSaveSelectionAs"))
+        OnDisplayFileExportDialog(TRUE);
+}
+
+void CVirtualListView::OnFindNext()
+{
+    FindNextInList(TRUE);
+}
+
+void CVirtualListView::OnFindPrevious()
+{
+    FindNextInList(FALSE);
+}
+
+void CVirtualListView::OnShowFindPane()
+{
+    AttachFindPane();
+}
+
+void CVirtualListView::OnRefreshList()
+{
+    if (RefuseWhenBusy("CVirtualListView::OnViewRefresh"))
+        return;
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    ViewRefresh();
+}
+
+void CVirtualListView::OnViewReconnect()
+{
+    if (!IsValid() || IsListBusy())
+    {
+        ReportConnectionInUse("reconnect");
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    CODBCDataManager* manager = GetOwnerManager();
+    if (!manager)
+    {
+        SetError(kNoConnection, 0, 0, 0, TRUE, TRUE);
+        return;
+    }
+    if (manager->HasConnection() && !manager->IsConnectionLost())
+    {
+        SetError(kReconnectNotAvailable, 0, 0, 0, TRUE, TRUE);
+        return;
+    }
+    manager->Reset();
+    manager->ReconnectIfLost(0);
+    ViewRefresh();
+}
+
+void CVirtualListView::OnCancelQuery()
+{
+    if (IsValid())
+        CancelQuery();
+}
+
+void CVirtualListView::OnCloseView()
+{
+    if (IsValid())
+        PrepareClose();
+}
+
+void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (m_bNoProperties || IsOnHeader(point))
+        return;
+    HideTips();
+    CODBCDataManager* manager = GetOwnerManager();
+    const bool fields = manager && manager->m_pDefinition && manager->m_pDefinition->GetFieldDefCount() > 0;
+    if (!fields || m_bHeaderRightClicked)
+    {
+        m_bHeaderRightClicked = FALSE;
+        return;
+    }
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(IDR_LIST_VIEW_CONTEXT_MENU) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+    {
+        VANTREL_LOG("Submenu not found or invalid.", LOG_ERROR, "CVirtualListView::OnContextMenu");
+        return;
+    }
+    if (RefuseWhenBusy("CVirtualListView::OnContextMenu"))
+        return;
+    UINT command = 0;
+    {
+        CBusyGuard<CVirtualListView> guard(this, FALSE);
+        const int selected = static_cast<int>(GetListCtrl().GetSelectedCount());
+        popup->EnableMenuItem(ID_LIST_ROW_PROPERTIES, selected > 0 && !m_bBlockSelection ? MF_ENABLED : MF_GRAYED);
+        popup->EnableMenuItem(ID_LIST_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        // The command runs once the busy scope has ended, as a posted menu command would.
+        command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+    }
+    if (command && GetSafeHwnd())
+        SendMessage(WM_COMMAND, command, 0);
+}
+
+void CVirtualListView::OnUpdateValid(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid());
+}
+
+void CVirtualListView::OnUpdateCopySelection(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid() && (GetListCtrl().GetSelectedCount() > 0 || IsBlockInsideList()));
+}
+
+void CVirtualListView::OnUpdateExportSelection(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid() && (GetListCtrl().GetSelectedCount() > 0 || m_bBlockSelection));
+}
+
+void CVirtualListView::OnUpdateFind(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable((GetOwnerManager() != nullptr || !GetFindHits().empty()) && !IsListBusy());
+}
+
+void CVirtualListView::OnUpdateReconnect(CCmdUI* pCmdUI)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    pCmdUI->Enable(IsValid() && manager && (!manager->HasConnection() || manager->IsConnectionLost()));
+}
+
+void CVirtualListView::OnUpdateCancelQuery(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid() && IsListBusy() && !IsCanceling());
+}
+
+BOOL CVirtualListView::IsBlockInsideList()
+{
+    const int columns = GetListCtrl().GetColumnCount();
+    const int rows = GetListCtrl().GetItemCount();
+    const auto inside = [](int value, int count) { return value >= 0 && value < count; };
+    return m_bBlockSelection && inside(m_nBlockFirstColumn, columns) && inside(m_nBlockLastColumn, columns) &&
+           inside(m_nBlockFirstRow, rows) && inside(m_nBlockLastRow, rows);
+}
+
+void CVirtualListView::OnColumnStatistics()
+{
+    if (IsValid() && !IsBusy())
+        ShowColumnStatisticsMenu(this, m_nCalcMode);
+}
+
+void CVirtualListView::OnColumnStatisticsChoice(UINT nId)
+{
+    if (nId >= ID_COLUMN_STATISTIC_FIRST && nId <= ID_COLUMN_STATISTIC_LAST)
+        m_nCalcMode = static_cast<int>(nId - ID_COLUMN_STATISTIC_FIRST);
+}
