@@ -63,6 +63,9 @@ private:
     // Comparisons, IN lists of numbers, BETWEEN and simple CASE between character and
     // numeric values: the character side cast to a number, as the host does.
     void HostCasts(Items& items);
+    // ORDER BY, GROUP BY, MIN and MAX of character expressions, and concatenations with a
+    // character literal, in the host's collation.
+    void HostCollations(Items& items);
 
     bool Statement();
     bool Query(int end, Items& items);
