@@ -28,37 +28,13 @@ bool Is(const QString& text, const char* word)
     return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-// Whether the text has a "," outside parentheses and quotes: a list, not one expression.
-bool HasTopLevelComma(const QString& text)
+// The first place from `from` on where `stop` holds for a character outside quotes, with
+// the depth of parentheses around it ("(" counts before it, ")" after it); -1 when none.
+template <typename Stop> int FindOutsideQuotes(const QString& text, int from, Stop stop)
 {
     int depth = 0;
     QChar quote;
-    for (const QChar c : text)
-    {
-        if (!quote.isNull())
-        {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            quote = c;
-        else if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')'))
-            --depth;
-        else if (c == QLatin1Char(',') && depth == 0)
-            return true;
-    }
-    return false;
-}
-
-// The index of the ")" that closes the "(" at `open`, or -1; quotes are skipped.
-int Closing(const QString& text, int open)
-{
-    int depth = 0;
-    QChar quote;
-    for (int i = open; i < text.size(); ++i)
+    for (int i = from; i < text.size(); ++i)
     {
         const QChar c = text.at(i);
         if (!quote.isNull())
@@ -68,13 +44,30 @@ int Closing(const QString& text, int open)
             continue;
         }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+        {
             quote = c;
-        else if (c == QLatin1Char('('))
+            continue;
+        }
+        if (c == QLatin1Char('('))
             ++depth;
-        else if (c == QLatin1Char(')') && --depth == 0)
+        if (stop(c, depth))
             return i;
+        if (c == QLatin1Char(')'))
+            --depth;
     }
     return -1;
+}
+
+// Whether the text has a "," outside parentheses and quotes: a list, not one expression.
+bool HasTopLevelComma(const QString& text)
+{
+    return FindOutsideQuotes(text, 0, [](QChar c, int depth) { return c == QLatin1Char(',') && depth == 0; }) >= 0;
+}
+
+// The index of the ")" that closes the "(" at `open`, or -1.
+int Closing(const QString& text, int open)
+{
+    return FindOutsideQuotes(text, open, [](QChar c, int depth) { return c == QLatin1Char(')') && depth == 1; });
 }
 } // namespace
 
@@ -123,6 +116,16 @@ void HostSqlParser::HostCollations(Items& items)
             while (end < items.size() && items[end].kind != ItemKind::Other)
                 ++end;
             if (end == term)
+                break;
+            // A term that goes on through a keyword (CASE … END) stays as it is, and so does the
+            // rest of the clause: where it ends is not seen here.
+            const bool ends = end == items.size() || items[end].text == QLatin1String(",") ||
+                              Is(items[end].text, "ASC") || Is(items[end].text, "DESC") ||
+                              Is(items[end].text, "NULLS") || Is(items[end].text, "HAVING") ||
+                              Is(items[end].text, "ORDER") || items[end].text.startsWith(QLatin1String("LIMIT ")) ||
+                              Is(items[end].text, "UNION") || Is(items[end].text, "EXCEPT") ||
+                              Is(items[end].text, "INTERSECT") || items[end].text == QLatin1String(")");
+            if (!ends || !IsWholeOperand(items, term, end))
                 break;
             const bool single = end - term == 1;
             const QString& first = items[term].text;
