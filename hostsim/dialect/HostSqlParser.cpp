@@ -135,6 +135,8 @@ bool HostSqlParser::Statement()
         return CommentOn(true);
     if (first.Is("SET"))
         return SetStatement();
+    if (first.Is("DECLARE"))
+        return DeclareTemporaryTable();
     if (first.Is("CALL"))
         return Call();
     if (first.Is("COMMIT") || first.Is("ROLLBACK"))

@@ -57,6 +57,7 @@ private:
     ValueClass OperandClass(const Items& items, size_t begin, size_t end);
     static bool CastsToNumber(ValueClass cls);
     static size_t OperandStart(const Items& items, size_t end);
+    static bool IsWholeOperand(const Items& items, size_t begin, size_t end);
     static size_t OperandEnd(const Items& items, size_t begin);
     static void CastOperand(Items& items, size_t begin, size_t& end);
     bool CastPair(Items& items, size_t leftBegin, size_t& leftEnd, size_t rightBegin, size_t& rightEnd);
@@ -127,6 +128,7 @@ private:
     bool Drop();
     bool CommentOn(bool isLabel);
     bool SetStatement();
+    bool DeclareTemporaryTable();
     bool Call();
 
     const HostSqlContext& m_context;

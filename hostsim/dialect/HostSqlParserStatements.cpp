@@ -661,3 +661,78 @@ bool HostSqlParser::Call()
         return Syntax(m_i, QStringLiteral("( <END-OF-STATEMENT>"));
     return true;
 }
+
+// DECLARE GLOBAL TEMPORARY TABLE [SESSION.]name (…) | AS (…) WITH [NO] DATA, then WITH
+// REPLACE, ON COMMIT … ROWS, ON ROLLBACK … ROWS, NOT LOGGED in any order: a table of the
+// job's QTEMP, made as CREATE TABLE makes one.
+bool HostSqlParser::DeclareTemporaryTable()
+{
+    if (!Tok(1).Is("GLOBAL"))
+        return Syntax(m_i + 1, QStringLiteral("GLOBAL"));
+    if (!Tok(2).Is("TEMPORARY"))
+        return Syntax(m_i + 2, QStringLiteral("TEMPORARY"));
+    if (!Tok(3).Is("TABLE"))
+        return Syntax(m_i + 3, QStringLiteral("TABLE"));
+    m_i += 4;
+    const int nameAt = m_i;
+    HostObjectName name;
+    if (!ObjectName(name, false))
+        return false;
+    if (!name.library.isEmpty() && name.library != QLatin1String("SESSION") && name.library != QLatin1String("QTEMP"))
+        return Syntax(nameAt, QStringLiteral("SESSION QTEMP"));
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    const int bodyFrom = m_i;
+    int bodyTo = end;
+    bool replace = false;
+    for (int k = m_i; k < end; ++k)
+    {
+        if (At(k).IsSymbol("("))
+        {
+            k = m_match[static_cast<size_t>(k)];
+            continue;
+        }
+        const bool option = (At(k).Is("WITH") && At(k + 1).Is("REPLACE")) ||
+                            (At(k).Is("ON") && (At(k + 1).Is("COMMIT") || At(k + 1).Is("ROLLBACK"))) ||
+                            (At(k).Is("NOT") && At(k + 1).Is("LOGGED"));
+        if (!option)
+            continue;
+        bodyTo = std::min(bodyTo, k);
+        if (At(k).Is("WITH"))
+        {
+            replace = true;
+            ++k;
+        }
+        else if (At(k).Is("ON"))
+        {
+            // ON COMMIT|ROLLBACK PRESERVE|DELETE ROWS
+            if (!(At(k + 2).Is("PRESERVE") || At(k + 2).Is("DELETE")))
+                return Syntax(k + 2, QStringLiteral("PRESERVE DELETE"));
+            if (!At(k + 3).Is("ROWS"))
+                return Syntax(k + 3, QStringLiteral("ROWS"));
+            k += 3;
+        }
+        else
+            ++k;
+    }
+    if (bodyTo <= bodyFrom)
+        return Syntax(bodyFrom, QStringLiteral("( AS LIKE"));
+    const QChar separator = m_context.naming == HostNaming::System ? QLatin1Char('/') : QLatin1Char('.');
+    const int from = At(bodyFrom).pos;
+    const int to = bodyTo < end ? At(bodyTo).pos : static_cast<int>(m_statement.size());
+    const QString create = QStringLiteral("CREATE TABLE QTEMP") + separator + Quote(name.file) + QLatin1Char(' ') +
+                           m_statement.mid(from, to - from);
+    HostSqlResult result;
+    HostSqlError error;
+    if (!HostSqlTranslator(m_context).Translate(create, result, error))
+    {
+        m_error = error;
+        m_error.offset = 0;
+        m_failed = true;
+        return false;
+    }
+    result.orReplace = result.orReplace || replace;
+    m_markers = result.parameterCount;
+    m_result = result;
+    m_i = end;
+    return true;
+}
