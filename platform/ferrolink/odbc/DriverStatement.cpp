@@ -13,7 +13,8 @@ constexpr int64_t kMostRowsAsked = 1 << 30;
 
 bool KnownCType(SQLSMALLINT cType)
 {
-    return cType == SQL_C_CHAR || cType == SQL_C_BINARY || cType == SQL_C_DEFAULT || FixedCTypeSize(cType) > 0;
+    return cType == SQL_C_CHAR || cType == SQL_C_WCHAR || cType == SQL_C_BINARY || cType == SQL_C_DEFAULT ||
+           FixedCTypeSize(cType) > 0;
 }
 } // namespace
 
@@ -153,10 +154,17 @@ bool DriverStatement::BuildParameters(wire::ParameterSet& parameters)
                                                    : static_cast<SQLLEN>(m_paramBindType);
                 const char* data =
                     parameter.data ? static_cast<const char*>(parameter.data) + offset + row * stride : nullptr;
-                SQLLEN indicator = parameter.cType == SQL_C_CHAR ? SQL_NTS : parameter.bufferLength;
+                SQLLEN indicator =
+                    parameter.cType == SQL_C_CHAR || parameter.cType == SQL_C_WCHAR ? SQL_NTS : parameter.bufferLength;
                 if (parameter.indicator)
                     indicator = *reinterpret_cast<const SQLLEN*>(reinterpret_cast<const char*>(parameter.indicator) +
                                                                  offset + row * indicatorStride);
+                // A length of UTF-16 text is a whole number of 2-byte units.
+                if (parameter.cType == SQL_C_WCHAR && indicator >= 0 && indicator % 2 != 0)
+                {
+                    diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
+                    return false;
+                }
                 if (!ReadParameter(parameter.cType, data, parameter.bufferLength, indicator, value))
                 {
                     diagnostics.AddDriver("22018", 111,
