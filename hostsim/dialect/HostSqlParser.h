@@ -113,6 +113,7 @@ private:
     static QString Stored(const QString& value, const QString& column, const std::vector<HostTableColumn>& columns);
     std::vector<HostTableColumn> WrittenColumns(size_t resolvedBefore) const;
     bool Insert();
+    bool InsertWithDefaults(int tableAt, int tableEnd, const QStringList& named, bool& handled);
     bool Update();
     bool Delete();
     // CREATE [OR REPLACE] [UNIQUE] of an alias, index, procedure, table or view.

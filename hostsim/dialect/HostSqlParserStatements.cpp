@@ -55,8 +55,10 @@ bool HostSqlParser::Insert()
     const int end = static_cast<int>(m_tokens.size()) - 1;
     Items items{{QStringLiteral("INSERT INTO"), ItemKind::Other}};
     const size_t resolved = m_result.tables.size();
+    const int tableAt = m_i;
     if (!TableReference(end, items, false))
         return false;
+    const int tableEnd = m_i;
     const std::vector<HostTableColumn> declared = WrittenColumns(resolved);
     QStringList named; // the statement's column list, else every column of the file
     for (const HostTableColumn& column : declared)
@@ -73,6 +75,12 @@ bool HostSqlParser::Insert()
                 named << NamePart(k);
         }
         m_i = close + 1;
+    }
+    if (Tok().Is("VALUES") && Tok(1).IsSymbol("(") && At(m_match[static_cast<size_t>(m_i + 1)] + 1).type == Type::End)
+    {
+        bool handled = false;
+        if (!InsertWithDefaults(tableAt, tableEnd, named, handled) || handled)
+            return !m_failed;
     }
     if ((Tok().type == Type::Marker || Tok().type == Type::Number) && Tok(1).Is("ROWS"))
     {
@@ -734,5 +742,74 @@ bool HostSqlParser::DeclareTemporaryTable()
     m_markers = result.parameterCount;
     m_result = result;
     m_i = end;
+    return true;
+}
+
+// INSERT … VALUES (a, DEFAULT, c) of one row: the columns given DEFAULT are left out, so
+// that each takes its default as the host gives it; every value DEFAULT is DEFAULT VALUES.
+bool HostSqlParser::InsertWithDefaults(int tableAt, int tableEnd, const QStringList& named, bool& handled)
+{
+    handled = false;
+    const int open = m_i + 1;
+    const int close = m_match[static_cast<size_t>(open)];
+    std::vector<std::pair<int, int>> spans; // [first token, the "," or ")" after it)
+    int from = open + 1;
+    for (int k = open + 1; k <= close; ++k)
+    {
+        if (k < close && At(k).IsSymbol("("))
+        {
+            k = m_match[static_cast<size_t>(k)];
+            continue;
+        }
+        if (k == close || At(k).IsSymbol(","))
+        {
+            spans.emplace_back(from, k);
+            from = k + 1;
+        }
+    }
+    const auto isDefault = [this](const std::pair<int, int>& span)
+    { return span.second - span.first == 1 && At(span.first).Is("DEFAULT"); };
+    if (std::none_of(spans.begin(), spans.end(), isDefault))
+        return true;
+    if (spans.size() != static_cast<size_t>(named.size()))
+    {
+        m_error =
+            HostSqlErrors::Make(-117, "42802", "SQL0117", QStringLiteral("Statement contains wrong number of values."));
+        m_failed = true;
+        return false;
+    }
+    QStringList columns;
+    QStringList values;
+    for (size_t k = 0; k < spans.size(); ++k)
+    {
+        if (isDefault(spans[k]))
+            continue;
+        columns << Quote(named[static_cast<int>(k)]);
+        values << m_statement.mid(At(spans[k].first).pos, At(spans[k].second).pos - At(spans[k].first).pos);
+    }
+    if (columns.isEmpty() && !m_result.tables.empty())
+    {
+        m_result.sqlite =
+            QStringLiteral("INSERT INTO ") + m_result.tables.back().sqliteName + QStringLiteral(" DEFAULT VALUES");
+        m_i = static_cast<int>(m_tokens.size()) - 1;
+        handled = true;
+        return true;
+    }
+    const QString table = m_statement.mid(At(tableAt).pos, At(tableEnd).pos - At(tableAt).pos).trimmed();
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES(%3)")
+                               .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    HostSqlResult result;
+    HostSqlError error;
+    if (!HostSqlTranslator(m_context).Translate(insert, result, error))
+    {
+        m_error = error;
+        m_error.offset = 0;
+        m_failed = true;
+        return false;
+    }
+    m_markers = result.parameterCount;
+    m_result = result;
+    m_i = static_cast<int>(m_tokens.size()) - 1;
+    handled = true;
     return true;
 }
