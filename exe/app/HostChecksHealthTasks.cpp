@@ -72,8 +72,9 @@ struct HealthToolsLine
 constexpr HealthToolsLine kHealthToolsLines[] = {{0, " HIPER"}, {1, " DEFECT"}, {3, " PEX"},
                                                  {4, " TAP"},   {5, " TMP"},    {2, " HA"}};
 
-// The cache battery checks of one host share its work file: one at a time per host.
-CCriticalSection& HealthBatteryLock(const CString& system)
+// The health tasks of one host share its program-call session (and the battery checks its
+// work file): one task at a time per host, from its session's first call to its last.
+CCriticalSection& HealthSessionLock(const CString& system)
 {
     static std::mutex s_guard;
     static std::map<CString, std::unique_ptr<CCriticalSection>> s_locks;
@@ -130,6 +131,7 @@ CVantrelRPC* CHostChecks::OpenHealthTask(const CString& system, CString* result,
 int CHostChecks::CheckAllPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
 {
     int rc = -1;
+    const COptionalLock serial(&HealthSessionLock(system), TRUE, "CHostChecks::CheckAllPTFs");
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
     if (!session)
         return rc;
@@ -175,6 +177,7 @@ int CHostChecks::CheckAllPTFs(CString system, CString* result, ULONGLONG statusT
 int CHostChecks::CheckZGToolsPTFs(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
 {
     int rc = -1;
+    const COptionalLock serial(&HealthSessionLock(system), TRUE, "CHostChecks::CheckZGToolsPTFs");
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
     if (!session)
         return rc;
@@ -211,6 +214,7 @@ int CHostChecks::CheckZGToolsPTFs(CString system, CString* result, ULONGLONG sta
 int CHostChecks::CheckZGToolsVersion(CString system, CString* result, ULONGLONG statusTag, ULONGLONG /*second*/)
 {
     int rc = -1;
+    const COptionalLock serial(&HealthSessionLock(system), TRUE, "CHostChecks::CheckZGToolsVersion");
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
     if (!session)
         return rc;
@@ -242,6 +246,7 @@ int CHostChecks::CheckCacheBattery(CString system, CString* result, BOOL fullRep
                                    ULONGLONG /*second*/)
 {
     int rc = -1;
+    const COptionalLock serial(&HealthSessionLock(system), TRUE, "CHostChecks::CheckCacheBattery");
     CVantrelRPC* session = OpenHealthTask(system, result, static_cast<int>(statusTag), rc);
     if (!session)
         return rc;
@@ -251,7 +256,6 @@ int CHostChecks::CheckCacheBattery(CString system, CString* result, BOOL fullRep
         *result += "Check - Cache battery status not supported at release " + release + "\n";
         return -1;
     }
-    const COptionalLock serial(&HealthBatteryLock(system), TRUE, "CVantrelAppWnd::CheckCacheBattery");
     if (!CheckObject_CHKOBJ(session, "QSYS", "QSMBTTCC", "*PGM", CString(), FALSE))
     {
         *result += " Not checked - the required program QSMBTTCC was not found.\n";

@@ -135,6 +135,8 @@ bool HostSqlParser::Statement()
         return CommentOn(true);
     if (first.Is("SET"))
         return SetStatement();
+    if (first.Is("DECLARE"))
+        return DeclareTemporaryTable();
     if (first.Is("CALL"))
         return Call();
     if (first.Is("COMMIT") || first.Is("ROLLBACK"))
@@ -267,6 +269,7 @@ bool HostSqlParser::Sequence(int end, Items& items)
     if (!pendingOffset.isEmpty())
         items.push_back({QStringLiteral("LIMIT -1 OFFSET ") + pendingOffset, ItemKind::Other});
     HostCasts(items);
+    HostCollations(items);
     // A character literal compares blank-padded, as the host's character values do, with
     // whatever it meets: a column, an expression (which has no collation of its own), another
     // literal.

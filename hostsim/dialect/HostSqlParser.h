@@ -57,12 +57,16 @@ private:
     ValueClass OperandClass(const Items& items, size_t begin, size_t end);
     static bool CastsToNumber(ValueClass cls);
     static size_t OperandStart(const Items& items, size_t end);
+    static bool IsWholeOperand(const Items& items, size_t begin, size_t end);
     static size_t OperandEnd(const Items& items, size_t begin);
     static void CastOperand(Items& items, size_t begin, size_t& end);
     bool CastPair(Items& items, size_t leftBegin, size_t& leftEnd, size_t rightBegin, size_t& rightEnd);
     // Comparisons, IN lists of numbers, BETWEEN and simple CASE between character and
     // numeric values: the character side cast to a number, as the host does.
     void HostCasts(Items& items);
+    // ORDER BY, GROUP BY, MIN and MAX of character expressions, and concatenations with a
+    // character literal, in the host's collation.
+    void HostCollations(Items& items);
 
     bool Statement();
     bool Query(int end, Items& items);
@@ -109,6 +113,7 @@ private:
     static QString Stored(const QString& value, const QString& column, const std::vector<HostTableColumn>& columns);
     std::vector<HostTableColumn> WrittenColumns(size_t resolvedBefore) const;
     bool Insert();
+    bool InsertWithDefaults(int tableAt, int tableEnd, const QStringList& named, bool& handled);
     bool Update();
     bool Delete();
     // CREATE [OR REPLACE] [UNIQUE] of an alias, index, procedure, table or view.
@@ -124,6 +129,7 @@ private:
     bool Drop();
     bool CommentOn(bool isLabel);
     bool SetStatement();
+    bool DeclareTemporaryTable();
     bool Call();
 
     const HostSqlContext& m_context;

@@ -110,9 +110,29 @@ size_t HostSqlParser::OperandEnd(const Items& items, size_t begin)
     return k;
 }
 
-HostSqlParser::ValueClass HostSqlParser::OperandClass(const Items& items, size_t begin, size_t end)
+// Whether [begin, end) is a whole operand: not the piece of a longer expression that goes on
+// through a keyword (a CASE … END before or after it, an operator at its edge).
+bool HostSqlParser::IsWholeOperand(const Items& items, size_t begin, size_t end)
 {
     if (begin >= end)
+        return false;
+    const Item& first = items[begin];
+    if (first.kind == ItemKind::Arith && first.text != QLatin1String("-") && first.text != QLatin1String("+"))
+        return false;
+    if (items[end - 1].kind == ItemKind::Arith)
+        return false;
+    auto is = [](const Item& item, const char* word)
+    { return item.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    if (begin > 0 && is(items[begin - 1], "END"))
+        return false;
+    if (end < items.size() && (is(items[end], "CASE") || is(items[end], "COLLATE")))
+        return false;
+    return true;
+}
+
+HostSqlParser::ValueClass HostSqlParser::OperandClass(const Items& items, size_t begin, size_t end)
+{
+    if (!IsWholeOperand(items, begin, end))
         return ValueClass::Other;
     size_t k = begin;
     // A signed number: "-5" is a sign and the number.

@@ -55,8 +55,10 @@ bool HostSqlParser::Insert()
     const int end = static_cast<int>(m_tokens.size()) - 1;
     Items items{{QStringLiteral("INSERT INTO"), ItemKind::Other}};
     const size_t resolved = m_result.tables.size();
+    const int tableAt = m_i;
     if (!TableReference(end, items, false))
         return false;
+    const int tableEnd = m_i;
     const std::vector<HostTableColumn> declared = WrittenColumns(resolved);
     QStringList named; // the statement's column list, else every column of the file
     for (const HostTableColumn& column : declared)
@@ -73,6 +75,12 @@ bool HostSqlParser::Insert()
                 named << NamePart(k);
         }
         m_i = close + 1;
+    }
+    if (Tok().Is("VALUES") && Tok(1).IsSymbol("(") && At(m_match[static_cast<size_t>(m_i + 1)] + 1).type == Type::End)
+    {
+        bool handled = false;
+        if (!InsertWithDefaults(tableAt, tableEnd, named, handled) || handled)
+            return !m_failed;
     }
     if ((Tok().type == Type::Marker || Tok().type == Type::Number) && Tok(1).Is("ROWS"))
     {
@@ -659,5 +667,149 @@ bool HostSqlParser::Call()
     }
     if (Tok().type != Type::End)
         return Syntax(m_i, QStringLiteral("( <END-OF-STATEMENT>"));
+    return true;
+}
+
+// DECLARE GLOBAL TEMPORARY TABLE [SESSION.]name (…) | AS (…) WITH [NO] DATA, then WITH
+// REPLACE, ON COMMIT … ROWS, ON ROLLBACK … ROWS, NOT LOGGED in any order: a table of the
+// job's QTEMP, made as CREATE TABLE makes one.
+bool HostSqlParser::DeclareTemporaryTable()
+{
+    if (!Tok(1).Is("GLOBAL"))
+        return Syntax(m_i + 1, QStringLiteral("GLOBAL"));
+    if (!Tok(2).Is("TEMPORARY"))
+        return Syntax(m_i + 2, QStringLiteral("TEMPORARY"));
+    if (!Tok(3).Is("TABLE"))
+        return Syntax(m_i + 3, QStringLiteral("TABLE"));
+    m_i += 4;
+    const int nameAt = m_i;
+    HostObjectName name;
+    if (!ObjectName(name, false))
+        return false;
+    if (!name.library.isEmpty() && name.library != QLatin1String("SESSION") && name.library != QLatin1String("QTEMP"))
+        return Syntax(nameAt, QStringLiteral("SESSION QTEMP"));
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    const int bodyFrom = m_i;
+    int bodyTo = end;
+    bool replace = false;
+    for (int k = m_i; k < end; ++k)
+    {
+        if (At(k).IsSymbol("("))
+        {
+            k = m_match[static_cast<size_t>(k)];
+            continue;
+        }
+        const bool option = (At(k).Is("WITH") && At(k + 1).Is("REPLACE")) ||
+                            (At(k).Is("ON") && (At(k + 1).Is("COMMIT") || At(k + 1).Is("ROLLBACK"))) ||
+                            (At(k).Is("NOT") && At(k + 1).Is("LOGGED"));
+        if (!option)
+            continue;
+        bodyTo = std::min(bodyTo, k);
+        if (At(k).Is("WITH"))
+        {
+            replace = true;
+            ++k;
+        }
+        else if (At(k).Is("ON"))
+        {
+            // ON COMMIT|ROLLBACK PRESERVE|DELETE ROWS
+            if (!(At(k + 2).Is("PRESERVE") || At(k + 2).Is("DELETE")))
+                return Syntax(k + 2, QStringLiteral("PRESERVE DELETE"));
+            if (!At(k + 3).Is("ROWS"))
+                return Syntax(k + 3, QStringLiteral("ROWS"));
+            k += 3;
+        }
+        else
+            ++k;
+    }
+    if (bodyTo <= bodyFrom)
+        return Syntax(bodyFrom, QStringLiteral("( AS LIKE"));
+    const QChar separator = m_context.naming == HostNaming::System ? QLatin1Char('/') : QLatin1Char('.');
+    const int from = At(bodyFrom).pos;
+    const int to = bodyTo < end ? At(bodyTo).pos : static_cast<int>(m_statement.size());
+    const QString create = QStringLiteral("CREATE TABLE QTEMP") + separator + Quote(name.file) + QLatin1Char(' ') +
+                           m_statement.mid(from, to - from);
+    HostSqlResult result;
+    HostSqlError error;
+    if (!HostSqlTranslator(m_context).Translate(create, result, error))
+    {
+        m_error = error;
+        m_error.offset = 0;
+        m_failed = true;
+        return false;
+    }
+    result.orReplace = result.orReplace || replace;
+    m_markers = result.parameterCount;
+    m_result = result;
+    m_i = end;
+    return true;
+}
+
+// INSERT … VALUES (a, DEFAULT, c) of one row: the columns given DEFAULT are left out, so
+// that each takes its default as the host gives it; every value DEFAULT is DEFAULT VALUES.
+bool HostSqlParser::InsertWithDefaults(int tableAt, int tableEnd, const QStringList& named, bool& handled)
+{
+    handled = false;
+    const int open = m_i + 1;
+    const int close = m_match[static_cast<size_t>(open)];
+    std::vector<std::pair<int, int>> spans; // [first token, the "," or ")" after it)
+    int from = open + 1;
+    for (int k = open + 1; k <= close; ++k)
+    {
+        if (k < close && At(k).IsSymbol("("))
+        {
+            k = m_match[static_cast<size_t>(k)];
+            continue;
+        }
+        if (k == close || At(k).IsSymbol(","))
+        {
+            spans.emplace_back(from, k);
+            from = k + 1;
+        }
+    }
+    const auto isDefault = [this](const std::pair<int, int>& span)
+    { return span.second - span.first == 1 && At(span.first).Is("DEFAULT"); };
+    if (std::none_of(spans.begin(), spans.end(), isDefault))
+        return true;
+    if (spans.size() != static_cast<size_t>(named.size()))
+    {
+        m_error =
+            HostSqlErrors::Make(-117, "42802", "SQL0117", QStringLiteral("Statement contains wrong number of values."));
+        m_failed = true;
+        return false;
+    }
+    QStringList columns;
+    QStringList values;
+    for (size_t k = 0; k < spans.size(); ++k)
+    {
+        if (isDefault(spans[k]))
+            continue;
+        columns << Quote(named[static_cast<int>(k)]);
+        values << m_statement.mid(At(spans[k].first).pos, At(spans[k].second).pos - At(spans[k].first).pos);
+    }
+    if (columns.isEmpty() && !m_result.tables.empty())
+    {
+        m_result.sqlite =
+            QStringLiteral("INSERT INTO ") + m_result.tables.back().sqliteName + QStringLiteral(" DEFAULT VALUES");
+        m_i = static_cast<int>(m_tokens.size()) - 1;
+        handled = true;
+        return true;
+    }
+    const QString table = m_statement.mid(At(tableAt).pos, At(tableEnd).pos - At(tableAt).pos).trimmed();
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES(%3)")
+                               .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    HostSqlResult result;
+    HostSqlError error;
+    if (!HostSqlTranslator(m_context).Translate(insert, result, error))
+    {
+        m_error = error;
+        m_error.offset = 0;
+        m_failed = true;
+        return false;
+    }
+    m_markers = result.parameterCount;
+    m_result = result;
+    m_i = static_cast<int>(m_tokens.size()) - 1;
+    handled = true;
     return true;
 }

@@ -13,6 +13,18 @@ HostSqlParser::RrnSource HostSqlParser::DerivedRrn(const QString& correlation, i
     static const QSet<QString> aggregates = {"COUNT",         "COUNT_BIG", "SUM",         "AVG",        "MIN",
                                              "MAX",           "STDDEV",    "STDDEV_SAMP", "STDDEV_POP", "VARIANCE",
                                              "VARIANCE_SAMP", "VAR",       "VAR_POP",     "VAR_SAMP",   "LISTAGG"};
+    // A common table expression, by its name or a correlation name of it, has no row numbers.
+    if (m_cteNames.contains(correlation))
+        return RrnSource::Refused;
+    for (int k = 1; k + 1 < static_cast<int>(m_tokens.size()); ++k)
+    {
+        if (!IsNameToken(k) || !m_cteNames.contains(NamePart(k)) ||
+            !(At(k - 1).Is("FROM") || At(k - 1).Is("JOIN") || At(k - 1).IsSymbol(",")))
+            continue;
+        const int alias = At(k + 1).Is("AS") ? k + 2 : k + 1;
+        if (IsNameToken(alias) && !IsReserved(At(alias)) && NamePart(alias) == correlation)
+            return RrnSource::Refused;
+    }
     for (int k = 0; k + 1 < static_cast<int>(m_tokens.size()); ++k)
     {
         const int close = m_match[static_cast<size_t>(k)];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,76 @@ std::string Hex(const std::string& bytes)
         text += digits[c & 15];
     }
     return text;
+}
+
+// UTF-8 text as UTF-16 code units (SQLWCHAR); a malformed byte stands for itself.
+std::u16string ToUtf16(const std::string& text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        uint32_t point = c;
+        if (extra > 0 && i + static_cast<size_t>(extra) < text.size())
+        {
+            point = c & (0x3Fu >> extra);
+            for (int k = 1; k <= extra; ++k)
+                point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+            i += static_cast<size_t>(extra) + 1;
+        }
+        else
+            ++i;
+        if (point >= 0x10000)
+        {
+            point -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
+        }
+        else
+            out.push_back(static_cast<char16_t>(point));
+    }
+    return out;
+}
+
+// UTF-16 code units as UTF-8; false for an unpaired surrogate.
+bool FromUtf16(const char16_t* units, size_t count, std::string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < count; ++i)
+    {
+        uint32_t point = units[i];
+        if (point >= 0xD800 && point <= 0xDBFF)
+        {
+            if (i + 1 >= count || units[i + 1] < 0xDC00 || units[i + 1] > 0xDFFF)
+                return false;
+            point = 0x10000 + ((point - 0xD800) << 10) + (units[++i] - 0xDC00);
+        }
+        else if (point >= 0xDC00 && point <= 0xDFFF)
+            return false;
+        if (point < 0x80)
+            out.push_back(static_cast<char>(point));
+        else if (point < 0x800)
+        {
+            out.push_back(static_cast<char>(0xC0 | (point >> 6)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        }
+        else if (point < 0x10000)
+        {
+            out.push_back(static_cast<char>(0xE0 | (point >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        }
+        else
+        {
+            out.push_back(static_cast<char>(0xF0 | (point >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+        }
+    }
+    return true;
 }
 
 std::string Text(const wire::Value& value, const wire::Column& column)
@@ -234,6 +305,8 @@ SQLLEN FixedCTypeSize(SQLSMALLINT cType)
 
 size_t CellByteLength(const wire::Value& value, const wire::Column& column, SQLSMALLINT cType)
 {
+    if (cType == SQL_C_WCHAR)
+        return ToUtf16(Text(value, column)).size() * sizeof(char16_t);
     if (cType == SQL_C_BINARY)
         return value.kind == wire::kString || value.kind == wire::kBinary ? value.bytes.size() : Text(value, column).size();
     return Text(value, column).size();
@@ -271,6 +344,32 @@ CellResult WriteCell(const wire::Value& value, const wire::Column& column, SQLSM
             std::memcpy(data, bytes.data() + offset, copied);
             if (cType == SQL_C_CHAR)
                 static_cast<char*>(data)[copied] = 0;
+        }
+        if (written)
+            *written = copied;
+        return copied < rest ? CellResult::Truncated : CellResult::Ok;
+    }
+    case SQL_C_WCHAR:
+    {
+        // UTF-16 in 2-byte units; lengths, offset and room in bytes, the last unit kept for
+        // the terminator, and a surrogate pair never cut in two.
+        const std::u16string units = ToUtf16(Text(value, column));
+        const size_t total = units.size() * sizeof(char16_t);
+        const size_t rest = offset < total ? total - offset : 0;
+        if (indicator)
+            *indicator = static_cast<SQLLEN>(rest);
+        size_t room = bufferLength >= 2 ? (static_cast<size_t>(bufferLength) / 2 - 1) * 2 : 0;
+        size_t copied = std::min(rest, room);
+        if (copied < rest && copied >= 2)
+        {
+            const char16_t last = units[(offset + copied) / 2 - 1];
+            if (last >= 0xD800 && last <= 0xDBFF)
+                copied -= 2;
+        }
+        if (data && bufferLength >= 2)
+        {
+            std::memcpy(data, reinterpret_cast<const char*>(units.data()) + offset, copied);
+            std::memset(static_cast<char*>(data) + copied, 0, sizeof(char16_t));
         }
         if (written)
             *written = copied;
@@ -410,6 +509,25 @@ bool ReadParameter(SQLSMALLINT cType, const void* data, SQLLEN bufferLength, SQL
         value.kind = cType == SQL_C_CHAR ? wire::kString : wire::kBinary;
         value.bytes.assign(static_cast<const char*>(data), length);
         return true;
+    }
+    case SQL_C_WCHAR:
+    {
+        // Lengths in bytes: an odd one is refused before this (HY090); SQL_NTS ends at the
+        // first 0 unit within the buffer.
+        const auto* units = static_cast<const char16_t*>(data);
+        size_t count = 0;
+        if (indicator == SQL_NTS)
+        {
+            const size_t limit = bufferLength > 0 ? static_cast<size_t>(bufferLength) / 2 : SIZE_MAX;
+            while (count < limit && units[count] != 0)
+                ++count;
+        }
+        else if (indicator >= 0 && indicator % 2 == 0)
+            count = static_cast<size_t>(indicator) / 2;
+        else
+            return false;
+        value.kind = wire::kString;
+        return FromUtf16(units, count, value.bytes);
     }
     case SQL_C_SLONG:
     case SQL_C_LONG:

@@ -92,3 +92,32 @@ TEST(HostComparisons, AnUpdateAssignsAndComparesOnlyInItsCondition)
     EXPECT_EQ(rows.toStdString(), "3;7");
 }
 } // namespace
+
+namespace
+{
+// Character expressions order, group and take their minimum and maximum in CCSID 37 order,
+// where digits follow letters and "]" comes before "0": [1] before [10] before [100].
+TEST(HostCollations, ExpressionsOrderAsTheHostOrdersText)
+{
+    DialectFixture fixture;
+    ASSERT_TRUE(fixture.Exec(QStringLiteral(R"(CREATE TABLE "LIB1/N" (N INTEGER, S VARCHAR(4));
+        INSERT INTO "LIB1/N" VALUES (100, 'a1'), (1, 'B'), (10, '1'), (100, 'b');)")));
+    fixture.files.insert(QStringLiteral("LIB1/N"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT '[' CONCAT TRIM(CHAR(N)) CONCAT ']' AS L FROM LIB1/N GROUP BY N ORDER BY L", "[1];[10];[100]"},
+        {"SELECT '[' || TRIM(CHAR(N)) || ']' FROM LIB1/N GROUP BY N ORDER BY 1", "[1];[10];[100]"},
+        {"SELECT N FROM LIB1/N GROUP BY N ORDER BY '[' || TRIM(CHAR(N)) || ']' DESC", "100;10;1"},
+        {"SELECT UPPER(S) FROM LIB1/N ORDER BY UPPER(S)", "A1;B;B;1"},
+        {"SELECT MIN(UPPER(S)), MAX(UPPER(S)) FROM LIB1/N", "A1,1"},
+        {"SELECT COUNT(*) FROM LIB1/N GROUP BY UPPER(S) ORDER BY UPPER(S)", "1;2;1"},
+        {"SELECT N FROM LIB1/N ORDER BY N, S", "1;10;100;100"},
+    };
+    for (const auto& [sql, expected] : cases)
+    {
+        QString rows;
+        ASSERT_TRUE(fixture.Run(QString::fromUtf8(sql), rows))
+            << sql << ": " << fixture.sqliteError.toStdString() << fixture.error.messageText.toStdString();
+        EXPECT_EQ(rows.toStdString(), expected) << sql << "\n" << fixture.result.sqlite.toStdString();
+    }
+}
+} // namespace

@@ -502,3 +502,32 @@ TEST(HostSqlTranslator, CollectionLibraryListStatement)
               "COLLIB2|desc COLLIB2|USR2|USR2|1|COLLIB1|Q001|N/A|-");
 }
 } // namespace
+
+namespace
+{
+// VALUES (…, DEFAULT, …) of one row gives those columns their defaults; RRN of a common
+// table expression is the host's refusal, with no word of the engine beneath.
+TEST(HostSqlTranslator, InsertDefaultsAndRowNumbersOfCommonTables)
+{
+    DialectFixture fixture;
+    ASSERT_TRUE(fixture.Exec(QStringLiteral(R"(CREATE TABLE "LIB1/D" (ID INTEGER, V TEXT DEFAULT 'dflt');)")));
+    fixture.files.insert(QStringLiteral("LIB1/D"));
+    QString rows;
+    for (const char* sql : {"INSERT INTO LIB1/D VALUES(1, DEFAULT)", "INSERT INTO LIB1/D (V, ID) VALUES(DEFAULT, 2)",
+                            "INSERT INTO LIB1/D VALUES(DEFAULT, DEFAULT)"})
+        ASSERT_TRUE(fixture.Run(QString::fromUtf8(sql), rows))
+            << sql << ": " << fixture.sqliteError.toStdString() << fixture.error.messageText.toStdString() << " "
+            << fixture.result.sqlite.toStdString();
+    ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT ID, V FROM LIB1/D ORDER BY ID"), rows));
+    EXPECT_EQ(rows.toStdString(), "-,dflt;1,dflt;2,dflt");
+    EXPECT_FALSE(fixture.Run(QStringLiteral("INSERT INTO LIB1/D VALUES(DEFAULT)"), rows));
+    EXPECT_EQ(fixture.error.messageId, "SQL0117");
+
+    for (const char* sql : {"WITH C AS (SELECT ID FROM LIB1/T1) SELECT RRN(C) FROM C",
+                            "WITH C AS (SELECT ID FROM LIB1/T1) SELECT RRN(X), X.ID FROM C X"})
+    {
+        EXPECT_FALSE(fixture.Run(QString::fromUtf8(sql), rows)) << sql;
+        EXPECT_EQ(fixture.error.messageId, "SQL0255") << sql << ": " << fixture.sqliteError.toStdString();
+    }
+}
+} // namespace

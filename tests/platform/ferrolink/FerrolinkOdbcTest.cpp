@@ -865,3 +865,66 @@ TEST_F(FerrolinkOdbcTest, TimestampsBindAsOdbcTwoAndThreeStructures)
     EXPECT_EQ(odbc2.day, odbc3.day);
 }
 } // namespace
+
+namespace
+{
+// SQL_C_WCHAR buffers: UTF-16 in 2-byte units, lengths in bytes, a terminator when there is
+// room, 01004 with the whole length when there is not, and an odd length refused.
+TEST_F(FerrolinkOdbcTest, WideCharacterBuffersCarryUtf16)
+{
+    auto wide = [](const std::u16string& text)
+    {
+        std::vector<SQLWCHAR> units(text.begin(), text.end());
+        units.resize(21, 0);
+        return units;
+    };
+    OdbcStatement setup(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(setup.Exec("CREATE TABLE QGPL/WIDE (K INTEGER, T VARCHAR(20))"))) << setup.Diag().text;
+    OdbcStatement insert(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepare(
+        insert.stmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>("INSERT INTO QGPL/WIDE VALUES(?, ?)")), SQL_NTS)));
+    SQLINTEGER key = 1;
+    SQLLEN keyIndicator = 0;
+    std::vector<SQLWCHAR> text = wide(u"Gr\u00fc\u00dfe");
+    SQLLEN textIndicator = SQL_NTS;
+    SQLBindParameter(insert.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &key, 0, &keyIndicator);
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(SQLBindParameter(insert.stmt, 2, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 20, 0, text.data(),
+                                       static_cast<SQLLEN>(text.size() * sizeof(SQLWCHAR)), &textIndicator)))
+        << insert.Diag().text;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(insert.stmt))) << insert.Diag().text;
+    key = 2;
+    textIndicator = 3 * sizeof(SQLWCHAR); // "Grü" by its length in bytes
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(insert.stmt))) << insert.Diag().text;
+    key = 3;
+    textIndicator = 5;
+    EXPECT_EQ(SQLExecute(insert.stmt), SQL_ERROR);
+    EXPECT_EQ(insert.Diag().state, "HY090");
+    EXPECT_EQ(FetchRows(m_connection.dbc, "SELECT T FROM QGPL/WIDE ORDER BY K"), (OdbcRows{{"Gr\xc3\xbc\xc3\x9f"
+                                                                                            "e"},
+                                                                                           {"Gr\xc3\xbc"}}));
+
+    OdbcStatement select(m_connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(select.Exec("SELECT T, T FROM QGPL/WIDE WHERE K = 1"))) << select.Diag().text;
+    SQLWCHAR bound[21] = {};
+    SQLLEN boundIndicator = 0;
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLBindCol(select.stmt, 1, SQL_C_WCHAR, bound, sizeof bound, &boundIndicator)))
+        << select.Diag().text;
+    ASSERT_EQ(SQLFetch(select.stmt), SQL_SUCCESS);
+    EXPECT_EQ(boundIndicator, 5 * static_cast<SQLLEN>(sizeof(SQLWCHAR)));
+    EXPECT_EQ(std::u16string(bound, bound + 5), u"Gr\u00fc\u00dfe");
+    EXPECT_EQ(bound[5], 0);
+    // In pieces: three units and the terminator, then the rest.
+    SQLWCHAR piece[4] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+    SQLLEN pieceIndicator = 0;
+    ASSERT_EQ(SQLGetData(select.stmt, 2, SQL_C_WCHAR, piece, sizeof piece, &pieceIndicator), SQL_SUCCESS_WITH_INFO);
+    EXPECT_EQ(select.Diag().state, "01004");
+    EXPECT_EQ(pieceIndicator, 5 * static_cast<SQLLEN>(sizeof(SQLWCHAR)));
+    EXPECT_EQ(std::u16string(piece, piece + 3), u"Gr\u00fc");
+    EXPECT_EQ(piece[3], 0);
+    ASSERT_EQ(SQLGetData(select.stmt, 2, SQL_C_WCHAR, piece, sizeof piece, &pieceIndicator), SQL_SUCCESS);
+    EXPECT_EQ(pieceIndicator, 2 * static_cast<SQLLEN>(sizeof(SQLWCHAR)));
+    EXPECT_EQ(std::u16string(piece, piece + 2), u"\u00dfe");
+    EXPECT_EQ(SQLGetData(select.stmt, 2, SQL_C_WCHAR, piece, sizeof piece, &pieceIndicator), SQL_NO_DATA);
+}
+} // namespace

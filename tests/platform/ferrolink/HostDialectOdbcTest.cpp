@@ -182,6 +182,30 @@ TEST_F(HostDialectOdbcTest, SetSchemaChangesWhereUnqualifiedNamesAreFound)
     EXPECT_NE(missing.find("ONLYHERE in QGPL"), std::string::npos) << missing;
 }
 
+// DECLARE GLOBAL TEMPORARY TABLE makes a table of the job's QTEMP: the job reads and
+// writes it, and another job has none.
+TEST_F(HostDialectOdbcTest, DeclaredTemporaryTablesLiveInTheJobsQtemp)
+{
+    OdbcStatement statement(m_connection.dbc);
+    for (const char* sql : {"DECLARE GLOBAL TEMPORARY TABLE SESSION.SCRATCH (K INTEGER, T VARCHAR(10)) "
+                            "ON COMMIT PRESERVE ROWS NOT LOGGED",
+                            "INSERT INTO QTEMP/SCRATCH VALUES(1, 'one'), (2, 'two')"})
+        ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
+    EXPECT_EQ(Rows("SELECT T FROM QTEMP/SCRATCH ORDER BY K"), "one;two");
+    EXPECT_NE(Rows("SELECT COUNT(*) FROM QTEMP/SCRATCH WHERE 'x' = 1").find("SQL0420"), std::string::npos);
+    EXPECT_EQ(statement.Exec("DECLARE GLOBAL TEMPORARY TABLE SCRATCH (K INTEGER)"), SQL_ERROR);
+    EXPECT_NE(statement.Diag().text.find("SQL0601"), std::string::npos) << statement.Diag().text;
+    ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec("DECLARE GLOBAL TEMPORARY TABLE SAMPLED AS (SELECT V FROM QGPL/SAMPLES) "
+                                             "WITH DATA")))
+        << statement.Diag().text;
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QTEMP/SAMPLED"), "8");
+    OdbcConnection other;
+    ASSERT_TRUE(SQL_SUCCEEDED(other.Connect(s_host->DefaultConnectionString())));
+    const OdbcRows rows = FetchRows(other.dbc, "SELECT COUNT(*) FROM QTEMP/SCRATCH");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0][0].find("SQL0204"), std::string::npos) << rows[0][0];
+}
+
 // Result columns are described from the declarations and the expression, never from the
 // values: the same over an empty and a filled table.
 TEST_F(HostDialectOdbcTest, GoldenDescriptorsOfExpressions)

@@ -1,0 +1,235 @@
+// A Unicode application of our own: only the W functions and SQL_C_WCHAR buffers, through
+// unixODBC, against the simulated host.
+#include "HostSimFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Wide = std::vector<SQLWCHAR>;
+
+Wide W(const std::string& ascii)
+{
+    Wide units(ascii.begin(), ascii.end());
+    units.push_back(0);
+    return units;
+}
+
+std::string Narrow(const SQLWCHAR* units, size_t count)
+{
+    std::string text;
+    for (size_t i = 0; i < count && units[i]; ++i)
+        text.push_back(units[i] < 0x80 ? static_cast<char>(units[i]) : '?');
+    return text;
+}
+
+// The first diagnostic of a handle: its SQLSTATE and text, read with SQLGetDiagRecW.
+std::string State(SQLSMALLINT type, SQLHANDLE handle, std::string* text = nullptr)
+{
+    SQLWCHAR state[6] = {};
+    SQLWCHAR message[512] = {};
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetDiagRecW(type, handle, 1, state, &native, message, 512, &length)))
+        return {};
+    if (text)
+        *text = Narrow(message, 512);
+    return Narrow(state, 5);
+}
+
+class WideConnection
+{
+public:
+    WideConnection()
+    {
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+    }
+    ~WideConnection()
+    {
+        SQLDisconnect(dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+    }
+    SQLRETURN Connect(const std::string& text)
+    {
+        Wide wide = W(text);
+        SQLWCHAR out[1024] = {};
+        SQLSMALLINT outLength = 0;
+        return SQLDriverConnectW(dbc, nullptr, wide.data(), SQL_NTS, out, 1024, &outLength, SQL_DRIVER_NOPROMPT);
+    }
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+};
+
+class WideStatement
+{
+public:
+    explicit WideStatement(SQLHDBC dbc) { SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt); }
+    ~WideStatement() { SQLFreeHandle(SQL_HANDLE_STMT, stmt); }
+    SQLRETURN Exec(const std::string& sql)
+    {
+        Wide wide = W(sql);
+        return SQLExecDirectW(stmt, wide.data(), SQL_NTS);
+    }
+    std::string State(std::string* text = nullptr) const { return ::State(SQL_HANDLE_STMT, stmt, text); }
+    // Every row, every column read as SQL_C_WCHAR, "a,b;c,d".
+    std::string Rows()
+    {
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(stmt, &columns);
+        std::string rows;
+        while (SQL_SUCCEEDED(SQLFetch(stmt)))
+        {
+            rows += rows.empty() ? "" : ";";
+            for (SQLUSMALLINT c = 1; c <= columns; ++c)
+            {
+                SQLWCHAR cell[256] = {};
+                SQLLEN indicator = 0;
+                SQLGetData(stmt, c, SQL_C_WCHAR, cell, sizeof cell, &indicator);
+                rows += (c > 1 ? "," : "") + (indicator == SQL_NULL_DATA ? std::string("null") : Narrow(cell, 256));
+            }
+        }
+        SQLCloseCursor(stmt);
+        return rows;
+    }
+    SQLHSTMT stmt = SQL_NULL_HSTMT;
+};
+} // namespace
+
+namespace
+{
+class UnicodeClientTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { StartSuiteHost(s_host); }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    static std::string WithCommit()
+    {
+        std::string text = s_host->DefaultConnectionString();
+        const size_t at = text.find(";CMT=0");
+        return at == std::string::npos ? text : text.replace(at, 6, ";CMT=2");
+    }
+    static std::string Count(SQLHDBC dbc)
+    {
+        WideStatement count(dbc);
+        return SQL_SUCCEEDED(count.Exec("SELECT COUNT(*) FROM QGPL/UNI")) ? count.Rows() : count.State();
+    }
+    static HostSimFixture* s_host;
+};
+
+HostSimFixture* UnicodeClientTest::s_host = nullptr;
+
+TEST_F(UnicodeClientTest, ParametersArraysCataloguesAndErrorsThroughTheWideFunctions)
+{
+    WideConnection reader;
+    ASSERT_TRUE(SQL_SUCCEEDED(reader.Connect(s_host->DefaultConnectionString()))) << State(SQL_HANDLE_DBC, reader.dbc);
+    {
+        WideStatement create(reader.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            create.Exec("CREATE TABLE QGPL/UNI (N INTEGER NOT NULL, D DECIMAL(9, 2), T VARCHAR(20), S TIMESTAMP)")))
+            << create.State();
+    }
+    WideConnection writer;
+    ASSERT_TRUE(SQL_SUCCEEDED(writer.Connect(WithCommit()))) << State(SQL_HANDLE_DBC, writer.dbc);
+
+    // 2,000 rows through one array of each parameter type, numbers and text as SQL_C_WCHAR.
+    constexpr int kRows = 2000;
+    constexpr int kWidth = 32;
+    std::vector<SQLINTEGER> numbers(kRows);
+    std::vector<SQLWCHAR> decimals(kRows * kWidth, 0);
+    std::vector<SQLWCHAR> texts(kRows * kWidth, 0);
+    std::vector<SQLWCHAR> stamps(kRows * kWidth, 0);
+    std::vector<SQLLEN> lengths(kRows, SQL_NTS);
+    auto fill = [&](int first)
+    {
+        for (int i = 0; i < kRows; ++i)
+        {
+            numbers[i] = first + i;
+            auto put = [&](std::vector<SQLWCHAR>& column, const std::string& value)
+            {
+                for (size_t k = 0; k <= value.size(); ++k)
+                    column[i * kWidth + k] = k < value.size() ? static_cast<SQLWCHAR>(value[k]) : 0;
+            };
+            put(decimals, std::to_string(first + i) + ".25");
+            put(texts, "row " + std::to_string(first + i));
+            put(stamps, "2026-12-28-10.00.00.000000");
+        }
+    };
+    WideStatement insert(writer.dbc);
+    Wide sql = W("INSERT INTO QGPL/UNI VALUES(?, ?, ?, ?)");
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepareW(insert.stmt, sql.data(), SQL_NTS))) << insert.State();
+    SQLSetStmtAttrW(insert.stmt, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(kRows), 0);
+    const SQLLEN width = kWidth * sizeof(SQLWCHAR);
+    SQLBindParameter(insert.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 10, 0, numbers.data(), 0, nullptr);
+    SQLBindParameter(insert.stmt, 2, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_DECIMAL, 9, 2, decimals.data(), width,
+                     lengths.data());
+    SQLBindParameter(insert.stmt, 3, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 20, 0, texts.data(), width,
+                     lengths.data());
+    SQLBindParameter(insert.stmt, 4, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_TYPE_TIMESTAMP, 26, 6, stamps.data(), width,
+                     lengths.data());
+    fill(1);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(insert.stmt))) << insert.State();
+    SQLLEN inserted = 0;
+    SQLRowCount(insert.stmt, &inserted);
+    EXPECT_EQ(inserted, kRows);
+    EXPECT_EQ(Count(reader.dbc), "0") << "another job sees nothing before the commit";
+    ASSERT_EQ(SQLEndTran(SQL_HANDLE_DBC, writer.dbc, SQL_COMMIT), SQL_SUCCESS);
+    EXPECT_EQ(Count(reader.dbc), "2000");
+    fill(kRows + 1);
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(insert.stmt))) << insert.State();
+    ASSERT_EQ(SQLEndTran(SQL_HANDLE_DBC, writer.dbc, SQL_ROLLBACK), SQL_SUCCESS);
+    EXPECT_EQ(Count(writer.dbc), "2000");
+    EXPECT_EQ(Count(reader.dbc), "2000");
+    {
+        WideStatement row(reader.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(row.Exec("SELECT N, D, T, S FROM QGPL/UNI WHERE N = 1234"))) << row.State();
+        EXPECT_EQ(row.Rows(), "1234,1234.25,row 1234,2026-12-28-10.00.00.000000");
+    }
+
+    // The catalogue functions list the new table and its columns in order.
+    {
+        WideStatement tables(reader.dbc);
+        Wide schema = W("QGPL");
+        Wide table = W("UNI");
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLTablesW(tables.stmt, nullptr, 0, schema.data(), SQL_NTS, table.data(), SQL_NTS, nullptr, 0)))
+            << tables.State();
+        EXPECT_NE(tables.Rows().find("QGPL,UNI"), std::string::npos);
+        WideStatement columns(reader.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            SQLColumnsW(columns.stmt, nullptr, 0, schema.data(), SQL_NTS, table.data(), SQL_NTS, nullptr, 0)))
+            << columns.State();
+        std::string names;
+        while (SQL_SUCCEEDED(SQLFetch(columns.stmt)))
+        {
+            SQLWCHAR name[64] = {};
+            SQLLEN indicator = 0;
+            SQLGetData(columns.stmt, 4, SQL_C_WCHAR, name, sizeof name, &indicator);
+            names += (names.empty() ? "" : ",") + Narrow(name, 64);
+        }
+        EXPECT_EQ(names, "N,D,T,S");
+    }
+
+    // The SQLSTATEs of a missing table, a NOT NULL violation and a wrong password.
+    WideStatement failing(writer.dbc);
+    EXPECT_EQ(failing.Exec("SELECT * FROM QGPL/NOSUCHTABLE"), SQL_ERROR);
+    EXPECT_EQ(failing.State(), "42704");
+    EXPECT_EQ(failing.Exec("INSERT INTO QGPL/UNI (D) VALUES(1)"), SQL_ERROR);
+    EXPECT_EQ(failing.State(), "23502");
+    std::string wrong = s_host->DefaultConnectionString();
+    wrong.replace(wrong.find("PWD={"), 5, "PWD={x");
+    WideConnection refused;
+    EXPECT_EQ(refused.Connect(wrong), SQL_ERROR);
+    const std::string state = State(SQL_HANDLE_DBC, refused.dbc);
+    EXPECT_TRUE(state == "08004" || state == "28000") << state;
+}
+} // namespace
