@@ -16,6 +16,7 @@
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelTasksView.h"
 #include "WinApp.h"
 
 #include <memory>
@@ -290,6 +291,9 @@ BOOL CVantrelAppWnd::CreateTasksView(CWnd* /*parent*/)
             MDIActivate(child);
         return FALSE;
     }
+    // Also a window made without the program's start (the tests' main window) has the pair.
+    if (!FindReportWindowClass("CVantrelTasksWnd"))
+        RegisterTasksWindowClass();
     StatusWindowsPlan plan;
     plan.frameClass = "CVantrelTasksWnd";
     plan.title = "Background Tasks View";

@@ -228,3 +228,10 @@ TEST_F(AppWndCloseTest, AQuestionUnderAModalDialogIsAnsweredInTheDialog)
     // The main window keeps the question in its history.
     EXPECT_EQ(m_window->GetErrorText(), "Continue loading?");
 }
+
+TEST_F(AppWndCloseTest, TheMessageBarShowsMenuCaptionsWithoutTheirMnemonicMarks)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    m_window->SetError("Added bookmark for Reset &all preferences && caches", 0, 0, 0, FALSE, FALSE);
+    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "Added bookmark for Reset all preferences & caches");
+}
