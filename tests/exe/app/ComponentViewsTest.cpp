@@ -5,26 +5,28 @@
 #include "CButton.h"
 #include "CDocument.h"
 #include "CListCtrl.h"
+#include "ComponentTypes.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
+#include "DockingPaneClasses.h"
 #include "ExplorerViewClasses.h"
 #include "Globals.h"
 #include "HelperProcesses.h"
 #include "HostApi.h"
-#include "DockingPaneClasses.h"
-#include "SystemPane.h"
-#include "VantrelPane.h"
 #include "Processes.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "ReportWindowClasses.h"
+#include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
+#include "SystemPane.h"
 #include "VantrelApp.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
@@ -268,6 +270,16 @@ TEST_F(ComponentViewsTest, NoToTheGatewayRoutineQuestionStillOpensTheWindow)
     EXPECT_EQ(m_routines.created.size(), 1u) << "No skips the other routines";
 }
 
+// The program's own manager on a sound host: the gateway routine is there, nothing is asked.
+TEST_F(ComponentViewsTest, WithTheRegisteredManagerASoundHostOpensTheExplorerAskingNothing)
+{
+    CServerRoutineMgr::Install();
+    TestComponentFrame* frame = Open(kDefaultComponentType);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(m_window->m_questions.empty()) << m_window->m_questions.front().GetString();
+    EXPECT_FALSE(Said("An error occurred while trying to a load stored procedure"));
+}
+
 namespace
 {
 // The library filter pane as its subsystem makes one: it counts its applications.
@@ -297,9 +309,8 @@ TEST_F(ComponentViewsTest, TheShownFilterPaneIsAppliedBeforeTheWindowOpens)
                              {
                                  auto* pane = new CountingFilterPane;
                                  pane->SetDeleteWithWindow(true);
-                                 if (!pane->Create(request.strTitle.GetString(), request.pParent,
-                                                   CRect(0, 0, 300, 150), request.bGripper, request.nCommandId,
-                                                   request.dwStyle))
+                                 if (!pane->Create(request.strTitle.GetString(), request.pParent, CRect(0, 0, 300, 150),
+                                                   request.bGripper, request.nCommandId, request.dwStyle))
                                  {
                                      delete pane;
                                      return nullptr;
