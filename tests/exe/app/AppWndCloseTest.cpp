@@ -3,12 +3,14 @@
 #include "FrameTestSupport.h"
 
 #include "AppLog.h"
+#include "CMFCMenuBar.h"
 #include "ClientAccessInstall.h"
 #include "ConfirmPrompt.h"
 #include "ConnectionListHost.h"
 #include "CoreMessages.h"
 #include "Globals.h"
 #include "PumpUntil.h"
+#include "Screen.h"
 #include "UiResourceIds.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDlg.h"
@@ -179,6 +181,16 @@ TEST_F(AppWndCloseTest, TheClosingKeysAskTheQuestionAndFullScreenKeysNeverQuit)
         press(Qt::Key_F11);
         EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == TRUE; })) << leave;
         EXPECT_NE(m_window->GetErrorText().Find("Press F11"), -1) << m_window->GetErrorText().ToStdString();
+        // The menu bar shown in full screen is on the screen, not above it.
+        CMFCMenuBar* menuBar = m_window->m_Impl.GetMenuBar();
+        ASSERT_NE(menuBar, nullptr);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                CRect bar;
+                menuBar->GetWindowRect(bar);
+                return menuBar->IsWindowVisible() && bar.top >= platform::Screen().WorkArea().top;
+            }));
         press(leave);
         EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == FALSE; })) << leave;
     }
