@@ -137,6 +137,8 @@ CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusW
         !child->LoadFrame(plan.frameResource, kStatusWindowsStyle, &window, &context, plan.title, plan.iconId))
     {
         VANTREL_LOG(plan.failure, LOG_ERROR, plan.function);
+        // The user who asked for the window learns why nothing opened.
+        window.SetError(plan.failure, 0, 0, 0, FALSE, TRUE);
         if (child && IsWindow(child->GetSafeHwnd()))
         {
             child->m_bDeleteWithWindow = TRUE;
