@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtGui/QFontMetrics>
 
 #include <atomic>
 #include <memory>
@@ -716,6 +717,10 @@ TEST_F(ComponentsDlgTest, AMissingN100KMarksOnlyTheTraceAndDiskRows)
         else
             EXPECT_NE(status, n100k) << type;
     }
+    CListCtrl* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(IDC_COMPONENTS_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->GetColumnWidth(2), QFontMetrics(list->GetWidget()->font()).horizontalAdvance(n100k.Q()))
+        << "the status column shows its whole text";
     EXPECT_TRUE(sawTrace && sawDisk) << [&]
     {
         std::string text;
