@@ -292,6 +292,7 @@ BOOL CVantrelApp::InitInstance()
     window->BringWindowToTop();
     if (m_bPlainStart)
     {
+        window->ReopenLastSearch();
         ShowUpdateHistoryAtStart();
         StartStartupThread(&CVantrelAppWnd::HousekeepingThreadProc, window);
     }

@@ -298,7 +298,13 @@ public:
         return TRUE;
     }
     BOOL UpdateData(BOOL) override { return TRUE; }
+    BOOL Search() override
+    {
+        ++s_nSearched;
+        return TRUE;
+    }
     static inline int s_nApplied = 0;
+    static inline int s_nSearched = 0;
 };
 } // namespace
 
@@ -328,6 +334,15 @@ TEST_F(ComponentViewsTest, TheShownFilterPaneIsAppliedBeforeTheWindowOpens)
     ASSERT_TRUE(pane->IsPaneShown());
     ASSERT_NE(Open(11), nullptr);
     EXPECT_EQ(CountingFilterPane::s_nApplied, 1);
+
+    // The start-up's reopen searches again only when the preference asks for it.
+    CountingFilterPane::s_nSearched = 0;
+    m_window->ReopenLastSearch();
+    EXPECT_EQ(CountingFilterPane::s_nSearched, 0);
+    CVantrelPreferences::SetInt("Reopen", 1, TRUE);
+    m_window->ReopenLastSearch();
+    CVantrelPreferences::SetInt("Reopen", 0, TRUE);
+    EXPECT_EQ(CountingFilterPane::s_nSearched, 1);
 }
 
 TEST_F(ComponentViewsTest, TheKnowledgeBaseCreatesItsTablesOnlyWhenTheyAreMissing)
