@@ -415,7 +415,7 @@ void CVantrelAppWnd::ReopenLastSearch()
 {
     if (CVantrelPreferences::GetInt("Reopen", 0) == 0)
         return;
-    if (auto* filter = dynamic_cast<ILibFilterPane*>(m_LibFilterPane.Get()))
+    if (auto* filter = dynamic_cast<ISystemPane*>(m_LibFilterPane.Get()))
         filter->Search();
 }
 

@@ -72,6 +72,4 @@ public:
     // Reads, checks and applies the pane's filter values; FALSE when they were refused.
     virtual BOOL Apply() = 0;
     virtual BOOL UpdateData(BOOL saveAndValidate) = 0;
-    // Runs the pane's search with the values it shows; FALSE where the pane has none.
-    virtual BOOL Search() { return FALSE; }
 };

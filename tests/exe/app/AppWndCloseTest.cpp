@@ -133,6 +133,21 @@ TEST_F(AppWndCloseTest, TheWindowHostsTheConnectionListOnceWithTheClientAccessPr
     EXPECT_EQ(&GetConnectionListHost(), static_cast<IConnectionListHost*>(m_window.get()));
     EXPECT_FALSE(m_window->CreateConnections()) << "an open list is shown, not made again";
     EXPECT_EQ(m_window->GetHalvosConnectionsFrame(), frame);
+
+    // Closed, the list leaves the title; View > Halvos Connections brings it back.
+    m_window->SetTitleTemplate("Vantrel");
+    const auto title = [&]
+    {
+        CString text;
+        m_window->GetWindowText(text);
+        return text;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return title().Find("[") >= 0; })) << title().GetString();
+    frame->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
+    EXPECT_TRUE(PumpUntil([&] { return title().Find("[") < 0; })) << title().ToStdString();
+    m_window->SendMessage(WM_COMMAND, 32873, 0);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() != nullptr; }));
 }
 
 // Keys go where a user's keys go: to the focus widget of the active window.

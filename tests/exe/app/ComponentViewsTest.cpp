@@ -284,7 +284,7 @@ TEST_F(ComponentViewsTest, WithTheRegisteredManagerASoundHostOpensTheExplorerAsk
 namespace
 {
 // The library filter pane as its subsystem makes one: it counts its applications.
-class CountingFilterPane : public CVantrelPane, public ILibFilterPane
+class CountingFilterPane : public CVantrelPane, public ILibFilterPane, public ISystemPane
 {
 public:
     void SetSystem(const CString&) override {}
@@ -298,11 +298,10 @@ public:
         return TRUE;
     }
     BOOL UpdateData(BOOL) override { return TRUE; }
-    BOOL Search() override
-    {
-        ++s_nSearched;
-        return TRUE;
-    }
+    void SetField(SystemPaneField, const CString&) override {}
+    void SetChoice(SystemPaneChoice, int) override {}
+    void SetNewWindow(BOOL) override {}
+    void Search() override { ++s_nSearched; }
     static inline int s_nApplied = 0;
     static inline int s_nSearched = 0;
 };
