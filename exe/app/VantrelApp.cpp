@@ -29,6 +29,7 @@
 #include "TextVariables.h"
 #include "ThreadHelpers.h"
 #include "UiResourceIds.h"
+#include "VantrelTasksView.h"
 #include "VantrelAppWnd.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelConfirmDlg.h"
@@ -225,6 +226,7 @@ BOOL CVantrelApp::InitInstance()
 
     CreateDocTemplates();
     RegisterSplitterChildWindowClass();
+    RegisterTasksWindowClass();
     SetExplorerDocumentCopier(&CVantrelComponentDoc::CopyForPane);
 
     auto* window = new CVantrelAppWnd;
@@ -290,6 +292,7 @@ BOOL CVantrelApp::InitInstance()
     window->BringWindowToTop();
     if (m_bPlainStart)
     {
+        window->ReopenLastSearch();
         ShowUpdateHistoryAtStart();
         StartStartupThread(&CVantrelAppWnd::HousekeepingThreadProc, window);
     }

@@ -539,6 +539,8 @@ public:
     // A new component or session window starts from the filter on screen: a shown filter
     // pane applies its values.
     void ApplyShownFilterPane();
+    // Start-up: with the preference "Reopen" set, the library filter pane searches again.
+    void ReopenLastSearch();
     void ShowGraphsPane();
     void ShowLinksPane();
     void ShowIndexesPane();

@@ -411,6 +411,14 @@ void CVantrelAppWnd::ApplyShownFilterPane()
             filter->Apply();
 }
 
+void CVantrelAppWnd::ReopenLastSearch()
+{
+    if (CVantrelPreferences::GetInt("Reopen", 0) == 0)
+        return;
+    if (auto* filter = dynamic_cast<ISystemPane*>(m_LibFilterPane.Get()))
+        filter->Search();
+}
+
 void CVantrelAppWnd::ShowFilterPane()
 {
     CVantrelPane* pane = m_LibFilterPane.Get();

@@ -16,6 +16,7 @@
 #include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelRCStatusListView.h"
+#include "VantrelTasksView.h"
 #include "WinApp.h"
 
 #include <memory>
@@ -136,6 +137,8 @@ CVantrelMDIChildWndEx* StatusWindowsCreate(CVantrelAppWnd& window, const StatusW
         !child->LoadFrame(plan.frameResource, kStatusWindowsStyle, &window, &context, plan.title, plan.iconId))
     {
         VANTREL_LOG(plan.failure, LOG_ERROR, plan.function);
+        // The user who asked for the window learns why nothing opened.
+        window.SetError(plan.failure, 0, 0, 0, FALSE, TRUE);
         if (child && IsWindow(child->GetSafeHwnd()))
         {
             child->m_bDeleteWithWindow = TRUE;
@@ -290,6 +293,9 @@ BOOL CVantrelAppWnd::CreateTasksView(CWnd* /*parent*/)
             MDIActivate(child);
         return FALSE;
     }
+    // Also a window made without the program's start (the tests' main window) has the pair.
+    if (!FindReportWindowClass("CVantrelTasksWnd"))
+        RegisterTasksWindowClass();
     StatusWindowsPlan plan;
     plan.frameClass = "CVantrelTasksWnd";
     plan.title = "Background Tasks View";

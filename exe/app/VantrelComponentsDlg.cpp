@@ -180,6 +180,8 @@ void CVantrelComponentsDlg::AddRow(int type, const CString& status)
     list->SetItemData(row, static_cast<DWORD_PTR>(type));
     list->SetItemText(row, 1, BuildDateText(m_strInstall, type).GetString());
     list->SetItemText(row, kStatusColumn, shown.GetString());
+    // The status is the row's reason: it is shown whole.
+    list->SetColumnWidth(kStatusColumn, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 BOOL CVantrelComponentsDlg::RefreshComponentList()

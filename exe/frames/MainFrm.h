@@ -216,6 +216,8 @@ public:
     void OnNewHorzTabGroup();
     void OnNewVertTabGroup();
     void OnCloseActiveWindow() { CloseActiveWindow(); }
+    // A data viewer frame closes as its close button closes it, through its own OnClose.
+    void OnCloseViewer() { PostMessage(WM_CLOSE); }
     void OnToggleFrameMaximized() { ToggleFrameMaximized(); }
     // The compare options, kept for compare mode.
     void OnSyncScrolling() { m_bSyncScrolling = !m_bSyncScrolling; }

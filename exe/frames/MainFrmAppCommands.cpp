@@ -381,6 +381,8 @@ void CMainFrame::OnAppAbout()
     VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CMainFrame::OnAppAbout");
     if (FrameSheetMaker& maker = AboutSheetMaker())
         OpenAppFrameSheet(*this, maker(this, 0), 0);
+    else
+        SetError("About Vantrel: the system properties sheet is not available in this version", 0, 0, 0, TRUE, TRUE);
 }
 
 void CMainFrame::OpenPreferencesSheet(int nPage, BOOL bModal)
@@ -388,7 +390,11 @@ void CMainFrame::OpenPreferencesSheet(int nPage, BOOL bModal)
     FrameSheetMaker& maker = PreferencesSheetMaker();
     CAppPropertySheet* sheet = maker ? maker(this, nPage) : nullptr;
     if (!sheet)
+    {
+        if (!maker)
+            SetError("Preferences: the preferences sheet is not available in this version", 0, 0, 0, TRUE, TRUE);
         return;
+    }
     if (!bModal)
     {
         OpenAppFrameSheet(*this, sheet, nPage);

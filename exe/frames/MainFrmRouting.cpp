@@ -42,6 +42,7 @@ ON_WM_RBUTTONDOWN()
 ON_WM_CONTEXTMENU()
 ON_WM_SIZE()
 ON_COMMAND(ID_FRAME_TILE_HORZ, OnTilehorz)
+ON_COMMAND(ID_FRAME_CLOSE_VIEWER, OnCloseViewer)
 ON_COMMAND(ID_FRAME_TILE_VERT, OnTilevert)
 ON_COMMAND(ID_FRAME_CASCADE, OnCascade)
 ON_COMMAND(ID_FRAME_NEXT_TAB, OnMdiGoToNextTab)
@@ -260,7 +261,12 @@ int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BO
     if (kind != 1 && m_wndClientArea.GetSafeHwnd())
         m_wndClientArea.Invalidate(TRUE);
     m_wndMsgBar.SetInfoMode(!text.IsEmpty() && (kind == 0 || kind == 2), static_cast<int>(type));
-    m_wndMsgBar.SetMessage(text, CMFCCaptionBar::ALIGN_LEFT, kind);
+    // Menu captions come with their mnemonic marks: the bar shows them as a label would.
+    CString shown = text;
+    shown.Replace("&&", "\x01");
+    shown.Replace("&", "");
+    shown.Replace("\x01", "&");
+    m_wndMsgBar.SetMessage(shown, CMFCCaptionBar::ALIGN_LEFT, kind);
     if (!text.IsEmpty() && kind != 1 && kind != 2)
         VANTREL_LOG(text, LOG_DEBUG, "CMainFrame::SetError");
     if (!text.IsEmpty())

@@ -178,6 +178,15 @@ CRect CVantrelFullScreenImpl::FullScreenReference(CFrameWnd* frame) const
         rect = frame->GetClientAreaRect();
         frame->ClientToScreen(rect);
     }
+    // A menu bar kept in full screen stays on screen: the shown part starts at its top.
+    if (m_bResizeShowMenu)
+        if (CMFCMenuBar* menuBar = m_pFrameImpl->GetMenuBar(); menuBar && menuBar->GetSafeHwnd() && menuBar->IsWindowVisible())
+        {
+            CRect bar;
+            menuBar->GetWindowRect(bar);
+            if (!bar.IsRectEmpty())
+                rect.top = std::min(rect.top, bar.top);
+        }
     return rect;
 }
 

@@ -26,6 +26,8 @@
 #include "MessageCore.h"
 #include "NonClientMessages.h"
 #include "WinApp.h"
+#include <QtCore/QTimer>
+#include <QtWidgets/QWidget>
 
 IMPLEMENT_DYNAMIC(CVantrelMDIChildWndEx, CMDIChildWndEx)
 
@@ -412,7 +414,18 @@ void CVantrelMDIChildWndEx::OnDestroy()
 {
     // The windows manager drops the window's row.
     if (CMainFrame* frame = GetMainFrame())
+    {
         frame->NotifyWindowClosed(this);
+        // Once the window has gone, the frame's title no longer names it.
+        const HWND frameHandle = frame->GetSafeHwnd();
+        if (QWidget* widget = frame->GetWidget())
+            QTimer::singleShot(0, widget,
+                               [frameHandle]
+                               {
+                                   if (auto* still = dynamic_cast<CMainFrame*>(CWnd::FromHandle(frameHandle)))
+                                       still->RedrawTitle();
+                               });
+    }
     if (AfxGetApp() && IsWindowValid() && !CancelRunningSQL() && !IsSQLRunning())
     {
         if (IsWaitingForAnswer())

@@ -3,12 +3,14 @@
 #include "FrameTestSupport.h"
 
 #include "AppLog.h"
+#include "CMFCMenuBar.h"
 #include "ClientAccessInstall.h"
 #include "ConfirmPrompt.h"
 #include "ConnectionListHost.h"
 #include "CoreMessages.h"
 #include "Globals.h"
 #include "PumpUntil.h"
+#include "Screen.h"
 #include "UiResourceIds.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDlg.h"
@@ -131,6 +133,21 @@ TEST_F(AppWndCloseTest, TheWindowHostsTheConnectionListOnceWithTheClientAccessPr
     EXPECT_EQ(&GetConnectionListHost(), static_cast<IConnectionListHost*>(m_window.get()));
     EXPECT_FALSE(m_window->CreateConnections()) << "an open list is shown, not made again";
     EXPECT_EQ(m_window->GetHalvosConnectionsFrame(), frame);
+
+    // Closed, the list leaves the title; View > Halvos Connections brings it back.
+    m_window->SetTitleTemplate("Vantrel");
+    const auto title = [&]
+    {
+        CString text;
+        m_window->GetWindowText(text);
+        return text;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return title().Find("[") >= 0; })) << title().GetString();
+    frame->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
+    EXPECT_TRUE(PumpUntil([&] { return title().Find("[") < 0; })) << title().ToStdString();
+    m_window->SendMessage(WM_COMMAND, 32873, 0);
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() != nullptr; }));
 }
 
 // Keys go where a user's keys go: to the focus widget of the active window.
@@ -179,6 +196,16 @@ TEST_F(AppWndCloseTest, TheClosingKeysAskTheQuestionAndFullScreenKeysNeverQuit)
         press(Qt::Key_F11);
         EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == TRUE; })) << leave;
         EXPECT_NE(m_window->GetErrorText().Find("Press F11"), -1) << m_window->GetErrorText().ToStdString();
+        // The menu bar shown in full screen is on the screen, not above it.
+        CMFCMenuBar* menuBar = m_window->m_Impl.GetMenuBar();
+        ASSERT_NE(menuBar, nullptr);
+        EXPECT_TRUE(PumpUntil(
+            [&]
+            {
+                CRect bar;
+                menuBar->GetWindowRect(bar);
+                return menuBar->IsWindowVisible() && bar.top >= platform::Screen().WorkArea().top;
+            }));
         press(leave);
         EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == FALSE; })) << leave;
     }
@@ -227,4 +254,11 @@ TEST_F(AppWndCloseTest, AQuestionUnderAModalDialogIsAnsweredInTheDialog)
     EXPECT_EQ(answer, ID_MESSAGE_BAR_YES);
     // The main window keeps the question in its history.
     EXPECT_EQ(m_window->GetErrorText(), "Continue loading?");
+}
+
+TEST_F(AppWndCloseTest, TheMessageBarShowsMenuCaptionsWithoutTheirMnemonicMarks)
+{
+    ASSERT_TRUE(OpenTestAppWnd(*m_window));
+    m_window->SetError("Added bookmark for Reset &all preferences && caches", 0, 0, 0, FALSE, FALSE);
+    EXPECT_EQ(m_window->GetMsgBar().GetMessageText(), "Added bookmark for Reset all preferences & caches");
 }

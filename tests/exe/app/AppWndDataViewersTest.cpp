@@ -3,9 +3,12 @@
 // report windows.
 #include "AppWndTestSupport.h"
 
+#include "CCmdUI.h"
 #include "FramesResourceIds.h"
 #include "Globals.h"
 #include "PumpUntil.h"
+#include "ResourceLibrary.h"
+#include "ResourceSet.h"
 #include "VantrelApp.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -190,4 +194,65 @@ TEST_F(AppWndDataViewersTest, ABusyMainWindowRefusesAReportAndDeletesItsDefiniti
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "CreateReport failed, MainFrame already in use");
     EXPECT_FALSE(m_window->IsBusy());
+}
+
+namespace
+{
+// The items of the menu that reach nothing: neither a handler nor an update handler
+// that greys them.
+void CollectDeadItems(CMainFrame& frame, const std::vector<resources::MenuItemTemplate>& items, const QString& path,
+                      std::vector<std::string>& dead, int& walked)
+{
+    for (const resources::MenuItemTemplate& item : items)
+    {
+        const QString here = path + QStringLiteral(" > ") + item.text;
+        if (item.popup)
+        {
+            CollectDeadItems(frame, item.items, here, dead, walked);
+            continue;
+        }
+        if (item.separator)
+            continue;
+        ++walked;
+        AFX_CMDHANDLERINFO info;
+        const bool routed = frame.OnCmdMsg(item.id, CN_COMMAND, nullptr, &info) != FALSE;
+        CCmdUI ui;
+        ui.m_nID = item.id;
+        const bool greyed = ui.DoUpdate(&frame, FALSE) && !ui.m_bEnabled;
+        if (!routed && !greyed)
+            dead.push_back(here.toStdString() + " (" + std::to_string(item.id) + ")");
+    }
+}
+} // namespace
+
+TEST_F(AppWndDataViewersTest, EveryMenuItemOfBothFramesReachesAHandler)
+{
+    CMainFrame* viewer = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "", "", 1, 1));
+    ASSERT_TRUE(viewer);
+    const auto set = resources::CurrentResources();
+    ASSERT_TRUE(set);
+    for (const auto& [frame, menu] :
+         {std::pair<CMainFrame*, UINT>{m_window.get(), IDR_MAINFRAME}, {viewer, IDR_DATAVIEWER}})
+    {
+        SCOPED_TRACE(menu);
+        const auto found = set->menus.find(menu);
+        ASSERT_NE(found, set->menus.end());
+        std::vector<std::string> dead;
+        int walked = 0;
+        CollectDeadItems(*frame, found->second.items, QString(), dead, walked);
+        EXPECT_GT(walked, 100) << "the preferences alone hold more";
+        for (const std::string& item : dead)
+            ADD_FAILURE() << "reaches nothing: " << item;
+    }
+
+    // File > New data viewer opens one; a sheet of a later part says it is not there.
+    const size_t before = ProgramTestApp().GetDataViewers().size();
+    m_window->SendMessage(WM_COMMAND, ID_FRAME_NEW_DATAVIEWER, 0);
+    EXPECT_EQ(ProgramTestApp().GetDataViewers().size(), before + 1);
+    for (UINT command : {ID_FRAME_ABOUT, 32974u})
+    {
+        m_window->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_NE(m_window->GetErrorText().Find("is not available in this version"), -1)
+            << command << ": " << m_window->GetErrorText().GetString();
+    }
 }

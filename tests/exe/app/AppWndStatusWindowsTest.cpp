@@ -209,6 +209,7 @@ TEST_F(AppWndStatusWindowsTest, TheSessionHistoryNeedsAValidParentAndIsAComponen
     // Without a registered class nothing opens.
     RegisterReportWindowClass("CVantrelSessionHistoryWnd", CReportWindowClass());
     EXPECT_EQ(m_window->CreateSessionHistory(m_window.get()), nullptr);
+    EXPECT_EQ(m_window->GetErrorText(), "Can't create Session History view") << "and says so";
 }
 
 TEST_F(AppWndStatusWindowsTest, AWorkerAsksTheConnectionStatusHostForTheTasksViewAndGetsItsWindow)

@@ -5,26 +5,28 @@
 #include "CButton.h"
 #include "CDocument.h"
 #include "CListCtrl.h"
+#include "ComponentTypes.h"
 #include "ComponentsDlgIds.h"
 #include "ConnectionInfo.h"
+#include "DockingPaneClasses.h"
 #include "ExplorerViewClasses.h"
 #include "Globals.h"
 #include "HelperProcesses.h"
 #include "HostApi.h"
-#include "DockingPaneClasses.h"
-#include "SystemPane.h"
-#include "VantrelPane.h"
 #include "Processes.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "ReportWindowClasses.h"
+#include "ServerRoutineMgr.h"
 #include "StoredProcedureMgrLink.h"
 #include "SystemCache.h"
+#include "SystemPane.h"
 #include "VantrelApp.h"
 #include "VantrelComponentDoc.h"
 #include "VantrelComponentsDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelMDIChildWndEx.h"
+#include "VantrelPane.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtGui/QFontMetrics>
 
 #include <atomic>
 #include <memory>
@@ -268,10 +271,20 @@ TEST_F(ComponentViewsTest, NoToTheGatewayRoutineQuestionStillOpensTheWindow)
     EXPECT_EQ(m_routines.created.size(), 1u) << "No skips the other routines";
 }
 
+// The program's own manager on a sound host: the gateway routine is there, nothing is asked.
+TEST_F(ComponentViewsTest, WithTheRegisteredManagerASoundHostOpensTheExplorerAskingNothing)
+{
+    CServerRoutineMgr::Install();
+    TestComponentFrame* frame = Open(kDefaultComponentType);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(m_window->m_questions.empty()) << m_window->m_questions.front().GetString();
+    EXPECT_FALSE(Said("An error occurred while trying to a load stored procedure"));
+}
+
 namespace
 {
 // The library filter pane as its subsystem makes one: it counts its applications.
-class CountingFilterPane : public CVantrelPane, public ILibFilterPane
+class CountingFilterPane : public CVantrelPane, public ILibFilterPane, public ISystemPane
 {
 public:
     void SetSystem(const CString&) override {}
@@ -285,7 +298,12 @@ public:
         return TRUE;
     }
     BOOL UpdateData(BOOL) override { return TRUE; }
+    void SetField(SystemPaneField, const CString&) override {}
+    void SetChoice(SystemPaneChoice, int) override {}
+    void SetNewWindow(BOOL) override {}
+    void Search() override { ++s_nSearched; }
     static inline int s_nApplied = 0;
+    static inline int s_nSearched = 0;
 };
 } // namespace
 
@@ -297,9 +315,8 @@ TEST_F(ComponentViewsTest, TheShownFilterPaneIsAppliedBeforeTheWindowOpens)
                              {
                                  auto* pane = new CountingFilterPane;
                                  pane->SetDeleteWithWindow(true);
-                                 if (!pane->Create(request.strTitle.GetString(), request.pParent,
-                                                   CRect(0, 0, 300, 150), request.bGripper, request.nCommandId,
-                                                   request.dwStyle))
+                                 if (!pane->Create(request.strTitle.GetString(), request.pParent, CRect(0, 0, 300, 150),
+                                                   request.bGripper, request.nCommandId, request.dwStyle))
                                  {
                                      delete pane;
                                      return nullptr;
@@ -316,6 +333,15 @@ TEST_F(ComponentViewsTest, TheShownFilterPaneIsAppliedBeforeTheWindowOpens)
     ASSERT_TRUE(pane->IsPaneShown());
     ASSERT_NE(Open(11), nullptr);
     EXPECT_EQ(CountingFilterPane::s_nApplied, 1);
+
+    // The start-up's reopen searches again only when the preference asks for it.
+    CountingFilterPane::s_nSearched = 0;
+    m_window->ReopenLastSearch();
+    EXPECT_EQ(CountingFilterPane::s_nSearched, 0);
+    CVantrelPreferences::SetInt("Reopen", 1, TRUE);
+    m_window->ReopenLastSearch();
+    CVantrelPreferences::SetInt("Reopen", 0, TRUE);
+    EXPECT_EQ(CountingFilterPane::s_nSearched, 1);
 }
 
 TEST_F(ComponentViewsTest, TheKnowledgeBaseCreatesItsTablesOnlyWhenTheyAreMissing)
@@ -705,6 +731,10 @@ TEST_F(ComponentsDlgTest, AMissingN100KMarksOnlyTheTraceAndDiskRows)
         else
             EXPECT_NE(status, n100k) << type;
     }
+    CListCtrl* list = dynamic_cast<CListCtrl*>(dialog.GetDlgItem(IDC_COMPONENTS_LIST));
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->GetColumnWidth(2), QFontMetrics(list->GetWidget()->font()).horizontalAdvance(n100k.Q()))
+        << "the status column shows its whole text";
     EXPECT_TRUE(sawTrace && sawDisk) << [&]
     {
         std::string text;

@@ -435,8 +435,20 @@ TEST_F(FullScreenFrameTest, ClientAreaCoversTheWorkAreaAndLeavingDocksOnlyThePan
     const CRect before = WindowRect();
     frame->ShowFullScreen();
     ASSERT_TRUE(frame->m_FullScreenMgrEx.IsFullScreen());
-    WaitForCover();
-    EXPECT_EQ(ClientAreaOnScreen(), CRect(0, 0, 1600, 900));
+    // The menu bar it keeps shown stays on screen at the work area's top; the client area
+    // below it reaches the work area's sides and bottom.
+    const auto covered = [&]
+    {
+        CRect bar;
+        frame->GetMenuBar().GetWindowRect(bar);
+        const CRect client = ClientAreaOnScreen();
+        return bar.top == 0 && client.left == 0 && client.right == 1600 && client.bottom == 900;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!covered() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(covered()) << ClientAreaOnScreen().top;
     // The rectangle is larger than the work area and is not clamped to it.
     const CRect full = frame->m_FullScreenMgrEx.m_rectFullScreenWindow;
     EXPECT_GT(full.Height(), 900);
