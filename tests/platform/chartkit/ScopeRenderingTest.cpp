@@ -13,8 +13,8 @@ using namespace charttest;
 
 namespace
 {
-constexpr int kWidth = 64;
-constexpr int kHeight = 40;
+constexpr int kScopeWidth = 64;
+constexpr int kScopeHeight = 40;
 constexpr int kFirst = 200;
 
 // The image's series pixels, one text line per image row: '#' a series pixel, '.' not.
@@ -49,7 +49,7 @@ int SeriesPixels(const QImage& image)
 
 struct ScopeRendering : ::testing::Test
 {
-    ScopeRendering() : chart(kWidth, kHeight) { chart.Fill(RandomWalk(1000, 5)); }
+    ScopeRendering() : chart(kScopeWidth, kScopeHeight) { chart.Fill(RandomWalk(1000, 5)); }
     LineChart chart;
 };
 
