@@ -5,6 +5,11 @@ function(vantrel_apply_flags target)
     if(VANTREL_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # GCC takes every file of a unity batch for a header, and then warns of each test
+    # fixture in an anonymous namespace; file by file (dev) the warning still holds.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 if(VANTREL_SANITIZE)
