@@ -12,6 +12,22 @@ function(vantrel_apply_flags target)
     endif()
 endfunction()
 
+# A faster linker than the default where it is installed (scripts/deps installs mold);
+# empty keeps the compiler's own.
+set(VANTREL_LINKER "mold" CACHE STRING "Linker the compiler driver uses (-fuse-ld): mold, lld or empty")
+if(VANTREL_LINKER)
+    find_program(VANTREL_LD_${VANTREL_LINKER} NAMES ld.${VANTREL_LINKER})
+    if(VANTREL_LD_${VANTREL_LINKER})
+        add_link_options(-fuse-ld=${VANTREL_LINKER})
+        if(VANTREL_LINKER STREQUAL "mold")
+            # The link runs in the process the build waits for, so its CPU time is counted.
+            add_link_options(-Wl,--no-fork)
+        endif()
+    else()
+        message(STATUS "ld.${VANTREL_LINKER} not found: linking with the compiler's default linker")
+    endif()
+endif()
+
 if(VANTREL_SANITIZE)
     string(REPLACE ";" "," _vantrel_san "${VANTREL_SANITIZE}")
     add_compile_options(-fsanitize=${_vantrel_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
