@@ -1088,6 +1088,9 @@ TEST_F(ReportWindowsTest, AJoinTakesAtMostSixWindowsAndClosesOnlyTheWindowsItSho
     EXPECT_EQ(ChildCount(), 2);
     EXPECT_TRUE(IsWindow(bare->GetSafeHwnd()));
     EXPECT_FALSE(deleted);
+    // The window deletes its document, which writes the flag: close it while the flag lives.
+    bare->DestroyWindow();
+    EXPECT_TRUE(deleted);
 }
 
 TEST_F(ReportWindowsTest, AJoinedGraphIsShownOnACopyOfItsComponentsClassAndItsGraphsCompareTogether)
