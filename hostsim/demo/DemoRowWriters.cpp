@@ -1,0 +1,319 @@
+// The writers of the collector files whose rows are not one per interval.
+#include "DemoRowModel.h"
+
+namespace DemoRowModel
+{
+const std::map<std::string, Writer>& Writers()
+{
+    static const std::map<std::string, Writer> writers = {
+        {"QAPMCONF",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             for (const auto& [key, bytes] : ConfigurationRecords(collection))
+                 if (!out.Write({{"GRES", std::string()}, {"GKEY", key}, {"GDES", bytes}}))
+                     return false;
+             return true;
+         }},
+        {"QAPMSYSTEM",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return ForIntervals(
+                 collection,
+                 [&](int interval, const IntervalUse& use)
+                 {
+                     Row row = IntervalColumns(collection, interval);
+                     int64_t dbReads = 0;
+                     int64_t dbWrites = 0;
+                     for (const JobUse& one : use.jobs)
+                         dbReads += one.dbReads, dbWrites += one.dbWrites;
+                     row.insert({{"SYSCTA", use.capacity},
+                                 {"SYSPTU", use.used},
+                                 {"SYSIFUS", use.interactive},
+                                 {"SYSNPRC", int64_t{kProcessors}},
+                                 {"SYDBR", dbReads},
+                                 {"SYDBW", dbWrites},
+                                 {"SYNTR", use.interactive / 40},
+                                 {"SYEMMAJCDE", int64_t{0}},
+                                 {"SYEMMINCDE", int64_t{0}},
+                                 {"SYASP", int64_t{kDiskUnits} * 282000000000LL},
+                                 {"SYAVL", int64_t{kDiskUnits} * 141000000000LL}});
+                     return out.Write(row);
+                 },
+                 true);
+         }},
+        {"QAPMJOBMI", WriteJobMi},
+        {"QAPMJOBOS",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             const std::vector<DemoJob> jobs = Jobs(std::min(collection.jobs, kBaseJobs));
+             return ForIntervals(collection,
+                                 [&](int interval, const IntervalUse& use)
+                                 {
+                                     for (size_t j = 0; j < jobs.size(); ++j)
+                                     {
+                                         Row row = IntervalColumns(collection, interval);
+                                         const int64_t transactions = jobs[j].type == "I" ? use.jobs[j].cpu / 40 : 0;
+                                         row.insert({{"JBNAME", jobs[j].name},
+                                                     {"JBUSER", jobs[j].user},
+                                                     {"JBNBR", jobs[j].number},
+                                                     {"JBTYPE", jobs[j].type},
+                                                     {"JBSBS", jobs[j].subsystem},
+                                                     {"JBNTR", transactions},
+                                                     {"JBRSP", transactions * 180},
+                                                     {"JBPRTO", int64_t{0}},
+                                                     {"JBCPU", use.jobs[j].cpu}});
+                                         if (!out.Write(row))
+                                             return false;
+                                     }
+                                     return true;
+                                 });
+         }},
+        {"QAPMJOBWT",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return ForIntervals(collection,
+                                 [&](int interval, const IntervalUse& use)
+                                 {
+                                     for (size_t j = 0; j < use.jobs.size(); ++j)
+                                     {
+                                         const JobUse& one = use.jobs[j];
+                                         Row row = IntervalColumns(collection, interval);
+                                         row.insert({{"JWTDE", Element(j)},
+                                                     {"JWCURB", int64_t{one.waits[4] > one.waits[6] ? 5 : 7}},
+                                                     {"JWCURE", int64_t{300 + static_cast<int64_t>(j % 7)}},
+                                                     {"JWCURT", one.waits[4] / 1000},
+                                                     {"JWDSEQ", int64_t{1}}});
+                                         for (int b = 0; b < kBuckets; ++b)
+                                         {
+                                             row[BucketColumn(BucketField::Count, b)] = one.counts[b];
+                                             row[BucketColumn(BucketField::Time, b)] = one.waits[b];
+                                             row[BucketColumn(BucketField::JobCount, b)] =
+                                                 int64_t{one.counts[b] > 0 ? 1 : 0};
+                                         }
+                                         if (!out.Write(row))
+                                             return false;
+                                     }
+                                     return true;
+                                 });
+         }},
+        {"QAPMJOBWTD",
+         [](RowWriter& out, const DemoCollection&)
+         {
+             const char* const names[] = {"Dispatched CPU",
+                                          "CPU queuing",
+                                          "Reserved",
+                                          "Other waits",
+                                          "Disk page faults",
+                                          "Disk non fault reads",
+                                          "Disk space usage contention",
+                                          "Disk op-start contention",
+                                          "Disk writes",
+                                          "Disk other"};
+             for (int b = 1; b <= kBuckets; ++b)
+             {
+                 const std::string description = b <= 10 ? names[b - 1] : "Bucket " + std::to_string(b);
+                 if (!out.Write({{"JWSNBR", int64_t{b}},
+                                 {"JWDSEQ", int64_t{1}},
+                                 {"JWENUM", int64_t{300 + b}},
+                                 {"JWDESC", description},
+                                 {"JWBKTD", description}}))
+                     return false;
+             }
+             return true;
+         }},
+        {"QAPMJOBWTG",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return ForIntervals(collection,
+                                 [&](int interval, const IntervalUse& use)
+                                 {
+                                     Row row = IntervalColumns(collection, interval);
+                                     row["JWGRP"] = std::string("*ALL");
+                                     row["JWTHDS"] = static_cast<int64_t>(use.jobs.size());
+                                     for (int b = 0; b < kBuckets; ++b)
+                                     {
+                                         int64_t total = 0;
+                                         for (const JobUse& one : use.jobs)
+                                             total += one.waits[b];
+                                         row[BucketColumn(BucketField::Time, b)] = total;
+                                     }
+                                     return out.Write(row);
+                                 });
+         }},
+        {"QAPMISUM",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return ForIntervals(collection,
+                                 [&](int interval, const IntervalUse& use)
+                                 {
+                                     for (int b = 0; b < kBuckets; ++b)
+                                     {
+                                         int64_t time = 0;
+                                         int64_t count = 0;
+                                         for (const JobUse& one : use.jobs)
+                                             time += one.waits[b], count += one.counts[b];
+                                         Row row = IntervalColumns(collection, interval);
+                                         row.insert({{"ISBKT", int64_t{b + 1}}, {"ISTIME", time}, {"ISCNT", count}});
+                                         if (!out.Write(row))
+                                             return false;
+                                     }
+                                     return true;
+                                 });
+         }},
+        {"QAPMDISK",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return ForIntervals(
+                 collection,
+                 [&](int interval, const IntervalUse& use)
+                 {
+                     // The units' operations add up to the jobs' exactly: the first unit takes the rest.
+                     int64_t reads[kDiskUnits];
+                     int64_t writes[kDiskUnits];
+                     int64_t readRest = use.reads;
+                     int64_t writeRest = use.writes;
+                     for (int u = kDiskUnits - 1; u >= 0; --u)
+                     {
+                         reads[u] = u == 0 ? readRest : static_cast<int64_t>(use.reads * kUnitShare[u]);
+                         writes[u] = u == 0 ? writeRest : static_cast<int64_t>(use.writes * kUnitShare[u]);
+                         readRest -= reads[u];
+                         writeRest -= writes[u];
+                     }
+                     for (int u = 0; u < kDiskUnits; ++u)
+                     {
+                         const int64_t samples = collection.intervalSeconds;
+                         const double busy =
+                             std::min(0.95, static_cast<double>(reads[u] + writes[u]) /
+                                                (static_cast<double>(collection.intervalSeconds) * 180.0));
+                         // Service time grows a little with the load, queueing much more
+                         // (one server per unit): a busy unit answers slowly.
+                         const double operations = static_cast<double>(reads[u] + writes[u]);
+                         const double servicePerOperation = (u < 6 ? 0.45 : 0.8) + 0.6 * busy;
+                         const double waitPerOperation = servicePerOperation * busy / (1.0 - busy);
+                         Row row = IntervalColumns(collection, interval);
+                         char arm[8];
+                         std::snprintf(arm, sizeof arm, "%04d", u + 1);
+                         row.insert({{"DSARM", std::string(arm)},
+                                     {"DSASP", std::string("1")},
+                                     {"DSTYPE", std::string(u < 6 ? "6B22" : "59E0")},
+                                     {"DSMDLN", std::string("0050")},
+                                     {"DSCAP", int64_t{282000000000LL}},
+                                     {"DSAVL", int64_t{141000000000LL - 9000000000LL * u}},
+                                     {"DSRDS", reads[u]},
+                                     {"DSWRTS", writes[u]},
+                                     {"DSBLKR", reads[u] * 8},
+                                     {"DSBLKW", writes[u] * 6},
+                                     {"DSSMPL", samples},
+                                     {"DSNBSY", static_cast<int64_t>(static_cast<double>(samples) * (1.0 - busy))},
+                                     {"DSSRVT", static_cast<int64_t>(operations * servicePerOperation)},
+                                     {"DSWT", static_cast<int64_t>(operations * waitPerOperation)},
+                                     {"DSSECT", int64_t{8}},
+                                     {"DMFLAG", std::string(u >= 6 ? "M" : "")},
+                                     {"DSPS", std::string(u < 6 ? "1" : "0")},
+                                     {"DSRDT", std::string(u < 3 ? "1" : "0")}});
+                         if (!out.Write(row))
+                             return false;
+                     }
+                     return true;
+                 },
+                 true);
+         }},
+        {"QAPMPOOLB",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             const char* const names[] = {"*MACHINE", "*BASE", "*INTERACT", "*SPOOL"};
+             return ForIntervals(collection,
+                                 [&](int interval, const IntervalUse& use)
+                                 {
+                                     for (int p = 0; p < 4; ++p)
+                                     {
+                                         Row row = IntervalColumns(collection, interval);
+                                         row.insert({{"POOL", int64_t{p + 1}},
+                                                     {"PONAME", std::string(names[p])},
+                                                     {"POSIZ", int64_t{4194304 >> p}},
+                                                     {"POACTL", int64_t{p == 0 ? 0 : 100}},
+                                                     {"PODBF", use.reads / (20 + 10 * p)},
+                                                     {"PONDBF", use.reads / (60 + 10 * p)}});
+                                         if (!out.Write(row))
+                                             return false;
+                                     }
+                                     return true;
+                                 });
+         }},
+        {"QAPMHDWR",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             for (int u = 1; u <= kDiskUnits; ++u)
+             {
+                 Row row = IntervalColumns(collection, 1);
+                 row.erase("INTSEC");
+                 row.insert({{"HRRSRC", "DMP" + std::to_string(100 + u)},
+                             {"HRTYPE", std::string(u <= 6 ? "6B22" : "59E0")},
+                             {"HRMODL", std::string("0050")},
+                             {"HRSRLN", "68-" + std::to_string(4400 + u * 13)}});
+                 if (!out.Write(row))
+                     return false;
+             }
+             return true;
+         }},
+        {"QAPYVKRUNI",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return out.Write({{"COLNAME", collection.name},
+                               {"STARTTOD", TimestampOf(collection.start)},
+                               {"ENDTOD", TimestampOf(collection.end)},
+                               {"OSVRM", collection.release},
+                               {"FILELEVEL", int64_t{48}},
+                               {"STRCMD", "STRPJWCOL COL(" + collection.name + ") INTERVAL(1000)"},
+                               {"DFNCMD", std::string("*NONE")},
+                               {"INTERVAL", int64_t{1000}}});
+         }},
+        {"QAPYQXRUNI",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return out.Write({{"COLNAME", collection.name},
+                               {"STARTTOD", TimestampOf(collection.start)},
+                               {"ENDTOD", TimestampOf(collection.end)},
+                               {"RIOSVRM", collection.release},
+                               {"RICOLLDESC", collection.description},
+                               {"RICOLLTYPE", collection.diskType},
+                               {"INTERVAL", int64_t{collection.intervalSeconds}}});
+         }},
+        {"QAYPERUNI",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             return out.Write({{"QRNAME", collection.name},
+                               {"QRSTART", TimestampOf(collection.start)},
+                               {"QREND", TimestampOf(collection.end)},
+                               {"QRNVRM", collection.release}});
+         }},
+        {"QAYPETIDX",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             for (const TraceEvent& event : TraceEvents(collection))
+                 if (!out.Write({{"QRECN", event.record},
+                                 {"QTITSP", TimestampOf(event.seconds)},
+                                 {"QTITY", int64_t{event.type}},
+                                 {"QTISTY", int64_t{event.subtype}},
+                                 {"QTIFTC", Binary(event.taskCount, 8)},
+                                 {"QTIPRN", int64_t{event.processor}}}))
+                     return false;
+             return true;
+         }},
+        {"QAYPEDASD",
+         [](RowWriter& out, const DemoCollection& collection)
+         {
+             for (const TraceEvent& event : TraceEvents(collection))
+                 if (event.type == 6 && !out.Write({{"QRECN", event.record},
+                                                    {"QDDASP", int64_t{event.unit <= 6 ? 1 : 2}},
+                                                    {"QDDUNB", int64_t{event.unit}},
+                                                    {"QDDOPR", std::string(event.subtype == 1 ? "R" : "W")},
+                                                    {"QDDSCT", int64_t{8 * (1 + event.record % 8)}},
+                                                    {"QDDRSP", event.response}}))
+                     return false;
+             return true;
+         }},
+    };
+    return writers;
+}
+} // namespace DemoRowModel
