@@ -5,7 +5,28 @@ function(vantrel_apply_flags target)
     if(VANTREL_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # GCC takes every file of a unity batch for a header, and then warns of each test
+    # fixture in an anonymous namespace; file by file (dev) the warning still holds.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
+
+# A faster linker than the default where it is installed (scripts/deps installs mold);
+# empty keeps the compiler's own.
+set(VANTREL_LINKER "mold" CACHE STRING "Linker the compiler driver uses (-fuse-ld): mold, lld or empty")
+if(VANTREL_LINKER)
+    find_program(VANTREL_LD_${VANTREL_LINKER} NAMES ld.${VANTREL_LINKER})
+    if(VANTREL_LD_${VANTREL_LINKER})
+        add_link_options(-fuse-ld=${VANTREL_LINKER})
+        if(VANTREL_LINKER STREQUAL "mold")
+            # The link runs in the process the build waits for, so its CPU time is counted.
+            add_link_options(-Wl,--no-fork)
+        endif()
+    else()
+        message(STATUS "ld.${VANTREL_LINKER} not found: linking with the compiler's default linker")
+    endif()
+endif()
 
 if(VANTREL_SANITIZE)
     string(REPLACE ";" "," _vantrel_san "${VANTREL_SANITIZE}")
@@ -75,4 +96,32 @@ function(vantrel_add_test name)
         list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
+endfunction()
+
+# vantrel_fuzz_coverage(target): libFuzzer's coverage on every library of ours that the
+# fuzz target links, directly or not. These are the code-generation flags that
+# -fsanitize=fuzzer-no-link turns on; as flags of their own they leave the libraries the
+# shared precompiled header, and the tests that link the same libraries run as before.
+set(VANTREL_FUZZ_COVERAGE -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table,stack-depth)
+function(vantrel_fuzz_coverage target)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    get_target_property(interface_libs ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS libs interface_libs)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+        if(NOT TARGET ${lib})
+            continue()
+        endif()
+        get_target_property(imported ${lib} IMPORTED)
+        get_target_property(type ${lib} TYPE)
+        if(imported OR NOT type STREQUAL "STATIC_LIBRARY")
+            continue()
+        endif()
+        get_target_property(covered ${lib} VANTREL_FUZZ_COVERED)
+        if(covered)
+            continue()
+        endif()
+        set_property(TARGET ${lib} PROPERTY VANTREL_FUZZ_COVERED ON)
+        target_compile_options(${lib} PRIVATE ${VANTREL_FUZZ_COVERAGE})
+        vantrel_fuzz_coverage(${lib})
+    endforeach()
 endfunction()

@@ -30,7 +30,7 @@ bool TableFunctionArgumentValue(sqlite3* db, const HostArgument& argument, std::
 namespace
 {
 
-std::string Trimmed(std::string text)
+std::string TrimmedArgument(std::string text)
 {
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
@@ -75,7 +75,7 @@ bool LibraryInfo(HostJob& job, const HostTableFunctionCall& call, const std::str
         failure = "LIBRARY_INFO takes one library name.";
         return false;
     }
-    library = Trimmed(library);
+    library = TrimmedArgument(library);
     const std::string sql =
         "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
         "(OBJECT_COUNT INTEGER, LIBRARY_SIZE BIGINT, LIBRARY_SIZE_COMPLETE VARCHAR(3), LIBRARY_TYPE VARCHAR(7), "
@@ -120,9 +120,9 @@ bool ObjectStatistics(HostJob& job, const HostTableFunctionCall& call, const std
         failure = "OBJECT_STATISTICS takes a library, object types and an object name.";
         return false;
     }
-    library = Trimmed(library);
-    types = Trimmed(types);
-    name = Trimmed(name);
+    library = TrimmedArgument(library);
+    types = TrimmedArgument(types);
+    name = TrimmedArgument(name);
     const std::string sql =
         "DROP TABLE IF EXISTS " + tempTable + "; CREATE TABLE " + tempTable +
         "(OBJNAME VARCHAR(10), OBJTYPE VARCHAR(8), OBJOWNER VARCHAR(10), OBJDEFINER VARCHAR(10), OBJCREATED "

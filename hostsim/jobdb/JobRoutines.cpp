@@ -16,7 +16,7 @@
 
 namespace
 {
-std::string Std(const QString& text)
+std::string RoutineText(const QString& text)
 {
     return text.toStdString();
 }
@@ -75,18 +75,19 @@ std::string JobDatabase::ProcedureLibrary(const std::string& library, const std:
 bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
 {
     const HostProcedureDefinition& definition = statement.procedure;
-    const std::string name = AsciiUpper(Std(definition.name.file));
+    const std::string name = AsciiUpper(RoutineText(definition.name.file));
     const std::string library = definition.name.library.isEmpty()
                                     ? (m_currentSchema.empty() ? std::string("QGPL") : m_currentSchema)
-                                    : AsciiUpper(Std(definition.name.library));
+                                    : AsciiUpper(RoutineText(definition.name.library));
     if (!HostCatalog::LibraryExists(m_db, library))
     {
         error = HostError("42704", -204, "SQL0204", library + " in *LIBL type *LIB not found.");
         return false;
     }
-    const std::string program = AsciiUpper(Std(definition.program.file));
-    const std::string programLibrary =
-        definition.program.library.isEmpty() ? std::string("QZKMGUI") : AsciiUpper(Std(definition.program.library));
+    const std::string program = AsciiUpper(RoutineText(definition.program.file));
+    const std::string programLibrary = definition.program.library.isEmpty()
+                                           ? std::string("QZKMGUI")
+                                           : AsciiUpper(RoutineText(definition.program.library));
     if (program.empty())
     {
         // The host compiles SQL procedures into programs of their own; this one runs only
@@ -127,8 +128,8 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
 
 bool JobDatabase::DropProcedure(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)
 {
-    const std::string name = AsciiUpper(Std(statement.createdObject.file));
-    const std::string library = ProcedureLibrary(AsciiUpper(Std(statement.createdObject.library)), name);
+    const std::string name = AsciiUpper(RoutineText(statement.createdObject.file));
+    const std::string library = ProcedureLibrary(AsciiUpper(RoutineText(statement.createdObject.library)), name);
     HostSql drop(m_db, "DELETE FROM hostsim_procedures WHERE library = ? AND name = ?");
     if (!drop.Bind(1, library).Bind(2, name).Run() || !HostSqlChanged(m_db))
     {
@@ -143,12 +144,12 @@ bool JobDatabase::CommentOnProcedure(const HostSqlResult& statement, wire::Resul
                                      wire::ErrorReply& error)
 {
     const HostCommentDefinition& comment = statement.comment;
-    const std::string name = AsciiUpper(Std(comment.object.file));
-    const std::string library = ProcedureLibrary(AsciiUpper(Std(comment.object.library)), name);
+    const std::string name = AsciiUpper(RoutineText(comment.object.file));
+    const std::string library = ProcedureLibrary(AsciiUpper(RoutineText(comment.object.library)), name);
     HostSql update(m_db, comment.isLabel
                              ? "UPDATE hostsim_procedures SET text = substr(?, 1, 50) WHERE library = ? AND name = ?"
                              : "UPDATE hostsim_procedures SET long_comment = ? WHERE library = ? AND name = ?");
-    if (!update.Bind(1, Std(comment.text)).Bind(2, library).Bind(3, name).Run() || !HostSqlChanged(m_db))
+    if (!update.Bind(1, RoutineText(comment.text)).Bind(2, library).Bind(3, name).Run() || !HostSqlChanged(m_db))
     {
         error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
         return false;
@@ -160,8 +161,8 @@ bool JobDatabase::CommentOnProcedure(const HostSqlResult& statement, wire::Resul
 bool JobDatabase::RunNativeRoutine(const HostSqlResult& statement, const wire::ParameterSet& parameters,
                                    JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error, bool& handled)
 {
-    std::string library = AsciiUpper(Std(statement.call.library));
-    std::string procedure = AsciiUpper(Std(statement.call.procedure));
+    std::string library = AsciiUpper(RoutineText(statement.call.library));
+    std::string procedure = AsciiUpper(RoutineText(statement.call.procedure));
     handled = false;
     // A created procedure runs the program it is bound to, with the parameters it declares.
     const std::string declaredIn = ProcedureLibrary(library, procedure);
@@ -206,11 +207,11 @@ bool JobDatabase::RunSqlRoutine(const NativeRoutine&, const HostSqlResult& state
         return false;
     }
     HostSqlResult inner;
-    if (!Translate(text, inner, error) || !RunSqlite(Std(inner.sqlite), {}, cursor, reply, error))
+    if (!Translate(text, inner, error) || !RunSqlite(RoutineText(inner.sqlite), {}, cursor, reply, error))
         return false;
     if (const int rc = cursor.Drain(); rc != SQLITE_OK)
     {
-        error = SqliteError(rc, Std(inner.sqlite));
+        error = SqliteError(rc, RoutineText(inner.sqlite));
         return false;
     }
     reply.totalRows = cursor.Total();

@@ -49,10 +49,10 @@ std::vector<std::pair<std::string, std::string>> UserReportTables()
     return tables;
 }
 
-struct Statement
+struct LibraryStatement
 {
     sqlite3_stmt* handle = nullptr;
-    ~Statement() { sqlite3_finalize(handle); }
+    ~LibraryStatement() { sqlite3_finalize(handle); }
 };
 
 std::string ArgumentText(sqlite3_value* value)
@@ -86,7 +86,7 @@ void LibraryDescription(sqlite3_context* context, int, sqlite3_value** arguments
         sqlite3_result_null(context);
         return;
     }
-    Statement statement;
+    LibraryStatement statement;
     sqlite3_prepare_v2(sqlite3_context_db_handle(context), "SELECT text FROM hostsim_libraries WHERE name = ?", -1,
                        &statement.handle, nullptr);
     sqlite3_bind_text(statement.handle, 1, library.c_str(), -1, SQLITE_TRANSIENT);
@@ -165,7 +165,7 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
     }
     else
     {
-        Statement value;
+        LibraryStatement value;
         const std::string sql = "SELECT " + argument.sqliteText.toStdString();
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &value.handle, nullptr) != SQLITE_OK ||
             sqlite3_step(value.handle) != SQLITE_ROW)
@@ -201,8 +201,8 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
         sqlite3_free(message);
         return false;
     }
-    Statement libraries;
-    Statement insert;
+    LibraryStatement libraries;
+    LibraryStatement insert;
     sqlite3_prepare_v2(db, "SELECT name, text, owner FROM hostsim_libraries ORDER BY name", -1, &libraries.handle,
                        nullptr);
     const std::string insertSql = "INSERT INTO " + tempTable + " VALUES(?, ?, ?, ?, 1)";

@@ -15,7 +15,7 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kCatalogSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS hostsim_libraries(name TEXT PRIMARY KEY, type TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
     owner TEXT NOT NULL DEFAULT 'QSYS');
 CREATE TABLE IF NOT EXISTS hostsim_objects(library TEXT NOT NULL, name TEXT NOT NULL, member TEXT NOT NULL DEFAULT '',
@@ -137,7 +137,7 @@ std::string TableNameFor(const std::string& library, const std::string& name, co
 
 bool CreateSchema(sqlite3* db, std::string& error)
 {
-    if (!HostSqlExec(db, kSchema, error) || !HostMembers::CreateSchema(db, error) ||
+    if (!HostSqlExec(db, kCatalogSchema, error) || !HostMembers::CreateSchema(db, error) ||
         !HostSqlExec(db, kMessageFileData, error) || !FillMessageFileData(db, error))
         return false;
     for (const auto& library : kLibraries)

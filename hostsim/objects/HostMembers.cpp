@@ -10,7 +10,7 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kMemberSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS hostsim_members(library TEXT NOT NULL, file TEXT NOT NULL, member TEXT NOT NULL,
     sqlite_table TEXT NOT NULL UNIQUE, text TEXT NOT NULL DEFAULT '', position INTEGER NOT NULL,
     created INTEGER NOT NULL DEFAULT 0, changed INTEGER NOT NULL DEFAULT 0, used INTEGER NOT NULL DEFAULT 0,
@@ -128,7 +128,7 @@ bool CreateSchema(sqlite3* db, std::string& error)
 {
     HostSql exists(db, "SELECT 1 FROM main.sqlite_master WHERE name = 'hostsim_members'");
     const bool fresh = !exists.Step();
-    if (!HostSqlExec(db, kSchema, error))
+    if (!HostSqlExec(db, kMemberSchema, error))
         return false;
     if (!fresh)
         return true;

@@ -19,7 +19,7 @@ namespace
 {
 using namespace hostfmt;
 
-std::string Padded(std::string text, size_t width)
+std::string ProgramPadded(std::string text, size_t width)
 {
     text.resize(width, ' ');
     return text;
@@ -36,7 +36,7 @@ std::string ActiveStatus(const HostJobRecord& job, const HostJob& current)
 // The internal job identifier: 16 bytes the host alone interprets.
 std::string InternalId(const HostJobRecord& job)
 {
-    return Padded("J" + job.number, 16);
+    return ProgramPadded("J" + job.number, 16);
 }
 
 std::optional<HostJobRecord> FindJob(ProgramCall& call, const std::string& qualified)
@@ -320,7 +320,8 @@ CommandOutcome ListJobs(ProgramCall& call)
             continue;
         if (!active.empty() && job.status == "*ACTIVE" && !Contains(active, ActiveStatus(job, current)))
             continue;
-        if (!subsystems.empty() && !Contains(subsystems, HostBytes::TrimRight(Padded(job.subsystem, 20).substr(0, 10))))
+        if (!subsystems.empty() &&
+            !Contains(subsystems, HostBytes::TrimRight(ProgramPadded(job.subsystem, 20).substr(0, 10))))
             continue;
         std::string record(OLJB0100::kSize, '\0');
         HostBytes::Put(record, OLJB0100::JobName, job.name);

@@ -21,7 +21,7 @@
 
 namespace
 {
-std::string Padded(std::string text, size_t width)
+std::string SessionPadded(std::string text, size_t width)
 {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')
@@ -95,7 +95,7 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
     const int delay = m_server.TakeDelay();
     if (delay > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    const std::string user = Padded(request.user, 10);
+    const std::string user = SessionPadded(request.user, 10);
     HostStore& store = m_server.Store();
     switch (store.CheckSignOn(request.user, request.password))
     {
@@ -121,7 +121,7 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
     }
     char number[8];
     std::snprintf(number, sizeof number, "%06u", m_server.NextJobNumber() % 1000000);
-    m_job.name = Padded("QZRCSRVS", 10);
+    m_job.name = SessionPadded("QZRCSRVS", 10);
     m_job.user = user;
     m_job.number = number;
     const int ccsid = std::atoi(store.SystemValue("QCCSID").c_str());

@@ -35,7 +35,7 @@ int64_t SteadyMs()
         .count();
 }
 
-std::string Padded(std::string text, size_t width)
+std::string RunnerPadded(std::string text, size_t width)
 {
     text.resize(width, ' ');
     return text;
@@ -146,8 +146,8 @@ void HostBatchRunner::Run(const HostBatchJob& batch, Running& running)
 {
     HostJob job;
     job.store = &m_store;
-    job.name = Padded(batch.name, 10);
-    job.user = Padded(batch.user, 10);
+    job.name = RunnerPadded(batch.name, 10);
+    job.user = RunnerPadded(batch.user, 10);
     job.number = batch.number;
     job.ending = &running.ending;
     if (!batch.libraryList.empty())

@@ -16,7 +16,7 @@
 
 namespace
 {
-std::string Padded(std::string text, size_t width)
+std::string JobPadded(std::string text, size_t width)
 {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')
@@ -97,25 +97,27 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
     case SignOnCheck::Ok:
         break;
     case SignOnCheck::WrongPassword:
-        error = {"28000", 8015, "FKLCO8015 - Password or user ID " + Padded(request.user, 0) + " is not correct.", -1};
+        error = {"28000", 8015, "FKLCO8015 - Password or user ID " + JobPadded(request.user, 0) + " is not correct.",
+                 -1};
         break;
     case SignOnCheck::Expired:
-        error = {"08004", 8016, "FKLCO8016 - Password for user " + Padded(request.user, 0) + " has expired.", -1};
+        error = {"08004", 8016, "FKLCO8016 - Password for user " + JobPadded(request.user, 0) + " has expired.", -1};
         break;
     case SignOnCheck::Disabled:
-        error = {"08004", 8017, "FKLCO8017 - User profile " + Padded(request.user, 0) + " is disabled.", -1};
+        error = {"08004", 8017, "FKLCO8017 - User profile " + JobPadded(request.user, 0) + " is disabled.", -1};
         break;
     }
     if (!error.sqlState.empty())
     {
-        HOSTSIM_LOG(Info, "sign-on of " + Padded(request.user, 0) + " refused: " + error.sqlState, "ServerJob::SignOn");
+        HOSTSIM_LOG(Info, "sign-on of " + JobPadded(request.user, 0) + " refused: " + error.sqlState,
+                    "ServerJob::SignOn");
         m_socket.Send(JobDatabase::ErrorPayload(error));
         return false;
     }
-    if (!m_server.AdmitJob(*this, Padded(request.user, 0)))
+    if (!m_server.AdmitJob(*this, JobPadded(request.user, 0)))
     {
         m_socket.Send(JobDatabase::ErrorPayload(
-            {"08004", 8019, "FKLCO8019 - Too many server jobs for user " + Padded(request.user, 0) + ".", -1}));
+            {"08004", 8019, "FKLCO8019 - Too many server jobs for user " + JobPadded(request.user, 0) + ".", -1}));
         return false;
     }
     auto database = std::make_unique<JobDatabase>(m_server.Store());
@@ -133,13 +135,13 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
     std::snprintf(number, sizeof number, "%06u", m_server.NextJobNumber() % 1000000);
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_name = "QZDASOINIT" + Padded(request.user, 10) + number;
+        m_name = "QZDASOINIT" + JobPadded(request.user, 10) + number;
         database->SetJobName(m_name);
         m_database = std::move(database);
     }
     HostJobRecord job;
     job.name = "QZDASOINIT";
-    job.user = Padded(request.user, 0);
+    job.user = JobPadded(request.user, 0);
     job.number = number;
     job.type = "J";
     job.subsystem = "QUSRWRK   QSYS";

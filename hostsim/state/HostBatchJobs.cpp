@@ -35,7 +35,7 @@ std::string Joined(const std::vector<std::string>& words)
     return text;
 }
 
-HostBatchJob JobFrom(const HostSql& row)
+HostBatchJob BatchJobFrom(const HostSql& row)
 {
     HostBatchJob job;
     job.name = row.Text(0);
@@ -139,7 +139,7 @@ std::optional<HostBatchJob> Find(HostStore& store, const std::string& qualified)
                             db, (std::string(kColumns) + " WHERE b.name = ? AND b.user = ? AND b.number = ?").c_str());
                         row.Bind(1, name).Bind(2, user).Bind(3, number);
                         if (row.Step())
-                            found = JobFrom(row);
+                            found = BatchJobFrom(row);
                         return true;
                     });
     return found;
@@ -191,7 +191,7 @@ std::vector<HostBatchJob> TakeReady(HostStore& store, int64_t now)
             std::map<std::string, int64_t> room;
             while (rows.Step())
             {
-                HostBatchJob job = JobFrom(rows);
+                HostBatchJob job = BatchJobFrom(rows);
                 const std::string queue = job.jobQueueLibrary + "/" + job.jobQueue;
                 if (!room.count(queue))
                 {

@@ -11,7 +11,7 @@
 
 namespace
 {
-std::string Padded(std::string text, size_t width)
+std::string JobTablePadded(std::string text, size_t width)
 {
     text.resize(width, ' ');
     return text;
@@ -73,14 +73,14 @@ std::string NowText()
 
 std::string HostJobRecord::Qualified() const
 {
-    return Padded(name, 10) + Padded(user, 10) + Padded(number, 6);
+    return JobTablePadded(name, 10) + JobTablePadded(user, 10) + JobTablePadded(number, 6);
 }
 
 namespace HostJobTable
 {
 bool SplitQualified(const std::string& qualified, std::string& name, std::string& user, std::string& number)
 {
-    const std::string padded = Padded(qualified, 26);
+    const std::string padded = JobTablePadded(qualified, 26);
     name = HostBytes::TrimRight(padded.substr(0, 10));
     user = HostBytes::TrimRight(padded.substr(10, 10));
     number = HostBytes::TrimRight(padded.substr(20, 6));

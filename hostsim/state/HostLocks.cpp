@@ -5,13 +5,13 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kLockSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS object_locks(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
     member TEXT NOT NULL DEFAULT '', state TEXT NOT NULL, status INTEGER NOT NULL, scope TEXT NOT NULL DEFAULT '0',
     job_name TEXT NOT NULL, job_user TEXT NOT NULL, job_number TEXT NOT NULL);
 )SQL";
 
-const char* const kSeed = R"SQL(
+const char* const kLockSeed = R"SQL(
 INSERT INTO object_locks(library, name, type, member, state, status, job_name, job_user, job_number) VALUES
     ('QPFRDATA', 'Q026010000', '*MGTCOL', '', '*SHRUPD', 1, 'QYPSPFRCOL', 'QSYS', '000006'),
     ('QSYS', 'QGPL', '*LIB', '', '*SHRRD', 1, 'QPADEV0001', 'QSECOFR', '000007'),
@@ -25,12 +25,12 @@ namespace HostLocks
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSchema, error);
+    return HostSqlExec(db, kLockSchema, error);
 }
 
 bool Seed(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSeed, error);
+    return HostSqlExec(db, kLockSeed, error);
 }
 
 std::vector<HostLock> LocksOn(HostStore& store, const std::string& library, const std::string& name,

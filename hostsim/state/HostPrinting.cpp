@@ -6,7 +6,7 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kPrintingSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS printer_files(library TEXT NOT NULL, name TEXT NOT NULL, device_type TEXT NOT NULL,
     page_length INTEGER NOT NULL, page_width INTEGER NOT NULL, text TEXT NOT NULL DEFAULT '',
     PRIMARY KEY(library, name));
@@ -18,7 +18,7 @@ CREATE TABLE IF NOT EXISTS spooled_file_sources(job_name TEXT NOT NULL, job_user
 
 // The interactive job's reports: one with a record length, one *SCS file whose printer
 // file gives the width, and one whose printer file was deleted since.
-const char* const kSeed = R"SQL(
+const char* const kPrintingSeed = R"SQL(
 INSERT OR IGNORE INTO printer_files(library, name, device_type, page_length, page_width, text) VALUES
     ('QSYS', 'QPJOBLOG', '*SCS', 66, 132, 'Job log'),
     ('QSYS', 'QSYSPRT', '*SCS', 66, 132, 'System printer file'),
@@ -46,12 +46,12 @@ namespace HostPrinting
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSchema, error);
+    return HostSqlExec(db, kPrintingSchema, error);
 }
 
 bool Seed(sqlite3* db, std::string& error)
 {
-    return HostSqlExec(db, kSeed, error);
+    return HostSqlExec(db, kPrintingSeed, error);
 }
 
 std::optional<HostPrinterFile> FindPrinterFile(HostStore& store, const std::string& library, const std::string& name)

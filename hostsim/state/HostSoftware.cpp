@@ -5,7 +5,7 @@
 
 namespace
 {
-const char* const kSchema = R"SQL(
+const char* const kSoftwareSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS hostsim_products(product TEXT NOT NULL, release TEXT NOT NULL, option TEXT NOT NULL,
     load_id TEXT NOT NULL, load_type TEXT NOT NULL, symbolic_state TEXT NOT NULL, load_state TEXT NOT NULL,
     level TEXT NOT NULL DEFAULT 'L00', text TEXT NOT NULL DEFAULT '', PRIMARY KEY(product, release, option, load_id));
@@ -29,7 +29,7 @@ CREATE VIEW IF NOT EXISTS "QSYS2/PTF_INFO" AS
 )SQL";
 
 // Each statement takes ?1 the release (V7R5M0) and ?2 its version and release digits (75).
-const char* const kSeed[] = {
+const char* const kSoftwareSeed[] = {
     R"SQL(INSERT OR IGNORE INTO hostsim_products(product, release, option, load_id, load_type, symbolic_state,
     load_state, text) VALUES
     ('4120QH7', ?1, '0000', '*CODE', '*CODE', '*INSTALLED', '90', 'Halvos operating system'),
@@ -71,7 +71,7 @@ namespace HostSoftware
 {
 bool Create(sqlite3* db, std::string& error)
 {
-    if (!HostSqlExec(db, kSchema, error))
+    if (!HostSqlExec(db, kSoftwareSchema, error))
         return false;
     for (const char* name : {"GROUP_PTF_INFO", "PTF_INFO"})
     {
@@ -85,7 +85,7 @@ bool Create(sqlite3* db, std::string& error)
 
 bool Seed(sqlite3* db, const std::string& release, std::string& error)
 {
-    for (const char* statement : kSeed)
+    for (const char* statement : kSoftwareSeed)
         if (!HostSql(db, statement).Bind(1, release).Bind(2, VersionDigits(release)).Run())
         {
             error = "cannot seed the licensed programs";

@@ -2,10 +2,10 @@
 # isql through a DSN of our driver against a simulated host: the dummy table answers,
 # a syntax error gives SQL0104 and a missing table SQL0204, and OBJECT_STATISTICS joined
 # laterally to a library's SYSTABLES rows gives one row per table with its owner and text.
-#   isql_data_source_test.sh <bin dir> [asan]
+#   isql_data_source_test.sh <bin dir> [sanitizer runtime to preload into isql]
 set -euo pipefail
 bin=$1
-sanitizer=${2:-}
+sanitizer_runtime=${2:-}
 work=$(mktemp -d)
 daemon=""
 cleanup() {
@@ -49,9 +49,8 @@ INI
 export ODBCSYSINI="$work/odbc" ODBCINI="$work/odbc/odbc.ini"
 
 # isql itself is not instrumented: an instrumented driver needs the runtime loaded first.
-if [[ "$sanitizer" == asan ]]; then
-  export LD_PRELOAD
-  LD_PRELOAD=$(gcc -print-file-name=libasan.so)
+if [[ -n "$sanitizer_runtime" ]]; then
+  export LD_PRELOAD=$sanitizer_runtime
   export ASAN_OPTIONS=detect_leaks=0
 fi
 
