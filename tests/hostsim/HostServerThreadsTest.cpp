@@ -43,16 +43,7 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
         writer.PutU8(wire::kSignOn);
         wire::PutSignOn(writer, {"TUSER", "tpassword", 1, "QGPL", 0, 0});
         const std::vector<uint8_t> reply = Request(socket, writer.Take());
-        if (reply.empty())
-            return "no answer";
-        if (reply[0] == wire::kSignedOn)
-            return std::string();
-        if (reply[0] != wire::kError)
-            return "answer " + std::to_string(reply[0]);
-        WireReader reader(reply);
-        reader.GetU8();
-        const wire::ErrorReply error = wire::GetError(reader);
-        return error.sqlState + " " + error.text;
+        return !reply.empty() && reply[0] == wire::kSignedOn ? std::string() : AnswerText(reply);
     };
     auto signOn = [&](WireSocket& socket) { return signOnFailure(socket).empty(); };
 
