@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,27 @@ bool Work(SQLHDBC dbc, const std::string& file, int client, std::string& failure
     return true;
 }
 
+// This process's CPU time: the clients' side, driver included.
+double ClientCpuSeconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+std::string LoadAverage()
+{
+    std::FILE* file = std::fopen("/proc/loadavg", "r");
+    char text[128] = "unknown\n";
+    if (file)
+    {
+        if (!std::fgets(text, sizeof text, file))
+            std::snprintf(text, sizeof text, "unknown\n");
+        std::fclose(file);
+    }
+    return text;
+}
+
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -90,6 +112,8 @@ int main(int argc, char** argv)
 
     // One client alone: the fastest of a few runs, each on a connection already signed on.
     double single = 1e9;
+    const double daemonBefore = host.DaemonCpuSeconds();
+    const double clientBefore = ClientCpuSeconds();
     for (int run = 0; run < kSingleRuns; ++run)
     {
         OdbcConnection alone;
@@ -107,6 +131,8 @@ int main(int argc, char** argv)
         single = std::min(single, Seconds(start));
     }
 
+    const double singleCpu = (host.DaemonCpuSeconds() - daemonBefore + ClientCpuSeconds() - clientBefore) / kSingleRuns;
+
     // All clients signed on first, then their work at once.
     std::vector<OdbcConnection> clients(kClients);
     for (OdbcConnection& client : clients)
@@ -118,6 +144,8 @@ int main(int argc, char** argv)
     std::atomic<int> failed{0};
     std::vector<std::string> failures(kClients);
     std::vector<std::thread> threads;
+    const double daemonStart = host.DaemonCpuSeconds();
+    const double clientStart = ClientCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (int c = 0; c < kClients; ++c)
         threads.emplace_back(
@@ -130,6 +158,7 @@ int main(int argc, char** argv)
     for (std::thread& thread : threads)
         thread.join();
     const double all = Seconds(start);
+    const double allCpu = host.DaemonCpuSeconds() - daemonStart + ClientCpuSeconds() - clientStart;
     for (const std::string& text : failures)
         if (!text.empty())
             std::fprintf(stderr, "host_load: %s\n", text.c_str());
@@ -140,6 +169,11 @@ int main(int argc, char** argv)
     const double ideal = kClients * single / cores;
     std::printf("clients %d x %d statements, cores %u\n", kClients, kStatements, cores);
     std::printf("one client %.3f s, all clients %.3f s, ideal %.3f s\n", single, all, ideal);
+    // The work's CPU time, daemon and clients: what the clients at once cost beyond 32 times
+    // one client's tells contention apart from a machine without free cores.
+    std::printf("cpu: one client %.3f s, all clients %.3f s (%.2f of 32 x one client's)\n", singleCpu, allCpu,
+                allCpu / (kClients * singleCpu));
+    std::printf("load average %s", LoadAverage().c_str());
     std::printf("ratio %.2f\n", all / ideal);
     std::printf("rss_peak_mb %lld\n", host.DaemonPeakResidentKb() / 1024);
     std::printf("aim: ratio at most 2, rss_peak_mb under 512\n");
