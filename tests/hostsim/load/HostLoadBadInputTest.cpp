@@ -3,8 +3,7 @@
 // lost or half done.
 #include "HostSimFixture.h"
 #include "OdbcTestHelpers.h"
-#include "WireProtocol.h"
-#include "WireSocket.h"
+#include "WireRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +43,6 @@ protected:
 };
 
 HostSimFixture* HostLoadBadInputTest::s_host = nullptr;
-
-// The reply to one request on a raw link; empty when the link failed.
-std::vector<uint8_t> Request(WireSocket& socket, const std::vector<uint8_t>& payload)
-{
-    std::vector<uint8_t> reply;
-    if (socket.Send(payload) != WireStatus::Ok || socket.Receive(reply) != WireStatus::Ok)
-        reply.clear();
-    return reply;
-}
 
 TEST_F(HostLoadBadInputTest, AClientThatDiesInsideItsUnitLeavesNothingAndFreesTheLock)
 {
@@ -159,11 +149,13 @@ TEST_F(HostLoadBadInputTest, AProfileOpeningSixtyFourJobsAtOnceLeavesTheOthersWo
             });
     // Meanwhile another profile's job works as ever.
     OdbcConnection other;
-    ASSERT_TRUE(SQL_SUCCEEDED(other.Connect(s_host->DefaultConnectionString()))) << other.Diag().text;
+    const bool otherConnected = SQL_SUCCEEDED(other.Connect(s_host->DefaultConnectionString()));
     OdbcStatement insert(other.dbc);
-    EXPECT_TRUE(SQL_SUCCEEDED(insert.Exec("INSERT INTO QGPL/HELD VALUES ('OTHER', 1)"))) << insert.Diag().text;
+    const bool inserted = otherConnected && SQL_SUCCEEDED(insert.Exec("INSERT INTO QGPL/HELD VALUES ('OTHER', 1)"));
     for (std::thread& thread : threads)
         thread.join();
+    ASSERT_TRUE(otherConnected) << other.Diag().text;
+    EXPECT_TRUE(inserted) << insert.Diag().text;
     int count = 0;
     for (int one : connected)
         count += one;
