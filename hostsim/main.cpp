@@ -52,6 +52,7 @@ bool ReadFirstLine(const std::string& path, std::string& line)
 
 int main(int argc, char** argv)
 {
+    HostStore::ConfigureStorage();
     platform::SetLogSink(
         [](platform::LogLevel level, const std::string& text, const char* file, int line, const char* function)
         {

@@ -585,8 +585,9 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
         return false;
     NoteStatementTables(statement);
     // Noted before the query starts: a write while its cursor reads would hold the job's
-    // write lock until the cursor ends.
-    if (statement.kind == HostStatementKind::Query)
+    // write lock until the cursor ends. Inside a unit that only reads the note would make
+    // it hold the write lock until its commit: there it is left out.
+    if (statement.kind == HostStatementKind::Query && (sqlite3_get_autocommit(m_db) || m_unitWrites))
         for (const HostTableRef& table : statement.tables)
             HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
     if (!statement.createQuery.isEmpty())
@@ -758,9 +759,15 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
             return ErrorPayload(HostLockWait::IsLockFailure(code) && !m_interrupted ? LockError(statement)
                                                                                     : SqliteError(code, "BEGIN"));
     }
-    else if (!m_autocommit && sqlite3_get_autocommit(m_db) &&
-             sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
+    else if (!m_autocommit && sqlite3_get_autocommit(m_db))
+    {
+        // The unit's first statement reads: its notes are taken before the unit begins.
+        if (statement.kind == HostStatementKind::Query)
+            for (const HostTableRef& table : statement.tables)
+                HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
+        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
+    }
     if (!Run(statement, parameters, *cursor, reply, error))
         return ErrorPayload(error);
     if (int code = SQLITE_OK; !unit.Commit(code))

@@ -10,6 +10,19 @@
 using jobdb::Statement;
 using jobdb::Std;
 
+namespace
+{
+// A failure in the host's own form passes as itself, any other as the routine's error.
+wire::ErrorReply FunctionError(const std::string& failure)
+{
+    const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
+    return mapped.messageId != QLatin1String("SQL0901")
+               ? JobDatabase::HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
+                                        Std(mapped.messageText))
+               : JobDatabase::HostError("38501", -443, "SQL0443", failure);
+}
+} // namespace
+
 std::map<std::string, HostTableFunction>& JobDatabase::TableFunctions()
 {
     static std::map<std::string, HostTableFunction> functions;
@@ -43,12 +56,7 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
         }
         if (!found->second(m_job, call, Std(call.tempTable), failure))
         {
-            // A failure in the host's own form passes as itself, any other as the routine's error.
-            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
-            error = mapped.messageId != QLatin1String("SQL0901")
-                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
-                                    Std(mapped.messageText))
-                        : HostError("38501", -443, "SQL0443", failure);
+            error = FunctionError(failure);
             return false;
         }
     }
@@ -112,11 +120,7 @@ bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTable
         std::string failure;
         if (!function(m_job, literal, scratch, failure))
         {
-            const HostSqlError mapped = HostSqlErrorFromSqlite(SQLITE_ERROR, QString::fromStdString(failure), {});
-            error = mapped.messageId != QLatin1String("SQL0901")
-                        ? HostError(Std(mapped.sqlState).c_str(), mapped.sqlCode, Std(mapped.messageId),
-                                    Std(mapped.messageText))
-                        : HostError("38501", -443, "SQL0443", failure);
+            error = FunctionError(failure);
             return false;
         }
         if (!created && !run("CREATE TABLE " + table + " AS SELECT * FROM " + scratch + " WHERE 0", {}, 0))

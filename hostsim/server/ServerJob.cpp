@@ -74,10 +74,10 @@ void ServerJob::End(const std::string& reason)
         m_endReason = reason;
         if (!m_name.empty())
             HOSTSIM_LOG(Info, "job " + m_name + " ends: " + reason, "ServerJob::End");
+        if (m_database)
+            m_database->Interrupt();
     }
     m_wake.notify_all();
-    if (m_database)
-        m_database->Interrupt();
     m_socket.Shutdown();
 }
 
@@ -254,6 +254,14 @@ void ServerJob::Run()
                 m_wake.notify_all();
             }
             m_executor.Join();
+            // The connection closes with the job, not when the server next reaps it: its
+            // open unit of work is rolled back and the lock it held is free at once.
+            std::unique_ptr<JobDatabase> closing;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                closing = std::move(m_database);
+            }
+            closing.reset();
             RecordEnd(false, "Database server job " + Name() + " ended.");
         }
     }

@@ -119,6 +119,11 @@ void RegisterZoneTime(sqlite3* db, const std::string& zoneName)
 }
 } // namespace
 
+void HostStore::ConfigureStorage()
+{
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 void HostStore::RegisterHostClock(sqlite3* db) const
 {
     Database state;

@@ -48,6 +48,9 @@ struct HostCreateOptions
 class HostStore
 {
 public:
+    // Before the daemon opens any database: the storage keeps no global count of its
+    // memory, whose one mutex every allocation of every job would take.
+    static void ConfigureStorage();
     static bool Create(const HostCreateOptions& options, std::string& error);
     bool Open(const std::string& directory, std::string& error);
 

@@ -2,8 +2,7 @@
 // fetches, a cancel beside a delayed answer and jobs ended while they run.
 #include "HostStore.h"
 #include "NetworkServer.h"
-#include "WireProtocol.h"
-#include "WireSocket.h"
+#include "WireRequests.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -16,24 +15,6 @@
 
 namespace
 {
-std::vector<uint8_t> Request(WireSocket& socket, const std::vector<uint8_t>& payload)
-{
-    std::vector<uint8_t> reply;
-    if (socket.Send(payload) != WireStatus::Ok || socket.Receive(reply) != WireStatus::Ok)
-        reply.clear();
-    return reply;
-}
-
-std::vector<uint8_t> ExecPayload(uint32_t statement, const std::string& sql)
-{
-    WireWriter writer;
-    writer.PutU8(wire::kExecDirect);
-    writer.PutU32(statement);
-    writer.PutText(sql);
-    wire::PutParameters(writer, {});
-    return writer.Take();
-}
-
 TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
 {
     QTemporaryDir folder;
@@ -62,16 +43,7 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
         writer.PutU8(wire::kSignOn);
         wire::PutSignOn(writer, {"TUSER", "tpassword", 1, "QGPL", 0, 0});
         const std::vector<uint8_t> reply = Request(socket, writer.Take());
-        if (reply.empty())
-            return "no answer";
-        if (reply[0] == wire::kSignedOn)
-            return std::string();
-        if (reply[0] != wire::kError)
-            return "answer " + std::to_string(reply[0]);
-        WireReader reader(reply);
-        reader.GetU8();
-        const wire::ErrorReply error = wire::GetError(reader);
-        return error.sqlState + " " + error.text;
+        return !reply.empty() && reply[0] == wire::kSignedOn ? std::string() : AnswerText(reply);
     };
     auto signOn = [&](WireSocket& socket) { return signOnFailure(socket).empty(); };
 
@@ -82,17 +54,6 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
     {
         std::lock_guard<std::mutex> hold(stopsLock);
         stops += "client " + std::to_string(client) + ": " + why + "\n";
-    };
-    auto answerText = [](const std::vector<uint8_t>& reply)
-    {
-        if (reply.empty())
-            return std::string("no answer");
-        if (reply[0] != wire::kError)
-            return "answer " + std::to_string(reply[0]);
-        WireReader reader(reply);
-        reader.GetU8();
-        const wire::ErrorReply error = wire::GetError(reader);
-        return error.sqlState + " " + error.text;
     };
     std::vector<std::thread> clients;
     for (int c = 0; c < 4; ++c)
@@ -106,7 +67,7 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
                 {
                     std::vector<uint8_t> reply = Request(socket, ExecPayload(1, "SELECT * FROM SYSKVD/SYSDUMMY1"));
                     if (reply.empty() || reply[0] != wire::kResult)
-                        return stop(c, "statement: " + answerText(reply));
+                        return stop(c, "statement: " + AnswerText(reply));
                     WireWriter fetch;
                     fetch.PutU8(wire::kFetch);
                     fetch.PutU32(1);
@@ -116,7 +77,7 @@ TEST(HostServerThreadsTest, ClientsOnThreadsCancelsAndEndedJobs)
                     if (!reply.empty() && reply[0] == wire::kRows)
                         ++answered;
                     else
-                        stop(c, "fetch: " + answerText(reply));
+                        stop(c, "fetch: " + AnswerText(reply));
                 }
             });
 

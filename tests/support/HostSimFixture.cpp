@@ -1,5 +1,7 @@
 #include "HostSimFixture.h"
 
+#include <unistd.h>
+
 #include "ChildProcess.h"
 #include "Registry.h"
 #include "SpawnedProcess.h"
@@ -76,6 +78,22 @@ long long HostSimFixture::DaemonPeakResidentKb() const
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return -1;
+}
+
+double HostSimFixture::DaemonCpuSeconds() const
+{
+    if (!IsRunning())
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_daemon->processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return static_cast<double>(fields[11].toLongLong() + fields[12].toLongLong()) / static_cast<double>(ticks);
 }
 
 bool HostSimFixture::Start(QString* error)

@@ -43,6 +43,8 @@ public:
     bool IsRunning() const;
     // The daemon's peak resident memory so far (VmHWM) in kilobytes; -1 when unknown.
     long long DaemonPeakResidentKb() const;
+    // The daemon's CPU time so far (user and system) in seconds; -1 when unknown.
+    double DaemonCpuSeconds() const;
 
     uint16_t Port() const { return m_port; }
     QString HostDirectory() const;

@@ -33,8 +33,11 @@ public:
         std::lock_guard<std::mutex> hold(m_lock);
         m_text += "job " + std::to_string(job) + ": " + what + "\n";
     }
-    std::string Text() const
+    // What the jobs gathered once every one of them has ended.
+    std::string AfterAll(std::vector<std::thread>& threads)
     {
+        for (std::thread& thread : threads)
+            thread.join();
         std::lock_guard<std::mutex> hold(m_lock);
         return m_text;
     }
@@ -216,9 +219,7 @@ void HostLoadTest::RunLoad(int jobs, const std::string& tag, int firstJob)
                         round.committed = keep;
                 }
             });
-    for (std::thread& thread : threads)
-        thread.join();
-    ASSERT_EQ(faults.Text(), "");
+    ASSERT_EQ(faults.AfterAll(threads), "");
 
     // Every job's work is there as its answers said, and nothing of what was refused.
     OdbcConnection check;
@@ -311,9 +312,7 @@ TEST_F(HostLoadTest, CreatesBesideReadersAreAllThere)
                     created[static_cast<size_t>(job)] = 2;
                 Value(connection.dbc, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL'");
             });
-    for (std::thread& thread : threads)
-        thread.join();
-    ASSERT_EQ(faults.Text(), "");
+    ASSERT_EQ(faults.AfterAll(threads), "");
 
     OdbcConnection check;
     ASSERT_TRUE(SQL_SUCCEEDED(check.Connect(s_host->DefaultConnectionString())));
