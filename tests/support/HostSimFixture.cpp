@@ -84,7 +84,7 @@ double HostSimFixture::DaemonCpuSeconds() const
 {
     if (!IsRunning())
         return -1;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_daemon->processId()));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_daemon->Pid()));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
