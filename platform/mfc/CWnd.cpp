@@ -11,7 +11,6 @@
 #include "WidgetEventBridge.h"
 #include "WinApp.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
@@ -578,11 +577,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
                                              if (m_pBridge == bridge)
                                                  WidgetDestroyed();
                                          });
-    // The caller may still hold the object it gave (a GetDlgItem wrapper, a handler of it
-    // on the stack): it goes once the events under way are over.
     if (other->m_bDeleteOnDestroy)
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [other] { delete other; }, Qt::QueuedConnection);
+        delete other;
     PreSubclassWindow();
     return TRUE;
 }

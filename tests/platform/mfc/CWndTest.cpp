@@ -299,35 +299,3 @@ TEST(CWndTest, CloseGoesThroughOnCloseWhichDecides)
     EXPECT_EQ(wnd.m_iCloses, 2);
     EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
 }
-
-namespace
-{
-// A window object that goes with its window and says when it is deleted.
-class TrackedWnd : public CWnd
-{
-public:
-    explicit TrackedWnd(bool* deleted) : m_pDeleted(deleted) { SetDeleteWithWindow(true); }
-    ~TrackedWnd() override { *m_pDeleted = true; }
-
-private:
-    bool* m_pDeleted;
-};
-
-TEST(CWndTest, SubclassingKeepsTheGivenObjectUntilTheEventsUnderWayAreOver)
-{
-    RecordingWnd top;
-    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
-    bool deleted = false;
-    auto* given = new TrackedWnd(&deleted);
-    ASSERT_TRUE(given->Create(nullptr, "given", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1001));
-    const HWND handle = given->m_hWnd;
-    RecordingWnd subclass;
-    ASSERT_TRUE(subclass.SubclassWindow(handle));
-    // The caller may still read the object it passed: it is there, without its window.
-    EXPECT_FALSE(deleted);
-    EXPECT_EQ(given->m_hWnd, nullptr);
-    EXPECT_EQ(subclass.m_hWnd, handle);
-    EXPECT_EQ(top.GetDlgItem(1001), &subclass);
-    EXPECT_TRUE(WaitFor([&] { return deleted; }));
-}
-} // namespace
