@@ -62,6 +62,8 @@ protected:
         HostSimFixture::Options options;
         // 64 jobs of one profile at once, each with two connections, and the checker's.
         options.maxJobsPerClient = 160;
+        // All of them may wait to sign on at once: a slow build must not cut the oldest.
+        options.maxUnsignedLinks = 160;
         StartSuiteHost(s_host, options);
         std::string error;
         // A shared file big enough that a reader's cursor streams while the others write,
