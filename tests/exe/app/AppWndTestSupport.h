@@ -1,6 +1,7 @@
 #pragma once
 // The main window as the tests make it: a real frame from the program's resource
 // library, loaded without its connection list.
+#include "MessageRouting.h"
 #include "ResourceLibrary.h"
 #include "VantrelApp.h"
 #include "VantrelAppWnd.h"
@@ -17,6 +18,8 @@ inline bool OpenTestAppWnd(CVantrelAppWnd& window)
             resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error);
         if (!ok)
             qWarning("%s", qPrintable(error));
+        // As the program's start-up does: a posted record whose window went finds its deleter.
+        InstallMessageRouting();
         return ok;
     }();
     // The frame's creation reads the application's registry key, as in the program.
