@@ -131,19 +131,15 @@ TEST_F(DataManagerHostTest, ManagersOnIndexesOneAndThreeRunSideBySide)
     EXPECT_NE(one->GetConnection(), three->GetConnection());
 
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(s_host->Control("delay 2000"), "ok");
+    // The first run's request is held on the host; the second, on its own connection,
+    // ends while the first still waits: one after the other, it could not.
+    ASSERT_EQ(s_host->Control("delay 12000"), "ok");
     ASSERT_TRUE(one->RunSQL());
     ASSERT_TRUE(WaitForHostExecutions(1)) << "the first run's request has taken the delay";
-    ASSERT_EQ(s_host->Control("delay 2000"), "ok");
     ASSERT_TRUE(three->RunSQL());
-    ASSERT_TRUE(explorer.WaitForFinished(1, 5000));
-    ASSERT_TRUE(list.WaitForFinished(1, 5000));
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    // One after the other they would take at least 4 s.
-    EXPECT_GE(elapsed, 2000);
-    EXPECT_LT(elapsed, 4000);
+    ASSERT_TRUE(list.WaitForFinished(1, 11000));
+    EXPECT_TRUE(explorer.Finished().empty()) << "the second run waited for the first";
+    ASSERT_TRUE(explorer.WaitForFinished(1, 30000));
     EXPECT_FALSE(one->IsCanceled());
     EXPECT_FALSE(three->IsCanceled());
 }
