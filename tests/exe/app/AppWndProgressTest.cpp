@@ -55,8 +55,7 @@ TEST_F(AppWndProgressTest, ACountFromTheDialogBaseShowsInTheStatusBarWhole)
                 if (bar)
                     bar->GetRange(lower, upper);
                 return upper == c.count;
-            },
-            3000));
+            }));
         CProgressCtrl* bar = m_window->GetStatusProgress();
         if (!first)
             first = bar;
