@@ -296,6 +296,22 @@ void CVantrelDlg::ApplyFont(CVantrelFont* pFont)
     Invalidate(TRUE);
 }
 
+LRESULT CVantrelDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CDialogEx::WindowProc(message, wParam, lParam);
+    if (message == WM_SETTEXT && m_wndCaptionBar.GetSafeHwnd())
+    {
+        CString title;
+        GetWindowText(title);
+        if (title != m_wndCaptionBar.GetText())
+        {
+            m_wndCaptionBar.SetText(title);
+            m_wndCaptionBar.RecalcLayout();
+        }
+    }
+    return result;
+}
+
 void CVantrelDlg::SetTitleWithSystem(const CString& text)
 {
     CString title = text;

@@ -171,6 +171,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // A new window text is the caption bar's text too.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
     void PostNcDestroy() override;
