@@ -362,6 +362,14 @@ public:
 
     // Component windows (ComponentViews.cpp): the frame over the document (a new one when
     // null) for the system and component type, or null with the reason in the message bar.
+    // What the last component launch could not set up although its window opened (the
+    // routines it could not create); empty when all was there. Taking it clears it.
+    CString TakeLaunchWarning()
+    {
+        CString warning = m_strLaunchWarning;
+        m_strLaunchWarning.Empty();
+        return warning;
+    }
     CVantrelMDIChildWndEx* CreateComponentView(CWnd* parent, const CString& system, int type, BYTE option,
                                                const CString& user, CVantrelComponentDoc* document,
                                                const CString& library, const CString& collection,
@@ -377,6 +385,7 @@ public:
     CVantrelMDIChildWndEx* FindComponentView(const CString& system, int type);
     // The view the next component window's tree opens on ("TABLES", "GRAPHS", ...).
     CString m_strPendingView;
+    CString m_strLaunchWarning;
     // 33246 (VantrelAppWndServices.cpp): marks the history as wanted and shows it.
     void ShowUpdateHistory();
     // The client download worker: opens the address of the client package (a setting)
