@@ -218,6 +218,10 @@ public:
     {
         return m_HostChecks.CheckZGToolsPTFs(system, result, statusTag, second);
     }
+    // The connection list's transfer check: the system's own method, or every method.
+    int CheckTransferMethods(const CString& system, CString& result, ULONGLONG taskId, BOOL option,
+                             BYTE flag) override;
+    int RefreshIPAddress(const CString& system, CString& result, ULONGLONG taskId) override;
     int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override
     {
         return m_HostChecks.CheckAllPTFs(system, &result, taskId, 0);
