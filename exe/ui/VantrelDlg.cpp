@@ -33,6 +33,8 @@
 #include "WindowRouting.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 
 #include <atomic>
@@ -342,6 +344,25 @@ void CVantrelDlg::ClearLoadingMessage()
     m_bShowingLoadingText = FALSE;
 }
 
+void CVantrelDlg::FitMessageBar(CWnd& bar, const CString& text)
+{
+    constexpr int kMostLines = 4;
+    const QWidget* widget = bar.GetWidget();
+    if (!widget || m_nLineHeight <= 0)
+        return;
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    // A long text wraps: the line grows to show it whole, a few lines at most.
+    const int wrapped = QFontMetrics(widget->font())
+                            .boundingRect(QRect(0, 0, std::max(1, rect.Width()), 100000),
+                                          Qt::TextWordWrap, text.Q())
+                            .height();
+    const int height = std::clamp(wrapped + 2, m_nLineHeight, kMostLines * m_nLineHeight);
+    if (height != rect.Height())
+        bar.SetWindowPos(nullptr, 0, 0, rect.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int CVantrelDlg::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
 {
     if (m_bSuppressErrors)
@@ -376,6 +397,7 @@ int CVantrelDlg::SetError(const CString& text, int kind, int value, UINT type, B
         return 0;
     }
     bar->SetWindowText(shown);
+    FitMessageBar(*bar, shown);
     bar->SetBkColor(MessageBarColor(shown, kind));
     bar->SetTextColor(g_crBlack);
     bar->ShowWindow(shown.IsEmpty() ? SW_HIDE : SW_SHOW);
