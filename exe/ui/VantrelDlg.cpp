@@ -33,8 +33,6 @@
 #include "WindowRouting.h"
 
 #include <QtCore/QCoreApplication>
-#include <algorithm>
-#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 
 #include <atomic>
@@ -298,22 +296,6 @@ void CVantrelDlg::ApplyFont(CVantrelFont* pFont)
     Invalidate(TRUE);
 }
 
-LRESULT CVantrelDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CDialogEx::WindowProc(message, wParam, lParam);
-    if (message == WM_SETTEXT && m_wndCaptionBar.GetSafeHwnd())
-    {
-        CString title;
-        GetWindowText(title);
-        if (title != m_wndCaptionBar.GetText())
-        {
-            m_wndCaptionBar.SetText(title);
-            m_wndCaptionBar.RecalcLayout();
-        }
-    }
-    return result;
-}
-
 void CVantrelDlg::SetTitleWithSystem(const CString& text)
 {
     CString title = text;
@@ -342,25 +324,6 @@ void CVantrelDlg::ClearLoadingMessage()
     if (m_bShowingLoadingText)
         SetError("", 1, 0, 0, FALSE, FALSE);
     m_bShowingLoadingText = FALSE;
-}
-
-void CVantrelDlg::FitMessageBar(CWnd& bar, const CString& text)
-{
-    constexpr int kMostLines = 4;
-    const QWidget* widget = bar.GetWidget();
-    if (!widget || m_nLineHeight <= 0)
-        return;
-    CRect rect;
-    bar.GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    // A long text wraps: the line grows to show it whole, a few lines at most.
-    const int wrapped = QFontMetrics(widget->font())
-                            .boundingRect(QRect(0, 0, std::max(1, rect.Width()), 100000),
-                                          Qt::TextWordWrap, text.Q())
-                            .height();
-    const int height = std::clamp(wrapped + 2, m_nLineHeight, kMostLines * m_nLineHeight);
-    if (height != rect.Height())
-        bar.SetWindowPos(nullptr, 0, 0, rect.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int CVantrelDlg::SetError(const CString& text, int kind, int value, UINT type, BOOL wait, BOOL cursor)
