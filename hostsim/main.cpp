@@ -4,9 +4,10 @@
 //                     [--demo-cached-libraries N] [--time-zone ZONE]
 //   halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]
 //              [--max-frame-bytes N] [--signon-timeout-ms N] [--frame-timeout-ms N]
-//              [--max-unsigned-links N]
+//              [--max-unsigned-links N] [--ftp-port N]
 #include "HostLog.h"
 #include "DemoCachedLibraries.h"
+#include "HostFtpServer.h"
 #include "HostStore.h"
 #include "NetworkServer.h"
 
@@ -35,7 +36,8 @@ int Usage()
                          "                  [--demo-cached-libraries N] [--time-zone ZONE] [--server-libraries base|all]\n"
                          "       halvos-sim --serve DIR --port N [--control-token-file F] [--max-jobs-per-client N]"
                          " [--max-frame-bytes N]\n"
-                         "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]\n");
+                         "                  [--signon-timeout-ms N] [--frame-timeout-ms N] [--max-unsigned-links N]"
+                         " [--ftp-port N]\n");
     return 2;
 }
 
@@ -189,7 +191,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
         return 1;
     }
+    // The host's FTP server, with the same profiles and the host's IFS as "/" (0: any free port).
+    HostFtpServer ftp(store);
+    if (options.count("--ftp-port"))
+    {
+        const std::string& text = options["--ftp-port"];
+        char* end = nullptr;
+        const long ftpPort = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || ftpPort < 0 || ftpPort > 65535)
+            return Usage();
+        if (!ftp.Start(static_cast<uint16_t>(ftpPort), error))
+        {
+            std::fprintf(stderr, "halvos-sim: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::printf("port %u\n", server.Port());
+    if (ftp.Port())
+        std::printf("ftp-port %u\n", ftp.Port());
     std::fflush(stdout);
     std::thread waiter(
         [&server, stopSignals]
@@ -202,5 +221,6 @@ int main(int argc, char** argv)
     // Serve also ends when accept fails; the waiter then still waits for its signal.
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
+    ftp.Stop();
     return 0;
 }

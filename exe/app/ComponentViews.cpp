@@ -81,15 +81,28 @@ CString ComponentRoutines(int type)
     }
 }
 
-void CreateRoutineList(IStoredProcedureMgr& manager, const CString& list)
+// Creates each routine of the list; the names that could not be created join `failed`.
+void CreateRoutineList(IStoredProcedureMgr& manager, const CString& list, QStringList& failed)
 {
     const QStringList names = list.Q().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& name : names)
     {
         const CString routine(name.trimmed());
-        if (!routine.IsEmpty())
-            manager.CreateRoutine(routine);
+        if (!routine.IsEmpty() && !manager.CreateRoutine(routine))
+            failed << routine.Q();
     }
+}
+
+// The launch's warning about routines it could not create: the first few by name.
+CString RoutineFailureText(const CString& prefix, const QStringList& failed)
+{
+    constexpr int kNamed = 5;
+    CString text = prefix + IntToString(static_cast<int>(failed.size())) + " stored procedure" +
+                   (failed.size() == 1 ? "" : "s") + " could not be created: " +
+                   CString(failed.mid(0, kNamed).join(QStringLiteral(", ")));
+    if (failed.size() > kNamed)
+        text += " and " + IntToString(static_cast<int>(failed.size()) - kNamed) + " more";
+    return text + ".  The window may show less than it should; the log names each one.";
 }
 
 CString LocalComponentFolder(int type)
@@ -138,6 +151,7 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
     // Taken at once, so that an opening that fails leaves no view for the next one.
     const CString pendingView = m_strPendingView;
     m_strPendingView.Empty();
+    m_strLaunchWarning.Empty();
     const auto refuse = [&](const CString& text) -> CVantrelMDIChildWndEx*
     {
         SetError(prefix + text, 0, 0, 0, FALSE, TRUE);
@@ -243,12 +257,18 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
         {
             if (CVantrelPreferences::GetInt("CVantrelLibFilterPane_m_iVerify", 1) == 1)
             {
-                CreateRoutineList(*manager, kCommonRoutines);
+                QStringList failed;
+                CreateRoutineList(*manager, kCommonRoutines, failed);
                 if (std::unique_ptr<IStoredProcedureMgr> own = CreateStoredProcedureMgr(request))
                 {
-                    CreateRoutineList(*own, ComponentRoutines(type));
+                    CreateRoutineList(*own, ComponentRoutines(type), failed);
                     if (type == kKnowledgeBaseComponent && !FileExists(session, "QUSRSYS", "QAZKMKBFLD"))
                         own->CallProcedure("QZKMKBCRT", "'QZKMGUI', 'VANTREL'", "Tables created successfully");
+                }
+                if (!failed.isEmpty())
+                {
+                    m_strLaunchWarning = RoutineFailureText(prefix, failed);
+                    SetError(m_strLaunchWarning, 0, 0, 0, FALSE, TRUE);
                 }
             }
             VANTREL_LOG(analysisSystem + "Initializing stored procedures took " +

@@ -113,6 +113,19 @@ int CHeadlessChecks::Run(CVantrelAppWnd& window, const CString& system)
                          : CString("the host did not answer the status pulse");
              return ok != FALSE;
          }},
+        {"File transfer",
+         [&](CString& detail)
+         {
+             // The system's own transfer method, signed on with the session's profile.
+             CString report;
+             const int method = CVantrelPreferences::GetConnectionFTPMethod(system, FALSE);
+             const int rc = window.CheckTransferMethod(system, method, report, TRUE, FALSE);
+             // One line: the method's result, and on failure why.
+             CString line = rc == 0 && report.Find("\r\n") >= 0 ? report.Left(report.Find("\r\n")) : report;
+             line.Replace("\r\n", " ");
+             detail = line.Trim();
+             return rc == 0;
+         }},
     };
     for (const Check& check : checks)
     {

@@ -10,6 +10,7 @@
 #include "HostNames.h"
 #include "KernelObjects.h"
 #include "MainFrameLink.h"
+#include "ModuleTexts.h"
 #include "SignonPrompt.h"
 #include "SyncObjects.h"
 #include "SystemCache.h"
@@ -512,9 +513,7 @@ BOOL CHostSignon::CreateNewConnection(SignonParms* parms)
     if (parms->m_iConnectionNumber >= 1 && parms->m_iConnectionNumber <= 9999)
         attempt.prefix += CString::Formatted(" (%d)", parms->m_iConnectionNumber);
     attempt.prefix += " - ";
-    ShowMessageBarText(attempt.prefix + "Connecting to Halvos, please wait.  If connection has been LOST, it may "
-                                        "take a minute to reestablish connection.",
-                       nullptr, 2);
+    ShowMessageBarText(attempt.prefix + g_strConnectingLong, nullptr, 2);
     if (!CSystemCache::IsHalvosSystem(attempt.system))
     {
         ShowMessageBarText(attempt.prefix + "Can't connect.  System is not in Halvos Connections view", nullptr, 0);
@@ -555,6 +554,9 @@ BOOL CHostSignon::CreateNewConnection(SignonParms* parms)
     if (!success && !SignonThroughDialog(attempt))
         return FALSE;
     KeepSignedOnSystem(attempt, *parms, started);
+    // The connecting text goes once signed on, unless the bar has moved on meanwhile.
+    m_frame.ReplaceMessageBarText(attempt.prefix + g_strConnectingLong, attempt.prefix + "Connected as " + attempt.user,
+                                  nullptr, 1);
     return TRUE;
 }
 

@@ -49,3 +49,15 @@ BOOL CVantrelAppWnd::RefreshIPAddress(const CString& system, CString& report, BO
     report += system + " - " + address + "  " + "\r\n";
     return TRUE;
 }
+
+int CVantrelAppWnd::RefreshIPAddress(const CString& system, CString& result, ULONGLONG)
+{
+    CString report;
+    if (!RefreshIPAddress(system, report, FALSE))
+    {
+        result = "No address found for " + system;
+        return -1;
+    }
+    result = report.Trim();
+    return 0;
+}

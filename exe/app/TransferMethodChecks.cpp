@@ -27,6 +27,19 @@ int CVantrelAppWnd::CheckTransferMethod(const CString& system, int method, CStri
     return static_cast<int>(code);
 }
 
+int CVantrelAppWnd::CheckTransferMethods(const CString& system, CString& result, ULONGLONG, BOOL option, BYTE)
+{
+    CString report;
+    const int method = option ? -1 : CVantrelPreferences::GetConnectionFTPMethod(system, FALSE);
+    const int rc = CheckTransferMethods(system, method, report, TRUE, FALSE);
+    report.Trim();
+    result = report;
+    if (method != -1)
+        return rc == 0 ? 0 : -1;
+    // Every method: the check passes when one of them connects.
+    return report.Find(": OK") >= 0 ? 0 : -1;
+}
+
 int CVantrelAppWnd::CheckTransferMethods(const CString& system, int method, CString& report, BOOL quiet, BOOL partition)
 {
     const HWND window = GetWindowHandle();

@@ -218,6 +218,10 @@ public:
     {
         return m_HostChecks.CheckZGToolsPTFs(system, result, statusTag, second);
     }
+    // The connection list's transfer check: the system's own method, or every method.
+    int CheckTransferMethods(const CString& system, CString& result, ULONGLONG taskId, BOOL option,
+                             BYTE flag) override;
+    int RefreshIPAddress(const CString& system, CString& result, ULONGLONG taskId) override;
     int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override
     {
         return m_HostChecks.CheckAllPTFs(system, &result, taskId, 0);
@@ -362,6 +366,14 @@ public:
 
     // Component windows (ComponentViews.cpp): the frame over the document (a new one when
     // null) for the system and component type, or null with the reason in the message bar.
+    // What the last component launch could not set up although its window opened (the
+    // routines it could not create); empty when all was there. Taking it clears it.
+    CString TakeLaunchWarning()
+    {
+        CString warning = m_strLaunchWarning;
+        m_strLaunchWarning.Empty();
+        return warning;
+    }
     CVantrelMDIChildWndEx* CreateComponentView(CWnd* parent, const CString& system, int type, BYTE option,
                                                const CString& user, CVantrelComponentDoc* document,
                                                const CString& library, const CString& collection,
@@ -377,6 +389,7 @@ public:
     CVantrelMDIChildWndEx* FindComponentView(const CString& system, int type);
     // The view the next component window's tree opens on ("TABLES", "GRAPHS", ...).
     CString m_strPendingView;
+    CString m_strLaunchWarning;
     // 33246 (VantrelAppWndServices.cpp): marks the history as wanted and shows it.
     void ShowUpdateHistory();
     // The client download worker: opens the address of the client package (a setting)

@@ -366,8 +366,14 @@ void CVantrelComponentsDlg::OnLaunch()
         if (launchButton)
             launchButton->EnableWindow(TRUE);
         close = walked && m_iCloseOption;
+        // A window that opened without all it needs says so on the error line that stays.
+        const CString warning = window->TakeLaunchWarning();
         if (!close)
+        {
             ResetMessageBar();
+            if (!warning.IsEmpty())
+                SetError(warning, 0, 0, 0, FALSE, FALSE);
+        }
     }
     ClearLoadingMessage();
     if (close)

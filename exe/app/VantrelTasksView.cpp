@@ -103,6 +103,8 @@ LRESULT CVantrelTasksView::OnUpdateTask(WPARAM, LPARAM lParam)
     {
         GetListCtrl().SetItemText(row, kStatus, record->m_strStatus.GetString());
         GetListCtrl().SetItemText(row, kResult, record->m_strMessage.GetString());
+        // The row is drawn again now, not at the next event that happens to repaint it.
+        GetListCtrl().RedrawItems(row, row);
     }
     const auto group = m_mapGroups.find(record->m_llGroupId);
     if (group == m_mapGroups.end())

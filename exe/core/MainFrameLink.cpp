@@ -9,11 +9,18 @@ void CMainFrameLink::ShowMessageBarText(const CString& text, HWND window, int ki
     SendMessageBarText(text, window ? window : GetWindowHandle(), kind);
 }
 
+void CMainFrameLink::ReplaceMessageBarText(const CString& shown, const CString& text, HWND window, int kind)
+{
+    ::ReplaceMessageBarText(shown, text, window ? window : GetWindowHandle(), kind);
+}
+
 LRESULT CMainFrameLink::OnMessageBarText(LPARAM lParam)
 {
     const auto record = TakeMessageBarText(lParam);
     if (!record || !IsFrameReady())
         return -1;
+    if (!record->m_strReplaces.IsEmpty() && !ShowsMessageBarText(record->m_strReplaces))
+        return 0;
     SetError(record->m_strText, record->m_iKind, 0, 0, TRUE, TRUE);
     return 0;
 }

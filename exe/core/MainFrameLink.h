@@ -68,6 +68,10 @@ public:
 
     // The text in the message bar of the window (the frame's own when null), at once.
     void ShowMessageBarText(const CString& text, HWND window, int kind);
+    // The text in place of `shown` while the bar still shows that and no question waits.
+    void ReplaceMessageBarText(const CString& shown, const CString& text, HWND window, int kind);
+    // Whether the message bar shows the text and no question waits for its answer.
+    virtual bool ShowsMessageBarText(const CString& /*text*/) const { return false; }
 
     // Handler of the message-bar text message: shows the text when the frame is ready
     // (0), else -1. The record is freed either way.

@@ -59,17 +59,22 @@ void PostMessageBarText(const CString& text, HWND target, int kind)
     target = MessageBarTarget(target);
     if (!target)
         return;
-    auto record = std::make_unique<CMessageBarText>(CMessageBarText{text, kind});
+    auto record = std::make_unique<CMessageBarText>(CMessageBarText{text, kind, CString()});
     if (PostMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0, reinterpret_cast<LPARAM>(record.get())))
         record.release();
 }
 
 void SendMessageBarText(const CString& text, HWND target, int kind)
 {
+    ReplaceMessageBarText(CString(), text, target, kind);
+}
+
+void ReplaceMessageBarText(const CString& shown, const CString& text, HWND target, int kind)
+{
     target = MessageBarTarget(target);
     if (!target)
         return;
-    auto* record = new CMessageBarText{text, kind};
+    auto* record = new CMessageBarText{text, kind, shown};
     SetLastError(0);
     SendMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0, reinterpret_cast<LPARAM>(record));
     // The window went before the message could be queued: nobody else saw the record.

@@ -15,6 +15,9 @@ struct CMessageBarText
 {
     CString m_strText;
     int m_iKind = 0; // passed unchanged to the receiving window's error line
+    // When set, the text replaces this one only: it is dropped once the bar shows
+    // another text or a question waits for its answer.
+    CString m_strReplaces;
 };
 
 // Payload of WM_VANTREL_OPEN_REPORT. The receiving frame takes the definition over.
@@ -33,6 +36,9 @@ std::unique_ptr<COpenReportRequest> TakeOpenReportRequest(LPARAM lParam);
 void PostMessageBarText(const CString& text, HWND target, int kind);
 // The same, waiting until the receiver has shown the text.
 void SendMessageBarText(const CString& text, HWND target, int kind);
+// The text in place of `shown`, only while the bar still shows that and no question
+// waits; waits until the receiver has decided.
+void ReplaceMessageBarText(const CString& shown, const CString& text, HWND target, int kind);
 // Records a text in the program log through the main window ("Message Bar - " and
 // the text); never shows anything and does nothing for MB_YESNO. Any thread.
 void MsgBoxHWnd(HWND window, const CString& text, UINT type, const CString& caption = CString(), int kind = 0,

@@ -136,6 +136,7 @@ public:
     int ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind, int value,
                        BOOL flag) override;
     BOOL IsWaitingForAnswer() const override;
+    bool ShowsMessageBarText(const CString& text) const override;
     BOOL ResetMessageBar() override;
     void RestoreWindowPosition() override;
     void SetStatusBarText(const CString& text, int pane, BOOL redraw) override;

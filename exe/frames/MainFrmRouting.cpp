@@ -107,6 +107,16 @@ namespace
 constexpr const char* kConnectingText = "Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
                                         "minute to reestablish connection.";
 
+// Menu captions come with their mnemonic marks: the bar shows them as a label would.
+CString BarShownText(const CString& text)
+{
+    CString shown = text;
+    shown.Replace("&&", "\x01");
+    shown.Replace("&", "");
+    shown.Replace("\x01", "&");
+    return shown;
+}
+
 } // namespace
 
 // A posted message box that no frame takes any more is freed with the message, and a
@@ -261,12 +271,7 @@ int CMainFrame::SetError(const CString& text, int kind, int value, UINT type, BO
     if (kind != 1 && m_wndClientArea.GetSafeHwnd())
         m_wndClientArea.Invalidate(TRUE);
     m_wndMsgBar.SetInfoMode(!text.IsEmpty() && (kind == 0 || kind == 2), static_cast<int>(type));
-    // Menu captions come with their mnemonic marks: the bar shows them as a label would.
-    CString shown = text;
-    shown.Replace("&&", "\x01");
-    shown.Replace("&", "");
-    shown.Replace("\x01", "&");
-    m_wndMsgBar.SetMessage(shown, CMFCCaptionBar::ALIGN_LEFT, kind);
+    m_wndMsgBar.SetMessage(BarShownText(text), CMFCCaptionBar::ALIGN_LEFT, kind);
     if (!text.IsEmpty() && kind != 1 && kind != 2)
         VANTREL_LOG(text, LOG_DEBUG, "CMainFrame::SetError");
     if (!text.IsEmpty())
@@ -331,6 +336,11 @@ BOOL CMainFrame::IsWaitingForAnswer() const
         return TRUE;
     return const_cast<CMainFrame*>(this)->AnyChild(
         [](CVantrelMDIChildWndEx& child) { return child.IsWaitingForAnswer(); });
+}
+
+bool CMainFrame::ShowsMessageBarText(const CString& text) const
+{
+    return m_wndMsgBar.GetSafeHwnd() && !IsWaitingForAnswer() && m_wndMsgBar.GetMessageText() == BarShownText(text);
 }
 
 BOOL CMainFrame::ResetMessageBar()

@@ -360,6 +360,7 @@ int CVantrelDlg::SetError(const CString& text, int kind, int value, UINT type, B
         return 0;
     }
     bar->SetWindowText(shown);
+    FitMessageBar(*bar, shown);
     bar->SetBkColor(MessageBarColor(shown, kind));
     bar->SetTextColor(g_crBlack);
     bar->ShowWindow(shown.IsEmpty() ? SW_HIDE : SW_SHOW);

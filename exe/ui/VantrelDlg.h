@@ -171,6 +171,10 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The error line as tall as its wrapped text needs, up to a few lines.
+    void FitMessageBar(CWnd& bar, const CString& text);
+    // A new window text is the caption bar's text too.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
     void PostNcDestroy() override;

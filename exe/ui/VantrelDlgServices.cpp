@@ -1,5 +1,6 @@
 // The dialog base's small services: owners' maps of modeless dialogs, the system name
-// in texts, control handles and the target-release combo box.
+// in texts, control handles, the target-release combo box, the caption bar's text and the
+// error line's height.
 #include "VantrelDlg.h"
 
 #include "CComboBox.h"
@@ -11,6 +12,10 @@
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 #include "WindowRouting.h"
+
+#include <QtGui/QFontMetrics>
+
+#include <algorithm>
 
 void CVantrelDlg::CleanupMap(OpenedDialogMap* map)
 {
@@ -107,4 +112,39 @@ void CVantrelDlg::FillReleaseCombo(int id, const CString& select)
     for (const CString& entry : entries)
         combo->AddString(entry.GetString());
     combo->SelectString(-1, select.GetString());
+}
+
+LRESULT CVantrelDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CDialogEx::WindowProc(message, wParam, lParam);
+    if (message == WM_SETTEXT && m_wndCaptionBar.GetSafeHwnd())
+    {
+        CString title;
+        GetWindowText(title);
+        if (title != m_wndCaptionBar.GetText())
+        {
+            m_wndCaptionBar.SetText(title);
+            m_wndCaptionBar.RecalcLayout();
+        }
+    }
+    return result;
+}
+
+void CVantrelDlg::FitMessageBar(CWnd& bar, const CString& text)
+{
+    constexpr int kMostLines = 4;
+    const QWidget* widget = bar.GetWidget();
+    if (!widget || m_nLineHeight <= 0)
+        return;
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    // A long text wraps: the line grows to show it whole, a few lines at most.
+    const int wrapped = QFontMetrics(widget->font())
+                            .boundingRect(QRect(0, 0, std::max(1, rect.Width()), 100000),
+                                          Qt::TextWordWrap, text.Q())
+                            .height();
+    const int height = std::clamp(wrapped + 2, m_nLineHeight, kMostLines * m_nLineHeight);
+    if (height != rect.Height())
+        bar.SetWindowPos(nullptr, 0, 0, rect.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -210,7 +210,9 @@ void CVantrelMsgBar::RecalcLayout()
     m_rectText.SetRectEmpty();
     if (client.IsRectEmpty())
         return;
-    const int buttonWidth = GetSystemMetrics(SM_CXSIZE);
+    // A button is as wide as its label and a little room each side.
+    const auto buttonWidth = [&](const CString& label)
+    { return std::max<int>(GetSystemMetrics(SM_CXSIZE), GetTextSize(&dc, label).cx + 4 * m_nMargin + 6); };
     int x = client.left + m_nMargin;
     const int middle = client.top + client.Height() / 2;
     if (m_hIcon && m_nMargin * 2 + kIconSize <= client.Width())
@@ -219,17 +221,17 @@ void CVantrelMsgBar::RecalcLayout()
         x = m_rectImage.right;
     }
     int leftBound = x;
-    if (!m_strBtnText.IsEmpty() && x + buttonWidth + m_nMargin <= client.right)
+    if (!m_strBtnText.IsEmpty() && x + buttonWidth(m_strBtnText) + m_nMargin <= client.right)
     {
-        m_rectButton = CRect(x, client.top, x + buttonWidth, client.bottom);
+        m_rectButton = CRect(x, client.top, x + buttonWidth(m_strBtnText), client.bottom);
         x = m_rectButton.right;
         leftBound = x;
         for (Element* element : {&m_element1, &m_element2})
         {
             if (!element->m_nCommand)
                 continue;
-            element->m_rect =
-                CRect(x + m_nHorzElementOffset, client.top, x + m_nHorzElementOffset + buttonWidth, client.bottom);
+            element->m_rect = CRect(x + m_nHorzElementOffset, client.top,
+                                    x + m_nHorzElementOffset + buttonWidth(element->m_strLabel), client.bottom);
             x = element->m_rect.right;
         }
     }

@@ -75,6 +75,8 @@ CommandOutcome CheckInstall(ProgramCall& call)
     HostBytes::Put(text, fmt::TraceInstalled, trace ? "1" : "0");
     HostBytes::Put(text, fmt::ProceduresInstalled, procedures ? "1" : "0");
     HostBytes::Put(text, fmt::BuildLevels, levels ? "1112" : "0000");
+    // The server programs (N100K among them) come with a build of the required level.
+    HostBytes::Put(text, fmt::ServerProgramsInstalled, levels ? "1" : "0");
     HostBytes::Put(text, fmt::MinimumClientBuild, "0000");
     if (base)
         PutPart(text, fmt::kBasePart, release);

@@ -529,7 +529,11 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
         return 0;
     int flags = 0;
     flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    // DT_VCENTER and DT_BOTTOM place single-line text only; other text starts at the top.
+    const bool single = (format & DT_SINGLELINE) != 0;
+    flags |= single && (format & DT_VCENTER)   ? Qt::AlignVCenter
+             : single && (format & DT_BOTTOM) ? Qt::AlignBottom
+                                              : Qt::AlignTop;
     if (format & DT_WORDBREAK)
         flags |= Qt::TextWordWrap;
     if (format & DT_SINGLELINE)

@@ -172,6 +172,8 @@ bool HostSimFixture::Start(QString* error)
         arguments << QStringLiteral("--frame-timeout-ms") << QString::number(m_options.frameTimeoutMs);
     if (m_options.maxUnsignedLinks > 0)
         arguments << QStringLiteral("--max-unsigned-links") << QString::number(m_options.maxUnsignedLinks);
+    if (m_options.ftpServer)
+        arguments << QStringLiteral("--ftp-port") << QStringLiteral("0");
     // Should the test process die, the daemon ends with it.
     m_daemon = std::make_unique<SpawnedProcess>();
     SpawnedProcess::Launch serveLaunch;
@@ -192,6 +194,17 @@ bool HostSimFixture::Start(QString* error)
         return false;
     }
     m_port = static_cast<uint16_t>(std::strtoul(line.c_str() + 5, nullptr, 10));
+    // With the FTP server, "ftp-port <n>" follows.
+    if (m_options.ftpServer)
+    {
+        if (!m_daemon->ReadLine(line, 30000) || line.rfind("ftp-port ", 0) != 0)
+        {
+            Fail(error, QStringLiteral("halvos-sim gave no FTP port: ") + QString::fromStdString(line));
+            Stop();
+            return false;
+        }
+        m_ftpPort = static_cast<uint16_t>(std::strtoul(line.c_str() + 9, nullptr, 10));
+    }
     return WriteOdbcFiles(error) && WriteRegistryKeys(error);
 }
 

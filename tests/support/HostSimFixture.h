@@ -29,6 +29,7 @@ public:
         QString release;   // empty: the daemon's default
         QString timeZone;  // the host clock's IANA zone; empty: the daemon's own
         bool allServerLibraries = false; // ROVADEZ and QZKMGV installed beside QZKMGUI
+        bool ftpServer = false;          // the host's FTP server on a port of its own (FtpPort)
     };
 
     HostSimFixture();
@@ -47,6 +48,7 @@ public:
     double DaemonCpuSeconds() const;
 
     uint16_t Port() const { return m_port; }
+    uint16_t FtpPort() const { return m_ftpPort; }
     QString HostDirectory() const;
     QString OdbcDirectory() const;
     QString IfsDirectory() const { return HostDirectory() + QStringLiteral("/ifs"); }
@@ -85,6 +87,7 @@ private:
     std::string m_password;
     std::string m_controlToken;
     uint16_t m_port = 0;
+    uint16_t m_ftpPort = 0;
 };
 
 // One host shared by the tests of a suite: StartSuiteHost in SetUpTestSuite (a test

@@ -86,6 +86,11 @@ int main(int argc, char** argv)
     }
     if (command == "add-system" && argc == 6)
         return AddSystem(argv[2], argv[3], argv[4], argv[5]);
+    if (command == "connection-set" && argc == 5)
+    {
+        CVantrelPreferences::SetConnectionString(argv[2], argv[3], argv[4], FALSE);
+        return 0;
+    }
     if (command == "pref-set" && argc == 4)
     {
         CVantrelPreferences::SetString(argv[2], argv[3], TRUE);

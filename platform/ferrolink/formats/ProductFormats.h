@@ -11,6 +11,7 @@ inline constexpr Field BaseInstalled = Char(0, 1);    // QZKMGUI
 inline constexpr Field JobWaitInstalled = Char(1, 1); // ROVADEZ
 inline constexpr Field TraceInstalled = Char(2, 1);   // QZKMGV
 inline constexpr Field ProceduresInstalled = Char(4, 1);
+inline constexpr Field ServerProgramsInstalled = Char(9, 1); // QZKMGUI/N100K and the build's programs
 inline constexpr Field BuildLevels = Char(138, 4);        // "1112" when the required levels are there
 inline constexpr Field MinimumClientBuild = Char(142, 4); // 0: any
 // The start of each part's block and its fields, relative to it.

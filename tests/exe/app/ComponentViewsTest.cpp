@@ -783,3 +783,29 @@ TEST_F(ComponentsDlgTest, LaunchRefusesReleasesBelowSevenOneAndOpensTheSelectedC
     EXPECT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, 11) != nullptr; }));
     EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog stays open with the close option off";
 }
+
+TEST_F(ComponentsDlgTest, AWindowOpenedWithoutItsRoutinesSaysSoOnTheDialogsErrorLine)
+{
+    // The component's server library is installed; one routine cannot be created.
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(ROVADEZ)"), 0);
+    m_routines.failing = "QZKMRUNQSH";
+    AnsweringComponentsDlg& dialog = OpenDialog();
+    CListCtrl* list = dialog.GetList();
+    int vorsker = -1;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+    {
+        list->SetItemState(i, 0, LVIS_SELECTED);
+        if (list->GetItemData(i) == 1)
+            vorsker = i;
+    }
+    ASSERT_GE(vorsker, 0);
+    list->SetItemState(vorsker, LVIS_SELECTED, LVIS_SELECTED);
+    dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_COMPONENTS_CLOSE_OPTION))->SetCheck(0);
+    dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_COMPONENTS_LAUNCH))->Click();
+    ASSERT_TRUE(PumpUntil([&] { return m_window->FindComponentView(kSystem, 1) != nullptr; }))
+        << dialog.m_strLastError.GetString() << " | " << list->GetItemText(vorsker, 2).GetString();
+    EXPECT_TRUE(dialog.m_strLastError.Find("1 stored procedure could not be created: QZKMRUNQSH.") > 0)
+        << dialog.m_strLastError.GetString();
+    EXPECT_TRUE(dialog.m_strLastError.Find("the log names each one") > 0);
+    EXPECT_TRUE(m_window->TakeLaunchWarning().IsEmpty()) << "the dialog took the warning";
+}

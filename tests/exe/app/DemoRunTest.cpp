@@ -131,7 +131,7 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     for (const QString& line : out.split(QLatin1Char('\n')))
         if (line.contains(QStringLiteral(": OK ")) || line.contains(QStringLiteral(": FAILED ")))
             checks << line;
-    ASSERT_EQ(checks.size(), 5) << out.toStdString();
+    ASSERT_EQ(checks.size(), 6) << out.toStdString();
     EXPECT_TRUE(checks[0].startsWith(QStringLiteral("Sign-on: OK DEMO as VANTDEMO"))) << checks[0].toStdString();
     EXPECT_EQ(checks[1], QStringLiteral("Host release: OK 750"));
     EXPECT_TRUE(checks[2].startsWith(QStringLiteral("Remote-command job: OK QZRCSRVS  VANTDEMO")))
@@ -140,6 +140,8 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
         << checks[3].toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Pulse response time: OK \\d+ ms$")).match(checks[4]).hasMatch())
         << checks[4].toStdString();
+    // The host's FTP server signs the demo profile on with the same password.
+    EXPECT_EQ(checks[5], QStringLiteral("File transfer: OK WININET (unsecure) FTP Connection to DEMO: OK")) << out.toStdString();
 
     // The password is in no output, log line, command line or environment.
     EXPECT_FALSE(out.toUtf8().contains(m_password));

@@ -137,4 +137,65 @@ TEST_F(HostServicesTest, AddressOfAPingedSystemIsStored)
     EXPECT_FALSE(m_window->RefreshIPAddress("-nosuch.invalid", report, FALSE));
     EXPECT_EQ(report, "before\r\nlocalhost - 127.0.0.1  \r\n");
     EXPECT_EQ(CVantrelPreferences::GetConnectionString("-nosuch.invalid", "IP Address", FALSE), "");
+
+    // The connection list's background check: one line, or why nothing was found.
+    IConnectionStatusHost& host = *m_window;
+    CString result;
+    EXPECT_EQ(host.RefreshIPAddress("localhost", result, 1), 0);
+    EXPECT_EQ(result, "localhost - 127.0.0.1");
+    EXPECT_EQ(host.RefreshIPAddress("-nosuch.invalid", result, 2), -1);
+    EXPECT_EQ(result, "No address found for -nosuch.invalid");
+}
+
+namespace
+{
+// The host with its own FTP server, which signs on the suite's profile.
+class HostTransferChecksTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.ftpServer = true;
+        StartHost(options);
+    }
+    // The connection list's check, on a worker as the list runs it.
+    int BackgroundCheck(BOOL allMethods, CString& result)
+    {
+        std::atomic<bool> done{false};
+        int rc = 0;
+        std::thread worker(
+            [&]
+            {
+                IConnectionStatusHost& host = *m_window;
+                rc = host.CheckTransferMethods(kSystem, result, 1, allMethods, 0);
+                done = true;
+            });
+        EXPECT_TRUE(PumpUntil([&] { return done.load(); }, 60000));
+        worker.join();
+        return rc;
+    }
+};
+} // namespace
+
+TEST_F(HostTransferChecksTest, TheConnectionListsTransferCheckSignsOnToTheHostsFtpServer)
+{
+    ASSERT_NE(s_host->FtpPort(), 0);
+    ASSERT_TRUE(m_window->CheckConnection(kSystem));
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPMethod", "WININET (unsecure)", FALSE);
+    CVantrelPreferences::SetConnectionString(kSystem, "FTPPort", CString::Formatted("%u", s_host->FtpPort()), FALSE);
+    CString result;
+    EXPECT_EQ(BackgroundCheck(FALSE, result), 0) << result.ToStdString();
+    EXPECT_EQ(result.Find("WININET (unsecure) FTP Connection to simhost: OK"), 0) << result.ToStdString();
+
+    // Every method: the plain one connects, the host speaks no TLS, so the check passes.
+    result.Empty();
+    EXPECT_EQ(BackgroundCheck(TRUE, result), 0) << result.ToStdString();
+    EXPECT_GE(result.Find("SSL (passive) FTP Connection to simhost: FAILED"), 0) << result.ToStdString();
+
+    // A wrong password fails the check with the server's refusal.
+    m_window->StoreSignon(kSystem, "TESTUSER", "wrong");
+    result.Empty();
+    EXPECT_EQ(BackgroundCheck(FALSE, result), -1);
+    EXPECT_GE(result.Find("FAILED"), 0) << result.ToStdString();
 }

@@ -125,6 +125,7 @@ TEST_F(HostSignonTest, FirstSignonWithTheCallersCredentialsThenTheRememberedOnes
     EXPECT_NE(parms.m_hSystem, 0u);
     EXPECT_TRUE(Shown("SimHost (3) - Connecting to Halvos, please wait.  If connection has been LOST, it may take a "
                       "minute to reestablish connection."));
+    EXPECT_TRUE(Shown("SimHost (3) - Connected as TESTUSER")) << "the connecting text is replaced";
     EXPECT_FALSE(Logged().contains("fklCO_Signon"));
     const ConnectionInfoPtr info = m_window->GetConnectionInfo("simhost");
     EXPECT_EQ(info->m_hSystem, parms.m_hSystem);

@@ -166,10 +166,12 @@ TEST_F(AddConnectionDlgTest, PortAndPromptModeEdits)
         bool userShown = true;
         bool sslShown = false;
         CString title;
+        CString caption;
         const INT_PTR result = RunModal(dialog,
                                         [&](CVantrelAddConnectionDlg& open)
                                         {
                                             open.GetWindowText(title);
+                                            caption = open.m_wndCaptionBar.GetText();
                                             sslShown = Shown(open, IDC_ADDCONN_SSL_PROTOCOL);
                                             ChooseEntry(open, IDC_ADDCONN_SIGNON_MODE, 2);
                                             userShown = Shown(open, IDC_ADDCONN_USER);
@@ -178,6 +180,7 @@ TEST_F(AddConnectionDlgTest, PortAndPromptModeEdits)
                                         });
         ASSERT_EQ(result, IDOK) << c.typed << ": " << dialog.m_strLastError;
         EXPECT_EQ(title, "Edit Halvos Connection");
+        EXPECT_EQ(caption, "Edit Halvos Connection") << "the caption bar shows the window's own text";
         EXPECT_TRUE(sslShown) << "an SSL method shows its protocol";
         EXPECT_FALSE(userShown) << "only the specific-user mode shows the user";
         EXPECT_EQ(RawText("SYS1", "FTPPort"), c.stored) << c.typed;

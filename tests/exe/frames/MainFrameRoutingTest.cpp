@@ -17,6 +17,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -124,6 +125,51 @@ TEST_F(MainFrameRoutingTest, PostedTextsReachTheBarOnceAndAReplacingTextAnswersN
     EXPECT_EQ(frame->SetError("Keep the file?", 0, 0, MB_YESNO, TRUE, TRUE), ID_MESSAGE_BAR_YES);
     EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "");
     EXPECT_EQ(frame->GetMsgBar().GetElement(0).m_strLabel, "History...");
+    frame->DestroyWindow();
+}
+
+TEST_F(MainFrameRoutingTest, AReplacingTextTakesTheBarOnlyWhileItShowsItsTextAndNoQuestionWaits)
+{
+    auto frame = MakeFrame(0);
+    ASSERT_TRUE(frame);
+    const CString connecting = "S1 - Connecting to Halvos, please wait.";
+    // As the sign-on worker sends it once signed on.
+    const auto replace = [&](const CString& text)
+    {
+        std::atomic<bool> sent{false};
+        const HWND target = frame->GetSafeHwnd();
+        std::thread worker(
+            [&]
+            {
+                ::SendMessage(target, WM_VANTREL_MESSAGE_BAR_TEXT, 0,
+                              reinterpret_cast<LPARAM>(new CMessageBarText{text, 1, connecting}));
+                sent = true;
+            });
+        EXPECT_TRUE(PumpUntil([&] { return sent.load(); }));
+        worker.join();
+    };
+    frame->SetError(connecting, 2, 0, 0, FALSE, TRUE);
+    replace("S1 - Connected as U1");
+    EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "S1 - Connected as U1");
+
+    // The bar moved on: the replacement is dropped.
+    frame->SetError(connecting, 2, 0, 0, FALSE, TRUE);
+    frame->SetError("Library not found", 0, 0, 0, FALSE, TRUE);
+    replace("S1 - Connected as U1");
+    EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "Library not found");
+
+    // A question asked meanwhile stays, and a real click answers it.
+    frame->SetError(connecting, 2, 0, 0, FALSE, TRUE);
+    QTimer::singleShot(50, [&] { replace("S1 - Connected as U1"); });
+    QTimer::singleShot(150,
+                       [&]
+                       {
+                           EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "Delete the file?");
+                           const CRect yes = frame->GetMsgBar().GetElement(0).m_rect;
+                           QTest::mouseClick(frame->GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                             QPoint(yes.CenterPoint().x, yes.CenterPoint().y));
+                       });
+    EXPECT_EQ(frame->SetError("Delete the file?", 0, 0, MB_YESNO, TRUE, TRUE), ID_MESSAGE_BAR_YES);
     frame->DestroyWindow();
 }
 

@@ -136,6 +136,7 @@ TEST_F(HostStateTest, InstallCheckHoldsTheServerLibrariesAndTheirReleases)
     EXPECT_EQ(state.Mid(27, 5), "01380");
     EXPECT_EQ(state.Mid(52, 4).Trim(), "");
     EXPECT_EQ(state.Mid(138, 4), "1112");
+    EXPECT_EQ(state.Mid(9, 1), "1") << "the build's server programs are there";
 
     ASSERT_EQ(Run("CRTLIB LIB(ROVADEZ)"), 0);
     ASSERT_EQ(Run("CRTLIB LIB(QZKMGV)"), 0);
@@ -146,6 +147,14 @@ TEST_F(HostStateTest, InstallCheckHoldsTheServerLibrariesAndTheirReleases)
     EXPECT_EQ(state.Mid(52, 4), "V7R5");
     EXPECT_EQ(state.Mid(94 + 9, 6), "V7R5M0");
     EXPECT_EQ(state.Mid(94 + 17, 5), "01380");
+
+    // A build below the required level lacks the levels and the server programs.
+    ASSERT_EQ(Run("CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20200101)"), 0);
+    CSystemCache::SetCHKINSTALL(kSystem, CString());
+    state = CSystemCache::GetCHKINSTALL(kSystem);
+    EXPECT_EQ(state.Mid(9, 1), "0");
+    EXPECT_EQ(state.Mid(138, 4), "0000");
+    ASSERT_EQ(Run("CHGDTAARA DTAARA(QZKMGUI/QZKMBLDLVL) VALUE(20220715)"), 0);
 
     // A system without a record keeps nothing.
     CSystemCache::SetCHKINSTALL("othersys", "1");

@@ -229,6 +229,19 @@ TEST_F(MessageBarTest, YesAnswersOnReleaseOverItAndNotOutside)
     EXPECT_EQ(frame.m_vecAnswers[1], 1129);
 }
 
+TEST_F(MessageBarTest, EachButtonIsWideEnoughForItsWholeLabel)
+{
+    bar.SetMessage("ready", CMFCCaptionBar::ALIGN_LEFT, 1);
+    bar.SetMessageButton(0, "History...", 1169, CMFCCaptionBar::ALIGN_RIGHT);
+    bar.RecalcLayout();
+    const QFontMetrics metrics(bar.GetWidget()->font());
+    EXPECT_GT(bar.GetElement(0).m_rect.Width(), metrics.horizontalAdvance(QStringLiteral("History...")));
+    Ask("Really?");
+    EXPECT_GT(bar.GetElement(0).m_rect.Width(), metrics.horizontalAdvance(QStringLiteral("Yes")));
+    EXPECT_GT(bar.GetElement(1).m_rect.Width(), metrics.horizontalAdvance(QStringLiteral("No")));
+    EXPECT_LT(bar.GetElement(0).m_rect.right, bar.GetElement(1).m_rect.left);
+}
+
 TEST_F(MessageBarTest, ButtonZeroWithoutAQuestionLeavesNoAnswer)
 {
     bar.SetMessageButton(0, "Menu", 1169, CMFCCaptionBar::ALIGN_LEFT);

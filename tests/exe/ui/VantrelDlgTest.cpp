@@ -231,6 +231,34 @@ TEST_F(VantrelDlgTest, MessageBarShowsEachKindWithItsColourOnce)
     dialog.DestroyWindow();
 }
 
+TEST_F(VantrelDlgTest, ALongErrorGrowsItsLineToShowTheWholeTextAndAShortOneShrinksIt)
+{
+    CVantrelDlg dialog(IDD_SAMPLE);
+    OpenModeless(dialog);
+    auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
+    ASSERT_NE(bar, nullptr);
+    dialog.SetError("Short", 0, 0, 0, FALSE, TRUE);
+    CRect oneLine;
+    bar->GetWindowRect(&oneLine);
+    CString longText;
+    for (int i = 0; i < 12; ++i)
+        longText += "QZKMROUTINE, ";
+    dialog.SetError(longText, 0, 0, 0, FALSE, TRUE);
+    CRect grown;
+    bar->GetWindowRect(&grown);
+    const QFontMetrics metrics(bar->GetWidget()->font());
+    const int needed =
+        metrics.boundingRect(QRect(0, 0, grown.Width(), 100000), Qt::TextWordWrap, longText.Q()).height();
+    EXPECT_GT(needed, metrics.height()) << "the text wraps";
+    EXPECT_GE(grown.Height(), needed);
+    EXPECT_EQ(grown.Width(), oneLine.Width());
+    dialog.SetError("Short again", 0, 0, 0, FALSE, TRUE);
+    CRect shrunk;
+    bar->GetWindowRect(&shrunk);
+    EXPECT_EQ(shrunk.Height(), oneLine.Height());
+    dialog.DestroyWindow();
+}
+
 TEST_F(VantrelDlgTest, WaitMessageRefusesOkButNotTheCloseButton)
 {
     CVantrelDlg dialog(IDD_SAMPLE);

@@ -176,6 +176,43 @@ TEST(GdiDrawing, IntersectClipRectAndGetClipBox)
     EXPECT_EQ(image.pixel(10, 10), 0xFF000000u);
 }
 
+// The first row from the top with a pixel other than the fill; -1 for none.
+int FirstInkedRow(const QImage& image, QRgb fill)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != fill)
+                return y;
+    return -1;
+}
+
+TEST(GdiDrawing, VerticalPlacementAppliesToSingleLineTextOnly)
+{
+    struct Case
+    {
+        const char* text;
+        UINT format;
+        bool nearTop;
+    };
+    for (const Case& c : {Case{"Default\nuser", DT_VCENTER, true}, Case{"Default\nuser", DT_BOTTOM, true},
+                          Case{"System", DT_VCENTER | DT_SINGLELINE, false},
+                          Case{"System", DT_BOTTOM | DT_SINGLELINE, false}})
+    {
+        SCOPED_TRACE(c.text);
+        ImageDC target(120, 120, kWhite);
+        target.dc.SetTextColor(RGB(0, 0, 0));
+        target.dc.SetBkMode(TRANSPARENT);
+        CRect rect(0, 0, 120, 120);
+        target.dc.DrawText(c.text, &rect, c.format);
+        const int row = FirstInkedRow(target.Done(), kWhite);
+        ASSERT_GE(row, 0) << "the text is drawn";
+        if (c.nearTop)
+            EXPECT_LT(row, 10);
+        else
+            EXPECT_GT(row, 40);
+    }
+}
+
 TEST(GdiDrawing, MemoryContextBlitsAndStretches)
 {
     const size_t before = platform::GdiObjectCount();

@@ -1,0 +1,646 @@
+#include "HostFtpSession.h"
+
+#include "HostLog.h"
+#include "HostProfiles.h"
+#include "HostStore.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+constexpr int kIdleSeconds = 300;
+constexpr int kDataWaitMs = 30000;
+constexpr size_t kMaxLine = 4096;
+constexpr int kMaxFailedSignOns = 3;
+
+std::string UpperAscii(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// "/a/./b/../c" -> "/a/c"; a ".." at the top stays at the top.
+std::string CleanFtpPath(const std::string& path)
+{
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (at <= path.size())
+    {
+        const size_t end = std::min(path.find('/', at), path.size());
+        const std::string part = path.substr(at, end - at);
+        if (part == "..")
+        {
+            if (!parts.empty())
+                parts.pop_back();
+        }
+        else if (!part.empty() && part != ".")
+            parts.push_back(part);
+        at = end + 1;
+    }
+    std::string clean;
+    for (const std::string& part : parts)
+        clean += "/" + part;
+    return clean.empty() ? "/" : clean;
+}
+
+std::string RealPathOf(const std::string& path)
+{
+    char buffer[PATH_MAX];
+    return ::realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
+}
+
+std::string QuotedPath(const std::string& path)
+{
+    std::string quoted = "\"";
+    for (const char c : path)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string ListLine(const std::string& name, const struct stat& info, const std::string& owner)
+{
+    char mode[11] = "----------";
+    if (S_ISDIR(info.st_mode))
+        mode[0] = 'd';
+    const char* const letters = "rwxrwxrwx";
+    for (int bit = 0; bit < 9; ++bit)
+        if (info.st_mode & (0400 >> bit))
+            mode[bit + 1] = letters[bit];
+    std::tm when{};
+    ::gmtime_r(&info.st_mtime, &when);
+    char date[20];
+    const bool recent = std::time(nullptr) - info.st_mtime < 180LL * 24 * 3600;
+    std::strftime(date, sizeof date, recent ? "%b %d %H:%M" : "%b %d  %Y", &when);
+    char line[512];
+    std::snprintf(line, sizeof line, "%s   1 %-10s 0 %12lld %s ", mode, owner.c_str(),
+                  static_cast<long long>(info.st_size), date);
+    return line + name + "\r\n";
+}
+} // namespace
+
+HostFtpSession::HostFtpSession(HostStore& store, std::string root, int controlFd, std::string peer)
+    : m_store(store), m_root(RealPathOf(root)), m_control(controlFd), m_peer(std::move(peer))
+{
+}
+
+HostFtpSession::~HostFtpSession()
+{
+    End();
+    if (m_thread.joinable())
+        m_thread.join();
+    ::close(m_control);
+}
+
+void HostFtpSession::Start()
+{
+    m_thread = std::thread([this] { Run(); });
+}
+
+void HostFtpSession::End()
+{
+    if (!m_ended.exchange(true))
+        ::shutdown(m_control, SHUT_RDWR);
+}
+
+bool HostFtpSession::SendAll(int fd, const char* data, size_t size) const
+{
+    while (size > 0)
+    {
+        const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        data += sent;
+        size -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+void HostFtpSession::Reply(int code, const std::string& text)
+{
+    const std::string line = std::to_string(code) + " " + text + "\r\n";
+    SendAll(m_control, line.data(), line.size());
+}
+
+bool HostFtpSession::ReadLine(std::string& line)
+{
+    for (;;)
+    {
+        const size_t end = m_pending.find('\n');
+        if (end != std::string::npos)
+        {
+            line = m_pending.substr(0, end);
+            m_pending.erase(0, end + 1);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            return true;
+        }
+        if (m_pending.size() > kMaxLine)
+            return false;
+        pollfd wait{m_control, POLLIN, 0};
+        const int ready = ::poll(&wait, 1, kIdleSeconds * 1000);
+        if (ready == 0)
+        {
+            Reply(421, "Connection closed: idle for more than " + std::to_string(kIdleSeconds / 60) + " minutes.");
+            return false;
+        }
+        if (ready < 0 && errno == EINTR)
+            continue;
+        char buffer[1024];
+        const ssize_t got = ready < 0 ? -1 : ::recv(m_control, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            return false;
+        m_pending.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+void HostFtpSession::Run()
+{
+    Reply(220, "Halvos FTP server ready.");
+    std::string line;
+    while (!m_ended && ReadLine(line))
+    {
+        const size_t space = line.find(' ');
+        const std::string verb = UpperAscii(line.substr(0, space));
+        const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (verb == "QUIT")
+        {
+            Reply(221, "QUIT subcommand received.");
+            break;
+        }
+        Dispatch(verb, argument);
+        if (m_failedSignOns >= kMaxFailedSignOns)
+            break;
+    }
+    CloseListener();
+    m_finished = true;
+}
+
+void HostFtpSession::SignOn(const std::string& password)
+{
+    if (m_user.empty())
+    {
+        Reply(503, "Send USER first.");
+        return;
+    }
+    const SignOnCheck check = m_store.CheckSignOn(m_user, password);
+    if (check != SignOnCheck::Ok)
+    {
+        ++m_failedSignOns;
+        HOSTSIM_LOG(Info, "FTP sign-on of " + m_user + " from " + m_peer + " refused", "HostFtpSession::SignOn");
+        Reply(530, check == SignOnCheck::Expired    ? "Password of user " + m_user + " has expired."
+                   : check == SignOnCheck::Disabled ? "User profile " + m_user + " is disabled."
+                                                    : "Log on attempt by user " + m_user + " rejected.");
+        m_user.clear();
+        return;
+    }
+    m_signedOn = true;
+    // The session starts in the profile's home directory when it has one.
+    std::string local;
+    std::string shown;
+    const std::string home = HostProfiles::HomeDirectory(m_store, m_user);
+    struct stat info = {};
+    if (!home.empty() && Resolve(home, local, shown, true) && ::stat(local.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        m_cwd = shown;
+    Reply(230, m_user + " logged on.");
+}
+
+bool HostFtpSession::Inside(const std::string& local, bool mustExist) const
+{
+    if (m_root.empty())
+        return false;
+    // Links are followed: the real path of the entry, or of its folder when it is new.
+    std::string real = RealPathOf(local);
+    if (real.empty())
+    {
+        if (mustExist)
+            return false;
+        const size_t slash = local.rfind('/');
+        real = RealPathOf(slash == 0 ? "/" : local.substr(0, slash));
+        if (real.empty())
+            return false;
+    }
+    return real == m_root || real.rfind(m_root + "/", 0) == 0;
+}
+
+bool HostFtpSession::Resolve(const std::string& argument, std::string& local, std::string& shown,
+                             bool mustExist) const
+{
+    if (argument.find('\0') != std::string::npos)
+        return false;
+    shown = CleanFtpPath(!argument.empty() && argument[0] == '/' ? argument : m_cwd + "/" + argument);
+    local = shown == "/" ? m_root : m_root + shown;
+    return Inside(local, mustExist);
+}
+
+void HostFtpSession::CloseListener()
+{
+    if (m_passiveFd >= 0)
+        ::close(m_passiveFd);
+    m_passiveFd = -1;
+}
+
+bool HostFtpSession::OpenPassive(bool extended)
+{
+    CloseListener();
+    m_activePort = 0;
+    m_passiveFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (m_passiveFd < 0 || ::bind(m_passiveFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_passiveFd, 1) != 0 ||
+        ::getsockname(m_passiveFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    {
+        CloseListener();
+        Reply(425, "Cannot open a passive data connection.");
+        return false;
+    }
+    const unsigned port = ntohs(address.sin_port);
+    if (extended)
+        Reply(229, "Entering Extended Passive Mode (|||" + std::to_string(port) + "|)");
+    else
+        Reply(227, "Entering Passive Mode (127,0,0,1," + std::to_string(port >> 8) + "," + std::to_string(port & 0xFF) +
+                       ")");
+    return true;
+}
+
+bool HostFtpSession::SetActive(const std::string& argument, bool extended)
+{
+    CloseListener();
+    m_activePort = 0;
+    std::string host;
+    long port = -1;
+    if (extended)
+    {
+        // |1|127.0.0.1|port|
+        if (argument.size() < 2)
+            return false;
+        const char mark = argument[0];
+        std::vector<std::string> fields;
+        size_t at = 1;
+        size_t end;
+        while ((end = argument.find(mark, at)) != std::string::npos)
+        {
+            fields.push_back(argument.substr(at, end - at));
+            at = end + 1;
+        }
+        if (fields.size() != 3 || fields[0] != "1")
+            return false;
+        host = fields[1];
+        port = std::strtol(fields[2].c_str(), nullptr, 10);
+    }
+    else
+    {
+        int numbers[6];
+        if (std::sscanf(argument.c_str(), "%d,%d,%d,%d,%d,%d", &numbers[0], &numbers[1], &numbers[2], &numbers[3],
+                        &numbers[4], &numbers[5]) != 6)
+            return false;
+        for (const int number : numbers)
+            if (number < 0 || number > 255)
+                return false;
+        host = std::to_string(numbers[0]) + "." + std::to_string(numbers[1]) + "." + std::to_string(numbers[2]) + "." +
+               std::to_string(numbers[3]);
+        port = numbers[4] * 256 + numbers[5];
+    }
+    // The server connects back only to the client it talks to, never to a third party.
+    if (host != m_peer || port < 1024 || port > 65535)
+        return false;
+    m_activePort = static_cast<uint16_t>(port);
+    return true;
+}
+
+int HostFtpSession::OpenData()
+{
+    if (m_activePort)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_activePort);
+        ::inet_pton(AF_INET, m_peer.c_str(), &address.sin_addr);
+        m_activePort = 0;
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    if (m_passiveFd < 0)
+        return -1;
+    // The wait ends early when the session is ended.
+    for (int waited = 0; waited < kDataWaitMs && !m_ended; waited += 200)
+    {
+        pollfd wait{m_passiveFd, POLLIN, 0};
+        if (::poll(&wait, 1, 200) > 0)
+        {
+            const int fd = ::accept4(m_passiveFd, nullptr, nullptr, SOCK_CLOEXEC);
+            CloseListener();
+            return fd;
+        }
+    }
+    CloseListener();
+    return -1;
+}
+
+void HostFtpSession::List(const std::string& argument, bool namesOnly)
+{
+    // Options such as "-a" or "-l" are taken and ignored.
+    std::string path = argument;
+    while (!path.empty() && path[0] == '-')
+    {
+        const size_t space = path.find(' ');
+        path = space == std::string::npos ? std::string() : path.substr(space + 1);
+    }
+    std::string local;
+    std::string shown;
+    struct stat info = {};
+    if (!Resolve(path, local, shown, true) || ::stat(local.c_str(), &info) != 0)
+    {
+        CloseListener();
+        Reply(550, "Specified directory does not exist.");
+        return;
+    }
+    std::string text;
+    if (S_ISDIR(info.st_mode))
+    {
+        if (DIR* folder = ::opendir(local.c_str()))
+        {
+            std::vector<std::string> names;
+            while (dirent* entry = ::readdir(folder))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names.emplace_back(entry->d_name);
+            ::closedir(folder);
+            std::sort(names.begin(), names.end());
+            for (const std::string& name : names)
+            {
+                struct stat entryInfo = {};
+                if (::lstat((local + "/" + name).c_str(), &entryInfo) != 0)
+                    continue;
+                text += namesOnly ? name + "\r\n" : ListLine(name, entryInfo, m_user);
+            }
+        }
+    }
+    else
+    {
+        const std::string name = shown.substr(shown.rfind('/') + 1);
+        text = namesOnly ? name + "\r\n" : ListLine(name, info, m_user);
+    }
+    Reply(125, "List started.");
+    const int data = OpenData();
+    if (data < 0)
+    {
+        Reply(425, "Cannot open data connection.");
+        return;
+    }
+    const bool sent = SendAll(data, text.data(), text.size());
+    ::close(data);
+    Reply(sent ? 250 : 426, sent ? "List completed successfully." : "Data connection closed; transfer aborted.");
+}
+
+void HostFtpSession::Retrieve(const std::string& argument)
+{
+    std::string local;
+    std::string shown;
+    struct stat info = {};
+    const int file = Resolve(argument, local, shown, true) && ::stat(local.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+                         ? ::open(local.c_str(), O_RDONLY | O_CLOEXEC)
+                         : -1;
+    const long long restart = m_restart;
+    m_restart = 0;
+    if (file < 0)
+    {
+        CloseListener();
+        Reply(550, "Specified file " + shown + " does not exist or is not a file.");
+        return;
+    }
+    if (restart > 0)
+        ::lseek(file, restart, SEEK_SET);
+    Reply(150, "Retrieving file " + shown);
+    const int data = OpenData();
+    if (data < 0)
+    {
+        ::close(file);
+        Reply(425, "Cannot open data connection.");
+        return;
+    }
+    bool sent = true;
+    char buffer[65536];
+    ssize_t got;
+    while (sent && (got = ::read(file, buffer, sizeof buffer)) > 0)
+    {
+        if (m_binary)
+        {
+            sent = SendAll(data, buffer, static_cast<size_t>(got));
+            continue;
+        }
+        // ASCII: lines end with CR LF on the wire.
+        std::string text;
+        text.reserve(static_cast<size_t>(got) * 2);
+        for (ssize_t i = 0; i < got; ++i)
+        {
+            if (buffer[i] == '\n')
+                text += '\r';
+            text += buffer[i];
+        }
+        sent = SendAll(data, text.data(), text.size());
+    }
+    ::close(file);
+    ::close(data);
+    Reply(sent ? 226 : 426, sent ? "File transfer completed successfully." : "Data connection closed; transfer aborted.");
+}
+
+void HostFtpSession::Store(const std::string& argument, bool append)
+{
+    std::string local;
+    std::string shown;
+    struct stat info = {};
+    const bool placed = Resolve(argument, local, shown, false) && !argument.empty() &&
+                        !(::stat(local.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+    const int file = placed ? ::open(local.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC), 0644)
+                            : -1;
+    m_restart = 0;
+    if (file < 0)
+    {
+        CloseListener();
+        Reply(553, "Cannot create file " + shown + ".");
+        return;
+    }
+    Reply(150, "Sending file to " + shown);
+    const int data = OpenData();
+    if (data < 0)
+    {
+        ::close(file);
+        Reply(425, "Cannot open data connection.");
+        return;
+    }
+    bool written = true;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::recv(data, buffer, sizeof buffer, 0)) > 0 && written)
+    {
+        std::string text(buffer, static_cast<size_t>(got));
+        if (!m_binary)
+            std::erase(text, '\r');
+        written = ::write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+    ::close(data);
+    const bool closed = ::close(file) == 0;
+    if (got < 0 || !written || !closed)
+        Reply(451, "File " + shown + " was not stored whole.");
+    else
+        Reply(226, "File transfer completed successfully.");
+}
+
+void HostFtpSession::Dispatch(const std::string& verb, const std::string& argument)
+{
+    if (verb == "USER")
+    {
+        m_user = UpperAscii(argument);
+        m_signedOn = false;
+        Reply(331, "Enter password.");
+        return;
+    }
+    if (verb == "PASS")
+        return SignOn(argument);
+    if (verb == "NOOP")
+        return Reply(200, "NOOP subcommand was successful.");
+    if (verb == "SYST")
+        return Reply(215, "UNIX Type: L8");
+    if (verb == "FEAT")
+    {
+        const std::string text = "211-Extensions supported:\r\n SIZE\r\n MDTM\r\n EPSV\r\n REST STREAM\r\n UTF8\r\n"
+                                 "211 End\r\n";
+        SendAll(m_control, text.data(), text.size());
+        return;
+    }
+    if (verb == "AUTH" || verb == "PBSZ" || verb == "PROT")
+        return Reply(534, "Secure sessions are not available on this server.");
+    if (!m_signedOn)
+        return Reply(530, "Log on with USER and PASS first.");
+
+    std::string local;
+    std::string shown;
+    struct stat info = {};
+    if (verb == "PWD" || verb == "XPWD")
+        return Reply(257, QuotedPath(m_cwd) + " is current directory.");
+    if (verb == "CWD" || verb == "XCWD" || verb == "CDUP" || verb == "XCUP")
+    {
+        const std::string target = verb == "CDUP" || verb == "XCUP" ? std::string("..") : argument;
+        if (!Resolve(target, local, shown, true) || ::stat(local.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return Reply(550, "Specified directory does not exist.");
+        m_cwd = shown;
+        return Reply(250, QuotedPath(m_cwd) + " is current directory.");
+    }
+    if (verb == "TYPE")
+    {
+        const std::string type = UpperAscii(argument);
+        if (type == "I" || type == "L 8")
+            m_binary = true;
+        else if (type == "A" || type == "A N")
+            m_binary = false;
+        else
+            return Reply(504, "Representation type " + argument + " is not supported.");
+        return Reply(200, std::string("Representation type is ") + (m_binary ? "binary IMAGE." : "ASCII nonprint."));
+    }
+    if (verb == "MODE")
+        return UpperAscii(argument) == "S" ? Reply(200, "Data transfer mode is stream.")
+                                           : Reply(504, "Only stream mode is supported.");
+    if (verb == "STRU")
+        return UpperAscii(argument) == "F" ? Reply(200, "Data structure is file.")
+                                           : Reply(504, "Only file structure is supported.");
+    if (verb == "OPTS")
+        return UpperAscii(argument) == "UTF8 ON" ? Reply(200, "UTF8 is on.") : Reply(501, "Option not supported.");
+    if (verb == "PASV" || verb == "EPSV")
+    {
+        OpenPassive(verb == "EPSV");
+        return;
+    }
+    if (verb == "PORT" || verb == "EPRT")
+        return SetActive(argument, verb == "EPRT") ? Reply(200, "PORT subcommand request successful.")
+                                                   : Reply(501, "The address is not the client's.");
+    if (verb == "REST")
+    {
+        char* end = nullptr;
+        const long long offset = std::strtoll(argument.c_str(), &end, 10);
+        if (argument.empty() || *end != '\0' || offset < 0)
+            return Reply(501, "Restart offset is not valid.");
+        m_restart = offset;
+        return Reply(350, "Restarting at " + argument + ".");
+    }
+    if (verb == "LIST" || verb == "NLST")
+        return List(argument, verb == "NLST");
+    if (verb == "RETR")
+        return Retrieve(argument);
+    if (verb == "STOR" || verb == "APPE")
+        return Store(argument, verb == "APPE");
+    if (verb == "SIZE" || verb == "MDTM")
+    {
+        if (!Resolve(argument, local, shown, true) || ::stat(local.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            return Reply(550, "Specified file " + shown + " does not exist or is not a file.");
+        if (verb == "SIZE")
+            return Reply(213, std::to_string(static_cast<long long>(info.st_size)));
+        std::tm when{};
+        ::gmtime_r(&info.st_mtime, &when);
+        char stamp[16];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &when);
+        return Reply(213, stamp);
+    }
+    if (verb == "DELE")
+    {
+        if (!Resolve(argument, local, shown, true) || ::lstat(local.c_str(), &info) != 0 || S_ISDIR(info.st_mode) ||
+            ::unlink(local.c_str()) != 0)
+            return Reply(550, "File " + shown + " was not deleted: " + std::strerror(errno) + ".");
+        return Reply(250, "File " + shown + " deleted.");
+    }
+    if (verb == "MKD" || verb == "XMKD")
+    {
+        if (!Resolve(argument, local, shown, false) || ::mkdir(local.c_str(), 0755) != 0)
+            return Reply(550, "Directory " + shown + " was not created: " + std::strerror(errno) + ".");
+        return Reply(257, QuotedPath(shown) + " created.");
+    }
+    if (verb == "RMD" || verb == "XRMD")
+    {
+        if (!Resolve(argument, local, shown, true) || shown == "/" || ::rmdir(local.c_str()) != 0)
+            return Reply(550, "Directory " + shown + " was not removed: " + std::strerror(errno) + ".");
+        return Reply(250, "Directory " + shown + " removed.");
+    }
+    if (verb == "RNFR")
+    {
+        m_renameFrom.clear();
+        if (!Resolve(argument, local, shown, true) || shown == "/")
+            return Reply(550, "Specified file " + shown + " does not exist.");
+        m_renameFrom = local;
+        return Reply(350, "Enter the new name.");
+    }
+    if (verb == "RNTO")
+    {
+        const std::string from = m_renameFrom;
+        m_renameFrom.clear();
+        if (from.empty())
+            return Reply(503, "Send RNFR first.");
+        if (!Resolve(argument, local, shown, false) || ::rename(from.c_str(), local.c_str()) != 0)
+            return Reply(550, "File was not renamed to " + shown + ".");
+        return Reply(250, "File renamed to " + shown + ".");
+    }
+    Reply(500, "Subcommand " + verb + " is not valid.");
+}

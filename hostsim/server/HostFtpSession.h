@@ -1,0 +1,65 @@
+#pragma once
+// One control connection of the host's FTP server, served on a thread of its own from the
+// greeting to QUIT or the link's end. Paths are the integrated file system's: "/" is the
+// host's IFS folder, and no path, link or rename reaches outside it.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+class HostStore;
+
+class HostFtpSession
+{
+public:
+    HostFtpSession(HostStore& store, std::string root, int controlFd, std::string peer);
+    ~HostFtpSession();
+    HostFtpSession(const HostFtpSession&) = delete;
+    HostFtpSession& operator=(const HostFtpSession&) = delete;
+
+    void Start();
+    // Ends the session's links; the destructor waits for its thread.
+    void End();
+    bool Finished() const { return m_finished; }
+
+private:
+    void Run();
+    bool ReadLine(std::string& line);
+    void Reply(int code, const std::string& text);
+    void Dispatch(const std::string& verb, const std::string& argument);
+
+    void SignOn(const std::string& password);
+    // The local path of a client path below the root, and its cleaned client form;
+    // false when it leaves the root. With `mustExist` the path must exist.
+    bool Resolve(const std::string& argument, std::string& local, std::string& shown, bool mustExist) const;
+    bool Inside(const std::string& local, bool mustExist) const;
+
+    bool OpenPassive(bool extended);
+    bool SetActive(const std::string& argument, bool extended);
+    int OpenData();
+    void CloseListener();
+    bool SendAll(int fd, const char* data, size_t size) const;
+
+    void List(const std::string& argument, bool namesOnly);
+    void Retrieve(const std::string& argument);
+    void Store(const std::string& argument, bool append);
+
+    HostStore& m_store;
+    std::string m_root;
+    int m_control;
+    std::string m_peer;
+    std::thread m_thread;
+    std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_ended{false};
+
+    std::string m_pending; // bytes read past the last line
+    std::string m_user;    // the name given with USER
+    bool m_signedOn = false;
+    std::string m_cwd = "/";
+    bool m_binary = false; // TYPE I; ASCII until asked
+    long long m_restart = 0;
+    std::string m_renameFrom; // local path after RNFR
+    int m_passiveFd = -1;
+    uint16_t m_activePort = 0;
+    int m_failedSignOns = 0;
+};
