@@ -56,6 +56,25 @@ template <typename Call> SQLRETURN OnConnection(SQLHDBC handle, Call call)
     return connection->diagnostics.Finish(call(*connection));
 }
 
+// The diagnostics of a handle of the type, and the row count SQL_DIAG_ROW_COUNT gives;
+// null for a type that has none.
+inline const DriverDiagnostics* DiagnosticsOf(SQLSMALLINT type, SQLHANDLE handle, SQLLEN* rowCount = nullptr)
+{
+    if (rowCount)
+        *rowCount = type == SQL_HANDLE_STMT ? Stmt(handle)->DiagRowCount() : 0;
+    switch (type)
+    {
+    case SQL_HANDLE_ENV:
+        return &Env(handle)->diagnostics;
+    case SQL_HANDLE_DBC:
+        return &Dbc(handle)->diagnostics;
+    case SQL_HANDLE_STMT:
+        return &Stmt(handle)->diagnostics;
+    default:
+        return nullptr;
+    }
+}
+
 // The data source's keywords from odbc.ini for the keywords the string does not give.
 void AddDataSource(ConnectionString& settings, const std::string& dsn);
 // SQLDriverConnect: connects and gives the string back in the form.

@@ -372,17 +372,8 @@ FKL_EXPORT SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLI
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    switch (type)
-    {
-    case SQL_HANDLE_ENV:
-        return Env(handle)->diagnostics.GetRec(record, state, native, text, length, textLength);
-    case SQL_HANDLE_DBC:
-        return Dbc(handle)->diagnostics.GetRec(record, state, native, text, length, textLength);
-    case SQL_HANDLE_STMT:
-        return Stmt(handle)->diagnostics.GetRec(record, state, native, text, length, textLength);
-    default:
-        return SQL_ERROR;
-    }
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle);
+    return diagnostics ? diagnostics->GetRec(record, state, native, text, length, textLength) : SQL_ERROR;
 }
 
 FKL_EXPORT SQLRETURN SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLSMALLINT field,
@@ -390,16 +381,7 @@ FKL_EXPORT SQLRETURN SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMAL
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    switch (type)
-    {
-    case SQL_HANDLE_ENV:
-        return Env(handle)->diagnostics.GetField(record, field, value, length, outLength, 0);
-    case SQL_HANDLE_DBC:
-        return Dbc(handle)->diagnostics.GetField(record, field, value, length, outLength, 0);
-    case SQL_HANDLE_STMT:
-        return Stmt(handle)->diagnostics.GetField(record, field, value, length, outLength,
-                                                  Stmt(handle)->DiagRowCount());
-    default:
-        return SQL_ERROR;
-    }
+    SQLLEN rowCount = 0;
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle, &rowCount);
+    return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount) : SQL_ERROR;
 }

@@ -193,18 +193,9 @@ FKL_EXPORT SQLRETURN SQLGetDiagRecW(SQLSMALLINT type, SQLHANDLE handle, SQLSMALL
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    const auto form = TextForm::WideChars;
-    switch (type)
-    {
-    case SQL_HANDLE_ENV:
-        return Env(handle)->diagnostics.GetRec(record, state, native, text, length, textLength, form);
-    case SQL_HANDLE_DBC:
-        return Dbc(handle)->diagnostics.GetRec(record, state, native, text, length, textLength, form);
-    case SQL_HANDLE_STMT:
-        return Stmt(handle)->diagnostics.GetRec(record, state, native, text, length, textLength, form);
-    default:
-        return SQL_ERROR;
-    }
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle);
+    return diagnostics ? diagnostics->GetRec(record, state, native, text, length, textLength, TextForm::WideChars)
+                       : SQL_ERROR;
 }
 
 FKL_EXPORT SQLRETURN SQLGetDiagFieldW(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLSMALLINT field,
@@ -212,17 +203,8 @@ FKL_EXPORT SQLRETURN SQLGetDiagFieldW(SQLSMALLINT type, SQLHANDLE handle, SQLSMA
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    const auto form = TextForm::WideBytes;
-    switch (type)
-    {
-    case SQL_HANDLE_ENV:
-        return Env(handle)->diagnostics.GetField(record, field, value, length, outLength, 0, form);
-    case SQL_HANDLE_DBC:
-        return Dbc(handle)->diagnostics.GetField(record, field, value, length, outLength, 0, form);
-    case SQL_HANDLE_STMT:
-        return Stmt(handle)->diagnostics.GetField(record, field, value, length, outLength,
-                                                  Stmt(handle)->DiagRowCount(), form);
-    default:
-        return SQL_ERROR;
-    }
+    SQLLEN rowCount = 0;
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle, &rowCount);
+    return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount, TextForm::WideBytes)
+                       : SQL_ERROR;
 }
