@@ -73,6 +73,10 @@ int main(int argc, char* argv[])
     const bool headless = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
     theApp.m_bInteractive = !headless;
     InstallSignonDialogs();
+    // Without a display nobody can answer the sign-on dialog: from the unattended run on, a
+    // sign-on without a saved password ends with its error instead of waiting for it.
+    if (headless)
+        RegisterSignonPrompt(nullptr);
     // Without a display nobody can answer a question: each one takes its No.
     if (!headless)
         InstallConfirmDialog();
@@ -108,8 +112,7 @@ int main(int argc, char* argv[])
     const bool running = window && IsWindow(window->GetSafeHwnd());
     if (running && headless && !system.IsEmpty())
     {
-        // Nobody can answer a sign-on dialog here: a missing password fails the check.
-        RegisterSignonPrompt(nullptr);
+        // No sign-on dialog is registered here: a missing password fails the check.
         if (checks == 0)
             checks = CHeadlessChecks::Run(*window, system);
     }

@@ -51,6 +51,21 @@ void Log(const CString& text, int level = LOG_INFO)
     VANTREL_LOG(text, level, kSignonFunction);
 }
 
+const char* RetryText(UINT rc);
+
+// What a failed sign-on tells when no dialog can take it further: the texts of the
+// dialog's own ending for the code.
+CString SignonFailureText(UINT rc)
+{
+    if (rc == FKL_PASSWORD_EXPIRED)
+        return "Your password has expired.";
+    if (rc == FKL_HOST_NOT_FOUND)
+        return "No connection: System name or IP address not found.";
+    if (const char* text = RetryText(rc))
+        return CString("No connection") + text;
+    return "No connection" + CString::Formatted(" rc=%u", rc);
+}
+
 // The dialog-loop return codes that let the user try again, with their texts.
 const char* RetryText(UINT rc)
 {
@@ -272,6 +287,8 @@ struct CHostSignon::Attempt
     // A sign-on was tried; the saved sign-on goes with the dialog's first showing.
     bool attempted = false;
     bool clearSaved = false;
+    // Why the sign-on without the dialog failed, for a run that has no dialog.
+    CString failure;
 
     void SetUser(const CString& id)
     {
@@ -361,6 +378,7 @@ CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CSt
     if (attempt.user.IsEmpty() || attempt.password.IsEmpty())
     {
         Log(attempt.prefix + "fklCO_Signon NOT CALLed user/pwd not set!", LOG_ERROR);
+        attempt.failure = "No password is saved for " + attempt.user;
         attempt.ForgetPassword();
         attempt.clearSaved = true;
         return Outcome::NotSignedOn;
@@ -371,6 +389,7 @@ CHostSignon::Outcome CHostSignon::SignonAsRemembered(Attempt& attempt, const CSt
     Log(attempt.prefix + CString::Formatted("fklCO_Signon() RC = %u", rc));
     if (rc != FKL_OK)
     {
+        attempt.failure = SignonFailureText(rc);
         attempt.ForgetPassword();
         attempt.clearSaved = true;
         return Outcome::NotSignedOn;
@@ -387,7 +406,12 @@ BOOL CHostSignon::SignonThroughDialog(Attempt& attempt)
     ISignonPrompt* const promptDialog = GetSignonPrompt();
     if (!promptDialog)
     {
-        Log(attempt.prefix + "no sign-on dialog is registered", LOG_ERROR);
+        // Nobody can be asked: the run ends with what the sign-on met.
+        const CString text = attempt.failure.IsEmpty()
+                                 ? CString("No password is saved and no sign-on dialog can ask for one")
+                                 : attempt.failure;
+        Log(attempt.prefix + "no sign-on dialog is registered: " + text, LOG_ERROR);
+        ShowMessageBarText(attempt.prefix + text, nullptr, 0);
         return FALSE;
     }
     SignonPrompt prompt;

@@ -130,7 +130,10 @@ CMainFrameLink* GetOwningMainFrame(IVantrelWindow* window)
     if (!IsLive(window))
         return nullptr;
     CMainFrameLink* frame = nullptr;
-    switch (window->GetWindowKind())
+    // Every MDI child frame names the main frame that holds it.
+    const WindowKind kind =
+        window->IsWindowKind(WindowKind::MDIChildWndEx) ? WindowKind::MDIChildWnd : window->GetWindowKind();
+    switch (kind)
     {
     case WindowKind::CaptionBar:
         frame = window->GetOwnerFrame();

@@ -91,6 +91,11 @@ CWnd* CVantrelMDIChildWndEx::GetChildMainFrame()
     return GetMainFrame();
 }
 
+CMainFrameLink* CVantrelMDIChildWndEx::GetOwnerFrame()
+{
+    return GetMainFrame();
+}
+
 bool CVantrelMDIChildWndEx::IsTabGroupMode() const
 {
     CMainFrame* frame = GetMainFrame();

@@ -37,6 +37,8 @@ public:
     WindowKind GetWindowKind() const override { return WindowKind::MDIChildWndEx; }
     IErrorLine* GetErrorLine() override { return static_cast<CVantrelResizer*>(this); }
     CWnd* GetChildMainFrame() override;
+    // The main frame whose MDI client holds the window, for the routing rules.
+    CMainFrameLink* GetOwnerFrame() override;
     CWnd* GetFrameView(FrameViewRole) override { return nullptr; }
 
     virtual void SetWindowTitle(const char* title);

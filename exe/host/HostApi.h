@@ -11,8 +11,10 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class CTimedTryLock;
 class CVantrelRPC;
 
 // One program call as a wrapper builds it: the parameters in the API's order, kept so
@@ -21,6 +23,9 @@ class CHostApiCall
 {
 public:
     CHostApiCall(CVantrelRPC* session, const CString& program, const CString& library = "QSYS");
+    ~CHostApiCall();
+    CHostApiCall(CHostApiCall&&) noexcept;
+    CHostApiCall& operator=(CHostApiCall&&) = delete;
 
     // A receiver the session converts: text view and raw view after the call (kind 3).
     int Receiver(ULONG length);
@@ -70,6 +75,9 @@ private:
     CString m_strLibrary;
     std::deque<Parm> m_parms; // a deque: the byte buffers must not move while the host writes them
     int m_iErrorCode = -1;
+    // The session's parameters and outputs are this call's from its first Call until it
+    // is destroyed: another thread's call on the same session waits.
+    std::unique_ptr<CTimedTryLock> m_use;
 };
 
 // TRUE when the error code at the parameter index holds no exception; otherwise the

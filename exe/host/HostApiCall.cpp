@@ -3,6 +3,7 @@
 
 #include "HostReceivers.h"
 #include "NumberText.h"
+#include "TimedTryLock.h"
 #include "VantrelRPC.h"
 
 #include <unistd.h>
@@ -20,6 +21,14 @@ CHostApiCall::CHostApiCall(CVantrelRPC* session, const CString& program, const C
     : m_pSession(session), m_strProgram(program), m_strLibrary(library)
 {
 }
+
+CHostApiCall::~CHostApiCall()
+{
+    // A session freed meanwhile has no lock left to give back.
+    if (m_use && !CVantrelRPC::IsValid(m_pSession))
+        m_use->m_bLocked = false;
+}
+CHostApiCall::CHostApiCall(CHostApiCall&&) noexcept = default;
 
 int CHostApiCall::Add(Parm parm)
 {
@@ -89,6 +98,15 @@ BOOL CHostApiCall::Call()
 {
     if (!CVantrelRPC::IsValid(m_pSession))
         return FALSE;
+    if (!m_use)
+    {
+        m_use = std::make_unique<CTimedTryLock>(&m_pSession->m_useLock, 120000, 100, "CHostApiCall::Call");
+        if (!m_use->m_bLocked)
+        {
+            m_use.reset();
+            return FALSE;
+        }
+    }
     // The flag tells this call's own reconnect apart from an earlier one.
     m_pSession->m_bReconnected = FALSE;
     for (int attempt = 0; attempt < 2; ++attempt)

@@ -1,4 +1,5 @@
 #include "SystemCacheHost.h"
+#include "TimedTryLock.h"
 
 #include "ApiFormats.h"
 #include "AppLog.h"
@@ -83,6 +84,9 @@ CString CSystemCacheHost::CallCheckInstall(const CString& system)
     {
         CVantrelRPC* session = ThreadZeroSession(system);
         if (!session)
+            return CString();
+        CTimedTryLock use(&session->m_useLock, 120000, 100, "CSystemCache::GetCHKINSTALL");
+        if (!use.m_bLocked)
             return CString();
         session->m_bReconnected = FALSE;
         if (!session->InitProgramCall("CHKINSTALL", g_strServerLib, 1, CString()))

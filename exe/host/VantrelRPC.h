@@ -97,6 +97,8 @@ public:
     DWORD m_dwSignature = kSignature;
     BOOL m_bInitialized = FALSE;
     CCriticalSection m_lock;
+    // Held by a program call from its parameters until its outputs are read.
+    CCriticalSection m_useLock;
     CWnd* m_pOwner = nullptr;
     HWND m_hOwner = nullptr;
     CString m_strProgram;

@@ -398,6 +398,7 @@ void CODBCDataManager::CancelSQL(BOOL cancel)
         m_bCancelRequested = false;
         return;
     }
+    ++m_uCancelRequests;
     if (m_bCancelRequested || m_bStop || !IsOwnerWindow())
         return;
     LogMsg("Canceling SQL.  Please wait...", 0);

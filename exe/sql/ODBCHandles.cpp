@@ -130,6 +130,7 @@ BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
         LogMsg("CODBCDataManager::CreateConnectionHandles - Failed - m_strSystemName is blank", 0);
         return FALSE;
     }
+    const unsigned cancelsBefore = m_uCancelRequests.load();
     if (IsHost())
     {
         // Straight to the gate, so that a worker re-creating its handles after a lost
@@ -148,8 +149,12 @@ BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
         }
     }
     m_bCreatingHandles = true;
-    CancelSQL(FALSE);
-    SetCanceled(FALSE);
+    // Earlier cancels are spent; one made while the connection was awaited stands.
+    if (m_uCancelRequests.load() == cancelsBefore)
+    {
+        CancelSQL(FALSE);
+        SetCanceled(FALSE);
+    }
     if (IsOwnerWindow())
     {
         CString ownerText;

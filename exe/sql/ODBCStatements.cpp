@@ -220,12 +220,13 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
         return;
     if (!(m_pConnection && m_pConnection->IsConnected() && m_stmtHandle))
         CreateConnectionHandles(TRUE);
+    // Nothing was pending on entry: a cancel now was made while the handles were made.
+    if (m_bStop || m_bCancelRequested || IsCanceled())
+        return;
     ResetRowCounters(-1, -1);
     m_strLastOpened = statement;
     m_vecColumns.clear();
     m_vecColumnNames.clear();
-    CancelSQL(FALSE);
-    SetCanceled(FALSE);
     m_bNoResult = FALSE;
     m_lLastFetchPosition = 0;
     m_lForwardRows = 0;

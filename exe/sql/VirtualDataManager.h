@@ -156,6 +156,9 @@ public:
     std::atomic<bool> m_bRunning{false};
     std::atomic<bool> m_bCancelWorkerActive{false};
     std::atomic<bool> m_bCancelRequested{false};
+    // Counts the user's cancel requests: a step that starts afresh clears only the cancels
+    // made before it began.
+    std::atomic<unsigned> m_uCancelRequests{0};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bFailedOrCanceled{false};
     std::atomic<bool> m_bHandlesRecreated{false};

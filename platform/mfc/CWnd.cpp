@@ -80,6 +80,17 @@ CWnd::~CWnd()
         m_bDeleteOnDestroy = false;
         DestroyTree(true);
     }
+    FreeReplaced();
+    *m_alive = false;
+}
+
+void CWnd::FreeReplaced()
+{
+    // One still inside a message of its own goes when that message is over.
+    for (std::unique_ptr<CWnd>& replaced : m_replaced)
+        if (replaced->m_nDispatchDepth > 0)
+            replaced.release()->m_bDeleteAfterDispatch = true;
+    m_replaced.clear();
 }
 
 int CWnd::DispatchDepth()
@@ -229,6 +240,7 @@ void CWnd::WidgetDestroyed()
         return;
     platform::UnregisterWindow(m_hWnd);
     m_hWnd = nullptr;
+    FreeReplaced();
     const bool deleteSelf = m_bDeleteOnDestroy;
     PostNcDestroy();
     if (deleteSelf)
@@ -278,6 +290,7 @@ void CWnd::DestroyTree(bool deleteWidget)
             delete widget;
     }
     m_bDestroying = false;
+    FreeReplaced();
     const bool deleteSelf = m_bDeleteOnDestroy;
     PostNcDestroy();
     if (deleteSelf)
@@ -328,9 +341,19 @@ BOOL CWnd::DispatchWidgetMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
     DispatchScope scope;
     // A handler may delete the object (PostNcDestroy); watch for it through the handle.
     const HWND hWnd = m_hWnd;
+    const std::shared_ptr<bool> alive = m_alive;
+    ++m_nDispatchDepth;
     const LRESULT r = WindowProc(message, wParam, lParam);
     if (result)
         *result = r;
+    if (!*alive)
+        return TRUE;
+    // Replaced by subclassing during its own message: it goes once the outermost is over.
+    if (--m_nDispatchDepth == 0 && m_bDeleteAfterDispatch)
+    {
+        delete this;
+        return TRUE;
+    }
     if (hWnd && !IsWindow(hWnd))
         return TRUE;
     const bool reached = m_bDefaultReached;
@@ -578,7 +601,12 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
                                                  WidgetDestroyed();
                                          });
     if (other->m_bDeleteOnDestroy)
-        delete other;
+    {
+        // The caller may still hold the object it gave (a GetDlgItem wrapper, a handler of
+        // it on the stack): this object keeps it until its window goes.
+        other->m_bDeleteOnDestroy = false;
+        m_replaced.emplace_back(other);
+    }
     PreSubclassWindow();
     return TRUE;
 }

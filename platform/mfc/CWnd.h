@@ -23,6 +23,8 @@
 #include <QtCore/QRect>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CDC;
 class CFont;
@@ -336,9 +338,15 @@ private:
     CMenu* m_pMenu = nullptr;
     MSG m_currentMsg;
     bool m_bDefaultReached = false;
-    int m_nDispatchDepth = 0;
+    int m_nDispatchDepth = 0; // this object's messages under way
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // false once deleted
     bool m_bDestroying = false;
     bool m_bDeleteOnDestroy = false;
+    bool m_bDeleteAfterDispatch = false; // replaced while one of its messages ran
+    // Objects this one replaced by subclassing: a caller may still hold them, so they
+    // live until this object's window or the object itself goes.
+    std::vector<std::unique_ptr<CWnd>> m_replaced;
+    void FreeReplaced();
     std::uint64_t m_nCreationOrder = 0;
     QPointer<WindowScrollBars> m_pScrollBars; // a child of the widget, made on first use
     WindowScrollBars* ScrollBars();

@@ -1,20 +1,18 @@
 #include "FtpServerFixture.h"
-
 #include "ChildProcess.h"
+
 #include "LoopbackPorts.h"
 #include "SelfSignedCertificate.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcessEnvironment>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QStandardPaths>
 
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -107,11 +105,11 @@ bool FtpServerFixture::WaitUntilListening() const
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired())
     {
-        if (m_server->state() != QProcess::Running && !m_server->waitForStarted(100))
+        if (!m_server->IsRunning())
             return false;
         if (AcceptsOnLoopback(m_port))
             return true;
-        m_server->waitForFinished(20);
+        m_server->Wait(20);
     }
     return false;
 }
@@ -154,18 +152,21 @@ bool FtpServerFixture::Start(QString* error)
     }
     tls.close();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("OPENSSL_CONF"), WorkFile("openssl.cnf"));
-    environment.insert(QStringLiteral("LD_PRELOAD"), ProgramPath(QStringLiteral("libvantrel_ftp_shim.so")));
-    environment.insert(QStringLiteral("VANTREL_FTP_ROOT"), QDir(m_options.rootFolder).absolutePath());
-    environment.insert(QStringLiteral("VANTREL_FTP_KEEP"), WorkFile("passwords") + ':' + WorkFile("server.log"));
+    // Started without fork: a forked child of a process full of threads would upset the
+    // thread sanitizer's view of the test's own locks.
+    SpawnedProcess::Launch launch;
+    launch.endWithParent = true;
+    launch.environment = {QStringLiteral("OPENSSL_CONF=") + WorkFile("openssl.cnf"),
+                          QStringLiteral("LD_PRELOAD=") + ProgramPath(QStringLiteral("libvantrel_ftp_shim.so")),
+                          QStringLiteral("VANTREL_FTP_ROOT=") + QDir(m_options.rootFolder).absolutePath(),
+                          QStringLiteral("VANTREL_FTP_KEEP=") + WorkFile("passwords") + ':' + WorkFile("server.log")};
     // Only root may shut a process into a folder; anyone else gets a user namespace of
     // its own in which it may, and which maps its files back to the test's user.
     QString launcher = program;
     QStringList prefix;
     if (::geteuid() != 0)
     {
-        launcher = QStringLiteral("unshare");
+        launcher = QStandardPaths::findExecutable(QStringLiteral("unshare"));
         prefix = {QStringLiteral("--user"), QStringLiteral("--map-root-user"), program};
     }
 
@@ -175,20 +176,15 @@ bool FtpServerFixture::Start(QString* error)
         m_port = FreeLoopbackPort();
         if (m_port == 0 || !WriteConfiguration(m_port))
             continue;
-        m_server = std::make_unique<QProcess>();
-        m_server->setProcessEnvironment(environment);
-        m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server->setStandardOutputFile(QProcess::nullDevice());
-        // Should the test process die, the server ends with it.
-        m_server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_server->start(launcher, QStringList(prefix) << WorkFile("vsftpd.conf"));
-        if (WaitUntilListening())
+        m_server = std::make_unique<SpawnedProcess>();
+        if (m_server->Start(launcher, QStringList(prefix) << WorkFile("vsftpd.conf"), launch, error) &&
+            WaitUntilListening())
         {
             // The probe that found the server listening is a connection of its log too;
             // it is not counted.
             const QDeadlineTimer logged(5000);
             while (LoggedConnections() < 1 && !logged.hasExpired())
-                m_server->waitForFinished(10);
+                m_server->Wait(10);
             m_probes = LoggedConnections();
             return true;
         }
@@ -202,7 +198,7 @@ void FtpServerFixture::Stop()
 {
     if (!m_server)
         return;
-    EndChild(*m_server);
+    m_server->End();
     m_server.reset();
 }
 

@@ -5,7 +5,8 @@
 // account may read, write, rename and delete everything below the root. With the secure
 // option it speaks only FTP over explicit TLS, with a self-signed certificate for
 // 127.0.0.1 that the client must trust. The server always stops with the fixture.
-#include <QtCore/QProcess>
+#include "SpawnedProcess.h"
+
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
@@ -48,7 +49,7 @@ private:
 
     Options m_options;
     std::unique_ptr<QTemporaryDir> m_work;
-    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<SpawnedProcess> m_server;
     QString m_password;
     uint16_t m_port = 0;
     int m_probes = 0;

@@ -63,7 +63,24 @@ bool SpawnedProcess::Start(const QString& program, const QStringList& arguments,
     const std::string errorFile = launch.errorFile.toStdString();
     if (!errorFile.empty())
         posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int rc = ::posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> variables;
+    for (const QString& entry : launch.environment)
+        variables.push_back(entry.toStdString());
+    for (char** entry = environ; *entry; ++entry)
+    {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        bool replaced = false;
+        for (const QString& given : launch.environment)
+            replaced = replaced || given.toStdString().rfind(name, 0) == 0;
+        if (!replaced)
+            variables.push_back(variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    const int rc = ::posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (launch.readOutput)
         ::close(pipeFds[1]);

@@ -15,6 +15,7 @@ public:
         bool readOutput = false;    // standard output comes to ReadLine; else /dev/null
         QString errorFile;          // standard error goes there; empty: the test's own
         bool endWithParent = false; // the child gets SIGTERM when the starting thread ends
+        QStringList environment;    // NAME=value entries over the test's own environment
     };
 
     SpawnedProcess() = default;

@@ -11,9 +11,9 @@
 namespace
 {
 SQLRETURN PutInfoText(const std::string& text, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength,
-                      DriverDiagnostics& diagnostics)
+                      DriverDiagnostics& diagnostics, TextForm form)
 {
-    if (CopyText(text, static_cast<SQLCHAR*>(value), length, outLength))
+    if (CopyText(text, value, length, outLength, form))
     {
         diagnostics.AddDriver("01004", 0, "String data, right truncated.");
         return SQL_SUCCESS_WITH_INFO;
@@ -280,7 +280,7 @@ SQLRETURN DriverConnection::SetAttribute(SQLINTEGER attribute, SQLPOINTER value,
 }
 
 SQLRETURN DriverConnection::GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length,
-                                         SQLINTEGER* outLength)
+                                         SQLINTEGER* outLength, TextForm form)
 {
     auto number = [&](SQLUINTEGER n)
     {
@@ -298,7 +298,7 @@ SQLRETURN DriverConnection::GetAttribute(SQLINTEGER attribute, SQLPOINTER value,
             diagnostics.AddDriver("08003", 0, "Connection not open.");
             return SQL_ERROR;
         }
-        if (CopyTextLen(m_jobName, value, length, outLength))
+        if (CopyTextLen(m_jobName, value, length, outLength, form))
         {
             diagnostics.AddDriver("01004", 0, "String data, right truncated.");
             return SQL_SUCCESS_WITH_INFO;
@@ -320,55 +320,56 @@ SQLRETURN DriverConnection::GetAttribute(SQLINTEGER attribute, SQLPOINTER value,
     }
 }
 
-SQLRETURN DriverConnection::GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength)
+SQLRETURN DriverConnection::GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength,
+                                    TextForm form)
 {
     switch (type)
     {
     case SQL_DRIVER_NAME:
-        return PutInfoText("libfklodbc.so", value, length, outLength, diagnostics);
+        return PutInfoText("libfklodbc.so", value, length, outLength, diagnostics, form);
     case SQL_DRIVER_VER:
-        return PutInfoText("01.38.0000", value, length, outLength, diagnostics);
+        return PutInfoText("01.38.0000", value, length, outLength, diagnostics, form);
     case SQL_DRIVER_ODBC_VER:
-        return PutInfoText("03.51", value, length, outLength, diagnostics);
+        return PutInfoText("03.51", value, length, outLength, diagnostics, form);
     case SQL_ODBC_VER:
-        return PutInfoText("03.51.0000", value, length, outLength, diagnostics);
+        return PutInfoText("03.51.0000", value, length, outLength, diagnostics, form);
     case SQL_DBMS_NAME:
-        return PutInfoText("Jovane for Halvos", value, length, outLength, diagnostics);
+        return PutInfoText("Jovane for Halvos", value, length, outLength, diagnostics, form);
     case SQL_DBMS_VER:
-        return PutInfoText("07.05.0000", value, length, outLength, diagnostics);
+        return PutInfoText("07.05.0000", value, length, outLength, diagnostics, form);
     case SQL_SERVER_NAME:
     case SQL_DATA_SOURCE_NAME:
-        return PutInfoText(m_system, value, length, outLength, diagnostics);
+        return PutInfoText(m_system, value, length, outLength, diagnostics, form);
     case SQL_USER_NAME:
-        return PutInfoText(m_user, value, length, outLength, diagnostics);
+        return PutInfoText(m_user, value, length, outLength, diagnostics, form);
     case SQL_DATABASE_NAME:
-        return PutInfoText("", value, length, outLength, diagnostics);
+        return PutInfoText("", value, length, outLength, diagnostics, form);
     case SQL_IDENTIFIER_QUOTE_CHAR:
-        return PutInfoText("\"", value, length, outLength, diagnostics);
+        return PutInfoText("\"", value, length, outLength, diagnostics, form);
     case SQL_CATALOG_NAME_SEPARATOR:
-        return PutInfoText(m_systemNaming ? "/" : ".", value, length, outLength, diagnostics);
+        return PutInfoText(m_systemNaming ? "/" : ".", value, length, outLength, diagnostics, form);
     case SQL_SEARCH_PATTERN_ESCAPE:
-        return PutInfoText("\\", value, length, outLength, diagnostics);
+        return PutInfoText("\\", value, length, outLength, diagnostics, form);
     case SQL_DATA_SOURCE_READ_ONLY:
     case SQL_ACCESSIBLE_TABLES:
     case SQL_ACCESSIBLE_PROCEDURES:
     case SQL_NEED_LONG_DATA_LEN:
-        return PutInfoText("N", value, length, outLength, diagnostics);
+        return PutInfoText("N", value, length, outLength, diagnostics, form);
     case SQL_MULT_RESULT_SETS:
     case SQL_CATALOG_NAME:
-        return PutInfoText("N", value, length, outLength, diagnostics);
+        return PutInfoText("N", value, length, outLength, diagnostics, form);
     case SQL_COLUMN_ALIAS:
     case SQL_EXPRESSIONS_IN_ORDERBY:
     case SQL_ORDER_BY_COLUMNS_IN_SELECT:
-        return PutInfoText("Y", value, length, outLength, diagnostics);
+        return PutInfoText("Y", value, length, outLength, diagnostics, form);
     case SQL_CATALOG_TERM:
-        return PutInfoText("", value, length, outLength, diagnostics);
+        return PutInfoText("", value, length, outLength, diagnostics, form);
     case SQL_SCHEMA_TERM:
-        return PutInfoText("Library", value, length, outLength, diagnostics);
+        return PutInfoText("Library", value, length, outLength, diagnostics, form);
     case SQL_TABLE_TERM:
-        return PutInfoText("File", value, length, outLength, diagnostics);
+        return PutInfoText("File", value, length, outLength, diagnostics, form);
     case SQL_PROCEDURE_TERM:
-        return PutInfoText("Procedure", value, length, outLength, diagnostics);
+        return PutInfoText("Procedure", value, length, outLength, diagnostics, form);
     case SQL_MAX_CONCURRENT_ACTIVITIES:
     case SQL_MAX_DRIVER_CONNECTIONS:
         return PutInfoNumber<SQLUSMALLINT>(0, value, outLength);

@@ -52,8 +52,10 @@ public:
     SQLRETURN SetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length);
     // SQLEndTran on the connection: SQL_COMMIT or SQL_ROLLBACK of the server job's unit of work.
     SQLRETURN EndTransaction(SQLSMALLINT completion);
-    SQLRETURN GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length, SQLINTEGER* outLength);
-    SQLRETURN GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength);
+    SQLRETURN GetAttribute(SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length, SQLINTEGER* outLength,
+                           TextForm form = TextForm::Narrow);
+    SQLRETURN GetInfo(SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength,
+                      TextForm form = TextForm::Narrow);
 
     void AddStatement(DriverStatement* statement);
     void RemoveStatement(DriverStatement* statement);

@@ -1,30 +1,54 @@
 #include "DriverDiagnostics.h"
+#include "WideText.h"
 
 #include <algorithm>
 #include <cstring>
 
-bool CopyText(const std::string& text, SQLCHAR* buffer, SQLLEN length, SQLSMALLINT* outLength)
+bool CopyTextAs(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLLEN* outLength, TextForm form)
 {
+    if (form == TextForm::Narrow)
+    {
+        if (outLength)
+            *outLength = static_cast<SQLLEN>(text.size());
+        if (!buffer || length <= 0)
+            return !text.empty();
+        const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(length - 1));
+        std::memcpy(buffer, text.data(), copied);
+        static_cast<char*>(buffer)[copied] = 0;
+        return copied < text.size();
+    }
+    const std::u16string units = ToUtf16(text);
+    const SQLLEN unitSize = form == TextForm::WideBytes ? static_cast<SQLLEN>(sizeof(char16_t)) : 1;
     if (outLength)
-        *outLength = static_cast<SQLSMALLINT>(std::min<size_t>(text.size(), 32767));
-    if (!buffer || length <= 0)
-        return !text.empty();
-    const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(length - 1));
-    std::memcpy(buffer, text.data(), copied);
-    buffer[copied] = 0;
-    return copied < text.size();
+        *outLength = static_cast<SQLLEN>(units.size()) * unitSize;
+    const SQLLEN room = length / unitSize; // units the buffer holds, the terminator's among them
+    if (!buffer || room <= 0)
+        return !units.empty();
+    size_t copied = std::min<size_t>(units.size(), static_cast<size_t>(room - 1));
+    if (copied < units.size() && copied > 0 && units[copied - 1] >= 0xD800 && units[copied - 1] <= 0xDBFF)
+        --copied;
+    auto* out = static_cast<char16_t*>(buffer);
+    std::memcpy(out, units.data(), copied * sizeof(char16_t));
+    out[copied] = 0;
+    return copied < units.size();
 }
 
-bool CopyTextLen(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLINTEGER* outLength)
+bool CopyText(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLSMALLINT* outLength, TextForm form)
 {
+    SQLLEN full = 0;
+    const bool cut = CopyTextAs(text, buffer, length, &full, form);
     if (outLength)
-        *outLength = static_cast<SQLINTEGER>(text.size());
-    if (!buffer || length <= 0)
-        return !text.empty();
-    const size_t copied = std::min<size_t>(text.size(), static_cast<size_t>(length - 1));
-    std::memcpy(buffer, text.data(), copied);
-    static_cast<char*>(buffer)[copied] = 0;
-    return copied < text.size();
+        *outLength = static_cast<SQLSMALLINT>(std::min<SQLLEN>(full, 32767));
+    return cut;
+}
+
+bool CopyTextLen(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLINTEGER* outLength, TextForm form)
+{
+    SQLLEN full = 0;
+    const bool cut = CopyTextAs(text, buffer, length, &full, form);
+    if (outLength)
+        *outLength = static_cast<SQLINTEGER>(full);
+    return cut;
 }
 
 void DriverDiagnostics::Clear()
@@ -51,8 +75,8 @@ SQLRETURN DriverDiagnostics::Finish(SQLRETURN rc)
     return rc;
 }
 
-SQLRETURN DriverDiagnostics::GetRec(SQLSMALLINT record, SQLCHAR* state, SQLINTEGER* native, SQLCHAR* text,
-                                    SQLSMALLINT length, SQLSMALLINT* textLength) const
+SQLRETURN DriverDiagnostics::GetRec(SQLSMALLINT record, SQLPOINTER state, SQLINTEGER* native, SQLPOINTER text,
+                                    SQLSMALLINT length, SQLSMALLINT* textLength, TextForm form) const
 {
     if (record < 1)
         return SQL_ERROR;
@@ -60,19 +84,17 @@ SQLRETURN DriverDiagnostics::GetRec(SQLSMALLINT record, SQLCHAR* state, SQLINTEG
         return SQL_NO_DATA;
     const DiagRecord& entry = m_records[static_cast<size_t>(record - 1)];
     if (state)
-    {
-        std::memset(state, 0, 6);
-        std::memcpy(state, entry.sqlState.data(), std::min<size_t>(5, entry.sqlState.size()));
-    }
+        CopyTextAs(entry.sqlState.substr(0, 5), state, form == TextForm::Narrow ? 6 : 6 * sizeof(char16_t), nullptr,
+                   form == TextForm::Narrow ? form : TextForm::WideBytes);
     if (native)
         *native = entry.native;
     if (length < 0)
         return SQL_ERROR;
-    return CopyText(entry.text, text, length, textLength) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+    return CopyText(entry.text, text, length, textLength, form) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
 }
 
 SQLRETURN DriverDiagnostics::GetField(SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value, SQLSMALLINT length,
-                                      SQLSMALLINT* outLength, SQLLEN rowCount) const
+                                      SQLSMALLINT* outLength, SQLLEN rowCount, TextForm form) const
 {
     switch (field)
     {
@@ -93,7 +115,7 @@ SQLRETURN DriverDiagnostics::GetField(SQLSMALLINT record, SQLSMALLINT field, SQL
             *static_cast<SQLLEN*>(value) = 0;
         return SQL_SUCCESS;
     case SQL_DIAG_DYNAMIC_FUNCTION:
-        return CopyText("", static_cast<SQLCHAR*>(value), length, outLength) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+        return CopyText("", value, length, outLength, form) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
     case SQL_DIAG_DYNAMIC_FUNCTION_CODE:
         if (value)
             *static_cast<SQLINTEGER*>(value) = SQL_DIAG_UNKNOWN_STATEMENT;
@@ -138,5 +160,5 @@ SQLRETURN DriverDiagnostics::GetField(SQLSMALLINT record, SQLSMALLINT field, SQL
     default:
         return SQL_ERROR;
     }
-    return CopyText(text, static_cast<SQLCHAR*>(value), length, outLength) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
+    return CopyText(text, value, length, outLength, form) ? SQL_SUCCESS_WITH_INFO : SQL_SUCCESS;
 }

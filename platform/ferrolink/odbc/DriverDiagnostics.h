@@ -6,6 +6,15 @@
 #include <string>
 #include <vector>
 
+// How a function writes its text outputs: bytes, as the narrow functions do, or UTF-16
+// code units (the W functions) with lengths counted in characters or in bytes.
+enum class TextForm
+{
+    Narrow,
+    WideChars,
+    WideBytes,
+};
+
 // The driver's own messages carry the first prefix, the host's messages both.
 constexpr const char* kDriverPrefix = "[KVD][Ferrolink ODBC Driver]";
 constexpr const char* kHostPrefix = "[KVD][Ferrolink ODBC Driver][Jovane for Halvos]";
@@ -36,16 +45,21 @@ public:
     SQLRETURN Finish(SQLRETURN rc);
     SQLRETURN LastReturn() const { return m_lastReturn; }
 
-    SQLRETURN GetRec(SQLSMALLINT record, SQLCHAR* state, SQLINTEGER* native, SQLCHAR* text, SQLSMALLINT length,
-                     SQLSMALLINT* textLength) const;
+    SQLRETURN GetRec(SQLSMALLINT record, SQLPOINTER state, SQLINTEGER* native, SQLPOINTER text, SQLSMALLINT length,
+                     SQLSMALLINT* textLength, TextForm form = TextForm::Narrow) const;
     SQLRETURN GetField(SQLSMALLINT record, SQLSMALLINT field, SQLPOINTER value, SQLSMALLINT length,
-                       SQLSMALLINT* outLength, SQLLEN rowCount) const;
+                       SQLSMALLINT* outLength, SQLLEN rowCount, TextForm form = TextForm::Narrow) const;
 
 private:
     std::vector<DiagRecord> m_records;
     SQLRETURN m_lastReturn = SQL_SUCCESS;
 };
 
-// Copies text into an ODBC character buffer; true when it was cut.
-bool CopyText(const std::string& text, SQLCHAR* buffer, SQLLEN length, SQLSMALLINT* outLength);
-bool CopyTextLen(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLINTEGER* outLength);
+// Copies text into an ODBC character buffer, NUL-terminated when there is room for it;
+// true when it was cut. length and *outLength count bytes or characters as the form says;
+// a cut never splits a surrogate pair.
+bool CopyTextAs(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLLEN* outLength, TextForm form);
+bool CopyText(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLSMALLINT* outLength,
+              TextForm form = TextForm::Narrow);
+bool CopyTextLen(const std::string& text, SQLPOINTER buffer, SQLLEN length, SQLINTEGER* outLength,
+                 TextForm form = TextForm::Narrow);

@@ -29,10 +29,13 @@ public:
     SQLRETURN Execute();
     SQLRETURN NumResultCols(SQLSMALLINT* count);
     SQLRETURN NumParams(SQLSMALLINT* count);
-    SQLRETURN DescribeCol(SQLUSMALLINT column, SQLCHAR* name, SQLSMALLINT nameLength, SQLSMALLINT* nameOut,
-                          SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable);
+    // A wide form also names character columns by their Unicode types (SQL_WCHAR, …),
+    // as a Unicode application binds them.
+    SQLRETURN DescribeCol(SQLUSMALLINT column, SQLPOINTER name, SQLSMALLINT nameLength, SQLSMALLINT* nameOut,
+                          SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable,
+                          TextForm form = TextForm::Narrow);
     SQLRETURN ColAttribute(SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER text, SQLSMALLINT textLength,
-                           SQLSMALLINT* textOut, SQLLEN* number);
+                           SQLSMALLINT* textOut, SQLLEN* number, TextForm form = TextForm::Narrow);
     SQLRETURN BindCol(SQLUSMALLINT column, SQLSMALLINT cType, SQLPOINTER data, SQLLEN bufferLength, SQLLEN* indicator);
     SQLRETURN BindParameter(SQLUSMALLINT number, SQLSMALLINT ioType, SQLSMALLINT cType, SQLSMALLINT sqlType,
                             SQLULEN size, SQLSMALLINT digits, SQLPOINTER data, SQLLEN bufferLength, SQLLEN* indicator);

@@ -114,6 +114,24 @@ SQLSMALLINT VerboseType(SQLSMALLINT concise)
     }
 }
 
+SQLSMALLINT ConciseType(const wire::Column& column, TextForm form)
+{
+    const auto type = static_cast<SQLSMALLINT>(column.sqlType);
+    if (form == TextForm::Narrow)
+        return type;
+    switch (type)
+    {
+    case SQL_CHAR:
+        return SQL_WCHAR;
+    case SQL_VARCHAR:
+        return SQL_WVARCHAR;
+    case SQL_LONGVARCHAR:
+        return SQL_WLONGVARCHAR;
+    default:
+        return type;
+    }
+}
+
 bool Numeric(const wire::Column& column)
 {
     switch (column.sqlType)
@@ -132,20 +150,21 @@ bool Numeric(const wire::Column& column)
 }
 } // namespace
 
-SQLRETURN DriverStatement::DescribeCol(SQLUSMALLINT number, SQLCHAR* name, SQLSMALLINT nameLength, SQLSMALLINT* nameOut,
-                                       SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits, SQLSMALLINT* nullable)
+SQLRETURN DriverStatement::DescribeCol(SQLUSMALLINT number, SQLPOINTER name, SQLSMALLINT nameLength,
+                                       SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits,
+                                       SQLSMALLINT* nullable, TextForm form)
 {
     const wire::Column* column = ColumnAt(number);
     if (!column)
         return SQL_ERROR;
     SQLRETURN rc = SQL_SUCCESS;
-    if (CopyText(column->name, name, nameLength, nameOut))
+    if (CopyText(column->name, name, nameLength, nameOut, form))
     {
         diagnostics.AddDriver("01004", 0, "String data, right truncated.");
         rc = SQL_SUCCESS_WITH_INFO;
     }
     if (type)
-        *type = static_cast<SQLSMALLINT>(column->sqlType);
+        *type = ConciseType(*column, form);
     if (size)
         *size = column->size;
     if (digits)
@@ -156,7 +175,7 @@ SQLRETURN DriverStatement::DescribeCol(SQLUSMALLINT number, SQLCHAR* name, SQLSM
 }
 
 SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field, SQLPOINTER text,
-                                        SQLSMALLINT textLength, SQLSMALLINT* textOut, SQLLEN* value)
+                                        SQLSMALLINT textLength, SQLSMALLINT* textOut, SQLLEN* value, TextForm form)
 {
     if (field == SQL_DESC_COUNT || field == SQL_COLUMN_COUNT)
     {
@@ -169,7 +188,7 @@ SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field,
         return SQL_ERROR;
     auto putText = [&](const std::string& content)
     {
-        if (CopyText(content, static_cast<SQLCHAR*>(text), textLength, textOut))
+        if (CopyText(content, text, textLength, textOut, form))
         {
             diagnostics.AddDriver("01004", 0, "String data, right truncated.");
             return SQL_SUCCESS_WITH_INFO;
@@ -206,11 +225,12 @@ SQLRETURN DriverStatement::ColAttribute(SQLUSMALLINT number, SQLUSMALLINT field,
     case SQL_DESC_DISPLAY_SIZE:
         return putNumber(DisplaySize(*column));
     case SQL_DESC_CONCISE_TYPE:
-        return putNumber(column->sqlType);
+        return putNumber(ConciseType(*column, form));
     case SQL_DESC_TYPE:
-        return putNumber(VerboseType(static_cast<SQLSMALLINT>(column->sqlType)));
+        return putNumber(VerboseType(ConciseType(*column, form)));
     case SQL_DESC_OCTET_LENGTH:
-        return putNumber(OctetLength(*column));
+        return putNumber(ConciseType(*column, form) != column->sqlType ? 2 * OctetLength(*column)
+                                                                        : OctetLength(*column));
     case SQL_DESC_LENGTH:
     case SQL_COLUMN_LENGTH:
         return putNumber(column->size);

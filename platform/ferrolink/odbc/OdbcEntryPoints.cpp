@@ -1,64 +1,26 @@
 // The ODBC functions that libfklodbc.so exports to the driver manager. Each locks its
 // handle, clears the handle's diagnostics and hands the call to the handle's class;
 // SQLCancel alone takes no lock, so that it reaches a call that runs.
-#include "ConnectionString.h"
-#include "DriverConnection.h"
-#include "DriverStatement.h"
+#include "EntryPoints.h"
 
 #include <odbcinst.h>
-#include <sql.h>
-#include <sqlext.h>
 
 #include <cstring>
-#include <mutex>
-#include <string>
-
-#define FKL_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace
 {
-std::string Text(const SQLCHAR* text, SQLINTEGER length)
-{
-    if (!text)
-        return {};
-    if (length == SQL_NTS)
-        return reinterpret_cast<const char*>(text);
-    return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(std::max<SQLINTEGER>(length, 0)));
-}
-
-auto* Env(SQLHANDLE handle)
-{
-    return static_cast<DriverEnvironment*>(handle);
-}
-auto* Dbc(SQLHANDLE handle)
-{
-    return static_cast<DriverConnection*>(handle);
-}
-auto* Stmt(SQLHANDLE handle)
-{
-    return static_cast<DriverStatement*>(handle);
-}
-
-// Runs a statement call under the statement's lock with fresh diagnostics.
-template <typename Call> SQLRETURN OnStatement(SQLHSTMT handle, Call call)
-{
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    DriverStatement* statement = Stmt(handle);
-    std::lock_guard<std::mutex> guard(statement->lock);
-    statement->diagnostics.Clear();
-    return statement->diagnostics.Finish(call(*statement));
-}
-
-template <typename Call> SQLRETURN OnConnection(SQLHDBC handle, Call call)
-{
-    if (!handle)
-        return SQL_INVALID_HANDLE;
-    DriverConnection* connection = Dbc(handle);
-    std::lock_guard<std::mutex> guard(connection->lock);
-    connection->diagnostics.Clear();
-    return connection->diagnostics.Finish(call(*connection));
-}
+const SQLUSMALLINT kFunctions[] = {
+    SQL_API_SQLALLOCHANDLE,   SQL_API_SQLFREEHANDLE,     SQL_API_SQLSETENVATTR,     SQL_API_SQLGETENVATTR,
+    SQL_API_SQLCONNECT,       SQL_API_SQLDRIVERCONNECT,  SQL_API_SQLDISCONNECT,     SQL_API_SQLGETINFO,
+    SQL_API_SQLGETFUNCTIONS,  SQL_API_SQLSETCONNECTATTR, SQL_API_SQLGETCONNECTATTR, SQL_API_SQLEXECDIRECT,
+    SQL_API_SQLPREPARE,       SQL_API_SQLEXECUTE,        SQL_API_SQLNUMRESULTCOLS,  SQL_API_SQLNUMPARAMS,
+    SQL_API_SQLDESCRIBECOL,   SQL_API_SQLCOLATTRIBUTE,   SQL_API_SQLBINDCOL,        SQL_API_SQLFETCH,
+    SQL_API_SQLFETCHSCROLL,   SQL_API_SQLGETDATA,        SQL_API_SQLSETSTMTATTR,    SQL_API_SQLGETSTMTATTR,
+    SQL_API_SQLBINDPARAMETER, SQL_API_SQLROWCOUNT,       SQL_API_SQLMORERESULTS,    SQL_API_SQLFREESTMT,
+    SQL_API_SQLCANCEL,        SQL_API_SQLCLOSECURSOR,    SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETDIAGFIELD,
+    SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,
+};
+} // namespace
 
 // The data source's keywords from odbc.ini for the keywords the string does not give.
 void AddDataSource(ConnectionString& settings, const std::string& dsn)
@@ -77,18 +39,24 @@ void AddDataSource(ConnectionString& settings, const std::string& dsn)
     }
 }
 
-const SQLUSMALLINT kFunctions[] = {
-    SQL_API_SQLALLOCHANDLE,   SQL_API_SQLFREEHANDLE,     SQL_API_SQLSETENVATTR,     SQL_API_SQLGETENVATTR,
-    SQL_API_SQLCONNECT,       SQL_API_SQLDRIVERCONNECT,  SQL_API_SQLDISCONNECT,     SQL_API_SQLGETINFO,
-    SQL_API_SQLGETFUNCTIONS,  SQL_API_SQLSETCONNECTATTR, SQL_API_SQLGETCONNECTATTR, SQL_API_SQLEXECDIRECT,
-    SQL_API_SQLPREPARE,       SQL_API_SQLEXECUTE,        SQL_API_SQLNUMRESULTCOLS,  SQL_API_SQLNUMPARAMS,
-    SQL_API_SQLDESCRIBECOL,   SQL_API_SQLCOLATTRIBUTE,   SQL_API_SQLBINDCOL,        SQL_API_SQLFETCH,
-    SQL_API_SQLFETCHSCROLL,   SQL_API_SQLGETDATA,        SQL_API_SQLSETSTMTATTR,    SQL_API_SQLGETSTMTATTR,
-    SQL_API_SQLBINDPARAMETER, SQL_API_SQLROWCOUNT,       SQL_API_SQLMORERESULTS,    SQL_API_SQLFREESTMT,
-    SQL_API_SQLCANCEL,        SQL_API_SQLCLOSECURSOR,    SQL_API_SQLGETDIAGREC,     SQL_API_SQLGETDIAGFIELD,
-    SQL_API_SQLTABLES,        SQL_API_SQLCOLUMNS,        SQL_API_SQLENDTRAN,
-};
-} // namespace
+SQLRETURN DriverConnectAs(SQLHDBC handle, const std::string& text, SQLPOINTER out, SQLSMALLINT outLength,
+                          SQLSMALLINT* outWritten, TextForm form)
+{
+    return OnConnection(handle,
+                        [&](DriverConnection& connection) -> SQLRETURN
+                        {
+                            ConnectionString settings = ConnectionString::Parse(text);
+                            if (settings.Has("DSN"))
+                                AddDataSource(settings, settings.Get("DSN"));
+                            const SQLRETURN rc = connection.Connect(settings);
+                            if (SQL_SUCCEEDED(rc) && CopyText(text, out, outLength, outWritten, form) && out)
+                            {
+                                connection.diagnostics.AddDriver("01004", 0, "String data, right truncated.");
+                                return SQL_SUCCESS_WITH_INFO;
+                            }
+                            return rc;
+                        });
+}
 
 FKL_EXPORT SQLRETURN SQLAllocHandle(SQLSMALLINT type, SQLHANDLE input, SQLHANDLE* output)
 {
@@ -197,21 +165,7 @@ FKL_EXPORT SQLRETURN SQLConnect(SQLHDBC handle, SQLCHAR* dsn, SQLSMALLINT dsnLen
 FKL_EXPORT SQLRETURN SQLDriverConnect(SQLHDBC handle, SQLHWND, SQLCHAR* in, SQLSMALLINT inLength, SQLCHAR* out,
                                       SQLSMALLINT outLength, SQLSMALLINT* outWritten, SQLUSMALLINT)
 {
-    return OnConnection(handle,
-                        [&](DriverConnection& connection) -> SQLRETURN
-                        {
-                            const std::string text = Text(in, inLength);
-                            ConnectionString settings = ConnectionString::Parse(text);
-                            if (settings.Has("DSN"))
-                                AddDataSource(settings, settings.Get("DSN"));
-                            const SQLRETURN rc = connection.Connect(settings);
-                            if (SQL_SUCCEEDED(rc) && CopyText(text, out, outLength, outWritten))
-                            {
-                                connection.diagnostics.AddDriver("01004", 0, "String data, right truncated.");
-                                return SQL_SUCCESS_WITH_INFO;
-                            }
-                            return rc;
-                        });
+    return DriverConnectAs(handle, Text(in, inLength), out, outLength, outWritten, TextForm::Narrow);
 }
 
 FKL_EXPORT SQLRETURN SQLDisconnect(SQLHDBC handle)
@@ -418,17 +372,8 @@ FKL_EXPORT SQLRETURN SQLGetDiagRec(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLI
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    switch (type)
-    {
-    case SQL_HANDLE_ENV:
-        return Env(handle)->diagnostics.GetRec(record, state, native, text, length, textLength);
-    case SQL_HANDLE_DBC:
-        return Dbc(handle)->diagnostics.GetRec(record, state, native, text, length, textLength);
-    case SQL_HANDLE_STMT:
-        return Stmt(handle)->diagnostics.GetRec(record, state, native, text, length, textLength);
-    default:
-        return SQL_ERROR;
-    }
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle);
+    return diagnostics ? diagnostics->GetRec(record, state, native, text, length, textLength) : SQL_ERROR;
 }
 
 FKL_EXPORT SQLRETURN SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLSMALLINT field,
@@ -436,16 +381,7 @@ FKL_EXPORT SQLRETURN SQLGetDiagField(SQLSMALLINT type, SQLHANDLE handle, SQLSMAL
 {
     if (!handle)
         return SQL_INVALID_HANDLE;
-    switch (type)
-    {
-    case SQL_HANDLE_ENV:
-        return Env(handle)->diagnostics.GetField(record, field, value, length, outLength, 0);
-    case SQL_HANDLE_DBC:
-        return Dbc(handle)->diagnostics.GetField(record, field, value, length, outLength, 0);
-    case SQL_HANDLE_STMT:
-        return Stmt(handle)->diagnostics.GetField(record, field, value, length, outLength,
-                                                  Stmt(handle)->DiagRowCount());
-    default:
-        return SQL_ERROR;
-    }
+    SQLLEN rowCount = 0;
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle, &rowCount);
+    return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount) : SQL_ERROR;
 }

@@ -263,6 +263,41 @@ TEST_F(HostSignonTest, FailuresThatEndTheCallShowTheirTexts)
     }
 }
 
+TEST_F(HostSignonTest, WithoutADialogTheSignonEndsWithItsOwnError)
+{
+    // An unattended run registers no dialog: each failure ends the sign-on at once, and its
+    // own text is the last one shown, which the headless check line prints.
+    RegisterSignonPrompt(nullptr);
+    WriteSystemKey("closed", "127.0.0.1", 1);
+    struct Case
+    {
+        CString system;
+        CString password; // stored as the password file stores it; empty: none saved
+        CString text;
+    };
+    const Case cases[] = {
+        {"closed", "whatever", "closed - No connection rc=10061"},
+        {"simhost", "wrong-one", "simhost - No connection: WRONG_PASSWORD"},
+        {"simhost", "", "simhost - No password is saved and no sign-on dialog can ask for one"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text.ToStdString());
+        CVantrelAppWnd::RemoveAllConnectionInfo();
+        CVantrelPreferences::SetConnectionDWORD(c.system, "Signon Mode", 1, FALSE);
+        CVantrelPreferences::SetConnectionString(c.system, "User ID", "TESTUSER", FALSE);
+        if (!c.password.IsEmpty())
+            m_window->StoreSignon(c.system, "TESTUSER", c.password);
+        m_window->ClearMessageBarTexts();
+        SignonParms parms = Parms(c.system);
+        EXPECT_FALSE(m_window->CreateNewConnection(&parms));
+        const std::vector<CString> texts = m_window->GetMessageBarTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), c.text);
+        EXPECT_TRUE(m_prompt.m_shown.empty());
+    }
+}
+
 TEST_F(HostSignonTest, VerifiedSignonFromAWorkerThread)
 {
     CVantrelPreferences::SetInt("VerifyConnections", 1, TRUE);

@@ -6,6 +6,7 @@
 #include "VantrelFont.h"
 #include "VantrelPreferences.h"
 #include "VirtualListView.h"
+#include "WindowRouting.h"
 
 #include "CMDIClientWnd.h"
 #include "WinApp.h"
@@ -17,6 +18,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
+
+#include <thread>
 
 // An owner-data list view that counts its refreshes.
 class RefreshCountingListView : public CVirtualListView
@@ -129,6 +132,17 @@ TEST_F(ChildFrameTest, TheFirstUpdateInitialisesTheResizerAndTitlesTheMainFrame)
     ASSERT_TRUE(bare);
     bare->InitialUpdateFrame(nullptr, FALSE);
     EXPECT_FALSE(bare->IsInitialised()) << "without an active view";
+}
+
+TEST_F(ChildFrameTest, TheWindowNamesItsMainFrameToTheRoutingOnTheUserInterfaceThread)
+{
+    // A data manager inside it takes its frame's connection, not the main window's.
+    EXPECT_EQ(GetOwningMainFrame(child), static_cast<CMainFrameLink*>(frame.get()));
+    EXPECT_EQ(GetOwningMainFrameHwnd(child), frame->GetSafeHwnd());
+    CMainFrameLink* fromWorker = frame.get();
+    std::thread worker([&] { fromWorker = GetOwningMainFrame(child); });
+    worker.join();
+    EXPECT_NE(fromWorker, static_cast<CMainFrameLink*>(frame.get())) << "a worker never reads the frame";
 }
 
 TEST_F(ChildFrameTest, AFontChangeThroughTheFramesRefreshesAnOwnerDataListOnce)

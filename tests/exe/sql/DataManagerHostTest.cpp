@@ -247,6 +247,32 @@ TEST_F(DataManagerHostTest, CancelWhileIdleStopsAndTheNextRunClearsIt)
     EXPECT_EQ(manager->GetRecordCount(), 1);
 }
 
+TEST_F(DataManagerHostTest, CancelMadeWhileTheHandlesAreMadeIsKept)
+{
+    // The owner is asked for its texts while the handles are made; the user's cancel
+    // handled then must stop the statement, not be cleared by the open.
+    SqlOwnerWindow owner;
+    auto definition = Definition("SELECT REQD AS KEPT FROM SYSKVD/SYSDUMMY1");
+    auto manager = Manager(definition.get(), owner, TRUE, FALSE);
+    ASSERT_TRUE(manager->HasConnection());
+    manager->ReleaseConnection();
+    owner.m_onMessage = [&](UINT message)
+    {
+        if (message == WM_VANTREL_SQL_OWNER_TEXT)
+            manager->CancelSQL(TRUE);
+    };
+    manager->OpenSingleStatement("SELECT REQD AS KEPT FROM SYSKVD/SYSDUMMY1");
+    owner.m_onMessage = nullptr;
+    EXPECT_TRUE(manager->m_bStop.load()) << "the cancel stands";
+    EXPECT_EQ(s_host->Control("statements").find("AS KEPT"), std::string::npos) << s_host->Control("statements");
+
+    // The next run starts afresh and runs.
+    ASSERT_TRUE(manager->RunSQL());
+    ASSERT_TRUE(owner.WaitForFinished(1, 10000));
+    EXPECT_FALSE(manager->IsCanceled()) << manager->GetMessageLog().ToStdString();
+    EXPECT_EQ(manager->GetRecordCount(), 1);
+}
+
 TEST_F(DataManagerHostTest, EndedJobIsReconnectedAndTheRunRetriedOnce)
 {
     SqlOwnerWindow owner;

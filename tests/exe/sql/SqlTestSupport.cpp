@@ -88,15 +88,19 @@ SqlOwnerWindow::~SqlOwnerWindow()
 
 LRESULT SqlOwnerWindow::HandleWindowMessage(HWND, UINT message, WPARAM, LPARAM lParam)
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    m_messages.push_back(message);
-    if (message == WM_VANTREL_SQL_FINISHED)
-        m_finished.push_back(lParam);
-    else if (message == WM_VANTREL_SQL_ERROR_POSITION)
     {
-        std::unique_ptr<CSQLErrorRecord> record(reinterpret_cast<CSQLErrorRecord*>(lParam));
-        m_positions.push_back(*record);
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_messages.push_back(message);
+        if (message == WM_VANTREL_SQL_FINISHED)
+            m_finished.push_back(lParam);
+        else if (message == WM_VANTREL_SQL_ERROR_POSITION)
+        {
+            std::unique_ptr<CSQLErrorRecord> record(reinterpret_cast<CSQLErrorRecord*>(lParam));
+            m_positions.push_back(*record);
+        }
     }
+    if (m_onMessage)
+        m_onMessage(message);
     return 0;
 }
 

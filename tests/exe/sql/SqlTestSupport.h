@@ -62,6 +62,8 @@ public:
     int Count(UINT message) const;
     // Pumps until the count of finished messages reaches n or the time is up.
     bool WaitForFinished(size_t n, int milliseconds);
+    // Runs on the window's thread for each message the window receives, after it is noted.
+    std::function<void(UINT)> m_onMessage;
 
 private:
     HWND m_hWnd = nullptr;

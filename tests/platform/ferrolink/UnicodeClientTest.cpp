@@ -232,4 +232,124 @@ TEST_F(UnicodeClientTest, ParametersArraysCataloguesAndErrorsThroughTheWideFunct
     const std::string state = State(SQL_HANDLE_DBC, refused.dbc);
     EXPECT_TRUE(state == "08004" || state == "28000") << state;
 }
+
+// The driver's own W functions: descriptions in the Unicode types, names in UTF-16 with
+// lengths in characters (SQLDescribeColW) or bytes (SQLColAttributeW), and exact decimals
+// through SQL_NUMERIC_STRUCT both ways.
+TEST_F(UnicodeClientTest, WideDescriptionsAndNumericStructs)
+{
+    WideConnection connection;
+    ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString())))
+        << State(SQL_HANDLE_DBC, connection.dbc);
+    {
+        WideStatement create(connection.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(create.Exec("CREATE TABLE QGPL/UNIDESC (N INTEGER NOT NULL, D DECIMAL(9, 2), "
+                                              "T VARCHAR(20), C CHAR(4), S TIMESTAMP, DT DATE)")))
+            << create.State();
+    }
+    // -1234.56 and 0.05 as the application's structs; 12.340 at scale 3 into a scale-2 column.
+    auto numeric = [](bool negative, SQLSCHAR scale, unsigned magnitude)
+    {
+        SQL_NUMERIC_STRUCT value{};
+        value.precision = 9;
+        value.scale = scale;
+        value.sign = negative ? 0 : 1;
+        for (int k = 0; k < 4; ++k)
+            value.val[k] = static_cast<SQLCHAR>(magnitude >> (8 * k));
+        return value;
+    };
+    const SQL_NUMERIC_STRUCT inputs[] = {numeric(true, 2, 123456), numeric(false, 2, 5), numeric(false, 3, 12340)};
+    for (int row = 0; row < 3; ++row)
+    {
+        WideStatement insert(connection.dbc);
+        Wide sql = W("INSERT INTO QGPL/UNIDESC (N, D, T, C) VALUES(?, ?, 'x', 'y')");
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepareW(insert.stmt, sql.data(), SQL_NTS))) << insert.State();
+        SQLINTEGER number = row + 1;
+        SQL_NUMERIC_STRUCT value = inputs[row];
+        SQLLEN length = sizeof value;
+        SQLBindParameter(insert.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 10, 0, &number, 0, nullptr);
+        ASSERT_EQ(SQLBindParameter(insert.stmt, 2, SQL_PARAM_INPUT, SQL_C_NUMERIC, SQL_DECIMAL, 9, 2, &value,
+                                   sizeof value, &length),
+                  SQL_SUCCESS)
+            << insert.State();
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLExecute(insert.stmt))) << insert.State();
+    }
+
+    WideStatement select(connection.dbc);
+    ASSERT_TRUE(SQL_SUCCEEDED(select.Exec("SELECT N, D, T, C, S, DT, D FROM QGPL/UNIDESC ORDER BY N"))) << select.State();
+    struct Expected
+    {
+        const char* name;
+        SQLSMALLINT type;
+        SQLULEN size;
+        SQLSMALLINT digits;
+    };
+    const Expected columns[] = {{"N", SQL_INTEGER, 10, 0},       {"D", SQL_DECIMAL, 9, 2},
+                                {"T", SQL_WVARCHAR, 20, 0},      {"C", SQL_WCHAR, 4, 0},
+                                {"S", SQL_TYPE_TIMESTAMP, 26, 6}, {"DT", SQL_TYPE_DATE, 10, 0}};
+    for (SQLUSMALLINT c = 1; c <= 6; ++c)
+    {
+        const Expected& want = columns[c - 1];
+        SQLWCHAR name[16] = {};
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        ASSERT_EQ(SQLDescribeColW(select.stmt, c, name, 16, &nameLength, &type, &size, &digits, &nullable),
+                  SQL_SUCCESS)
+            << select.State();
+        EXPECT_EQ(Narrow(name, 16), want.name);
+        EXPECT_EQ(nameLength, static_cast<SQLSMALLINT>(std::string(want.name).size())) << "characters, not bytes";
+        EXPECT_EQ(type, want.type) << want.name;
+        EXPECT_EQ(size, want.size) << want.name;
+        EXPECT_EQ(digits, want.digits) << want.name;
+    }
+    // A name cut to the buffer: 01004, the full length, a terminated part.
+    SQLWCHAR cut[2] = {0xFFFF, 0xFFFF};
+    SQLSMALLINT full = 0;
+    EXPECT_EQ(SQLDescribeColW(select.stmt, 6, cut, 2, &full, nullptr, nullptr, nullptr, nullptr),
+              SQL_SUCCESS_WITH_INFO);
+    EXPECT_EQ(select.State(), "01004");
+    EXPECT_EQ(full, 2);
+    EXPECT_EQ(cut[0], 'D');
+    EXPECT_EQ(cut[1], 0);
+    // Statement text with an unpaired surrogate is refused before it reaches the host.
+    WideStatement lone(connection.dbc);
+    SQLWCHAR broken[] = {'V', 'A', 'L', 'U', 'E', 'S', ' ', 0xD800, 0};
+    EXPECT_EQ(SQLExecDirectW(lone.stmt, broken, SQL_NTS), SQL_ERROR);
+    EXPECT_EQ(lone.State(), "HY090");
+    // SQLColAttributeW counts bytes.
+    SQLWCHAR label[8] = {};
+    SQLSMALLINT labelBytes = 0;
+    ASSERT_EQ(SQLColAttributeW(select.stmt, 6, SQL_DESC_NAME, label, sizeof label, &labelBytes, nullptr), SQL_SUCCESS);
+    EXPECT_EQ(Narrow(label, 8), "DT");
+    EXPECT_EQ(labelBytes, 4);
+    SQLLEN concise = 0;
+    SQLColAttributeW(select.stmt, 3, SQL_DESC_CONCISE_TYPE, nullptr, 0, nullptr, &concise);
+    EXPECT_EQ(concise, SQL_WVARCHAR);
+
+    // Each row's decimal as a struct at the column's scale and as text.
+    const struct
+    {
+        SQLCHAR sign;
+        unsigned magnitude;
+        const char* text;
+    } rows[] = {{0, 123456, "-1234.56"}, {1, 5, "0.05"}, {1, 1234, "12.34"}};
+    for (const auto& want : rows)
+    {
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLFetch(select.stmt))) << select.State();
+        SQL_NUMERIC_STRUCT value{};
+        SQLLEN indicator = 0;
+        ASSERT_EQ(SQLGetData(select.stmt, 2, SQL_C_NUMERIC, &value, sizeof value, &indicator), SQL_SUCCESS)
+            << select.State();
+        EXPECT_EQ(indicator, static_cast<SQLLEN>(sizeof value));
+        EXPECT_EQ(value.scale, 2);
+        EXPECT_EQ(value.sign, want.sign) << want.text;
+        unsigned magnitude = 0;
+        for (int k = 3; k >= 0; --k)
+            magnitude = (magnitude << 8) | value.val[k];
+        EXPECT_EQ(magnitude, want.magnitude) << want.text;
+        SQLWCHAR text[32] = {};
+        SQLGetData(select.stmt, 7, SQL_C_WCHAR, text, sizeof text, &indicator);
+        EXPECT_EQ(Narrow(text, 32), want.text);
+    }
+}
 } // namespace

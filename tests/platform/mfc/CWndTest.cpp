@@ -299,3 +299,94 @@ TEST(CWndTest, CloseGoesThroughOnCloseWhichDecides)
     EXPECT_EQ(wnd.m_iCloses, 2);
     EXPECT_EQ(wnd.GetSafeHwnd(), nullptr);
 }
+
+namespace
+{
+// A window object that goes with its window and says when it is deleted. Its
+// WindowProc can hand its window to another object while it handles a message, and
+// then reads its own members as a handler of the class library would.
+class TrackedWnd : public CWnd
+{
+public:
+    explicit TrackedWnd(bool* deleted) : m_pDeleted(deleted) { SetDeleteWithWindow(true); }
+    ~TrackedWnd() override { *m_pDeleted = true; }
+    CWnd* m_pTaker = nullptr;
+    bool m_bDestroyToo = false;
+    bool* m_pDeletedBeforeReturn = nullptr;
+    int m_iAfter = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_APP + 7 && m_pTaker)
+        {
+            const HWND handle = m_hWnd;
+            m_pTaker->SubclassWindow(handle);
+            if (m_bDestroyToo)
+                m_pTaker->DestroyWindow();
+            m_iAfter = 1; // the object is still this handler's own
+            if (m_pDeletedBeforeReturn)
+                *m_pDeletedBeforeReturn = *m_pDeleted;
+            return m_iAfter;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    bool* m_pDeleted;
+};
+
+TEST(CWndTest, SubclassingKeepsTheGivenObjectWhileItMayBeInUse)
+{
+    // Given from outside a message: it lives as long as the window, then goes with it.
+    RecordingWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    bool deleted = false;
+    auto* given = new TrackedWnd(&deleted);
+    ASSERT_TRUE(given->Create(nullptr, "given", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1001));
+    const HWND handle = given->m_hWnd;
+    auto subclass = std::make_unique<RecordingWnd>();
+    ASSERT_TRUE(subclass->SubclassWindow(handle));
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(given->m_hWnd, nullptr);
+    EXPECT_EQ(subclass->m_hWnd, handle);
+    EXPECT_EQ(top.GetDlgItem(1001), subclass.get());
+    subclass->DestroyWindow();
+    EXPECT_TRUE(deleted) << "freed with the window, without an event loop";
+
+    // Given from inside its own message, the window destroyed there too: the object goes
+    // once that message is over, not under its handler.
+    for (const bool destroy : {false, true})
+    {
+        bool deletedInHandler = false;
+        bool deletedBeforeReturn = true;
+        auto* busy = new TrackedWnd(&deletedInHandler);
+        ASSERT_TRUE(busy->Create(nullptr, "busy", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1002));
+        RecordingWnd taker;
+        busy->m_pTaker = &taker;
+        busy->m_bDestroyToo = destroy;
+        busy->m_pDeletedBeforeReturn = &deletedBeforeReturn;
+        const HWND busyHandle = busy->m_hWnd;
+        EXPECT_EQ(::SendMessage(busyHandle, WM_APP + 7, 0, 0), 1);
+        EXPECT_FALSE(deletedBeforeReturn) << destroy;
+        EXPECT_EQ(deletedInHandler, destroy) << "kept while its window lives";
+        if (!destroy)
+        {
+            EXPECT_EQ(taker.m_hWnd, busyHandle);
+            EXPECT_EQ(top.GetDlgItem(1002), &taker);
+            EXPECT_EQ(busy->m_iAfter, 1);
+            taker.DestroyWindow();
+            EXPECT_TRUE(deletedInHandler);
+        }
+    }
+
+    // The object goes with the object that took its window.
+    bool deletedWithWindow = false;
+    auto* last = new TrackedWnd(&deletedWithWindow);
+    ASSERT_TRUE(last->Create(nullptr, "last", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1003));
+    auto lastTaker = std::make_unique<RecordingWnd>();
+    ASSERT_TRUE(lastTaker->SubclassWindow(last->m_hWnd));
+    lastTaker.reset();
+    EXPECT_TRUE(deletedWithWindow) << "the object that took it frees it";
+}
+} // namespace

@@ -1,0 +1,210 @@
+// The W functions that unixODBC calls for a Unicode application: UTF-16 text in and out,
+// converted at the edge; the calls themselves are the narrow functions' own.
+#include "EntryPoints.h"
+#include "WideText.h"
+
+#include <sqlucode.h>
+
+#include <initializer_list>
+#include <tuple>
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC's SQLWCHAR is a UTF-16 unit");
+
+namespace
+{
+// Input text counted in characters or SQL_NTS; false for another negative count or an
+// unpaired surrogate.
+bool WideIn(const SQLWCHAR* text, SQLINTEGER length, std::string& out)
+{
+    out.clear();
+    if (!text)
+        return true;
+    size_t count = 0;
+    if (length == SQL_NTS)
+        while (text[count] != 0)
+            ++count;
+    else if (length >= 0)
+        count = static_cast<size_t>(length);
+    else
+        return false;
+    return FromUtf16(reinterpret_cast<const char16_t*>(text), count, out);
+}
+
+template <typename Handle> SQLRETURN RefuseText(Handle* handle)
+{
+    std::lock_guard<std::mutex> guard(handle->lock);
+    handle->diagnostics.Clear();
+    handle->diagnostics.AddDriver("HY090", 0, "Invalid string or buffer length.");
+    return handle->diagnostics.Finish(SQL_ERROR);
+}
+
+// Reads every input text of a call; the first bad one refuses the call on the handle.
+template <typename Handle> bool ReadAll(Handle* handle, SQLRETURN& rc,
+                                        std::initializer_list<std::tuple<const SQLWCHAR*, SQLINTEGER, std::string*>> texts)
+{
+    for (const auto& [text, length, out] : texts)
+        if (!WideIn(text, length, *out))
+        {
+            rc = RefuseText(handle);
+            return false;
+        }
+    return true;
+}
+} // namespace
+
+FKL_EXPORT SQLRETURN SQLConnectW(SQLHDBC handle, SQLWCHAR* dsn, SQLSMALLINT dsnLength, SQLWCHAR* user,
+                                 SQLSMALLINT userLength, SQLWCHAR* password, SQLSMALLINT passwordLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string source, uid, pwd;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Dbc(handle), rc, {{dsn, dsnLength, &source}, {user, userLength, &uid}, {password, passwordLength, &pwd}}))
+        return rc;
+    auto bytes = [](std::string& text) { return reinterpret_cast<SQLCHAR*>(text.data()); };
+    auto length = [](const std::string& text) { return static_cast<SQLSMALLINT>(std::min<size_t>(text.size(), 32767)); };
+    return SQLConnect(handle, bytes(source), length(source), bytes(uid), length(uid), bytes(pwd), length(pwd));
+}
+
+FKL_EXPORT SQLRETURN SQLDriverConnectW(SQLHDBC handle, SQLHWND, SQLWCHAR* in, SQLSMALLINT inLength, SQLWCHAR* out,
+                                       SQLSMALLINT outLength, SQLSMALLINT* outWritten, SQLUSMALLINT)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string text;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Dbc(handle), rc, {{in, inLength, &text}}))
+        return rc;
+    return DriverConnectAs(handle, text, out, outLength, outWritten, TextForm::WideChars);
+}
+
+FKL_EXPORT SQLRETURN SQLGetInfoW(SQLHDBC handle, SQLUSMALLINT type, SQLPOINTER value, SQLSMALLINT length,
+                                 SQLSMALLINT* outLength)
+{
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.GetInfo(type, value, length, outLength, TextForm::WideBytes); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetConnectAttrW(SQLHDBC handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
+{
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.SetAttribute(attribute, value, length); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetConnectAttrW(SQLHDBC handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length,
+                                        SQLINTEGER* outLength)
+{
+    return OnConnection(handle, [&](DriverConnection& connection)
+                        { return connection.GetAttribute(attribute, value, length, outLength, TextForm::WideBytes); });
+}
+
+FKL_EXPORT SQLRETURN SQLSetStmtAttrW(SQLHSTMT handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) { return statement.SetAttribute(attribute, value, length); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetStmtAttrW(SQLHSTMT handle, SQLINTEGER attribute, SQLPOINTER value, SQLINTEGER length,
+                                     SQLINTEGER* outLength)
+{
+    return OnStatement(handle, [&](DriverStatement& statement)
+                       { return statement.GetAttribute(attribute, value, length, outLength); });
+}
+
+FKL_EXPORT SQLRETURN SQLExecDirectW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string sql;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc, {{text, length, &sql}}))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.ExecDirect(sql); });
+}
+
+FKL_EXPORT SQLRETURN SQLPrepareW(SQLHSTMT handle, SQLWCHAR* text, SQLINTEGER length)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string sql;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc, {{text, length, &sql}}))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Prepare(sql); });
+}
+
+FKL_EXPORT SQLRETURN SQLDescribeColW(SQLHSTMT handle, SQLUSMALLINT column, SQLWCHAR* name, SQLSMALLINT nameLength,
+                                     SQLSMALLINT* nameOut, SQLSMALLINT* type, SQLULEN* size, SQLSMALLINT* digits,
+                                     SQLSMALLINT* nullable)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) {
+                           return statement.DescribeCol(column, name, nameLength, nameOut, type, size, digits,
+                                                        nullable, TextForm::WideChars);
+                       });
+}
+
+FKL_EXPORT SQLRETURN SQLColAttributeW(SQLHSTMT handle, SQLUSMALLINT column, SQLUSMALLINT field, SQLPOINTER text,
+                                      SQLSMALLINT textLength, SQLSMALLINT* textOut, SQLLEN* number)
+{
+    return OnStatement(handle,
+                       [&](DriverStatement& statement) {
+                           return statement.ColAttribute(column, field, text, textLength, textOut, number,
+                                                         TextForm::WideBytes);
+                       });
+}
+
+FKL_EXPORT SQLRETURN SQLTablesW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength, SQLWCHAR* types,
+                                SQLSMALLINT typesLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string ignored, library, file, kinds;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc,
+                 {{catalog, catalogLength, &ignored},
+                  {schema, schemaLength, &library},
+                  {table, tableLength, &file},
+                  {types, typesLength, &kinds}}))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Tables(library, file, kinds); });
+}
+
+FKL_EXPORT SQLRETURN SQLColumnsW(SQLHSTMT handle, SQLWCHAR* catalog, SQLSMALLINT catalogLength, SQLWCHAR* schema,
+                                 SQLSMALLINT schemaLength, SQLWCHAR* table, SQLSMALLINT tableLength, SQLWCHAR* column,
+                                 SQLSMALLINT columnLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    std::string ignored, library, file, name;
+    SQLRETURN rc = SQL_ERROR;
+    if (!ReadAll(Stmt(handle), rc,
+                 {{catalog, catalogLength, &ignored},
+                  {schema, schemaLength, &library},
+                  {table, tableLength, &file},
+                  {column, columnLength, &name}}))
+        return rc;
+    return OnStatement(handle, [&](DriverStatement& statement) { return statement.Columns(library, file, name); });
+}
+
+FKL_EXPORT SQLRETURN SQLGetDiagRecW(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLWCHAR* state,
+                                    SQLINTEGER* native, SQLWCHAR* text, SQLSMALLINT length, SQLSMALLINT* textLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle);
+    return diagnostics ? diagnostics->GetRec(record, state, native, text, length, textLength, TextForm::WideChars)
+                       : SQL_ERROR;
+}
+
+FKL_EXPORT SQLRETURN SQLGetDiagFieldW(SQLSMALLINT type, SQLHANDLE handle, SQLSMALLINT record, SQLSMALLINT field,
+                                      SQLPOINTER value, SQLSMALLINT length, SQLSMALLINT* outLength)
+{
+    if (!handle)
+        return SQL_INVALID_HANDLE;
+    SQLLEN rowCount = 0;
+    const DriverDiagnostics* diagnostics = DiagnosticsOf(type, handle, &rowCount);
+    return diagnostics ? diagnostics->GetField(record, field, value, length, outLength, rowCount, TextForm::WideBytes)
+                       : SQL_ERROR;
+}
