@@ -138,7 +138,8 @@ SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* n
         rawReads += last - first + 1;
         return out;
     }
-    // Partial blocks at the ends are read directly, whole blocks between from the tree.
+    // Partial blocks at the ends are read directly, whole blocks between from the tree,
+    // in index order.
     size_t wholeFirst = blockFirst;
     if (first % kBlock != 0)
     {
@@ -147,18 +148,28 @@ SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* n
         rawReads += end - first + 1;
         ++wholeFirst;
     }
-    size_t wholeLast = blockLast;
-    if ((last + 1) % kBlock != 0 && last != m_nCount - 1)
+    const bool rightPartial = (last + 1) % kBlock != 0 && last != m_nCount - 1;
+    // The last whole block, exclusive.
+    const size_t wholeEnd = rightPartial ? blockLast : blockLast + 1;
+    if (wholeFirst < wholeEnd)
+    {
+        if (wholeEnd - wholeFirst < 2 * kBlock || m_levels.size() == 1)
+        {
+            const Node* nodes = m_levels[0].data();
+            for (size_t i = wholeFirst; i < wholeEnd; ++i)
+                MergeInOrder(nodes[i], out);
+        }
+        else
+            QueryNodes(0, wholeFirst, wholeEnd - 1, out);
+    }
+    if (rightPartial)
     {
         const size_t start = blockLast * kBlock;
-        Scan(values, nulls, start, last, out);
+        Extremes right;
+        Scan(values, nulls, start, last, right);
         rawReads += last - start + 1;
-        if (wholeLast == 0)
-            return out;
-        --wholeLast;
+        MergeInOrder(Node{right.minValue, right.maxValue, right.minIndex, right.maxIndex}, out);
     }
-    if (wholeFirst <= wholeLast && wholeLast != static_cast<size_t>(-1))
-        QueryNodes(0, wholeFirst, wholeLast, out);
     return out;
 }
 

@@ -27,7 +27,8 @@ public:
     // nulls: one bit per value, set for a null item; null when the group has none.
     void Build(const double* values, const uint64_t* nulls, size_t count);
     void Clear();
-    // The extremes over [first, last]; rawReads grows by the values read directly.
+    // The extremes over [first, last], each the first of its value in index order;
+    // rawReads grows by the values read directly.
     Extremes Query(const double* values, const uint64_t* nulls, size_t first, size_t last, uint64_t& rawReads) const;
     size_t Bytes() const;
     size_t Count() const { return m_nCount; }
@@ -42,16 +43,36 @@ private:
     };
 
     static void Scan(const double* values, const uint64_t* nulls, size_t first, size_t last, Extremes& out);
+    // Of equal values the one of the lower index is kept, whatever the order of merging.
     static void Merge(const Node& node, Extremes& out)
     {
         if (node.minIndex == kNone)
             return;
-        if (out.minIndex == kNone || node.minValue < out.minValue)
+        if (out.minIndex == kNone || node.minValue < out.minValue ||
+            (node.minValue == out.minValue && node.minIndex < out.minIndex))
         {
             out.minValue = node.minValue;
             out.minIndex = node.minIndex;
         }
-        if (out.maxIndex == kNone || node.maxValue > out.maxValue)
+        if (out.maxIndex == kNone || node.maxValue > out.maxValue ||
+            (node.maxValue == out.maxValue && node.maxIndex < out.maxIndex))
+        {
+            out.maxValue = node.maxValue;
+            out.maxIndex = node.maxIndex;
+        }
+    }
+    // Nodes merged in index order, so a later equal value never replaces an earlier one.
+    static void MergeInOrder(const Node& node, Extremes& out)
+    {
+        if (node.minIndex == kNone)
+            return;
+        const bool none = out.minIndex == kNone;
+        if (none || node.minValue < out.minValue)
+        {
+            out.minValue = node.minValue;
+            out.minIndex = node.minIndex;
+        }
+        if (none || node.maxValue > out.maxValue)
         {
             out.maxValue = node.maxValue;
             out.maxIndex = node.maxIndex;
