@@ -13,15 +13,23 @@ inline bool IsNull(const uint64_t* nulls, size_t index)
 void SRGLineTree::Clear()
 {
     m_levels.clear();
+    m_partials.clear();
     m_nCount = 0;
 }
 
 void SRGLineTree::Build(const double* values, const uint64_t* nulls, size_t count)
 {
     m_levels.clear();
+    m_partials.clear();
     m_nCount = count;
     if (count == 0)
         return;
+    if (!nulls)
+    {
+        m_partials.resize(count);
+        for (size_t block = 0; block * kBlock < count; ++block)
+            BuildPartials(values, block * kBlock, std::min(kBlock, count - block * kBlock), m_partials.data());
+    }
     std::vector<Node> level((count + kBlock - 1) / kBlock);
     for (size_t block = 0; block < level.size(); ++block)
     {
@@ -96,6 +104,53 @@ void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first
     out = e;
 }
 
+void SRGLineTree::BuildPartials(const double* values, size_t first, size_t count, uint16_t* out)
+{
+    // Each the result Scan gives over the same points, also with NaN among them.
+    Extremes up;
+    for (size_t k = 0; k < count; ++k)
+    {
+        Scan(values, nullptr, first + k, first + k, up);
+        out[first + k] = static_cast<uint16_t>((up.minIndex - first) | ((up.maxIndex - first) << 4));
+    }
+    bool nan = false;
+    for (size_t k = 0; k < count; ++k)
+        nan |= values[first + k] != values[first + k];
+    if (nan)
+    {
+        for (size_t k = 0; k < count; ++k)
+        {
+            Extremes from;
+            Scan(values, nullptr, first + k, first + count - 1, from);
+            out[first + k] |= static_cast<uint16_t>(((from.minIndex - first) << 8) | ((from.maxIndex - first) << 12));
+        }
+        return;
+    }
+    // Backwards, an equal value moves the pick to the lower index.
+    size_t low = count - 1;
+    size_t high = count - 1;
+    for (size_t k = count; k-- > 0;)
+    {
+        if (values[first + k] <= values[first + low])
+            low = k;
+        if (values[first + k] >= values[first + high])
+            high = k;
+        out[first + k] |= static_cast<uint16_t>((low << 8) | (high << 12));
+    }
+}
+
+void SRGLineTree::FromPartial(const double* values, size_t index, bool upTo, Extremes& out) const
+{
+    const size_t block = index - index % kBlock;
+    const uint16_t offsets = m_partials[index] >> (upTo ? 0 : 8);
+    const size_t low = block + (offsets & 0xF);
+    const size_t high = block + ((offsets >> 4) & 0xF);
+    out.minIndex = static_cast<uint32_t>(low);
+    out.maxIndex = static_cast<uint32_t>(high);
+    out.minValue = values[low];
+    out.maxValue = values[high];
+}
+
 void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const
 {
     if (first > last)
@@ -140,12 +195,21 @@ SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* n
     }
     // Partial blocks at the ends are read directly, whole blocks between from the tree,
     // in index order.
+    const bool partials = !nulls && !m_partials.empty();
     size_t wholeFirst = blockFirst;
     if (first % kBlock != 0)
     {
         const size_t end = (blockFirst + 1) * kBlock - 1;
-        Scan(values, nulls, first, end, out);
-        rawReads += end - first + 1;
+        if (partials)
+        {
+            FromPartial(values, first, false, out);
+            rawReads += 2;
+        }
+        else
+        {
+            Scan(values, nulls, first, end, out);
+            rawReads += end - first + 1;
+        }
         ++wholeFirst;
     }
     const bool rightPartial = (last + 1) % kBlock != 0 && last != m_nCount - 1;
@@ -166,8 +230,16 @@ SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* n
     {
         const size_t start = blockLast * kBlock;
         Extremes right;
-        Scan(values, nulls, start, last, right);
-        rawReads += last - start + 1;
+        if (partials)
+        {
+            FromPartial(values, last, true, right);
+            rawReads += 2;
+        }
+        else
+        {
+            Scan(values, nulls, start, last, right);
+            rawReads += last - start + 1;
+        }
         MergeInOrder(Node{right.minValue, right.maxValue, right.minIndex, right.maxIndex}, out);
     }
     return out;
@@ -175,7 +247,7 @@ SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* n
 
 size_t SRGLineTree::Bytes() const
 {
-    size_t bytes = 0;
+    size_t bytes = m_partials.capacity() * sizeof(uint16_t);
     for (const auto& level : m_levels)
         bytes += level.capacity() * sizeof(Node);
     return bytes;

@@ -3,7 +3,9 @@
 // (with their indexes) of each block of 16 points, each higher level the same over 16
 // nodes of the level below. It is built once, in one pass, after the values changed;
 // a query over any index range reads at most 30 values directly (the partial blocks at
-// its ends) and the rest from the tree.
+// its ends) and the rest from the tree. Without null items each point also knows, in
+// two bytes, where the lowest and highest values of its block lie up to it and from it
+// on, so the partial blocks at a query's ends take two reads each.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -80,6 +82,14 @@ private:
     }
     void QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const;
 
+    // Per point, offsets within its block: bits 0-3 the first lowest of the block up to
+    // the point, 4-7 the first highest up to it, 8-11 and 12-15 the same from it on.
+    // Empty when the values hold null items.
+    static void BuildPartials(const double* values, size_t first, size_t count, uint16_t* out);
+    // Extremes of [first, last] within one block, from the offsets.
+    void FromPartial(const double* values, size_t index, bool upTo, Extremes& out) const;
+
     std::vector<std::vector<Node>> m_levels;
+    std::vector<uint16_t> m_partials;
     size_t m_nCount = 0;
 };
