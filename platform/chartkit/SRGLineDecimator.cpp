@@ -60,12 +60,22 @@ void SRGLineDecimator::LayoutUnbroken(const double* values, const SRGLineTree& t
     POINT* out = m_points.data();
     size_t n = 0;
     auto y = [&layout](double value) { return static_cast<LONG>(std::floor(layout.Y(value))); };
+    // Pixel by pixel: each column's last index comes from its own x, not from the column
+    // before, so the columns' arithmetic does not wait on one another.
+    const double lastColumn = columnOf(end);
     size_t i = first;
-    double column = columnOf(i);
-    while (i <= end)
+    for (double column = columnOf(first); column <= lastColumn; ++column)
     {
-        const size_t columnEnd = ColumnEnd(layout, i, end, column, indexesPerPixel);
-        const double nextColumn = columnEnd < end ? columnOf(columnEnd + 1) : column;
+        const double estimate = layout.firstIndex + (column + 1 - layout.left) * indexesPerPixel;
+        size_t columnEnd =
+            static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, static_cast<double>(first), static_cast<double>(end)));
+        while (columnEnd > first && columnOf(columnEnd) > column)
+            --columnEnd;
+        while (columnEnd < end && columnOf(columnEnd + 1) <= column)
+            ++columnEnd;
+        // A pixel no point falls into.
+        if (columnEnd < i)
+            continue;
         const LONG x = static_cast<LONG>(column);
         const size_t head = i;
         const size_t tail = columnEnd;
@@ -94,7 +104,6 @@ void SRGLineDecimator::LayoutUnbroken(const double* values, const SRGLineTree& t
         out[n] = POINT{x, y(values[tail])};
         n += tail != high;
         i = columnEnd + 1;
-        column = nextColumn;
     }
     m_points.resize(n);
     if (n)
