@@ -33,6 +33,21 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value,
     m_nLast = index;
 }
 
+namespace
+{
+// std::floor to a pixel coordinate without the library's rounding steps, where the value
+// fits; the same result.
+inline LONG FloorToLong(double v)
+{
+    if (v > -2147483648.0 && v < 2147483648.0)
+    {
+        const LONG t = static_cast<LONG>(v);
+        return t - (v < t);
+    }
+    return static_cast<LONG>(std::floor(v));
+}
+} // namespace
+
 size_t SRGLineDecimator::ColumnEnd(const SRGLineLayout& layout, size_t i, size_t end, double column,
                                    double indexesPerPixel)
 {
@@ -59,19 +74,23 @@ void SRGLineDecimator::LayoutUnbroken(const double* values, const SRGLineTree& t
     m_points.resize(most);
     POINT* out = m_points.data();
     size_t n = 0;
-    auto y = [&layout](double value) { return static_cast<LONG>(std::floor(layout.Y(value))); };
+    auto y = [&layout](double value) { return FloorToLong(layout.Y(value)); };
     // Pixel by pixel: each column's last index comes from its own x, not from the column
-    // before, so the columns' arithmetic does not wait on one another.
+    // before, so the columns' arithmetic does not wait on one another. A point lies past
+    // column c when its x reaches c + 1.
     const double lastColumn = columnOf(end);
+    const double low = static_cast<double>(first);
+    const double high = static_cast<double>(end);
+    uint64_t reads = 0;
     size_t i = first;
     for (double column = columnOf(first); column <= lastColumn; ++column)
     {
-        const double estimate = layout.firstIndex + (column + 1 - layout.left) * indexesPerPixel;
-        size_t columnEnd =
-            static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, static_cast<double>(first), static_cast<double>(end)));
-        while (columnEnd > first && columnOf(columnEnd) > column)
+        const double past = column + 1;
+        const double estimate = layout.firstIndex + (past - layout.left) * indexesPerPixel;
+        size_t columnEnd = static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, low, high));
+        while (columnEnd > first && layout.X(static_cast<double>(columnEnd)) >= past)
             --columnEnd;
-        while (columnEnd < end && columnOf(columnEnd + 1) <= column)
+        while (columnEnd < end && layout.X(static_cast<double>(columnEnd + 1)) < past)
             ++columnEnd;
         // A pixel no point falls into.
         if (columnEnd < i)
@@ -79,32 +98,33 @@ void SRGLineDecimator::LayoutUnbroken(const double* values, const SRGLineTree& t
         const LONG x = static_cast<LONG>(column);
         const size_t head = i;
         const size_t tail = columnEnd;
-        rawReads += 2;
-        size_t low = head;
-        size_t high = tail;
-        double lowValue = values[head];
-        double highValue = values[tail];
+        reads += 2;
+        size_t early = head;
+        size_t later = tail;
+        double earlyValue = values[head];
+        double laterValue = values[tail];
         if (tail > head + 1)
         {
-            const SRGLineTree::Extremes extremes = tree.Query(values, nullptr, head, tail, rawReads);
+            const SRGLineTree::Extremes extremes = tree.Query(values, nullptr, head, tail, reads);
             const bool minFirst = extremes.minIndex <= extremes.maxIndex;
-            low = minFirst ? extremes.minIndex : extremes.maxIndex;
-            lowValue = minFirst ? extremes.minValue : extremes.maxValue;
-            high = minFirst ? extremes.maxIndex : extremes.minIndex;
-            highValue = minFirst ? extremes.maxValue : extremes.minValue;
+            early = minFirst ? extremes.minIndex : extremes.maxIndex;
+            earlyValue = minFirst ? extremes.minValue : extremes.maxValue;
+            later = minFirst ? extremes.maxIndex : extremes.minIndex;
+            laterValue = minFirst ? extremes.maxValue : extremes.minValue;
         }
         // The column's first, its extremes in index order and its last, each point once:
         // the columns' indexes do not meet, so only neighbours within one can be equal.
         out[n] = POINT{x, y(values[head])};
         ++n;
-        out[n] = POINT{x, y(lowValue)};
-        n += low != head;
-        out[n] = POINT{x, y(highValue)};
-        n += high != low;
+        out[n] = POINT{x, y(earlyValue)};
+        n += early != head;
+        out[n] = POINT{x, y(laterValue)};
+        n += later != early;
         out[n] = POINT{x, y(values[tail])};
-        n += tail != high;
+        n += tail != later;
         i = columnEnd + 1;
     }
+    rawReads += reads;
     m_points.resize(n);
     if (n)
         m_runs.push_back(Run{0, static_cast<int>(n)});
