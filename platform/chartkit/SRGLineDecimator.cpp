@@ -105,7 +105,7 @@ void SRGLineDecimator::LayoutUnbroken(const double* values, const SRGLineTree& t
         double laterValue = values[tail];
         if (tail > head + 1)
         {
-            const SRGLineTree::Extremes extremes = tree.Query(values, nullptr, head, tail, reads);
+            const SRGLineTree::Extremes extremes = tree.QueryUnbroken(values, head, tail, reads);
             const bool minFirst = extremes.minIndex <= extremes.maxIndex;
             early = minFirst ? extremes.minIndex : extremes.maxIndex;
             earlyValue = minFirst ? extremes.minValue : extremes.maxValue;

@@ -139,18 +139,6 @@ void SRGLineTree::BuildPartials(const double* values, size_t first, size_t count
     }
 }
 
-void SRGLineTree::FromPartial(const double* values, size_t index, bool upTo, Extremes& out) const
-{
-    const size_t block = index - index % kBlock;
-    const uint16_t offsets = m_partials[index] >> (upTo ? 0 : 8);
-    const size_t low = block + (offsets & 0xF);
-    const size_t high = block + ((offsets >> 4) & 0xF);
-    out.minIndex = static_cast<uint32_t>(low);
-    out.maxIndex = static_cast<uint32_t>(high);
-    out.minValue = values[low];
-    out.maxValue = values[high];
-}
-
 void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const
 {
     if (first > last)

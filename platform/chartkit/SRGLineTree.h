@@ -32,6 +32,31 @@ public:
     // The extremes over [first, last], each the first of its value in index order;
     // rawReads grows by the values read directly.
     Extremes Query(const double* values, const uint64_t* nulls, size_t first, size_t last, uint64_t& rawReads) const;
+    // The same as Query over [first, last] of values without null items, from the
+    // offsets at both ends and the whole blocks between, with selects in place of
+    // branches: first < last < Count().
+    Extremes QueryUnbroken(const double* values, size_t first, size_t last, uint64_t& rawReads) const
+    {
+        const size_t blockFirst = first / kBlock;
+        const size_t blockLast = last / kBlock;
+        if (m_partials.empty() || blockFirst == blockLast)
+            return Query(values, nullptr, first, last, rawReads);
+        Extremes out;
+        FromPartial(values, first, false, out);
+        Extremes right;
+        FromPartial(values, last, true, right);
+        rawReads += 4;
+        if (blockLast - blockFirst - 1 >= 2 * kBlock && m_levels.size() > 1)
+            QueryNodes(0, blockFirst + 1, blockLast - 1, out);
+        else
+        {
+            const Node* nodes = m_levels[0].data();
+            for (size_t i = blockFirst + 1; i < blockLast; ++i)
+                Pick(nodes[i].minValue, nodes[i].minIndex, nodes[i].maxValue, nodes[i].maxIndex, out);
+        }
+        Pick(right.minValue, right.minIndex, right.maxValue, right.maxIndex, out);
+        return out;
+    }
     size_t Bytes() const;
     size_t Count() const { return m_nCount; }
 
@@ -63,6 +88,16 @@ private:
             out.maxIndex = node.maxIndex;
         }
     }
+    // A later part of the range: its extremes replace only lower and higher ones.
+    static void Pick(double minValue, uint32_t minIndex, double maxValue, uint32_t maxIndex, Extremes& out)
+    {
+        const bool lower = minValue < out.minValue;
+        const bool higher = maxValue > out.maxValue;
+        out.minValue = lower ? minValue : out.minValue;
+        out.minIndex = lower ? minIndex : out.minIndex;
+        out.maxValue = higher ? maxValue : out.maxValue;
+        out.maxIndex = higher ? maxIndex : out.maxIndex;
+    }
     // Nodes merged in index order, so a later equal value never replaces an earlier one.
     static void MergeInOrder(const Node& node, Extremes& out)
     {
@@ -86,8 +121,18 @@ private:
     // the point, 4-7 the first highest up to it, 8-11 and 12-15 the same from it on.
     // Empty when the values hold null items.
     static void BuildPartials(const double* values, size_t first, size_t count, uint16_t* out);
-    // Extremes of [first, last] within one block, from the offsets.
-    void FromPartial(const double* values, size_t index, bool upTo, Extremes& out) const;
+    // The extremes of the point's block up to the point (upTo) or from it on.
+    void FromPartial(const double* values, size_t index, bool upTo, Extremes& out) const
+    {
+        const size_t block = index - index % kBlock;
+        const uint16_t offsets = static_cast<uint16_t>(m_partials[index] >> (upTo ? 0 : 8));
+        const size_t low = block + (offsets & 0xF);
+        const size_t high = block + ((offsets >> 4) & 0xF);
+        out.minIndex = static_cast<uint32_t>(low);
+        out.maxIndex = static_cast<uint32_t>(high);
+        out.minValue = values[low];
+        out.maxValue = values[high];
+    }
 
     std::vector<std::vector<Node>> m_levels;
     std::vector<uint16_t> m_partials;
