@@ -62,12 +62,16 @@ void PutBack(QImage& image, const QPoint& at, const QImage& ink)
     const QRect target = QRect(at, ink.size()) & image.rect();
     if (target.isEmpty())
         return;
-    const qsizetype stride = image.bytesPerLine();
-    uchar* bits = image.bits();
-    const size_t bytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
-    for (int y = target.top(); y <= target.bottom(); ++y)
-        std::memcpy(bits + y * stride + target.left() * qsizetype(sizeof(QRgb)),
-                    ink.constScanLine(y - at.y()) + (target.left() - at.x()) * qsizetype(sizeof(QRgb)), bytes);
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype inkStride = ink.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* to = reinterpret_cast<QRgb*>(image.bits()) + target.top() * stride + target.left();
+    const QRgb* from = reinterpret_cast<const QRgb*>(ink.constBits()) + (target.top() - at.y()) * inkStride +
+                       (target.left() - at.x());
+    // Glyph-sized rows: a plain loop costs less than a library call a row.
+    const int width = target.width();
+    for (int y = target.top(); y <= target.bottom(); ++y, to += stride, from += inkStride)
+        for (int x = 0; x < width; ++x)
+            to[x] = from[x];
 }
 } // namespace
 
@@ -102,7 +106,7 @@ SRGTextCache::Entry& SRGTextCache::Find(const QString& text, const QFont& font)
     ++m_nCount;
     ++m_nLayouts;
     Texts& texts = *m_pLastTexts;
-    Entry& entry = *texts.entries.insert(text, Entry());
+    Entry& entry = *texts.entries.emplace(text);
     if (Compose(texts, font, text, entry))
     {
         ++m_nComposed;
