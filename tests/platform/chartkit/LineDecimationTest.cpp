@@ -93,6 +93,14 @@ TEST_F(LineDecimation, TreeQueriesMatchAScanOfTheRange)
             ASSERT_EQ(extremes.minIndex, low) << what;
             ASSERT_EQ(extremes.maxIndex, high) << what;
             ASSERT_LE(reads, 2 * SRGLineTree::kBlock) << what;
+            if (data.NullCount() == 0 && a < b)
+            {
+                const SRGLineTree::Extremes unbroken = tree.QueryUnbroken(data.Values(), a, b, reads);
+                ASSERT_EQ(unbroken.minIndex, low) << what << " unbroken";
+                ASSERT_EQ(unbroken.maxIndex, high) << what << " unbroken";
+                ASSERT_EQ(unbroken.minValue, data.Value(low)) << what << " unbroken";
+                ASSERT_EQ(unbroken.maxValue, data.Value(high)) << what << " unbroken";
+            }
         }
     }
 }
