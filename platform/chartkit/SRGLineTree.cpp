@@ -166,6 +166,19 @@ void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& 
     out = e;
 }
 
+void SRGLineTree::ReadPartial(const double* values, const uint64_t* nulls, size_t from, size_t to, bool upTo,
+                              Extremes& out, uint64_t& rawReads) const
+{
+    if (!nulls && !m_partials.empty())
+    {
+        FromPartial(values, upTo ? to : from, upTo, out);
+        rawReads += 2;
+        return;
+    }
+    Scan(values, nulls, from, to, out);
+    rawReads += to - from + 1;
+}
+
 SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* nulls, size_t first, size_t last,
                                          uint64_t& rawReads) const
 {
@@ -183,21 +196,10 @@ SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* n
     }
     // Partial blocks at the ends are read directly, whole blocks between from the tree,
     // in index order.
-    const bool partials = !nulls && !m_partials.empty();
     size_t wholeFirst = blockFirst;
     if (first % kBlock != 0)
     {
-        const size_t end = (blockFirst + 1) * kBlock - 1;
-        if (partials)
-        {
-            FromPartial(values, first, false, out);
-            rawReads += 2;
-        }
-        else
-        {
-            Scan(values, nulls, first, end, out);
-            rawReads += end - first + 1;
-        }
+        ReadPartial(values, nulls, first, (blockFirst + 1) * kBlock - 1, false, out, rawReads);
         ++wholeFirst;
     }
     const bool rightPartial = (last + 1) % kBlock != 0 && last != m_nCount - 1;
@@ -216,18 +218,8 @@ SRGLineTree::Extremes SRGLineTree::Query(const double* values, const uint64_t* n
     }
     if (rightPartial)
     {
-        const size_t start = blockLast * kBlock;
         Extremes right;
-        if (partials)
-        {
-            FromPartial(values, last, true, right);
-            rawReads += 2;
-        }
-        else
-        {
-            Scan(values, nulls, start, last, right);
-            rawReads += last - start + 1;
-        }
+        ReadPartial(values, nulls, blockLast * kBlock, last, true, right, rawReads);
         MergeInOrder(Node{right.minValue, right.maxValue, right.minIndex, right.maxIndex}, out);
     }
     return out;

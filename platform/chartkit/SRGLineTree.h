@@ -134,6 +134,11 @@ private:
         out.maxValue = values[high];
     }
 
+    // The extremes of [from, to], the part of one block at a range's start (upTo false,
+    // to the block's end) or at its end (upTo, from the block's start), into out.
+    void ReadPartial(const double* values, const uint64_t* nulls, size_t from, size_t to, bool upTo, Extremes& out,
+                     uint64_t& rawReads) const;
+
     std::vector<std::vector<Node>> m_levels;
     std::vector<uint16_t> m_partials;
     size_t m_nCount = 0;
