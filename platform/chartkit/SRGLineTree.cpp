@@ -24,19 +24,22 @@ void SRGLineTree::Build(const double* values, const uint64_t* nulls, size_t coun
     m_nCount = count;
     if (count == 0)
         return;
+    std::vector<Node> level((count + kBlock - 1) / kBlock);
     if (!nulls)
     {
+        // The offsets' pass gives each block's extremes too.
         m_partials.resize(count);
-        for (size_t block = 0; block * kBlock < count; ++block)
-            BuildPartials(values, block * kBlock, std::min(kBlock, count - block * kBlock), m_partials.data());
+        for (size_t block = 0; block < level.size(); ++block)
+            level[block] =
+                BuildPartials(values, block * kBlock, std::min(kBlock, count - block * kBlock), m_partials.data());
     }
-    std::vector<Node> level((count + kBlock - 1) / kBlock);
-    for (size_t block = 0; block < level.size(); ++block)
-    {
-        Extremes extremes;
-        Scan(values, nulls, block * kBlock, std::min(count, (block + 1) * kBlock) - 1, extremes);
-        level[block] = Node{extremes.minValue, extremes.maxValue, extremes.minIndex, extremes.maxIndex};
-    }
+    else
+        for (size_t block = 0; block < level.size(); ++block)
+        {
+            Extremes extremes;
+            Scan(values, nulls, block * kBlock, std::min(count, (block + 1) * kBlock) - 1, extremes);
+            level[block] = Node{extremes.minValue, extremes.maxValue, extremes.minIndex, extremes.maxIndex};
+        }
     m_levels.push_back(std::move(level));
     while (m_levels.back().size() > kBlock)
     {
@@ -104,18 +107,31 @@ void SRGLineTree::Scan(const double* values, const uint64_t* nulls, size_t first
     out = e;
 }
 
-void SRGLineTree::BuildPartials(const double* values, size_t first, size_t count, uint16_t* out)
+SRGLineTree::Node SRGLineTree::BuildPartials(const double* values, size_t first, size_t count, uint16_t* out)
 {
-    // Each the result Scan gives over the same points, also with NaN among them.
-    Extremes up;
-    for (size_t k = 0; k < count; ++k)
+    // Each the result Scan gives over the same points, also with NaN among them: the
+    // first value, then any lower (higher) one.
+    const double* block = values + first;
+    size_t low = 0;
+    size_t high = 0;
+    double lowValue = block[0];
+    double highValue = block[0];
+    bool nan = block[0] != block[0];
+    out[first] = 0;
+    for (size_t k = 1; k < count; ++k)
     {
-        Scan(values, nullptr, first + k, first + k, up);
-        out[first + k] = static_cast<uint16_t>((up.minIndex - first) | ((up.maxIndex - first) << 4));
+        const double value = block[k];
+        nan |= value != value;
+        // Masks, not branches: the comparisons follow the data.
+        const size_t lower = 0 - static_cast<size_t>(value < lowValue);
+        const size_t higher = 0 - static_cast<size_t>(value > highValue);
+        lowValue = value < lowValue ? value : lowValue;
+        highValue = value > highValue ? value : highValue;
+        low ^= (low ^ k) & lower;
+        high ^= (high ^ k) & higher;
+        out[first + k] = static_cast<uint16_t>(low | (high << 4));
     }
-    bool nan = false;
-    for (size_t k = 0; k < count; ++k)
-        nan |= values[first + k] != values[first + k];
+    const Node node{block[low], block[high], static_cast<uint32_t>(first + low), static_cast<uint32_t>(first + high)};
     if (nan)
     {
         for (size_t k = 0; k < count; ++k)
@@ -124,19 +140,25 @@ void SRGLineTree::BuildPartials(const double* values, size_t first, size_t count
             Scan(values, nullptr, first + k, first + count - 1, from);
             out[first + k] |= static_cast<uint16_t>(((from.minIndex - first) << 8) | ((from.maxIndex - first) << 12));
         }
-        return;
+        return node;
     }
     // Backwards, an equal value moves the pick to the lower index.
-    size_t low = count - 1;
-    size_t high = count - 1;
+    low = count - 1;
+    high = count - 1;
+    lowValue = block[low];
+    highValue = block[high];
     for (size_t k = count; k-- > 0;)
     {
-        if (values[first + k] <= values[first + low])
-            low = k;
-        if (values[first + k] >= values[first + high])
-            high = k;
+        const double value = block[k];
+        const size_t lower = 0 - static_cast<size_t>(value <= lowValue);
+        const size_t higher = 0 - static_cast<size_t>(value >= highValue);
+        lowValue = value <= lowValue ? value : lowValue;
+        highValue = value >= highValue ? value : highValue;
+        low ^= (low ^ k) & lower;
+        high ^= (high ^ k) & higher;
         out[first + k] |= static_cast<uint16_t>((low << 8) | (high << 12));
     }
+    return node;
 }
 
 void SRGLineTree::QueryNodes(size_t level, size_t first, size_t last, Extremes& out) const

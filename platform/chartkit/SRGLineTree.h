@@ -120,7 +120,8 @@ private:
     // Per point, offsets within its block: bits 0-3 the first lowest of the block up to
     // the point, 4-7 the first highest up to it, 8-11 and 12-15 the same from it on.
     // Empty when the values hold null items.
-    static void BuildPartials(const double* values, size_t first, size_t count, uint16_t* out);
+    // Writes one block's offsets; returns its node.
+    static Node BuildPartials(const double* values, size_t first, size_t count, uint16_t* out);
     // The extremes of the point's block up to the point (upTo) or from it on.
     void FromPartial(const double* values, size_t index, bool upTo, Extremes& out) const
     {
