@@ -4,6 +4,7 @@
 
 #include <QtGui/QFontMetrics>
 
+#include <clocale>
 #include <cmath>
 
 double SRGDecimalScale::NiceStep(double span, int places)
@@ -58,6 +59,15 @@ void SRGDecimalScale::CreateLabels()
     }
     const double step = m_dResolution > 0 ? m_dResolution : NiceStep(maximum - minimum, Slots());
     int count = 0;
+    // Texts made with another format or decimal point are made again.
+    const char point = *std::localeconv()->decimal_point;
+    if (m_strShownFormat != m_strFormat || m_cShownPoint != point)
+    {
+        m_shownValues.clear();
+        m_shownTexts.clear();
+        m_strShownFormat = m_strFormat;
+        m_cShownPoint = point;
+    }
     if (maximum > minimum)
     {
         const double first = std::ceil(minimum / step - 1e-9) * step;
@@ -66,7 +76,19 @@ void SRGDecimalScale::CreateLabels()
             SRGraphLabel* label = LabelAt(count++);
             // A value a rounding step off zero reads as zero.
             const double shown = std::abs(value) < step * 1e-9 ? 0.0 : value;
-            label->SetAnnotation(FormatValue(shown));
+            const size_t slot = static_cast<size_t>(count - 1);
+            if (slot >= m_shownValues.size())
+            {
+                m_shownValues.resize(slot + 1, std::nan(""));
+                m_shownTexts.resize(slot + 1);
+            }
+            // The same value shown by the same text, unless the label's text was changed.
+            if (!(m_shownValues[slot] == shown && label->GetAnnotation() == m_shownTexts[slot]))
+            {
+                label->SetAnnotation(FormatValue(shown));
+                m_shownValues[slot] = shown;
+                m_shownTexts[slot] = label->GetAnnotation();
+            }
             const double fraction = m_bAscending ? Fraction(value) : 1.0 - Fraction(value);
             const CPoint anchor = AnchorAt(fraction);
             label->SetTextPosition(anchor.x + m_ptOffset.x, anchor.y + m_ptOffset.y);

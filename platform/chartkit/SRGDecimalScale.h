@@ -4,6 +4,8 @@
 // fixes the step.
 #include "SRGraphLabelBlock.h"
 
+#include <vector>
+
 class SRGDecimalScale : public SRGraphLabelBlock
 {
 public:
@@ -16,4 +18,12 @@ protected:
     virtual double Fraction(double value) const;
     virtual double Transform(double value) const { return value; }
     int Slots() const;
+
+private:
+    // The value each label was last given its text for, and the format and decimal
+    // point it was formatted with: a label that shows the same value keeps its text.
+    std::vector<double> m_shownValues;
+    std::vector<CString> m_shownTexts;
+    CString m_strShownFormat;
+    char m_cShownPoint = 0;
 };

@@ -33,24 +33,101 @@ void SRGLineDecimator::Add(const SRGGroupData& data, size_t index, double value,
     m_nLast = index;
 }
 
-void SRGLineDecimator::AddUnbroken(const size_t* picks, const double* picked, LONG x, const SRGLineLayout& layout)
+namespace
 {
-    if (!m_bOpen)
+// std::floor to a pixel coordinate without the library's rounding steps, where the value
+// fits; the same result.
+inline LONG FloorToLong(double v)
+{
+    if (v > -2147483648.0 && v < 2147483648.0)
     {
-        m_runs.push_back(Run{static_cast<int>(m_points.size()), 0});
-        m_bOpen = true;
+        const LONG t = static_cast<LONG>(v);
+        return t - (v < t);
     }
-    int added = 0;
-    for (int k = 0; k < 4; ++k)
+    return static_cast<LONG>(std::floor(v));
+}
+} // namespace
+
+size_t SRGLineDecimator::ColumnEnd(const SRGLineLayout& layout, size_t i, size_t end, double column,
+                                   double indexesPerPixel)
+{
+    // The points whose x falls into the pixel of point i; x only grows with the index.
+    auto columnOf = [&layout](size_t index) { return std::floor(layout.X(static_cast<double>(index))); };
+    const double estimate = layout.firstIndex + (column + 1 - layout.left) * indexesPerPixel;
+    size_t columnEnd =
+        static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, static_cast<double>(i), static_cast<double>(end)));
+    while (columnEnd > i && columnOf(columnEnd) > column)
+        --columnEnd;
+    while (columnEnd < end && columnOf(columnEnd + 1) <= column)
+        ++columnEnd;
+    return columnEnd;
+}
+
+void SRGLineDecimator::LayoutUnbroken(const double* values, const SRGLineTree& tree, size_t first, size_t end,
+                                      const SRGLineLayout& layout, uint64_t& rawReads)
+{
+    auto columnOf = [&layout](size_t index) { return std::floor(layout.X(static_cast<double>(index))); };
+    const double indexesPerPixel = 1.0 / layout.pixelsPerIndex;
+    // Four points a column at most; the columns are counted from the ends' x.
+    const double columns = columnOf(end) - columnOf(first) + 1;
+    const size_t most = 4 * std::min(end - first + 1, static_cast<size_t>(std::max(1.0, columns)));
+    m_points.resize(most);
+    POINT* out = m_points.data();
+    size_t n = 0;
+    auto y = [&layout](double value) { return FloorToLong(layout.Y(value)); };
+    // Pixel by pixel: each column's last index comes from its own x, not from the column
+    // before, so the columns' arithmetic does not wait on one another. A point lies past
+    // column c when its x reaches c + 1.
+    const double lastColumn = columnOf(end);
+    const double low = static_cast<double>(first);
+    const double high = static_cast<double>(end);
+    uint64_t reads = 0;
+    size_t i = first;
+    for (double column = columnOf(first); column <= lastColumn; ++column)
     {
-        // The same point twice in a row is kept once.
-        if (picks[k] == m_nLast && (added || m_runs.back().count))
+        const double past = column + 1;
+        const double estimate = layout.firstIndex + (past - layout.left) * indexesPerPixel;
+        size_t columnEnd = static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, low, high));
+        while (columnEnd > first && layout.X(static_cast<double>(columnEnd)) >= past)
+            --columnEnd;
+        while (columnEnd < end && layout.X(static_cast<double>(columnEnd + 1)) < past)
+            ++columnEnd;
+        // A pixel no point falls into.
+        if (columnEnd < i)
             continue;
-        m_points.push_back(POINT{x, static_cast<LONG>(std::floor(layout.Y(picked[k])))});
-        m_nLast = picks[k];
-        ++added;
+        const LONG x = static_cast<LONG>(column);
+        const size_t head = i;
+        const size_t tail = columnEnd;
+        reads += 2;
+        size_t early = head;
+        size_t later = tail;
+        double earlyValue = values[head];
+        double laterValue = values[tail];
+        if (tail > head + 1)
+        {
+            const SRGLineTree::Extremes extremes = tree.QueryUnbroken(values, head, tail, reads);
+            const bool minFirst = extremes.minIndex <= extremes.maxIndex;
+            early = minFirst ? extremes.minIndex : extremes.maxIndex;
+            earlyValue = minFirst ? extremes.minValue : extremes.maxValue;
+            later = minFirst ? extremes.maxIndex : extremes.minIndex;
+            laterValue = minFirst ? extremes.maxValue : extremes.minValue;
+        }
+        // The column's first, its extremes in index order and its last, each point once:
+        // the columns' indexes do not meet, so only neighbours within one can be equal.
+        out[n] = POINT{x, y(values[head])};
+        ++n;
+        out[n] = POINT{x, y(earlyValue)};
+        n += early != head;
+        out[n] = POINT{x, y(laterValue)};
+        n += later != early;
+        out[n] = POINT{x, y(values[tail])};
+        n += tail != later;
+        i = columnEnd + 1;
     }
-    m_runs.back().count += added;
+    rawReads += reads;
+    m_points.resize(n);
+    if (n)
+        m_runs.push_back(Run{0, static_cast<int>(n)});
 }
 
 bool SRGLineDecimator::SameLayout(const SRGLineLayout& a, const SRGLineLayout& b)
@@ -110,37 +187,29 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
         return;
     }
     const SRGLineTree& tree = data.Tree();
+    if (data.NullCount() == 0)
+    {
+        LayoutUnbroken(data.Values(), tree, first, end, layout, rawReads);
+        return;
+    }
     const double* values = data.Values();
     const uint64_t* nulls = data.Nulls();
-    const bool anyNull = data.NullCount() != 0;
     auto columnOf = [&layout](size_t index) { return std::floor(layout.X(static_cast<double>(index))); };
     // An estimate of a column's last index; the exact one is found from the points' own x.
     const double indexesPerPixel = 1.0 / layout.pixelsPerIndex;
-    const double columns = std::floor(layout.X(static_cast<double>(end))) - std::floor(layout.X(static_cast<double>(first)));
-    m_points.reserve(4 * static_cast<size_t>(std::max(0.0, columns) + 1));
     size_t i = first;
     double column = columnOf(i);
     while (i <= end)
     {
-        // The column of point i: the points whose x falls into the same pixel; x only
-        // grows with the index.
-        const double estimate = layout.firstIndex + (column + 1 - layout.left) * indexesPerPixel;
-        size_t columnEnd = static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, static_cast<double>(i),
-                                                          static_cast<double>(end)));
-        while (columnEnd > i && columnOf(columnEnd) > column)
-            --columnEnd;
-        double nextColumn = column;
-        while (columnEnd + 1 <= end && (nextColumn = columnOf(columnEnd + 1)) <= column)
-            ++columnEnd;
+        const size_t columnEnd = ColumnEnd(layout, i, end, column, indexesPerPixel);
+        const double nextColumn = columnEnd < end ? columnOf(columnEnd + 1) : column;
         size_t head = i;
         size_t tail = columnEnd;
-        if (!anyNull || (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail)))
+        if (data.FirstNonNull(i, columnEnd, head) && data.LastNonNull(i, columnEnd, tail))
         {
             rawReads += 2;
-            const double headValue = values[head];
-            const double tailValue = values[tail];
             std::array<size_t, 4> picks{head, head, tail, tail};
-            std::array<double, 4> picked{headValue, headValue, tailValue, tailValue};
+            std::array<double, 4> picked{values[head], values[head], values[tail], values[tail]};
             if (tail > head + 1)
             {
                 const SRGLineTree::Extremes extremes = tree.Query(values, nulls, head, tail, rawReads);
@@ -154,11 +223,8 @@ void SRGLineDecimator::Layout(SRGGroupData& data, const SRGLineLayout& layout, u
                 }
             }
             // Every pick lies in this column.
-            if (anyNull)
-                for (size_t k = 0; k < picks.size(); ++k)
-                    Add(data, picks[k], picked[k], static_cast<LONG>(column), layout);
-            else
-                AddUnbroken(picks.data(), picked.data(), static_cast<LONG>(column), layout);
+            for (size_t k = 0; k < picks.size(); ++k)
+                Add(data, picks[k], picked[k], static_cast<LONG>(column), layout);
         }
         else
             Break();

@@ -33,8 +33,11 @@ private:
     void Add(const SRGGroupData& data, size_t index, double value, const SRGLineLayout& layout);
     // The same with the point's pixel column known.
     void Add(const SRGGroupData& data, size_t index, double value, LONG x, const SRGLineLayout& layout);
-    // A column's four picks, in index order, on a line without null items.
-    void AddUnbroken(const size_t* picks, const double* picked, LONG x, const SRGLineLayout& layout);
+    // The last index of the column of point i, whose pixel column is given.
+    static size_t ColumnEnd(const SRGLineLayout& layout, size_t i, size_t end, double column, double indexesPerPixel);
+    // Two points a column or more, on a line without null items: one run.
+    void LayoutUnbroken(const double* values, const SRGLineTree& tree, size_t first, size_t end,
+                        const SRGLineLayout& layout, uint64_t& rawReads);
     void Break();
 
     static bool SameLayout(const SRGLineLayout& a, const SRGLineLayout& b);

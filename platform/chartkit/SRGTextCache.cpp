@@ -5,6 +5,7 @@
 #include <QtGui/QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -61,12 +62,16 @@ void PutBack(QImage& image, const QPoint& at, const QImage& ink)
     const QRect target = QRect(at, ink.size()) & image.rect();
     if (target.isEmpty())
         return;
-    const qsizetype stride = image.bytesPerLine();
-    uchar* bits = image.bits();
-    const size_t bytes = static_cast<size_t>(target.width()) * sizeof(QRgb);
-    for (int y = target.top(); y <= target.bottom(); ++y)
-        std::memcpy(bits + y * stride + target.left() * qsizetype(sizeof(QRgb)),
-                    ink.constScanLine(y - at.y()) + (target.left() - at.x()) * qsizetype(sizeof(QRgb)), bytes);
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype inkStride = ink.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* to = reinterpret_cast<QRgb*>(image.bits()) + target.top() * stride + target.left();
+    const QRgb* from = reinterpret_cast<const QRgb*>(ink.constBits()) + (target.top() - at.y()) * inkStride +
+                       (target.left() - at.x());
+    // Glyph-sized rows: a plain loop costs less than a library call a row.
+    const int width = target.width();
+    for (int y = target.top(); y <= target.bottom(); ++y, to += stride, from += inkStride)
+        for (int x = 0; x < width; ++x)
+            to[x] = from[x];
 }
 } // namespace
 
@@ -101,7 +106,7 @@ SRGTextCache::Entry& SRGTextCache::Find(const QString& text, const QFont& font)
     ++m_nCount;
     ++m_nLayouts;
     Texts& texts = *m_pLastTexts;
-    Entry& entry = *texts.entries.insert(text, Entry());
+    Entry& entry = *texts.entries.emplace(text);
     if (Compose(texts, font, text, entry))
     {
         ++m_nComposed;
@@ -295,6 +300,15 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
         ++m_nReuses;
         return;
     }
+    QRect ink;
+    if (image && entry.composed &&
+        DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
+    {
+        ++m_nGlyphDraws;
+        // Every pixel the glyphs changed lies inside the area, clear of its edge.
+        Keep(kept, *image, ink, relative, background, color.rgba(), hints, x, y);
+        return;
+    }
     const QPen pen = painter.pen();
     painter.setPen(color);
     // A composed run puts its glyphs where the shaped text would; under other transforms
@@ -312,13 +326,109 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
     if (!image)
         return;
     // Kept only when the glyphs stayed inside the area, clear of its edge.
-    const QRect ink = Changed(*image, area);
+    ink = Changed(*image, area);
+    Keep(kept, *image, ink, relative, background, color.rgba(), hints, x, y);
     kept.valid = ink.isEmpty() || (ink.left() > area.left() && ink.right() < area.right() && ink.top() > area.top() &&
                                    ink.bottom() < area.bottom());
+}
+
+void SRGTextCache::Keep(Kept& kept, const QImage& image, const QRect& ink, const QRect& relative, QRgb background,
+                        QRgb color, int hints, int x, int y)
+{
+    kept.valid = true;
     kept.area = relative;
     kept.background = background;
-    kept.color = color.rgba();
+    kept.color = color;
     kept.hints = hints;
     kept.inkAt = ink.topLeft() - QPoint(x, y);
-    kept.ink = ink.isEmpty() ? QImage() : image->copy(ink);
+    kept.ink = ink.isEmpty() ? QImage() : image.copy(ink);
+}
+
+const SRGTextCache::GlyphInk& SRGTextCache::Ink(Texts& texts, InkSet& set, quint32 glyph, QPointF fraction)
+{
+    const quint64 key = (quint64(glyph) << 16) | (quint64(qRound(fraction.x() * 64)) << 8) | quint64(qRound(fraction.y() * 64));
+    const auto [found, added] = set.glyphs.try_emplace(key);
+    GlyphInk& made = found->second;
+    if (!added)
+        return made;
+    // Drawn alone into a scratch image of the same kind, with room on every side.
+    const int height = std::max(1, texts.height);
+    const int margin = 2 * height + 4;
+    QImage scratch(2 * margin + 1, 2 * margin + 1, set.format);
+    scratch.fill(set.background);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHints(QPainter::RenderHints(set.hints));
+        painter.setPen(QColor::fromRgba(set.color));
+        QGlyphRun run;
+        run.setRawFont(texts.raw);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({fraction});
+        painter.drawGlyphRun(QPointF(margin, margin), run);
+    }
+    m_plainRow.assign(static_cast<size_t>(scratch.width()), set.background);
+    const QRect ink = Changed(scratch, scratch.rect());
+    made.usable = ink.isEmpty() || (ink.left() > 0 && ink.top() > 0 && ink.right() < scratch.width() - 1 &&
+                                    ink.bottom() < scratch.height() - 1);
+    if (!ink.isEmpty())
+    {
+        made.at = ink.topLeft() - QPoint(margin, margin);
+        made.ink = scratch.copy(ink);
+    }
+    return made;
+}
+
+bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, const QRect& area, int x, int y,
+                              QRgb background, QRgb color, int hints, QRect& drawn)
+{
+    drawn = QRect();
+    if (texts.height < 0)
+        return false;
+    InkSet* set = nullptr;
+    for (InkSet& candidate : texts.inks)
+        if (candidate.background == background && candidate.color == color && candidate.hints == hints &&
+            candidate.format == image.format())
+            set = &candidate;
+    if (!set)
+    {
+        // A few colours and backgrounds a font: beyond them the glyphs are blended.
+        if (texts.inks.size() >= 4)
+            return false;
+        texts.inks.push_back(InkSet{background, color, hints, image.format(), {}});
+        set = &texts.inks.back();
+    }
+    const QList<quint32> indexes = entry.run.glyphIndexes();
+    const QList<QPointF> positions = entry.run.positions();
+    constexpr int kMost = 64;
+    const GlyphInk* inks[kMost];
+    QRect placed[kMost];
+    const int count = static_cast<int>(indexes.size());
+    if (count > kMost)
+        return false;
+    // Inside the plain area and clear of its edge, as kept pixels must be.
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    for (int k = 0; k < count; ++k)
+    {
+        const QPointF position = positions[k];
+        const QPoint whole(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+        const GlyphInk& ink = Ink(texts, *set, indexes[k], position - QPointF(whole));
+        if (!ink.usable)
+            return false;
+        inks[k] = &ink;
+        if (ink.ink.isNull())
+            continue;
+        placed[k] = QRect(QPoint(x, y) + whole + ink.at, ink.ink.size());
+        if (!inside.contains(placed[k]))
+            return false;
+        for (int j = 0; j < k; ++j)
+            if (!inks[j]->ink.isNull() && placed[j].intersects(placed[k]))
+                return false;
+    }
+    for (int k = 0; k < count; ++k)
+        if (!inks[k]->ink.isNull())
+        {
+            PutBack(image, placed[k].topLeft(), inks[k]->ink);
+            drawn |= placed[k];
+        }
+    return true;
 }

@@ -14,7 +14,9 @@
 // lays them out. Where every pair of the text sits at its first character's advance
 // with the same glyphs (no kerning, no ligature, one font), the text's glyph run is put
 // together from its characters and drawn as the shaped text would be; other texts are
-// shaped whole.
+// shaped whole. Over a plain background such a text is put down from the pixels each of
+// its glyphs left there when drawn alone at the same place within a pixel, where the
+// glyphs' pixels do not meet: a glyph blended alone changes what it changes in the text.
 #include <QtCore/QHash>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -26,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -50,6 +53,8 @@ public:
     int Reuses() const { return m_nReuses; }
     // Entries whose glyph run was put together from their characters.
     int Composed() const { return m_nComposed; }
+    // Draws put together from the glyphs' kept pixels.
+    int GlyphDraws() const { return m_nGlyphDraws; }
     void Clear();
 
 private:
@@ -95,6 +100,23 @@ private:
     // The laid-out entry of the text.
     Entry& Find(const QString& text, const QFont& font);
 
+    // The pixels one glyph drawn alone changed over a plain background, from its
+    // whole-pixel origin; unusable when they reached the edge of the scratch image.
+    struct GlyphInk
+    {
+        QPoint at;
+        QImage ink;
+        bool usable = false;
+    };
+    struct InkSet
+    {
+        QRgb background = 0;
+        QRgb color = 0;
+        int hints = 0;
+        QImage::Format format = QImage::Format_Invalid;
+        // By glyph and the position's fraction of a pixel; nodes stay where they are.
+        std::unordered_map<quint64, GlyphInk> glyphs;
+    };
     struct Texts
     {
         QHash<QString, Entry> entries;
@@ -106,6 +128,7 @@ private:
         qreal baseline = 0;
         std::array<Glyph, kComposableCount> glyphs{};
         std::array<Shape, kComposableCount * kComposableCount> pairs{};
+        std::vector<InkSet> inks;
     };
     Texts& FontTexts(const QFont& font);
     static int LineHeight(Texts& texts, const QFont& font);
@@ -115,6 +138,15 @@ private:
     Shape MeasurePair(Texts& texts, const QFont& font, int first, int second);
     // The entry's layout, prepared when first asked for.
     const QStaticText& Prepared(Entry& entry, const QString& text, const QFont& font);
+    // Puts a composed text down from its glyphs' kept pixels; false, leaving the image
+    // as it was, where a glyph's pixels meet another's or leave the area.
+    // drawn: the bounds of the pixels put down.
+    bool DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, const QRect& area, int x, int y, QRgb background,
+                    QRgb color, int hints, QRect& drawn);
+    // Keeps the pixels in ink (image coordinates) for the entry drawn at the point.
+    static void Keep(Kept& kept, const QImage& image, const QRect& ink, const QRect& relative, QRgb background,
+                     QRgb color, int hints, int x, int y);
+    const GlyphInk& Ink(Texts& texts, InkSet& set, quint32 glyph, QPointF fraction);
     // Whether every pixel of the area has one opaque colour, and which.
     bool Plain(const QImage& image, const QRect& area, QRgb& background);
     // The bounds of the pixels in the area last found plain that differ from its
@@ -129,6 +161,7 @@ private:
     int m_nLayouts = 0;
     int m_nReuses = 0;
     int m_nComposed = 0;
+    int m_nGlyphDraws = 0;
     // One row of the background, for comparing rows against.
     std::vector<QRgb> m_plainRow;
 };

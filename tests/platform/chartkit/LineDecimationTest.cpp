@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <random>
 
 using namespace charttest;
@@ -35,36 +36,72 @@ struct Range
     int last;
 };
 
+// Each extreme is the first of its value in index order: with ties the decimated line
+// takes the same points whichever part of the tree a query reads them from.
 TEST_F(LineDecimation, TreeQueriesMatchAScanOfTheRange)
 {
-    SRGGroupData data;
-    for (size_t i = 0; i < 100000; ++i)
-        data.SetValue(i, (*values)[i]);
-    data.SetNull(777);
-    const SRGLineTree& tree = data.Tree();
-    std::mt19937 random(7);
-    for (int round = 0; round < 2000; ++round)
+    constexpr size_t kCount = 100000;
+    SRGGroupData walk;
+    SRGGroupData gappy;
+    SRGGroupData ties;
+    SRGGroupData tiesAndNulls;
+    for (size_t i = 0; i < kCount; ++i)
     {
-        size_t a = random() % 100000;
-        size_t b = random() % 100000;
-        if (round % 3 == 0)
-            b = std::min<size_t>(99999, a + random() % 600);
-        if (a > b)
-            std::swap(a, b);
-        uint64_t reads = 0;
-        const SRGLineTree::Extremes extremes = tree.Query(data.Values(), data.Nulls(), a, b, reads);
-        double low = 1e300;
-        double high = -1e300;
-        for (size_t i = a; i <= b; ++i)
-            if (!data.IsNull(i))
+        walk.SetValue(i, (*values)[i]);
+        gappy.SetValue(i, (*values)[i]);
+        // Few distinct values: every block holds equal lowest and highest ones.
+        ties.SetValue(i, static_cast<double>((i * 7919) % 5));
+        tiesAndNulls.SetValue(i, static_cast<double>((i * 31) % 7));
+    }
+    for (size_t i = 3; i < kCount; i += 97)
+        tiesAndNulls.SetNull(i);
+    gappy.SetNull(777);
+    const struct
+    {
+        const char* name;
+        SRGGroupData* data;
+    } cases[] = {{"random walk", &walk}, {"with a null", &gappy}, {"ties", &ties}, {"ties and nulls", &tiesAndNulls}};
+    for (const auto& c : cases)
+    {
+        SRGGroupData& data = *c.data;
+        const SRGLineTree& tree = data.Tree();
+        std::mt19937 random(7);
+        for (int round = 0; round < 2000; ++round)
+        {
+            size_t a = random() % kCount;
+            size_t b = random() % kCount;
+            if (round % 3 == 0)
+                b = std::min<size_t>(kCount - 1, a + random() % 600);
+            if (a > b)
+                std::swap(a, b);
+            uint64_t reads = 0;
+            const SRGLineTree::Extremes extremes = tree.Query(data.Values(), data.Nulls(), a, b, reads);
+            // A plain scan, as SRGLineTree::Scan reads: the first value, then any lower.
+            size_t low = SIZE_MAX;
+            size_t high = SIZE_MAX;
+            for (size_t i = a; i <= b; ++i)
+                if (!data.IsNull(i))
+                {
+                    if (low == SIZE_MAX || data.Value(i) < data.Value(low))
+                        low = i;
+                    if (high == SIZE_MAX || data.Value(i) > data.Value(high))
+                        high = i;
+                }
+            const std::string what = std::string(c.name) + " " + std::to_string(a) + ".." + std::to_string(b);
+            ASSERT_EQ(extremes.minValue, data.Value(low)) << what;
+            ASSERT_EQ(extremes.maxValue, data.Value(high)) << what;
+            ASSERT_EQ(extremes.minIndex, low) << what;
+            ASSERT_EQ(extremes.maxIndex, high) << what;
+            ASSERT_LE(reads, 2 * SRGLineTree::kBlock) << what;
+            if (data.NullCount() == 0 && a < b)
             {
-                low = std::min(low, data.Value(i));
-                high = std::max(high, data.Value(i));
+                const SRGLineTree::Extremes unbroken = tree.QueryUnbroken(data.Values(), a, b, reads);
+                ASSERT_EQ(unbroken.minIndex, low) << what << " unbroken";
+                ASSERT_EQ(unbroken.maxIndex, high) << what << " unbroken";
+                ASSERT_EQ(unbroken.minValue, data.Value(low)) << what << " unbroken";
+                ASSERT_EQ(unbroken.maxValue, data.Value(high)) << what << " unbroken";
             }
-        ASSERT_EQ(extremes.minValue, low) << a << ".." << b;
-        ASSERT_EQ(extremes.maxValue, high) << a << ".." << b;
-        ASSERT_EQ(data.Value(extremes.minIndex), low);
-        ASSERT_LE(reads, 2 * SRGLineTree::kBlock);
+        }
     }
 }
 

@@ -79,37 +79,54 @@ TEST(TextCache, ComposedTextsDrawAsTheShapedText)
     const std::pair<QString, int> texts[] = {{"0", 1},           {"-1250.5", 1},   {"1e+06", 1},
                                              {"9.87654e-05", 1}, {"12:30:00", -1}, {"19/12/2026", -1},
                                              {"1,5", -1},        {"x1", 0},        {"4 5", 0}};
+    // Black on white, and red on grey: number texts are put down from their glyphs'
+    // pixels over either.
+    const std::pair<QColor, QColor> colours[] = {{Qt::white, Qt::black}, {QColor(200, 200, 200), Qt::red}};
     for (const Case& c : cases)
-        for (const auto& [text, composes] : texts)
+        for (const auto& [background, ink] : colours)
         {
-            const std::string what = std::string(c.what) + " " + text.toStdString();
-            QImage drawn(200, 50, QImage::Format_ARGB32_Premultiplied);
-            drawn.fill(Qt::white);
-            QImage shaped = drawn;
-            SRGTextCache cache;
+            // Texts put down from their glyphs' pixels; the others' glyphs meet.
+            int fromGlyphs = 0;
+            for (const auto& [text, composes] : texts)
             {
-                // The text's own font, whatever the painter's.
-                QPainter painter(&drawn);
-                painter.setFont(Font(30));
-                painter.setPen(Qt::red);
-                cache.Draw(painter, 21, 9, text, c.font, Qt::black);
-                EXPECT_EQ(painter.font().pixelSize(), 30) << what;
-                EXPECT_EQ(painter.pen().color(), QColor(Qt::red)) << what;
+                const std::string what =
+                    std::string(c.what) + " " + text.toStdString() + " in " + ink.name().toStdString();
+                QImage drawn(200, 50, QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(background);
+                QImage shaped = drawn;
+                SRGTextCache cache;
+                {
+                    // The text's own font, whatever the painter's.
+                    QPainter painter(&drawn);
+                    painter.setFont(Font(30));
+                    painter.setPen(Qt::blue);
+                    cache.Draw(painter, 21, 9, text, c.font, ink);
+                    EXPECT_EQ(painter.font().pixelSize(), 30) << what;
+                    EXPECT_EQ(painter.pen().color(), QColor(Qt::blue)) << what;
+                }
+                {
+                    QPainter painter(&shaped);
+                    painter.setFont(c.font);
+                    painter.setPen(ink);
+                    QStaticText whole(text);
+                    whole.setTextFormat(Qt::PlainText);
+                    whole.prepare(QTransform(), c.font);
+                    painter.drawStaticText(QPointF(21, 9), whole);
+                }
+                EXPECT_EQ(drawn, shaped) << what;
+                if (!c.composed || composes >= 0)
+                {
+                    EXPECT_EQ(cache.Composed(), c.composed ? composes : 0) << what;
+                }
+                EXPECT_LE(cache.GlyphDraws(), cache.Composed()) << what;
+                fromGlyphs += cache.GlyphDraws();
+                EXPECT_EQ(cache.Extent(text, c.font).width(), QFontMetrics(c.font).horizontalAdvance(text)) << what;
             }
+            // Of the four texts that always compose, upright fonts draw most from glyphs.
+            if (c.composed && !c.font.italic())
             {
-                QPainter painter(&shaped);
-                painter.setFont(c.font);
-                QStaticText whole(text);
-                whole.setTextFormat(Qt::PlainText);
-                whole.prepare(QTransform(), c.font);
-                painter.drawStaticText(QPointF(21, 9), whole);
+                EXPECT_GE(fromGlyphs, 3) << c.what << " in " << ink.name().toStdString();
             }
-            EXPECT_EQ(drawn, shaped) << what;
-            if (!c.composed || composes >= 0)
-            {
-                EXPECT_EQ(cache.Composed(), c.composed ? composes : 0) << what;
-            }
-            EXPECT_EQ(cache.Extent(text, c.font).width(), QFontMetrics(c.font).horizontalAdvance(text)) << what;
         }
 }
 
@@ -212,5 +229,13 @@ TEST(TextCache, LabelsFollowTheirTextFontAndColour)
     const QImage wide = chart.Draw();
     ExpectLabelsAsTextOut(wide, block, "new texts");
     EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("9000"));
+
+    // Labels keep the texts of unchanged values only while their format and text hold.
+    block->SetFormatString("%.1f");
+    ExpectLabelsAsTextOut(chart.Draw(), block, "new format");
+    EXPECT_EQ(block->GetLabel(block->GetLabelCount() - 1)->GetAnnotation(), CString("9000.0"));
+    block->GetLabel(0)->SetAnnotation("overwritten");
+    ExpectLabelsAsTextOut(chart.Draw(), block, "overwritten text");
+    EXPECT_EQ(block->GetLabel(0)->GetAnnotation(), CString("1000.0"));
 }
 } // namespace
