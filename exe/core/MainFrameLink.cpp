@@ -16,13 +16,29 @@ void CMainFrameLink::ReplaceMessageBarText(const CString& shown, const CString& 
 
 LRESULT CMainFrameLink::OnMessageBarText(LPARAM lParam)
 {
-    const auto record = TakeMessageBarText(lParam);
+    auto record = TakeMessageBarText(lParam);
     if (!record || !IsFrameReady())
         return -1;
+    // Made before the waiting question was asked: it cannot stand for its answer, so it
+    // is shown once the question is answered.
+    if (QuestionAskedAfter(record->m_ullSequence))
+    {
+        m_vecHeldBarTexts.push_back(std::move(record));
+        return 0;
+    }
     if (!record->m_strReplaces.IsEmpty() && !ShowsMessageBarText(record->m_strReplaces))
         return 0;
     SetError(record->m_strText, record->m_iKind, 0, 0, TRUE, TRUE);
     return 0;
+}
+
+void CMainFrameLink::ShowHeldMessageBarTexts()
+{
+    std::vector<std::unique_ptr<CMessageBarText>> held;
+    held.swap(m_vecHeldBarTexts);
+    for (const auto& record : held)
+        if (record->m_strReplaces.IsEmpty() || ShowsMessageBarText(record->m_strReplaces))
+            SetError(record->m_strText, record->m_iKind, 0, 0, TRUE, TRUE);
 }
 
 LRESULT CMainFrameLink::OnOpenReport(LPARAM lParam)

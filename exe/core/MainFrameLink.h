@@ -5,11 +5,13 @@
 // calls OnMessageBarText and OnOpenReport from its message handling.
 #include "CString.h"
 #include "MessageCore.h"
+#include "MessageRouting.h"
 #include "VantrelWindow.h"
 
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CMDIChildWnd;
 class CVantrelDlg;
@@ -72,6 +74,10 @@ public:
     void ReplaceMessageBarText(const CString& shown, const CString& text, HWND window, int kind);
     // Whether the message bar shows the text and no question waits for its answer.
     virtual bool ShowsMessageBarText(const CString& /*text*/) const { return false; }
+    // Whether a question waits that was asked after the text numbered `sequence` was made.
+    virtual bool QuestionAskedAfter(unsigned long long /*sequence*/) const { return false; }
+    // Shows the texts held back while a question waited, oldest first.
+    void ShowHeldMessageBarTexts();
 
     // Handler of the message-bar text message: shows the text when the frame is ready
     // (0), else -1. The record is freed either way.
@@ -95,4 +101,5 @@ private:
     // A loop works through the queue: the requests arriving while it pauses wait for it.
     bool m_bOpeningReports = false;
     std::map<HWND, CVantrelDlg*> m_mapModalDialogs;
+    std::vector<std::unique_ptr<CMessageBarText>> m_vecHeldBarTexts;
 };

@@ -44,6 +44,21 @@ HWND MessageBarTarget(HWND target)
 }
 } // namespace
 
+namespace
+{
+std::atomic<unsigned long long> g_barSequence{0};
+} // namespace
+
+unsigned long long NextMessageBarSequence()
+{
+    return ++g_barSequence;
+}
+
+unsigned long long LastMessageBarSequence()
+{
+    return g_barSequence.load();
+}
+
 std::unique_ptr<CMessageBarText> TakeMessageBarText(LPARAM lParam)
 {
     return std::unique_ptr<CMessageBarText>(reinterpret_cast<CMessageBarText*>(lParam));

@@ -10,6 +10,11 @@
 
 class CVantrelQueryDefinition;
 
+// Message-bar texts are numbered as they are made, so a receiver can tell a text made
+// before the question it shows from one made while the question waits.
+unsigned long long NextMessageBarSequence();
+unsigned long long LastMessageBarSequence();
+
 // Payload of WM_VANTREL_MESSAGE_BAR_TEXT.
 struct CMessageBarText
 {
@@ -18,6 +23,7 @@ struct CMessageBarText
     // When set, the text replaces this one only: it is dropped once the bar shows
     // another text or a question waits for its answer.
     CString m_strReplaces;
+    unsigned long long m_ullSequence = NextMessageBarSequence();
 };
 
 // Payload of WM_VANTREL_OPEN_REPORT. The receiving frame takes the definition over.
