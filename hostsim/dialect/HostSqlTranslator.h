@@ -75,6 +75,7 @@ struct HostSqlContext
     // The job ran SET SCHEMA: under system naming too, unqualified names are then in the
     // current schema, not found through the library list.
     bool schemaSet = false;
+    QString currentServer; // CURRENT SERVER: the host's relational database name
     HostTableResolver resolve;
     HostCreateNamer createName;
     HostColumnLister columns;

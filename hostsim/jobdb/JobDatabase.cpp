@@ -157,6 +157,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_store.RegisterHostClock(m_db);
     // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
     std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
+                                         {"QSYS2", "QCMDEXC", 'P', 1},
                                          {"QZKMGUI", "QZKMIODBC", 'P', 11},
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
                                          {"QZKMGUI", "GETLIBASP", 'S', 1},
@@ -238,6 +239,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         context.libraryList << QString::fromStdString(library);
     context.currentSchema = QString::fromStdString(m_currentSchema);
     context.schemaSet = m_schemaSet;
+    context.currentServer = QString::fromStdString(AsciiUpper(m_store.SystemName()));
     std::pair<std::string, std::string> denied; // a file the job's user may not use
     context.resolve = [this, &denied](const QString& library, const QString& file,
                                       const QString& member) -> std::optional<HostTableRef>
@@ -581,6 +583,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     default:
         break;
     }
+    if (!DropReplaced(statement, cursor, error))
+        return false;
     if (!FillTableFunctions(statement, error))
         return false;
     NoteStatementTables(statement);
@@ -692,6 +696,47 @@ void JobDatabase::NoteStatementTables(const HostSqlResult& statement)
         m_statementTables.push_back(BareTable(Std(table.sqliteName)));
         m_statementTablePositions.push_back(table.statementPos);
     }
+}
+
+bool JobDatabase::DropReplaced(const HostSqlResult& statement, JobCursor& cursor, wire::ErrorReply& error)
+{
+    const char* kind = statement.kind == HostStatementKind::CreateTable  ? "TABLE"
+                       : statement.kind == HostStatementKind::CreateView ? "VIEW"
+                       : statement.kind == HostStatementKind::CreateIndex ? "INDEX"
+                                                                          : nullptr;
+    const std::string library = AsciiUpper(Std(statement.createdObject.library));
+    const std::string name = AsciiUpper(Std(statement.createdObject.file));
+    if (!kind || library.empty() || name.empty())
+        return true;
+    bool exists = false;
+    if (library == "QTEMP")
+    {
+        Statement lookup;
+        sqlite3_prepare_v2(m_db, "SELECT 1 FROM qtemp.sqlite_master WHERE name = ?1", -1, &lookup.handle, nullptr);
+        sqlite3_bind_text(lookup.handle, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        exists = sqlite3_step(lookup.handle) == SQLITE_ROW;
+    }
+    else
+    {
+        // An object of another kind stays, and the create meets it as SQL0601.
+        const auto entry = HostCatalog::Find(m_db, library, name, "");
+        exists = entry && entry->kind == kind;
+    }
+    if (!exists)
+        return true;
+    if (!statement.orReplace)
+    {
+        // SQLite's own refusal would not name the library.
+        if (library != "QTEMP")
+            return true;
+        error = HostError("42710", -601, "SQL0601", name + " in QTEMP type *FILE already exists.");
+        return false;
+    }
+    const std::string drop = std::string("DROP ") + kind + " " + HostCatalog::QuoteIdentifier(library) +
+                             (m_systemNaming ? "/" : ".") + HostCatalog::QuoteIdentifier(name);
+    HostSqlResult dropStatement;
+    wire::ResultReply dropped;
+    return Translate(drop, dropStatement, error) && Run(dropStatement, {}, cursor, dropped, error);
 }
 
 bool JobDatabase::DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error)

@@ -148,6 +148,9 @@ private:
     void NoteStatementTables(const HostSqlResult& statement);
     void DrainCursors();
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    // CREATE OR REPLACE and DECLARE … WITH REPLACE: the object of that name goes first, if there
+    // is one; without REPLACE one in QTEMP is SQL0601.
+    bool DropReplaced(const HostSqlResult& statement, JobCursor& cursor, wire::ErrorReply& error);
     // The catalogue rows of a created or dropped object; false with the error when they
     // could not be written, so that the statement fails with them.
     bool UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error);

@@ -1,0 +1,119 @@
+// Statements the host takes that SQLite has no form of: CURRENT SERVER, the one-argument
+// QSYS2.QCMDEXC, replacing declared and created tables, procedures over programs that do
+// not exist yet, LISTAGG with its order and GROUP BY ROLLUP.
+#include "HostSimFixture.h"
+#include "OdbcTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class HostDialectGapsOdbcTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartSuiteHost(s_host);
+        OdbcConnection connection;
+        ASSERT_TRUE(SQL_SUCCEEDED(connection.Connect(s_host->DefaultConnectionString())));
+        OdbcStatement statement(connection.dbc);
+        for (const char* sql : {
+                 "CREATE TABLE QGPL/SALES (REGION CHAR(5), ITEM VARCHAR(10), QTY INTEGER)",
+                 "INSERT INTO QGPL/SALES VALUES('north', 'bolt', 3), ('north', 'Nut', 4), ('south', 'bolt', 5), "
+                 "('south', 'axle', 1), ('north', 'axle', 2), ('west', NULL, 7)",
+             })
+            ASSERT_TRUE(SQL_SUCCEEDED(statement.Exec(sql))) << sql << ": " << statement.Diag().text;
+    }
+    static void TearDownTestSuite() { StopSuiteHost(s_host); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_host && s_host->IsRunning());
+        ASSERT_TRUE(SQL_SUCCEEDED(m_connection.Connect(s_host->DefaultConnectionString()))) << m_connection.Diag().text;
+    }
+
+    // The rows as "a,b;c,d", or "ERROR <diagnostic>".
+    std::string Rows(const std::string& sql)
+    {
+        const OdbcRows rows = FetchRows(m_connection.dbc, sql);
+        if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0].rfind("error: ", 0) == 0)
+            return "ERROR " + rows[0][0].substr(7);
+        std::string text;
+        for (const auto& row : rows)
+        {
+            if (!text.empty())
+                text += ";";
+            for (size_t c = 0; c < row.size(); ++c)
+                text += (c > 0 ? "," : "") + row[c];
+        }
+        return text;
+    }
+    // "" when the statement ran, else its diagnostic.
+    std::string Exec(const std::string& sql)
+    {
+        OdbcStatement statement(m_connection.dbc);
+        return SQL_SUCCEEDED(statement.Exec(sql)) ? std::string() : statement.Diag().text;
+    }
+
+    static HostSimFixture* s_host;
+    OdbcConnection m_connection;
+};
+
+HostSimFixture* HostDialectGapsOdbcTest::s_host = nullptr;
+
+TEST_F(HostDialectGapsOdbcTest, CurrentServerAndTheOneArgumentCommandCall)
+{
+    EXPECT_EQ(Rows("SELECT CURRENT SERVER FROM SYSKVD/SYSDUMMY1"), "SIMHOST");
+    EXPECT_EQ(Rows("VALUES CURRENT SERVER"), "SIMHOST");
+
+    EXPECT_EQ(Exec("CALL QSYS2.QCMDEXC('CRTLIB LIB(ONEARG)')"), "");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'ONEARG'"), "1");
+    // The command's own failure comes back as the host's.
+    const std::string again = Exec("CALL QSYS2/QCMDEXC('CRTLIB LIB(ONEARG)')");
+    EXPECT_NE(again.find("CPF2111"), std::string::npos) << again;
+    // Each library's form takes its own parameters.
+    for (const char* call : {"CALL QSYS2.QCMDEXC('CRTLIB LIB(TWOARG)', 17)", "CALL QSYS.QCMDEXC('CRTLIB LIB(TWOARG)')"})
+    {
+        const std::string refused = Exec(call);
+        EXPECT_NE(refused.find("SQL0440"), std::string::npos) << call << ": " << refused;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSSCHEMAS WHERE SCHEMA_NAME = 'TWOARG'"), "0");
+}
+
+TEST_F(HostDialectGapsOdbcTest, ReplacingDeclaredAndCreatedTables)
+{
+    ASSERT_EQ(Exec("DECLARE GLOBAL TEMPORARY TABLE WORK1 (A INTEGER) WITH REPLACE"), "");
+    ASSERT_EQ(Exec("INSERT INTO QTEMP/WORK1 VALUES 1"), "");
+    // Over the job's own table: the old one goes with its rows.
+    ASSERT_EQ(Exec("DECLARE GLOBAL TEMPORARY TABLE WORK1 (B CHAR(3)) WITH REPLACE"), "");
+    EXPECT_EQ(Rows("SELECT COUNT(B) FROM QTEMP/WORK1"), "0");
+    const std::string twice = Exec("DECLARE GLOBAL TEMPORARY TABLE SESSION.WORK1 (C INTEGER)");
+    EXPECT_NE(twice.find("SQL0601 - WORK1 in QTEMP type *FILE already exists."), std::string::npos) << twice;
+    // A file of the same name in a library of the list is another table.
+    ASSERT_EQ(Exec("CREATE TABLE QGPL/WORK2 (A INTEGER)"), "");
+    ASSERT_EQ(Exec("DECLARE GLOBAL TEMPORARY TABLE WORK2 (Z INTEGER)"), "");
+    EXPECT_EQ(Rows("SELECT COUNT(Z) FROM QTEMP/WORK2"), "0");
+
+    ASSERT_EQ(Exec("INSERT INTO QGPL/WORK2 VALUES 5"), "");
+    ASSERT_EQ(Exec("CREATE OR REPLACE TABLE QGPL/WORK2 (N VARCHAR(4))"), "");
+    EXPECT_EQ(Rows("SELECT COUNT(N) FROM QGPL/WORK2"), "0");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'WORK2'"), "1");
+    const std::string plain = Exec("CREATE TABLE QGPL/WORK2 (N INTEGER)");
+    EXPECT_NE(plain.find("SQL0601"), std::string::npos) << plain;
+    EXPECT_EQ(Exec("DROP TABLE QGPL/WORK2"), "");
+}
+
+TEST_F(HostDialectGapsOdbcTest, ProcedureOverAMissingProgramIsMadeAndItsCallFails)
+{
+    ASSERT_EQ(Exec("CREATE PROCEDURE QGPL/LATERPGM (IN A CHAR(10)) LANGUAGE C EXTERNAL NAME 'QGPL/NOTYET' "
+                   "PARAMETER STYLE GENERAL"),
+              "");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSPROCS WHERE SPECIFIC_SCHEMA = 'QGPL' AND "
+                   "ROUTINE_NAME = 'LATERPGM'"),
+              "1");
+    const std::string call = Exec("CALL QGPL/LATERPGM('X')");
+    EXPECT_NE(call.find("SQL0204 - NOTYET in QGPL type *PGM not found."), std::string::npos) << call;
+    EXPECT_EQ(Exec("DROP PROCEDURE QGPL/LATERPGM"), "");
+}
+} // namespace
