@@ -80,6 +80,7 @@ private:
     int JoinConditionEnd(int from, int end) const;
     bool FunctionCall(const QString& library, const QString& name, Items& items);
     bool Arguments(int open, std::vector<HostArgument>& arguments);
+    bool ListAggregate(int open, int close, Items& items);
     bool Translate(int from, int to, QString& out);
     bool CastCall(int open, int close, Items& items);
     int LobType(int index, QString& type) const;

@@ -116,4 +116,41 @@ TEST_F(HostDialectGapsOdbcTest, ProcedureOverAMissingProgramIsMadeAndItsCallFail
     EXPECT_NE(call.find("SQL0204 - NOTYET in QGPL type *PGM not found."), std::string::npos) << call;
     EXPECT_EQ(Exec("DROP PROCEDURE QGPL/LATERPGM"), "");
 }
+// LISTAGG orders inside the group as WITHIN GROUP says, text in the host's collation
+// (lower case before upper case), nulls left out; CHAR values keep their blanks.
+TEST_F(HostDialectGapsOdbcTest, ListAggregatesInTheirOwnOrder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT LISTAGG(ITEM, ',') WITHIN GROUP (ORDER BY ITEM) FROM QGPL/SALES WHERE REGION = 'north'",
+         "axle,bolt,Nut"},
+        {"SELECT REGION, LISTAGG(TRIM(ITEM) CONCAT '=' CONCAT QTY, '; ') WITHIN GROUP (ORDER BY QTY DESC) "
+         "FROM QGPL/SALES GROUP BY REGION ORDER BY REGION",
+         "north,Nut=4; bolt=3; axle=2;south,bolt=5; axle=1;west ,null"},
+        {"SELECT LISTAGG(REGION) WITHIN GROUP (ORDER BY REGION DESC, QTY) FROM QGPL/SALES WHERE QTY > 2",
+         "west southnorthnorth"},
+        {"SELECT LISTAGG(ITEM, '|') FROM QGPL/SALES WHERE QTY = 3", "bolt"},
+        {"SELECT LISTAGG(ITEM, ',') WITHIN GROUP (ORDER BY ITEM) FROM QGPL/SALES WHERE QTY > 100", "null"},
+    };
+    for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+    const std::string bad = Rows("SELECT LISTAGG(ITEM, ',') WITHIN (ORDER BY ITEM) FROM QGPL/SALES");
+    EXPECT_NE(bad.find("SQL0104"), std::string::npos) << bad;
+}
+
+// GROUP BY ROLLUP: each grouping from all the terms down to the grand total, the terms
+// rolled up NULL, GROUPING() telling which.
+TEST_F(HostDialectGapsOdbcTest, RollupGivesEachLevelsTotals)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT REGION, SUM(QTY) FROM QGPL/SALES GROUP BY ROLLUP(REGION) ORDER BY 1", "north,9;south,6;west ,7;null,22"},
+        {"SELECT S.REGION, ITEM, SUM(QTY) AS TOTAL, GROUPING(ITEM) FROM QGPL/SALES S WHERE ITEM IS NOT NULL "
+         "GROUP BY ROLLUP(S.REGION, ITEM) HAVING SUM(QTY) > 2 ORDER BY S.REGION, ITEM",
+         "north,bolt,3,0;north,Nut,4,0;north,null,9,1;south,bolt,5,0;south,null,6,1;null,null,15,1"},
+        {"SELECT COUNT(*) FROM (SELECT REGION, COUNT(*) AS N FROM QGPL/SALES GROUP BY ROLLUP(REGION)) AS T", "4"},
+        // Nulls order above every value, rolled up or stored.
+        {"SELECT ITEM, COUNT(*) FROM QGPL/SALES GROUP BY ROLLUP(ITEM) ORDER BY ITEM DESC, 2", "null,1;null,6;Nut,1;bolt,2;axle,2"},
+    };
+    for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+}
 } // namespace
