@@ -6,6 +6,8 @@
 #include "HostCatalog.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostMessages.h"
+#include "JobLogInfo.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
@@ -64,9 +66,17 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
         const double length = count == 2 ? std::atof(lengthText.c_str()) : -1;
         if (length >= 0 && length < static_cast<double>(command.size()))
             command.resize(static_cast<size_t>(length));
+        LogLine(HostJobLog::RequestLine(command));
         CommandOutcome outcome;
         if (!RunServerLibraryCommand(command, outcome))
             outcome = m_commands->Run(command);
+        // What the command sent the job stays in its log.
+        for (const wire::HostMessageRecord& message : outcome.messages)
+        {
+            const HostMessageDefinition* definition = HostMessages::Find(message.id);
+            LogLine(HostJobLog::MessageLine(message.id, HostJobLog::TypeName(message.type),
+                                            definition ? definition->severity : 0, message.text));
+        }
         if (!outcome.ok)
         {
             error = HostError("38501", -443, "SQL0443", outcome.messageId + " - " + outcome.text);

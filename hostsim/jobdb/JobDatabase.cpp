@@ -9,6 +9,7 @@
 #include "HostIfsFunctions.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostMessages.h"
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
@@ -221,6 +222,41 @@ wire::ErrorReply JobDatabase::TooComplexError()
 {
     const HostSqlError error = HostSqlErrors::TooComplex();
     return HostError(Std(error.sqlState).c_str(), error.sqlCode, Std(error.messageId), Std(error.messageText));
+}
+
+std::vector<uint8_t> JobDatabase::LoggedError(const wire::ErrorReply& error)
+{
+    // "SQL0204 - text": the message as the job's log shows it.
+    const std::string& text = error.text;
+    const size_t dash = text.find(" - ");
+    std::string id = dash == std::string::npos ? std::string() : text.substr(0, dash);
+    if (id.size() != 7 || id.find(' ') != std::string::npos)
+        id.clear();
+    const HostMessageDefinition* definition = id.empty() ? nullptr : HostMessages::Find(id);
+    LogLine(HostJobLog::MessageLine(id.empty() ? "*NONE" : id, "Diagnostic", definition ? definition->severity : 30,
+                                    id.empty() ? text : text.substr(dash + 3)));
+    return ErrorPayload(error);
+}
+
+void JobDatabase::LogLine(const std::string& line)
+{
+    // The log opens with the job's start, as JOBLOG_INFO shows it for a job that logs nothing.
+    if (m_job.log.empty() && m_jobName.size() >= 26)
+        m_job.log.push_back(HostJobLog::MessageLine("CPF1124", "Information", 0,
+                                                    "Job " + m_jobName.substr(20, 6) + "/" +
+                                                        HostBytes::TrimRight(m_jobName.substr(10, 10)) + "/" +
+                                                        HostBytes::TrimRight(m_jobName.substr(0, 10)) + " started."));
+    m_job.log.push_back(line);
+    if (!m_jobName.empty())
+        HostJobLog::Publish(m_store, m_jobName, m_job.log);
+}
+
+std::string JobDatabase::JobLog() const
+{
+    std::string log;
+    for (const std::string& line : m_job.log)
+        log += line + "\n";
+    return log;
 }
 
 std::vector<uint8_t> JobDatabase::ErrorPayload(const wire::ErrorReply& error)
@@ -458,6 +494,7 @@ bool JobDatabase::UpdateCatalogue(const HostSqlResult& statement, wire::ErrorRep
             }
             return false;
         }
+        HostCatalog::SetOwner(m_db, library, name, HostBytes::TrimRight(m_job.user));
         if (statement.kind == HostStatementKind::CreateTable)
             HostCatalog::MarkSqlTable(m_db, library, name);
         break;
@@ -765,9 +802,9 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     HostSqlResult statement;
     wire::ErrorReply error;
     if (sql.size() > wire::kMaxStatementBytes)
-        return ErrorPayload(TooComplexError());
+        return LoggedError(TooComplexError());
     if (!Translate(sql, statement, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     auto cursor = std::make_unique<JobCursor>();
     cursor->statementText = sql;
     wire::ResultReply reply;
@@ -799,9 +836,9 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     {
         int code = SQLITE_OK;
         if (!TakeUnitWriteLock(statement, error))
-            return ErrorPayload(error);
+            return LoggedError(error);
         if (!unit.Begin(code))
-            return ErrorPayload(HostLockWait::IsLockFailure(code) && !m_interrupted ? LockError(statement)
+            return LoggedError(HostLockWait::IsLockFailure(code) && !m_interrupted ? LockError(statement)
                                                                                     : SqliteError(code, "BEGIN"));
     }
     else if (!m_autocommit && sqlite3_get_autocommit(m_db))
@@ -811,12 +848,12 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
             for (const HostTableRef& table : statement.tables)
                 HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
+            return LoggedError(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     }
     if (!Run(statement, parameters, *cursor, reply, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     if (int code = SQLITE_OK; !unit.Commit(code))
-        return ErrorPayload(SqliteError(code, "COMMIT"));
+        return LoggedError(SqliteError(code, "COMMIT"));
     if (cursor->IsOpen())
         m_cursors[statementId] = std::move(cursor);
     WireWriter writer;
@@ -841,21 +878,21 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     HostSqlResult statement;
     wire::ErrorReply error;
     if (sql.size() > wire::kMaxStatementBytes)
-        return ErrorPayload(TooComplexError());
+        return LoggedError(TooComplexError());
     if (!Translate(sql, statement, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     std::vector<wire::Column> columns;
     NoteStatementTables(statement);
     // The statement is described as it will run: its table functions' tables exist first.
     if (statement.kind == HostStatementKind::Query && !FillTableFunctions(statement, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     if (statement.kind == HostStatementKind::Query && !statement.sqlite.isEmpty())
     {
         Statement described;
         const std::string text = Std(statement.sqlite);
         const int rc = sqlite3_prepare_v2(m_db, text.c_str(), -1, &described.handle, nullptr);
         if (rc != SQLITE_OK)
-            return ErrorPayload(SqliteError(rc, text));
+            return LoggedError(SqliteError(rc, text));
         const std::vector<int> visible = VisibleColumns(described.handle);
         for (const int c : visible)
             columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));

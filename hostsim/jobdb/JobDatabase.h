@@ -74,6 +74,8 @@ public:
             m_job.number = name.substr(20, 6);
         }
     }
+    // The job's log as its spooled QPJOBLOG holds it: one line each.
+    std::string JobLog() const;
     // Told the name of each server-library routine the job runs, for the daemon's counter.
     void SetRoutineCounter(std::function<void(const std::string&)> counter) { m_countRoutine = std::move(counter); }
 
@@ -81,6 +83,10 @@ public:
     static std::map<std::string, HostTableFunction>& TableFunctions();
 
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
+    // The error's message goes to the job's log before it is answered.
+    std::vector<uint8_t> LoggedError(const wire::ErrorReply& error);
+    // A line of the job's log, which JOBLOG_INFO reads at once.
+    void LogLine(const std::string& line);
     // SQL0101: a statement longer than the host takes, or nested deeper than it runs.
     static wire::ErrorReply TooComplexError();
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
