@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -205,6 +206,13 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
         const auto member = HostMembers::Find(db, library.name, file, collection.name);
         if (!member || !HostMembers::SuspendCounting(db, *member, error) ||
             !DemoRows::Fill(db, file, reference, collection, error) || !HostMembers::ResumeCounting(db, *member, error))
+            return false;
+        // The collector made the member when the collection started and wrote it until it ended.
+        const int64_t changed = collection.running ? options.now : collection.end;
+        if (!Run(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ? AND member = ?",
+                 {std::to_string(collection.start), std::to_string(std::max(changed, collection.start)), library.name,
+                  file, collection.name},
+                 error))
             return false;
     }
     if (!library.cached)

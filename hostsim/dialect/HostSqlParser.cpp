@@ -129,6 +129,8 @@ bool HostSqlParser::Statement()
         return Create();
     if (first.Is("DROP"))
         return Drop();
+    if (first.Is("ALTER"))
+        return AlterTable();
     if (first.Is("COMMENT"))
         return CommentOn(false);
     if (first.Is("LABEL"))

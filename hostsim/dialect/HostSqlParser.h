@@ -130,6 +130,7 @@ private:
     // CREATE TABLE t (column definitions) with the host's NOT NULL WITH DEFAULT, CCSID and FOR BIT DATA.
     bool CreateTableColumns(const QString& head);
     bool Drop();
+    bool AlterTable();
     bool CommentOn(bool isLabel);
     bool SetStatement();
     bool DeclareTemporaryTable();

@@ -157,6 +157,9 @@ private:
     // CREATE OR REPLACE and DECLARE … WITH REPLACE: the object of that name goes first, if there
     // is one; without REPLACE one in QTEMP is SQL0601.
     bool DropReplaced(const HostSqlResult& statement, JobCursor& cursor, wire::ErrorReply& error);
+    // ALTER TABLE: the change made to the table of each of the file's members.
+    bool AlterTable(const HostSqlResult& statement, JobCursor& cursor, wire::ResultReply& reply,
+                    wire::ErrorReply& error);
     // The catalogue rows of a created or dropped object; false with the error when they
     // could not be written, so that the statement fails with them.
     bool UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error);

@@ -153,4 +153,36 @@ TEST_F(HostDialectGapsOdbcTest, RollupGivesEachLevelsTotals)
     for (const auto& [sql, rows] : cases)
         EXPECT_EQ(Rows(sql), rows) << sql;
 }
+// ALTER TABLE adds and drops columns in every member of the file, as the catalogue then lists.
+TEST_F(HostDialectGapsOdbcTest, AlterTableAddsAndDropsColumnsOfEveryMember)
+{
+    for (const char* sql : {"CREATE TABLE QGPL/ALTERED (A INTEGER)", "INSERT INTO QGPL/ALTERED VALUES 1",
+                            "CALL QSYS2.QCMDEXC('ADDPFM FILE(QGPL/ALTERED) MBR(SECOND)')",
+                            "CREATE ALIAS QTEMP/SECOND FOR QGPL/ALTERED(SECOND)", "INSERT INTO QTEMP/SECOND VALUES 2",
+                            "ALTER TABLE QGPL/ALTERED ADD COLUMN B CHAR(4) NOT NULL DEFAULT 'x'"})
+        ASSERT_EQ(Exec(sql), "") << sql;
+    EXPECT_EQ(Rows("SELECT A, B FROM QGPL/ALTERED"), "1,x   ");
+    EXPECT_EQ(Rows("SELECT A, B FROM QTEMP/SECOND"), "2,x   ");
+    EXPECT_EQ(Rows("SELECT COLUMN_NAME, DATA_TYPE, LENGTH FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QGPL' AND "
+                   "TABLE_NAME = 'ALTERED' ORDER BY ORDINAL_POSITION"),
+              "A,INTEGER,4;B,CHAR,4");
+    ASSERT_EQ(Exec("ALTER TABLE QGPL/ALTERED DROP COLUMN A"), "");
+    EXPECT_EQ(Rows("SELECT * FROM QTEMP/SECOND"), "x   ");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'ALTERED'"), "1");
+
+    ASSERT_EQ(Exec("CREATE VIEW QGPL/ALTVIEW AS SELECT B FROM QGPL/ALTERED"), "");
+    const std::pair<const char*, const char*> refused[] = {
+        {"ALTER TABLE QGPL/ALTVIEW ADD COLUMN C INTEGER", "SQL0156"},
+        {"ALTER TABLE QGPL/NOSUCHFILE ADD C INTEGER", "SQL0204"},
+        {"ALTER TABLE QGPL/ALTERED DROP COLUMN NOSUCH", "SQL0206"},
+        {"ALTER TABLE QGPL/ALTERED RENAME TO X", "SQL0104"},
+    };
+    for (const auto& [sql, message] : refused)
+    {
+        const std::string answer = Exec(sql);
+        EXPECT_NE(answer.find(message), std::string::npos) << sql << ": " << answer;
+    }
+    for (const char* sql : {"DROP VIEW QGPL/ALTVIEW", "DROP TABLE QGPL/ALTERED"})
+        EXPECT_EQ(Exec(sql), "") << sql;
+}
 } // namespace
