@@ -121,6 +121,15 @@ bool EnsureFile(sqlite3* db, const std::string& library, const char* file, std::
     if (!Run(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {}, error) ||
         !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
         return false;
+    // Each column's text and heading say what it holds, as the collector's file describes it.
+    for (const LayoutColumn& column : layout->columns)
+    {
+        std::string text = column.meaning;
+        if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+            text[0] = static_cast<char>(text[0] - 'a' + 'A');
+        HostCatalog::SetText(db, library, file, column.name, text.substr(0, 50));
+        HostCatalog::SetComment(db, library, file, column.name, "HEADING", text.substr(0, 60));
+    }
     // The collector's files have no member of their own until a collection writes one.
     const auto first = HostMembers::Find(db, library, file, "*FIRST");
     return !first || HostMembers::Remove(db, *first, error);

@@ -102,6 +102,11 @@ TEST_F(DemoCollectionsHostTest, EachCollectionIsOneMemberOfEachFileOfItsKindAndT
         starts.insert(row[3]);
     }
     EXPECT_GT(starts.size(), 1u) << "collections start apart";
+
+    // The collectors' columns say what they hold.
+    EXPECT_EQ(Rows("SELECT COLUMN_TEXT, COLUMN_HEADING FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                   "TABLE_NAME = 'QAPMCONF' AND COLUMN_NAME = 'GKEY'"),
+              (OdbcRows{{"Configuration key", "Configuration key"}}));
 }
 
 // EBCDIC (CCSID 37) of the digits, upper-case letters and the blank.

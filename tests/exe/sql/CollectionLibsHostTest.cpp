@@ -79,6 +79,14 @@ protected:
             libraries[row.at("LIB")] = row;
         return libraries;
     }
+    // Each library's text, as the catalogue has it.
+    std::map<CString, CString> SchemaTexts()
+    {
+        std::map<CString, CString> texts;
+        for (const Row& row : Rows("SELECT SCHEMA_NAME, SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS"))
+            texts[row.at("SCHEMA_NAME")] = row.at("SCHEMA_TEXT");
+        return texts;
+    }
     static std::set<CString> Names(const std::map<CString, Row>& libraries)
     {
         std::set<CString> names;
@@ -107,9 +115,7 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
     for (const Row& row : Rows("SELECT LIBNAME, COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' "
                                "GROUP BY LIBNAME"))
         counts[row.at("LIBNAME")] = row.at("N").Q().toInt();
-    std::map<CString, CString> texts;
-    for (const Row& row : Rows("SELECT SCHEMA_NAME, SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS"))
-        texts[row.at("SCHEMA_NAME")] = row.at("SCHEMA_TEXT");
+    const std::map<CString, CString> texts = SchemaTexts();
     const std::vector<Row> current = Rows("SELECT CURCOL_LIB, CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO");
     ASSERT_EQ(current.size(), 1u);
 
@@ -118,7 +124,7 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
     for (const auto& [name, row] : libraries)
     {
         SCOPED_TRACE(name.ToStdString());
-        EXPECT_EQ(row.at("DESC"), texts[name]);
+        EXPECT_EQ(row.at("DESC"), texts.at(name));
         EXPECT_EQ(row.at("ASP"), "1");
         EXPECT_EQ(row.at("CSLIB"), current[0].at("CURCOL_LIB"));
         EXPECT_EQ(row.at("CSCOL"), current[0].at("CURCOL"));
@@ -150,16 +156,14 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
 // OBJECT_STATISTICS joined per row of the catalogue's libraries.
 TEST_F(CollectionLibsHostTest, LibraryDetailsFromObjectStatisticsPerLibrary)
 {
-    std::map<CString, CString> texts;
-    for (const Row& row : Rows("SELECT SCHEMA_NAME, SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS"))
-        texts[row.at("SCHEMA_NAME")] = row.at("SCHEMA_TEXT");
+    const std::map<CString, CString> texts = SchemaTexts();
     SetLibraryDescriptionCheck([](const CString&) { return FALSE; });
     const std::map<CString, Row> libraries = ByLibrary(Statement("CS", "QAPMCONF", ""));
     EXPECT_EQ(Names(libraries), (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
     for (const auto& [name, row] : libraries)
     {
         SCOPED_TRACE(name.ToStdString());
-        EXPECT_EQ(row.at("DESC"), texts[name]);
+        EXPECT_EQ(row.at("DESC"), texts.at(name));
         EXPECT_EQ(row.at("ASP"), "1");
         EXPECT_FALSE(row.at("CREATETIME").IsEmpty());
     }

@@ -33,22 +33,7 @@ protected:
         ASSERT_TRUE(SQL_SUCCEEDED(m_connection.Connect(s_host->DefaultConnectionString()))) << m_connection.Diag().text;
     }
 
-    // The rows as "a,b;c,d", or "ERROR <diagnostic>".
-    std::string Rows(const std::string& sql)
-    {
-        const OdbcRows rows = FetchRows(m_connection.dbc, sql);
-        if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0].rfind("error: ", 0) == 0)
-            return "ERROR " + rows[0][0].substr(7);
-        std::string text;
-        for (const auto& row : rows)
-        {
-            if (!text.empty())
-                text += ";";
-            for (size_t c = 0; c < row.size(); ++c)
-                text += (c > 0 ? "," : "") + row[c];
-        }
-        return text;
-    }
+    std::string Rows(const std::string& sql) { return RowsText(m_connection.dbc, sql); }
     // "" when the statement ran, else its diagnostic.
     std::string Exec(const std::string& sql)
     {
