@@ -20,7 +20,7 @@ const std::map<std::string, KeywordRules>& Rules()
 {
     static const std::map<std::string, KeywordRules> rules = {
         {"ADDPFM", {{"FILE", "MBR", "TEXT"}, {}}},
-        {"CHGPFM", {{"FILE", "MBR", "TEXT"}, {}}},
+        {"CHGPFM", {{"FILE", "MBR", "TEXT", "UNIT"}, {{"SRCTYPE", "*SAME"}, {"EXPDATE", "*SAME"}, {"SHARE", "*SAME"}}}},
         {"RMVM", {{"FILE", "MBR"}, {}}},
         {"RNMM", {{"FILE", "MBR", "NEWMBR"}, {}}},
         {"DLTF", {{"FILE"}, {}}},
@@ -36,7 +36,6 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CHKOBJ", {{"OBJ", "OBJTYPE", "MBR"}, {}}},
         {"RNMOBJ", {{"OBJ", "OBJTYPE", "NEWOBJ"}, {}}},
         {"MOVOBJ", {{"OBJ", "OBJTYPE", "TOLIB"}, {}}},
-        {"CHGOBJOWN", {{"OBJ", "OBJTYPE", "NEWOWN"}, {}}},
         {"STRSBS", {{"SBSD"}, {}}},
         {"DLYJOB", {{"DLY"}, {}}},
         {"HLDJOBQ", {{"JOBQ"}, {}}},

@@ -212,7 +212,8 @@ TEST_F(MemberHostTest, WrongMemberRequestsAnswerTheHostsMessageAndChangeNothing)
         Command(std::string("QSYS/DLTF FILE(QGPL/") + file + ")");
 }
 
-// A keyword the host would apply and this one does not is refused, and the command does nothing.
+// A keyword the host would apply and this one does not is refused, and the command does nothing;
+// the keywords it does apply show in the catalogue.
 TEST_F(MemberHostTest, KeywordsNotAppliedAreRefusedNotReportedDone)
 {
     ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/KEYWORDS) RCDLEN(10) MAXMBRS(*NOMAX) SIZE(*NOMAX) LVLCHK(*NO)"), "");
@@ -221,8 +222,10 @@ TEST_F(MemberHostTest, KeywordsNotAppliedAreRefusedNotReportedDone)
         const char* command;
         const char* message;
     } cases[] = {
-        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*ANY) TEXT('Changed')", "CPD0043"},
-        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) EXPDATE(*NONE) TEXT('Changed')", "CPD0043"},
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*FAST) TEXT('Changed')", "CPD0071"},
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) EXPDATE(*NONE) TEXT('Changed')", "CPD0071"},
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) SRCTYPE(TXT) TEXT('Changed')", "CPD0071"},
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) RCDFMT(X) TEXT('Changed')", "CPD0043"},
         {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) SIZE(100 10 3)", "CPD0071"},
         {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) LVLCHK(*YES)", "CPD0071"},
         {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) WAITRCD(30)", "CPD0043"},
@@ -242,6 +245,18 @@ TEST_F(MemberHostTest, KeywordsNotAppliedAreRefusedNotReportedDone)
     EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
                               "TABLE_NAME = 'KEYWORDS' AND PARTITION_TEXT = 'Changed'"),
               "0");
+
+    // The keywords it applies: UNIT is the member's media preference, *SAME changes nothing.
+    const char* const media = "SELECT MEDIA_PREFERENCE || '|' || PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                              "TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'KEYWORDS'";
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*SSD)"), "");
+    EXPECT_EQ(Value(m_reader, media), "255|");
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) SRCTYPE(*SAME) EXPDATE(*SAME) SHARE(*SAME) "
+                      "TEXT('Kept')"),
+              "");
+    EXPECT_EQ(Value(m_reader, media), "255|Kept");
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*ANY)"), "");
+    EXPECT_EQ(Value(m_reader, media), "0|Kept");
     ASSERT_EQ(Command("QSYS/DLTF FILE(QGPL/KEYWORDS)"), "");
 }
 } // namespace
