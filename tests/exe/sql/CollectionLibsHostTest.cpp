@@ -87,6 +87,18 @@ protected:
             texts[row.at("SCHEMA_NAME")] = row.at("SCHEMA_TEXT");
         return texts;
     }
+    // The system collection libraries, each with its catalogue text and ASP 1.
+    std::map<CString, Row> SystemCollectionLibraries(const std::map<CString, CString>& texts)
+    {
+        const std::map<CString, Row> libraries = ByLibrary(Statement("CS", "QAPMCONF", ""));
+        EXPECT_EQ(Names(libraries), (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+        for (const auto& [name, row] : libraries)
+        {
+            EXPECT_EQ(row.at("DESC"), texts.at(name)) << name.ToStdString();
+            EXPECT_EQ(row.at("ASP"), "1") << name.ToStdString();
+        }
+        return libraries;
+    }
     static std::set<CString> Names(const std::map<CString, Row>& libraries)
     {
         std::set<CString> names;
@@ -119,13 +131,10 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
     const std::vector<Row> current = Rows("SELECT CURCOL_LIB, CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO");
     ASSERT_EQ(current.size(), 1u);
 
-    const std::map<CString, Row> libraries = ByLibrary(Statement("CS", "QAPMCONF", ""));
-    EXPECT_EQ(Names(libraries), (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+    const std::map<CString, Row> libraries = SystemCollectionLibraries(texts);
     for (const auto& [name, row] : libraries)
     {
         SCOPED_TRACE(name.ToStdString());
-        EXPECT_EQ(row.at("DESC"), texts.at(name));
-        EXPECT_EQ(row.at("ASP"), "1");
         EXPECT_EQ(row.at("CSLIB"), current[0].at("CURCOL_LIB"));
         EXPECT_EQ(row.at("CSCOL"), current[0].at("CURCOL"));
         if (counts.count(name))
@@ -158,15 +167,9 @@ TEST_F(CollectionLibsHostTest, LibraryDetailsFromObjectStatisticsPerLibrary)
 {
     const std::map<CString, CString> texts = SchemaTexts();
     SetLibraryDescriptionCheck([](const CString&) { return FALSE; });
-    const std::map<CString, Row> libraries = ByLibrary(Statement("CS", "QAPMCONF", ""));
-    EXPECT_EQ(Names(libraries), (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+    const std::map<CString, Row> libraries = SystemCollectionLibraries(texts);
     for (const auto& [name, row] : libraries)
-    {
-        SCOPED_TRACE(name.ToStdString());
-        EXPECT_EQ(row.at("DESC"), texts.at(name));
-        EXPECT_EQ(row.at("ASP"), "1");
-        EXPECT_FALSE(row.at("CREATETIME").IsEmpty());
-    }
+        EXPECT_FALSE(row.at("CREATETIME").IsEmpty()) << name.ToStdString();
     EXPECT_EQ(libraries.at("CSHIST").at("OWNER"), "PERFADM");
     EXPECT_EQ(libraries.at("CSHIST").at("LIBSTATUS"), "Old");
 }
