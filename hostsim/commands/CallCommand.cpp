@@ -93,7 +93,6 @@ CommandOutcome CommandInterpreter::Call(const ClCommand& command)
         return ParameterError("CPD0071", {invalid, "PARM"});
     if (parameters.size() > kMaximumParameters)
         return ParameterError("CPD0071", {std::to_string(parameters.size()), "PARM"});
-    m_job.log.push_back("CALL PGM(" + library + "/" + program.name + ")");
     ProgramCall call(m_job, *this, parameters);
     CommandOutcome outcome = entry->handler(call);
     // A program called with another number of parameters than it takes.

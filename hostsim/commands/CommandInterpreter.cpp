@@ -229,6 +229,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     }
     if (!command.library.empty() && command.library != "QSYS" && command.library != "*LIBL")
         return ParameterError("CPD0030", {command.name, command.library});
+    if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))
+        return *refused;
     if (const Handler handler = HandlerOf(command.name))
         return (this->*handler)(command);
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});

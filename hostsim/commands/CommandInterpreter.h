@@ -141,3 +141,5 @@ wire::HostMessageRecord Diagnostic(const std::string& id, const std::vector<std:
 CommandOutcome Completed(const std::string& id, const std::vector<std::string>& values);
 // The host's answer to a command whose parameters are wrong: the diagnostic, then CPF0006.
 CommandOutcome ParameterError(const std::string& id, const std::vector<std::string>& values);
+// CPD0043 for a keyword the command does not apply, for the commands whose keywords are listed.
+std::optional<CommandOutcome> RefuseUnappliedKeywords(const ClCommand& command);

@@ -132,6 +132,12 @@ CommandOutcome CommandInterpreter::Chgpfm(const ClCommand& command)
     if (!found)
         return EscapeOutcome("CPF7304", {member, file.entry.name, file.library},
                              {Diagnostic("CPF9815", {file.entry.name, file.library, member})});
+    // UNIT: the storage media the member's data prefers.
+    const std::string unit = command.Value("UNIT");
+    if (!unit.empty() && unit != "*SAME" && unit != "*ANY" && unit != "*SSD")
+        return ParameterError("CPD0071", {unit, "UNIT"});
+    if (unit == "*ANY" || unit == "*SSD")
+        HostMembers::SetMediaPreference(m_job.db, *found, unit == "*SSD" ? 255 : 0);
     if (const ClValue* text = command.Find("TEXT"))
         HostMembers::SetText(m_job.db, *found, text->First() == "*BLANK" ? std::string() : text->First());
     return Completed("CPC7303", {found->name, file.entry.name, file.library});

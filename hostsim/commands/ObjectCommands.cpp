@@ -255,7 +255,17 @@ bool RelocateFile(HostJob& job, const HostObjectInfo& object, const std::string&
                   std::string& error)
 {
     Savepoint savepoint(job.db);
-    if (!DuplicateFile(job.db, object.library, object.name, toLibrary, newName, true, error) ||
+    if (!DuplicateFile(job.db, object.library, object.name, toLibrary, newName, true, error))
+        return false;
+    // The members stay the ones they were: their creation and change times go with them.
+    if (!HostSql(job.db, "UPDATE hostsim_members AS n SET created = o.created, changed = o.changed FROM "
+                         "hostsim_members AS o WHERE o.library = ?1 AND o.file = ?2 AND o.member = n.member AND "
+                         "n.library = ?3 AND n.file = ?4")
+             .Bind(1, object.library)
+             .Bind(2, object.name)
+             .Bind(3, toLibrary)
+             .Bind(4, newName)
+             .Run() ||
         !DropFile(job.db, object.library, object.name, error))
         return false;
     HostObjectInfo moved = object;

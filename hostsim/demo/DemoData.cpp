@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -120,6 +121,15 @@ bool EnsureFile(sqlite3* db, const std::string& library, const char* file, std::
     if (!Run(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {}, error) ||
         !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
         return false;
+    // Each column's text and heading say what it holds, as the collector's file describes it.
+    for (const LayoutColumn& column : layout->columns)
+    {
+        std::string text = column.meaning;
+        if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+            text[0] = static_cast<char>(text[0] - 'a' + 'A');
+        HostCatalog::SetText(db, library, file, column.name, text.substr(0, 50));
+        HostCatalog::SetComment(db, library, file, column.name, "HEADING", text.substr(0, 60));
+    }
     // The collector's files have no member of their own until a collection writes one.
     const auto first = HostMembers::Find(db, library, file, "*FIRST");
     return !first || HostMembers::Remove(db, *first, error);
@@ -205,6 +215,13 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
         const auto member = HostMembers::Find(db, library.name, file, collection.name);
         if (!member || !HostMembers::SuspendCounting(db, *member, error) ||
             !DemoRows::Fill(db, file, reference, collection, error) || !HostMembers::ResumeCounting(db, *member, error))
+            return false;
+        // The collector made the member when the collection started and wrote it until it ended.
+        const int64_t changed = collection.running ? options.now : collection.end;
+        if (!Run(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ? AND member = ?",
+                 {std::to_string(collection.start), std::to_string(std::max(changed, collection.start)), library.name,
+                  file, collection.name},
+                 error))
             return false;
     }
     if (!library.cached)

@@ -65,6 +65,11 @@ int CompareHostText(void*, int lengthA, const void* a, int lengthB, const void* 
 }
 } // namespace
 
+int CompareInHostCollation(const void* a, int lengthA, const void* b, int lengthB)
+{
+    return CompareHostText(nullptr, lengthA, a, lengthB, b);
+}
+
 bool RegisterHostCollation(sqlite3* db)
 {
     return db &&

@@ -8,6 +8,12 @@
 
 #include <sqlite3.h>
 
+// UTF-8 texts compared as the HOSTTEXT collation compares them.
+int CompareInHostCollation(const void* a, int lengthA, const void* b, int lengthB);
+// LISTAGG as host_listagg(value, separator, directions, key…): directions holds one 'A' or
+// 'D' for each ordering key.
+bool RegisterListAggregate(sqlite3* db);
+
 namespace hostfn
 {
 QString Text(sqlite3_value* value);

@@ -318,6 +318,7 @@ const Rule kRules[] = {
      Nulls::Always},
     {{"LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTH_VALUE", "NULLIF"}, Same, nullptr, Nulls::Always},
     {{"GETLIBDESC"}, nullptr, "VARCHAR(50)", Nulls::Always},
+    {{"LISTAGG"}, nullptr, "VARCHAR(4000)", Nulls::Always},
     {{"GETLIBASP"}, nullptr, "INTEGER", Nulls::Always},
     {{"HEXTOBINT"}, nullptr, "BIGINT", Nulls::FromArguments},
     {{"GET_CLOB_FROM_FILE"}, nullptr, "CLOB(2147483647)", Nulls::Always},

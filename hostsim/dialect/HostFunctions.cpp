@@ -137,7 +137,7 @@ bool RegisterHostFunctions(sqlite3* db, const HostFunctionEnvironment& environme
             }
         }
     }
-    if (!RegisterDurationFunctions(db) || !RegisterHostCollation(db))
+    if (!RegisterDurationFunctions(db) || !RegisterHostCollation(db) || !RegisterListAggregate(db))
     {
         VANTREL_LOG(CString(QStringLiteral("Cannot register the duration functions: %1")
                                 .arg(QString::fromUtf8(sqlite3_errmsg(db)))),

@@ -129,6 +129,8 @@ bool HostSqlParser::Statement()
         return Create();
     if (first.Is("DROP"))
         return Drop();
+    if (first.Is("ALTER"))
+        return AlterTable();
     if (first.Is("COMMENT"))
         return CommentOn(false);
     if (first.Is("LABEL"))
@@ -398,8 +400,10 @@ bool HostSqlParser::Word(int end, Items& items, bool& inFromList, QString& pendi
             items.push_back({QStringLiteral("host_current_time()"), ItemKind::Operand});
         else if (what == QLatin1String("SCHEMA"))
             items.push_back({StringLiteral(m_context.currentSchema), ItemKind::Operand});
+        else if (what == QLatin1String("SERVER") && w == QLatin1String("CURRENT"))
+            items.push_back({StringLiteral(m_context.currentServer), ItemKind::Operand});
         else
-            return Syntax(m_i + used - 1, QStringLiteral("DATE TIME SCHEMA TIMESTAMP"));
+            return Syntax(m_i + used - 1, QStringLiteral("DATE SCHEMA SERVER TIME TIMESTAMP"));
         m_i += used;
         if (what == QLatin1String("TIMESTAMP") && Tok().IsSymbol("(") && Tok(1).type == Type::Number)
             m_i = m_match[static_cast<size_t>(m_i)] + 1; // CURRENT TIMESTAMP(6)

@@ -76,8 +76,11 @@ private:
     bool TableReference(int end, Items& items, bool withAlias);
     bool TableFunction(int end, Items& items);
     bool Correlation(int end, Items& items, const QString& defaultName);
+    // Where a join's ON condition that starts at `from` ends: at the next join, clause or `end`.
+    int JoinConditionEnd(int from, int end) const;
     bool FunctionCall(const QString& library, const QString& name, Items& items);
     bool Arguments(int open, std::vector<HostArgument>& arguments);
+    bool ListAggregate(int open, int close, Items& items);
     bool Translate(int from, int to, QString& out);
     bool CastCall(int open, int close, Items& items);
     int LobType(int index, QString& type) const;
@@ -127,6 +130,7 @@ private:
     // CREATE TABLE t (column definitions) with the host's NOT NULL WITH DEFAULT, CCSID and FOR BIT DATA.
     bool CreateTableColumns(const QString& head);
     bool Drop();
+    bool AlterTable();
     bool CommentOn(bool isLabel);
     bool SetStatement();
     bool DeclareTemporaryTable();

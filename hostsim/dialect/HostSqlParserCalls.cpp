@@ -151,6 +151,9 @@ bool HostSqlParser::FunctionCall(const QString& library, const QString& name, It
         return true;
     }
 
+    if (name == QLatin1String("LISTAGG"))
+        return ListAggregate(open, close, items);
+
     std::vector<HostArgument> arguments;
     if (!Arguments(open, arguments))
         return false;
@@ -376,5 +379,74 @@ bool HostSqlParser::TrimCall(const QString& name, int open, int close, Items& it
         return false;
     m_i = close + 1;
     items.push_back({QStringLiteral("%1(%2, %3)").arg(fn, value, characters), ItemKind::Operand});
+    return true;
+}
+
+// LISTAGG(value [, separator]) [WITHIN GROUP (ORDER BY key [ASC|DESC], …)]: the keys and
+// their directions go to the aggregate, which orders the values itself.
+bool HostSqlParser::ListAggregate(int open, int close, Items& items)
+{
+    int comma = -1;
+    for (int k = open + 1; k < close && comma < 0; ++k)
+        if (At(k).IsSymbol("("))
+            k = m_match[static_cast<size_t>(k)];
+        else if (At(k).IsSymbol(","))
+            comma = k;
+    const int valueEnd = comma < 0 ? close : comma;
+    if (valueEnd == open + 1 || comma + 1 == close)
+        return Syntax(valueEnd, QStringLiteral("<EXPRESSION>"));
+    if (At(open + 1).Is("DISTINCT") || At(open + 1).Is("ALL"))
+        return Syntax(open + 1, QStringLiteral("<EXPRESSION>"));
+    QString value;
+    QString separator = QStringLiteral("''");
+    if (!Translate(open + 1, valueEnd, value) || (comma > 0 && !Translate(comma + 1, close, separator)))
+        return false;
+    m_i = close + 1;
+    QString directions;
+    QStringList keys;
+    if (Tok().Is("WITHIN"))
+    {
+        if (!Tok(1).Is("GROUP"))
+            return Syntax(m_i + 1, QStringLiteral("GROUP"));
+        if (!Tok(2).IsSymbol("("))
+            return Syntax(m_i + 2, QStringLiteral("("));
+        const int groupOpen = m_i + 2;
+        const int groupClose = m_match[static_cast<size_t>(groupOpen)];
+        if (!At(groupOpen + 1).Is("ORDER"))
+            return Syntax(groupOpen + 1, QStringLiteral("ORDER"));
+        if (!At(groupOpen + 2).Is("BY"))
+            return Syntax(groupOpen + 2, QStringLiteral("BY"));
+        int from = groupOpen + 3;
+        for (int k = from; k <= groupClose; ++k)
+        {
+            if (k < groupClose && At(k).IsSymbol("("))
+            {
+                k = m_match[static_cast<size_t>(k)];
+                continue;
+            }
+            if (k < groupClose && !At(k).IsSymbol(","))
+                continue;
+            int to = k;
+            QChar direction = QLatin1Char('A');
+            if (to > from && (At(to - 1).Is("ASC") || At(to - 1).Is("DESC")))
+            {
+                direction = At(to - 1).Is("DESC") ? QLatin1Char('D') : QLatin1Char('A');
+                --to;
+            }
+            if (to == from)
+                return Syntax(from, QStringLiteral("<EXPRESSION>"));
+            QString key;
+            if (!Translate(from, to, key))
+                return false;
+            keys << key;
+            directions += direction;
+            from = k + 1;
+        }
+        m_i = groupClose + 1;
+    }
+    QString call = QStringLiteral("host_listagg(%1, %2, '%3'").arg(value, separator, directions);
+    for (const QString& key : keys)
+        call += QStringLiteral(", ") + key;
+    items.push_back({call + QLatin1Char(')'), ItemKind::Operand});
     return true;
 }

@@ -145,10 +145,24 @@ void HostSqlParser::HostCollations(Items& items)
                 end = term + 1;
             }
             // ASC, DESC, NULLS FIRST|LAST, then "," for the next term.
+            bool descending = false;
+            bool nullsPlaced = false;
             while (end < items.size() &&
                    (Is(items[end].text, "ASC") || Is(items[end].text, "DESC") || Is(items[end].text, "NULLS") ||
                     Is(items[end].text, "FIRST") || Is(items[end].text, "LAST")))
+            {
+                descending = descending || Is(items[end].text, "DESC");
+                nullsPlaced = nullsPlaced || Is(items[end].text, "NULLS");
                 ++end;
+            }
+            // The host's null is above every value: last going up, first going down.
+            if (Is(items[k].text, "ORDER") && !nullsPlaced)
+            {
+                items.insert(items.begin() + static_cast<std::ptrdiff_t>(end),
+                             {descending ? QStringLiteral("NULLS FIRST") : QStringLiteral("NULLS LAST"),
+                              ItemKind::Other});
+                ++end;
+            }
             if (end >= items.size() || items[end].text != QLatin1String(","))
                 break;
             term = end + 1;

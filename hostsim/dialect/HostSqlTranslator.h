@@ -75,6 +75,7 @@ struct HostSqlContext
     // The job ran SET SCHEMA: under system naming too, unqualified names are then in the
     // current schema, not found through the library list.
     bool schemaSet = false;
+    QString currentServer; // CURRENT SERVER: the host's relational database name
     HostTableResolver resolve;
     HostCreateNamer createName;
     HostColumnLister columns;
@@ -92,7 +93,8 @@ enum class HostStatementKind
     CreateAlias,
     CreateProcedure, // an external procedure bound to a program
     Drop,
-    CommentOn, // COMMENT ON and LABEL ON
+    AlterTable, // ADD COLUMN or DROP COLUMN, applied to every member of the file
+    CommentOn,  // COMMENT ON and LABEL ON
     SetSchema,
     Call,
     Values, // reserved: a top-level VALUES (…) is a Query
@@ -188,6 +190,10 @@ struct HostSqlResult
     HostObjectName createdObject;  // CREATE …/DROP: the object, library filled in
     HostTableRef createdRef;       // its SQLite name from HostCreateNamer
     QString dropKind;              // DROP TABLE/VIEW/INDEX/ALIAS/…
+    // ALTER TABLE: the SQLite action that follows "ALTER TABLE <member's table>", and the
+    // column it drops (empty for ADD).
+    QString alterAction;
+    QString droppedColumn;
     // CREATE TABLE … AS (query) WITH [NO] DATA: the query in SQLite terms, and where it
     // stands in the host statement ([from, to) characters); empty for any other statement.
     QString createQuery;

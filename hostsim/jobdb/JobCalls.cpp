@@ -6,6 +6,8 @@
 #include "HostCatalog.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostMessages.h"
+#include "JobLogInfo.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
@@ -46,21 +48,35 @@ bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterS
     const std::string library = AsciiUpper(Std(statement.call.library));
     const std::string procedure = AsciiUpper(Std(statement.call.procedure));
     reply.outValues.assign(parameters.directions.size(), wire::Value{});
-    if (procedure == "QCMDEXC" && (library.empty() || library == "QSYS"))
+    if (procedure == "QCMDEXC" && (library.empty() || library == "QSYS" || library == "QSYS2"))
     {
+        // QSYS.QCMDEXC takes the command and its length, QSYS2.QCMDEXC the command alone.
+        const size_t count = statement.call.arguments.size();
+        const bool wanted = library == "QSYS" ? count == 2 : library == "QSYS2" ? count == 1 : count == 1 || count == 2;
         std::string command;
         std::string lengthText;
-        if (!ArgumentValue(statement, 0, parameters, command) || !ArgumentValue(statement, 1, parameters, lengthText))
+        if (!wanted || !ArgumentValue(statement, 0, parameters, command) ||
+            (count == 2 && !ArgumentValue(statement, 1, parameters, lengthText)))
         {
-            error = HostError("42884", -440, "SQL0440", "Routine QCMDEXC in QSYS not found with specified parameters.");
+            error = HostError("42884", -440, "SQL0440",
+                              "Routine QCMDEXC in " + (library.empty() ? std::string("*LIBL") : library) +
+                                  " not found with specified parameters.");
             return false;
         }
-        const double length = std::atof(lengthText.c_str());
+        const double length = count == 2 ? std::atof(lengthText.c_str()) : -1;
         if (length >= 0 && length < static_cast<double>(command.size()))
             command.resize(static_cast<size_t>(length));
+        LogLine(HostJobLog::RequestLine(command));
         CommandOutcome outcome;
         if (!RunServerLibraryCommand(command, outcome))
             outcome = m_commands->Run(command);
+        // What the command sent the job stays in its log.
+        for (const wire::HostMessageRecord& message : outcome.messages)
+        {
+            const HostMessageDefinition* definition = HostMessages::Find(message.id);
+            LogLine(HostJobLog::MessageLine(message.id, HostJobLog::TypeName(message.type),
+                                            definition ? definition->severity : 0, message.text));
+        }
         if (!outcome.ok)
         {
             error = HostError("38501", -443, "SQL0443", outcome.messageId + " - " + outcome.text);

@@ -9,6 +9,7 @@
 #include "HostIfsFunctions.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
+#include "HostMessages.h"
 #include "HostMembers.h"
 #include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
@@ -157,6 +158,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     m_store.RegisterHostClock(m_db);
     // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
     std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
+                                         {"QSYS2", "QCMDEXC", 'P', 1},
                                          {"QZKMGUI", "QZKMIODBC", 'P', 11},
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
                                          {"QZKMGUI", "GETLIBASP", 'S', 1},
@@ -238,6 +240,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         context.libraryList << QString::fromStdString(library);
     context.currentSchema = QString::fromStdString(m_currentSchema);
     context.schemaSet = m_schemaSet;
+    context.currentServer = QString::fromStdString(AsciiUpper(m_store.SystemName()));
     std::pair<std::string, std::string> denied; // a file the job's user may not use
     context.resolve = [this, &denied](const QString& library, const QString& file,
                                       const QString& member) -> std::optional<HostTableRef>
@@ -456,6 +459,7 @@ bool JobDatabase::UpdateCatalogue(const HostSqlResult& statement, wire::ErrorRep
             }
             return false;
         }
+        HostCatalog::SetOwner(m_db, library, name, HostBytes::TrimRight(m_job.user));
         if (statement.kind == HostStatementKind::CreateTable)
             HostCatalog::MarkSqlTable(m_db, library, name);
         break;
@@ -553,6 +557,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     }
     case HostStatementKind::CreateProcedure:
         return CreateProcedure(statement, reply, error);
+    case HostStatementKind::AlterTable:
+        return AlterTable(statement, cursor, reply, error);
     case HostStatementKind::CommentOn:
     {
         if (statement.comment.objectKind == QLatin1String("PROCEDURE"))
@@ -581,6 +587,8 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     default:
         break;
     }
+    if (!DropReplaced(statement, cursor, error))
+        return false;
     if (!FillTableFunctions(statement, error))
         return false;
     NoteStatementTables(statement);
@@ -720,9 +728,9 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     HostSqlResult statement;
     wire::ErrorReply error;
     if (sql.size() > wire::kMaxStatementBytes)
-        return ErrorPayload(TooComplexError());
+        return LoggedError(TooComplexError());
     if (!Translate(sql, statement, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     auto cursor = std::make_unique<JobCursor>();
     cursor->statementText = sql;
     wire::ResultReply reply;
@@ -754,9 +762,9 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     {
         int code = SQLITE_OK;
         if (!TakeUnitWriteLock(statement, error))
-            return ErrorPayload(error);
+            return LoggedError(error);
         if (!unit.Begin(code))
-            return ErrorPayload(HostLockWait::IsLockFailure(code) && !m_interrupted ? LockError(statement)
+            return LoggedError(HostLockWait::IsLockFailure(code) && !m_interrupted ? LockError(statement)
                                                                                     : SqliteError(code, "BEGIN"));
     }
     else if (!m_autocommit && sqlite3_get_autocommit(m_db))
@@ -766,12 +774,12 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
             for (const HostTableRef& table : statement.tables)
                 HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return ErrorPayload(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
+            return LoggedError(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     }
     if (!Run(statement, parameters, *cursor, reply, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     if (int code = SQLITE_OK; !unit.Commit(code))
-        return ErrorPayload(SqliteError(code, "COMMIT"));
+        return LoggedError(SqliteError(code, "COMMIT"));
     if (cursor->IsOpen())
         m_cursors[statementId] = std::move(cursor);
     WireWriter writer;
@@ -796,21 +804,21 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     HostSqlResult statement;
     wire::ErrorReply error;
     if (sql.size() > wire::kMaxStatementBytes)
-        return ErrorPayload(TooComplexError());
+        return LoggedError(TooComplexError());
     if (!Translate(sql, statement, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     std::vector<wire::Column> columns;
     NoteStatementTables(statement);
     // The statement is described as it will run: its table functions' tables exist first.
     if (statement.kind == HostStatementKind::Query && !FillTableFunctions(statement, error))
-        return ErrorPayload(error);
+        return LoggedError(error);
     if (statement.kind == HostStatementKind::Query && !statement.sqlite.isEmpty())
     {
         Statement described;
         const std::string text = Std(statement.sqlite);
         const int rc = sqlite3_prepare_v2(m_db, text.c_str(), -1, &described.handle, nullptr);
         if (rc != SQLITE_OK)
-            return ErrorPayload(SqliteError(rc, text));
+            return LoggedError(SqliteError(rc, text));
         const std::vector<int> visible = VisibleColumns(described.handle);
         for (const int c : visible)
             columns.push_back(DescribeColumn(described.handle, c, m_binaryBitData, m_statementTables));

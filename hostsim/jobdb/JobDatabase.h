@@ -74,6 +74,8 @@ public:
             m_job.number = name.substr(20, 6);
         }
     }
+    // The job's log as its spooled QPJOBLOG holds it: one line each.
+    std::string JobLog() const;
     // Told the name of each server-library routine the job runs, for the daemon's counter.
     void SetRoutineCounter(std::function<void(const std::string&)> counter) { m_countRoutine = std::move(counter); }
 
@@ -81,6 +83,10 @@ public:
     static std::map<std::string, HostTableFunction>& TableFunctions();
 
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
+    // The error's message goes to the job's log before it is answered.
+    std::vector<uint8_t> LoggedError(const wire::ErrorReply& error);
+    // A line of the job's log, which JOBLOG_INFO reads at once.
+    void LogLine(const std::string& line);
     // SQL0101: a statement longer than the host takes, or nested deeper than it runs.
     static wire::ErrorReply TooComplexError();
     static wire::ErrorReply HostError(const char* sqlState, int native, const std::string& messageId,
@@ -148,6 +154,12 @@ private:
     void NoteStatementTables(const HostSqlResult& statement);
     void DrainCursors();
     bool DropAlias(const HostSqlResult& statement, wire::ResultReply& reply, wire::ErrorReply& error);
+    // CREATE OR REPLACE and DECLARE … WITH REPLACE: the object of that name goes first, if there
+    // is one; without REPLACE one in QTEMP is SQL0601.
+    bool DropReplaced(const HostSqlResult& statement, JobCursor& cursor, wire::ErrorReply& error);
+    // ALTER TABLE: the change made to the table of each of the file's members.
+    bool AlterTable(const HostSqlResult& statement, JobCursor& cursor, wire::ResultReply& reply,
+                    wire::ErrorReply& error);
     // The catalogue rows of a created or dropped object; false with the error when they
     // could not be written, so that the statement fails with them.
     bool UpdateCatalogue(const HostSqlResult& statement, wire::ErrorReply& error);

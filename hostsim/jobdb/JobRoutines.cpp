@@ -96,14 +96,7 @@ bool JobDatabase::CreateProcedure(const HostSqlResult& statement, wire::ResultRe
                           "SQL procedure, function, or trigger " + name + " in " + library + " not created.");
         return false;
     }
-    bool known = false;
-    for (const NativeRoutine& routine : NativeRoutines())
-        known = known || (programLibrary == "QZKMGUI" && program == routine.name);
-    if (!known)
-    {
-        error = HostError("42704", -204, "SQL0204", program + " in " + programLibrary + " type *PGM not found.");
-        return false;
-    }
+    // The program need not exist yet: the host looks for it when the procedure is called.
     HostSql builtIn(m_db, "SELECT 1 FROM temp.hostsim_routines WHERE schema = ? AND name = ?");
     HostSql existing(m_db, "SELECT 1 FROM hostsim_procedures WHERE library = ? AND name = ?");
     const bool builtInExists = builtIn.Bind(1, library).Bind(2, name).Step();
@@ -191,6 +184,8 @@ bool JobDatabase::RunNativeRoutine(const HostSqlResult& statement, const wire::P
             m_countRoutine(routine.name);
         return (this->*routine.run)(routine, statement, parameters, cursor, reply, error);
     }
+    if (handled)
+        error = HostError("42704", -204, "SQL0204", procedure + " in " + library + " type *PGM not found.");
     return false;
 }
 

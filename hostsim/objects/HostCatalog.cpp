@@ -225,6 +225,16 @@ void MarkSqlTable(sqlite3* db, const std::string& library, const std::string& na
     mark.Bind(1, library).Bind(2, name).Run();
 }
 
+void SetOwner(sqlite3* db, const std::string& library, const std::string& name, const std::string& owner)
+{
+    if (!owner.empty())
+        HostSql(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ? AND name = ?")
+            .Bind(1, owner)
+            .Bind(2, library)
+            .Bind(3, name)
+            .Run();
+}
+
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name)
 {
     std::string ignored;

@@ -32,6 +32,8 @@ bool AddObject(sqlite3* db, const HostObjectEntry& entry, std::string& error);
 // A file CREATE TABLE made: the catalogue lists it as an SQL table (T), not a physical file (P).
 void MarkSqlTable(sqlite3* db, const std::string& library, const std::string& name);
 void RemoveObject(sqlite3* db, const std::string& library, const std::string& name);
+// The user profile that owns the object; a new object is the creating job's user's.
+void SetOwner(sqlite3* db, const std::string& library, const std::string& name, const std::string& owner);
 void SetText(sqlite3* db, const std::string& library, const std::string& name, const std::string& column,
              const std::string& text);
 // A file by its name or, for a name over 10 characters, by its system name.

@@ -160,6 +160,8 @@ const std::vector<CatalogueView>& Views()
              {"PHYSICAL_READS", "BIGINT", "m.reads"},
              {"SEQUENTIAL_READS", "BIGINT", "m.reads"},
              {"RANDOM_READS", "BIGINT", "0"},
+             {"MEDIA_PREFERENCE", "SMALLINT",
+              "coalesce((SELECT x.preference FROM hostsim_member_media x WHERE x.sqlite_table = m.sqlite_table), 0)"},
          },
          kMemberFrom},
         {"QSYS2/SYSTABLESTAT",

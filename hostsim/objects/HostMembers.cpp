@@ -19,6 +19,7 @@ CREATE TABLE IF NOT EXISTS hostsim_members(library TEXT NOT NULL, file TEXT NOT 
     row_count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(library, file, member));
 CREATE TABLE IF NOT EXISTS hostsim_member_limits(library TEXT NOT NULL, file TEXT NOT NULL,
     max_members INTEGER NOT NULL, PRIMARY KEY(library, file));
+CREATE TABLE IF NOT EXISTS hostsim_member_media(sqlite_table TEXT PRIMARY KEY, preference INTEGER NOT NULL);
 )SQL";
 
 const char* const kColumns = "library, file, member, sqlite_table, text, created, changed, used, days_used, opens, "
@@ -214,9 +215,21 @@ bool Remove(sqlite3* db, const HostMember& member, std::string& error)
         ownTable ? "DELETE FROM " + member.SqliteName() : "DROP TABLE IF EXISTS " + member.SqliteName();
     if (!HostSqlExec(db, sql.c_str(), error))
         return false;
+    HostSql(db, "DELETE FROM hostsim_member_media WHERE sqlite_table = ?").Bind(1, member.sqliteTable).Run();
     HostSql forget(db, "DELETE FROM hostsim_members WHERE sqlite_table = ?");
     forget.Bind(1, member.sqliteTable);
     return forget.Run();
+}
+
+void SetMediaPreference(sqlite3* db, const HostMember& member, int preference)
+{
+    if (preference == 0)
+        HostSql(db, "DELETE FROM hostsim_member_media WHERE sqlite_table = ?").Bind(1, member.sqliteTable).Run();
+    else
+        HostSql(db, "INSERT OR REPLACE INTO hostsim_member_media(sqlite_table, preference) VALUES(?, ?)")
+            .Bind(1, member.sqliteTable)
+            .Bind(2, static_cast<int64_t>(preference))
+            .Run();
 }
 
 bool Rename(sqlite3* db, const HostMember& member, const std::string& newName)
@@ -239,6 +252,11 @@ bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file,
         if ((!entry || member.sqliteTable != entry->sqliteTable) &&
             !HostSqlExec(db, ("DROP TABLE IF EXISTS " + member.SqliteName()).c_str(), error))
             return false;
+    HostSql(db, "DELETE FROM hostsim_member_media WHERE sqlite_table IN (SELECT sqlite_table FROM hostsim_members "
+                "WHERE library = ? AND file = ?)")
+        .Bind(1, library)
+        .Bind(2, file)
+        .Run();
     HostSql forget(db, "DELETE FROM hostsim_members WHERE library = ? AND file = ?");
     forget.Bind(1, library).Bind(2, file).Run();
     HostSql limit(db, "DELETE FROM hostsim_member_limits WHERE library = ? AND file = ?");

@@ -49,6 +49,8 @@ bool Add(sqlite3* db, const HostObjectEntry& file, const std::string& member, co
 bool Remove(sqlite3* db, const HostMember& member, std::string& error);
 bool Rename(sqlite3* db, const HostMember& member, const std::string& newName);
 void SetText(sqlite3* db, const HostMember& member, const std::string& text);
+// The member's storage media preference (CHGPFM UNIT): 0 none (*ANY), 255 solid-state (*SSD).
+void SetMediaPreference(sqlite3* db, const HostMember& member, int preference);
 // Forgets every member of the file and drops the member tables other than the file's own.
 bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file, std::string& error);
 // A read of the member's table: last used, days used and the open and read counters.

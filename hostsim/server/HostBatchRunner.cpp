@@ -204,7 +204,8 @@ std::string HostBatchRunner::FormatJobLog(const HostBatchJob& job, const std::ve
     log +=
         "Job description  . . . . . . :   " + job.jobQueue + "     Library . . . . . :   " + job.jobQueueLibrary + "\n";
     log += "CPF1124    Information   00   Job " + qualified + " started.\n";
-    log += "           Command . . . :   " + job.command + "\n";
+    // The job's request: the command it was submitted to run.
+    log += HostJobLog::RequestLine(job.command) + "\n";
     for (const std::string& line : lines)
         log += "           " + line + "\n";
     if (job.logLevel > 0)

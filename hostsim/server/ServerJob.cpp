@@ -261,8 +261,9 @@ void ServerJob::Run()
                 std::lock_guard<std::mutex> guard(m_lock);
                 closing = std::move(m_database);
             }
+            const std::string log = closing ? closing->JobLog() : std::string();
             closing.reset();
-            RecordEnd(false, "Database server job " + Name() + " ended.");
+            RecordEnd(false, log + "Database server job " + Name() + " ended.");
         }
     }
     End("link closed");

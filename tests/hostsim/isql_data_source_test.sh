@@ -69,7 +69,7 @@ for statement in "CREATE TABLE QGPL/ISQLONE (A INTEGER)" "CREATE TABLE QGPL/ISQL
 done
 out=$(run "SELECT T.TABLE_NAME, S.OBJOWNER, S.OBJTEXT FROM QSYS2/SYSTABLES T, TABLE(QSYS2.OBJECT_STATISTICS(T.TABLE_SCHEMA, '*FILE', T.TABLE_NAME)) AS S WHERE T.TABLE_SCHEMA = 'QGPL' AND T.TABLE_NAME LIKE 'ISQL%' ORDER BY 1")
 rows=$(grep -c '| ISQL' <<<"$out" || true)
-if [[ "$rows" != 2 ]] || ! grep -q 'ISQLONE.*QSYS.*First of two' <<<"$out" || ! grep -q 'ISQLTWO.*QSYS.*Second of two' <<<"$out"; then
+if [[ "$rows" != 2 ]] || ! grep -q 'ISQLONE.*ISQLUSER.*First of two' <<<"$out" || ! grep -q 'ISQLTWO.*ISQLUSER.*Second of two' <<<"$out"; then
   echo "lateral OBJECT_STATISTICS: $out"; fail=1
 fi
 exit $fail

@@ -331,8 +331,8 @@ TEST_F(HealthTasksTest, TwoBatteryChecksOfOneHostRunOneAfterTheOther)
                 break;
             }
     }
-    // A call shows as its request and as the program's entry.
-    const std::vector<CString> oneCheck = {"CALL", "CALL", "DLTF", "CRTPF", "CPYSPLF"};
+    // A call shows once, as its request.
+    const std::vector<CString> oneCheck = {"CALL", "DLTF", "CRTPF", "CPYSPLF"};
     std::vector<CString> twoChecks = oneCheck;
     twoChecks.insert(twoChecks.end(), oneCheck.begin(), oneCheck.end());
     ASSERT_GE(order.size(), twoChecks.size());

@@ -513,7 +513,12 @@ TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
     ASSERT_TRUE(WaitFor(called, "*OUTQ")) << Status(called);
     const std::string log = JobLog(called);
     EXPECT_NE(log.find("CALL PGM(QZKMGUI/CHKINSTALL)"), std::string::npos) << log;
+    EXPECT_EQ(log.find("CALL PGM(QZKMGUI/CHKINSTALL)"), log.rfind("CALL PGM(QZKMGUI/CHKINSTALL)")) << "logged once";
     EXPECT_NE(log.find("end code 0"), std::string::npos) << log;
+    // The submitted command is the job's request message.
+    EXPECT_EQ(Rows("SELECT MESSAGE_TEXT FROM TABLE(QSYS2.JOBLOG_INFO('" + called.Slashed() +
+                   "')) X WHERE MESSAGE_TYPE = 'REQUEST'"),
+              (std::vector<std::vector<std::string>>{{"CALL PGM(QZKMGUI/CHKINSTALL) PARM(' ')"}}));
     OdbcStatement missing(m_sql.dbc);
     EXPECT_EQ(missing.Exec("CALL QSYS/QCMDEXC('CALL PGM(QZKMGUI/NOSUCHPGM)', 0000000027.00000)"), SQL_ERROR);
     EXPECT_NE(missing.Diag().text.find("CPF0001"), std::string::npos) << missing.Diag().text;

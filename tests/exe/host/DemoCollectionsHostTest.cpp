@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,25 @@ TEST_F(DemoCollectionsHostTest, EachCollectionIsOneMemberOfEachFileOfItsKindAndT
     // The library the cache does not know yet holds members all the same.
     EXPECT_FALSE(Listed("NEWCOLS", "QAPMCONF", "*ALL").empty());
     EXPECT_EQ(perLibrary.count({"CS", "NEWCOLS"}), 0u);
+
+    // Each member was made when its collection started, not when the host was.
+    const auto started = Rows("SELECT C.LIBNAME, C.COLNAME, CHAR(C.STARTTOD), CHAR(P.CREATE_TIMESTAMP) FROM "
+                              "QUSRSYS/QAZKMCOLS C JOIN QSYS2/SYSPARTITIONSTAT P ON P.TABLE_SCHEMA = C.LIBNAME AND "
+                              "P.TABLE_PARTITION = C.COLNAME AND P.TABLE_NAME IN ('QAPMCONF', 'QAPYVKRUNI', "
+                              "'QAPYQXRUNI', 'QAYPERUNI')");
+    ASSERT_EQ(started.size(), cached.size());
+    std::set<std::string> starts;
+    for (const auto& row : started)
+    {
+        EXPECT_EQ(row[3].substr(0, 19), row[2].substr(0, 19)) << row[0] << "/" << row[1];
+        starts.insert(row[3]);
+    }
+    EXPECT_GT(starts.size(), 1u) << "collections start apart";
+
+    // The collectors' columns say what they hold.
+    EXPECT_EQ(Rows("SELECT COLUMN_TEXT, COLUMN_HEADING FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                   "TABLE_NAME = 'QAPMCONF' AND COLUMN_NAME = 'GKEY'"),
+              (OdbcRows{{"Configuration key", "Configuration key"}}));
 }
 
 // EBCDIC (CCSID 37) of the digits, upper-case letters and the blank.

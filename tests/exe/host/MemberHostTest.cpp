@@ -211,6 +211,54 @@ TEST_F(MemberHostTest, WrongMemberRequestsAnswerTheHostsMessageAndChangeNothing)
     for (const char* file : {"ONEMBR", "TWOMBR", "NOMBRS"})
         Command(std::string("QSYS/DLTF FILE(QGPL/") + file + ")");
 }
+
+// A keyword the host would apply and this one does not is refused, and the command does nothing;
+// the keywords it does apply show in the catalogue.
+TEST_F(MemberHostTest, KeywordsNotAppliedAreRefusedNotReportedDone)
+{
+    ASSERT_EQ(Command("QSYS/CRTPF FILE(QGPL/KEYWORDS) RCDLEN(10) MAXMBRS(*NOMAX) SIZE(*NOMAX) LVLCHK(*NO)"), "");
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*FAST) TEXT('Changed')", "CPD0071"},
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) EXPDATE(*NONE) TEXT('Changed')", "CPD0071"},
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) SRCTYPE(TXT) TEXT('Changed')", "CPD0071"},
+        {"QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) RCDFMT(X) TEXT('Changed')", "CPD0043"},
+        {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) SIZE(100 10 3)", "CPD0071"},
+        {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) LVLCHK(*YES)", "CPD0071"},
+        {"QSYS/CRTPF FILE(QGPL/KEYWORDS2) RCDLEN(10) WAITRCD(30)", "CPD0043"},
+        {"QSYS/ADDPFM FILE(QGPL/KEYWORDS) MBR(M2) EXPDATE(*NONE)", "CPD0043"},
+        {"QSYS/DLTF FILE(QGPL/KEYWORDS) RMVCST(*KEEP)", "CPD0043"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        const std::string messages = Command(c.command);
+        EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+    }
+    EXPECT_EQ(Members("KEYWORDS"), std::vector<CString>{"Keywords"});
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                              "'KEYWORDS2'"),
+              "0");
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'QGPL' AND "
+                              "TABLE_NAME = 'KEYWORDS' AND PARTITION_TEXT = 'Changed'"),
+              "0");
+
+    // The keywords it applies: UNIT is the member's media preference, *SAME changes nothing.
+    const char* const media = "SELECT MEDIA_PREFERENCE || '|' || PARTITION_TEXT FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                              "TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'KEYWORDS'";
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*SSD)"), "");
+    EXPECT_EQ(Value(m_reader, media), "255|");
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) SRCTYPE(*SAME) EXPDATE(*SAME) SHARE(*SAME) "
+                      "TEXT('Kept')"),
+              "");
+    EXPECT_EQ(Value(m_reader, media), "255|Kept");
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*ANY)"), "");
+    EXPECT_EQ(Value(m_reader, media), "0|Kept");
+    ASSERT_EQ(Command("QSYS/DLTF FILE(QGPL/KEYWORDS)"), "");
+}
 } // namespace
 
 namespace
@@ -232,7 +280,7 @@ TEST_F(MemberHostTest, TheCatalogueListsTheRoutinesAndDeclaresTheHostsTypes)
         return rows;
     };
     EXPECT_EQ(all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) FROM QSYS2/SYSPROCS ORDER BY 1"),
-              (std::vector<std::string>{"QSYS/QCMDEXC", "QZKMGUI/QZKMIODBC", "QZKMGUI/QZKMRUNSQ2"}))
+              (std::vector<std::string>{"QSYS/QCMDEXC", "QSYS2/QCMDEXC", "QZKMGUI/QZKMIODBC", "QZKMGUI/QZKMRUNSQ2"}))
         << "the collectors' alias programs are listed once a procedure binds them";
     const std::vector<std::string> functions =
         all("SELECT TRIM(ROUTINE_SCHEMA) || '/' || TRIM(ROUTINE_NAME) || ' ' || FUNCTION_TYPE FROM QSYS2/SYSFUNCS");
@@ -293,7 +341,7 @@ TEST_F(MemberHostTest, LibraryInfoAndObjectStatisticsDescribeTheLibrarysObjects)
               "*OUTQ");
     EXPECT_EQ(Value(m_reader, "SELECT OBJOWNER || '|' || OBJTEXT || '|' || OBJATTRIBUTE FROM "
                               "TABLE(QSYS2.OBJECT_STATISTICS('QGPL', 'FILE', 'STATFILE')) AS A"),
-              "QSYS|Statistics file|PF");
+              "TESTUSER|Statistics file|PF");
     EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM QSYS2/SYSTABLES T JOIN TABLE(QSYS2.OBJECT_STATISTICS('QGPL', "
                               "'*FILE')) AS S ON S.OBJNAME = T.SYSTEM_TABLE_NAME WHERE T.TABLE_SCHEMA = 'QGPL'"),
               files);
@@ -328,11 +376,32 @@ TEST_F(MemberHostTest, LateralObjectStatisticsRunsPerRowOfTheEarlierTable)
     EXPECT_EQ(rows("SELECT TRIM(T.TABLE_NAME) || '|' || TRIM(S.OBJOWNER) || '|' || S.OBJTEXT FROM QSYS2/SYSTABLES T, "
                    "TABLE(QSYS2.OBJECT_STATISTICS(T.TABLE_SCHEMA, '*FILE', T.TABLE_NAME)) AS S WHERE T.TABLE_SCHEMA = "
                    "'QGPL' AND T.TABLE_NAME LIKE 'LAT%' ORDER BY 1"),
-              "LATONE|QSYS|First;LATTWO|QSYS|Second");
+              "LATONE|TESTUSER|First;LATTWO|TESTUSER|Second"); // owned by the user who made them
     // The library list's form: one row per library the earlier table names.
     EXPECT_EQ(rows("SELECT L.OBJTEXT FROM (VALUES 'QGPL', 'QSYS2') AS N(LIB) JOIN "
                    "TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', LIB)) AS L ORDER BY N.LIB"),
               "General Purpose Library;System Library for CPI's");
+    // INNER JOIN and LEFT JOIN forms, with the join's own ON condition applied beside the arguments'.
+    const struct
+    {
+        const char* join;
+        const char* on;
+        const char* rows;
+    } joins[] = {
+        {"INNER JOIN", "ON 1=1", "QGPL|General Purpose Library;QSYS2|System Library for CPI's"},
+        {"JOIN", "ON L.OBJNAME = 'QGPL' OR 1 = 0", "QGPL|General Purpose Library"},
+        {"LEFT OUTER JOIN", "ON L.OBJNAME <> 'QGPL'", "NOSUCHLIB|-;QGPL|-;QSYS2|System Library for CPI's"},
+        {"CROSS JOIN", "", "QGPL|General Purpose Library;QSYS2|System Library for CPI's"},
+    };
+    for (const auto& c : joins)
+    {
+        SCOPED_TRACE(c.join);
+        EXPECT_EQ(rows(std::string("SELECT TRIM(N.LIB) || '|' || COALESCE(L.OBJTEXT, '-') FROM (VALUES 'QGPL', "
+                                   "'QSYS2', 'NOSUCHLIB') AS N(LIB) ") +
+                       c.join + " TABLE (QSYS2/OBJECT_STATISTICS('QSYS', '*LIB', LIB) ) AS L " + c.on +
+                       " WHERE N.LIB <> 'QSYS' ORDER BY N.LIB"),
+                  c.rows);
+    }
     // Its columns are the function's own, as without the join.
     auto columnCount = [&](const std::string& sql)
     {

@@ -17,6 +17,7 @@
 #include <QtCore/QDateTime>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -307,6 +308,43 @@ TEST_F(ObjectCommandHostTest, ObjectTimesAndSizesComeFromTheObjectsState)
     EXPECT_NE(installed, "1260101000000") << "no fixed date";
     for (auto* command : {"DLTDTAARA DTAARA(QGPL/TIMED)", "DLTDTAARA DTAARA(QGPL/TIMEDBIG)", "DLTF FILE(QGPL/TIMESAVF)",
                           "DLTLIB LIB(TIMEDLIB)"})
+        Command(command);
+}
+
+// A file is its creator's, by CRTPF or CREATE TABLE, and keeps when it was made through
+// RNMOBJ and MOVOBJ.
+TEST_F(ObjectCommandHostTest, FilesAreTheCreatorsAndKeepTheirCreationThroughRenameAndMove)
+{
+    ASSERT_EQ(Command("CRTPF FILE(QGPL/OWNEDPF) RCDLEN(20)"), "");
+    ASSERT_EQ(Exec(m_sql, "CREATE TABLE QGPL/OWNEDSQL (A INTEGER)"), "");
+    const std::string user = s_host->User();
+    for (const char* file : {"OWNEDPF", "OWNEDSQL"})
+    {
+        const Rows rows = Select(m_sql, std::string("SELECT OBJOWNER, OBJDEFINER FROM TABLE(QSYS2.OBJECT_STATISTICS("
+                                                    "'QGPL', '*FILE', '") +
+                                            file + "')) X");
+        ASSERT_EQ(rows.size(), 1u) << file;
+        EXPECT_EQ(rows[0][0], user) << file;
+        EXPECT_EQ(rows[0][1], user) << file;
+        EXPECT_EQ(Owner(CString(file) + CString(' ', 10 - static_cast<int>(std::strlen(file))) + "QGPL", "*FILE"),
+                  user)
+            << file;
+    }
+    EXPECT_EQ(Select(m_sql, "SELECT TABLE_OWNER FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = "
+                            "'OWNEDSQL'"),
+              (Rows{{user}}));
+
+    const std::string created = Times("OWNEDPF   QGPL", "*FILE").first;
+    ASSERT_TRUE(HostTime(created).isValid()) << created;
+    // A day later on the host's clock the file is renamed, then moved.
+    ASSERT_EQ(s_host->Control("clock 86400"), "ok");
+    ASSERT_EQ(Command("RNMOBJ OBJ(QGPL/OWNEDPF) OBJTYPE(*FILE) NEWOBJ(RENAMEDPF)"), "");
+    EXPECT_EQ(Times("RENAMEDPF QGPL", "*FILE").first, created);
+    ASSERT_EQ(Command("CRTLIB LIB(MOVEDTO)"), "");
+    ASSERT_EQ(Command("MOVOBJ OBJ(QGPL/RENAMEDPF) OBJTYPE(*FILE) TOLIB(MOVEDTO)"), "");
+    EXPECT_EQ(Times("RENAMEDPF MOVEDTO", "*FILE").first, created);
+    EXPECT_EQ(Owner("RENAMEDPF MOVEDTO", "*FILE"), user);
+    for (auto* command : {"DLTF FILE(MOVEDTO/RENAMEDPF)", "DLTF FILE(QGPL/OWNEDSQL)", "DLTLIB LIB(MOVEDTO)"})
         Command(command);
 }
 

@@ -216,7 +216,7 @@ TEST_F(SaveFileHostTest, SavlibDltlibRstlibGiveTheLibraryBackWithOwnersTextsAndR
     EXPECT_EQ(
         Listed("SAVF0200", "LIBSAVF   QGPL",
                {hostfmt::SAVF0200::Object, hostfmt::SAVF0200::Type, hostfmt::SAVF0200::Owner}),
-        (Rows{{"ORDERS", "*FILE", "SAVEOWNER"}, {"SETTING", "*DTAARA", s_host->User()}, {"TWOMBRS", "*FILE", "QSYS"}}));
+        (Rows{{"ORDERS", "*FILE", "SAVEOWNER"}, {"SETTING", "*DTAARA", s_host->User()}, {"TWOMBRS", "*FILE", s_host->User()}}));
 
     ASSERT_EQ(Command("DLTLIB LIB(SAVME)"), "");
     ExpectFails("CHKOBJ OBJ(SAVME/SETTING) OBJTYPE(*DTAARA)", "CPF98");
@@ -337,7 +337,7 @@ TEST_F(SaveFileHostTest, EachSaveAndRestoreBringsBackItsGoldenState)
     {
         return Rows{{"ORDERS", "*FILE", "PF", "GOLDOWNER", "Orders of the day"},
                     {"SETTING", "*DTAARA", "", user, ""},
-                    {"TWOMBRS", "*FILE", "PF", "QSYS", "Two members"},
+                    {"TWOMBRS", "*FILE", "PF", user, "Two members"},
                     {"ORDERS", "ORDERS", "3", ""},
                     {"TWOMBRS", "SECOND", "2", "Second member"},
                     {"TWOMBRS", "TWOMBRS", "0", "Two members"},

@@ -722,8 +722,9 @@ TEST_F(CatalogueReportsHostTest, JobLogInfoReadsAnEndedJobsSpooledLogAndRefusesU
         << log.ToStdString();
     ASSERT_GE(rows.rows.size(), 3u);
     EXPECT_EQ(rows.Value(0, "MESSAGE_ID").Trim(), "CPF1124");
-    EXPECT_NE(rows.Value(0, "MESSAGE_SECOND_LEVEL_TEXT").Find("DLTLIB LIB(NOJLGLIB2)"), -1)
-        << "the command the job ran goes with its start";
+    // The command the job ran is its request, after its start.
+    EXPECT_EQ(rows.Value(1, "MESSAGE_TYPE").Trim(), "REQUEST");
+    EXPECT_EQ(rows.Value(1, "MESSAGE_TEXT").Trim(), "QSYS/DLTLIB LIB(NOJLGLIB2)");
     size_t escape = rows.rows.size();
     for (size_t row = 0; row < rows.rows.size(); ++row)
         if (rows.Value(row, "MESSAGE_ID").Trim() == "CPF2110")

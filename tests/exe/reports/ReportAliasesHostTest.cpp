@@ -287,8 +287,6 @@ TEST_F(RoutineProceduresHostTest, BadRoutineStatementsGetTheHostsErrors)
         const char* sql;
         const char* message;
     } cases[] = {
-        {"CREATE PROCEDURE QZKMGUI/NOPGM (IN L CHAR(10)) LANGUAGE C EXTERNAL NAME 'QZKMGUI/NOSUCH'", "SQL0204"},
-        {"CREATE PROCEDURE QZKMGUI/NOPGM (IN L CHAR(10)) LANGUAGE C EXTERNAL NAME OTHERLIB/QZKMGVCRTA", "SQL0204"},
         {"CREATE PROCEDURE NOSUCHLIB/P (IN L CHAR(10)) LANGUAGE C EXTERNAL NAME QZKMGUI/QZKMGVCRTA", "SQL0204"},
         {"CREATE PROCEDURE QZKMGUI/BODY (IN L CHAR(10)) LANGUAGE SQL BEGIN END", "SQL7032"},
         {"CREATE PROCEDURE QZKMGUI/QZKMGVCRTA (IN L CHAR(10), IN M CHAR(10)) EXTERNAL NAME QZKMGUI/QZKMGVCRTA",
@@ -307,6 +305,19 @@ TEST_F(RoutineProceduresHostTest, BadRoutineStatementsGetTheHostsErrors)
     }
     auto listed = Definition("SELECT ROUTINE_NAME FROM QSYS2/SYSPROCS WHERE ROUTINE_NAME IN ('NOPGM', 'P', 'BODY')");
     EXPECT_TRUE(Column(*listed, "ROUTINE_NAME").empty()) << "nothing refused was made";
+    // A procedure over a program that is not there is made; its call is what fails.
+    for (const char* program : {"'QZKMGUI/NOSUCH'", "OTHERLIB/QZKMGVCRTA"})
+    {
+        ASSERT_EQ(Exec(std::string("CREATE OR REPLACE PROCEDURE QZKMGUI/NOPGM (IN L CHAR(10)) LANGUAGE C EXTERNAL "
+                                   "NAME ") +
+                       program),
+                  "")
+            << program;
+        const std::string call = Exec("CALL QZKMGUI/NOPGM('X')");
+        EXPECT_NE(call.find("SQL0204"), std::string::npos) << program << ": " << call;
+        EXPECT_NE(call.find("type *PGM not found"), std::string::npos) << program << ": " << call;
+    }
+    EXPECT_EQ(Exec("DROP PROCEDURE QZKMGUI/NOPGM"), "");
 }
 
 TEST_F(ReportAliasesHostTest, EveryCollectorMakesTheAliasesOfItsFiles)

@@ -79,6 +79,26 @@ protected:
             libraries[row.at("LIB")] = row;
         return libraries;
     }
+    // Each library's text, as the catalogue has it.
+    std::map<CString, CString> SchemaTexts()
+    {
+        std::map<CString, CString> texts;
+        for (const Row& row : Rows("SELECT SCHEMA_NAME, SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS"))
+            texts[row.at("SCHEMA_NAME")] = row.at("SCHEMA_TEXT");
+        return texts;
+    }
+    // The system collection libraries, each with its catalogue text and ASP 1.
+    std::map<CString, Row> SystemCollectionLibraries(const std::map<CString, CString>& texts)
+    {
+        const std::map<CString, Row> libraries = ByLibrary(Statement("CS", "QAPMCONF", ""));
+        EXPECT_EQ(Names(libraries), (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+        for (const auto& [name, row] : libraries)
+        {
+            EXPECT_EQ(row.at("DESC"), texts.at(name)) << name.ToStdString();
+            EXPECT_EQ(row.at("ASP"), "1") << name.ToStdString();
+        }
+        return libraries;
+    }
     static std::set<CString> Names(const std::map<CString, Row>& libraries)
     {
         std::set<CString> names;
@@ -107,19 +127,14 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
     for (const Row& row : Rows("SELECT LIBNAME, COUNT(*) AS N FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE = 'CS' "
                                "GROUP BY LIBNAME"))
         counts[row.at("LIBNAME")] = row.at("N").Q().toInt();
-    std::map<CString, CString> texts;
-    for (const Row& row : Rows("SELECT SCHEMA_NAME, SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS"))
-        texts[row.at("SCHEMA_NAME")] = row.at("SCHEMA_TEXT");
+    const std::map<CString, CString> texts = SchemaTexts();
     const std::vector<Row> current = Rows("SELECT CURCOL_LIB, CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO");
     ASSERT_EQ(current.size(), 1u);
 
-    const std::map<CString, Row> libraries = ByLibrary(Statement("CS", "QAPMCONF", ""));
-    EXPECT_EQ(Names(libraries), (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+    const std::map<CString, Row> libraries = SystemCollectionLibraries(texts);
     for (const auto& [name, row] : libraries)
     {
         SCOPED_TRACE(name.ToStdString());
-        EXPECT_EQ(row.at("DESC"), texts[name]);
-        EXPECT_EQ(row.at("ASP"), "1");
         EXPECT_EQ(row.at("CSLIB"), current[0].at("CURCOL_LIB"));
         EXPECT_EQ(row.at("CSCOL"), current[0].at("CURCOL"));
         if (counts.count(name))
@@ -144,6 +159,19 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
     CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 0, TRUE);
     EXPECT_EQ(Names(ByLibrary(Statement("CS", "QAPMCONF", ""))),
               (std::set<CString>{"MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+}
+
+// Without the library description function each library's text, creator and time come from
+// OBJECT_STATISTICS joined per row of the catalogue's libraries.
+TEST_F(CollectionLibsHostTest, LibraryDetailsFromObjectStatisticsPerLibrary)
+{
+    const std::map<CString, CString> texts = SchemaTexts();
+    SetLibraryDescriptionCheck([](const CString&) { return FALSE; });
+    const std::map<CString, Row> libraries = SystemCollectionLibraries(texts);
+    for (const auto& [name, row] : libraries)
+        EXPECT_FALSE(row.at("CREATETIME").IsEmpty()) << name.ToStdString();
+    EXPECT_EQ(libraries.at("CSHIST").at("OWNER"), "PERFADM");
+    EXPECT_EQ(libraries.at("CSHIST").at("LIBSTATUS"), "Old");
 }
 
 TEST_F(CollectionLibsHostTest, PaneFiltersAndTheCallersListRestrictTheLibraries)

@@ -519,7 +519,7 @@ TEST(HostSqlTranslator, InsertDefaultsAndRowNumbersOfCommonTables)
             << sql << ": " << fixture.sqliteError.toStdString() << fixture.error.messageText.toStdString() << " "
             << fixture.result.sqlite.toStdString();
     ASSERT_TRUE(fixture.Run(QStringLiteral("SELECT ID, V FROM LIB1/D ORDER BY ID"), rows));
-    EXPECT_EQ(rows.toStdString(), "-,dflt;1,dflt;2,dflt");
+    EXPECT_EQ(rows.toStdString(), "1,dflt;2,dflt;-,dflt"); // the null last, as the host orders
     EXPECT_FALSE(fixture.Run(QStringLiteral("INSERT INTO LIB1/D VALUES(DEFAULT)"), rows));
     EXPECT_EQ(fixture.error.messageId, "SQL0117");
 

@@ -91,6 +91,7 @@ protected:
     {
         bool created = false;
         bool labelled = false;
+        bool altered = false; // a column added to every member
         bool member = false;
         int memberRows = 0;
         int rows = 0;
@@ -184,6 +185,7 @@ void HostLoadTest::RunLoad(int jobs, const std::string& tag, int firstJob)
                             values += (v ? ", (" : "(") + std::to_string(v) + ", 'x')";
                         if (step("INSERT INTO " + file + " (K, V) VALUES " + values, done))
                             round.rows = r + 1;
+                        step("ALTER TABLE " + file + " ADD COLUMN W INTEGER NOT NULL DEFAULT 7", round.altered);
                     }
                     if (r > 0 && answers[static_cast<size_t>(job)][static_cast<size_t>(r - 1)].created)
                     {
@@ -226,6 +228,7 @@ void HostLoadTest::RunLoad(int jobs, const std::string& tag, int firstJob)
     // Every job's work is there as its answers said, and nothing of what was refused.
     OdbcConnection check;
     ASSERT_TRUE(SQL_SUCCEEDED(check.Connect(s_host->DefaultConnectionString())));
+    int alteredFiles = 0; // files still there whose ALTER TABLE was answered done
     for (int job = 0; job < jobs; ++job)
     {
         int ledgerRows = 0;
@@ -249,9 +252,24 @@ void HostLoadTest::RunLoad(int jobs, const std::string& tag, int firstJob)
                                        "TABLE_NAME = '" +
                                            name + "'"),
                       round.labelled ? "Round " + std::to_string(r) : std::string());
+            EXPECT_EQ(Value(check.dbc, "SELECT COUNT(*) FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QGPL' AND "
+                                       "TABLE_NAME = '" +
+                                           name + "'"),
+                      round.altered ? "3" : "2");
+            if (round.altered)
+            {
+                ++alteredFiles;
+                EXPECT_EQ(Value(check.dbc, "SELECT COUNT(*) FROM QGPL/" + name + " WHERE W = 7"),
+                          std::to_string(round.rows));
+            }
             if (round.memberRows)
             {
                 EXPECT_EQ(Value(check.dbc, "SELECT COUNT(*) FROM QGPL/" + aliasName(job, r)),
+                          std::to_string(round.memberRows));
+            }
+            if (round.memberRows && round.altered)
+            {
+                EXPECT_EQ(Value(check.dbc, "SELECT COUNT(*) FROM QGPL/" + aliasName(job, r) + " WHERE W = 7"),
                           std::to_string(round.memberRows));
             }
         }
@@ -263,6 +281,7 @@ void HostLoadTest::RunLoad(int jobs, const std::string& tag, int firstJob)
                   std::to_string(ledgerSum))
             << "job " << job;
     }
+    EXPECT_GT(alteredFiles, 0) << "no ALTER TABLE came through the load";
 }
 
 HostSimFixture* HostLoadTest::s_host = nullptr;

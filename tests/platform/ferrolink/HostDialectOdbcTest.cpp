@@ -43,22 +43,7 @@ protected:
         ASSERT_TRUE(SQL_SUCCEEDED(m_connection.Connect(s_host->DefaultConnectionString()))) << m_connection.Diag().text;
     }
 
-    // The rows as "a,b;c,d", every value as the driver gives it in text.
-    std::string Rows(const std::string& sql)
-    {
-        const OdbcRows rows = FetchRows(m_connection.dbc, sql);
-        if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0].rfind("error: ", 0) == 0)
-            return "ERROR " + rows[0][0].substr(7);
-        std::string text;
-        for (const auto& row : rows)
-        {
-            if (!text.empty())
-                text += ";";
-            for (size_t c = 0; c < row.size(); ++c)
-                text += (c > 0 ? "," : "") + row[c];
-        }
-        return text;
-    }
+    std::string Rows(const std::string& sql) { return RowsText(m_connection.dbc, sql); }
 
     static HostSimFixture* s_host;
     OdbcConnection m_connection;

@@ -134,3 +134,20 @@ inline OdbcRows FetchRows(SQLHDBC dbc, const std::string& sql)
     }
     return rows;
 }
+
+// The rows as "a,b;c,d", or "ERROR <diagnostic>" for a statement that fails.
+inline std::string RowsText(SQLHDBC dbc, const std::string& sql)
+{
+    const OdbcRows rows = FetchRows(dbc, sql);
+    if (rows.size() == 1 && rows[0].size() == 1 && rows[0][0].rfind("error: ", 0) == 0)
+        return "ERROR " + rows[0][0].substr(7);
+    std::string text;
+    for (const auto& row : rows)
+    {
+        if (!text.empty())
+            text += ";";
+        for (size_t c = 0; c < row.size(); ++c)
+            text += (c > 0 ? "," : "") + row[c];
+    }
+    return text;
+}

@@ -1,0 +1,65 @@
+// The keywords each command applies to the host's state. A keyword a command would only
+// accept and drop is refused with the host's CPD0043, never reported as done; a few
+// keywords are taken with the one value this host's behaviour already is.
+#include "CommandInterpreter.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace
+{
+struct KeywordRules
+{
+    std::set<std::string> applied;
+    // Keywords whose only value taken is the one this host always behaves as.
+    std::map<std::string, std::string> fixed;
+};
+
+const std::map<std::string, KeywordRules>& Rules()
+{
+    static const std::map<std::string, KeywordRules> rules = {
+        {"ADDPFM", {{"FILE", "MBR", "TEXT"}, {}}},
+        {"CHGPFM", {{"FILE", "MBR", "TEXT", "UNIT"}, {{"SRCTYPE", "*SAME"}, {"EXPDATE", "*SAME"}, {"SHARE", "*SAME"}}}},
+        {"RMVM", {{"FILE", "MBR"}, {}}},
+        {"RNMM", {{"FILE", "MBR", "NEWMBR"}, {}}},
+        {"DLTF", {{"FILE"}, {}}},
+        // No size limit and no level check on this host's files.
+        {"CRTPF", {{"FILE", "RCDLEN", "MBR", "MAXMBRS", "TEXT"}, {{"SIZE", "*NOMAX"}, {"LVLCHK", "*NO"}}}},
+        {"CRTDTAARA", {{"DTAARA", "TYPE", "LEN", "VALUE", "TEXT"}, {}}},
+        {"CHGDTAARA", {{"DTAARA", "VALUE"}, {}}},
+        {"DLTDTAARA", {{"DTAARA"}, {}}},
+        {"DLTPGM", {{"PGM"}, {}}},
+        {"DLTUSRSPC", {{"USRSPC"}, {}}},
+        {"DLTLIB", {{"LIB"}, {}}},
+        {"RMVLIBLE", {{"LIB"}, {}}},
+        {"CHKOBJ", {{"OBJ", "OBJTYPE", "MBR"}, {}}},
+        {"RNMOBJ", {{"OBJ", "OBJTYPE", "NEWOBJ"}, {}}},
+        {"MOVOBJ", {{"OBJ", "OBJTYPE", "TOLIB"}, {}}},
+        {"STRSBS", {{"SBSD"}, {}}},
+        {"DLYJOB", {{"DLY"}, {}}},
+        {"HLDJOBQ", {{"JOBQ"}, {}}},
+        {"RLSJOBQ", {{"JOBQ"}, {}}},
+        {"CLRJOBQ", {{"JOBQ"}, {}}},
+    };
+    return rules;
+}
+} // namespace
+
+std::optional<CommandOutcome> RefuseUnappliedKeywords(const ClCommand& command)
+{
+    const auto rules = Rules().find(command.name);
+    if (rules == Rules().end())
+        return std::nullopt;
+    for (const auto& [keyword, value] : command.keywords)
+    {
+        if (rules->second.applied.count(keyword))
+            continue;
+        const auto fixed = rules->second.fixed.find(keyword);
+        if (fixed == rules->second.fixed.end())
+            return ParameterError("CPD0043", {keyword});
+        if (value.First() != fixed->second)
+            return ParameterError("CPD0071", {value.First(), keyword});
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,61 @@
+// ALTER TABLE file ADD [COLUMN] definition | DROP [COLUMN] name [CASCADE | RESTRICT].
+#include "HostSqlParser.h"
+#include "HostSqlParserWords.h"
+
+using namespace hostsqlparse;
+
+bool HostSqlParser::AlterTable()
+{
+    ++m_i;
+    if (!Expect("TABLE", QStringLiteral("TABLE")))
+        return false;
+    const int nameIndex = m_i;
+    HostObjectName& name = m_result.createdObject;
+    if (!ObjectName(name, false) || !Resolve(name, nameIndex, m_result.createdRef))
+        return false;
+    if (name.library.isEmpty())
+        name.library = m_result.createdRef.library;
+    m_result.kind = HostStatementKind::AlterTable;
+    const int end = static_cast<int>(m_tokens.size()) - 1;
+    if (Tok().Is("ADD"))
+    {
+        m_i += Tok(1).Is("COLUMN") ? 2 : 1;
+        if (m_i >= end || !IsNameToken(m_i))
+            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+        // The definition as CREATE TABLE takes it: the host's types, defaults and collation.
+        const int from = At(m_i).pos;
+        const QString probe = QStringLiteral("CREATE TABLE QTEMP%1HOSTSIM_ALTER (%2)")
+                                  .arg(m_context.naming == HostNaming::System ? QStringLiteral("/") : QStringLiteral("."),
+                                       m_statement.mid(from, At(end).pos - from));
+        HostSqlResult created;
+        HostSqlError error;
+        if (!HostSqlTranslator(m_context).Translate(probe, created, error))
+        {
+            m_error = error;
+            m_error.offset = 0;
+            m_failed = true;
+            return false;
+        }
+        const int open = created.sqlite.indexOf(QLatin1Char('('));
+        const int close = created.sqlite.lastIndexOf(QLatin1Char(')'));
+        if (open < 0 || close <= open)
+            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+        m_result.alterAction = QStringLiteral("ADD COLUMN ") + created.sqlite.mid(open + 1, close - open - 1).trimmed();
+        m_markers = created.parameterCount;
+        m_i = end;
+        return true;
+    }
+    if (Tok().Is("DROP"))
+    {
+        m_i += Tok(1).Is("COLUMN") ? 2 : 1;
+        if (!IsNameToken(m_i))
+            return Syntax(m_i, QStringLiteral("<IDENTIFIER>"));
+        m_result.droppedColumn = NamePart(m_i);
+        m_result.alterAction = QStringLiteral("DROP COLUMN ") + Quote(m_result.droppedColumn);
+        ++m_i;
+        if (Tok().Is("CASCADE") || Tok().Is("RESTRICT"))
+            ++m_i;
+        return Tok().type == Type::End || Syntax(m_i, QStringLiteral("CASCADE RESTRICT <END-OF-STATEMENT>"));
+    }
+    return Syntax(m_i, QStringLiteral("ADD DROP"));
+}
