@@ -27,7 +27,6 @@ public:
     ~CFolderLib() override;
 
     // ---- CFolder ----
-    int DisplayProperties(IVantrelWindow* window) override;
     CString GetViewInfo(CString& title) override;
     bool CanRename() override { return true; }
     bool IsExplorable() override { return true; }
