@@ -76,6 +76,8 @@ private:
     bool TableReference(int end, Items& items, bool withAlias);
     bool TableFunction(int end, Items& items);
     bool Correlation(int end, Items& items, const QString& defaultName);
+    // Where a join's ON condition that starts at `from` ends: at the next join, clause or `end`.
+    int JoinConditionEnd(int from, int end) const;
     bool FunctionCall(const QString& library, const QString& name, Items& items);
     bool Arguments(int open, std::vector<HostArgument>& arguments);
     bool Translate(int from, int to, QString& out);

@@ -382,9 +382,16 @@ bool HostSqlParser::TableFunction(int end, Items& items)
     for (int k = open + 1; k < m_match[static_cast<size_t>(open)] && !lateral; ++k)
         lateral = At(k).type == Type::Word && !At(k + 1).IsSymbol("(") && !IsReserved(At(k)) && !At(k).Is("CURRENT") &&
                   !At(k).Is("USER") && !At(k).Is("NULL") && !At(k + 1).IsSymbol("=>");
-    if (lateral && joined && fromItem >= 0 && static_cast<int>(items.size()) - 1 > fromItem + 1)
+    // The join's own words (INNER, LEFT OUTER, CROSS) stay with the join, not the earlier items.
+    size_t joinWords = 1;
+    static const QSet<QString> joinKinds = {QStringLiteral("INNER"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
+                                            QStringLiteral("OUTER"), QStringLiteral("CROSS")};
+    while (joined && items.back().text == QLatin1String("JOIN") && items.size() > joinWords &&
+           joinKinds.contains(items[items.size() - 1 - joinWords].text.toUpper()))
+        ++joinWords;
+    if (lateral && joined && fromItem >= 0 && static_cast<int>(items.size() - joinWords) > fromItem + 1)
     {
-        Items earlier(items.begin() + fromItem + 1, items.end() - 1);
+        Items earlier(items.begin() + fromItem + 1, items.end() - static_cast<std::ptrdiff_t>(joinWords));
         call.lateralFrom = Join(earlier);
         call.lateralArgsTable = QStringLiteral("temp.\"hostsim_tf_%1_args\"").arg(m_tableFunctions);
         items.back() = {QStringLiteral("JOIN"), ItemKind::Other};
@@ -408,9 +415,33 @@ bool HostSqlParser::TableFunction(int end, Items& items)
                       .arg(a + 1)
                       .arg(arguments[a].sqliteText);
         // The rows filled for this row's arguments; the arguments are no columns of the call.
-        items.push_back({QStringLiteral("ON (%1.rowid IN (SELECT \"hostsim_row\" FROM %2 WHERE %3))")
-                             .arg(correlation, argsTable, on.isEmpty() ? QStringLiteral("1") : on),
-                         ItemKind::Other});
+        QString condition = QStringLiteral("ON (%1.rowid IN (SELECT \"hostsim_row\" FROM %2 WHERE %3))")
+                                .arg(correlation, argsTable, on.isEmpty() ? QStringLiteral("1") : on);
+        // The join's own ON condition, if it has one, holds beside it.
+        if (m_i < end && Tok().Is("ON"))
+        {
+            const int from = m_i + 1;
+            const int to = JoinConditionEnd(from, end);
+            if (to == from)
+                return Syntax(from, QStringLiteral("<EXPRESSION>"));
+            QString own;
+            if (!Translate(from, to, own))
+                return false;
+            condition += QStringLiteral(" AND (%1)").arg(own);
+            m_i = to;
+        }
+        items.push_back({condition, ItemKind::Other});
     }
     return true;
+}
+
+int HostSqlParser::JoinConditionEnd(int from, int end) const
+{
+    static const QSet<QString> stops = {"JOIN",   "INNER",     "LEFT",     "RIGHT", "FULL",   "CROSS",  "EXCEPTION",
+                                        "WHERE",  "GROUP",     "HAVING",   "ORDER", "FETCH",  "UNION",  "EXCEPT",
+                                        "INTERSECT", "LIMIT",  "OFFSET",   "OPTIMIZE", "FOR", "WINDOW", "WITH"};
+    int k = from;
+    while (k < end && !At(k).IsSymbol(",") && !(At(k).type == Type::Word && stops.contains(At(k).upper)))
+        k = At(k).IsSymbol("(") ? m_match[static_cast<size_t>(k)] + 1 : k + 1;
+    return k;
 }

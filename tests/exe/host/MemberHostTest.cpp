@@ -333,6 +333,27 @@ TEST_F(MemberHostTest, LateralObjectStatisticsRunsPerRowOfTheEarlierTable)
     EXPECT_EQ(rows("SELECT L.OBJTEXT FROM (VALUES 'QGPL', 'QSYS2') AS N(LIB) JOIN "
                    "TABLE(QSYS2.OBJECT_STATISTICS('QSYS', '*LIB', LIB)) AS L ORDER BY N.LIB"),
               "General Purpose Library;System Library for CPI's");
+    // INNER JOIN and LEFT JOIN forms, with the join's own ON condition applied beside the arguments'.
+    const struct
+    {
+        const char* join;
+        const char* on;
+        const char* rows;
+    } joins[] = {
+        {"INNER JOIN", "ON 1=1", "QGPL|General Purpose Library;QSYS2|System Library for CPI's"},
+        {"JOIN", "ON L.OBJNAME = 'QGPL' OR 1 = 0", "QGPL|General Purpose Library"},
+        {"LEFT OUTER JOIN", "ON L.OBJNAME <> 'QGPL'", "NOSUCHLIB|-;QGPL|-;QSYS2|System Library for CPI's"},
+        {"CROSS JOIN", "", "QGPL|General Purpose Library;QSYS2|System Library for CPI's"},
+    };
+    for (const auto& c : joins)
+    {
+        SCOPED_TRACE(c.join);
+        EXPECT_EQ(rows(std::string("SELECT TRIM(N.LIB) || '|' || COALESCE(L.OBJTEXT, '-') FROM (VALUES 'QGPL', "
+                                   "'QSYS2', 'NOSUCHLIB') AS N(LIB) ") +
+                       c.join + " TABLE (QSYS2/OBJECT_STATISTICS('QSYS', '*LIB', LIB) ) AS L " + c.on +
+                       " WHERE N.LIB <> 'QSYS' ORDER BY N.LIB"),
+                  c.rows);
+    }
     // Its columns are the function's own, as without the join.
     auto columnCount = [&](const std::string& sql)
     {

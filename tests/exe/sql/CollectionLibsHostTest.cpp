@@ -146,6 +146,27 @@ TEST_F(CollectionLibsHostTest, SystemCollectionLibrariesCarryTheCachesSummary)
               (std::set<CString>{"MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
 }
 
+// Without the library description function each library's text, creator and time come from
+// OBJECT_STATISTICS joined per row of the catalogue's libraries.
+TEST_F(CollectionLibsHostTest, LibraryDetailsFromObjectStatisticsPerLibrary)
+{
+    std::map<CString, CString> texts;
+    for (const Row& row : Rows("SELECT SCHEMA_NAME, SCHEMA_TEXT FROM QSYS2/SYSSCHEMAS"))
+        texts[row.at("SCHEMA_NAME")] = row.at("SCHEMA_TEXT");
+    SetLibraryDescriptionCheck([](const CString&) { return FALSE; });
+    const std::map<CString, Row> libraries = ByLibrary(Statement("CS", "QAPMCONF", ""));
+    EXPECT_EQ(Names(libraries), (std::set<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+    for (const auto& [name, row] : libraries)
+    {
+        SCOPED_TRACE(name.ToStdString());
+        EXPECT_EQ(row.at("DESC"), texts[name]);
+        EXPECT_EQ(row.at("ASP"), "1");
+        EXPECT_FALSE(row.at("CREATETIME").IsEmpty());
+    }
+    EXPECT_EQ(libraries.at("CSHIST").at("OWNER"), "PERFADM");
+    EXPECT_EQ(libraries.at("CSHIST").at("LIBSTATUS"), "Old");
+}
+
 TEST_F(CollectionLibsHostTest, PaneFiltersAndTheCallersListRestrictTheLibraries)
 {
     // "_" in a generic name is the character: MIXE_* does not reach MIXEDLIB.
