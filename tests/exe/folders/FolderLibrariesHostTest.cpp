@@ -81,6 +81,19 @@ protected:
     std::unique_ptr<CUtil> m_util;
 };
 
+class LibrariesTestTree : public CView
+{
+    DECLARE_DYNCREATE(LibrariesTestTree)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(LibrariesTestTree, CView)
+class LibrariesTestList : public CVirtualListView
+{
+    DECLARE_DYNCREATE(LibrariesTestList)
+};
+IMPLEMENT_DYNCREATE(LibrariesTestList, CVirtualListView)
+
 // The same host with a thousand more libraries, each with one cached collection.
 class FolderPagingHostTest : public FolderLibrariesHostTest
 {
@@ -162,6 +175,34 @@ TEST_F(FolderLibrariesHostTest, RootListsTheDemoLibrariesWithTheirCacheSummaries
     libraries->Populate();
     EXPECT_EQ(Executions(), 0);
     EXPECT_EQ(current->m_iListings, 1);
+}
+
+TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLibraries)
+{
+    RegisterSplitterChildWindowClass();
+    ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(LibrariesTestTree),
+                                            RUNTIME_CLASS(LibrariesTestList)));
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    auto* document = dynamic_cast<CVantrelComponentDoc*>(frame->m_pDocument.get());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(frame->m_nComponentType, TestComponentCS::kComponentType);
+
+    TestCSRoot root(kSystem);
+    root.CopyComponentSettings(document);
+    EXPECT_EQ(root.GetDocument().m_strComponentCode, "CS");
+    EXPECT_EQ(root.GetDocument().m_strSystemName, document->m_strSystemName);
+    m_view.m_iLast = 5;
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    libraries->Populate();
+    std::vector<CString> names;
+    for (int i = 0; i < libraries->GetChildCount(); ++i)
+        if (auto* library = dynamic_cast<CFolderLib*>(libraries->GetChild(i)))
+            names.push_back(library->GetLibraryName());
+    EXPECT_EQ(names, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
 }
 
 TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
