@@ -54,17 +54,11 @@ protected:
     void SetUp() override
     {
         AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
-        TestComponentCS::Install();
-        CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
-        m_util = std::make_unique<CUtil>(kSystem, TestComponentCS::kComponentType, &m_view);
-        m_view.m_pUtil = m_util.get();
+        m_list = std::make_unique<TestCSLibrariesList>(kSystem);
     }
     void TearDown() override
     {
-        TestComponentCS::Uninstall();
-        m_view.m_pUtil = nullptr;
-        m_util.reset();
+        m_list.reset();
         AppHostSuite::TearDown();
     }
 
@@ -112,22 +106,17 @@ protected:
         return rows;
     }
 
-    TestListView m_view;
-    std::unique_ptr<CUtil> m_util;
+    std::unique_ptr<TestCSLibrariesList> m_list;
 };
 } // namespace
 
 TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
 {
     TestCSRoot root(kSystem);
-    root.Populate();
-    CFolderSubRoot* libraries = nullptr;
-    for (int i = 0; i < root.GetChildCount() && !libraries; ++i)
-        if (auto* sub = dynamic_cast<CFolderSubRoot*>(root.GetChild(i)); sub && sub->GetFolderType() == 0)
-            libraries = sub;
+    TestListView& view = m_list->m_view;
+    view.m_iLast = kWindow;
+    CFolderSubRoot* libraries = m_list->Libraries(root);
     ASSERT_NE(libraries, nullptr);
-    libraries->SetListView(&m_view);
-    m_view.m_iLast = kWindow;
 
     const auto folderStart = std::chrono::steady_clock::now();
     libraries->Populate();
@@ -140,8 +129,8 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
     const long fullWindows = records - records % kWindow;
     for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
     {
-        m_view.m_iTop = static_cast<int>(top);
-        m_view.m_iLast = static_cast<int>(top) + kWindow;
+        view.m_iTop = static_cast<int>(top);
+        view.m_iLast = static_cast<int>(top) + kWindow;
         manager->PrepareCache(top, std::min(top + kWindow, records) - 1, FALSE, FALSE, TRUE);
         libraries->LoadNewRows();
         if (top < fullWindows)

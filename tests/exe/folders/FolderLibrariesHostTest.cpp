@@ -29,28 +29,17 @@ protected:
     {
         HostSimFixture::Options options;
         options.demoSeed = 7;
-        options.demoCachedLibraries = CachedLibraries();
-        StartHost(options);
+                StartHost(options);
     }
-    static int CachedLibraries() { return 0; }
 
     void SetUp() override
     {
         AppHostSuite::SetUp();
-        CSqlDataManagerFactory::Install();
-        TestComponentCS::Install();
-        CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
-        for (const char* name :
-             {"CVantrelLibFilterPane_m_strDesc", "CVantrelLibFilterPane_m_strOwner", "CVantrelLibFilterPane_m_strLPAR"})
-            CVantrelPreferences::SetString(name, "*ALL", TRUE);
-        m_util = std::make_unique<CUtil>(kSystem, TestComponentCS::kComponentType, &m_view);
-        m_view.m_pUtil = m_util.get();
+        m_list = std::make_unique<TestCSLibrariesList>(kSystem);
     }
     void TearDown() override
     {
-        TestComponentCS::Uninstall();
-        m_view.m_pUtil = nullptr;
-        m_util.reset();
+        m_list.reset();
         AppHostSuite::TearDown();
     }
 
@@ -64,21 +53,10 @@ protected:
         return executions;
     }
 
-    // The root's "Libraries" child with its list view bound.
-    CFolderSubRoot* Libraries(TestCSRoot& root)
-    {
-        root.Populate();
-        for (int i = 0; i < root.GetChildCount(); ++i)
-            if (auto* sub = dynamic_cast<CFolderSubRoot*>(root.GetChild(i)); sub && sub->GetFolderType() == 0)
-            {
-                sub->SetListView(&m_view);
-                return sub;
-            }
-        return nullptr;
-    }
+    CFolderSubRoot* Libraries(TestCSRoot& root) { return m_list->Libraries(root); }
+    TestListView& View() { return m_list->m_view; }
 
-    TestListView m_view;
-    std::unique_ptr<CUtil> m_util;
+    std::unique_ptr<TestCSLibrariesList> m_list;
 };
 
 class LibrariesTestTree : public CView
@@ -120,7 +98,7 @@ std::vector<CString> Names(CFolder& folder)
 TEST_F(FolderLibrariesHostTest, RootListsTheDemoLibrariesWithTheirCacheSummaries)
 {
     TestCSRoot root(kSystem);
-    m_view.m_iLast = 5;
+    View().m_iLast = 5;
     CFolderSubRoot* libraries = Libraries(root);
     ASSERT_NE(libraries, nullptr);
     const std::vector<CString> rootChildren = Names(root);
@@ -194,7 +172,7 @@ TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLi
     root.CopyComponentSettings(document);
     EXPECT_EQ(root.GetDocument().m_strComponentCode, "CS");
     EXPECT_EQ(root.GetDocument().m_strSystemName, document->m_strSystemName);
-    m_view.m_iLast = 5;
+    View().m_iLast = 5;
     CFolderSubRoot* libraries = Libraries(root);
     ASSERT_NE(libraries, nullptr);
     libraries->Populate();
@@ -208,7 +186,7 @@ TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLi
 TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
 {
     TestCSRoot root(kSystem);
-    m_view.m_iLast = 20;
+    View().m_iLast = 20;
     CFolderSubRoot* libraries = Libraries(root);
     ASSERT_NE(libraries, nullptr);
     libraries->Populate();
@@ -232,8 +210,8 @@ TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
     // before stay as they are.
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     CFolder* before = (*libraries->m_pChildren)[50];
-    m_view.m_iTop = static_cast<int>(cached);
-    m_view.m_iLast = static_cast<int>(cached) + 30;
+    View().m_iTop = static_cast<int>(cached);
+    View().m_iLast = static_cast<int>(cached) + 30;
     manager->PrepareCache(cached, cached + 99);
     libraries->LoadNewRows();
     EXPECT_EQ(Executions(), 0);

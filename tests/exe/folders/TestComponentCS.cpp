@@ -3,6 +3,9 @@
 #include "CodeLookups.h"
 #include "FolderMakers.h"
 #include "FolderSubRoot.h"
+#include "SqlDataManagerFactory.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
 
 #include <memory>
 
@@ -120,3 +123,35 @@ void Uninstall()
     CFolderMakers::RegisterFlags("CS", nullptr);
 }
 } // namespace TestComponentCS
+
+TestCSLibrariesList::TestCSLibrariesList(const CString& system)
+{
+    CSqlDataManagerFactory::Install();
+    TestComponentCS::Install();
+    // Every library, old ones too, whatever the filter pane last held.
+    CVantrelPreferences::SetInt("CVantrelLibFilterPane_m_iOldData", 1, TRUE);
+    for (const char* name :
+         {"CVantrelLibFilterPane_m_strDesc", "CVantrelLibFilterPane_m_strOwner", "CVantrelLibFilterPane_m_strLPAR"})
+        CVantrelPreferences::SetString(name, "*ALL", TRUE);
+    m_util = std::make_unique<CUtil>(system, TestComponentCS::kComponentType, &m_view);
+    m_view.m_pUtil = m_util.get();
+}
+
+TestCSLibrariesList::~TestCSLibrariesList()
+{
+    TestComponentCS::Uninstall();
+    m_view.m_pUtil = nullptr;
+}
+
+CFolderSubRoot* TestCSLibrariesList::Libraries(TestCSRoot& root)
+{
+    root.Populate();
+    for (int i = 0; i < root.GetChildCount(); ++i)
+        if (auto* sub = dynamic_cast<CFolderSubRoot*>(root.GetChild(i));
+            sub && sub->GetFolderType() == CFolderSubRoot::kLibraries)
+        {
+            sub->SetListView(&m_view);
+            return sub;
+        }
+    return nullptr;
+}

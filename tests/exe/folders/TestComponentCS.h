@@ -7,6 +7,12 @@
 #include "FolderCollectionFlags.h"
 #include "FolderLib.h"
 #include "FolderRoot.h"
+#include "FolderTestSupport.h"
+
+#include <memory>
+
+class CFolderSubRoot;
+class CUtil;
 
 namespace TestComponentCS
 {
@@ -47,4 +53,21 @@ public:
     FolderFieldList* GetFieldDefinitions() override { return m_pFieldDefs.get(); }
     // Statements the collection listing ran.
     int m_iListings = 0;
+};
+
+// The component installed and a list view bound to the host's libraries list, as a
+// component window would hold it: set up after the host has signed on.
+class TestCSLibrariesList
+{
+public:
+    explicit TestCSLibrariesList(const CString& system);
+    ~TestCSLibrariesList();
+    TestCSLibrariesList(const TestCSLibrariesList&) = delete;
+    TestCSLibrariesList& operator=(const TestCSLibrariesList&) = delete;
+
+    // The root's "Libraries" child (after the root's Populate) with the view bound.
+    CFolderSubRoot* Libraries(TestCSRoot& root);
+
+    TestListView m_view;
+    std::unique_ptr<CUtil> m_util;
 };
