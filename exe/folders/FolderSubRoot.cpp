@@ -3,6 +3,7 @@
 #include "AppWndLink.h"
 #include "ComponentTypes.h"
 #include "FieldRegistry.h"
+#include "FolderMakers.h"
 #include "FolderRoot.h"
 #include "FoldersResourceIds.h"
 #include "HostTimestamps.h"
@@ -464,7 +465,14 @@ CString CFolderSubRoot::GetListTitle()
     return title;
 }
 
-CFolder* CFolderSubRoot::CreateLibraryFolder(const LibraryListEntry& /*row*/)
+CFolder* CFolderSubRoot::CreateLibraryFolder(const LibraryListEntry& row)
 {
-    return nullptr;
+    FolderMakeArgs args;
+    args.parent = this;
+    args.system = m_strSystem;
+    args.componentType = static_cast<int>(m_doc.m_iComponentType);
+    args.folderType = m_iFolderType;
+    args.library = row.m_strTexts[LibraryListEntry::Library];
+    args.row = &row;
+    return CFolderMakers::Make(FolderRole::LibraryFolder, m_doc.m_strComponentCode, args);
 }

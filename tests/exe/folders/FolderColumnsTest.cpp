@@ -3,6 +3,7 @@
 // from a host list record.
 #include "CoreTestSupport.h"
 #include "FieldRegistry.h"
+#include "FolderCollection.h"
 #include "FolderTestSupport.h"
 #include "ListHostWindow.h"
 #include "VantrelPreferences.h"
@@ -85,6 +86,20 @@ TEST_F(FolderColumnsTest, HeadingsFollowTheModeOnlyWhenApplied)
         folder->SetupListColumns(static_cast<CVirtualList*>(&list));
         EXPECT_EQ(Headings(), c.headings) << c.apply << " " << c.mode;
     }
+}
+
+TEST_F(FolderColumnsTest, ACollectionListsItsTwoResourceColumnsOnly)
+{
+    class Collection : public CFolderCollection
+    {
+    public:
+        using CFolderCollection::CFolderCollection;
+        BOOL BuildList() override { return TRUE; }
+    };
+    auto parent = MakeLibraries();
+    Collection collection(parent.get(), "QPFRDATA", "Q1");
+    collection.SetupListColumns(static_cast<CVirtualList*>(&list));
+    EXPECT_EQ(Headings(), (std::vector<CString>{"Collection", "Collection type"}));
 }
 
 TEST_F(FolderColumnsTest, NoCaptionGivesNameAndDescriptionOnly)

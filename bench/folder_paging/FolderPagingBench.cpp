@@ -1,0 +1,155 @@
+// folder_paging: a host with many cached collection libraries (FOLDER_PAGING_LIBRARIES,
+// 5,000 unless set: the simulated host's set-up of 20,000 takes about ten minutes). The "Libraries" folder
+// of the test system-collection component lists them: Populate, then one window of rows
+// after another to the end, each window turned into library folders. The baseline is a
+// plain block-fetch loop of the same statement through the same driver. Prints
+// "ratio <x>" (folder / plain).
+#include "AppHostSuite.h"
+#include "FolderSubRoot.h"
+#include "FolderTestSupport.h"
+#include "ODBCDataManager.h"
+#include "SqlDataManagerFactory.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+int Libraries()
+{
+    const char* text = std::getenv("FOLDER_PAGING_LIBRARIES");
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : 5000;
+}
+constexpr int kWindow = 100;
+constexpr SQLULEN kRowArray = 100;
+constexpr int kColumnWidth = 128;
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+class FolderPagingBench : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        options.demoCachedLibraries = Libraries();
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        m_list = std::make_unique<TestCSLibrariesList>(kSystem);
+    }
+    void TearDown() override
+    {
+        m_list.reset();
+        AppHostSuite::TearDown();
+    }
+
+    // Every row of the statement through the driver, a row array at a time; the rows read.
+    long PlainFetch(const CString& sql)
+    {
+        SQLHENV env = SQL_NULL_HENV;
+        SQLHDBC dbc = SQL_NULL_HDBC;
+        SQLHSTMT stmt = SQL_NULL_HSTMT;
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+        const std::string connection = s_host->DefaultConnectionString();
+        long rows = -1;
+        if (SQL_SUCCEEDED(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connection.c_str(), SQL_NTS, nullptr, 0, nullptr,
+                                           SQL_DRIVER_NOPROMPT)))
+        {
+            SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
+            const QByteArray text = sql.Q().toUtf8();
+            if (SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)text.constData(), SQL_NTS)))
+            {
+                SQLSMALLINT columns = 0;
+                SQLNumResultCols(stmt, &columns);
+                std::vector<std::vector<char>> buffers(static_cast<size_t>(columns));
+                std::vector<std::vector<SQLLEN>> lengths(static_cast<size_t>(columns));
+                SQLULEN fetched = 0;
+                SQLSetStmtAttr(stmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRowArray), 0);
+                SQLSetStmtAttr(stmt, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+                for (SQLSMALLINT c = 0; c < columns; ++c)
+                {
+                    buffers[c].resize(kRowArray * kColumnWidth);
+                    lengths[c].resize(kRowArray);
+                    SQLBindCol(stmt, static_cast<SQLUSMALLINT>(c + 1), SQL_C_CHAR, buffers[c].data(), kColumnWidth,
+                               lengths[c].data());
+                }
+                rows = 0;
+                while (SQL_SUCCEEDED(SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)))
+                    rows += static_cast<long>(fetched);
+            }
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+            SQLDisconnect(dbc);
+        }
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        SQLFreeHandle(SQL_HANDLE_ENV, env);
+        return rows;
+    }
+
+    std::unique_ptr<TestCSLibrariesList> m_list;
+};
+} // namespace
+
+TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
+{
+    TestCSRoot root(kSystem);
+    TestListView& view = m_list->m_view;
+    view.m_iLast = kWindow;
+    CFolderSubRoot* libraries = m_list->Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+
+    const auto folderStart = std::chrono::steady_clock::now();
+    libraries->Populate();
+    CODBCDataManager* manager = libraries->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    const long records = manager->GetRecordCount();
+    ASSERT_GE(records, Libraries());
+    // As the list scrolls: the window's rows into the cache, then their folders. Every full
+    // window gets its folders; a last short window does not (noted in the output).
+    const long fullWindows = records - records % kWindow;
+    for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
+    {
+        view.m_iTop = static_cast<int>(top);
+        view.m_iLast = static_cast<int>(top) + kWindow;
+        manager->PrepareCache(top, std::min(top + kWindow, records) - 1, FALSE, FALSE, TRUE);
+        libraries->LoadNewRows();
+        if (top < fullWindows)
+        {
+            ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(top)], nullptr) << "no folder for row " << top;
+        }
+    }
+    const double folderSeconds = SecondsSince(folderStart);
+    long made = 0;
+    for (CFolder* folder : *libraries->m_pChildren)
+        made += folder ? 1 : 0;
+    const CString sql = manager->m_pQueryDefinition->m_strSQL;
+
+    const auto plainStart = std::chrono::steady_clock::now();
+    const long plainRows = PlainFetch(sql);
+    const double plainSeconds = SecondsSince(plainStart);
+    ASSERT_EQ(plainRows, records) << sql.ToStdString();
+
+    std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s\n", records, made,
+                folderSeconds, plainSeconds);
+    std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+}

@@ -1,0 +1,285 @@
+#include "FolderCollection.h"
+
+#include "ComponentTypes.h"
+#include "FolderCollectionFlags.h"
+#include "FoldersResourceIds.h"
+#include "HostTimestamps.h"
+#include "NumberReleaseText.h"
+#include "ReportCatalogEntry.h"
+#include "TextHelpers.h"
+#include "TimeRangeGroupNames.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VirtualList.h"
+
+IMPLEMENT_DYNAMIC(CFolderCollection, CFolder)
+
+namespace
+{
+constexpr char kNotImplemented[] = "This function not yet implemented.";
+constexpr char kConvertedStatus[] = "WARNING: CONVERTED DATA - ";
+
+// Interval sizes in seconds of the time-range groupings 1 to 17; the others have none.
+constexpr double kGroupingSeconds[] = {0.01, 0.1,  1,    5,     10,    15,    30,    60,   300,
+                                       600,  900,  1800, 3600,  14400, 28800, 43200, 86400};
+
+// "V7R5M0" as "750"; any other text unchanged.
+CString ThreeDigitRelease(const CString& release)
+{
+    return release.GetLength() == 6 ? release.Mid(1, 1) + release.Mid(3, 1) + release.Mid(5, 1) : release;
+}
+
+// "750" as "V7R5M0"; "" for "".
+CString ReleaseLevelForm(const CString& release)
+{
+    const CString text = "V" + release.Mid(0, 1) + "R" + release.Mid(1, 1) + "M" + release.Mid(2, 1);
+    return text == "VRM" ? CString() : text;
+}
+
+CString TitleCase(CString text)
+{
+    text.TrimRight();
+    return CapitalizeFirst(text);
+}
+} // namespace
+
+CFolderCollection::CFolderCollection(CFolder* parent, const CString& library, const CString& collection)
+    : CFolder(parent, CString()), m_strCollectionLib(library)
+{
+    m_strTimeRangeGroup = GetTimeRangeGroupName(CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0));
+    const int slash = collection.Find('/');
+    const CString name = slash >= 0 ? collection.Mid(slash + 1) : collection;
+    SetValue(0, name);
+    m_strCollectionName = name;
+    m_strCollectionName.Trim();
+    m_strCollectionName.MakeUpper();
+    // The node's own library and collection, as selections and name lists read them.
+    m_strLibrary = library;
+    m_strCollection = m_strCollectionName;
+    m_bReportGenDebug =
+        CVantrelPreferences::GetInt("RGDebug", 0) != 0 && CVantrelPreferences::GetInt("RGDebug2", 0) != 0;
+    if (parent)
+        m_strVRM = parent->GetServerVRM();
+}
+
+CFolderCollection::CFolderCollection(const CFolderCollection& other)
+    : CFolder(other), m_strCollectionLib(other.m_strCollectionLib), m_strCollectionName(other.m_strCollectionName),
+      m_strSQLObjectName(other.m_strSQLObjectName), m_strVRM(other.m_strVRM), m_strVRMText(other.m_strVRMText),
+      m_strCreatedOnVRM(other.m_strCreatedOnVRM), m_strCategory(other.m_strCategory),
+      m_iPartitionCount(other.m_iPartitionCount), m_strMonitor(other.m_strMonitor),
+      m_bTypeMarker(other.m_bTypeMarker), m_strCollectionStart(other.m_strCollectionStart),
+      m_strCollectionEnd(other.m_strCollectionEnd), m_strCollectionSystem(other.m_strCollectionSystem),
+      m_strSQLTableComment(other.m_strSQLTableComment), m_strSQLTableCollections(other.m_strSQLTableCollections),
+      m_strDuration(other.m_strDuration), m_strFlagsText(other.m_strFlagsText),
+      m_bMgtColObject(other.m_bMgtColObject), m_bActive(other.IsActive()), m_bSQLTable(other.m_bSQLTable),
+      m_bSQLIndex(other.m_bSQLIndex), m_bTypeFlag(other.m_bTypeFlag), m_bAnalysesAllowed(other.m_bAnalysesAllowed),
+      m_bConverted(other.m_bConverted), m_strReportText(other.m_strReportText)
+{
+    m_strTimeRangeGroup = GetTimeRangeGroupName(CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0));
+    const CFolderCollectionFlags* flags =
+        CFolderCollectionFlags::IsValidFlags(other.m_pFlags) ? other.m_pFlags : nullptr;
+    m_bSummarized = flags ? flags->m_bSummarized != FALSE : other.m_bSummarized;
+    m_bSanitized = flags ? flags->m_bSanitized != FALSE : other.m_bSanitized;
+    m_bFilesMissing = flags ? flags->m_bFilesMissing != FALSE : other.m_bFilesMissing;
+}
+
+CFolderCollection::~CFolderCollection()
+{
+    SetFlagsObject(nullptr);
+}
+
+void CFolderCollection::SetFlagsObject(CFolderCollectionFlags* flags)
+{
+    // A flags object that is no longer signed was destroyed elsewhere: it is not freed twice.
+    if (m_pFlags && m_pFlags != flags && CFolderCollectionFlags::IsValidFlags(m_pFlags))
+        delete m_pFlags;
+    m_pFlags = flags;
+}
+
+CString CFolderCollection::GetMessagePrefix()
+{
+    return CString::Formatted("%s (%s) %s/%s - ", m_strSystemName.GetString(),
+                              GetComponentCode(static_cast<int>(m_doc.m_iComponentType)).GetString(),
+                              m_strCollectionLib.GetString(), m_strCollectionName.GetString());
+}
+
+void CFolderCollection::SetupListColumns(CVirtualList* list)
+{
+    if (!IsValid() || !list)
+        return;
+    list->AddColumnById(IDS_FOLDER_COLLECTION_NAME, LVCFMT_LEFT);
+    list->AddColumnById(IDS_FOLDER_COLLECTION_TYPE, LVCFMT_LEFT);
+}
+
+CString CFolderCollection::GetViewInfo(CString& title)
+{
+    if (m_bSQLTable || m_bSQLIndex || m_bMgtColObject)
+        return CString();
+    const int type = static_cast<int>(m_doc.m_iComponentType);
+    title = GetComponentName(type) + " Collection - " + m_strSystem + " " + m_strCollectionLib + " " +
+            m_strCollectionName;
+    return "type=CFolderCollection,sys=" + m_strSystem + ",lib=" + m_strCollectionLib + ",col=" +
+           m_strCollectionName + ",comp=" + m_doc.m_strComponentCode;
+}
+
+CString CFolderCollection::GetStatusText(const CString&, const CString&, int, const CString&)
+{
+    return CString();
+}
+
+void CFolderCollection::NotImplemented()
+{
+    SetMessage(kNotImplemented, 0);
+}
+
+void CFolderCollection::SearchCollection(const CString&, int, const CString&) {}
+void CFolderCollection::CopyCollection(const CString&, const CString&, int, int) {}
+void CFolderCollection::ShowJobProperties(const CString&)
+{
+    NotImplemented();
+}
+void CFolderCollection::GraphJob(const CString&)
+{
+    NotImplemented();
+}
+void CFolderCollection::GraphJobSummary(const CString&)
+{
+    NotImplemented();
+}
+void CFolderCollection::GraphAllJobs()
+{
+    NotImplemented();
+}
+
+bool CFolderCollection::IsOlderThanMonthsOld(const CString& end)
+{
+    const double months = TextToDouble(CVantrelPreferences::GetString("MonthsOld", "12"));
+    const double limit = months * kSecondsPerMonth * 1000000.0;
+    return static_cast<double>(TimestampDiffMicroseconds(end, FormatLocalTimestamp())) >= limit;
+}
+
+void CFolderCollection::SetCollectionEnd(const CString& end)
+{
+    m_strCollectionEnd = end;
+    m_bOld = IsOlderThanMonthsOld(end);
+}
+
+void CFolderCollection::SetCollectionSystem(const CString& system)
+{
+    m_strCollectionSystem = system;
+    SetValueByName("SYSTNAME", system);
+}
+
+void CFolderCollection::SetActive(bool active)
+{
+    m_bActive = active;
+    const int type = GetActiveFolderType(active);
+    if (type >= 0)
+        SetFolderType(type);
+}
+
+void CFolderCollection::SetReleaseLevels(CString release, CString createdOn)
+{
+    release = ThreeDigitRelease(release);
+    createdOn = ThreeDigitRelease(createdOn);
+    if (createdOn.IsEmpty())
+        createdOn = release;
+    if (release.GetLength() != 3 && TextToInt(release) > 610)
+        return;
+    m_strVRM = release;
+    m_strCreatedOnVRM = createdOn;
+    m_strVRMText = ReleaseLevelForm(release);
+    SetValueByName("OSVRM", FormatReleaseText(ReleaseLevelForm(createdOn)));
+    SetValueByName("DBVRM", FormatReleaseText(m_strVRMText));
+    if (GetValueByName("OSVRM") != GetValueByName("DBVRM"))
+    {
+        m_bConverted = true;
+        SetValueByName("STATUS", kConvertedStatus);
+    }
+}
+
+void CFolderCollection::SetRunValues(const CString& endReason, const CString& start, const CString& end,
+                                     const CString& callingJob, const CString& size, const CString& description,
+                                     const CString& /*unused*/, const CString& system, const CString& serialNumber)
+{
+    m_strCollectionStart = start;
+    SetCollectionEnd(end);
+    m_strCollectionSystem = system;
+    SetValueByName("SYSTNAME", system);
+    SetValueByName("SRLNBR", serialNumber);
+    const CString sizeText = CString::Formatted("%.2f", TextToDouble(size) / 1024.0);
+    CString job = callingJob;
+    if (job.GetLength() == 26)
+        job = TitleCase(job.Left(10)) + " / " + TitleCase(job.Mid(10, 10)) + " / " + job.Mid(20, 6);
+    SetValueByName("ENDRSN", endReason);
+    SetValueByName("CALLJOB", job);
+    SetValueByName("STARTTOD", start);
+    SetValueByName("ENDTOD", end);
+    SetValueByName("COLLDESC", description == "*BLANK" ? CString() : description);
+    SetValueByName("COLLSIZE", sizeText);
+}
+
+void CFolderCollection::RefreshFlags(const CString& flags)
+{
+    m_strFlagsText = flags;
+    if (m_strFlagsText.GetLength() < kFlagsTextLength)
+        m_strFlagsText += CString(' ', kFlagsTextLength - m_strFlagsText.GetLength());
+    if (!CFolderCollectionFlags::IsValidFlags(m_pFlags))
+        return;
+    m_pFlags->SetFlags(m_strFlagsText, m_strVRM, m_strCollectionName);
+    m_bAnalysesAllowed = m_pFlags->m_bReady && !IsActive();
+    m_bSanitized = m_pFlags->m_bSanitized != FALSE;
+    m_bConverted = m_pFlags->m_bConverted != FALSE;
+    m_bSummarized = m_pFlags->m_bSummarized != FALSE;
+    m_bFilesMissing = m_pFlags->m_bFilesMissing != FALSE;
+}
+
+bool CFolderCollection::IsSummarized() const
+{
+    return CFolderCollectionFlags::IsValidFlags(m_pFlags) ? m_pFlags->m_bSummarized != FALSE : m_bSummarized;
+}
+
+int CFolderCollection::GroupedRowCount(int rows) const
+{
+    const int grouping = CVantrelPreferences::GetInt("VKTimeRangeGroupBy", 0);
+    if (grouping < 1 || grouping > static_cast<int>(std::size(kGroupingSeconds)))
+        return rows;
+    const double size = kGroupingSeconds[grouping - 1];
+    const double duration =
+        static_cast<double>(TimestampDiffMicroseconds(m_strCollectionStart, m_strCollectionEnd)) / 1000000.0;
+    // Too many rows for the interval size: one row per interval instead.
+    if (duration / static_cast<double>(rows) < size)
+        return static_cast<int>(duration / size + 1);
+    return rows;
+}
+
+void CFolderCollection::ApplyTimeRangeGrouping(int rows, CVantrelQueryDefinition* definition) const
+{
+    if (definition)
+        definition->SetNumberOfRows(GroupedRowCount(rows));
+}
+
+CReportCatalogEntry* CFolderCollection::FindCatalogEntry(const CString& commandId) const
+{
+    const int id = TextToInt(commandId);
+    for (const CatalogEntryList* list : {m_pGraphList, m_pReportList})
+        if (list)
+            for (CReportCatalogEntry* entry : *list)
+                if (entry && entry->m_iEntryTag == id)
+                    return entry;
+    return nullptr;
+}
+
+CString CFolderCollection::GetStatusWarnings()
+{
+    const CString status = GetValueByName("STATUS");
+    CString text;
+    if (status.Find("CONVERTED DATA") >= 0)
+        text = "The files in this collection have been converted from the original release to a newer release.  "
+               "In some cases this can cause problems and is NOT guaranteed to work properly in all situations.\n\n";
+    if (status.Find("SANITIZED") >= 0)
+        text += "This collection has been modified by the Change sensitive user data analysis and does NOT match "
+                "the data originally collected.  Typically this is done to hide sensitive data like job names or "
+                "user names.\n\n";
+    return text;
+}

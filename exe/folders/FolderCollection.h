@@ -1,0 +1,163 @@
+#pragma once
+// The folder of one performance collection in a collection library (also an analysis
+// output table or an index row of a library): the collection's identity, its state flags
+// and its flags object, and the operations the collection types override for their
+// collector.
+#include "Folder.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CFolderCollectionFlags;
+struct CReportCatalogEntry;
+
+using CatalogEntryList = std::vector<CReportCatalogEntry*>;
+
+class CFolderCollection : public CFolder
+{
+    DECLARE_DYNAMIC(CFolderCollection)
+public:
+    static constexpr int kFlagsTextLength = 256;
+    static constexpr double kSecondsPerMonth = 2592000.0;
+
+    CFolderCollection(CFolder* parent, const CString& library, const CString& collection);
+    CFolderCollection(const CFolderCollection& other);
+    ~CFolderCollection() override;
+
+    // ---- CFolder ----
+    CString GetMessagePrefix() override;
+    void SetupListColumns(CVirtualList* list) override;
+    CString GetViewInfo(CString& title) override;
+    bool CanDelete() override { return !IsActive(); }
+    bool HasProperties() override { return true; }
+    bool IsExplorable() override { return !m_bSQLTable && !m_bSQLIndex; }
+    bool OpensReport() override { return m_bSQLTable; }
+
+    // ---- Operations the collection types override ----
+    virtual CString GetStatusText(const CString& first, const CString& second, int number, const CString& third);
+    virtual void PrepareIntervalDefinition(CVantrelQueryDefinition* definition) { (void)definition; }
+    virtual void SearchCollection(const CString& text, int number, const CString& other);
+    virtual void CopyCollection(const CString& library, const CString& collection, int mode, int flag);
+    virtual void ShowJobProperties(const CString& job);
+    virtual void GraphJob(const CString& job);
+    virtual void GraphJobSummary(const CString& job);
+    virtual void GraphAllJobs();
+    virtual bool IsActive() const { return m_bActive; }
+    virtual CString GetSystemTableName(const CString& table)
+    {
+        (void)table;
+        return CString();
+    }
+    virtual void SetRunValues(const CString& endReason, const CString& start, const CString& end,
+                              const CString& callingJob, const CString& size, const CString& description,
+                              const CString& unused, const CString& system, const CString& serialNumber);
+    // Collection types set their list values from the data manager's current row.
+    virtual void SetRowValues(CODBCDataManager* rows) { (void)rows; }
+    virtual CFolder* CreateSectionFolder(CFolder* parent)
+    {
+        (void)parent;
+        return nullptr;
+    }
+    virtual void RefreshFlags(const CString& flags);
+    virtual void AddSection(int folderType, int sectionKind)
+    {
+        (void)folderType;
+        (void)sectionKind;
+    }
+    virtual CString GetStatusWarnings();
+    virtual CString GetAnalysesText() { return CString(); }
+    virtual bool UpdateFlags(const CString& flags)
+    {
+        (void)flags;
+        return false;
+    }
+    virtual bool LocateJob(const CString& job)
+    {
+        (void)job;
+        return false;
+    }
+    virtual CString GetPropertiesHTML(const CString& what)
+    {
+        (void)what;
+        return CString();
+    }
+    // The folder type the collection takes when it becomes active or not; -1 keeps it.
+    virtual int GetActiveFolderType(bool active) const
+    {
+        (void)active;
+        return -1;
+    }
+
+    // ---- Setters, in the order list builders call them ----
+    void SetCollectionStart(const CString& start) { m_strCollectionStart = start; }
+    void SetCollectionEnd(const CString& end);
+    void SetCollectionSystem(const CString& system);
+    void SetActive(bool active);
+    void SetReleaseLevels(CString release, CString createdOn);
+    bool IsSummarized() const;
+    void ApplyTimeRangeGrouping(int rows, CVantrelQueryDefinition* definition) const;
+    // The row count the preferred grouping gives a definition of this collection.
+    int GroupedRowCount(int rows) const;
+    void AddOutputFilesSection() { AddSection(51, 2); }
+    void SetCatalogEntry(CReportCatalogEntry* entry) { m_pCatalogEntry = entry; }
+    // The graph list first, then the report list; null when neither holds the id.
+    CReportCatalogEntry* FindCatalogEntry(const CString& commandId) const;
+    CFolderCollectionFlags* GetFlags() const { return m_pFlags; }
+    // Takes ownership; the previous object is destroyed.
+    void SetFlagsObject(CFolderCollectionFlags* flags);
+
+    // Microseconds from the end timestamp to now are at least "MonthsOld" months.
+    static bool IsOlderThanMonthsOld(const CString& end);
+
+    CString m_strCollectionLib;
+    CString m_strCollectionName;
+    CString m_strSQLObjectName;
+    CString m_strVRM;
+    CString m_strVRMText;
+    CString m_strCreatedOnVRM;
+    CString m_strCategory = "SUM";
+    int m_iPartitionCount = 1;
+    CString m_strMonitor;
+    bool m_bTypeMarker = false;
+    CString m_strCollectionStart;
+    CString m_strCollectionEnd;
+    CString m_strCollectionSystem;
+    CString m_strReportVersions;
+    CString m_strSQLTableComment;
+    CString m_strSQLTableCollections;
+    CString m_strTableStartTime;
+    CString m_strTableEndTime;
+    CString m_strMinTimestamp;
+    CString m_strMaxTimestamp;
+    CString m_strDuration;
+    CString m_strFlagsText;
+    CFolderCollectionFlags* m_pFlags = nullptr;
+    CString m_strTimeRangeGroup;
+    bool m_bSummarized = false;
+    bool m_bFilesMissing = false;
+    bool m_bSanitized = false;
+    bool m_bMgtColObject = false;
+    bool m_bActive = false;
+    bool m_bSQLTable = false;
+    bool m_bSQLIndex = false;
+    bool m_bTypeFlag = false;
+    bool m_bAnalysesAllowed = true;
+    bool m_bConverted = false;
+    bool m_bReportGenDebug = false;
+    CReportCatalogEntry* m_pCatalogEntry = nullptr;
+    CatalogEntryList* m_pReportList = nullptr;
+    CatalogEntryList* m_pGraphList = nullptr;
+    std::map<CString, CatalogEntryList> m_mapTreeItems;
+    CString m_strReportText;
+    CString m_strTypeText3;
+    std::vector<CString> m_vecJobPairList1;
+    std::vector<CString> m_vecJobPairList2;
+    CString m_strSelectedInterval;
+    bool m_bOld = false;
+    CString m_strMainFile;
+    CString m_strDescriptionColumn = "COLLDESC";
+
+private:
+    void NotImplemented();
+};

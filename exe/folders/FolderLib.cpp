@@ -1,0 +1,213 @@
+#include "FolderLib.h"
+
+#include "ComponentTypes.h"
+#include "FolderCollection.h"
+#include "FolderMakers.h"
+#include "HostTimestamps.h"
+#include "ReportCatalogEntry.h"
+#include "SystemCache.h"
+#include "TextHelpers.h"
+#include "VantrelPreferences.h"
+
+IMPLEMENT_DYNAMIC(CFolderLib, CFolder)
+
+namespace
+{
+constexpr char kColumnSetSuffix[] = "_2024_10_10";
+
+// The list values a library row gives, by column name and 0-based record field.
+const struct
+{
+    const char* column;
+    int field;
+} kRowValues[] = {{"DESC", 3},     {"OWNER", 4},      {"CREATEDBY", 16}, {"ASP", 18},     {"COLCOUNT", 5},
+                  {"TYPES", 6},    {"SYSNAME", 7},    {"SYSOSVRM", 8},   {"STARTTIME", 9}, {"ENDTIME", 10},
+                  {"COLDESC", 11}, {"STATUS", 12},    {"ANALYSES", 15},  {"LIBSTATUS", 1}, {"AGE", 2}};
+} // namespace
+
+void CFolderLib::InitCommon(const CString& library, const CString& description)
+{
+    m_strLibName = library;
+    m_strLibDesc = description;
+    m_bNoCache = CVantrelPreferences::GetInt("NoCache", 0) != 0 ? TRUE : FALSE;
+    SetFolderType(kFolderType);
+    m_dMonthsOldSeconds = TextToDouble(CVantrelPreferences::GetString("MonthsOld", "12")) * 2592000.0;
+}
+
+CFolderLib::CFolderLib(CFolder* parent, LibraryListEntry row) : CFolder(parent, CString()), m_row(std::move(row))
+{
+    InitCommon(m_row.m_strTexts[LibraryListEntry::Library], m_row.m_strTexts[LibraryListEntry::Description]);
+    SetValue(0, CapitalizeFirst(m_strLibName));
+    for (const auto& value : kRowValues)
+        SetValueByName(value.column, m_row.m_strTexts[static_cast<size_t>(value.field)]);
+    ApplyAge(m_row.m_strTexts[10]);
+}
+
+CFolderLib::CFolderLib(CFolder* parent, const CString& library, const CString& description)
+    : CFolder(parent, CString())
+{
+    InitCommon(library, description);
+    SetValue(0, CapitalizeFirst(library));
+}
+
+CFolderLib::~CFolderLib() = default;
+
+void CFolderLib::ApplyAge(const CString& end)
+{
+    m_strEndTime = end;
+    // A missing or short end counts as ended now.
+    const double age = static_cast<double>(TimestampDiffMicroseconds(end, FormatLocalTimestamp()));
+    m_bOld = age >= m_dMonthsOldSeconds * 1000000.0;
+    SetFolderType(m_bOld ? kOldFolderType : kFolderType);
+}
+
+bool CFolderLib::IsVirtualList() const
+{
+    return TextToInt(const_cast<CFolderLib*>(this)->GetServerVRM()) >= 720;
+}
+
+CString CFolderLib::GetColumnSetVersion() const
+{
+    if (m_iFolderType == kFolderType || m_iFolderType == kOldFolderType)
+        return CString::Formatted("%d", kFolderType) + kColumnSetSuffix;
+    return CFolder::GetColumnSetVersion() + kColumnSetSuffix;
+}
+
+BOOL CFolderLib::BuildList()
+{
+    if (m_strSortColumn.IsEmpty())
+    {
+        m_bSortAscending = FALSE;
+        SetSortColumn("STARTTOD");
+    }
+    return TRUE;
+}
+
+int CFolderLib::EnableMenuItems(CMenu* menu, BOOL fromTree)
+{
+    const int result = CFolder::EnableMenuItems(menu, fromTree);
+    if (TextToInt(GetLibraryVRM()) > 0)
+        m_iLibGraphsMaxCollections = TextToInt(CVantrelPreferences::GetString("LibGraphsMaxCollections", "10"));
+    return result;
+}
+
+CString CFolderLib::GetViewInfo(CString& title)
+{
+    const int type = static_cast<int>(m_doc.m_iComponentType);
+    title = GetComponentName(type) + " Library - " + GetComponentCode(type) + ", " + m_strSystem + " " + m_strLibName;
+    return "type=CFolderLib,sys=" + m_strSystem + ",lib=" + m_strLibName + ",comp=" + m_doc.m_strComponentCode;
+}
+
+CString CFolderLib::GetLibraryName() const
+{
+    return !m_strLibName.IsEmpty() ? m_strLibName : m_row.m_strTexts[LibraryListEntry::Library];
+}
+
+CString CFolderLib::GetLibraryVRM()
+{
+    if (m_strLibVRM.IsEmpty())
+        m_strLibVRM = CSystemCache::GetLibVRM(static_cast<int>(m_doc.m_iComponentType), m_strSystem, m_strLibName,
+                                              GetOwnerWindow());
+    return m_strLibVRM;
+}
+
+CString CFolderLib::GetCatalogCacheKey()
+{
+    return m_doc.m_strComponentCode + "_" + m_strCategory + "_" + GetLibraryVRM() + "_" + m_strReportVersionFilter;
+}
+
+CReportCatalogFilter CFolderLib::GetReportCatalogFilter(CReportCatalogFilter /*filter*/, bool flag)
+{
+    CReportCatalogFilter result;
+    result.m_bExtraFlag = flag ? 1 : 0;
+    result.m_iDatabaseType = m_iConnectionType;
+    result.m_strVersionCondition = GetReportVersionFilter();
+    result.m_strCategory = m_strCategory;
+    // Library-wide graphs only while the library holds few enough collections.
+    if (!result.m_strVersionCondition.IsEmpty() &&
+        m_iLibGraphsMaxCollections >= static_cast<int>(BuildCollectionNameList()->size()))
+        result.m_strComponentCode = m_doc.m_strComponentCode;
+    result.m_strRelease = GetLibraryVRM();
+    return result;
+}
+
+template <typename Visit> void CFolderLib::ForEachCollection(Visit visit) const
+{
+    if (!m_pChildren)
+        return;
+    for (CFolder* child : *m_pChildren)
+        if (CFolder::IsValidFolder(child) && child->IsKindOf(RUNTIME_CLASS(CFolderCollection)))
+            visit(static_cast<CFolderCollection*>(child));
+}
+
+std::vector<CString>* CFolderLib::BuildCollectionNameList()
+{
+    m_vecCollectionNames.clear();
+    ForEachCollection([this](CFolderCollection* collection)
+                      { m_vecCollectionNames.push_back(collection->m_strLibrary + "/" + collection->m_strCollection); });
+    return &m_vecCollectionNames;
+}
+
+CFolder* CFolderLib::GetFirstCollection()
+{
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    if (m_pChildren->empty())
+    {
+        FolderMakeArgs args;
+        args.parent = this;
+        args.system = m_strSystem;
+        args.componentType = kTableStatisticsComponent;
+        args.library = m_strLibName;
+        CFolder* collection = CFolderMakers::Make(FolderRole::TableStatisticsCollection, "SQ", args);
+        if (!collection)
+            return nullptr;
+        collection->GetDocument().SetComponentType(kTableStatisticsComponent, m_doc.m_strSystemType);
+        AddChild(collection, -1);
+        return collection;
+    }
+    CFolder* first = nullptr;
+    ForEachCollection(
+        [&first](CFolderCollection* collection)
+        {
+            if (!first)
+                first = collection;
+        });
+    return first;
+}
+
+CString CFolderLib::GetLastEndTime() const
+{
+    CString last;
+    ForEachCollection(
+        [&last](CFolderCollection* collection)
+        {
+            if (last.IsEmpty() || last < collection->m_strCollectionEnd)
+                last = collection->m_strCollectionEnd;
+        });
+    return last;
+}
+
+CString CFolderLib::GetFirstStartTime() const
+{
+    CString first;
+    ForEachCollection(
+        [&first](CFolderCollection* collection)
+        {
+            if (first.IsEmpty() || first > collection->m_strCollectionStart)
+                first = collection->m_strCollectionStart;
+        });
+    return first;
+}
+
+CFolder* CFolderLib::CreateSectionFolder(CFolder* parent)
+{
+    FolderMakeArgs args;
+    args.parent = parent;
+    args.system = m_strSystem;
+    args.componentType = kTableStatisticsComponent;
+    args.folderType = kSectionFolderType;
+    args.library = m_strLibName;
+    args.collection = CString::Formatted("%d", kSectionTableSet);
+    return CFolderMakers::Make(FolderRole::TableStatisticsSection, "SQ", args);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The folder of one host library that holds performance collections: the library's row
+// values in its parent's list, the age test against "MonthsOld", the library's collection
+// release and what every collection library shares. Each component lists its
+// collections in its own subclass.
+#include "Folder.h"
+#include "LibraryLists.h"
+
+#include <map>
+#include <vector>
+
+struct CReportCatalogEntry;
+struct CReportCatalogFilter;
+
+class CFolderLib : public CFolder
+{
+    DECLARE_DYNAMIC(CFolderLib)
+public:
+    static constexpr int kFolderType = 48;
+    static constexpr int kOldFolderType = 105;
+    static constexpr int kTableStatisticsComponent = 13;
+    static constexpr int kSectionFolderType = 49;
+    static constexpr int kSectionTableSet = 999;
+
+    CFolderLib(CFolder* parent, LibraryListEntry row);
+    CFolderLib(CFolder* parent, const CString& library, const CString& description);
+    ~CFolderLib() override;
+
+    // ---- CFolder ----
+    CString GetViewInfo(CString& title) override;
+    bool CanRename() override { return true; }
+    bool IsExplorable() override { return true; }
+    bool CanClear() override { return true; }
+    bool CanDelete() override { return true; }
+    bool HasProperties() override { return true; }
+    bool CanEditFields() override { return true; }
+    bool IsVirtualList() const override;
+    CString GetColumnSetVersion() const override;
+    CString GetNameColumnCaption() const override { return "Collection"; }
+    CString GetKeyColumn() const override { return "MBRNAME"; }
+    // The base part every subclass calls first: newest collections first unless the user chose a sort.
+    BOOL BuildList() override;
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+
+    // ---- New operations ----
+    virtual CString GetStatusTip() { return CString(); }
+    virtual CString GetAnalysesTip() { return CString(); }
+    virtual bool CopyOnePerLibrary() { return false; }
+    // Lists the library's collections as children.
+    virtual BOOL BuildCollections() = 0;
+    virtual CString GetReportVersionFilter() { return CString(); }
+    // The table-statistics section of the library's report sections; null without one.
+    virtual CFolder* CreateSectionFolder(CFolder* parent);
+
+    CString GetLibraryName() const;
+    CString GetLibraryVRM();
+    CString GetCatalogCacheKey();
+    CReportCatalogFilter GetReportCatalogFilter(CReportCatalogFilter filter, bool flag);
+    std::vector<CString>* BuildCollectionNameList();
+    CFolder* GetFirstCollection();
+    CString GetLastEndTime() const;
+    CString GetFirstStartTime() const;
+    // Repeats the age test with an end timestamp; the folder type follows.
+    void ApplyAge(const CString& end);
+    const LibraryListEntry& GetRow() const { return m_row; }
+
+    CString m_strLibName;
+    CString m_strLibDesc;
+    CString m_strCollectionFilter;
+    LibraryListEntry m_row;
+    CString m_strLibVRM;
+    CString m_strRangeStart;
+    CString m_strRangeEnd;
+    std::vector<CReportCatalogEntry*>* m_pReportList = nullptr;
+    std::vector<CReportCatalogEntry*>* m_pGraphList = nullptr;
+    std::map<CString, std::vector<CReportCatalogEntry*>> m_mapEntries;
+    CString m_strCategory = "SUM";
+    CString m_strReportVersionFilter;
+    std::vector<CString> m_vecCollectionNames;
+    // The preference's default, so that the catalogue filter is defined before the menu first reads it.
+    int m_iLibGraphsMaxCollections = 10;
+    BOOL m_bNoCache = FALSE;
+    bool m_bOld = false;
+    CString m_strEndTime;
+    double m_dMonthsOldSeconds = 0;
+
+private:
+    void InitCommon(const CString& library, const CString& description);
+    template <typename Visit> void ForEachCollection(Visit visit) const;
+};

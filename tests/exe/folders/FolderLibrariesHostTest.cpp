@@ -1,0 +1,223 @@
+// The system-collection component's folders on a demo host: the root's children, the
+// "Libraries" list from the collection library statement with the collections cache's
+// summaries, a library's collections, and paging over many cached libraries.
+#include "AppHostSuite.h"
+#include "CView.h"
+#include "ExplorerViewClasses.h"
+#include "FolderSubRoot.h"
+#include "ODBCDataManager.h"
+#include "FolderTestSupport.h"
+#include "SqlDataManagerFactory.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VirtualListView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace
+{
+class FolderLibrariesHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+                StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        m_list = std::make_unique<TestCSLibrariesList>(kSystem);
+    }
+    void TearDown() override
+    {
+        m_list.reset();
+        AppHostSuite::TearDown();
+    }
+
+    // Statements the host ran since the last reset.
+    static int Executions()
+    {
+        std::istringstream counter(s_host->Control("counter"));
+        std::string word;
+        int executions = -1;
+        counter >> word >> executions;
+        return executions;
+    }
+
+    CFolderSubRoot* Libraries(TestCSRoot& root) { return m_list->Libraries(root); }
+    TestListView& View() { return m_list->m_view; }
+
+    std::unique_ptr<TestCSLibrariesList> m_list;
+};
+
+class LibrariesTestTree : public CView
+{
+    DECLARE_DYNCREATE(LibrariesTestTree)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(LibrariesTestTree, CView)
+class LibrariesTestList : public CVirtualListView
+{
+    DECLARE_DYNCREATE(LibrariesTestList)
+};
+IMPLEMENT_DYNCREATE(LibrariesTestList, CVirtualListView)
+
+// The same host with a thousand more libraries, each with one cached collection.
+class FolderPagingHostTest : public FolderLibrariesHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        options.demoCachedLibraries = 1000;
+        StartHost(options);
+    }
+};
+
+std::vector<CString> Names(CFolder& folder)
+{
+    std::vector<CString> names;
+    for (int i = 0; i < folder.GetChildCount(); ++i)
+        if (CFolder* child = folder.GetChild(i))
+            names.push_back(child->GetValue(0));
+    return names;
+}
+} // namespace
+
+TEST_F(FolderLibrariesHostTest, RootListsTheDemoLibrariesWithTheirCacheSummaries)
+{
+    TestCSRoot root(kSystem);
+    View().m_iLast = 5;
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    const std::vector<CString> rootChildren = Names(root);
+    ASSERT_GE(rootChildren.size(), 3u);
+    EXPECT_TRUE(rootChildren[0].Find("Libraries") == 0) << rootChildren[0];
+
+    libraries->Populate();
+    ASSERT_EQ(libraries->GetChildCount(), 4);
+    std::map<CString, TestCSLib*> byName;
+    std::vector<CString> order;
+    for (int i = 0; i < 4; ++i)
+        if (auto* library = dynamic_cast<TestCSLib*>(libraries->GetChild(i)))
+        {
+            byName[library->GetLibraryName()] = library;
+            order.push_back(library->GetLibraryName());
+        }
+    ASSERT_TRUE(byName.count("CSHIST") && byName.count("MIXEDLIB") && byName.count("NEWCOLS") &&
+                byName.count("QPFRDATA"))
+        << ::testing::PrintToString(order);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+
+    TestCSLib* history = byName["CSHIST"];
+    EXPECT_EQ(history->GetValue(0), "Cshist");
+    EXPECT_EQ(history->GetFolderType(), CFolderLib::kOldFolderType);
+    EXPECT_EQ(history->GetValueByName("LIBSTATUS"), "Old");
+    EXPECT_FALSE(history->GetValueByName("COLCOUNT").IsEmpty());
+    EXPECT_FALSE(history->GetValueByName("STARTTIME").IsEmpty());
+    EXPECT_EQ(byName["NEWCOLS"]->GetValueByName("LIBSTATUS"), "N/A");
+    EXPECT_EQ(byName["NEWCOLS"]->GetValueByName("COLCOUNT"), "");
+    EXPECT_EQ(byName["MIXEDLIB"]->GetRow().m_strTexts[6], "VK, CS");
+    EXPECT_EQ(byName["QPFRDATA"]->GetFolderType(), CFolderLib::kFolderType);
+    EXPECT_FALSE(byName["QPFRDATA"]->GetRow().m_strTexts[12].IsEmpty()) << "the flags decoder's status text";
+
+    // The library's collections, newest first; a second Populate asks the host nothing.
+    TestCSLib* current = byName["QPFRDATA"];
+    current->Populate();
+    ASSERT_GT(current->GetChildCount(), 0);
+    CString previous;
+    for (int i = 0; i < current->GetChildCount(); ++i)
+    {
+        auto* collection = dynamic_cast<TestCSCollection*>(current->GetChild(i));
+        ASSERT_NE(collection, nullptr);
+        EXPECT_EQ(collection->m_strCollectionLib, "QPFRDATA");
+        if (i > 0)
+        {
+            EXPECT_GE(previous, collection->m_strCollectionStart);
+        }
+        previous = collection->m_strCollectionStart;
+    }
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    current->Populate();
+    libraries->Populate();
+    EXPECT_EQ(Executions(), 0);
+    EXPECT_EQ(current->m_iListings, 1);
+}
+
+TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLibraries)
+{
+    RegisterSplitterChildWindowClass();
+    ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(LibrariesTestTree),
+                                            RUNTIME_CLASS(LibrariesTestList)));
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+        m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+    RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+    ASSERT_NE(frame, nullptr);
+    auto* document = dynamic_cast<CVantrelComponentDoc*>(frame->m_pDocument.get());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(frame->m_nComponentType, TestComponentCS::kComponentType);
+
+    TestCSRoot root(kSystem);
+    root.CopyComponentSettings(document);
+    EXPECT_EQ(root.GetDocument().m_strComponentCode, "CS");
+    EXPECT_EQ(root.GetDocument().m_strSystemName, document->m_strSystemName);
+    View().m_iLast = 5;
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    libraries->Populate();
+    std::vector<CString> names;
+    for (int i = 0; i < libraries->GetChildCount(); ++i)
+        if (auto* library = dynamic_cast<CFolderLib*>(libraries->GetChild(i)))
+            names.push_back(library->GetLibraryName());
+    EXPECT_EQ(names, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+}
+
+TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
+{
+    TestCSRoot root(kSystem);
+    View().m_iLast = 20;
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    libraries->Populate();
+    CODBCDataManager* manager = libraries->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    const long records = manager->GetRecordCount();
+    ASSERT_GE(records, 1000);
+    const long cached = manager->GetCachedRowCount();
+    EXPECT_GE(cached, 100);
+    EXPECT_LT(cached, records);
+    ASSERT_EQ(libraries->GetChildCount(), records);
+    auto made = [&](long row) { return (*libraries->m_pChildren)[static_cast<size_t>(row)] != nullptr; };
+    EXPECT_TRUE(made(0) && made(20) && made(cached - 1));
+    EXPECT_FALSE(made(cached)) << "folders only for the rows in the cache";
+    EXPECT_TRUE(Logged().contains(
+        QString("Libraries, loaded (%1/%2) rows (").arg(cached).arg(records)))
+        << Logged().right(2000).toStdString();
+    EXPECT_TRUE(Logged().contains("Use list scrollbar to load more data"));
+
+    // The list scrolls on: the next block comes from the open cursor, and the folders made
+    // before stay as they are.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    CFolder* before = (*libraries->m_pChildren)[50];
+    View().m_iTop = static_cast<int>(cached);
+    View().m_iLast = static_cast<int>(cached) + 30;
+    manager->PrepareCache(cached, cached + 99);
+    libraries->LoadNewRows();
+    EXPECT_EQ(Executions(), 0);
+    EXPECT_TRUE(made(cached) && made(cached + 30));
+    EXPECT_EQ((*libraries->m_pChildren)[50], before) << "a filled place is never made twice";
+    auto* next = dynamic_cast<CFolderLib*>((*libraries->m_pChildren)[static_cast<size_t>(cached)]);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetLibraryName().Left(5), "CACHE");
+}
