@@ -12,6 +12,7 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "ThreadHelpers.h"
+#include "Util.h"
 #include "UiIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -50,8 +51,26 @@ CODBCDataManager* CVirtualList::GetOwnerManager() const
     return manager;
 }
 
+CUtil* CVirtualList::GetUtil(const CString& strSystem, int nComponentType)
+{
+    const CString system = strSystem.IsEmpty() ? m_strSystemName : strSystem;
+    if (m_pUtil)
+    {
+        m_pUtil->SetSystem(system);
+        if (nComponentType >= 0)
+            m_pUtil->m_iComponentType = nComponentType;
+        return m_pUtil.get();
+    }
+    if (m_bDestroying || m_bListDestroying || m_dwSignature != kSignature)
+        return nullptr;
+    m_pUtil = std::make_unique<CUtil>(system, std::max(nComponentType, 0), dynamic_cast<IVantrelWindow*>(this));
+    return m_pUtil.get();
+}
+
 BOOL CVirtualList::CancelQuery()
 {
+    if (!m_bNoUtility && m_pUtil && m_pUtil->IsSQLRunning() && !m_pUtil->IsSQLCanceling())
+        return m_pUtil->CancelSQL();
     CODBCDataManager* manager = GetOwnerManager();
     if (!manager || !manager->IsRunning() || manager->IsCanceling())
         return FALSE;
@@ -61,14 +80,16 @@ BOOL CVirtualList::CancelQuery()
 
 BOOL CVirtualList::IsCanceled() const
 {
-    CODBCDataManager* manager = GetOwnerManager();
-    return manager && manager->m_bCancelRequested.load();
+    if (CODBCDataManager* manager = GetOwnerManager())
+        return manager->m_bCancelRequested.load();
+    return !m_bNoUtility && CUtil::IsSQLCanceled(m_pUtil.get());
 }
 
 BOOL CVirtualList::IsCanceling() const
 {
-    CODBCDataManager* manager = GetOwnerManager();
-    return manager && manager->IsCanceling();
+    if (CODBCDataManager* manager = GetOwnerManager())
+        return manager->IsCanceling();
+    return !m_bNoUtility && CUtil::IsSQLCanceling(m_pUtil.get());
 }
 
 void CVirtualList::SetSystem(const CString& strSystem)
@@ -82,6 +103,8 @@ void CVirtualList::SetSystem(const CString& strSystem)
         manager->SetSystem(strSystem);
         manager->m_pDefinition->m_strSystemName = strSystem;
     }
+    if (m_pUtil)
+        m_pUtil->SetSystem(strSystem);
     m_strSystemName = strSystem;
 }
 
@@ -474,4 +497,5 @@ void CVirtualList::Cleanup()
     m_cellTextRow = CellTextRow();
     m_cellsChecked = CellsChecked();
     m_pLinkedGraphView = nullptr;
+    m_pUtil.reset();
 }

@@ -100,6 +100,13 @@ public:
     void OnContextMenu(CWnd* pWnd, CPoint point);
     // The header's item click: a sort under the busy guard, refused while busy.
     void OnHeaderClicked(int nColumn, BOOL bLeftButton);
+    void OnSearchMenuCommand(UINT nId) { OnSearchCommand(nId); }
+    void OnRowProperties() { OnProperties(); }
+    // The report's properties and statement pages of the rows' sheet, by template.
+    void OnReportProperties() { DisplayProperties(kReportPropertiesPage, FALSE, CString()); }
+    void OnReportSQL() { DisplayProperties(kReportSQLPage, FALSE, CString()); }
+    static constexpr int kReportPropertiesPage = 4657;
+    static constexpr int kReportSQLPage = 844;
     void OnExportSelection();
     void OnExportAll();
     void OnHideColumn();

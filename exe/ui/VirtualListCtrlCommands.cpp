@@ -127,6 +127,7 @@ void CVirtualListCtrl::OnContextMenu(CWnd*, CPoint point)
             popup->SetMenuDefaultItem(chosen.command, FALSE);
         CPoint cursor;
         GetCursorPos(&cursor);
+        AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
         // The command runs once the guard has ended, as a posted menu command would.
         m_bInContextMenu = TRUE;
         command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);

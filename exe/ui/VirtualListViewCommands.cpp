@@ -250,6 +250,7 @@ void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
         popup->EnableMenuItem(ID_LIST_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
         CPoint cursor;
         GetCursorPos(&cursor);
+        AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
         // The command runs once the busy scope has ended, as a posted menu command would.
         command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);
     }
@@ -307,4 +308,42 @@ void CVirtualListView::OnColumnStatisticsChoice(UINT nId)
 {
     if (nId >= ID_COLUMN_STATISTIC_FIRST && nId <= ID_COLUMN_STATISTIC_LAST)
         m_nCalcMode = static_cast<int>(nId - ID_COLUMN_STATISTIC_FIRST);
+}
+
+void CVirtualListView::OnSearchMenuCommand(UINT nId)
+{
+    OnSearchCommand(nId);
+}
+
+void CVirtualListView::OnViewRecordQuickView()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnViewRecordQuickView"))
+        OnProperties();
+}
+
+void CVirtualListView::OnUpdateRecordQuickView(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid() && GetListCtrl().GetSelectedCount() > 0);
+}
+
+void CVirtualListView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    const bool onRow = GetListCtrl().HitTest(point) >= 0;
+    if (onRow && manager && manager->GetRecordCount() > 0 && nFlags == MK_LBUTTON &&
+        (GetListCtrl().GetStyle() & LVS_OWNERDATA) && !m_bNoProperties && !IsListBusy())
+        DisplayProperties(0, FALSE, CString());
+    Default();
+}
+
+void CVirtualListView::OnRemoveColumnFilter()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnRemoveColumnFilter"))
+        RemoveColumnFilter();
+}
+
+void CVirtualListView::OnClearAllFilters()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnClearAllFilters"))
+        ClearAllFilters();
 }

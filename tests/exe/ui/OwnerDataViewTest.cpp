@@ -2,6 +2,7 @@
 // the simulated host: the end of each run, cells read through the paint's display
 // requests, cache hints of the visible rows, the panes, the busy refusal and the close
 // that cancels a running statement.
+#include "AppPropertySheet.h"
 #include "CCmdUI.h"
 #include "CFrameWnd.h"
 #include "ChildFrameViews.h"
@@ -13,13 +14,16 @@
 #include "MainFrameLink.h"
 #include "MessageRouting.h"
 #include "ODBCDataManager.h"
+#include "PropertySheetFrame.h"
 #include "OdbcTestHelpers.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SqlHostTest.h"
+#include "SqlTestSupport.h"
 #include "UiIds.h"
 #include "VantrelPreferences.h"
+#include "VantrelReportPropSheet.h"
 #include "VirtualListView.h"
 
 #include <QtCore/QCoreApplication>
@@ -39,9 +43,32 @@
 
 namespace
 {
-class ViewTestMainFrame : public CFrameWnd, public CMainFrameLink
+class ViewTestMainFrame : public CFrameWnd, public CMainFrameLink, public IPropertySheetFrame
 {
 public:
+    // A sheet of the list's rows becomes a child window over the frame's client area.
+    CWnd* CreatePropSheetView(CAppPropertySheet* sheet) override
+    {
+        auto* host = new CWnd;
+        CRect client;
+        GetClientRect(&client);
+        if (!host->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, client, this, 0))
+        {
+            delete host;
+            return nullptr;
+        }
+        host->SetDeleteWithWindow(true);
+        if (!sheet->CreateInView(host))
+        {
+            host->DestroyWindow();
+            return nullptr;
+        }
+        m_vecSheetHosts.push_back(host->GetSafeHwnd());
+        return host;
+    }
+    void RegisterModalSheet(HWND, CAppPropertySheet*) override {}
+    void UnregisterModalSheet(HWND) override {}
+    std::vector<HWND> m_vecSheetHosts;
     HWND GetWindowHandle() const override { return GetSafeHwnd(); }
     int ShowMessageBox(HWND, const CString&, UINT, const CString&, int, int, BOOL) override { return 0; }
     int SetError(const CString& text, int kind, int, UINT, BOOL, BOOL) override
@@ -131,6 +158,25 @@ public:
     int m_nMostCached = 0;
 };
 
+// Notes what the list asks of it and makes the report's real Quick View sheet.
+class SheetRecordingDefinition : public CVantrelQueryDefinition
+{
+public:
+    using CVantrelQueryDefinition::CVantrelQueryDefinition;
+    CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage, const CString&,
+                                          const std::vector<int>* pSelectedRows, const CString& strTitle,
+                                          HWND hMainFrame) override
+    {
+        m_vecPages.push_back(nStartPage);
+        m_vecRows = pSelectedRows ? *pSelectedRows : std::vector<int>();
+        m_pManager = pManager;
+        return new CVantrelReportPropSheet(pParent, pManager, nStartPage, pSelectedRows, strTitle, hMainFrame);
+    }
+    std::vector<int> m_vecPages;
+    std::vector<int> m_vecRows;
+    CODBCDataManager* m_pManager = nullptr;
+};
+
 class OwnerDataViewTest : public SqlHostTest
 {
 protected:
@@ -170,9 +216,12 @@ protected:
     }
     // Binds a manager of the statement and runs the first update.
     // With field definitions, as a report definition has them, for the columns N and M.
-    WindowRecordingManager* Start(const CString& sql, bool withFields = false)
+    WindowRecordingManager* Start(const CString& sql, bool withFields = false,
+                                  std::unique_ptr<CVantrelQueryDefinition> definition = nullptr)
     {
-        m_pDefinition = Definition(sql);
+        if (definition)
+            definition->SetSQL(sql);
+        m_pDefinition = definition ? std::move(definition) : Definition(sql);
         if (withFields)
             for (const auto& [name, caption] : {std::pair("N", "Number"), std::pair("M", "Twice")})
             {
@@ -486,6 +535,12 @@ TEST_F(OwnerDataViewTest, HeaderMenuCommandsHideUnhideAndSortTheColumn)
     RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
     EXPECT_GT(list.GetColumnWidth(1), 0) << "33421 showed it again";
 
+    // Sort descending on a column not sorted yet asks the host for that direction.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ChooseFromNextPopup(ID_LIST_SORT_DESCENDING);
+    RightClickThroughWindow(header->viewport(), second);
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains("ORDER BY M DESC"));
+
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     ChooseFromNextPopup(ID_LIST_SORT_ASCENDING);
     RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
@@ -561,4 +616,152 @@ TEST_F(OwnerDataViewTest, TheStatisticsMenusDefaultItemFollowsTheStatisticAndACh
     m_pView->SetBusy(FALSE, FALSE);
     EXPECT_TRUE(busy.enabled.empty());
     EXPECT_EQ(m_pView->m_nCalcMode, 0);
+}
+
+// The texts of a menu's items, popups included, by command id.
+std::map<UINT, std::string> MenuTexts(const CMenu& menu)
+{
+    std::map<UINT, std::string> texts;
+    for (int position = 0; position < menu.GetMenuItemCount(); ++position)
+    {
+        CString text;
+        menu.GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
+        texts[menu.GetMenuItemID(position)] = text.ToStdString();
+    }
+    return texts;
+}
+
+TEST_F(OwnerDataViewTest, TheSearchPopupShortensLongCellsAndSearchesTheWholeText)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    const std::string longText(50, 'W');
+    auto* manager = Start(("SELECT N, '" + longText + "' AS M FROM QGPL/BIG WHERE N < 5").c_str(), true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    Paint();
+    const QRect cell = Table()->visualRect(Table()->model()->index(1, 1));
+    const QPoint screen = Table()->viewport()->mapToGlobal(cell.center());
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(m_pView->GetListCtrl().GetSelectedCount(), 1u);
+
+    struct SearchCase
+    {
+        const char* endpoint;
+        bool web;
+    };
+    const std::string label = std::string(35, 'W') + "...";
+    for (const SearchCase& test : {SearchCase{"", false}, SearchCase{"https://search.example/find?q=", true}})
+    {
+        CVantrelPreferences::SetString("WebSearchEndpoint", test.endpoint, FALSE);
+        CMenu menu;
+        menu.CreatePopupMenu();
+        m_pView->AddSearchMenuItems(&menu, screen.x(), screen.y());
+        ASSERT_EQ(menu.GetMenuItemCount(), 1) << test.endpoint;
+        CString name;
+        menu.GetMenuString(0, name, MF_BYPOSITION);
+        EXPECT_EQ(name, "Search");
+        const std::map<UINT, std::string> texts = MenuTexts(*menu.GetSubMenu(0));
+        EXPECT_EQ(texts.at(ID_LIST_SEARCH_KB_CELL), "KB for '" + label + "'");
+        EXPECT_EQ(texts.at(ID_LIST_SEARCH_KB_FIELD), "KB for 'M'");
+        // The heading already names its field: the search leaves it out.
+        EXPECT_EQ(texts.at(ID_LIST_SEARCH_KB_HEADING), "KB for 'Twice'");
+        EXPECT_EQ(texts.count(ID_LIST_SEARCH_WEB_CELL), test.web ? 1u : 0u) << test.endpoint;
+        EXPECT_EQ(texts.count(ID_LIST_SEARCH_WEB_HEADING), test.web ? 1u : 0u) << test.endpoint;
+        if (test.web)
+        {
+            EXPECT_EQ(texts.at(ID_LIST_SEARCH_WEB_CELL), "Google for '" + label + "'");
+        }
+    }
+    CVantrelPreferences::SetString("WebSearchEndpoint", "", FALSE);
+    EXPECT_EQ(m_pView->m_strSearchCell.ToStdString(), longText);
+
+    // Picked from the list's own context menu, the entry searches the whole cell.
+    m_app->m_vecKnowledgeBaseSearches.clear();
+    ChooseFromNextPopup(ID_LIST_SEARCH_KB_CELL);
+    QCursor::setPos(screen);
+    RightClickThroughWindow(Table()->viewport(), cell.center());
+    ASSERT_EQ(m_app->m_vecKnowledgeBaseSearches.size(), 1u);
+    EXPECT_EQ(m_app->m_vecKnowledgeBaseSearches[0].ToStdString(), longText);
+    EXPECT_FALSE(m_pView->IsBusy());
+}
+
+TEST_F(OwnerDataViewTest, RowPropertiesOpenTheDefinitionsSheetAsAViewOfTheFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto owned = std::make_unique<SheetRecordingDefinition>(System(), "", "", "");
+    SheetRecordingDefinition* definition = owned.get();
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true, std::move(owned));
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    Paint();
+    const QRect third = Table()->visualRect(Table()->model()->index(2, 0));
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, third.center());
+
+    ChooseFromNextPopup(ID_LIST_ROW_PROPERTIES);
+    RightClickThroughWindow(Table()->viewport(), third.center());
+    ASSERT_EQ(definition->m_vecPages, std::vector<int>{0});
+    EXPECT_EQ(definition->m_vecRows, std::vector<int>{2});
+    EXPECT_EQ(definition->m_pManager, manager);
+    ASSERT_EQ(m_main.m_vecSheetHosts.size(), 1u) << "the sheet is a view of the list's frame";
+    EXPECT_EQ(m_pView->m_hSheetFrame, m_main.GetSafeHwnd());
+    ASSERT_EQ(m_pView->m_mapSheets.size(), 1u);
+    CAppPropertySheet* sheet = m_pView->m_mapSheets.begin()->second;
+    EXPECT_TRUE(IsWindow(sheet->GetSafeHwnd()));
+    EXPECT_THAT(sheet->GetCaptionText().ToStdString(), ::testing::StartsWith("Quick View Properties"));
+
+    // A double click on a row opens the first page again; with the no-properties flag nothing.
+    QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(definition->m_vecPages, (std::vector<int>{0, 0}));
+    m_pView->m_bNoProperties = TRUE;
+    QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(definition->m_vecPages.size(), 2u);
+    m_pView->m_bNoProperties = FALSE;
+
+    // A closed sheet leaves the list's map.
+    const size_t open = m_pView->m_mapSheets.size();
+    sheet->DestroyWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pView->m_mapSheets.size(), open - 1);
+}
+
+TEST_F(OwnerDataViewTest, HeaderFilterCommandsDropTheColumnsFilterOrAllAndRunAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    for (const char* field : {"\"N\"", "CHAR(HEX(M))", "\"M\""})
+    {
+        CFilterCriteria filter;
+        filter.m_strFieldName = field;
+        filter.m_strValue = "1";
+        m_pDefinition->GetFilters().push_back(filter);
+    }
+    QHeaderView* header = Table()->horizontalHeader();
+    const QPoint second(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    const auto fields = [this]
+    {
+        std::vector<std::string> names;
+        for (const CFilterCriteria& filter : m_pDefinition->GetFilters())
+            names.push_back(filter.m_strFieldName.ToStdString());
+        return names;
+    };
+
+    // The first filter of M, here in its hexadecimal form, goes; the rows are fetched again.
+    ChooseFromNextPopup(ID_LIST_CLEAR_COLUMN_FILTER);
+    RightClickThroughWindow(header->viewport(), second);
+    EXPECT_EQ(fields(), (std::vector<std::string>{"\"N\"", "\"M\""}));
+    ASSERT_TRUE(WaitForRuns(2));
+    ChooseFromNextPopup(ID_LIST_CLEAR_COLUMN_FILTER);
+    RightClickThroughWindow(header->viewport(), second);
+    EXPECT_EQ(fields(), std::vector<std::string>{"\"N\""}) << "the quoted name is the field too";
+    ASSERT_TRUE(WaitForRuns(3));
+
+    ChooseFromNextPopup(ID_LIST_CLEAR_ALL_FILTERS);
+    RightClickThroughWindow(header->viewport(), second);
+    EXPECT_EQ(m_pDefinition->GetFilterCount(), 0);
+    ASSERT_TRUE(WaitForRuns(4));
+    // Without filters nothing runs.
+    ChooseFromNextPopup(ID_LIST_CLEAR_ALL_FILTERS);
+    RightClickThroughWindow(header->viewport(), second);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Finished(), 4u);
+    EXPECT_EQ(manager->GetRecordCount(), 50);
 }
