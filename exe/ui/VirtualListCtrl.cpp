@@ -40,6 +40,7 @@ ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_LIST_EXPORT_SELECTION, OnExportSelection)
 ON_UPDATE_COMMAND_UI(ID_LIST_EXPORT_SELECTION, OnUpdateNeedsSelection)
 ON_COMMAND(ID_LIST_EXPORT_ALL, OnExportAll)
+ON_WM_DESTROY()
 ON_COMMAND(ID_LIST_HIDE_COLUMN, OnHideColumn)
 ON_COMMAND_RANGE(ID_LIST_SEARCH_WEB_CELL, ID_LIST_SEARCH_KB_HEADING, OnSearchMenuCommand)
 ON_COMMAND(ID_LIST_ROW_PROPERTIES, OnRowProperties)
@@ -229,6 +230,14 @@ BOOL CVirtualListCtrl::DestroyWindow()
         return FALSE;
     }
     return COwnerDataListCtrl::DestroyWindow();
+}
+
+void CVirtualListCtrl::OnDestroy()
+{
+    SaveSortStateAndDetach();
+    // The sheets of its rows and the utility object go with the list.
+    Cleanup();
+    Default();
 }
 
 BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)

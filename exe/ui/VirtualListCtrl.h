@@ -59,6 +59,7 @@ public:
     void MeasureItem(LPMEASUREITEMSTRUCT pMeasure) override { MeasureRow(pMeasure); }
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
     BOOL DestroyWindow() override;
+    void OnDestroy();
 
     // IOwnerDataList
     void SelectAll() override;

@@ -8,6 +8,7 @@
 #include "PopupChooser.h"
 #include "ResourceLibrary.h"
 #include "UiResourceIds.h"
+#include "Util.h"
 #include "VirtualListCtrl.h"
 
 #include <QtCore/QCoreApplication>
@@ -211,3 +212,28 @@ TEST_F(ListControlCommandsTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
     EXPECT_EQ(list.GetRowRangeText(), "1 - 2 of 2");
 }
 } // namespace
+
+TEST_F(ListControlCommandsTest, TheUtilityObjectFollowsTheListsSystemAndGoesWithTheList)
+{
+    list.SetSystem("SYS1");
+    CUtil* util = list.GetUtil();
+    ASSERT_NE(util, nullptr);
+    EXPECT_EQ(util->m_strSystemName, "SYS1");
+    EXPECT_EQ(util->m_iComponentType, 0);
+    EXPECT_EQ(util->m_hOwnerWnd, list.GetSafeHwnd()) << "the list owns it";
+
+    // One object: a call names another system and type, an empty system is the list's.
+    EXPECT_EQ(list.GetUtil("SYS2", 7), util);
+    EXPECT_EQ(util->m_strSystemName, "SYS2");
+    EXPECT_EQ(util->m_iComponentType, 7);
+    EXPECT_EQ(list.GetUtil("", -1), util);
+    EXPECT_EQ(util->m_strSystemName, "SYS1");
+    EXPECT_EQ(util->m_iComponentType, 7) << "a negative type keeps the type";
+    list.SetSystem("SYS3");
+    EXPECT_EQ(util->m_strSystemName, "SYS3");
+
+    // Closing frees it and makes none.
+    host.DestroyWindow();
+    EXPECT_EQ(list.GetExistingUtil(), nullptr);
+    EXPECT_EQ(list.GetUtil(), nullptr);
+}
