@@ -46,6 +46,11 @@ constexpr UINT ID_LIST_SEARCH_KB_CELL = 33649;
 constexpr UINT ID_LIST_SEARCH_KB_FIELD = 33650;
 constexpr UINT ID_LIST_SEARCH_KB_HEADING = 33651;
 
+// The refusals of the lists' reconnect.
+constexpr const char* kListNoConnection = "No connection";
+constexpr const char* kListReconnectNotAvailable =
+    "Reconnect NOT available unless either connection is lost or invalid cursor state";
+
 // The list's header hover colour follows the Alt key, polled this often.
 constexpr UINT kListAltKeyElapse = 50;
 

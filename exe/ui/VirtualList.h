@@ -25,6 +25,7 @@ struct MSG;
 class CCachedRow;
 class CODBCDataManager;
 class CUtil;
+class CVantrelFilterDlg;
 class CVantrelFont;
 class CVantrelQueryDefinition;
 class IDataManagerLink;
@@ -286,7 +287,13 @@ public:
     // definition and the rows are fetched again.
     void RemoveColumnFilter();
     void ClearAllFilters();
+    // Stores the definition's filters into its statement and runs it again.
     void RunWithFilters(CVantrelQueryDefinition& definition);
+    // The filter dialog of the list's report on the current field, made once.
+    void ShowFilterDialog();
+    CVantrelFilterDlg* GetFilterDialog() const;
+    // A click on a cell while the filter dialog is open picks its field and value.
+    void FeedFilterDialog(int nRow, int nColumn);
     // The texts the last search popup was made for.
     CString m_strSearchCell;
     CString m_strSearchFieldName;
@@ -532,6 +539,7 @@ private:
 
     CListCtrl* m_pList = nullptr;
     std::unique_ptr<CUtil> m_pUtil;
+    std::unique_ptr<CVantrelFilterDlg> m_pFilterDlg;
     HWND m_hList = nullptr;
     IDataManagerLink* m_pDataManager = nullptr;
     // The bound manager as an ODBC data manager (null when it is none).

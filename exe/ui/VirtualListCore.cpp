@@ -14,6 +14,7 @@
 #include "ThreadHelpers.h"
 #include "Util.h"
 #include "UiIds.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -498,4 +499,7 @@ void CVirtualList::Cleanup()
     m_cellsChecked = CellsChecked();
     m_pLinkedGraphView = nullptr;
     m_pUtil.reset();
+    if (m_pFilterDlg && m_pFilterDlg->GetSafeHwnd())
+        m_pFilterDlg->DestroyWindow();
+    m_pFilterDlg.reset();
 }

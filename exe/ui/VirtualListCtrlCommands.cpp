@@ -12,13 +12,6 @@
 #include "TextHelpers.h"
 #include "WindowRouting.h"
 
-namespace
-{
-constexpr const char* kNoConnection = "No connection";
-constexpr const char* kReconnectNotAvailable =
-    "Reconnect NOT available unless either connection is lost or invalid cursor state";
-} // namespace
-
 CString CVirtualListCtrl::GetSortOrderByTerm() const
 {
     return SortOrderByTerm(m_strSortExpressions, GetSortColumn(), IsSortAscending() != FALSE);
@@ -81,12 +74,12 @@ void CVirtualListCtrl::OnViewReconnect()
     CODBCDataManager* manager = GetOwnerDataManager();
     if (!manager)
     {
-        ShowMessage(kNoConnection, 0);
+        ShowMessage(kListNoConnection, 0);
         return;
     }
     if (!manager->IsConnectionLost() && !manager->m_bInvalidCursor.load())
     {
-        ShowMessage(kReconnectNotAvailable, 0);
+        ShowMessage(kListReconnectNotAvailable, 0);
         return;
     }
     manager->Reset();

@@ -9,11 +9,13 @@
 #include "CMenu.h"
 #include "DocumentOpener.h"
 #include "EditContextMenu.h"
+#include "FilterDialogRules.h"
 #include "ListCommandIds.h"
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "PropertySheetFrame.h"
 #include "VantrelDlg.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelQueryDefinition.h"
 
 #include <array>
@@ -215,9 +217,47 @@ void CVirtualList::DisplayProperties(int nPage, BOOL bGroupLevel, const CString&
 
 void CVirtualList::RunWithFilters(CVantrelQueryDefinition& definition)
 {
-    // The statement's filter part is rebuilt from the criteria left, then run again.
-    definition.WrapFilterSQL();
+    FilterDialogRules::StoreFilteredSQL(definition);
     ViewRefresh();
+}
+
+void CVirtualList::ShowFilterDialog()
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    CListCtrl* list = GetListWindow();
+    if (!manager || !manager->m_pQueryDefinition || !list)
+        return;
+    if (!m_pFilterDlg || !m_pFilterDlg->GetSafeHwnd())
+    {
+        m_pFilterDlg = std::make_unique<CVantrelFilterDlg>(list, manager->m_pQueryDefinition, this,
+                                                           m_strCurrentFieldName);
+        if (!m_pFilterDlg->DoModeless())
+        {
+            m_pFilterDlg.reset();
+            return;
+        }
+    }
+    else
+        m_pFilterDlg->SelectField(m_strCurrentFieldName);
+    m_pFilterDlg->ShowWindowAndNotify(SW_SHOW);
+}
+
+CVantrelFilterDlg* CVirtualList::GetFilterDialog() const
+{
+    return m_pFilterDlg && m_pFilterDlg->GetSafeHwnd() ? m_pFilterDlg.get() : nullptr;
+}
+
+void CVirtualList::FeedFilterDialog(int nRow, int nColumn)
+{
+    CVantrelFilterDlg* dialog = GetFilterDialog();
+    CODBCDataManager* manager = GetOwnerManager();
+    if (!dialog || !manager || nColumn < 0 || nColumn >= static_cast<int>(manager->m_vecColumnNames.size()))
+        return;
+    m_strCurrentFieldName = manager->m_vecColumnNames[static_cast<size_t>(nColumn)];
+    dialog->SelectField(m_strCurrentFieldName);
+    QString cell;
+    if (ListCellText(nRow, nColumn, cell))
+        dialog->AppendValue(CString(cell.remove(QLatin1Char(','))));
 }
 
 void CVirtualList::RemoveColumnFilter()
@@ -233,7 +273,13 @@ void CVirtualList::RemoveColumnFilter()
         if (field.CompareNoCase(m_strCurrentFieldName) == 0 || field.CompareNoCase(hex) == 0)
         {
             definition->RemoveFilter(index);
-            RunWithFilters(*definition);
+            if (CVantrelFilterDlg* dialog = GetFilterDialog())
+            {
+                dialog->SelectField(m_strCurrentFieldName);
+                dialog->Apply();
+            }
+            else
+                RunWithFilters(*definition);
             return;
         }
     }
@@ -242,8 +288,23 @@ void CVirtualList::RemoveColumnFilter()
 void CVirtualList::ClearAllFilters()
 {
     CODBCDataManager* manager = GetOwnerManager();
-    if (!manager || !manager->m_pQueryDefinition || manager->m_pQueryDefinition->GetFilterCount() == 0)
+    if (!manager || !manager->m_pQueryDefinition)
         return;
-    manager->m_pQueryDefinition->ClearFilters();
-    RunWithFilters(*manager->m_pQueryDefinition);
+    CVantrelFilterDlg* dialog = GetFilterDialog();
+    if (manager->m_pQueryDefinition->GetFilterCount() > 0)
+    {
+        manager->m_pQueryDefinition->ClearFilters();
+        if (dialog)
+        {
+            dialog->SelectField(m_strCurrentFieldName);
+            dialog->Apply();
+        }
+        else
+            RunWithFilters(*manager->m_pQueryDefinition);
+    }
+    if (dialog)
+        dialog->ShowWindow(SW_HIDE);
+    if (m_pFilterDlg && m_pFilterDlg->GetSafeHwnd())
+        m_pFilterDlg->DestroyWindow();
+    m_pFilterDlg.reset();
 }

@@ -99,6 +99,7 @@ public:
     void OnViewRecordQuickView();
     void OnUpdateRecordQuickView(CCmdUI* pCmdUI);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnShowFilterDialog();
     void OnRemoveColumnFilter();
     void OnClearAllFilters();
     void OnUpdateValid(CCmdUI* pCmdUI);

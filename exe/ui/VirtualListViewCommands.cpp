@@ -24,10 +24,6 @@
 
 namespace
 {
-constexpr const char* kNoConnection = "No connection";
-constexpr const char* kReconnectNotAvailable =
-    "Reconnect NOT available unless either connection is lost or invalid cursor state";
-
 // The job-action commands by kind, and the live-job sheet's by start page.
 constexpr std::array<std::pair<UINT, int>, 8> kJobActions{{{ID_LIST_JOB_ACTION_0, 0},
                                                            {ID_LIST_JOB_ACTION_1, 1},
@@ -196,12 +192,12 @@ void CVirtualListView::OnViewReconnect()
     CODBCDataManager* manager = GetOwnerManager();
     if (!manager)
     {
-        SetError(kNoConnection, 0, 0, 0, TRUE, TRUE);
+        SetError(kListNoConnection, 0, 0, 0, TRUE, TRUE);
         return;
     }
     if (manager->HasConnection() && !manager->IsConnectionLost())
     {
-        SetError(kReconnectNotAvailable, 0, 0, 0, TRUE, TRUE);
+        SetError(kListReconnectNotAvailable, 0, 0, 0, TRUE, TRUE);
         return;
     }
     manager->Reset();
@@ -334,6 +330,12 @@ void CVirtualListView::OnLButtonDblClk(UINT nFlags, CPoint point)
         (GetListCtrl().GetStyle() & LVS_OWNERDATA) && !m_bNoProperties && !IsListBusy())
         DisplayProperties(0, FALSE, CString());
     Default();
+}
+
+void CVirtualListView::OnShowFilterDialog()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnShowFilterDialog"))
+        ShowFilterDialog();
 }
 
 void CVirtualListView::OnRemoveColumnFilter()
