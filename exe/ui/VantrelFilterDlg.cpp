@@ -4,7 +4,7 @@
 #include "CriteriaLists.h"
 #include "FilterCriteria.h"
 #include "FilterDialogRules.h"
-#include "FilterDlgIds.h"
+#include "ColumnDialogIds.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"

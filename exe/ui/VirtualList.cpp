@@ -12,6 +12,7 @@
 #include "TextHelpers.h"
 #include "UiIds.h"
 #include "Util.h"
+#include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelClipboard.h"
 #include "VantrelToolTipCtrl.h"

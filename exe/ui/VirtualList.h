@@ -25,6 +25,7 @@ struct MSG;
 class CCachedRow;
 class CODBCDataManager;
 class CUtil;
+class CVantrelEditColumnDlg;
 class CVantrelFilterDlg;
 class CVantrelFont;
 class CVantrelQueryDefinition;
@@ -292,8 +293,14 @@ public:
     // The filter dialog of the list's report on the current field, made once.
     void ShowFilterDialog();
     CVantrelFilterDlg* GetFilterDialog() const;
-    // A click on a cell while the filter dialog is open picks its field and value.
+    // A click on a cell while the filter dialog is open picks its field and value, and
+    // the column options dialog switches to its column.
     void FeedFilterDialog(int nRow, int nColumn);
+    // The column options dialog on the current field's column, made once.
+    void ShowColumnDescription();
+    CVantrelEditColumnDlg* GetColumnDialog() const;
+    // 37561: the column's caption follows the user's override.
+    void OnColumnDescriptionChanged(int nColumn);
     // The texts the last search popup was made for.
     CString m_strSearchCell;
     CString m_strSearchFieldName;
@@ -540,6 +547,7 @@ private:
     CListCtrl* m_pList = nullptr;
     std::unique_ptr<CUtil> m_pUtil;
     std::unique_ptr<CVantrelFilterDlg> m_pFilterDlg;
+    std::unique_ptr<CVantrelEditColumnDlg> m_pColumnDlg;
     HWND m_hList = nullptr;
     IDataManagerLink* m_pDataManager = nullptr;
     // The bound manager as an ODBC data manager (null when it is none).

@@ -14,6 +14,7 @@
 #include "ThreadHelpers.h"
 #include "Util.h"
 #include "UiIds.h"
+#include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -502,4 +503,7 @@ void CVirtualList::Cleanup()
     if (m_pFilterDlg && m_pFilterDlg->GetSafeHwnd())
         m_pFilterDlg->DestroyWindow();
     m_pFilterDlg.reset();
+    if (m_pColumnDlg && m_pColumnDlg->GetSafeHwnd())
+        m_pColumnDlg->DestroyWindow();
+    m_pColumnDlg.reset();
 }

@@ -5,6 +5,7 @@
 #include "CDC.h"
 #include "CImageList.h"
 #include "Clock.h"
+#include "ColumnDialogIds.h"
 #include "CopyOptions.h"
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
@@ -48,6 +49,8 @@ ON_COMMAND(ID_LIST_ROW_PROPERTIES_ALT, OnRowProperties)
 ON_COMMAND(ID_LIST_REPORT_PROPERTIES, OnReportProperties)
 ON_COMMAND(ID_LIST_REPORT_SQL, OnReportSQL)
 ON_COMMAND(ID_LIST_COLUMN_FILTER, ShowFilterDialog)
+ON_COMMAND(ID_LIST_EDIT_COLUMN, ShowColumnDescription)
+ON_MESSAGE(WM_VANTREL_COLUMN_DESCRIPTION_CHANGED, OnColumnDescriptionChangedMsg)
 ON_COMMAND(ID_LIST_CLEAR_COLUMN_FILTER, RemoveColumnFilter)
 ON_COMMAND(ID_LIST_CLEAR_ALL_FILTERS, ClearAllFilters)
 ON_COMMAND(ID_LIST_SORT_DESCENDING, OnSortColumnDesc)

@@ -102,6 +102,11 @@ public:
     // The header's item click: a sort under the busy guard, refused while busy.
     void OnHeaderClicked(int nColumn, BOOL bLeftButton);
     void OnSearchMenuCommand(UINT nId) { OnSearchCommand(nId); }
+    LRESULT OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM)
+    {
+        OnColumnDescriptionChanged(static_cast<int>(wParam));
+        return 0;
+    }
     void OnRowProperties() { OnProperties(); }
     // The report's properties and statement pages of the rows' sheet, by template.
     void OnReportProperties() { DisplayProperties(kReportPropertiesPage, FALSE, CString()); }

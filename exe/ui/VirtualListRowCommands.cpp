@@ -7,6 +7,7 @@
 #include "AppPropertySheet.h"
 #include "AppWndLink.h"
 #include "CMenu.h"
+#include "ComponentTypes.h"
 #include "DocumentOpener.h"
 #include "EditContextMenu.h"
 #include "FilterDialogRules.h"
@@ -14,7 +15,9 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "PropertySheetFrame.h"
+#include "ReportCatalogLink.h"
 #include "VantrelDlg.h"
+#include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
 #include "VantrelQueryDefinition.h"
 
@@ -23,6 +26,8 @@
 
 namespace
 {
+// A heading holds at most this many characters.
+constexpr int kMaxHeadingChars = 256;
 // Menu labels show this many characters of a text, then "...".
 constexpr int kSearchLabelChars = 35;
 
@@ -251,9 +256,13 @@ void CVirtualList::FeedFilterDialog(int nRow, int nColumn)
 {
     CVantrelFilterDlg* dialog = GetFilterDialog();
     CODBCDataManager* manager = GetOwnerManager();
-    if (!dialog || !manager || nColumn < 0 || nColumn >= static_cast<int>(manager->m_vecColumnNames.size()))
+    if (!manager || nColumn < 0 || nColumn >= static_cast<int>(manager->m_vecColumnNames.size()))
         return;
     m_strCurrentFieldName = manager->m_vecColumnNames[static_cast<size_t>(nColumn)];
+    if (m_pColumnDlg && m_pColumnDlg->GetSafeHwnd())
+        ShowColumnDescription();
+    if (!dialog)
+        return;
     dialog->SelectField(m_strCurrentFieldName);
     QString cell;
     if (ListCellText(nRow, nColumn, cell))
@@ -307,4 +316,62 @@ void CVirtualList::ClearAllFilters()
     if (m_pFilterDlg && m_pFilterDlg->GetSafeHwnd())
         m_pFilterDlg->DestroyWindow();
     m_pFilterDlg.reset();
+}
+
+void CVirtualList::ShowColumnDescription()
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    auto* owner = dynamic_cast<CWnd*>(this);
+    if (!manager || !manager->m_pQueryDefinition || !owner || m_strCurrentFieldName.IsEmpty())
+        return;
+    if (!m_pColumnDlg || !m_pColumnDlg->GetSafeHwnd())
+    {
+        m_pColumnDlg = std::make_unique<CVantrelEditColumnDlg>(owner, nullptr);
+        if (!m_pColumnDlg->CreateModeless())
+        {
+            m_pColumnDlg.reset();
+            return;
+        }
+    }
+    const int column = manager->FindColumn(m_strCurrentFieldName);
+    const CString component = GetComponentCode(manager->m_pQueryDefinition->m_iComponentType);
+    m_pColumnDlg->m_strComponentCode = component;
+    CGraphField record;
+    LookupColumnOverride(m_strCurrentFieldName, component, record);
+    if (record.m_strDesc.IsEmpty())
+    {
+        record.m_strName = m_strCurrentFieldName;
+        record.m_strDesc = manager->GetColumnCaption(column, FALSE);
+    }
+    m_pColumnDlg->LoadRecord(record, column);
+    m_pColumnDlg->ShowWindowAndNotify(SW_SHOW);
+}
+
+CVantrelEditColumnDlg* CVirtualList::GetColumnDialog() const
+{
+    return m_pColumnDlg && m_pColumnDlg->GetSafeHwnd() ? m_pColumnDlg.get() : nullptr;
+}
+
+void CVirtualList::OnColumnDescriptionChanged(int nColumn)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    if (nColumn < 0 || !manager || !manager->m_pQueryDefinition ||
+        nColumn >= static_cast<int>(manager->m_vecColumnNames.size()))
+        return;
+    const CString field = manager->m_vecColumnNames[static_cast<size_t>(nColumn)];
+    CGraphField record;
+    if (!LookupColumnOverride(field, GetComponentCode(manager->m_pQueryDefinition->m_iComponentType), record) ||
+        record.m_strName != field || record.m_strDesc.IsEmpty())
+        return;
+    CVantrelQueryDefinition* definition = manager->m_pQueryDefinition;
+    int index = -1;
+    CFieldDefCriteria fieldDef = definition->FindFieldDef(field, &index);
+    if (index >= 0)
+    {
+        fieldDef.m_strDescription = record.m_strDesc;
+        definition->SetFieldDef(index, fieldDef);
+    }
+    definition->SetColumnDesc(field, record.m_strDesc, true);
+    SetColumnHeading(nColumn, record.m_strDesc.Left(kMaxHeadingChars));
+    SizeColumns(TRUE, TRUE);
 }

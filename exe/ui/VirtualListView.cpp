@@ -6,6 +6,7 @@
 #include "CDC.h"
 #include "CDocument.h"
 #include "Clock.h"
+#include "ColumnDialogIds.h"
 #include "DrawingObjects.h"
 #include "ExplorerListHooks.h"
 #include "KeyState.h"
@@ -65,6 +66,8 @@ ON_COMMAND(ID_LIST_ROW_PROPERTIES, OnViewRecordQuickView)
 ON_UPDATE_COMMAND_UI(ID_LIST_ROW_PROPERTIES, OnUpdateRecordQuickView)
 ON_COMMAND(ID_LIST_ROW_PROPERTIES_ALT, OnViewRecordQuickView)
 ON_COMMAND(ID_LIST_COLUMN_FILTER, OnShowFilterDialog)
+ON_COMMAND(ID_LIST_EDIT_COLUMN, OnEditColumn)
+ON_MESSAGE(WM_VANTREL_COLUMN_DESCRIPTION_CHANGED, OnColumnDescriptionChangedMsg)
 ON_COMMAND(ID_LIST_CLEAR_COLUMN_FILTER, OnRemoveColumnFilter)
 ON_COMMAND(ID_LIST_CLEAR_ALL_FILTERS, OnClearAllFilters)
 ON_COMMAND(ID_LIST_SORT_ASCENDING, OnSortAscending)

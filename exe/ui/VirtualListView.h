@@ -100,6 +100,8 @@ public:
     void OnUpdateRecordQuickView(CCmdUI* pCmdUI);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnShowFilterDialog();
+    void OnEditColumn();
+    LRESULT OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM lParam);
     void OnRemoveColumnFilter();
     void OnClearAllFilters();
     void OnUpdateValid(CCmdUI* pCmdUI);

@@ -338,6 +338,18 @@ void CVirtualListView::OnShowFilterDialog()
         ShowFilterDialog();
 }
 
+void CVirtualListView::OnEditColumn()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnEditColumn"))
+        ShowColumnDescription();
+}
+
+LRESULT CVirtualListView::OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM)
+{
+    OnColumnDescriptionChanged(static_cast<int>(wParam));
+    return 0;
+}
+
 void CVirtualListView::OnRemoveColumnFilter()
 {
     if (!RefuseWhenBusy("CVirtualListView::OnRemoveColumnFilter"))

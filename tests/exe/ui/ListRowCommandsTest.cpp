@@ -2,8 +2,10 @@
 // the search popup, the rows' property sheet, the column filters and the filter dialog.
 #include "OwnerDataViewFixture.h"
 
-#include "FilterDlgIds.h"
+#include "ColumnDialogIds.h"
+#include "ReportCatalogLink.h"
 #include "ReportDefinitionServices.h"
+#include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
 
 namespace
@@ -310,4 +312,83 @@ TEST_F(OwnerDataViewTest, AValuePickedFromACellWithAnApostropheStaysOneLiteral)
     m_pView->m_mapCells.clear();
     Paint();
     EXPECT_EQ(m_pView->Cell(0, 0), "3");
+}
+
+namespace
+{
+// The user's overrides as the column descriptions keep them, in memory; without a map
+// the user-defined database is missing.
+struct OverridesInMemory
+{
+    explicit OverridesInMemory(bool available)
+    {
+        SetColumnOverrideLink({[this, available](const CString& column, const CString&, CGraphField& record)
+                               {
+                                   if (!available)
+                                       return false;
+                                   auto found = m_map.find(column);
+                                   record = found != m_map.end() ? found->second : CGraphField();
+                                   if (record.m_strName.IsEmpty())
+                                       record.m_strName = column;
+                                   return true;
+                               },
+                               [this](const CGraphField& record)
+                               {
+                                   m_map[record.m_strName] = record;
+                                   ++m_nSaves;
+                                   return TRUE;
+                               }});
+    }
+    ~OverridesInMemory() { SetColumnOverrideLink({}); }
+    std::map<CString, CGraphField> m_map;
+    int m_nSaves = 0;
+};
+} // namespace
+
+TEST_F(OwnerDataViewTest, ColumnOptionsSaveTheCaptionAndTheHeadingFollowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    QHeaderView* header = Table()->horizontalHeader();
+    const QPoint second(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    const CString heading = m_pView->GetListCtrl().GetColumnHeading(1);
+    ASSERT_THAT(heading.ToStdString(), ::testing::StartsWith("Twice"));
+
+    for (const bool available : {false, true})
+    {
+        OverridesInMemory overrides(available);
+        ChooseFromNextPopup(ID_LIST_EDIT_COLUMN);
+        RightClickThroughWindow(header->viewport(), second);
+        CVantrelEditColumnDlg* dialog = m_pView->GetColumnDialog();
+        ASSERT_NE(dialog, nullptr) << "33523 opened the column options";
+        ASSERT_TRUE(PumpUntil([dialog] { return dialog->m_bInitDone != FALSE; }, 10000));
+        EXPECT_EQ(dialog->m_strName, "M");
+        EXPECT_EQ(dialog->m_strDescription, "Twice");
+        EXPECT_EQ(dialog->m_iColumn, 1);
+
+        QWidget* description = dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_DESCRIPTION))->GetWidget();
+        description->setFocus();
+        QTest::keySequence(description, QKeySequence::SelectAll);
+        QTest::keyClicks(description, "Doubled N");
+        QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_APPLY))->GetWidget(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (!available)
+        {
+            EXPECT_EQ(overrides.m_nSaves, 0);
+            EXPECT_EQ(dialog->m_strLastError, CVantrelEditColumnDlg::kNoUserDatabase);
+            EXPECT_EQ(m_pView->GetListCtrl().GetColumnHeading(1), heading);
+            continue;
+        }
+        ASSERT_EQ(overrides.m_nSaves, 1);
+        const CGraphField& saved = overrides.m_map.at("M");
+        EXPECT_EQ(saved.m_strDesc, "Doubled N");
+        EXPECT_EQ(saved.m_strLineWidth, "2");
+        EXPECT_EQ(saved.m_strWidget, "NONE");
+        EXPECT_EQ(saved.m_strWidgetColor, "0,0,255");
+        EXPECT_EQ(saved.m_strColor, "0, 1, 0") << "a new override without colour";
+        EXPECT_THAT(m_pView->GetListCtrl().GetColumnHeading(1).ToStdString(), ::testing::StartsWith("Doubled N"))
+            << "37561 renamed the heading";
+        EXPECT_EQ(m_pDefinition->GetColumnDesc("M"), "Doubled N");
+    }
 }
