@@ -149,27 +149,22 @@ void CVantrelEditColumnDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, int first, int last, double row)
-    {
-        PlaceControl(static_cast<int>(id), first / columns, row / rows, (last + 1) / columns, (row + 1) / rows,
-                     bFirstPass, row);
-    };
-    place(IDC_EDITCOL_NAME_LABEL, 0, 0, r);
-    place(IDC_EDITCOL_NAME, 1, 3, r);
-    place(IDC_EDITCOL_APPLY, 4, 5, r);
-    place(IDC_EDITCOL_DESCRIPTION_LABEL, 0, 0, r + 1);
-    place(IDC_EDITCOL_DESCRIPTION, 1, 3, r + 1);
-    place(IDCANCEL, 4, 5, r + 1);
-    place(IDC_EDITCOL_ADVANCED, 1, 3, r + 2);
-    place(IDC_EDITCOL_OPTIONS_LABEL, 0, 3, r + 3);
-    place(IDC_EDITCOL_BORDER_COLOR, 0, 1, r + 4);
-    place(IDC_EDITCOL_BORDER_WIDTH, 2, 3, r + 4);
-    place(IDC_EDITCOL_PATTERN, 4, 5, r + 4);
-    place(IDC_EDITCOL_LINE_WIDTH, 0, 1, r + 5);
-    place(IDC_EDITCOL_LINE_STYLE, 2, 3, r + 5);
-    place(IDC_EDITCOL_PALETTE, 4, 5, r + 5);
-    place(IDC_EDITCOL_WIDGET, 0, 1, r + 6);
-    place(IDC_EDITCOL_CLEAR_CACHE, 0, 3, r + 7);
+    PlaceInCells(IDC_EDITCOL_NAME_LABEL, 0, 0, r, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_NAME, 1, 3, r, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_APPLY, 4, 5, r, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_DESCRIPTION_LABEL, 0, 0, r + 1, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_DESCRIPTION, 1, 3, r + 1, bFirstPass);
+    PlaceInCells(IDCANCEL, 4, 5, r + 1, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_ADVANCED, 1, 3, r + 2, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_OPTIONS_LABEL, 0, 3, r + 3, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_BORDER_COLOR, 0, 1, r + 4, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_BORDER_WIDTH, 2, 3, r + 4, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_PATTERN, 4, 5, r + 4, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_LINE_WIDTH, 0, 1, r + 5, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_LINE_STYLE, 2, 3, r + 5, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_PALETTE, 4, 5, r + 5, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_WIDGET, 0, 1, r + 6, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_CLEAR_CACHE, 0, 3, r + 7, bFirstPass);
 }
 
 void CVantrelEditColumnDlg::LoadRecord(const CGraphField& record, int nColumn)

@@ -153,32 +153,27 @@ void CVantrelFilterDlg::InitResizeLayout(BOOL bFirstPass)
     m_grid.m_dColumns = columns;
     CVantrelDlg::InitResizeLayout(bFirstPass);
     const double r = m_dCurrentRow;
-    const auto place = [&](UINT id, int first, int last, double row)
-    {
-        PlaceControl(static_cast<int>(id), first / columns, row / rows, (last + 1) / columns, (row + 1) / rows,
-                     bFirstPass, row);
-    };
-    place(IDC_FILTER_FIELD_LABEL, 0, 1, r);
-    place(IDC_FILTER_FIELD, 2, 12, r);
-    place(IDC_FILTER_ADD, 13, 15, r);
-    place(IDC_FILTER_OPERATOR_LABEL, 0, 1, r + 1);
-    place(IDC_FILTER_OPERATOR, 2, 6, r + 1);
-    place(IDC_FILTER_OPERATOR_TEXT, 7, 12, r + 1);
-    place(IDC_FILTER_APPLY, 13, 15, r + 1);
-    place(IDC_FILTER_VALUE_LABEL, 0, 1, r + 2);
-    place(IDC_FILTER_VALUE, 2, 9, r + 2);
-    place(IDC_FILTER_MATCH_CASE, 10, 12, r + 2);
-    place(IDC_FILTER_ADVANCED, 13, 15, r + 2);
-    place(IDC_FILTER_EXAMPLE_LABEL, 0, 1, r + 3);
-    place(IDC_FILTER_EXAMPLE, 2, 15, r + 3);
-    place(IDC_FILTER_CONNECTOR_LABEL, 0, 1, r + 4);
-    place(IDC_FILTER_AND, 2, 3, r + 4);
-    place(IDC_FILTER_OR, 4, 5, r + 4);
-    place(IDC_FILTER_LIST_LABEL, 0, 1, r + 5);
-    place(IDC_FILTER_PARENTHESES, 4, 6, r + 5);
-    place(IDC_FILTER_CLEAR_ALL, 7, 9, r + 5);
-    place(IDC_FILTER_UPDATE, 10, 12, r + 5);
-    place(IDC_FILTER_REMOVE, 13, 15, r + 5);
+    PlaceInCells(IDC_FILTER_FIELD_LABEL, 0, 1, r, bFirstPass);
+    PlaceInCells(IDC_FILTER_FIELD, 2, 12, r, bFirstPass);
+    PlaceInCells(IDC_FILTER_ADD, 13, 15, r, bFirstPass);
+    PlaceInCells(IDC_FILTER_OPERATOR_LABEL, 0, 1, r + 1, bFirstPass);
+    PlaceInCells(IDC_FILTER_OPERATOR, 2, 6, r + 1, bFirstPass);
+    PlaceInCells(IDC_FILTER_OPERATOR_TEXT, 7, 12, r + 1, bFirstPass);
+    PlaceInCells(IDC_FILTER_APPLY, 13, 15, r + 1, bFirstPass);
+    PlaceInCells(IDC_FILTER_VALUE_LABEL, 0, 1, r + 2, bFirstPass);
+    PlaceInCells(IDC_FILTER_VALUE, 2, 9, r + 2, bFirstPass);
+    PlaceInCells(IDC_FILTER_MATCH_CASE, 10, 12, r + 2, bFirstPass);
+    PlaceInCells(IDC_FILTER_ADVANCED, 13, 15, r + 2, bFirstPass);
+    PlaceInCells(IDC_FILTER_EXAMPLE_LABEL, 0, 1, r + 3, bFirstPass);
+    PlaceInCells(IDC_FILTER_EXAMPLE, 2, 15, r + 3, bFirstPass);
+    PlaceInCells(IDC_FILTER_CONNECTOR_LABEL, 0, 1, r + 4, bFirstPass);
+    PlaceInCells(IDC_FILTER_AND, 2, 3, r + 4, bFirstPass);
+    PlaceInCells(IDC_FILTER_OR, 4, 5, r + 4, bFirstPass);
+    PlaceInCells(IDC_FILTER_LIST_LABEL, 0, 1, r + 5, bFirstPass);
+    PlaceInCells(IDC_FILTER_PARENTHESES, 4, 6, r + 5, bFirstPass);
+    PlaceInCells(IDC_FILTER_CLEAR_ALL, 7, 9, r + 5, bFirstPass);
+    PlaceInCells(IDC_FILTER_UPDATE, 10, 12, r + 5, bFirstPass);
+    PlaceInCells(IDC_FILTER_REMOVE, 13, 15, r + 5, bFirstPass);
     PlaceControl(static_cast<int>(IDC_FILTER_LIST), 0, (r + 6) / rows, 1, 1, bFirstPass, r + 6, nullptr, 1);
 }
 

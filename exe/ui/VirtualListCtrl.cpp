@@ -10,6 +10,7 @@
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "MainFrameLink.h"
+#include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
@@ -446,5 +447,17 @@ CString GetListCellText(CListCtrl* pList, int nRow, int nColumn)
 {
     if (!pList || !pList->GetSafeHwnd() || nRow < 0 || nRow >= pList->GetItemCount())
         return CString();
-    return pList->GetItemText(nRow, nColumn);
+    CString text;
+    auto* control = dynamic_cast<CVirtualListCtrl*>(pList);
+    CODBCDataManager* manager = control ? control->GetOwnerDataManager() : nullptr;
+    if (!manager)
+        text = pList->GetItemText(nRow, nColumn);
+    else if (manager->IsRunning())
+        return CString();
+    else
+        manager->GetCellText(nColumn, text, nRow);
+    // Only whole numbers take separators: a text that merely starts with digits stays.
+    if (CVirtualList::s_bThousands && nColumn != 0 && IsNumericText(text))
+        text = FormatNumberText(text, TRUE);
+    return text;
 }

@@ -5,6 +5,7 @@
 #include "ListCommandIds.h"
 #include "ListContextMenus.h"
 #include "ListHostWindow.h"
+#include "NumberReleaseText.h"
 #include "PopupChooser.h"
 #include "ResourceLibrary.h"
 #include "UiResourceIds.h"
@@ -236,4 +237,32 @@ TEST_F(ListControlCommandsTest, TheUtilityObjectFollowsTheListsSystemAndGoesWith
     host.DestroyWindow();
     EXPECT_EQ(list.GetExistingUtil(), nullptr);
     EXPECT_EQ(list.GetUtil(), nullptr);
+}
+
+TEST_F(ListControlCommandsTest, CellTextsGetThousandsSeparatorsOnlyForWholeNumbersPastTheFirstColumn)
+{
+    list.SetItemText(0, 0, "1234567");
+    list.SetItemText(1, 1, "1234567");
+    list.SetItemText(2, 1, "123456/QSYS/JOB");
+    const CString grouped = FormatNumberText("1234567", TRUE);
+    ASSERT_NE(grouped, "1234567");
+    struct Case
+    {
+        BOOL thousands;
+        int row;
+        int column;
+        CString expected;
+    };
+    const Case cases[] = {{TRUE, 1, 1, grouped},
+                          {TRUE, 0, 0, "1234567"},
+                          {TRUE, 2, 1, "123456/QSYS/JOB"},
+                          {FALSE, 1, 1, "1234567"},
+                          {TRUE, 9, 1, ""}};
+    const BOOL before = CVirtualList::s_bThousands;
+    for (const Case& c : cases)
+    {
+        CVirtualList::s_bThousands = c.thousands;
+        EXPECT_EQ(GetListCellText(&list, c.row, c.column), c.expected) << c.row << "," << c.column;
+    }
+    CVirtualList::s_bThousands = before;
 }
