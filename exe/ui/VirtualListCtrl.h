@@ -95,6 +95,8 @@ public:
     CString GetSortOrderByTerm() const;
     // The selected rows of a plain list, last to first.
     void DeleteSelectedItems();
+    // Column 0 of the list is right-aligned from now on.
+    void SetFirstColumnRightAligned();
     virtual void OnViewReconnect();
     virtual void ResetColumnWidths();
     virtual void SortByColumn(int nColumn, BOOL bAscending);

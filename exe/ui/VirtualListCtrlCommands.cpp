@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CCmdUI.h"
+#include "CHeaderCtrl.h"
 #include "CMenu.h"
 #include "ListCommandIds.h"
 #include "ListContextMenus.h"
@@ -26,6 +27,17 @@ void CVirtualListCtrl::DeleteSelectedItems()
     for (int row = GetLastSelectedItem(list); row >= 0; row = GetLastSelectedItem(list))
         list->DeleteItem(row);
     EndFill(TRUE);
+}
+
+void CVirtualListCtrl::SetFirstColumnRightAligned()
+{
+    CHeaderCtrl* header = CListCtrl::GetHeaderCtrl();
+    HDITEM item;
+    item.mask = HDI_FORMAT;
+    if (!header || !header->GetItem(0, &item))
+        return;
+    item.fmt = (item.fmt & ~(HDF_RIGHT | HDF_CENTER)) | HDF_RIGHT;
+    header->SetItem(0, &item);
 }
 
 void CVirtualListCtrl::ResetColumnWidths()

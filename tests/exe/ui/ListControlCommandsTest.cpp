@@ -241,6 +241,10 @@ TEST_F(ListControlCommandsTest, TheUtilityObjectFollowsTheListsSystemAndGoesWith
 
 TEST_F(ListControlCommandsTest, CellTextsGetThousandsSeparatorsOnlyForWholeNumbersPastTheFirstColumn)
 {
+    EXPECT_FALSE(list.IsColumnRightAligned(0));
+    list.SetFirstColumnRightAligned();
+    EXPECT_TRUE(list.IsColumnRightAligned(0));
+    EXPECT_TRUE(list.IsColumnRightAligned(1)) << "the other columns keep their format";
     list.SetItemText(0, 0, "1234567");
     list.SetItemText(1, 1, "1234567");
     list.SetItemText(2, 1, "123456/QSYS/JOB");
