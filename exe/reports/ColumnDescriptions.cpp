@@ -1,6 +1,7 @@
 #include "ColumnDescriptions.h"
 
 #include "HostNames.h"
+#include "NumberText.h"
 #include "Quoting.h"
 #include "ReportCatalog.h"
 #include "ReportCatalogLink.h"
@@ -42,10 +43,27 @@ bool Describes(const CColumnDescriptionMap* map, const CString& column)
     auto found = map->find(column);
     return found != map->end() && !found->second.m_strName.IsEmpty();
 }
+
+const char* const kUserColumns[] = {"RCNAM",       "RCDESC",       "COLOR",     "PALETTE",   "BORDERCOLOR", "BORDERWIDTH",
+                                    "LINEWIDTH",   "PATTERNINDEX", "RESERVED1", "RESERVED2", "RESERVED3"};
+
+int InRange(int value, int low, int high, int fallback)
+{
+    return value < low || value > high ? fallback : value;
+}
+
+CString UserColumnTable()
+{
+    CString table = "COLUMNDESCS";
+    if (CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1) == 0)
+        table = CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", "ZKMREPORTS") + "/" + table;
+    return table;
+}
 } // namespace
 
 void CColumnDescriptions::Install()
 {
+    SetColumnOverrideLink({&CColumnDescriptions::LookupColumnOverride, &CColumnDescriptions::SaveColumnDescription});
     SetColumnDescriptionLink(
         [](const CString& dataSource, const CString& column, const CString& caption, const CString& library)
         { SetCachedColumnDescription(dataSource, column, caption, library); },
@@ -211,11 +229,72 @@ BOOL CColumnDescriptions::DeleteUserColumnDescription(const CGraphField& record)
     // The override goes from the cache as from the table, so the product's caption shows again.
     if (CColumnDescriptionMap* map = Find(UserKey()))
         map->erase(record.m_strName);
-    CString table = "COLUMNDESCS";
-    if (CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1) == 0)
-        table = CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", "ZKMREPORTS") + "/" + table;
     return CReportCatalog::ExecuteCatalogStatement(
-        GetUserDBSystemName(), "DELETE FROM " + table + " WHERE RCNAM = " + SqlLiteral(record.m_strName), true);
+        GetUserDBSystemName(), "DELETE FROM " + UserColumnTable() + " WHERE RCNAM = " + SqlLiteral(record.m_strName),
+        true);
+}
+
+std::vector<CString> CColumnDescriptions::ColumnDescriptionValues(const CGraphField& d)
+{
+    const CString lineWidth =
+        d.m_strLineWidth.IsEmpty() || LeadingDigitsValue(d.m_strLineWidth) == 1 ? CString("2") : d.m_strLineWidth;
+    // The widget colour's eleventh character (255,255,255) travels at the front of RESERVED3.
+    const CString packedFirst = d.m_strWidgetColor.GetLength() == 11 ? d.m_strWidgetColor.Mid(10, 1) : CString(" ");
+    return {SqlLiteral(d.m_strName),
+            SqlLiteral(d.m_strDesc),
+            SqlLiteral(d.m_strColor),
+            SqlLiteral(d.m_strPalette),
+            IntToString(InRange(d.m_iBorderColor, 0, 50, 0)),
+            IntToString(InRange(d.m_iBorderWidth, 0, 10, 1)),
+            lineWidth,
+            IntToString(InRange(d.m_iPattern, 0, 100, 0)),
+            SqlLiteral(d.m_strWidget),
+            SqlLiteral(d.m_strWidgetColor.Left(10)),
+            SqlLiteral(packedFirst + "10" + IntToString(d.m_iLineStyle))};
+}
+
+BOOL CColumnDescriptions::SaveColumnDescription(const CGraphField& description)
+{
+    if (!GetUserColumnDescriptionMap())
+        return FALSE;
+    CColumnDescriptionMap* map = Find(UserKey());
+    if (!map)
+        return FALSE;
+    const bool hasRow = map->count(description.m_strName) > 0;
+    (*map)[description.m_strName] = description;
+    const std::vector<CString> values = ColumnDescriptionValues(description);
+    CString sql;
+    if (hasRow)
+    {
+        sql = "UPDATE " + UserColumnTable() + " SET ";
+        for (size_t i = 1; i < values.size(); ++i)
+            sql += CString(i > 1 ? ", " : "") + kUserColumns[i] + " = " + values[i];
+        sql += " WHERE RCNAM = " + values[0];
+    }
+    else
+    {
+        sql = "INSERT INTO " + UserColumnTable() + " VALUES (";
+        for (size_t i = 0; i < values.size(); ++i)
+            sql += CString(i > 0 ? ", " : "") + values[i];
+        sql += ")";
+    }
+    return CReportCatalog::ExecuteCatalogStatement(GetUserDBSystemName(), sql, false);
+}
+
+bool CColumnDescriptions::LookupColumnOverride(const CString& column, const CString& componentCode,
+                                               CGraphField& record)
+{
+    const CColumnDescriptionMap* user = GetUserColumnDescriptionMap();
+    if (!user)
+        return false;
+    auto found = user->find(column);
+    if (found != user->end())
+        record = found->second;
+    else
+        record = LookupColumnDescription(column, componentCode);
+    if (record.m_strName.IsEmpty())
+        record.m_strName = column;
+    return true;
 }
 
 void CColumnDescriptions::ClearCache()

@@ -6,6 +6,7 @@
 #include "GraphField.h"
 
 #include <map>
+#include <vector>
 
 using CColumnDescriptionMap = std::map<CString, CGraphField>;
 
@@ -25,6 +26,16 @@ public:
     static bool HasColumnDescriptions(const CString& dataSource);
     static void SetCachedColumnDescription(const CString& dataSource, const CString& column, const CString& description,
                                            const CString& library);
+    // Keeps the user's override of the record's column: in the cache at once, in the
+    // user-defined database's COLUMNDESCS by an update of its row, or an insert when it
+    // has none, so a failed write leaves the earlier row. FALSE without that database's
+    // map or when the write fails.
+    static BOOL SaveColumnDescription(const CGraphField& description);
+    // The eleven values of a COLUMNDESCS row as SQL: numbers brought into range, the line
+    // width at least 2, the widget colour and line style packed into RESERVED2 and RESERVED3.
+    static std::vector<CString> ColumnDescriptionValues(const CGraphField& description);
+    // The record an edit of the column starts from; false without the user database's map.
+    static bool LookupColumnOverride(const CString& column, const CString& componentCode, CGraphField& record);
     // Deletes the user's override of the record's column, in the cache too.
     static BOOL DeleteUserColumnDescription(const CGraphField& record);
     // The description record of one COLUMNDESCS row (the user table's packed widget,

@@ -13,6 +13,7 @@ ReportCatalogGetters g_getters;
 SQLServicesDefinitionMaker g_maker;
 ColumnDescriptionStore g_descriptionStore;
 ColumnDescriptionLookup g_descriptionLookup;
+ColumnOverrideLink g_overrides;
 std::map<CString, CString> g_descriptions;
 
 CString DescriptionKey(const CString& dataSource, const CString& column, const CString& library)
@@ -93,6 +94,32 @@ void SetCachedColumnDescription(const CString& dataSource, const CString& column
         }
     }
     store(dataSource, column, caption, library);
+}
+
+void SetColumnOverrideLink(ColumnOverrideLink link)
+{
+    std::lock_guard<std::mutex> guard(g_linkMutex);
+    g_overrides = std::move(link);
+}
+
+bool LookupColumnOverride(const CString& column, const CString& componentCode, CGraphField& record)
+{
+    decltype(g_overrides.lookup) lookup;
+    {
+        std::lock_guard<std::mutex> guard(g_linkMutex);
+        lookup = g_overrides.lookup;
+    }
+    return lookup && lookup(column, componentCode, record);
+}
+
+BOOL SaveColumnOverride(const CGraphField& record)
+{
+    decltype(g_overrides.save) save;
+    {
+        std::lock_guard<std::mutex> guard(g_linkMutex);
+        save = g_overrides.save;
+    }
+    return save ? save(record) : FALSE;
 }
 
 CString LookupCachedColumnDescription(const CString& dataSource, const CString& column, const CString& library)

@@ -4,6 +4,7 @@
 // The report definitions' subsystem registers both at start; until then a lookup finds
 // nothing and the definition is a plain host query of component SQ.
 #include "CString.h"
+#include "GraphField.h"
 #include "ReportCatalogEntry.h"
 
 #include <functional>
@@ -40,6 +41,20 @@ void SetCachedColumnDescription(const CString& dataSource, const CString& column
                                 const CString& library);
 // "" when the data source has no description for the column.
 CString LookupCachedColumnDescription(const CString& dataSource, const CString& column, const CString& library);
+
+// The user's column overrides, kept in the user-defined reports database: the record an
+// edit starts from (the user's override, else the component's description, else one
+// named after the column) and the save of an edited one. The column descriptions
+// register them at start; until then there is no record and a save fails.
+struct ColumnOverrideLink
+{
+    // False when the user-defined database has no description map.
+    std::function<bool(const CString& column, const CString& componentCode, CGraphField& record)> lookup;
+    std::function<BOOL(const CGraphField& record)> save;
+};
+void SetColumnOverrideLink(ColumnOverrideLink link);
+bool LookupColumnOverride(const CString& column, const CString& componentCode, CGraphField& record);
+BOOL SaveColumnOverride(const CGraphField& record);
 
 // The caption of a grouped report's "OBJNAME" column: the disk grouping name of the type
 // for disk-grouped reports, else the component's job grouping description (at that

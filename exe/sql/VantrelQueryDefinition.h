@@ -49,6 +49,9 @@ public:
     virtual CPropertySheet* CreateReportPropSheet(CWnd* pParent, CODBCDataManager* pManager, int nStartPage,
                                                   const CString& strRecordKey, const std::vector<int>* pSelectedRows,
                                                   const CString& strStartPageTitle, HWND hMainFrame);
+    // Before the property sheet of a list's rows: a definition that shows one job or
+    // interval takes it from the first selected row (at group level its group's).
+    virtual void TakeRowForProperties(CODBCDataManager& /*manager*/, long /*row*/, BOOL /*groupLevel*/) {}
     virtual UINT GetContextMenuResourceID() const { return kContextMenuResourceID; }
     virtual BOOL HookBeforeReport(int, int, int, int) { return TRUE; }
     virtual BOOL HookAfterReport(int, int, int, int) { return TRUE; }

@@ -162,10 +162,22 @@ CString GetWebSearchBase()
 
 CString WebSearchAddress(const CString& base, const CString& text)
 {
-    if (base.IsEmpty())
+    return base.IsEmpty() ? CString() : WebSearchQueryAddress(base + "/search?q=", text);
+}
+
+CString GetWebSearchEndpoint()
+{
+    CString endpoint = CVantrelPreferences::GetString("WebSearchEndpoint", "");
+    endpoint.Trim();
+    return IsHttpLink(endpoint) ? endpoint : CString();
+}
+
+CString WebSearchQueryAddress(const CString& endpoint, const CString& text)
+{
+    if (endpoint.IsEmpty())
         return CString();
     // The host's text must not change what the address asks for.
     QString query = QString::fromLatin1(QUrl::toPercentEncoding(text.Q(), QByteArray(" ")));
     query.replace(QLatin1Char(' '), QLatin1Char('+'));
-    return base + "/search?q=" + CString(query) + "&oq=" + CString(query);
+    return endpoint + CString(query) + "&oq=" + CString(query);
 }

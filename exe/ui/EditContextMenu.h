@@ -49,3 +49,8 @@ CString GetWebSearchBase();
 // base + "/search?q=" + text + "&oq=" + text, the text's blanks as "+" and the rest of
 // what a query may not hold percent-encoded; empty without a base.
 CString WebSearchAddress(const CString& base, const CString& text);
+// The lists' web search address up to its query value (setting "WebSearchEndpoint",
+// empty by default: no web entries); only an http or https address counts.
+CString GetWebSearchEndpoint();
+// endpoint + text + "&oq=" + text, encoded as WebSearchAddress does; empty without one.
+CString WebSearchQueryAddress(const CString& endpoint, const CString& text);

@@ -38,6 +38,19 @@ constexpr UINT ID_LIST_LAUNCH = 37805;
 // The default item of the lists of kinds 6 and 7; their owners handle it.
 constexpr UINT ID_LIST_OPEN_ROW = 37747;
 
+// The search popup: the web for the cell, field name, heading, then the knowledge base.
+constexpr UINT ID_LIST_SEARCH_WEB_CELL = 33646;
+constexpr UINT ID_LIST_SEARCH_WEB_FIELD = 33647;
+constexpr UINT ID_LIST_SEARCH_WEB_HEADING = 33648;
+constexpr UINT ID_LIST_SEARCH_KB_CELL = 33649;
+constexpr UINT ID_LIST_SEARCH_KB_FIELD = 33650;
+constexpr UINT ID_LIST_SEARCH_KB_HEADING = 33651;
+
+// The refusals of the lists' reconnect.
+constexpr const char* kListNoConnection = "No connection";
+constexpr const char* kListReconnectNotAvailable =
+    "Reconnect NOT available unless either connection is lost or invalid cursor state";
+
 // The list's header hover colour follows the Alt key, polled this often.
 constexpr UINT kListAltKeyElapse = 50;
 

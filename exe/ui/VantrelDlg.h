@@ -138,6 +138,8 @@ public:
 
     // The knowledge base registers itself; its commands are greyed while it is absent.
     static void SetKnowledgeBaseAvailable(bool available);
+    // Lists in the dialog offer knowledge-base searches in their search popup.
+    BOOL m_bAllowKnowledgeBaseSearch = TRUE;
     static bool IsKnowledgeBaseAvailable();
     static void SetProgramKeyHandler(std::function<void(ProgramKey)> handler);
 

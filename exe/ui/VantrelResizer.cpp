@@ -226,6 +226,13 @@ void CVantrelResizer::PlaceInRows(int nID, double dLeft, double dRight, double d
                  dTopRow, nullptr, nOption);
 }
 
+void CVantrelResizer::PlaceInCells(UINT nID, int nFirstColumn, int nLastColumn, double dRow, BOOL bFirstPass)
+{
+    const double columns = m_grid.m_dColumns > 0 ? m_grid.m_dColumns : 1;
+    PlaceInRows(static_cast<int>(nID), nFirstColumn / columns, (nLastColumn + 1) / columns, dRow, dRow + 1,
+                bFirstPass);
+}
+
 void CVantrelResizer::AddChildWindow(CWnd* pWnd, const RECT& rect, double dRow)
 {
     if (!pWnd)

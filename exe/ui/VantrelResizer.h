@@ -46,6 +46,8 @@ public:
     // Places a control from one grid row to another (rows of the current grid).
     void PlaceInRows(int nID, double dLeft, double dRight, double dTopRow, double dBottomRow, BOOL bFirstPass,
                      int nOption = 0);
+    // Places a control over grid columns first to last of one grid row.
+    void PlaceInCells(UINT nID, int nFirstColumn, int nLastColumn, double dRow, BOOL bFirstPass);
     // Column break k (1 …) of the current grid.
     double Break(int k) const { return m_grid.m_dColumnBreak[k - 1]; }
     BOOL RepositionControls(BOOL bRedraw);

@@ -11,6 +11,9 @@
 #include "MainFrameLink.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
+#include "Util.h"
+#include "VantrelEditColumnDlg.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelClipboard.h"
 #include "VantrelToolTipCtrl.h"
 #include "WindowRouting.h"
@@ -52,7 +55,9 @@ BOOL CVirtualList::IsListBusy() const
 {
     if (m_bConnecting || m_bSortingNow || m_bLoading)
         return TRUE;
-    return m_pDataManager && (m_pDataManager->IsRunning() || m_pDataManager->IsCanceling());
+    if (m_pDataManager && (m_pDataManager->IsRunning() || m_pDataManager->IsCanceling()))
+        return TRUE;
+    return !m_bNoUtility && (CUtil::IsSQLRunning(m_pUtil.get()) || CUtil::IsSQLCanceling(m_pUtil.get()));
 }
 
 void CVirtualList::SetLoading(BOOL bLoading, BOOL bCloseWhenLoaded)

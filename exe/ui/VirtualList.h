@@ -18,12 +18,17 @@
 class CDC;
 class CImageList;
 class CListCtrl;
+class CMenu;
 class CVantrelToolTipCtrl;
 class IFindPane;
 struct MSG;
 class CCachedRow;
 class CODBCDataManager;
+class CUtil;
+class CVantrelEditColumnDlg;
+class CVantrelFilterDlg;
 class CVantrelFont;
+class CVantrelQueryDefinition;
 class IDataManagerLink;
 class ILinkedGraphView;
 struct NMHDR;
@@ -265,6 +270,44 @@ public:
     void RemoveOpenedSheet(HWND hSheet) override { m_mapSheets.erase(hSheet); }
     SheetMap m_mapSheets;
 
+    // ---- Commands on one row or column (VirtualListRowCommands.cpp) ----
+    // Appends the "Search" popup for the cell at the screen point: the knowledge base
+    // for the cell, its field name and its heading, and the web for each while the
+    // setting WebSearchEndpoint names an address.
+    void AddSearchMenuItems(CMenu* pMenu, int x, int y);
+    // 33646 to 33648: the web search of the text; TRUE when the shell opened it.
+    BOOL SearchWeb(UINT nId);
+    // 33649 to 33651: the knowledge base's search of the text; TRUE when asked.
+    BOOL OnSearchCommand(UINT nId);
+    // The report definition's property sheet over the selected rows, as a view of the
+    // list's frame, else a modeless window. Nothing with the no-properties flag or
+    // without a selected row.
+    virtual void DisplayProperties(int nPage, BOOL bGroupLevel, const CString& strCaller);
+    void OnProperties() { DisplayProperties(0, FALSE, CString()); }
+    // The filters of the current field (also its hexadecimal form), or all, leave the
+    // definition and the rows are fetched again.
+    void RemoveColumnFilter();
+    void ClearAllFilters();
+    // Stores the definition's filters into its statement and runs it again.
+    void RunWithFilters(CVantrelQueryDefinition& definition);
+    // The filter dialog of the list's report on the current field, made once.
+    void ShowFilterDialog();
+    CVantrelFilterDlg* GetFilterDialog() const;
+    // A click on a cell while the filter dialog is open picks its field and value, and
+    // the column options dialog switches to its column.
+    void FeedFilterDialog(int nRow, int nColumn);
+    // The column options dialog on the current field's column, made once.
+    void ShowColumnDescription();
+    CVantrelEditColumnDlg* GetColumnDialog() const;
+    // 37561: the column's caption follows the user's override.
+    void OnColumnDescriptionChanged(int nColumn);
+    // The texts the last search popup was made for.
+    CString m_strSearchCell;
+    CString m_strSearchFieldName;
+    CString m_strSearchHeading;
+    // The frame that shows the last sheet of the list's rows.
+    HWND m_hSheetFrame = nullptr;
+
     // Shows the text where the list's owner shows its messages.
     virtual void ShowMessage(const CString& strText, int nKind);
     // Shows and logs "Interface already in use." with the handler's name while busy:
@@ -281,7 +324,13 @@ public:
     // The bound manager as the owner-data list needs it: a data manager whose definition
     // exists, with both signatures intact; else none.
     CODBCDataManager* GetOwnerManager() const;
-    // Cancels the bound manager's running statement: TRUE when a cancel started.
+    // The list's utility object for a system ("" the list's own) and component type (< 0
+    // keeps the type; a new object takes 0): made on first use with the list as owner,
+    // kept until the list is cleaned up; none while the list closes.
+    virtual CUtil* GetUtil(const CString& strSystem = CString(), int nComponentType = -1);
+    CUtil* GetExistingUtil() const { return m_pUtil.get(); }
+    // Cancels the bound manager's running statement, else the utility object's (unless
+    // the no-utility flag is set): TRUE when a cancel started.
     virtual BOOL CancelQuery();
     BOOL IsCanceled() const;
     BOOL IsCanceling() const;
@@ -496,6 +545,9 @@ private:
     void ShareCellText(bool bOn);
 
     CListCtrl* m_pList = nullptr;
+    std::unique_ptr<CUtil> m_pUtil;
+    std::unique_ptr<CVantrelFilterDlg> m_pFilterDlg;
+    std::unique_ptr<CVantrelEditColumnDlg> m_pColumnDlg;
     HWND m_hList = nullptr;
     IDataManagerLink* m_pDataManager = nullptr;
     // The bound manager as an ODBC data manager (null when it is none).

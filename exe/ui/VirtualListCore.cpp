@@ -12,7 +12,10 @@
 #include "MainFrameLink.h"
 #include "ODBCDataManager.h"
 #include "ThreadHelpers.h"
+#include "Util.h"
 #include "UiIds.h"
+#include "VantrelEditColumnDlg.h"
+#include "VantrelFilterDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -50,8 +53,26 @@ CODBCDataManager* CVirtualList::GetOwnerManager() const
     return manager;
 }
 
+CUtil* CVirtualList::GetUtil(const CString& strSystem, int nComponentType)
+{
+    const CString system = strSystem.IsEmpty() ? m_strSystemName : strSystem;
+    if (m_pUtil)
+    {
+        m_pUtil->SetSystem(system);
+        if (nComponentType >= 0)
+            m_pUtil->m_iComponentType = nComponentType;
+        return m_pUtil.get();
+    }
+    if (m_bDestroying || m_bListDestroying || m_dwSignature != kSignature)
+        return nullptr;
+    m_pUtil = std::make_unique<CUtil>(system, std::max(nComponentType, 0), dynamic_cast<IVantrelWindow*>(this));
+    return m_pUtil.get();
+}
+
 BOOL CVirtualList::CancelQuery()
 {
+    if (!m_bNoUtility && m_pUtil && m_pUtil->IsSQLRunning() && !m_pUtil->IsSQLCanceling())
+        return m_pUtil->CancelSQL();
     CODBCDataManager* manager = GetOwnerManager();
     if (!manager || !manager->IsRunning() || manager->IsCanceling())
         return FALSE;
@@ -61,14 +82,16 @@ BOOL CVirtualList::CancelQuery()
 
 BOOL CVirtualList::IsCanceled() const
 {
-    CODBCDataManager* manager = GetOwnerManager();
-    return manager && manager->m_bCancelRequested.load();
+    if (CODBCDataManager* manager = GetOwnerManager())
+        return manager->m_bCancelRequested.load();
+    return !m_bNoUtility && CUtil::IsSQLCanceled(m_pUtil.get());
 }
 
 BOOL CVirtualList::IsCanceling() const
 {
-    CODBCDataManager* manager = GetOwnerManager();
-    return manager && manager->IsCanceling();
+    if (CODBCDataManager* manager = GetOwnerManager())
+        return manager->IsCanceling();
+    return !m_bNoUtility && CUtil::IsSQLCanceling(m_pUtil.get());
 }
 
 void CVirtualList::SetSystem(const CString& strSystem)
@@ -82,6 +105,8 @@ void CVirtualList::SetSystem(const CString& strSystem)
         manager->SetSystem(strSystem);
         manager->m_pDefinition->m_strSystemName = strSystem;
     }
+    if (m_pUtil)
+        m_pUtil->SetSystem(strSystem);
     m_strSystemName = strSystem;
 }
 
@@ -474,4 +499,11 @@ void CVirtualList::Cleanup()
     m_cellTextRow = CellTextRow();
     m_cellsChecked = CellsChecked();
     m_pLinkedGraphView = nullptr;
+    m_pUtil.reset();
+    if (m_pFilterDlg && m_pFilterDlg->GetSafeHwnd())
+        m_pFilterDlg->DestroyWindow();
+    m_pFilterDlg.reset();
+    if (m_pColumnDlg && m_pColumnDlg->GetSafeHwnd())
+        m_pColumnDlg->DestroyWindow();
+    m_pColumnDlg.reset();
 }

@@ -5,10 +5,12 @@
 #include "CDC.h"
 #include "CImageList.h"
 #include "Clock.h"
+#include "ColumnDialogIds.h"
 #include "CopyOptions.h"
 #include "ListCommandIds.h"
 #include "ListCtrlView.h"
 #include "MainFrameLink.h"
+#include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
 #include "UiIds.h"
@@ -40,7 +42,18 @@ ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_LIST_EXPORT_SELECTION, OnExportSelection)
 ON_UPDATE_COMMAND_UI(ID_LIST_EXPORT_SELECTION, OnUpdateNeedsSelection)
 ON_COMMAND(ID_LIST_EXPORT_ALL, OnExportAll)
+ON_WM_DESTROY()
 ON_COMMAND(ID_LIST_HIDE_COLUMN, OnHideColumn)
+ON_COMMAND_RANGE(ID_LIST_SEARCH_WEB_CELL, ID_LIST_SEARCH_KB_HEADING, OnSearchMenuCommand)
+ON_COMMAND(ID_LIST_ROW_PROPERTIES, OnRowProperties)
+ON_COMMAND(ID_LIST_ROW_PROPERTIES_ALT, OnRowProperties)
+ON_COMMAND(ID_LIST_REPORT_PROPERTIES, OnReportProperties)
+ON_COMMAND(ID_LIST_REPORT_SQL, OnReportSQL)
+ON_COMMAND(ID_LIST_COLUMN_FILTER, ShowFilterDialog)
+ON_COMMAND(ID_LIST_EDIT_COLUMN, ShowColumnDescription)
+ON_MESSAGE(WM_VANTREL_COLUMN_DESCRIPTION_CHANGED, OnColumnDescriptionChangedMsg)
+ON_COMMAND(ID_LIST_CLEAR_COLUMN_FILTER, RemoveColumnFilter)
+ON_COMMAND(ID_LIST_CLEAR_ALL_FILTERS, ClearAllFilters)
 ON_COMMAND(ID_LIST_SORT_DESCENDING, OnSortColumnDesc)
 ON_COMMAND(ID_LIST_SORT_ASCENDING, OnSortColumnAsc)
 ON_COMMAND(ID_LIST_UNHIDE_COLUMNS, OnUnhideColumns)
@@ -222,6 +235,14 @@ BOOL CVirtualListCtrl::DestroyWindow()
         return FALSE;
     }
     return COwnerDataListCtrl::DestroyWindow();
+}
+
+void CVirtualListCtrl::OnDestroy()
+{
+    SaveSortStateAndDetach();
+    // The sheets of its rows and the utility object go with the list.
+    Cleanup();
+    Default();
 }
 
 BOOL CVirtualListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -426,5 +447,17 @@ CString GetListCellText(CListCtrl* pList, int nRow, int nColumn)
 {
     if (!pList || !pList->GetSafeHwnd() || nRow < 0 || nRow >= pList->GetItemCount())
         return CString();
-    return pList->GetItemText(nRow, nColumn);
+    CString text;
+    auto* control = dynamic_cast<CVirtualListCtrl*>(pList);
+    CODBCDataManager* manager = control ? control->GetOwnerDataManager() : nullptr;
+    if (!manager)
+        text = pList->GetItemText(nRow, nColumn);
+    else if (manager->IsRunning())
+        return CString();
+    else
+        manager->GetCellText(nColumn, text, nRow);
+    // Only whole numbers take separators: a text that merely starts with digits stays.
+    if (CVirtualList::s_bThousands && nColumn != 0 && IsNumericText(text))
+        text = FormatNumberText(text, TRUE);
+    return text;
 }

@@ -59,6 +59,7 @@ public:
     void MeasureItem(LPMEASUREITEMSTRUCT pMeasure) override { MeasureRow(pMeasure); }
     LRESULT OnRunSQLThreadFinished(WPARAM wParam, LPARAM lParam);
     BOOL DestroyWindow() override;
+    void OnDestroy();
 
     // IOwnerDataList
     void SelectAll() override;
@@ -94,12 +95,26 @@ public:
     CString GetSortOrderByTerm() const;
     // The selected rows of a plain list, last to first.
     void DeleteSelectedItems();
+    // Column 0 of the list is right-aligned from now on.
+    void SetFirstColumnRightAligned();
     virtual void OnViewReconnect();
     virtual void ResetColumnWidths();
     virtual void SortByColumn(int nColumn, BOOL bAscending);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     // The header's item click: a sort under the busy guard, refused while busy.
     void OnHeaderClicked(int nColumn, BOOL bLeftButton);
+    void OnSearchMenuCommand(UINT nId) { OnSearchCommand(nId); }
+    LRESULT OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM)
+    {
+        OnColumnDescriptionChanged(static_cast<int>(wParam));
+        return 0;
+    }
+    void OnRowProperties() { OnProperties(); }
+    // The report's properties and statement pages of the rows' sheet, by template.
+    void OnReportProperties() { DisplayProperties(kReportPropertiesPage, FALSE, CString()); }
+    void OnReportSQL() { DisplayProperties(kReportSQLPage, FALSE, CString()); }
+    static constexpr int kReportPropertiesPage = 4657;
+    static constexpr int kReportSQLPage = 844;
     void OnExportSelection();
     void OnExportAll();
     void OnHideColumn();

@@ -5,19 +5,13 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CCmdUI.h"
+#include "CHeaderCtrl.h"
 #include "CMenu.h"
 #include "ListCommandIds.h"
 #include "ListContextMenus.h"
 #include "ODBCDataManager.h"
 #include "TextHelpers.h"
 #include "WindowRouting.h"
-
-namespace
-{
-constexpr const char* kNoConnection = "No connection";
-constexpr const char* kReconnectNotAvailable =
-    "Reconnect NOT available unless either connection is lost or invalid cursor state";
-} // namespace
 
 CString CVirtualListCtrl::GetSortOrderByTerm() const
 {
@@ -33,6 +27,17 @@ void CVirtualListCtrl::DeleteSelectedItems()
     for (int row = GetLastSelectedItem(list); row >= 0; row = GetLastSelectedItem(list))
         list->DeleteItem(row);
     EndFill(TRUE);
+}
+
+void CVirtualListCtrl::SetFirstColumnRightAligned()
+{
+    CHeaderCtrl* header = CListCtrl::GetHeaderCtrl();
+    HDITEM item;
+    item.mask = HDI_FORMAT;
+    if (!header || !header->GetItem(0, &item))
+        return;
+    item.fmt = (item.fmt & ~(HDF_RIGHT | HDF_CENTER)) | HDF_RIGHT;
+    header->SetItem(0, &item);
 }
 
 void CVirtualListCtrl::ResetColumnWidths()
@@ -81,12 +86,12 @@ void CVirtualListCtrl::OnViewReconnect()
     CODBCDataManager* manager = GetOwnerDataManager();
     if (!manager)
     {
-        ShowMessage(kNoConnection, 0);
+        ShowMessage(kListNoConnection, 0);
         return;
     }
     if (!manager->IsConnectionLost() && !manager->m_bInvalidCursor.load())
     {
-        ShowMessage(kReconnectNotAvailable, 0);
+        ShowMessage(kListReconnectNotAvailable, 0);
         return;
     }
     manager->Reset();
@@ -127,6 +132,7 @@ void CVirtualListCtrl::OnContextMenu(CWnd*, CPoint point)
             popup->SetMenuDefaultItem(chosen.command, FALSE);
         CPoint cursor;
         GetCursorPos(&cursor);
+        AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
         // The command runs once the guard has ended, as a posted menu command would.
         m_bInContextMenu = TRUE;
         command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);

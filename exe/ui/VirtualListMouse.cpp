@@ -63,6 +63,7 @@ void CVirtualList::OnLButtonDownHelper(UINT nFlags, CPoint point)
             m_nCurrentColumn = column;
             if (CODBCDataManager* manager = GetOwnerManager())
                 manager->m_lCurrentRow = row;
+            FeedFilterDialog(row, column);
         }
         ResetFindPane();
     }

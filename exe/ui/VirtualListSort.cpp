@@ -163,6 +163,12 @@ void CVirtualList::ShowColumnMenu(UINT nMenuId)
         return;
     CPoint cursor;
     GetCursorPos(&cursor);
+    // The header's column commands act on the right-clicked column's field.
+    if (CODBCDataManager* manager = GetOwnerManager(); manager && m_nHeaderItemAtRightClick >= 0 &&
+                                                       m_nHeaderItemAtRightClick <
+                                                           static_cast<int>(manager->m_vecColumnNames.size()))
+        m_strCurrentFieldName = manager->m_vecColumnNames[static_cast<size_t>(m_nHeaderItemAtRightClick)];
+    AddSearchMenuItems(popup, cursor.x, cursor.y);
     TrackContextMenu(popup, owner, cursor.x, cursor.y, FALSE, FALSE);
 }
 

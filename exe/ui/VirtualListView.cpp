@@ -6,6 +6,7 @@
 #include "CDC.h"
 #include "CDocument.h"
 #include "Clock.h"
+#include "ColumnDialogIds.h"
 #include "DrawingObjects.h"
 #include "ExplorerListHooks.h"
 #include "KeyState.h"
@@ -59,6 +60,16 @@ ON_WM_SETCURSOR()
 ON_WM_SIZE()
 ON_MESSAGE(WM_VANTREL_SESSION_SNAPSHOT, OnTabPreviewMsg)
 ON_WM_CONTEXTMENU()
+ON_WM_LBUTTONDBLCLK()
+ON_COMMAND_RANGE(ID_LIST_SEARCH_WEB_CELL, ID_LIST_SEARCH_KB_HEADING, OnSearchMenuCommand)
+ON_COMMAND(ID_LIST_ROW_PROPERTIES, OnViewRecordQuickView)
+ON_UPDATE_COMMAND_UI(ID_LIST_ROW_PROPERTIES, OnUpdateRecordQuickView)
+ON_COMMAND(ID_LIST_ROW_PROPERTIES_ALT, OnViewRecordQuickView)
+ON_COMMAND(ID_LIST_COLUMN_FILTER, OnShowFilterDialog)
+ON_COMMAND(ID_LIST_EDIT_COLUMN, OnEditColumn)
+ON_MESSAGE(WM_VANTREL_COLUMN_DESCRIPTION_CHANGED, OnColumnDescriptionChangedMsg)
+ON_COMMAND(ID_LIST_CLEAR_COLUMN_FILTER, OnRemoveColumnFilter)
+ON_COMMAND(ID_LIST_CLEAR_ALL_FILTERS, OnClearAllFilters)
 ON_COMMAND(ID_LIST_SORT_ASCENDING, OnSortAscending)
 ON_COMMAND(ID_LIST_SORT_DESCENDING, OnSortDescending)
 ON_COMMAND(ID_LIST_HIDE_COLUMN, OnHideColumn)
@@ -466,10 +477,8 @@ BOOL CVirtualListView::SortByColumn(int nColumn, BOOL bAscending)
             return FALSE;
         }
     }
-    static_cast<void>(bAscending);
-    ListColumnClick(nColumn);
-    const BOOL sorted = TRUE;
-    if (CODBCDataManager* manager = GetOwnerManager(); manager && GetDocument())
+    const BOOL sorted = ListColumnClick(nColumn, bAscending);
+    if (CODBCDataManager* manager = GetOwnerManager(); sorted && manager && GetDocument())
         GetDocument()->UpdateAllViews(this, 0, nullptr);
     EnableWindow(TRUE);
     Invalidate();

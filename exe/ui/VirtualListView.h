@@ -93,6 +93,17 @@ public:
     void OnCancelQuery();
     void OnCloseView();
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // Row and column commands: the search popup's entries, the rows' property sheet
+    // (also by a double click on a row), the column filters.
+    void OnSearchMenuCommand(UINT nId);
+    void OnViewRecordQuickView();
+    void OnUpdateRecordQuickView(CCmdUI* pCmdUI);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnShowFilterDialog();
+    void OnEditColumn();
+    LRESULT OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM lParam);
+    void OnRemoveColumnFilter();
+    void OnClearAllFilters();
     void OnUpdateValid(CCmdUI* pCmdUI);
     void OnUpdateCopySelection(CCmdUI* pCmdUI);
     void OnUpdateExportSelection(CCmdUI* pCmdUI);

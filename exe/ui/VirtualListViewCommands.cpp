@@ -24,10 +24,6 @@
 
 namespace
 {
-constexpr const char* kNoConnection = "No connection";
-constexpr const char* kReconnectNotAvailable =
-    "Reconnect NOT available unless either connection is lost or invalid cursor state";
-
 // The job-action commands by kind, and the live-job sheet's by start page.
 constexpr std::array<std::pair<UINT, int>, 8> kJobActions{{{ID_LIST_JOB_ACTION_0, 0},
                                                            {ID_LIST_JOB_ACTION_1, 1},
@@ -196,12 +192,12 @@ void CVirtualListView::OnViewReconnect()
     CODBCDataManager* manager = GetOwnerManager();
     if (!manager)
     {
-        SetError(kNoConnection, 0, 0, 0, TRUE, TRUE);
+        SetError(kListNoConnection, 0, 0, 0, TRUE, TRUE);
         return;
     }
     if (manager->HasConnection() && !manager->IsConnectionLost())
     {
-        SetError(kReconnectNotAvailable, 0, 0, 0, TRUE, TRUE);
+        SetError(kListReconnectNotAvailable, 0, 0, 0, TRUE, TRUE);
         return;
     }
     manager->Reset();
@@ -250,6 +246,7 @@ void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
         popup->EnableMenuItem(ID_LIST_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
         CPoint cursor;
         GetCursorPos(&cursor);
+        AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
         // The command runs once the busy scope has ended, as a posted menu command would.
         command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);
     }
@@ -307,4 +304,60 @@ void CVirtualListView::OnColumnStatisticsChoice(UINT nId)
 {
     if (nId >= ID_COLUMN_STATISTIC_FIRST && nId <= ID_COLUMN_STATISTIC_LAST)
         m_nCalcMode = static_cast<int>(nId - ID_COLUMN_STATISTIC_FIRST);
+}
+
+void CVirtualListView::OnSearchMenuCommand(UINT nId)
+{
+    OnSearchCommand(nId);
+}
+
+void CVirtualListView::OnViewRecordQuickView()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnViewRecordQuickView"))
+        OnProperties();
+}
+
+void CVirtualListView::OnUpdateRecordQuickView(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid() && GetListCtrl().GetSelectedCount() > 0);
+}
+
+void CVirtualListView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    const bool onRow = GetListCtrl().HitTest(point) >= 0;
+    if (onRow && manager && manager->GetRecordCount() > 0 && nFlags == MK_LBUTTON &&
+        (GetListCtrl().GetStyle() & LVS_OWNERDATA) && !m_bNoProperties && !IsListBusy())
+        DisplayProperties(0, FALSE, CString());
+    Default();
+}
+
+void CVirtualListView::OnShowFilterDialog()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnShowFilterDialog"))
+        ShowFilterDialog();
+}
+
+void CVirtualListView::OnEditColumn()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnEditColumn"))
+        ShowColumnDescription();
+}
+
+LRESULT CVirtualListView::OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM)
+{
+    OnColumnDescriptionChanged(static_cast<int>(wParam));
+    return 0;
+}
+
+void CVirtualListView::OnRemoveColumnFilter()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnRemoveColumnFilter"))
+        RemoveColumnFilter();
+}
+
+void CVirtualListView::OnClearAllFilters()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnClearAllFilters"))
+        ClearAllFilters();
 }

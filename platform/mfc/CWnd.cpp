@@ -259,19 +259,26 @@ void CWnd::DestroyTree(bool deleteWidget)
 {
     m_bDestroying = true;
     DispatchWidgetMessage(WM_DESTROY, 0, 0);
-    // Owned windows go with their owner, then the children.
-    std::vector<CWnd*> owned;
+    // Owned windows go with their owner, then the children. Each is found again by its
+    // handle: destroying one may destroy and delete a later one (a sheet its view closes).
+    std::vector<HWND> owned;
     if (m_pWidget)
         for (QObject* object : m_pWidget->children())
             if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow())
-                if (CWnd* window = FromWidget(widget); window && window != this)
-                    owned.push_back(window);
-    for (CWnd* window : owned)
-        if (window->m_hWnd && !window->m_bDestroying)
-            window->DestroyTree(false);
+                if (CWnd* window = FromWidget(widget); window && window != this && window->m_hWnd)
+                    owned.push_back(window->m_hWnd);
+    const auto destroy = [](const std::vector<HWND>& handles)
+    {
+        for (const HWND handle : handles)
+            if (CWnd* window = FromHandle(handle); window && window->m_hWnd == handle && !window->m_bDestroying)
+                window->DestroyTree(false);
+    };
+    destroy(owned);
+    std::vector<HWND> children;
     for (CWnd* child : GetChildren())
-        if (child->m_hWnd && !child->m_bDestroying)
-            child->DestroyTree(false);
+        if (child->m_hWnd)
+            children.push_back(child->m_hWnd);
+    destroy(children);
     DispatchWidgetMessage(WM_NCDESTROY, 0, 0);
     const HWND hWnd = m_hWnd;
     QWidget* widget = m_pWidget;

@@ -396,6 +396,77 @@ TEST_F(ReportCatalogTest, ColumnDescriptionsFallBackToTheSharedOnesAndUserOverri
     EXPECT_EQ(LookupCachedColumnDescription("LOCAL_VANTREL_VK", "WAITTIME", ""), "Wait time (us)");
 }
 
+TEST_F(ReportCatalogTest, ColumnOverridesAreStoredInRangePackedAndReadBackWhole)
+{
+    const CString database = UseOwnUserDatabase("SELECT 1");
+    ASSERT_FALSE(database.IsEmpty());
+    CGraphField night;
+    night.m_strName = "JBCPU";
+    night.m_strDesc = "Night's CPU";
+    night.m_strColor = "255,128,0";
+    night.m_iBorderColor = 77;
+    night.m_iBorderWidth = 12;
+    night.m_iPattern = 101;
+    night.m_strLineWidth = "1";
+    night.m_strWidget = "GAUGE";
+    night.m_strWidgetColor = "255,255,255";
+    night.m_iLineStyle = 4;
+    EXPECT_EQ(CColumnDescriptions::ColumnDescriptionValues(night),
+              (std::vector<CString>{"'JBCPU'", "'Night''s CPU'", "'255,128,0'", "''", "0", "1", "2", "0", "'GAUGE'",
+                                    "'255,255,25'", "'5104'"}));
+    CGraphField day = night;
+    day.m_iBorderColor = -3;
+    day.m_iBorderWidth = 10;
+    day.m_iPattern = 100;
+    day.m_strLineWidth = "3";
+    day.m_strWidgetColor = "0,0,255";
+    const std::vector<CString> dayValues = CColumnDescriptions::ColumnDescriptionValues(day);
+    EXPECT_EQ((std::vector<CString>(dayValues.begin() + 4, dayValues.end())),
+              (std::vector<CString>{"0", "10", "3", "100", "'GAUGE'", "'0,0,255'", "' 104'"}));
+
+    ASSERT_TRUE(SaveColumnOverride(night)) << "the link the column descriptions registered";
+    EXPECT_EQ(CColumnDescriptions::GetUserColumnDescriptionMap()->at("JBCPU").m_iBorderColor, 77)
+        << "the cache keeps the caller's values";
+    const auto rows = [&database]
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(database.ToStdString().c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*), MAX(RCDESC) FROM COLUMNDESCS WHERE RCNAM = 'JBCPU'", -1, &statement,
+                           nullptr);
+        std::pair<int, std::string> result{-1, ""};
+        if (sqlite3_step(statement) == SQLITE_ROW)
+        {
+            const unsigned char* text = sqlite3_column_text(statement, 1);
+            result = {sqlite3_column_int(statement, 0), text ? reinterpret_cast<const char*>(text) : ""};
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return result;
+    };
+    EXPECT_EQ(rows(), std::make_pair(1, std::string("Night's CPU")));
+
+    CReportCatalog::ClearCatalogCaches();
+    CGraphField reread;
+    ASSERT_TRUE(LookupColumnOverride("JBCPU", "CS", reread));
+    CGraphField expected = night;
+    expected.m_iBorderColor = 0;
+    expected.m_iBorderWidth = 1;
+    expected.m_iPattern = 0;
+    expected.m_strLineWidth = "2";
+    EXPECT_EQ(reread, expected) << "every field, the packed widget colour and line style too";
+
+    // A second save updates the row; a failed write keeps it as it was.
+    reread.m_strDesc = "Day CPU";
+    ASSERT_TRUE(CColumnDescriptions::SaveColumnDescription(reread));
+    EXPECT_EQ(rows(), std::make_pair(1, std::string("Day CPU")));
+    CReportCatalog::SetStatementExecutor([](const CString&, const CString&, bool) { return FALSE; });
+    reread.m_strDesc = "Lost";
+    EXPECT_FALSE(CColumnDescriptions::SaveColumnDescription(reread));
+    CReportCatalog::SetStatementExecutor(nullptr);
+    EXPECT_EQ(rows(), std::make_pair(1, std::string("Day CPU")));
+}
+
 TEST_F(ReportCatalogTest, UserDeletesNameTheirRowsWithQuotedTexts)
 {
     std::vector<CString> statements;

@@ -33,6 +33,13 @@ public:
     LRESULT HandleWindowMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     std::vector<CString> Texts() const;
+    // The texts the knowledge base was asked to search for.
+    BOOL SearchKnowledgeBase(const CString& text) override
+    {
+        m_vecKnowledgeBaseSearches.push_back(text);
+        return TRUE;
+    }
+    std::vector<CString> m_vecKnowledgeBaseSearches;
     // Answers GetConnectionInfo in place of the host's user while it returns non-null.
     void SetConnectionInfoHook(std::function<ConnectionInfoPtr(const CString&)> hook);
     std::atomic<int> m_iGateCalls{0};

@@ -5,9 +5,11 @@
 #include "ListCommandIds.h"
 #include "ListContextMenus.h"
 #include "ListHostWindow.h"
+#include "NumberReleaseText.h"
 #include "PopupChooser.h"
 #include "ResourceLibrary.h"
 #include "UiResourceIds.h"
+#include "Util.h"
 #include "VirtualListCtrl.h"
 
 #include <QtCore/QCoreApplication>
@@ -211,3 +213,60 @@ TEST_F(ListControlCommandsTest, DeletingTheSelectedRowsKeepsTheOthersInOrder)
     EXPECT_EQ(list.GetRowRangeText(), "1 - 2 of 2");
 }
 } // namespace
+
+TEST_F(ListControlCommandsTest, TheUtilityObjectFollowsTheListsSystemAndGoesWithTheList)
+{
+    list.SetSystem("SYS1");
+    CUtil* util = list.GetUtil();
+    ASSERT_NE(util, nullptr);
+    EXPECT_EQ(util->m_strSystemName, "SYS1");
+    EXPECT_EQ(util->m_iComponentType, 0);
+    EXPECT_EQ(util->m_hOwnerWnd, list.GetSafeHwnd()) << "the list owns it";
+
+    // One object: a call names another system and type, an empty system is the list's.
+    EXPECT_EQ(list.GetUtil("SYS2", 7), util);
+    EXPECT_EQ(util->m_strSystemName, "SYS2");
+    EXPECT_EQ(util->m_iComponentType, 7);
+    EXPECT_EQ(list.GetUtil("", -1), util);
+    EXPECT_EQ(util->m_strSystemName, "SYS1");
+    EXPECT_EQ(util->m_iComponentType, 7) << "a negative type keeps the type";
+    list.SetSystem("SYS3");
+    EXPECT_EQ(util->m_strSystemName, "SYS3");
+
+    // Closing frees it and makes none.
+    host.DestroyWindow();
+    EXPECT_EQ(list.GetExistingUtil(), nullptr);
+    EXPECT_EQ(list.GetUtil(), nullptr);
+}
+
+TEST_F(ListControlCommandsTest, CellTextsGetThousandsSeparatorsOnlyForWholeNumbersPastTheFirstColumn)
+{
+    EXPECT_FALSE(list.IsColumnRightAligned(0));
+    list.SetFirstColumnRightAligned();
+    EXPECT_TRUE(list.IsColumnRightAligned(0));
+    EXPECT_TRUE(list.IsColumnRightAligned(1)) << "the other columns keep their format";
+    list.SetItemText(0, 0, "1234567");
+    list.SetItemText(1, 1, "1234567");
+    list.SetItemText(2, 1, "123456/QSYS/JOB");
+    const CString grouped = FormatNumberText("1234567", TRUE);
+    ASSERT_NE(grouped, "1234567");
+    struct Case
+    {
+        BOOL thousands;
+        int row;
+        int column;
+        CString expected;
+    };
+    const Case cases[] = {{TRUE, 1, 1, grouped},
+                          {TRUE, 0, 0, "1234567"},
+                          {TRUE, 2, 1, "123456/QSYS/JOB"},
+                          {FALSE, 1, 1, "1234567"},
+                          {TRUE, 9, 1, ""}};
+    const BOOL before = CVirtualList::s_bThousands;
+    for (const Case& c : cases)
+    {
+        CVirtualList::s_bThousands = c.thousands;
+        EXPECT_EQ(GetListCellText(&list, c.row, c.column), c.expected) << c.row << "," << c.column;
+    }
+    CVirtualList::s_bThousands = before;
+}

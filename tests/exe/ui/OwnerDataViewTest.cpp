@@ -2,229 +2,7 @@
 // the simulated host: the end of each run, cells read through the paint's display
 // requests, cache hints of the visible rows, the panes, the busy refusal and the close
 // that cancels a running statement.
-#include "CCmdUI.h"
-#include "CFrameWnd.h"
-#include "ChildFrameViews.h"
-#include "ColumnStatisticsMenu.h"
-#include "DrawingObjects.h"
-#include "ListCommandIds.h"
-#include "ListCtrlView.h"
-#include "ListHostWindow.h"
-#include "MainFrameLink.h"
-#include "MessageRouting.h"
-#include "ODBCDataManager.h"
-#include "OdbcTestHelpers.h"
-#include "PopupChooser.h"
-#include "PumpUntil.h"
-#include "ResourceLibrary.h"
-#include "SqlHostTest.h"
-#include "UiIds.h"
-#include "VantrelPreferences.h"
-#include "VirtualListView.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMimeData>
-#include <QtGui/QClipboard>
-#include <QtGui/QCursor>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QImage>
-#include <QtTest/QTest>
-#include <QtWidgets/QHeaderView>
-
-#include <gmock/gmock.h>
-
-#include <map>
-#include <memory>
-#include <sstream>
-
-namespace
-{
-class ViewTestMainFrame : public CFrameWnd, public CMainFrameLink
-{
-public:
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    int ShowMessageBox(HWND, const CString&, UINT, const CString&, int, int, BOOL) override { return 0; }
-    int SetError(const CString& text, int kind, int, UINT, BOOL, BOOL) override
-    {
-        m_vecMessages.emplace_back(text.ToStdString(), kind);
-        return 0;
-    }
-    void SetStatusBarText(const CString&, int, BOOL) override {}
-    CMDIChildWnd* CreateReportWindow(CVantrelQueryDefinition*) override { return nullptr; }
-    bool Said(const std::string& part) const
-    {
-        for (const auto& [text, kind] : m_vecMessages)
-            if (text.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-    // The message bar's posted texts: the frame owns each record it is handed.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_VANTREL_MESSAGE_BAR_TEXT)
-        {
-            std::unique_ptr<CMessageBarText> record(reinterpret_cast<CMessageBarText*>(lParam));
-            if (record)
-                m_vecMessages.emplace_back(record->m_strText.ToStdString(), record->m_iKind);
-            return 0;
-        }
-        return CFrameWnd::WindowProc(message, wParam, lParam);
-    }
-    void PostNcDestroy() override {}
-    std::vector<std::pair<std::string, int>> m_vecMessages;
-};
-
-class ViewTestChildFrame : public CFrameWnd, public IVantrelWindow, public IChildFrameViews
-{
-public:
-    explicit ViewTestChildFrame(ViewTestMainFrame* main) : m_pMain(main) {}
-    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
-    WindowKind GetWindowKind() const override { return WindowKind::ChildWnd; }
-    CWnd* GetChildMainFrame() override { return m_pMain; }
-    CWnd* GetFrameView(FrameViewRole) override { return nullptr; }
-
-private:
-    ViewTestMainFrame* m_pMain;
-};
-
-// Records the texts the list window's paint asks for, and the windows of the cache.
-class RecordingListView : public CVirtualListView
-{
-    DECLARE_DYNCREATE(RecordingListView)
-public:
-    BOOL OnNotifyOwnerData(NMHDR* pHeader, LRESULT* pResult) override
-    {
-        const BOOL handled = CVirtualListView::OnNotifyOwnerData(pHeader, pResult);
-        if (handled && pHeader->code == LVN_GETDISPINFO)
-        {
-            const LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item;
-            if (item.pszText)
-                m_mapCells[std::make_pair(item.iItem, item.iSubItem)] = item.pszText;
-        }
-        return handled;
-    }
-    std::string Cell(int row, int column) { return m_mapCells[std::make_pair(row, column)]; }
-    std::map<std::pair<int, int>, std::string> m_mapCells;
-
-protected:
-    // The column statistic's commands, as the table views route them.
-    DECLARE_MESSAGE_MAP()
-};
-IMPLEMENT_DYNCREATE(RecordingListView, CVirtualListView)
-BEGIN_MESSAGE_MAP(RecordingListView, CVirtualListView)
-ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
-ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
-END_MESSAGE_MAP()
-
-class WindowRecordingManager : public CODBCDataManager
-{
-public:
-    using CODBCDataManager::CODBCDataManager;
-    void PrepareCache(long first, long last, BOOL exportRows, BOOL backward, BOOL keepCache) override
-    {
-        if (!exportRows)
-            m_vecWindows.emplace_back(first, last);
-        CODBCDataManager::PrepareCache(first, last, exportRows, backward, keepCache);
-        m_nMostCached = std::max(m_nMostCached, GetCachedRowCount());
-    }
-    std::vector<std::pair<long, long>> m_vecWindows;
-    int m_nMostCached = 0;
-};
-
-class OwnerDataViewTest : public SqlHostTest
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        SqlHostTest::SetUpTestSuite();
-        ASSERT_TRUE(s_host);
-        std::vector<std::string> statements = NumberTableStatements();
-        std::string failure;
-        ASSERT_TRUE(RunStatements(s_host->DefaultConnectionString(), statements, failure)) << failure;
-    }
-    void SetUp() override
-    {
-        SqlHostTest::SetUp();
-        ASSERT_TRUE(
-            m_main.CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 700), nullptr, 0));
-        m_pChild = new ViewTestChildFrame(&m_main);
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(RecordingListView);
-        ASSERT_TRUE(m_pChild->CreateEx(0, nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                       CRect(0, 0, 800, 600), &m_main, 0, &context));
-        m_pView = dynamic_cast<RecordingListView*>(m_pChild->GetDlgItem(AFX_IDW_PANE_FIRST));
-        ASSERT_TRUE(m_pView);
-    }
-    void TearDown() override
-    {
-        // Texts posted to the frame at the end of a run are handled before it goes.
-        QCoreApplication::processEvents();
-        if (m_main.GetSafeHwnd())
-            m_main.DestroyWindow();
-        // The child frame does not delete itself with its window.
-        delete m_pChild;
-        m_pChild = nullptr;
-        m_pManager.reset();
-        m_pDefinition.reset();
-        SqlHostTest::TearDown();
-    }
-    // Binds a manager of the statement and runs the first update.
-    // With field definitions, as a report definition has them, for the columns N and M.
-    WindowRecordingManager* Start(const CString& sql, bool withFields = false)
-    {
-        m_pDefinition = Definition(sql);
-        if (withFields)
-            for (const auto& [name, caption] : {std::pair("N", "Number"), std::pair("M", "Twice")})
-            {
-                CFieldDefCriteria field(name, caption);
-                field.m_bNumeric = 1;
-                m_pDefinition->AddFieldDef(field);
-            }
-        m_pManager = std::make_unique<WindowRecordingManager>(m_pDefinition.get(), m_pView, FALSE, 0, CString(), TRUE,
-                                                              TRUE, nullptr, nullptr, FALSE);
-        m_pView->SetDataManager(m_pManager.get());
-        m_pChild->InitialUpdateFrame(nullptr, TRUE);
-        return m_pManager.get();
-    }
-    // The program's own menus.
-    static void LoadProgramResources()
-    {
-        QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-            << error.toStdString();
-    }
-    bool WaitForRuns(size_t runs)
-    {
-        return PumpUntil([&] { return Finished() >= runs; }, 30000);
-    }
-    size_t Finished() const
-    {
-        size_t runs = 0;
-        for (const auto& [text, kind] : m_main.m_vecMessages)
-            runs += text.find("SQL finished in") != std::string::npos ? 1 : 0;
-        return runs;
-    }
-    ListCtrlView* Table() { return dynamic_cast<ListCtrlView*>(m_pView->GetListCtrl().GetWidget()); }
-    // Paints the list now and answers the rows it showed.
-    void Paint()
-    {
-        Table()->viewport()->repaint();
-        QCoreApplication::processEvents();
-    }
-    CString PaneText(UINT id)
-    {
-        CCmdUI pane;
-        pane.m_nID = id;
-        m_pView->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &pane, nullptr);
-        return pane.m_strText;
-    }
-
-    ViewTestMainFrame m_main;
-    ViewTestChildFrame* m_pChild = nullptr;
-    RecordingListView* m_pView = nullptr;
-    std::unique_ptr<CVantrelQueryDefinition> m_pDefinition;
-    std::unique_ptr<WindowRecordingManager> m_pManager;
-};
+#include "OwnerDataViewFixture.h"
 
 TEST_F(OwnerDataViewTest, FiftyThousandRowsShowTheVisibleCellsFromTheCacheAndScrollToARow)
 {
@@ -266,16 +44,6 @@ TEST_F(OwnerDataViewTest, FiftyThousandRowsShowTheVisibleCellsFromTheCacheAndScr
     EXPECT_THAT(PaneText(ID_INDICATOR_LINE_POS).ToStdString(), ::testing::HasSubstr(" of 50000"));
 }
 
-// The statements the host received since the last reset that order their rows.
-std::vector<std::string> OwnerDataViewOrderedStatements(HostSimFixture& host)
-{
-    std::vector<std::string> ordered;
-    std::istringstream lines(host.Control("statements"));
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("ORDER BY") != std::string::npos)
-            ordered.push_back(line.substr(line.rfind("ORDER BY")));
-    return ordered;
-}
 
 TEST_F(OwnerDataViewTest, HeadingClicksReorderOnTheHostKeepTheTopRowAndShiftAddsAKey)
 {
@@ -454,19 +222,6 @@ TEST_F(OwnerDataViewTest, HeadingTypeZeroShowsTheColumnNamesAndTwoAddsThemOnALas
     EXPECT_EQ(list.GetColumnHeading(1), "M\n(M)");
 }
 
-} // namespace
-
-namespace
-{
-// A real right button click through the top window, which also asks for the context menu.
-void RightClickThroughWindow(QWidget* widget, QPoint point)
-{
-    QWidget* top = widget->window();
-    QCursor::setPos(widget->mapToGlobal(point));
-    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, point));
-    QCoreApplication::processEvents();
-}
-} // namespace
 
 TEST_F(OwnerDataViewTest, HeaderMenuCommandsHideUnhideAndSortTheColumn)
 {
@@ -485,6 +240,12 @@ TEST_F(OwnerDataViewTest, HeaderMenuCommandsHideUnhideAndSortTheColumn)
     ChooseFromNextPopup(ID_LIST_UNHIDE_COLUMNS);
     RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
     EXPECT_GT(list.GetColumnWidth(1), 0) << "33421 showed it again";
+
+    // Sort descending on a column not sorted yet asks the host for that direction.
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    ChooseFromNextPopup(ID_LIST_SORT_DESCENDING);
+    RightClickThroughWindow(header->viewport(), second);
+    EXPECT_THAT(OwnerDataViewOrderedStatements(*s_host), ::testing::Contains("ORDER BY M DESC"));
 
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     ChooseFromNextPopup(ID_LIST_SORT_ASCENDING);

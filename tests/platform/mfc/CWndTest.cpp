@@ -150,6 +150,46 @@ TEST(CWndTest, ChildrenByIdParentOwnerAndDestructionOfTheTree)
     EXPECT_THAT(owned.m_vecMessages, ::testing::ElementsAre(WM_CREATE, WM_DESTROY, WM_NCDESTROY));
 }
 
+namespace
+{
+// Its destruction also destroys and deletes a sibling, as a list closing its sheet does.
+class SiblingClosingWnd : public CWnd
+{
+public:
+    CWnd* m_pSibling = nullptr;
+    void OnDestroy()
+    {
+        if (m_pSibling)
+        {
+            m_pSibling->DestroyWindow();
+            delete m_pSibling;
+            m_pSibling = nullptr;
+        }
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(SiblingClosingWnd, CWnd)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+} // namespace
+
+TEST(CWndTest, AChildThatDestroysALaterSiblingLeavesTheParentsDestructionSound)
+{
+    RecordingWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_OVERLAPPEDWINDOW, kTopRect, nullptr, 0));
+    SiblingClosingWnd first;
+    ASSERT_TRUE(first.Create(nullptr, "first", WS_CHILD, CRect(0, 0, 50, 50), &top, 1));
+    auto* later = new RecordingWnd;
+    ASSERT_TRUE(later->Create(nullptr, "later", WS_CHILD, CRect(0, 50, 50, 100), &top, 2));
+    const HWND laterHandle = later->m_hWnd;
+    first.m_pSibling = later;
+    top.DestroyWindow();
+    EXPECT_EQ(first.m_pSibling, nullptr);
+    EXPECT_FALSE(IsWindow(laterHandle));
+    EXPECT_EQ(first.GetSafeHwnd(), nullptr);
+}
+
 // A widget finds the window of its nearest windowed ancestor; a widget that went without
 // DestroyWindow leaves nothing behind for a later widget, even one at the same address.
 TEST(CWndTest, WidgetsFindTheirWindowUntilTheWidgetGoes)
