@@ -71,9 +71,9 @@ void RegisterIfsTableFunctions()
     std::call_once(registered,
                    []
                    {
-                       JobDatabase::TableFunctions()["QSYS2/IFS_OBJECT_STATISTICS"] =
+                       HostTableFunctions()["QSYS2/IFS_OBJECT_STATISTICS"] =
                            OverHostIfs<FillIfsObjectStatistics>;
-                       JobDatabase::TableFunctions()["QSYS2/IFS_READ_BINARY"] = OverHostIfs<FillIfsReadBinary>;
+                       HostTableFunctions()["QSYS2/IFS_READ_BINARY"] = OverHostIfs<FillIfsReadBinary>;
                    });
 }
 
@@ -165,7 +165,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     for (const NativeRoutine& routine : NativeRoutines())
         if (routine.listed)
             routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
-    for (const auto& [qualified, function] : TableFunctions())
+    for (const auto& [qualified, function] : HostTableFunctions())
     {
         const size_t slash = qualified.find('/');
         routines.push_back({qualified.substr(0, slash), qualified.substr(slash + 1), 'T', 1});

@@ -5,6 +5,7 @@
 #include "HostJob.h"
 #include "HostResultTypes.h"
 #include "JobCursor.h"
+#include "TableFunctionRegistry.h"
 #include "WireProtocol.h"
 
 #include <algorithm>
@@ -23,12 +24,6 @@ class CommandInterpreter;
 struct CommandOutcome;
 struct HostSqlResult;
 struct HostTableFunctionCall;
-
-// A table function the daemon serves natively: it creates and fills the temporary table
-// that the statement reads in the function's place. False with the failure's text.
-// The job gives the connection (its db) and the host's state.
-using HostTableFunction = std::function<bool(HostJob& job, const HostTableFunctionCall& call,
-                                             const std::string& tempTable, std::string& failure)>;
 
 class JobDatabase
 {
@@ -76,9 +71,6 @@ public:
     }
     // Told the name of each server-library routine the job runs, for the daemon's counter.
     void SetRoutineCounter(std::function<void(const std::string&)> counter) { m_countRoutine = std::move(counter); }
-
-    // Table functions by "LIB/NAME"; later subsystems register theirs at start.
-    static std::map<std::string, HostTableFunction>& TableFunctions();
 
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
     // SQL0101: a statement longer than the host takes, or nested deeper than it runs.
