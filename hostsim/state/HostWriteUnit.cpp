@@ -29,6 +29,7 @@ struct ReleaseGate
     std::mutex lock;
     std::condition_variable released;
     uint64_t commits = 0;
+    std::atomic<int> sleepers{0};
 };
 
 ReleaseGate& Gate()
@@ -70,7 +71,9 @@ int BusyWait(void* cancel, int attempt)
     if (waited >= limit)
         return 0;
     const auto look = std::min<std::chrono::steady_clock::duration>(kLongestLook, limit - waited);
+    ++gate.sleepers;
     gate.released.wait_for(guard, look, [&] { return gate.commits != t_commitsSeen; });
+    --gate.sleepers;
     t_commitsSeen = gate.commits;
     return 1;
 }
@@ -105,6 +108,11 @@ bool IsLockFailure(const std::string& sqliteMessage)
     return sqliteMessage.find("database is locked") != std::string::npos ||
            sqliteMessage.find("database table is locked") != std::string::npos;
 }
+bool OthersWaiting()
+{
+    return Gate().sleepers.load() > 0;
+}
+
 NoWait::NoWait() : m_was(t_noWait)
 {
     t_noWait = true;

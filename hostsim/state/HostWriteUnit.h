@@ -20,6 +20,8 @@ void Apply(sqlite3* db, const std::atomic<bool>* cancel = nullptr);
 bool IsLockFailure(int sqliteCode);
 bool IsLockFailure(const std::string& sqliteMessage);
 
+// Whether jobs wait for a write lock now: work that may be skipped gives way to them.
+bool OthersWaiting();
 // Inside its scope this thread's writes do not wait for the lock: work that may be skipped.
 class NoWait
 {
