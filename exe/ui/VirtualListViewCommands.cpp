@@ -247,7 +247,7 @@ void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
         CBusyGuard<CVirtualListView> guard(this, FALSE);
         const int selected = static_cast<int>(GetListCtrl().GetSelectedCount());
         popup->EnableMenuItem(ID_LIST_ROW_PROPERTIES, selected > 0 && !m_bBlockSelection ? MF_ENABLED : MF_GRAYED);
-        popup->EnableMenuItem(ID_LIST_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
+        popup->EnableMenuItem(ID_EDIT_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
         CPoint cursor;
         GetCursorPos(&cursor);
         // The command runs once the busy scope has ended, as a posted menu command would.
