@@ -125,6 +125,7 @@ JobDatabase::~JobDatabase()
 {
     m_cursors.clear();
     m_commands.reset();
+    m_statementCache.Clear();
     sqlite3_close(m_db);
 }
 
@@ -357,7 +358,32 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
                             wire::ResultReply& reply, wire::ErrorReply& error)
 {
     Statement statement;
-    const int prepared = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement.handle, nullptr);
+    int prepared = SQLITE_OK;
+    const bool kept = StatementCache::Keeps(sql);
+    if (kept)
+        statement.handle = m_statementCache.Take(m_db, sql, prepared);
+    else
+        prepared = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement.handle, nullptr);
+    // A kept statement goes back to the cache when the run ends, unless a cursor took it.
+    struct GiveBack
+    {
+        GiveBack(StatementCache* cache, const std::string& sql, Statement& statement)
+            : cache(cache), sql(sql), statement(statement)
+        {
+        }
+        GiveBack(const GiveBack&) = delete;
+        GiveBack& operator=(const GiveBack&) = delete;
+        ~GiveBack()
+        {
+            if (!cache)
+                return;
+            cache->Give(sql, statement.handle);
+            statement.handle = nullptr;
+        }
+        StatementCache* cache;
+        const std::string& sql;
+        Statement& statement;
+    } giveBack(kept ? &m_statementCache : nullptr, sql, statement);
     if (prepared != SQLITE_OK)
     {
         error = SqliteError(prepared, sql);

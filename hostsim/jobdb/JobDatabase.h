@@ -5,6 +5,7 @@
 #include "HostJob.h"
 #include "HostResultTypes.h"
 #include "JobCursor.h"
+#include "StatementCache.h"
 #include "TableFunctionRegistry.h"
 #include "WireProtocol.h"
 
@@ -172,6 +173,7 @@ private:
 
     HostStore& m_store;
     sqlite3* m_db = nullptr;
+    StatementCache m_statementCache;
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
     std::vector<std::string> m_statementTables;
