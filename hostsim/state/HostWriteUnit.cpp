@@ -1,7 +1,5 @@
 #include "HostWriteUnit.h"
 
-#include "WalCheckpointer.h"
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -23,6 +21,8 @@ thread_local bool t_noWait = false;
 // lock then passes on at once instead of lying free while every waiter sleeps. A free
 // that no commit tells (a rollback, another process) is seen at the next look.
 constexpr auto kLongestLook = std::chrono::milliseconds(2);
+// The WAL's pages that start a checkpoint, as SQLite's own automatic one.
+constexpr int kCheckpointPages = 1000;
 
 struct ReleaseGate
 {
@@ -49,9 +49,8 @@ int Committed(void*, sqlite3* db, const char* database, int walPages)
     }
     Gate().released.notify_one();
     // The hook stands in for SQLite's automatic checkpoint, which it replaces.
-    if (walPages >= WalCheckpointer::kPages)
-        if (const char* file = sqlite3_db_filename(db, database))
-            WalCheckpointer::Request(file);
+    if (walPages >= kCheckpointPages)
+        sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return SQLITE_OK;
 }
 
