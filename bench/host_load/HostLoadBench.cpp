@@ -3,7 +3,8 @@
 // against one simulated host through the Ferrolink driver; against the time of one client
 // doing the same work alone, in the same run. Prints "ratio <x>" = elapsed / (32 x one
 // client's time / the machine's cores), 1.0 being perfect scaling (aim at most 2), and
-// "rss_peak_mb <n>", the daemon's peak resident memory (aim under 512).
+// "rss_peak_mb <n>", the daemon's peak resident memory (aim under 512). Beside it
+// "ratio_free_cores <x>": the same against the cores 32 busy threads got around the run.
 #include "HostSimFixture.h"
 #include "OdbcTestHelpers.h"
 
@@ -80,6 +81,34 @@ double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
+
+// Arithmetic alone, about 20 ms on one free core.
+double Spin()
+{
+    volatile double sum = 0;
+    for (int i = 0; i < 8'000'000; ++i)
+        sum = sum + i * 0.5;
+    return sum;
+}
+
+// The cores this machine gives 32 busy threads now: other work on it takes the rest.
+double FreeCores(unsigned cores)
+{
+    double one = 1e9;
+    for (int run = 0; run < 3; ++run)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        Spin();
+        one = std::min(one, Seconds(start));
+    }
+    std::vector<std::thread> threads;
+    const auto start = std::chrono::steady_clock::now();
+    for (int t = 0; t < kClients; ++t)
+        threads.emplace_back(Spin);
+    for (std::thread& thread : threads)
+        thread.join();
+    return std::clamp(kClients * one / Seconds(start), 1.0, static_cast<double>(cores));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,6 +173,8 @@ int main(int argc, char** argv)
     std::atomic<int> failed{0};
     std::vector<std::string> failures(kClients);
     std::vector<std::thread> threads;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const double freeBefore = FreeCores(cores);
     const double daemonStart = host.DaemonCpuSeconds();
     const double clientStart = ClientCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
@@ -159,13 +190,13 @@ int main(int argc, char** argv)
         thread.join();
     const double all = Seconds(start);
     const double allCpu = host.DaemonCpuSeconds() - daemonStart + ClientCpuSeconds() - clientStart;
+    const double freeCores = (freeBefore + FreeCores(cores)) / 2;
     for (const std::string& text : failures)
         if (!text.empty())
             std::fprintf(stderr, "host_load: %s\n", text.c_str());
     if (failed)
         return 1;
 
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const double ideal = kClients * single / cores;
     std::printf("clients %d x %d statements, cores %u\n", kClients, kStatements, cores);
     std::printf("one client %.3f s, all clients %.3f s, ideal %.3f s\n", single, all, ideal);
@@ -174,6 +205,10 @@ int main(int argc, char** argv)
     std::printf("cpu: one client %.3f s, all clients %.3f s (%.2f of 32 x one client's)\n", singleCpu, allCpu,
                 allCpu / (kClients * singleCpu));
     std::printf("load average %s", LoadAverage().c_str());
+    // The same against the cores that were free around the run: the host's own scaling on
+    // a machine that other work shares.
+    std::printf("free cores %.1f of %u (32 busy threads against one, before and after)\n", freeCores, cores);
+    std::printf("ratio_free_cores %.2f\n", all / (kClients * single / freeCores));
     std::printf("ratio %.2f\n", all / ideal);
     std::printf("rss_peak_mb %lld\n", host.DaemonPeakResidentKb() / 1024);
     std::printf("aim: ratio at most 2, rss_peak_mb under 512\n");

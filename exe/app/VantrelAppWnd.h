@@ -332,7 +332,7 @@ public:
     void ClearGUICache() override;
     // The cached values of older releases and the report sub-keys go, after the frame's caches
     // are cleared; missing ones are skipped (VantrelAppWndMaintenance.cpp).
-    virtual void ResetRegistryValues();
+    void ResetRegistryValues() override;
     // Workstation maintenance (VantrelAppWndMaintenance.cpp): 37634 resets every
     // preference and offers to close with the preferences frozen; 33219 and 36959 pop up
     // the groupings, 57100 to 57120 store one as the default; 37016 is no longer offered.

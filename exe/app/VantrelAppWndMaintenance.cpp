@@ -125,6 +125,7 @@ void CVantrelAppWnd::ResetRegistryValues()
         RegDeleteTreeA(child, nullptr);
         RegCloseKey(child);
     }
+    CMainFrame::ResetRegistryValues();
     VANTREL_LOG("Registry values of older releases reset", LOG_DEBUG, "CVantrelAppWnd::ResetRegistryValues");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Commands and messages of the connection views.
+#include "ListCommandIds.h"
 #include "Win32Types.h"
 #include "WinMessages.h"
 
@@ -31,10 +32,6 @@ constexpr UINT ID_CONNECTION_PTF_SEARCH = 37181;
 
 // The connection status view's commands.
 constexpr UINT ID_CONNSTATUS_PROPERTIES = 32778;
-constexpr UINT ID_CONNSTATUS_JOB_LOG = 33826;
-constexpr UINT ID_CONNSTATUS_ACTIVE_JOBS = 37154;
-constexpr UINT ID_CONNSTATUS_ALL_JOBS = 37165;
-constexpr UINT ID_CONNSTATUS_COPY_LAST_COMMANDS = 33439;
 
 // The list's refresh.
 constexpr UINT ID_VIEW_REFRESH_CONNECTIONS = 37269;
@@ -103,8 +100,6 @@ constexpr UINT ID_QUEUE_RERUN = 37161;
 constexpr UINT ID_QUEUE_RERUN_OTHER = 37162;
 constexpr UINT ID_QUEUE_ACTIVE_JOBS = 37154;
 constexpr UINT ID_QUEUE_ALL_JOBS = 37165;
-constexpr UINT ID_QUEUE_END_JOB = 37299;
-constexpr UINT ID_QUEUE_END_JOB_IMMEDIATE = 37085;
 // The command view's transfer and tool logs.
 constexpr UINT ID_QUEUE_VIEW_FTPLOG = 33824;
 constexpr UINT ID_QUEUE_VIEW_FTPLOG_JOB = 33840;

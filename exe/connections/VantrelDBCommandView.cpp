@@ -19,8 +19,8 @@ ON_MESSAGE(WM_VANTREL_DB_STATUS_1, OnRemoteCommandStatusChange)
 ON_MESSAGE(WM_VANTREL_DB_STATUS_2, OnRemoteCommandFillList)
 ON_MESSAGE(WM_VANTREL_DB_STATUS_3, OnRemoteCommandResizeColumnWidths)
 ON_COMMAND(ID_QUEUE_CANCEL, OnCancelSelected)
-ON_COMMAND(ID_QUEUE_END_JOB, OnEndJobCommand)
-ON_COMMAND(ID_QUEUE_END_JOB_IMMEDIATE, OnEndJobImmediateCommand)
+ON_COMMAND(ID_LIST_END_JOB, OnEndJobCommand)
+ON_COMMAND(ID_LIST_END_JOB_IMMEDIATE, OnEndJobImmediateCommand)
 END_MESSAGE_MAP()
 
 bool CVantrelDBCommandView::s_bAlive = false;

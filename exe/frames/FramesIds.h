@@ -13,8 +13,6 @@ constexpr UINT ID_FRAME_STATUS_BAR = 59393;
 constexpr UINT ID_MESSAGE_HISTORY = 37552;
 // Status bar panes.
 constexpr UINT ID_PANE_PROMPT = 100;
-constexpr UINT ID_PANE_CONNECTION = 33828;
-constexpr UINT ID_PANE_CHAR_POS = 33829;
 constexpr UINT ID_PANE_LINE_POS = 235;
 constexpr int kStatusPaneCount = 4;
 // A status pane that takes its share of spare width.
@@ -40,7 +38,6 @@ constexpr UINT TVM_SETINDENT = 0x1107;
 
 // Child frame commands.
 constexpr UINT ID_CHILD_CLOSE = 2;
-constexpr UINT ID_CHILD_CLOSE_REQUEST = 32875;
 
 // Window styles and placement flags the frames use beside the layer's.
 constexpr DWORD WS_EX_DLGMODALFRAME = 0x00000001;

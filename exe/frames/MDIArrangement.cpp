@@ -484,7 +484,7 @@ void CMainFrame::SizeStep(UINT nType, int cx, int cy)
         CRect window;
         GetWindowRect(window);
         const std::vector<int> widths = StatusPaneWidths(window.Width());
-        const UINT ids[kStatusPaneCount] = {ID_PANE_PROMPT, ID_PANE_CONNECTION, ID_PANE_CHAR_POS, ID_PANE_LINE_POS};
+        const UINT ids[kStatusPaneCount] = {ID_PANE_PROMPT, ID_INDICATOR_CONNECTION, ID_INDICATOR_CHAR_POS, ID_PANE_LINE_POS};
         for (int i = 0; i < kStatusPaneCount; ++i)
             m_wndStatusBar.SetPaneInfo(i, ids[i], i < 2 ? SBPS_STRETCH : 0, widths[static_cast<size_t>(i)]);
     }

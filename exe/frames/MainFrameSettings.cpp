@@ -7,6 +7,7 @@
 #include "CTabbedPane.h"
 #include "DrawingObjects.h"
 #include "FramesResourceIds.h"
+#include "MainFrmCommandTables.h"
 #include "ResourceImages.h"
 #include "TextVariables.h"
 #include "TitleFormats.h"
@@ -63,6 +64,20 @@ void CMainFrame::LoadSettings()
             SetMinPaneHeight(global.nMinPaneHeight, TRUE);
     }
     global.nPaneHeight = global.nMinPaneHeight;
+}
+
+void CMainFrame::ResetRegistryValues()
+{
+    std::vector<CMainFrame*> frames{this};
+    for (CMainFrame* viewer : LiveDataViewerFrames())
+        if (viewer != this)
+            frames.push_back(viewer);
+    for (CMainFrame* frame : frames)
+    {
+        frame->LoadSettings();
+        frame->RecalcLayout();
+        frame->RedrawTitle();
+    }
 }
 
 void CMainFrame::RefreshActiveList(int mode)

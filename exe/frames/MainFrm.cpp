@@ -48,8 +48,8 @@ struct PaneSetting
 };
 constexpr PaneSetting kPanes[kStatusPaneCount] = {
     {ID_PANE_PROMPT, SBPS_STRETCH, 300},
-    {ID_PANE_CONNECTION, SBPS_STRETCH, 150},
-    {ID_PANE_CHAR_POS, 0, 150},
+    {ID_INDICATOR_CONNECTION, SBPS_STRETCH, 150},
+    {ID_INDICATOR_CHAR_POS, 0, 150},
     {ID_PANE_LINE_POS, 0, 150},
 };
 

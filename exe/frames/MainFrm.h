@@ -344,6 +344,8 @@ public:
     void OnAppAbout();
     virtual void OnEditPreferences();
     virtual void ClearGUICache();
+    // After every preference was reset: this frame and each data viewer read their settings again.
+    virtual void ResetRegistryValues();
     // The field-selection reset of the application window (37228).
     void RestoreFieldSelections();
     void OnOpenBookmark(UINT nID);

@@ -1,6 +1,7 @@
 #pragma once
 // Commands and messages of the views that host sheets, and the main frame's report
 // commands.
+#include "ListCommandIds.h"
 #include "SheetIds.h"
 #include "WinMessages.h"
 // WM_VANTREL_SHEET_VIEW_FIRST_LAYOUT comes after the first update; a later layout is
@@ -9,10 +10,7 @@
 
 constexpr UINT ID_SHEET_VIEW_FONT_SMALLER = 37674;
 constexpr UINT ID_SHEET_VIEW_FONT_LARGER = 37677;
-constexpr UINT ID_SHEET_VIEW_REFRESH = 37340;
-constexpr UINT ID_SHEET_VIEW_REFRESH_PAGE = 37344;
 constexpr UINT ID_SHEET_VIEW_REFRESH_LIST = 37269;
-constexpr UINT ID_SHEET_VIEW_RECONNECT = 38406;
 constexpr UINT kSheetViewMenu = 4870;
 constexpr UINT kSheetViewIcon = 6352;
 

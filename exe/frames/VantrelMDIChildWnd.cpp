@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(CVantrelMDIChildWnd, CVantrelMDIChildWndEx)
 
 BEGIN_MESSAGE_MAP(CVantrelMDIChildWnd, CVantrelMDIChildWndEx)
-ON_UPDATE_COMMAND_UI(ID_CHILD_CLOSE_REQUEST, OnUpdateCloseRequest)
+ON_UPDATE_COMMAND_UI(ID_CANCEL_OR_CLOSE, OnUpdateCloseRequest)
 END_MESSAGE_MAP()
 
 void CVantrelMDIChildWnd::OnUpdateCloseRequest(CCmdUI* pCmdUI)

@@ -1,5 +1,6 @@
 #pragma once
 // Commands of the owner-data lists' context menus, header menus and accelerators.
+#include "SheetIds.h"
 #include "Win32Types.h"
 
 constexpr UINT ID_LIST_EXPORT_SELECTION = 32849;
@@ -24,16 +25,11 @@ constexpr UINT ID_LIST_CALL_STACK_MODULE = 33019;
 constexpr UINT ID_LIST_FIND_PREVIOUS = 36955;
 constexpr UINT ID_LIST_FIND_NEXT = 57640;
 constexpr UINT ID_LIST_FIND = 57636;
-constexpr UINT ID_LIST_COPY = 57634;
 constexpr UINT ID_LIST_COPY_ALT = 36964;
-constexpr UINT ID_LIST_COPY_WINDOW = 37839;
-constexpr UINT ID_LIST_SELECT_ALL = 57642;
-constexpr UINT ID_LIST_SELECT_VISIBLE = 37749;
 constexpr UINT ID_LIST_REFRESH = 37344;
 constexpr UINT ID_LIST_VIEW_REFRESH = 37340;
 constexpr UINT ID_LIST_RECONNECT = 38406;
 constexpr UINT ID_LIST_RESET_WIDTHS = 37269;
-constexpr UINT ID_LIST_FIND_PANE = 37680;
 constexpr UINT ID_LIST_LAUNCH = 37805;
 // The default item of the lists of kinds 6 and 7; their owners handle it.
 constexpr UINT ID_LIST_OPEN_ROW = 37747;
@@ -55,11 +51,7 @@ constexpr const char* kListReconnectNotAvailable =
 constexpr UINT kListAltKeyElapse = 50;
 
 // The list views' further commands.
-constexpr UINT ID_LIST_COPY_SCREEN = 38127;
-constexpr UINT ID_LIST_SAVE_TO_KB = 37474;
-constexpr UINT ID_LIST_COPY_BOOKMARK = 33460;
 constexpr UINT ID_LIST_CANCEL_QUERY = 37657;
-constexpr UINT ID_LIST_CLOSE = 32875;
 constexpr UINT ID_LIST_END_JOB = 37299;
 constexpr UINT ID_LIST_END_JOB_IMMEDIATE = 37085;
 // Job actions by kind (0 to 6) and the live-job sheet by start page.

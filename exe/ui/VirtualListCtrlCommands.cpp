@@ -222,7 +222,7 @@ void CVirtualListCtrl::OnUpdateNeedsSelection(CCmdUI* pCmdUI)
 void CVirtualListCtrl::OnUpdateNeedsValidList(CCmdUI* pCmdUI)
 {
     // In the context menu copy needs a selected row.
-    const bool copy = pCmdUI->m_nID == ID_LIST_COPY || pCmdUI->m_nID == ID_LIST_COPY_ALT;
+    const bool copy = pCmdUI->m_nID == ID_EDIT_COPY || pCmdUI->m_nID == ID_LIST_COPY_ALT;
     pCmdUI->Enable(IsValid() && (!copy || !m_bInContextMenu || GetSelectedCount() > 0));
 }
 

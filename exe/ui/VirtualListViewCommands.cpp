@@ -243,7 +243,7 @@ void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
         CBusyGuard<CVirtualListView> guard(this, FALSE);
         const int selected = static_cast<int>(GetListCtrl().GetSelectedCount());
         popup->EnableMenuItem(ID_LIST_ROW_PROPERTIES, selected > 0 && !m_bBlockSelection ? MF_ENABLED : MF_GRAYED);
-        popup->EnableMenuItem(ID_LIST_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
+        popup->EnableMenuItem(ID_EDIT_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
         CPoint cursor;
         GetCursorPos(&cursor);
         AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);

@@ -400,24 +400,6 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
     return {};
 }
 
-CommandOutcome CommandInterpreter::Dltsplf(const ClCommand& command)
-{
-    const std::string file = command.Value("FILE", 0);
-    const std::string job = command.Value("JOB", 1);
-    if (file.empty())
-        return ParameterError("CPD0074", {"FILE"});
-    if (file == "*SELECT" || file == "*select")
-        return DltsplfSelected(command);
-    const std::string qualified = QualifiedJob(job.empty() ? "*" : job);
-    if (qualified.empty())
-        return ParameterError("CPD0071", {job, "JOB"});
-    const std::string number = command.Value("SPLNBR", 2);
-    const int fileNumber = number.empty() || number == "*LAST" || number == "*ONLY" ? -1 : std::atoi(number.c_str());
-    if (!m_job.store || !HostJobTable::DeleteSpooledFile(*m_job.store, qualified, file, fileNumber))
-        return EscapeOutcome("CPF3303", {file, HostBytes::TrimRight(qualified.substr(0, 10))});
-    return Completed("CPC3306", {file});
-}
-
 CommandOutcome CommandInterpreter::Strsbs(const ClCommand& command)
 {
     const ClQualifiedName name = ParseQualifiedName(command.Value("SBSD", 0));

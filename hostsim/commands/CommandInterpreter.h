@@ -54,8 +54,8 @@ private:
     CommandOutcome Sndpgmmsg(const ClCommand& command);
     CommandOutcome Dltusrspc(const ClCommand& command);
     CommandOutcome Dspjob(const ClCommand& command);
+    // Spooled files (SpooledFileCommands.cpp); FILE(*SELECT): every file of the job's user.
     CommandOutcome Dltsplf(const ClCommand& command);
-    // DLTSPLF FILE(*SELECT): every spooled file of the job's user (SpooledFileCommands.cpp).
     CommandOutcome DltsplfSelected(const ClCommand& command);
     CommandOutcome Strsbs(const ClCommand& command);
     CommandOutcome Crtdtaara(const ClCommand& command);

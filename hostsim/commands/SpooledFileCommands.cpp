@@ -1,5 +1,5 @@
-// DLTSPLF over a selection of spooled files: FILE(*SELECT) with SELECT(*CURRENT) or the
-// job user's own name deletes every spooled file of the job's user, whatever its job.
+// DLTSPLF: one spooled file of a job, or a selection: FILE(*SELECT) with SELECT(*CURRENT)
+// or the job user's own name deletes every spooled file of the job's user, whatever its job.
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostJobTable.h"
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace
 {
@@ -42,4 +43,22 @@ CommandOutcome CommandInterpreter::DltsplfSelected(const ClCommand& command)
     if (outcome.messages.empty())
         return EscapeOutcome("CPF3309", {"*SELECT"});
     return outcome;
+}
+
+CommandOutcome CommandInterpreter::Dltsplf(const ClCommand& command)
+{
+    const std::string file = command.Value("FILE", 0);
+    const std::string job = command.Value("JOB", 1);
+    if (file.empty())
+        return ParameterError("CPD0074", {"FILE"});
+    if (file == "*SELECT" || file == "*select")
+        return DltsplfSelected(command);
+    const std::string qualified = QualifiedJob(job.empty() ? "*" : job);
+    if (qualified.empty())
+        return ParameterError("CPD0071", {job, "JOB"});
+    const std::string number = command.Value("SPLNBR", 2);
+    const int fileNumber = number.empty() || number == "*LAST" || number == "*ONLY" ? -1 : std::atoi(number.c_str());
+    if (!m_job.store || !HostJobTable::DeleteSpooledFile(*m_job.store, qualified, file, fileNumber))
+        return EscapeOutcome("CPF3303", {file, HostBytes::TrimRight(qualified.substr(0, 10))});
+    return Completed("CPC3306", {file});
 }

@@ -38,16 +38,37 @@ void CompareNumber(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_double(ctx, number);
 }
 
+// The first argument as a number. False when the call has been answered already: null
+// for a null argument, the host's cast error for one that is not a number.
+struct NumberArgument
+{
+    double number = 0;
+    bool isInteger = false;
+    sqlite3_int64 integer = 0;
+};
+
+bool FirstNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv, NumberArgument& value)
+{
+    if (AnyNull(argc, argv))
+    {
+        sqlite3_result_null(ctx);
+        return false;
+    }
+    if (!Number(argv[0], value.number, value.isInteger, value.integer))
+    {
+        FailCast(ctx);
+        return false;
+    }
+    return true;
+}
+
 // Integer conversions truncate toward zero, as the host's INTEGER and BIGINT do.
 void BigInt(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
-    double number;
-    bool isInteger;
-    sqlite3_int64 integer;
-    if (!Number(argv[0], number, isInteger, integer))
-        return FailCast(ctx);
+    NumberArgument first;
+    if (!FirstNumber(ctx, argc, argv, first))
+        return;
+    auto& [number, isInteger, integer] = first;
     if (!isInteger)
     {
         if (std::fabs(number) >= 9.2e18)
@@ -62,13 +83,10 @@ void BigInt(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void Double(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
-    double number;
-    bool isInteger;
-    sqlite3_int64 integer;
-    if (!Number(argv[0], number, isInteger, integer))
-        return FailCast(ctx);
+    NumberArgument first;
+    if (!FirstNumber(ctx, argc, argv, first))
+        return;
+    auto& [number, isInteger, integer] = first;
     sqlite3_result_double(ctx, number);
 }
 
@@ -76,13 +94,10 @@ void Double(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // precision leaves room for is an overflow.
 void Decimal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
-    double number;
-    bool isInteger;
-    sqlite3_int64 integer;
-    if (!Number(argv[0], number, isInteger, integer))
-        return FailCast(ctx);
+    NumberArgument first;
+    if (!FirstNumber(ctx, argc, argv, first))
+        return;
+    auto& [number, isInteger, integer] = first;
     const int precision = argc > 1 ? sqlite3_value_int(argv[1]) : 15;
     const int scale = argc > 2 ? sqlite3_value_int(argv[2]) : 0;
     if (precision < 1 || precision > 63 || scale < 0 || scale > precision)
@@ -100,13 +115,10 @@ void Decimal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // DIGITS(x [, precision]): the absolute value's digits, zero-filled to the precision.
 void Digits(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
-    double number;
-    bool isInteger;
-    sqlite3_int64 integer;
-    if (!Number(argv[0], number, isInteger, integer))
-        return FailCast(ctx);
+    NumberArgument first;
+    if (!FirstNumber(ctx, argc, argv, first))
+        return;
+    auto& [number, isInteger, integer] = first;
     QString digits;
     if (isInteger)
     {
@@ -130,13 +142,10 @@ void Digits(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 // ROUND and TRUNCATE to n places, n below zero rounding to tens, hundreds…
 void RoundTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    if (AnyNull(argc, argv))
-        return sqlite3_result_null(ctx);
-    double number;
-    bool isInteger;
-    sqlite3_int64 integer;
-    if (!Number(argv[0], number, isInteger, integer))
-        return FailCast(ctx);
+    NumberArgument first;
+    if (!FirstNumber(ctx, argc, argv, first))
+        return;
+    auto& [number, isInteger, integer] = first;
     const int places = argc > 1 ? std::clamp(sqlite3_value_int(argv[1]), -31, 31) : 0;
     const bool truncate = sqlite3_user_data(ctx) != nullptr;
     const double factor = std::pow(10.0, places);

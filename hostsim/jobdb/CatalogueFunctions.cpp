@@ -7,25 +7,12 @@
 #include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
-#include "JobDatabase.h"
+#include "HostJob.h"
+#include "TableFunctionRegistry.h"
 
 #include <sqlite3.h>
 
 #include <mutex>
-
-bool TableFunctionArgumentValue(sqlite3* db, const HostArgument& argument, std::string& value)
-{
-    if (argument.isLiteral)
-    {
-        value = argument.literalValue.toStdString();
-        return true;
-    }
-    HostSql evaluated(db, ("SELECT " + argument.sqliteText.toStdString()).c_str());
-    if (!evaluated.Step())
-        return false;
-    value = evaluated.Text(0);
-    return true;
-}
 
 namespace
 {
@@ -165,7 +152,7 @@ void RegisterCatalogueTableFunctions()
     std::call_once(registered,
                    []
                    {
-                       JobDatabase::TableFunctions()["QSYS2/LIBRARY_INFO"] = LibraryInfo;
-                       JobDatabase::TableFunctions()["QSYS2/OBJECT_STATISTICS"] = ObjectStatistics;
+                       HostTableFunctions()["QSYS2/LIBRARY_INFO"] = LibraryInfo;
+                       HostTableFunctions()["QSYS2/OBJECT_STATISTICS"] = ObjectStatistics;
                    });
 }

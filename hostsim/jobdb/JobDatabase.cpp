@@ -72,9 +72,9 @@ void RegisterIfsTableFunctions()
     std::call_once(registered,
                    []
                    {
-                       JobDatabase::TableFunctions()["QSYS2/IFS_OBJECT_STATISTICS"] =
+                       HostTableFunctions()["QSYS2/IFS_OBJECT_STATISTICS"] =
                            OverHostIfs<FillIfsObjectStatistics>;
-                       JobDatabase::TableFunctions()["QSYS2/IFS_READ_BINARY"] = OverHostIfs<FillIfsReadBinary>;
+                       HostTableFunctions()["QSYS2/IFS_READ_BINARY"] = OverHostIfs<FillIfsReadBinary>;
                    });
 }
 
@@ -126,6 +126,7 @@ JobDatabase::~JobDatabase()
 {
     m_cursors.clear();
     m_commands.reset();
+    m_statementCache.Clear();
     sqlite3_close(m_db);
 }
 
@@ -167,7 +168,7 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     for (const NativeRoutine& routine : NativeRoutines())
         if (routine.listed)
             routines.push_back({"QZKMGUI", routine.name, 'P', routine.parameters});
-    for (const auto& [qualified, function] : TableFunctions())
+    for (const auto& [qualified, function] : HostTableFunctions())
     {
         const size_t slash = qualified.find('/');
         routines.push_back({qualified.substr(0, slash), qualified.substr(slash + 1), 'T', 1});
@@ -360,7 +361,32 @@ bool JobDatabase::RunSqlite(const std::string& sql, const wire::ParameterSet& pa
                             wire::ResultReply& reply, wire::ErrorReply& error)
 {
     Statement statement;
-    const int prepared = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement.handle, nullptr);
+    int prepared = SQLITE_OK;
+    const bool kept = StatementCache::Keeps(sql);
+    if (kept)
+        statement.handle = m_statementCache.Take(m_db, sql, prepared);
+    else
+        prepared = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement.handle, nullptr);
+    // A kept statement goes back to the cache when the run ends, unless a cursor took it.
+    struct GiveBack
+    {
+        GiveBack(StatementCache* cache, const std::string& sql, Statement& statement)
+            : cache(cache), sql(sql), statement(statement)
+        {
+        }
+        GiveBack(const GiveBack&) = delete;
+        GiveBack& operator=(const GiveBack&) = delete;
+        ~GiveBack()
+        {
+            if (!cache)
+                return;
+            cache->Give(sql, statement.handle);
+            statement.handle = nullptr;
+        }
+        StatementCache* cache;
+        const std::string& sql;
+        Statement& statement;
+    } giveBack(kept ? &m_statementCache : nullptr, sql, statement);
     if (prepared != SQLITE_OK)
     {
         error = SqliteError(prepared, sql);

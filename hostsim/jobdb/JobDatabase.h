@@ -5,6 +5,8 @@
 #include "HostJob.h"
 #include "HostResultTypes.h"
 #include "JobCursor.h"
+#include "StatementCache.h"
+#include "TableFunctionRegistry.h"
 #include "WireProtocol.h"
 
 #include <algorithm>
@@ -23,12 +25,6 @@ class CommandInterpreter;
 struct CommandOutcome;
 struct HostSqlResult;
 struct HostTableFunctionCall;
-
-// A table function the daemon serves natively: it creates and fills the temporary table
-// that the statement reads in the function's place. False with the failure's text.
-// The job gives the connection (its db) and the host's state.
-using HostTableFunction = std::function<bool(HostJob& job, const HostTableFunctionCall& call,
-                                             const std::string& tempTable, std::string& failure)>;
 
 class JobDatabase
 {
@@ -78,9 +74,6 @@ public:
     std::string JobLog() const;
     // Told the name of each server-library routine the job runs, for the daemon's counter.
     void SetRoutineCounter(std::function<void(const std::string&)> counter) { m_countRoutine = std::move(counter); }
-
-    // Table functions by "LIB/NAME"; later subsystems register theirs at start.
-    static std::map<std::string, HostTableFunction>& TableFunctions();
 
     static std::vector<uint8_t> ErrorPayload(const wire::ErrorReply& error);
     // The error's message goes to the job's log before it is answered.
@@ -192,6 +185,7 @@ private:
 
     HostStore& m_store;
     sqlite3* m_db = nullptr;
+    StatementCache m_statementCache;
     bool m_systemNaming = false;
     bool m_binaryBitData = true;
     std::vector<std::string> m_statementTables;

@@ -4,13 +4,13 @@
 #include "JobLogInfo.h"
 
 #include "AsciiText.h"
-#include "CatalogueFunctions.h"
 #include "CommandProtocol.h"
 #include "HostBytes.h"
 #include "HostJobTable.h"
 #include "HostSql.h"
 #include "HostSqlTranslator.h"
-#include "JobDatabase.h"
+#include "HostJob.h"
+#include "TableFunctionRegistry.h"
 
 #include <sqlite3.h>
 
@@ -284,5 +284,5 @@ void Forget(const HostStore& store, const std::string& qualified)
 void RegisterJobLogTableFunction()
 {
     static std::once_flag registered;
-    std::call_once(registered, [] { JobDatabase::TableFunctions()["QSYS2/JOBLOG_INFO"] = JobLogInfo; });
+    std::call_once(registered, [] { HostTableFunctions()["QSYS2/JOBLOG_INFO"] = JobLogInfo; });
 }

@@ -23,12 +23,6 @@ wire::ErrorReply FunctionError(const std::string& failure)
 }
 } // namespace
 
-std::map<std::string, HostTableFunction>& JobDatabase::TableFunctions()
-{
-    static std::map<std::string, HostTableFunction> functions;
-    return functions;
-}
-
 bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::ErrorReply& error)
 {
     for (const HostTableFunctionCall& call : statement.tableFunctions)
@@ -37,12 +31,12 @@ bool JobDatabase::FillTableFunctions(const HostSqlResult& statement, wire::Error
         std::string library = AsciiUpper(Std(call.library));
         // Unqualified: the first library of the job's list that has the function, else QSYS2.
         for (size_t i = 0; library.empty() && i < m_libraryList.size(); ++i)
-            if (TableFunctions().count(m_libraryList[i] + "/" + name))
+            if (HostTableFunctions().count(m_libraryList[i] + "/" + name))
                 library = m_libraryList[i];
         if (library.empty())
             library = "QSYS2";
-        auto found = TableFunctions().find(library + "/" + name);
-        if (found == TableFunctions().end())
+        auto found = HostTableFunctions().find(library + "/" + name);
+        if (found == HostTableFunctions().end())
         {
             error = HostError("42704", -204, "SQL0204", name + " in " + library + " type *N not found.");
             return false;

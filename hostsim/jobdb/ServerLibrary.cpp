@@ -271,7 +271,7 @@ bool CreateTables(sqlite3* db, std::string& error)
 bool RegisterFunctions(sqlite3* db)
 {
     static std::once_flag registered;
-    std::call_once(registered, [] { JobDatabase::TableFunctions()["QZKMGUI/QZKMWRKLBF"] = WorkWithLibraries; });
+    std::call_once(registered, [] { HostTableFunctions()["QZKMGUI/QZKMWRKLBF"] = WorkWithLibraries; });
     return sqlite3_create_function_v2(db, "GETLIBDESC", 1, SQLITE_UTF8, nullptr, LibraryDescription, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "GETLIBASP", 1, SQLITE_UTF8, nullptr, LibraryDiskPool, nullptr, nullptr,

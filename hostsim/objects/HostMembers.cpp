@@ -266,7 +266,10 @@ bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file,
 
 void NoteRead(sqlite3* db, const std::string& sqliteTable, int64_t rows)
 {
-    // A read never waits for another job's write: the note is skipped instead.
+    // A read never waits for another job's write, nor takes the lock before jobs that wait
+    // for it: the note is skipped instead.
+    if (HostLockWait::OthersWaiting())
+        return;
     const HostLockWait::NoWait skip;
     const int64_t now = Now();
     HostSql update(db, "UPDATE hostsim_members SET opens = opens + 1, reads = reads + ?1, "

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <random>
-#include <thread>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 
 namespace
 {
@@ -16,21 +17,64 @@ std::atomic<int> g_lockWaitMs{HostLockWait::kDefaultMilliseconds};
 thread_local std::chrono::steady_clock::time_point t_waitStart;
 thread_local bool t_noWait = false;
 
+// A waiting job sleeps until a commit frees the write lock, not for a guessed time: the
+// lock then passes on at once instead of lying free while every waiter sleeps. A free
+// that no commit tells (a rollback, another process) is seen at the next look.
+constexpr auto kLongestLook = std::chrono::milliseconds(2);
+// The WAL's pages that start a checkpoint, as SQLite's own automatic one.
+constexpr int kCheckpointPages = 1000;
+
+struct ReleaseGate
+{
+    std::mutex lock;
+    std::condition_variable released;
+    uint64_t commits = 0;
+    std::atomic<int> sleepers{0};
+};
+
+ReleaseGate& Gate()
+{
+    static ReleaseGate* gate = new ReleaseGate; // never destroyed: jobs may end after exit starts
+    return *gate;
+}
+
+thread_local uint64_t t_commitsSeen = 0;
+
+int Committed(void*, sqlite3* db, const char* database, int walPages)
+{
+    {
+        ReleaseGate& gate = Gate();
+        std::lock_guard<std::mutex> guard(gate.lock);
+        ++gate.commits;
+    }
+    Gate().released.notify_one();
+    // The hook stands in for SQLite's automatic checkpoint, which it replaces.
+    if (walPages >= kCheckpointPages)
+        sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
 int BusyWait(void* cancel, int attempt)
 {
     const auto now = std::chrono::steady_clock::now();
+    ReleaseGate& gate = Gate();
+    std::unique_lock<std::mutex> guard(gate.lock);
     if (attempt == 0)
+    {
         t_waitStart = now;
+        t_commitsSeen = gate.commits;
+    }
     if (t_noWait || (cancel && static_cast<const std::atomic<bool>*>(cancel)->load()))
         return 0;
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - t_waitStart).count();
-    if (waited >= g_lockWaitMs.load())
+    const auto waited = now - t_waitStart;
+    const auto limit = std::chrono::milliseconds(g_lockWaitMs.load());
+    if (waited >= limit)
         return 0;
-    // Short, spread sleeps: many jobs waiting for one lock do not wake in step, and a
-    // lock held for a moment is taken soon after it is freed.
-    thread_local std::minstd_rand spread(std::random_device{}());
-    const int ceiling = attempt < 4 ? 1 << attempt : 10;
-    std::this_thread::sleep_for(std::chrono::microseconds(500 + spread() % (ceiling * 1000)));
+    const auto look = std::min<std::chrono::steady_clock::duration>(kLongestLook, limit - waited);
+    ++gate.sleepers;
+    gate.released.wait_for(guard, look, [&] { return gate.commits != t_commitsSeen; });
+    --gate.sleepers;
+    t_commitsSeen = gate.commits;
     return 1;
 }
 } // namespace
@@ -50,6 +94,7 @@ void SetMilliseconds(int milliseconds)
 void Apply(sqlite3* db, const std::atomic<bool>* cancel)
 {
     sqlite3_busy_handler(db, BusyWait, const_cast<std::atomic<bool>*>(cancel));
+    sqlite3_wal_hook(db, Committed, nullptr);
 }
 
 bool IsLockFailure(int sqliteCode)
@@ -63,6 +108,11 @@ bool IsLockFailure(const std::string& sqliteMessage)
     return sqliteMessage.find("database is locked") != std::string::npos ||
            sqliteMessage.find("database table is locked") != std::string::npos;
 }
+bool OthersWaiting()
+{
+    return Gate().sleepers.load() > 0;
+}
+
 NoWait::NoWait() : m_was(t_noWait)
 {
     t_noWait = true;

@@ -13,13 +13,15 @@ namespace HostLockWait
 constexpr int kDefaultMilliseconds = 30000;
 int Milliseconds();
 void SetMilliseconds(int milliseconds);
-// The connection waits for another job's write lock, at most the wait time; a set cancel
-// flag ends the wait at once.
+// The connection waits for another job's write lock, at most the wait time, woken by the
+// commit that frees it; a set cancel flag ends the wait at once.
 void Apply(sqlite3* db, const std::atomic<bool>* cancel = nullptr);
 // Whether a storage failure is a lock the wait did not get.
 bool IsLockFailure(int sqliteCode);
 bool IsLockFailure(const std::string& sqliteMessage);
 
+// Whether jobs wait for a write lock now: work that may be skipped gives way to them.
+bool OthersWaiting();
 // Inside its scope this thread's writes do not wait for the lock: work that may be skipped.
 class NoWait
 {

@@ -92,6 +92,22 @@ TEST_F(AppWndDataViewersTest, TheFirstReportOpensANumberedFrameWithItsRecordBox)
     EXPECT_EQ(ForReport("SYS1", -1, "LIB1"), frame);
 }
 
+TEST_F(AppWndDataViewersTest, TheRegistryResetMakesTheMainWindowAndEveryViewerReadTheirSettingsAgain)
+{
+    CVantrelPreferences::SetInt("HeadingType", 0, TRUE);
+    m_window->LoadSettings();
+    CVantrelDataViewerFrm* first = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "LIB1", "", 1, 1));
+    CVantrelDataViewerFrm* second = Viewer(m_window->CreateNewDataViewer("SYS1", "Ctx", "LIB2", "", 1, 1));
+    ASSERT_TRUE(first && second && first != second);
+    ASSERT_EQ(first->m_settings.nHeadingType, 0);
+    CVantrelPreferences::SetInt("HeadingType", 1, TRUE);
+    m_window->ResetRegistryValues();
+    EXPECT_EQ(m_window->m_settings.nHeadingType, 1);
+    EXPECT_EQ(first->m_settings.nHeadingType, 1);
+    EXPECT_EQ(second->m_settings.nHeadingType, 1);
+    CVantrelPreferences::SetInt("HeadingType", 2, TRUE);
+}
+
 TEST_F(AppWndDataViewersTest, SegregationSendsAReportToTheFrameOfItsLibrary)
 {
     CVantrelPreferences::SetInt("SegregateDataViewer", 1, TRUE);

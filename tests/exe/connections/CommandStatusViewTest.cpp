@@ -696,7 +696,7 @@ TEST_F(CommandStatusViewTest, EndJobImmediatelyEndsTheStatementsHostJob)
     // Immediate asks first; No queues nothing.
     ClickRow(view, 0);
     App()->m_nAnswer = IDNO;
-    Choose(view, 0, ID_QUEUE_END_JOB_IMMEDIATE);
+    Choose(view, 0, ID_LIST_END_JOB_IMMEDIATE);
     ASSERT_EQ(App()->m_vecQuestions.size(), 1u);
     EXPECT_EQ(App()->m_vecQuestions[0], "Are you sure you wish to end all selected job(s) immediately on system " +
                                             Cell(view, 0, CVantrelCommandStatusView::kSystem) + "?");
@@ -706,7 +706,7 @@ TEST_F(CommandStatusViewTest, EndJobImmediatelyEndsTheStatementsHostJob)
     // Yes queues the command on the remote-command queue, whose worker ends the job.
     App()->m_nAnswer = IDYES;
     ClickRow(view, 0);
-    Choose(view, 0, ID_QUEUE_END_JOB_IMMEDIATE);
+    Choose(view, 0, ID_LIST_END_JOB_IMMEDIATE);
     EXPECT_EQ(App()->m_vecQuestions.size(), 2u);
     ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
     EXPECT_EQ(Record(0).m_strCommand,

@@ -371,7 +371,7 @@ TEST_F(ConnectionStatusViewTest, TheContextMenuOpensTheJobsPaneOnTheRowsJob)
     const std::vector<int> sessions = RowsOf("RC");
     ASSERT_EQ(sessions.size(), 1u);
     ClickRow(sessions[0]);
-    ChooseOnRow(sessions[0], ID_CONNSTATUS_ALL_JOBS);
+    ChooseOnRow(sessions[0], ID_QUEUE_ALL_JOBS);
     ASSERT_EQ(App()->m_vecJobs.size(), 1u);
     const CString job = session->m_strJob;
     EXPECT_EQ(App()->m_vecJobs[0],
@@ -390,9 +390,9 @@ TEST_F(ConnectionStatusViewTest, TheContextMenuOpensTheJobsPaneOnTheRowsJob)
     EXPECT_FALSE(flag);
 
     // Without a job-log report the main window says so; the copy takes the row's last command.
-    ChooseOnRow(sessions[0], ID_CONNSTATUS_JOB_LOG);
+    ChooseOnRow(sessions[0], ID_QUEUE_JOB_LOG);
     EXPECT_TRUE(PumpUntil([this] { return HasText("Job log not available"); }, 5000));
-    ChooseOnRow(sessions[0], ID_CONNSTATUS_COPY_LAST_COMMANDS);
+    ChooseOnRow(sessions[0], ID_QUEUE_COPY);
     EXPECT_EQ(CString(QGuiApplication::clipboard()->text()),
               CString(Cell(sessions[0], kStatusLastCommand).c_str()) + "\r\n");
     EXPECT_TRUE(PumpUntil([this] { return HasText("Copied! ("); }, 5000));

@@ -282,7 +282,7 @@ TEST_F(SheetHostingTest, ReconnectOnAConnectedPageWithAValidCursorIsRefused)
     frame->m_vecTexts.clear();
 
     // The command reaches the view through the frame's routing to its active child.
-    frame->SendMessage(WM_COMMAND, ID_SHEET_VIEW_RECONNECT, 0);
+    frame->SendMessage(WM_COMMAND, ID_LIST_RECONNECT, 0);
     const CString refused = "Reconnect NOT available unless either connection is lost or invalid cursor state";
     EXPECT_NE(std::find(frame->m_vecTexts.begin(), frame->m_vecTexts.end(), refused), frame->m_vecTexts.end());
     EXPECT_EQ(manager.m_nCancels, 0);
@@ -290,7 +290,7 @@ TEST_F(SheetHostingTest, ReconnectOnAConnectedPageWithAValidCursorIsRefused)
     // A lost connection is not refused.
     frame->m_vecTexts.clear();
     manager.m_bConnected = FALSE;
-    frame->SendMessage(WM_COMMAND, ID_SHEET_VIEW_RECONNECT, 0);
+    frame->SendMessage(WM_COMMAND, ID_LIST_RECONNECT, 0);
     EXPECT_EQ(std::find(frame->m_vecTexts.begin(), frame->m_vecTexts.end(), refused), frame->m_vecTexts.end());
     child->GetWidget()->close();
     PumpUntil([&] { return deleted; }, 3000);

@@ -387,7 +387,7 @@ TEST_F(WizSheetViewTest, ReconnectIsRefusedOnAConnectedPageAndRenewsALostConnect
     calls.clear();
 
     // The command reaches the view through the frame's routing to its active child.
-    frame->SendMessage(WM_COMMAND, ID_SHEET_VIEW_RECONNECT, 0);
+    frame->SendMessage(WM_COMMAND, ID_LIST_RECONNECT, 0);
     EXPECT_TRUE(FrameShowed(refused));
     EXPECT_TRUE(calls.empty()) << "a working connection is left alone";
 
@@ -402,7 +402,7 @@ TEST_F(WizSheetViewTest, ReconnectIsRefusedOnAConnectedPageAndRenewsALostConnect
         calls.clear();
         manager->m_bConnected = state.connected;
         manager->m_bInvalidCursor = state.invalidCursor;
-        frame->SendMessage(WM_COMMAND, ID_SHEET_VIEW_RECONNECT, 0);
+        frame->SendMessage(WM_COMMAND, ID_LIST_RECONNECT, 0);
         EXPECT_FALSE(FrameShowed(refused));
         EXPECT_EQ(calls, (std::vector<std::string>{"reset", "reconnect", "refresh"})) << "connected " << state.connected;
     }

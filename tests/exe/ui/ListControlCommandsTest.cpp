@@ -126,13 +126,13 @@ TEST_F(ListControlCommandsTest, RightClickShowsTheKindsMenuWithItsItemStates)
 {
     list.m_nListKind = 0;
     PopupItemStates states;
-    ChooseFromNextPopup(ID_LIST_SELECT_ALL, &states);
+    ChooseFromNextPopup(ID_EDIT_SELECT_ALL, &states);
     list.SetItemState(-1, 0, LVIS_SELECTED);
     RightClickRow(2);
     EXPECT_EQ(list.m_nContextMenuId, IDR_LIST_MENU_GENERAL);
     ASSERT_EQ(states.enabled.count(ID_LIST_ROW_PROPERTIES), 1u) << "menu 5048 opened";
     EXPECT_TRUE(states.enabled[ID_LIST_ROW_PROPERTIES]) << "the clicked row is selected";
-    EXPECT_TRUE(states.enabled[ID_LIST_COPY]);
+    EXPECT_TRUE(states.enabled[ID_EDIT_COPY]);
     EXPECT_TRUE(states.enabled[ID_LIST_EXPORT_ALL]);
     // The chosen command reaches the list once the menu has closed.
     EXPECT_EQ(list.GetSelectedCount(), 4u) << "select all ran in the list";
@@ -175,7 +175,7 @@ TEST_F(ListControlCommandsTest, APlainListOfKindFiveShowsNoMenu)
 {
     list.m_nListKind = 5;
     PopupItemStates states;
-    ChooseFromNextPopup(ID_LIST_SELECT_ALL, &states);
+    ChooseFromNextPopup(ID_EDIT_SELECT_ALL, &states);
     RightClickRow(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(states.enabled.empty());

@@ -264,10 +264,10 @@ TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
     const QPoint firstRow = Table()->visualRect(Table()->model()->index(0, 0)).center();
 
     PopupItemStates states;
-    ChooseFromNextPopup(ID_LIST_COPY_WINDOW, &states);
+    ChooseFromNextPopup(ID_COPY_AS_HTML, &states);
     RightClickThroughWindow(viewport, firstRow);
-    ASSERT_EQ(states.enabled.count(ID_LIST_COPY_WINDOW), 1u) << "menu 5050 opened";
-    ASSERT_TRUE(states.enabled[ID_LIST_COPY_WINDOW]);
+    ASSERT_EQ(states.enabled.count(ID_COPY_AS_HTML), 1u) << "menu 5050 opened";
+    ASSERT_TRUE(states.enabled[ID_COPY_AS_HTML]);
     EXPECT_FALSE(m_pView->IsBusy()) << "the menu's busy scope ended";
     EXPECT_EQ(WithCaptionHeading("<html><body><table></table>", "<html><body>", "Waits by job <SYS1>"),
               "<html><body><h2>Waits by job &lt;SYS1&gt;</h2><table></table>");
@@ -279,8 +279,8 @@ TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
     {
         m_pView->SetBlockSelection(0, 1, 1, lastRow);
         CCmdUI copy;
-        copy.m_nID = ID_LIST_COPY;
-        m_pView->OnCmdMsg(ID_LIST_COPY, CN_UPDATE_COMMAND_UI, &copy, nullptr);
+        copy.m_nID = ID_EDIT_COPY;
+        m_pView->OnCmdMsg(ID_EDIT_COPY, CN_UPDATE_COMMAND_UI, &copy, nullptr);
         EXPECT_EQ(copy.m_bEnabled != FALSE, enabled) << lastRow;
     }
 

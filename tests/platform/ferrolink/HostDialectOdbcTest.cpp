@@ -576,4 +576,35 @@ TEST_F(HostDialectOdbcTest, LabelsCommentsAndHeadingsStayApart)
         EXPECT_EQ(attribute(1, SQL_DESC_SCHEMA_NAME), c.schema) << c.setting;
     }
 }
+// A job keeps the writes it ran prepared: one run again must see the file as it is now.
+TEST_F(HostDialectOdbcTest, AWriteRunAgainSeesItsFileAsItIsNow)
+{
+    const std::string insert = "INSERT INTO QGPL/KEPT (K, V) VALUES (1, 'one')";
+    auto run = [&](const std::string& sql)
+    {
+        OdbcStatement statement(m_connection.dbc);
+        const bool ok = SQL_SUCCEEDED(statement.Exec(sql));
+        return ok ? std::string("ok") : statement.Diag().state + " " + statement.Diag().text;
+    };
+    ASSERT_EQ(run("CREATE TABLE QGPL/KEPT (K INTEGER, V VARCHAR(10))"), "ok");
+    ASSERT_EQ(run(insert), "ok");
+    ASSERT_EQ(run(insert), "ok");
+    EXPECT_EQ(Rows("SELECT K, V FROM QGPL/KEPT"), "1,one;1,one");
+    ASSERT_EQ(run("UPDATE QGPL/KEPT SET V = 'two' WHERE K = 1"), "ok");
+    EXPECT_EQ(Rows("SELECT K, V FROM QGPL/KEPT"), "1,two;1,two");
+
+    // Made again with its columns in another order and one more: the same text writes there.
+    ASSERT_EQ(run("DROP TABLE QGPL/KEPT"), "ok");
+    ASSERT_EQ(run("CREATE TABLE QGPL/KEPT (V VARCHAR(10), W INTEGER DEFAULT 7, K INTEGER)"), "ok");
+    ASSERT_EQ(run(insert), "ok");
+    EXPECT_EQ(Rows("SELECT V, W, K FROM QGPL/KEPT"), "one,7,1");
+    ASSERT_EQ(run("UPDATE QGPL/KEPT SET V = 'two' WHERE K = 1"), "ok");
+    EXPECT_EQ(Rows("SELECT V FROM QGPL/KEPT"), "two");
+
+    // Gone: the host's not-found error, and the job goes on.
+    ASSERT_EQ(run("DROP TABLE QGPL/KEPT"), "ok");
+    const std::string failed = run(insert);
+    EXPECT_NE(failed.find("SQL0204"), std::string::npos) << failed;
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM SYSKVD/SYSDUMMY1"), "1");
+}
 } // namespace
