@@ -632,32 +632,6 @@ HWND CWnd::UnsubclassWindow()
     return m_hWnd;
 }
 
-std::vector<CWnd*> CWnd::GetChildren() const
-{
-    std::vector<CWnd*> children;
-    if (!m_pWidget)
-        return children;
-    std::vector<QWidget*> pending{m_pWidget};
-    while (!pending.empty())
-    {
-        QWidget* current = pending.back();
-        pending.pop_back();
-        for (QObject* object : current->children())
-        {
-            auto* widget = qobject_cast<QWidget*>(object);
-            if (!widget || widget->isWindow())
-                continue;
-            if (CWnd* window = WindowOfWidget(widget))
-                children.push_back(window);
-            else
-                pending.push_back(widget);
-        }
-    }
-    std::sort(children.begin(), children.end(),
-              [](const CWnd* a, const CWnd* b) { return a->m_nCreationOrder < b->m_nCreationOrder; });
-    return children;
-}
-
 void CWnd::RunAfterWidget(std::function<void()> action)
 {
     if (!m_pWidget || !action)

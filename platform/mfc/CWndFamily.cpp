@@ -22,6 +22,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <cstring>
 
 CWnd* CWnd::GetParent() const
@@ -163,4 +164,31 @@ BOOL CWnd::IsChild(const CWnd* window) const
         w = parent;
     }
     return FALSE;
+}
+
+std::vector<CWnd*> CWnd::GetChildren() const
+{
+    std::vector<CWnd*> children;
+    if (!m_pWidget)
+        return children;
+    std::vector<QWidget*> pending{m_pWidget};
+    while (!pending.empty())
+    {
+        QWidget* current = pending.back();
+        pending.pop_back();
+        for (QObject* object : current->children())
+        {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (!widget || widget->isWindow())
+                continue;
+            CWnd* window = FromWidget(widget);
+            if (window && window->m_pWidget == widget)
+                children.push_back(window);
+            else
+                pending.push_back(widget);
+        }
+    }
+    std::sort(children.begin(), children.end(),
+              [](const CWnd* a, const CWnd* b) { return a->m_nCreationOrder < b->m_nCreationOrder; });
+    return children;
 }
