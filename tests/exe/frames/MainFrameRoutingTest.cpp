@@ -128,6 +128,26 @@ TEST_F(MainFrameRoutingTest, PostedTextsReachTheBarOnceAndAReplacingTextAnswersN
     frame->DestroyWindow();
 }
 
+TEST_F(MainFrameRoutingTest, ATextPostedBeforeAQuestionWaitsForItsAnswer)
+{
+    auto frame = MakeFrame(0);
+    ASSERT_TRUE(frame);
+    // Posted just before the question, as a log line of the check that asks it.
+    frame->PostMessage(WM_VANTREL_MESSAGE_BAR_TEXT, 0,
+                       reinterpret_cast<LPARAM>(new CMessageBarText{"550 Failed to open file", 0, CString()}));
+    QTimer::singleShot(150,
+                       [&]
+                       {
+                           EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "Install the scripts?");
+                           const CRect yes = frame->GetMsgBar().GetElement(0).m_rect;
+                           QTest::mouseClick(frame->GetMsgBar().GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                                             QPoint(yes.CenterPoint().x, yes.CenterPoint().y));
+                       });
+    EXPECT_EQ(frame->SetError("Install the scripts?", 0, 0, MB_YESNO, TRUE, TRUE), ID_MESSAGE_BAR_YES);
+    EXPECT_EQ(frame->GetMsgBar().GetMessageText(), "550 Failed to open file") << "shown once answered";
+    frame->DestroyWindow();
+}
+
 TEST_F(MainFrameRoutingTest, AReplacingTextTakesTheBarOnlyWhileItShowsItsTextAndNoQuestionWaits)
 {
     auto frame = MakeFrame(0);
