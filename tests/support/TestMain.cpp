@@ -1,7 +1,8 @@
 // Every test process gets its own XDG folders in a fresh temporary folder, so no test
 // touches the user's own registry store, data or runtime files. One process runs a whole
 // suite; VANTREL_CASE_TIMEOUT (seconds) still bounds each case, and VANTREL_TEST_COUNTS
-// names a file that gets one line with the passed, failed and skipped cases.
+// names a file that gets one line with the passed, failed and skipped cases, the
+// program and its filter.
 #include "MessageCore.h"
 
 #include <QtCore/QDir>
@@ -81,17 +82,17 @@ private:
     std::thread m_thread;
 };
 
-void AppendCounts(const char* path)
+void AppendCounts(const char* path, const char* program)
 {
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
-    char line[64];
-    const int n = std::snprintf(line, sizeof line, "%d %d %d\n", unit.successful_test_count(),
-        unit.failed_test_count(), unit.skipped_test_count());
+    const std::string line = std::to_string(unit.successful_test_count()) + " " +
+        std::to_string(unit.failed_test_count()) + " " + std::to_string(unit.skipped_test_count()) + " " +
+        program + " " + GTEST_FLAG_GET(filter) + "\n";
     // One short append per process: lines from parallel tests do not interleave.
     const int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
-    [[maybe_unused]] const ssize_t written = ::write(fd, line, static_cast<size_t>(n));
+    [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
     ::close(fd);
 }
 
@@ -128,8 +129,8 @@ int main(int argc, char** argv)
     if (watchdog)
         delete listeners.Release(watchdog);
     const char* countsFile = std::getenv("VANTREL_TEST_COUNTS");
-    if (countsFile && *countsFile)
-        AppendCounts(countsFile);
+    if (countsFile && *countsFile && !GTEST_FLAG_GET(list_tests))
+        AppendCounts(countsFile, argv[0]);
 
     if (!std::getenv("VANTREL_KEEP_TEST_DIR"))
         QDir(QString::fromStdString(root)).removeRecursively();
