@@ -41,6 +41,15 @@ macro(vantrel_setup_pch)
     target_link_libraries(vantrel_pch PUBLIC Qt6::Widgets Threads::Threads)
     vantrel_apply_flags(vantrel_pch)
     target_precompile_headers(vantrel_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h)
+    # The test executables' own: the same headers and GoogleTest's, which every test
+    # file includes.
+    if(BUILD_TESTING)
+        add_library(vantrel_test_pch STATIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pch_dummy.cpp)
+        target_link_libraries(vantrel_test_pch PUBLIC Qt6::Widgets Threads::Threads GTest::gmock)
+        vantrel_apply_flags(vantrel_test_pch)
+        target_precompile_headers(vantrel_test_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h
+            <gmock/gmock.h> <gtest/gtest.h>)
+    endif()
 endmacro()
 
 # The sanitizer and fuzz presets build in unity batches (CMAKE_UNITY_BUILD); NO_UNITY
@@ -82,7 +91,7 @@ function(vantrel_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
-    target_precompile_headers(${name} REUSE_FROM vantrel_pch)
+    target_precompile_headers(${name} REUSE_FROM vantrel_test_pch)
     vantrel_apply_flags(${name})
     vantrel_unity(${name} "${ARG_NO_UNITY}")
     if(NOT ARG_TIMEOUT)
