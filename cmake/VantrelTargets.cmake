@@ -41,6 +41,15 @@ macro(vantrel_setup_pch)
     target_link_libraries(vantrel_pch PUBLIC Qt6::Widgets Threads::Threads)
     vantrel_apply_flags(vantrel_pch)
     target_precompile_headers(vantrel_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h)
+    # The test executables' own: the same headers and GoogleTest's, which every test
+    # file includes.
+    if(BUILD_TESTING)
+        add_library(vantrel_test_pch STATIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pch_dummy.cpp)
+        target_link_libraries(vantrel_test_pch PUBLIC Qt6::Widgets Threads::Threads GTest::gmock)
+        vantrel_apply_flags(vantrel_test_pch)
+        target_precompile_headers(vantrel_test_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h
+            <gmock/gmock.h> <gtest/gtest.h>)
+    endif()
 endmacro()
 
 # The sanitizer and fuzz presets build in unity batches (CMAKE_UNITY_BUILD); NO_UNITY
@@ -66,18 +75,23 @@ function(vantrel_add_library name)
     vantrel_unity(${name} "${ARG_NO_UNITY}")
 endfunction()
 
-# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [NO_UNITY] [RESOURCE_LOCK lock]):
-# a GoogleTest executable whose cases CTest discovers when it runs them. TSAN marks the
-# thread, lock and message tests that the thread-sanitizer build runs; RESOURCE_LOCK keeps
-# cases that share a file outside their own test folder from running at the same time.
+# vantrel_add_test(name SOURCES ... DEPS ... [LABELS ...] [TSAN] [NO_UNITY] [CASE_PROCESSES]
+#                  [RESOURCE_LOCK lock]):
+# a GoogleTest executable. CTest runs each of its suites as one test, in a process of its
+# own (the suites' cases share it), so a suite's fixture and Qt start once per suite;
+# TIMEOUT is per case. CASE_PROCESSES gives every case a process of its own instead, for
+# cases that need a fresh process (the program's caches live as long as the process).
+# TSAN marks the thread, lock and message tests that the thread-sanitizer build runs;
+# RESOURCE_LOCK keeps tests that share a file outside their own test folder from running
+# at the same time.
 function(vantrel_add_test name)
-    cmake_parse_arguments(ARG "TSAN;NO_UNITY" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "TSAN;NO_UNITY;CASE_PROCESSES" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS" ${ARGN})
     if(VANTREL_TSAN_SUBSET AND NOT ARG_TSAN)
         return()
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
-    target_precompile_headers(${name} REUSE_FROM vantrel_pch)
+    target_precompile_headers(${name} REUSE_FROM vantrel_test_pch)
     vantrel_apply_flags(${name})
     vantrel_unity(${name} "${ARG_NO_UNITY}")
     if(NOT ARG_TIMEOUT)
@@ -87,15 +101,49 @@ function(vantrel_add_test name)
     if(ARG_TSAN)
         list(APPEND labels tsan)
     endif()
-    # The test main sets the offscreen platform and the test's own XDG folders.
-    set(properties TIMEOUT ${ARG_TIMEOUT})
-    if(labels)
-        list(APPEND properties LABELS "${labels}")
+    if(ARG_CASE_PROCESSES)
+        set(properties TIMEOUT ${ARG_TIMEOUT})
+        if(labels)
+            list(APPEND properties LABELS "${labels}")
+        endif()
+        if(ARG_RESOURCE_LOCK)
+            list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+        endif()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES ${properties})
+    else()
+        vantrel_add_test_suites(${name} ${ARG_TIMEOUT} "${labels}" "${ARG_RESOURCE_LOCK}")
     endif()
-    if(ARG_RESOURCE_LOCK)
-        list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+endfunction()
+
+# The suites are listed when CTest reads the tests (the executable must be built by then),
+# again only once the executable is newer than the list.
+set(VANTREL_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VantrelTestSuites.cmake)
+function(vantrel_add_test_suites name case_timeout labels resource_lock)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR})
+    set(suites_file ${dir}/${name}_suites.cmake)
+    string(REPLACE ";" "," labels "${labels}")
+    file(GENERATE OUTPUT ${dir}/${name}_include.cmake CONTENT
+"set(exe [==[$<TARGET_FILE:${name}>]==])
+if(EXISTS \"\${exe}\")
+    if(NOT EXISTS [==[${suites_file}]==] OR \"\${exe}\" IS_NEWER_THAN [==[${suites_file}]==]
+            OR [==[${VANTREL_TEST_SUITES_SCRIPT}]==] IS_NEWER_THAN [==[${suites_file}]==])
+        execute_process(COMMAND [==[${CMAKE_COMMAND}]==]
+            -D \"TEST_EXECUTABLE=\${exe}\"
+            -D [==[TEST_TARGET=${name}]==]
+            -D [==[TEST_SUITES_FILE=${suites_file}]==]
+            -D [==[TEST_CASE_TIMEOUT=${case_timeout}]==]
+            -D [==[TEST_LABELS=${labels}]==]
+            -D [==[TEST_RESOURCE_LOCK=${resource_lock}]==]
+            -D [==[TEST_WORKING_DIR=${dir}]==]
+            -P [==[${VANTREL_TEST_SUITES_SCRIPT}]==])
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${properties})
+    include([==[${suites_file}]==])
+else()
+    add_test([==[${name}_NOT_BUILT]==] [==[${name}_NOT_BUILT]==])
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${dir}/${name}_include.cmake)
 endfunction()
 
 # vantrel_fuzz_coverage(target): libFuzzer's coverage on every library of ours that the

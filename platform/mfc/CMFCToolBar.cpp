@@ -123,6 +123,9 @@ private:
 
 CMFCToolBar::~CMFCToolBar()
 {
+    // The widget can get events after this object is gone (a deferred delete): its
+    // filter, which draws through this object, goes now.
+    delete m_pButtonPainter.data();
     // The buttons (and the windows some of them own) go while the toolbar still exists.
     m_buttons.clear();
     if (GetSafeHwnd())
@@ -277,7 +280,7 @@ QAction* CMFCToolBar::AddButton(UINT id, int index)
     }
     CMFCToolBarButton* object = button.get();
     m_buttons[action] = std::move(button);
-    QObject::connect(action, &QObject::destroyed, GetWidget(), [this, action] { m_buttons.erase(action); });
+    QObject::connect(action, &QObject::destroyed, &m_lifetime, [this, action] { m_buttons.erase(action); });
     PrepareButtons();
     QWidget* widget = BarOf(this)->widgetForAction(action);
     if (!widget)

@@ -7,6 +7,8 @@
 #include "CToolBar.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 #include <map>
 #include <memory>
@@ -104,7 +106,10 @@ private:
     std::map<QAction*, std::unique_ptr<CMFCToolBarButton>> m_buttons;
     // The copy InsertButton hands to AddButton.
     std::unique_ptr<CMFCToolBarButton> m_pPendingButton;
-    QObject* m_pButtonPainter = nullptr;
+    // A child of the bar's widget, which can outlive this object.
+    QPointer<QObject> m_pButtonPainter;
+    // Context of the connections that call this object: they end with it.
+    QObject m_lifetime;
     int m_iHighlighted = -1;
     CString m_strTipText;
     QByteArray m_strTipBytes;

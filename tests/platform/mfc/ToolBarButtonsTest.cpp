@@ -21,6 +21,7 @@
 #include "SampleResourceIds.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -494,4 +495,48 @@ TEST_F(ToolBarButtonsTest, ACommandNoToolbarMayOfferIsLeftOutAndTheOthersKeepThe
 
     EXPECT_TRUE(CMFCToolBar::IsCommandPermitted(ID_SAMPLE_OPEN));
     banned.DestroyWindow();
+}
+
+namespace
+{
+constexpr UINT kDeleteToolbar = 0xE7F0;
+
+// Deletes its toolbar from a command handler, so the bar's widget outlives the object
+// until the events under way are over.
+class ToolbarDeletingFrame : public CFrameWnd
+{
+public:
+    std::unique_ptr<CMFCToolBar> m_pToolbar;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) != kDeleteToolbar)
+            return CFrameWnd::OnCommand(wParam, lParam);
+        m_pToolbar.reset();
+        return TRUE;
+    }
+};
+} // namespace
+
+TEST_F(ToolBarButtonsTest, AToolbarDeletedInsideAnEventLeavesItsWidgetNothingThatDrawsThroughIt)
+{
+    ToolbarDeletingFrame owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+    owner.m_pToolbar = std::make_unique<CMFCToolBar>();
+    ASSERT_TRUE(owner.m_pToolbar->CreateEx(&owner));
+    ASSERT_TRUE(owner.m_pToolbar->LoadToolBar(IDR_SAMPLE_TOOLBAR));
+    owner.RecalcLayout();
+    QPointer<QWidget> bar = owner.m_pToolbar->GetWidget();
+    ASSERT_TRUE(bar);
+
+    owner.SendMessage(WM_COMMAND, kDeleteToolbar, 0);
+    ASSERT_FALSE(owner.m_pToolbar);
+    // The widget waits for its deferred delete; its events no longer reach the freed bar.
+    ASSERT_TRUE(bar);
+    QTest::mouseMove(bar, QPoint(5, 5));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    bar->repaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(bar);
+    owner.DestroyWindow();
 }
