@@ -222,6 +222,11 @@ public:
     int CheckTransferMethods(const CString& system, CString& result, ULONGLONG taskId, BOOL option,
                              BYTE flag) override;
     int RefreshIPAddress(const CString& system, CString& result, ULONGLONG taskId) override;
+    // The connection list's ping check: ping's own output, or the command and its return code.
+    int PingSystem(const CString& system, CString& result, ULONGLONG, int echoes, int waitMs) override
+    {
+        return Ping(system, result, echoes, waitMs, FALSE) == 0 ? 0 : -1;
+    }
     int CheckPTFsTask(const CString& system, CString& result, ULONGLONG taskId) override
     {
         return m_HostChecks.CheckAllPTFs(system, &result, taskId, 0);

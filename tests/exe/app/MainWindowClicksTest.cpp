@@ -1,0 +1,233 @@
+// The real main window signed on to a demo host with every server library, driven by
+// real mouse events: the components dialog run modal as the connection list runs it,
+// and the connection check chosen from the list's context menu, shown in the tasks view.
+#include "AppHostSuite.h"
+
+#include "CButton.h"
+#include "CListCtrl.h"
+#include "ComponentTypes.h"
+#include "ComponentsDlgIds.h"
+#include "ConnectionsIds.h"
+#include "ListRowMouse.h"
+#include "PumpUntil.h"
+#include "ServerRoutineMgr.h"
+#include "VantrelComponentsDlg.h"
+#include "VantrelConnectionListView.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTasksView.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+class MainWindowClicksTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        options.allServerLibraries = true;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        // The window classes the program's start-up registers.
+        RegisterSplitterChildWindowClass();
+        RegisterTasksWindowClass();
+        CServerRoutineMgr::Install();
+    }
+    void TearDown() override
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        m_window->GetChildWnds(&children);
+        for (CVantrelMDIChildWndEx* child : children)
+            child->DestroyWindow();
+        CVantrelDBConnectionMap::DisconnectAll(kSystem);
+        AppHostSuite::TearDown();
+    }
+    std::string Shown() const
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }
+    static void Click(CWnd* control)
+    {
+        ASSERT_NE(control, nullptr);
+        QWidget* widget = control->GetWidget();
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    }
+
+    // What the components dialog showed and what became of the launch.
+    struct DialogRun
+    {
+        std::vector<std::pair<int, CString>> rows;
+        std::vector<CString> otherModals;
+        CString lastError;
+        bool launched = false;
+        qint64 openedAfterMs = -1;
+    };
+    // Runs the components dialog modal, as the menu runs it; from a timer while it runs the
+    // dialog's rows are read, the Halvos Explorer row is clicked and then Launch.
+    DialogRun RunComponentsDialog()
+    {
+        DialogRun run;
+        QElapsedTimer sinceLaunch;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(
+            &timer, &QTimer::timeout,
+            [&]
+            {
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* dialog = dynamic_cast<CVantrelComponentsDlg*>(CWnd::FromWidget(modal));
+                if (modal && !dialog)
+                {
+                    // Nothing else may ask: note it and close it so the run ends.
+                    run.otherModals.push_back(CString(modal->windowTitle().toStdString().c_str()));
+                    modal->close();
+                    return;
+                }
+                if (!dialog)
+                    return;
+                if (run.launched)
+                {
+                    if (m_window->FindComponentView(kSystem, kDefaultComponentType) && run.openedAfterMs < 0)
+                        run.openedAfterMs = sinceLaunch.elapsed();
+                    if (run.openedAfterMs >= 0 || sinceLaunch.elapsed() > 5000)
+                    {
+                        run.lastError = dialog->m_strLastError;
+                        modal->close();
+                    }
+                    return;
+                }
+                CListCtrl* list = dialog->GetList();
+                if (!dialog->m_bInitDone || !list || list->GetItemCount() == 0)
+                    return;
+                run.launched = true;
+                int explorer = -1;
+                for (int i = 0; i < list->GetItemCount(); ++i)
+                {
+                    const int type = static_cast<int>(list->GetItemData(i));
+                    run.rows.emplace_back(type, list->GetItemText(i, 2));
+                    if (type == kDefaultComponentType)
+                        explorer = i;
+                }
+                if (explorer < 0)
+                {
+                    modal->close();
+                    return;
+                }
+                ListRowMouse::ClickRow(*list, explorer);
+                if (list->GetSelectedCount() != 1 || list->GetNextItem(-1, LVNI_SELECTED) != explorer)
+                {
+                    ADD_FAILURE() << "the click did not select the Halvos Explorer row alone";
+                    modal->close();
+                    return;
+                }
+                sinceLaunch.start();
+                Click(dialog->GetDlgItem(IDC_COMPONENTS_LAUNCH));
+            });
+        timer.start();
+        m_window->OpenConnectionDlg(kSystem);
+        timer.stop();
+        // With its close option on the dialog ends at once: the window may still be taking its tab.
+        if (run.launched && run.openedAfterMs < 0 && sinceLaunch.isValid())
+            if (PumpUntil([&] { return m_window->FindComponentView(kSystem, kDefaultComponentType) != nullptr; },
+                          static_cast<int>(std::max<qint64>(0, 5000 - sinceLaunch.elapsed()))))
+                run.openedAfterMs = sinceLaunch.elapsed();
+        return run;
+    }
+};
+
+TEST_F(MainWindowClicksTest, LaunchOfTheHalvosExplorerOpensItsWindowAskingNothing)
+{
+    const DialogRun run = RunComponentsDialog();
+    ASSERT_TRUE(run.launched) << "the dialog never listed its components\n" << Shown();
+    ASSERT_GE(run.openedAfterMs, 0) << "no Halvos Explorer window within 5 s; dialog said: "
+                                    << run.lastError.GetString() << "\n"
+                                    << Shown();
+    EXPECT_LE(run.openedAfterMs, 5000);
+    CVantrelMDIChildWndEx* frame = m_window->FindComponentView(kSystem, kDefaultComponentType);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_TRUE(m_window->m_questions.empty()) << m_window->m_questions.front().GetString();
+    EXPECT_TRUE(run.otherModals.empty()) << run.otherModals.front().GetString();
+    EXPECT_EQ(run.lastError.Find("error"), -1) << run.lastError.GetString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog has ended";
+}
+
+TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
+{
+    const DialogRun run = RunComponentsDialog();
+    ASSERT_GE(run.rows.size(), 9u) << Shown();
+    std::vector<int> types;
+    for (const auto& [type, status] : run.rows)
+    {
+        EXPECT_EQ(status, "Available") << "component " << type;
+        types.push_back(type);
+    }
+    for (int type : {0, 1, 7, kDefaultComponentType})
+        EXPECT_NE(std::find(types.begin(), types.end(), type), types.end()) << "component " << type << " is listed";
+}
+
+TEST_F(MainWindowClicksTest, CheckConnectionFromTheListsMenuEndsWithItsResultInTheTasksView)
+{
+    ASSERT_TRUE(m_window->CreateConnections());
+    auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetHalvosConnectionsFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* list = dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView());
+    ASSERT_NE(list, nullptr);
+    CListCtrl& rows = list->GetListCtrl();
+    int row = -1;
+    for (int i = 0; i < rows.GetItemCount(); ++i)
+        if (rows.GetItemText(i, 0).CompareNoCase(kSystem) == 0)
+            row = i;
+    ASSERT_GE(row, 0) << rows.GetItemCount() << " rows";
+    ListRowMouse::ClickRow(rows, row);
+    ListRowMouse::ChooseOnRow(rows, row, ID_CONNECTION_CHECK_CONNECTION);
+
+    // The main window's own tasks view shows the check's row until it ends with its result.
+    CVantrelTasksView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            auto* tasks = dynamic_cast<CFrameWnd*>(m_window->GetTasksFrame());
+            view = tasks ? dynamic_cast<CVantrelTasksView*>(tasks->GetActiveView()) : nullptr;
+            return view && view->GetListCtrl().GetItemCount() > 0;
+        }))
+        << "no task row\n"
+        << Shown();
+    CListCtrl& tasks = view->GetListCtrl();
+    EXPECT_EQ(tasks.GetItemText(0, CVantrelTasksView::kTask), "Check Connection");
+    EXPECT_EQ(tasks.GetItemText(0, CVantrelTasksView::kSystem).CompareNoCase(kSystem), 0);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const CString status = tasks.GetItemText(0, CVantrelTasksView::kStatus);
+            return status == "Done" || status == "Failed";
+        },
+        60000))
+        << tasks.GetItemText(0, CVantrelTasksView::kStatus).GetString();
+    // The result is what ping itself said of the system, whether or not it answered.
+    CString result = tasks.GetItemText(0, CVantrelTasksView::kResult);
+    EXPECT_NE(CString(result).MakeLower().Find(kSystem), -1) << result.GetString();
+    EXPECT_EQ(result.Find("This check is not available"), -1);
+}
+} // namespace
