@@ -27,6 +27,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,23 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     }
 
+    // The main window's connection list, opened as its menu opens it, and the host's row in it.
+    CListCtrl* SystemRow(int& row)
+    {
+        row = -1;
+        if (!m_window->CreateConnections())
+            return nullptr;
+        auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetHalvosConnectionsFrame());
+        auto* list = frame ? dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView()) : nullptr;
+        if (!list)
+            return nullptr;
+        CListCtrl& rows = list->GetListCtrl();
+        for (int i = 0; i < rows.GetItemCount(); ++i)
+            if (rows.GetItemText(i, 0).CompareNoCase(kSystem) == 0)
+                row = i;
+        return row < 0 ? nullptr : &rows;
+    }
+
     // What the components dialog showed and what became of the launch.
     struct DialogRun
     {
@@ -85,7 +103,7 @@ protected:
     };
     // Runs the components dialog modal, as the menu runs it; from a timer while it runs the
     // dialog's rows are read, the Halvos Explorer row is clicked and then Launch.
-    DialogRun RunComponentsDialog()
+    DialogRun RunComponentsDialog(const std::function<void()>& open)
     {
         DialogRun run;
         QElapsedTimer sinceLaunch;
@@ -145,7 +163,7 @@ protected:
                 Click(dialog->GetDlgItem(IDC_COMPONENTS_LAUNCH));
             });
         timer.start();
-        m_window->OpenConnectionDlg(kSystem);
+        open();
         timer.stop();
         // With its close option on the dialog ends at once: the window may still be taking its tab.
         if (run.launched && run.openedAfterMs < 0 && sinceLaunch.isValid())
@@ -158,7 +176,12 @@ protected:
 
 TEST_F(MainWindowClicksTest, LaunchOfTheHalvosExplorerOpensItsWindowAskingNothing)
 {
-    const DialogRun run = RunComponentsDialog();
+    // Opened from the connection list's row menu, as a user opens it.
+    int row = -1;
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    const DialogRun run = RunComponentsDialog([&] { ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_OPEN); });
     ASSERT_TRUE(run.launched) << "the dialog never listed its components\n" << Shown();
     ASSERT_GE(run.openedAfterMs, 0) << "no Halvos Explorer window within 5 s; dialog said: "
                                     << run.lastError.GetString() << "\n"
@@ -175,7 +198,7 @@ TEST_F(MainWindowClicksTest, LaunchOfTheHalvosExplorerOpensItsWindowAskingNothin
 
 TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
 {
-    const DialogRun run = RunComponentsDialog();
+    const DialogRun run = RunComponentsDialog([&] { m_window->OpenConnectionDlg(kSystem); });
     ASSERT_GE(run.rows.size(), 9u) << Shown();
     std::vector<int> types;
     for (const auto& [type, status] : run.rows)
@@ -189,19 +212,11 @@ TEST_F(MainWindowClicksTest, TheComponentsDialogListsEveryComponentAsAvailable)
 
 TEST_F(MainWindowClicksTest, CheckConnectionFromTheListsMenuEndsWithItsResultInTheTasksView)
 {
-    ASSERT_TRUE(m_window->CreateConnections());
-    auto* frame = dynamic_cast<CFrameWnd*>(m_window->GetHalvosConnectionsFrame());
-    ASSERT_NE(frame, nullptr);
-    auto* list = dynamic_cast<CVantrelConnectionListView*>(frame->GetActiveView());
-    ASSERT_NE(list, nullptr);
-    CListCtrl& rows = list->GetListCtrl();
     int row = -1;
-    for (int i = 0; i < rows.GetItemCount(); ++i)
-        if (rows.GetItemText(i, 0).CompareNoCase(kSystem) == 0)
-            row = i;
-    ASSERT_GE(row, 0) << rows.GetItemCount() << " rows";
-    ListRowMouse::ClickRow(rows, row);
-    ListRowMouse::ChooseOnRow(rows, row, ID_CONNECTION_CHECK_CONNECTION);
+    CListCtrl* rows = SystemRow(row);
+    ASSERT_NE(rows, nullptr);
+    ListRowMouse::ClickRow(*rows, row);
+    ListRowMouse::ChooseOnRow(*rows, row, ID_CONNECTION_CHECK_CONNECTION);
 
     // The main window's own tasks view shows the check's row until it ends with its result.
     CVantrelTasksView* view = nullptr;
