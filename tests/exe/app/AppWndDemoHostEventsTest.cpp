@@ -149,19 +149,23 @@ protected:
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout,
-                         []
+                         [this]
                          {
+                             m_bWatchdogEnded = true;
                              if (auto* dialog =
                                      dynamic_cast<CDialog*>(CWnd::FromWidget(QApplication::activeModalWidget())))
                                  dialog->EndDialog(-2);
                          });
+        m_bWatchdogEnded = false;
         finder.start();
         watchdog.start(20000);
         call();
+        EXPECT_FALSE(m_bWatchdogEnded) << "the click left the dialog open";
     }
 
     int m_nConfirms = 0;
     CString m_strConfirmKey;
+    bool m_bWatchdogEnded = false;
 };
 } // namespace
 
@@ -251,15 +255,16 @@ TEST_F(AppWndDemoHostEventsTest, TheCaptionXClosesTheSignonComponentsAndWindowsM
 
 TEST_F(AppWndDemoHostEventsTest, TheConnectionListClosedComesBackFromTheViewMenu)
 {
-    if (!m_window->GetHalvosConnectionsFrame())
-        m_window->CreateConnections();
+    // Opened from the menu by clicks.
+    ASSERT_EQ(m_window->GetHalvosConnectionsFrame(), nullptr);
+    ChooseFromMenuBar("&View", ID_VIEW_CONNECTIONS);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() != nullptr; }));
     CWnd* frame = m_window->GetHalvosConnectionsFrame();
-    ASSERT_TRUE(frame);
     ASSERT_TRUE(PumpUntil([&] { return frame->IsWindowVisible(); }));
-    // Closed by the platform's close request, as its X sends it.
-    QWidget* widget = frame->GetWidget();
-    QCloseEvent close;
-    QApplication::sendEvent(widget, &close);
+    // The same item on the open list closes it.
+    const HWND list = frame->GetSafeHwnd();
+    ChooseFromMenuBar("&View", ID_VIEW_CONNECTIONS);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(list); }));
     ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
     EXPECT_EQ(m_nConfirms, 0) << "closing the list is not quitting";
 
