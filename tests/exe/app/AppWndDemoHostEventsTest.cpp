@@ -4,6 +4,7 @@
 #include "AppHostSuite.h"
 
 #include "AppCommandIds.h"
+#include "CaptionCloseClick.h"
 #include "CMFCMenuBar.h"
 #include "CMFCToolBarMenuButton.h"
 #include "ConfirmPrompt.h"
@@ -15,9 +16,7 @@
 #include "VantrelSignonDlg.h"
 #include "VantrelWindowsManagerDlg.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QTimer>
-#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -110,23 +109,11 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return clicked; })) << "no enabled item " << command;
     }
 
-    // A press and release on the X of the dialog's caption bar, through its window.
+    // A click on the X of the dialog's caption bar once it is up.
     static void ClickCaptionX(CVantrelDlg& dialog)
     {
         ASSERT_TRUE(PumpUntil([&] { return dialog.m_bInitDone == TRUE; }));
-        const CRect button = dialog.m_wndCaptionBar.GetCaptionElement(0).m_rect;
-        ASSERT_FALSE(button.IsRectEmpty());
-        QWidget* top = dialog.GetWidget();
-        QWindow* window = top->windowHandle();
-        ASSERT_NE(window, nullptr);
-        const QPoint at =
-            dialog.m_wndCaptionBar.GetWidget()->mapTo(top, QPoint(button.CenterPoint().x, button.CenterPoint().y));
-        QTest::mouseMove(window, QPoint(at.x() - 60, at.y() + 40));
-        QTest::mouseMove(window, at);
-        const QPointer<QWindow> alive(window);
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-        if (alive)
-            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(ClickCaptionClose(dialog));
     }
 
     // Runs the call that shows a modal dialog of that class, whose X is clicked once it is up;
