@@ -2,6 +2,7 @@
 // dialogs, sheets and the font dialog end with IDCANCEL; a busy dialog, a page that
 // refuses and a disabled Cancel keep the window; the progress window is cancelled.
 #include "CButton.h"
+#include "CaptionCloseClick.h"
 #include "CPropertySheet.h"
 #include "DialogTestSupport.h"
 #include "UiResourceIds.h"
@@ -230,22 +231,7 @@ TEST_F(ClosePathTest, TheCaptionBarsCloseButtonClosesTheDialogOnAClick)
     const auto clickClose = [](CVantrelDlg& dialog)
     {
         ASSERT_TRUE(WaitFor([&] { return dialog.m_bInitDone == TRUE; }));
-        const CRect button = dialog.m_wndCaptionBar.GetCaptionElement(0).m_rect;
-        ASSERT_FALSE(button.IsRectEmpty());
-        // Through the dialog's window, as the platform delivers them.
-        QWidget* top = dialog.GetWidget();
-        QWindow* window = top->windowHandle();
-        ASSERT_NE(window, nullptr);
-        const QPoint at =
-            dialog.m_wndCaptionBar.GetWidget()->mapTo(top, QPoint(button.CenterPoint().x, button.CenterPoint().y));
-        // Away first: a move to where the cursor already is sends nothing.
-        QTest::mouseMove(window, QPoint(at.x() - 60, at.y() + 40));
-        QTest::mouseMove(window, at);
-        const QPointer<QWindow> alive(window);
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-        // The button acts on the press; a window that went takes no release.
-        if (alive)
-            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(ClickCaptionClose(dialog));
     };
     {
         CVantrelDlg dialog(IDD_INPUT_SINGLE_LINE);

@@ -1,0 +1,262 @@
+// The real main window signed on to a demo host, driven by real keys and clicks: the
+// closing and full-screen keys, the caption X of its dialogs and the connection list
+// closed and brought back from the View menu.
+#include "AppHostSuite.h"
+
+#include "AppCommandIds.h"
+#include "CaptionCloseClick.h"
+#include "CMFCMenuBar.h"
+#include "CMFCToolBarMenuButton.h"
+#include "ConfirmPrompt.h"
+#include "FramesResourceIds.h"
+#include "Globals.h"
+#include "PumpUntil.h"
+#include "Screen.h"
+#include "VantrelComponentsDlg.h"
+#include "VantrelSignonDlg.h"
+#include "VantrelWindowsManagerDlg.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+class AppWndDemoHostEventsTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        g_bMainWndClosing = false;
+        AppHostSuite::SetUp();
+        SetConfirmPrompt(
+            [this](const ConfirmRequest& request)
+            {
+                ++m_nConfirms;
+                m_strConfirmKey = request.m_strPrefKey;
+                return IDCANCEL;
+            });
+        QWidget* top = m_window->GetWidget();
+        top->show();
+        top->activateWindow();
+        top->setFocus();
+        ASSERT_TRUE(PumpUntil([] { return QApplication::focusWidget() != nullptr; }));
+    }
+    void TearDown() override
+    {
+        SetConfirmPrompt(nullptr);
+        for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
+            if (!popup->close())
+                break;
+        AppHostSuite::TearDown();
+        g_bMainWndClosing = false;
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_window->GetWidget();
+        QTest::keyClick(focus, key, modifiers);
+    }
+
+    // A click on the menu bar's item of that text; once its pop-up shows, a click on the command.
+    void ChooseFromMenuBar(const CString& menu, UINT command)
+    {
+        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        int index = -1;
+        for (int i = 0; i < bar->GetCount(); ++i)
+            if (bar->GetItemText(i) == menu)
+                index = i;
+        ASSERT_GE(index, 0) << menu.ToStdString();
+        bool clicked = false;
+        auto* clicker = new QTimer;
+        clicker->setInterval(20);
+        QObject::connect(clicker, &QTimer::timeout,
+                         [clicker, command, &clicked]
+                         {
+                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!popup || !popup->isVisible())
+                                 return;
+                             for (QAction* action : popup->actions())
+                             {
+                                 if (!action->data().isValid() || action->data().toUInt() != command)
+                                     continue;
+                                 clicker->stop();
+                                 clicker->deleteLater();
+                                 clicked = action->isEnabled();
+                                 const QRect at = popup->actionGeometry(action);
+                                 QTest::mouseMove(popup, at.center());
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at.center());
+                                 return;
+                             }
+                         });
+        clicker->start();
+        const CRect item = bar->GetMenuItem(index)->Rect();
+        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
+        ASSERT_TRUE(PumpUntil([&] { return clicked; })) << "no enabled item " << command;
+    }
+
+    // A click on the X of the dialog's caption bar once it is up.
+    static void ClickCaptionX(CVantrelDlg& dialog)
+    {
+        ASSERT_TRUE(PumpUntil([&] { return dialog.m_bInitDone == TRUE; }));
+        ASSERT_TRUE(ClickCaptionClose(dialog));
+    }
+
+    // Runs the call that shows a modal dialog of that class, whose X is clicked once it is up;
+    // a watchdog ends a dialog the click left open.
+    template <class Dialog>
+    void ClickXOfNextModal(const std::function<void()>& call, bool* sawDialog)
+    {
+        QTimer finder;
+        finder.setInterval(20);
+        QObject::connect(&finder, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* dialog = dynamic_cast<Dialog*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                             if (!dialog || !dialog->m_bInitDone)
+                                 return;
+                             finder.stop();
+                             *sawDialog = true;
+                             ClickCaptionX(*dialog);
+                         });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout,
+                         [this]
+                         {
+                             m_bWatchdogEnded = true;
+                             if (auto* dialog =
+                                     dynamic_cast<CDialog*>(CWnd::FromWidget(QApplication::activeModalWidget())))
+                                 dialog->EndDialog(-2);
+                         });
+        m_bWatchdogEnded = false;
+        finder.start();
+        watchdog.start(20000);
+        call();
+        EXPECT_FALSE(m_bWatchdogEnded) << "the click left the dialog open";
+    }
+
+    int m_nConfirms = 0;
+    CString m_strConfirmKey;
+    bool m_bWatchdogEnded = false;
+};
+} // namespace
+
+TEST_F(AppWndDemoHostEventsTest, EscapeAsksTheCloseQuestionAndF11EntersAndLeavesFullScreen)
+{
+    const HWND self = m_window->GetSafeHwnd();
+    Press(Qt::Key_Escape);
+    ASSERT_TRUE(PumpUntil([&] { return m_nConfirms == 1; }));
+    EXPECT_EQ(m_strConfirmKey, "ConfirmVantrelShutdown");
+    EXPECT_TRUE(IsWindow(self)) << "a No keeps the window";
+    EXPECT_FALSE(g_bMainWndClosing);
+
+    const auto windowRect = [&]
+    {
+        CRect rect;
+        m_window->GetWindowRect(rect);
+        return rect;
+    };
+    // The frame covers the work area, its menu bar on the screen, not above it.
+    const auto coversWorkArea = [&]
+    {
+        const CRect work = platform::Screen().WorkArea();
+        CRect covered;
+        covered.IntersectRect(windowRect(), work);
+        CMFCMenuBar* menuBar = m_window->m_Impl.GetMenuBar();
+        CRect bar;
+        if (menuBar)
+            menuBar->GetWindowRect(bar);
+        return covered == work && menuBar && menuBar->IsWindowVisible() && bar.top >= work.top;
+    };
+    m_window->SetWindowPos(nullptr, 40, 30, 700, 500, SWP_NOZORDER);
+    ASSERT_TRUE(PumpUntil([&] { return windowRect().Width() == 700; }));
+    // Left, the window is where it was.
+    const CRect before = windowRect();
+    ASSERT_FALSE(coversWorkArea());
+    for (Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape})
+    {
+        Press(Qt::Key_F11);
+        EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == TRUE; })) << leave;
+        EXPECT_TRUE(PumpUntil(coversWorkArea)) << leave;
+        EXPECT_NE(m_window->GetErrorText().Find("Press F11"), -1) << m_window->GetErrorText().ToStdString();
+        Press(leave);
+        EXPECT_TRUE(PumpUntil([&] { return m_window->m_FullScreenMgrEx.IsFullScreen() == FALSE; })) << leave;
+        EXPECT_TRUE(PumpUntil([&] { return windowRect() == before; })) << leave;
+    }
+    EXPECT_EQ(m_nConfirms, 1) << "leaving full screen asks nothing";
+    EXPECT_TRUE(IsWindow(self));
+    // Still signed on: the session of the demo host answers.
+    EXPECT_EQ(Run("CHKOBJ OBJ(QSYS) OBJTYPE(*LIB)"), 0);
+}
+
+TEST_F(AppWndDemoHostEventsTest, TheCaptionXClosesTheSignonComponentsAndWindowsManagerDialogs)
+{
+    {
+        SCOPED_TRACE("sign-on");
+        bool seen = false;
+        INT_PTR result = 0;
+        ClickXOfNextModal<CVantrelSignonDlg>(
+            [&]
+            {
+                CVantrelSignonDlg dialog(kSystem, "TESTUSER", m_window.get(), CString(), false);
+                result = dialog.DoModal();
+            },
+            &seen);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(result, IDCANCEL);
+    }
+    {
+        SCOPED_TRACE("components");
+        bool seen = false;
+        BOOL opened = TRUE;
+        ClickXOfNextModal<CVantrelComponentsDlg>([&] { opened = m_window->OpenConnectionDlg(kSystem); }, &seen);
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(opened) << "closed by its X, not confirmed";
+    }
+    {
+        SCOPED_TRACE("windows manager");
+        ChooseFromMenuBar("&Window", ID_FRAME_WINDOWS);
+        ASSERT_TRUE(PumpUntil([] { return GetWindowsManager() && GetWindowsManager()->IsWindowVisible(); }));
+        CVantrelWindowsManagerDlg* manager = GetWindowsManager();
+        ClickCaptionX(*manager);
+        EXPECT_TRUE(PumpUntil([] { return !GetWindowsManager() || !GetWindowsManager()->IsWindowVisible(); }));
+    }
+    EXPECT_TRUE(IsWindow(m_window->GetSafeHwnd()));
+    EXPECT_EQ(m_nConfirms, 0) << "no dialog's X asks to quit";
+}
+
+TEST_F(AppWndDemoHostEventsTest, TheConnectionListClosedComesBackFromTheViewMenu)
+{
+    // Opened from the menu by clicks.
+    ASSERT_EQ(m_window->GetHalvosConnectionsFrame(), nullptr);
+    ChooseFromMenuBar("&View", ID_VIEW_CONNECTIONS);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() != nullptr; }));
+    CWnd* frame = m_window->GetHalvosConnectionsFrame();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsWindowVisible(); }));
+    // The same item on the open list closes it.
+    const HWND list = frame->GetSafeHwnd();
+    ChooseFromMenuBar("&View", ID_VIEW_CONNECTIONS);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(list); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() == nullptr; }));
+    EXPECT_EQ(m_nConfirms, 0) << "closing the list is not quitting";
+
+    ChooseFromMenuBar("&View", ID_VIEW_CONNECTIONS);
+    ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() != nullptr; }));
+    EXPECT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame()->IsWindowVisible(); }));
+    EXPECT_NE(m_window->GetConnectionListWindow(), nullptr);
+}
