@@ -13,8 +13,8 @@ public:
 
     virtual ~IFolderListItem() = default;
 
-    // kFolderSignature while the item is a valid folder.
-    virtual DWORD GetSignature() const = 0;
+    // kFolderSignature while the item is a valid folder; an item that is no folder keeps 0.
+    virtual DWORD GetSignature() const { return 0; }
     virtual IFolderListItem* GetParentFolder() const = 0;
     // The columns the folder sets up for the rows of its children.
     virtual void SetupListColumns(CListCtrl* pList) = 0;

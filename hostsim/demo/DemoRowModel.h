@@ -43,7 +43,7 @@ struct Row : std::vector<std::pair<const char*, Value>>
         emplace_back(name, Value());
         return back().second;
     }
-    void erase(const char* name)
+    void RemoveColumn(const char* name)
     {
         std::erase_if(*this, [&](const value_type& entry) { return std::string_view(entry.first) == name; });
     }

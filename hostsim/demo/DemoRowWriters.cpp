@@ -246,7 +246,7 @@ const std::map<std::string, Writer>& Writers()
              for (int u = 1; u <= kDiskUnits; ++u)
              {
                  Row row = IntervalColumns(collection, 1);
-                 row.erase("INTSEC");
+                 row.RemoveColumn("INTSEC");
                  row.insert({{"HRRSRC", "DMP" + std::to_string(100 + u)},
                              {"HRTYPE", std::string(u <= 6 ? "6B22" : "59E0")},
                              {"HRMODL", std::string("0050")},

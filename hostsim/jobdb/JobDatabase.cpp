@@ -755,7 +755,12 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
     wire::ErrorReply error;
     if (sql.size() > wire::kMaxStatementBytes)
         return LoggedError(TooComplexError());
-    if (!Translate(sql, statement, error))
+    HostLockWait::TakeRefusedRead();
+    const bool translated = Translate(sql, statement, error);
+    // A name looked up in a read the lock refused is not "not found": the lock's time-out.
+    if (HostLockWait::TakeRefusedRead())
+        return LoggedError(LockError(statement));
+    if (!translated)
         return LoggedError(error);
     auto cursor = std::make_unique<JobCursor>();
     cursor->statementText = sql;
@@ -802,7 +807,11 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             return LoggedError(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     }
-    if (!Run(statement, parameters, *cursor, reply, error))
+    const bool ran = Run(statement, parameters, *cursor, reply, error);
+    // The unit rolls back as it goes: nothing built on a refused read stays.
+    if (HostLockWait::TakeRefusedRead())
+        return LoggedError(LockError(statement));
+    if (!ran)
         return LoggedError(error);
     if (int code = SQLITE_OK; !unit.Commit(code))
         return LoggedError(SqliteError(code, "COMMIT"));
@@ -831,7 +840,12 @@ std::vector<uint8_t> JobDatabase::Prepare(uint32_t statementId, const std::strin
     wire::ErrorReply error;
     if (sql.size() > wire::kMaxStatementBytes)
         return LoggedError(TooComplexError());
-    if (!Translate(sql, statement, error))
+    HostLockWait::TakeRefusedRead();
+    const bool translated = Translate(sql, statement, error);
+    // A name looked up in a read the lock refused is not "not found": the lock's time-out.
+    if (HostLockWait::TakeRefusedRead())
+        return LoggedError(LockError(statement));
+    if (!translated)
         return LoggedError(error);
     std::vector<wire::Column> columns;
     NoteStatementTables(statement);

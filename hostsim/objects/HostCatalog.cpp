@@ -4,6 +4,7 @@
 #include "HostMembers.h"
 #include "HostMessages.h"
 #include "HostSql.h"
+#include "HostWriteUnit.h"
 #include "ServerLibrary.h"
 
 #include <sqlite3.h>
@@ -153,14 +154,30 @@ bool CreateSchema(sqlite3* db, std::string& error)
     return HostCatalogViews::Create(db, error) && ServerLibrary::CreateTables(db, error);
 }
 
-bool LibraryExists(sqlite3* db, const std::string& library)
+LibraryLookup FindLibrary(sqlite3* db, const std::string& library)
 {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT 1 FROM hostsim_libraries WHERE name = ?", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
-    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM hostsim_libraries WHERE name = ?", -1, &statement, nullptr);
+    if (rc == SQLITE_OK)
+    {
+        sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
+        rc = sqlite3_step(statement);
+    }
     sqlite3_finalize(statement);
-    return found;
+    if (rc == SQLITE_ROW)
+        return LibraryLookup::Found;
+    if (rc == SQLITE_DONE)
+        return LibraryLookup::Missing;
+    // The read waited for the lock as a write does (the connection's busy handler).
+    return HostLockWait::IsLockFailure(rc) ? LibraryLookup::Refused : LibraryLookup::Failed;
+}
+
+bool LibraryExists(sqlite3* db, const std::string& library)
+{
+    const LibraryLookup found = FindLibrary(db, library);
+    if (found == LibraryLookup::Refused)
+        HostLockWait::NoteRefusedRead();
+    return found == LibraryLookup::Found;
 }
 
 bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text,

@@ -21,6 +21,18 @@ namespace HostCatalog
 {
 // Creates the metadata tables, the catalogue views and the libraries every host holds.
 bool CreateSchema(sqlite3* db, std::string& error);
+// A lookup that may end without an answer: Refused when the storage's lock was not got in
+// the wait time, Failed for another storage error.
+enum class LibraryLookup
+{
+    Found,
+    Missing,
+    Refused,
+    Failed,
+};
+LibraryLookup FindLibrary(sqlite3* db, const std::string& library);
+// Found; a refused read is noted (HostLockWait::NoteRefusedRead) for the operation to end in
+// the host's lock time-out instead of "not found".
 bool LibraryExists(sqlite3* db, const std::string& library);
 // Drops the library with every object in it; false when it does not exist.
 bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error);

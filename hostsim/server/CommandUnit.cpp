@@ -43,8 +43,15 @@ CommandOutcome AllocationFailure(const std::string& request, bool isCommand)
 CommandOutcome RunInWriteUnit(sqlite3* db, const std::string& request, bool isCommand,
                               const std::function<CommandOutcome()>& run)
 {
+    HostLockWait::TakeRefusedRead();
     if (!db || (isCommand && HostWriteUnit::RunsOutsideUnit(request)))
-        return run();
+    {
+        CommandOutcome outcome = run();
+        if (!HostLockWait::TakeRefusedRead())
+            return outcome;
+        HOSTSIM_LOG(Info, "lock wait ended in a read of " + request, "RunInWriteUnit");
+        return AllocationFailure(request, isCommand);
+    }
     HostWriteUnit unit(db);
     int code = 0;
     if (!unit.Begin(code))
@@ -55,6 +62,13 @@ CommandOutcome RunInWriteUnit(sqlite3* db, const std::string& request, bool isCo
     // A command's work stays when it ends in an error, as on the host: only the lock's
     // failure undoes it.
     CommandOutcome outcome = run();
+    if (HostLockWait::TakeRefusedRead())
+    {
+        // An answer built on a read the lock refused is no answer: nothing of it stays.
+        unit.Rollback();
+        HOSTSIM_LOG(Info, "lock wait ended in a read of " + request, "RunInWriteUnit");
+        return AllocationFailure(request, isCommand);
+    }
     if (!unit.Commit(code))
     {
         HOSTSIM_LOG(Error, "commit failed after " + request + ": " + std::to_string(code), "RunInWriteUnit");

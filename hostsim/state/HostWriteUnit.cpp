@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <utility>
 
 namespace
 {
@@ -16,6 +17,7 @@ std::atomic<int> g_lockWaitMs{HostLockWait::kDefaultMilliseconds};
 // When the current lock attempt of this thread began: SQLite counts a new attempt from 0.
 thread_local std::chrono::steady_clock::time_point t_waitStart;
 thread_local bool t_noWait = false;
+thread_local bool t_refusedRead = false;
 
 // A waiting job sleeps until a commit frees the write lock, not for a guessed time: the
 // lock then passes on at once instead of lying free while every waiter sleeps. A free
@@ -108,6 +110,16 @@ bool IsLockFailure(const std::string& sqliteMessage)
     return sqliteMessage.find("database is locked") != std::string::npos ||
            sqliteMessage.find("database table is locked") != std::string::npos;
 }
+void NoteRefusedRead()
+{
+    t_refusedRead = true;
+}
+
+bool TakeRefusedRead()
+{
+    return std::exchange(t_refusedRead, false);
+}
+
 bool OthersWaiting()
 {
     return Gate().sleepers.load() > 0;

@@ -20,6 +20,12 @@ void Apply(sqlite3* db, const std::atomic<bool>* cancel = nullptr);
 bool IsLockFailure(int sqliteCode);
 bool IsLockFailure(const std::string& sqliteMessage);
 
+// A read the storage refused after the wait (its lock was not got): the operation it served
+// must end in the host's lock time-out, never in an answer built on the row it did not see.
+void NoteRefusedRead();
+// Whether a read of this thread was refused since the last call; the note is cleared.
+bool TakeRefusedRead();
+
 // Whether jobs wait for a write lock now: work that may be skipped gives way to them.
 bool OthersWaiting();
 // Inside its scope this thread's writes do not wait for the lock: work that may be skipped.

@@ -1,0 +1,177 @@
+// A storage held by another connection: a library lookup waits for it as a write does, and
+// a lookup the lock refuses ends the host operation in the lock's time-out, never in
+// "library not found", with nothing of the operation left behind.
+#include "CommandUnit.h"
+#include "HostCatalog.h"
+#include "HostWriteUnit.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+
+namespace
+{
+constexpr int kWaitMs = 150;
+
+sqlite3* OpenConnection(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    return db;
+}
+
+int64_t Count(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    const int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// Two connections to one catalogue in rollback-journal mode, where a connection holding
+// the exclusive lock keeps every reader out: the busy storage, on demand.
+class HostStorageBusyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        const std::string path = m_folder.path().toStdString() + "/libraries.db";
+        m_holder = OpenConnection(path);
+        m_job = OpenConnection(path);
+        std::string error;
+        ASSERT_TRUE(HostCatalog::CreateSchema(m_holder, error)) << error;
+        ASSERT_TRUE(HostCatalog::AddLibrary(m_holder, "LOADLIB", "PROD", "", error)) << error;
+        ASSERT_EQ(sqlite3_exec(m_holder, "CREATE TABLE work(n INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+        m_savedWait = HostLockWait::Milliseconds();
+        HostLockWait::SetMilliseconds(kWaitMs);
+        HostLockWait::Apply(m_job);
+        HostLockWait::TakeRefusedRead();
+    }
+
+    void TearDown() override
+    {
+        HostLockWait::TakeRefusedRead();
+        HostLockWait::SetMilliseconds(m_savedWait);
+        sqlite3_close(m_job);
+        sqlite3_close(m_holder);
+    }
+
+    void HoldStorage() { ASSERT_EQ(sqlite3_exec(m_holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void FreeStorage() { sqlite3_exec(m_holder, "COMMIT", nullptr, nullptr, nullptr); }
+
+    QTemporaryDir m_folder;
+    sqlite3* m_holder = nullptr;
+    sqlite3* m_job = nullptr;
+    int m_savedWait = 0;
+};
+
+TEST_F(HostStorageBusyTest, ALookupTheLockRefusesWaitsTheWaitTimeAndAnswersRefusedNotMissing)
+{
+    struct Case
+    {
+        const char* library;
+        bool held;
+        HostCatalog::LibraryLookup answer;
+    };
+    for (const Case& c : {Case{"LOADLIB", false, HostCatalog::LibraryLookup::Found},
+                          Case{"NOSUCHLIB", false, HostCatalog::LibraryLookup::Missing},
+                          Case{"LOADLIB", true, HostCatalog::LibraryLookup::Refused},
+                          Case{"NOSUCHLIB", true, HostCatalog::LibraryLookup::Refused}})
+    {
+        SCOPED_TRACE(std::string(c.library) + (c.held ? " held" : " free"));
+        if (c.held)
+            HoldStorage();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(HostCatalog::FindLibrary(m_job, c.library), c.answer);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (c.held)
+        {
+            EXPECT_GE(waited, std::chrono::milliseconds(kWaitMs)) << "the read gave up before the job's wait time";
+        }
+        // The bool form answers false and leaves the note for the operation's end.
+        EXPECT_FALSE(HostLockWait::TakeRefusedRead());
+        EXPECT_EQ(HostCatalog::LibraryExists(m_job, c.library), c.answer == HostCatalog::LibraryLookup::Found);
+        EXPECT_EQ(HostLockWait::TakeRefusedRead(), c.held);
+        if (c.held)
+            FreeStorage();
+    }
+}
+
+TEST_F(HostStorageBusyTest, ALookupWaitsForTheLockToBeFreedWithinTheWaitTime)
+{
+    HostLockWait::SetMilliseconds(10000);
+    HoldStorage();
+    std::promise<void> reading;
+    auto lookup = std::async(std::launch::async,
+                             [&]
+                             {
+                                 reading.set_value();
+                                 return HostCatalog::FindLibrary(m_job, "LOADLIB");
+                             });
+    reading.get_future().wait();
+    // The lookup is under way (or about to be): it waits, it does not answer.
+    EXPECT_EQ(lookup.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    FreeStorage();
+    EXPECT_EQ(lookup.get(), HostCatalog::LibraryLookup::Found);
+}
+
+TEST_F(HostStorageBusyTest, ACommandWhoseLookupIsRefusedEndsInTheAllocationFailureAndKeepsNoWorkOfIt)
+{
+    // The command's work writes to the job's storage, then looks a library up in another
+    // database file, which a second holder can keep readers out of.
+    QTemporaryDir elsewhere;
+    const std::string otherPath = elsewhere.path().toStdString() + "/other.db";
+    sqlite3* otherHolder = OpenConnection(otherPath);
+    sqlite3* other = OpenConnection(otherPath);
+    std::string error;
+    ASSERT_TRUE(HostCatalog::CreateSchema(otherHolder, error)) << error;
+    ASSERT_TRUE(HostCatalog::AddLibrary(otherHolder, "LOADLIB", "PROD", "", error)) << error;
+    HostLockWait::Apply(other);
+    auto work = [&](int row)
+    {
+        return [&, row]
+        {
+            sqlite3_exec(m_job, ("INSERT INTO work VALUES(" + std::to_string(row) + ")").c_str(), nullptr, nullptr,
+                         nullptr);
+            CommandOutcome outcome;
+            if (!HostCatalog::LibraryExists(other, "LOADLIB"))
+            {
+                outcome.ok = false;
+                outcome.messageId = "CPF2110";
+            }
+            return outcome;
+        };
+    };
+    const CommandOutcome free = RunInWriteUnit(m_job, "CRTDUPOBJ OBJ(T) FROMLIB(LOADLIB)", true, work(1));
+    EXPECT_TRUE(free.ok) << free.messageId;
+
+    struct Case
+    {
+        const char* command;
+        int row;
+        bool rowStays; // outside a unit (DLYJOB) each write stands alone, as the command's work on the host
+    };
+    ASSERT_EQ(sqlite3_exec(otherHolder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const Case& c : {Case{"CRTDUPOBJ OBJ(T) FROMLIB(LOADLIB)", 2, false}, Case{"DLYJOB DLY(1)", 3, true}})
+    {
+        SCOPED_TRACE(c.command);
+        const CommandOutcome refused = RunInWriteUnit(m_job, c.command, true, work(c.row));
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.messageId, "CPF1002") << "a refused read answered as " << refused.messageId;
+        EXPECT_FALSE(HostLockWait::TakeRefusedRead()) << "the note outlived its operation";
+        EXPECT_EQ(Count(m_holder, ("SELECT count(*) FROM work WHERE n = " + std::to_string(c.row)).c_str()),
+                  c.rowStays ? 1 : 0);
+    }
+    sqlite3_exec(otherHolder, "COMMIT", nullptr, nullptr, nullptr);
+    EXPECT_EQ(Count(m_holder, "SELECT count(*) FROM work WHERE n = 1"), 1);
+    sqlite3_close(other);
+    sqlite3_close(otherHolder);
+}
+} // namespace
