@@ -3,7 +3,10 @@
 // "library not found", with nothing of the operation left behind.
 #include "CommandUnit.h"
 #include "HostCatalog.h"
+#include "HostStore.h"
 #include "HostWriteUnit.h"
+#include "NetworkServer.h"
+#include "WireRequests.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -173,5 +177,54 @@ TEST_F(HostStorageBusyTest, ACommandWhoseLookupIsRefusedEndsInTheAllocationFailu
     EXPECT_EQ(Count(m_holder, "SELECT count(*) FROM work WHERE n = 1"), 1);
     sqlite3_close(other);
     sqlite3_close(otherHolder);
+}
+
+// The same through a real server job: the libraries database in rollback-journal mode,
+// which a holder can keep every reader out of.
+TEST(HostStorageBusyServerTest, AStatementWhoseLibraryLookupIsRefusedEndsInSQL0913AndCreatesNothing)
+{
+    QTemporaryDir folder;
+    const std::string directory = folder.path().toStdString() + "/host";
+    std::string error;
+    HostCreateOptions create{directory, "BUSYHOST", "TUSER", "tpassword"};
+    create.lightHashing = true;
+    ASSERT_TRUE(HostStore::Create(create, error)) << error;
+    sqlite3* holder = OpenConnection(HostStore::LibrariesPath(directory));
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int savedWait = HostLockWait::Milliseconds();
+    HostLockWait::SetMilliseconds(kWaitMs);
+    {
+        HostStore store;
+        ASSERT_TRUE(store.Open(directory, error)) << error;
+        NetworkServer server(store, ServeOptions{});
+        ASSERT_TRUE(server.Listen(error)) << error;
+        std::thread serving([&] { server.Serve(); });
+        WireSocket link;
+        ASSERT_TRUE(link.Connect("127.0.0.1", server.Port(), error)) << error;
+        WireWriter signOn;
+        signOn.PutU8(wire::kSignOn);
+        wire::PutSignOn(signOn, {"TUSER", "tpassword", 1, "QGPL", 0});
+        const std::vector<uint8_t> signedOn = Request(link, signOn.Take());
+        ASSERT_FALSE(signedOn.empty());
+        ASSERT_EQ(signedOn[0], wire::kSignedOn);
+
+        const char* create = "CREATE TABLE QGPL/BUSYT (A INTEGER)";
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::string refused = AnswerText(Request(link, ExecPayload(1, create)));
+        sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+        EXPECT_EQ(refused.substr(0, 5), "57033") << "a busy lookup answered as " << refused;
+        EXPECT_NE(refused.find("in use"), std::string::npos) << refused;
+
+        // Nothing of the refused statement stayed: the same create now succeeds.
+        const std::vector<uint8_t> made = Request(link, ExecPayload(2, create));
+        ASSERT_FALSE(made.empty());
+        EXPECT_EQ(made[0], wire::kResult) << AnswerText(made);
+        EXPECT_EQ(FirstValue(link, 3, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'BUSYT'"), "1");
+        link.Close();
+        server.Stop();
+        serving.join();
+    }
+    HostLockWait::SetMilliseconds(savedWait);
+    sqlite3_close(holder);
 }
 } // namespace
