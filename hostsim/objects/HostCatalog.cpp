@@ -169,7 +169,7 @@ LibraryLookup FindLibrary(sqlite3* db, const std::string& library)
     if (rc == SQLITE_DONE)
         return LibraryLookup::Missing;
     // The read waited for the lock as a write does (the connection's busy handler).
-    return HostLockWait::IsLockFailure(rc) ? LibraryLookup::Refused : LibraryLookup::Failed;
+    return HostLockWait::IsBusy(rc) ? LibraryLookup::Refused : LibraryLookup::Failed;
 }
 
 bool LibraryExists(sqlite3* db, const std::string& library)
@@ -208,9 +208,12 @@ std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, con
     sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(statement, 3, member.c_str(), -1, SQLITE_TRANSIENT);
     std::optional<HostObjectEntry> entry;
-    if (sqlite3_step(statement) == SQLITE_ROW)
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
         entry = HostObjectEntry{
             library, name, member, ColumnText(statement, 0), ColumnText(statement, 1), ColumnText(statement, 2)};
+    else if (HostLockWait::IsBusy(rc))
+        HostLockWait::NoteRefusedRead();
     sqlite3_finalize(statement);
     return entry;
 }

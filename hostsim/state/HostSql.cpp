@@ -1,10 +1,23 @@
 #include "HostSql.h"
 
+#include "HostWriteUnit.h"
+
 #include <sqlite3.h>
+
+namespace
+{
+// A step the storage's lock refused after the wait ends the operation in the lock's time-out.
+int Noted(int rc)
+{
+    if (HostLockWait::IsBusy(rc))
+        HostLockWait::NoteRefusedRead();
+    return rc;
+}
+} // namespace
 
 HostSql::HostSql(sqlite3* db, const char* sql)
 {
-    if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
+    if (Noted(sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr)) != SQLITE_OK)
         m_statement = nullptr;
 }
 
@@ -29,7 +42,7 @@ bool HostSql::Step()
 {
     if (!m_statement || m_done)
         return false;
-    if (sqlite3_step(m_statement) == SQLITE_ROW)
+    if (Noted(sqlite3_step(m_statement)) == SQLITE_ROW)
         return true;
     m_done = true;
     return false;
@@ -39,7 +52,7 @@ bool HostSql::Run()
 {
     if (!m_statement)
         return false;
-    const int rc = sqlite3_step(m_statement);
+    const int rc = Noted(sqlite3_step(m_statement));
     m_done = true;
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }

@@ -105,6 +105,11 @@ bool IsLockFailure(int sqliteCode)
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool IsBusy(int sqliteCode)
+{
+    return (sqliteCode & 0xff) == SQLITE_BUSY;
+}
+
 bool IsLockFailure(const std::string& sqliteMessage)
 {
     return sqliteMessage.find("database is locked") != std::string::npos ||
@@ -112,7 +117,9 @@ bool IsLockFailure(const std::string& sqliteMessage)
 }
 void NoteRefusedRead()
 {
-    t_refusedRead = true;
+    // Work that gives way to waiting jobs may be skipped: its refusal ends nothing.
+    if (!t_noWait)
+        t_refusedRead = true;
 }
 
 bool TakeRefusedRead()

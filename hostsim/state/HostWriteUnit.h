@@ -19,9 +19,12 @@ void Apply(sqlite3* db, const std::atomic<bool>* cancel = nullptr);
 // Whether a storage failure is a lock the wait did not get.
 bool IsLockFailure(int sqliteCode);
 bool IsLockFailure(const std::string& sqliteMessage);
+// Whether the storage's lock was waited for and not got (not a conflict inside one connection).
+bool IsBusy(int sqliteCode);
 
 // A read the storage refused after the wait (its lock was not got): the operation it served
 // must end in the host's lock time-out, never in an answer built on the row it did not see.
+// Inside a NoWait scope nothing is noted.
 void NoteRefusedRead();
 // Whether a read of this thread was refused since the last call; the note is cleared.
 bool TakeRefusedRead();
