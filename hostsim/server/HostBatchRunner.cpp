@@ -130,9 +130,11 @@ void HostBatchRunner::Loop()
         if (!HostBatchJobs::AnyWaiting(m_store))
             continue;
         const int64_t now = HostClock::Now(m_store).toSecsSinceEpoch();
+        // A job shows *ACTIVE from the moment it is taken: it is known here by then, so an
+        // ENDJOB that sees it active finds it.
+        std::lock_guard<std::mutex> guard(m_lock);
         for (HostBatchJob& job : HostBatchJobs::TakeReady(m_store, now))
         {
-            std::lock_guard<std::mutex> guard(m_lock);
             auto running = std::make_unique<Running>();
             Running& state = *running;
             const std::string qualified = job.Qualified();

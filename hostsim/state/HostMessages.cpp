@@ -285,6 +285,14 @@ const std::vector<HostMessageDefinition>& Definitions()
          "expression or nested table expression whose outer select has an aggregate function, GROUP BY, HAVING, "
          "DISTINCT or a set operation, or that is no table.&P&N Recovery  . . . :   Name a table the rows "
          "come from one for one and try the request again."},
+        {"SQL0330",
+         30,
+         "Character conversion cannot be performed.",
+         {},
+         "&N Cause . . . . . :   A character of a string value has no form in the CCSID of the column or variable "
+         "it is assigned to.  The column is CCSID 37, which holds the characters of Latin-1 only.&P&N Recovery  . . . "
+         ":   Remove the character from the value, or assign the value to a column with a Unicode CCSID, and try "
+         "the request again."},
         {"SQL0404",
          30,
          "Value for column or variable &1 too long.",

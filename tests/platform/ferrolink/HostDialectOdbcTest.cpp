@@ -608,3 +608,39 @@ TEST_F(HostDialectOdbcTest, AWriteRunAgainSeesItsFileAsItIsNow)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM SYSKVD/SYSDUMMY1"), "1");
 }
 } // namespace
+
+// What a column holds after an assignment: a decimal is cut to its scale, text is CCSID 37
+// or refused whole, and a refused row leaves nothing behind.
+TEST_F(HostDialectOdbcTest, AssignmentsStoreOnlyWhatTheColumnCanHold)
+{
+    ASSERT_EQ(Rows("CREATE TABLE QGPL/ASSIGNED (ID INTEGER, D DECIMAL(9, 2), N NUMERIC(5, 0), T VARCHAR(10))"), "");
+    struct Case
+    {
+        const char* sql;
+        const char* error; // "" when the statement runs
+    };
+    const Case cases[] = {
+        {"INSERT INTO QGPL/ASSIGNED (ID, D, N) VALUES(1, 12.345, 7.9)", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D, N) VALUES(2, -12.349, -7.9)", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D) VALUES(3, '0.299')", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D, T) VALUES(4, 9999999.999, 'caf\xc3\xa9 \xc2\xa3')", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D) VALUES(5, 10000000)", "SQL0406"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, N) VALUES(5, 123456)", "SQL0406"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D) VALUES(5, 'abc')", "SQL0420"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, T) VALUES(5, '\xe2\x82\xac 5')", "SQL0330"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, T) VALUES(5, 'ok'), (6, '\xce\xa9')", "SQL0330"},
+        {"UPDATE QGPL/ASSIGNED SET T = 'x\xf0\x9f\x98\x80' WHERE ID = 1", "SQL0330"},
+        {"UPDATE QGPL/ASSIGNED SET D = D / 3 WHERE ID = 1", ""},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string result = Rows(c.sql);
+        if (*c.error)
+            EXPECT_NE(result.find(c.error), std::string::npos) << c.sql << ": " << result;
+        else
+            EXPECT_EQ(result, "") << c.sql;
+    }
+    EXPECT_EQ(Rows("SELECT ID, D, N, T FROM QGPL/ASSIGNED ORDER BY ID"),
+              "1,4.11,7,null;2,-12.34,-7,null;3,0.29,null,null;4,9999999.99,null,caf\xc3\xa9 \xc2\xa3");
+    EXPECT_EQ(Rows("DROP TABLE QGPL/ASSIGNED"), "");
+}
