@@ -121,7 +121,9 @@ bool EnsureFile(sqlite3* db, const std::string& library, const char* file, std::
     if (!Run(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {}, error) ||
         !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
         return false;
-    // Each column's text and heading say what it holds, as the collector's file describes it.
+    // The file's text and each column's text and heading say what it holds, as the
+    // collector's file describes it.
+    HostCatalog::SetText(db, library, file, "", CollectionLayouts::FileText(file));
     for (const LayoutColumn& column : layout->columns)
     {
         std::string text = column.meaning;

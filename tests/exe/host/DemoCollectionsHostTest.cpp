@@ -107,6 +107,13 @@ TEST_F(DemoCollectionsHostTest, EachCollectionIsOneMemberOfEachFileOfItsKindAndT
     EXPECT_EQ(Rows("SELECT COLUMN_TEXT, COLUMN_HEADING FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
                    "TABLE_NAME = 'QAPMCONF' AND COLUMN_NAME = 'GKEY'"),
               (OdbcRows{{"Configuration key", "Configuration key"}}));
+    // Their files say what they hold, and a record format's fields are not null-capable.
+    EXPECT_EQ(Rows("SELECT T.TABLE_NAME, T.TABLE_TEXT, T.TABLE_TYPE, MIN(C.IS_NULLABLE), MAX(C.IS_NULLABLE) FROM "
+                   "QSYS2/SYSTABLES T JOIN QSYS2/SYSCOLUMNS C ON C.TABLE_SCHEMA = T.TABLE_SCHEMA AND C.TABLE_NAME = "
+                   "T.TABLE_NAME WHERE T.TABLE_SCHEMA = 'QPFRDATA' AND T.TABLE_NAME IN ('QAPMCONF', 'QAPMJOBWT') "
+                   "GROUP BY T.TABLE_NAME, T.TABLE_TEXT, T.TABLE_TYPE ORDER BY T.TABLE_NAME"),
+              (OdbcRows{{"QAPMCONF", "Collection configuration data", "P", "N", "N"},
+                        {"QAPMJOBWT", "Job wait data", "P", "N", "N"}}));
 }
 
 // EBCDIC (CCSID 37) of the digits, upper-case letters and the blank.
