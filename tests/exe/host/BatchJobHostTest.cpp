@@ -482,6 +482,42 @@ TEST_F(BatchJobHostTest, AJobThatSubmitsItselfStopsAtTheCapOfQueuedJobs)
         << "the cap counts waiting jobs";
 }
 
+// The server library's QZKMCKQSYS and CHGOBJOWN are programs of its own: a CALL in a batch
+// job runs them, and CHGOBJOWN gives every object of the library it names to QSECOFR.
+TEST_F(BatchJobHostTest, TheServerLibrarysOwnerAndListProgramsRunInABatchJob)
+{
+    for (const char* command : {"CRTLIB LIB(OWNLIB)", "CRTDTAARA DTAARA(OWNLIB/AREA) TYPE(*CHAR) LEN(4)",
+                                "CRTPF FILE(OWNLIB/DATA) RCDLEN(10)", "CRTSAVF FILE(OWNLIB/SAVED)"})
+        ASSERT_EQ(Command(command), "") << command;
+    const char* const owners = "SELECT COUNT(*), MIN(OBJOWNER), MAX(OBJOWNER) FROM "
+                               "TABLE(QSYS2.OBJECT_STATISTICS('OWNLIB', '*ALL')) X";
+    ASSERT_NE(Rows(owners)[0][1], "QSECOFR");
+    struct Case
+    {
+        const char* job;
+        const char* command;
+        const char* endCode;
+        const char* inLog; // a message the log holds; null for none
+    };
+    const Case cases[] = {
+        {"CKQSYS", "CALL PGM(QZKMGUI/QZKMCKQSYS)", "end code 0", nullptr},
+        {"OWNERS", "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('OWNLIB')", "end code 0", nullptr},
+        {"NOLIB", "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('NOSUCHLIB')", "end code 20", "CPF2110"},
+        {"NOPARM", "CALL PGM(QZKMGUI/CHGOBJOWN)", "end code 20", "CPD0172"},
+    };
+    for (const Case& c : cases)
+    {
+        const Job job = Submit(std::string("CMD(") + c.command + ") JOB(" + c.job + ")");
+        ASSERT_TRUE(WaitFor(job, "*OUTQ")) << c.job << ": " << Status(job);
+        const std::string log = JobLog(job);
+        EXPECT_EQ(log.find("CPD0170"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.endCode), std::string::npos) << log;
+        EXPECT_TRUE(!c.inLog || log.find(c.inLog) != std::string::npos) << log;
+    }
+    EXPECT_EQ(Rows(owners), (std::vector<std::vector<std::string>>{{"3", "QSECOFR", "QSECOFR"}}));
+    EXPECT_EQ(Command("DLTLIB LIB(OWNLIB)"), "");
+}
+
 // CALL through the command server and QCMDEXC: the program table's programs with CL's
 // parameters; a member copied into a user space decodes to the collection's facts.
 TEST_F(BatchJobHostTest, CallReachesTheHostsProgramsThroughEveryPath)
