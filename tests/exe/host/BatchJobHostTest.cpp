@@ -482,6 +482,51 @@ TEST_F(BatchJobHostTest, AJobThatSubmitsItselfStopsAtTheCapOfQueuedJobs)
         << "the cap counts waiting jobs";
 }
 
+// A keyword these commands do not apply is refused with the host's message, and the
+// command does nothing; the keywords they apply still run.
+TEST_F(BatchJobHostTest, JobObjectAndSaveCommandsRefuseKeywordsTheyDoNotApply)
+{
+    ASSERT_EQ(Command("CRTPF FILE(QGPL/KWFILE) RCDLEN(10)"), "");
+    ASSERT_EQ(Command("CRTSAVF FILE(QGPL/KWSAVED)"), "");
+    const std::string user = s_host->User();
+    struct Case
+    {
+        std::string command;
+        const char* message; // "" when the command runs
+    };
+    const Case cases[] = {
+        {"SBMJOB CMD(DLYJOB DLY(1)) JOB(KWHOLD) HOLD(*YES)", "CPD0043"},
+        {"SBMJOB CMD(DLYJOB DLY(1)) JOB(KWPTY) JOBPTY(3) SPLFACN(*DETACH)", "CPD0043"},
+        {"CHGJOB JOB(*) PRTTXT('Kept')", "CPD0043"},
+        {"CHGOBJOWN OBJ(QGPL/KWFILE) OBJTYPE(*FILE) NEWOWN(" + user + ") CUROWNAUT(*SAME)", "CPD0071"},
+        {"CHGOBJOWN OBJ(QGPL/KWFILE) OBJTYPE(*FILE) NEWOWN(" + user + ") ASPDEV(*)", "CPD0043"},
+        {"CRTSAVF FILE(QGPL/KWSAVF) AUT(*ALL)", "CPD0043"},
+        {"SAVLIB LIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) SAVACT(*LIB)", "CPD0043"},
+        {"SAVOBJ OBJ(KWFILE) LIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) ACCPTH(*YES)", "CPD0043"},
+        {"RSTOBJ OBJ(*ALL) SAVLIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) SAVDATE(010125)", "CPD0043"},
+        {"RSTLIB SAVLIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) OPTION(*NEW)", "CPD0043"},
+        {"CLRSAVF FILE(QGPL/KWSAVED) TEXT('x')", "CPD0043"},
+        {"CHGOBJOWN OBJ(QGPL/KWFILE) OBJTYPE(*FILE) NEWOWN(" + user + ") CUROWNAUT(*REVOKE)", ""},
+        {"CHGJOB JOB(*) RUNPTY(30)", ""},
+        {"SAVOBJ OBJ(KWFILE) LIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) DTACPR(*YES) CLEAR(*ALL)", ""},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string messages = Command(c.command);
+        if (*c.message)
+            EXPECT_NE(messages.find(c.message), std::string::npos) << c.command << ": " << messages;
+        else
+            EXPECT_EQ(messages, "") << c.command;
+        EXPECT_EQ(messages.find("submitted to job queue"), std::string::npos) << c.command;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'KWSAVF')) X"),
+              (std::vector<std::vector<std::string>>{{"0"}}));
+    EXPECT_EQ(Rows("SELECT OBJOWNER FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'KWFILE')) X"),
+              (std::vector<std::vector<std::string>>{{user}}));
+    for (const char* file : {"QGPL/KWFILE", "QGPL/KWSAVED"})
+        EXPECT_EQ(Command(std::string("DLTF FILE(") + file + ")"), "") << file;
+}
+
 // The server library's QZKMCKQSYS and CHGOBJOWN are programs of its own: a CALL in a batch
 // job runs them, and CHGOBJOWN gives every object of the library it names to QSECOFR.
 TEST_F(BatchJobHostTest, TheServerLibrarysOwnerAndListProgramsRunInABatchJob)
