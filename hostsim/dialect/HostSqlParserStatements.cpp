@@ -26,7 +26,8 @@ QString HostSqlParser::Stored(const QString& value, const QString& column, const
         const HostDeclaredType parsed = HostDeclaredType::Parse(declared.type);
         if (parsed.IsDecimal())
             return QStringLiteral("host_store_decimal(%1, %2, %3, %4)")
-                .arg(value, QString::number(parsed.length), QString::number(parsed.scale), StringLiteral(declared.name));
+                .arg(value, QString::number(parsed.length), QString::number(parsed.scale),
+                     StringLiteral(declared.name));
         const bool fixed = type.startsWith(QLatin1String("CHAR(")) || type.startsWith(QLatin1String("CHARACTER("));
         const bool varying = type.startsWith(QLatin1String("VARCHAR(")) ||
                              type.startsWith(QLatin1String("CHARVARYING(")) ||

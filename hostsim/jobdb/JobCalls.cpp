@@ -8,11 +8,11 @@
 #include "HostLog.h"
 #include "HostMessages.h"
 #include "HostProgramTable.h"
-#include "JobLogInfo.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
+#include "JobLogInfo.h"
 #include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
 

@@ -52,15 +52,15 @@ struct CatalogueView
 
 // The system name of a file (HostCatalog::SystemNameOf): a name over 10 characters is its
 // first five and the ordinal of the long names of the library that begin with them.
-#define SYSTEM_NAME(alias)                                                                                            \
-    "CASE WHEN length(" alias ".name) <= 10 THEN " alias ".name ELSE substr(" alias ".name, 1, 5) || "              \
-    "printf('%05d', max((SELECT count(*) FROM hostsim_objects x WHERE x.library = " alias ".library AND x.member = " \
-    "'' AND length(x.name) > 10 AND substr(x.name, 1, 5) = substr(" alias ".name, 1, 5) AND x.name <= " alias        \
+#define SYSTEM_NAME(alias)                                                                                             \
+    "CASE WHEN length(" alias ".name) <= 10 THEN " alias ".name ELSE substr(" alias ".name, 1, 5) || "                 \
+    "printf('%05d', max((SELECT count(*) FROM hostsim_objects x WHERE x.library = " alias ".library AND x.member = "   \
+    "'' AND length(x.name) > 10 AND substr(x.name, 1, 5) = substr(" alias ".name, 1, 5) AND x.name <= " alias          \
     ".name), 1) % 100000) END"
 
 // A record-format file, as CRTPF or a collector makes it, has no null-capable fields.
-#define RECORD_FORMAT_FILE                                                                                            \
-    "(o.kind = 'TABLE' AND NOT EXISTS (SELECT 1 FROM hostsim_sql_tables s WHERE s.library = o.library AND s.name = " \
+#define RECORD_FORMAT_FILE                                                                                             \
+    "(o.kind = 'TABLE' AND NOT EXISTS (SELECT 1 FROM hostsim_sql_tables s WHERE s.library = o.library AND s.name = "   \
     "o.name))"
 
 #define OBJECT_COMMENT(column, kind)                                                                                  \
@@ -104,8 +104,8 @@ const std::vector<CatalogueView>& Views()
              {"DATA_TYPE", "VARCHAR(8)", DATA_TYPE},
              {"LENGTH", "INTEGER",
               "CASE " DATA_TYPE " WHEN 'SMALLINT' THEN 2 WHEN 'INTEGER' THEN 4 WHEN 'BIGINT' THEN 8 WHEN 'FLOAT' THEN "
-              "8 WHEN 'REAL' THEN 4 WHEN 'TIMESTAMP' THEN 26 WHEN 'DATE' THEN 10 WHEN 'TIME' THEN 8 ELSE max(" TYPE_LENGTH
-              ", 1) END"},
+              "8 WHEN 'REAL' THEN 4 WHEN 'TIMESTAMP' THEN 26 WHEN 'DATE' THEN 10 WHEN 'TIME' THEN 8 ELSE "
+              "max(" TYPE_LENGTH ", 1) END"},
              {"NUMERIC_SCALE", "INTEGER",
               "CASE WHEN " DATA_TYPE " IN ('DECIMAL', 'NUMERIC') THEN " TYPE_SCALE " WHEN " DATA_TYPE
               " IN ('SMALLINT', 'INTEGER', 'BIGINT') THEN 0 END"},
@@ -129,11 +129,11 @@ const std::vector<CatalogueView>& Views()
               " WHEN 'SMALLINT' THEN 5 WHEN 'INTEGER' THEN 10 WHEN 'BIGINT' THEN 19 WHEN 'FLOAT' THEN 53 WHEN 'REAL' "
               "THEN 24 END"},
              {"CHARACTER_MAXIMUM_LENGTH", "INTEGER",
-              "CASE WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH
-              ", 1) END"},
+              "CASE WHEN " DATA_TYPE
+              " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH ", 1) END"},
              {"CHARACTER_OCTET_LENGTH", "INTEGER",
-              "CASE WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH
-              ", 1) END"},
+              "CASE WHEN " DATA_TYPE
+              " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH ", 1) END"},
              {"STORAGE", "INTEGER", "(SELECT " COLUMN_BYTES ")"},
          },
          "hostsim_objects o, pragma_table_info(o.sqlite_table) p WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', "

@@ -202,8 +202,8 @@ void RemoveUserLibrariesAboveQsys(HostStore& store, std::vector<std::string>& li
     if (keep && !keep->value.empty() && keep->value[0] == '0')
         return;
     const auto qsys = std::find(libraryList.begin(), libraryList.end(), "QSYS");
-    libraryList.erase(std::remove_if(libraryList.begin(), qsys, [](const std::string& lib) { return lib.rfind('Q', 0) != 0; }),
-                      qsys);
+    libraryList.erase(
+        std::remove_if(libraryList.begin(), qsys, [](const std::string& lib) { return lib.rfind('Q', 0) != 0; }), qsys);
 }
 
 void RegisterProductPrograms(HostProgramTable& table)

@@ -220,7 +220,7 @@ std::string HostBatchRunner::FormatJobLog(const HostBatchJob& job, const std::ve
             log += HostJobLog::MessageLine(message.id, HostJobLog::TypeName(message.type), severity, message.text) +
                    "\n";
             if (job.logText == "*SECLVL" && definition)
-                log += "      " + HelpLines(HostMessages::Help(*definition)) + "\n";
+                log += "      " + HelpLines(HostMessages::Help(*definition, message.data)) + "\n";
         }
     if (ended)
         log += "CPC1126    Completion    00   Job " + qualified + " was ended by ENDJOB.\n";

@@ -303,7 +303,7 @@ TEST_F(BatchJobHostTest, TheLogAndSpooledFileActionDecideWhatAnEndedJobLeaves)
     };
     const std::vector<Case> cases = {
         {"NOLISTOK", "CMD(CRTDTAARA DTAARA(QGPL/NOLISTA) TYPE(*CHAR) LEN(4)) LOG(4 00 *NOLIST)", false, 0, nullptr},
-        {"NOLISTBAD", "CMD(DLTLIB LIB(NOSUCHLIB)) LOG(4 00 *NOLIST)", true, 1, "Cause"},
+        {"NOLISTBAD", "CMD(DLTLIB LIB(NOSUCHLIB)) LOG(4 00 *NOLIST)", true, 1, "The library NOSUCHLIB does not exist"},
         {"DETACHED", "CMD(CRTDTAARA DTAARA(QGPL/DETACHA) TYPE(*CHAR) LEN(4)) SPLFACN(*DETACH)", false, 1, nullptr},
         {"KEPT", "CMD(CRTDTAARA DTAARA(QGPL/KEPTA) TYPE(*CHAR) LEN(4)) SPLFACN(*KEEP) MSGQ(QSYS/QSYSOPR)", true, 1,
          "CPC0904"},
