@@ -159,7 +159,7 @@ CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
 
     std::string user = command.Value("USER");
     if (user.empty() || user == "*CURRENT" || (user == "*JOBD" && jobd->user == "*RQD"))
-        user = HostBytes::TrimRight(m_job.user);
+        user = HostBytes::TrimRight(m_job.ActingUser());
     else if (user == "*JOBD")
         user = jobd->user;
     if (!store.ProfileExists(user))
@@ -354,7 +354,7 @@ CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)
     if (!record)
         return EscapeOutcome("CPF1321", {name, user, number});
     HostStore& store = *m_job.store;
-    const std::string ender = HostBytes::TrimRight(m_job.user);
+    const std::string ender = HostBytes::TrimRight(m_job.ActingUser());
     if (record->status == "*JOBQ")
     {
         if (HostBatchJobs::RemoveFromQueue(store, qualified,

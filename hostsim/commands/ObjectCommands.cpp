@@ -357,7 +357,7 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
                                  : EscapeOutcome("CPF2105", {object, fromLibrary, types->First().substr(1)});
     std::vector<wire::HostMessageRecord> diagnostics;
     int duplicated = 0;
-    const std::string owner = HostBytes::TrimRight(m_job.user);
+    const std::string owner = HostBytes::TrimRight(m_job.ActingUser());
     for (const HostObjectInfo& found : objects)
     {
         const std::string target = newObject == "*SAME" ? found.name : newObject;

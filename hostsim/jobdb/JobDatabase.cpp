@@ -269,7 +269,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         if (!entry)
             return std::nullopt;
         if (denied.first.empty() &&
-            !HostObjectDirectory::MayUse(m_store, lib, entry->name, HostBytes::TrimRight(m_job.user)))
+            !HostObjectDirectory::MayUse(m_store, lib, entry->name, HostBytes::TrimRight(m_job.ActingUser())))
             denied = {name, lib};
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };
@@ -485,7 +485,7 @@ bool JobDatabase::UpdateCatalogue(const HostSqlResult& statement, wire::ErrorRep
             }
             return false;
         }
-        HostCatalog::SetOwner(m_db, library, name, HostBytes::TrimRight(m_job.user));
+        HostCatalog::SetOwner(m_db, library, name, HostBytes::TrimRight(m_job.ActingUser()));
         if (statement.kind == HostStatementKind::CreateTable)
             HostCatalog::MarkSqlTable(m_db, library, name);
         break;
