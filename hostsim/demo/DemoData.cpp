@@ -298,6 +298,10 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.end = options.now - static_cast<int64_t>(ageDays) * 86400;
                 if (collection.running && options.jobRows > 0)
                     DemoRows::SizeForJobRows(collection, options.jobRows);
+                // The job-wait and disk files hold a row set per interval for at most this many:
+                // the run ends with the last of them.
+                if (kind == &kJobWait || kind == &kDisk)
+                    collection.intervals = std::min(collection.intervals, DemoRows::kMostIntervalRows);
                 collection.start =
                     collection.end - static_cast<int64_t>(collection.intervals) * collection.intervalSeconds;
                 collection.release = CollectionRelease(options.release, ageDays, random);

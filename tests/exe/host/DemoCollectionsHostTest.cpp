@@ -192,6 +192,42 @@ TEST_F(DemoCollectionsHostTest, TheConfigurationMemberDecodesToTheCollectionsFac
     }
 }
 
+// A job-wait or disk collection's run information agrees with its own intervals: it starts
+// with the first, ends with the last, and names their length.
+TEST_F(DemoCollectionsHostTest, TheRunInformationAgreesWithTheCollectionsIntervals)
+{
+    const auto collections = Rows("SELECT COLTYPE, LIBNAME, COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE IN ('VK', "
+                                  "'QX') ORDER BY LIBNAME, COLNAME");
+    ASSERT_FALSE(collections.empty());
+    for (const auto& collection : collections)
+    {
+        const std::string kind = collection[0] == "VK" ? "QAPYVK" : "QAPYQX";
+        const std::string suffix = "_" + collection[1] + "_" + collection[2];
+        SCOPED_TRACE(kind + suffix);
+        for (const char* file : {"RUNI", "INTI"})
+            Rows("CREATE OR REPLACE ALIAS QTEMP/" + kind + file + suffix + " FOR " + collection[1] + "/" + kind + file +
+                 "(" + collection[2] + ")");
+        // The job-wait collector gives its interval in milliseconds, the disk collector in seconds.
+        const std::string length =
+            std::string("TIMESTAMPDIFF(2, CHAR(I.INTEND - I.INTSTART))") + (collection[0] == "VK" ? " * 1000" : "");
+        const auto run = Rows("SELECT CHAR(R.STARTTOD), CHAR(R.ENDTOD), R.INTERVAL, CHAR(MIN(I.INTSTART)), "
+                              "CHAR(MAX(I.INTEND)), MIN(" +
+                              length + "), MAX(" + length + ") FROM QTEMP/" + kind + "RUNI" + suffix + " R, QTEMP/" +
+                              kind + "INTI" + suffix + " I GROUP BY R.STARTTOD, R.ENDTOD, R.INTERVAL");
+        ASSERT_EQ(run.size(), 1u);
+        ASSERT_EQ(run[0].size(), 7u) << run[0][0];
+        EXPECT_EQ(run[0][0], run[0][3]);
+        EXPECT_EQ(run[0][1], run[0][4]);
+        EXPECT_EQ(run[0][2], run[0][5]);
+        EXPECT_EQ(run[0][2], run[0][6]);
+        if (collection[0] == "VK")
+        {
+            EXPECT_EQ(Rows("SELECT STRCMD FROM QTEMP/QAPYVKRUNI" + suffix),
+                      (OdbcRows{{"STRPJWCOL COL(" + collection[2] + ") INTERVAL(" + run[0][2] + ")"}}));
+        }
+    }
+}
+
 TEST_F(DemoCollectionsHostTest, TheSizingStatementsGiveValuesInRange)
 {
     const auto collection =
