@@ -449,9 +449,9 @@ CommandOutcome CommandInterpreter::Crtdtaara(const ClCommand& command)
     // QTEMP's objects end with the job: the object directory keeps none of them.
     if (library == "QTEMP")
         return Completed("CPC0904", {area.name, library});
-    if (!HostBytes::TrimRight(m_job.user).empty())
+    if (!HostBytes::TrimRight(m_job.ActingUser()).empty())
         HostObjectDirectory::SetOwner(m_job, {library, area.name, "*DTAARA", "", "", area.text},
-                                      HostBytes::TrimRight(m_job.user));
+                                      HostBytes::TrimRight(m_job.ActingUser()));
     HostObjectDirectory::NoteCreated(*m_job.store, library, area.name, "*DTAARA");
     return Completed("CPC0904", {area.name, library});
 }

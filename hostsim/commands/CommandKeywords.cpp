@@ -41,6 +41,19 @@ const std::map<std::string, KeywordRules>& Rules()
         {"HLDJOBQ", {{"JOBQ"}, {}}},
         {"RLSJOBQ", {{"JOBQ"}, {}}},
         {"CLRJOBQ", {{"JOBQ"}, {}}},
+        // The old owner keeps no authority of its own on this host: *REVOKE is what it does.
+        {"CHGOBJOWN", {{"OBJ", "OBJTYPE", "NEWOWN"}, {{"CUROWNAUT", "*REVOKE"}}}},
+        {"SBMJOB",
+         {{"CMD", "JOB", "JOBD", "JOBQ", "USER", "INLLIBL", "CURLIB", "SYSLIBL", "ALWMLTTHD", "SPLFACN", "INLASPGRP",
+           "OUTQ", "MSGQ", "RTGDTA", "LOG", "SCDDATE", "SCDTIME"},
+          {}}},
+        {"CHGJOB", {{"JOB", "LOG", "LOGCLPGM", "INQMSGRPY", "RUNPTY", "JOBPTY", "OUTQ"}, {}}},
+        {"CRTSAVF", {{"FILE", "TEXT"}, {}}},
+        {"CLRSAVF", {{"FILE"}, {}}},
+        {"SAVLIB", {{"LIB", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
+        {"SAVOBJ", {{"OBJ", "LIB", "OBJTYPE", "FILEMBR", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
+        {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
+        {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
     };
     return rules;
 }

@@ -101,7 +101,7 @@ CommandOutcome CommandInterpreter::Crtpf(const ClCommand& command)
                      error) ||
         !HostCatalog::AddObject(m_job.db, {library, name.name, "", "TABLE", reference, table}, error))
         return EscapeOutcome("CPF7302", {name.name, library}, {Diagnostic("CPF9898", {error})});
-    HostCatalog::SetOwner(m_job.db, library, name.name, HostBytes::TrimRight(m_job.user));
+    HostCatalog::SetOwner(m_job.db, library, name.name, HostBytes::TrimRight(m_job.ActingUser()));
     const std::string text = command.Value("TEXT");
     HostCatalog::SetText(m_job.db, library, name.name, "", text);
     HostMembers::SetMaxMembers(m_job.db, library, name.name, maximum);

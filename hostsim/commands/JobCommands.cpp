@@ -159,7 +159,7 @@ CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
 
     std::string user = command.Value("USER");
     if (user.empty() || user == "*CURRENT" || (user == "*JOBD" && jobd->user == "*RQD"))
-        user = HostBytes::TrimRight(m_job.user);
+        user = HostBytes::TrimRight(m_job.ActingUser());
     else if (user == "*JOBD")
         user = jobd->user;
     if (!store.ProfileExists(user))
@@ -350,18 +350,21 @@ CommandOutcome CommandInterpreter::Endjob(const ClCommand& command)
     HostJobTable::SplitQualified(qualified, name, user, number);
     if (qualified == m_job.Qualified())
         return EscapeOutcome("CPF1362", {name, user, number});
-    const auto record = m_job.store ? HostJobTable::Find(*m_job.store, name, user, number) : std::nullopt;
+    auto record = m_job.store ? HostJobTable::Find(*m_job.store, name, user, number) : std::nullopt;
     if (!record)
         return EscapeOutcome("CPF1321", {name, user, number});
     HostStore& store = *m_job.store;
-    const std::string ender = HostBytes::TrimRight(m_job.user);
+    const std::string ender = HostBytes::TrimRight(m_job.ActingUser());
     if (record->status == "*JOBQ")
     {
-        if (!HostBatchJobs::RemoveFromQueue(store, qualified,
-                                            "Job " + number + "/" + user + "/" + name + " was ended by user " + ender +
-                                                " while on its job queue.\n"))
-            return EscapeOutcome("CPF1343", {name, user, number});
-        return Completed("CPC1125", {name, user, number, ender});
+        if (HostBatchJobs::RemoveFromQueue(store, qualified,
+                                           "Job " + number + "/" + user + "/" + name + " was ended by user " + ender +
+                                               " while on its job queue.\n"))
+            return Completed("CPC1125", {name, user, number, ender});
+        // Started meanwhile: it ends as a running job does.
+        record = HostJobTable::Find(store, name, user, number);
+        if (!record)
+            return EscapeOutcome("CPF1321", {name, user, number});
     }
     HostJobControl* control = store.JobControl();
     if (record->status != "*ACTIVE" || !control)

@@ -257,16 +257,23 @@ bool RelocateFile(HostJob& job, const HostObjectInfo& object, const std::string&
     Savepoint savepoint(job.db);
     if (!DuplicateFile(job.db, object.library, object.name, toLibrary, newName, true, error))
         return false;
-    // The members stay the ones they were: their creation and change times go with them.
-    if (!HostSql(job.db, "UPDATE hostsim_members AS n SET created = o.created, changed = o.changed FROM "
-                         "hostsim_members AS o WHERE o.library = ?1 AND o.file = ?2 AND o.member = n.member AND "
-                         "n.library = ?3 AND n.file = ?4")
-             .Bind(1, object.library)
-             .Bind(2, object.name)
-             .Bind(3, toLibrary)
-             .Bind(4, newName)
-             .Run() ||
-        !DropFile(job.db, object.library, object.name, error))
+    // The members stay the ones they were: their creation and change times and their media
+    // preference go with them.
+    for (const char* sql :
+         {"UPDATE hostsim_members AS n SET created = o.created, changed = o.changed FROM hostsim_members AS o WHERE "
+          "o.library = ?1 AND o.file = ?2 AND o.member = n.member AND n.library = ?3 AND n.file = ?4",
+          "INSERT OR REPLACE INTO hostsim_member_media(sqlite_table, preference) SELECT n.sqlite_table, x.preference "
+          "FROM hostsim_members AS o JOIN hostsim_member_media AS x ON x.sqlite_table = o.sqlite_table JOIN "
+          "hostsim_members AS n ON n.member = o.member AND n.library = ?3 AND n.file = ?4 WHERE o.library = ?1 AND "
+          "o.file = ?2"})
+        if (!HostSql(job.db, sql)
+                 .Bind(1, object.library)
+                 .Bind(2, object.name)
+                 .Bind(3, toLibrary)
+                 .Bind(4, newName)
+                 .Run())
+            return false;
+    if (!DropFile(job.db, object.library, object.name, error))
         return false;
     HostObjectInfo moved = object;
     moved.library = toLibrary;
@@ -347,7 +354,7 @@ CommandOutcome CommandInterpreter::Crtdupobj(const ClCommand& command)
                                  : EscapeOutcome("CPF2105", {object, fromLibrary, types->First().substr(1)});
     std::vector<wire::HostMessageRecord> diagnostics;
     int duplicated = 0;
-    const std::string owner = HostBytes::TrimRight(m_job.user);
+    const std::string owner = HostBytes::TrimRight(m_job.ActingUser());
     for (const HostObjectInfo& found : objects)
     {
         const std::string target = newObject == "*SAME" ? found.name : newObject;

@@ -50,7 +50,7 @@ CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
     if (!m_job.store || !m_job.store->ProfileExists(profile))
         return EscapeOutcome("CPF2204", {profile});
     // Changing a profile takes security administrator authority.
-    if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.user, "*SECADM"))
+    if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), "*SECADM"))
         return EscapeOutcome("CPF2217", {profile});
     for (const auto& [keyword, value] : command.keywords)
         if (keyword != "USRPRF" && keyword != "HOMEDIR")
@@ -132,7 +132,7 @@ CommandOutcome CommandInterpreter::TcpServer(const ClCommand& command, bool star
         return ParameterError("CPD0071", {server, "SERVER"});
     if (!m_job.store)
         return EscapeOutcome("CPF9898", {"TCP/IP servers are not available"});
-    const std::string user = HostBytes::TrimRight(m_job.user);
+    const std::string user = HostBytes::TrimRight(m_job.ActingUser());
     if (!HostProfiles::HasSpecialAuthority(*m_job.store, user, "*IOSYSCFG"))
         return EscapeOutcome("CPF9898", {"User " + user + " needs *IOSYSCFG special authority to " +
                                          (start ? "start" : "end") + " TCP/IP servers"});

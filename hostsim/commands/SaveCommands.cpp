@@ -88,7 +88,7 @@ CommandOutcome CommandInterpreter::Crtsavf(const ClCommand& command)
         !HostSaveFiles::Create(*m_job.store, library, name.name, command.Value("TEXT")))
         return EscapeOutcome("CPF5813", {name.name, library});
     HostObjectDirectory::SetOwner(m_job, {library, name.name, "*FILE", "SAVF", "", ""},
-                                  HostBytes::TrimRight(m_job.user));
+                                  HostBytes::TrimRight(m_job.ActingUser()));
     return Completed("CPC7301", {name.name, library});
 }
 

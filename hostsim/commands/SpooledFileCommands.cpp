@@ -21,7 +21,7 @@ std::string SpooledSelectionUpper(std::string text)
 
 CommandOutcome CommandInterpreter::DltsplfSelected(const ClCommand& command)
 {
-    const std::string user = HostBytes::TrimRight(m_job.user);
+    const std::string user = HostBytes::TrimRight(m_job.ActingUser());
     const std::string selected = SpooledSelectionUpper(command.Value("SELECT"));
     // Other users' files need spool control, which no profile of this host has.
     if (!selected.empty() && selected != "*CURRENT" && selected != SpooledSelectionUpper(user))

@@ -4,6 +4,7 @@
 #include <deque>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -373,6 +374,48 @@ namespace CollectionLayouts
 const std::vector<CollectionFileLayout>& Files()
 {
     return kFiles;
+}
+
+std::string FileText(const std::string& file)
+{
+    static const std::pair<const char*, const char*> texts[] = {
+        {"QAPMCONF", "Collection configuration data"},
+        {"QAPMSYSTEM", "System interval data"},
+        {"QAPMJOBMI", "Job data - tasks and threads"},
+        {"QAPMJOBOS", "Job data - operating system"},
+        {"QAPMJOBWT", "Job wait data"},
+        {"QAPMJOBWTD", "Job wait bucket descriptions"},
+        {"QAPMJOBWTG", "Job wait data by group"},
+        {"QAPMDISK", "Disk unit interval data"},
+        {"QAPMPOOLB", "Main storage pool interval data"},
+        {"QAPMISUM", "Interactive summary interval data"},
+        {"QAPMHDWR", "Hardware configuration data"},
+        {"QAPYVKRUNI", "Job-wait collection run information"},
+        {"QAPYVKINTI", "Job-wait collection interval information"},
+        {"QAPYVKTDE", "Job-wait collection task data"},
+        {"QAPYVKSTS", "Job-wait collection task status"},
+        {"QAPYVKSTK", "Job-wait collection call stacks"},
+        {"QAPYVKSQL", "Job-wait collection SQL statements"},
+        {"QAPYVKPRC", "Job-wait collection processor data"},
+        {"QAPYVKSYS", "Job-wait collection system data"},
+        {"QAPYQXRUNI", "Disk collection run information"},
+        {"QAPYQXINTI", "Disk collection interval information"},
+        {"QAPYQXSTAT", "Disk collection statistics"},
+        {"QAPYQXTRC", "Disk collection trace records"},
+        {"QAPYQXHDWR", "Disk collection hardware configuration"},
+        {"QAPYQXOBJR", "Disk collection object references"},
+        {"QAPYQXPGMR", "Disk collection program references"},
+        {"QAPYQXTDER", "Disk collection task references"},
+        {"QAYPERUNI", "Trace collection run information"},
+        {"QAYPETIDX", "Trace collection event index"},
+        {"QAYPEDASD", "Trace collection disk events"},
+        {"QAPYQXDFN", "Disk collection definitions"},
+        {"QAPEXDFN", "Trace collection definitions"},
+    };
+    for (const auto& [name, text] : texts)
+        if (file == name)
+            return text;
+    return Find(file) ? "Collection data" : "";
 }
 
 const CollectionFileLayout* Find(const std::string& file)

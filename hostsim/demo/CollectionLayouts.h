@@ -24,6 +24,8 @@ namespace CollectionLayouts
 const std::vector<CollectionFileLayout>& Files();
 // The layout of a file; null when there is none.
 const CollectionFileLayout* Find(const std::string& file);
+// The file's text, as the collector creates the file with it; "" for a file it has no layout of.
+std::string FileText(const std::string& file);
 // "NAME TYPE, NAME TYPE, ..." for CREATE TABLE; character columns compare as the host's (HOSTTEXT).
 std::string ColumnDefinitions(const CollectionFileLayout& layout);
 } // namespace CollectionLayouts

@@ -121,7 +121,9 @@ bool EnsureFile(sqlite3* db, const std::string& library, const char* file, std::
     if (!Run(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {}, error) ||
         !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
         return false;
-    // Each column's text and heading say what it holds, as the collector's file describes it.
+    // The file's text and each column's text and heading say what it holds, as the
+    // collector's file describes it.
+    HostCatalog::SetText(db, library, file, "", CollectionLayouts::FileText(file));
     for (const LayoutColumn& column : layout->columns)
     {
         std::string text = column.meaning;
@@ -296,6 +298,10 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 collection.end = options.now - static_cast<int64_t>(ageDays) * 86400;
                 if (collection.running && options.jobRows > 0)
                     DemoRows::SizeForJobRows(collection, options.jobRows);
+                // The job-wait and disk files hold a row set per interval for at most this many:
+                // the run ends with the last of them.
+                if (kind == &kJobWait || kind == &kDisk)
+                    collection.intervals = std::min(collection.intervals, DemoRows::kMostIntervalRows);
                 collection.start =
                     collection.end - static_cast<int64_t>(collection.intervals) * collection.intervalSeconds;
                 collection.release = CollectionRelease(options.release, ageDays, random);

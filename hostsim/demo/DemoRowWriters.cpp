@@ -264,9 +264,10 @@ const std::map<std::string, Writer>& Writers()
                                {"ENDTOD", TimestampOf(collection.end)},
                                {"OSVRM", collection.release},
                                {"FILELEVEL", int64_t{48}},
-                               {"STRCMD", "STRPJWCOL COL(" + collection.name + ") INTERVAL(1000)"},
+                               {"STRCMD", "STRPJWCOL COL(" + collection.name + ") INTERVAL(" +
+                                              std::to_string(collection.intervalSeconds * 1000) + ")"},
                                {"DFNCMD", std::string("*NONE")},
-                               {"INTERVAL", int64_t{1000}}});
+                               {"INTERVAL", int64_t{collection.intervalSeconds} * 1000}});
          }},
         {"QAPYQXRUNI",
          [](RowWriter& out, const DemoCollection& collection)

@@ -8,7 +8,7 @@ namespace
 // Job-wait and disk interval files: a row per interval (and per unit or thread).
 bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollection& collection)
 {
-    const int intervals = std::min(collection.intervals, 120);
+    const int intervals = std::min(collection.intervals, DemoRows::kMostIntervalRows);
     for (int interval = 1; interval <= intervals; ++interval)
     {
         const int64_t start = collection.start + static_cast<int64_t>(interval - 1) * collection.intervalSeconds;

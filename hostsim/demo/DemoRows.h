@@ -29,6 +29,8 @@ struct DemoCollection
 
 namespace DemoRows
 {
+// The job-wait and disk interval files hold rows for at most this many intervals.
+constexpr int kMostIntervalRows = 120;
 // Writes the collection's rows of the file into the member's table (its SQL name).
 bool Fill(sqlite3* db, const std::string& file, const std::string& table, const DemoCollection& collection,
           std::string& error);

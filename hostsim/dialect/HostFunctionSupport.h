@@ -35,6 +35,7 @@ void CompareNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void BigInt(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Double(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Decimal(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void StoreDecimal(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void Digits(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 void RoundTruncate(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 enum class Math

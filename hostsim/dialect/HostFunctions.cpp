@@ -104,6 +104,7 @@ const Registration kFunctions[] = {
     {"host_lpad", 2, 3, Pad, 0, true},
     {"host_rpad", 2, 3, Pad, 1, true},
     {"host_store_text", 4, 4, StoreText, 0, true},
+    {"host_store_decimal", 4, 4, StoreDecimal, 0, true},
     {"host_round", 1, 2, RoundTruncate, 0, true},
     {"host_truncate", 1, 2, RoundTruncate, 1, true},
     {"host_trunc", 1, 2, RoundTruncate, 1, true},

@@ -112,6 +112,33 @@ void Decimal(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_double(ctx, truncated);
 }
 
+// host_store_decimal(value, precision, scale, 'COLUMN'): a value as a DECIMAL or NUMERIC
+// column stores it: cut to the scale (the host truncates on assignment), refused when its
+// integer digits do not fit.
+void StoreDecimal(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    double number;
+    bool isInteger;
+    sqlite3_int64 integer;
+    if (sqlite3_value_type(argv[0]) == SQLITE_BLOB || !Number(argv[0], number, isInteger, integer))
+        return Fail(ctx, "SQL0420", "22018",
+                    QStringLiteral("Character in CAST argument not valid. Value: '%1'.").arg(Text(argv[0]).left(64)));
+    const int precision = sqlite3_value_int(argv[1]);
+    const int scale = sqlite3_value_int(argv[2]);
+    const double factor = std::pow(10.0, scale);
+    const double truncated = isInteger ? number : std::trunc(number * factor + (number < 0 ? -1e-9 : 1e-9)) / factor;
+    if (std::fabs(truncated) >= std::pow(10.0, precision - scale))
+        return Fail(ctx, "SQL0406", "22003",
+                    QStringLiteral("Conversion error on assignment to column %1.").arg(Text(argv[3])));
+    if (isInteger)
+        return sqlite3_result_int64(ctx, integer);
+    if (scale == 0 && std::fabs(truncated) < 9.2e18)
+        return sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(truncated));
+    sqlite3_result_double(ctx, truncated);
+}
+
 // DIGITS(x [, precision]): the absolute value's digits, zero-filled to the precision.
 void Digits(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {

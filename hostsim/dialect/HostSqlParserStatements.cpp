@@ -2,6 +2,7 @@
 #include "HostSqlParser.h"
 #include "HostSqlParserWords.h"
 
+#include "HostDeclaredType.h"
 #include "HostSqlErrors.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 using namespace hostsqlparse;
 
 // The SQLite expression that stores `value` in `column` of `columns`: a character value
-// of a CHAR(n) or VARCHAR(n) column through host_store_text, any other as it is. Only a
+// of a CHAR(n) or VARCHAR(n) column through host_store_text, a DECIMAL or NUMERIC one
+// through host_store_decimal, any other as it is. Only a
 // blank-padded column takes padded values: another compares its bytes as they are.
 QString HostSqlParser::Stored(const QString& value, const QString& column, const std::vector<HostTableColumn>& columns)
 {
@@ -21,6 +23,11 @@ QString HostSqlParser::Stored(const QString& value, const QString& column, const
         if (type.contains(QLatin1String("FOR BIT DATA")))
             return value;
         type.remove(QLatin1Char(' ')); // stored as written: "CHAR ( 10 )"
+        const HostDeclaredType parsed = HostDeclaredType::Parse(declared.type);
+        if (parsed.IsDecimal())
+            return QStringLiteral("host_store_decimal(%1, %2, %3, %4)")
+                .arg(value, QString::number(parsed.length), QString::number(parsed.scale),
+                     StringLiteral(declared.name));
         const bool fixed = type.startsWith(QLatin1String("CHAR(")) || type.startsWith(QLatin1String("CHARACTER("));
         const bool varying = type.startsWith(QLatin1String("VARCHAR(")) ||
                              type.startsWith(QLatin1String("CHARVARYING(")) ||

@@ -241,11 +241,15 @@ void Pad(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 // host_store_text(value, n, fixed, 'COLUMN'): a value as a CHAR(n) (fixed) or VARCHAR(n)
 // column stores it: CHAR padded with blanks to n; longer than n only by blanks, which go.
+// The column is CCSID 37, which holds Latin-1 and nothing past it.
 void StoreText(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) != SQLITE_TEXT)
         return sqlite3_result_value(ctx, argv[0]);
     const QString text = Text(argv[0]);
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return Fail(ctx, "SQL0330", "22021", QStringLiteral("Character conversion cannot be performed."));
     const int length = sqlite3_value_int(argv[1]);
     if (text.size() > length)
     {

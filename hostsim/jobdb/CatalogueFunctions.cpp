@@ -120,7 +120,7 @@ bool ObjectStatistics(HostJob& job, const HostTableFunctionCall& call, const std
         return false;
     // Times in the host's zone (host_zone_time is registered on every connection to the libraries).
     const std::string fill = "INSERT INTO " + tempTable +
-                             " VALUES(substr(?1, 1, 10), ?2, ?3, ?3, host_zone_time(?4), ?5, ?6, ?1, "
+                             " VALUES(?10, ?2, ?3, ?3, host_zone_time(?4), ?5, ?6, ?1, "
                              "host_zone_time(?7), NULL, 0, ?8, ?9, 1, NULL, NULL)";
     for (const HostObjectInfo& object : LibraryObjects(job, library, name))
     {
@@ -136,6 +136,8 @@ bool ObjectStatistics(HostJob& job, const HostTableFunctionCall& call, const std
                  .Bind(7, object.changed)
                  .Bind(8, object.attribute)
                  .Bind(9, library)
+                 .Bind(10, object.type == "*FILE" ? HostCatalog::SystemNameOf(db, library, object.name)
+                                                  : object.name.substr(0, 10))
                  .Run())
         {
             failure = sqlite3_errmsg(db);

@@ -7,11 +7,12 @@
 #include "HostJobTable.h"
 #include "HostLog.h"
 #include "HostMessages.h"
-#include "JobLogInfo.h"
+#include "HostProgramTable.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 #include "JobDatabase.h"
 #include "JobDatabaseParts.h"
+#include "JobLogInfo.h"
 #include "ServerJobAttributes.h"
 #include "ServerLibrary.h"
 
@@ -207,15 +208,9 @@ bool JobDatabase::RunServerLibraryCommand(const std::string& command, CommandOut
                 {}};
             return true;
         }
-        // User libraries above QSYS in the job's list go, unless the data area says '0'.
-        const auto keep = HostObjectTable::FindDataArea(m_store, "QZKMGUI", "QZKMCKQSYS");
-        if (!(keep && !keep->value.empty() && keep->value[0] == '0'))
-        {
-            const auto qsys = std::find(m_libraryList.begin(), m_libraryList.end(), "QSYS");
-            m_libraryList.erase(std::remove_if(m_libraryList.begin(), qsys,
-                                               [](const std::string& lib) { return lib.rfind('Q', 0) != 0; }),
-                                qsys);
-        }
+        // The program works on the list SQL names resolve through and the commands' list.
+        RemoveUserLibrariesAboveQsys(m_store, m_libraryList);
+        RemoveUserLibrariesAboveQsys(m_store, m_job.libraryList);
         outcome = {};
         return true;
     }

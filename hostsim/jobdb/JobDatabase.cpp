@@ -269,7 +269,7 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         if (!entry)
             return std::nullopt;
         if (denied.first.empty() &&
-            !HostObjectDirectory::MayUse(m_store, lib, entry->name, HostBytes::TrimRight(m_job.user)))
+            !HostObjectDirectory::MayUse(m_store, lib, entry->name, HostBytes::TrimRight(m_job.ActingUser())))
             denied = {name, lib};
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };
@@ -485,7 +485,7 @@ bool JobDatabase::UpdateCatalogue(const HostSqlResult& statement, wire::ErrorRep
             }
             return false;
         }
-        HostCatalog::SetOwner(m_db, library, name, HostBytes::TrimRight(m_job.user));
+        HostCatalog::SetOwner(m_db, library, name, HostBytes::TrimRight(m_job.ActingUser()));
         if (statement.kind == HostStatementKind::CreateTable)
             HostCatalog::MarkSqlTable(m_db, library, name);
         break;
@@ -623,7 +623,7 @@ bool JobDatabase::Run(const HostSqlResult& statement, const wire::ParameterSet& 
     // it hold the write lock until its commit: there it is left out.
     if (statement.kind == HostStatementKind::Query && (sqlite3_get_autocommit(m_db) || m_unitWrites))
         for (const HostTableRef& table : statement.tables)
-            HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
+            HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), -1);
     if (!statement.createQuery.isEmpty())
     {
         if (!RunCreateTableAs(statement, parameters, cursor, reply, error))
@@ -803,7 +803,7 @@ std::vector<uint8_t> JobDatabase::RunAndReply(uint32_t statementId, const std::s
         // The unit's first statement reads: its notes are taken before the unit begins.
         if (statement.kind == HostStatementKind::Query)
             for (const HostTableRef& table : statement.tables)
-                HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), 0);
+                HostMembers::NoteRead(m_db, BareTable(Std(table.sqliteName)), -1);
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
             return LoggedError(SqliteError(sqlite3_errcode(m_db), "BEGIN"));
     }

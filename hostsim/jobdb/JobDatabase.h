@@ -70,6 +70,8 @@ public:
             m_job.number = name.substr(20, 6);
         }
     }
+    // The user signed on to the job, whose work it does: it owns what the job creates.
+    void SetCurrentUser(const std::string& user) { m_job.currentUser = user; }
     // The job's log as its spooled QPJOBLOG holds it: one line each.
     std::string JobLog() const;
     // Told the name of each server-library routine the job runs, for the daemon's counter.

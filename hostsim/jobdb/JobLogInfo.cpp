@@ -211,7 +211,8 @@ bool JobLogInfo(HostJob& job, const HostTableFunctionCall& call, const std::stri
                              " VALUES(?1, nullif(?2, ''), ?3, NULL, ?4, nullif(?5, ''), NULL, NULL, ?6, "
                              "CASE WHEN ?2 = '' THEN NULL ELSE 'QCPFMSG' END, CASE WHEN ?2 = '' THEN NULL ELSE 'QSYS' "
                              "END, ?7, nullif(?8, ''))";
-    const std::string user = HostBytes::TrimRight(job.user);
+    // The messages' sender: the profile the job works as.
+    const std::string user = HostBytes::TrimRight(job.ActingUser());
     int64_t position = 0;
     for (const LogMessage& message : messages)
     {

@@ -50,6 +50,19 @@ struct CatalogueView
     "CASE o.kind WHEN 'VIEW' THEN 'V' WHEN 'ALIAS' THEN 'A' ELSE CASE WHEN EXISTS (SELECT 1 FROM "                   \
     "hostsim_sql_tables s WHERE s.library = o.library AND s.name = o.name) THEN 'T' ELSE 'P' END END"
 
+// The system name of a file (HostCatalog::SystemNameOf): a name over 10 characters is its
+// first five and the ordinal of the long names of the library that begin with them.
+#define SYSTEM_NAME(alias)                                                                                             \
+    "CASE WHEN length(" alias ".name) <= 10 THEN " alias ".name ELSE substr(" alias ".name, 1, 5) || "                 \
+    "printf('%05d', max((SELECT count(*) FROM hostsim_objects x WHERE x.library = " alias ".library AND x.member = "   \
+    "'' AND length(x.name) > 10 AND substr(x.name, 1, 5) = substr(" alias ".name, 1, 5) AND x.name <= " alias          \
+    ".name), 1) % 100000) END"
+
+// A record-format file, as CRTPF or a collector makes it, has no null-capable fields.
+#define RECORD_FORMAT_FILE                                                                                             \
+    "(o.kind = 'TABLE' AND NOT EXISTS (SELECT 1 FROM hostsim_sql_tables s WHERE s.library = o.library AND s.name = "   \
+    "o.name))"
+
 #define OBJECT_COMMENT(column, kind)                                                                                  \
     "(SELECT c.text FROM hostsim_comments c WHERE c.library = o.library AND c.name = o.name AND c.column_name = "    \
     column " AND c.kind = '" kind "')"
@@ -69,7 +82,7 @@ const std::vector<CatalogueView>& Views()
              {"COLUMN_COUNT", "INTEGER", "(SELECT count(*) FROM pragma_table_info(o.sqlite_table))"},
              {"TABLE_TEXT", "VARCHAR(50)", "o.text"},
              {"TABLE_SCHEMA", "VARCHAR(128)", "o.library"},
-             {"SYSTEM_TABLE_NAME", "CHAR(10)", "o.name"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("o")},
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
              {"SYSTEM_TABLE", "CHAR(1)", "'N'"},
              {"LONG_COMMENT", "VARCHAR(2000)", OBJECT_COMMENT("''", "COMMENT")},
@@ -91,17 +104,17 @@ const std::vector<CatalogueView>& Views()
              {"DATA_TYPE", "VARCHAR(8)", DATA_TYPE},
              {"LENGTH", "INTEGER",
               "CASE " DATA_TYPE " WHEN 'SMALLINT' THEN 2 WHEN 'INTEGER' THEN 4 WHEN 'BIGINT' THEN 8 WHEN 'FLOAT' THEN "
-              "8 WHEN 'REAL' THEN 4 WHEN 'TIMESTAMP' THEN 26 WHEN 'DATE' THEN 10 WHEN 'TIME' THEN 8 ELSE max(" TYPE_LENGTH
-              ", 1) END"},
+              "8 WHEN 'REAL' THEN 4 WHEN 'TIMESTAMP' THEN 26 WHEN 'DATE' THEN 10 WHEN 'TIME' THEN 8 ELSE "
+              "max(" TYPE_LENGTH ", 1) END"},
              {"NUMERIC_SCALE", "INTEGER",
               "CASE WHEN " DATA_TYPE " IN ('DECIMAL', 'NUMERIC') THEN " TYPE_SCALE " WHEN " DATA_TYPE
               " IN ('SMALLINT', 'INTEGER', 'BIGINT') THEN 0 END"},
-             {"IS_NULLABLE", "CHAR(1)", "CASE WHEN p.\"notnull\" THEN 'N' ELSE 'Y' END"},
+             {"IS_NULLABLE", "CHAR(1)", "CASE WHEN p.\"notnull\" OR " RECORD_FORMAT_FILE " THEN 'N' ELSE 'Y' END"},
              {"COLUMN_TEXT", "VARCHAR(50)",
               "coalesce((SELECT t.text FROM hostsim_column_text t WHERE t.library = o.library AND t.name = o.name AND "
               "t.column_name = p.name), '')"},
              {"SYSTEM_COLUMN_NAME", "CHAR(10)", "p.name"},
-             {"SYSTEM_TABLE_NAME", "CHAR(10)", "o.name"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("o")},
              {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "o.library"},
              {"CCSID", "INTEGER",
               "CASE WHEN p.type LIKE '%FOR BIT DATA%' OR p.type LIKE '%BLOB%' OR p.type LIKE '%BINARY%' THEN 65535 "
@@ -116,15 +129,41 @@ const std::vector<CatalogueView>& Views()
               " WHEN 'SMALLINT' THEN 5 WHEN 'INTEGER' THEN 10 WHEN 'BIGINT' THEN 19 WHEN 'FLOAT' THEN 53 WHEN 'REAL' "
               "THEN 24 END"},
              {"CHARACTER_MAXIMUM_LENGTH", "INTEGER",
-              "CASE WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH
-              ", 1) END"},
+              "CASE WHEN " DATA_TYPE
+              " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH ", 1) END"},
              {"CHARACTER_OCTET_LENGTH", "INTEGER",
-              "CASE WHEN " DATA_TYPE " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH
-              ", 1) END"},
+              "CASE WHEN " DATA_TYPE
+              " IN ('CHAR', 'VARCHAR', 'BINARY', 'VARBINARY', 'CLOB', 'BLOB') THEN max(" TYPE_LENGTH ", 1) END"},
              {"STORAGE", "INTEGER", "(SELECT " COLUMN_BYTES ")"},
          },
          "hostsim_objects o, pragma_table_info(o.sqlite_table) p WHERE o.member = '' AND o.kind IN ('TABLE', 'VIEW', "
          "'ALIAS')"},
+        // Indexes over the files: the index's file row i, its table's row t.
+        {"QSYS2/SYSINDEXES",
+         {
+             {"INDEX_NAME", "VARCHAR(128)", "i.name"},
+             {"INDEX_SCHEMA", "VARCHAR(128)", "i.library"},
+             {"INDEX_OWNER", "VARCHAR(128)", "i.owner"},
+             {"INDEX_DEFINER", "VARCHAR(128)", "i.owner"},
+             {"TABLE_NAME", "VARCHAR(128)", "t.name"},
+             {"TABLE_SCHEMA", "VARCHAR(128)", "t.library"},
+             {"TABLE_OWNER", "VARCHAR(128)", "t.owner"},
+             {"IS_UNIQUE", "CHAR(1)",
+              "coalesce((SELECT CASE WHEN l.\"unique\" THEN 'U' ELSE 'D' END FROM pragma_index_list(t.sqlite_table) l "
+              "WHERE l.name = sm.name), 'D')"},
+             {"COLUMN_COUNT", "INTEGER", "(SELECT count(*) FROM pragma_index_info(sm.name))"},
+             {"SYSTEM_INDEX_NAME", "CHAR(10)", SYSTEM_NAME("i")},
+             {"SYSTEM_INDEX_SCHEMA", "CHAR(10)", "i.library"},
+             {"SYSTEM_TABLE_NAME", "CHAR(10)", SYSTEM_NAME("t")},
+             {"SYSTEM_TABLE_SCHEMA", "CHAR(10)", "t.library"},
+             {"INDEX_TEXT", "VARCHAR(50)", "i.text"},
+             {"LONG_COMMENT", "VARCHAR(2000)",
+              "(SELECT c.text FROM hostsim_comments c WHERE c.library = i.library AND c.name = i.name AND "
+              "c.column_name = '' AND c.kind = 'COMMENT')"},
+         },
+         "hostsim_objects i JOIN sqlite_master sm ON sm.type = 'index' AND sm.name = i.sqlite_table JOIN "
+         "hostsim_objects t ON t.sqlite_table = sm.tbl_name AND t.kind = 'TABLE' AND t.member = '' WHERE i.kind = "
+         "'INDEX'"},
         {"QSYS2/SYSPARTITIONSTAT",
          {
              {"TABLE_SCHEMA", "VARCHAR(128)", "m.library"},

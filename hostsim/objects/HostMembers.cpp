@@ -272,7 +272,8 @@ void NoteRead(sqlite3* db, const std::string& sqliteTable, int64_t rows)
         return;
     const HostLockWait::NoWait skip;
     const int64_t now = Now();
-    HostSql update(db, "UPDATE hostsim_members SET opens = opens + 1, reads = reads + ?1, "
+    HostSql update(db, "UPDATE hostsim_members SET opens = opens + 1, reads = reads + CASE WHEN ?1 < 0 THEN "
+                       "row_count ELSE ?1 END, "
                        "days_used = days_used + (used / 86400 <> ?2 / 86400), used = ?2 WHERE sqlite_table = ?3");
     update.Bind(1, rows).Bind(2, now).Bind(3, sqliteTable).Run();
 }

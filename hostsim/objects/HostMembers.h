@@ -53,7 +53,8 @@ void SetText(sqlite3* db, const HostMember& member, const std::string& text);
 void SetMediaPreference(sqlite3* db, const HostMember& member, int preference);
 // Forgets every member of the file and drops the member tables other than the file's own.
 bool RemoveAll(sqlite3* db, const std::string& library, const std::string& file, std::string& error);
-// A read of the member's table: last used, days used and the open and read counters.
+// A read of the member's table: last used, days used and the open and read counters;
+// rows < 0 is a scan that reads every row the member holds.
 void NoteRead(sqlite3* db, const std::string& sqliteTable, int64_t rows);
 // 0 for *NOMAX; files without a limit of their own have none.
 int MaxMembers(sqlite3* db, const std::string& library, const std::string& file);

@@ -52,6 +52,10 @@ private:
     std::vector<HostProgramEntry> m_entries;
 };
 
+// QZKMGUI/QZKMCKQSYS's work on a library list: the user libraries above QSYS go, unless
+// the data area QZKMGUI/QZKMCKQSYS says '0'.
+void RemoveUserLibrariesAboveQsys(HostStore& store, std::vector<std::string>& libraryList);
+
 // The families, each in its own file.
 void RegisterProductPrograms(HostProgramTable& table);       // QZKMGUI's programs
 void RegisterJobPrograms(HostProgramTable& table);           // job information and job lists

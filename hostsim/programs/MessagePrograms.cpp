@@ -39,7 +39,8 @@ CommandOutcome RetrieveMessage(ProgramCall& call)
     const int codePage = call.Job().CodePage();
     const std::string text =
         HostBytes::ToEbcdic(substitute ? HostMessages::Substitute(*definition, data) : definition->text, 0, codePage);
-    const std::string help = HostBytes::ToEbcdic(HostMessages::Help(*definition), 0, codePage);
+    const std::string help = HostBytes::ToEbcdic(
+        substitute ? HostMessages::Help(*definition, data) : HostMessages::Help(*definition), 0, codePage);
 
     std::string record;
     if (format == "RTVM0100")

@@ -3,6 +3,7 @@
 #include "HostCatalog.h"
 #include "HostClock.h"
 #include "HostMembers.h"
+#include "HostObjectDirectory.h"
 #include "HostObjectTable.h"
 #include "HostProgramTable.h"
 #include "HostStateSchema.h"
@@ -164,10 +165,51 @@ CommandOutcome Uninstall(ProgramCall& call)
     CommandInterpreter commands(call.Job());
     return commands.Run("QSYS/DLTLIB LIB(QZKMGUI)");
 }
+
+// QZKMCKQSYS: the job's own library list loses the user libraries above QSYS.
+CommandOutcome CheckLibraryList(ProgramCall& call)
+{
+    if (call.Count() != 0)
+        return call.WrongCount();
+    RemoveUserLibrariesAboveQsys(call.Store(), call.Job().libraryList);
+    return {};
+}
+
+// CHGOBJOWN PARM(library): every object of the library goes to the security officer.
+CommandOutcome GiveLibraryToSecurityOfficer(ProgramCall& call)
+{
+    if (call.Count() != 1)
+        return call.WrongCount();
+    HostJob& job = call.Job();
+    const std::string library = HostBytes::TrimRight(call.Text(0));
+    if (library.empty() || library == "QTEMP" || !HostCatalog::LibraryExists(job.db, library))
+        return EscapeOutcome("CPF2110", {library});
+    for (const HostObjectInfo& object : HostObjectDirectory::List(job, library, "*ALL", "*ALL"))
+    {
+        if (object.library != library || object.type == "*LIB")
+            continue;
+        if (!HostObjectDirectory::SetOwner(job, object, "QSECOFR"))
+            return EscapeOutcome("CPF2151", {object.name, library, object.type.substr(1)});
+        HostObjectDirectory::NoteChanged(call.Store(), library, object.name, HostObjectDirectory::StateType(object));
+    }
+    return {};
+}
 } // namespace
+
+void RemoveUserLibrariesAboveQsys(HostStore& store, std::vector<std::string>& libraryList)
+{
+    const auto keep = HostObjectTable::FindDataArea(store, "QZKMGUI", "QZKMCKQSYS");
+    if (keep && !keep->value.empty() && keep->value[0] == '0')
+        return;
+    const auto qsys = std::find(libraryList.begin(), libraryList.end(), "QSYS");
+    libraryList.erase(
+        std::remove_if(libraryList.begin(), qsys, [](const std::string& lib) { return lib.rfind('Q', 0) != 0; }), qsys);
+}
 
 void RegisterProductPrograms(HostProgramTable& table)
 {
+    table.AddProgram("QZKMGUI", "QZKMCKQSYS", CheckLibraryList);
+    table.AddProgram("QZKMGUI", "CHGOBJOWN", GiveLibraryToSecurityOfficer);
     table.AddProgram("QZKMGUI", "INITJOB2", InitJob2);
     // CALL runs INITJOB; the database server runs QZKMRUNSQ2.
     table.AddProgram("QZKMGUI", "INITJOB", nullptr);

@@ -32,7 +32,7 @@ CommandOutcome ListSpooledFiles(ProgramCall& call)
         return call.Error(errorCode, "CPF3C82", {std::to_string(call.Int(8)), "QUSLSPL"});
     std::string user = Selection(call.Text(2));
     if (user == "*CURRENT")
-        user = HostBytes::TrimRight(call.Job().user);
+        user = HostBytes::TrimRight(call.Job().ActingUser());
     const std::string queue = Selection(call.Text(3, 0, 10));
     const std::string job = call.Count() == 10 ? call.Text(7, 0, 26) : std::string();
     if (!job.empty() && job != "*")

@@ -130,9 +130,11 @@ void HostBatchRunner::Loop()
         if (!HostBatchJobs::AnyWaiting(m_store))
             continue;
         const int64_t now = HostClock::Now(m_store).toSecsSinceEpoch();
+        // A job shows *ACTIVE from the moment it is taken: it is known here by then, so an
+        // ENDJOB that sees it active finds it.
+        std::lock_guard<std::mutex> guard(m_lock);
         for (HostBatchJob& job : HostBatchJobs::TakeReady(m_store, now))
         {
-            std::lock_guard<std::mutex> guard(m_lock);
             auto running = std::make_unique<Running>();
             Running& state = *running;
             const std::string qualified = job.Qualified();
@@ -218,7 +220,7 @@ std::string HostBatchRunner::FormatJobLog(const HostBatchJob& job, const std::ve
             log += HostJobLog::MessageLine(message.id, HostJobLog::TypeName(message.type), severity, message.text) +
                    "\n";
             if (job.logText == "*SECLVL" && definition)
-                log += "      " + HelpLines(HostMessages::Help(*definition)) + "\n";
+                log += "      " + HelpLines(HostMessages::Help(*definition, message.data)) + "\n";
         }
     if (ended)
         log += "CPC1126    Completion    00   Job " + qualified + " was ended by ENDJOB.\n";

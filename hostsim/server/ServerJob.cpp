@@ -16,6 +16,9 @@
 
 namespace
 {
+// The database server's jobs run under this profile, as the host's prestart jobs do.
+const char* const kServerJobUser = "QUSER";
+
 std::string JobPadded(std::string text, size_t width)
 {
     for (char& c : text)
@@ -135,19 +138,21 @@ bool ServerJob::SignOn(const std::vector<uint8_t>& payload)
     std::snprintf(number, sizeof number, "%06u", m_server.NextJobNumber() % 1000000);
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_name = "QZDASOINIT" + JobPadded(request.user, 10) + number;
+        // The server job runs as QUSER; the signed-on user is its current user.
+        m_name = "QZDASOINIT" + JobPadded(kServerJobUser, 10) + number;
         database->SetJobName(m_name);
+        database->SetCurrentUser(JobPadded(request.user, 10));
         m_database = std::move(database);
     }
     HostJobRecord job;
     job.name = "QZDASOINIT";
-    job.user = JobPadded(request.user, 0);
+    job.user = kServerJobUser;
     job.number = number;
     job.type = "J";
     job.subsystem = "QUSRWRK   QSYS";
     job.functionType = "P";
     job.functionName = "QZDASOINIT";
-    job.currentUser = job.user;
+    job.currentUser = JobPadded(request.user, 0);
     HostJobTable::Start(m_server.Store(), job);
     m_signedOn = true;
     HOSTSIM_LOG(Info, "job " + m_name + " started for " + m_peer, "ServerJob::SignOn");

@@ -49,6 +49,9 @@ struct HostJob
     std::string name;   // 10 characters
     std::string user;   // 10 characters
     std::string number; // 6 digits
+    // The profile the job does its work as when it is not the job's user: a server job runs
+    // as QUSER for the user signed on to it. Empty: the job's user.
+    std::string currentUser;
     std::vector<std::string> libraryList{"QSYS", "QSYS2", "QUSRSYS", "QGPL", "QTEMP"};
     int ccsid = 37;
     std::map<std::string, HostUserSpace> userSpaces; // by name, in QTEMP
@@ -63,6 +66,9 @@ struct HostJob
     const std::atomic<bool>* ending = nullptr;
 
     std::string Qualified() const { return name + user + number; }
+    // The profile that owns what the job creates and whose authority its work is checked
+    // against, as given (possibly blank-padded).
+    const std::string& ActingUser() const { return currentUser.empty() ? user : currentUser; }
     // The job's EBCDIC code page for text it writes.
     int CodePage() const { return ccsid == 500 ? 500 : 37; }
 };

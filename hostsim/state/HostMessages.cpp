@@ -285,6 +285,14 @@ const std::vector<HostMessageDefinition>& Definitions()
          "expression or nested table expression whose outer select has an aggregate function, GROUP BY, HAVING, "
          "DISTINCT or a set operation, or that is no table.&P&N Recovery  . . . :   Name a table the rows "
          "come from one for one and try the request again."},
+        {"SQL0330",
+         30,
+         "Character conversion cannot be performed.",
+         {},
+         "&N Cause . . . . . :   A character of a string value has no form in the CCSID of the column or variable "
+         "it is assigned to.  The column is CCSID 37, which holds the characters of Latin-1 only.&P&N Recovery  . . . "
+         ":   Remove the character from the value, or assign the value to a column with a Unicode CCSID, and try "
+         "the request again."},
         {"SQL0404",
          30,
          "Value for column or variable &1 too long.",
@@ -392,32 +400,10 @@ std::string Trim(std::string text)
         return {};
     return HostBytes::TrimRight(text.substr(start));
 }
-} // namespace
 
-namespace HostMessages
-{
-const std::vector<HostMessageDefinition>& All()
-{
-    return Definitions();
-}
-
-std::string Help(const HostMessageDefinition& definition)
-{
-    if (definition.help)
-        return definition.help;
-    return std::string("&N Cause . . . . . :   Message ") + definition.id +
-           " of the host's message file.&P&N Recovery  . . . :   See the messages before this one.";
-}
-
-const HostMessageDefinition* Find(const std::string& id)
-{
-    for (const HostMessageDefinition& definition : Definitions())
-        if (id == definition.id)
-            return &definition;
-    return nullptr;
-}
-
-std::string Substitute(const HostMessageDefinition& definition, const std::string& data, int codePage)
+// A text of the message with &1 … replaced by the values read from its replacement data.
+std::string Fill(const std::string& pattern, const HostMessageDefinition& definition, const std::string& data,
+                 int codePage)
 {
     std::vector<std::string> values;
     size_t offset = 0;
@@ -431,18 +417,55 @@ std::string Substitute(const HostMessageDefinition& definition, const std::strin
             values.push_back(Trim(HostBytes::FromEbcdic(field, codePage)));
     }
     std::string text;
-    for (const char* p = definition.text; *p; ++p)
+    for (size_t i = 0; i < pattern.size(); ++i)
     {
-        if (*p == '&' && p[1] >= '1' && p[1] <= '9')
+        if (pattern[i] == '&' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9')
         {
-            const size_t index = static_cast<size_t>(p[1] - '1');
+            const size_t index = static_cast<size_t>(pattern[i + 1] - '1');
             text += index < values.size() ? values[index] : std::string();
-            ++p;
+            ++i;
         }
         else
-            text += *p;
+            text += pattern[i];
     }
     return text;
+}
+} // namespace
+
+namespace HostMessages
+{
+const std::vector<HostMessageDefinition>& All()
+{
+    return Definitions();
+}
+
+std::string Help(const HostMessageDefinition& definition)
+{
+    if (definition.help)
+        return definition.help;
+    std::string help = HelpText(definition.id);
+    if (help.empty())
+        help = std::string("&N Cause . . . . . :   Message ") + definition.id +
+               " of the host's message file.&P&N Recovery  . . . :   See the messages before this one.";
+    return help;
+}
+
+std::string Help(const HostMessageDefinition& definition, const std::string& data, int codePage)
+{
+    return Fill(Help(definition), definition, data, codePage);
+}
+
+const HostMessageDefinition* Find(const std::string& id)
+{
+    for (const HostMessageDefinition& definition : Definitions())
+        if (id == definition.id)
+            return &definition;
+    return nullptr;
+}
+
+std::string Substitute(const HostMessageDefinition& definition, const std::string& data, int codePage)
+{
+    return Fill(definition.text, definition, data, codePage);
 }
 
 wire::HostMessageRecord Make(const std::string& id, uint8_t type, const std::vector<std::string>& values, int codePage)

@@ -32,8 +32,13 @@ const HostMessageDefinition* Find(const std::string& id);
 // unknown id gives CPF9898 with the values joined.
 wire::HostMessageRecord Make(const std::string& id, uint8_t type, const std::vector<std::string>& values,
                              int codePage = 37);
-// The second-level text: the message's own, else the cause and recovery every message has.
+// The second-level text as the message file holds it, with its &1 … unfilled: the
+// definition's own, else the message file's text for the id.
 std::string Help(const HostMessageDefinition& definition);
+// The same with &1 … filled from the replacement data of one message, in host bytes.
+std::string Help(const HostMessageDefinition& definition, const std::string& data, int codePage = 37);
+// The message file's second-level text of an id whose definition carries none; "" for none.
+std::string HelpText(const std::string& id);
 // The text with &n replaced by the values read from replacement data in host bytes.
 std::string Substitute(const HostMessageDefinition& definition, const std::string& data, int codePage = 37);
 } // namespace HostMessages

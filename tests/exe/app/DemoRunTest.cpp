@@ -136,7 +136,7 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     EXPECT_EQ(checks[1], QStringLiteral("Host release: OK 750"));
     EXPECT_TRUE(checks[2].startsWith(QStringLiteral("Remote-command job: OK QZRCSRVS  VANTDEMO")))
         << checks[2].toStdString();
-    EXPECT_TRUE(checks[3].startsWith(QStringLiteral("ODBC connection 0 server job: OK QZDASOINITVANTDEMO")))
+    EXPECT_TRUE(checks[3].startsWith(QStringLiteral("ODBC connection 0 server job: OK QZDASOINITQUSER")))
         << checks[3].toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Pulse response time: OK \\d+ ms$")).match(checks[4]).hasMatch())
         << checks[4].toStdString();

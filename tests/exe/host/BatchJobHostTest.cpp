@@ -303,7 +303,7 @@ TEST_F(BatchJobHostTest, TheLogAndSpooledFileActionDecideWhatAnEndedJobLeaves)
     };
     const std::vector<Case> cases = {
         {"NOLISTOK", "CMD(CRTDTAARA DTAARA(QGPL/NOLISTA) TYPE(*CHAR) LEN(4)) LOG(4 00 *NOLIST)", false, 0, nullptr},
-        {"NOLISTBAD", "CMD(DLTLIB LIB(NOSUCHLIB)) LOG(4 00 *NOLIST)", true, 1, "Cause"},
+        {"NOLISTBAD", "CMD(DLTLIB LIB(NOSUCHLIB)) LOG(4 00 *NOLIST)", true, 1, "The library NOSUCHLIB does not exist"},
         {"DETACHED", "CMD(CRTDTAARA DTAARA(QGPL/DETACHA) TYPE(*CHAR) LEN(4)) SPLFACN(*DETACH)", false, 1, nullptr},
         {"KEPT", "CMD(CRTDTAARA DTAARA(QGPL/KEPTA) TYPE(*CHAR) LEN(4)) SPLFACN(*KEEP) MSGQ(QSYS/QSYSOPR)", true, 1,
          "CPC0904"},
@@ -480,6 +480,87 @@ TEST_F(BatchJobHostTest, AJobThatSubmitsItselfStopsAtTheCapOfQueuedJobs)
     ASSERT_EQ(Command("RLSJOBQ JOBQ(QGPL/QZKMVK)"), "");
     EXPECT_EQ(Command("SBMJOB CMD(DLYJOB DLY(1)) JOB(AFTERCAP) JOBQ(QGPL/QZKMVK)"), "")
         << "the cap counts waiting jobs";
+}
+
+// A keyword these commands do not apply is refused with the host's message, and the
+// command does nothing; the keywords they apply still run.
+TEST_F(BatchJobHostTest, JobObjectAndSaveCommandsRefuseKeywordsTheyDoNotApply)
+{
+    ASSERT_EQ(Command("CRTPF FILE(QGPL/KWFILE) RCDLEN(10)"), "");
+    ASSERT_EQ(Command("CRTSAVF FILE(QGPL/KWSAVED)"), "");
+    const std::string user = s_host->User();
+    struct Case
+    {
+        std::string command;
+        const char* message; // "" when the command runs
+    };
+    const Case cases[] = {
+        {"SBMJOB CMD(DLYJOB DLY(1)) JOB(KWHOLD) HOLD(*YES)", "CPD0043"},
+        {"SBMJOB CMD(DLYJOB DLY(1)) JOB(KWPTY) JOBPTY(3) SPLFACN(*DETACH)", "CPD0043"},
+        {"CHGJOB JOB(*) PRTTXT('Kept')", "CPD0043"},
+        {"CHGOBJOWN OBJ(QGPL/KWFILE) OBJTYPE(*FILE) NEWOWN(" + user + ") CUROWNAUT(*SAME)", "CPD0071"},
+        {"CHGOBJOWN OBJ(QGPL/KWFILE) OBJTYPE(*FILE) NEWOWN(" + user + ") ASPDEV(*)", "CPD0043"},
+        {"CRTSAVF FILE(QGPL/KWSAVF) AUT(*ALL)", "CPD0043"},
+        {"SAVLIB LIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) SAVACT(*LIB)", "CPD0043"},
+        {"SAVOBJ OBJ(KWFILE) LIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) ACCPTH(*YES)", "CPD0043"},
+        {"RSTOBJ OBJ(*ALL) SAVLIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) SAVDATE(010125)", "CPD0043"},
+        {"RSTLIB SAVLIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) OPTION(*NEW)", "CPD0043"},
+        {"CLRSAVF FILE(QGPL/KWSAVED) TEXT('x')", "CPD0043"},
+        {"CHGOBJOWN OBJ(QGPL/KWFILE) OBJTYPE(*FILE) NEWOWN(" + user + ") CUROWNAUT(*REVOKE)", ""},
+        {"CHGJOB JOB(*) RUNPTY(30)", ""},
+        {"SAVOBJ OBJ(KWFILE) LIB(QGPL) DEV(*SAVF) SAVF(QGPL/KWSAVED) DTACPR(*YES) CLEAR(*ALL)", ""},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string messages = Command(c.command);
+        if (*c.message)
+            EXPECT_NE(messages.find(c.message), std::string::npos) << c.command << ": " << messages;
+        else
+            EXPECT_EQ(messages, "") << c.command;
+        EXPECT_EQ(messages.find("submitted to job queue"), std::string::npos) << c.command;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'KWSAVF')) X"),
+              (std::vector<std::vector<std::string>>{{"0"}}));
+    EXPECT_EQ(Rows("SELECT OBJOWNER FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE', 'KWFILE')) X"),
+              (std::vector<std::vector<std::string>>{{user}}));
+    for (const char* file : {"QGPL/KWFILE", "QGPL/KWSAVED"})
+        EXPECT_EQ(Command(std::string("DLTF FILE(") + file + ")"), "") << file;
+}
+
+// The server library's QZKMCKQSYS and CHGOBJOWN are programs of its own: a CALL in a batch
+// job runs them, and CHGOBJOWN gives every object of the library it names to QSECOFR.
+TEST_F(BatchJobHostTest, TheServerLibrarysOwnerAndListProgramsRunInABatchJob)
+{
+    for (const char* command : {"CRTLIB LIB(OWNLIB)", "CRTDTAARA DTAARA(OWNLIB/AREA) TYPE(*CHAR) LEN(4)",
+                                "CRTPF FILE(OWNLIB/DATA) RCDLEN(10)", "CRTSAVF FILE(OWNLIB/SAVED)"})
+        ASSERT_EQ(Command(command), "") << command;
+    const char* const owners = "SELECT COUNT(*), MIN(OBJOWNER), MAX(OBJOWNER) FROM "
+                               "TABLE(QSYS2.OBJECT_STATISTICS('OWNLIB', '*ALL')) X";
+    ASSERT_NE(Rows(owners)[0][1], "QSECOFR");
+    struct Case
+    {
+        const char* job;
+        const char* command;
+        const char* endCode;
+        const char* inLog; // a message the log holds; null for none
+    };
+    const Case cases[] = {
+        {"CKQSYS", "CALL PGM(QZKMGUI/QZKMCKQSYS)", "end code 0", nullptr},
+        {"OWNERS", "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('OWNLIB')", "end code 0", nullptr},
+        {"NOLIB", "CALL PGM(QZKMGUI/CHGOBJOWN) PARM('NOSUCHLIB')", "end code 20", "CPF2110"},
+        {"NOPARM", "CALL PGM(QZKMGUI/CHGOBJOWN)", "end code 20", "CPD0172"},
+    };
+    for (const Case& c : cases)
+    {
+        const Job job = Submit(std::string("CMD(") + c.command + ") JOB(" + c.job + ")");
+        ASSERT_TRUE(WaitFor(job, "*OUTQ")) << c.job << ": " << Status(job);
+        const std::string log = JobLog(job);
+        EXPECT_EQ(log.find("CPD0170"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.endCode), std::string::npos) << log;
+        EXPECT_TRUE(!c.inLog || log.find(c.inLog) != std::string::npos) << log;
+    }
+    EXPECT_EQ(Rows(owners), (std::vector<std::vector<std::string>>{{"3", "QSECOFR", "QSECOFR"}}));
+    EXPECT_EQ(Command("DLTLIB LIB(OWNLIB)"), "");
 }
 
 // CALL through the command server and QCMDEXC: the program table's programs with CL's

@@ -107,6 +107,13 @@ TEST_F(DemoCollectionsHostTest, EachCollectionIsOneMemberOfEachFileOfItsKindAndT
     EXPECT_EQ(Rows("SELECT COLUMN_TEXT, COLUMN_HEADING FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
                    "TABLE_NAME = 'QAPMCONF' AND COLUMN_NAME = 'GKEY'"),
               (OdbcRows{{"Configuration key", "Configuration key"}}));
+    // Their files say what they hold, and a record format's fields are not null-capable.
+    EXPECT_EQ(Rows("SELECT T.TABLE_NAME, T.TABLE_TEXT, T.TABLE_TYPE, MIN(C.IS_NULLABLE), MAX(C.IS_NULLABLE) FROM "
+                   "QSYS2/SYSTABLES T JOIN QSYS2/SYSCOLUMNS C ON C.TABLE_SCHEMA = T.TABLE_SCHEMA AND C.TABLE_NAME = "
+                   "T.TABLE_NAME WHERE T.TABLE_SCHEMA = 'QPFRDATA' AND T.TABLE_NAME IN ('QAPMCONF', 'QAPMJOBWT') "
+                   "GROUP BY T.TABLE_NAME, T.TABLE_TEXT, T.TABLE_TYPE ORDER BY T.TABLE_NAME"),
+              (OdbcRows{{"QAPMCONF", "Collection configuration data", "P", "N", "N"},
+                        {"QAPMJOBWT", "Job wait data", "P", "N", "N"}}));
 }
 
 // EBCDIC (CCSID 37) of the digits, upper-case letters and the blank.
@@ -182,6 +189,42 @@ TEST_F(DemoCollectionsHostTest, TheConfigurationMemberDecodesToTheCollectionsFac
         // The disk boundaries: four-byte integers at the start of the field.
         EXPECT_EQ(std::stoll(keys["G3"].substr(0, 8), nullptr, 16), 1000);
         EXPECT_EQ(std::stoll(keys["GA"].substr(0, 8), nullptr, 16), 1024000);
+    }
+}
+
+// A job-wait or disk collection's run information agrees with its own intervals: it starts
+// with the first, ends with the last, and names their length.
+TEST_F(DemoCollectionsHostTest, TheRunInformationAgreesWithTheCollectionsIntervals)
+{
+    const auto collections = Rows("SELECT COLTYPE, LIBNAME, COLNAME FROM QUSRSYS/QAZKMCOLS WHERE COLTYPE IN ('VK', "
+                                  "'QX') ORDER BY LIBNAME, COLNAME");
+    ASSERT_FALSE(collections.empty());
+    for (const auto& collection : collections)
+    {
+        const std::string kind = collection[0] == "VK" ? "QAPYVK" : "QAPYQX";
+        const std::string suffix = "_" + collection[1] + "_" + collection[2];
+        SCOPED_TRACE(kind + suffix);
+        for (const char* file : {"RUNI", "INTI"})
+            Rows("CREATE OR REPLACE ALIAS QTEMP/" + kind + file + suffix + " FOR " + collection[1] + "/" + kind + file +
+                 "(" + collection[2] + ")");
+        // The job-wait collector gives its interval in milliseconds, the disk collector in seconds.
+        const std::string length =
+            std::string("TIMESTAMPDIFF(2, CHAR(I.INTEND - I.INTSTART))") + (collection[0] == "VK" ? " * 1000" : "");
+        const auto run = Rows("SELECT CHAR(R.STARTTOD), CHAR(R.ENDTOD), R.INTERVAL, CHAR(MIN(I.INTSTART)), "
+                              "CHAR(MAX(I.INTEND)), MIN(" +
+                              length + "), MAX(" + length + ") FROM QTEMP/" + kind + "RUNI" + suffix + " R, QTEMP/" +
+                              kind + "INTI" + suffix + " I GROUP BY R.STARTTOD, R.ENDTOD, R.INTERVAL");
+        ASSERT_EQ(run.size(), 1u);
+        ASSERT_EQ(run[0].size(), 7u) << run[0][0];
+        EXPECT_EQ(run[0][0], run[0][3]);
+        EXPECT_EQ(run[0][1], run[0][4]);
+        EXPECT_EQ(run[0][2], run[0][5]);
+        EXPECT_EQ(run[0][2], run[0][6]);
+        if (collection[0] == "VK")
+        {
+            EXPECT_EQ(Rows("SELECT STRCMD FROM QTEMP/QAPYVKRUNI" + suffix),
+                      (OdbcRows{{"STRPJWCOL COL(" + collection[2] + ") INTERVAL(" + run[0][2] + ")"}}));
+        }
     }
 }
 

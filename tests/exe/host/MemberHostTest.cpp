@@ -257,7 +257,16 @@ TEST_F(MemberHostTest, KeywordsNotAppliedAreRefusedNotReportedDone)
     EXPECT_EQ(Value(m_reader, media), "255|Kept");
     ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*ANY)"), "");
     EXPECT_EQ(Value(m_reader, media), "0|Kept");
-    ASSERT_EQ(Command("QSYS/DLTF FILE(QGPL/KEYWORDS)"), "");
+
+    // The preference is the member's: it goes with the file when it is renamed or moved.
+    ASSERT_EQ(Command("QSYS/CHGPFM FILE(QGPL/KEYWORDS) MBR(KEYWORDS) UNIT(*SSD)"), "");
+    ASSERT_EQ(Command("QSYS/RNMOBJ OBJ(QGPL/KEYWORDS) OBJTYPE(*FILE) NEWOBJ(KEYWORDR)"), "");
+    ASSERT_EQ(Command("QSYS/CRTLIB LIB(KEYWORDL)"), "");
+    ASSERT_EQ(Command("QSYS/MOVOBJ OBJ(QGPL/KEYWORDR) OBJTYPE(*FILE) TOLIB(KEYWORDL)"), "");
+    EXPECT_EQ(Value(m_reader, "SELECT MEDIA_PREFERENCE || '|' || PARTITION_TEXT || '|' || TABLE_PARTITION FROM "
+                              "QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'KEYWORDL' AND TABLE_NAME = 'KEYWORDR'"),
+              "255|Kept|KEYWORDS");
+    ASSERT_EQ(Command("QSYS/DLTLIB LIB(KEYWORDL)"), "");
 }
 } // namespace
 

@@ -67,8 +67,16 @@ TEST_F(FerrolinkOdbcTest, DefaultConnectionStringGivesTheServerJob)
 {
     const std::string job = JobName(m_connection.dbc);
     ASSERT_EQ(job.size(), 26u);
-    EXPECT_EQ(job.substr(0, 20), "QZDASOINITTESTUSER  ");
+    // The server job runs as QUSER; what it makes belongs to the user signed on to it.
+    EXPECT_EQ(job.substr(0, 20), "QZDASOINITQUSER     ");
     EXPECT_EQ(job.substr(20).find_first_not_of("0123456789"), std::string::npos);
+    {
+        OdbcStatement create(m_connection.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(create.Exec("CREATE TABLE QGPL/JOBOWNED (N INTEGER)"))) << create.Diag().text;
+    }
+    EXPECT_EQ(RowsText(m_connection.dbc, "SELECT TABLE_OWNER FROM QSYS2/SYSTABLES WHERE TABLE_NAME = 'JOBOWNED'"),
+              s_host->User());
+    EXPECT_EQ(RowsText(m_connection.dbc, "DROP TABLE QGPL/JOBOWNED"), "");
 
     OdbcConnection second;
     ASSERT_TRUE(SQL_SUCCEEDED(second.Connect(s_host->DefaultConnectionString())));

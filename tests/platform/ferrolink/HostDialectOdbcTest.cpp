@@ -608,3 +608,88 @@ TEST_F(HostDialectOdbcTest, AWriteRunAgainSeesItsFileAsItIsNow)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM SYSKVD/SYSDUMMY1"), "1");
 }
 } // namespace
+
+// What a column holds after an assignment: a decimal is cut to its scale, text is CCSID 37
+// or refused whole, and a refused row leaves nothing behind.
+TEST_F(HostDialectOdbcTest, AssignmentsStoreOnlyWhatTheColumnCanHold)
+{
+    ASSERT_EQ(Rows("CREATE TABLE QGPL/ASSIGNED (ID INTEGER, D DECIMAL(9, 2), N NUMERIC(5, 0), T VARCHAR(10))"), "");
+    struct Case
+    {
+        const char* sql;
+        const char* error; // "" when the statement runs
+    };
+    const Case cases[] = {
+        {"INSERT INTO QGPL/ASSIGNED (ID, D, N) VALUES(1, 12.345, 7.9)", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D, N) VALUES(2, -12.349, -7.9)", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D) VALUES(3, '0.299')", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D, T) VALUES(4, 9999999.999, 'caf\xc3\xa9 \xc2\xa3')", ""},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D) VALUES(5, 10000000)", "SQL0406"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, N) VALUES(5, 123456)", "SQL0406"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, D) VALUES(5, 'abc')", "SQL0420"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, T) VALUES(5, '\xe2\x82\xac 5')", "SQL0330"},
+        {"INSERT INTO QGPL/ASSIGNED (ID, T) VALUES(5, 'ok'), (6, '\xce\xa9')", "SQL0330"},
+        {"UPDATE QGPL/ASSIGNED SET T = 'x\xf0\x9f\x98\x80' WHERE ID = 1", "SQL0330"},
+        {"UPDATE QGPL/ASSIGNED SET D = D / 3 WHERE ID = 1", ""},
+    };
+    for (const Case& c : cases)
+    {
+        const std::string result = Rows(c.sql);
+        if (*c.error)
+            EXPECT_NE(result.find(c.error), std::string::npos) << c.sql << ": " << result;
+        else
+            EXPECT_EQ(result, "") << c.sql;
+    }
+    EXPECT_EQ(Rows("SELECT ID, D, N, T FROM QGPL/ASSIGNED ORDER BY ID"),
+              "1,4.11,7,null;2,-12.34,-7,null;3,0.29,null,null;4,9999999.99,null,caf\xc3\xa9 \xc2\xa3");
+    EXPECT_EQ(Rows("DROP TABLE QGPL/ASSIGNED"), "");
+}
+
+// The catalogue as the host keeps it: long names have system names of 10 characters that
+// every view and OBJECT_STATISTICS agree on, indexes show the host's columns only, a
+// record-format file has no null-capable fields and a query's reads are counted.
+TEST_F(HostDialectOdbcTest, TheCatalogueNamesFilesIndexesAndReadsAsTheHostDoes)
+{
+    for (const char* sql : {
+             "CREATE TABLE QGPL/ORDER_LINES_CURRENT (K INTEGER NOT NULL, V VARCHAR(5))",
+             "CREATE TABLE QGPL/ORDER_LINES_HISTORY (K INTEGER)",
+             "INSERT INTO QGPL/ORDER_LINES_CURRENT VALUES(1, 'a'), (2, 'b'), (3, 'c')",
+             "CREATE UNIQUE INDEX QGPL/ORDER_LINES_BY_KEY ON QGPL/ORDER_LINES_CURRENT (K, V)",
+             "CREATE INDEX QGPL/OLHIST ON QGPL/ORDER_LINES_HISTORY (K)",
+             "CALL QSYS/QCMDEXC('CRTPF FILE(QGPL/RECFMT) RCDLEN(8)', 0000000033.00000)",
+         })
+        ASSERT_NE(Rows(sql).rfind("ERROR", 0), 0u) << sql << ": " << Rows(sql);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT TABLE_NAME, SYSTEM_TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND TABLE_NAME "
+         "LIKE 'ORDER%' ORDER BY TABLE_NAME",
+         "ORDER_LINES_CURRENT,ORDER00002;ORDER_LINES_HISTORY,ORDER00003"},
+        {"SELECT DISTINCT SYSTEM_TABLE_NAME FROM QSYS2/SYSCOLUMNS WHERE TABLE_NAME = 'ORDER_LINES_HISTORY'",
+         "ORDER00003"},
+        {"SELECT OBJNAME, OBJLONGNAME FROM TABLE(QSYS2.OBJECT_STATISTICS('QGPL', '*FILE')) X WHERE OBJLONGNAME "
+         "LIKE 'ORDER%' ORDER BY OBJNAME",
+         "ORDER00001,ORDER_LINES_BY_KEY;ORDER00002,ORDER_LINES_CURRENT;ORDER00003,ORDER_LINES_HISTORY"},
+        {"SELECT INDEX_NAME, SYSTEM_INDEX_NAME, TABLE_NAME, SYSTEM_TABLE_NAME, IS_UNIQUE, COLUMN_COUNT FROM "
+         "QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QGPL' AND TABLE_NAME LIKE 'ORDER%' ORDER BY INDEX_NAME",
+         "OLHIST,OLHIST    ,ORDER_LINES_HISTORY,ORDER00003,D,1;ORDER_LINES_BY_KEY,ORDER00001,ORDER_LINES_CURRENT,"
+         "ORDER00002,U,2"},
+        {"SELECT COUNT(*) FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QSYS2' AND TABLE_NAME = 'SYSINDEXES' AND "
+         "(COLUMN_NAME LIKE '%SQLITE%' OR COLUMN_NAME LIKE '%HOSTSIM%')",
+         "0"},
+        {"SELECT TABLE_NAME, COLUMN_NAME, IS_NULLABLE FROM QSYS2/SYSCOLUMNS WHERE TABLE_SCHEMA = 'QGPL' AND "
+         "TABLE_NAME IN ('RECFMT', 'ORDER_LINES_CURRENT') ORDER BY TABLE_NAME, ORDINAL_POSITION",
+         "ORDER_LINES_CURRENT,K,N;ORDER_LINES_CURRENT,V,Y;RECFMT,RECFMT,N"},
+    };
+    for (const auto& [sql, rows] : cases)
+        EXPECT_EQ(Rows(sql), rows) << sql;
+
+    // Each query of the member reads its rows.
+    const char* const reads = "SELECT LOGICAL_READS, OPEN_OPERATIONS FROM QSYS2/SYSPARTITIONSTAT WHERE "
+                              "TABLE_SCHEMA = 'QGPL' AND TABLE_NAME = 'ORDER_LINES_CURRENT'";
+    const std::string before = Rows(reads);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM QGPL/ORDER_LINES_CURRENT WHERE V > 'a'"), "2");
+    EXPECT_EQ(Rows("SELECT K FROM QGPL/ORDER_LINES_CURRENT WHERE K = 3"), "3");
+    const std::string after = Rows(reads);
+    EXPECT_EQ(std::stoll(after) - std::stoll(before), 6) << before << " -> " << after;
+    for (const char* file : {"ORDER_LINES_CURRENT", "ORDER_LINES_HISTORY", "RECFMT"})
+        EXPECT_EQ(Rows(std::string("DROP TABLE QGPL/") + file), "") << file;
+}

@@ -107,6 +107,8 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
          "42908", -153, "SQL0153"},
         {"value too long", "INSERT INTO QGPL/ERRT VALUES('ABCDE', 'x')", "22001", -404, "SQL0404"},
         {"value too long in an update", "UPDATE QGPL/ERRT SET V = 'ABCDEFGHIJK'", "22001", -404, "SQL0404"},
+        {"character CCSID 37 cannot hold", "INSERT INTO QGPL/ERRT VALUES('B', 'ohm \xce\xa9')", "22021", -330,
+         "SQL0330"},
         {"too few values", "INSERT INTO QGPL/ERRT VALUES('B')", "42802", -117, "SQL0117"},
         {"too many values", "INSERT INTO QGPL/ERRT (K) VALUES('C', 'x')", "42802", -117, "SQL0117"},
         {"wrong argument count", "SELECT SUBSTR('ABC') FROM SYSKVD/SYSDUMMY1", "42884", -440, "SQL0440"},
@@ -168,10 +170,9 @@ TEST_F(HostSqlErrorsOdbcTest, EachErrorClassHasItsStateCodeIdAndHelp)
         ++rest;
     EXPECT_EQ(rest, 19999);
     // Every id above has its second-level text in the host's message file.
-    for (const char* id :
-         {"SQL0107", "SQL5016", "SQL0104", "SQL0204", "SQL0206", "SQL0203", "SQL0407", "SQL0803", "SQL0601", "SQL0404",
-          "SQL0117", "SQL0440", "SQL0802", "SQL0420", "SQL0181", "SQL0138", "SQL0443", "SQL0007", "SQL0101", "SQL0901",
-          "SQL0255", "SQL0153"})
+    for (const char* id : {"SQL0107", "SQL5016", "SQL0104", "SQL0204", "SQL0206", "SQL0203", "SQL0407", "SQL0803",
+                           "SQL0601", "SQL0404", "SQL0117", "SQL0330", "SQL0440", "SQL0802", "SQL0420", "SQL0181",
+                           "SQL0138", "SQL0443", "SQL0007", "SQL0101", "SQL0901", "SQL0255", "SQL0153"})
     {
         const std::string help = MessageHelpThroughQmhrtvm(*s_host, id);
         EXPECT_NE(help.find("Cause"), std::string::npos) << id << ": " << help;

@@ -46,12 +46,11 @@ TEST_F(ServerJobLogOdbcTest, StatementsAndCommandsLogTheirMessages)
         EXPECT_EQ(statement.Exec("CALL QSYS/QCMDEXC('CRTLIB LIB(LOGGEDLIB)', 0000000021.00000)"), SQL_ERROR);
     }
     const std::string active = Log(job, "*");
-    const std::string user = s_host->User();
-    // The job names itself in its first message: "Job 000123/USER/QZDASOINIT started."
+    // The job names itself in its first message: "Job 000123/QUSER/QZDASOINIT started."
     const size_t at = active.find("Job ");
     ASSERT_NE(at, std::string::npos) << active;
     const std::string name = active.substr(at + 4, active.find(' ', at + 4) - at - 4);
-    ASSERT_EQ(name.substr(6), "/" + user + "/QZDASOINIT") << active;
+    ASSERT_EQ(name.substr(6), "/QUSER/QZDASOINIT") << active;
     const std::string expected = "CPF1124|INFORMATIONAL|Job " + name + " started.\n"
                                  "SQL0204|DIAGNOSTIC|NOSUCHFILE in QGPL type *FILE not found.\n"
                                  "-|REQUEST|CRTLIB LIB(LOGGEDLIB)\n"

@@ -8,6 +8,8 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,41 @@ TEST_F(UnicodeClientTest, ParametersArraysCataloguesAndErrorsThroughTheWideFunct
     EXPECT_EQ(failing.State(), "42704");
     EXPECT_EQ(failing.Exec("INSERT INTO QGPL/UNI (D) VALUES(1)"), SQL_ERROR);
     EXPECT_EQ(failing.State(), "23502");
+    // Latin-1 text is stored as it is; a character CCSID 37 has no form of is the host's
+    // conversion error, and no row is stored in its place.
+    {
+        WideStatement text(writer.dbc);
+        Wide sql = W("INSERT INTO QGPL/UNI (N, T) VALUES(?, ?)");
+        ASSERT_TRUE(SQL_SUCCEEDED(SQLPrepareW(text.stmt, sql.data(), SQL_NTS))) << text.State();
+        SQLINTEGER n = 0;
+        SQLWCHAR value[8] = {};
+        SQLLEN length = SQL_NTS;
+        SQLBindParameter(text.stmt, 1, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 10, 0, &n, 0, nullptr);
+        SQLBindParameter(text.stmt, 2, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 20, 0, value, sizeof value, &length);
+        const struct
+        {
+            SQLINTEGER n;
+            std::vector<SQLWCHAR> text;
+            const char* state;
+        } cases[] = {
+            {9001, {'c', 'a', 'f', 0xE9}, ""},
+            {9002, {'o', 'h', 'm', ' ', 0x03A9}, "22021"},
+            {9003, {0x20AC}, "22021"},
+            {9004, {0xD83D, 0xDE00}, "22021"},
+        };
+        for (const auto& c : cases)
+        {
+            n = c.n;
+            std::fill(std::begin(value), std::end(value), 0);
+            std::copy(c.text.begin(), c.text.end(), value);
+            const SQLRETURN rc = SQLExecute(text.stmt);
+            EXPECT_EQ(SQL_SUCCEEDED(rc) ? std::string() : text.State(), c.state) << c.n;
+        }
+        ASSERT_EQ(SQLEndTran(SQL_HANDLE_DBC, writer.dbc, SQL_COMMIT), SQL_SUCCESS);
+        WideStatement stored(reader.dbc);
+        ASSERT_TRUE(SQL_SUCCEEDED(stored.Exec("SELECT N, HEX(T) FROM QGPL/UNI WHERE N > 9000"))) << stored.State();
+        EXPECT_EQ(stored.Rows(), "9001,83818651");
+    }
     std::string wrong = s_host->DefaultConnectionString();
     wrong.replace(wrong.find("PWD={"), 5, "PWD={x");
     WideConnection refused;
