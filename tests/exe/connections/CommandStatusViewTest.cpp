@@ -184,9 +184,14 @@ protected:
         QCoreApplication::processEvents();
         CRemoteCommandQueue::Install().Clear();
         CRemoteDBCommand::Clear();
+        ASSERT_EQ(CRemoteCommand::GetCommandCount(), 0);
+        ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
     }
     void TearDown() override
     {
+        // A queue still working (a statement for a system that does not resolve can take half a minute
+        // on a loaded machine) would keep its rows: the next case must start from empty queues.
+        EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning; }, 180000));
         for (HANDLE thread : {CRemoteCommandQueue::Install().GetThreadHandle(), CRemoteDBCommand::GetThreadHandle()})
             if (thread)
                 WaitForSingleObject(thread, 30000);
@@ -482,7 +487,7 @@ TEST_F(CommandStatusViewTest, TypedStatementsAreQueuedForEachSystemWhole)
         ClickRow(view, 0);
         Choose(view, 0, ID_QUEUE_ADD);
         ASSERT_TRUE(PumpUntil([&] { return shown; }, 30000));
-        ASSERT_TRUE(PumpUntil([&] { return !CRemoteDBCommand::m_bRunning; }, 30000));
+        ASSERT_TRUE(PumpUntil([&] { return !CRemoteDBCommand::m_bRunning; }, 120000));
         ASSERT_EQ(CRemoteDBCommand::GetCommandCount() - before, static_cast<int>(c.queued.size())) << c.text;
         for (size_t i = 0; i < c.queued.size(); ++i)
         {
