@@ -329,7 +329,8 @@ void FillFieldDescription(CGraphField& field, const CReportCatalogEntry& entry)
         return;
     const CString name = field.m_strName;
     field = CColumnDescriptions::LookupColumnDescription(name, entry.m_strComponent);
-    if (!field.m_strName.IsEmpty())
+    // A column no description table describes takes its texts from the field layout.
+    if (!field.m_strName.IsEmpty() && !field.m_strDesc.IsEmpty())
         return;
     field.m_strName = name;
     const int p = entry.m_strObjectText.Find(PadOrTruncate(name, 30));
