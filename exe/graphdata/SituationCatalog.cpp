@@ -4,6 +4,7 @@
 #include "ComponentTypes.h"
 #include "GraphQueries.h"
 #include "ProgramCaches.h"
+#include "TextHelpers.h"
 
 namespace
 {
@@ -69,7 +70,7 @@ BOOL CSituationCatalog::Load(IVantrelWindow* owner)
     if (!m_strRelease.IsEmpty())
     {
         // The release reaches the statements only as a number.
-        const CString release = CString::Formatted("%d", m_strRelease.Q().trimmed().toInt());
+        const CString release = CString::Formatted("%d", TextToInt(m_strRelease));
         releaseFilter = " AND MINVRM <= " + release + " AND (MAXVRM = 0 OR MAXVRM >= " + release + ") ";
     }
     // 2.
