@@ -10,7 +10,6 @@ namespace
 {
 std::vector<CSituationRecord> g_situations;
 
-const char* const kUserSituations = "LOCAL_VANTREL_USER_SIT";
 
 CString TrimmedLeft(CString text)
 {

@@ -9,6 +9,9 @@
 
 class IVantrelWindow;
 
+// The analyst's situations database, Situations.mdb.
+inline constexpr const char* kUserSituations = "LOCAL_VANTREL_USER_SIT";
+
 class CSituationCatalog
 {
 public:
