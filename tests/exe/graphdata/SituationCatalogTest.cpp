@@ -68,9 +68,11 @@ TEST_F(SituationCatalogTest, MakersCataloguesHoldTheirSituationsWithTextsAndColo
             EXPECT_EQ(record.m_strColor.Q().count(','), 2) << key;
             colors.insert(record.m_strColor);
             if (CString(code) != "QX")
+            {
                 EXPECT_TRUE(QFile::exists(
                     CVantrelPaths::JoinPath(GetExeDir(), CString(code) + "/" + record.m_strID + ".PDF").Q()))
                     << key << ": its document beside the program";
+            }
             EXPECT_EQ(LookupSituationName(code, record.m_strID, m_app.get(), "750").IsEmpty(),
                       record.m_strMaxVRM.Q().toInt() != 0 && record.m_strMaxVRM.Q().toInt() < 750)
                 << key;
