@@ -189,7 +189,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|2",
         "QAPYVKSQL|10",
         "QAPYVKSTK|10",
-        "QAPYVKSTS|6600",
+        "QAPYVKSTS|6671", // with the planted job-wait situations
         "QAPYVKSYS|220",
         "QAPYVKTDE|2200",
         "QAYPEDASD|200",
@@ -231,7 +231,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|4",
         "QAPYVKSQL|20",
         "QAPYVKSTK|20",
-        "QAPYVKSTS|14400",
+        "QAPYVKSTS|14454", // with the planted job-wait situations
         "QAPYVKSYS|480",
         "QAPYVKTDE|4800",
         "QAYPEDASD|200",
