@@ -1,6 +1,7 @@
 #include "GraphCatalogFixture.h"
 
 #include "ColumnDescriptions.h"
+#include "ComponentTypes.h"
 #include "GraphCatalogLoader.h"
 #include "GraphPalettes.h"
 #include "SituationCatalog.h"
@@ -62,4 +63,22 @@ bool GraphCatalogFixture::MakeCatalogue(const char* code, const char* script)
     const CString path = CVantrelPaths::JoinPath(GetExeDir(), "Kelv" + CString(code) + ".mdb");
     m_created.push_back(path);
     return BuildDatabase(path, script);
+}
+
+void GraphCatalogFixture::UserSituations(const CString& path, const char* script)
+{
+    ASSERT_TRUE(QFile::copy(CVantrelPaths::JoinPath(GetExeDir(), "Situations.mdb").Q(), path.Q()));
+    QFile::setPermissions(path.Q(), QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.ToStdString().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, script, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+int GraphCatalogFixture::ComponentType(const char* code)
+{
+    for (int type = 0; type < 40; ++type)
+        if (GetComponentCode(type) == code)
+            return type;
+    return -1;
 }

@@ -23,6 +23,10 @@ protected:
     static bool BuildDatabase(const CString& path, const char* script);
     // A catalogue "Kelv" + code + ".mdb" beside the program, removed after the test.
     bool MakeCatalogue(const char* code, const char* script);
+    // The user situations template beside the program copied to the path, with the rows
+    // of the script.
+    static void UserSituations(const CString& path, const char* script);
+    static int ComponentType(const char* code);
 
     std::unique_ptr<SqlTestAppWnd> m_app;
     int m_statements = 0;

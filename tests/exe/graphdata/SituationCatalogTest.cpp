@@ -23,23 +23,8 @@ protected:
         QFile::remove(m_user.Q());
         m_created.push_back(m_user);
     }
-    // The template's copy with the rows of the script.
-    void UserRows(const char* script)
-    {
-        ASSERT_TRUE(QFile::copy(CVantrelPaths::JoinPath(GetExeDir(), "Situations.mdb").Q(), m_user.Q()));
-        QFile::setPermissions(m_user.Q(), QFile::ReadOwner | QFile::WriteOwner);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(m_user.ToStdString().c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, script, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
-    static int Type(const char* code)
-    {
-        for (int type = 0; type < 40; ++type)
-            if (GetComponentCode(type) == code)
-                return type;
-        return -1;
-    }
+    void UserRows(const char* script) { UserSituations(m_user, script); }
+    static int Type(const char* code) { return ComponentType(code); }
     CString m_folder;
     CString m_user;
 };

@@ -103,15 +103,7 @@ protected:
         sql.Replace("80 AS ID", id + " AS ID");
         Type(dialog, 4333, sql);
     }
-    void UserRows(const char* script)
-    {
-        ASSERT_TRUE(QFile::copy(CVantrelPaths::JoinPath(GetExeDir(), "Situations.mdb").Q(), m_user.Q()));
-        QFile::setPermissions(m_user.Q(), QFile::ReadOwner | QFile::WriteOwner);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(m_user.ToStdString().c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, script, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
+    void UserRows(const char* script) { UserSituations(m_user, script); }
     std::vector<std::vector<CString>> UserTable(const char* sql)
     {
         std::vector<std::vector<CString>> rows;
@@ -131,13 +123,7 @@ protected:
         sqlite3_close(db);
         return rows;
     }
-    static int VK()
-    {
-        for (int type = 0; type < 40; ++type)
-            if (GetComponentCode(type) == "VK")
-                return type;
-        return -1;
-    }
+    static int VK() { return ComponentType("VK"); }
     CVantrelSituationsEditorDlg Editor(const CString& id = CString())
     {
         return CVantrelSituationsEditorDlg("SYS", "PERFLIB", "Q001", "750", VK(), nullptr, id);
