@@ -4,6 +4,7 @@
 #include "CDataExchange.h"
 #include "CRichEditCtrl.h"
 #include "ComponentTypes.h"
+#include "GraphPalettes.h"
 #include "GraphQueries.h"
 #include "HostNames.h"
 #include "NumberText.h"
@@ -16,8 +17,6 @@
 #include "WindowRouting.h"
 
 #include <QtWidgets/QColorDialog>
-
-#include <random>
 
 IMPLEMENT_DYNAMIC(CVantrelSituationsEditorDlg, CVantrelDlg)
 
@@ -48,9 +47,9 @@ int WholeNumber(CString text)
 
 CString RandomColor()
 {
-    static std::minstd_rand random(static_cast<unsigned>(std::random_device{}()));
-    return CString::Formatted("%d, %d, %d", static_cast<int>(random() % 255), static_cast<int>(random() % 255),
-                              static_cast<int>(random() % 255));
+    const int red = RandomGraphColorNumber(255);
+    const int green = RandomGraphColorNumber(255);
+    return CString::Formatted("%d, %d, %d", red, green, RandomGraphColorNumber(255));
 }
 
 CString ThreadsWrapper(const CString& sql)
