@@ -52,7 +52,9 @@ CString RandomColor()
     return CString::Formatted("%d, %d, %d", red, green, RandomGraphColorNumber(255));
 }
 
-CString ThreadsWrapper(const CString& sql)
+} // namespace
+
+CString CVantrelSituationsEditorDlg::ThreadsStatement(const CString& sql)
 {
     return "SELECT A.*, (SELECT DISTINCT CASE WHEN TDETYPE = 'T' THEN CONCAT(TRIM(strip(TRIM(substr(TDEJOBNAME, 1, "
            "16)), t, X'00')), CONCAT(': ', CHAR(TASKCOUNT))) ELSE CONCAT(TRIM(SUBSTR(TDEJOBNAME, 1, 10)), CONCAT(' / "
@@ -61,7 +63,6 @@ CString ThreadsWrapper(const CString& sql)
            "QTEMP/QAPYVKTDE_<<LIBNAME>>_<<MBRNAME>> WHERE A.TASKCOUNT = TASKCOUNT) AS JTTHREAD FROM (" +
            sql + ") A";
 }
-} // namespace
 
 void CVantrelSituationsEditorDlg::SetColorChooser(std::function<bool(COLORREF& color)> chooser)
 {
@@ -324,7 +325,7 @@ void CVantrelSituationsEditorDlg::OnShowHits()
     CString sql = m_strSQL;
     sql.Replace("<<FILTER>>", m_strFilterValue);
     if (m_bShowThreads && sql.Find("0 AS TASKCOUNT") < 0)
-        sql = ThreadsWrapper(sql);
+        sql = ThreadsStatement(sql);
     m_pHitsDefinition->SetSQL(sql);
     m_pHitsDefinition->m_ReportRecord.m_strReportCategory = "SUM";
     m_pHitsDefinition->SetCollectionAndLibrary(m_strCollection, m_strLibrary);

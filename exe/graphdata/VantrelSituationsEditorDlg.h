@@ -48,6 +48,9 @@ public:
     CString m_strSQL;
     CString m_strUserIDRange;
 
+    // The hits statement with the column JTTHREAD naming each hit's task, or its job and thread.
+    static CString ThreadsStatement(const CString& sql);
+
     // The colour the colour button offers; null answers keep the colour (tests set it).
     static void SetColorChooser(std::function<bool(COLORREF& color)> chooser);
 

@@ -17,6 +17,8 @@
 
 #include <sqlite3.h>
 
+#include <QtCore/QRegularExpression>
+
 #include <set>
 
 namespace
@@ -187,6 +189,48 @@ TEST_F(SituationsHostTest, JobWaitStatementsFindExactlyThePlantedIntervals)
             }
         }
     }
+}
+
+TEST_F(SituationsHostTest, HitsNameTheirJobAndThreadOrTheirTask)
+{
+    CString busy;
+    for (const auto& [library, member] : Members())
+        if (library == "VKDATA1")
+        {
+            CString log;
+            if (!Pairs("SELECT ID, INTERVAL FROM VKDATA1/QAZKMVKANL_DTL_" + member, library, member, log).empty())
+                busy = member;
+        }
+    ASSERT_FALSE(busy.IsEmpty());
+    // A job's thread: "name / user / number: thread"; a system task: its name and task count.
+    const QRegularExpression thread(QStringLiteral("^QZDASOINIT / QUSER / 41\\d{4}: [0-9A-F]{8}$"));
+    const QRegularExpression task(QStringLiteral("^SMPOOLMGR[89]: +100[89]$"));
+    int threads = 0;
+    for (const MakersSituation& s : MakersSituations("VK"))
+    {
+        SCOPED_TRACE(s.id.ToStdString());
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(CVantrelSituationsEditorDlg::ThreadsStatement(s.sql));
+        d.m_iComponentType = ComponentType("VK");
+        d.m_strLibraryName = d.m_strCollectionLib = "VKDATA1";
+        d.m_strMemberName = d.m_strCollectionName = busy;
+        ASSERT_TRUE(d.PrepareDefinition());
+        CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_TRUE(manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+            << manager.GetMessageLog().ToStdString();
+        int rows = 0;
+        for (manager.MoveFirstRow(); !manager.IsEOF(); manager.MoveNextRow(), ++rows)
+        {
+            CString name;
+            manager.GetFieldValue("JTTHREAD", name);
+            name.TrimRight();
+            const bool isThread = thread.match(name.Q()).hasMatch();
+            EXPECT_TRUE(isThread || task.match(name.Q()).hasMatch()) << name.ToStdString();
+            threads += isThread ? 1 : 0;
+        }
+        EXPECT_GE(rows, 2);
+    }
+    EXPECT_GT(threads, 0) << "the planted hits include jobs' threads";
 }
 
 TEST_F(SituationsHostTest, SystemStatementsPassTheEditorsChecks)
