@@ -12,6 +12,7 @@
 #include "Quoting.h"
 #include "SituationCatalog.h"
 #include "SituationsEditorIds.h"
+#include "SqlMessages.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
@@ -24,6 +25,7 @@ BEGIN_MESSAGE_MAP(CVantrelSituationsEditorDlg, CVantrelDlg)
 ON_BN_CLICKED(1047, OnColorChange)
 ON_BN_CLICKED(1157, OnShowHits)
 ON_CBN_SELCHANGE(1204, OnExampleChanged)
+ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnHitsFinished)
 END_MESSAGE_MAP()
 
 namespace
@@ -322,6 +324,7 @@ void CVantrelSituationsEditorDlg::OnShowHits()
     m_pHitsDefinition = std::make_unique<CVantrelQueryDefinition>(m_strSystemName, m_strLibrary, CString(),
                                                                   m_strCollection);
     m_pHitsDefinition->SetOwnerWnd(this);
+    m_pHitsDefinition->m_iComponentType = m_iComponentType;
     CString sql = m_strSQL;
     sql.Replace("<<FILTER>>", m_strFilterValue);
     if (m_bShowThreads && sql.Find("0 AS TASKCOUNT") < 0)
@@ -329,10 +332,18 @@ void CVantrelSituationsEditorDlg::OnShowHits()
     m_pHitsDefinition->SetSQL(sql);
     m_pHitsDefinition->m_ReportRecord.m_strReportCategory = "SUM";
     m_pHitsDefinition->SetCollectionAndLibrary(m_strCollection, m_strLibrary);
+    // The collection's names go into the statement and its aliases are made on the run.
+    m_pHitsDefinition->PrepareDefinition();
     m_pHitsDataManager = std::make_unique<CODBCDataManager>(m_pHitsDefinition.get(), this, TRUE, 0, CString(), FALSE,
                                                             FALSE, nullptr, nullptr, FALSE);
     m_lstHits.AttachDataManager(m_pHitsDataManager.get(), &m_lstHits, this);
     ClearLoadingMessage();
+}
+
+LRESULT CVantrelSituationsEditorDlg::OnHitsFinished(WPARAM wParam, LPARAM lParam)
+{
+    // The hits' manager belongs to the dialog; its rows are the list's.
+    return m_pHitsDataManager && m_lstHits.GetSafeHwnd() ? m_lstHits.OnRunSQLThreadFinished(wParam, lParam) : 0;
 }
 
 CString CVantrelSituationsEditorDlg::CheckSituation(int& control) const

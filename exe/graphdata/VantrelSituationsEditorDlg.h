@@ -63,6 +63,7 @@ protected:
     void OnColorChange();
     void OnExampleChanged();
     void OnShowHits();
+    LRESULT OnHitsFinished(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -17,7 +17,14 @@
 
 #include <sqlite3.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QWidget>
+
+#include "PumpUntil.h"
+#include "ResourceLibrary.h"
 
 #include <set>
 
@@ -231,6 +238,63 @@ TEST_F(SituationsHostTest, HitsNameTheirJobAndThreadOrTheirTask)
         EXPECT_GE(rows, 2);
     }
     EXPECT_GT(threads, 0) << "the planted hits include jobs' threads";
+}
+
+TEST_F(SituationsHostTest, ShowHitsListsThePlantedIntervalsWithTheirThreads)
+{
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+    CString busy;
+    std::set<CString> planted;
+    for (const auto& [library, member] : Members())
+        if (library == "VKDATA1")
+        {
+            CString log;
+            const std::set<CString> rows =
+                Pairs("SELECT ID, INTERVAL FROM VKDATA1/QAZKMVKANL_DTL_" + member + " WHERE ID = 1", library, member,
+                      log);
+            if (!rows.empty())
+            {
+                busy = member;
+                planted = rows;
+            }
+        }
+    ASSERT_FALSE(busy.IsEmpty());
+    const MakersSituation first = MakersSituations("VK").front();
+    CVantrelSituationsEditorDlg dialog(kSystem, "VKDATA1", busy, "750", ComponentType("VK"), nullptr, CString());
+    std::set<CString> listed;
+    std::vector<CString> threads;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           if (!PumpUntil([&] { return dialog.m_bInitDone != FALSE; }))
+                               return;
+                           dialog.GetDlgItem(4333)->SetWindowText(first.sql);
+                           QWidget* button = dialog.GetDlgItem(1157)->GetWidget();
+                           QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                           CODBCDataManager* manager = dialog.m_pHitsDataManager.get();
+                           const bool got = PumpUntil([&] { return manager && dialog.m_lstHits.GetItemCount() > 0; });
+                           if (got)
+                               for (manager->MoveFirstRow(); !manager->IsEOF(); manager->MoveNextRow())
+                               {
+                                   CString id, interval, thread;
+                                   manager->GetFieldValue("ID", id);
+                                   manager->GetFieldValue("INTERVAL", interval);
+                                   manager->GetFieldValue("JTTHREAD", thread);
+                                   listed.insert(id.Trim() + " " + interval.Trim());
+                                   threads.push_back(thread.TrimRight());
+                               }
+                           QWidget* cancel = dialog.GetDlgItem(IDCANCEL)->GetWidget();
+                           QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->rect().center());
+                       });
+    dialog.DoModal();
+    resources::UnloadResourceLibrary();
+    EXPECT_EQ(listed, planted);
+    EXPECT_EQ(dialog.m_lstHits.GetSafeHwnd(), nullptr);
+    ASSERT_FALSE(threads.empty());
+    for (const CString& thread : threads)
+        EXPECT_TRUE(thread.Find(" / QUSER / ") > 0 || thread.Left(9) == "SMPOOLMGR") << thread.ToStdString();
 }
 
 TEST_F(SituationsHostTest, SystemStatementsPassTheEditorsChecks)
