@@ -33,7 +33,8 @@ struct CollectionKind
 const CollectionKind kSystem{"CS",
                              "QAPMCONF",
                              {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMJOBWTD",
-                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR"}};
+                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR"},
+                            &DemoSituations::PlantSystem};
 const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
@@ -61,7 +62,7 @@ struct DemoLibrary
 const std::vector<DemoLibrary>& Libraries()
 {
     static const std::vector<DemoLibrary> libraries = {
-        {"QPFRDATA", "Collection Services data", "QSYS", {&kSystem}, 0, true},
+        {"QPFRDATA", "Collection Services data", "QSYS", {&kSystem}, 0, true, true},
         {"CSHIST", "System collections of last year", "PERFADM", {&kSystem}, 420, true},
         {"VKDATA1", "Job-wait collections", "PERFADM", {&kJobWait}, 2, true, true},
         {"MIXEDLIB", "Month-end analysis", "ANALYST", {&kJobWait, &kSystem}, 9, true},

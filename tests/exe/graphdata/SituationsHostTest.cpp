@@ -93,11 +93,12 @@ protected:
     }
 
     // "ID INTERVAL" of every row, or the statement's error.
-    std::set<CString> Pairs(const CString& sql, const CString& library, const CString& member, CString& log)
+    std::set<CString> Pairs(const CString& sql, const CString& library, const CString& member, CString& log,
+                            const char* code = "VK")
     {
         CVantrelQueryDefinition d(kSystem, "", "", "");
         d.SetSQL(sql);
-        d.m_iComponentType = ComponentType("VK");
+        d.m_iComponentType = ComponentType(code);
         d.m_strLibraryName = d.m_strCollectionLib = library;
         d.m_strMemberName = d.m_strCollectionName = member;
         std::set<CString> pairs;
@@ -122,12 +123,12 @@ protected:
         }
         return pairs;
     }
-    std::vector<std::pair<CString, CString>> Members()
+    std::vector<std::pair<CString, CString>> Members(const CString& file = "QAPYVKSTS")
     {
         CString log;
         CVantrelQueryDefinition d(kSystem, "", "", "");
-        d.SetSQL("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = 'QAPYVKSTS' "
-                 "ORDER BY TABLE_SCHEMA, TABLE_PARTITION");
+        d.SetSQL("SELECT TABLE_SCHEMA, TABLE_PARTITION FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_NAME = '" + file +
+                 "' ORDER BY TABLE_SCHEMA, TABLE_PARTITION");
         CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
         std::vector<std::pair<CString, CString>> members;
         if (!manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
@@ -295,6 +296,56 @@ TEST_F(SituationsHostTest, ShowHitsListsThePlantedIntervalsWithTheirThreads)
     ASSERT_FALSE(threads.empty());
     for (const CString& thread : threads)
         EXPECT_TRUE(thread.Find(" / QUSER / ") > 0 || thread.Left(9) == "SMPOOLMGR") << thread.ToStdString();
+}
+
+TEST_F(SituationsHostTest, SystemStatementsFindThePlantedIntervals)
+{
+    const std::vector<MakersSituation> situations = MakersSituations("CS");
+    ASSERT_EQ(situations.size(), 9u);
+    const std::vector<std::pair<CString, CString>> members = Members("QAPMSYSTEM");
+    CString busy;
+    std::set<CString> analysis;
+    for (const auto& [library, member] : members)
+    {
+        if (library != "QPFRDATA")
+            continue;
+        CString log;
+        const std::set<CString> rows =
+            Pairs("SELECT ID, INTERVAL FROM QPFRDATA/QAZKMCSANL_" + member, library, member, log, "CS");
+        if (rows.count("failed") == 0 && !rows.empty())
+        {
+            busy = member;
+            analysis = rows;
+        }
+    }
+    ASSERT_FALSE(busy.IsEmpty()) << "a QPFRDATA collection with its analysis table";
+    for (const MakersSituation& s : situations)
+    {
+        // Disk busy and machine-pool faults are the demo's own: its busy units and small
+        // machine pool hold them in every collection.
+        if (s.id == "4" || s.id == "7")
+            continue;
+        SCOPED_TRACE(s.id.ToStdString());
+        CString log;
+        const std::set<CString> found = Pairs(s.sql, "QPFRDATA", busy, log, "CS");
+        std::set<CString> planted;
+        for (const CString& pair : analysis)
+            if (pair.Left(s.id.GetLength() + 1) == s.id + " ")
+                planted.insert(pair);
+        EXPECT_EQ(found, planted) << log.ToStdString();
+        EXPECT_GE(planted.size(), 2u);
+        EXPECT_LE(planted.size(), 20u);
+        // Every other collection with the situation's file holds none of it.
+        const CString file = s.id == "5" ? "QAPMPOOLB" : s.id == "3" || s.id == "9" ? "QAPMDISK" : "QAPMSYSTEM";
+        for (const auto& [library, member] : Members(file))
+        {
+            if (member != busy)
+            {
+                EXPECT_TRUE(Pairs(s.sql, library, member, log, "CS").empty())
+                    << library.ToStdString() << "/" << member.ToStdString() << " is quiet";
+            }
+        }
+    }
 }
 
 TEST_F(SituationsHostTest, SystemStatementsPassTheEditorsChecks)
