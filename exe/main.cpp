@@ -10,6 +10,7 @@
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
+#include "GraphDefinitions.h"
 #include "Globals.h"
 #include "HostLayer.h"
 #include "ODBCCaches.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[])
     InstallHostLayer();
     CRemoteCommandQueue::Install();
     InstallReportDefinitions();
+    InstallGraphDefinitions();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();

@@ -1,12 +1,12 @@
--- Conditions of job-wait collections that the graphs mark; MAXVRM 0 means every later release.
-CREATE TABLE SITUATIONS(ID INTEGER PRIMARY KEY, NAME TEXT NOT NULL, MINVRM INTEGER NOT NULL, MAXVRM INTEGER NOT NULL,
-    HIDDEN INTEGER NOT NULL DEFAULT 0);
-INSERT INTO SITUATIONS(ID, NAME, MINVRM, MAXVRM) VALUES
-    (1, 'CPU queuing above dispatched CPU', 710, 0),
-    (2, 'Object lock contention', 710, 0),
-    (3, 'Database record lock contention', 710, 0),
-    (4, 'Seize contention', 710, 0),
-    (5, 'Journal waits above 10 percent of run time', 710, 0),
-    (6, 'Main storage pool overcommitted', 710, 0),
-    (7, 'Ineligible waits', 710, 730),
-    (8, 'Java garbage collection above 10 percent of run time', 730, 0);
+-- The maker's situations of job-wait collections. Each statement finds the intervals and
+-- tasks where a wait bucket took more than its threshold in one interval.
+INSERT INTO SITUATIONS(ID, COMPID, HIDE, KVDDEFINED, NAME, PROBDESC, RESOLDESC, COLOR, PATTERN, FILTERABLE,
+    FILTERDESC, FILTERDFT, SQLSTMT, MINVRM, MAXVRM) VALUES
+    (1, 'VK', 0, 1, 'CPU queuing above dispatched CPU', 'Problem: Threads waited longer for a processor than they ran on one.', 'Resolution: Lower the processor demand of the busiest jobs, move batch work out of peak hours or add processor capacity.', '255,128,0', ' ', 0, '', '', 'SELECT 1 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 2 AND A.WAITTIME > 5000000 ORDER BY A.INTERVAL, A.TASKCOUNT', 710, 0),
+    (2, 'VK', 0, 1, 'Object lock contention', 'Problem: Threads waited on object locks held by other jobs.', 'Resolution: Find the holders in the lock reports and shorten the work done while holding the lock.', '255,0,128', ' ', 0, '', '', 'SELECT 2 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 17 AND A.WAITTIME > 4000000 ORDER BY A.INTERVAL, A.TASKCOUNT', 710, 0),
+    (3, 'VK', 0, 1, 'Database record lock contention', 'Problem: Threads waited on database record locks.', 'Resolution: Commit more often and avoid reading records for update that are not changed.', '128,0,255', ' ', 0, '', '', 'SELECT 3 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 16 AND A.WAITTIME > 4000000 ORDER BY A.INTERVAL, A.TASKCOUNT', 710, 0),
+    (4, 'VK', 0, 1, 'Seize contention', 'Problem: Threads waited on seizes of internal objects.', 'Resolution: Check the seize holders in the wait object reports; reduce concurrent operations on the same object.', '0,128,255', ' ', 0, '', '', 'SELECT 4 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 15 AND A.WAITTIME > 3000000 ORDER BY A.INTERVAL, A.TASKCOUNT', 710, 0),
+    (5, 'VK', 0, 1, 'Journal waits above 10 percent of run time', 'Problem: Journal waits took more than a tenth of the run time.', 'Resolution: Use journal caching or move the journal receivers to faster units.', '0,200,200', ' ', 1, 'Wait time in microseconds above which an interval counts', '3000000', 'SELECT 5 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 11 AND A.WAITTIME > <<FILTER>> ORDER BY A.INTERVAL, A.TASKCOUNT', 710, 0),
+    (6, 'VK', 0, 1, 'Main storage pool overcommitted', 'Problem: Threads waited for main storage because the pool was overcommitted.', 'Resolution: Raise the pool size or lower its activity level.', '200,200,0', ' ', 0, '', '', 'SELECT 6 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 19 AND A.WAITTIME > 2000000 ORDER BY A.INTERVAL, A.TASKCOUNT', 710, 0),
+    (7, 'VK', 0, 1, 'Ineligible waits', 'Problem: Threads waited to become eligible for a processor.', 'Resolution: Raise the activity level of the pool the jobs run in.', '200,0,0', ' ', 0, '', '', 'SELECT 7 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 18 AND A.WAITTIME > 2000000 ORDER BY A.INTERVAL, A.TASKCOUNT', 710, 730),
+    (8, 'VK', 0, 1, 'Java garbage collection above 10 percent of run time', 'Problem: The JVM spent more than a tenth of the run time in garbage collection.', 'Resolution: Enlarge the Java heap or reduce the objects the application creates.', '0,160,0', ' ', 0, '', '', 'SELECT 8 AS ID, A.INTERVAL, A.TASKCOUNT, A.WAITTIME AS TOTAL FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> A WHERE A.BUCKET = 32 AND A.WAITTIME > 2000000 ORDER BY A.INTERVAL, A.TASKCOUNT', 730, 0);

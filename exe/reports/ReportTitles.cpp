@@ -374,8 +374,11 @@ BOOL CReportTitles::LoadGraphDefinition(CVantrelQueryDefinition& d, IVantrelWind
         entry->m_strDataSource.IsEmpty() ? "LOCAL_VANTREL_" + entry->m_strComponent : entry->m_strDataSource;
     std::shared_ptr<GraphDefinitionLink> link = GetGraphDefinitionLink();
     CVantrelGraphDefinition* graph = nullptr;
-    if (!entry->m_strGraphID.IsEmpty() && link)
-        graph = link->Load(*entry, source);
+    // The loader writes the alternate's parameters and texts into the entry that the
+    // titles then read: a copy of the caller's.
+    CReportCatalogEntry record = *entry;
+    if (!record.m_strGraphID.IsEmpty() && link)
+        graph = link->Load(owner ? owner : d.GetValidOwnerWnd(), record, source);
     if (graph)
     {
         link->SetText(graph, "m_strLibrary", d.GetLibraryName());
@@ -383,8 +386,8 @@ BOOL CReportTitles::LoadGraphDefinition(CVantrelQueryDefinition& d, IVantrelWind
         if (d.m_pGraphDefinition)
             link->Delete(d.m_pGraphDefinition);
         d.m_pGraphDefinition = graph;
-        const bool waitSignature = d.m_iJobGroupType == 0 && entry->m_strStoredTitle.Find("wait time signature") >= 0;
-        SetGraphTitles(d, entry, waitSignature);
+        const bool waitSignature = d.m_iJobGroupType == 0 && record.m_strStoredTitle.Find("wait time signature") >= 0;
+        SetGraphTitles(d, &record, waitSignature);
         return TRUE;
     }
     const CString text = "Unable to retrieve graph definition for " + entry->m_strComponent + " " +
@@ -423,7 +426,7 @@ void CReportTitles::SetAlternateGraphTitles(CVantrelQueryDefinition& d, const CR
     const bool disk = GroupsDisks(sql, d.m_strReportDesc);
 
     std::vector<CGraphField>* xFields = link.GetFields(g, GraphFieldList::X);
-    CString x = link.GetText(g, "m_strXAxisTitle");
+    CString x = link.GetText(g, "m_strXTitle");
     if (x.IsEmpty() && xFields && !xFields->empty())
         x = xFields->front().m_strDesc;
     const int n = r.m_strJobGroupType.IsEmpty() ? d.m_iJobGroupType : Number(r.m_strJobGroupType);

@@ -89,6 +89,9 @@ public:
     void OpenSQLStatement(CString script);
     void OpenSingleStatement(CString statement);
     virtual BOOL ExecuteSQLStatement(const CString& statement, BOOL quiet);
+    // The statements as one unit of work: autocommit off, committed when every one ran,
+    // else rolled back; autocommit is on again afterwards. FALSE when any failed.
+    BOOL ExecuteInOneUnitOfWork(const std::vector<CString>& statements, BOOL quiet);
     BOOL RunCLCommand(CString command, BOOL quiet, BOOL runNow, const CString& expected);
     virtual void SetRecordCount(CString statement);
     // Values bound to the parameter markers of the next statements, as text; empty for none.

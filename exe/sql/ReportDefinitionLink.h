@@ -96,10 +96,12 @@ public:
     // One text member of the graph definition by its name ("m_strGraphID" ...).
     virtual CString GetText(const CVantrelGraphDefinition* graph, const CString& member) = 0;
     // The graph definition of a catalogue entry from the graph catalogue of the data
-    // source; null when there is none. The caller owns it.
-    virtual CVantrelGraphDefinition* Load(const CReportCatalogEntry& entry, const CString& dataSource) = 0;
+    // source; null when there is none. The caller owns it. The entry takes the graph's
+    // parameters, its texts with them put in, and "0" for an empty alternate id.
+    virtual CVantrelGraphDefinition* Load(IVantrelWindow* owner, CReportCatalogEntry& entry,
+                                          const CString& dataSource) = 0;
     // One text member by its name: "m_strGraphDesc2", "m_strY1Title", "m_strY2Title",
-    // "m_strStackedField", "m_strLibrary", "m_strMember".
+    // "m_strXTitle", "m_strStackedField", "m_strLibrary", "m_strMember".
     virtual void SetText(CVantrelGraphDefinition* graph, const CString& member, const CString& value) = 0;
     virtual void SetGraphDesc(CVantrelGraphDefinition* graph, const CString& description) = 0;
     // A placeholder title ("<<OBJTYPE>>") becomes a capitalised text.

@@ -244,7 +244,7 @@ const std::vector<CollectionFileLayout> kFiles = {
     {"QAPYVKTDE", "VK", {
         {"INTERVAL", "INTEGER", "interval number"},
         {"TASKCOUNT", "BIGINT", "task count of the thread or task"},
-        {"TDETYPE", "CHAR(1)", "T thread, K task"},
+        {"TDETYPE", "CHAR(1)", "P job (primary thread), S secondary thread, T system task"},
         {"TDEJOBNAME", "CHAR(28)", "qualified job"},
         {"THREADID", "CHAR(16)", "thread identifier"},
         {"WOOBJNAM", "CHAR(30)", "wait object name"},

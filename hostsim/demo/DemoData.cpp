@@ -2,6 +2,7 @@
 
 #include "CollectionLayouts.h"
 #include "DemoRows.h"
+#include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
 #include "HostSql.h"
@@ -17,21 +18,28 @@
 
 namespace
 {
+// Plants the conditions of the kind's situations into a collection.
+using SituationPlanter = bool (*)(sqlite3* db, const std::string& library, const DemoCollection& collection,
+                                  std::string& error);
+
 struct CollectionKind
 {
     const char* code; // the component code the collections cache records
     const char* runFile;
     std::vector<const char*> files; // the collector's files, the run file first
+    SituationPlanter plant = nullptr;
 };
 
 const CollectionKind kSystem{"CS",
                              "QAPMCONF",
                              {"QAPMCONF", "QAPMSYSTEM", "QAPMJOBMI", "QAPMJOBOS", "QAPMJOBWT", "QAPMJOBWTD",
-                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR"}};
+                              "QAPMJOBWTG", "QAPMDISK", "QAPMPOOLB", "QAPMISUM", "QAPMHDWR"},
+                            &DemoSituations::PlantSystem};
 const CollectionKind kJobWait{
     "VK",
     "QAPYVKRUNI",
-    {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKPRC", "QAPYVKSYS"}};
+    {"QAPYVKRUNI", "QAPYVKINTI", "QAPYVKTDE", "QAPYVKSTS", "QAPYVKSTK", "QAPYVKSQL", "QAPYVKPRC", "QAPYVKSYS"},
+    &DemoSituations::PlantJobWait};
 const CollectionKind kDisk{
     "QX",
     "QAPYQXRUNI",
@@ -46,15 +54,17 @@ struct DemoLibrary
     std::vector<const CollectionKind*> kinds;
     int firstAgeDays; // how long ago the newest collection ended
     bool cached;      // the collections cache knows the library's collections
+    // The newest collection holds the situations of its kind; the other libraries' none.
+    bool situations = false;
 };
 
 // The libraries and what they hold; the seed varies counts, times and texts within them.
 const std::vector<DemoLibrary>& Libraries()
 {
     static const std::vector<DemoLibrary> libraries = {
-        {"QPFRDATA", "Collection Services data", "QSYS", {&kSystem}, 0, true},
+        {"QPFRDATA", "Collection Services data", "QSYS", {&kSystem}, 0, true, true},
         {"CSHIST", "System collections of last year", "PERFADM", {&kSystem}, 420, true},
-        {"VKDATA1", "Job-wait collections", "PERFADM", {&kJobWait}, 2, true},
+        {"VKDATA1", "Job-wait collections", "PERFADM", {&kJobWait}, 2, true, true},
         {"MIXEDLIB", "Month-end analysis", "ANALYST", {&kJobWait, &kSystem}, 9, true},
         {"QXDISK", "Disk collections", "PERFADM", {&kDisk}, 30, true},
         {"PEXDATA", "Trace collections", "ANALYST", {&kTrace}, 5, true},
@@ -315,6 +325,9 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                 if (kind == &kDisk && count == 1 && i == 0)
                     collection.diskType = "*STATS";
                 if (!AddCollection(db, library, *kind, collection, options, error))
+                    return false;
+                if (library.situations && i == 0 && kind->plant &&
+                    !kind->plant(db, library.name, collection, error))
                     return false;
                 if (collection.running)
                     currentSystemCollection = collection.name;

@@ -31,8 +31,10 @@ bool WriteIntervalFile(RowWriter& out, const std::string& file, const DemoCollec
                     rows.push_back(
                         {{"INTERVAL", int64_t{interval}},
                          {"TASKCOUNT", int64_t{1000 + t}},
-                         {"TDETYPE", std::string(t < 8 ? "T" : "K")},
-                         {"TDEJOBNAME", "QZDASOINIT QUSER     41" + std::to_string(2000 + t * 17)},
+                         {"TDETYPE", std::string(t < 8 ? "P" : "T")},
+                         // A job's thread: the qualified job name, number and all; a task: its name.
+                         {"TDEJOBNAME", t < 8 ? "QZDASOINITQUSER     41" + std::to_string(2000 + t * 17)
+                                              : std::string("SMPOOLMGR") + std::to_string(t)},
                          {"THREADID", std::string("000000000000000") + std::to_string(t % 10)},
                          {"WOOBJNAM", std::string(t % 3 == 0 ? "ORDERS" : "")},
                          {"WOOBJLIB", std::string(t % 3 == 0 ? "APPLIB" : "")},

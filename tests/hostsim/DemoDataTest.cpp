@@ -189,7 +189,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|2",
         "QAPYVKSQL|10",
         "QAPYVKSTK|10",
-        "QAPYVKSTS|6600",
+        "QAPYVKSTS|6671", // with the planted job-wait situations
         "QAPYVKSYS|220",
         "QAPYVKTDE|2200",
         "QAYPEDASD|200",
@@ -200,7 +200,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "MIXEDLIB|199|193930966|1696615|NIGHTLY01 |111224218",
         "MIXEDLIB|262|274550836|1698816|NIGHTLY01 |158431976",
         "NEWCOLS|219|231745863|1727958|NIGHTLY01 |143527340",
-        "QPFRDATA|220|230896888|1719248|NIGHTLY01 |142604767",
+        "QPFRDATA|220|263932999|3600000|NIGHTLY01 |142604767", // with the planted system situations
         "QPFRDATA|187|183339296|1701334|NIGHTLY01 |103190273",
         "PEXDATA|200|292543|1",
     };
@@ -231,7 +231,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "QAPYVKRUNI|4",
         "QAPYVKSQL|20",
         "QAPYVKSTK|20",
-        "QAPYVKSTS|14400",
+        "QAPYVKSTS|14454", // with the planted job-wait situations
         "QAPYVKSYS|480",
         "QAPYVKTDE|4800",
         "QAYPEDASD|200",
@@ -243,7 +243,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
         "MIXEDLIB|263|86952001|573623|NIGHTLY01 |48193995",
         "NEWCOLS|151|61449173|567407|NIGHTLY01 |37672733",
         "NEWCOLS|223|85974398|569012|NIGHTLY01 |49961718",
-        "QPFRDATA|197|199578902|1701217|NIGHTLY01 |116858002",
+        "QPFRDATA|197|238630784|3600000|NIGHTLY01 |116858002", // with the planted system situations
         "PEXDATA|200|279770|1",
     };
     EXPECT_EQ(one, goldenOne);

@@ -10,6 +10,14 @@
 #include "ConfirmPrompt.h"
 #include "FramesResourceIds.h"
 #include "Globals.h"
+#include "GraphCatalogLoader.h"
+#include "GraphDefinitions.h"
+#include "GraphQueries.h"
+#include "ReportCatalogEntry.h"
+#include "ReportDefinitionServices.h"
+#include "SituationCatalog.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelQueryDefinition.h"
 #include "PumpUntil.h"
 #include "Screen.h"
 #include "VantrelComponentsDlg.h"
@@ -259,4 +267,50 @@ TEST_F(AppWndDemoHostEventsTest, TheConnectionListClosedComesBackFromTheViewMenu
     ASSERT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame() != nullptr; }));
     EXPECT_TRUE(PumpUntil([&] { return m_window->GetHalvosConnectionsFrame()->IsWindowVisible(); }));
     EXPECT_NE(m_window->GetConnectionListWindow(), nullptr);
+}
+
+TEST_F(AppWndDemoHostEventsTest, TheToolsMenusGUICacheClearEmptiesTheGraphCaches)
+{
+    InstallReportDefinitions();
+    InstallGraphDefinitions();
+    int statements = 0;
+    SetGraphQueryRunner(
+        [&statements](const CString& source, const CString& sql, const std::vector<CString>& parameters, int limit,
+                      IVantrelWindow* owner, LookupRows& rows)
+        {
+            ++statements;
+            return RunLookupQueryOnDataManager(source, sql, parameters, limit, owner, rows);
+        });
+    // A system collection's graph through the report path, the palettes and the situations.
+    CVantrelQueryDefinition d("simhost", "QPFRDATA", "", "Q001");
+    d.m_iComponentType = 5;
+    d.SetOwnerWnd(m_window.get());
+    CReportCatalogEntry entry;
+    entry.m_strComponent = "CS";
+    entry.m_strReportCategory = "SUM";
+    entry.m_strGraphID = "1";
+    entry.m_strReportOSVRM = "750";
+    ASSERT_TRUE(d.LoadGraphDefinition(m_window.get(), &entry));
+    ASSERT_NE(d.m_pGraphDefinition, nullptr);
+    EXPECT_EQ(d.m_pGraphDefinition->m_strGraphType, "LINE");
+    CVantrelGraphDefinition colours;
+    EXPECT_EQ(colours.GetColor("DARK"), "0,0,128");
+    EXPECT_EQ(colours.GetColor("DARK"), "128,0,0");
+    EXPECT_FALSE(LoadSituations().empty());
+    EXPECT_EQ(CachedGraphDefinitionCount(), 1u);
+    const int loaded = statements;
+
+    ChooseFromMenuBar("&Tools", ID_CLEAR_GUI_CACHE);
+    ASSERT_TRUE(PumpUntil([] { return CachedGraphDefinitionCount() == 0; }));
+    EXPECT_FALSE(LoadSituations().empty());
+    EXPECT_EQ(colours.GetColor("DARK"), "0,0,128") << "the palettes were read again";
+    EXPECT_EQ(statements, loaded + 4 + 1) << "the four situation sources and the palettes";
+    ASSERT_TRUE(d.LoadGraphDefinition(m_window.get(), &entry));
+    EXPECT_EQ(statements, loaded + 6) << "the graph's statement runs again";
+
+    SetGraphQueryRunner(nullptr);
+    delete d.m_pGraphDefinition;
+    d.m_pGraphDefinition = nullptr;
+    SetGraphDefinitionLink(nullptr);
+    SetReportDefinitionLink(nullptr);
 }

@@ -94,7 +94,7 @@ public:
         const auto found = m_texts.find({graph, member});
         return found == m_texts.end() ? CString() : found->second;
     }
-    CVantrelGraphDefinition* Load(const CReportCatalogEntry&, const CString&) override { return nullptr; }
+    CVantrelGraphDefinition* Load(IVantrelWindow*, CReportCatalogEntry&, const CString&) override { return nullptr; }
     void SetText(CVantrelGraphDefinition* graph, const CString& member, const CString& value) override
     {
         m_texts[{graph, member}] = value;

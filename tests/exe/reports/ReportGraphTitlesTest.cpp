@@ -67,12 +67,12 @@ public:
     }
     CString GetText(const CVantrelGraphDefinition* graph, const CString& member) override
     {
-        if (member == "m_strXAxisTitle")
+        if (member == "m_strXTitle")
             return Of(graph).xTitle;
         auto found = Of(graph).texts.find(member);
         return found == Of(graph).texts.end() ? CString() : found->second;
     }
-    CVantrelGraphDefinition* Load(const CReportCatalogEntry& entry, const CString& dataSource) override
+    CVantrelGraphDefinition* Load(IVantrelWindow*, CReportCatalogEntry& entry, const CString& dataSource) override
     {
         m_loads.push_back(entry.m_strGraphID + " " + dataSource);
         auto graph = std::make_unique<RecordedGraph>(m_template);

@@ -1,0 +1,3 @@
+#pragma once
+// The graph definitions behind the report side's graph link, installed at start.
+void InstallGraphDefinitions();

@@ -1,0 +1,18 @@
+#include "SituationListCtrl.h"
+
+#include "MessageCore.h"
+
+IMPLEMENT_DYNCREATE(CSituationListCtrl, CVirtualListCtrl)
+
+BOOL CSituationListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT command = LOWORD(wParam);
+    for (UINT own : kCommands)
+        if (command == own)
+        {
+            CWnd* parent = GetParent();
+            ::PostMessage(parent ? parent->GetSafeHwnd() : nullptr, command, 0, 0);
+            return TRUE;
+        }
+    return CVirtualListCtrl::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The conditions the workbench's situations find, planted into a demo collection: each
+// situation of the kind holds in 2 to 20 of its intervals, and the collection's analysis
+// table holds exactly the rows the situations' statements return.
+#include "DemoRows.h"
+
+#include <string>
+
+struct sqlite3;
+
+namespace DemoSituations
+{
+// Job-wait collections: wait-bucket rows of QAPYVKSTS above each situation's threshold,
+// listed in <library>/QAZKMVKANL_DTL_<member>.
+bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error);
+// System collections: processor, disk, pool and storage values over each situation's
+// threshold in QAPMSYSTEM, QAPMDISK and QAPMPOOLB, listed in <library>/QAZKMCSANL_<member>.
+// Disk busy and machine-pool faults (situations 4 and 7) are left as the collection has them.
+bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error);
+} // namespace DemoSituations
