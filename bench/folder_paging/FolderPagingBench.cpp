@@ -124,19 +124,20 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
     ASSERT_NE(manager, nullptr);
     const long records = manager->GetRecordCount();
     ASSERT_GE(records, Libraries());
-    // As the list scrolls: the window's rows into the cache, then their folders. Every full
-    // window gets its folders; a last short window does not (noted in the output).
-    const long fullWindows = records - records % kWindow;
+    // As the list scrolls: the window's rows into the cache, then their folders, the last
+    // short window's too.
+    const double populateSeconds = SecondsSince(folderStart);
+    double fetchSeconds = 0;
     for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
     {
+        const long last = std::min(top + kWindow, records) - 1;
         view.m_iTop = static_cast<int>(top);
-        view.m_iLast = static_cast<int>(top) + kWindow;
-        manager->PrepareCache(top, std::min(top + kWindow, records) - 1, FALSE, FALSE, TRUE);
+        view.m_iLast = static_cast<int>(last);
+        const auto fetchStart = std::chrono::steady_clock::now();
+        manager->PrepareCache(top, last, FALSE, FALSE, TRUE);
+        fetchSeconds += SecondsSince(fetchStart);
         libraries->LoadNewRows();
-        if (top < fullWindows)
-        {
-            ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(top)], nullptr) << "no folder for row " << top;
-        }
+        ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(last)], nullptr) << "no folder for row " << last;
     }
     const double folderSeconds = SecondsSince(folderStart);
     long made = 0;
@@ -151,5 +152,7 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
 
     std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s\n", records, made,
                 folderSeconds, plainSeconds);
+    std::printf("folder_paging: populate %.3f s, block fetches %.3f s, folder making %.3f s\n", populateSeconds,
+                fetchSeconds, folderSeconds - populateSeconds - fetchSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
 }
