@@ -118,6 +118,12 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
     CFolderSubRoot* libraries = m_list->Libraries(root);
     ASSERT_NE(libraries, nullptr);
 
+    // A first, untimed run of the statement, so that neither timed run pays the host's cold
+    // caches.
+    libraries->Populate();
+    libraries->DeleteChildren(0);
+    view.m_folders.clear();
+
     const auto folderStart = std::chrono::steady_clock::now();
     libraries->Populate();
     CODBCDataManager* manager = libraries->GetDataManager();
