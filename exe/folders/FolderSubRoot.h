@@ -72,6 +72,10 @@ public:
     virtual CFolder* CreateLibraryFolder(const LibraryListEntry& row);
     virtual BOOL BuildDefinitions() { return TRUE; }
 
+    // Fields 13, 15 and 16 of a library row from its FLAGS (field 14), decoded by the
+    // component's flags class: "CS" and "VK" through SetFlags, "GV" through ParseFlags with
+    // its option letters; other components leave them as they are.
+    static void DecodeRowFlags(const CString& componentCode, LibraryListEntry& row);
     // The SQL condition of one analysis routine's tables with the collection's clause; the
     // collection's "_" and "%" match themselves.
     static CString AnalysisObjectFilter(const CString& routineFilter, const CString& collection);

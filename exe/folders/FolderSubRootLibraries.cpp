@@ -60,6 +60,27 @@ CString FilterPart(const char* label, const CString& value)
 }
 } // namespace
 
+void CFolderSubRoot::DecodeRowFlags(const CString& componentCode, LibraryListEntry& row)
+{
+    const CString flags = row.m_strTexts[13];
+    const bool trace = componentCode == "GV";
+    if (flags.IsEmpty() || !(trace || componentCode == "CS" || componentCode == "VK"))
+        return;
+    std::unique_ptr<CFolderCollectionFlags> decoder = CFolderMakers::MakeFlags(componentCode);
+    if (!decoder)
+        return;
+    const CString release = row.m_strTexts[8];
+    if (trace)
+    {
+        decoder->ParseFlags(flags, release, CString(), -1);
+        row.m_strTexts[14] = decoder->GetOptionLetters();
+    }
+    else
+        decoder->SetFlags(flags, release, CString());
+    row.m_strTexts[12] = decoder->GetStatusText();
+    row.m_strTexts[15] = decoder->GetAnalysesRun();
+}
+
 BOOL CFolderSubRoot::BuildCollectionLibs()
 {
     CODBCDataManager* manager = GetDataManager();
@@ -176,13 +197,7 @@ int CFolderSubRoot::LoadNewRows()
                                                                          m_strCSLibrary,
                                                                          CString()};
         entry.m_strTexts = texts;
-        if (!flags.IsEmpty())
-            if (std::unique_ptr<CFolderCollectionFlags> decoder = CFolderMakers::MakeFlags(code))
-            {
-                decoder->SetFlags(flags, release, CString());
-                entry.m_strTexts[12] = decoder->GetStatusText();
-                entry.m_strTexts[15] = decoder->GetAnalysesRun();
-            }
+        DecodeRowFlags(code, entry);
         CFolder* folder = CreateLibraryFolder(entry);
         // A component without a library folder class leaves the place empty.
         if (!folder)
