@@ -67,6 +67,9 @@ public:
     virtual void AddCommandFields();
     virtual BOOL BuildCollectionLibs();
     virtual BOOL BuildAllCollections() { return TRUE; }
+    // The collection files the utility object lists for the folder's system and component
+    // (texts as CUtil::ListCollectionObjects gives them); only while a tree is bound.
+    void ListCollectionFiles(std::vector<LibraryListEntry>& rows, const CString& pattern);
     virtual BOOL BuildRepository() { return TRUE; }
     // The library folder of one row of the library list; the component's maker, else none.
     virtual CFolder* CreateLibraryFolder(const LibraryListEntry& row);

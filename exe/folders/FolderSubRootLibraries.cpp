@@ -7,6 +7,7 @@
 #include "FolderCollectionFlags.h"
 #include "FolderListView.h"
 #include "FolderMakers.h"
+#include "FolderTreeView.h"
 #include "ODBCDataManager.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -224,4 +225,21 @@ int CFolderSubRoot::LoadNewRows()
         }
     }
     return CFolder::LoadNewRows();
+}
+
+void CFolderSubRoot::ListCollectionFiles(std::vector<LibraryListEntry>& rows, const CString& pattern)
+{
+    rows.clear();
+    std::unique_ptr<CUtil> temporary;
+    CUtil* util = GetUtil();
+    if (!util)
+    {
+        temporary = std::make_unique<CUtil>(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+        util = temporary.get();
+    }
+    IFolderTreeView* tree = GetTreeView();
+    if (tree && tree->GetFolderViewWindow())
+        util->ListCollectionObjects(&rows, pattern, FALSE);
+    if (!util->IsSQLCanceled() && !rows.empty() && !IsKind({kRepository, kRemoteRepository}))
+        ShowLibraryFilterInName();
 }

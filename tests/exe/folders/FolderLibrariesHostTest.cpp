@@ -183,6 +183,39 @@ TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLi
     EXPECT_EQ(names, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
 }
 
+TEST_F(FolderLibrariesHostTest, CollectionFilesComeFromTheHostsCatalogueThroughTheLibraryFilter)
+{
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    std::vector<LibraryListEntry> rows(1);
+    libraries->ListCollectionFiles(rows, "QAPMCONF");
+    EXPECT_TRUE(rows.empty()) << "nothing is listed without a tree";
+
+    TestTreeView tree;
+    libraries->SetTreeView(&tree);
+    libraries->ListCollectionFiles(rows, "QAPMCONF");
+    std::vector<CString> found;
+    for (const LibraryListEntry& row : rows)
+    {
+        EXPECT_EQ(row.m_strTexts[0], "QAPMCONF");
+        EXPECT_EQ(row.m_strTexts[2], "*FILE");
+        EXPECT_EQ(row.m_strTexts[3], "PF");
+        found.push_back(row.m_strTexts[1]);
+    }
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    for (const char* library : {"CSHIST", "QPFRDATA"})
+        EXPECT_NE(std::find(found.begin(), found.end(), CString(library)), found.end())
+            << library << " in " << ::testing::PrintToString(found);
+
+    // The pane's owner filter reaches the host's statement.
+    CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", "NOBODY", FALSE);
+    libraries->ListCollectionFiles(rows, "QAPM*");
+    CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", "*ALL", FALSE);
+    EXPECT_TRUE(rows.empty()) << rows.size() << " files owned by NOBODY";
+    libraries->SetTreeView(nullptr);
+}
+
 TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
 {
     TestCSRoot root(kSystem);
