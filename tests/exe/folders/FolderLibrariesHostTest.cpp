@@ -258,23 +258,18 @@ TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
     EXPECT_EQ(previous.Left(5), "CACHE");
 }
 
-// Five thousand cached libraries, scrolled window by window to the end with the cache
-// trimmed as the program trims it.
-class FolderPagingToEndHostTest : public FolderLibrariesHostTest
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 7;
-        options.demoCachedLibraries = 5000;
-        StartHost(options);
-    }
-};
-
-TEST_F(FolderPagingToEndHostTest, EveryRowGetsItsFolderUpToTheLastShortBlock)
+// Scrolled window by window to the end, with the cache trimmed as the program trims it (past
+// 300 rows here, so that a thousand rows show what many thousands would).
+TEST_F(FolderPagingHostTest, EveryRowGetsItsFolderUpToTheLastShortBlock)
 {
     constexpr long kWindow = 30;
+    const int cacheSize = CVirtualDataManager::MaxCacheSize;
+    CVirtualDataManager::SetMaxCacheSize(300);
+    struct Restore
+    {
+        int size;
+        ~Restore() { CVirtualDataManager::SetMaxCacheSize(size); }
+    } restore{cacheSize};
     TestCSRoot root(kSystem);
     View().m_iLast = static_cast<int>(kWindow);
     CFolderSubRoot* libraries = Libraries(root);
@@ -283,7 +278,7 @@ TEST_F(FolderPagingToEndHostTest, EveryRowGetsItsFolderUpToTheLastShortBlock)
     CODBCDataManager* manager = libraries->GetDataManager();
     ASSERT_NE(manager, nullptr);
     const long records = manager->GetRecordCount();
-    ASSERT_GE(records, 5000);
+    ASSERT_GE(records, 1000);
     ASSERT_NE(records % 200, 0) << "the last block is short";
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     for (long top = kWindow; top < records; top += kWindow)
@@ -296,7 +291,7 @@ TEST_F(FolderPagingToEndHostTest, EveryRowGetsItsFolderUpToTheLastShortBlock)
             << "no folder for row " << View().m_iLast << " (" << manager->GetCachedRowCount() << " rows cached)";
     }
     EXPECT_EQ(Executions(), 0);
-    EXPECT_LE(manager->GetCachedRowCount(), CVirtualDataManager::MaxCacheSize + 200) << "the cache was trimmed";
+    EXPECT_LE(manager->GetCachedRowCount(), 300 + 200) << "the cache was trimmed";
     long missing = 0;
     for (CFolder* folder : *libraries->m_pChildren)
         missing += folder ? 0 : 1;
