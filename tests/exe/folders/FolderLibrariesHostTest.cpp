@@ -83,6 +83,16 @@ protected:
         options.demoCachedLibraries = 1000;
         StartHost(options);
     }
+    // The "Libraries" list populated while the list shows rows 0 to last; null without
+    // the list or its data manager.
+    CFolderSubRoot* Populated(TestCSRoot& root, int last)
+    {
+        View().m_iLast = last;
+        CFolderSubRoot* libraries = Libraries(root);
+        if (libraries)
+            libraries->Populate();
+        return libraries && libraries->GetDataManager() ? libraries : nullptr;
+    }
 };
 
 std::vector<CString> Names(CFolder& folder)
@@ -219,12 +229,9 @@ TEST_F(FolderLibrariesHostTest, CollectionFilesComeFromTheHostsCatalogueThroughT
 TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
 {
     TestCSRoot root(kSystem);
-    View().m_iLast = 20;
-    CFolderSubRoot* libraries = Libraries(root);
+    CFolderSubRoot* libraries = Populated(root, 20);
     ASSERT_NE(libraries, nullptr);
-    libraries->Populate();
     CODBCDataManager* manager = libraries->GetDataManager();
-    ASSERT_NE(manager, nullptr);
     const long records = manager->GetRecordCount();
     ASSERT_GE(records, 1000);
     EXPECT_EQ(manager->GetCachedRowCount(), 100) << "the run brings the first block of 100 rows";
@@ -271,12 +278,9 @@ TEST_F(FolderPagingHostTest, EveryRowGetsItsFolderUpToTheLastShortBlock)
         ~Restore() { CVirtualDataManager::SetMaxCacheSize(size); }
     } restore{cacheSize};
     TestCSRoot root(kSystem);
-    View().m_iLast = static_cast<int>(kWindow);
-    CFolderSubRoot* libraries = Libraries(root);
+    CFolderSubRoot* libraries = Populated(root, static_cast<int>(kWindow));
     ASSERT_NE(libraries, nullptr);
-    libraries->Populate();
     CODBCDataManager* manager = libraries->GetDataManager();
-    ASSERT_NE(manager, nullptr);
     const long records = manager->GetRecordCount();
     ASSERT_GE(records, 1000);
     ASSERT_NE(records % 200, 0) << "the last block is short";
