@@ -63,7 +63,8 @@ protected:
     }
 
     // Every row of the statement through the driver, a row array at a time; the rows read.
-    long PlainFetch(const CString& sql)
+    // seconds: the run and the fetches, not the connect (the folder's connection is open).
+    long PlainFetch(const CString& sql, double& seconds)
     {
         SQLHENV env = SQL_NULL_HENV;
         SQLHDBC dbc = SQL_NULL_HDBC;
@@ -78,6 +79,7 @@ protected:
         {
             SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
             const QByteArray text = sql.Q().toUtf8();
+            const auto started = std::chrono::steady_clock::now();
             if (SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)text.constData(), SQL_NTS)))
             {
                 SQLSMALLINT columns = 0;
@@ -97,6 +99,7 @@ protected:
                 rows = 0;
                 while (SQL_SUCCEEDED(SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)))
                     rows += static_cast<long>(fetched);
+                seconds = SecondsSince(started);
             }
             SQLFreeHandle(SQL_HANDLE_STMT, stmt);
             SQLDisconnect(dbc);
@@ -151,13 +154,15 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
         made += folder ? 1 : 0;
     const CString sql = manager->m_pQueryDefinition->m_strSQL;
 
+    double plainSeconds = 0;
     const auto plainStart = std::chrono::steady_clock::now();
-    const long plainRows = PlainFetch(sql);
-    const double plainSeconds = SecondsSince(plainStart);
+    const long plainRows = PlainFetch(sql, plainSeconds);
+    const double plainWithConnect = SecondsSince(plainStart);
     ASSERT_EQ(plainRows, records) << sql.ToStdString();
 
-    std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s\n", records, made,
-                folderSeconds, plainSeconds);
+    std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s (%.3f s with its "
+                "connect)\n",
+                records, made, folderSeconds, plainSeconds, plainWithConnect);
     std::printf("folder_paging: populate %.3f s, block fetches %.3f s, folder making %.3f s\n", populateSeconds,
                 fetchSeconds, folderSeconds - populateSeconds - fetchSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
