@@ -2,8 +2,9 @@
 // 5,000 unless set: the simulated host's set-up of 20,000 takes about ten minutes). The "Libraries" folder
 // of the test system-collection component lists them: Populate, then one window of rows
 // after another to the end, each window turned into library folders. The baseline is a
-// plain block-fetch loop of the same statement through the same driver. Prints
-// "ratio <x>" (folder / plain).
+// plain block-fetch loop of the same statement through the same driver, its connect left
+// out (printed beside it). Prints "ratio <x>" (folder / plain). The folder's run counts
+// the rows with a run of its own first, so it runs the statement twice.
 #include "AppHostSuite.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
@@ -166,4 +167,5 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
     std::printf("folder_paging: populate %.3f s, block fetches %.3f s, folder making %.3f s\n", populateSeconds,
                 fetchSeconds, folderSeconds - populateSeconds - fetchSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+    std::printf("ratio_with_connect %.3f\n", folderSeconds / plainWithConnect);
 }
