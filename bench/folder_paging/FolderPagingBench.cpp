@@ -2,8 +2,9 @@
 // 5,000 unless set: the simulated host's set-up of 20,000 takes about ten minutes). The "Libraries" folder
 // of the test system-collection component lists them: Populate, then one window of rows
 // after another to the end, each window turned into library folders. The baseline is a
-// plain block-fetch loop of the same statement through the same driver. Prints
-// "ratio <x>" (folder / plain).
+// plain block-fetch loop of the same statement through the same driver, its connect left
+// out (printed beside it). Prints "ratio <x>" (folder / plain). The folder's run counts
+// the rows with a run of its own first, so it runs the statement twice.
 #include "AppHostSuite.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
@@ -63,7 +64,8 @@ protected:
     }
 
     // Every row of the statement through the driver, a row array at a time; the rows read.
-    long PlainFetch(const CString& sql)
+    // seconds: the run and the fetches, not the connect (the folder's connection is open).
+    long PlainFetch(const CString& sql, double& seconds)
     {
         SQLHENV env = SQL_NULL_HENV;
         SQLHDBC dbc = SQL_NULL_HDBC;
@@ -78,6 +80,7 @@ protected:
         {
             SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt);
             const QByteArray text = sql.Q().toUtf8();
+            const auto started = std::chrono::steady_clock::now();
             if (SQL_SUCCEEDED(SQLExecDirect(stmt, (SQLCHAR*)text.constData(), SQL_NTS)))
             {
                 SQLSMALLINT columns = 0;
@@ -97,6 +100,7 @@ protected:
                 rows = 0;
                 while (SQL_SUCCEEDED(SQLFetchScroll(stmt, SQL_FETCH_NEXT, 0)))
                     rows += static_cast<long>(fetched);
+                seconds = SecondsSince(started);
             }
             SQLFreeHandle(SQL_HANDLE_STMT, stmt);
             SQLDisconnect(dbc);
@@ -118,25 +122,32 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
     CFolderSubRoot* libraries = m_list->Libraries(root);
     ASSERT_NE(libraries, nullptr);
 
+    // A first, untimed run of the statement, so that neither timed run pays the host's cold
+    // caches.
+    libraries->Populate();
+    libraries->DeleteChildren(0);
+    view.m_folders.clear();
+
     const auto folderStart = std::chrono::steady_clock::now();
     libraries->Populate();
     CODBCDataManager* manager = libraries->GetDataManager();
     ASSERT_NE(manager, nullptr);
     const long records = manager->GetRecordCount();
     ASSERT_GE(records, Libraries());
-    // As the list scrolls: the window's rows into the cache, then their folders. Every full
-    // window gets its folders; a last short window does not (noted in the output).
-    const long fullWindows = records - records % kWindow;
+    // As the list scrolls: the window's rows into the cache, then their folders, the last
+    // short window's too.
+    const double populateSeconds = SecondsSince(folderStart);
+    double fetchSeconds = 0;
     for (long top = manager->GetCachedRowCount(); top < records; top += kWindow)
     {
+        const long last = std::min(top + kWindow, records) - 1;
         view.m_iTop = static_cast<int>(top);
-        view.m_iLast = static_cast<int>(top) + kWindow;
-        manager->PrepareCache(top, std::min(top + kWindow, records) - 1, FALSE, FALSE, TRUE);
+        view.m_iLast = static_cast<int>(last);
+        const auto fetchStart = std::chrono::steady_clock::now();
+        manager->PrepareCache(top, last, FALSE, FALSE, TRUE);
+        fetchSeconds += SecondsSince(fetchStart);
         libraries->LoadNewRows();
-        if (top < fullWindows)
-        {
-            ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(top)], nullptr) << "no folder for row " << top;
-        }
+        ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(last)], nullptr) << "no folder for row " << last;
     }
     const double folderSeconds = SecondsSince(folderStart);
     long made = 0;
@@ -144,12 +155,17 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
         made += folder ? 1 : 0;
     const CString sql = manager->m_pQueryDefinition->m_strSQL;
 
+    double plainSeconds = 0;
     const auto plainStart = std::chrono::steady_clock::now();
-    const long plainRows = PlainFetch(sql);
-    const double plainSeconds = SecondsSince(plainStart);
+    const long plainRows = PlainFetch(sql, plainSeconds);
+    const double plainWithConnect = SecondsSince(plainStart);
     ASSERT_EQ(plainRows, records) << sql.ToStdString();
 
-    std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s\n", records, made,
-                folderSeconds, plainSeconds);
+    std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s (%.3f s with its "
+                "connect)\n",
+                records, made, folderSeconds, plainSeconds, plainWithConnect);
+    std::printf("folder_paging: populate %.3f s, block fetches %.3f s, folder making %.3f s\n", populateSeconds,
+                fetchSeconds, folderSeconds - populateSeconds - fetchSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+    std::printf("ratio_with_connect %.3f\n", folderSeconds / plainWithConnect);
 }

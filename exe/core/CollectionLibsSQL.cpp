@@ -188,3 +188,43 @@ CString CUtil::BuildCollectionLibsSQL(const CString& tableName, const CString& l
         text += " AND ((ENDTIME >= CURRENT TIMESTAMP - " + age + ") OR ENDTIME IS NULL) ";
     return text;
 }
+
+void CUtil::ListCollectionObjects(std::vector<LibraryListEntry>* list, const CString& pattern, BOOL /*flag*/)
+{
+    if (!IsValid() || !list || IsSQLRunning())
+        return;
+    CString name = pattern.IsEmpty() ? CSystemCache::GetComponentFileInfo(m_iComponentType).m_strFilePattern : pattern;
+    if (name.IsEmpty())
+        return;
+    if (name.Find('*') >= 0)
+    {
+        name.Remove('*');
+        name += "*";
+    }
+    const CString sql = CString("SELECT SYSTEM_TABLE_NAME AS OBJNAME, SYSTEM_TABLE_SCHEMA AS OBJLIB, ") +
+                        "CASE WHEN TABLE_TYPE = 'L' THEN 'LF' ELSE 'PF' END AS OBJATTR, TABLE_TEXT AS OBJTEXT, " +
+                        "TABLE_OWNER AS OBJOWNER, TABLE_DEFINER AS OBJDEFINER FROM QSYS2/SYSTABLES WHERE" +
+                        GenericNameCondition("SYSTEM_TABLE_NAME", name) +
+                        WithColumns(BuildLibraryFilterSQL(TRUE), "SYSTEM_TABLE_SCHEMA", "TABLE_OWNER") +
+                        " AND SYSTEM_TABLE_SCHEMA NOT IN ('QSYS', 'QTEMP') ORDER BY OBJLIB, OBJNAME";
+    IDataManagerLink* manager = GetODBCDataManager();
+    if (!manager || !m_pAdHocQuery)
+        return;
+    m_pAdHocQuery->SetSQL(sql);
+    if (!m_pAdHocQuery->RetrieveAllRecordsIntoCache(10000, FALSE))
+        return;
+    static const char* const kColumns[] = {"OBJNAME", "OBJLIB", nullptr, "OBJATTR", "OBJTEXT", "OBJOWNER", "OBJDEFINER"};
+    for (; !m_pAdHocQuery->IsEOF() && !manager->IsCanceling(); m_pAdHocQuery->MoveNextRow())
+    {
+        LibraryListEntry entry;
+        for (size_t i = 0; i < std::size(kColumns); ++i)
+            if (kColumns[i])
+            {
+                m_pAdHocQuery->GetFieldValue(kColumns[i], entry.m_strTexts[i]);
+                entry.m_strTexts[i].TrimRight();
+            }
+        entry.m_strTexts[2] = "*FILE";
+        if (!entry.m_strTexts[0].IsEmpty())
+            list->push_back(entry);
+    }
+}

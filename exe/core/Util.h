@@ -78,6 +78,11 @@ public:
     // The libraries that hold collections of the object's component, with the collections
     // cache's summary of each (CollectionLibsSQL.cpp); "" while the object's statement runs.
     CString BuildCollectionLibsSQL(const CString& tableName, const CString& libraryList);
+    // The *FILE objects named by the pattern (generic with "*"; "" the component's collection
+    // file) in the libraries the library filter pane selects, by library and name, each as
+    // texts 0 name, 1 library, 2 type, 3 attribute, 4 text, 5 owner, 6 creator. Nothing while
+    // the object's statement runs.
+    void ListCollectionObjects(std::vector<LibraryListEntry>* list, const CString& pattern, BOOL flag);
 
     // Library lists (UtilLibraryLists.cpp), run through the object's own data manager on
     // the user-interface thread. Appends one entry per library of the collection library

@@ -21,6 +21,15 @@ public:
     static bool IsValidFlags(const CFolderCollectionFlags* flags);
 
     virtual void SetFlags(const CString& flags, const CString& release, const CString& collection);
+    // The trace collector's own set: the texts and the collection type (-1: not given). The
+    // others store the texts as SetFlags does.
+    virtual void ParseFlags(const CString& flags, const CString& release, const CString& collection, int type)
+    {
+        (void)type;
+        SetFlags(flags, release, collection);
+    }
+    // The trace collector's option letters; empty for the others.
+    virtual CString GetOptionLetters() { return CString(); }
     virtual CString GetReportVersions() { return CString(); }
     virtual CString GetStatusText();
     virtual CString GetStatusExplanation();

@@ -119,30 +119,34 @@ void CFolder::GetFetchWindow(int& start, int& count)
     m_bFetching = true;
     const int block = GetFetchSize();
     const long records = manager->GetRecordCount();
-    const long cached = manager->GetCachedRowCount();
     start = static_cast<int>(manager->m_lCurrentRow);
     count = static_cast<int>(manager->m_lRowsInBlock);
+    // Positions, not counts: a trimmed cache holds fewer rows than the list has reached.
     const long fetched = manager->m_lRowsReached;
     if (m_bChildrenLoaded && count + fetched >= block)
     {
         if (count + fetched >= records)
         {
-            start = static_cast<int>(fetched);
+            // The last block itself, and whatever lies between it and the current row.
+            start = static_cast<int>(std::max(0L, std::min(manager->m_lCurrentRow, fetched - count)));
             count = static_cast<int>(records - start);
         }
     }
     else
     {
         start = 0;
-        count = static_cast<int>(cached);
+        count = static_cast<int>(fetched);
     }
-    if (count < cached - start)
-        count = static_cast<int>(cached - start);
-    const long extra = cached - static_cast<long>(listView->GetFolderArray().size());
+    if (count < fetched - start)
+        count = static_cast<int>(fetched - start);
+    const long extra = fetched - static_cast<long>(listView->GetFolderArray().size());
     count = std::max(count, static_cast<int>(std::max(extra, 0L)));
+    // A row that has its folder already needs no place in the cache.
+    auto made = [this](long row)
+    { return m_pChildren && row < static_cast<long>(m_pChildren->size()) && (*m_pChildren)[row]; };
     bool missing = false;
     for (long row = start; row < start + count && row < records; ++row)
-        if (!manager->IsRowInCache(row))
+        if (!made(row) && !manager->IsRowInCache(row))
         {
             missing = true;
             break;

@@ -67,11 +67,18 @@ public:
     virtual void AddCommandFields();
     virtual BOOL BuildCollectionLibs();
     virtual BOOL BuildAllCollections() { return TRUE; }
+    // The collection files the utility object lists for the folder's system and component
+    // (texts as CUtil::ListCollectionObjects gives them); only while a tree is bound.
+    void ListCollectionFiles(std::vector<LibraryListEntry>& rows, const CString& pattern);
     virtual BOOL BuildRepository() { return TRUE; }
     // The library folder of one row of the library list; the component's maker, else none.
     virtual CFolder* CreateLibraryFolder(const LibraryListEntry& row);
     virtual BOOL BuildDefinitions() { return TRUE; }
 
+    // Fields 13, 15 and 16 of a library row from its FLAGS (field 14), decoded by the
+    // component's flags class: "CS" and "VK" through SetFlags, "GV" through ParseFlags with
+    // its option letters; other components leave them as they are.
+    static void DecodeRowFlags(const CString& componentCode, LibraryListEntry& row);
     // The SQL condition of one analysis routine's tables with the collection's clause; the
     // collection's "_" and "%" match themselves.
     static CString AnalysisObjectFilter(const CString& routineFilter, const CString& collection);

@@ -7,6 +7,7 @@
 #include "FolderCollectionFlags.h"
 #include "FolderListView.h"
 #include "FolderMakers.h"
+#include "FolderTreeView.h"
 #include "ODBCDataManager.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
@@ -16,19 +17,70 @@ namespace
 {
 constexpr int kFirstBlock = 100;
 
-CString Column(CODBCDataManager* manager, const char* name)
+// The result columns of the library rows, looked up once per window as the manager looks
+// a name up (first match, case ignored); a column the result lacks reads "".
+class LibraryColumns
 {
-    CString value;
-    manager->GetFieldValue(name, value);
-    value.TrimRight();
-    return value;
-}
+public:
+    enum Name
+    {
+        LIB, LIBSTATUS, AGE, DESC, OWNER, COLCOUNT, TYPES, SYSNAME, SYSOSVRM, STARTTIME, ENDTIME, COLDESC, FLAGS,
+        CREATEDBY, ASP, CSLIB, kCount
+    };
+    explicit LibraryColumns(CODBCDataManager* manager) : m_manager(manager)
+    {
+        static const char* const kNames[kCount] = {"LIB",     "LIBSTATUS", "AGE",       "DESC",    "OWNER",  "COLCOUNT",
+                                                   "TYPES",   "SYSNAME",   "SYSOSVRM",  "STARTTIME", "ENDTIME",
+                                                   "COLDESC", "FLAGS",     "CREATEDBY", "ASP",     "CSLIB"};
+        const std::vector<CString>& columns = manager->m_vecColumnNames;
+        for (int name = 0; name < kCount; ++name)
+        {
+            m_index[name] = -1;
+            for (size_t i = 0; i < columns.size() && m_index[name] < 0; ++i)
+                if (columns[i].CompareNoCase(kNames[name]) == 0)
+                    m_index[name] = static_cast<int>(i);
+        }
+    }
+    CString Value(Name name, long row) const
+    {
+        CString value;
+        if (m_index[name] >= 0)
+            m_manager->GetCachedText(m_index[name], value, row);
+        value.TrimRight();
+        return value;
+    }
+
+private:
+    CODBCDataManager* m_manager;
+    int m_index[kCount];
+};
 
 CString FilterPart(const char* label, const CString& value)
 {
     return value == "*ALL" ? CString() : CString(label) + value;
 }
 } // namespace
+
+void CFolderSubRoot::DecodeRowFlags(const CString& componentCode, LibraryListEntry& row)
+{
+    const CString flags = row.m_strTexts[13];
+    const bool trace = componentCode == "GV";
+    if (flags.IsEmpty() || !(trace || componentCode == "CS" || componentCode == "VK"))
+        return;
+    std::unique_ptr<CFolderCollectionFlags> decoder = CFolderMakers::MakeFlags(componentCode);
+    if (!decoder)
+        return;
+    const CString release = row.m_strTexts[8];
+    if (trace)
+    {
+        decoder->ParseFlags(flags, release, CString(), -1);
+        row.m_strTexts[14] = decoder->GetOptionLetters();
+    }
+    else
+        decoder->SetFlags(flags, release, CString());
+    row.m_strTexts[12] = decoder->GetStatusText();
+    row.m_strTexts[15] = decoder->GetAnalysesRun();
+}
 
 BOOL CFolderSubRoot::BuildCollectionLibs()
 {
@@ -99,6 +151,8 @@ int CFolderSubRoot::LoadNewRows()
         manager->LogMsg(line, 1);
     }
     const long records = manager->GetRecordCount();
+    const LibraryColumns columns(manager);
+    using C = LibraryColumns;
     bool backFilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {
@@ -113,44 +167,38 @@ int CFolderSubRoot::LoadNewRows()
             continue;
         manager->m_lCurrentRow = row;
         if (code == "CS")
-            m_strCSLibrary = Column(manager, "CSLIB");
-        LibraryListEntry entry(Column(manager, "LIB"));
+            m_strCSLibrary = columns.Value(C::CSLIB, row);
+        LibraryListEntry entry(columns.Value(C::LIB, row));
         if (entry.m_strTexts[0].IsEmpty())
             break;
-        CString types = Column(manager, "TYPES");
+        CString types = columns.Value(C::TYPES, row);
         if (types.Right(1) == ",")
             types = types.Left(types.GetLength() - 1);
-        const CString flags = Column(manager, "FLAGS");
-        const CString release = Column(manager, "SYSOSVRM");
+        const CString flags = columns.Value(C::FLAGS, row);
+        const CString release = columns.Value(C::SYSOSVRM, row);
         const std::array<CString, LibraryListEntry::kTextCount> texts = {entry.m_strTexts[0],
-                                                                         Column(manager, "LIBSTATUS"),
-                                                                         Column(manager, "AGE"),
-                                                                         Column(manager, "DESC"),
-                                                                         Column(manager, "OWNER"),
-                                                                         Column(manager, "COLCOUNT"),
+                                                                         columns.Value(C::LIBSTATUS, row),
+                                                                         columns.Value(C::AGE, row),
+                                                                         columns.Value(C::DESC, row),
+                                                                         columns.Value(C::OWNER, row),
+                                                                         columns.Value(C::COLCOUNT, row),
                                                                          types,
-                                                                         Column(manager, "SYSNAME"),
+                                                                         columns.Value(C::SYSNAME, row),
                                                                          release,
-                                                                         Column(manager, "STARTTIME"),
-                                                                         Column(manager, "ENDTIME"),
-                                                                         Column(manager, "COLDESC"),
+                                                                         columns.Value(C::STARTTIME, row),
+                                                                         columns.Value(C::ENDTIME, row),
+                                                                         columns.Value(C::COLDESC, row),
                                                                          CString(),
                                                                          flags,
                                                                          CString(),
                                                                          CString(),
-                                                                         Column(manager, "CREATEDBY"),
+                                                                         columns.Value(C::CREATEDBY, row),
                                                                          CString(),
-                                                                         Column(manager, "ASP"),
+                                                                         columns.Value(C::ASP, row),
                                                                          m_strCSLibrary,
                                                                          CString()};
         entry.m_strTexts = texts;
-        if (!flags.IsEmpty())
-            if (std::unique_ptr<CFolderCollectionFlags> decoder = CFolderMakers::MakeFlags(code))
-            {
-                decoder->SetFlags(flags, release, CString());
-                entry.m_strTexts[12] = decoder->GetStatusText();
-                entry.m_strTexts[15] = decoder->GetAnalysesRun();
-            }
+        DecodeRowFlags(code, entry);
         CFolder* folder = CreateLibraryFolder(entry);
         // A component without a library folder class leaves the place empty.
         if (!folder)
@@ -177,4 +225,21 @@ int CFolderSubRoot::LoadNewRows()
         }
     }
     return CFolder::LoadNewRows();
+}
+
+void CFolderSubRoot::ListCollectionFiles(std::vector<LibraryListEntry>& rows, const CString& pattern)
+{
+    rows.clear();
+    std::unique_ptr<CUtil> temporary;
+    CUtil* util = GetUtil();
+    if (!util)
+    {
+        temporary = std::make_unique<CUtil>(m_strSystem, static_cast<int>(m_doc.m_iComponentType), GetOwnerWindow());
+        util = temporary.get();
+    }
+    IFolderTreeView* tree = GetTreeView();
+    if (tree && tree->GetFolderViewWindow())
+        util->ListCollectionObjects(&rows, pattern, FALSE);
+    if (!util->IsSQLCanceled() && !rows.empty() && !IsKind({kRepository, kRemoteRepository}))
+        ShowLibraryFilterInName();
 }

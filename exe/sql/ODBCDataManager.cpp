@@ -334,6 +334,9 @@ void CODBCDataManager::ExecuteCurrentSQL()
     if (m_lRecordCount == 0)
         m_lRecordCount = 1000;
     m_lFetchStart = 0;
+    // The first block the retrieve-all asked for (the run's reset took the fetch window).
+    if (m_lFirstBlockRows > 0)
+        m_lFetchEnd = m_lFirstBlockRows;
     if (m_pQueryDefinition->m_bFetchAll || m_lFetchEnd == -1 || !m_bNoRowLimit)
         m_lFetchEnd = m_lRecordCount + 1;
     PrepareCache(m_lFetchStart, m_lFetchEnd);

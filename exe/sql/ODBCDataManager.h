@@ -237,7 +237,10 @@ public:
     long m_lBlockSize = 0;
     int m_iMaxRowsetSize = 100;
     int m_iExplicitRowSetSize = -1;
+    // Rows the latest row set brought.
     long m_lRowsInBlock = 0;
+    // The first block a retrieve-all asked for (-1: the fetch window).
+    long m_lFirstBlockRows = -1;
     // The row after the last one the latest row set brought.
     long m_lRowsReached = 0;
     // Rows a forward-only cursor has handed out so far.

@@ -232,7 +232,10 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
     if (m_bStop || m_bCancelRequested || (start == m_lRecordCount && m_lRecordCount > 0 && !IsPlaceholderCount()))
         return;
 
-    const long window = TextToInt(m_strFetchSizeText);
+    long window = TextToInt(m_strFetchSizeText);
+    // A retrieve-all's first block is the size its caller asked for.
+    if (m_bRetrieveAll && m_lFirstBlockRows > 0 && first == 0)
+        window = std::min(window, m_lFirstBlockRows);
     long windowStart = first;
     long windowEnd = last;
     if (std::labs(first - last) < window)
@@ -384,6 +387,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
                                       MillisecondsSince(started)),
                    1);
         m_iRowsFetched = 0;
+        m_lRowsInBlock = 0;
         m_lRowsReached = start;
         if (start == 0)
             SetKnownRecordCount(0);
@@ -463,6 +467,7 @@ void CODBCDataManager::FetchBlock(long first, long last, BOOL exportRows, BOOL b
 
     m_lLastFetchPosition = start + 1;
     m_lRowsReached = start + static_cast<long>(m_iRowsFetched);
+    m_lRowsInBlock = static_cast<long>(m_iRowsFetched);
     m_lBufferedFirstRow = start;
     m_lBufferedRows = static_cast<long>(m_iRowsFetched);
     if (!m_bScrollableFetch)

@@ -39,6 +39,7 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
     SetCanceled(FALSE);
     if (blockSize != -1)
         SetRowRange(0, blockSize, -1);
+    m_lFirstBlockRows = blockSize;
     CancelSQL(FALSE);
     CloseCursor();
     if (IsLocalSystem(m_strSystemName))
@@ -57,6 +58,7 @@ BOOL CODBCDataManager::RetrieveAllRecordsIntoCache(BYTE noRowLimit, int rowLimit
     {
         m_bScrollableFetch = true;
         m_bRetrieveAll = FALSE;
+        m_lFirstBlockRows = -1;
         m_bProcedurePath = FALSE;
         m_bProcedureCount = FALSE;
         m_pProcedureCount = nullptr;

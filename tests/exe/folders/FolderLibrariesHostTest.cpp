@@ -83,6 +83,16 @@ protected:
         options.demoCachedLibraries = 1000;
         StartHost(options);
     }
+    // The "Libraries" list populated while the list shows rows 0 to last; null without
+    // the list or its data manager.
+    CFolderSubRoot* Populated(TestCSRoot& root, int last)
+    {
+        View().m_iLast = last;
+        CFolderSubRoot* libraries = Libraries(root);
+        if (libraries)
+            libraries->Populate();
+        return libraries && libraries->GetDataManager() ? libraries : nullptr;
+    }
 };
 
 std::vector<CString> Names(CFolder& folder)
@@ -183,41 +193,114 @@ TEST_F(FolderLibrariesHostTest, TheComponentWindowsDocumentGivesTheRootTheSameLi
     EXPECT_EQ(names, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
 }
 
+TEST_F(FolderLibrariesHostTest, CollectionFilesComeFromTheHostsCatalogueThroughTheLibraryFilter)
+{
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+    std::vector<LibraryListEntry> rows(1);
+    libraries->ListCollectionFiles(rows, "QAPMCONF");
+    EXPECT_TRUE(rows.empty()) << "nothing is listed without a tree";
+
+    TestTreeView tree;
+    libraries->SetTreeView(&tree);
+    libraries->ListCollectionFiles(rows, "QAPMCONF");
+    std::vector<CString> found;
+    for (const LibraryListEntry& row : rows)
+    {
+        EXPECT_EQ(row.m_strTexts[0], "QAPMCONF");
+        EXPECT_EQ(row.m_strTexts[2], "*FILE");
+        EXPECT_EQ(row.m_strTexts[3], "PF");
+        found.push_back(row.m_strTexts[1]);
+    }
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    for (const char* library : {"CSHIST", "QPFRDATA"})
+        EXPECT_NE(std::find(found.begin(), found.end(), CString(library)), found.end())
+            << library << " in " << ::testing::PrintToString(found);
+
+    // The pane's owner filter reaches the host's statement.
+    CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", "NOBODY", FALSE);
+    libraries->ListCollectionFiles(rows, "QAPM*");
+    CVantrelPreferences::SetString("CVantrelLibFilterPane_m_strOwner", "*ALL", FALSE);
+    EXPECT_TRUE(rows.empty()) << rows.size() << " files owned by NOBODY";
+    libraries->SetTreeView(nullptr);
+}
+
 TEST_F(FolderPagingHostTest, ThousandLibrariesComeInBlocksAsTheListScrolls)
 {
     TestCSRoot root(kSystem);
-    View().m_iLast = 20;
-    CFolderSubRoot* libraries = Libraries(root);
+    CFolderSubRoot* libraries = Populated(root, 20);
     ASSERT_NE(libraries, nullptr);
-    libraries->Populate();
     CODBCDataManager* manager = libraries->GetDataManager();
-    ASSERT_NE(manager, nullptr);
     const long records = manager->GetRecordCount();
     ASSERT_GE(records, 1000);
-    const long cached = manager->GetCachedRowCount();
-    EXPECT_GE(cached, 100);
-    EXPECT_LT(cached, records);
+    EXPECT_EQ(manager->GetCachedRowCount(), 100) << "the run brings the first block of 100 rows";
     ASSERT_EQ(libraries->GetChildCount(), records);
     auto made = [&](long row) { return (*libraries->m_pChildren)[static_cast<size_t>(row)] != nullptr; };
-    EXPECT_TRUE(made(0) && made(20) && made(cached - 1));
-    EXPECT_FALSE(made(cached)) << "folders only for the rows in the cache";
-    EXPECT_TRUE(Logged().contains(
-        QString("Libraries, loaded (%1/%2) rows (").arg(cached).arg(records)))
+    EXPECT_TRUE(made(0) && made(20) && made(99));
+    EXPECT_FALSE(made(100)) << "folders only for the rows in the cache";
+    EXPECT_TRUE(Logged().contains(QString("Libraries, loaded (100/%1) rows (").arg(records)))
         << Logged().right(2000).toStdString();
     EXPECT_TRUE(Logged().contains("Use list scrollbar to load more data"));
 
-    // The list scrolls on: the next block comes from the open cursor, and the folders made
-    // before stay as they are.
+    // The list jumps to rows 900-930: they come from the open cursor, and the rows passed
+    // over get their folders too; the folders made before stay as they are.
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     CFolder* before = (*libraries->m_pChildren)[50];
-    View().m_iTop = static_cast<int>(cached);
-    View().m_iLast = static_cast<int>(cached) + 30;
-    manager->PrepareCache(cached, cached + 99);
+    View().m_iTop = 900;
+    View().m_iLast = 930;
+    manager->PrepareCache(900, 931);
     libraries->LoadNewRows();
     EXPECT_EQ(Executions(), 0);
-    EXPECT_TRUE(made(cached) && made(cached + 30));
     EXPECT_EQ((*libraries->m_pChildren)[50], before) << "a filled place is never made twice";
-    auto* next = dynamic_cast<CFolderLib*>((*libraries->m_pChildren)[static_cast<size_t>(cached)]);
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->GetLibraryName().Left(5), "CACHE");
+    CString previous;
+    for (long row = 0; row <= 930; ++row)
+    {
+        auto* library = dynamic_cast<CFolderLib*>((*libraries->m_pChildren)[static_cast<size_t>(row)]);
+        ASSERT_NE(library, nullptr) << "no folder for row " << row;
+        ASSERT_EQ(View().m_folders[static_cast<size_t>(row)], library) << "row " << row << " of the list";
+        EXPECT_LT(previous, library->GetLibraryName()) << "row " << row;
+        previous = library->GetLibraryName();
+    }
+    EXPECT_EQ(previous.Left(5), "CACHE");
+}
+
+// Scrolled window by window to the end, with the cache trimmed as the program trims it (past
+// 300 rows here, so that a thousand rows show what many thousands would).
+TEST_F(FolderPagingHostTest, EveryRowGetsItsFolderUpToTheLastShortBlock)
+{
+    constexpr long kWindow = 30;
+    const int cacheSize = CVirtualDataManager::MaxCacheSize;
+    CVirtualDataManager::SetMaxCacheSize(300);
+    struct Restore
+    {
+        int size;
+        ~Restore() { CVirtualDataManager::SetMaxCacheSize(size); }
+    } restore{cacheSize};
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Populated(root, static_cast<int>(kWindow));
+    ASSERT_NE(libraries, nullptr);
+    CODBCDataManager* manager = libraries->GetDataManager();
+    const long records = manager->GetRecordCount();
+    ASSERT_GE(records, 1000);
+    ASSERT_NE(records % 200, 0) << "the last block is short";
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    for (long top = kWindow; top < records; top += kWindow)
+    {
+        View().m_iTop = static_cast<int>(top);
+        View().m_iLast = static_cast<int>(std::min(top + kWindow, records) - 1);
+        manager->PrepareCache(top, View().m_iLast + 1);
+        libraries->LoadNewRows();
+        ASSERT_NE((*libraries->m_pChildren)[static_cast<size_t>(View().m_iLast)], nullptr)
+            << "no folder for row " << View().m_iLast << " (" << manager->GetCachedRowCount() << " rows cached)";
+    }
+    EXPECT_EQ(Executions(), 0);
+    EXPECT_LE(manager->GetCachedRowCount(), 300 + 200) << "the cache was trimmed";
+    long missing = 0;
+    for (CFolder* folder : *libraries->m_pChildren)
+        missing += folder ? 0 : 1;
+    EXPECT_EQ(missing, 0);
+    auto* last = dynamic_cast<CFolderLib*>(libraries->m_pChildren->back());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetLibraryName(), "QPFRDATA") << "LIB order puts the demo's QPFRDATA last";
 }

@@ -234,6 +234,64 @@ TEST(CollectionFlagsTest, StatusTexts)
     EXPECT_FALSE(CFolderCollectionFlags::IsValidFlags(freed));
 }
 
+namespace
+{
+// Records how the library list decoded a row's flags.
+class RecordingFlags : public CFolderCollectionFlags
+{
+public:
+    void SetFlags(const CString& flags, const CString& release, const CString& collection) override
+    {
+        CFolderCollectionFlags::SetFlags(flags, release, collection);
+        m_strHow = "set " + flags + " " + release;
+    }
+    void ParseFlags(const CString& flags, const CString& release, const CString& collection, int type) override
+    {
+        CFolderCollectionFlags::SetFlags(flags, release, collection);
+        m_strHow = CString::Formatted("parse %s %s %d", flags.GetString(), release.GetString(), type);
+    }
+    CString GetStatusText() override { return m_strHow; }
+    CString GetAnalysesRun() override { return "analyses of " + m_strFlags; }
+    CString GetOptionLetters() override { return "TR"; }
+    CString m_strHow;
+};
+} // namespace
+
+TEST_F(SubRootTest, LibraryRowFlagsAreDecodedByTheComponentsFlagsClass)
+{
+    struct Case
+    {
+        const char* code;
+        const char* flags;
+        const char* status;
+        const char* trace;
+        const char* analyses;
+    };
+    const Case cases[] = {
+        {"CS", "1101", "set 1101 V7R5M0", "", "analyses of 1101"},
+        {"VK", "11", "set 11 V7R5M0", "", "analyses of 11"},
+        {"GV", "0110", "parse 0110 V7R5M0 -1", "TR", "analyses of 0110"},
+        // A component without a flags class of the list, and a row without flags.
+        {"QX", "1111", "", "", ""},
+        {"CS", "", "", "", ""},
+    };
+    for (const char* code : {"CS", "VK", "GV", "QX"})
+        CFolderMakers::RegisterFlags(code, [] { return std::make_unique<RecordingFlags>(); });
+    for (const Case& c : cases)
+    {
+        LibraryListEntry row("LIB1");
+        row.m_strTexts[8] = "V7R5M0";
+        row.m_strTexts[13] = c.flags;
+        CFolderSubRoot::DecodeRowFlags(c.code, row);
+        EXPECT_EQ(row.m_strTexts[12], c.status) << c.code;
+        EXPECT_EQ(row.m_strTexts[14], c.trace) << c.code;
+        EXPECT_EQ(row.m_strTexts[15], c.analyses) << c.code;
+        EXPECT_EQ(row.m_strTexts[13], c.flags) << "field 14 keeps FLAGS";
+    }
+    for (const char* code : {"CS", "VK", "GV", "QX"})
+        CFolderMakers::RegisterFlags(code, nullptr);
+}
+
 TEST_F(SubRootTest, DeleteFiltersMatchTheCollectionLiterally)
 {
     EXPECT_EQ(CFolderSubRoot::AnalysisObjectFilter("TABLE_NAME LIKE 'QAZKMCS%'", "C1"),

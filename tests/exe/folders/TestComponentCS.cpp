@@ -64,9 +64,14 @@ TestCSCollection::TestCSCollection(CFolder* parent, const CString& library, cons
 
 TestCSLib::TestCSLib(CFolder* parent, const LibraryListEntry& row) : CFolderLib(parent, row)
 {
-    auto fields = std::make_shared<FolderFieldList>();
-    for (const char* column : kCollectionColumns)
-        fields->emplace_back(column, column, FALSE, CString(), TRUE);
+    // One column set for every library folder, as a registry's shared set would be.
+    static const std::shared_ptr<FolderFieldList> fields = []
+    {
+        auto list = std::make_shared<FolderFieldList>();
+        for (const char* column : kCollectionColumns)
+            list->emplace_back(column, column, FALSE, CString(), TRUE);
+        return list;
+    }();
     m_pFieldDefs = fields;
 }
 
