@@ -239,7 +239,9 @@ void CVirtualCheckBoxListCtrl::SetDropRow(int nRow)
 
 void CVirtualCheckBoxListCtrl::OnLButtonDown(UINT, CPoint)
 {
-    // The control's own press only: the list's cell-block selection stays out of it.
+    // The control's own press only: the list's cell-block selection stays out of it. The
+    // first move after the press counts even where the last one ended, so it can begin a drag.
+    m_ptLastMoved = CPoint(-1, -1);
     Default();
 }
 
@@ -315,8 +317,9 @@ void CVirtualCheckBoxListCtrl::MoveDraggedRows()
 {
     if (m_iDropRow >= 0 && m_iDropRow < GetItemCount())
         SetItemState(m_iDropRow, 0, LVIS_SELECTED);
-    int target = m_iDropRow + 1;
-    if (target < 0 || target > GetItemCount() - 1)
+    // Without a row under the cursor (below the last row) the rows are appended.
+    int target = m_iDropRow < 0 ? GetItemCount() : m_iDropRow + 1;
+    if (target > GetItemCount() - 1)
         target = GetItemCount();
     const bool checkBoxes = (GetExtendedStyle() & LVS_EX_CHECKBOXES) != 0;
     const int columns = CListCtrl::GetColumnCount();

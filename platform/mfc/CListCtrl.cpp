@@ -763,7 +763,7 @@ CImageList* CListCtrl::CreateDragImage(int item, LPPOINT upperLeft)
     images->Add(picture);
     if (upperLeft)
     {
-        const QPoint at = view->mapFrom(view->viewport(), row.topLeft());
+        const QPoint at = view->viewport()->mapTo(view, row.topLeft());
         upperLeft->x = at.x();
         upperLeft->y = at.y();
     }
