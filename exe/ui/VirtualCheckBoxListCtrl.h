@@ -4,13 +4,13 @@
 // each. The user reorders rows by dragging them; a re-sort by a column keeps the
 // selected rows selected; the owner's toggle command flips the checks of the selection.
 // In the windows manager dialog the rows' order drives the order of the frame's tabs.
+#include "CImageList.h"
 #include "VirtualListCtrl.h"
 
 #include <memory>
 #include <vector>
 
 class CDialog;
-class CImageList;
 
 class CVirtualCheckBoxListCtrl : public CVirtualListCtrl
 {

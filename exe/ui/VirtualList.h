@@ -292,6 +292,9 @@ public:
     void RunWithFilters(CVantrelQueryDefinition& definition);
     // The filter dialog of the list's report on the current field, made once.
     void ShowFilterDialog();
+    // The modal query definition sheet over the bound manager's report, on the page; OK
+    // runs the report again (VirtualListQuerySheet.cpp).
+    void ShowQueryDefinitionSheet(int nPage);
     CVantrelFilterDlg* GetFilterDialog() const;
     // A click on a cell while the filter dialog is open picks its field and value, and
     // the column options dialog switches to its column.

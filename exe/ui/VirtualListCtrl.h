@@ -116,6 +116,8 @@ public:
     static constexpr int kReportPropertiesPage = 4657;
     static constexpr int kReportSQLPage = 844;
     void OnExportSelection();
+    // The query definition sheet on its field page, under the busy guard.
+    void OnEditFieldsPage();
     void OnExportAll();
     void OnHideColumn();
     void OnSortColumnDesc();

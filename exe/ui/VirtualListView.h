@@ -100,6 +100,9 @@ public:
     void OnUpdateRecordQuickView(CCmdUI* pCmdUI);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnShowFilterDialog();
+    // The query definition sheet on its field page (refused while the list is busy).
+    void OnEditFieldsPage();
+    void OnUpdateEditFields(CCmdUI* pCmdUI);
     void OnEditColumn();
     LRESULT OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM lParam);
     void OnRemoveColumnFilter();

@@ -338,6 +338,24 @@ void CVirtualListView::OnShowFilterDialog()
         ShowFilterDialog();
 }
 
+void CVirtualListView::OnEditFieldsPage()
+{
+    if (!IsValid() || IsListBusy())
+    {
+        ReportConnectionInUse("OnEditFieldsPage");
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    ShowQueryDefinitionSheet(0);
+}
+
+void CVirtualListView::OnUpdateEditFields(CCmdUI* pCmdUI)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    pCmdUI->Enable(IsValid() && manager && manager->m_pQueryDefinition &&
+                   manager->m_pQueryDefinition->m_bIsSelectStatement);
+}
+
 void CVirtualListView::OnEditColumn()
 {
     if (!RefuseWhenBusy("CVirtualListView::OnEditColumn"))
