@@ -98,6 +98,11 @@ public:
     // Column 0 of the list is right-aligned from now on.
     void SetFirstColumnRightAligned();
     virtual void OnViewReconnect();
+    // The host object sheet of the first selected call-stack row whose program (column 1)
+    // or module (column 4) exists on the host (VirtualListCallStack.cpp).
+    void OnViewCallStackPgm() { ShowCallStackObject(false); }
+    void OnViewModule() { ShowCallStackObject(true); }
+    void ShowCallStackObject(bool bModule);
     virtual void ResetColumnWidths();
     virtual void SortByColumn(int nColumn, BOOL bAscending);
     void OnContextMenu(CWnd* pWnd, CPoint point);
