@@ -15,6 +15,8 @@
 #include "TextHelpers.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
+#include "VantrelFont.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <QtGui/QFontMetrics>
@@ -154,6 +156,12 @@ BOOL CVirtualListCtrl::AttachDataManager(CODBCDataManager* pManager, CListCtrl* 
         list->ModifyStyle(LVS_OWNERDATA, LVS_SHOWSELALWAYS);
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
     }
+    if (CVantrelPreferences::GetInt("OverrideFont", 0))
+        if (CVantrelFont* font = CVantrelPreferences::GetFont())
+        {
+            list->SetFont(font);
+            list->SetTextColor(font->m_clrFont);
+        }
     // The run's end (32914) goes to the owner the manager was made for, else to this
     // control; the rows are this list's either way.
     if (!pManager->m_hOwnerWnd || !IsWindow(pManager->m_hOwnerWnd) || pManager->m_hOwnerWnd == GetAppWndHwnd())

@@ -103,6 +103,7 @@ public:
     void OnViewCallStackPgm() { ShowCallStackObject(false); }
     void OnViewModule() { ShowCallStackObject(true); }
     void ShowCallStackObject(bool bModule);
+    void OnOpenDetailReport(int nReportId) { OpenDetailReport(nReportId, "CVirtualListCtrl::OnOpenDetailReport"); }
     virtual void ResetColumnWidths();
     virtual void SortByColumn(int nColumn, BOOL bAscending);
     void OnContextMenu(CWnd* pWnd, CPoint point);

@@ -102,6 +102,8 @@ public:
     void OnShowFilterDialog();
     // The query definition sheet on its field page (refused while the list is busy).
     void OnEditFieldsPage();
+    // A report-menu command's drill-down report for the selected rows.
+    void OnOpenDetailReport(UINT nId);
     void OnUpdateEditFields(CCmdUI* pCmdUI);
     void OnEditColumn();
     LRESULT OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM lParam);

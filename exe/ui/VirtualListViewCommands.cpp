@@ -349,6 +349,17 @@ void CVirtualListView::OnEditFieldsPage()
     ShowQueryDefinitionSheet(0);
 }
 
+void CVirtualListView::OnOpenDetailReport(UINT nId)
+{
+    if (IsListBusy())
+    {
+        SetError("Report " + GetReportTitle() + " drill-down failed.  Connection already in use", 0, 0, 0, TRUE, TRUE);
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    OpenDetailReport(static_cast<int>(nId), "CVirtualListView::OnOpenDetailReport");
+}
+
 void CVirtualListView::OnUpdateEditFields(CCmdUI* pCmdUI)
 {
     CODBCDataManager* manager = GetOwnerManager();

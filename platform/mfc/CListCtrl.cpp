@@ -6,6 +6,7 @@
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "OwnerDrawDelegate.h"
+#include "QtColors.h"
 #include "WindowScrollBars.h"
 
 #include <QtCore/QItemSelectionModel>
@@ -681,6 +682,17 @@ DWORD CListCtrl::SetExtendedStyle(DWORD exStyle)
     if (ListCtrlModel* model = Model())
         model->SetCheckBoxes((exStyle & LVS_EX_CHECKBOXES) != 0);
     return old;
+}
+
+BOOL CListCtrl::SetTextColor(COLORREF colour)
+{
+    ListCtrlView* view = View();
+    if (!view)
+        return FALSE;
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Text, QColorFromColorRef(colour));
+    view->setPalette(palette);
+    return TRUE;
 }
 
 void CListCtrl::SetFindCell(int item, int column)

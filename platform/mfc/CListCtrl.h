@@ -100,6 +100,8 @@ public:
     BOOL GetItemRect(int item, LPRECT rect, UINT code) const;
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     DWORD SetExtendedStyle(DWORD exStyle);
+    // The colour of the rows' text (LVM_SETTEXTCOLOR).
+    BOOL SetTextColor(COLORREF colour);
     DWORD GetExtendedStyle() const { return m_dwListExStyle; }
 
     // The cell a find landed on is marked until ClearFindCell; column -1 marks the row.

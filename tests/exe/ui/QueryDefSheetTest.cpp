@@ -180,3 +180,46 @@ TEST_F(OwnerDataViewTest, CancelAndAnUnchangedOkLeaveTheReportsDefinitionAsItWas
     QCoreApplication::processEvents();
     EXPECT_EQ(Finished(), 1u);
 }
+
+namespace
+{
+// The report definitions' wraps with the detail reports they were asked to open.
+class DetailRecordingServices : public CReportDefinitionServices
+{
+public:
+    BOOL InstantiateReport(CVantrelQueryDefinition&, int reportId, const std::vector<int>& rows,
+                           CVirtualDataManager* manager) override
+    {
+        m_vecCalls.push_back({reportId, rows, manager});
+        return TRUE;
+    }
+    struct Call
+    {
+        int id;
+        std::vector<int> rows;
+        CVirtualDataManager* manager;
+    };
+    std::vector<Call> m_vecCalls;
+};
+} // namespace
+
+TEST_F(OwnerDataViewTest, ADrillDownCommandThroughTheFrameOpensTheDetailReportOfTheSelectedRows)
+{
+    auto services = std::make_shared<DetailRecordingServices>();
+    SetReportDefinitionLink(services);
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 10", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    m_pChild->SendMessage(WM_COMMAND, 40123, 0);
+    EXPECT_TRUE(services->m_vecCalls.empty()) << "nothing without a selection";
+
+    QWidget* viewport = Table()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, Table()->visualRect(Table()->model()->index(1, 0)).center());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier,
+                      Table()->visualRect(Table()->model()->index(3, 0)).center());
+    m_pChild->SendMessage(WM_COMMAND, 40123, 0);
+    SetReportDefinitionLink(nullptr);
+    ASSERT_EQ(services->m_vecCalls.size(), 1u);
+    EXPECT_EQ(services->m_vecCalls[0].id, 40123);
+    EXPECT_EQ(services->m_vecCalls[0].rows, (std::vector<int>{1, 3}));
+    EXPECT_EQ(services->m_vecCalls[0].manager, manager);
+}
