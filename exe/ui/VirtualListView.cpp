@@ -67,6 +67,9 @@ ON_UPDATE_COMMAND_UI(ID_LIST_ROW_PROPERTIES, OnUpdateRecordQuickView)
 ON_COMMAND(ID_LIST_ROW_PROPERTIES_ALT, OnViewRecordQuickView)
 ON_COMMAND(ID_LIST_COLUMN_FILTER, OnShowFilterDialog)
 ON_COMMAND(ID_LIST_EDIT_FIELDS, OnEditFieldsPage)
+ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
+ON_UPDATE_COMMAND_UI(ID_COPY_BOOKMARK, OnUpdateValid)
+ON_UPDATE_COMMAND_UI(ID_SAVE_TO_KB, OnUpdateSaveToKB)
 // Drill-downs only: 1000-4999 also holds commands of the frames (help 1109) that a view
 // must not take.
 ON_COMMAND_RANGE(ID_DRILL_DOWN_FIRST, ID_DRILL_DOWN_LAST, OnOpenDetailReport)

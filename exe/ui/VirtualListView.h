@@ -102,6 +102,16 @@ public:
     void OnShowFilterDialog();
     // The query definition sheet on its field page (refused while the list is busy).
     void OnEditFieldsPage();
+    // The view's bookmark text and its description; none here.
+    virtual CString GetBookmark(CString& strDescription)
+    {
+        strDescription.Empty();
+        return CString();
+    }
+    // Saves the view's bookmark (the foreground program dialog's own, when one is in front).
+    void OnCopyBookmark();
+    // Greyed while the knowledge base is not in the program.
+    void OnUpdateSaveToKB(CCmdUI* pCmdUI);
     // A report-menu command's drill-down report for the selected rows.
     void OnOpenDetailReport(UINT nId);
     void OnUpdateEditFields(CCmdUI* pCmdUI);

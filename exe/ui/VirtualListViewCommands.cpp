@@ -11,6 +11,11 @@
 #include "ColumnStatisticsMenu.h"
 #include "ListCommandIds.h"
 #include "ODBCDataManager.h"
+#include <QtWidgets/QApplication>
+#include "CMDIChildWnd.h"
+#include "VantrelDlg.h"
+#include "Util.h"
+#include "KnowledgeBaseLink.h"
 #include "TextHelpers.h"
 #include "ThousandsOff.h"
 #include "UiResourceIds.h"
@@ -347,6 +352,34 @@ void CVirtualListView::OnEditFieldsPage()
     }
     CBusyGuard<CVirtualListView> guard(this, FALSE);
     ShowQueryDefinitionSheet(0);
+}
+
+void CVirtualListView::OnCopyBookmark()
+{
+    if (RefuseWhenBusy("CVirtualListView::OnCopyBookmark"))
+        return;
+    CString description;
+    CString bookmark = GetBookmark(description);
+    if (auto* dialog = dynamic_cast<CVantrelDlg*>(CWnd::FromWidget(QApplication::activeWindow())))
+    {
+        bookmark = dialog->GetBookmarkText();
+        dialog->GetWindowText(description);
+    }
+    if (bookmark.IsEmpty())
+    {
+        SetError("No bookmark available for this interface", 0, 0, 0, TRUE, TRUE);
+        return;
+    }
+    if (description.IsEmpty())
+        if (CWnd* frame = GetParentFrame(); frame && dynamic_cast<CMDIChildWnd*>(frame))
+            frame->GetWindowText(description);
+    CUtil util(this);
+    util.AddBookmark(this, bookmark, description, CString(), TRUE);
+}
+
+void CVirtualListView::OnUpdateSaveToKB(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid() && IsKnowledgeBaseAvailable());
 }
 
 void CVirtualListView::OnOpenDetailReport(UINT nId)

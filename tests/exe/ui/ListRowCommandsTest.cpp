@@ -4,6 +4,7 @@
 
 #include "ColumnDialogIds.h"
 #include "ReportCatalogLink.h"
+#include "SheetIds.h"
 #include "ReportDefinitionServices.h"
 #include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
@@ -391,4 +392,19 @@ TEST_F(OwnerDataViewTest, ColumnOptionsSaveTheCaptionAndTheHeadingFollowsIt)
             << "37561 renamed the heading";
         EXPECT_EQ(m_pDefinition->GetColumnDesc("M"), "Doubled N");
     }
+}
+
+TEST_F(OwnerDataViewTest, CopyBookmarkOfABookmarkLessViewSaysSoAndTheKnowledgeBaseSaveIsGreyed)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 5");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    m_pChild->SendMessage(WM_COMMAND, ID_COPY_BOOKMARK, 0);
+    const bool said = std::any_of(m_main.m_vecMessages.begin(), m_main.m_vecMessages.end(),
+                                  [](const auto& shown) { return shown.first == "No bookmark available for this interface"; });
+    EXPECT_TRUE(said);
+
+    CCmdUI save;
+    save.m_nID = ID_SAVE_TO_KB;
+    ASSERT_TRUE(m_pView->OnCmdMsg(ID_SAVE_TO_KB, CN_UPDATE_COMMAND_UI, &save, nullptr));
+    EXPECT_FALSE(save.m_bEnabled) << "no knowledge base in the program";
 }
