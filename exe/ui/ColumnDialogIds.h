@@ -3,6 +3,9 @@
 // options dialog.
 
 constexpr unsigned int IDD_FILTER = 704;
+// The column filter dialog of the tree-table view: prompt, operator, value, example.
+constexpr unsigned int IDD_COLUMN_FILTER = 674;
+constexpr unsigned int IDC_COLUMN_FILTER_PROMPT = 1632;
 // The small icon: the one of the library filter pane.
 constexpr unsigned int IDI_FILTER_DIALOG = 4673;
 constexpr unsigned int IDC_FILTER_FIELD_LABEL = 3416;
