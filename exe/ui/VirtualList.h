@@ -298,6 +298,9 @@ public:
     // The detail report of the id for the selected rows of the bound report; FALSE with
     // no report or no selection (VirtualListQuerySheet.cpp).
     BOOL OpenDetailReport(int nReportId, const char* pszCaller);
+    // The preferences' font dialog; at OK the list takes the font and sizes its columns
+    // again (VirtualListFont.cpp).
+    void ChooseListFont();
     CVantrelFilterDlg* GetFilterDialog() const;
     // A click on a cell while the filter dialog is open picks its field and value, and
     // the column options dialog switches to its column.

@@ -6,6 +6,7 @@
 #include "CListCtrl.h"
 #include "ODBCDataManager.h"
 #include "QueryDefSheet.h"
+#include "VantrelQueryDefinition.h"
 
 void CVirtualList::ShowQueryDefinitionSheet(int nPage)
 {

@@ -68,6 +68,8 @@ ON_COMMAND(ID_LIST_ROW_PROPERTIES_ALT, OnViewRecordQuickView)
 ON_COMMAND(ID_LIST_COLUMN_FILTER, OnShowFilterDialog)
 ON_COMMAND(ID_LIST_EDIT_FIELDS, OnEditFieldsPage)
 ON_COMMAND(ID_COPY_BOOKMARK, OnCopyBookmark)
+ON_COMMAND(ID_LIST_CHOOSE_FONT, OnDisplayFontDialog)
+ON_COMMAND(ID_LIST_CHOOSE_FONT_ALT, OnDisplayFontDialog)
 ON_UPDATE_COMMAND_UI(ID_COPY_BOOKMARK, OnUpdateValid)
 ON_UPDATE_COMMAND_UI(ID_SAVE_TO_KB, OnUpdateSaveToKB)
 // Drill-downs only: 1000-4999 also holds commands of the frames (help 1109) that a view

@@ -110,6 +110,8 @@ public:
     }
     // Saves the view's bookmark (the foreground program dialog's own, when one is in front).
     void OnCopyBookmark();
+    // The font dialog for the list (refused while busy).
+    void OnDisplayFontDialog();
     // Greyed while the knowledge base is not in the program.
     void OnUpdateSaveToKB(CCmdUI* pCmdUI);
     // A report-menu command's drill-down report for the selected rows.

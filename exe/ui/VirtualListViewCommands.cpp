@@ -377,6 +377,12 @@ void CVirtualListView::OnCopyBookmark()
     util.AddBookmark(this, bookmark, description, CString(), TRUE);
 }
 
+void CVirtualListView::OnDisplayFontDialog()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnDisplayFontDialog"))
+        ChooseListFont();
+}
+
 void CVirtualListView::OnUpdateSaveToKB(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IsValid() && IsKnowledgeBaseAvailable());

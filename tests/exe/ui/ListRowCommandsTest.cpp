@@ -5,6 +5,9 @@
 #include "ColumnDialogIds.h"
 #include "ReportCatalogLink.h"
 #include "SheetIds.h"
+#include "VantrelFont.h"
+
+#include <cstring>
 #include "ReportDefinitionServices.h"
 #include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
@@ -407,4 +410,37 @@ TEST_F(OwnerDataViewTest, CopyBookmarkOfABookmarkLessViewSaysSoAndTheKnowledgeBa
     save.m_nID = ID_SAVE_TO_KB;
     ASSERT_TRUE(m_pView->OnCmdMsg(ID_SAVE_TO_KB, CN_UPDATE_COMMAND_UI, &save, nullptr));
     EXPECT_FALSE(save.m_bEnabled) << "no knowledge base in the program";
+}
+
+TEST_F(OwnerDataViewTest, TheFontCommandGivesTheListTheChosenFontAndCancelKeepsIt)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 5");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    bool confirm = false;
+    int asked = 0;
+    CVantrelFont::SetFontDialog(
+        [&](CWnd*, BOOL, LOGFONT& font, int& tenths, COLORREF&) -> BOOL
+        {
+            ++asked;
+            if (!confirm)
+                return FALSE;
+            std::strcpy(font.lfFaceName, "DejaVu Sans Mono");
+            tenths = 125;
+            return TRUE;
+        });
+    const auto face = [this]
+    {
+        LOGFONT font{};
+        CFont* shown = m_pView->GetListCtrl().GetFont();
+        return shown && shown->GetLogFont(&font) ? CString(font.lfFaceName) : CString();
+    };
+    const CString before = face();
+    m_pChild->SendMessage(WM_COMMAND, ID_LIST_CHOOSE_FONT, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(face(), before) << "cancelled";
+    confirm = true;
+    m_pChild->SendMessage(WM_COMMAND, ID_LIST_CHOOSE_FONT_ALT, 0);
+    CVantrelFont::SetFontDialog({});
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(face(), "DejaVu Sans Mono");
 }
