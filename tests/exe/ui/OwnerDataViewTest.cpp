@@ -4,6 +4,10 @@
 // that cancels a running statement.
 #include "OwnerDataViewFixture.h"
 
+#include <QtCore/QElapsedTimer>
+
+#include <iostream>
+
 TEST_F(OwnerDataViewTest, FiftyThousandRowsShowTheVisibleCellsFromTheCacheAndScrollToARow)
 {
     auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50000 ORDER BY N");
@@ -322,4 +326,26 @@ TEST_F(OwnerDataViewTest, TheStatisticsMenusDefaultItemFollowsTheStatisticAndACh
     m_pView->SetBusy(FALSE, FALSE);
     EXPECT_TRUE(busy.enabled.empty());
     EXPECT_EQ(m_pView->m_nCalcMode, 0);
+}
+
+TEST_F(OwnerDataViewTest, CancelQueryEndsADelayedStatementOnTheHost)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 10");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    // The next statement would take 30 s on the host.
+    ASSERT_EQ(s_host->Control("delay 30000"), "ok");
+    m_pView->ViewRefresh();
+    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QGPL/BIG") != std::string::npos; }, 10000));
+    ASSERT_TRUE(manager->IsRunning());
+
+    QElapsedTimer cancelled;
+    cancelled.start();
+    // 37657 from the frame's menu or toolbar reaches the active view.
+    m_pChild->SendMessage(WM_COMMAND, ID_LIST_CANCEL_QUERY, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning(); }, 20000));
+    std::cout << "cancel took " << cancelled.elapsed() << " ms\n";
+    EXPECT_LT(cancelled.elapsed(), 10000) << "the statement was cancelled, not waited for";
+    EXPECT_GE(manager->GetMessageLog().Find("RunSQLCancel at"), 0) << manager->GetMessageLog().ToStdString();
+    EXPECT_FALSE(m_pView->IsBusy());
 }
