@@ -5,13 +5,13 @@
 // status panes show the texts the list keeps for them.
 #include "CListView.h"
 #include "VantrelWindow.h"
-#include "VirtualList.h"
+#include "VirtualOwnerList.h"
 
 class CCmdUI;
 class CVantrelQueryDefinition;
 class IExplorerListHooks;
 
-class CVirtualListView : public CListView, public CVirtualList, public IVantrelWindow
+class CVirtualListView : public CListView, public CVirtualOwnerList, public IVantrelWindow
 {
     DECLARE_DYNCREATE(CVirtualListView)
 public:

@@ -273,6 +273,13 @@ TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
     ASSERT_EQ(states.enabled.count(ID_COPY_AS_HTML), 1u) << "menu 5050 opened";
     ASSERT_TRUE(states.enabled[ID_COPY_AS_HTML]);
     EXPECT_FALSE(m_pView->IsBusy()) << "the menu's busy scope ended";
+    // The window went to the clipboard as text and as HTML under the frame's caption.
+    ASSERT_TRUE(PumpUntil([] { const QMimeData* data = QGuiApplication::clipboard()->mimeData(); return data && data->hasHtml(); }, 5000));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    CString caption;
+    m_pChild->GetWindowText(caption);
+    EXPECT_TRUE(copied->text().contains(QStringLiteral("Twice"))) << copied->text().toStdString();
+    EXPECT_TRUE(copied->html().contains("<h2>" + caption.Q().toHtmlEscaped() + "</h2>")) << copied->html().toStdString();
     EXPECT_EQ(WithCaptionHeading("<html><body><table></table>", "<html><body>", "Waits by job <SYS1>"),
               "<html><body><h2>Waits by job &lt;SYS1&gt;</h2><table></table>");
     EXPECT_EQ(WithCaptionHeading("<table></table>", "<html>", "Jobs"), "<h2>Jobs</h2><table></table>");
