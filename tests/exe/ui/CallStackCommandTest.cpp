@@ -16,21 +16,9 @@
 
 namespace
 {
-class CallStackCommandTest : public HostSuite
+class CallStackCommandTest : public HostResourceSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSuite::SetUpTestSuite();
-        QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-            << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        resources::UnloadResourceLibrary();
-        HostSuite::TearDownTestSuite();
-    }
     void SetUp() override
     {
         HostSuite::SetUp();
