@@ -49,4 +49,7 @@ constexpr unsigned int IDC_EDITCOL_ADVANCED = 1350;
 constexpr unsigned int IDC_EDITCOL_CLEAR_CACHE = 1351;
 constexpr unsigned int IDC_EDITCOL_APPLY = 2391;
 constexpr unsigned int IDC_EDITCOL_PATTERN = 1134;
+// The colour choosers of the column colour and of the widget colour.
+constexpr unsigned int IDC_EDITCOL_COLOR = 1060;
+constexpr unsigned int IDC_EDITCOL_WIDGET_COLOR = 1062;
 constexpr unsigned int IDC_EDITCOL_OPTIONS_LABEL = 7403;

@@ -7,6 +7,11 @@
 #include "SheetIds.h"
 #include "VantrelFont.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QLineEdit>
+
 #include <cstring>
 #include "ReportDefinitionServices.h"
 #include "VantrelEditColumnDlg.h"
@@ -443,4 +448,55 @@ TEST_F(OwnerDataViewTest, TheFontCommandGivesTheListTheChosenFontAndCancelKeepsI
     CVantrelFont::SetFontDialog({});
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(face(), "DejaVu Sans Mono");
+}
+
+TEST_F(OwnerDataViewTest, TheColourChoosersOfTheColumnOptionsTakeTheSystemDialogsColour)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    OverridesInMemory overrides(true);
+    QHeaderView* header = Table()->horizontalHeader();
+    ChooseFromNextPopup(ID_LIST_EDIT_COLUMN);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    CVantrelEditColumnDlg* dialog = m_pView->GetColumnDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PumpUntil([dialog] { return dialog->m_bInitDone != FALSE; }, 10000));
+
+    // Types the colour into the colour dialog's HTML field and presses Enter (its OK).
+    const auto answer = [](const char* html, bool accept)
+    {
+        QTimer::singleShot(50,
+                           [html, accept]
+                           {
+                               auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                               ASSERT_NE(chooser, nullptr);
+                               for (QLineEdit* edit : chooser->findChildren<QLineEdit*>())
+                                   if (edit->text().startsWith('#'))
+                                   {
+                                       edit->setFocus();
+                                       QTest::keySequence(edit, QKeySequence::SelectAll);
+                                       QTest::keyClicks(edit, html);
+                                   }
+                               if (accept)
+                                   QTest::keyClick(chooser, Qt::Key_Return);
+                               else
+                                   chooser->reject();
+                           });
+    };
+    answer("#102030", true);
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_COLOR))->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(dialog->m_strColor, "16,32,48");
+    answer("#ff0000", false);
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_WIDGET_COLOR))->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(dialog->m_strWidgetColor, "0,0,255") << "cancelled";
+    answer("#00ff80", true);
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_WIDGET_COLOR))->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(dialog->m_strWidgetColor, "0,255,128");
+
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_APPLY))->GetWidget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(overrides.m_nSaves, 1);
+    EXPECT_EQ(overrides.m_map.at("M").m_strColor, "16,32,48");
+    EXPECT_EQ(overrides.m_map.at("M").m_strWidgetColor, "0,255,128");
 }
