@@ -13,6 +13,7 @@
 #include "VantrelMDIChildWndEx.h"
 #include "VantrelPreferences.h"
 #include "WindowRouting.h"
+#include "WindowTabsLink.h"
 #include "WindowsManagerIds.h"
 
 #include <algorithm>
@@ -127,6 +128,35 @@ CVantrelWindowsManagerDlg* GetWindowsManager()
                ? g_pWindowsManagerDlg
                : nullptr;
 }
+
+namespace
+{
+// The visible dialog of the process when hParent is its window, else null.
+CVantrelWindowsManagerDlg* VisibleManagerOf(HWND hParent)
+{
+    CVantrelWindowsManagerDlg* dialog = GetWindowsManager();
+    return dialog && hParent && dialog->GetSafeHwnd() == hParent && dialog->IsWindowVisible() ? dialog : nullptr;
+}
+
+// The check-box list of the dialog reaches its tabs through these.
+void RegisterWindowTabsLink()
+{
+    WindowTabsLink::SyncTabs().Set(
+        [](HWND hParent)
+        {
+            CVantrelWindowsManagerDlg* dialog = VisibleManagerOf(hParent);
+            if (dialog)
+                dialog->ReorderTabs();
+            return dialog != nullptr;
+        });
+    WindowTabsLink::ActivateTab().Set(
+        [](HWND hParent, const CString& title)
+        {
+            if (CVantrelWindowsManagerDlg* dialog = VisibleManagerOf(hParent))
+                dialog->ActivateTabOf(title);
+        });
+}
+} // namespace
 
 IMPLEMENT_DYNAMIC(CVantrelWindowsManagerDlg, CVantrelDlg)
 
@@ -287,7 +317,9 @@ BOOL CVantrelWindowsManagerDlg::OnInitDialog()
 {
     SetSmallIcon(IDI_WINDOWS_MANAGER);
     const BOOL result = CVantrelDlg::OnInitDialog();
-    m_wndList.SetExtendedStyle(m_wndList.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    m_wndList.Init(this, false, this);
+    m_wndList.m_bNoDrag = true;
+    RegisterWindowTabsLink();
     m_wndList.InsertColumn(0, "Window", LVCFMT_LEFT, 260);
     m_wndList.InsertColumn(1, "Status", LVCFMT_LEFT, 120);
     m_nViewKind = 18;
@@ -680,6 +712,21 @@ void CVantrelWindowsManagerDlg::ReorderTabs()
                 break;
             }
     }
+}
+
+void CVantrelWindowsManagerDlg::ActivateTabOf(const CString& title)
+{
+    CMainFrame* frame = GetOwnerFrame();
+    CVantrelMDIChildWndEx* child = LiveChild(title);
+    if (!frame || !child || !frame->GetClientArea().AreMDITabs())
+        return;
+    CMFCTabCtrl& tabs = frame->GetClientArea().GetMDITabs();
+    for (int tab = 0; tab < tabs.GetTabsNum(); ++tab)
+        if (tabs.GetTabWnd(tab) == child)
+        {
+            tabs.SetActiveTab(tab);
+            return;
+        }
 }
 
 void CVantrelWindowsManagerDlg::CloseRows(bool bSelected)

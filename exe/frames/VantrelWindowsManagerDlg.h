@@ -3,8 +3,8 @@
 // of its owner frame by title and state and acts on the selected ones (activate, tile,
 // maximise, restore, close, reorder, copy or move to another data viewer). It also keeps
 // the frame's compare-mode options as preferences. Frames hand it from one to another.
-#include "CListCtrl.h"
 #include "VantrelDlg.h"
+#include "VirtualCheckBoxListCtrl.h"
 
 #include <functional>
 #include <vector>
@@ -46,6 +46,10 @@ public:
     void TileSelected(bool bHorizontal);
     void UpdateControls();
     void ApplyCompareOptions();
+    // The owner frame's single tab strip follows the list order.
+    void ReorderTabs();
+    // The owner frame's tab of the window of that title becomes the active one.
+    void ActivateTabOf(const CString& title);
 
     // The live owner frame, else null.
     CMainFrame* GetOwnerFrame() const;
@@ -56,7 +60,8 @@ public:
 
     CMainFrame* m_pFrame = nullptr;
     HWND m_hFrame = nullptr;
-    CListCtrl m_wndList;
+    // Re-sorted by a heading click; rows are not dragged here.
+    CVirtualCheckBoxListCtrl m_wndList;
     bool m_bTileHorz;
     int m_iSideBySide;
     int m_iFreezeLayout;
@@ -103,7 +108,5 @@ private:
     void ChangeSelectedStates(const char* groupedError,
                               const std::function<bool(CVantrelMDIChildWndEx&)>& change);
     void MoveRows(bool bUp);
-    // The owner frame's single tab strip follows the list order.
-    void ReorderTabs();
     void WritePreferences();
 };

@@ -56,6 +56,13 @@ public:
                                 const CString& componentCode) = 0;
     // The host's syntax check on the program-call session of the system and thread; with
     // openSession FALSE only a session that is already there is used.
+    // Opens the detail (drill-down) report of the id for the rows of the manager's result;
+    // FALSE when the report definitions cannot make it.
+    virtual BOOL InstantiateReport(CVantrelQueryDefinition&, int /*reportId*/, const std::vector<int>& /*rows*/,
+                                   CVirtualDataManager* /*manager*/)
+    {
+        return FALSE;
+    }
     virtual BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
                                 BYTE** infoIn, int thread, BOOL openSession) = 0;
     virtual void AddKeyOrderBy(CVantrelQueryDefinition& definition) = 0;

@@ -536,6 +536,13 @@ BOOL CVantrelQueryDefinition::WrapFilterSQL()
     return TRUE;
 }
 
+BOOL CVantrelQueryDefinition::InstantiateReport(int reportId, const std::vector<int>& rows,
+                                                CVirtualDataManager* manager)
+{
+    std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink();
+    return link ? link->InstantiateReport(*this, reportId, rows, manager) : FALSE;
+}
+
 void CVantrelQueryDefinition::ResetFilterSQL()
 {
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())

@@ -139,6 +139,8 @@ public:
     // Rewrites the statement for the filters and sorts; the requery runs it before each run.
     virtual void ApplyFilterAndSort(bool useAlternateFieldList);
     BOOL WrapFilterSQL() override;
+    // The detail report of the id for the rows, through the report definitions' link.
+    BOOL InstantiateReport(int reportId, const std::vector<int>& rows, CVirtualDataManager* manager);
     void ResetFilterSQL() override;
     virtual CString WrapRelativeRecordNumbers(const CString& sql, bool appendFetch, bool useRRN, bool useRowNumber);
     BOOL BuildTableSQL();

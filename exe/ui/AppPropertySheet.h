@@ -191,13 +191,14 @@ protected:
     void OnSelectVisible();
     void OnViewFullList();
     CString GetPositionName() const override;
+    // Ends a modal sheet with the result, or takes a hosted one and its host away.
+    void CloseHostedOrModal(int nResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     // The focus is the sheet, the current page or one of the page's registered controls.
     CWnd* FocusedOwnControl() const;
     void SelectInControl(BOOL bVisibleOnly);
-    void CloseHostedOrModal(int nResult);
     void LeaveOwnerMap();
     void ListModeless(BOOL bListed);
 

@@ -3,6 +3,9 @@
 // options dialog.
 
 constexpr unsigned int IDD_FILTER = 704;
+// The column filter dialog of the tree-table view: prompt, operator, value, example.
+constexpr unsigned int IDD_COLUMN_FILTER = 674;
+constexpr unsigned int IDC_COLUMN_FILTER_PROMPT = 1632;
 // The small icon: the one of the library filter pane.
 constexpr unsigned int IDI_FILTER_DIALOG = 4673;
 constexpr unsigned int IDC_FILTER_FIELD_LABEL = 3416;
@@ -46,4 +49,7 @@ constexpr unsigned int IDC_EDITCOL_ADVANCED = 1350;
 constexpr unsigned int IDC_EDITCOL_CLEAR_CACHE = 1351;
 constexpr unsigned int IDC_EDITCOL_APPLY = 2391;
 constexpr unsigned int IDC_EDITCOL_PATTERN = 1134;
+// The colour choosers of the column colour and of the widget colour.
+constexpr unsigned int IDC_EDITCOL_COLOR = 1060;
+constexpr unsigned int IDC_EDITCOL_WIDGET_COLOR = 1062;
 constexpr unsigned int IDC_EDITCOL_OPTIONS_LABEL = 7403;

@@ -69,3 +69,7 @@ constexpr UINT ID_LIST_JOB_DETAILS = 38411;
 constexpr UINT ID_LIST_JOB_LOCKS = 37389;
 constexpr UINT ID_LIST_JOB_OPEN_FILES = 37386;
 constexpr UINT ID_LIST_JOB_SQL = 37387;
+
+// The drill-down reports of report-menu commands by id.
+constexpr UINT ID_DRILL_DOWN_FIRST = 40000;
+constexpr UINT ID_DRILL_DOWN_LAST = 56999;

@@ -17,8 +17,8 @@ using SheetFactory = std::function<CAppPropertySheet*(CWnd* owner, const CString
 using DialogFactory = std::function<int(CWnd* owner)>;
 
 // What a sheet is made from when its caller holds typed values: the host job of a list
-// row with the row's flag, a report definition and its data manager, a system, the page
-// to start on. A factory reads the members its sheet needs.
+// row with the row's flag, a host object, a report definition and its data manager, a
+// system, the page to start on. A factory reads the members its sheet needs.
 struct SheetRequest
 {
     CString m_strSystem;
@@ -27,6 +27,10 @@ struct SheetRequest
     CString m_strJobNumber;
     BOOL m_bRowFlag = FALSE;
     int m_nStartPage = 0;
+    // A host object: its type ("*PGM", "*MODULE"), library and name.
+    CString m_strObjectType;
+    CString m_strLibrary;
+    CString m_strObject;
     CVantrelQueryDefinition* m_pDefinition = nullptr;
     CVirtualDataManager* m_pDataManager = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "VantrelEditColumnDlg.h"
 
+#include "CColorDialog.h"
+
 #include "AppLog.h"
 #include "CComboBox.h"
 #include "CDataExchange.h"
@@ -18,6 +20,8 @@ BEGIN_MESSAGE_MAP(CVantrelEditColumnDlg, CVantrelDlg)
 ON_BN_CLICKED(IDC_EDITCOL_APPLY, OnApply)
 ON_BN_CLICKED(IDC_EDITCOL_ADVANCED, OnAdvanced)
 ON_BN_CLICKED(IDC_EDITCOL_PATTERN, OnPatternChange)
+ON_BN_CLICKED(IDC_EDITCOL_COLOR, OnColorChange)
+ON_BN_CLICKED(IDC_EDITCOL_WIDGET_COLOR, OnColorChange3)
 END_MESSAGE_MAP()
 
 namespace
@@ -164,6 +168,8 @@ void CVantrelEditColumnDlg::InitResizeLayout(BOOL bFirstPass)
     PlaceInCells(IDC_EDITCOL_LINE_STYLE, 2, 3, r + 5, bFirstPass);
     PlaceInCells(IDC_EDITCOL_PALETTE, 4, 5, r + 5, bFirstPass);
     PlaceInCells(IDC_EDITCOL_WIDGET, 0, 1, r + 6, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_COLOR, 2, 3, r + 6, bFirstPass);
+    PlaceInCells(IDC_EDITCOL_WIDGET_COLOR, 4, 5, r + 6, bFirstPass);
     PlaceInCells(IDC_EDITCOL_CLEAR_CACHE, 0, 3, r + 7, bFirstPass);
 }
 
@@ -251,6 +257,17 @@ void CVantrelEditColumnDlg::OnAdvanced()
 {
     UpdateData(TRUE);
     SizeForAdvanced();
+}
+
+void CVantrelEditColumnDlg::ChooseColorText(CString& strColor, int nLogLine, const char* pszFunction)
+{
+    CVantrelLog::AddToLog("Creating modal dialog", LOG_DEBUG, "VantrelEditColumnDlg", nLogLine, pszFunction);
+    CColorDialog chooser(RGBFromText(strColor), CC_RGBINIT | CC_FULLOPEN, this);
+    if (chooser.DoModal() != IDOK)
+        return;
+    const COLORREF chosen = chooser.GetColor();
+    strColor = CString(QString("%1,%2,%3").arg(GetRValue(chosen)).arg(GetGValue(chosen)).arg(GetBValue(chosen)));
+    Invalidate();
 }
 
 void CVantrelEditColumnDlg::OnPatternChange()

@@ -56,6 +56,10 @@ protected:
     void OnApply();
     void OnAdvanced();
     void OnPatternChange();
+    // The system colour dialog over the column colour and over the widget colour.
+    void OnColorChange() { ChooseColorText(m_strColor, 290, "CVantrelEditColumnDlg::OnColorChange"); }
+    void OnColorChange3() { ChooseColorText(m_strWidgetColor, 378, "CVantrelEditColumnDlg::OnColorChange3"); }
+    void ChooseColorText(CString& strColor, int nLogLine, const char* pszFunction);
 
 private:
     void ApplyDefaults();

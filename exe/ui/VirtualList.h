@@ -292,6 +292,15 @@ public:
     void RunWithFilters(CVantrelQueryDefinition& definition);
     // The filter dialog of the list's report on the current field, made once.
     void ShowFilterDialog();
+    // The modal query definition sheet over the bound manager's report, on the page; OK
+    // runs the report again (VirtualListQuerySheet.cpp).
+    void ShowQueryDefinitionSheet(int nPage);
+    // The detail report of the id for the selected rows of the bound report; FALSE with
+    // no report or no selection (VirtualListQuerySheet.cpp).
+    BOOL OpenDetailReport(int nReportId, const char* pszCaller);
+    // The preferences' font dialog; at OK the list takes the font and sizes its columns
+    // again (VirtualListFont.cpp).
+    void ChooseListFont();
     CVantrelFilterDlg* GetFilterDialog() const;
     // A click on a cell while the filter dialog is open picks its field and value, and
     // the column options dialog switches to its column.

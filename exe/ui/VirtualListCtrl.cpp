@@ -15,6 +15,8 @@
 #include "TextHelpers.h"
 #include "UiIds.h"
 #include "VantrelDlg.h"
+#include "VantrelFont.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <QtGui/QFontMetrics>
@@ -50,6 +52,11 @@ ON_COMMAND(ID_LIST_ROW_PROPERTIES_ALT, OnRowProperties)
 ON_COMMAND(ID_LIST_REPORT_PROPERTIES, OnReportProperties)
 ON_COMMAND(ID_LIST_REPORT_SQL, OnReportSQL)
 ON_COMMAND(ID_LIST_COLUMN_FILTER, ShowFilterDialog)
+ON_COMMAND(ID_LIST_EDIT_FIELDS, OnEditFieldsPage)
+ON_COMMAND(ID_LIST_CHOOSE_FONT, ChooseListFont)
+ON_COMMAND(ID_LIST_CHOOSE_FONT_ALT, ChooseListFont)
+ON_COMMAND(ID_LIST_CALL_STACK_PROGRAM, OnViewCallStackPgm)
+ON_COMMAND(ID_LIST_CALL_STACK_MODULE, OnViewModule)
 ON_COMMAND(ID_LIST_EDIT_COLUMN, ShowColumnDescription)
 ON_MESSAGE(WM_VANTREL_COLUMN_DESCRIPTION_CHANGED, OnColumnDescriptionChangedMsg)
 ON_COMMAND(ID_LIST_CLEAR_COLUMN_FILTER, RemoveColumnFilter)
@@ -151,6 +158,12 @@ BOOL CVirtualListCtrl::AttachDataManager(CODBCDataManager* pManager, CListCtrl* 
         list->ModifyStyle(LVS_OWNERDATA, LVS_SHOWSELALWAYS);
         list->SetExtendedStyle(LVS_EX_FULLROWSELECT);
     }
+    if (CVantrelPreferences::GetInt("OverrideFont", 0))
+        if (CVantrelFont* font = CVantrelPreferences::GetFont())
+        {
+            list->SetFont(font);
+            list->SetTextColor(font->m_clrFont);
+        }
     // The run's end (32914) goes to the owner the manager was made for, else to this
     // control; the rows are this list's either way.
     if (!pManager->m_hOwnerWnd || !IsWindow(pManager->m_hOwnerWnd) || pManager->m_hOwnerWnd == GetAppWndHwnd())
@@ -314,75 +327,6 @@ LRESULT CVirtualListCtrl::OnRunSQLThreadFinished(WPARAM, LPARAM)
     return 0;
 }
 
-void CVirtualListCtrl::SelectAll()
-{
-    m_vecFindResults.clear();
-    m_nCurrentFindResult = -1;
-    CVirtualList::SelectAll();
-}
-
-void CVirtualListCtrl::SelectCachedRows()
-{
-    CListCtrl* list = GetListWindow();
-    if (!list)
-        return;
-    list->SetItemState(-1, 0, LVIS_SELECTED);
-    CODBCDataManager* manager = GetOwnerDataManager();
-    if (!manager)
-        return;
-    const int count = list->GetItemCount();
-    for (const auto& [row, cells] : manager->m_mapRowCache)
-        if (row >= 0 && row < count && cells.size() > 0)
-            list->SetItemState(static_cast<int>(row), LVIS_SELECTED, LVIS_SELECTED);
-}
-
-int CVirtualListCtrl::GetNextSelected(int after) const
-{
-    CListCtrl* list = GetListWindow();
-    return list ? list->GetNextItem(after, LVNI_SELECTED) : -1;
-}
-
-int CVirtualListCtrl::GetSelectedCount() const
-{
-    CListCtrl* list = GetListWindow();
-    return list ? static_cast<int>(list->GetSelectedCount()) : 0;
-}
-
-// Found again, the columns lie within the list's columns (0 without any).
-int CVirtualListCtrl::GetFirstVisibleColumn() const
-{
-    UpdateVisibleColumns();
-    return m_nFirstVisibleColumn;
-}
-
-int CVirtualListCtrl::GetLastVisibleColumn() const
-{
-    UpdateVisibleColumns();
-    return m_nLastVisibleColumn;
-}
-
-void CVirtualListCtrl::GetVisibleColumnRange(int& nFirst, int& nLast) const
-{
-    UpdateVisibleColumns();
-    nFirst = m_nFirstVisibleColumn;
-    nLast = m_nLastVisibleColumn;
-}
-
-const CCopyOptions* CVirtualListCtrl::GetCopyOptions() const
-{
-    // None until a copy or an export chose a format.
-    return m_copyOptions.m_strFormatCode.IsEmpty() ? nullptr : &m_copyOptions;
-}
-
-void CVirtualListCtrl::ShowFindResult(int index)
-{
-    if (index < 0 || index >= static_cast<int>(m_vecFindResults.size()))
-        return;
-    m_nCurrentFindResult = index;
-    const auto [row, column] = m_vecFindResults[static_cast<size_t>(index)];
-    COwnerDataListCtrl::ShowFindResult(row, column);
-}
-
 CString CVirtualListCtrl::CopyRows(const CCopyOptions& options, bool withHeadings)
 {
     CListCtrl* list = GetListWindow();
@@ -392,25 +336,6 @@ CString CVirtualListCtrl::CopyRows(const CCopyOptions& options, bool withHeading
     if (CODBCDataManager* bound = GetOwnerDataManager(); bound && IsOwnerDataBound() && list->GetItemCount() > 0)
         bound->PrepareCache(0, list->GetItemCount(), FALSE, FALSE, TRUE);
     return CopyAllRowsWith(options, withHeadings);
-}
-
-BOOL CVirtualListCtrl::GetCopyColumns(std::vector<CRowCopyFormat::Column>& columns, int& pixelsPerInch) const
-{
-    if (!GetListWindow())
-        return FALSE;
-    GetCopyLayout(columns, pixelsPerInch);
-    return TRUE;
-}
-
-CString CVirtualListCtrl::GetCopyCellText(int row, int column) const
-{
-    return GetListCellText(GetListWindow(), row, column);
-}
-
-CString CVirtualListCtrl::GetCopyHeading(int column) const
-{
-    CListCtrl* list = GetListWindow();
-    return list ? list->GetColumnHeading(column) : CString();
 }
 
 void InsertResultColumns(CODBCDataManager& manager, CListCtrl& list)

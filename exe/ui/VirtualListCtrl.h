@@ -4,9 +4,8 @@
 // row cache; after Init it is a plain report list whose rows the owner inserts.
 #include "COwnerDataListCtrl.h"
 #include "CopyableList.h"
-#include "OwnerDataList.h"
 #include "VantrelWindow.h"
-#include "VirtualList.h"
+#include "VirtualOwnerList.h"
 
 #include <utility>
 #include <vector>
@@ -15,9 +14,8 @@ class CCmdUI;
 class CODBCDataManager;
 
 class CVirtualListCtrl : public COwnerDataListCtrl,
-                         public CVirtualList,
+                         public CVirtualOwnerList,
                          public IVantrelWindow,
-                         public IOwnerDataList,
                          public ICopyableList
 {
     DECLARE_DYNAMIC(CVirtualListCtrl)
@@ -61,18 +59,10 @@ public:
     BOOL DestroyWindow() override;
     void OnDestroy();
 
-    // IOwnerDataList
-    void SelectAll() override;
-    void SelectCachedRows() override;
-    int GetNextSelected(int after) const override;
-    int GetSelectedCount() const override;
-    int GetFirstVisibleColumn() const override;
-    int GetLastVisibleColumn() const override;
-    void GetVisibleColumnRange(int& nFirst, int& nLast) const override;
-    const CCopyOptions* GetCopyOptions() const override;
-    std::vector<std::pair<int, int>>& GetFindResults() override { return m_vecFindResults; }
-    int& GetCurrentFindResult() override { return m_nCurrentFindResult; }
-    void ShowFindResult(int index) override;
+    // IOwnerDataList: the shared list logic's, the find result through the control.
+    using CVirtualOwnerList::SelectAll;
+    using CVirtualOwnerList::GetSelectedCount;
+    using CVirtualOwnerList::ShowFindResult;
     using COwnerDataListCtrl::ShowFindResult;
     using CVirtualList::GetHeaderCtrl;
     using CListCtrl::GetColumnHeading;
@@ -80,10 +70,6 @@ public:
     // ICopyableList: every row of the manager's result, else the own rows.
     CString CopyRows(const CCopyOptions& options, bool withHeadings) override;
 
-    // ---- Copy and export: what the manager's copy reads of the list ----
-    BOOL GetCopyColumns(std::vector<CRowCopyFormat::Column>& columns, int& pixelsPerInch) const override;
-    CString GetCopyCellText(int row, int column) const override;
-    CString GetCopyHeading(int column) const override;
     // The parent dialog's control that shows the row-range text; 0 none.
     int m_nRowRangeCtrlId = 0;
     // Comma-separated ORDER BY expressions, one per column, for lists whose sort names
@@ -98,6 +84,12 @@ public:
     // Column 0 of the list is right-aligned from now on.
     void SetFirstColumnRightAligned();
     virtual void OnViewReconnect();
+    // The host object sheet of the first selected call-stack row whose program (column 1)
+    // or module (column 4) exists on the host (VirtualListCallStack.cpp).
+    void OnViewCallStackPgm() { ShowCallStackObject(false); }
+    void OnViewModule() { ShowCallStackObject(true); }
+    void ShowCallStackObject(bool bModule);
+    void OnOpenDetailReport(int nReportId) { OpenDetailReport(nReportId, "CVirtualListCtrl::OnOpenDetailReport"); }
     virtual void ResetColumnWidths();
     virtual void SortByColumn(int nColumn, BOOL bAscending);
     void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -116,6 +108,8 @@ public:
     static constexpr int kReportPropertiesPage = 4657;
     static constexpr int kReportSQLPage = 844;
     void OnExportSelection();
+    // The query definition sheet on its field page, under the busy guard.
+    void OnEditFieldsPage();
     void OnExportAll();
     void OnHideColumn();
     void OnSortColumnDesc();
@@ -164,8 +158,6 @@ private:
     // The context menu is open; its chosen command is running.
     BOOL m_bInContextMenu = FALSE;
     BOOL m_bMenuCommand = FALSE;
-    std::vector<std::pair<int, int>> m_vecFindResults;
-    int m_nCurrentFindResult = -1;
 };
 
 // The definition's columns into the list, else the result's own when the list does not

@@ -78,6 +78,14 @@ void CVirtualListCtrl::OnSortColumnAsc()
     SortByColumn(m_nHeaderItemAtRightClick, TRUE);
 }
 
+void CVirtualListCtrl::OnEditFieldsPage()
+{
+    if (RefuseWhenBusy("CVirtualListCtrl::OnEditFieldsPage"))
+        return;
+    CBusyGuard<CVirtualListCtrl> guard(this, FALSE);
+    ShowQueryDefinitionSheet(0);
+}
+
 void CVirtualListCtrl::OnViewReconnect()
 {
     if (RefuseWhenBusy("CVirtualListCtrl::OnViewReconnect"))

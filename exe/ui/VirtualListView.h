@@ -5,13 +5,13 @@
 // status panes show the texts the list keeps for them.
 #include "CListView.h"
 #include "VantrelWindow.h"
-#include "VirtualList.h"
+#include "VirtualOwnerList.h"
 
 class CCmdUI;
 class CVantrelQueryDefinition;
 class IExplorerListHooks;
 
-class CVirtualListView : public CListView, public CVirtualList, public IVantrelWindow
+class CVirtualListView : public CListView, public CVirtualOwnerList, public IVantrelWindow
 {
     DECLARE_DYNCREATE(CVirtualListView)
 public:
@@ -100,6 +100,23 @@ public:
     void OnUpdateRecordQuickView(CCmdUI* pCmdUI);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnShowFilterDialog();
+    // The query definition sheet on its field page (refused while the list is busy).
+    void OnEditFieldsPage();
+    // The view's bookmark text and its description; none here.
+    virtual CString GetBookmark(CString& strDescription)
+    {
+        strDescription.Empty();
+        return CString();
+    }
+    // Saves the view's bookmark (the foreground program dialog's own, when one is in front).
+    void OnCopyBookmark();
+    // The font dialog for the list (refused while busy).
+    void OnDisplayFontDialog();
+    // Greyed while the knowledge base is not in the program.
+    void OnUpdateSaveToKB(CCmdUI* pCmdUI);
+    // A report-menu command's drill-down report for the selected rows.
+    void OnOpenDetailReport(UINT nId);
+    void OnUpdateEditFields(CCmdUI* pCmdUI);
     void OnEditColumn();
     LRESULT OnColumnDescriptionChangedMsg(WPARAM wParam, LPARAM lParam);
     void OnRemoveColumnFilter();

@@ -11,6 +11,11 @@
 #include "ColumnStatisticsMenu.h"
 #include "ListCommandIds.h"
 #include "ODBCDataManager.h"
+#include <QtWidgets/QApplication>
+#include "CMDIChildWnd.h"
+#include "VantrelDlg.h"
+#include "Util.h"
+#include "KnowledgeBaseLink.h"
 #include "TextHelpers.h"
 #include "ThousandsOff.h"
 #include "UiResourceIds.h"
@@ -336,6 +341,69 @@ void CVirtualListView::OnShowFilterDialog()
 {
     if (!RefuseWhenBusy("CVirtualListView::OnShowFilterDialog"))
         ShowFilterDialog();
+}
+
+void CVirtualListView::OnEditFieldsPage()
+{
+    if (!IsValid() || IsListBusy())
+    {
+        ReportConnectionInUse("OnEditFieldsPage");
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    ShowQueryDefinitionSheet(0);
+}
+
+void CVirtualListView::OnCopyBookmark()
+{
+    if (RefuseWhenBusy("CVirtualListView::OnCopyBookmark"))
+        return;
+    CString description;
+    CString bookmark = GetBookmark(description);
+    if (auto* dialog = dynamic_cast<CVantrelDlg*>(CWnd::FromWidget(QApplication::activeWindow())))
+    {
+        bookmark = dialog->GetBookmarkText();
+        dialog->GetWindowText(description);
+    }
+    if (bookmark.IsEmpty())
+    {
+        SetError("No bookmark available for this interface", 0, 0, 0, TRUE, TRUE);
+        return;
+    }
+    if (description.IsEmpty())
+        if (CWnd* frame = GetParentFrame(); frame && dynamic_cast<CMDIChildWnd*>(frame))
+            frame->GetWindowText(description);
+    CUtil util(this);
+    util.AddBookmark(this, bookmark, description, CString(), TRUE);
+}
+
+void CVirtualListView::OnDisplayFontDialog()
+{
+    if (!RefuseWhenBusy("CVirtualListView::OnDisplayFontDialog"))
+        ChooseListFont();
+}
+
+void CVirtualListView::OnUpdateSaveToKB(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsValid() && IsKnowledgeBaseAvailable());
+}
+
+void CVirtualListView::OnOpenDetailReport(UINT nId)
+{
+    if (IsListBusy())
+    {
+        SetError("Report " + GetReportTitle() + " drill-down failed.  Connection already in use", 0, 0, 0, TRUE, TRUE);
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    OpenDetailReport(static_cast<int>(nId), "CVirtualListView::OnOpenDetailReport");
+}
+
+void CVirtualListView::OnUpdateEditFields(CCmdUI* pCmdUI)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    pCmdUI->Enable(IsValid() && manager && manager->m_pQueryDefinition &&
+                   manager->m_pQueryDefinition->m_bIsSelectStatement);
 }
 
 void CVirtualListView::OnEditColumn()

@@ -2,10 +2,12 @@
 // A list of same-sized images (toolbar glyphs, list and tree icons): added from icons
 // or from bitmap strips cut into cells, drawn by index at a point of a device context.
 #include "CBitmap.h"
+#include "CPoint.h"
 
 #include <vector>
 
 class CDC;
+class CWnd;
 
 constexpr UINT ILC_MASK = 0x0001;
 constexpr UINT ILC_COLOR24 = 0x0018;
@@ -38,6 +40,20 @@ public:
     BOOL Draw(CDC* dc, int index, POINT point, UINT style) const;
     // A new icon of the image; the caller destroys it.
     HICON ExtractIcon(int index) const;
+
+    // The image drag of the process (ImageDrag.cpp): one picture that follows the mouse
+    // in a window of its own over every other, from BeginDrag to EndDrag. DragEnter's and
+    // DragMove's points are screen points when the lock window is null (the desktop),
+    // else client points of that window; the hot spot is where the point lies in the
+    // picture.
+    BOOL BeginDrag(int image, CPoint hotSpot);
+    static BOOL DragEnter(CWnd* lock, CPoint point);
+    static BOOL DragMove(CPoint point);
+    static BOOL DragShowNolock(BOOL show);
+    static BOOL DragLeave(CWnd* lock);
+    static void EndDrag();
+    // The drag's picture is on the screen.
+    static BOOL IsDragShown();
 
 private:
     bool m_bCreated = false;

@@ -6,10 +6,12 @@
 #include "ListCtrlModel.h"
 #include "ListCtrlView.h"
 #include "OwnerDrawDelegate.h"
+#include "QtColors.h"
 #include "WindowScrollBars.h"
 
 #include <QtCore/QItemSelectionModel>
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
@@ -177,6 +179,8 @@ CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
 void CListCtrl::OnWidgetCreated()
 {
     ListCtrlView* view = View();
+    if (m_dwListExStyle & LVS_EX_CHECKBOXES)
+        Model()->SetCheckBoxes(true);
     ConnectWidget(view->viewport());
     ConnectListScrollBar(view->verticalScrollBar(), view, WM_VSCROLL);
     ConnectListScrollBar(view->horizontalScrollBar(), view, WM_HSCROLL);
@@ -495,6 +499,16 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask)
         else
             selection->select(model->index(item, 0), flags | QItemSelectionModel::Rows);
     }
+    if (mask & LVIS_STATEIMAGEMASK)
+    {
+        const UINT image = (state & LVIS_STATEIMAGEMASK) >> 12;
+        for (int row = item == -1 ? 0 : item; row < (item == -1 ? count : item + 1); ++row)
+        {
+            const UINT old = model->RowStateImage(row);
+            if (old != image && model->SetRowStateImage(row, image))
+                NotifyStateImage(row, old, image);
+        }
+    }
     if ((mask & LVIS_FOCUSED) && item >= 0)
     {
         if (state & LVIS_FOCUSED)
@@ -516,6 +530,7 @@ UINT CListCtrl::GetItemState(int item, UINT mask) const
         state |= LVIS_SELECTED;
     if (view->selectionModel()->currentIndex().row() == item)
         state |= LVIS_FOCUSED;
+    state |= INDEXTOSTATEIMAGEMASK(model->RowStateImage(item));
     return state & mask;
 }
 
@@ -664,7 +679,20 @@ DWORD CListCtrl::SetExtendedStyle(DWORD exStyle)
     m_dwListExStyle = exStyle;
     if (ListCtrlView* view = View())
         view->setShowGrid((exStyle & LVS_EX_GRIDLINES) != 0);
+    if (ListCtrlModel* model = Model())
+        model->SetCheckBoxes((exStyle & LVS_EX_CHECKBOXES) != 0);
     return old;
+}
+
+BOOL CListCtrl::SetTextColor(COLORREF colour)
+{
+    ListCtrlView* view = View();
+    if (!view)
+        return FALSE;
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Text, QColorFromColorRef(colour));
+    view->setPalette(palette);
+    return TRUE;
 }
 
 void CListCtrl::SetFindCell(int item, int column)
@@ -706,10 +734,137 @@ int CListCtrl::FindItemByPrefix(const QString& prefix, int start)
     return -1;
 }
 
+BOOL CListCtrl::GetCheck(int item) const
+{
+    return (GetItemState(item, LVIS_STATEIMAGEMASK) >> 12) == 2 ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::SetCheck(int item, BOOL check)
+{
+    if (!(m_dwListExStyle & LVS_EX_CHECKBOXES) || item < 0 || item >= GetItemCount())
+        return FALSE;
+    return SetItemState(item, INDEXTOSTATEIMAGEMASK(check ? 2 : 1), LVIS_STATEIMAGEMASK);
+}
+
+void CListCtrl::NotifyStateImage(int item, UINT oldImage, UINT newImage)
+{
+    NMLISTVIEW info;
+    info.hdr.code = LVN_ITEMCHANGED;
+    info.iItem = item;
+    info.uOldState = INDEXTOSTATEIMAGEMASK(oldImage);
+    info.uNewState = INDEXTOSTATEIMAGEMASK(newImage);
+    info.uChanged = LVIF_STATE;
+    NotifyParent(info.hdr);
+}
+
+CImageList* CListCtrl::CreateDragImage(int item, LPPOINT upperLeft)
+{
+    ListCtrlView* view = View();
+    ListCtrlModel* model = Model();
+    if (!view || !model || item < 0 || item >= model->rowCount())
+        return nullptr;
+    QRect row = view->visualRect(model->index(item, 0));
+    for (int column = 1; column < model->columnCount(); ++column)
+        row = row.united(view->visualRect(model->index(item, column)));
+    row = row.intersected(view->viewport()->rect());
+    if (row.isEmpty())
+        return nullptr;
+    const QImage picture = view->viewport()->grab(row).toImage();
+    auto* images = new CImageList;
+    images->Create(picture.width(), picture.height(), ILC_COLOR32, 1, 0);
+    images->Add(picture);
+    if (upperLeft)
+    {
+        const QPoint at = view->viewport()->mapTo(view, row.topLeft());
+        upperLeft->x = at.x();
+        upperLeft->y = at.y();
+    }
+    return images;
+}
+
+bool CListCtrl::ToggleCheckAt(CPoint point)
+{
+    ListCtrlView* view = View();
+    if (!view || !(m_dwListExStyle & LVS_EX_CHECKBOXES))
+        return false;
+    const QPoint at = view->viewport()->mapFrom(view, QPoint(point.x, point.y));
+    const QModelIndex index = view->indexAt(at);
+    if (!index.isValid() || index.column() != 0 ||
+        !ListCellDelegate::CheckBoxRect(view->visualRect(index), view).contains(at))
+        return false;
+    SetCheck(index.row(), !GetCheck(index.row()));
+    return true;
+}
+
+bool CListCtrl::HandleDragMouse(UINT message, WPARAM wParam, CPoint point)
+{
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+    {
+        m_nPressedItem = HitTest(point);
+        m_ptPressed = point;
+        m_bSelectOnRelease = false;
+        if (m_nPressedItem < 0 || (wParam & (MK_SHIFT | MK_CONTROL)))
+            return false;
+        if (GetSelectedCount() > 1 && (GetItemState(m_nPressedItem, LVIS_SELECTED) & LVIS_SELECTED))
+        {
+            m_bSelectOnRelease = true;
+            if (QWidget* view = View())
+                view->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        return false;
+    }
+    case WM_MOUSEMOVE:
+    {
+        if (m_nPressedItem < 0 || !(wParam & MK_LBUTTON))
+            return false;
+        const QPoint moved(point.x - m_ptPressed.x, point.y - m_ptPressed.y);
+        if (moved.manhattanLength() < QApplication::startDragDistance())
+            return m_bSelectOnRelease;
+        NMLISTVIEW info;
+        info.hdr.code = LVN_BEGINDRAG;
+        info.iItem = m_nPressedItem;
+        info.ptAction = POINT{m_ptPressed.x, m_ptPressed.y};
+        m_nPressedItem = -1;
+        m_bSelectOnRelease = false;
+        NotifyParent(info.hdr);
+        return true;
+    }
+    case WM_LBUTTONUP:
+    {
+        const int item = m_nPressedItem;
+        const bool select = m_bSelectOnRelease;
+        m_nPressedItem = -1;
+        m_bSelectOnRelease = false;
+        if (!select || item < 0 || item >= GetItemCount())
+            return false;
+        SetItemState(-1, 0, LVIS_SELECTED);
+        SetItemState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 BOOL CListCtrl::HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*)
 {
     switch (message)
     {
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    {
+        const HWND hWnd = m_hWnd;
+        const bool handled = (message == WM_LBUTTONDOWN && ToggleCheckAt(CPoint(lParam))) ||
+                             HandleDragMouse(message, wParam, CPoint(lParam));
+        if (!handled || !IsWindow(hWnd))
+            return FALSE;
+        KeepFromWidget();
+        return TRUE;
+    }
     case WM_KEYDOWN:
     {
         NMLVKEYDOWN key;

@@ -71,7 +71,16 @@ public:
     BOOL SetItemData(int item, DWORD_PTR data);
     DWORD_PTR GetItemData(int item) const;
 
-    // Selection and focus: LVIS_SELECTED and LVIS_FOCUSED; item -1 means every item.
+    // Check-box lists (LVS_EX_CHECKBOXES): the row's box is ticked. A change notifies
+    // LVN_ITEMCHANGED with the state image bits.
+    BOOL GetCheck(int item) const;
+    BOOL SetCheck(int item, BOOL check = TRUE);
+    // A picture of the row as the list shows it, for a drag; the caller owns it. Null
+    // outside the rows.
+    CImageList* CreateDragImage(int item, LPPOINT upperLeft);
+
+    // Selection, focus and state image: LVIS_SELECTED, LVIS_FOCUSED, LVIS_STATEIMAGEMASK;
+    // item -1 means every item.
     BOOL SetItemState(int item, UINT state, UINT mask);
     UINT GetItemState(int item, UINT mask) const;
     int GetNextItem(int start, int flags) const;
@@ -91,6 +100,8 @@ public:
     BOOL GetItemRect(int item, LPRECT rect, UINT code) const;
     int HitTest(CPoint point, UINT* flags = nullptr) const;
     DWORD SetExtendedStyle(DWORD exStyle);
+    // The colour of the rows' text (LVM_SETTEXTCOLOR).
+    BOOL SetTextColor(COLORREF colour);
     DWORD GetExtendedStyle() const { return m_dwListExStyle; }
 
     // The cell a find landed on is marked until ClearFindCell; column -1 marks the row.
@@ -122,6 +133,16 @@ private:
     QImage RowImage(int item, int image);
 
     CImageList* m_pImageLists[3] = {};
+    // Pressing the left button on a row arms a drag (LVN_BEGINDRAG once the mouse moves
+    // past the drag distance); a press on a row of a multiple selection selects that row
+    // alone only on release, so that the selection can be dragged.
+    bool HandleDragMouse(UINT message, WPARAM wParam, CPoint point);
+    bool ToggleCheckAt(CPoint point);
+    void NotifyStateImage(int item, UINT oldImage, UINT newImage);
+
     DWORD m_dwListExStyle = 0;
     int m_nSelectionMark = -1;
+    int m_nPressedItem = -1;
+    CPoint m_ptPressed;
+    bool m_bSelectOnRelease = false;
 };

@@ -157,6 +157,8 @@ public:
     BOOL IsWindowEnabled() const;
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // The innermost window under the screen point, null over no window of the program.
+    static CWnd* WindowFromPoint(POINT point);
     void SetForegroundWindow();
     void BringWindowToTop();
     CWnd* SetCapture();
@@ -300,6 +302,9 @@ protected:
     virtual void SetWidgetText(const CString& text);
     // The messages a control answers itself (EM_*, BM_*, …); FALSE when not one.
     virtual BOOL HandleControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The control answered the current input message itself: its widget does not see it,
+    // even though the handler went on to Default().
+    void KeepFromWidget() { m_bDefaultReached = false; }
     // Connects a widget (the window's own or an inner one such as a viewport) to the
     // event bridge.
     void ConnectWidget(QWidget* widget);

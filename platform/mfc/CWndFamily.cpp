@@ -25,6 +25,15 @@
 #include <algorithm>
 #include <cstring>
 
+CWnd* CWnd::WindowFromPoint(POINT point)
+{
+    for (const QWidget* widget = QApplication::widgetAt(QPoint(point.x, point.y)); widget;
+         widget = widget->parentWidget())
+        if (CWnd* window = FromWidget(widget))
+            return window;
+    return nullptr;
+}
+
 CWnd* CWnd::GetParent() const
 {
     if (!m_pWidget)

@@ -192,6 +192,15 @@ void ListCellDelegate::MakePicture(Run& run, QRgb colour, QPainter::RenderHints 
     painter.drawGlyphRun(-QPointF(run.pictureOffset), run.glyphs);
 }
 
+QRect ListCellDelegate::CheckBoxRect(const QRect& cell, const QWidget* widget)
+{
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int width = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
+    const int height = style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget);
+    return QRect(cell.left() + margin, cell.top() + (cell.height() - height) / 2, width, height);
+}
+
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QAbstractItemModel* model = index.model();
@@ -212,6 +221,15 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     if (index.column() == 0)
     {
+        if (const QVariant check = model->data(index, Qt::CheckStateRole); check.isValid())
+        {
+            QStyleOptionViewItem box(option);
+            box.rect = CheckBoxRect(option.rect, widget);
+            box.state = (box.state & ~(QStyle::State_On | QStyle::State_Off)) |
+                        (check.toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+            style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+            textRect.setLeft(box.rect.right() + 1 + margin);
+        }
         const QVariant decoration = model->data(index, Qt::DecorationRole);
         if (decoration.metaType() == QMetaType::fromType<QImage>())
         {

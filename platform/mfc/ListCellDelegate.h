@@ -21,6 +21,8 @@ public:
     explicit ListCellDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where a check-box list shows the check box of a row's first cell.
+    static QRect CheckBoxRect(const QRect& cell, const QWidget* widget);
 
     // The glyphs of one text cut to one width, and once painted twice its picture.
     struct Run

@@ -57,6 +57,10 @@ QVariant ListCtrlModel::data(const QModelIndex& index, int role) const
         const QImage image = m_imageSource(row, m_bOwnerData ? -1 : RowImage(row));
         return image.isNull() ? QVariant() : QVariant(image);
     }
+    case Qt::CheckStateRole:
+        if (column != 0 || !m_bCheckBoxes || m_bOwnerData)
+            return QVariant();
+        return RowStateImage(row) == 2 ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole:
         // The cell a find landed on stands out until the find is cleared.
         if (row == m_nFindRow && (m_nFindColumn < 0 || column == m_nFindColumn))
@@ -189,6 +193,31 @@ int ListCtrlModel::RowImage(int row) const
     return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].image : -1;
 }
 
+void ListCtrlModel::SetCheckBoxes(bool on)
+{
+    if (m_bCheckBoxes == on)
+        return;
+    m_bCheckBoxes = on;
+    for (Row& row : m_rows)
+        if (on && row.stateImage == 0)
+            row.stateImage = 1;
+    RefreshRows(0, rowCount() - 1);
+}
+
+bool ListCtrlModel::SetRowStateImage(int row, UINT stateImage)
+{
+    if (m_bOwnerData || row < 0 || row >= static_cast<int>(m_rows.size()))
+        return false;
+    m_rows[static_cast<size_t>(row)].stateImage = stateImage;
+    emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+    return true;
+}
+
+UINT ListCtrlModel::RowStateImage(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(row)].stateImage : 0;
+}
+
 int ListCtrlModel::InsertRow(int index, const CString& text)
 {
     if (m_bOwnerData)
@@ -197,6 +226,7 @@ int ListCtrlModel::InsertRow(int index, const CString& text)
     beginInsertRows(QModelIndex(), at, at);
     Row row;
     row.texts.push_back(text);
+    row.stateImage = m_bCheckBoxes ? 1 : 0;
     m_rows.insert(m_rows.begin() + at, std::move(row));
     endInsertRows();
     return at;

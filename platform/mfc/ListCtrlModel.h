@@ -27,6 +27,8 @@ public:
         std::vector<CString> texts;
         DWORD_PTR data = 0;
         int image = -1;
+        // The state image index (LVIS_STATEIMAGEMASK >> 12): 1 unticked, 2 ticked.
+        UINT stateImage = 0;
     };
     // Asks the owner for a cell's text.
     using CellSource = std::function<CString(int row, int column)>;
@@ -70,6 +72,12 @@ public:
     DWORD_PTR RowData(int row) const;
     bool SetRowImage(int row, int image);
     int RowImage(int row) const;
+    // Rows show a check box before their first column (LVS_EX_CHECKBOXES); new rows and
+    // rows without a state image start unticked.
+    void SetCheckBoxes(bool on);
+    bool HasCheckBoxes() const { return m_bCheckBoxes; }
+    bool SetRowStateImage(int row, UINT stateImage);
+    UINT RowStateImage(int row) const;
     void RefreshRows(int first, int last);
     void SetFindCell(int row, int column);
     int FindRow() const { return m_nFindRow; }
@@ -77,6 +85,7 @@ public:
 
 private:
     bool m_bOwnerData = false;
+    bool m_bCheckBoxes = false;
     int m_nCount = 0;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;

@@ -299,6 +299,13 @@ constexpr UINT LVIF_PARAM = 0x4;
 constexpr UINT LVIF_STATE = 0x8;
 constexpr UINT LVIS_FOCUSED = 0x1;
 constexpr UINT LVIS_SELECTED = 0x2;
+constexpr UINT LVIS_DROPHILITED = 0x8;
+// The state image (1 unticked, 2 ticked in a check-box list) in bits 12-15.
+constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index)
+{
+    return index << 12;
+}
 constexpr UINT LVNI_ALL = 0x0;
 constexpr UINT LVNI_SELECTED = 0x2;
 constexpr UINT LVFI_PARAM = 0x1;
@@ -318,6 +325,7 @@ constexpr DWORD LVSICF_NOSCROLL = 0x2;
 constexpr UINT LVN_ITEMCHANGING = static_cast<UINT>(-100);
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 constexpr UINT LVN_COLUMNCLICK = static_cast<UINT>(-108);
+constexpr UINT LVN_BEGINDRAG = static_cast<UINT>(-109);
 constexpr UINT LVN_ODCACHEHINT = static_cast<UINT>(-113);
 constexpr UINT LVN_GETDISPINFO = static_cast<UINT>(-150);
 constexpr UINT LVN_ODFINDITEM = static_cast<UINT>(-152);

@@ -16,21 +16,9 @@
 
 namespace
 {
-class ConnPropertiesHostTest : public HostSuite
+class ConnPropertiesHostTest : public HostResourceSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSuite::SetUpTestSuite();
-        QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-            << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        resources::UnloadResourceLibrary();
-        HostSuite::TearDownTestSuite();
-    }
     // The dialog's job and last-command fields once it has initialised; Cancel closes it.
     static std::pair<CString, CString> Shown(CVantrelConnPropertiesDlg& dialog)
     {

@@ -3,6 +3,8 @@
 #include "FrameTestSupport.h"
 
 #include "AppWndLink.h"
+#include "CMDIClientAreaWnd.h"
+#include "CMFCTabCtrl.h"
 #include "FramesResourceIds.h"
 #include "ListCtrlView.h"
 #include "PopupChooser.h"
@@ -17,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 
 #include <map>
 
@@ -349,4 +352,43 @@ TEST_F(WindowsManagerTest, AnActivatedFrameTakesTheShownDialogAndAClosingViewerG
     manager->DestroyWindow();
     UnregisterAppWnd(&app);
     app.DestroyWindow();
+}
+
+TEST_F(WindowsManagerTest, AClickOnTheTitleHeadingReSortsTheRowsAndTheTabsTakeTheirOrder)
+{
+    m_frame->EnableMDITabs(TRUE);
+    OpenChildren(*m_frame, {"Delta", "Alpha", "Charlie", "Bravo"});
+    m_frame->RecalcLayout();
+    CVantrelWindowsManagerDlg* manager = Manager();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(m_frame->GetClientArea().AreMDITabs());
+    ClickRow(*manager, 2);
+    ASSERT_EQ(manager->GetRowTitles(), (std::vector<CString>{"Delta", "Alpha", "Charlie", "Bravo"}));
+
+    QHeaderView* header = ListView(*manager)->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 20, header->height() / 2));
+    EXPECT_EQ(manager->GetRowTitles(), (std::vector<CString>{"Alpha", "Bravo", "Charlie", "Delta"}));
+    EXPECT_EQ(manager->GetSelectedRows(), (std::vector<int>{2})) << "Charlie stays selected";
+    CMFCTabCtrl& tabs = m_frame->GetClientArea().GetMDITabs();
+    std::vector<CString> tabTitles;
+    for (int tab = 0; tab < tabs.GetTabsNum(); ++tab)
+    {
+        CString title;
+        tabs.GetTabWnd(tab)->GetWindowText(title);
+        tabTitles.push_back(title);
+    }
+    EXPECT_EQ(tabTitles, manager->GetRowTitles());
+    CString active;
+    ASSERT_TRUE(tabs.GetActiveWnd());
+    tabs.GetActiveWnd()->GetWindowText(active);
+    EXPECT_EQ(active, "Charlie") << "the one selected row's tab is the active one";
+
+    // A second click sorts the other way; the tabs follow again.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 20, header->height() / 2));
+    EXPECT_EQ(manager->GetRowTitles(), (std::vector<CString>{"Delta", "Charlie", "Bravo", "Alpha"}));
+    CString first;
+    tabs.GetTabWnd(0)->GetWindowText(first);
+    EXPECT_EQ(first, "Delta");
 }

@@ -7,6 +7,7 @@
 #include "HostSimFixture.h"
 #include "HostSimSignOn.h"
 #include "MessageRouting.h"
+#include "ResourceLibrary.h"
 #include "SystemCache.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPreferences.h"
@@ -198,6 +199,20 @@ void HostSuite::StartHost(const HostSimFixture::Options& options)
 void HostSuite::TearDownTestSuite()
 {
     StopSuiteHost(s_host);
+}
+
+void HostResourceSuite::StartHostWithResources(const HostSimFixture::Options& options)
+{
+    StartHost(options);
+    QString error;
+    ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
+        << error.toStdString();
+}
+
+void HostResourceSuite::TearDownTestSuite()
+{
+    resources::UnloadResourceLibrary();
+    HostSuite::TearDownTestSuite();
 }
 
 void HostSuite::SetUp()

@@ -100,6 +100,16 @@ protected:
     std::unique_ptr<HostTestAppWnd> m_window;
 };
 
+// A suite whose windows come from the program's resource library: it is loaded beside
+// the host and unloaded after it.
+class HostResourceSuite : public HostSuite
+{
+protected:
+    static void SetUpTestSuite() { StartHostWithResources(HostSimFixture::Options()); }
+    static void StartHostWithResources(const HostSimFixture::Options& options);
+    static void TearDownTestSuite();
+};
+
 // A suite that also runs SQL on the host: thread 0's session of the test, and the ODBC
 // connections ended after each test.
 class HostSqlSuite : public HostSuite

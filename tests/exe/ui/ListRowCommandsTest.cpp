@@ -4,6 +4,15 @@
 
 #include "ColumnDialogIds.h"
 #include "ReportCatalogLink.h"
+#include "SheetIds.h"
+#include "VantrelFont.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QLineEdit>
+
+#include <cstring>
 #include "ReportDefinitionServices.h"
 #include "VantrelEditColumnDlg.h"
 #include "VantrelFilterDlg.h"
@@ -391,4 +400,103 @@ TEST_F(OwnerDataViewTest, ColumnOptionsSaveTheCaptionAndTheHeadingFollowsIt)
             << "37561 renamed the heading";
         EXPECT_EQ(m_pDefinition->GetColumnDesc("M"), "Doubled N");
     }
+}
+
+TEST_F(OwnerDataViewTest, CopyBookmarkOfABookmarkLessViewSaysSoAndTheKnowledgeBaseSaveIsGreyed)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 5");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    m_pChild->SendMessage(WM_COMMAND, ID_COPY_BOOKMARK, 0);
+    const bool said = std::any_of(m_main.m_vecMessages.begin(), m_main.m_vecMessages.end(),
+                                  [](const auto& shown) { return shown.first == "No bookmark available for this interface"; });
+    EXPECT_TRUE(said);
+
+    CCmdUI save;
+    save.m_nID = ID_SAVE_TO_KB;
+    ASSERT_TRUE(m_pView->OnCmdMsg(ID_SAVE_TO_KB, CN_UPDATE_COMMAND_UI, &save, nullptr));
+    EXPECT_FALSE(save.m_bEnabled) << "no knowledge base in the program";
+}
+
+TEST_F(OwnerDataViewTest, TheFontCommandGivesTheListTheChosenFontAndCancelKeepsIt)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 5");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    bool confirm = false;
+    int asked = 0;
+    CVantrelFont::SetFontDialog(
+        [&](CWnd*, BOOL, LOGFONT& font, int& tenths, COLORREF&) -> BOOL
+        {
+            ++asked;
+            if (!confirm)
+                return FALSE;
+            std::strcpy(font.lfFaceName, "DejaVu Sans Mono");
+            tenths = 125;
+            return TRUE;
+        });
+    const auto face = [this]
+    {
+        LOGFONT font{};
+        CFont* shown = m_pView->GetListCtrl().GetFont();
+        return shown && shown->GetLogFont(&font) ? CString(font.lfFaceName) : CString();
+    };
+    const CString before = face();
+    m_pChild->SendMessage(WM_COMMAND, ID_LIST_CHOOSE_FONT, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(face(), before) << "cancelled";
+    confirm = true;
+    m_pChild->SendMessage(WM_COMMAND, ID_LIST_CHOOSE_FONT_ALT, 0);
+    CVantrelFont::SetFontDialog({});
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(face(), "DejaVu Sans Mono");
+}
+
+TEST_F(OwnerDataViewTest, TheColourChoosersOfTheColumnOptionsTakeTheSystemDialogsColour)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadProgramResources());
+    auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    OverridesInMemory overrides(true);
+    QHeaderView* header = Table()->horizontalHeader();
+    ChooseFromNextPopup(ID_LIST_EDIT_COLUMN);
+    RightClickThroughWindow(header->viewport(), QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    CVantrelEditColumnDlg* dialog = m_pView->GetColumnDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(PumpUntil([dialog] { return dialog->m_bInitDone != FALSE; }, 10000));
+
+    // Types the colour into the colour dialog's HTML field and presses Enter (its OK).
+    const auto answer = [](const char* html, bool accept)
+    {
+        QTimer::singleShot(50,
+                           [html, accept]
+                           {
+                               auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                               ASSERT_NE(chooser, nullptr);
+                               for (QLineEdit* edit : chooser->findChildren<QLineEdit*>())
+                                   if (edit->text().startsWith('#'))
+                                   {
+                                       edit->setFocus();
+                                       QTest::keySequence(edit, QKeySequence::SelectAll);
+                                       QTest::keyClicks(edit, html);
+                                   }
+                               if (accept)
+                                   QTest::keyClick(chooser, Qt::Key_Return);
+                               else
+                                   chooser->reject();
+                           });
+    };
+    answer("#102030", true);
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_COLOR))->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(dialog->m_strColor, "16,32,48");
+    answer("#ff0000", false);
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_WIDGET_COLOR))->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(dialog->m_strWidgetColor, "0,0,255") << "cancelled";
+    answer("#00ff80", true);
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_WIDGET_COLOR))->GetWidget(), Qt::LeftButton);
+    EXPECT_EQ(dialog->m_strWidgetColor, "0,255,128");
+
+    QTest::mouseClick(dialog->GetDlgItem(static_cast<int>(IDC_EDITCOL_APPLY))->GetWidget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(overrides.m_nSaves, 1);
+    EXPECT_EQ(overrides.m_map.at("M").m_strColor, "16,32,48");
+    EXPECT_EQ(overrides.m_map.at("M").m_strWidgetColor, "0,255,128");
 }

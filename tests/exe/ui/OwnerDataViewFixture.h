@@ -19,6 +19,7 @@
 #include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SqlHostTest.h"
+#include "SheetViewHost.h"
 #include "SqlTestSupport.h"
 #include "UiIds.h"
 #include "VantrelPreferences.h"
@@ -48,21 +49,9 @@ public:
     // A sheet of the list's rows becomes a child window over the frame's client area.
     CWnd* CreatePropSheetView(CAppPropertySheet* sheet) override
     {
-        auto* host = new CWnd;
-        CRect client;
-        GetClientRect(&client);
-        if (!host->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, client, this, 0))
-        {
-            delete host;
-            return nullptr;
-        }
-        host->SetDeleteWithWindow(true);
-        if (!sheet->CreateInView(host))
-        {
-            host->DestroyWindow();
-            return nullptr;
-        }
-        m_vecSheetHosts.push_back(host->GetSafeHwnd());
+        CWnd* host = HostSheetInClientArea(*this, sheet);
+        if (host)
+            m_vecSheetHosts.push_back(host->GetSafeHwnd());
         return host;
     }
     void RegisterModalSheet(HWND, CAppPropertySheet*) override {}

@@ -4,6 +4,10 @@
 // that cancels a running statement.
 #include "OwnerDataViewFixture.h"
 
+#include <QtCore/QElapsedTimer>
+
+#include <iostream>
+
 TEST_F(OwnerDataViewTest, FiftyThousandRowsShowTheVisibleCellsFromTheCacheAndScrollToARow)
 {
     auto* manager = Start("SELECT N, N * 2 AS M FROM QGPL/BIG WHERE N < 50000 ORDER BY N");
@@ -269,6 +273,13 @@ TEST_F(OwnerDataViewTest, ContextMenuOffersCopyWindowAndKeepsCopyToRealBlocks)
     ASSERT_EQ(states.enabled.count(ID_COPY_AS_HTML), 1u) << "menu 5050 opened";
     ASSERT_TRUE(states.enabled[ID_COPY_AS_HTML]);
     EXPECT_FALSE(m_pView->IsBusy()) << "the menu's busy scope ended";
+    // The window went to the clipboard as text and as HTML under the frame's caption.
+    ASSERT_TRUE(PumpUntil([] { const QMimeData* data = QGuiApplication::clipboard()->mimeData(); return data && data->hasHtml(); }, 5000));
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    CString caption;
+    m_pChild->GetWindowText(caption);
+    EXPECT_TRUE(copied->text().contains(QStringLiteral("Twice"))) << copied->text().toStdString();
+    EXPECT_TRUE(copied->html().contains("<h2>" + caption.Q().toHtmlEscaped() + "</h2>")) << copied->html().toStdString();
     EXPECT_EQ(WithCaptionHeading("<html><body><table></table>", "<html><body>", "Waits by job <SYS1>"),
               "<html><body><h2>Waits by job &lt;SYS1&gt;</h2><table></table>");
     EXPECT_EQ(WithCaptionHeading("<table></table>", "<html>", "Jobs"), "<h2>Jobs</h2><table></table>");
@@ -322,4 +333,26 @@ TEST_F(OwnerDataViewTest, TheStatisticsMenusDefaultItemFollowsTheStatisticAndACh
     m_pView->SetBusy(FALSE, FALSE);
     EXPECT_TRUE(busy.enabled.empty());
     EXPECT_EQ(m_pView->m_nCalcMode, 0);
+}
+
+TEST_F(OwnerDataViewTest, CancelQueryEndsADelayedStatementOnTheHost)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 10");
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    ASSERT_EQ(s_host->Control("counter reset"), "ok");
+    // The next statement would take 30 s on the host.
+    ASSERT_EQ(s_host->Control("delay 30000"), "ok");
+    m_pView->ViewRefresh();
+    ASSERT_TRUE(PumpUntil([&] { return s_host->Control("statements").find("QGPL/BIG") != std::string::npos; }, 10000));
+    ASSERT_TRUE(manager->IsRunning());
+
+    QElapsedTimer cancelled;
+    cancelled.start();
+    // 37657 from the frame's menu or toolbar reaches the active view.
+    m_pChild->SendMessage(WM_COMMAND, ID_LIST_CANCEL_QUERY, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !manager->IsRunning(); }, 20000));
+    std::cout << "cancel took " << cancelled.elapsed() << " ms\n";
+    EXPECT_LT(cancelled.elapsed(), 10000) << "the statement was cancelled, not waited for";
+    EXPECT_GE(manager->GetMessageLog().Find("RunSQLCancel at"), 0) << manager->GetMessageLog().ToStdString();
+    EXPECT_FALSE(m_pView->IsBusy());
 }

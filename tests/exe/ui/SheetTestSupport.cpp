@@ -1,5 +1,7 @@
 #include "SheetTestSupport.h"
 
+#include "SheetViewHost.h"
+
 #include "AppLog.h"
 #include "AppPropertyPage.h"
 #include "Globals.h"
@@ -12,22 +14,9 @@
 
 CWnd* SheetTestFrame::CreatePropSheetView(CAppPropertySheet* sheet)
 {
-    auto* host = new CWnd;
-    CRect client;
-    GetClientRect(&client);
-    if (!host->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, client, this, 0))
-    {
-        delete host;
-        return nullptr;
-    }
-    host->SetDeleteWithWindow(true);
-    if (!sheet->CreateInView(host))
-    {
-        host->DestroyWindow();
-        return nullptr;
-    }
-    sheet->MoveWindow(0, 0, client.Width(), client.Height(), TRUE);
-    m_pHost = host;
+    CWnd* host = HostSheetInClientArea(*this, sheet);
+    if (host)
+        m_pHost = host;
     return host;
 }
 

@@ -176,22 +176,14 @@ public:
     WizHostComboPage* m_pPage;
 };
 
-class WizardDefinitionsHostTest : public HostSuite
+class WizardDefinitionsHostTest : public HostResourceSuite
 {
 protected:
     static void SetUpTestSuite()
     {
         HostSimFixture::Options options;
         options.demoSeed = 11;
-        StartHost(options);
-        QString error;
-        ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
-            << error.toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        resources::UnloadResourceLibrary();
-        HostSuite::TearDownTestSuite();
+        StartHostWithResources(options);
     }
     void SetUp() override
     {
