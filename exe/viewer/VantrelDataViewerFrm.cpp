@@ -5,6 +5,8 @@
 #include "CView.h"
 #include "FramesResourceIds.h"
 #include "RecordPosition.h"
+#include "RecordPositionTarget.h"
+#include "VantrelPreferences.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VirtualList.h"
 
@@ -81,9 +83,37 @@ BOOL CVantrelDataViewerFrm::SetActiveViewRecordPos(const CString& text)
     if (!ParseRecordPosition(text, row))
         return FALSE;
     CMDIChildWnd* child = MDIGetActive();
-    auto* list = child ? dynamic_cast<CVirtualList*>(child->GetActiveView()) : nullptr;
+    CView* view = child ? child->GetActiveView() : nullptr;
+    if (!view || !IsWindow(view->GetSafeHwnd()))
+        return FALSE;
+    if (auto* target = dynamic_cast<IRecordPositionTarget*>(view))
+    {
+        target->SetRecPosition(row, false);
+        return TRUE;
+    }
+    auto* list = dynamic_cast<CVirtualList*>(view);
     if (!list)
         return FALSE;
     list->EnsureRowVisible(row);
     return TRUE;
+}
+
+BOOL CVantrelDataViewerFrm::IsRefreshRealTimeData() const
+{
+    return CVantrelPreferences::GetInt("RefreshRealTimeData", 0) == 1;
+}
+
+BOOL CVantrelDataViewerFrm::IsShowNewRealTimeData() const
+{
+    return CVantrelPreferences::GetInt("ShowNewRealTimeData", 0) == 1;
+}
+
+int CVantrelDataViewerFrm::GetRefreshInterval() const
+{
+    return atoi(CVantrelPreferences::GetString("RefreshSeconds", "10").GetString()) * 1000;
+}
+
+void CVantrelDataViewerFrm::ToggleRefreshRealTimeData()
+{
+    CVantrelPreferences::SetInt("RefreshRealTimeData", IsRefreshRealTimeData() ? 0 : 1, TRUE);
 }

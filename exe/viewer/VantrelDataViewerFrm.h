@@ -22,6 +22,13 @@ public:
     // Moves the active view to the record of the number in the text; FALSE when nothing moved.
     BOOL SetActiveViewRecordPos(const CString& text) override;
 
+    // Reports on running collections refresh themselves ("RefreshRealTimeData" 1), every
+    // "RefreshSeconds" seconds; the interval in milliseconds.
+    BOOL IsRefreshRealTimeData() const;
+    BOOL IsShowNewRealTimeData() const;
+    int GetRefreshInterval() const;
+    void ToggleRefreshRealTimeData();
+
     int GetNumber() const { return m_nFrameNumber; }
     void SetNumber(int number) { m_nFrameNumber = number; }
     const CString& GetContextText() const { return m_strDataViewerKey; }

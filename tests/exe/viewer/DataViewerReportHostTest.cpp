@@ -1,0 +1,187 @@
+// Catalogue reports handed to the real main window signed on to a demo host open in a
+// Data Viewer frame as SQL windows whose tables show the host's rows; from the hand-over
+// on, the windows are driven by real events only.
+#include "AppHostSuite.h"
+#include "AppWndTestSupport.h"
+
+#include "CListCtrl.h"
+#include "Globals.h"
+#include "ComponentTypes.h"
+#include "ReportCatalog.h"
+#include "ListCtrlView.h"
+#include "MessageRouting.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "ReportWindowClasses.h"
+#include "ReportDefinitionServices.h"
+#include "SingleValueQuery.h"
+#include "SqlDataManagerFactory.h"
+#include "SystemCache.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class DataViewerReportHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        g_bMainWndClosing = false;
+        // The program's application object keeps the data viewers, as in the program.
+        ProgramTestApp();
+        AppHostSuite::SetUp();
+        InstallReportDefinitions();
+        RegisterSQLChildWindowClass();
+        CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> <report name>", TRUE);
+    }
+    void TearDown() override
+    {
+        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+        {
+            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
+                if (CVantrelDataView* view = window->GetDataView())
+                    PumpUntil([view] { return !view->IsListBusy(); });
+            ProgramTestApp().RemoveDataViewerEntry(handle);
+            delete frame;
+        }
+        RegisterReportWindowClass(kSQLChildWndClass, {});
+        SetReportDefinitionLink(nullptr);
+        AppHostSuite::TearDown();
+    }
+
+    static std::vector<CVantrelSQLChildWnd*> SQLWindows(CMainFrame& frame)
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        frame.GetChildWnds(&children);
+        std::vector<CVantrelSQLChildWnd*> windows;
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child))
+                windows.push_back(window);
+        return windows;
+    }
+
+    // The running system collection of the demo host.
+    CString RunningCollection()
+    {
+        CString member;
+        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                       "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", 1, "CURCOL", member));
+        return member.Trim();
+    }
+
+    // The catalogue's system-collection report over the running collection, handed to the
+    // main window's data viewer as the report folders hand it; the frame that takes it.
+    CVantrelDataViewerFrm* HandOver(const CString& reportId)
+    {
+        const CString member = RunningCollection();
+        auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
+        definition->m_iComponentType = GetComponentType("CS");
+        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        CReportCatalogFilter filter = definition->GetReportCatalogFilter();
+        filter.m_strCategory = "SUM";
+        filter.m_strReportID = reportId;
+        const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+        if (entries->empty() || member.IsEmpty())
+        {
+            ADD_FAILURE() << "no report " << reportId.ToStdString() << " or no running collection";
+            return nullptr;
+        }
+        const CReportCatalogEntry& entry = *entries->front();
+        definition->SetReportRecord(&entry);
+        definition->SetParameterizedSQL(entry.m_strSQL);
+        definition->SetSQL(entry.m_strSQL);
+        definition->SetReportDesc(entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle);
+        definition->m_strLibraryName = definition->m_strCollectionLib = "QPFRDATA";
+        definition->m_strMemberName = definition->m_strCollectionName = member;
+        definition->SetRunning(1);
+        CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, 0, CString(), "QPFRDATA", member, 1);
+        if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
+        {
+            ADD_FAILURE() << "no data viewer took the report";
+            return nullptr;
+        }
+        definition.release();
+        return dynamic_cast<CVantrelDataViewerFrm*>(frame);
+    }
+
+    // The first SQL window of the frame once its table holds its rows.
+    static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame)
+    {
+        CVantrelSQLChildWnd* loaded = nullptr;
+        PumpUntil(
+            [&]
+            {
+                const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(frame);
+                CVantrelDataView* view = windows.empty() ? nullptr : windows.front()->GetDataView();
+                if (view && view->GetManager() && !view->IsListBusy() && view->GetListCtrl().GetItemCount() > 0)
+                    loaded = windows.front();
+                return loaded != nullptr;
+            },
+            30000);
+        return loaded;
+    }
+
+    static QAbstractItemModel* Model(CVantrelDataView& view)
+    {
+        auto* table = dynamic_cast<ListCtrlView*>(view.GetListCtrl().GetWidget());
+        return table ? table->model() : nullptr;
+    }
+
+    static double Number(QString text)
+    {
+        return text.remove(',').trimmed().toDouble();
+    }
+};
+} // namespace
+
+TEST_F(DataViewerReportHostTest, JobsByCPUOfTheRunningCollectionOpensWithTheJobsBusiestFirst)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(window->IsSQLPaneShown()) << "a report opens with its table only";
+
+    CString title;
+    window->GetWindowText(title);
+    EXPECT_NE(title.Find("QPFRDATA/" + RunningCollection() + " Jobs by CPU"), -1) << title.ToStdString();
+
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_NE(model, nullptr);
+    const int cpu = view->GetManager()->FindColumn("JBCPU");
+    const int name = view->GetManager()->FindColumn("JBNAME");
+    ASSERT_GE(cpu, 0);
+    ASSERT_GE(name, 0);
+    ASSERT_GT(model->rowCount(), 2);
+    double previous = Number(model->data(model->index(0, cpu)).toString());
+    EXPECT_GT(previous, 0.0);
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        EXPECT_FALSE(model->data(model->index(row, name)).toString().trimmed().isEmpty()) << row;
+        const double value = Number(model->data(model->index(row, cpu)).toString());
+        EXPECT_LE(value, previous) << "row " << row;
+        previous = value;
+    }
+}
