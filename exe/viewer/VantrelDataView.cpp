@@ -3,7 +3,6 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CCreateContext.h"
-#include "ListCommandIds.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -23,7 +22,6 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_WM_TIMER()
-ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefreshList)
 END_MESSAGE_MAP()
 
 CVantrelDataView::CVantrelDataView()

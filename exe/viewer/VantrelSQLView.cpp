@@ -1,6 +1,8 @@
 #include "VantrelSQLView.h"
 
 #include "ControlMessages.h"
+#include "ListCommandIds.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelQueryDefinition.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSQLView, CView)
@@ -9,6 +11,8 @@ BEGIN_MESSAGE_MAP(CVantrelSQLView, CView)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
+ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefresh)
+ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
 END_MESSAGE_MAP()
 
 namespace
@@ -44,6 +48,13 @@ void CVantrelSQLView::OnInitialUpdate()
 {
     if (CVantrelQueryDefinition* definition = GetDefinition())
         SetSQLText(definition->m_strSQL);
+}
+
+void CVantrelSQLView::OnRefresh()
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    if (CVantrelDataView* table = window ? window->GetDataView() : nullptr)
+        table->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
 }
 
 CVantrelQueryDefinition* CVantrelSQLView::GetDefinition() const

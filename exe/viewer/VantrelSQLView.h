@@ -20,6 +20,8 @@ public:
     int OnCreate(LPCREATESTRUCT create);
     void OnSize(UINT type, int cx, int cy);
     void OnSetFocus(CWnd* previous);
+    // A refresh chosen while the editor is active runs the window's table.
+    void OnRefresh();
     // The definition's statement into the editor.
     void OnInitialUpdate() override;
 

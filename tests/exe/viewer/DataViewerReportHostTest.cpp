@@ -9,6 +9,7 @@
 #include "ComponentTypes.h"
 #include "ReportCatalog.h"
 #include "ListCtrlView.h"
+#include "MenuBarClick.h"
 #include "MessageRouting.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
@@ -26,6 +27,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -184,4 +186,54 @@ TEST_F(DataViewerReportHostTest, JobsByCPUOfTheRunningCollectionOpensWithTheJobs
         EXPECT_LE(value, previous) << "row " << row;
         previous = value;
     }
+}
+
+TEST_F(DataViewerReportHostTest, ANewSQLWindowRunsTheStatementTypedIntoItsEditorOnRefresh)
+{
+    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), CString(), CString(), 1);
+    auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(link);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_FRAME_NEW_SQL_VIEW));
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(*frame);
+            window = windows.empty() ? nullptr : windows.front();
+            return window != nullptr;
+        }));
+    CVantrelSQLView* editor = window->GetSQLView();
+    CVantrelDataView* table = window->GetDataView();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(window->IsSQLPaneShown());
+    EXPECT_TRUE(editor->GetSQLText().IsEmpty());
+    EXPECT_EQ(table->GetListCtrl().GetItemCount(), 0) << "nothing runs before a statement is typed";
+
+    QWidget* edit = editor->GetEditor().GetWidget();
+    ASSERT_NE(edit, nullptr);
+    // Keys reach the frame's commands once it is the active window, as for a user.
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    edit->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, "SELECT CURCOL_LIB, CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO");
+    QTest::keyClick(edit, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([&] { return !table->IsListBusy() && table->GetListCtrl().GetItemCount() == 1; }, 20000))
+        << frame->m_strNotice.ToStdString();
+    QAbstractItemModel* model = Model(*table);
+    ASSERT_NE(model, nullptr);
+    const int library = table->GetManager()->FindColumn("CURCOL_LIB");
+    const int collection = table->GetManager()->FindColumn("CURCOL");
+    ASSERT_GE(library, 0);
+    ASSERT_GE(collection, 0);
+    EXPECT_EQ(model->data(model->index(0, library)).toString().trimmed(), "QPFRDATA");
+    EXPECT_EQ(model->data(model->index(0, collection)).toString().trimmed(), RunningCollection().Q());
+
+    // A second statement replaces the first on the next refresh.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO UNION ALL SELECT CURCOL_LIB FROM "
+                          "QSYS2/COLLECTION_SERVICES_INFO");
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&] { return !table->IsListBusy() && table->GetListCtrl().GetItemCount() == 2; }, 20000))
+        << window->GetDefinition()->m_strSQL.ToStdString() << "\n" << table->GetManager()->GetMessageLog().ToStdString();
 }
