@@ -19,6 +19,8 @@
 #include "SqlDataManagerFactory.h"
 #include "SystemCache.h"
 #include "VantrelDataView.h"
+#include "VantrelDataViewerEditBoxButton.h"
+#include "VantrelDataViewerEditCtrl.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -236,4 +238,60 @@ TEST_F(DataViewerReportHostTest, ANewSQLWindowRunsTheStatementTypedIntoItsEditor
     QTest::keyClick(edit, Qt::Key_F5);
     EXPECT_TRUE(PumpUntil([&] { return !table->IsListBusy() && table->GetListCtrl().GetItemCount() == 2; }, 20000))
         << window->GetDefinition()->m_strSQL.ToStdString() << "\n" << table->GetManager()->GetMessageLog().ToStdString();
+}
+
+TEST_F(DataViewerReportHostTest, TheRecordBoxMovesTheReportTableToTheTypedRecordOnly)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    auto* box = dynamic_cast<CVantrelDataViewerEditBoxButton*>(frame->m_wndToolBar.GetButton(frame->m_nRecPositionButton));
+    ASSERT_TRUE(box && box->GetRecordEdit());
+    QWidget* edit = box->GetRecordEdit()->GetWidget();
+    const auto type = [&](const char* text)
+    {
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    type("5");
+    EXPECT_EQ(view->GetRecPosition(), 4);
+    EXPECT_EQ(view->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 4);
+    for (const char* wrong : {"abc", "0", "-5"})
+    {
+        type(wrong);
+        EXPECT_EQ(view->GetRecPosition(), 4) << wrong;
+        EXPECT_EQ(view->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 4) << wrong;
+    }
+}
+
+TEST_F(DataViewerReportHostTest, AReportOnTheRunningCollectionRunsAgainAtEachTickWhileRealTimeDataRefreshes)
+{
+    CVantrelPreferences::SetInt("RefreshRealTimeData", 1, TRUE);
+    CVantrelPreferences::SetString("RefreshSeconds", "1", TRUE);
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    // The report's statements the host ran, by the host's own statement log.
+    const auto runs = [&]
+    {
+        const QString log = QString::fromStdString(Control("statements"));
+        int count = 0;
+        for (const QString& line : log.split('\n'))
+            if (line.contains("GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC") && !line.contains("count(*)"))
+                ++count;
+        return count;
+    };
+    const int first = runs();
+    ASSERT_GE(first, 1);
+    EXPECT_TRUE(PumpUntil([&] { return runs() >= first + 2; }, 15000)) << "two ticks, two runs " << first << " " << runs() << " running " << window->GetDefinition()->IsRunning() << view->GetManager()->GetMessageLog().ToStdString();
+
+    CVantrelPreferences::SetInt("RefreshRealTimeData", 0, TRUE);
+    CVantrelPreferences::SetString("RefreshSeconds", "10", TRUE);
 }
