@@ -3,6 +3,8 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CCreateContext.h"
+#include "ComponentTypes.h"
+#include "HostApi.h"
 #include "MainFrm.h"
 #include "NumberReleaseText.h"
 #include "ODBCDataManager.h"
@@ -12,7 +14,10 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelRPCMgr.h"
 #include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
+#include "ReportWindowClasses.h"
 #include "ComponentDataManagers.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDataView, CVirtualListView)
@@ -22,6 +27,7 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_WM_TIMER()
+ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
 END_MESSAGE_MAP()
 
 CVantrelDataView::CVantrelDataView()
@@ -187,6 +193,61 @@ void CVantrelDataView::ViewRefresh()
     BeginFill();
     ResetCacheHint();
     m_pManager->Initialize(TRUE, TRUE);
+}
+
+void CVantrelDataView::OnDuplicateTable()
+{
+    if (!IsValid())
+        return;
+    if (RefuseWhenBusy("CVantrelDataView::OnDuplicateTable"))
+        return;
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!frame)
+        return;
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    CVantrelQueryDefinition* definition = GetDefinition();
+    const auto show = [frame](const CString& text) { frame->SetError(text, 0, 0, 0, FALSE, TRUE); };
+    if (!m_pManager || !definition)
+    {
+        show("Data manager not set");
+        return;
+    }
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(definition->m_strSystemName, this, error, 0))
+    {
+        show("No connection");
+        return;
+    }
+    const CString sql = definition->m_strSQL;
+    const CString order = definition->GetOrderByClause();
+    if (sql.Find(';') >= 0)
+    {
+        show("The Duplicate option is NOT allowed for tables built from multiple SQL statements.");
+        return;
+    }
+    const CString library = definition->GetLibraryName();
+    const CString table = "QAZKM" + GetComponentCode(definition->m_iComponentType) + "DUP_" +
+                          MakeTimeBasedObjectName("D", FALSE) + "_" + definition->GetCollectionName();
+    show("Creating duplicate table to " + library + "/" + table + ".  Please wait...");
+    if (!m_pManager->ExecuteSQLStatement("CREATE TABLE " + library + "/" + table + " AS (\n" + sql + ") WITH DATA",
+                                         FALSE))
+    {
+        show(m_pManager->GetLastErrorText());
+        return;
+    }
+    show("Duplicate table " + library + "/" + table + " created");
+    CString copySql = "SELECT * FROM " + library + "/" + table + " ";
+    if (!order.IsEmpty())
+        copySql += order;
+    // The window shows a copy; this table keeps its own statement.
+    definition->SetSQL(copySql);
+    CVantrelQueryDefinition* copy = CopyReportDefinition(definition);
+    definition->SetSQL(sql);
+    if (copy)
+    {
+        copy->m_bInteractiveSQL = false;
+        frame->CreateReportWindow(copy);
+    }
 }
 
 BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,

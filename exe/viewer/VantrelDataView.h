@@ -36,6 +36,8 @@ public:
     // The editor's statement, when the window has one and it was typed, replaces the
     // definition's; a statement that never ran starts now, else it runs again.
     void ViewRefresh() override;
+    // A host table of the report's rows beside the collection, opened as a table window.
+    void OnDuplicateTable();
 
     CVantrelQueryDefinition* GetDefinition() const;
     CODBCDataManager* GetManager() const { return m_pManager.get(); }

@@ -26,6 +26,7 @@
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
 #include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtTest/QTest>
@@ -294,4 +295,54 @@ TEST_F(DataViewerReportHostTest, AReportOnTheRunningCollectionRunsAgainAtEachTic
 
     CVantrelPreferences::SetInt("RefreshRealTimeData", 0, TRUE);
     CVantrelPreferences::SetString("RefreshSeconds", "10", TRUE);
+}
+
+TEST_F(DataViewerReportHostTest, DuplicateTableCopiesTheReportRowsIntoAHostTableShownInANewWindow)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* report = LoadedWindow(*frame);
+    ASSERT_NE(report, nullptr);
+    const int rows = report->GetDataView()->GetListCtrl().GetItemCount();
+    const CString reportSql = report->GetDefinition()->m_strSQL;
+
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_DUPLICATE_TABLE));
+    CVantrelSQLChildWnd* copy = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
+                if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                    copy = window;
+            return copy != nullptr;
+        },
+        30000))
+        << frame->m_strNotice.ToStdString();
+    EXPECT_EQ(report->GetDefinition()->m_strSQL, reportSql) << "the report keeps its statement";
+    const CString copySql = copy->GetDefinition()->m_strSQL;
+    const int from = copySql.Find("QPFRDATA/QAZKMCSDUP_D");
+    ASSERT_GE(from, 0) << copySql.ToStdString();
+    CString table = copySql.Mid(from);
+    table = table.Left(table.Find(' ') < 0 ? table.GetLength() : table.Find(' '));
+    EXPECT_EQ(copy->GetDataView()->GetListCtrl().GetItemCount(), rows);
+    CString count;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM " + table, 1, "N", count));
+    EXPECT_EQ(count.Trim(), CString::Formatted("%d", rows));
+
+    // A table of several statements is not duplicated.
+    PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); });
+    frame->MDIActivate(report);
+    report->GetDefinition()->SetSQL(reportSql + ";\r\nSELECT 1 FROM QSYS2/COLLECTION_SERVICES_INFO");
+    ASSERT_TRUE(PumpUntil([&] { return frame->MDIGetActive() == report; }));
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_DUPLICATE_TABLE));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return frame->ShowsMessageBarText(
+                "The Duplicate option is NOT allowed for tables built from multiple SQL statements.");
+        }))
+        << frame->m_strNotice.ToStdString();
+    report->GetDefinition()->SetSQL(reportSql);
 }
