@@ -65,6 +65,18 @@ public:
     virtual BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) = 0;
     virtual BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                                      const CReportCatalogEntry* entry) = 0;
+    // The sub-query popup of the row menu, inserted at the position, which moves on.
+    virtual void BuildReportMenu(CVantrelQueryDefinition&, HMENU, CVirtualDataManager*, int&) {}
+    // A report menu command: TRUE when a report window was requested.
+    virtual BOOL InstantiateReport(CVantrelQueryDefinition&, int, const std::vector<int>&, CVirtualDataManager*)
+    {
+        return FALSE;
+    }
+    // The sub-query block of the command as a new report about the selected rows.
+    virtual BOOL DisplayDrillDownReport(CVantrelQueryDefinition&, int, const std::vector<int>&, CVirtualDataManager*)
+    {
+        return FALSE;
+    }
 };
 
 // The numbers of an attached graph definition that the report side reads.

@@ -3,6 +3,8 @@
 #include "AppLog.h"
 #include "BusyGuard.h"
 #include "CCreateContext.h"
+#include "CMenu.h"
+#include "WindowRouting.h"
 #include "ComponentTypes.h"
 #include "HostApi.h"
 #include "MainFrm.h"
@@ -28,6 +30,8 @@ ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
+ON_WM_CONTEXTMENU()
+ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 END_MESSAGE_MAP()
 
 CVantrelDataView::CVantrelDataView()
@@ -248,6 +252,60 @@ void CVantrelDataView::OnDuplicateTable()
         copy->m_bInteractiveSQL = false;
         frame->CreateReportWindow(copy);
     }
+}
+
+void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || !m_pManager || IsOnHeader(point) || !(GetListCtrl().GetStyle() & LVS_OWNERDATA))
+    {
+        CVirtualListView::OnContextMenu(window, point);
+        return;
+    }
+    if (!IsValid() || IsListBusy())
+    {
+        ReportConnectionInUse("OnContextMenu");
+        return;
+    }
+    HideTips();
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(CVantrelQueryDefinition::kContextMenuResourceID) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+    {
+        VANTREL_LOG("CVantrelDataView::OnContextMenu hMenu invalid", LOG_ERROR, "CVantrelDataView::OnContextMenu");
+        return;
+    }
+    UINT command = 0;
+    {
+        CBusyGuard<CVirtualListView> guard(this, FALSE);
+        std::vector<int> rows;
+        GetSelectedRows(rows);
+        std::vector<int> first;
+        if (!rows.empty())
+        {
+            first.push_back(rows.front());
+            m_pManager->SetPosition(rows.front());
+        }
+        definition->PrepareContextMenu(popup->GetSafeHmenu(), GetListCtrl().GetSafeHwnd(), 0, m_pManager.get(), &first,
+                                       false);
+        CPoint cursor;
+        GetCursorPos(&cursor);
+        AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
+        command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+    }
+    // The command runs once the busy scope has ended, as a posted menu command would.
+    if (command && GetSafeHwnd())
+        SendMessage(WM_COMMAND, command, 0);
+}
+
+void CVantrelDataView::OnReportMenuCommand(UINT id)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnReportMenuCommand"))
+        return;
+    std::vector<int> rows;
+    GetSelectedRows(rows);
+    definition->InstantiateReport(static_cast<int>(id), rows, m_pManager.get());
 }
 
 BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,

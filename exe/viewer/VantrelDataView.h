@@ -38,6 +38,10 @@ public:
     void ViewRefresh() override;
     // A host table of the report's rows beside the collection, opened as a table window.
     void OnDuplicateTable();
+    // The report's row menu (5050) with its report entries; a chosen report entry opens
+    // its report about the selected rows.
+    void OnContextMenu(CWnd* window, CPoint point);
+    void OnReportMenuCommand(UINT id);
 
     CVantrelQueryDefinition* GetDefinition() const;
     CODBCDataManager* GetManager() const { return m_pManager.get(); }

@@ -3,3 +3,6 @@
 #include "Win32Types.h"
 
 inline constexpr UINT ID_DATAVIEW_DUPLICATE_TABLE = 33161;
+// The sub-query blocks of a report's row menu.
+inline constexpr UINT ID_DATAVIEW_FIRST_SUBQUERY = 56900;
+inline constexpr UINT ID_DATAVIEW_LAST_SUBQUERY = 56998;

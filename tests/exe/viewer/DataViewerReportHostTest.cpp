@@ -29,6 +29,9 @@
 #include "ViewerCommandIds.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMenu>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -345,4 +348,78 @@ TEST_F(DataViewerReportHostTest, DuplicateTableCopiesTheReportRowsIntoAHostTable
         }))
         << frame->m_strNotice.ToStdString();
     report->GetDefinition()->SetSQL(reportSql);
+}
+
+TEST_F(DataViewerReportHostTest, ASubQueryBlockOfTheRowMenuOpensItsDetailReportOfTheCollection)
+{
+    CVantrelDataViewerFrm* frame = HandOver("16");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* report = LoadedWindow(*frame);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+
+    // The popup of the first block holds the others; its "Pool faults of the intervals" is clicked.
+    std::vector<QString> seen;
+    bool clicked = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || !popup->isVisible())
+                             return;
+                         for (QAction* action : popup->actions())
+                         {
+                             if (action->menu() && action->text() == "Interval details" && !action->menu()->isVisible())
+                             {
+                                 seen.push_back(action->text());
+                                 popup->setActiveAction(action);
+                                 QTest::mouseMove(popup, popup->actionGeometry(action).center());
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+                                                   popup->actionGeometry(action).center());
+                                 return;
+                             }
+                             if (action->data().isValid() && action->data().toUInt() == ID_DATAVIEW_FIRST_SUBQUERY + 1)
+                             {
+                                 chooser.stop();
+                                 clicked = true;
+                                 const QPoint at = popup->actionGeometry(action).center();
+                                 QTest::mouseMove(popup, at);
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
+                                 return;
+                             }
+                         }
+                     });
+    chooser.start();
+    // The right click, and the context-menu event the window makes of it.
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(table->viewport(), &rightClick);
+    ASSERT_TRUE(PumpUntil([&] { return clicked; })) << "seen " << seen.size();
+
+    CVantrelSQLChildWnd* detail = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                        window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                        detail = window;
+            return detail != nullptr;
+        },
+        30000));
+    CVantrelQueryDefinition* child = detail->GetDefinition();
+    EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "DTL");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
+    EXPECT_NE(child->m_strSQL.Find("QAPMPOOLB_QPFRDATA_" + RunningCollection()), -1) << child->m_strSQL.ToStdString();
+    EXPECT_EQ(child->m_strSQL.Find("<<"), -1) << child->m_strSQL.ToStdString();
+    for (const char* column : {"INTNUM", "POOL", "PONAME", "PODBF"})
+        EXPECT_GE(detail->GetDataView()->GetManager()->FindColumn(column), 0) << column;
 }
