@@ -1,7 +1,11 @@
 #include "VantrelDataViewerFrm.h"
 
 #include "AppWndLink.h"
+#include "CCmdUI.h"
 #include "CMDIChildWnd.h"
+#include "ListCommandIds.h"
+#include "VantrelSQLChildWnd.h"
+#include "ViewerCommandIds.h"
 #include "CView.h"
 #include "FramesResourceIds.h"
 #include "RecordPosition.h"
@@ -15,6 +19,8 @@ IMPLEMENT_DYNAMIC(CVantrelDataViewerFrm, CMainFrame)
 BEGIN_MESSAGE_MAP(CVantrelDataViewerFrm, CMainFrame)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)
@@ -116,4 +122,9 @@ int CVantrelDataViewerFrm::GetRefreshInterval() const
 void CVantrelDataViewerFrm::ToggleRefreshRealTimeData()
 {
     CVantrelPreferences::SetInt("RefreshRealTimeData", IsRefreshRealTimeData() ? 0 : 1, TRUE);
+}
+
+void CVantrelDataViewerFrm::OnUpdateReportTableCommand(CCmdUI* ui)
+{
+    ui->Enable(dynamic_cast<CVantrelSQLChildWnd*>(MDIGetActive()) != nullptr);
 }

@@ -4,6 +4,8 @@
 // record-position box on its toolbar.
 #include "MainFrm.h"
 
+class CCmdUI;
+
 class CVantrelDataViewerFrm : public CMainFrame
 {
     DECLARE_DYNAMIC(CVantrelDataViewerFrm)
@@ -28,6 +30,8 @@ public:
     BOOL IsShowNewRealTimeData() const;
     int GetRefreshInterval() const;
     void ToggleRefreshRealTimeData();
+    // The report-table commands of the View menu, while an SQL window is the active child.
+    void OnUpdateReportTableCommand(CCmdUI* ui);
 
     int GetNumber() const { return m_nFrameNumber; }
     void SetNumber(int number) { m_nFrameNumber = number; }
