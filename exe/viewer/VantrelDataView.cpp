@@ -4,7 +4,6 @@
 #include "BusyGuard.h"
 #include "CCreateContext.h"
 #include "CMenu.h"
-#include "WindowRouting.h"
 #include "ComponentTypes.h"
 #include "HostApi.h"
 #include "MainFrm.h"
@@ -275,27 +274,20 @@ void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)
         VANTREL_LOG("CVantrelDataView::OnContextMenu hMenu invalid", LOG_ERROR, "CVantrelDataView::OnContextMenu");
         return;
     }
-    UINT command = 0;
-    {
-        CBusyGuard<CVirtualListView> guard(this, FALSE);
-        std::vector<int> rows;
-        GetSelectedRows(rows);
-        std::vector<int> first;
-        if (!rows.empty())
-        {
-            first.push_back(rows.front());
-            m_pManager->SetPosition(rows.front());
-        }
-        definition->PrepareContextMenu(popup->GetSafeHmenu(), GetListCtrl().GetSafeHwnd(), 0, m_pManager.get(), &first,
-                                       false);
-        CPoint cursor;
-        GetCursorPos(&cursor);
-        AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
-        command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);
-    }
-    // The command runs once the busy scope has ended, as a posted menu command would.
-    if (command && GetSafeHwnd())
-        SendMessage(WM_COMMAND, command, 0);
+    ShowRowMenu(*popup, point,
+                [this, definition](CMenu& shown)
+                {
+                    std::vector<int> rows;
+                    GetSelectedRows(rows);
+                    std::vector<int> first;
+                    if (!rows.empty())
+                    {
+                        first.push_back(rows.front());
+                        m_pManager->SetPosition(rows.front());
+                    }
+                    definition->PrepareContextMenu(shown.GetSafeHmenu(), GetListCtrl().GetSafeHwnd(), 0,
+                                                   m_pManager.get(), &first, false);
+                });
 }
 
 void CVantrelDataView::OnReportMenuCommand(UINT id)
