@@ -99,7 +99,8 @@ protected:
 
     // The catalogue's system-collection report over the running collection, handed to the
     // main window's data viewer as the report folders hand it; the frame that takes it.
-    CVantrelDataViewerFrm* HandOver(const CString& reportId)
+    // A number of -1 takes an existing frame when the preference lets it.
+    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0)
     {
         const CString member = RunningCollection();
         auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
@@ -122,7 +123,7 @@ protected:
         definition->m_strLibraryName = definition->m_strCollectionLib = "QPFRDATA";
         definition->m_strMemberName = definition->m_strCollectionName = member;
         definition->SetRunning(1);
-        CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, 0, CString(), "QPFRDATA", member, 1);
+        CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, number, CString(), "QPFRDATA", member, 1);
         if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
         {
             ADD_FAILURE() << "no data viewer took the report";
@@ -153,6 +154,19 @@ protected:
     {
         auto* table = dynamic_cast<ListCtrlView*>(view.GetListCtrl().GetWidget());
         return table ? table->model() : nullptr;
+    }
+
+    // Types the text into the frame's record box and presses Enter.
+    static void TypeRecord(CVantrelDataViewerFrm& frame, const char* text)
+    {
+        auto* box = dynamic_cast<CVantrelDataViewerEditBoxButton*>(frame.m_wndToolBar.GetButton(frame.m_nRecPositionButton));
+        ASSERT_TRUE(box && box->GetRecordEdit());
+        QWidget* edit = box->GetRecordEdit()->GetWidget();
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
     }
 
     static double Number(QString text)
@@ -251,17 +265,7 @@ TEST_F(DataViewerReportHostTest, TheRecordBoxMovesTheReportTableToTheTypedRecord
     CVantrelSQLChildWnd* window = LoadedWindow(*frame);
     ASSERT_NE(window, nullptr);
     CVantrelDataView* view = window->GetDataView();
-    auto* box = dynamic_cast<CVantrelDataViewerEditBoxButton*>(frame->m_wndToolBar.GetButton(frame->m_nRecPositionButton));
-    ASSERT_TRUE(box && box->GetRecordEdit());
-    QWidget* edit = box->GetRecordEdit()->GetWidget();
-    const auto type = [&](const char* text)
-    {
-        QTest::mouseDClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
+    const auto type = [&](const char* text) { TypeRecord(*frame, text); };
     type("5");
     EXPECT_EQ(view->GetRecPosition(), 4);
     EXPECT_EQ(view->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 4);
@@ -422,4 +426,48 @@ TEST_F(DataViewerReportHostTest, ASubQueryBlockOfTheRowMenuOpensItsDetailReportO
     EXPECT_EQ(child->m_strSQL.Find("<<"), -1) << child->m_strSQL.ToStdString();
     for (const char* column : {"INTNUM", "POOL", "PONAME", "PODBF"})
         EXPECT_GE(detail->GetDataView()->GetManager()->FindColumn(column), 0) << column;
+}
+
+TEST_F(DataViewerReportHostTest, ComparedReportTablesFollowTheRecordTheActiveOneMovesTo)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* first = LoadedWindow(*frame);
+    ASSERT_NE(first, nullptr);
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    ASSERT_EQ(HandOver("3", -1), frame) << "the second report joins the frame";
+    CVantrelSQLChildWnd* second = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
+                if (window != first && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                    second = window;
+            return second != nullptr;
+        },
+        30000));
+    CString firstTitle, secondTitle;
+    first->GetWindowText(firstTitle);
+    second->GetWindowText(secondTitle);
+    // As the windows manager hands over its compared windows with its compare box ticked.
+    CVantrelPreferences::SetInt("CVantrelWindowsManagerDlg_m_iSideBySide", 1, TRUE);
+    frame->SetComparedWindows({firstTitle, secondTitle}, nullptr);
+    ASSERT_TRUE(first->GetDataView()->IsCompared());
+    ASSERT_TRUE(second->GetDataView()->IsCompared());
+    ASSERT_TRUE(PumpUntil([&] { return frame->MDIGetActive() == second; }));
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+
+    TypeRecord(*frame, "7");
+    EXPECT_EQ(second->GetDataView()->GetRecPosition(), 6);
+    EXPECT_EQ(first->GetDataView()->GetRecPosition(), 6) << "the compared table follows";
+    EXPECT_EQ(first->GetDataView()->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 6);
+
+    // Out of the compared set, a table stays where it is.
+    first->GetDataView()->SetCompared(FALSE);
+    TypeRecord(*frame, "3");
+    EXPECT_EQ(second->GetDataView()->GetRecPosition(), 2);
+    EXPECT_EQ(first->GetDataView()->GetRecPosition(), 6);
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelWindowsManagerDlg_m_iSideBySide", 0, TRUE);
 }
