@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "BusyGuard.h"
+#include "CCmdUI.h"
 #include "CCreateContext.h"
 #include "CMenu.h"
 #include "ComponentTypes.h"
@@ -30,6 +31,8 @@ ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
 ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateViewSQL)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 END_MESSAGE_MAP()
 
@@ -288,6 +291,21 @@ void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)
                     definition->PrepareContextMenu(shown.GetSafeHmenu(), GetListCtrl().GetSafeHwnd(), 0,
                                                    m_pManager.get(), &first, false);
                 });
+}
+
+void CVantrelDataView::OnViewSQL()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDataView::OnViewSQL"))
+        return;
+    if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame()))
+        window->ShowSQLPane(!window->IsSQLPaneShown());
+}
+
+void CVantrelDataView::OnUpdateViewSQL(CCmdUI* ui)
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    ui->Enable(window != nullptr);
+    ui->SetCheck(window && window->IsSQLPaneShown() ? 1 : 0);
 }
 
 void CVantrelDataView::OnReportMenuCommand(UINT id)

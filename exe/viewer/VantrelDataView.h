@@ -42,6 +42,9 @@ public:
     // its report about the selected rows.
     void OnContextMenu(CWnd* window, CPoint point);
     void OnReportMenuCommand(UINT id);
+    // The SQL window's editor pane shown or hidden; checked while it shows.
+    void OnViewSQL();
+    void OnUpdateViewSQL(CCmdUI* ui);
 
     CVantrelQueryDefinition* GetDefinition() const;
     CODBCDataManager* GetManager() const { return m_pManager.get(); }

@@ -21,6 +21,7 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateReportTableCommand)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)

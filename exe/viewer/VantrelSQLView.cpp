@@ -3,6 +3,7 @@
 #include "ControlMessages.h"
 #include "ListCommandIds.h"
 #include "VantrelSQLChildWnd.h"
+#include "ViewerCommandIds.h"
 #include "VantrelQueryDefinition.h"
 
 IMPLEMENT_DYNCREATE(CVantrelSQLView, CView)
@@ -13,6 +14,7 @@ ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefresh)
 ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
+ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
 END_MESSAGE_MAP()
 
 namespace
@@ -55,6 +57,13 @@ void CVantrelSQLView::OnRefresh()
     auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
     if (CVantrelDataView* table = window ? window->GetDataView() : nullptr)
         table->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
+}
+
+void CVantrelSQLView::OnViewSQL()
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    if (CVantrelDataView* table = window ? window->GetDataView() : nullptr)
+        table->SendMessage(WM_COMMAND, ID_DATAVIEW_VIEW_SQL, 0);
 }
 
 CVantrelQueryDefinition* CVantrelSQLView::GetDefinition() const

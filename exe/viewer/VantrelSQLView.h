@@ -22,6 +22,8 @@ public:
     void OnSetFocus(CWnd* previous);
     // A refresh chosen while the editor is active runs the window's table.
     void OnRefresh();
+    // The editor pane's toggle, chosen while the editor is active.
+    void OnViewSQL();
     // The definition's statement into the editor.
     void OnInitialUpdate() override;
 

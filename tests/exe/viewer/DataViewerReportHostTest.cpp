@@ -471,3 +471,35 @@ TEST_F(DataViewerReportHostTest, ComparedReportTablesFollowTheRecordTheActiveOne
     CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
     CVantrelPreferences::SetInt("CVantrelWindowsManagerDlg_m_iSideBySide", 0, TRUE);
 }
+
+TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhoseEditedStatementRunsOnRefresh)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    const int rows = window->GetDataView()->GetListCtrl().GetItemCount();
+    ASSERT_GT(rows, 3);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    ASSERT_FALSE(window->IsSQLPaneShown());
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
+    ASSERT_TRUE(window->IsSQLPaneShown());
+    CVantrelSQLView* editor = window->GetSQLView();
+    EXPECT_NE(editor->GetSQLText().Find("QAPMJOBMI_QPFRDATA_" + RunningCollection()), -1)
+        << "the editor holds the prepared statement";
+    EXPECT_GT(editor->GetEditor().GetWidget()->height(), 0);
+
+    // The edited statement runs on refresh.
+    QWidget* edit = editor->GetEditor().GetWidget();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, " FETCH FIRST 3 ROWS ONLY");
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&]
+                          { return !window->GetDataView()->IsListBusy() &&
+                                   window->GetDataView()->GetListCtrl().GetItemCount() == 3; },
+                          20000));
+
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
+    EXPECT_FALSE(window->IsSQLPaneShown());
+}
