@@ -41,6 +41,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelRPCMgr.h"
 #include "VantrelReg.h"
+#include "VantrelSQLChildWnd.h"
 #include "VantrelSplitterChildWnd.h"
 #include "WinApp.h"
 #include "Workstation.h"
@@ -226,6 +227,7 @@ BOOL CVantrelApp::InitInstance()
 
     CreateDocTemplates();
     RegisterSplitterChildWindowClass();
+    RegisterSQLChildWindowClass();
     RegisterTasksWindowClass();
     SetExplorerDocumentCopier(&CVantrelComponentDoc::CopyForPane);
 

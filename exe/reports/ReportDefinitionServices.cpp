@@ -1,4 +1,5 @@
 #include "ReportDefinitionServices.h"
+#include "ReportSubQueryReports.h"
 
 #include "ASPSelection.h"
 #include "ReportAliases.h"
@@ -320,6 +321,28 @@ void CReportDefinitionServices::AddKeyOrderBy(CVantrelQueryDefinition& definitio
     CString errorText;
     CReportKeyOrder::AddKeyOrderBy(
         definition, CVantrelRPCMgr::GetConnection(definition.m_strSystemName, definition.GetOwnerHwnd(), errorText, 0));
+}
+
+void CReportDefinitionServices::BuildReportMenu(CVantrelQueryDefinition& definition, HMENU menu,
+                                                CVirtualDataManager*, int& position)
+{
+    definition.m_bMenuItemsAdded = false;
+    CReportSubQueryReports::BuildMenu(definition, menu, position);
+}
+
+BOOL CReportDefinitionServices::InstantiateReport(CVantrelQueryDefinition& definition, int id,
+                                                  const std::vector<int>& rows, CVirtualDataManager* manager)
+{
+    // Only the sub-query blocks open from here so far.
+    if (id >= CReportSubQueryReports::kFirstBlockId && id <= CReportSubQueryReports::kLastBlockId)
+        return definition.DisplayDrillDownReport(id, rows, manager);
+    return FALSE;
+}
+
+BOOL CReportDefinitionServices::DisplayDrillDownReport(CVantrelQueryDefinition& definition, int id,
+                                                       const std::vector<int>& rows, CVirtualDataManager* manager)
+{
+    return CReportSubQueryReports::Display(definition, id, rows, manager);
 }
 
 int CReportDefinitionServices::PrepareContextMenu(CVantrelQueryDefinition& definition, HMENU menu, HWND list,

@@ -46,6 +46,12 @@ public:
     BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) override;
     BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                              const CReportCatalogEntry* entry) override;
+    void BuildReportMenu(CVantrelQueryDefinition& definition, HMENU menu, CVirtualDataManager* manager,
+                         int& position) override;
+    BOOL InstantiateReport(CVantrelQueryDefinition& definition, int id, const std::vector<int>& rows,
+                           CVirtualDataManager* manager) override;
+    BOOL DisplayDrillDownReport(CVantrelQueryDefinition& definition, int id, const std::vector<int>& rows,
+                                CVirtualDataManager* manager) override;
 
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);

@@ -5,18 +5,10 @@
 //   --nn--END
 // numbered 00 upward. Each opens as a report of its own from the report's context menu.
 #include "CString.h"
+#include "SubQueryBlock.h"
 
 #include <vector>
 
-struct CSubQueryBlock
-{
-    int m_iNumber = 0;
-    CString m_strMarker; // "--nn--"
-    CString m_strCaption;
-    // The statement, led by the SQL's comments as one comment line.
-    CString m_strSQL;
-    CString m_strSpare;
-};
 
 // The blocks in number order; numbering stops at the first number without its header or
 // end, and a block with an empty caption is left out but keeps its number.

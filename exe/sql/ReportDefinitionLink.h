@@ -56,13 +56,6 @@ public:
                                 const CString& componentCode) = 0;
     // The host's syntax check on the program-call session of the system and thread; with
     // openSession FALSE only a session that is already there is used.
-    // Opens the detail (drill-down) report of the id for the rows of the manager's result;
-    // FALSE when the report definitions cannot make it.
-    virtual BOOL InstantiateReport(CVantrelQueryDefinition&, int /*reportId*/, const std::vector<int>& /*rows*/,
-                                   CVirtualDataManager* /*manager*/)
-    {
-        return FALSE;
-    }
     virtual BOOL CheckSQLSyntax(CVantrelQueryDefinition& definition, const CString& sql, BYTE** infoOut,
                                 BYTE** infoIn, int thread, BOOL openSession) = 0;
     virtual void AddKeyOrderBy(CVantrelQueryDefinition& definition) = 0;
@@ -72,6 +65,18 @@ public:
     virtual BOOL SetASPSelection(CVantrelQueryDefinition& definition, const CString& token) = 0;
     virtual BOOL LoadGraphDefinition(CVantrelQueryDefinition& definition, IVantrelWindow* owner,
                                      const CReportCatalogEntry* entry) = 0;
+    // The sub-query popup of the row menu, inserted at the position, which moves on.
+    virtual void BuildReportMenu(CVantrelQueryDefinition&, HMENU, CVirtualDataManager*, int&) {}
+    // A report menu command: TRUE when a report window was requested.
+    virtual BOOL InstantiateReport(CVantrelQueryDefinition&, int, const std::vector<int>&, CVirtualDataManager*)
+    {
+        return FALSE;
+    }
+    // The sub-query block of the command as a new report about the selected rows.
+    virtual BOOL DisplayDrillDownReport(CVantrelQueryDefinition&, int, const std::vector<int>&, CVirtualDataManager*)
+    {
+        return FALSE;
+    }
 };
 
 // The numbers of an attached graph definition that the report side reads.

@@ -536,13 +536,6 @@ BOOL CVantrelQueryDefinition::WrapFilterSQL()
     return TRUE;
 }
 
-BOOL CVantrelQueryDefinition::InstantiateReport(int reportId, const std::vector<int>& rows,
-                                                CVirtualDataManager* manager)
-{
-    std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink();
-    return link ? link->InstantiateReport(*this, reportId, rows, manager) : FALSE;
-}
-
 void CVantrelQueryDefinition::ResetFilterSQL()
 {
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
@@ -663,6 +656,31 @@ int CVantrelQueryDefinition::PrepareContextMenu(HMENU menu, HWND list, int listF
     if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
         return link->PrepareContextMenu(*this, menu, list, listFlag, manager, rows, menuFlag);
     return 0;
+}
+
+void CVantrelQueryDefinition::AddComponentMenus(HMENU menu, CVirtualDataManager* manager)
+{
+    int position = 0;
+    BuildReportMenu(menu, manager, position);
+}
+
+void CVantrelQueryDefinition::BuildReportMenu(HMENU menu, CVirtualDataManager* manager, int& position)
+{
+    if (std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink())
+        link->BuildReportMenu(*this, menu, manager, position);
+}
+
+BOOL CVantrelQueryDefinition::InstantiateReport(int id, const std::vector<int>& rows, CVirtualDataManager* manager)
+{
+    std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink();
+    return link ? link->InstantiateReport(*this, id, rows, manager) : FALSE;
+}
+
+BOOL CVantrelQueryDefinition::DisplayDrillDownReport(int id, const std::vector<int>& rows,
+                                                     CVirtualDataManager* manager)
+{
+    std::shared_ptr<ReportDefinitionLink> link = GetReportDefinitionLink();
+    return link ? link->DisplayDrillDownReport(*this, id, rows, manager) : FALSE;
 }
 
 void CVantrelQueryDefinition::AddPropertiesMenu(HMENU menu)

@@ -6,6 +6,7 @@
 // definitions derive from it.
 #include "ReportCatalogLink.h"
 #include "ReportMenuRange.h"
+#include "SubQueryBlock.h"
 #include "VirtualDataDefinition.h"
 
 #include <map>
@@ -139,8 +140,6 @@ public:
     // Rewrites the statement for the filters and sorts; the requery runs it before each run.
     virtual void ApplyFilterAndSort(bool useAlternateFieldList);
     BOOL WrapFilterSQL() override;
-    // The detail report of the id for the rows, through the report definitions' link.
-    BOOL InstantiateReport(int reportId, const std::vector<int>& rows, CVirtualDataManager* manager);
     void ResetFilterSQL() override;
     virtual CString WrapRelativeRecordNumbers(const CString& sql, bool appendFetch, bool useRRN, bool useRowNumber);
     BOOL BuildTableSQL();
@@ -150,8 +149,13 @@ public:
     // and adds the report entries and the "Properties" submenu; 0 when it is no menu.
     virtual int PrepareContextMenu(HMENU menu, HWND list, int listFlag, CVirtualDataManager* manager,
                                    const std::vector<int>* rows, bool menuFlag);
-    // The catalogue's report and drill-down entries of the row menu; none in the base.
-    virtual void AddComponentMenus(HMENU, CVirtualDataManager*) {}
+    // The catalogue's report and drill-down entries of the row menu, from position 0.
+    virtual void AddComponentMenus(HMENU menu, CVirtualDataManager* manager);
+    virtual void BuildReportMenu(HMENU menu, CVirtualDataManager* manager, int& position);
+    // A report menu command (sub-query blocks 56900 to 56998): TRUE when a report window
+    // was requested.
+    virtual BOOL InstantiateReport(int id, const std::vector<int>& rows, CVirtualDataManager* manager);
+    virtual BOOL DisplayDrillDownReport(int id, const std::vector<int>& rows, CVirtualDataManager* manager);
     virtual void AddPropertiesMenu(HMENU menu);
     // Settles the ASP parameter of a disk report; FALSE only when the analyst cancels.
     BOOL SetASPSelection(const CString& token);
@@ -260,7 +264,7 @@ public:
     // Values bound, in order, to the parameter markers of m_strSQL; empty for none.
     std::vector<CString> m_vecSQLMarkerValues;
     std::map<CString, CString> m_mapParameterizedSQLValues;
-    std::vector<CString> m_vecSubQueries;
+    std::vector<CSubQueryBlock> m_vecSubQueries;
     CString m_strWorkSQL;
     CString m_strParameterizedTitle;
     CString m_strParameterizedTitle2;

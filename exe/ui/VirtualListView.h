@@ -7,7 +7,10 @@
 #include "VantrelWindow.h"
 #include "VirtualOwnerList.h"
 
+#include <functional>
+
 class CCmdUI;
+class CMenu;
 class CVantrelQueryDefinition;
 class IExplorerListHooks;
 
@@ -173,6 +176,9 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
     HWND GetMessageOwner() const override { return GetSafeHwnd(); }
+    // The row menu, made ready by prepare while the view is busy, with the search entries
+    // for the point, shown at the cursor; its command runs once the busy scope has ended.
+    void ShowRowMenu(CMenu& popup, CPoint point, const std::function<void(CMenu&)>& prepare);
 
 private:
     BOOL HandleCustomDraw(NMCUSTOMDRAW* pDraw, LRESULT* result);

@@ -243,18 +243,29 @@ void CVirtualListView::OnContextMenu(CWnd*, CPoint point)
     }
     if (RefuseWhenBusy("CVirtualListView::OnContextMenu"))
         return;
+    ShowRowMenu(*popup, point,
+                [this](CMenu& shown)
+                {
+                    const int selected = static_cast<int>(GetListCtrl().GetSelectedCount());
+                    shown.EnableMenuItem(ID_LIST_ROW_PROPERTIES,
+                                         selected > 0 && !m_bBlockSelection ? MF_ENABLED : MF_GRAYED);
+                    shown.EnableMenuItem(ID_EDIT_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
+                });
+}
+
+void CVirtualListView::ShowRowMenu(CMenu& popup, CPoint point, const std::function<void(CMenu&)>& prepare)
+{
     UINT command = 0;
     {
         CBusyGuard<CVirtualListView> guard(this, FALSE);
-        const int selected = static_cast<int>(GetListCtrl().GetSelectedCount());
-        popup->EnableMenuItem(ID_LIST_ROW_PROPERTIES, selected > 0 && !m_bBlockSelection ? MF_ENABLED : MF_GRAYED);
-        popup->EnableMenuItem(ID_EDIT_COPY, selected > 0 ? MF_ENABLED : MF_GRAYED);
+        if (prepare)
+            prepare(popup);
         CPoint cursor;
         GetCursorPos(&cursor);
-        AddSearchMenuItems(popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
-        // The command runs once the busy scope has ended, as a posted menu command would.
-        command = TrackContextMenuCommand(popup, this, cursor.x, cursor.y, FALSE, FALSE);
+        AddSearchMenuItems(&popup, point.x < 0 ? cursor.x : point.x, point.y < 0 ? cursor.y : point.y);
+        command = TrackContextMenuCommand(&popup, this, cursor.x, cursor.y, FALSE, FALSE);
     }
+    // The command runs once the busy scope has ended, as a posted menu command would.
     if (command && GetSafeHwnd())
         SendMessage(WM_COMMAND, command, 0);
 }

@@ -1,10 +1,16 @@
 #include "VantrelDataViewerFrm.h"
 
 #include "AppWndLink.h"
+#include "CCmdUI.h"
 #include "CMDIChildWnd.h"
+#include "ListCommandIds.h"
+#include "VantrelSQLChildWnd.h"
+#include "ViewerCommandIds.h"
 #include "CView.h"
 #include "FramesResourceIds.h"
 #include "RecordPosition.h"
+#include "RecordPositionTarget.h"
+#include "VantrelPreferences.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VirtualList.h"
 
@@ -13,6 +19,9 @@ IMPLEMENT_DYNAMIC(CVantrelDataViewerFrm, CMainFrame)
 BEGIN_MESSAGE_MAP(CVantrelDataViewerFrm, CMainFrame)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateReportTableCommand)
 END_MESSAGE_MAP()
 
 CVantrelDataViewerFrm::CVantrelDataViewerFrm(const CString& system, int mode, BOOL show)
@@ -81,9 +90,42 @@ BOOL CVantrelDataViewerFrm::SetActiveViewRecordPos(const CString& text)
     if (!ParseRecordPosition(text, row))
         return FALSE;
     CMDIChildWnd* child = MDIGetActive();
-    auto* list = child ? dynamic_cast<CVirtualList*>(child->GetActiveView()) : nullptr;
+    CView* view = child ? child->GetActiveView() : nullptr;
+    if (!view || !IsWindow(view->GetSafeHwnd()))
+        return FALSE;
+    if (auto* target = dynamic_cast<IRecordPositionTarget*>(view))
+    {
+        target->SetRecPosition(row, false);
+        return TRUE;
+    }
+    auto* list = dynamic_cast<CVirtualList*>(view);
     if (!list)
         return FALSE;
     list->EnsureRowVisible(row);
     return TRUE;
+}
+
+BOOL CVantrelDataViewerFrm::IsRefreshRealTimeData() const
+{
+    return CVantrelPreferences::GetInt("RefreshRealTimeData", 0) == 1;
+}
+
+BOOL CVantrelDataViewerFrm::IsShowNewRealTimeData() const
+{
+    return CVantrelPreferences::GetInt("ShowNewRealTimeData", 0) == 1;
+}
+
+int CVantrelDataViewerFrm::GetRefreshInterval() const
+{
+    return atoi(CVantrelPreferences::GetString("RefreshSeconds", "10").GetString()) * 1000;
+}
+
+void CVantrelDataViewerFrm::ToggleRefreshRealTimeData()
+{
+    CVantrelPreferences::SetInt("RefreshRealTimeData", IsRefreshRealTimeData() ? 0 : 1, TRUE);
+}
+
+void CVantrelDataViewerFrm::OnUpdateReportTableCommand(CCmdUI* ui)
+{
+    ui->Enable(dynamic_cast<CVantrelSQLChildWnd*>(MDIGetActive()) != nullptr);
 }

@@ -4,6 +4,8 @@
 // record-position box on its toolbar.
 #include "MainFrm.h"
 
+class CCmdUI;
+
 class CVantrelDataViewerFrm : public CMainFrame
 {
     DECLARE_DYNAMIC(CVantrelDataViewerFrm)
@@ -21,6 +23,15 @@ public:
     void OnResetToolbar();
     // Moves the active view to the record of the number in the text; FALSE when nothing moved.
     BOOL SetActiveViewRecordPos(const CString& text) override;
+
+    // Reports on running collections refresh themselves ("RefreshRealTimeData" 1), every
+    // "RefreshSeconds" seconds; the interval in milliseconds.
+    BOOL IsRefreshRealTimeData() const;
+    BOOL IsShowNewRealTimeData() const;
+    int GetRefreshInterval() const;
+    void ToggleRefreshRealTimeData();
+    // The report-table commands of the View menu, while an SQL window is the active child.
+    void OnUpdateReportTableCommand(CCmdUI* ui);
 
     int GetNumber() const { return m_nFrameNumber; }
     void SetNumber(int number) { m_nFrameNumber = number; }

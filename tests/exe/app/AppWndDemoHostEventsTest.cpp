@@ -13,6 +13,7 @@
 #include "GraphCatalogLoader.h"
 #include "GraphDefinitions.h"
 #include "GraphQueries.h"
+#include "MenuBarClick.h"
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionServices.h"
 #include "SituationCatalog.h"
@@ -81,40 +82,7 @@ protected:
     // A click on the menu bar's item of that text; once its pop-up shows, a click on the command.
     void ChooseFromMenuBar(const CString& menu, UINT command)
     {
-        CMFCMenuBar* bar = m_window->m_Impl.GetMenuBar();
-        ASSERT_NE(bar, nullptr);
-        int index = -1;
-        for (int i = 0; i < bar->GetCount(); ++i)
-            if (bar->GetItemText(i) == menu)
-                index = i;
-        ASSERT_GE(index, 0) << menu.ToStdString();
-        bool clicked = false;
-        auto* clicker = new QTimer;
-        clicker->setInterval(20);
-        QObject::connect(clicker, &QTimer::timeout,
-                         [clicker, command, &clicked]
-                         {
-                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             if (!popup || !popup->isVisible())
-                                 return;
-                             for (QAction* action : popup->actions())
-                             {
-                                 if (!action->data().isValid() || action->data().toUInt() != command)
-                                     continue;
-                                 clicker->stop();
-                                 clicker->deleteLater();
-                                 clicked = action->isEnabled();
-                                 const QRect at = popup->actionGeometry(action);
-                                 QTest::mouseMove(popup, at.center());
-                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at.center());
-                                 return;
-                             }
-                         });
-        clicker->start();
-        const CRect item = bar->GetMenuItem(index)->Rect();
-        QTest::mouseClick(bar->GetWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(item.CenterPoint().x, item.CenterPoint().y));
-        ASSERT_TRUE(PumpUntil([&] { return clicked; })) << "no enabled item " << command;
+        ASSERT_TRUE(ClickMenuBarCommand(*m_window, menu, command)) << "no enabled item " << command;
     }
 
     // A click on the X of the dialog's caption bar once it is up.

@@ -1,6 +1,11 @@
 // The sub-query blocks of a report's SQL.
 #include "ReportSubQueries.h"
 
+#include "CMenu.h"
+#include "ReportSubQueryReports.h"
+#include "VantrelQueryDefinition.h"
+#include "VirtualDataManager.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -43,5 +48,77 @@ TEST(ReportSubQueriesTest, AHeaderWithoutItsEndStopsTheNumbering)
     const std::vector<CSubQueryBlock> one = CollectSubQueryBlocks("SELECT A FROM T\n" + SubQueryBlockText(0, "Only", "SELECT 1"));
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].m_strCaption, "Only");
+}
+
+// Rows of named columns, as a report's data manager answers them.
+class SubQueryRows : public CVirtualDataManager
+{
+public:
+    SubQueryRows(std::vector<CString> columns, std::vector<std::vector<CString>> rows)
+        : CVirtualDataManager(nullptr, 0), m_columns(std::move(columns)), m_rows(std::move(rows))
+    {
+    }
+    int FindColumn(CString name) const override
+    {
+        for (size_t i = 0; i < m_columns.size(); ++i)
+            if (m_columns[i] == name)
+                return static_cast<int>(i);
+        return -1;
+    }
+    BOOL GetFieldValue(const CString& column, CString& value, long row, int) override
+    {
+        value.Empty();
+        const int at = FindColumn(column);
+        if (at < 0 || row < 0 || row >= static_cast<long>(m_rows.size()))
+            return FALSE;
+        value = m_rows[row][at];
+        return TRUE;
+    }
+
+private:
+    std::vector<CString> m_columns;
+    std::vector<std::vector<CString>> m_rows;
+};
+
+TEST(ReportSubQueriesTest, AnInListNamesEachValueOfTheSelectedRowsOnceQuotedSafely)
+{
+    SubQueryRows rows({"JBNAME", "JBUSER"},
+                      {{"A", "U1"}, {"B", "U2"}, {"A", "U3"}, {"", "U4"}, {"O'NEIL", "U5"}, {"X') OR ('1'='1", "U6"}});
+    const struct
+    {
+        std::vector<int> selected;
+        const char* column;
+        const char* list;
+    } cases[] = {
+        {{0, 1, 2}, "JBNAME", "'A', 'B'"},
+        {{2, 0}, "JBNAME", "'A'"},
+        {{3}, "JBNAME", ""},
+        {{4}, "JBNAME", "'O''NEIL'"},
+        {{5}, "JBNAME", "'X'') OR (''1''=''1'"},
+        {{0, 1}, "MISSING", ""},
+        {{}, "JBNAME", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CReportSubQueryReports::InList(&rows, c.column, c.selected), c.list) << c.column << " " << c.list;
+}
+
+TEST(ReportSubQueriesTest, AMenuIdWithoutItsBlockOpensNothing)
+{
+    CVantrelQueryDefinition definition;
+    definition.SetSQL(CString("SELECT A FROM T\r\n") + SubQueryBlockText(0, "Details", "SELECT 0 FROM T") +
+                      SubQueryBlockText(1, "Pools", "SELECT B FROM P"));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    int position = 0;
+    CReportSubQueryReports::BuildMenu(definition, menu.GetSafeHmenu(), position);
+    EXPECT_EQ(position, 1);
+    ASSERT_EQ(menu.GetMenuItemCount(), 1);
+    CString caption;
+    menu.GetMenuString(0, caption, MF_BYPOSITION);
+    EXPECT_EQ(caption, "Details") << "the first block names the popup";
+    ASSERT_NE(menu.GetSubMenu(0), nullptr);
+    EXPECT_EQ(menu.GetSubMenu(0)->GetMenuItemID(0), 56901u);
+    SubQueryRows rows({"A"}, {{"1"}});
+    EXPECT_FALSE(CReportSubQueryReports::Display(definition, 56903, {0}, &rows));
 }
 } // namespace

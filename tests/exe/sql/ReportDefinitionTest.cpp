@@ -61,7 +61,7 @@ void Fill(Def& d, const CString& p, int n, bool asSource)
     d.m_strOriginalSQL = p + "OSQL";
     d.m_strCreateViewSQL = p + "VIEWSQL";
     d.m_mapParameterizedSQLValues = {{"<<" + p + ">>", p}, {"<<EMPTY>>", asSource ? "" : "KEPT"}};
-    d.m_vecSubQueries = {p + "SUB"};
+    d.m_vecSubQueries = {CSubQueryBlock{1, "--01--", p + "SUB", "SELECT 1", ""}};
     d.m_strWorkSQL = p + "WORK";
     d.m_strParameterizedTitle = p + "TITLE";
     d.m_strParameterizedTitle2 = p + "TITLE2";
@@ -271,7 +271,8 @@ TEST(ReportDefinitionTest, CopyDefinitionTakesOverWhatTheMemberTableSays)
     EXPECT_EQ(t.m_vecSelectedRows, std::vector<int>{200});
     EXPECT_EQ(t.m_strViewInfo, "TVIEW");
     EXPECT_EQ(t.m_strCreateViewSQL, "TVIEWSQL");
-    EXPECT_EQ(t.m_vecSubQueries, std::vector<CString>{"TSUB"});
+    ASSERT_EQ(t.m_vecSubQueries.size(), 1u);
+    EXPECT_EQ(t.m_vecSubQueries[0].m_strCaption, "TSUB");
     EXPECT_EQ(t.m_strWorkSQL, "TWORK");
     EXPECT_FALSE(t.m_bNoCollectionTokens);
     EXPECT_FALSE(t.m_bCreatingWindow);

@@ -1,0 +1,392 @@
+#include "VantrelDataView.h"
+
+#include "AppLog.h"
+#include "BusyGuard.h"
+#include "CCmdUI.h"
+#include "CCreateContext.h"
+#include "CMenu.h"
+#include "ComponentTypes.h"
+#include "HostApi.h"
+#include "MainFrm.h"
+#include "NumberReleaseText.h"
+#include "ODBCDataManager.h"
+#include "VantrelDBConnectionMap.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelRPCMgr.h"
+#include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
+#include "ReportWindowClasses.h"
+#include "ComponentDataManagers.h"
+
+IMPLEMENT_DYNCREATE(CVantrelDataView, CVirtualListView)
+
+BEGIN_MESSAGE_MAP(CVantrelDataView, CVirtualListView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_WM_TIMER()
+ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
+ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
+ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateViewSQL)
+ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
+END_MESSAGE_MAP()
+
+CVantrelDataView::CVantrelDataView()
+    : m_bSyncScroll(CVantrelPreferences::GetInt("CVantrelWindowsManagerDlg_m_iScroll", 1) == 1),
+      m_bSyncY1(CVantrelPreferences::GetInt("CVantrelWindowsManagerDlg_m_iY1", 1) == 1),
+      m_bSyncY2(CVantrelPreferences::GetInt("CVantrelWindowsManagerDlg_m_iY2", 0) == 1),
+      m_iJobFilterMode(CVantrelPreferences::GetInt("CreateJobSumFilterMode", 1))
+{
+}
+
+CVantrelDataView::~CVantrelDataView() = default;
+
+CVantrelQueryDefinition* CVantrelDataView::GetDefinition() const
+{
+    auto* definition = dynamic_cast<CVantrelQueryDefinition*>(GetDocument());
+    return definition && definition->IsValid() ? definition : nullptr;
+}
+
+BOOL CVantrelDataView::IsValid() const
+{
+    return GetDefinition() && m_pManager && const_cast<CVantrelDataView*>(this)->GetMainFrame() &&
+           !m_bListDestroying && GetSafeHwnd() && CVirtualListView::IsValid();
+}
+
+CVantrelDataViewerFrm* CVantrelDataView::GetDataViewerFrame()
+{
+    return dynamic_cast<CVantrelDataViewerFrm*>(GetMainFrame());
+}
+
+int CVantrelDataView::OnCreate(LPCREATESTRUCT create)
+{
+    if (CVirtualListView::OnCreate(create) == -1)
+        return -1;
+    // The document joins the view after creation; the creation context already names it.
+    if (auto* context = create ? static_cast<CCreateContext*>(create->lpCreateParams) : nullptr;
+        context && !m_pDocument)
+        m_pDocument = context->m_pCurrentDoc;
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition)
+        return -1;
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    CDataManagerRequest request;
+    request.pDefinition = definition;
+    request.pOwner = this;
+    request.iDataSourceKind = definition->m_iDataSourceKind;
+    request.pConnection = UseDataViewerConnections()
+                              ? CVantrelDBConnectionMap::GetDataViewerConnection(definition->m_strSystemName, this)
+                              : nullptr;
+    m_pManager.reset(CreateComponentDataManager(request));
+    if (!m_pManager)
+        return -1;
+    SetDataManager(m_pManager.get());
+    m_strSystemName = definition->m_strSystemName;
+    return 0;
+}
+
+void CVantrelDataView::OnInitialUpdate()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!m_pManager || !definition)
+        return;
+    // A window opened for editing, or without a statement yet, waits for its first refresh.
+    const bool run = !definition->m_bIsEditMode && !definition->m_strSQL.IsEmpty();
+    if (run)
+    {
+        CVirtualListView::OnInitialUpdate();
+        m_bRan = true;
+    }
+    else
+    {
+        SetDataManager(nullptr);
+        CVirtualListView::OnInitialUpdate();
+        SetDataManager(m_pManager.get());
+        m_pManager->SetOwner(this);
+        m_pManager->SetListWnd(this);
+        GetListCtrl().ModifyStyle(0, LVS_OWNERDATA);
+    }
+    if (!GetSafeHwnd() || m_pManager->m_bCancelRequested.load())
+        return;
+    m_strTitle = definition->m_strParameterizedTitle;
+    RestartAutoRefresh();
+    if (CMainFrame* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
+        frame->SetRecPositionText("0");
+}
+
+void CVantrelDataView::OnDestroy()
+{
+    KillTimer(kAutoRefreshTimer);
+    CVirtualListView::OnDestroy();
+    // A statement still running keeps its manager: the worker ends on it.
+    if (m_pManager && m_pManager->IsBusy())
+        m_pManager.release();
+    m_pManager.reset();
+}
+
+void CVantrelDataView::OnClose()
+{
+    KillTimer(kAutoRefreshTimer);
+    Default();
+}
+
+void CVantrelDataView::OnTimer(UINT_PTR id)
+{
+    if (id != kAutoRefreshTimer)
+    {
+        CVirtualListView::OnTimer(id);
+        return;
+    }
+    KillTimer(kAutoRefreshTimer);
+    // A tick while the table is busy waits for the next one.
+    if (IsValid() && !IsListBusy())
+    {
+        CBusyGuard<CVirtualListView> guard(this, FALSE);
+        ViewRefresh();
+    }
+    RestartAutoRefresh();
+}
+
+void CVantrelDataView::RestartAutoRefresh()
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    CVantrelDataViewerFrm* frame = GetDataViewerFrame();
+    if (!definition || !frame || !GetSafeHwnd())
+        return;
+    if (frame->IsRefreshRealTimeData() && definition->IsRunning())
+        SetTimer(kAutoRefreshTimer, static_cast<UINT>(frame->GetRefreshInterval()), nullptr);
+}
+
+BOOL CVantrelDataView::TakeEditorSQL()
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    CVantrelSQLView* editor = window ? window->GetSQLView() : nullptr;
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!editor || !definition || !editor->IsSQLChanged())
+        return FALSE;
+    CString sql = editor->GetSQLText();
+    sql.Trim();
+    if (sql.IsEmpty())
+        return FALSE;
+    definition->SetSQL(sql);
+    definition->m_bIsEditMode = false;
+    editor->SetSQLText(editor->GetSQLText());
+    return TRUE;
+}
+
+void CVantrelDataView::ViewRefresh()
+{
+    TakeEditorSQL();
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!m_pManager || !definition)
+        return;
+    if (definition->m_strSQL.IsEmpty())
+    {
+        SetError("No SQL statement to run.", 0, 0, 0, FALSE, TRUE);
+        return;
+    }
+    if (m_bRan)
+    {
+        CVirtualListView::ViewRefresh();
+        return;
+    }
+    m_bRan = true;
+    BeginFill();
+    ResetCacheHint();
+    m_pManager->Initialize(TRUE, TRUE);
+}
+
+void CVantrelDataView::OnDuplicateTable()
+{
+    if (!IsValid())
+        return;
+    if (RefuseWhenBusy("CVantrelDataView::OnDuplicateTable"))
+        return;
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!frame)
+        return;
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    CVantrelQueryDefinition* definition = GetDefinition();
+    const auto show = [frame](const CString& text) { frame->SetError(text, 0, 0, 0, FALSE, TRUE); };
+    if (!m_pManager || !definition)
+    {
+        show("Data manager not set");
+        return;
+    }
+    CString error;
+    if (!CVantrelRPCMgr::GetConnection(definition->m_strSystemName, this, error, 0))
+    {
+        show("No connection");
+        return;
+    }
+    const CString sql = definition->m_strSQL;
+    const CString order = definition->GetOrderByClause();
+    if (sql.Find(';') >= 0)
+    {
+        show("The Duplicate option is NOT allowed for tables built from multiple SQL statements.");
+        return;
+    }
+    const CString library = definition->GetLibraryName();
+    const CString table = "QAZKM" + GetComponentCode(definition->m_iComponentType) + "DUP_" +
+                          MakeTimeBasedObjectName("D", FALSE) + "_" + definition->GetCollectionName();
+    show("Creating duplicate table to " + library + "/" + table + ".  Please wait...");
+    if (!m_pManager->ExecuteSQLStatement("CREATE TABLE " + library + "/" + table + " AS (\n" + sql + ") WITH DATA",
+                                         FALSE))
+    {
+        show(m_pManager->GetLastErrorText());
+        return;
+    }
+    show("Duplicate table " + library + "/" + table + " created");
+    CString copySql = "SELECT * FROM " + library + "/" + table + " ";
+    if (!order.IsEmpty())
+        copySql += order;
+    // The window shows a copy; this table keeps its own statement.
+    definition->SetSQL(copySql);
+    CVantrelQueryDefinition* copy = CopyReportDefinition(definition);
+    definition->SetSQL(sql);
+    if (copy)
+    {
+        copy->m_bInteractiveSQL = false;
+        frame->CreateReportWindow(copy);
+    }
+}
+
+void CVantrelDataView::OnContextMenu(CWnd* window, CPoint point)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || !m_pManager || IsOnHeader(point) || !(GetListCtrl().GetStyle() & LVS_OWNERDATA))
+    {
+        CVirtualListView::OnContextMenu(window, point);
+        return;
+    }
+    if (!IsValid() || IsListBusy())
+    {
+        ReportConnectionInUse("OnContextMenu");
+        return;
+    }
+    HideTips();
+    CMenu menu;
+    CMenu* popup = menu.LoadMenu(CVantrelQueryDefinition::kContextMenuResourceID) ? menu.GetSubMenu(0) : nullptr;
+    if (!popup)
+    {
+        VANTREL_LOG("CVantrelDataView::OnContextMenu hMenu invalid", LOG_ERROR, "CVantrelDataView::OnContextMenu");
+        return;
+    }
+    ShowRowMenu(*popup, point,
+                [this, definition](CMenu& shown)
+                {
+                    std::vector<int> rows;
+                    GetSelectedRows(rows);
+                    std::vector<int> first;
+                    if (!rows.empty())
+                    {
+                        first.push_back(rows.front());
+                        m_pManager->SetPosition(rows.front());
+                    }
+                    definition->PrepareContextMenu(shown.GetSafeHmenu(), GetListCtrl().GetSafeHwnd(), 0,
+                                                   m_pManager.get(), &first, false);
+                });
+}
+
+void CVantrelDataView::OnViewSQL()
+{
+    if (!IsValid() || RefuseWhenBusy("CVantrelDataView::OnViewSQL"))
+        return;
+    if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame()))
+        window->ShowSQLPane(!window->IsSQLPaneShown());
+}
+
+void CVantrelDataView::OnUpdateViewSQL(CCmdUI* ui)
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    ui->Enable(window != nullptr);
+    ui->SetCheck(window && window->IsSQLPaneShown() ? 1 : 0);
+}
+
+void CVantrelDataView::OnReportMenuCommand(UINT id)
+{
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!IsValid() || !definition || RefuseWhenBusy("CVantrelDataView::OnReportMenuCommand"))
+        return;
+    std::vector<int> rows;
+    GetSelectedRows(rows);
+    definition->InstantiateReport(static_cast<int>(id), rows, m_pManager.get());
+}
+
+BOOL CVantrelDataView::GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,
+                                      int row)
+{
+    flag = FALSE;
+    CVantrelQueryDefinition* definition = GetDefinition();
+    if (!definition || !m_pManager)
+        return FALSE;
+    if (row < 0)
+    {
+        row = GetFirstSelected(FALSE) - 1;
+        if (row < 0)
+            return FALSE;
+    }
+    system = definition->m_strSystemName;
+    CString active;
+    CString job;
+    m_pManager->GetFieldValue("ACTIVEJOB", active, row);
+    m_pManager->GetFieldValue("JOB_NAME", job, row);
+    if (job.GetLength() > 6 && job[6] == '/')
+    {
+        number = job.Left(6);
+        const int second = job.Find('/', 7);
+        if (second > 0)
+        {
+            user = job.Mid(7, second - 7);
+            name = job.Mid(second + 1);
+        }
+    }
+    active.Trim();
+    return !active.IsEmpty();
+}
+
+void CVantrelDataView::SetRecPosition(long record, bool doNotPropagate)
+{
+    if (record < 0 || !GetSafeHwnd())
+        return;
+    m_iCurrentRecord = record;
+    CListCtrl& list = GetListCtrl();
+    if (record < list.GetItemCount())
+    {
+        list.SetItemState(-1, 0, LVIS_SELECTED);
+        list.SetItemState(static_cast<int>(record), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        EnsureRowVisible(static_cast<int>(record));
+    }
+    if (doNotPropagate || m_bSyncing || !m_bCompared || !m_bSyncScroll)
+        return;
+    auto* frame = dynamic_cast<CMainFrame*>(GetMainFrame());
+    if (!frame)
+        return;
+    m_bSyncing = true;
+    std::vector<CVantrelMDIChildWndEx*> children;
+    frame->GetChildWnds(&children);
+    for (CVantrelMDIChildWndEx* child : children)
+    {
+        auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child);
+        CVantrelDataView* other = window ? window->GetDataView() : nullptr;
+        if (other && other != this && other->m_bCompared)
+            other->SetRecPosition(record, true);
+    }
+    m_bSyncing = false;
+}
+
+void CVantrelDataView::SetSyncYAxis(BOOL sync, BOOL secondary)
+{
+    (secondary ? m_bSyncY2 : m_bSyncY1) = sync != FALSE;
+}
+
+CVirtualDataManager* CVantrelDataView::GetCloseDataManager(CWnd*& cancelTarget)
+{
+    cancelTarget = this;
+    return m_pManager.get();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The table of an opened report: the lower pane of an SQL window. It makes the data
+// manager of the report's component, runs the report's statement on the manager's
+// worker and pages the rows in from the row cache. Reports on a running collection
+// refresh themselves on a timer while the frame says so; the record it was last moved
+// to is what the frame's compared windows follow.
+#include "ChildFrameView.h"
+#include "RecordPositionTarget.h"
+#include "VirtualListView.h"
+
+#include <memory>
+
+class CODBCDataManager;
+class CVantrelDataViewerFrm;
+class CVantrelQueryDefinition;
+
+class CVantrelDataView : public CVirtualListView, public IChildFrameView, public IRecordPositionTarget
+{
+    DECLARE_DYNCREATE(CVantrelDataView)
+public:
+    static constexpr UINT_PTR kAutoRefreshTimer = 5787;
+
+    CVantrelDataView();
+    ~CVantrelDataView() override;
+    CVantrelDataView(const CVantrelDataView&) = delete;
+    CVantrelDataView& operator=(const CVantrelDataView&) = delete;
+
+    // A report definition of intact signature, a manager, a frame, a live window.
+    BOOL IsValid() const override;
+
+    int OnCreate(LPCREATESTRUCT create);
+    void OnInitialUpdate() override;
+    void OnDestroy();
+    void OnClose();
+    void OnTimer(UINT_PTR id);
+    // The editor's statement, when the window has one and it was typed, replaces the
+    // definition's; a statement that never ran starts now, else it runs again.
+    void ViewRefresh() override;
+    // A host table of the report's rows beside the collection, opened as a table window.
+    void OnDuplicateTable();
+    // The report's row menu (5050) with its report entries; a chosen report entry opens
+    // its report about the selected rows.
+    void OnContextMenu(CWnd* window, CPoint point);
+    void OnReportMenuCommand(UINT id);
+    // The SQL window's editor pane shown or hidden; checked while it shows.
+    void OnViewSQL();
+    void OnUpdateViewSQL(CCmdUI* ui);
+
+    CVantrelQueryDefinition* GetDefinition() const;
+    CODBCDataManager* GetManager() const { return m_pManager.get(); }
+    CVantrelDataViewerFrm* GetDataViewerFrame();
+    // System, number, user and name of the row's job from its "JOB_NAME"
+    // (number/user/name); TRUE when the row's "ACTIVEJOB" is not empty.
+    BOOL GetSelectedJob(CString& system, CString& name, CString& user, CString& number, BOOL& flag,
+                        int row) override;
+
+    // Moves to the record and, unless told not to and while the view is compared with
+    // synchronised scrolling, moves the frame's other compared tables there too.
+    void SetRecPosition(long record, bool doNotPropagate) override;
+    long GetRecPosition() const override { return m_iCurrentRecord; }
+    void SetCompared(BOOL compared) { m_bCompared = compared != FALSE; }
+    void SetSyncScroll(BOOL sync) { m_bSyncScroll = sync != FALSE; }
+    void SetSyncYAxis(BOOL sync, BOOL secondary);
+    BOOL IsCompared() const { return m_bCompared; }
+    BOOL IsSyncScroll() const { return m_bSyncScroll; }
+
+    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
+    CVirtualList* GetRefreshList() override { return this; }
+    const char* GetPreviewPreference() const override { return "IncludeTables"; }
+
+    bool m_bCompared = false;
+    bool m_bSyncScroll = true;
+    bool m_bSyncY1 = true;
+    bool m_bSyncY2 = false;
+    long m_iCurrentRecord = 0;
+    bool m_bSyncing = false;
+    CString m_strTitle;
+    int m_iJobFilterMode = 1;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Timer 5787 again when the frame refreshes real-time data and the collection runs.
+    void RestartAutoRefresh();
+    // The editor's statement into the definition; TRUE when it changed the statement.
+    BOOL TakeEditorSQL();
+
+    std::unique_ptr<CODBCDataManager> m_pManager;
+    // The manager has run its statement at least once.
+    bool m_bRan = false;
+};

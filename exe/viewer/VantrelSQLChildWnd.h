@@ -1,0 +1,57 @@
+#pragma once
+// The SQL window of a data viewer: a child frame split into the statement's editor
+// above the table of its rows. The window owns the report definition both views show;
+// opened for editing (or without a statement) its editor shows, otherwise only the
+// table does until the editor pane is asked for.
+#include "FrameCommandHooks.h"
+#include "SQLWindowLink.h"
+#include "VantrelDataView.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VantrelSplitterWnd.h"
+
+class CVantrelQueryDefinition;
+class CVantrelSQLView;
+
+class CVantrelSQLChildWnd : public CVantrelMDIChildWndEx, public SQLWindowLink, public IBookmarkPlaceholderSource
+{
+    DECLARE_DYNAMIC(CVantrelSQLChildWnd)
+public:
+    static constexpr int kEditorHeight = 120;
+
+    explicit CVantrelSQLChildWnd(BOOL editPane);
+    ~CVantrelSQLChildWnd() override;
+    CVantrelSQLChildWnd(const CVantrelSQLChildWnd&) = delete;
+    CVantrelSQLChildWnd& operator=(const CVantrelSQLChildWnd&) = delete;
+
+    WindowKind GetWindowKind() const override { return WindowKind::SQLChildWnd; }
+    BOOL OnCreateClient(LPCREATESTRUCT create, CCreateContext* context) override;
+    CWnd* GetFrameView(FrameViewRole role) override;
+    BOOL Reconnect(CString system) override;
+    BOOL OwnsView(CView* view) override;
+    void RefreshViews() override;
+    // The caption again from the frame's report title format.
+    void ApplyTitleFormat() override;
+    void GetBookmarkPlaceholders(CString& system, CString& library, CString& collection) override;
+
+    void ShowSQLPane(BOOL show) override;
+    BOOL IsSQLPaneShown() const override { return m_bEditorShown; }
+    CVantrelDataView* GetDataView() override;
+    void HighlightErrorPosition(int position, int length) override;
+    CVantrelSQLView* GetSQLView();
+
+    // The window takes the definition; it goes with the window.
+    void TakeDefinition(CVantrelQueryDefinition* definition);
+    CVantrelQueryDefinition* GetDefinition() const { return m_pDefinition; }
+
+    CVantrelSplitterWnd m_wndSplitter;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CVantrelQueryDefinition* m_pDefinition = nullptr;
+    BOOL m_bEditorShown;
+};
+
+// Registers this class as the report window class "CVantrelSQLChildWnd".
+void RegisterSQLChildWindowClass();

@@ -1,0 +1,99 @@
+#include "VantrelSQLView.h"
+
+#include "ControlMessages.h"
+#include "ListCommandIds.h"
+#include "VantrelSQLChildWnd.h"
+#include "ViewerCommandIds.h"
+#include "VantrelQueryDefinition.h"
+
+IMPLEMENT_DYNCREATE(CVantrelSQLView, CView)
+
+BEGIN_MESSAGE_MAP(CVantrelSQLView, CView)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_COMMAND(ID_LIST_VIEW_REFRESH, OnRefresh)
+ON_COMMAND(ID_LIST_REFRESH, OnRefresh)
+ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
+END_MESSAGE_MAP()
+
+namespace
+{
+constexpr DWORD kEditorStyle =
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+} // namespace
+
+int CVantrelSQLView::OnCreate(LPCREATESTRUCT create)
+{
+    if (CView::OnCreate(create) == -1)
+        return -1;
+    CRect client;
+    GetClientRect(client);
+    if (!m_wndEditor.Create(nullptr, "", kEditorStyle, client, this, kEditorId))
+        return -1;
+    return 0;
+}
+
+void CVantrelSQLView::OnSize(UINT, int cx, int cy)
+{
+    if (m_wndEditor.GetSafeHwnd())
+        m_wndEditor.MoveWindow(0, 0, cx, cy);
+}
+
+void CVantrelSQLView::OnSetFocus(CWnd*)
+{
+    if (m_wndEditor.GetSafeHwnd())
+        m_wndEditor.SetFocus();
+}
+
+void CVantrelSQLView::OnInitialUpdate()
+{
+    if (CVantrelQueryDefinition* definition = GetDefinition())
+        SetSQLText(definition->m_strSQL);
+}
+
+void CVantrelSQLView::OnRefresh()
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    if (CVantrelDataView* table = window ? window->GetDataView() : nullptr)
+        table->SendMessage(WM_COMMAND, ID_LIST_VIEW_REFRESH, 0);
+}
+
+void CVantrelSQLView::OnViewSQL()
+{
+    auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
+    if (CVantrelDataView* table = window ? window->GetDataView() : nullptr)
+        table->SendMessage(WM_COMMAND, ID_DATAVIEW_VIEW_SQL, 0);
+}
+
+CVantrelQueryDefinition* CVantrelSQLView::GetDefinition() const
+{
+    return dynamic_cast<CVantrelQueryDefinition*>(GetDocument());
+}
+
+CString CVantrelSQLView::GetSQLText() const
+{
+    if (!m_wndEditor.GetSafeHwnd())
+        return CString();
+    CString text;
+    m_wndEditor.GetWindowText(text);
+    return text;
+}
+
+void CVantrelSQLView::SetSQLText(const CString& text)
+{
+    m_strShownSQL = text;
+    if (m_wndEditor.GetSafeHwnd())
+        m_wndEditor.SetWindowText(text);
+}
+
+BOOL CVantrelSQLView::IsSQLChanged() const
+{
+    return GetSQLText() != m_strShownSQL;
+}
+
+void CVantrelSQLView::SelectRange(int start, int end)
+{
+    if (m_wndEditor.GetSafeHwnd())
+        m_wndEditor.SetSel(start, end);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The editor pane of an SQL window: the report's statement in a rich edit that fills
+// the view. A refresh of the window's table runs what the editor holds.
+#include "CView.h"
+#include "VantrelRichEditCtrl.h"
+
+class CVantrelQueryDefinition;
+
+class CVantrelSQLView : public CView
+{
+    DECLARE_DYNCREATE(CVantrelSQLView)
+public:
+    static constexpr UINT kEditorId = 1001;
+
+    CVantrelSQLView() = default;
+    ~CVantrelSQLView() override = default;
+    CVantrelSQLView(const CVantrelSQLView&) = delete;
+    CVantrelSQLView& operator=(const CVantrelSQLView&) = delete;
+
+    int OnCreate(LPCREATESTRUCT create);
+    void OnSize(UINT type, int cx, int cy);
+    void OnSetFocus(CWnd* previous);
+    // A refresh chosen while the editor is active runs the window's table.
+    void OnRefresh();
+    // The editor pane's toggle, chosen while the editor is active.
+    void OnViewSQL();
+    // The definition's statement into the editor.
+    void OnInitialUpdate() override;
+
+    CVantrelQueryDefinition* GetDefinition() const;
+    // The editor's text, line breaks as "\r\n"; empty without an editor.
+    CString GetSQLText() const;
+    void SetSQLText(const CString& text);
+    // Whether the editor's text differs from the last text put into it.
+    BOOL IsSQLChanged() const;
+    void SelectRange(int start, int end);
+    CVantrelRichEditCtrl& GetEditor() { return m_wndEditor; }
+
+private:
+    CVantrelRichEditCtrl m_wndEditor;
+    CString m_strShownSQL;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Commands of the data viewer's report tables.
+#include "Win32Types.h"
+
+inline constexpr UINT ID_DATAVIEW_DUPLICATE_TABLE = 33161;
+// Shows or hides the SQL window's editor pane.
+inline constexpr UINT ID_DATAVIEW_VIEW_SQL = 33191;
+// The sub-query blocks of a report's row menu.
+inline constexpr UINT ID_DATAVIEW_FIRST_SUBQUERY = 56900;
+inline constexpr UINT ID_DATAVIEW_LAST_SUBQUERY = 56998;

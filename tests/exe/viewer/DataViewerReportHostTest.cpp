@@ -1,0 +1,505 @@
+// Catalogue reports handed to the real main window signed on to a demo host open in a
+// Data Viewer frame as SQL windows whose tables show the host's rows; from the hand-over
+// on, the windows are driven by real events only.
+#include "AppHostSuite.h"
+#include "AppWndTestSupport.h"
+
+#include "CListCtrl.h"
+#include "Globals.h"
+#include "ComponentTypes.h"
+#include "ReportCatalog.h"
+#include "ListCtrlView.h"
+#include "MenuBarClick.h"
+#include "MessageRouting.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "ReportWindowClasses.h"
+#include "ReportDefinitionServices.h"
+#include "SingleValueQuery.h"
+#include "SqlDataManagerFactory.h"
+#include "SystemCache.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerEditBoxButton.h"
+#include "VantrelDataViewerEditCtrl.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+#include "VantrelSQLView.h"
+#include "ViewerCommandIds.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMenu>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class DataViewerReportHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 1;
+        StartHost(options);
+        CSqlDataManagerFactory::Install();
+    }
+    void SetUp() override
+    {
+        g_bMainWndClosing = false;
+        // The program's application object keeps the data viewers, as in the program.
+        ProgramTestApp();
+        AppHostSuite::SetUp();
+        InstallReportDefinitions();
+        RegisterSQLChildWindowClass();
+        CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> <report name>", TRUE);
+    }
+    void TearDown() override
+    {
+        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+        {
+            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
+                if (CVantrelDataView* view = window->GetDataView())
+                    PumpUntil([view] { return !view->IsListBusy(); });
+            ProgramTestApp().RemoveDataViewerEntry(handle);
+            delete frame;
+        }
+        RegisterReportWindowClass(kSQLChildWndClass, {});
+        SetReportDefinitionLink(nullptr);
+        AppHostSuite::TearDown();
+    }
+
+    static std::vector<CVantrelSQLChildWnd*> SQLWindows(CMainFrame& frame)
+    {
+        std::vector<CVantrelMDIChildWndEx*> children;
+        frame.GetChildWnds(&children);
+        std::vector<CVantrelSQLChildWnd*> windows;
+        for (CVantrelMDIChildWndEx* child : children)
+            if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child))
+                windows.push_back(window);
+        return windows;
+    }
+
+    // The running system collection of the demo host.
+    CString RunningCollection()
+    {
+        CString member;
+        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                       "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", 1, "CURCOL", member));
+        return member.Trim();
+    }
+
+    // The catalogue's system-collection report over the running collection, handed to the
+    // main window's data viewer as the report folders hand it; the frame that takes it.
+    // A number of -1 takes an existing frame when the preference lets it.
+    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0)
+    {
+        const CString member = RunningCollection();
+        auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
+        definition->m_iComponentType = GetComponentType("CS");
+        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+        CReportCatalogFilter filter = definition->GetReportCatalogFilter();
+        filter.m_strCategory = "SUM";
+        filter.m_strReportID = reportId;
+        const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+        if (entries->empty() || member.IsEmpty())
+        {
+            ADD_FAILURE() << "no report " << reportId.ToStdString() << " or no running collection";
+            return nullptr;
+        }
+        const CReportCatalogEntry& entry = *entries->front();
+        definition->SetReportRecord(&entry);
+        definition->SetParameterizedSQL(entry.m_strSQL);
+        definition->SetSQL(entry.m_strSQL);
+        definition->SetReportDesc(entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle);
+        definition->m_strLibraryName = definition->m_strCollectionLib = "QPFRDATA";
+        definition->m_strMemberName = definition->m_strCollectionName = member;
+        definition->SetRunning(1);
+        CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, number, CString(), "QPFRDATA", member, 1);
+        if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
+        {
+            ADD_FAILURE() << "no data viewer took the report";
+            return nullptr;
+        }
+        definition.release();
+        return dynamic_cast<CVantrelDataViewerFrm*>(frame);
+    }
+
+    // The first SQL window of the frame once its table holds its rows.
+    static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame)
+    {
+        CVantrelSQLChildWnd* loaded = nullptr;
+        PumpUntil(
+            [&]
+            {
+                const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(frame);
+                CVantrelDataView* view = windows.empty() ? nullptr : windows.front()->GetDataView();
+                if (view && view->GetManager() && !view->IsListBusy() && view->GetListCtrl().GetItemCount() > 0)
+                    loaded = windows.front();
+                return loaded != nullptr;
+            },
+            30000);
+        return loaded;
+    }
+
+    static QAbstractItemModel* Model(CVantrelDataView& view)
+    {
+        auto* table = dynamic_cast<ListCtrlView*>(view.GetListCtrl().GetWidget());
+        return table ? table->model() : nullptr;
+    }
+
+    // Types the text into the frame's record box and presses Enter.
+    static void TypeRecord(CVantrelDataViewerFrm& frame, const char* text)
+    {
+        auto* box = dynamic_cast<CVantrelDataViewerEditBoxButton*>(frame.m_wndToolBar.GetButton(frame.m_nRecPositionButton));
+        ASSERT_TRUE(box && box->GetRecordEdit());
+        QWidget* edit = box->GetRecordEdit()->GetWidget();
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    static double Number(QString text)
+    {
+        return text.remove(',').trimmed().toDouble();
+    }
+};
+} // namespace
+
+TEST_F(DataViewerReportHostTest, JobsByCPUOfTheRunningCollectionOpensWithTheJobsBusiestFirst)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
+    CVantrelDataView* view = window->GetDataView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(window->IsSQLPaneShown()) << "a report opens with its table only";
+
+    CString title;
+    window->GetWindowText(title);
+    EXPECT_NE(title.Find("QPFRDATA/" + RunningCollection() + " Jobs by CPU"), -1) << title.ToStdString();
+
+    QAbstractItemModel* model = Model(*view);
+    ASSERT_NE(model, nullptr);
+    const int cpu = view->GetManager()->FindColumn("JBCPU");
+    const int name = view->GetManager()->FindColumn("JBNAME");
+    ASSERT_GE(cpu, 0);
+    ASSERT_GE(name, 0);
+    ASSERT_GT(model->rowCount(), 2);
+    double previous = Number(model->data(model->index(0, cpu)).toString());
+    EXPECT_GT(previous, 0.0);
+    for (int row = 0; row < model->rowCount(); ++row)
+    {
+        EXPECT_FALSE(model->data(model->index(row, name)).toString().trimmed().isEmpty()) << row;
+        const double value = Number(model->data(model->index(row, cpu)).toString());
+        EXPECT_LE(value, previous) << "row " << row;
+        previous = value;
+    }
+}
+
+TEST_F(DataViewerReportHostTest, ANewSQLWindowRunsTheStatementTypedIntoItsEditorOnRefresh)
+{
+    CMainFrameLink* link = m_window->GetDataViewerForReport(kSystem, 0, CString(), CString(), CString(), 1);
+    auto* frame = dynamic_cast<CVantrelDataViewerFrm*>(link);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_FRAME_NEW_SQL_VIEW));
+    CVantrelSQLChildWnd* window = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(*frame);
+            window = windows.empty() ? nullptr : windows.front();
+            return window != nullptr;
+        }));
+    CVantrelSQLView* editor = window->GetSQLView();
+    CVantrelDataView* table = window->GetDataView();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(window->IsSQLPaneShown());
+    EXPECT_TRUE(editor->GetSQLText().IsEmpty());
+    EXPECT_EQ(table->GetListCtrl().GetItemCount(), 0) << "nothing runs before a statement is typed";
+
+    QWidget* edit = editor->GetEditor().GetWidget();
+    ASSERT_NE(edit, nullptr);
+    // Keys reach the frame's commands once it is the active window, as for a user.
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    edit->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, "SELECT CURCOL_LIB, CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO");
+    QTest::keyClick(edit, Qt::Key_F5);
+    ASSERT_TRUE(PumpUntil([&] { return !table->IsListBusy() && table->GetListCtrl().GetItemCount() == 1; }, 20000))
+        << frame->m_strNotice.ToStdString();
+    QAbstractItemModel* model = Model(*table);
+    ASSERT_NE(model, nullptr);
+    const int library = table->GetManager()->FindColumn("CURCOL_LIB");
+    const int collection = table->GetManager()->FindColumn("CURCOL");
+    ASSERT_GE(library, 0);
+    ASSERT_GE(collection, 0);
+    EXPECT_EQ(model->data(model->index(0, library)).toString().trimmed(), "QPFRDATA");
+    EXPECT_EQ(model->data(model->index(0, collection)).toString().trimmed(), RunningCollection().Q());
+
+    // A second statement replaces the first on the next refresh.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO UNION ALL SELECT CURCOL_LIB FROM "
+                          "QSYS2/COLLECTION_SERVICES_INFO");
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&] { return !table->IsListBusy() && table->GetListCtrl().GetItemCount() == 2; }, 20000))
+        << window->GetDefinition()->m_strSQL.ToStdString() << "\n" << table->GetManager()->GetMessageLog().ToStdString();
+}
+
+TEST_F(DataViewerReportHostTest, TheRecordBoxMovesTheReportTableToTheTypedRecordOnly)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    const auto type = [&](const char* text) { TypeRecord(*frame, text); };
+    type("5");
+    EXPECT_EQ(view->GetRecPosition(), 4);
+    EXPECT_EQ(view->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 4);
+    for (const char* wrong : {"abc", "0", "-5"})
+    {
+        type(wrong);
+        EXPECT_EQ(view->GetRecPosition(), 4) << wrong;
+        EXPECT_EQ(view->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 4) << wrong;
+    }
+}
+
+TEST_F(DataViewerReportHostTest, AReportOnTheRunningCollectionRunsAgainAtEachTickWhileRealTimeDataRefreshes)
+{
+    CVantrelPreferences::SetInt("RefreshRealTimeData", 1, TRUE);
+    CVantrelPreferences::SetString("RefreshSeconds", "1", TRUE);
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    // The report's statements the host ran, by the host's own statement log.
+    const auto runs = [&]
+    {
+        const QString log = QString::fromStdString(Control("statements"));
+        int count = 0;
+        for (const QString& line : log.split('\n'))
+            if (line.contains("GROUP BY JBNAME, JBUSER, JBNBR ORDER BY 4 DESC") && !line.contains("count(*)"))
+                ++count;
+        return count;
+    };
+    const int first = runs();
+    ASSERT_GE(first, 1);
+    EXPECT_TRUE(PumpUntil([&] { return runs() >= first + 2; }, 15000)) << "two ticks, two runs " << first << " " << runs() << " running " << window->GetDefinition()->IsRunning() << view->GetManager()->GetMessageLog().ToStdString();
+
+    CVantrelPreferences::SetInt("RefreshRealTimeData", 0, TRUE);
+    CVantrelPreferences::SetString("RefreshSeconds", "10", TRUE);
+}
+
+TEST_F(DataViewerReportHostTest, DuplicateTableCopiesTheReportRowsIntoAHostTableShownInANewWindow)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* report = LoadedWindow(*frame);
+    ASSERT_NE(report, nullptr);
+    const int rows = report->GetDataView()->GetListCtrl().GetItemCount();
+    const CString reportSql = report->GetDefinition()->m_strSQL;
+
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_DUPLICATE_TABLE));
+    CVantrelSQLChildWnd* copy = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
+                if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                    copy = window;
+            return copy != nullptr;
+        },
+        30000))
+        << frame->m_strNotice.ToStdString();
+    EXPECT_EQ(report->GetDefinition()->m_strSQL, reportSql) << "the report keeps its statement";
+    const CString copySql = copy->GetDefinition()->m_strSQL;
+    const int from = copySql.Find("QPFRDATA/QAZKMCSDUP_D");
+    ASSERT_GE(from, 0) << copySql.ToStdString();
+    CString table = copySql.Mid(from);
+    table = table.Left(table.Find(' ') < 0 ? table.GetLength() : table.Find(' '));
+    EXPECT_EQ(copy->GetDataView()->GetListCtrl().GetItemCount(), rows);
+    CString count;
+    ASSERT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(), "SELECT COUNT(*) AS N FROM " + table, 1, "N", count));
+    EXPECT_EQ(count.Trim(), CString::Formatted("%d", rows));
+
+    // A table of several statements is not duplicated.
+    PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); });
+    frame->MDIActivate(report);
+    report->GetDefinition()->SetSQL(reportSql + ";\r\nSELECT 1 FROM QSYS2/COLLECTION_SERVICES_INFO");
+    ASSERT_TRUE(PumpUntil([&] { return frame->MDIGetActive() == report; }));
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_DUPLICATE_TABLE));
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            return frame->ShowsMessageBarText(
+                "The Duplicate option is NOT allowed for tables built from multiple SQL statements.");
+        }))
+        << frame->m_strNotice.ToStdString();
+    report->GetDefinition()->SetSQL(reportSql);
+}
+
+TEST_F(DataViewerReportHostTest, ASubQueryBlockOfTheRowMenuOpensItsDetailReportOfTheCollection)
+{
+    CVantrelDataViewerFrm* frame = HandOver("16");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* report = LoadedWindow(*frame);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+
+    // The popup of the first block holds the others; its "Pool faults of the intervals" is clicked.
+    std::vector<QString> seen;
+    bool clicked = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || !popup->isVisible())
+                             return;
+                         for (QAction* action : popup->actions())
+                         {
+                             if (action->menu() && action->text() == "Interval details" && !action->menu()->isVisible())
+                             {
+                                 seen.push_back(action->text());
+                                 popup->setActiveAction(action);
+                                 QTest::mouseMove(popup, popup->actionGeometry(action).center());
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
+                                                   popup->actionGeometry(action).center());
+                                 return;
+                             }
+                             if (action->data().isValid() && action->data().toUInt() == ID_DATAVIEW_FIRST_SUBQUERY + 1)
+                             {
+                                 chooser.stop();
+                                 clicked = true;
+                                 const QPoint at = popup->actionGeometry(action).center();
+                                 QTest::mouseMove(popup, at);
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
+                                 return;
+                             }
+                         }
+                     });
+    chooser.start();
+    // The right click, and the context-menu event the window makes of it.
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(table->viewport(), &rightClick);
+    ASSERT_TRUE(PumpUntil([&] { return clicked; })) << "seen " << seen.size();
+
+    CVantrelSQLChildWnd* detail = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                        window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                        detail = window;
+            return detail != nullptr;
+        },
+        30000));
+    CVantrelQueryDefinition* child = detail->GetDefinition();
+    EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "DTL");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
+    EXPECT_NE(child->m_strSQL.Find("QAPMPOOLB_QPFRDATA_" + RunningCollection()), -1) << child->m_strSQL.ToStdString();
+    EXPECT_EQ(child->m_strSQL.Find("<<"), -1) << child->m_strSQL.ToStdString();
+    for (const char* column : {"INTNUM", "POOL", "PONAME", "PODBF"})
+        EXPECT_GE(detail->GetDataView()->GetManager()->FindColumn(column), 0) << column;
+}
+
+TEST_F(DataViewerReportHostTest, ComparedReportTablesFollowTheRecordTheActiveOneMovesTo)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* first = LoadedWindow(*frame);
+    ASSERT_NE(first, nullptr);
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
+    ASSERT_EQ(HandOver("3", -1), frame) << "the second report joins the frame";
+    CVantrelSQLChildWnd* second = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
+                if (window != first && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                    second = window;
+            return second != nullptr;
+        },
+        30000));
+    CString firstTitle, secondTitle;
+    first->GetWindowText(firstTitle);
+    second->GetWindowText(secondTitle);
+    // As the windows manager hands over its compared windows with its compare box ticked.
+    CVantrelPreferences::SetInt("CVantrelWindowsManagerDlg_m_iSideBySide", 1, TRUE);
+    frame->SetComparedWindows({firstTitle, secondTitle}, nullptr);
+    ASSERT_TRUE(first->GetDataView()->IsCompared());
+    ASSERT_TRUE(second->GetDataView()->IsCompared());
+    ASSERT_TRUE(PumpUntil([&] { return frame->MDIGetActive() == second; }));
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+
+    TypeRecord(*frame, "7");
+    EXPECT_EQ(second->GetDataView()->GetRecPosition(), 6);
+    EXPECT_EQ(first->GetDataView()->GetRecPosition(), 6) << "the compared table follows";
+    EXPECT_EQ(first->GetDataView()->GetListCtrl().GetNextItem(-1, LVNI_SELECTED), 6);
+
+    // Out of the compared set, a table stays where it is.
+    first->GetDataView()->SetCompared(FALSE);
+    TypeRecord(*frame, "3");
+    EXPECT_EQ(second->GetDataView()->GetRecPosition(), 2);
+    EXPECT_EQ(first->GetDataView()->GetRecPosition(), 6);
+    CVantrelPreferences::SetInt("JobUseExistingDataViewer", 0, TRUE);
+    CVantrelPreferences::SetInt("CVantrelWindowsManagerDlg_m_iSideBySide", 0, TRUE);
+}
+
+TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhoseEditedStatementRunsOnRefresh)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    const int rows = window->GetDataView()->GetListCtrl().GetItemCount();
+    ASSERT_GT(rows, 3);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    ASSERT_FALSE(window->IsSQLPaneShown());
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
+    ASSERT_TRUE(window->IsSQLPaneShown());
+    CVantrelSQLView* editor = window->GetSQLView();
+    EXPECT_NE(editor->GetSQLText().Find("QAPMJOBMI_QPFRDATA_" + RunningCollection()), -1)
+        << "the editor holds the prepared statement";
+    EXPECT_GT(editor->GetEditor().GetWidget()->height(), 0);
+
+    // The edited statement runs on refresh.
+    QWidget* edit = editor->GetEditor().GetWidget();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit, " FETCH FIRST 3 ROWS ONLY");
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_TRUE(PumpUntil([&]
+                          { return !window->GetDataView()->IsListBusy() &&
+                                   window->GetDataView()->GetListCtrl().GetItemCount() == 3; },
+                          20000));
+
+    ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
+    EXPECT_FALSE(window->IsSQLPaneShown());
+}
