@@ -483,7 +483,7 @@ TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhos
     ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
     ASSERT_FALSE(window->IsSQLPaneShown());
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
-    ASSERT_TRUE(window->IsSQLPaneShown());
+    ASSERT_TRUE(PumpUntil([&] { return window->IsSQLPaneShown(); }));
     CVantrelSQLView* editor = window->GetSQLView();
     EXPECT_NE(editor->GetSQLText().Find("QAPMJOBMI_QPFRDATA_" + RunningCollection()), -1)
         << "the editor holds the prepared statement";
@@ -501,5 +501,5 @@ TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhos
                           20000));
 
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
-    EXPECT_FALSE(window->IsSQLPaneShown());
+    EXPECT_TRUE(PumpUntil([&] { return !window->IsSQLPaneShown(); }));
 }
