@@ -38,9 +38,7 @@ int SwapCaps(int caps)
     return ((caps & kCapBegin) << 1) | ((caps & kCapEnd) >> 1);
 }
 
-// 16.16 quotient of two 26.6 differences, truncated as integer division truncates. A
-// double quotient of these magnitudes (|x| * 2^16 below 2^53) truncates to the same
-// integer and costs less than a 64-bit division.
+// 16.16 quotient of two 26.6 differences.
 int FixedDiv(int x, int y)
 {
     // Most segments of a decimated line are upright or one pixel long: no division.
@@ -48,7 +46,7 @@ int FixedDiv(int x, int y)
         return 0;
     if (y == 64 || y == -64)
         return y > 0 ? x * 1024 : -x * 1024;
-    return static_cast<int>(static_cast<double>(x) * (1 << 16) / static_cast<double>(y));
+    return static_cast<int>(static_cast<int64_t>(x) * (1 << 16) / y);
 }
 
 // A half pixel more at a capped end along the major axis.
