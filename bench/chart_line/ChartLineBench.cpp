@@ -193,9 +193,12 @@ int main(int argc, char** argv)
     // CHART_LINE_SIDE=kit or peer draws the 60 frames by that side alone, untimed and
     // unchecked, for a profiler to count (CHART_LINE_REPEAT=n: the sequence n times); with
     // CHART_LINE_SUMS set it prints a checksum of each frame's pixels, to compare two
-    // builds' renderings.
+    // builds' renderings; CHART_LINE_FIRST=n starts each sequence at frame n (20: the
+    // moving frames alone).
     if (const char* side = std::getenv("CHART_LINE_SIDE"))
     {
+        const char* firstFrame = std::getenv("CHART_LINE_FIRST");
+        const size_t skip = firstFrame ? std::min<size_t>(ranges.size(), std::max(0, std::atoi(firstFrame))) : 0;
         const bool peerSide = std::strcmp(side, "peer") == 0;
         const bool sums = std::getenv("CHART_LINE_SUMS") != nullptr;
         const char* repeat = std::getenv("CHART_LINE_REPEAT");
@@ -203,8 +206,9 @@ int main(int argc, char** argv)
         int frame = 0;
         for (int pass = 0; pass < passes; ++pass)
         {
-            for (const Range& range : ranges)
+            for (size_t r = skip; r < ranges.size(); ++r)
             {
+                const Range& range = ranges[r];
                 image.fill(0xFFFFFFFF);
                 if (!peerSide)
                     kit.Frame(image, range);

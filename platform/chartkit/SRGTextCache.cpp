@@ -67,11 +67,18 @@ void PutBack(QImage& image, const QPoint& at, const QImage& ink)
     QRgb* to = reinterpret_cast<QRgb*>(image.bits()) + target.top() * stride + target.left();
     const QRgb* from = reinterpret_cast<const QRgb*>(ink.constBits()) + (target.top() - at.y()) * inkStride +
                        (target.left() - at.x());
-    // Glyph-sized rows: a plain loop costs less than a library call a row.
+    // Glyph-sized rows: four pixels a move, then the rest one by one, cost less than a
+    // library call a row.
     const int width = target.width();
+    const int quads = width & ~3;
     for (int y = target.top(); y <= target.bottom(); ++y, to += stride, from += inkStride)
-        for (int x = 0; x < width; ++x)
+    {
+        int x = 0;
+        for (; x < quads; x += 4)
+            std::memcpy(to + x, from + x, 4 * sizeof(QRgb));
+        for (; x < width; ++x)
             to[x] = from[x];
+    }
 }
 } // namespace
 
