@@ -316,18 +316,21 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
     const QRect relative = area.translated(-x, -y);
     const int hints = static_cast<int>(painter.renderHints());
     Kept& kept = entry.kept;
+    QRect ink;
     if (image && kept.valid && kept.area == relative && kept.background == background && kept.color == color.rgba() &&
         kept.hints == hints)
     {
-        QRect ink;
-        if (kept.glyphs)
-            DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink);
-        else if (!kept.ink.isNull())
-            PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
-        ++m_nReuses;
-        return;
+        // The glyphs went down this way before; should they no longer, the text is drawn anew.
+        if (kept.glyphs && !DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
+            kept.valid = false;
+        else
+        {
+            if (!kept.glyphs && !kept.ink.isNull())
+                PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
+            ++m_nReuses;
+            return;
+        }
     }
-    QRect ink;
     if (image && entry.composed &&
         DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
     {
