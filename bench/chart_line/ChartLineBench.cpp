@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kPoints = 1000000;
 constexpr int kFrames = 60;
+constexpr int kMovingFrames = 40;
 constexpr QRgb kSeries = 0xFF0000FF;
 
 using Clock = std::chrono::steady_clock;
@@ -92,6 +94,19 @@ double CoveredColumns(const QImage& image, const QRect& plot)
                 break;
             }
     return covered / static_cast<double>(std::max(1, plot.width() - 2));
+}
+
+// FNV-1a over the image's pixels.
+uint64_t Checksum(const QImage& image)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const uchar* line = image.constScanLine(y);
+        for (qsizetype i = 0; i < image.bytesPerLine(); ++i)
+            hash = (hash ^ line[i]) * 1099511628211ull;
+    }
+    return hash;
 }
 
 struct Kit
@@ -176,21 +191,37 @@ int main(int argc, char** argv)
     bool failed = false;
     const std::vector<Range> ranges = Ranges();
     // CHART_LINE_SIDE=kit or peer draws the 60 frames by that side alone, untimed and
-    // unchecked, for a profiler to count.
+    // unchecked, for a profiler to count (CHART_LINE_REPEAT=n: the sequence n times); with
+    // CHART_LINE_SUMS set it prints a checksum of each frame's pixels, to compare two
+    // builds' renderings; CHART_LINE_FIRST=n starts each sequence at frame n (20: the
+    // moving frames alone).
     if (const char* side = std::getenv("CHART_LINE_SIDE"))
     {
+        const char* firstFrame = std::getenv("CHART_LINE_FIRST");
+        const size_t skip = firstFrame ? std::min<size_t>(ranges.size(), std::max(0, std::atoi(firstFrame))) : 0;
         const bool peerSide = std::strcmp(side, "peer") == 0;
-        for (const Range& range : ranges)
+        const bool sums = std::getenv("CHART_LINE_SUMS") != nullptr;
+        const char* repeat = std::getenv("CHART_LINE_REPEAT");
+        const int passes = repeat ? std::max(1, std::atoi(repeat)) : 1;
+        int frame = 0;
+        for (int pass = 0; pass < passes; ++pass)
         {
-            image.fill(0xFFFFFFFF);
-            if (!peerSide)
-                kit.Frame(image, range);
-            else
+            for (size_t r = skip; r < ranges.size(); ++r)
             {
-                QCPPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                peer.xAxis->setRange(range.first, range.last);
-                peer.toPainter(&painter, kWidth, kHeight);
+                const Range& range = ranges[r];
+                image.fill(0xFFFFFFFF);
+                if (!peerSide)
+                    kit.Frame(image, range);
+                else
+                {
+                    QCPPainter painter(&image);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    peer.xAxis->setRange(range.first, range.last);
+                    peer.toPainter(&painter, kWidth, kHeight);
+                }
+                if (sums)
+                    std::printf("frame %d %016llx\n", frame, static_cast<unsigned long long>(Checksum(image)));
+                ++frame;
             }
         }
         return 0;
@@ -248,6 +279,8 @@ int main(int argc, char** argv)
     std::printf("ratio_moving %.3f\n", kitMoving / peerMoving);
     std::printf("frame_ms %.3f\n", kitTotal / kFrames);
     std::printf("peer_frame_ms %.3f\n", peerTotal / kFrames);
+    std::printf("moving_frame_ms %.3f\n", kitMoving / kMovingFrames);
+    std::printf("peer_moving_frame_ms %.3f\n", peerMoving / kMovingFrames);
     std::printf("fill_ms %.3f\n", fillMs);
     std::printf("build_ms %.3f\n", buildMs);
     std::printf("frame10m_ms %.3f\n", frame10m);

@@ -82,15 +82,21 @@ void SRGLineDecimator::LayoutUnbroken(const double* values, const SRGLineTree& t
     const double low = static_cast<double>(first);
     const double high = static_cast<double>(end);
     uint64_t reads = 0;
+    // Indexes fit a signed 64-bit integer, whose conversion to double is one step.
+    auto x = [&layout](size_t index) { return layout.X(static_cast<double>(static_cast<int64_t>(index))); };
     size_t i = first;
     for (double column = columnOf(first); column <= lastColumn; ++column)
     {
         const double past = column + 1;
         const double estimate = layout.firstIndex + (past - layout.left) * indexesPerPixel;
-        size_t columnEnd = static_cast<size_t>(std::clamp(std::ceil(estimate) - 1, low, high));
-        while (columnEnd > first && layout.X(static_cast<double>(columnEnd)) >= past)
+        // Only a start for the search below, which finds the column's last index exactly.
+        const double clamped = std::clamp(estimate, low, high);
+        const int64_t whole = static_cast<int64_t>(clamped);
+        size_t columnEnd = static_cast<size_t>(std::max<int64_t>(static_cast<int64_t>(first),
+                                                                 whole - (clamped == static_cast<double>(whole))));
+        while (columnEnd > first && x(columnEnd) >= past)
             --columnEnd;
-        while (columnEnd < end && layout.X(static_cast<double>(columnEnd + 1)) < past)
+        while (columnEnd < end && x(columnEnd + 1) < past)
             ++columnEnd;
         // A pixel no point falls into.
         if (columnEnd < i)

@@ -9,11 +9,32 @@
 
 #include "Win32Types.h"
 
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 class SRGLineDecimator
 {
+    // Leaves new points unset: a layout writes every point it keeps, so growing the list
+    // need not clear it first.
+    template <class T> struct Unset : std::allocator<T>
+    {
+        template <class U> struct rebind
+        {
+            using other = Unset<U>;
+        };
+        Unset() = default;
+        template <class U> Unset(const Unset<U>&) noexcept {}
+        template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <class U, class... Args> void construct(U* p, Args&&... args)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
 public:
+    using PointList = std::vector<POINT, Unset<POINT>>;
     struct Run
     {
         int first = 0; // into Points()
@@ -23,7 +44,7 @@ public:
     // Lays the group out; rawReads grows by the values read directly. The same values
     // laid out the same way again keep the last runs and read nothing.
     void Layout(SRGGroupData& data, const SRGLineLayout& layout, uint64_t& rawReads);
-    const std::vector<POINT>& Points() const { return m_points; }
+    const PointList& Points() const { return m_points; }
     const std::vector<Run>& Runs() const { return m_runs; }
     // Whether the last layout drew the points themselves (under two a column).
     bool Sparse() const { return m_bSparse; }
@@ -42,7 +63,7 @@ private:
 
     static bool SameLayout(const SRGLineLayout& a, const SRGLineLayout& b);
 
-    std::vector<POINT> m_points;
+    PointList m_points;
     std::vector<Run> m_runs;
     bool m_bSparse = false;
     bool m_bOpen = false;

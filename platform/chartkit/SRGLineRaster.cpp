@@ -41,9 +41,11 @@ int SwapCaps(int caps)
 // 16.16 quotient of two 26.6 differences.
 int FixedDiv(int x, int y)
 {
-    // Most segments of a decimated line are upright: no division for those.
+    // Most segments of a decimated line are upright or one pixel long: no division.
     if (x == 0)
         return 0;
+    if (y == 64 || y == -64)
+        return y > 0 ? x * 1024 : -x * 1024;
     return static_cast<int>(static_cast<int64_t>(x) * (1 << 16) / y);
 }
 
@@ -373,13 +375,20 @@ bool SRGLineRaster::Draw(QPainter& painter, const POINT* points, int count)
         return false;
     // Points outside the engine's margin round the device are cut to it.
     const QRect& device = target.device;
-    for (int i = 0; i < count; ++i)
+    LONG left = points[0].x;
+    LONG right = left;
+    LONG top = points[0].y;
+    LONG bottom = top;
+    for (int i = 1; i < count; ++i)
     {
-        const qint64 x = static_cast<qint64>(points[i].x) + target.dx;
-        const qint64 y = static_cast<qint64>(points[i].y) + target.dy;
-        if (x < device.left() - 1 || x > device.right() + 2 || y < device.top() - 1 || y > device.bottom() + 2)
-            return false;
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
     }
+    if (qint64(left) + target.dx < device.left() - 1 || qint64(right) + target.dx > device.right() + 2 ||
+        qint64(top) + target.dy < device.top() - 1 || qint64(bottom) + target.dy > device.bottom() + 2)
+        return false;
     if (target.clip.isEmpty())
         return true;
     std::vector<POINT> moved;

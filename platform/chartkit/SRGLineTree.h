@@ -35,7 +35,7 @@ public:
     // The same as Query over [first, last] of values without null items, from the
     // offsets at both ends and the whole blocks between, with selects in place of
     // branches: first < last < Count().
-    Extremes QueryUnbroken(const double* values, size_t first, size_t last, uint64_t& rawReads) const
+    [[gnu::always_inline]] Extremes QueryUnbroken(const double* values, size_t first, size_t last, uint64_t& rawReads) const
     {
         const size_t blockFirst = first / kBlock;
         const size_t blockLast = last / kBlock;

@@ -67,11 +67,18 @@ void PutBack(QImage& image, const QPoint& at, const QImage& ink)
     QRgb* to = reinterpret_cast<QRgb*>(image.bits()) + target.top() * stride + target.left();
     const QRgb* from = reinterpret_cast<const QRgb*>(ink.constBits()) + (target.top() - at.y()) * inkStride +
                        (target.left() - at.x());
-    // Glyph-sized rows: a plain loop costs less than a library call a row.
+    // Glyph-sized rows: four pixels a move, then the rest one by one, cost less than a
+    // library call a row.
     const int width = target.width();
+    const int quads = width & ~3;
     for (int y = target.top(); y <= target.bottom(); ++y, to += stride, from += inkStride)
-        for (int x = 0; x < width; ++x)
+    {
+        int x = 0;
+        for (; x < quads; x += 4)
+            std::memcpy(to + x, from + x, 4 * sizeof(QRgb));
+        for (; x < width; ++x)
             to[x] = from[x];
+    }
 }
 } // namespace
 
@@ -116,20 +123,43 @@ SRGTextCache::Entry& SRGTextCache::Find(const QString& text, const QFont& font)
     // QFontMetrics rounds the same shaped advance; the layout measures blanks apart, so
     // a text with blanks is measured again.
     const bool blanks = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
-    entry.advance = blanks ? QFontMetrics(font).horizontalAdvance(text) : qRound(entry.laidOut.size().width());
+    entry.advance = blanks ? QFontMetrics(font).horizontalAdvance(text) : qRound(entry.laidOut->size().width());
     return entry;
 }
 
 const QStaticText& SRGTextCache::Prepared(Entry& entry, const QString& text, const QFont& font)
 {
-    if (!entry.prepared)
+    if (!entry.laidOut)
     {
-        entry.laidOut = QStaticText(text);
-        entry.laidOut.setTextFormat(Qt::PlainText);
-        entry.laidOut.prepare(QTransform(), font);
-        entry.prepared = true;
+        entry.laidOut.emplace(text);
+        entry.laidOut->setTextFormat(Qt::PlainText);
+        entry.laidOut->prepare(QTransform(), font);
     }
-    return entry.laidOut;
+    return *entry.laidOut;
+}
+
+const QGlyphRun& SRGTextCache::Run(const Texts& texts, Entry& entry)
+{
+    if (!entry.run)
+    {
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        indexes.reserve(entry.length);
+        positions.reserve(entry.length);
+        qreal x = 0;
+        for (int k = 0; k < entry.length; ++k)
+        {
+            const Glyph& glyph = texts.glyphs[entry.characters[static_cast<size_t>(k)]];
+            indexes.push_back(glyph.index);
+            positions.push_back(QPointF(x, texts.baseline));
+            x += glyph.advance;
+        }
+        entry.run.emplace();
+        entry.run->setRawFont(texts.raw);
+        entry.run->setGlyphIndexes(indexes);
+        entry.run->setPositions(positions);
+    }
+    return *entry.run;
 }
 
 const SRGTextCache::Glyph& SRGTextCache::MeasureGlyph(Texts& texts, const QFont& font, int character)
@@ -187,14 +217,11 @@ SRGTextCache::Shape SRGTextCache::MeasurePair(Texts& texts, const QFont& font, i
 bool SRGTextCache::Compose(Texts& texts, const QFont& font, const QString& text, Entry& entry)
 {
     // Decorations are drawn by the layout, not by the glyphs.
-    if (text.isEmpty() || text.size() > 64 || font.underline() || font.overline() || font.strikeOut())
+    if (text.isEmpty() || text.size() > kMostComposed || font.underline() || font.overline() || font.strikeOut())
         return false;
     int previous = -1;
-    QList<quint32> indexes;
-    QList<QPointF> positions;
-    indexes.reserve(text.size());
-    positions.reserve(text.size());
     qreal x = 0;
+    int length = 0;
     for (QChar c : text)
     {
         const int character = ComposableIndex(c, kComposable, kComposableCount);
@@ -203,14 +230,11 @@ bool SRGTextCache::Compose(Texts& texts, const QFont& font, const QString& text,
         const Glyph& glyph = MeasureGlyph(texts, font, character);
         if (glyph.shape != kPlain || (previous >= 0 && MeasurePair(texts, font, previous, character) != kPlain))
             return false;
-        indexes.push_back(glyph.index);
-        positions.push_back(QPointF(x, texts.baseline));
+        entry.characters[static_cast<size_t>(length++)] = static_cast<uint8_t>(character);
         x += glyph.advance;
         previous = character;
     }
-    entry.run.setRawFont(texts.raw);
-    entry.run.setGlyphIndexes(indexes);
-    entry.run.setPositions(positions);
+    entry.length = static_cast<uint8_t>(length);
     entry.composed = true;
     entry.advance = qRound(x);
     return true;
@@ -292,21 +316,28 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
     const QRect relative = area.translated(-x, -y);
     const int hints = static_cast<int>(painter.renderHints());
     Kept& kept = entry.kept;
+    QRect ink;
     if (image && kept.valid && kept.area == relative && kept.background == background && kept.color == color.rgba() &&
         kept.hints == hints)
     {
-        if (!kept.ink.isNull())
-            PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
-        ++m_nReuses;
-        return;
+        // The glyphs went down this way before; should they no longer, the text is drawn anew.
+        if (kept.glyphs && !DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
+            kept.valid = false;
+        else
+        {
+            if (!kept.glyphs && !kept.ink.isNull())
+                PutBack(*image, QPoint(x, y) + kept.inkAt, kept.ink);
+            ++m_nReuses;
+            return;
+        }
     }
-    QRect ink;
     if (image && entry.composed &&
         DrawGlyphs(*m_pLastTexts, entry, *image, area, x, y, background, color.rgba(), hints, ink))
     {
         ++m_nGlyphDraws;
-        // Every pixel the glyphs changed lies inside the area, clear of its edge.
-        Keep(kept, *image, ink, relative, background, color.rgba(), hints, x, y);
+        // The same glyphs go down the same way again over the same plain area: only the
+        // conditions are kept, no copy of the pixels.
+        kept = Kept{relative, background, color.rgba(), hints, QPoint(), QImage(), true, true};
         return;
     }
     const QPen pen = painter.pen();
@@ -314,7 +345,7 @@ void SRGTextCache::Draw(QPainter& painter, int x, int y, const QString& text, co
     // A composed run puts its glyphs where the shaped text would; under other transforms
     // than a move the layout draws.
     if (entry.composed && painter.deviceTransform().type() <= QTransform::TxTranslate)
-        painter.drawGlyphRun(QPointF(x, y), entry.run);
+        painter.drawGlyphRun(QPointF(x, y), Run(*m_pLastTexts, entry));
     else
     {
         const QFont saved = painter.font();
@@ -342,6 +373,7 @@ void SRGTextCache::Keep(Kept& kept, const QImage& image, const QRect& ink, const
     kept.hints = hints;
     kept.inkAt = ink.topLeft() - QPoint(x, y);
     kept.ink = ink.isEmpty() ? QImage() : image.copy(ink);
+    kept.glyphs = false;
 }
 
 const SRGTextCache::GlyphInk& SRGTextCache::Ink(Texts& texts, InkSet& set, quint32 glyph, QPointF fraction)
@@ -397,21 +429,19 @@ bool SRGTextCache::DrawGlyphs(Texts& texts, const Entry& entry, QImage& image, c
         texts.inks.push_back(InkSet{background, color, hints, image.format(), {}});
         set = &texts.inks.back();
     }
-    const QList<quint32> indexes = entry.run.glyphIndexes();
-    const QList<QPointF> positions = entry.run.positions();
-    constexpr int kMost = 64;
-    const GlyphInk* inks[kMost];
-    QRect placed[kMost];
-    const int count = static_cast<int>(indexes.size());
-    if (count > kMost)
-        return false;
+    const GlyphInk* inks[kMostComposed];
+    QRect placed[kMostComposed];
+    const int count = entry.length;
     // Inside the plain area and clear of its edge, as kept pixels must be.
     const QRect inside = area.adjusted(1, 1, -1, -1);
+    qreal along = 0;
     for (int k = 0; k < count; ++k)
     {
-        const QPointF position = positions[k];
+        const Glyph& glyph = texts.glyphs[entry.characters[static_cast<size_t>(k)]];
+        const QPointF position(along, texts.baseline);
+        along += glyph.advance;
         const QPoint whole(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
-        const GlyphInk& ink = Ink(texts, *set, indexes[k], position - QPointF(whole));
+        const GlyphInk& ink = Ink(texts, *set, glyph.index, position - QPointF(whole));
         if (!ink.usable)
             return false;
         inks[k] = &ink;

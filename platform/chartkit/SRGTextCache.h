@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     void Clear();
 
 private:
+    // The longest text composed from its characters.
+    static constexpr int kMostComposed = 64;
     // The pixels a draw made over a plain background: the area around the text that
     // was plain before it, relative to the text's corner, and the changed part of it.
     struct Kept
@@ -68,16 +71,20 @@ private:
         int hints = 0;
         QPoint inkAt;
         QImage ink;
+        // Put down again from the glyphs' kept pixels rather than from ink.
+        bool glyphs = false;
         bool valid = false;
     };
     struct Entry
     {
         // Prepared on first use when the text is composed.
-        QStaticText laidOut;
-        bool prepared = false;
-        // The glyphs put together from the characters, positions from the text's corner.
-        QGlyphRun run;
+        std::optional<QStaticText> laidOut;
+        // A composed text: its characters among the composable ones; its glyph run,
+        // positions from the text's corner, made when the painter draws it.
+        std::array<uint8_t, kMostComposed> characters;
+        uint8_t length = 0;
         bool composed = false;
+        std::optional<QGlyphRun> run;
         int advance = 0;
         Kept kept;
     };
@@ -136,6 +143,8 @@ private:
     bool Compose(Texts& texts, const QFont& font, const QString& text, Entry& entry);
     const Glyph& MeasureGlyph(Texts& texts, const QFont& font, int character);
     Shape MeasurePair(Texts& texts, const QFont& font, int first, int second);
+    // A composed entry's glyph run, made when first asked for.
+    static const QGlyphRun& Run(const Texts& texts, Entry& entry);
     // The entry's layout, prepared when first asked for.
     const QStaticText& Prepared(Entry& entry, const QString& text, const QFont& font);
     // Puts a composed text down from its glyphs' kept pixels; false, leaving the image
