@@ -130,6 +130,7 @@ void CODBCDataManager::FreeStatement()
     if (m_stmtHandle)
         SQLFreeHandle(SQL_HANDLE_STMT, m_stmtHandle);
     m_stmtHandle = SQL_NULL_HSTMT;
+    m_driverCancel = DriverCancel();
 }
 
 bool CODBCDataManager::IsOwnerWindow() const
@@ -439,9 +440,9 @@ SQLRETURN CODBCDataManager::RunSQLCancel()
                     "CODBCDataManager::RunSQLCancel");
         return 1;
     }
-    // Not under the statement lock: the running call holds it, and SQLCancel must
+    // Not under the statement lock: the running call holds it, and the cancel must
     // reach the driver while that call still runs.
-    const SQLRETURN rc = SQLCancel(m_stmtHandle);
+    const SQLRETURN rc = m_driverCancel.Run(m_stmtHandle);
     if (IsOwnerWindow())
     {
         AddMessage(rc != SQL_SUCCESS ? CString::Formatted("Error: FAILED rc = %d", static_cast<int>(rc))

@@ -4,6 +4,7 @@
 // executes inline or on an SQL worker of its own and always ends with message 32914
 // to the owner while the post-finished flag is set.
 #include "ColumnInfo.h"
+#include "DriverCancel.h"
 #include "NumberText.h"
 #include "ODBCConnection.h"
 #include "RecentCellTexts.h"
@@ -252,6 +253,7 @@ public:
     CString m_strSeparator = "/";
     BOOL m_bRelativeFetch = FALSE;
     SQLHSTMT m_stmtHandle = SQL_NULL_HSTMT;
+    DriverCancel m_driverCancel;
     SQLULEN m_iRowsFetched = 0;
     CString m_strJobName;
     mutable std::mutex m_logMutex;

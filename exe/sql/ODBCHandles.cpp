@@ -213,6 +213,7 @@ BOOL CODBCDataManager::CreateConnectionHandles(BOOL force)
     CString errorText;
     CVantrelDBConnectionMap::RunSetHandles(&m_stmtHandle, m_hOwnerFrame, m_hOwnerWnd, m_strSystemName, errorText,
                                            FALSE, CString(), CString(), m_iConnectionIndex, CString(), TRUE);
+    m_driverCancel = DriverCancel::Find(m_pConnection->m_conHandle, m_stmtHandle);
     m_bScrollableFetch = m_pConnection->m_bScrollable.load();
     m_strJobName = m_pConnection->GetJobName();
     m_bConnected = m_stmtHandle != SQL_NULL_HSTMT;

@@ -343,5 +343,6 @@ BOOL CODBCDataManager::FreeStatementHandle()
         return FALSE;
     SQLFreeHandle(SQL_HANDLE_STMT, m_stmtHandle);
     m_stmtHandle = SQL_NULL_HSTMT;
+    m_driverCancel = DriverCancel();
     return TRUE;
 }

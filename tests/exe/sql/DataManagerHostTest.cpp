@@ -170,6 +170,11 @@ TEST_F(DataManagerHostTest, CancelEndsADelayedStatementWithinASecond)
     auto definition = Definition(kDummy);
     auto manager = Manager(definition.get(), owner, TRUE, FALSE);
     ASSERT_TRUE(manager->HasConnection());
+    // The cancel goes to the driver's own entry, not through the driver manager, whose
+    // cancel touches the statement's diagnostics while the running call posts its own.
+    EXPECT_NE(manager->m_driverCancel.m_pCancel, nullptr);
+    EXPECT_NE(manager->m_driverCancel.m_pCancel, &SQLCancel);
+    EXPECT_NE(manager->m_driverCancel.m_hDriverStatement, manager->GetStatementHandle());
     ASSERT_EQ(s_host->Control("counter reset"), "ok");
     ASSERT_EQ(s_host->Control("delay 30000"), "ok");
     ASSERT_TRUE(manager->RunSQL());
