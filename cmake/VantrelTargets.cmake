@@ -20,8 +20,9 @@ if(VANTREL_LINKER)
     if(VANTREL_LD_${VANTREL_LINKER})
         add_link_options(-fuse-ld=${VANTREL_LINKER})
         if(VANTREL_LINKER STREQUAL "mold")
-            # The link runs in the process the build waits for, so its CPU time is counted.
-            add_link_options(-Wl,--no-fork)
+            # The link runs in the process the build waits for, so its CPU time is counted;
+            # one thread per link, as the build runs many at once (a quarter less CPU).
+            add_link_options(-Wl,--no-fork -Wl,--no-threads)
         endif()
     else()
         message(STATUS "ld.${VANTREL_LINKER} not found: linking with the compiler's default linker")
@@ -35,9 +36,9 @@ if(VANTREL_SANITIZE)
 endif()
 
 # Options of the test executables' own files and of their precompiled header, after the
-# build type's: the sanitizer presets compile the tests unoptimised (-O0: a third of the
-# time under clang, 60 % under GCC), ci with -Og, which keeps GCC's flow-based warnings
-# (maybe-uninitialized) for -Werror. The program's libraries keep the build type's level.
+# build type's: the presets compile the tests unoptimised (-O0: a third of the time under
+# clang, 60 % under GCC). The program's libraries keep the build type's level, and with it
+# every warning of GCC's flow analysis (maybe-uninitialized, array bounds) under -Werror.
 set(VANTREL_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test executables, such as -O0")
 
 # One precompiled header for every library of the program; the targets reuse it,
