@@ -20,8 +20,9 @@ if(VANTREL_LINKER)
     if(VANTREL_LD_${VANTREL_LINKER})
         add_link_options(-fuse-ld=${VANTREL_LINKER})
         if(VANTREL_LINKER STREQUAL "mold")
-            # The link runs in the process the build waits for, so its CPU time is counted.
-            add_link_options(-Wl,--no-fork)
+            # The link runs in the process the build waits for, so its CPU time is counted;
+            # one thread per link, as the build runs many at once (a quarter less CPU).
+            add_link_options(-Wl,--no-fork -Wl,--no-threads)
         endif()
     else()
         message(STATUS "ld.${VANTREL_LINKER} not found: linking with the compiler's default linker")
@@ -33,6 +34,12 @@ if(VANTREL_SANITIZE)
     add_compile_options(-fsanitize=${_vantrel_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=${_vantrel_san})
 endif()
+
+# Options of the test executables' own files and of their precompiled header, after the
+# build type's: the presets compile the tests unoptimised (-O0: a third of the time under
+# clang, 60 % under GCC). The program's libraries keep the build type's level, and with it
+# every warning of GCC's flow analysis (maybe-uninitialized, array bounds) under -Werror.
+set(VANTREL_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test executables, such as -O0")
 
 # One precompiled header for every library of the program; the targets reuse it,
 # so Qt's headers are parsed once per build.
@@ -47,6 +54,7 @@ macro(vantrel_setup_pch)
         add_library(vantrel_test_pch STATIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/pch_dummy.cpp)
         target_link_libraries(vantrel_test_pch PUBLIC Qt6::Widgets Threads::Threads GTest::gmock)
         vantrel_apply_flags(vantrel_test_pch)
+        target_compile_options(vantrel_test_pch PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
         target_precompile_headers(vantrel_test_pch PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/vantrel_pch.h
             <gmock/gmock.h> <gtest/gtest.h>)
     endif()
@@ -93,6 +101,7 @@ function(vantrel_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} vantrel_test_main GTest::gmock)
     target_precompile_headers(${name} REUSE_FROM vantrel_test_pch)
     vantrel_apply_flags(${name})
+    target_compile_options(${name} PRIVATE ${VANTREL_TEST_COMPILE_OPTIONS})
     vantrel_unity(${name} "${ARG_NO_UNITY}")
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 
 std::atomic<bool> g_bGeneratingReports{false};
@@ -30,14 +31,19 @@ struct Separators
     QString decimal;
 };
 
-// Read once per process; a later change of locale has no effect.
-const Separators& LocaleSeparators()
+// Read on first use; a later change of locale has no effect until ResetNumberTextLocale.
+std::mutex g_separatorsMutex;
+std::optional<Separators> g_separators;
+
+Separators LocaleSeparators()
 {
-    static const Separators separators = [] {
+    std::lock_guard<std::mutex> lock(g_separatorsMutex);
+    if (!g_separators)
+    {
         const QLocale locale;
-        return Separators{locale.groupSeparator(), locale.decimalPoint()};
-    }();
-    return separators;
+        g_separators = Separators{locale.groupSeparator(), locale.decimalPoint()};
+    }
+    return *g_separators;
 }
 
 // atoi, with values beyond the int range held at its ends instead of undefined.
@@ -73,6 +79,12 @@ int YearNotInFuture(int month, int day, int hour, int minute, std::time_t now)
 const char* const kRefusedFolders[] = {"c:\\windows", "c:\\windows\\system32", "c:\\program files",
                                        "c:\\program files (x86)", "c:\\programdata"};
 } // namespace
+
+void ResetNumberTextLocale()
+{
+    std::lock_guard<std::mutex> lock(g_separatorsMutex);
+    g_separators.reset();
+}
 
 CString FormatNumberText(CString text, BOOL dropDecimals)
 {

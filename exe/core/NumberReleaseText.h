@@ -13,6 +13,8 @@ extern std::atomic<bool> g_bGeneratingReports;
 // A number text (SQL form, "." before the fraction) with the locale's thousands
 // separator and decimal separator; texts from -999 to 999 are returned unchanged.
 CString FormatNumberText(CString text, BOOL dropDecimals);
+// The separators above are the locale's at their first use; this reads them again at the next.
+void ResetNumberTextLocale();
 // "740" and "V7R4M0" give "7.4"; any other text is returned unchanged.
 CString FormatReleaseText(const CString& text);
 // A "Version Release Level" of the client-access configuration as a release: 0x070500

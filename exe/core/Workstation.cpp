@@ -191,6 +191,14 @@ CString GetClientAccessVersion()
 
 BOOL IsNewClientAccessInstalled() { return GetClientAccessProductId() == kNewClientAccessProduct; }
 
+void ResetWorkstationRegistryFacts()
+{
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
+    for (CString* text : {&g_strClientAccessInstallPath, &g_strClientAccessProduct, &g_strClientAccessLevel,
+                          &g_strDotNetVersion})
+        text->Empty();
+}
+
 CString GetSSLProtocolFlags(const CString& system, BOOL own)
 {
     const CString protocol = CVantrelPreferences::GetConnectionString(system, "SSLProtocol", own);

@@ -34,6 +34,9 @@ BOOL IsNewClientAccessInstalled();
 CString GetSSLProtocolFlags(const CString& system, BOOL own);
 CString GetDotNet4Version();
 BOOL IsDotNet4Installed();
+// Forgets the cached registry facts above (client-access product, its path and level,
+// .NET Framework 4), so that the next use reads them again.
+void ResetWorkstationRegistryFacts();
 
 // The workstation's computer name, cached once it could be read; "GUI" until then.
 CString GetPCName();

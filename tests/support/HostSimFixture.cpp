@@ -137,9 +137,10 @@ bool HostSimFixture::Start(QString* error)
         createArguments << QStringLiteral("--time-zone") << m_options.timeZone;
     if (m_options.allServerLibraries)
         createArguments << QStringLiteral("--server-libraries") << QStringLiteral("all");
-    // A large demo member takes its time on a loaded machine: a second more per 10,000 rows,
-    // and 20 ms more per cached library.
-    const int createMs = 60000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000)) +
+    // The wait is for the creator's exit: a demo host takes seconds under the sanitizers and
+    // far longer when many suites create theirs at once, so the bound only catches a hang
+    // (ten minutes, a second more per 10,000 rows and 20 ms more per cached library).
+    const int createMs = 600000 + static_cast<int>(std::min<long long>(m_options.demoRows / 10, 600000)) +
                          std::min(m_options.demoCachedLibraries, 100000) * 20;
     const QString createErrors = m_folder->path() + QStringLiteral("/create-errors");
     SpawnedProcess creator;

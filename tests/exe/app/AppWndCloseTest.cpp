@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "PumpUntil.h"
 #include "Screen.h"
+#include "ShutdownEvent.h"
 #include "UiResourceIds.h"
 #include "VantrelConnectionListView.h"
 #include "VantrelDlg.h"
@@ -31,6 +32,9 @@ class AppWndCloseTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A window an earlier case closed ended the program's run: this one starts anew.
+        ResetShutdown();
+        g_bAppShuttingDown = false;
         g_bMainWndClosing = false;
         m_nConfirms = 0;
         SetConfirmPrompt(

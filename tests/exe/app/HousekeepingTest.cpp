@@ -7,6 +7,7 @@
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
 #include "VantrelReg.h"
+#include "Registry.h"
 #include "Workstation.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <ctime>
+#include <sys/stat.h>
 
 namespace
 {
@@ -65,6 +67,42 @@ void ExpectForeignEntriesUntouched(const CString& folder, const QString& like)
     EXPECT_EQ(ReadFile(Path(CVantrelPaths::TempDir(), "outside.bin")), "keep me");
 }
 
+// Every case starts as in a new process: empty data, runtime and settings folders, and
+// no cached preference or registry fact.
+class HousekeepingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::SetRegistryFile(""); // the store's connection closes with its folder gone
+        const QString root = qEnvironmentVariable("VANTREL_TEST_ROOT");
+        ASSERT_FALSE(root.isEmpty());
+        for (const char* sub : {"config", "data", "runtime"})
+        {
+            const QString folder = root + "/" + sub;
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            ASSERT_EQ(::mkdir(folder.toLocal8Bit().constData(), 0700), 0);
+        }
+        CVantrelPreferences::Cleanup();
+        ResetWorkstationRegistryFacts();
+    }
+};
+class CrashDumps : public HousekeepingTest
+{
+};
+class OldLogs : public HousekeepingTest
+{
+};
+class TempFiles : public HousekeepingTest
+{
+};
+class GDIUsageLog : public HousekeepingTest
+{
+};
+class DotNetCheck : public HousekeepingTest
+{
+};
+
 CString MarkerPath()
 {
     return CVantrelPaths::JoinPath(CVantrelPaths::AppDataDir(), "buildnbr.txt");
@@ -78,7 +116,7 @@ void AddDumps(int count)
 }
 } // namespace
 
-TEST(CrashDumps, SwitchedOffTouchesNothing)
+TEST_F(CrashDumps, SwitchedOffTouchesNothing)
 {
     CVantrelPreferences::SetInt("CrashCopy", 0, TRUE);
     AddDumps(2);
@@ -89,7 +127,7 @@ TEST(CrashDumps, SwitchedOffTouchesNothing)
     EXPECT_FALSE(QFile::exists(MarkerPath().Q()));
 }
 
-TEST(CrashDumps, ThreeNewDumpsAreCollectedWithOnlyTheNewestNamedByBuildAndUser)
+TEST_F(CrashDumps, ThreeNewDumpsAreCollectedWithOnlyTheNewestNamedByBuildAndUser)
 {
     const CString source = CVantrelAppWnd::GetCrashDumpSourceDir();
     WriteFile(MarkerPath().Q(), "C01234\r\n");
@@ -106,7 +144,7 @@ TEST(CrashDumps, ThreeNewDumpsAreCollectedWithOnlyTheNewestNamedByBuildAndUser)
     EXPECT_EQ(ReadFile(MarkerPath().Q()), GetClientBuild().Q().toUtf8());
 }
 
-TEST(CrashDumps, FiveDumpsLoseTheTwoOldestBeforeTheCopy)
+TEST_F(CrashDumps, FiveDumpsLoseTheTwoOldestBeforeTheCopy)
 {
     AddDumps(5);
     EXPECT_TRUE(CVantrelAppWnd::CopyCrashDumps());
@@ -119,14 +157,14 @@ TEST(CrashDumps, FiveDumpsLoseTheTwoOldestBeforeTheCopy)
     EXPECT_EQ(Names(CVantrelAppWnd::GetCrashDumpSourceDir(), "*"), QStringList());
 }
 
-TEST(CrashDumps, NoDumpsLeavesTheFlagClearAndStillWritesTheMarker)
+TEST_F(CrashDumps, NoDumpsLeavesTheFlagClearAndStillWritesTheMarker)
 {
     EXPECT_FALSE(CVantrelAppWnd::CopyCrashDumps());
     EXPECT_FALSE(CVantrelAppWnd::HadPreviousCrash());
     EXPECT_EQ(ReadFile(MarkerPath().Q()), GetClientBuild().Q().toUtf8());
 }
 
-TEST(OldLogs, OwnLogsMoveReplacingTheDataFolderCopyAndTheMoveEndsOnceTheFolderIsEmpty)
+TEST_F(OldLogs, OwnLogsMoveReplacingTheDataFolderCopyAndTheMoveEndsOnceTheFolderIsEmpty)
 {
     const CString old = CVantrelAppWnd::GetOldLogDir();
     const CString data = CVantrelPaths::AppDataDir();
@@ -143,7 +181,7 @@ TEST(OldLogs, OwnLogsMoveReplacingTheDataFolderCopyAndTheMoveEndsOnceTheFolderIs
     EXPECT_EQ(CVantrelPreferences::GetInt("CopyQTEMPLogs", 1), 0);
 }
 
-TEST(OldLogs, DataFolderKeepsTheNewestHundred)
+TEST_F(OldLogs, DataFolderKeepsTheNewestHundred)
 {
     const CString data = CVantrelPaths::AppDataDir();
     for (int i = 0; i < 105; ++i)
@@ -154,7 +192,7 @@ TEST(OldLogs, DataFolderKeepsTheNewestHundred)
     EXPECT_EQ(left.front(), "Zkmdebug_005.log");
 }
 
-TEST(TempFiles, KeepCountLeavesTheNewestPreviewsAndFiftyReportPdfs)
+TEST_F(TempFiles, KeepCountLeavesTheNewestPreviewsAndFiftyReportPdfs)
 {
     const CString data = CVantrelPaths::AppDataDir();
     for (int i = 0; i < 8; ++i)
@@ -183,7 +221,7 @@ TEST(TempFiles, KeepCountLeavesTheNewestPreviewsAndFiftyReportPdfs)
     EXPECT_TRUE(QFile::exists(outside));
 }
 
-TEST(TempFiles, ANamedSessionLosesItsPreviewsAndAllLosesEvery)
+TEST_F(TempFiles, ANamedSessionLosesItsPreviewsAndAllLosesEvery)
 {
     const CString data = CVantrelPaths::AppDataDir();
     WriteFile(Path(data, "TabPreview_A_1.bmp"));
@@ -221,7 +259,7 @@ QString UsageLog()
 }
 } // namespace
 
-TEST(GDIUsageLog, PruneKeepsExactlyFourteenDaysAndDropsOlderAndUnparsableLines)
+TEST_F(GDIUsageLog, PruneKeepsExactlyFourteenDaysAndDropsOlderAndUnparsableLines)
 {
     const std::time_t now = 1767225600; // a fixed clock
     constexpr std::int64_t kDays14 = 14 * 86400;
@@ -233,7 +271,7 @@ TEST(GDIUsageLog, PruneKeepsExactlyFourteenDaysAndDropsOlderAndUnparsableLines)
     EXPECT_EQ(ReadFile(UsageLog()), Stamp(now, kDays14) + " PID=2 edge\r\n" + Stamp(now, 60) + " PID=5 recent\r\n");
 }
 
-TEST(GDIUsageLog, PruneDuringShutDownLeavesTheFile)
+TEST_F(GDIUsageLog, PruneDuringShutDownLeavesTheFile)
 {
     WriteFile(UsageLog(), "[garbage]\r\n");
     g_bAppShuttingDown = true;
@@ -242,7 +280,7 @@ TEST(GDIUsageLog, PruneDuringShutDownLeavesTheFile)
     EXPECT_EQ(ReadFile(UsageLog()), "[garbage]\r\n");
 }
 
-TEST(GDIUsageLog, StampsParseByFixedPositionsOnly)
+TEST_F(GDIUsageLog, StampsParseByFixedPositionsOnly)
 {
     struct Case
     {
@@ -260,7 +298,7 @@ TEST(GDIUsageLog, StampsParseByFixedPositionsOnly)
     }
 }
 
-TEST(GDIUsageLog, FirstLineHasZeroChangesAndEachLineTheFixedFields)
+TEST_F(GDIUsageLog, FirstLineHasZeroChangesAndEachLineTheFixedFields)
 {
     const CString folder = CVantrelAppWnd::GetCrashDumpDir();
     CGDIUsageLog::ResetPrevious();
@@ -292,7 +330,7 @@ TEST(GDIUsageLog, FirstLineHasZeroChangesAndEachLineTheFixedFields)
     EXPECT_EQ(grow[grow.size() / 2], 1);
 }
 
-TEST(DotNetCheck, AsksOnlyWhileTheFrameworkIsMissing)
+TEST_F(DotNetCheck, AsksOnlyWhileTheFrameworkIsMissing)
 {
     std::vector<ConfirmRequest> asked;
     SetConfirmPrompt(
@@ -311,7 +349,7 @@ TEST(DotNetCheck, AsksOnlyWhileTheFrameworkIsMissing)
     SetConfirmPrompt(nullptr);
 }
 
-TEST(DotNetCheck, AnInstalledFrameworkFourAsksNothing)
+TEST_F(DotNetCheck, AnInstalledFrameworkFourAsksNothing)
 {
     // The framework's values are read once per run: they are in place before the first check.
     LONG status = 0;

@@ -83,6 +83,10 @@ protected:
         ASSERT_TRUE(m_home.isValid());
         m_savedHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toUtf8());
+        // The suite's host as new: the profile's own home directory, and none made.
+        ASSERT_EQ(RunOnHost("Sysnew", "CHGUSRPRF USRPRF(" + CString(g_newHost->User()) + ") HOMEDIR(*USRPRF)"), 0);
+        ASSERT_TRUE(QDir(Ifs(g_newHost, "/home/" + g_newHost->Settings().user)).removeRecursively());
+        CVantrelRPCMgr::DisconnectAll(CString(), TRUE);
         CRemoteCommand::SetQueue(&m_queue);
         CreateList();
         ASSERT_EQ(m_pList->GetListCtrl().GetItemCount(), 2);
@@ -279,6 +283,25 @@ TEST_F(HostMaintenanceTest, TheSSHDaemonStartsAndEndsOnlyFromSixOne)
 
 TEST_F(HostMaintenanceTest, UninstallStopsAtTheSystemWithoutTheProgramAndStartsNothing)
 {
+    // The suite's hosts get their server library back from a save file when the case ends.
+    for (const char* system : {"Sysnew", "Sysold"})
+    {
+        ASSERT_EQ(RunOnHost(system, "CRTSAVF FILE(QGPL/KEEPGUI)"), 0);
+        ASSERT_EQ(RunOnHost(system, "SAVLIB LIB(QZKMGUI) DEV(*SAVF) SAVF(QGPL/KEEPGUI)"), 0);
+    }
+    struct Restore
+    {
+        std::function<void()> run;
+        ~Restore() { run(); }
+    } restore{[this]
+              {
+                  for (const char* system : {"Sysnew", "Sysold"})
+                  {
+                      RunOnHost(system, "DLTLIB LIB(QZKMGUI)");
+                      EXPECT_EQ(RunOnHost(system, "RSTLIB SAVLIB(QZKMGUI) DEV(*SAVF) SAVF(QGPL/KEEPGUI)"), 0);
+                      EXPECT_EQ(RunOnHost(system, "DLTF FILE(QGPL/KEEPGUI)"), 0);
+                  }
+              }};
     ASSERT_EQ(RunOnHost("Sysold", "DLTLIB LIB(QZKMGUI)"), 0);
     ClickRow(0);
     ClickRow(1, Qt::ControlModifier);

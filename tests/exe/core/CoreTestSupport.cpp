@@ -5,6 +5,7 @@
 #include "Registry.h"
 #include "TextVariables.h"
 #include "VantrelPreferences.h"
+#include "Workstation.h"
 
 #include <QtCore/QFile>
 
@@ -17,6 +18,8 @@ void CoreTest::SetUp()
     platform::SetRegistryFile(root + "/reg-" + name + ".db");
     CVantrelPreferences::Cleanup();
     CVantrelPreferences::m_bFrozen = false;
+    // A case's registry holds its own client-access product, or none.
+    ResetWorkstationRegistryFacts();
     CVantrelLog::Close();
     m_logPath = CString(root + "/log-" + name + ".log");
     g_strLogFilePath = m_logPath;

@@ -38,10 +38,15 @@ TEST(NumberText, GroupsWithTheLocaleSeparators)
 
 TEST(NumberText, SqlNumbersUnderAGermanLocale)
 {
+    const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ResetNumberTextLocale();
     EXPECT_EQ(FormatNumberText("1234.5", FALSE), "1.234,5");
     EXPECT_EQ(FormatNumberText("1234567", FALSE), "1.234.567");
     EXPECT_EQ(FormatNumberText("1234,5", FALSE), "1.234,5");
+    QLocale::setDefault(before);
+    ResetNumberTextLocale();
+    EXPECT_EQ(FormatNumberText("1234.5", FALSE), "1,234.5");
 }
 
 TEST(ReleaseAndColourTexts, Tables)

@@ -31,6 +31,10 @@ protected:
     {
         CVantrelFont::SetFontDialog({});
         platform::SetSysColorProvider(nullptr);
+        // The program fonts a case made go as at the main window's close: the next case
+        // starts without them.
+        g_bMainWndClosing = true;
+        CVantrelPreferences::Cleanup();
         CoreTest::TearDown();
     }
 };

@@ -71,6 +71,9 @@ TEST(RegistryProcesses, AStoreHeldByAnotherProcessIsNotMovedAside)
     const QString tool = ProgramPath(QStringLiteral("vantrel_regtool"));
     ASSERT_EQ(RunChild(tool, {"set-string", "Held", "before", "kept"}).exitCode, 0);
     const std::string path = platform::RegistryFilePath();
+    // This process's own connection, left open by an earlier case, would keep the holder
+    // below from its exclusive lock: closed here, it opens again on the next use.
+    platform::SetRegistryFile("");
 
     // Another process holds the whole file; the child gives up waiting for it.
     sqlite3* holder = nullptr;
