@@ -46,6 +46,9 @@ TEST_F(AppWndProgressTest, ACountFromTheDialogBaseShowsInTheStatusBarWhole)
     {
         SCOPED_TRACE(c.count);
         view.OnProgress(0, c.count);
+        // The pane's text is read as the bar takes the count: the frame's periodic pane
+        // update may put the connection's status back into the pane afterwards.
+        CString pane;
         ASSERT_TRUE(PumpUntil(
             [&]
             {
@@ -54,6 +57,8 @@ TEST_F(AppWndProgressTest, ACountFromTheDialogBaseShowsInTheStatusBarWhole)
                 int upper = 0;
                 if (bar)
                     bar->GetRange(lower, upper);
+                if (upper == c.count && pane.IsEmpty())
+                    pane = m_window->GetStatusBar().GetPaneText(1);
                 return upper == c.count;
             }));
         CProgressCtrl* bar = m_window->GetStatusProgress();
@@ -66,7 +71,6 @@ TEST_F(AppWndProgressTest, ACountFromTheDialogBaseShowsInTheStatusBarWhole)
         EXPECT_EQ(lower, 1);
         EXPECT_EQ(bar->GetPos(), 1) << "it starts again at its beginning";
         EXPECT_TRUE(bar->IsWindowVisible());
-        CString pane = m_window->GetStatusBar().GetPaneText(1);
         EXPECT_EQ(pane, "Working");
     }
 }
