@@ -1,5 +1,5 @@
 // folder_paging: a host with many cached collection libraries (FOLDER_PAGING_LIBRARIES,
-// 5,000 unless set: the simulated host's set-up of 20,000 takes about ten minutes). The "Libraries" folder
+// 20,000 unless set). The "Libraries" folder
 // of the test system-collection component lists them: Populate, then one window of rows
 // after another to the end, each window turned into library folders. The baseline is a
 // plain block-fetch loop of the same statement through the same driver, its connect left
@@ -32,7 +32,7 @@ int Libraries()
 {
     const char* text = std::getenv("FOLDER_PAGING_LIBRARIES");
     const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 5000;
+    return count > 0 ? count : 20000;
 }
 constexpr int kWindow = 100;
 constexpr SQLULEN kRowArray = 100;
