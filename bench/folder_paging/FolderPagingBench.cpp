@@ -1,10 +1,11 @@
 // folder_paging: a host with many cached collection libraries (FOLDER_PAGING_LIBRARIES,
-// 5,000 unless set: the simulated host's set-up of 20,000 takes about ten minutes). The "Libraries" folder
+// 20,000 unless set). The "Libraries" folder
 // of the test system-collection component lists them: Populate, then one window of rows
 // after another to the end, each window turned into library folders. The baseline is a
 // plain block-fetch loop of the same statement through the same driver, its connect left
 // out (printed beside it). Prints "ratio <x>" (folder / plain). The folder's run counts
-// the rows with a run of its own first, so it runs the statement twice.
+// the rows with a run of its own first, so it runs the statement twice: the count alone is
+// timed too, and "ratio_without_count" leaves it out.
 #include "AppHostSuite.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
@@ -31,7 +32,7 @@ int Libraries()
 {
     const char* text = std::getenv("FOLDER_PAGING_LIBRARIES");
     const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : 5000;
+    return count > 0 ? count : 20000;
 }
 constexpr int kWindow = 100;
 constexpr SQLULEN kRowArray = 100;
@@ -160,12 +161,23 @@ TEST_F(FolderPagingBench, PopulateAndScrollToTheEnd)
     const long plainRows = PlainFetch(sql, plainSeconds);
     const double plainWithConnect = SecondsSince(plainStart);
     ASSERT_EQ(plainRows, records) << sql.ToStdString();
+    // The count the folder's run makes first, its final select wrapped as the data manager
+    // does, run alone the same way.
+    const int marker = sql.Find("--ENDWITH");
+    const CString count = marker > 0 ? sql.Left(marker) + "\r\n--ENDWITH\r\nSELECT count(*) from (" +
+                                           sql.Mid(marker + 9) + "\r\n) RECCOUNT"
+                                     : "select count(*) FROM (" + sql + "\r\n) RECCOUNT";
+    double countSeconds = 0;
+    ASSERT_EQ(PlainFetch(count, countSeconds), 1) << count.ToStdString();
 
     std::printf("folder_paging: %ld libraries, %ld folders made, folders %.3f s, plain fetch %.3f s (%.3f s with its "
                 "connect)\n",
                 records, made, folderSeconds, plainSeconds, plainWithConnect);
     std::printf("folder_paging: populate %.3f s, block fetches %.3f s, folder making %.3f s\n", populateSeconds,
                 fetchSeconds, folderSeconds - populateSeconds - fetchSeconds);
+    std::printf("folder_paging: the count alone %.3f s, %.0f %% of the folder's run\n", countSeconds,
+                100 * countSeconds / folderSeconds);
     std::printf("ratio %.3f\n", folderSeconds / plainSeconds);
+    std::printf("ratio_without_count %.3f\n", (folderSeconds - countSeconds) / plainSeconds);
     std::printf("ratio_with_connect %.3f\n", folderSeconds / plainWithConnect);
 }

@@ -5,6 +5,7 @@
 #include "ModalOwner.h"
 #include "ProgramCaches.h"
 #include "ResourceIds.h"
+#include "ResourceLibrary.h"
 #include "TextHelpers.h"
 #include "TimeRangeGroupNames.h"
 #include "TransferMethods.h"
@@ -107,10 +108,20 @@ CString CVantrelPreferences::ProductKeyPath()
 
 CString CVantrelPreferences::GeneralSettingsPath()
 {
-    CString path;
-    if (!path.LoadString(IDS_GENERAL_SETTINGS_KEY))
-        path = CString(kProductKey) + "\\General Settings";
-    return path;
+    // Every preference read asks for it: the string is loaded again only when other
+    // resources come in.
+    static std::mutex mutex;
+    static unsigned loadedFor = 0; // the resources' generation + 1; 0 before the first load
+    static CString* path = new CString;
+    const unsigned generation = resources::ResourcesGeneration() + 1;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (loadedFor != generation)
+    {
+        if (!path->LoadString(IDS_GENERAL_SETTINGS_KEY))
+            *path = CString(kProductKey) + "\\General Settings";
+        loadedFor = generation;
+    }
+    return *path;
 }
 
 CString CVantrelPreferences::MakeCacheKey(HKEY& root, CString& path, const CString& name)

@@ -2,6 +2,7 @@
 
 #include "CollectionLayouts.h"
 #include "HostCatalog.h"
+#include "HostMembers.h"
 #include "HostSql.h"
 
 #include <QtCore/QDateTime>
@@ -73,13 +74,16 @@ bool Generate(sqlite3* db, int count, const std::string& systemName, const std::
         now = QDateTime::currentSecsSinceEpoch();
     if (!Exec(db, "BEGIN", {}, error))
         return false;
-    for (int number = 1; number <= count; ++number)
-        if (!AddLibrary(db, number, systemName, release, now, error))
-        {
-            std::string ignored;
-            Exec(db, "ROLLBACK", {}, ignored);
-            return false;
-        }
-    return Exec(db, "COMMIT", {}, error);
+    // Each schema change reads the whole schema again: the members' triggers come in one go.
+    HostMembers::DeferTriggers(db);
+    bool ok = true;
+    for (int number = 1; ok && number <= count; ++number)
+        ok = AddLibrary(db, number, systemName, release, now, error);
+    ok = HostMembers::WriteDeferredTriggers(db, error) && ok;
+    if (ok)
+        return Exec(db, "COMMIT", {}, error);
+    std::string ignored;
+    Exec(db, "ROLLBACK", {}, ignored);
+    return false;
 }
 } // namespace DemoCachedLibraries

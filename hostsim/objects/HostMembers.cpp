@@ -7,6 +7,9 @@
 #include <sqlite3.h>
 
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace
 {
@@ -57,21 +60,49 @@ int64_t Now()
     return static_cast<int64_t>(std::time(nullptr));
 }
 
+struct TriggerText
+{
+    std::string name;
+    std::string body; // from the trigger's name on, without the final semicolon
+};
+
 // Triggers that keep the member's change time and counters as statements write it.
-bool AddTriggers(sqlite3* db, const std::string& table, std::string& error)
+std::vector<TriggerText> CountingTriggers(const std::string& table)
 {
     const std::string quoted = "main." + HostCatalog::QuoteIdentifier(table);
-    const std::string where = " WHERE sqlite_table = " + Literal(table) + "; END;";
+    const std::string where = " WHERE sqlite_table = " + Literal(table) + "; END";
     const std::string stamp = "changed = CAST(strftime('%s', 'now') AS INTEGER)";
-    std::string sql;
+    std::vector<TriggerText> triggers;
     const char* const events[][3] = {{"INSERT", "inserts", ", row_count = row_count + 1"},
                                      {"UPDATE", "updates", ""},
                                      {"DELETE", "deletes", ", row_count = row_count - 1"}};
     for (const auto& event : events)
-        sql += std::string("CREATE TRIGGER IF NOT EXISTS main.") +
-               HostCatalog::QuoteIdentifier("hostsim_" + std::string(event[1]) + ":" + table) + " AFTER " + event[0] +
-               " ON " + quoted + " BEGIN UPDATE hostsim_members SET " + event[1] + " = " + event[1] + " + 1" +
-               event[2] + ", " + stamp + where;
+    {
+        const std::string name = "hostsim_" + std::string(event[1]) + ":" + table;
+        triggers.push_back({name, HostCatalog::QuoteIdentifier(name) + " AFTER " + event[0] + " ON " + quoted +
+                                      " BEGIN UPDATE hostsim_members SET " + event[1] + " = " + event[1] + " + 1" +
+                                      event[2] + ", " + stamp + where});
+    }
+    return triggers;
+}
+
+std::mutex g_deferredMutex;
+std::map<sqlite3*, std::vector<std::string>> g_deferredTables;
+
+bool AddTriggers(sqlite3* db, const std::string& table, std::string& error)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_deferredMutex);
+        auto deferred = g_deferredTables.find(db);
+        if (deferred != g_deferredTables.end())
+        {
+            deferred->second.push_back(table);
+            return true;
+        }
+    }
+    std::string sql;
+    for (const TriggerText& trigger : CountingTriggers(table))
+        sql += "CREATE TRIGGER IF NOT EXISTS main." + trigger.body + ";";
     return HostSqlExec(db, sql.c_str(), error);
 }
 
@@ -330,5 +361,60 @@ std::optional<std::string> AliasOver(sqlite3* db, const HostMember& member)
     if (!alias.Step())
         return std::nullopt;
     return alias.Text(0);
+}
+} // namespace HostMembers
+
+namespace HostMembers
+{
+void DeferTriggers(sqlite3* db)
+{
+    std::lock_guard<std::mutex> lock(g_deferredMutex);
+    g_deferredTables[db];
+}
+
+bool WriteDeferredTriggers(sqlite3* db, std::string& error)
+{
+    std::vector<std::string> tables;
+    {
+        std::lock_guard<std::mutex> lock(g_deferredMutex);
+        auto deferred = g_deferredTables.find(db);
+        if (deferred == g_deferredTables.end())
+            return true;
+        tables = std::move(deferred->second);
+        g_deferredTables.erase(deferred);
+    }
+    if (tables.empty())
+        return true;
+    // The rows CREATE TRIGGER would store, written directly; the new schema version makes
+    // every connection read the schema again.
+    int64_t schemaVersion = -1;
+    {
+        HostSql version(db, "PRAGMA main.schema_version");
+        if (version.Step())
+            schemaVersion = version.Int(0);
+    }
+    if (schemaVersion < 0 || !HostSqlExec(db, "PRAGMA writable_schema=ON", error))
+    {
+        if (error.empty())
+            error = sqlite3_errmsg(db);
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; ok && i < tables.size(); ++i)
+        for (const TriggerText& trigger : CountingTriggers(tables[i]))
+        {
+            HostSql insert(db, "INSERT INTO main.sqlite_master(type, name, tbl_name, rootpage, sql) "
+                               "VALUES('trigger', ?, ?, 0, ?)");
+            insert.Bind(1, trigger.name).Bind(2, tables[i]).Bind(3, "CREATE TRIGGER " + trigger.body);
+            if (!insert.Run())
+            {
+                error = sqlite3_errmsg(db);
+                ok = false;
+                break;
+            }
+        }
+    std::string ignored;
+    HostSqlExec(db, "PRAGMA writable_schema=OFF", ignored);
+    return ok && HostSqlExec(db, ("PRAGMA main.schema_version=" + std::to_string(schemaVersion + 1)).c_str(), error);
 }
 } // namespace HostMembers

@@ -66,6 +66,12 @@ bool SuspendCounting(sqlite3* db, const HostMember& member, std::string& error);
 bool ResumeCounting(sqlite3* db, const HostMember& member, std::string& error);
 // A generic name ("ABC*") or *ALL matches by prefix; any other name exactly.
 bool Matches(const std::string& pattern, const std::string& name);
+
+// For a bulk load of many files: from DeferTriggers until WriteDeferredTriggers, new members'
+// counting triggers are collected and then written into the schema together, so that the
+// schema is read once rather than after each trigger. Both run inside one transaction.
+void DeferTriggers(sqlite3* db);
+bool WriteDeferredTriggers(sqlite3* db, std::string& error);
 // Whether an alias of the libraries reads the member.
 std::optional<std::string> AliasOver(sqlite3* db, const HostMember& member);
 } // namespace HostMembers

@@ -4,6 +4,7 @@
 
 #include <QtCore/QDir>
 
+#include <atomic>
 #include <dlfcn.h>
 #include <mutex>
 
@@ -19,6 +20,7 @@ struct Loaded
 };
 
 std::mutex g_mutex;
+std::atomic<unsigned> g_generation{0};
 Loaded& Current()
 {
     static Loaded* loaded = new Loaded;
@@ -64,6 +66,7 @@ bool LoadResourceLibrary(const QString& absolutePath, QString& error)
         current.set = std::move(set);
         current.path = absolutePath;
         current.handle = handle;
+        ++g_generation;
     }
     // The text was copied out; the library can go.
     if (previous)
@@ -76,6 +79,7 @@ void SetResources(std::shared_ptr<const ResourceSet> set, const QString& path)
     std::lock_guard<std::mutex> lock(g_mutex);
     Current().set = std::move(set);
     Current().path = path;
+    ++g_generation;
 }
 
 void UnloadResourceLibrary()
@@ -86,6 +90,7 @@ void UnloadResourceLibrary()
         Loaded& current = Current();
         handle = current.handle;
         current = Loaded{};
+        ++g_generation;
     }
     if (handle)
         ::dlclose(handle);
@@ -95,6 +100,11 @@ std::shared_ptr<const ResourceSet> CurrentResources()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     return Current().set;
+}
+
+unsigned ResourcesGeneration()
+{
+    return g_generation.load();
 }
 
 QString CurrentResourcePath()

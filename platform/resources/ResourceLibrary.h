@@ -16,6 +16,8 @@ bool LoadResourceLibrary(const QString& absolutePath, QString& error);
 void SetResources(std::shared_ptr<const ResourceSet> set, const QString& path = QString());
 void UnloadResourceLibrary();
 std::shared_ptr<const ResourceSet> CurrentResources();
+// Changes whenever the current resources are set, loaded or unloaded.
+unsigned ResourcesGeneration();
 // The path the resources were loaded from ("" when none).
 QString CurrentResourcePath();
 

@@ -1,6 +1,7 @@
 // The demo host's content follows its seed: the collections, their members and the data
 // of a busy host, the same on any day, holding together as the reports assume.
 #include "CollectionLayouts.h"
+#include "HostCatalog.h"
 #include "HostSqlTranslator.h"
 #include "HostStore.h"
 
@@ -380,4 +381,58 @@ TEST(DemoData, EveryFileOfEveryCollectionFillsEveryColumnOfItsLayout)
             ++checked;
         }
     EXPECT_GT(checked, 40);
+}
+
+// The cached libraries' counting triggers are written in one go: they must be what creating
+// each would have stored, and must fire.
+TEST(DemoData, CachedLibrariesCountTheirRowsLikeAnyFile)
+{
+    QTemporaryDir folder;
+    HostCreateOptions options{folder.path().toStdString() + "/cached", "DEMO", "DUSER", "dpassword"};
+    options.lightHashing = true;
+    options.demoSeed = 3;
+    options.demoCachedLibraries = 3;
+    std::string error;
+    ASSERT_TRUE(HostStore::Create(options, error)) << error;
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(HostStore::LibrariesPath(options.directory).c_str(), &db, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(RegisterHostCollation(db));
+    const auto exec = [db](const std::string& sql) {
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << sql << ": " << message;
+        sqlite3_free(message);
+    };
+    const auto value = [db](const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::string text;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return text;
+    };
+    EXPECT_EQ(value("PRAGMA integrity_check"), "ok");
+    // A file added the ordinary way, each trigger created on its own.
+    exec("CREATE TABLE \"PLAIN/QAPMCONF\"(GRES CHAR(4))");
+    ASSERT_TRUE(HostCatalog::AddObject(db, {"PLAIN", "QAPMCONF", "", "TABLE", "main.\"PLAIN/QAPMCONF\"", "PLAIN/QAPMCONF"},
+                                       error))
+        << error;
+    const auto triggers = [&value](const std::string& table) {
+        return value("SELECT group_concat(replace(replace(sql, '" + table + "', 'T'), tbl_name, 'T'), '|') FROM "
+                     "(SELECT sql, tbl_name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = '" +
+                     table + "' ORDER BY name)");
+    };
+    EXPECT_FALSE(triggers("PLAIN/QAPMCONF").empty());
+    for (const char* table : {"CACHE00001/QAPMCONF", "CACHE00003/QAPMCONF"})
+        EXPECT_EQ(triggers(table), triggers("PLAIN/QAPMCONF")) << table;
+
+    const std::string counts = "SELECT row_count || '/' || inserts FROM hostsim_members WHERE sqlite_table = "
+                               "'CACHE00002/QAPMCONF'";
+    EXPECT_EQ(value(counts), "0/0");
+    exec("INSERT INTO \"CACHE00002/QAPMCONF\"(GRES) VALUES('ABC')");
+    EXPECT_EQ(value(counts), "1/1");
+    sqlite3_close(db);
 }

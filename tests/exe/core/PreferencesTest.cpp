@@ -1,5 +1,8 @@
 #include "CoreTestSupport.h"
 #include "Globals.h"
+#include "ResourceIds.h"
+#include "ResourceLibrary.h"
+#include "ResourceSet.h"
 #include "Screen.h"
 #include "VantrelPreferences.h"
 #include "fklco.h"
@@ -214,4 +217,17 @@ TEST_F(PreferencesTest, TipWidthIsAPercentageOfTheScreen)
     CVantrelPreferences::SetString("TipMaxWidth5", "33.35", FALSE);
     EXPECT_EQ(CVantrelPreferences::GetTipMaxWidth(), 333); // the fraction is cut off
     platform::SetScreenService(nullptr);
+}
+
+TEST_F(PreferencesTest, SettingsPathFollowsTheResourcesInUse)
+{
+    EXPECT_EQ(CVantrelPreferences::GeneralSettingsPath(), kGeneral);
+    auto set = std::make_shared<resources::ResourceSet>();
+    set->strings[IDS_GENERAL_SETTINGS_KEY] = QStringLiteral("Other Vendor\\Settings");
+    resources::SetResources(set);
+    EXPECT_EQ(CVantrelPreferences::GeneralSettingsPath(), "Other Vendor\\Settings");
+    WriteRegText("Other Vendor\\Settings", "CopyQuotes", "1");
+    EXPECT_EQ(CVantrelPreferences::GetString("CopyQuotes", "0"), "1");
+    resources::UnloadResourceLibrary();
+    EXPECT_EQ(CVantrelPreferences::GeneralSettingsPath(), kGeneral);
 }
