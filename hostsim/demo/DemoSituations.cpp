@@ -201,6 +201,14 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
         if (!run("UPDATE " + pool + " SET PODBF = INTSEC * 300 WHERE POOL = 2 AND INTNUM = ?", i) ||
             !PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 5, INTNUM, PONAME, 'POOL', PODBF + PONDBF, POSIZ FROM " + pool + " WHERE POOL = 2 AND INTNUM = ?", {std::to_string(i)}, error))
             return false;
+    for (int64_t i : choose(false)) // 4: the first unit 55 percent busy
+        if (!run("UPDATE " + disk + " SET DSNBSY = DSSMPL * 45 / 100 WHERE DSARM = '0001' AND INTNUM = ?", i) ||
+            !PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 4, INTNUM, DSARM, 'DSK', 55, DSSMPL FROM " + disk + " WHERE DSARM = '0001' AND INTNUM = ?", {std::to_string(i)}, error))
+            return false;
+    for (int64_t i : choose(false)) // 7: 15 faults a second in the machine pool
+        if (!run("UPDATE " + pool + " SET PODBF = INTSEC * 15, PONDBF = 0 WHERE POOL = 1 AND INTNUM = ?", i) ||
+            !PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 7, INTNUM, PONAME, 'POOL', PODBF + PONDBF, POSIZ FROM " + pool + " WHERE POOL = 1 AND INTNUM = ?", {std::to_string(i)}, error))
+            return false;
     return true;
 }
 } // namespace DemoSituations

@@ -321,10 +321,6 @@ TEST_F(SituationsHostTest, SystemStatementsFindThePlantedIntervals)
     ASSERT_FALSE(busy.IsEmpty()) << "a QPFRDATA collection with its analysis table";
     for (const MakersSituation& s : situations)
     {
-        // Disk busy and machine-pool faults are the demo's own: its busy units and small
-        // machine pool hold them in every collection.
-        if (s.id == "4" || s.id == "7")
-            continue;
         SCOPED_TRACE(s.id.ToStdString());
         CString log;
         const std::set<CString> found = Pairs(s.sql, "QPFRDATA", busy, log, "CS");
@@ -336,7 +332,9 @@ TEST_F(SituationsHostTest, SystemStatementsFindThePlantedIntervals)
         EXPECT_GE(planted.size(), 2u);
         EXPECT_LE(planted.size(), 20u);
         // Every other collection with the situation's file holds none of it.
-        const CString file = s.id == "5" ? "QAPMPOOLB" : s.id == "3" || s.id == "9" ? "QAPMDISK" : "QAPMSYSTEM";
+        const CString file = s.id == "5" || s.id == "7"                  ? "QAPMPOOLB"
+                             : s.id == "3" || s.id == "4" || s.id == "9" ? "QAPMDISK"
+                                                                         : "QAPMSYSTEM";
         for (const auto& [library, member] : Members(file))
         {
             if (member != busy)
