@@ -70,16 +70,7 @@ struct SituationListCtrlTest : ::testing::Test
         if (page.GetSafeHwnd())
             page.DestroyWindow();
     }
-    void RightClickRow(int row)
-    {
-        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
-        ASSERT_NE(view, nullptr);
-        const QRect cell = view->visualRect(view->model()->index(row, 0));
-        QWidget* top = view->window();
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          view->viewport()->mapTo(top, cell.center()));
-        QCoreApplication::processEvents();
-    }
+    void RightClickRow(int row) { RightClickListRow(list, row); }
     bool WaitForMessages(size_t count)
     {
         QElapsedTimer timer;
