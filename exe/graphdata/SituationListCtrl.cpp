@@ -1,6 +1,7 @@
 #include "SituationListCtrl.h"
 
 #include "MessageCore.h"
+#include "UiResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CSituationListCtrl, CVirtualListCtrl)
 
@@ -15,4 +16,9 @@ BOOL CSituationListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
     return CVirtualListCtrl::OnCommand(wParam, lParam);
+}
+
+ListContextMenu CSituationListCtrl::ContextMenu() const
+{
+    return {IDR_LIST_MENU_SITUATIONS, 0};
 }

@@ -10,4 +10,6 @@ public:
     // Add, change, return to the maker's definition, open the situation's document.
     static constexpr UINT kCommands[] = {38305, 38301, 38303, 37747};
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The four commands' menu, in a dialog or not.
+    ListContextMenu ContextMenu() const override;
 };

@@ -73,5 +73,7 @@ constexpr unsigned int IDR_LIST_MENU_JOBS = 5136;
 constexpr unsigned int IDR_LIST_MENU_CALL_STACK = 5108;
 constexpr unsigned int IDR_LIST_MENU_OBJECTS = 5015;
 constexpr unsigned int IDR_LIST_MENU_MESSAGES = 6348;
+// A collection's situations list: add, change, return to the maker's, document.
+constexpr unsigned int IDR_LIST_MENU_SITUATIONS = 6353;
 // The list views' context menu.
 constexpr unsigned int IDR_LIST_VIEW_CONTEXT_MENU = 5050;

@@ -4,6 +4,7 @@
 // row cache; after Init it is a plain report list whose rows the owner inserts.
 #include "COwnerDataListCtrl.h"
 #include "CopyableList.h"
+#include "ListContextMenus.h"
 #include "VantrelWindow.h"
 #include "VirtualOwnerList.h"
 
@@ -93,6 +94,8 @@ public:
     virtual void ResetColumnWidths();
     virtual void SortByColumn(int nColumn, BOOL bAscending);
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The right-click menu: by the list's binding, dialog and kind.
+    virtual ListContextMenu ContextMenu() const;
     // The header's item click: a sort under the busy guard, refused while busy.
     void OnHeaderClicked(int nColumn, BOOL bLeftButton);
     void OnSearchMenuCommand(UINT nId) { OnSearchCommand(nId); }

@@ -107,6 +107,11 @@ void CVirtualListCtrl::OnViewReconnect()
     ViewRefresh();
 }
 
+ListContextMenu CVirtualListCtrl::ContextMenu() const
+{
+    return ChooseListContextMenu(IsOwnerDataBound() != FALSE, m_bInModalDialog != FALSE, m_nListKind);
+}
+
 void CVirtualListCtrl::OnContextMenu(CWnd*, CPoint point)
 {
     if (IsOnHeader(point) || RefuseWhenBusy("CVirtualListCtrl::OnContextMenu"))
@@ -120,8 +125,7 @@ void CVirtualListCtrl::OnContextMenu(CWnd*, CPoint point)
             m_bHeaderRightClicked = FALSE;
             return;
         }
-        const ListContextMenu chosen =
-            ChooseListContextMenu(IsOwnerDataBound() != FALSE, m_bInModalDialog != FALSE, m_nListKind);
+        const ListContextMenu chosen = ContextMenu();
         m_nContextMenuId = chosen.menu;
         CMenu menu;
         CMenu* popup = chosen.menu && menu.LoadMenu(chosen.menu) ? menu.GetSubMenu(0) : nullptr;

@@ -77,19 +77,6 @@ const std::vector<DemoLibrary>& Libraries()
 const char* const kDescriptions[] = {"*BLANK",    "Peak hours",    "Batch window",
                                      "Month end", "After upgrade", "Nightly run"};
 
-bool Run(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
-{
-    HostSql statement(db, sql.c_str());
-    for (size_t i = 0; i < values.size(); ++i)
-        statement.Bind(static_cast<int>(i) + 1, values[i]);
-    if (!statement.Run())
-    {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
-    return true;
-}
-
 std::string TimestampText(int64_t seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
@@ -128,7 +115,7 @@ bool EnsureFile(sqlite3* db, const std::string& library, const char* file, std::
     }
     const std::string table = HostCatalog::TableNameFor(library, file);
     const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
-    if (!Run(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {}, error) ||
+    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(" + CollectionLayouts::ColumnDefinitions(*layout) + ")", {}, error) ||
         !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
         return false;
     // The file's text and each column's text and heading say what it holds, as the
@@ -230,7 +217,7 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
             return false;
         // The collector made the member when the collection started and wrote it until it ended.
         const int64_t changed = collection.running ? options.now : collection.end;
-        if (!Run(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ? AND member = ?",
+        if (!RunDemoStatement(db, "UPDATE hostsim_members SET created = ?, changed = ? WHERE library = ? AND file = ? AND member = ?",
                  {std::to_string(collection.start), std::to_string(std::max(changed, collection.start)), library.name,
                   file, collection.name},
                  error))
@@ -240,13 +227,13 @@ bool AddCollection(sqlite3* db, const DemoLibrary& library, const CollectionKind
         return true;
     const std::string start = TimestampText(collection.start);
     const std::string end = collection.running ? std::string() : TimestampText(collection.end);
-    return Run(db,
+    return RunDemoStatement(db,
                "INSERT INTO \"QUSRSYS/QAZKMCOLS\"(COLTYPE, LIBNAME, COLNAME, COLDESC, FLAGS, SYSNAME, SYSOSVRM, "
                "STARTTOD, ENDTOD) VALUES(?, ?, ?, ?, ?, ?, ?, ?, NULLIF(?, ''))",
                {kind.code, library.name, collection.name, collection.description, Flags(kind, collection),
                 options.systemName, collection.release, start, end},
                error) &&
-           Run(db, "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMLIBS\"(COLTYPE, LIBNAME, CHANGED) VALUES(?, ?, ?)",
+           RunDemoStatement(db, "INSERT OR REPLACE INTO \"QUSRSYS/QAZKMLIBS\"(COLTYPE, LIBNAME, CHANGED) VALUES(?, ?, ?)",
                {kind.code, library.name, TimestampText(options.now)}, error);
 }
 
@@ -262,7 +249,7 @@ bool AddDefinitionMember(sqlite3* db, const char* file, const std::string& membe
     if (!entry || !HostMembers::SuspendCounting(db, *entry, error))
         return false;
     for (const auto& row : rows)
-        if (!Run(db, "INSERT INTO " + reference + insert, row, error))
+        if (!RunDemoStatement(db, "INSERT INTO " + reference + insert, row, error))
             return false;
     return HostMembers::ResumeCounting(db, *entry, error);
 }
@@ -289,7 +276,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
     for (const DemoLibrary& library : Libraries())
     {
         if (!HostCatalog::AddLibrary(db, library.name, "*PROD", library.text, error) ||
-            !Run(db, "UPDATE hostsim_libraries SET owner = ? WHERE name = ?", {library.owner, library.name}, error))
+            !RunDemoStatement(db, "UPDATE hostsim_libraries SET owner = ? WHERE name = ?", {library.owner, library.name}, error))
             return false;
         for (const CollectionKind* kind : library.kinds)
         {
@@ -352,11 +339,11 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     return false;
             }
         }
-        if (!Run(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
+        if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }
     if (!currentSystemCollection.empty() &&
-        !Run(db, "UPDATE \"QSYS2/COLLECTION_SERVICES_INFO\" SET CURCOL_LIB = 'QPFRDATA', CURCOL = ?",
+        !RunDemoStatement(db, "UPDATE \"QSYS2/COLLECTION_SERVICES_INFO\" SET CURCOL_LIB = 'QPFRDATA', CURCOL = ?",
              {currentSystemCollection}, error))
         return false;
     return true;
@@ -370,12 +357,12 @@ bool Generate(sqlite3* db, const DemoDataOptions& given, std::string& error)
     DemoDataOptions options = given;
     if (options.now == 0)
         options.now = QDateTime::currentSecsSinceEpoch();
-    if (!Run(db, "BEGIN", {}, error))
+    if (!RunDemoStatement(db, "BEGIN", {}, error))
         return false;
-    if (Fill(db, options, error) && Run(db, "COMMIT", {}, error))
+    if (Fill(db, options, error) && RunDemoStatement(db, "COMMIT", {}, error))
         return true;
     std::string ignored;
-    Run(db, "ROLLBACK", {}, ignored);
+    RunDemoStatement(db, "ROLLBACK", {}, ignored);
     return false;
 }
 } // namespace DemoData

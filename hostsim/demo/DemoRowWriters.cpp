@@ -182,9 +182,11 @@ const std::map<std::string, Writer>& Writers()
                      for (int u = 0; u < kDiskUnits; ++u)
                      {
                          const int64_t samples = collection.intervalSeconds;
+                         // A unit serves about 1,500 operations a second: even the night batch
+                         // keeps the busiest unit near a third busy.
                          const double busy =
                              std::min(0.95, static_cast<double>(reads[u] + writes[u]) /
-                                                (static_cast<double>(collection.intervalSeconds) * 180.0));
+                                                (static_cast<double>(collection.intervalSeconds) * 1500.0));
                          // Service time grows a little with the load, queueing much more
                          // (one server per unit): a busy unit answers slowly.
                          const double operations = static_cast<double>(reads[u] + writes[u]);
@@ -232,8 +234,10 @@ const std::map<std::string, Writer>& Writers()
                                                      {"PONAME", std::string(names[p])},
                                                      {"POSIZ", int64_t{4194304 >> p}},
                                                      {"POACTL", int64_t{p == 0 ? 0 : 100}},
-                                                     {"PODBF", use.reads / (20 + 10 * p)},
-                                                     {"PONDBF", use.reads / (60 + 10 * p)}});
+                                                     // The machine pool holds the system's own
+                                                     // code and faults little.
+                                                     {"PODBF", use.reads / (p == 0 ? 600 : 20 + 10 * p)},
+                                                     {"PONDBF", use.reads / (p == 0 ? 400 : 60 + 10 * p)}});
                                          if (!out.Write(row))
                                              return false;
                                      }

@@ -24,19 +24,6 @@ struct WaitSituation
 const WaitSituation kWaitSituations[] = {{1, 2, 5000000},  {2, 17, 4000000}, {3, 16, 4000000}, {4, 15, 3000000},
                                          {5, 11, 3000000}, {6, 19, 2000000}, {7, 18, 2000000}, {8, 32, 2000000}};
 
-bool PlantExec(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
-{
-    HostSql statement(db, sql.c_str());
-    for (size_t i = 0; i < values.size(); ++i)
-        statement.Bind(static_cast<int>(i) + 1, values[i]);
-    if (!statement.Run())
-    {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
-    return true;
-}
-
 std::vector<int64_t> PlantValues(sqlite3* db, const std::string& sql)
 {
     std::vector<int64_t> values;
@@ -54,7 +41,7 @@ bool CreatePlantTable(sqlite3* db, const std::string& library, const std::string
 {
     const std::string table = HostCatalog::TableNameFor(library, file);
     reference = "main." + HostCatalog::QuoteIdentifier(table);
-    if (!PlantExec(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) ||
+    if (!RunDemoStatement(db, "CREATE TABLE " + reference + "(" + columns + ")", {}, error) ||
         !HostCatalog::AddObject(db, {library, file, "", "TABLE", reference, table}, error))
         return false;
     const auto member = HostMembers::Find(db, library, file, "*FIRST");
@@ -63,6 +50,19 @@ bool CreatePlantTable(sqlite3* db, const std::string& library, const std::string
     return true;
 }
 } // namespace
+
+bool RunDemoStatement(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error)
+{
+    HostSql statement(db, sql.c_str());
+    for (size_t i = 0; i < values.size(); ++i)
+        statement.Bind(static_cast<int>(i) + 1, values[i]);
+    if (!statement.Run())
+    {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
 
 namespace DemoSituations
 {
@@ -100,10 +100,10 @@ bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection&
             const std::string total = std::to_string(s.threshold + 250000 + static_cast<int64_t>(random() % 900000));
             const std::vector<std::string> row = {std::to_string(interval), std::to_string(task),
                                                   std::to_string(s.bucket), total};
-            if (!PlantExec(db, "INSERT INTO " + waits + "(INTERVAL, TASKCOUNT, BUCKET, WAITCOUNT, WAITTIME) "
+            if (!RunDemoStatement(db, "INSERT INTO " + waits + "(INTERVAL, TASKCOUNT, BUCKET, WAITCOUNT, WAITTIME) "
                           "VALUES(?, ?, ?, 40, ?)",
                       row, error) ||
-                !PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, TASKCOUNT, TOTAL) VALUES(?, ?, ?, ?)",
+                !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, TASKCOUNT, TOTAL) VALUES(?, ?, ?, ?)",
                       {std::to_string(s.id), row[0], row[1], total}, error))
                 return false;
         }
@@ -158,10 +158,10 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
         return chosen;
     };
     auto run = [&](const std::string& sql, int64_t interval)
-    { return PlantExec(db, sql, {std::to_string(interval)}, error); };
+    { return RunDemoStatement(db, sql, {std::to_string(interval)}, error); };
     auto list = [&](int id, int64_t interval, const char* object, const char* type)
     {
-        return PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) VALUES(?, ?, ?, ?, 0, 0)",
+        return RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) VALUES(?, ?, ?, ?, 0, 0)",
                          {std::to_string(id), std::to_string(interval), object, type}, error);
     };
     for (int64_t i : choose(false)) // 1: processor above 90 percent
@@ -183,8 +183,8 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
         if (rows.empty())
             continue;
         const std::string row = std::to_string(rows[0]);
-        if (!PlantExec(db, "UPDATE " + disk + " SET DSSRVT = (DSRDS + DSWRTS) * 8 WHERE rowid = " + row, {}, error) ||
-            !PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 3, INTNUM, DSARM, 'DSK', 8, DSRDS + DSWRTS FROM " + disk + " WHERE rowid = " + row, {}, error))
+        if (!RunDemoStatement(db, "UPDATE " + disk + " SET DSSRVT = (DSRDS + DSWRTS) * 8 WHERE rowid = " + row, {}, error) ||
+            !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 3, INTNUM, DSARM, 'DSK', 8, DSRDS + DSWRTS FROM " + disk + " WHERE rowid = " + row, {}, error))
             return false;
     }
     for (int64_t i : choose(false)) // 9: 150 ms per write on a solid-state unit
@@ -193,13 +193,21 @@ bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& 
         if (rows.empty())
             continue;
         const std::string row = std::to_string(rows[0]);
-        if (!PlantExec(db, "UPDATE " + disk + " SET DSWT = DSWRTS * 150 WHERE DSWRTS > 0 AND rowid = " + row, {}, error) ||
-            !PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 9, INTNUM, DSARM, 'DSK', DSWT, DSWRTS FROM " + disk + " WHERE DSWRTS > 0 AND rowid = " + row, {}, error))
+        if (!RunDemoStatement(db, "UPDATE " + disk + " SET DSWT = DSWRTS * 150 WHERE DSWRTS > 0 AND rowid = " + row, {}, error) ||
+            !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 9, INTNUM, DSARM, 'DSK', DSWT, DSWRTS FROM " + disk + " WHERE DSWRTS > 0 AND rowid = " + row, {}, error))
             return false;
     }
     for (int64_t i : choose(false)) // 5: 300 faults a second in the base pool
         if (!run("UPDATE " + pool + " SET PODBF = INTSEC * 300 WHERE POOL = 2 AND INTNUM = ?", i) ||
-            !PlantExec(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 5, INTNUM, PONAME, 'POOL', PODBF + PONDBF, POSIZ FROM " + pool + " WHERE POOL = 2 AND INTNUM = ?", {std::to_string(i)}, error))
+            !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 5, INTNUM, PONAME, 'POOL', PODBF + PONDBF, POSIZ FROM " + pool + " WHERE POOL = 2 AND INTNUM = ?", {std::to_string(i)}, error))
+            return false;
+    for (int64_t i : choose(false)) // 4: the first unit 55 percent busy
+        if (!run("UPDATE " + disk + " SET DSNBSY = DSSMPL * 45 / 100 WHERE DSARM = '0001' AND INTNUM = ?", i) ||
+            !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 4, INTNUM, DSARM, 'DSK', 55, DSSMPL FROM " + disk + " WHERE DSARM = '0001' AND INTNUM = ?", {std::to_string(i)}, error))
+            return false;
+    for (int64_t i : choose(false)) // 7: 15 faults a second in the machine pool
+        if (!run("UPDATE " + pool + " SET PODBF = INTSEC * 15, PONDBF = 0 WHERE POOL = 1 AND INTNUM = ?", i) ||
+            !RunDemoStatement(db, "INSERT INTO " + analysis + "(ID, INTERVAL, OBJID, OBJIDTYPE, VALUE, TOTAL) SELECT 7, INTNUM, PONAME, 'POOL', PODBF + PONDBF, POSIZ FROM " + pool + " WHERE POOL = 1 AND INTNUM = ?", {std::to_string(i)}, error))
             return false;
     return true;
 }

@@ -5,8 +5,12 @@
 #include "DemoRows.h"
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
+
+// One statement of the demo's, its values bound as texts; the database's error text when it fails.
+bool RunDemoStatement(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string& error);
 
 namespace DemoSituations
 {
@@ -15,6 +19,5 @@ namespace DemoSituations
 bool PlantJobWait(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error);
 // System collections: processor, disk, pool and storage values over each situation's
 // threshold in QAPMSYSTEM, QAPMDISK and QAPMPOOLB, listed in <library>/QAZKMCSANL_<member>.
-// Disk busy and machine-pool faults (situations 4 and 7) are left as the collection has them.
 bool PlantSystem(sqlite3* db, const std::string& library, const DemoCollection& collection, std::string& error);
 } // namespace DemoSituations

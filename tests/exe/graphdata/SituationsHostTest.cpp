@@ -142,6 +142,35 @@ protected:
         }
         return members;
     }
+    struct Busy
+    {
+        CString member;
+        std::set<CString> analysis; // its analysis table's "ID INTERVAL" pairs
+    };
+    // The collection of the library whose analysis table holds rows.
+    Busy BusyCollection(const CString& library, const CString& file, const CString& table, const char* code = "VK")
+    {
+        Busy busy;
+        for (const auto& [owner, member] : Members(file))
+        {
+            if (owner != library)
+                continue;
+            CString log;
+            const std::set<CString> rows =
+                Pairs("SELECT ID, INTERVAL FROM " + library + "/" + table + member, library, member, log, code);
+            if (rows.count("failed") == 0 && !rows.empty())
+                busy = {member, rows};
+        }
+        return busy;
+    }
+    static std::set<CString> PlantedOf(const std::set<CString>& analysis, const CString& id)
+    {
+        std::set<CString> planted;
+        for (const CString& pair : analysis)
+            if (pair.Left(id.GetLength() + 1) == id + " ")
+                planted.insert(pair);
+        return planted;
+    }
 };
 } // namespace
 
@@ -152,21 +181,7 @@ TEST_F(SituationsHostTest, JobWaitStatementsFindExactlyThePlantedIntervals)
     const std::vector<std::pair<CString, CString>> members = Members();
     ASSERT_GE(members.size(), 2u);
     // The newest collection of VKDATA1 has the analysis table; the others hold no situation.
-    CString busy;
-    std::set<CString> analysis;
-    for (const auto& [library, member] : members)
-    {
-        if (library != "VKDATA1")
-            continue;
-        CString log;
-        const std::set<CString> rows =
-            Pairs("SELECT ID, INTERVAL FROM VKDATA1/QAZKMVKANL_DTL_" + member, library, member, log);
-        if (rows.count("failed") == 0 && !rows.empty())
-        {
-            busy = member;
-            analysis = rows;
-        }
-    }
+    const auto [busy, analysis] = BusyCollection("VKDATA1", "QAPYVKSTS", "QAZKMVKANL_DTL_");
     ASSERT_FALSE(busy.IsEmpty()) << "a VKDATA1 collection with its analysis table";
 
     for (const MakersSituation& s : situations)
@@ -181,10 +196,7 @@ TEST_F(SituationsHostTest, JobWaitStatementsFindExactlyThePlantedIntervals)
 
         CString log;
         const std::set<CString> found = Pairs(s.sql, "VKDATA1", busy, log);
-        std::set<CString> planted;
-        for (const CString& pair : analysis)
-            if (pair.Left(s.id.GetLength() + 1) == s.id + " ")
-                planted.insert(pair);
+        const std::set<CString> planted = PlantedOf(analysis, s.id);
         EXPECT_EQ(found, planted) << log.ToStdString();
         EXPECT_GE(planted.size(), 2u);
         EXPECT_LE(planted.size(), 20u);
@@ -201,14 +213,7 @@ TEST_F(SituationsHostTest, JobWaitStatementsFindExactlyThePlantedIntervals)
 
 TEST_F(SituationsHostTest, HitsNameTheirJobAndThreadOrTheirTask)
 {
-    CString busy;
-    for (const auto& [library, member] : Members())
-        if (library == "VKDATA1")
-        {
-            CString log;
-            if (!Pairs("SELECT ID, INTERVAL FROM VKDATA1/QAZKMVKANL_DTL_" + member, library, member, log).empty())
-                busy = member;
-        }
+    const CString busy = BusyCollection("VKDATA1", "QAPYVKSTS", "QAZKMVKANL_DTL_").member;
     ASSERT_FALSE(busy.IsEmpty());
     // A job's thread: "name / user / number: thread"; a system task: its name and task count.
     const QRegularExpression thread(QStringLiteral("^QZDASOINIT / QUSER / 41\\d{4}: [0-9A-F]{8}$"));
@@ -246,21 +251,9 @@ TEST_F(SituationsHostTest, ShowHitsListsThePlantedIntervalsWithTheirThreads)
     QString error;
     ASSERT_TRUE(resources::LoadResourceLibrary(QCoreApplication::applicationDirPath() + "/libVantrelMRI.so", error))
         << error.toStdString();
-    CString busy;
-    std::set<CString> planted;
-    for (const auto& [library, member] : Members())
-        if (library == "VKDATA1")
-        {
-            CString log;
-            const std::set<CString> rows =
-                Pairs("SELECT ID, INTERVAL FROM VKDATA1/QAZKMVKANL_DTL_" + member + " WHERE ID = 1", library, member,
-                      log);
-            if (!rows.empty())
-            {
-                busy = member;
-                planted = rows;
-            }
-        }
+    const Busy collection = BusyCollection("VKDATA1", "QAPYVKSTS", "QAZKMVKANL_DTL_");
+    const CString busy = collection.member;
+    const std::set<CString> planted = PlantedOf(collection.analysis, "1");
     ASSERT_FALSE(busy.IsEmpty());
     const MakersSituation first = MakersSituations("VK").front();
     CVantrelSituationsEditorDlg dialog(kSystem, "VKDATA1", busy, "750", ComponentType("VK"), nullptr, CString());
@@ -302,41 +295,21 @@ TEST_F(SituationsHostTest, SystemStatementsFindThePlantedIntervals)
 {
     const std::vector<MakersSituation> situations = MakersSituations("CS");
     ASSERT_EQ(situations.size(), 9u);
-    const std::vector<std::pair<CString, CString>> members = Members("QAPMSYSTEM");
-    CString busy;
-    std::set<CString> analysis;
-    for (const auto& [library, member] : members)
-    {
-        if (library != "QPFRDATA")
-            continue;
-        CString log;
-        const std::set<CString> rows =
-            Pairs("SELECT ID, INTERVAL FROM QPFRDATA/QAZKMCSANL_" + member, library, member, log, "CS");
-        if (rows.count("failed") == 0 && !rows.empty())
-        {
-            busy = member;
-            analysis = rows;
-        }
-    }
+    const auto [busy, analysis] = BusyCollection("QPFRDATA", "QAPMSYSTEM", "QAZKMCSANL_", "CS");
     ASSERT_FALSE(busy.IsEmpty()) << "a QPFRDATA collection with its analysis table";
     for (const MakersSituation& s : situations)
     {
-        // Disk busy and machine-pool faults are the demo's own: its busy units and small
-        // machine pool hold them in every collection.
-        if (s.id == "4" || s.id == "7")
-            continue;
         SCOPED_TRACE(s.id.ToStdString());
         CString log;
         const std::set<CString> found = Pairs(s.sql, "QPFRDATA", busy, log, "CS");
-        std::set<CString> planted;
-        for (const CString& pair : analysis)
-            if (pair.Left(s.id.GetLength() + 1) == s.id + " ")
-                planted.insert(pair);
+        const std::set<CString> planted = PlantedOf(analysis, s.id);
         EXPECT_EQ(found, planted) << log.ToStdString();
         EXPECT_GE(planted.size(), 2u);
         EXPECT_LE(planted.size(), 20u);
         // Every other collection with the situation's file holds none of it.
-        const CString file = s.id == "5" ? "QAPMPOOLB" : s.id == "3" || s.id == "9" ? "QAPMDISK" : "QAPMSYSTEM";
+        const CString file = s.id == "5" || s.id == "7"                  ? "QAPMPOOLB"
+                             : s.id == "3" || s.id == "4" || s.id == "9" ? "QAPMDISK"
+                                                                         : "QAPMSYSTEM";
         for (const auto& [library, member] : Members(file))
         {
             if (member != busy)

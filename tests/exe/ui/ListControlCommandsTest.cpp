@@ -104,19 +104,7 @@ struct ListControlCommandsTest : ::testing::Test
         if (host.GetSafeHwnd())
             host.DestroyWindow();
     }
-    // A real right button click on the row, as the user gives it.
-    void RightClickRow(int row)
-    {
-        auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
-        ASSERT_NE(view, nullptr);
-        const QRect cell = view->visualRect(view->model()->index(row, 0));
-        // Through the top window, as the platform delivers it: the press also asks for
-        // the context menu.
-        QWidget* top = view->window();
-        QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                          view->viewport()->mapTo(top, cell.center()));
-        QCoreApplication::processEvents();
-    }
+    void RightClickRow(int row) { RightClickListRow(list, row); }
 
     ListHostWindow host;
     CVirtualListCtrl list;

@@ -6,6 +6,7 @@
 #include "ListCtrlView.h"
 #include "VantrelWindow.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 
@@ -37,6 +38,19 @@ inline std::vector<CString> ListColumnTexts(const CListCtrl& list, int column)
     for (int row = 0; row < list.GetItemCount(); ++row)
         texts.push_back(list.GetItemText(row, column));
     return texts;
+}
+
+// A real right button click on a row, through the top window as the platform delivers
+// it: the press also asks for the context menu.
+inline void RightClickListRow(const CListCtrl& list, int row)
+{
+    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
+    if (!view)
+        return;
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    QWidget* top = view->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, view->viewport()->mapTo(top, cell.center()));
+    QCoreApplication::processEvents();
 }
 
 // A real mouse click on a heading of the list window, with the keys held.
