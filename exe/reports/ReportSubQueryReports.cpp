@@ -7,6 +7,7 @@
 #include "MessageRouting.h"
 #include "NumberReleaseText.h"
 #include "Quoting.h"
+#include "ReportInstantiation.h"
 #include "ReportSubQueries.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualDataManager.h"
@@ -132,9 +133,7 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
                 value = definition.GetParameterValue(token);
             if (value.IsEmpty())
             {
-                if (!g_bGeneratingReports)
-                    definition.HandleError("ERROR: Unable to open report because required field " + name +
-                                           " was blank or not found");
+                CReportInstantiation::RequiredFieldError(definition, name);
                 return FALSE;
             }
             title.Replace(token, name.Find("DTETIM") >= 0 && value.GetLength() == 26
@@ -180,20 +179,5 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
         child->m_strLibraryName = child->m_strCollectionLib;
     child->m_strDescription = child->m_strLibraryName + "/" + child->GetMemberName() + "/<<REPORTDESC>>";
 
-    if (definition.m_strLibraryName.IsEmpty())
-        definition.m_strLibraryName = definition.m_strCollectionLib;
-    CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* frame =
-        app ? app->GetDataViewerForReport(definition.m_strSystemName, definition.m_iDataViewerNumber,
-                                          definition.m_strDataViewerKey, definition.m_strLibraryName,
-                                          definition.GetCollectionName(), 1)
-            : nullptr;
-    if (!frame)
-        return FALSE;
-    const HWND owner = definition.m_hOwnerWnd && IsWindow(definition.m_hOwnerWnd) ? definition.m_hOwnerWnd
-                                                                                  : frame->GetWindowHandle();
-    if (!PostOpenReportWindow(frame->GetWindowHandle(), owner, child.get()))
-        return FALSE;
-    child.release();
-    return TRUE;
+    return CReportInstantiation::OpenChild(definition, child.release());
 }
