@@ -18,6 +18,7 @@
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "SystemCache.h"
+#include "TextHelpers.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -502,4 +504,102 @@ TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhos
 
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
     EXPECT_FALSE(window->IsSQLPaneShown());
+}
+
+namespace
+{
+// Every command id of the menu and its submenus.
+void CollectIds(QMenu* menu, std::vector<unsigned>& ids)
+{
+    for (QAction* action : menu->actions())
+    {
+        if (action->menu())
+            CollectIds(action->menu(), ids);
+        else if (action->data().isValid() && action->data().toUInt() != 0)
+            ids.push_back(action->data().toUInt());
+    }
+}
+} // namespace
+
+TEST_F(DataViewerReportHostTest, AJobsRowsDrillDownOpensTheCollectionOverviewOfThatJob)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* report = LoadedWindow(*frame);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    const QString job =
+        table->model()->data(table->model()->index(0, view->GetManager()->FindColumn("JBNAME"))).toString().trimmed();
+    ASSERT_FALSE(job.isEmpty());
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+
+    std::vector<unsigned> ids;
+    bool clicked = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || !popup->isVisible())
+                             return;
+                         if (ids.empty())
+                             CollectIds(popup, ids);
+                         for (QAction* action : popup->actions())
+                         {
+                             const QPoint at = popup->actionGeometry(action).center();
+                             const bool open = action->menu() && action->text() == "Intervals of the job" &&
+                                               !action->menu()->isVisible();
+                             const bool pick = !action->menu() && action->text() == "Collection overview";
+                             if (!open && !pick)
+                                 continue;
+                             popup->setActiveAction(action);
+                             QTest::mouseMove(popup, at);
+                             QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
+                             if (pick)
+                             {
+                                 chooser.stop();
+                                 clicked = true;
+                             }
+                             return;
+                         }
+                     });
+    chooser.start();
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(table->viewport(), &rightClick);
+    ASSERT_TRUE(PumpUntil([&] { return clicked; }));
+
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a command id shows twice in the row menu";
+
+    CVantrelSQLChildWnd* overview = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                        window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                        overview = window;
+            return overview != nullptr;
+        },
+        30000));
+    CVantrelQueryDefinition* child = overview->GetDefinition();
+    EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "SUM");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportSubType, "SYS");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
+    EXPECT_EQ(child->GetParameterValue("<<IN_JBNAME>>"), CString("IN('" + job + "')"));
+    EXPECT_NE(child->m_strSQL.Find("QAPMSYSTEM_QPFRDATA_" + RunningCollection()), -1) << child->m_strSQL.ToStdString();
+
+    // The collection's intervals.
+    CVirtualDataManager* rows = overview->GetDataView()->GetManager();
+    EXPECT_GT(rows->GetRecordCount(), 1);
+    CString first;
+    EXPECT_TRUE(rows->GetFieldValue("INTNUM", first, 0));
+    EXPECT_GT(TextToInt(first), 0);
 }
