@@ -484,10 +484,7 @@ BOOL CReportInstantiation::ApplySQLTokens(CVantrelQueryDefinition& d, CVantrelQu
         CString value;
         if (!(listPath && name == "LIBNAME"))
         {
-            if (name.Find("MAX") >= 0)
-                value = CellAt(manager, name, last);
-            else
-                manager->GetCellText(manager->FindColumn(name), value, first), value.Trim();
+            value = CellAt(manager, name, name.Find("MAX") >= 0 ? last : first);
         }
         if (value.IsEmpty())
             continue;
