@@ -430,12 +430,8 @@ BOOL ListPath(CVantrelQueryDefinition& d, const Drill& drill, const CReportCatal
     if (!CReportInstantiation::ApplySQLTokens(d, *child, manager, rows, true))
         return FALSE;
     std::vector<std::pair<CString, CString>> titlePairs;
-    for (int open = title.Find("<<"); open >= 0; open = title.Find("<<", open + 2))
+    for (const CString& name : CReportSubQueryReports::TokenNames(title))
     {
-        const int close = title.Find(">>", open + 2);
-        if (close < 0)
-            break;
-        const CString name = title.Mid(open + 2, close - open - 2);
         if (manager && manager->FindColumn(name) >= 0)
             titlePairs.emplace_back("<<" + name + ">>", CellAt(manager, name, name.Find("MAX") >= 0 ? last : first));
     }
@@ -461,14 +457,9 @@ BOOL CReportInstantiation::ApplySQLTokens(CVantrelQueryDefinition& d, CVantrelQu
 {
     const long first = rows.empty() ? -1 : rows.front();
     const long last = rows.empty() ? -1 : rows.back();
-    const CString sql = child.m_strSQL;
     std::vector<std::pair<CString, CString>> pairs;
-    for (int open = sql.Find("<<"); open >= 0; open = sql.Find("<<", open + 2))
+    for (const CString& token : CReportSubQueryReports::TokenNames(child.m_strSQL))
     {
-        const int close = sql.Find(">>", open + 2);
-        if (close < 0)
-            break;
-        const CString token = sql.Mid(open + 2, close - open - 2);
         if (token == "UNIONSTART" || token == "UNIONEND" || token == "MBRNAME" || token == "OBJNAME" ||
             token == "OBJVALUE" || (!listPath && token == "LIBNAME"))
             continue;

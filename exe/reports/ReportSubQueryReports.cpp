@@ -20,20 +20,6 @@ namespace
 {
 constexpr int kTitleCellLimit = 50;
 
-// Each "<<name>>" of the text in order; the scan ends where no ">>" follows.
-std::vector<CString> TokenNames(const CString& text)
-{
-    std::vector<CString> names;
-    for (int open = text.Find("<<"); open >= 0; open = text.Find("<<", open + 2))
-    {
-        const int close = text.Find(">>", open + 2);
-        if (close < 0)
-            break;
-        names.push_back(text.Mid(open + 2, close - open - 2));
-    }
-    return names;
-}
-
 CString RowValue(CVirtualDataManager* manager, const CString& column, long row)
 {
     CString value;
@@ -109,7 +95,7 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
 
     std::vector<std::pair<CString, CString>> pairs;
     if (first >= 0)
-        for (CString name : TokenNames(sql))
+        for (CString name : CReportSubQueryReports::TokenNames(sql))
         {
             name.Replace("_SELECTION", "");
             name.TrimRight();
@@ -153,7 +139,7 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
         child->SetParameter(key, text, text.IsEmpty() ? 0 : 1);
 
     std::vector<std::pair<CString, CString>> titlePairs;
-    for (const CString& name : TokenNames(title))
+    for (const CString& name : CReportSubQueryReports::TokenNames(title))
         if (manager && manager->FindColumn(name) >= 0)
         {
             CString cell;
@@ -180,4 +166,17 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
     child->m_strDescription = child->m_strLibraryName + "/" + child->GetMemberName() + "/<<REPORTDESC>>";
 
     return CReportInstantiation::OpenChild(definition, child.release());
+}
+
+std::vector<CString> CReportSubQueryReports::TokenNames(const CString& text)
+{
+    std::vector<CString> names;
+    for (int open = text.Find("<<"); open >= 0; open = text.Find("<<", open + 2))
+    {
+        const int close = text.Find(">>", open + 2);
+        if (close < 0)
+            break;
+        names.push_back(text.Mid(open + 2, close - open - 2));
+    }
+    return names;
 }

@@ -39,11 +39,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
 namespace
 {
+// Every command id of the menu and its submenus.
+void CollectIds(QMenu* menu, std::vector<unsigned>& ids)
+{
+    for (QAction* action : menu->actions())
+    {
+        if (action->menu())
+            CollectIds(action->menu(), ids);
+        else if (action->data().isValid() && action->data().toUInt() != 0)
+            ids.push_back(action->data().toUInt());
+    }
+}
+
 class DataViewerReportHostTest : public AppHostSuite
 {
 protected:
@@ -174,6 +187,70 @@ protected:
     static double Number(QString text)
     {
         return text.remove(',').trimmed().toDouble();
+    }
+
+    // A right click on the first row of the table (the click and the context-menu event
+    // the window makes of it); in the menu that shows, the submenu of that text is
+    // opened and the first item the test accepts is clicked. The menu's command ids,
+    // submenus included, go to ids when given.
+    static bool ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
+                                  const std::function<bool(QAction*)>& target, std::vector<unsigned>* ids = nullptr)
+    {
+        const QPoint row = table.visualRect(table.model()->index(0, 0)).center();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+        bool clicked = false;
+        QTimer chooser;
+        chooser.setInterval(20);
+        QObject::connect(&chooser, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!popup || !popup->isVisible())
+                                 return;
+                             if (ids && ids->empty())
+                                 CollectIds(popup, *ids);
+                             for (QAction* action : popup->actions())
+                             {
+                                 const bool open =
+                                     action->menu() && action->text() == submenu && !action->menu()->isVisible();
+                                 const bool pick = !action->menu() && target(action);
+                                 if (!open && !pick)
+                                     continue;
+                                 const QPoint at = popup->actionGeometry(action).center();
+                                 popup->setActiveAction(action);
+                                 QTest::mouseMove(popup, at);
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
+                                 if (pick)
+                                 {
+                                     chooser.stop();
+                                     clicked = true;
+                                 }
+                                 return;
+                             }
+                         });
+        chooser.start();
+        QTest::mouseClick(table.viewport(), Qt::RightButton, Qt::NoModifier, row);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table.viewport()->mapToGlobal(row));
+        QApplication::sendEvent(table.viewport(), &rightClick);
+        return PumpUntil([&] { return clicked; });
+    }
+
+    // A loaded SQL window of any data viewer other than the given one.
+    static CVantrelSQLChildWnd* OtherLoadedWindow(CVantrelSQLChildWnd* report)
+    {
+        CVantrelSQLChildWnd* other = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                        if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                            window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                            other = window;
+                return other != nullptr;
+            },
+            30000);
+        return other;
     }
 };
 } // namespace
@@ -366,61 +443,12 @@ TEST_F(DataViewerReportHostTest, ASubQueryBlockOfTheRowMenuOpensItsDetailReportO
     auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
-    const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-
     // The popup of the first block holds the others; its "Pool faults of the intervals" is clicked.
-    std::vector<QString> seen;
-    bool clicked = false;
-    QTimer chooser;
-    chooser.setInterval(20);
-    QObject::connect(&chooser, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         if (!popup || !popup->isVisible())
-                             return;
-                         for (QAction* action : popup->actions())
-                         {
-                             if (action->menu() && action->text() == "Interval details" && !action->menu()->isVisible())
-                             {
-                                 seen.push_back(action->text());
-                                 popup->setActiveAction(action);
-                                 QTest::mouseMove(popup, popup->actionGeometry(action).center());
-                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
-                                                   popup->actionGeometry(action).center());
-                                 return;
-                             }
-                             if (action->data().isValid() && action->data().toUInt() == ID_DATAVIEW_FIRST_SUBQUERY + 1)
-                             {
-                                 chooser.stop();
-                                 clicked = true;
-                                 const QPoint at = popup->actionGeometry(action).center();
-                                 QTest::mouseMove(popup, at);
-                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
-                                 return;
-                             }
-                         }
-                     });
-    chooser.start();
-    // The right click, and the context-menu event the window makes of it.
-    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
-    QApplication::sendEvent(table->viewport(), &rightClick);
-    ASSERT_TRUE(PumpUntil([&] { return clicked; })) << "seen " << seen.size();
-
-    CVantrelSQLChildWnd* detail = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
-                    if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                        window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                        detail = window;
-            return detail != nullptr;
-        },
-        30000));
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Interval details", [](QAction* action)
+                                  { return action->data().isValid() &&
+                                           action->data().toUInt() == ID_DATAVIEW_FIRST_SUBQUERY + 1; }));
+    CVantrelSQLChildWnd* detail = OtherLoadedWindow(report);
+    ASSERT_NE(detail, nullptr);
     CVantrelQueryDefinition* child = detail->GetDefinition();
     EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "DTL");
     EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
@@ -506,21 +534,6 @@ TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhos
     EXPECT_FALSE(window->IsSQLPaneShown());
 }
 
-namespace
-{
-// Every command id of the menu and its submenus.
-void CollectIds(QMenu* menu, std::vector<unsigned>& ids)
-{
-    for (QAction* action : menu->actions())
-    {
-        if (action->menu())
-            CollectIds(action->menu(), ids);
-        else if (action->data().isValid() && action->data().toUInt() != 0)
-            ids.push_back(action->data().toUInt());
-    }
-}
-} // namespace
-
 TEST_F(DataViewerReportHostTest, AJobsRowsDrillDownOpensTheCollectionOverviewOfThatJob)
 {
     CVantrelDataViewerFrm* frame = HandOver("3");
@@ -534,61 +547,15 @@ TEST_F(DataViewerReportHostTest, AJobsRowsDrillDownOpensTheCollectionOverviewOfT
         table->model()->data(table->model()->index(0, view->GetManager()->FindColumn("JBNAME"))).toString().trimmed();
     ASSERT_FALSE(job.isEmpty());
     ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
-    const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-
     std::vector<unsigned> ids;
-    bool clicked = false;
-    QTimer chooser;
-    chooser.setInterval(20);
-    QObject::connect(&chooser, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         if (!popup || !popup->isVisible())
-                             return;
-                         if (ids.empty())
-                             CollectIds(popup, ids);
-                         for (QAction* action : popup->actions())
-                         {
-                             const QPoint at = popup->actionGeometry(action).center();
-                             const bool open = action->menu() && action->text() == "Intervals of the job" &&
-                                               !action->menu()->isVisible();
-                             const bool pick = !action->menu() && action->text() == "Collection overview";
-                             if (!open && !pick)
-                                 continue;
-                             popup->setActiveAction(action);
-                             QTest::mouseMove(popup, at);
-                             QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
-                             if (pick)
-                             {
-                                 chooser.stop();
-                                 clicked = true;
-                             }
-                             return;
-                         }
-                     });
-    chooser.start();
-    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
-    QApplication::sendEvent(table->viewport(), &rightClick);
-    ASSERT_TRUE(PumpUntil([&] { return clicked; }));
-
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Intervals of the job",
+                                  [](QAction* action) { return action->text() == "Collection overview"; }, &ids));
+    ASSERT_FALSE(ids.empty());
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a command id shows twice in the row menu";
 
-    CVantrelSQLChildWnd* overview = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
-                    if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                        window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                        overview = window;
-            return overview != nullptr;
-        },
-        30000));
+    CVantrelSQLChildWnd* overview = OtherLoadedWindow(report);
+    ASSERT_NE(overview, nullptr);
     CVantrelQueryDefinition* child = overview->GetDefinition();
     EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "SUM");
     EXPECT_EQ(child->m_ReportRecord.m_strReportSubType, "SYS");
