@@ -530,6 +530,8 @@ TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhos
                                    window->GetDataView()->GetListCtrl().GetItemCount() == 3; },
                           20000));
 
+    // A busy table refuses the command: wait until the table is idle.
+    ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy(); }, 20000));
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
     EXPECT_FALSE(window->IsSQLPaneShown());
 }
