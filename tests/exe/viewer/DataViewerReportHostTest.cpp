@@ -394,18 +394,8 @@ TEST_F(DataViewerReportHostTest, DuplicateTableCopiesTheReportRowsIntoAHostTable
 
     ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_DUPLICATE_TABLE));
-    CVantrelSQLChildWnd* copy = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
-                if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                    copy = window;
-            return copy != nullptr;
-        },
-        30000))
-        << frame->m_strNotice.ToStdString();
+    CVantrelSQLChildWnd* copy = OtherLoadedWindow(report);
+    ASSERT_NE(copy, nullptr) << frame->m_strNotice.ToStdString();
     EXPECT_EQ(report->GetDefinition()->m_strSQL, reportSql) << "the report keeps its statement";
     const CString copySql = copy->GetDefinition()->m_strSQL;
     const int from = copySql.Find("QPFRDATA/QAZKMCSDUP_D");
@@ -466,17 +456,8 @@ TEST_F(DataViewerReportHostTest, ComparedReportTablesFollowTheRecordTheActiveOne
     ASSERT_NE(first, nullptr);
     CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
     ASSERT_EQ(HandOver("3", -1), frame) << "the second report joins the frame";
-    CVantrelSQLChildWnd* second = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
-                if (window != first && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                    second = window;
-            return second != nullptr;
-        },
-        30000));
+    CVantrelSQLChildWnd* second = OtherLoadedWindow(first);
+    ASSERT_NE(second, nullptr);
     CString firstTitle, secondTitle;
     first->GetWindowText(firstTitle);
     second->GetWindowText(secondTitle);
