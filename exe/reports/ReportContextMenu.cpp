@@ -19,7 +19,7 @@ int CReportContextMenu::Prepare(CVantrelQueryDefinition& definition, HMENU menu,
 {
     if (!CMenu::FromHandle(menu))
         return 0;
-    definition.m_bContextMenuFlag = menuFlag;
+    definition.m_bLeafRowSelected = menuFlag;
     CListCtrl* listCtrl = ReportMenuList(list);
     const UINT selected = listCtrl ? listCtrl->GetSelectedCount() : 0;
 

@@ -1,14 +1,16 @@
 #include "ReportDefinitionServices.h"
-#include "ReportSubQueryReports.h"
 
 #include "ASPSelection.h"
 #include "ReportAliases.h"
 #include "ReportCatalog.h"
 #include "ReportContextMenu.h"
+#include "ReportDrillDownMenu.h"
+#include "ReportInstantiation.h"
 #include "ReportKeyOrder.h"
 #include "ReportParameterSubstitution.h"
 #include "ReportSqlAnalysis.h"
 #include "ReportSqlWrappers.h"
+#include "ReportSubQueryReports.h"
 #include "ReportSyntaxCheck.h"
 #include "ReportTitles.h"
 #include "ReportViewInfo.h"
@@ -324,19 +326,17 @@ void CReportDefinitionServices::AddKeyOrderBy(CVantrelQueryDefinition& definitio
 }
 
 void CReportDefinitionServices::BuildReportMenu(CVantrelQueryDefinition& definition, HMENU menu,
-                                                CVirtualDataManager*, int& position)
+                                                CVirtualDataManager* manager, int& position)
 {
     definition.m_bMenuItemsAdded = false;
     CReportSubQueryReports::BuildMenu(definition, menu, position);
+    CReportDrillDownMenu::Build(definition, menu, manager, position);
 }
 
 BOOL CReportDefinitionServices::InstantiateReport(CVantrelQueryDefinition& definition, int id,
                                                   const std::vector<int>& rows, CVirtualDataManager* manager)
 {
-    // Only the sub-query blocks open from here so far.
-    if (id >= CReportSubQueryReports::kFirstBlockId && id <= CReportSubQueryReports::kLastBlockId)
-        return definition.DisplayDrillDownReport(id, rows, manager);
-    return FALSE;
+    return CReportInstantiation::Instantiate(definition, id, rows, manager);
 }
 
 BOOL CReportDefinitionServices::DisplayDrillDownReport(CVantrelQueryDefinition& definition, int id,

@@ -7,6 +7,7 @@
 #include "MessageRouting.h"
 #include "NumberReleaseText.h"
 #include "Quoting.h"
+#include "ReportInstantiation.h"
 #include "ReportSubQueries.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualDataManager.h"
@@ -18,20 +19,6 @@
 namespace
 {
 constexpr int kTitleCellLimit = 50;
-
-// Each "<<name>>" of the text in order; the scan ends where no ">>" follows.
-std::vector<CString> TokenNames(const CString& text)
-{
-    std::vector<CString> names;
-    for (int open = text.Find("<<"); open >= 0; open = text.Find("<<", open + 2))
-    {
-        const int close = text.Find(">>", open + 2);
-        if (close < 0)
-            break;
-        names.push_back(text.Mid(open + 2, close - open - 2));
-    }
-    return names;
-}
 
 CString RowValue(CVirtualDataManager* manager, const CString& column, long row)
 {
@@ -108,7 +95,7 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
 
     std::vector<std::pair<CString, CString>> pairs;
     if (first >= 0)
-        for (CString name : TokenNames(sql))
+        for (CString name : CReportSubQueryReports::TokenNames(sql))
         {
             name.Replace("_SELECTION", "");
             name.TrimRight();
@@ -132,9 +119,7 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
                 value = definition.GetParameterValue(token);
             if (value.IsEmpty())
             {
-                if (!g_bGeneratingReports)
-                    definition.HandleError("ERROR: Unable to open report because required field " + name +
-                                           " was blank or not found");
+                CReportInstantiation::RequiredFieldError(definition, name);
                 return FALSE;
             }
             title.Replace(token, name.Find("DTETIM") >= 0 && value.GetLength() == 26
@@ -154,7 +139,7 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
         child->SetParameter(key, text, text.IsEmpty() ? 0 : 1);
 
     std::vector<std::pair<CString, CString>> titlePairs;
-    for (const CString& name : TokenNames(title))
+    for (const CString& name : CReportSubQueryReports::TokenNames(title))
         if (manager && manager->FindColumn(name) >= 0)
         {
             CString cell;
@@ -180,20 +165,18 @@ BOOL CReportSubQueryReports::Display(CVantrelQueryDefinition& definition, int id
         child->m_strLibraryName = child->m_strCollectionLib;
     child->m_strDescription = child->m_strLibraryName + "/" + child->GetMemberName() + "/<<REPORTDESC>>";
 
-    if (definition.m_strLibraryName.IsEmpty())
-        definition.m_strLibraryName = definition.m_strCollectionLib;
-    CVantrelAppWndLink* app = GetAppWnd();
-    CMainFrameLink* frame =
-        app ? app->GetDataViewerForReport(definition.m_strSystemName, definition.m_iDataViewerNumber,
-                                          definition.m_strDataViewerKey, definition.m_strLibraryName,
-                                          definition.GetCollectionName(), 1)
-            : nullptr;
-    if (!frame)
-        return FALSE;
-    const HWND owner = definition.m_hOwnerWnd && IsWindow(definition.m_hOwnerWnd) ? definition.m_hOwnerWnd
-                                                                                  : frame->GetWindowHandle();
-    if (!PostOpenReportWindow(frame->GetWindowHandle(), owner, child.get()))
-        return FALSE;
-    child.release();
-    return TRUE;
+    return CReportInstantiation::OpenChild(definition, child.release());
+}
+
+std::vector<CString> CReportSubQueryReports::TokenNames(const CString& text)
+{
+    std::vector<CString> names;
+    for (int open = text.Find("<<"); open >= 0; open = text.Find("<<", open + 2))
+    {
+        const int close = text.Find(">>", open + 2);
+        if (close < 0)
+            break;
+        names.push_back(text.Mid(open + 2, close - open - 2));
+    }
+    return names;
 }

@@ -22,5 +22,7 @@ public:
                         CVirtualDataManager* manager);
     // The distinct values of the column over the rows, each between apostrophes (its own
     // doubled), separated by ", "; empty without a manager or values.
+    // Each "<<name>>" of the text in order; the scan ends where no ">>" follows.
+    static std::vector<CString> TokenNames(const CString& text);
     static CString InList(CVirtualDataManager* manager, const CString& column, const std::vector<int>& rows);
 };

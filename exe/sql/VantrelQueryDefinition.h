@@ -233,8 +233,6 @@ public:
     CReportCatalogEntry m_DefaultDrillDown;
     CReportCatalogEntry m_ReportRecord;
     bool m_bMenuItemsAdded = false;
-    // Stored by PrepareContextMenu for the report menu.
-    bool m_bContextMenuFlag = false;
     std::vector<int> m_vecSelectedRows;
     int m_iPartitionCount = 1;
     CString m_strMonitor;

@@ -8,3 +8,6 @@ inline constexpr UINT ID_DATAVIEW_VIEW_SQL = 33191;
 // The sub-query blocks of a report's row menu.
 inline constexpr UINT ID_DATAVIEW_FIRST_SUBQUERY = 56900;
 inline constexpr UINT ID_DATAVIEW_LAST_SUBQUERY = 56998;
+// The drill-down reports of a report's row menu, each submenu a range of its own.
+inline constexpr UINT ID_DATAVIEW_FIRST_DRILLDOWN = 40001;
+inline constexpr UINT ID_DATAVIEW_LAST_DRILLDOWN = 56899;

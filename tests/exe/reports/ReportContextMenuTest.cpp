@@ -90,7 +90,7 @@ TEST_F(ReportContextMenuTest, SelectionAndStatementEnableTheRowCommands)
         EXPECT_EQ(Enabled(ID_REPORT_SELECT_STATEMENT), c.select) << c.name;
         EXPECT_TRUE(Enabled(ID_REPORT_ANY_STATEMENT)) << c.name;
         EXPECT_EQ(definition.m_vecSelectedRows, c.selected) << c.name << ": the list's selection in list order";
-        EXPECT_TRUE(definition.m_bContextMenuFlag) << c.name;
+        EXPECT_TRUE(definition.m_bLeafRowSelected) << c.name;
         EXPECT_EQ(definition.m_hookMenu, m_menu.GetSafeHmenu()) << c.name;
         EXPECT_EQ(definition.m_hookManager, &manager) << c.name;
         m_menu.DeleteMenu(m_menu.GetMenuItemCount() - 1, MF_BYPOSITION);
@@ -105,7 +105,7 @@ TEST_F(ReportContextMenuTest, GivenRowsWinAndPropertiesFollowTheComponentEntries
     const std::vector<int> rows = {7, 2};
     ASSERT_EQ(definition.PrepareContextMenu(m_menu.GetSafeHmenu(), m_list.GetSafeHwnd(), 0, nullptr, &rows, false), 1);
     EXPECT_EQ(definition.m_vecSelectedRows, rows) << "the caller's rows, not the list's";
-    EXPECT_FALSE(definition.m_bContextMenuFlag);
+    EXPECT_FALSE(definition.m_bLeafRowSelected);
     EXPECT_EQ(definition.m_hookItemsBefore, 5) << "the component entries come before \"Properties\"";
 
     ASSERT_EQ(m_menu.GetMenuItemCount(), 6);
@@ -145,7 +145,7 @@ TEST_F(ReportContextMenuTest, AHandleThatIsNoMenuChangesNothing)
     EXPECT_EQ(definition.PrepareContextMenu(stale, m_list.GetSafeHwnd(), 0, nullptr, nullptr, true), 0);
     EXPECT_EQ(definition.PrepareContextMenu(nullptr, m_list.GetSafeHwnd(), 0, nullptr, nullptr, true), 0);
     EXPECT_EQ(definition.m_vecSelectedRows, std::vector<int>{9});
-    EXPECT_FALSE(definition.m_bContextMenuFlag);
+    EXPECT_FALSE(definition.m_bLeafRowSelected);
     EXPECT_EQ(definition.m_hookMenu, nullptr);
 }
 } // namespace

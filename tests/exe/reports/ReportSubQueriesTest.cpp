@@ -2,6 +2,8 @@
 #include "ReportSubQueries.h"
 
 #include "CMenu.h"
+#include "ReportDrillDownMenu.h"
+#include "ReportInstantiation.h"
 #include "ReportSubQueryReports.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualDataManager.h"
@@ -120,5 +122,72 @@ TEST(ReportSubQueriesTest, AMenuIdWithoutItsBlockOpensNothing)
     EXPECT_EQ(menu.GetSubMenu(0)->GetMenuItemID(0), 56901u);
     SubQueryRows rows({"A"}, {{"1"}});
     EXPECT_FALSE(CReportSubQueryReports::Display(definition, 56903, {0}, &rows));
+}
+
+TEST(ReportDrillDownTest, SelectionTokensTakeTheFirstRowsValueAndAHexOneOnlyHexDigits)
+{
+    const struct
+    {
+        const char* token;
+        const char* value;
+        bool listPath;
+        bool opens;
+        const char* pair;
+    } cases[] = {
+        {"JOBID_SELECTIONH", "0A1f", true, true, "JOBID = x'0A1f'"},
+        {"JOBID_SELECTIONH", "0A1G", true, false, ""},
+        {"JOBID_SELECTIONH", "' OR 1=1 --", true, false, ""},
+        {"JOBID_SELECTIONH", "0A1G", false, true, "JOBID = '0A1G'"},
+        {"JOBID_SELECTIONN", "12", true, true, "JOBID = 12"},
+        {"JOBID_SELECTION", "O'NEIL", true, true, "JOBID = 'O''NEIL'"},
+        {"JOBID", "7", false, true, "7"},
+    };
+    for (const auto& c : cases)
+    {
+        SubQueryRows rows({"JOBID"}, {{c.value}, {"FF"}});
+        CVantrelQueryDefinition parent;
+        CVantrelQueryDefinition child;
+        child.SetSQL(CString("SELECT * FROM T WHERE <<") + c.token + ">>");
+        EXPECT_EQ(CReportInstantiation::ApplySQLTokens(parent, child, &rows, {0, 1}, c.listPath), c.opens ? TRUE : FALSE)
+            << c.token << " " << c.value;
+        EXPECT_EQ(child.GetParameterValue(CString("<<") + c.token + ">>"), c.pair) << c.token << " " << c.value;
+    }
+}
+
+TEST(ReportDrillDownTest, RequiredFieldPiecesTestTheFirstSelectedRow)
+{
+    SubQueryRows rows({"JOBNAME", "CPU", "TYPE", "NOTE", "OBJVALUE"}, {{"A", "60", "B", "", "X"}, {"B", "40", "I", "n", "Y"}});
+    const struct
+    {
+        const char* fields;
+        int first;
+        bool passes;
+        std::vector<CString> required;
+    } cases[] = {
+        {"IN_JOBNAME", 0, true, {"IN_JOBNAME"}},
+        {" CPU>50 , ,TYPE=B", 0, true, {"CPU", "TYPE"}},
+        {"CPU>50", 1, false, {"CPU"}},
+        {"TYPE=B", 1, false, {"TYPE"}},
+        {"NOTE$", 0, false, {"NOTE"}},
+        {"NOTE$", 1, true, {"NOTE"}},
+        {"!OBJVALUE", 0, false, {}},
+        {"!MISSING, JOBNAME", 0, true, {"JOBNAME"}},
+        {"IN_MISSING", 0, false, {"IN_MISSING"}},
+    };
+    for (const auto& c : cases)
+    {
+        CVantrelQueryDefinition definition;
+        const std::vector<int> selected{c.first};
+        definition.SetSelectedRows(&selected);
+        std::vector<CString> required;
+        EXPECT_EQ(CReportDrillDownMenu::RequiredFieldsPass(c.fields, definition, &rows, required), c.passes)
+            << c.fields << " row " << c.first;
+        EXPECT_EQ(required, c.required) << c.fields;
+    }
+    // Without a row source only the column list is built.
+    CVantrelQueryDefinition definition;
+    std::vector<CString> required;
+    EXPECT_TRUE(CReportDrillDownMenu::RequiredFieldsPass("CPU>50, !OBJVALUE, IN_JOBNAME", definition, nullptr, required));
+    EXPECT_EQ(required, (std::vector<CString>{"CPU", "IN_JOBNAME"}));
 }
 } // namespace

@@ -18,6 +18,7 @@
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
 #include "SystemCache.h"
+#include "TextHelpers.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
@@ -37,11 +38,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
 namespace
 {
+// Every command id of the menu and its submenus.
+void CollectIds(QMenu* menu, std::vector<unsigned>& ids)
+{
+    for (QAction* action : menu->actions())
+    {
+        if (action->menu())
+            CollectIds(action->menu(), ids);
+        else if (action->data().isValid() && action->data().toUInt() != 0)
+            ids.push_back(action->data().toUInt());
+    }
+}
+
 class DataViewerReportHostTest : public AppHostSuite
 {
 protected:
@@ -172,6 +187,70 @@ protected:
     static double Number(QString text)
     {
         return text.remove(',').trimmed().toDouble();
+    }
+
+    // A right click on the first row of the table (the click and the context-menu event
+    // the window makes of it); in the menu that shows, the submenu of that text is
+    // opened and the first item the test accepts is clicked. The menu's command ids,
+    // submenus included, go to ids when given.
+    static bool ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
+                                  const std::function<bool(QAction*)>& target, std::vector<unsigned>* ids = nullptr)
+    {
+        const QPoint row = table.visualRect(table.model()->index(0, 0)).center();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+        bool clicked = false;
+        QTimer chooser;
+        chooser.setInterval(20);
+        QObject::connect(&chooser, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (!popup || !popup->isVisible())
+                                 return;
+                             if (ids && ids->empty())
+                                 CollectIds(popup, *ids);
+                             for (QAction* action : popup->actions())
+                             {
+                                 const bool open =
+                                     action->menu() && action->text() == submenu && !action->menu()->isVisible();
+                                 const bool pick = !action->menu() && target(action);
+                                 if (!open && !pick)
+                                     continue;
+                                 const QPoint at = popup->actionGeometry(action).center();
+                                 popup->setActiveAction(action);
+                                 QTest::mouseMove(popup, at);
+                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
+                                 if (pick)
+                                 {
+                                     chooser.stop();
+                                     clicked = true;
+                                 }
+                                 return;
+                             }
+                         });
+        chooser.start();
+        QTest::mouseClick(table.viewport(), Qt::RightButton, Qt::NoModifier, row);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table.viewport()->mapToGlobal(row));
+        QApplication::sendEvent(table.viewport(), &rightClick);
+        return PumpUntil([&] { return clicked; });
+    }
+
+    // A loaded SQL window of any data viewer other than the given one.
+    static CVantrelSQLChildWnd* OtherLoadedWindow(CVantrelSQLChildWnd* report)
+    {
+        CVantrelSQLChildWnd* other = nullptr;
+        PumpUntil(
+            [&]
+            {
+                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                        if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                            window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                            other = window;
+                return other != nullptr;
+            },
+            30000);
+        return other;
     }
 };
 } // namespace
@@ -315,18 +394,8 @@ TEST_F(DataViewerReportHostTest, DuplicateTableCopiesTheReportRowsIntoAHostTable
 
     ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_DUPLICATE_TABLE));
-    CVantrelSQLChildWnd* copy = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
-                if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                    copy = window;
-            return copy != nullptr;
-        },
-        30000))
-        << frame->m_strNotice.ToStdString();
+    CVantrelSQLChildWnd* copy = OtherLoadedWindow(report);
+    ASSERT_NE(copy, nullptr) << frame->m_strNotice.ToStdString();
     EXPECT_EQ(report->GetDefinition()->m_strSQL, reportSql) << "the report keeps its statement";
     const CString copySql = copy->GetDefinition()->m_strSQL;
     const int from = copySql.Find("QPFRDATA/QAZKMCSDUP_D");
@@ -364,61 +433,12 @@ TEST_F(DataViewerReportHostTest, ASubQueryBlockOfTheRowMenuOpensItsDetailReportO
     auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
-    const QPoint row = table->visualRect(table->model()->index(0, 0)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-
     // The popup of the first block holds the others; its "Pool faults of the intervals" is clicked.
-    std::vector<QString> seen;
-    bool clicked = false;
-    QTimer chooser;
-    chooser.setInterval(20);
-    QObject::connect(&chooser, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                         if (!popup || !popup->isVisible())
-                             return;
-                         for (QAction* action : popup->actions())
-                         {
-                             if (action->menu() && action->text() == "Interval details" && !action->menu()->isVisible())
-                             {
-                                 seen.push_back(action->text());
-                                 popup->setActiveAction(action);
-                                 QTest::mouseMove(popup, popup->actionGeometry(action).center());
-                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier,
-                                                   popup->actionGeometry(action).center());
-                                 return;
-                             }
-                             if (action->data().isValid() && action->data().toUInt() == ID_DATAVIEW_FIRST_SUBQUERY + 1)
-                             {
-                                 chooser.stop();
-                                 clicked = true;
-                                 const QPoint at = popup->actionGeometry(action).center();
-                                 QTest::mouseMove(popup, at);
-                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
-                                 return;
-                             }
-                         }
-                     });
-    chooser.start();
-    // The right click, and the context-menu event the window makes of it.
-    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, row);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table->viewport()->mapToGlobal(row));
-    QApplication::sendEvent(table->viewport(), &rightClick);
-    ASSERT_TRUE(PumpUntil([&] { return clicked; })) << "seen " << seen.size();
-
-    CVantrelSQLChildWnd* detail = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
-                    if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                        window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                        detail = window;
-            return detail != nullptr;
-        },
-        30000));
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Interval details", [](QAction* action)
+                                  { return action->data().isValid() &&
+                                           action->data().toUInt() == ID_DATAVIEW_FIRST_SUBQUERY + 1; }));
+    CVantrelSQLChildWnd* detail = OtherLoadedWindow(report);
+    ASSERT_NE(detail, nullptr);
     CVantrelQueryDefinition* child = detail->GetDefinition();
     EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "DTL");
     EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
@@ -436,17 +456,8 @@ TEST_F(DataViewerReportHostTest, ComparedReportTablesFollowTheRecordTheActiveOne
     ASSERT_NE(first, nullptr);
     CVantrelPreferences::SetInt("JobUseExistingDataViewer", 1, TRUE);
     ASSERT_EQ(HandOver("3", -1), frame) << "the second report joins the frame";
-    CVantrelSQLChildWnd* second = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&]
-        {
-            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
-                if (window != first && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                    window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                    second = window;
-            return second != nullptr;
-        },
-        30000));
+    CVantrelSQLChildWnd* second = OtherLoadedWindow(first);
+    ASSERT_NE(second, nullptr);
     CString firstTitle, secondTitle;
     first->GetWindowText(firstTitle);
     second->GetWindowText(secondTitle);
@@ -500,6 +511,45 @@ TEST_F(DataViewerReportHostTest, TheViewMenuShowsAndHidesTheReportsSQLEditorWhos
                                    window->GetDataView()->GetListCtrl().GetItemCount() == 3; },
                           20000));
 
+    // A busy table refuses the command: wait until the table is idle.
+    ASSERT_TRUE(PumpUntil([&] { return !window->GetDataView()->IsListBusy(); }, 20000));
     ASSERT_TRUE(ClickMenuBarCommand(*frame, "&View", ID_DATAVIEW_VIEW_SQL));
     EXPECT_TRUE(PumpUntil([&] { return !window->IsSQLPaneShown(); }));
+}
+
+TEST_F(DataViewerReportHostTest, AJobsRowsDrillDownOpensTheCollectionOverviewOfThatJob)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* report = LoadedWindow(*frame);
+    ASSERT_NE(report, nullptr);
+    CVantrelDataView* view = report->GetDataView();
+    auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    const QString job =
+        table->model()->data(table->model()->index(0, view->GetManager()->FindColumn("JBNAME"))).toString().trimmed();
+    ASSERT_FALSE(job.isEmpty());
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == frame->GetWidget(); }));
+    std::vector<unsigned> ids;
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Intervals of the job",
+                                  [](QAction* action) { return action->text() == "Collection overview"; }, &ids));
+    ASSERT_FALSE(ids.empty());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a command id shows twice in the row menu";
+
+    CVantrelSQLChildWnd* overview = OtherLoadedWindow(report);
+    ASSERT_NE(overview, nullptr);
+    CVantrelQueryDefinition* child = overview->GetDefinition();
+    EXPECT_EQ(child->m_ReportRecord.m_strReportCategory, "SUM");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportSubType, "SYS");
+    EXPECT_EQ(child->m_ReportRecord.m_strReportID, "1");
+    EXPECT_EQ(child->GetParameterValue("<<IN_JBNAME>>"), CString("IN('" + job + "')"));
+    EXPECT_NE(child->m_strSQL.Find("QAPMSYSTEM_QPFRDATA_" + RunningCollection()), -1) << child->m_strSQL.ToStdString();
+
+    // The collection's intervals.
+    CVirtualDataManager* rows = overview->GetDataView()->GetManager();
+    EXPECT_GT(rows->GetRecordCount(), 1);
+    CString first;
+    EXPECT_TRUE(rows->GetFieldValue("INTNUM", first, 0));
+    EXPECT_GT(TextToInt(first), 0);
 }
