@@ -24,6 +24,19 @@ bool CreateSchema(sqlite3* db, std::string& error);
 bool LibraryExists(sqlite3* db, const std::string& library);
 // Drops the library with every object in it; false when it does not exist.
 bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error);
+// Where a library lives and the authorities it was created with.
+struct LibraryAttributes
+{
+    int asp = 1;
+    std::string aspDevice = "*SYSBAS";
+    std::string publicAuthority = "*CHANGE";
+    std::string createAuthority = "*SYSVAL";
+};
+bool SetLibraryAttributes(sqlite3* db, const std::string& library, const LibraryAttributes& attributes,
+                          std::string& error);
+// The library's attributes; the defaults for a library created without any.
+LibraryAttributes AttributesOf(sqlite3* db, const std::string& library);
+
 bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text,
                 std::string& error);
 std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,
