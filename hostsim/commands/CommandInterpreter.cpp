@@ -307,7 +307,11 @@ CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
         return *refused;
     std::string failure;
     if (!HostCatalog::AddLibrary(m_job.db, library, type, command.Value("TEXT", 3), failure) ||
-        !HostCatalog::SetLibraryAttributes(m_job.db, library, *attributes, failure))
+        !HostCatalog::SetLibraryAttributes(m_job.db, library, *attributes, failure) ||
+        !HostSql(m_job.db, "UPDATE hostsim_libraries SET owner = ? WHERE name = ?")
+             .Bind(1, HostBytes::TrimRight(m_job.ActingUser()))
+             .Bind(2, library)
+             .Run())
     {
         HOSTSIM_LOG(Error, "CRTLIB " + library + ": " + failure, "CommandInterpreter::Crtlib");
         return EscapeOutcome("CPF9898", {"Library " + library + " not created"});

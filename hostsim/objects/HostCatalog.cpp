@@ -3,6 +3,7 @@
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
 #include "HostMessages.h"
+#include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "ServerLibrary.h"
 
@@ -188,6 +189,19 @@ bool SetLibraryAttributes(sqlite3* db, const std::string& library, const Library
         return true;
     error = sqlite3_errmsg(db);
     return false;
+}
+
+bool ExcludedFromLibrary(HostStore& store, sqlite3* db, const std::string& library, const std::string& user)
+{
+    if (user.empty())
+        return false;
+    HostSql row(db, "SELECT l.owner FROM hostsim_library_attributes a JOIN hostsim_libraries l ON l.name = a.name "
+                    "WHERE a.name = ? AND a.public_authority = '*EXCLUDE'");
+    row.Bind(1, library);
+    if (!row.Step() || row.Text(0) == user)
+        return false;
+    const std::string granted = HostObjectDirectory::PrivateAuthority(store, "QSYS", library, "*LIB", user);
+    return granted.empty() || granted == "*EXCLUDE";
 }
 
 LibraryAttributes AttributesOf(sqlite3* db, const std::string& library)

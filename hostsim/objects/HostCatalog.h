@@ -6,6 +6,7 @@
 #include <vector>
 
 struct sqlite3;
+class HostStore;
 
 struct HostObjectEntry
 {
@@ -34,6 +35,9 @@ struct LibraryAttributes
 };
 bool SetLibraryAttributes(sqlite3* db, const std::string& library, const LibraryAttributes& attributes,
                           std::string& error);
+// Whether a library's public authority keeps the user out: *EXCLUDE, and the user is
+// neither its owner nor holds a private authority to it.
+bool ExcludedFromLibrary(HostStore& store, sqlite3* db, const std::string& library, const std::string& user);
 // The library's attributes; the defaults for a library created without any.
 LibraryAttributes AttributesOf(sqlite3* db, const std::string& library);
 
