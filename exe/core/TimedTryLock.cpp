@@ -9,6 +9,8 @@ namespace
 constexpr DWORD kWaitCursorAfterMs = 250;
 }
 
+std::function<void(const CString&)> CTimedTryLock::s_onBusy;
+
 CTimedTryLock::CTimedTryLock(CCriticalSection* lock, DWORD totalMs, DWORD stepMs, const char* caller)
     : m_pLock(lock), m_strCaller(caller), m_bUIThread(platform::IsMainThread())
 {
@@ -22,6 +24,8 @@ CTimedTryLock::CTimedTryLock(CCriticalSection* lock, DWORD totalMs, DWORD stepMs
                 m_hSavedCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
             break;
         }
+        if (m_dwWaited == 0 && s_onBusy)
+            s_onBusy(m_strCaller);
         platform::Clock().Sleep(stepMs);
         m_dwWaited += stepMs;
     }

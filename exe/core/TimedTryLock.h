@@ -6,6 +6,8 @@
 #include "CString.h"
 #include "SyncObjects.h"
 
+#include <functional>
+
 class CTimedTryLock
 {
 public:
@@ -13,6 +15,10 @@ public:
     ~CTimedTryLock();
     CTimedTryLock(const CTimedTryLock&) = delete;
     CTimedTryLock& operator=(const CTimedTryLock&) = delete;
+
+    // Called with the caller's name when a first try finds the section held; tests set it
+    // before their threads start to learn that a caller waits.
+    static std::function<void(const CString& caller)> s_onBusy;
 
     CCriticalSection* m_pLock;
     CString m_strCaller;

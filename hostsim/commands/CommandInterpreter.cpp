@@ -2,6 +2,7 @@
 
 #include "HostBytes.h"
 #include "HostCatalog.h"
+#include "HostConfiguration.h"
 #include "HostCollector.h"
 #include "HostJobTable.h"
 #include "HostLog.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <set>
 
 namespace
 {
@@ -236,6 +238,56 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});
 }
 
+// The ASP a library goes to (a configured number, or *ASPDEV with a configured device)
+// and the public and create authorities it is given.
+std::optional<CommandOutcome> CommandInterpreter::CrtlibAttributes(const ClCommand& command,
+                                                                  std::optional<HostCatalog::LibraryAttributes>& out)
+{
+    HostCatalog::LibraryAttributes attributes;
+    const std::string asp = command.Value("ASP");
+    std::string device = command.Value("ASPDEV");
+    const std::vector<HostAsp> asps = m_job.store ? HostConfiguration::Asps(*m_job.store) : std::vector<HostAsp>();
+    if (asp == "*ASPDEV")
+    {
+        if (device.empty() || device == "*ASP")
+            return ParameterError("CPD0071", {device.empty() ? "*ASP" : device, "ASPDEV"});
+        const auto found = std::find_if(asps.begin(), asps.end(), [&](const HostAsp& a) { return a.device == device; });
+        if (found == asps.end())
+            return EscapeOutcome("CPF9814", {device});
+        attributes.asp = found->number;
+        attributes.aspDevice = device;
+    }
+    else
+    {
+        if (!device.empty() && device != "*ASP")
+            return ParameterError("CPD0071", {device, "ASPDEV"});
+        const std::string number = asp.empty() ? "1" : asp;
+        if (number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+            return ParameterError("CPD0071", {number, "ASP"});
+        attributes.asp = std::atoi(number.c_str());
+        const auto found =
+            std::find_if(asps.begin(), asps.end(), [&](const HostAsp& a) { return a.number == attributes.asp; });
+        if (attributes.asp != 1 && found == asps.end())
+            return ParameterError("CPD0071", {number, "ASP"});
+        if (attributes.asp > 32 && found != asps.end())
+            attributes.aspDevice = found->device;
+    }
+    static const std::set<std::string> kAuthorities = {"*CHANGE", "*ALL", "*USE", "*EXCLUDE"};
+    const std::string aut = command.Value("AUT");
+    if (!aut.empty() && aut != "*LIBCRTAUT" && !kAuthorities.count(aut))
+        return ParameterError("CPD0071", {aut, "AUT"});
+    const std::string crtaut = command.Value("CRTAUT");
+    if (!crtaut.empty() && crtaut != "*SYSVAL" && !kAuthorities.count(crtaut))
+        return ParameterError("CPD0071", {crtaut, "CRTAUT"});
+    // A new library's *LIBCRTAUT is the system's default create authority, *CHANGE.
+    if (!aut.empty() && aut != "*LIBCRTAUT")
+        attributes.publicAuthority = aut;
+    if (!crtaut.empty())
+        attributes.createAuthority = crtaut;
+    out = attributes;
+    return std::nullopt;
+}
+
 CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
 {
     const std::string library = command.Value("LIB", 0);
@@ -250,8 +302,16 @@ CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
         type = "*PROD";
     if (type != "*PROD" && type != "*TEST")
         return ParameterError("CPD0071", {type, "TYPE"});
+    std::optional<HostCatalog::LibraryAttributes> attributes;
+    if (auto refused = CrtlibAttributes(command, attributes))
+        return *refused;
     std::string failure;
-    if (!HostCatalog::AddLibrary(m_job.db, library, type, command.Value("TEXT", 3), failure))
+    if (!HostCatalog::AddLibrary(m_job.db, library, type, command.Value("TEXT", 3), failure) ||
+        !HostCatalog::SetLibraryAttributes(m_job.db, library, *attributes, failure) ||
+        !HostSql(m_job.db, "UPDATE hostsim_libraries SET owner = ? WHERE name = ?")
+             .Bind(1, HostBytes::TrimRight(m_job.ActingUser()))
+             .Bind(2, library)
+             .Run())
     {
         HOSTSIM_LOG(Error, "CRTLIB " + library + ": " + failure, "CommandInterpreter::Crtlib");
         return EscapeOutcome("CPF9898", {"Library " + library + " not created"});

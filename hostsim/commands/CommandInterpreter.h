@@ -46,6 +46,8 @@ private:
     static Handler HandlerOf(const std::string& name);
 
     CommandOutcome Crtlib(const ClCommand& command);
+    std::optional<CommandOutcome> CrtlibAttributes(const ClCommand& command,
+                                                   std::optional<HostCatalog::LibraryAttributes>& out);
     CommandOutcome Dltlib(const ClCommand& command);
     CommandOutcome Chkobj(const ClCommand& command);
     CommandOutcome Rmvlible(const ClCommand& command);

@@ -31,6 +31,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"DLTDTAARA", {{"DTAARA"}, {}}},
         {"DLTPGM", {{"PGM"}, {}}},
         {"DLTUSRSPC", {{"USRSPC"}, {}}},
+        {"CRTLIB", {{"LIB", "TYPE", "TEXT", "ASP", "ASPDEV", "AUT", "CRTAUT"}, {}}},
         {"DLTLIB", {{"LIB"}, {}}},
         {"RMVLIBLE", {{"LIB"}, {}}},
         {"CHKOBJ", {{"OBJ", "OBJTYPE", "MBR"}, {}}},

@@ -486,7 +486,8 @@ CommandOutcome CommandInterpreter::RenameLibrary(const std::string& library, con
     // Every object has moved: what is left of the old library is its entry.
     for (const char* forget :
          {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
-          "DELETE FROM hostsim_comments WHERE library = ?", "DELETE FROM hostsim_libraries WHERE name = ?"})
+          "DELETE FROM hostsim_comments WHERE library = ?", "DELETE FROM hostsim_library_attributes WHERE name = ?",
+          "DELETE FROM hostsim_libraries WHERE name = ?"})
         if (!HostSql(m_job.db, forget).Bind(1, library).Run())
             return EscapeOutcome("CPF2151", {library, "QSYS", "LIB"});
     savepoint.Release();

@@ -83,9 +83,17 @@ bool LibraryInfo(HostJob& job, const HostTableFunctionCall& call, const std::str
             size += object.size;
         }
     HostSql insert(db, ("INSERT INTO " + tempTable +
-                        " VALUES(?1, ?2, 'YES', ?3, ?4, '*SYSBAS', 1, '*SYSVAL', '*SYSVAL', 'NO', NULL, NULL)")
+                        " VALUES(?1, ?2, 'YES', ?3, ?4, ?5, ?6, ?7, '*SYSVAL', 'NO', NULL, NULL)")
                            .c_str());
-    if (!insert.Bind(1, count).Bind(2, size).Bind(3, entry->attribute).Bind(4, entry->text).Run())
+    const HostCatalog::LibraryAttributes attributes = HostCatalog::AttributesOf(db, library);
+    if (!insert.Bind(1, count)
+             .Bind(2, size)
+             .Bind(3, entry->attribute)
+             .Bind(4, entry->text)
+             .Bind(5, attributes.aspDevice)
+             .Bind(6, static_cast<int64_t>(attributes.asp))
+             .Bind(7, attributes.createAuthority)
+             .Run())
     {
         failure = sqlite3_errmsg(db);
         return false;

@@ -268,8 +268,9 @@ bool JobDatabase::Translate(const std::string& sql, HostSqlResult& result, wire:
         auto entry = HostCatalog::Resolve(m_db, lib, name, AsciiUpper(Std(member)));
         if (!entry)
             return std::nullopt;
-        if (denied.first.empty() &&
-            !HostObjectDirectory::MayUse(m_store, lib, entry->name, HostBytes::TrimRight(m_job.ActingUser())))
+        const std::string user = HostBytes::TrimRight(m_job.ActingUser());
+        if (denied.first.empty() && (!HostObjectDirectory::MayUse(m_store, lib, entry->name, user) ||
+                                     HostCatalog::ExcludedFromLibrary(m_store, m_db, lib, user)))
             denied = {name, lib};
         return HostTableRef{QString::fromStdString(entry->sqliteName), library};
     };

@@ -3,6 +3,7 @@
 #include "HostCatalogViews.h"
 #include "HostMembers.h"
 #include "HostMessages.h"
+#include "HostObjectDirectory.h"
 #include "HostSql.h"
 #include "HostWriteUnit.h"
 #include "ServerLibrary.h"
@@ -19,6 +20,9 @@ namespace
 const char* const kCatalogSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS hostsim_libraries(name TEXT PRIMARY KEY, type TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
     owner TEXT NOT NULL DEFAULT 'QSYS');
+CREATE TABLE IF NOT EXISTS hostsim_library_attributes(name TEXT PRIMARY KEY, asp INTEGER NOT NULL DEFAULT 1,
+    asp_device TEXT NOT NULL DEFAULT '*SYSBAS', public_authority TEXT NOT NULL DEFAULT '*CHANGE',
+    create_authority TEXT NOT NULL DEFAULT '*SYSVAL');
 CREATE TABLE IF NOT EXISTS hostsim_objects(library TEXT NOT NULL, name TEXT NOT NULL, member TEXT NOT NULL DEFAULT '',
     kind TEXT NOT NULL, sqlite_name TEXT NOT NULL, sqlite_table TEXT NOT NULL, text TEXT NOT NULL DEFAULT '',
     owner TEXT NOT NULL DEFAULT 'QSYS', PRIMARY KEY(library, name, member));
@@ -188,6 +192,46 @@ bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type
     return ok;
 }
 
+bool SetLibraryAttributes(sqlite3* db, const std::string& library, const LibraryAttributes& attributes,
+                          std::string& error)
+{
+    HostSql insert(db, "INSERT OR REPLACE INTO hostsim_library_attributes(name, asp, asp_device, public_authority, "
+                       "create_authority) VALUES(?, ?, ?, ?, ?)");
+    if (insert.Bind(1, library)
+            .Bind(2, static_cast<int64_t>(attributes.asp))
+            .Bind(3, attributes.aspDevice)
+            .Bind(4, attributes.publicAuthority)
+            .Bind(5, attributes.createAuthority)
+            .Run())
+        return true;
+    error = sqlite3_errmsg(db);
+    return false;
+}
+
+bool ExcludedFromLibrary(HostStore& store, sqlite3* db, const std::string& library, const std::string& user)
+{
+    if (user.empty())
+        return false;
+    HostSql row(db, "SELECT l.owner FROM hostsim_library_attributes a JOIN hostsim_libraries l ON l.name = a.name "
+                    "WHERE a.name = ? AND a.public_authority = '*EXCLUDE'");
+    row.Bind(1, library);
+    if (!row.Step() || row.Text(0) == user)
+        return false;
+    const std::string granted = HostObjectDirectory::PrivateAuthority(store, "QSYS", library, "*LIB", user);
+    return granted.empty() || granted == "*EXCLUDE";
+}
+
+LibraryAttributes AttributesOf(sqlite3* db, const std::string& library)
+{
+    LibraryAttributes attributes;
+    HostSql row(db, "SELECT asp, asp_device, public_authority, create_authority FROM hostsim_library_attributes "
+                    "WHERE name = ?");
+    row.Bind(1, library);
+    if (row.Step())
+        attributes = {static_cast<int>(row.Int(0)), row.Text(1), row.Text(2), row.Text(3)};
+    return attributes;
+}
+
 std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,
                                     const std::string& member)
 {
@@ -294,7 +338,7 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
     for (const char* remove :
          {"DELETE FROM hostsim_objects WHERE library = ?", "DELETE FROM hostsim_column_text WHERE library = ?",
           "DELETE FROM hostsim_members WHERE library = ?", "DELETE FROM hostsim_member_limits WHERE library = ?",
-          "DELETE FROM hostsim_libraries WHERE name = ?"})
+          "DELETE FROM hostsim_library_attributes WHERE name = ?", "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
         sqlite3_prepare_v2(db, remove, -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct sqlite3;
+class HostStore;
 
 struct HostObjectEntry
 {
@@ -36,6 +37,22 @@ LibraryLookup FindLibrary(sqlite3* db, const std::string& library);
 bool LibraryExists(sqlite3* db, const std::string& library);
 // Drops the library with every object in it; false when it does not exist.
 bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error);
+// Where a library lives and the authorities it was created with.
+struct LibraryAttributes
+{
+    int asp = 1;
+    std::string aspDevice = "*SYSBAS";
+    std::string publicAuthority = "*CHANGE";
+    std::string createAuthority = "*SYSVAL";
+};
+bool SetLibraryAttributes(sqlite3* db, const std::string& library, const LibraryAttributes& attributes,
+                          std::string& error);
+// Whether a library's public authority keeps the user out: *EXCLUDE, and the user is
+// neither its owner nor holds a private authority to it.
+bool ExcludedFromLibrary(HostStore& store, sqlite3* db, const std::string& library, const std::string& user);
+// The library's attributes; the defaults for a library created without any.
+LibraryAttributes AttributesOf(sqlite3* db, const std::string& library);
+
 bool AddLibrary(sqlite3* db, const std::string& library, const std::string& type, const std::string& text,
                 std::string& error);
 std::optional<HostObjectEntry> Find(sqlite3* db, const std::string& library, const std::string& name,

@@ -68,7 +68,9 @@ CommandOutcome RetrieveObject(ProgramCall& call)
     HostBytes::Put(record, OBJD0100::Library, found);
     HostBytes::Put(record, OBJD0100::Type, type);
     HostBytes::Put(record, OBJD0100::ReturnLibrary, found);
-    HostBytes::Put(record, OBJD0100::AuxiliaryPool, 1);
+    HostBytes::Put(record, OBJD0100::AuxiliaryPool,
+                   type == "*LIB" ? HostCatalog::AttributesOf(call.Job().db, name).asp
+                                  : HostCatalog::AttributesOf(call.Job().db, found).asp);
     HostBytes::Put(record, OBJD0100::Owner, object ? object->owner : std::string("QSYS"));
     HostBytes::Put(record, OBJD0100::Domain, "*S");
     const int64_t installed = HostObjectDirectory::InstalledAt(store);

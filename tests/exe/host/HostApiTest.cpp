@@ -12,6 +12,7 @@
 #include "HostTestSupport.h"
 #include "JobQueueFormats.h"
 #include "PumpUntil.h"
+#include "TimedTryLock.h"
 #include "VantrelRPC.h"
 #include "VantrelRPCMgr.h"
 
@@ -20,8 +21,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -331,6 +335,62 @@ TEST_F(HostApiTest, AnInvalidSessionAnswersAtOnce)
     EXPECT_FALSE(CheckObject_CHKOBJ(&destroyed, "QSYS", "QSYS2", "*LIB", "", FALSE));
     EXPECT_EQ(RetrieveShortName_QDBRTVSN(&destroyed, "QGPL", "A_LONG_FILE_NAME"), "");
     EXPECT_EQ(CommandCalls(*s_host), calls);
+}
+
+// A call keeps its session from its call until it is gone: a second worker's call on the
+// same session waits, so the first reads its own answer, not the second's.
+TEST_F(HostApiTest, ACallsAnswerStaysItsOwnWhileAnotherWorkerCallsOnTheSession)
+{
+    auto describe = [this](const char* qualified) {
+        auto call = std::make_unique<CHostApiCall>(m_session, "QUSROBJD");
+        const int receiver = call->Receiver(572);
+        call->Binary(572);
+        call->Text("OBJD0100", 8);
+        call->Text(qualified, 20);
+        call->Text("*LIB", 10);
+        call->ErrorCode();
+        return std::make_pair(std::move(call), receiver);
+    };
+    auto name = [](const CHostApiCall& call, int receiver) {
+        const BYTE* text = call.TextView(receiver);
+        return text ? ReadText(text, hostfmt::OBJD0100::Name).ToStdString() : std::string();
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false;
+    bool finished = false;
+    CTimedTryLock::s_onBusy = [&](const CString& caller) {
+        if (caller != "CHostApiCall::Call")
+            return;
+        std::lock_guard<std::mutex> lock(mutex);
+        waiting = true;
+        changed.notify_all();
+    };
+
+    auto [first, firstReceiver] = describe("QGPL      QSYS");
+    ASSERT_TRUE(first->Run("QUSROBJD failed."));
+    std::string secondName;
+    std::thread worker([&] {
+        auto [second, secondReceiver] = describe("QSYS2     QSYS");
+        const BOOL ran = second->Run("QUSROBJD failed.", TRUE);
+        std::string answer = ran ? name(*second, secondReceiver) : std::string("failed");
+        second.reset();
+        std::lock_guard<std::mutex> lock(mutex);
+        secondName = answer;
+        finished = true;
+        changed.notify_all();
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return waiting || finished; });
+    }
+    EXPECT_FALSE(finished) << "the second call ran on the session the first still reads";
+    EXPECT_EQ(name(*first, firstReceiver), "QGPL");
+    first.reset();
+    worker.join();
+    CTimedTryLock::s_onBusy = nullptr;
+    EXPECT_EQ(secondName, "QSYS2");
 }
 
 TEST_F(HostApiTest, AFailedApiShowsItsTextWithTheHostMessage)

@@ -268,6 +268,47 @@ TEST_F(MemberHostTest, KeywordsNotAppliedAreRefusedNotReportedDone)
               "255|Kept|KEYWORDS");
     ASSERT_EQ(Command("QSYS/DLTLIB LIB(KEYWORDL)"), "");
 }
+
+// CRTLIB puts the library on the ASP it names and gives it the authorities it names;
+// what it cannot apply it refuses, and nothing is created then.
+TEST_F(MemberHostTest, CreateLibraryAppliesItsAspAndAuthoritiesOrRefusesThem)
+{
+    ASSERT_EQ(Command("QSYS/CRTLIB KWLIB1 ASP(1) ASPDEV(*ASP)   AUT(*EXCLUDE) CRTAUT(*EXCLUDE) "), "");
+    EXPECT_EQ(Value(m_reader, "SELECT IASP_NAME || '|' || IASP_NUMBER || '|' || CREATE_AUTHORITY FROM "
+                              "TABLE(QSYS2.LIBRARY_INFO('KWLIB1')) AS B"),
+              "*SYSBAS|1|*EXCLUDE");
+    ASSERT_EQ(Command("QSYS/CRTLIB LIB(KWLIB3)"), "");
+    EXPECT_EQ(Value(m_reader, "SELECT CREATE_AUTHORITY FROM TABLE(QSYS2.LIBRARY_INFO('KWLIB3')) AS B"), "*SYSVAL");
+
+    const struct
+    {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"QSYS/CRTLIB LIB(KWLIB2) ASP(7)", "CPD0071"},
+        {"QSYS/CRTLIB LIB(KWLIB2) ASP(X1)", "CPD0071"},
+        {"QSYS/CRTLIB LIB(KWLIB2) ASP(*ASPDEV) ASPDEV(NOSUCHDEV)", "CPF9814"},
+        {"QSYS/CRTLIB LIB(KWLIB2) ASP(*ASPDEV)", "CPD0071"},
+        {"QSYS/CRTLIB LIB(KWLIB2) ASP(1) ASPDEV(IASP1)", "CPD0071"},
+        {"QSYS/CRTLIB LIB(KWLIB2) AUT(*BOGUS)", "CPD0071"},
+        {"QSYS/CRTLIB LIB(KWLIB2) CRTAUT(*LIBCRTAUT)", "CPD0071"},
+        {"QSYS/CRTLIB LIB(KWLIB2) CRTOBJAUD(*NONE)", "CPD0043"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        const std::string messages = Command(c.command);
+        EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+    }
+    EXPECT_EQ(Value(m_reader, "SELECT COUNT(*) FROM TABLE(QSYS2.LIBRARY_INFO('KWLIB2')) AS B"), "0");
+
+    // A library deleted and made again starts from its new command's values.
+    ASSERT_EQ(Command("QSYS/DLTLIB KWLIB1"), "");
+    ASSERT_EQ(Command("QSYS/CRTLIB KWLIB1"), "");
+    EXPECT_EQ(Value(m_reader, "SELECT CREATE_AUTHORITY FROM TABLE(QSYS2.LIBRARY_INFO('KWLIB1')) AS B"), "*SYSVAL");
+    EXPECT_EQ(Command("QSYS/DLTLIB KWLIB1"), "");
+    EXPECT_EQ(Command("QSYS/DLTLIB KWLIB3"), "");
+}
 } // namespace
 
 namespace

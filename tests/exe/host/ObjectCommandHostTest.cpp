@@ -189,6 +189,35 @@ TEST_F(ObjectCommandHostTest, MovedAndRenamedObjectsShowInTheCatalogueAndTheObje
     ExpectFails("RNMOBJ OBJ(MOVEDLIB) OBJTYPE(*LIB) NEWOBJ(QGPL)", "CPF2182");
 }
 
+
+// A library created with public authority *EXCLUDE keeps other users out of its files,
+// not its owner, and not a user granted authority to the library.
+TEST_F(ObjectCommandHostTest, ALibraryThatExcludesThePublicKeepsOtherUsersOut)
+{
+    s_host->Control("addprofile LIBOTHER " + s_host->User());
+    ASSERT_EQ(Command("QSYS/CRTLIB PRIVLIB ASP(1) ASPDEV(*ASP) AUT(*EXCLUDE) CRTAUT(*EXCLUDE)"), "");
+    ASSERT_EQ(Command("QSYS/CRTLIB OPENLIB"), "");
+    for (const char* library : {"PRIVLIB", "OPENLIB"})
+    {
+        ASSERT_EQ(Exec(m_sql, std::string("CREATE TABLE ") + library + "/T (A INTEGER)"), "");
+        ASSERT_EQ(Exec(m_sql, std::string("INSERT INTO ") + library + "/T VALUES(5)"), "");
+    }
+    std::string other = s_host->DefaultConnectionString();
+    other.replace(other.find("UID=" + s_host->User()), 4 + s_host->User().size(), "UID=LIBOTHER");
+    OdbcConnection outsider;
+    ASSERT_TRUE(SQL_SUCCEEDED(outsider.Connect(other))) << outsider.Diag().text;
+
+    OdbcStatement refused(outsider.dbc);
+    EXPECT_EQ(refused.Exec("SELECT A FROM PRIVLIB/T"), SQL_ERROR);
+    EXPECT_NE(refused.Diag().text.find("SQL0551"), std::string::npos) << refused.Diag().text;
+    EXPECT_EQ(Select(outsider, "SELECT A FROM OPENLIB/T"), (Rows{{"5"}}));
+    EXPECT_EQ(Select(m_sql, "SELECT A FROM PRIVLIB/T"), (Rows{{"5"}})) << "the owner still reads it";
+
+    ASSERT_EQ(Command("GRTOBJAUT OBJ(PRIVLIB) OBJTYPE(*LIB) USER(LIBOTHER) AUT(*USE)"), "");
+    EXPECT_EQ(Select(outsider, "SELECT A FROM PRIVLIB/T"), (Rows{{"5"}}));
+    EXPECT_EQ(Command("DLTLIB PRIVLIB"), "");
+    EXPECT_EQ(Command("DLTLIB OPENLIB"), "");
+}
 TEST_F(ObjectCommandHostTest, AnExcludedUsersSqlIsRefusedUntilTheAuthorityIsRevoked)
 {
     ASSERT_EQ(s_host->Control("addprofile OTHERUSR " + s_host->User()), "ok");
