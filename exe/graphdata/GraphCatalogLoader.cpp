@@ -1,5 +1,6 @@
 #include "GraphCatalogLoader.h"
 
+#include "CodeLookups.h"
 #include "ColumnDescriptions.h"
 #include "DiskGroupTypes.h"
 #include "GraphPalettes.h"
@@ -27,12 +28,8 @@ std::map<CString, std::unique_ptr<CVantrelGraphDefinition>> g_cache;
 bool WholeNumber(CString text, CString& number)
 {
     text.Trim();
-    const int start = text.Left(1) == "-" || text.Left(1) == "+" ? 1 : 0;
-    if (text.GetLength() <= start)
+    if (!IsWholeNumber(text))
         return false;
-    for (int i = start; i < text.GetLength(); ++i)
-        if (!text[i].isDigit())
-            return false;
     number = CString::Formatted("%lld", TextToInt64(text));
     return true;
 }

@@ -55,18 +55,6 @@ CString Quoted(const char* name)
 }
 
 // Digits with an optional sign: a text a number key can be compared with.
-bool IsWholeNumber(const CString& text)
-{
-    const int start = text.Left(1) == "-" || text.Left(1) == "+" ? 1 : 0;
-    if (text.GetLength() <= start)
-        return false;
-    for (int i = start; i < text.GetLength(); ++i)
-    {
-        if (!text[i].isDigit())
-            return false;
-    }
-    return true;
-}
 
 // Runs the statement, keeps the first row's value column, trailing blanks cut, under the
 // key: an answer is kept until the caches are cleared, a failure for a short while.
@@ -153,6 +141,19 @@ CString UnqualifiedJobName(const CString& jobName)
     return separator < 0 ? jobName : jobName.Left(separator);
 }
 } // namespace
+
+bool IsWholeNumber(const CString& text)
+{
+    const int start = text.Left(1) == "-" || text.Left(1) == "+" ? 1 : 0;
+    if (text.GetLength() <= start)
+        return false;
+    for (int i = start; i < text.GetLength(); ++i)
+    {
+        if (!text[i].isDigit())
+            return false;
+    }
+    return true;
+}
 
 CString LookupRows::Value(size_t row, const CString& column) const
 {

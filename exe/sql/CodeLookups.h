@@ -67,6 +67,8 @@ BOOL IsSQLReservedWord(const CString& word, IVantrelWindow* window);
 
 // Empties the ten caches and the three lists.
 void ClearLookupCaches();
+// Digits with an optional sign and nothing else.
+bool IsWholeNumber(const CString& text);
 
 // The rows of one look-up query. Tests put a counting or failing runner in front of the
 // data manager's; null restores it.
