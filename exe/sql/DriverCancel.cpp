@@ -1,7 +1,5 @@
 #include "DriverCancel.h"
 
-#include <sqlext.h>
-
 #include <dlfcn.h>
 #include <link.h>
 

@@ -2,7 +2,7 @@
 // A statement's cancel sent to its driver directly. The driver manager's SQLCancel
 // clears and posts the statement's diagnostics without any lock while the running
 // call posts its own, so the two threads free and allocate the same records.
-#include <sql.h>
+#include "OdbcApi.h"
 
 struct DriverCancel
 {

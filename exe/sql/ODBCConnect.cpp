@@ -305,6 +305,7 @@ bool CVantrelDBConnectionMap::ODBCConnect(HWND frame, HWND owner, CString system
         record->m_envHandle = SQL_NULL_HENV;
         record->m_conHandle = SQL_NULL_HDBC;
         record->m_queueStmtHandle = SQL_NULL_HSTMT;
+        record->m_queueCancel = DriverCancel();
         record->m_iConnection = index;
         record->m_iKind = kind;
         if (kind == 0)

@@ -2,6 +2,7 @@
 // One ODBC connection of a system under one connection index, as the per-system map
 // keeps it and the data managers that use it share it.
 #include "CString.h"
+#include "DriverCancel.h"
 #include "OdbcApi.h"
 #include "SyncObjects.h"
 
@@ -26,6 +27,8 @@ public:
     SQLHENV m_envHandle = SQL_NULL_HENV;
     SQLHDBC m_conHandle = SQL_NULL_HDBC;
     SQLHSTMT m_queueStmtHandle = SQL_NULL_HSTMT;
+    // The queue statement's cancel, found as the statement is made.
+    DriverCancel m_queueCancel;
     int m_iCCSID = 37;
     CString m_strSystem;
     int m_iConnection = 0;

@@ -359,6 +359,7 @@ CODBCConnection* CRemoteDBCommand::GetConnection(const CString& system, int conn
                                                 connectionKind, CString(), CString(), kQueueConnection, CString(),
                                                 FALSE))
         return nullptr;
+    record->m_queueCancel = DriverCancel::Find(record->m_conHandle, record->m_queueStmtHandle);
     return record;
 }
 
@@ -392,7 +393,7 @@ UINT CRemoteDBCommand::CancelRemoteSQLProc(LPVOID parameter)
     std::unique_ptr<CancelRequest> request(static_cast<CancelRequest*>(parameter));
     // The statement lock is held by the running statement: the cancel goes past it.
     if (request->connection && request->connection->m_queueStmtHandle)
-        SQLCancel(request->connection->m_queueStmtHandle);
+        request->connection->m_queueCancel.Run(request->connection->m_queueStmtHandle);
     g_bCancelRunning = false;
     return 0;
 }

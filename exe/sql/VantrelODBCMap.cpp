@@ -195,6 +195,7 @@ void CVantrelODBCMap::DropRecord(CODBCConnection* record, const char* caller)
         if (record->m_queueStmtHandle)
             SQLFreeHandle(SQL_HANDLE_STMT, record->m_queueStmtHandle);
         record->m_queueStmtHandle = SQL_NULL_HSTMT;
+        record->m_queueCancel = DriverCancel();
         if (record->m_conHandle)
         {
             SQLDisconnect(record->m_conHandle);

@@ -170,6 +170,11 @@ TEST_F(RemoteDBCommandTest, ACancelInterruptsTheRunningStatement)
     ASSERT_EQ(s_host->Control("delay 30000"), "ok");
     CRemoteDBCommand::StartThread();
     ASSERT_TRUE(PumpUntil([] { return TimesReceived("CREATE TABLE QGPL/CANCEL1 (A INTEGER)") == 1; }));
+    // The cancel goes to the driver's own entry, past the driver manager's diagnostics.
+    const CODBCConnection* queue = CVantrelDBConnectionMap::GetConnection(kSystem, CRemoteDBCommand::kQueueConnection);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_NE(queue->m_queueCancel.m_pCancel, nullptr);
+    EXPECT_NE(queue->m_queueCancel.m_hDriverStatement, queue->m_queueStmtHandle);
     QElapsedTimer timer;
     timer.start();
     CRemoteDBCommand::CancelRunningSQL(kSystem, 0);
