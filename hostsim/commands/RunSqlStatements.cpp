@@ -220,6 +220,7 @@ CommandOutcome CommandInterpreter::Runsqlstm(const ClCommand& command)
     // The listing is a spooled file of the job.
     HostSpooledFile printed;
     HostJobTable::SplitQualified(m_job.Qualified(), printed.jobName, printed.jobUser, printed.jobNumber);
+    printed.owner = HostBytes::TrimRight(m_job.ActingUser());
     printed.file = "QSYSPRT";
     printed.number = static_cast<int>(HostJobTable::SpooledFiles(store, m_job.Qualified(), "", "", "", "").size()) + 1;
     printed.created = HostJobTable::NowText();

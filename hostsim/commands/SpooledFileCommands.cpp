@@ -1,5 +1,5 @@
 // DLTSPLF: one spooled file of a job, or a selection: FILE(*SELECT) with SELECT(*CURRENT)
-// or the job user's own name deletes every spooled file of the job's user, whatever its job.
+// or the current user's own name deletes every spooled file that user owns, whatever its job.
 #include "CommandInterpreter.h"
 #include "HostBytes.h"
 #include "HostJobTable.h"

@@ -3,6 +3,7 @@
 // calling job. Only storage IOAs with a write cache carry a battery pack; without any
 // the listing has no battery table.
 #include "HostClock.h"
+#include "HostBytes.h"
 #include "HostConfiguration.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
@@ -109,6 +110,7 @@ CommandOutcome PrintCacheBatteryInformation(ProgramCall& call)
     HostStore& store = call.Store();
     HostSpooledFile printed;
     HostJobTable::SplitQualified(job.Qualified(), printed.jobName, printed.jobUser, printed.jobNumber);
+    printed.owner = HostBytes::TrimRight(job.ActingUser());
     printed.file = "QPCSMPRT";
     printed.number = static_cast<int>(HostJobTable::SpooledFiles(store, job.Qualified(), "", "", "", "").size()) + 1;
     printed.created = HostJobTable::NowText();

@@ -315,7 +315,7 @@ CommandOutcome ListJobs(ProgramCall& call)
     {
         const std::string currentUser = job.currentUser.empty() ? job.user : job.currentUser;
         if (!Matches(name, job.name) ||
-            !Matches(user == "*CURRENT" ? HostBytes::TrimRight(current.user) : user, job.user) ||
+            !Matches(user == "*CURRENT" ? HostBytes::TrimRight(current.ActingUser()) : user, job.user) ||
             !Matches(number, job.number) || !Contains(primary, job.status) || !Contains(users, currentUser))
             continue;
         if (!active.empty() && job.status == "*ACTIVE" && !Contains(active, ActiveStatus(job, current)))

@@ -122,7 +122,9 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
     char number[8];
     std::snprintf(number, sizeof number, "%06u", m_server.NextJobNumber() % 1000000);
     m_job.name = SessionPadded("QZRCSRVS", 10);
-    m_job.user = user;
+    // The command server's jobs run as QUSER; the signed-on user is the current user.
+    m_job.user = SessionPadded("QUSER", 10);
+    m_job.currentUser = user;
     m_job.number = number;
     const int ccsid = std::atoi(store.SystemValue("QCCSID").c_str());
     m_job.ccsid = ccsid > 0 && ccsid != 65535 ? ccsid : 37;
@@ -136,7 +138,7 @@ bool CommandSession::Start(const std::vector<uint8_t>& payload)
     record.subsystem = "QUSRWRK   QSYS";
     record.functionType = "P";
     record.functionName = "QZRCSRVS";
-    record.currentUser = record.user;
+    record.currentUser = HostBytes::TrimRight(user);
     record.ccsid = m_job.ccsid;
     HostJobTable::Start(store, record);
     m_job.log.push_back(HostJobLog::MessageLine("CPF1124", "Information", 0,

@@ -207,8 +207,8 @@ bool AddSpooledFile(HostStore& store, HostSpooledFile file)
         [&](sqlite3* db)
         {
             return HostSql(db, "INSERT INTO spooled_files(job_name, job_user, job_number, file, number, output_queue, "
-                               "output_queue_library, user_data, form_type, status, created, pages, data) "
-                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               "output_queue_library, user_data, form_type, status, created, pages, data, owner) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .Bind(1, file.jobName)
                 .Bind(2, file.jobUser)
                 .Bind(3, file.jobNumber)
@@ -222,6 +222,7 @@ bool AddSpooledFile(HostStore& store, HostSpooledFile file)
                 .Bind(11, file.created)
                 .Bind(12, file.pages)
                 .Bind(13, file.data)
+                .Bind(14, file.owner.empty() ? file.jobUser : file.owner)
                 .Run();
         });
 }
@@ -240,9 +241,10 @@ std::vector<HostSpooledFile> SpooledFiles(HostStore& store, const std::string& q
         [&](sqlite3* db)
         {
             HostSql rows(db, "SELECT job_name, job_user, job_number, file, number, output_queue, output_queue_library, "
-                             "user_data, form_type, status, created, pages, data FROM spooled_files "
+                             "user_data, form_type, status, created, pages, data, "
+                             "CASE WHEN owner = '' THEN job_user ELSE owner END AS owned_by FROM spooled_files "
                              "WHERE (?1 = 0 OR (job_name = ?2 AND job_user = ?3 AND job_number = ?4)) "
-                             "AND (?5 = '' OR job_user = ?5) AND (?6 = '' OR output_queue = ?6) "
+                             "AND (?5 = '' OR owned_by = ?5) AND (?6 = '' OR output_queue = ?6) "
                              "AND (?7 = '' OR form_type = ?7) AND (?8 = '' OR user_data = ?8) "
                              "ORDER BY job_number, file, number");
             rows.Bind(1, oneJob ? 1 : 0).Bind(2, name).Bind(3, jobUser).Bind(4, number);
@@ -263,6 +265,7 @@ std::vector<HostSpooledFile> SpooledFiles(HostStore& store, const std::string& q
                 file.created = rows.Text(10);
                 file.pages = static_cast<int>(rows.Int(11));
                 file.data = rows.Text(12);
+                file.owner = rows.Text(13);
                 files.push_back(std::move(file));
             }
             return true;

@@ -45,6 +45,8 @@ struct HostSpooledFile
     std::string created; // CYYMMDDHHMMSS
     int pages = 1;
     std::string data;
+    // The current user of the job that made it; empty: the job's user.
+    std::string owner;
 };
 
 namespace HostJobTable
@@ -64,8 +66,8 @@ std::vector<HostJobRecord> List(HostStore& store);
 uint32_t HighestNumber(HostStore& store);
 
 bool AddSpooledFile(HostStore& store, HostSpooledFile file);
-// The spooled files of one job (qualified), or of every job when it is empty; an empty
-// user, queue, form type or user data selects all.
+// The spooled files of one job (qualified), or of every job when it is empty; user selects
+// by owner; an empty user, queue, form type or user data selects all.
 std::vector<HostSpooledFile> SpooledFiles(HostStore& store, const std::string& qualifiedJob, const std::string& user,
                                           const std::string& outputQueue, const std::string& formType,
                                           const std::string& userData);

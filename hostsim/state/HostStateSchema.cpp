@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS spooled_files(job_name TEXT NOT NULL, job_user TEXT N
     file TEXT NOT NULL, number INTEGER NOT NULL, output_queue TEXT NOT NULL, output_queue_library TEXT NOT NULL,
     user_data TEXT NOT NULL DEFAULT '', form_type TEXT NOT NULL DEFAULT '*STD', status INTEGER NOT NULL DEFAULT 1,
     created TEXT NOT NULL, pages INTEGER NOT NULL DEFAULT 1, data TEXT NOT NULL DEFAULT '',
-    PRIMARY KEY(job_name, job_user, job_number, file, number));
+    owner TEXT NOT NULL DEFAULT '', PRIMARY KEY(job_name, job_user, job_number, file, number));
 CREATE TABLE IF NOT EXISTS data_areas(library TEXT NOT NULL, name TEXT NOT NULL, type TEXT NOT NULL,
     length INTEGER NOT NULL, decimals INTEGER NOT NULL DEFAULT 0, value TEXT NOT NULL DEFAULT '',
     text TEXT NOT NULL DEFAULT '', PRIMARY KEY(library, name));
@@ -148,6 +148,8 @@ const char* const kAddedColumns[][3] = {
     {"user_profiles", "home_directory", "TEXT NOT NULL DEFAULT ''"},
     // Blank-separated special authorities ("*SECADM *IOSYSCFG").
     {"user_profiles", "special_authorities", "TEXT NOT NULL DEFAULT ''"},
+    // Empty: the spooled file belongs to its job's user.
+    {"spooled_files", "owner", "TEXT NOT NULL DEFAULT ''"},
 };
 
 bool HasColumn(sqlite3* db, const std::string& table, const std::string& column)

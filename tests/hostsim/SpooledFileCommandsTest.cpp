@@ -1,10 +1,13 @@
-// DLTSPLF over the selection of the job user's spooled files, on a host of the test's own.
+// DLTSPLF over the selection of the current user's spooled files, and spooled files' owners,
+// on a host of the test's own.
 #include "CommandInterpreter.h"
 #include "HostJob.h"
 #include "HostJobTable.h"
 #include "HostStore.h"
 
 #include <QtCore/QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -24,12 +27,15 @@ protected:
         ASSERT_TRUE(m_store.Open(directory, error)) << error;
         m_job.store = &m_store;
         m_job.name = "QZRCSRVS  ";
-        m_job.user = "TUSER     ";
+        // A command-server job: QUSER's, run for TUSER.
+        m_job.user = "QUSER     ";
+        m_job.currentUser = "TUSER     ";
         m_job.number = "100001";
     }
-    void AddFile(const char* jobName, const char* user, const char* number, const char* file)
+    void AddFile(const char* jobName, const char* user, const char* number, const char* file, const char* owner = "")
     {
         HostSpooledFile spooled;
+        spooled.owner = owner;
         spooled.jobName = jobName;
         spooled.jobUser = user;
         spooled.jobNumber = number;
@@ -56,14 +62,19 @@ TEST_F(SpooledFileSelectionTest, TheCurrentSelectionDeletesEveryFileOfTheUserOnl
     AddFile("REPORTS", "TUSER", "100010", "QSYSPRT");
     AddFile("OTHERJOB", "TUSER", "100011", "QPJOBLOG");
     AddFile("THEIRS", "OTHER", "100012", "QPRINT");
-    ASSERT_EQ(FilesOf("TUSER"), 3u);
+    // Made in a server job for TUSER; the server job's own log stays QUSER's.
+    AddFile("QZRCSRVS", "QUSER", "100001", "QPCSMPRT", "TUSER");
+    AddFile("QZRCSRVS", "QUSER", "100001", "QPJOBLOG");
+    ASSERT_EQ(FilesOf("TUSER"), 4u);
+    ASSERT_EQ(FilesOf("QUSER"), 1u);
 
     const CommandOutcome outcome = Run("DLTSPLF FILE(*SELECT) SELECT(*CURRENT)");
     EXPECT_TRUE(outcome.ok) << outcome.text;
-    ASSERT_EQ(outcome.messages.size(), 3u);
+    ASSERT_EQ(outcome.messages.size(), 4u);
     EXPECT_EQ(outcome.messages[0].id, "CPC3306");
     EXPECT_EQ(FilesOf("TUSER"), 0u);
     EXPECT_EQ(FilesOf("OTHER"), 1u);
+    EXPECT_EQ(FilesOf("QUSER"), 1u);
 
     // Nothing left: the host's escape, and the other user's file stays.
     const CommandOutcome again = Run("DLTSPLF FILE(*SELECT) SELECT(*CURRENT)");
@@ -83,4 +94,30 @@ TEST_F(SpooledFileSelectionTest, AnotherUsersSelectionIsRefusedAndDeletesNothing
     // The user's own name selects as *CURRENT does.
     EXPECT_TRUE(Run("DLTSPLF FILE(*SELECT) SELECT(TUSER)").ok);
     EXPECT_EQ(FilesOf("TUSER"), 0u);
+}
+
+TEST_F(SpooledFileSelectionTest, AStateFileWithoutOwnersOpensAndItsFilesBelongToTheirJobUsers)
+{
+    AddFile("REPORTS", "TUSER", "100010", "QPRINT");
+    // A state file written before spooled files had owners.
+    ASSERT_TRUE(m_store.WithState(true, [](sqlite3* db)
+                                  { return sqlite3_exec(db, "ALTER TABLE spooled_files DROP COLUMN owner", nullptr,
+                                                        nullptr, nullptr) == SQLITE_OK; }));
+    const std::string directory = m_folder.path().toStdString() + "/host";
+    HostStore reopened;
+    std::string error;
+    ASSERT_TRUE(reopened.Open(directory, error)) << error;
+    const std::vector<HostSpooledFile> files = HostJobTable::SpooledFiles(reopened, "", "TUSER", "", "", "");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].owner, "TUSER");
+    HostSpooledFile made;
+    made.jobName = "QZRCSRVS";
+    made.jobUser = "QUSER";
+    made.jobNumber = "100020";
+    made.file = "QSYSPRT";
+    made.owner = "TUSER";
+    made.created = HostJobTable::NowText();
+    EXPECT_TRUE(HostJobTable::AddSpooledFile(reopened, made));
+    EXPECT_EQ(HostJobTable::SpooledFiles(reopened, "", "TUSER", "", "", "").size(), 2u);
+    EXPECT_TRUE(HostJobTable::SpooledFiles(reopened, "", "QUSER", "", "", "").empty());
 }

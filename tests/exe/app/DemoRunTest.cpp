@@ -134,7 +134,7 @@ TEST_F(DemoRunTest, WithoutADisplayTheChecksPassAndNothingIsLeftBehind)
     ASSERT_EQ(checks.size(), 6) << out.toStdString();
     EXPECT_TRUE(checks[0].startsWith(QStringLiteral("Sign-on: OK DEMO as VANTDEMO"))) << checks[0].toStdString();
     EXPECT_EQ(checks[1], QStringLiteral("Host release: OK 750"));
-    EXPECT_TRUE(checks[2].startsWith(QStringLiteral("Remote-command job: OK QZRCSRVS  VANTDEMO")))
+    EXPECT_TRUE(checks[2].startsWith(QStringLiteral("Remote-command job: OK QZRCSRVS  QUSER")))
         << checks[2].toStdString();
     EXPECT_TRUE(checks[3].startsWith(QStringLiteral("ODBC connection 0 server job: OK QZDASOINITQUSER")))
         << checks[3].toStdString();

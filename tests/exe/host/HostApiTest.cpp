@@ -11,6 +11,7 @@
 #include "HostSimFixture.h"
 #include "HostTestSupport.h"
 #include "JobQueueFormats.h"
+#include "ListFormats.h"
 #include "PumpUntil.h"
 #include "TimedTryLock.h"
 #include "VantrelRPC.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -546,3 +548,52 @@ TEST_F(HostApiTest, DataAreaOfAnotherTypeIsAskedForOnceMore)
     EXPECT_DOUBLE_EQ(ReadPackedDecimal(raw, 36, 5, 0), 20220715);
 }
 } // namespace
+
+TEST_F(HostApiTest, ACommandServerJobRunsAsQuserAndItsSpooledFilesBelongToTheSignedOnUser)
+{
+    // The job is QUSER's; the signed-on user is its current user.
+    const CString job = m_session->m_strJob;
+    ASSERT_EQ(job.GetLength(), 26);
+    EXPECT_EQ(job.Left(10), "QZRCSRVS  ");
+    EXPECT_EQ(job.Mid(10, 10), "QUSER     ");
+    ASSERT_EQ(m_session->RunCommand(kSystem, "CALL PGM(QSYS/QSMBTTCC)"), 0);
+
+    // Selected by owner, the file is the signed-on user's; its job stays QUSER's.
+    const CString owner = CString(s_host->User().c_str());
+    struct Case
+    {
+        CString user;
+        CString job;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"*CURRENT", CString(), true},
+        {owner, CString(), true},
+        {"QUSER", CString(), false},
+        {CString(), job, true},
+    };
+    for (const Case& c : cases)
+    {
+        UserSpaceList list;
+        const BOOL listedOk =
+            c.job.IsEmpty() ? ListSpooledFiles_QUSLSPL(m_session, list, "SPLF0300", c.user, "*ALL", "*ALL", "*ALL")
+                            : ListJobSpooledFiles_QUSLSPL(m_session, list, "SPLF0300", CString(), CString(), CString(),
+                                                          c.job, FALSE);
+        // An empty list answers FALSE with no entries.
+        ASSERT_TRUE(listedOk || (!c.listed && list.m_iCount == 0)) << c.user.ToStdString() << c.job.ToStdString();
+        std::vector<CString> jobs;
+        ASSERT_TRUE(ReadUserSpaceList(m_session, list.m_strSpace, list.m_iStart, list.m_iCount, list.m_iSize,
+                                      [&](const BYTE* text, const BYTE*)
+                                      {
+                                          if (ReadText(text, hostfmt::SPLF0300::FileName) == "QPCSMPRT")
+                                              jobs.push_back(ReadFixedText(text, 0, 26));
+                                          return true;
+                                      }));
+        DeleteUserSpace_DLTUSRSPC(m_session, list.m_strSpace);
+        EXPECT_EQ(std::count(jobs.begin(), jobs.end(), job), c.listed ? 1 : 0)
+            << c.user.ToStdString() << c.job.ToStdString();
+    }
+
+    // The job's own name reaches it.
+    EXPECT_EQ(m_session->RunCommand(kSystem, "QSYS/DLTSPLF FILE(QPCSMPRT) JOB(*) SPLNBR(*LAST)"), 0);
+}

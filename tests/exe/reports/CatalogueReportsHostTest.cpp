@@ -706,7 +706,9 @@ TEST_F(CatalogueReportsHostTest, JobLogReportsShowTheActiveJobsLogAsItGrows)
     // The message file and the sender.
     const LookupRows& full = byReport[10];
     EXPECT_EQ(full.Value(0, "MESSAGE_FILE").Trim(), "QCPFMSG");
-    EXPECT_EQ(full.Value(0, "FROM_USER").Trim(), job.Mid(10, 10).Trim());
+    // The job is QUSER's; its messages come from the signed-on user.
+    EXPECT_EQ(job.Mid(10, 10).Trim(), "QUSER");
+    EXPECT_EQ(full.Value(0, "FROM_USER").Trim(), CString(s_host->User().c_str()));
 }
 
 TEST_F(CatalogueReportsHostTest, JobLogInfoReadsAnEndedJobsSpooledLogAndRefusesUnknownJobs)

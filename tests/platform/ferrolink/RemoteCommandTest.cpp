@@ -104,7 +104,7 @@ TEST_F(RemoteCommandTest, JobStartsForItsUserAndAWrongPasswordIsRefused)
     const std::string job = Job();
     ASSERT_EQ(job.size(), 26u);
     EXPECT_EQ(job.substr(0, 10), "QZRCSRVS  ");
-    EXPECT_EQ(job.substr(10, 10), "TESTUSER  ");
+    EXPECT_EQ(job.substr(10, 10), "QUSER     ") << "the server job runs as QUSER for its signed-on user";
     EXPECT_NE(s_host->Control("jobs").find(job), std::string::npos);
     ULONG ccsid = 0;
     fklRC_GetJobInfo(m_request, nullptr, 0, &ccsid);
