@@ -182,10 +182,16 @@ protected:
         m_pFrame->MoveWindow(0, 0, 1200, 700);
         App()->m_pMain = m_pFrame.get();
         QCoreApplication::processEvents();
-        CRemoteCommandQueue::Install().Clear();
-        CRemoteDBCommand::Clear();
-        ASSERT_EQ(CRemoteCommand::GetCommandCount(), 0);
-        ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+        // A queue clears only while it does not run; one left working by the case before
+        // (its last waiting statements) is waited for.
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                CRemoteCommandQueue::Install().Clear();
+                CRemoteDBCommand::Clear();
+                return CRemoteCommand::GetCommandCount() == 0 && CRemoteDBCommand::GetCommandCount() == 0;
+            },
+            180000));
     }
     void TearDown() override
     {
