@@ -6,6 +6,7 @@
 #include "ComponentTypes.h"
 #include "ResourceLibrary.h"
 #include "SituationCatalog.h"
+#include "ModalDialogRun.h"
 #include "UiIds.h"
 #include "VantrelCStatic.h"
 #include "VantrelDBConnectionMap.h"
@@ -13,7 +14,6 @@
 #include "VantrelSituationsEditorDlg.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
@@ -50,33 +50,12 @@ protected:
         GraphCatalogFixture::TearDown();
     }
 
-    static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < milliseconds)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
     // Runs the dialog modal with the step applied once it has initialised; its result.
     static INT_PTR Run(CVantrelSituationsEditorDlg& dialog, const std::function<void(CVantrelSituationsEditorDlg&)>& step)
     {
-        QTimer::singleShot(0,
-                           [&dialog, step]
-                           {
-                               if (!WaitFor([&] { return dialog.m_bInitDone != FALSE; }))
-                                   return;
-                               step(dialog);
-                               if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
-                                   Click(dialog, IDCANCEL);
-                           });
-        return dialog.DoModal();
+        return RunModalWithStep(dialog, step);
     }
-    static void Click(CVantrelSituationsEditorDlg& dialog, UINT id)
-    {
-        QWidget* button = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
+    static void Click(CVantrelSituationsEditorDlg& dialog, UINT id) { ClickDialogControl(dialog, id); }
     static CString Text(CVantrelSituationsEditorDlg& dialog, int id)
     {
         CString text;

@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "DialogTestSupport.h"
 #include "Registry.h"
+#include "ModalDialogRun.h"
 #include "UiIds.h"
 #include "UiResourceIds.h"
 #include "VantrelCStatic.h"
@@ -71,22 +72,9 @@ struct DeleteObjectDlgTest : DialogFixture
     // Runs the dialog modal with the step applied once it has initialised; its result.
     static INT_PTR Run(CDeleteObjectDlg& dialog, const std::function<void(CDeleteObjectDlg&)>& step)
     {
-        QTimer::singleShot(0,
-                           [&dialog, step]
-                           {
-                               if (!WaitFor([&] { return dialog.m_bInitDone != FALSE; }))
-                                   return;
-                               step(dialog);
-                               if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
-                                   Click(dialog, IDCANCEL);
-                           });
-        return dialog.DoModal();
+        return RunModalWithStep(dialog, step);
     }
-    static void Click(CDeleteObjectDlg& dialog, UINT id)
-    {
-        QWidget* button = dialog.GetDlgItem(static_cast<int>(id))->GetWidget();
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-    }
+    static void Click(CDeleteObjectDlg& dialog, UINT id) { ClickDialogControl(dialog, id); }
     static CString Message(CDeleteObjectDlg& dialog)
     {
         auto* bar = dynamic_cast<CVantrelCStatic*>(dialog.GetDlgItem(ID_MESSAGE_BAR));
