@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 namespace
@@ -156,13 +157,14 @@ std::string CommandInterpreter::FindObject(const ClQualifiedName& name, const st
     return {};
 }
 
-CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& name)
+CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& name, std::vector<std::string>* all)
 {
     static const std::pair<const char*, Handler> kCommands[] = {
         {"CRTLIB", &CommandInterpreter::Crtlib},
         {"DLTLIB", &CommandInterpreter::Dltlib},
         {"CHKOBJ", &CommandInterpreter::Chkobj},
         {"RMVLIBLE", &CommandInterpreter::Rmvlible},
+        {"SETASPGRP", &CommandInterpreter::Setaspgrp},
         {"CALL", &CommandInterpreter::Call},
         {"QSH", &CommandInterpreter::Qsh},
         {"STRQSH", &CommandInterpreter::Qsh},
@@ -210,7 +212,9 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
     };
     for (const auto& [command, handler] : kCommands)
-        if (name == command)
+        if (all)
+            all->push_back(command);
+        else if (name == command)
             return handler;
     return nullptr;
 }
@@ -218,6 +222,13 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
 bool CommandInterpreter::IsCommand(const std::string& name)
 {
     return HandlerOf(name) != nullptr;
+}
+
+std::vector<std::string> CommandInterpreter::Commands()
+{
+    std::vector<std::string> all;
+    HandlerOf(std::string(), &all);
+    return all;
 }
 
 CommandOutcome CommandInterpreter::Run(const std::string& text)
@@ -426,15 +437,40 @@ CommandOutcome CommandInterpreter::Qsh(const ClCommand& command)
 
 CommandOutcome CommandInterpreter::Sndpgmmsg(const ClCommand& command)
 {
-    const std::string type = command.Value("MSGTYPE");
+    std::string type = command.Value("MSGTYPE");
+    if (type.empty())
+        type = "*INFO";
+    static const std::map<std::string, uint8_t> kTypes = {{"*INFO", wire::kMessageInformational},
+                                                          {"*COMP", wire::kMessageCompletion},
+                                                          {"*DIAG", wire::kMessageDiagnostic},
+                                                          {"*ESCAPE", wire::kMessageEscape}};
+    const auto kind = kTypes.find(type);
+    if (kind == kTypes.end())
+        return ParameterError("CPD0071", {type, "MSGTYPE"});
+    const std::string text = command.Value("MSG", 0);
     std::string id = command.Value("MSGID");
-    const std::string data = command.Value("MSGDTA", 0);
-    if (id.empty())
-        id = "CPF9898";
-    if (type == "*ESCAPE")
-        return EscapeOutcome(id, {data});
+    const std::string data = command.Value("MSGDTA");
+    // A text of its own, or a message of the host's one message file.
+    if (!text.empty() && !id.empty())
+        return ParameterError("CPD0071", {id, "MSGID"});
+    if (text.empty() && id.empty())
+        return ParameterError("CPD0074", {"MSGID"});
+    const std::string file = command.Value("MSGF");
+    if (!file.empty())
+    {
+        const ClQualifiedName name = ParseQualifiedName(file);
+        if (name.name != "QCPFMSG" || (name.library != "*LIBL" && name.library != "QSYS"))
+            return EscapeOutcome("CPF2407", {name.name, name.library});
+    }
+    // An escape message is one of the file's: a text of its own goes as CPF9898.
+    const std::string sent = !text.empty() ? (kind->second == wire::kMessageEscape ? "CPF9898" : "CPF9897") : id;
+    if (!HostMessages::Find(sent))
+        return EscapeOutcome("CPF2419", {sent, "QCPFMSG   QSYS"});
+    const std::string values = text.empty() ? data : text;
+    if (kind->second == wire::kMessageEscape)
+        return EscapeOutcome(sent, {values});
     CommandOutcome outcome;
-    outcome.messages.push_back(HostMessages::Make(id, wire::kMessageInformational, {data}));
+    outcome.messages.push_back(HostMessages::Make(sent, kind->second, {values}));
     return outcome;
 }
 
@@ -453,10 +489,60 @@ CommandOutcome CommandInterpreter::Dspjob(const ClCommand& command)
 {
     const std::string text = command.Value("JOB", 0);
     const std::string qualified = QualifiedJob(text.empty() ? "*" : text);
+    if (qualified.empty())
+        return ParameterError("CPD0071", {text, "JOB"});
+    std::string output = command.Value("OUTPUT", 1);
+    if (output.empty())
+        output = "*";
+    if (output != "*" && output != "*PRINT")
+        return ParameterError("CPD0071", {output, "OUTPUT"});
+    std::string option = command.Value("OPTION", 2);
+    if (option.empty())
+        option = "*SELECT";
+    static const std::set<std::string> kOptions = {"*SELECT", "*ALL", "*STSA", "*DFNA", "*SPLF", "*LIBL"};
+    if (!kOptions.count(option))
+        return ParameterError("CPD0071", {option, "OPTION"});
     std::string name, user, number;
-    if (!m_job.store || !HostJobTable::SplitQualified(qualified, name, user, number) ||
-        !HostJobTable::Find(*m_job.store, name, user, number))
+    const auto record = m_job.store && HostJobTable::SplitQualified(qualified, name, user, number)
+                            ? HostJobTable::Find(*m_job.store, name, user, number)
+                            : std::nullopt;
+    if (!record)
         return EscapeOutcome("CPF1070", {text});
+    // A job without a display station prints what it would show: QPDSPJOB of the job
+    // that runs the command, with the sections OPTION selects (*SELECT: all of them).
+    const bool all = option == "*SELECT" || option == "*ALL";
+    std::string listing = "Display Job\n Job: " + name + "  User: " + user + "  Number: " + number + "\n";
+    if (all || option == "*STSA")
+        listing += " Status of job . . . . . : " + record->status + "\n Entered system . . . . : " + record->entered +
+                   "\n Current user profile . : " +
+                   HostBytes::TrimRight(record->currentUser.empty() ? user : record->currentUser) + "\n";
+    if (all || option == "*DFNA")
+        listing += " Job type . . . . . . . : " + record->type + "\n Subsystem  . . . . . . : " +
+                   HostBytes::TrimRight(record->subsystem) + "\n Coded character set  . : " +
+                   std::to_string(record->ccsid) + "\n";
+    if (all || option == "*SPLF")
+    {
+        listing += " Spooled files:\n";
+        for (const HostSpooledFile& file : HostJobTable::SpooledFiles(*m_job.store, qualified, "", "", "", ""))
+            listing += "  " + file.file + "  " + std::to_string(file.number) + "  " + file.outputQueueLibrary + "/" +
+                       file.outputQueue + "\n";
+    }
+    if ((all || option == "*LIBL") && qualified == m_job.Qualified())
+    {
+        listing += " Library list:\n";
+        for (const std::string& library : m_job.libraryList)
+            listing += "  " + library + "\n";
+    }
+    HostSpooledFile printed;
+    HostJobTable::SplitQualified(m_job.Qualified(), printed.jobName, printed.jobUser, printed.jobNumber);
+    printed.owner = HostBytes::TrimRight(m_job.ActingUser());
+    printed.file = "QPDSPJOB";
+    printed.number =
+        static_cast<int>(HostJobTable::SpooledFiles(*m_job.store, m_job.Qualified(), "", "", "", "").size()) + 1;
+    printed.created = HostJobTable::NowText();
+    printed.data = listing;
+    if (!HostJobTable::AddSpooledFile(*m_job.store, printed))
+        return EscapeOutcome("CPF9898", {"Job " + name + " not displayed"});
     return {};
 }
 

@@ -40,10 +40,13 @@ public:
 
     // Whether the interpreter has the command.
     static bool IsCommand(const std::string& name);
+    // Every command the interpreter has.
+    static std::vector<std::string> Commands();
 
 private:
     using Handler = CommandOutcome (CommandInterpreter::*)(const ClCommand&);
-    static Handler HandlerOf(const std::string& name);
+    // The command's handler; with all, every command's name goes there instead.
+    static Handler HandlerOf(const std::string& name, std::vector<std::string>* all = nullptr);
 
     CommandOutcome Crtlib(const ClCommand& command);
     std::optional<CommandOutcome> CrtlibAttributes(const ClCommand& command,
@@ -90,6 +93,8 @@ private:
     CommandOutcome Rlsjobq(const ClCommand& command);
     CommandOutcome Clrjobq(const ClCommand& command);
     CommandOutcome Dlyjob(const ClCommand& command);
+    // The job's ASP group: a configured primary pool, or *NONE.
+    CommandOutcome Setaspgrp(const ClCommand& command);
     // User profiles, environment variables and TCP/IP servers (ProfileCommands.cpp).
     CommandOutcome Chgusrprf(const ClCommand& command);
     CommandOutcome Addenvvar(const ClCommand& command);
@@ -145,3 +150,5 @@ CommandOutcome Completed(const std::string& id, const std::vector<std::string>& 
 CommandOutcome ParameterError(const std::string& id, const std::vector<std::string>& values);
 // CPD0043 for a keyword the command does not apply, for the commands whose keywords are listed.
 std::optional<CommandOutcome> RefuseUnappliedKeywords(const ClCommand& command);
+// Whether the command's keywords are listed.
+bool HasKeywordRules(const std::string& command);

@@ -34,6 +34,7 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CRTLIB", {{"LIB", "TYPE", "TEXT", "ASP", "ASPDEV", "AUT", "CRTAUT"}, {}}},
         {"DLTLIB", {{"LIB"}, {}}},
         {"RMVLIBLE", {{"LIB"}, {}}},
+        {"SETASPGRP", {{"ASPGRP"}, {}}},
         {"CHKOBJ", {{"OBJ", "OBJTYPE", "MBR"}, {}}},
         {"RNMOBJ", {{"OBJ", "OBJTYPE", "NEWOBJ"}, {}}},
         {"MOVOBJ", {{"OBJ", "OBJTYPE", "TOLIB"}, {}}},
@@ -55,10 +56,33 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SAVOBJ", {{"OBJ", "LIB", "OBJTYPE", "FILEMBR", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
         {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
         {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
+        {"CALL", {{"PGM", "PARM"}, {}}},
+        {"QSH", {{"CMD"}, {}}},
+        {"STRQSH", {{"CMD"}, {}}},
+        {"CHGUSRPRF", {{"USRPRF", "HOMEDIR"}, {}}},
+        {"ADDENVVAR", {{"ENVVAR", "VALUE", "LEVEL", "REPLACE"}, {}}},
+        {"RMVENVVAR", {{"ENVVAR", "LEVEL"}, {}}},
+        {"STRTCPSVR", {{"SERVER"}, {}}},
+        {"ENDTCPSVR", {{"SERVER"}, {}}},
+        {"SNDPGMMSG", {{"MSG", "MSGID", "MSGF", "MSGDTA", "MSGTYPE"}, {}}},
+        {"DSPJOB", {{"JOB", "OPTION", "OUTPUT"}, {}}},
+        {"DLTSPLF", {{"FILE", "JOB", "SPLNBR", "SELECT"}, {}}},
+        {"CPYSPLF", {{"FILE", "TOFILE", "JOB", "SPLNBR", "MBROPT"}, {}}},
+        {"DSPLNK", {{"OBJ"}, {}}},
+        {"ENDJOB", {{"JOB", "OPTION", "DELAY"}, {}}},
+        {"CRTDUPOBJ", {{"OBJ", "FROMLIB", "OBJTYPE", "TOLIB", "NEWOBJ", "DATA"}, {}}},
+        {"GRTOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
+        {"RVKOBJAUT", {{"OBJ", "OBJTYPE", "USER", "AUT"}, {}}},
+        {"RUNSQLSTM", {{"SRCSTMF", "SRCFILE", "SRCMBR", "COMMIT", "NAMING", "ERRLVL", "DECMPT"}, {}}},
     };
     return rules;
 }
 } // namespace
+
+bool HasKeywordRules(const std::string& command)
+{
+    return Rules().count(command) > 0;
+}
 
 std::optional<CommandOutcome> RefuseUnappliedKeywords(const ClCommand& command)
 {

@@ -41,6 +41,8 @@ CommandOutcome CommandInterpreter::Dsplnk(const ClCommand& command)
     const ClValue* value = command.Find("OBJ");
     if (!value && !command.positional.empty())
         value = &command.positional.front();
+    if (value && value->elements.size() > 1)
+        return ParameterError("CPD0071", {value->raw, "OBJ"});
     const std::string path = value && !value->elements.empty() ? value->elements.front() : std::string("*");
     QshInterpreter shell(m_job.store ? m_job.store->IfsRoot() : std::string());
     std::string local;
@@ -139,6 +141,9 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
     if (!last && !only && numberText.find_first_not_of("0123456789") != std::string::npos)
         return ParameterError("CPD0071", {numberText, "SPLNBR"});
     const int number = last || only ? 0 : std::atoi(numberText.c_str());
+    const std::string option = command.Value("MBROPT");
+    if (!option.empty() && option != "*REPLACE" && option != "*ADD")
+        return ParameterError("CPD0071", {option, "MBROPT"});
     std::vector<HostSpooledFile> matching;
     if (m_job.store)
         for (HostSpooledFile& spooled : HostJobTable::SpooledFiles(*m_job.store, qualified, "", "", "", ""))
@@ -162,7 +167,7 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
     const size_t recordLength = static_cast<size_t>(std::atoi(columns.front().type.c_str() + open + 1));
 
     std::string error;
-    if (command.Value("MBROPT") != "*ADD" &&
+    if (option != "*ADD" &&
         !HostSqlExec(m_job.db, ("DELETE FROM " + entry->sqliteName).c_str(), error))
         return EscapeOutcome("CPF9898", {error});
     for (std::string line : Lines(matching.back().data))

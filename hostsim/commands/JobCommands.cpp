@@ -35,6 +35,22 @@ bool AllDigits(const std::string& text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The number of the configured disk pool whose device is named; -1 when none is.
+int AspNumberOf(HostStore& store, const std::string& device)
+{
+    int number = -1;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql row(db, "SELECT number FROM asps WHERE device = ?");
+                        row.Bind(1, device);
+                        if (row.Step())
+                            number = static_cast<int>(row.Int(0));
+                        return true;
+                    });
+    return number;
+}
+
 // SCDDATE: *CURRENT, YYYY-MM-DD, YYYYMMDD or MMDDYY.
 bool ParseDate(const std::string& text, const QDate& today, QDate& date)
 {
@@ -238,21 +254,15 @@ CommandOutcome CommandInterpreter::Sbmjob(const ClCommand& command)
         return ParameterError("CPD0071", {splfacn, "SPLFACN"});
     job.detachSpooledFiles = splfacn == "*DETACH";
     const std::string aspGroup = command.Value("INLASPGRP");
+    // *CURRENT: the submitting job's own group.
+    if (aspGroup.empty() || aspGroup == "*CURRENT")
+        job.aspGroup = m_job.aspGroup;
     if (!aspGroup.empty() && !OneOf(aspGroup, {"*CURRENT", "*JOBD", "*NONE"}))
     {
         if (!IsValidName(aspGroup))
             return ParameterError("CPD0071", {aspGroup, "INLASPGRP"});
         // A device the host has, and the primary disk pool of an ASP group.
-        int number = -1;
-        store.WithState(false,
-                        [&](sqlite3* db)
-                        {
-                            HostSql row(db, "SELECT number FROM asps WHERE device = ?");
-                            row.Bind(1, aspGroup);
-                            if (row.Step())
-                                number = static_cast<int>(row.Int(0));
-                            return true;
-                        });
+        const int number = AspNumberOf(store, aspGroup);
         if (number < 0)
             return SubmitFailed("CPF9814", {aspGroup});
         if (number <= 32)
@@ -482,5 +492,29 @@ CommandOutcome CommandInterpreter::Dlyjob(const ClCommand& command)
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(text.c_str()));
     while (std::chrono::steady_clock::now() < until && !(m_job.ending && *m_job.ending))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return {};
+}
+
+CommandOutcome CommandInterpreter::Setaspgrp(const ClCommand& command)
+{
+    const std::string group = command.Value("ASPGRP", 0);
+    if (group.empty())
+        return ParameterError("CPD0074", {"ASPGRP"});
+    if (group == "*CURRENT")
+        return {};
+    if (group == "*NONE")
+    {
+        m_job.aspGroup.clear();
+        return {};
+    }
+    if (!IsValidName(group))
+        return ParameterError("CPD0071", {group, "ASPGRP"});
+    // The primary disk pool of a configured group: a device above the basic pools.
+    const int number = m_job.store ? AspNumberOf(*m_job.store, group) : -1;
+    if (number < 0)
+        return EscapeOutcome("CPF9814", {group});
+    if (number <= 32)
+        return ParameterError("CPD0071", {group, "ASPGRP"});
+    m_job.aspGroup = group;
     return {};
 }

@@ -57,6 +57,9 @@ CommandOutcome CommandInterpreter::Dltsplf(const ClCommand& command)
     if (qualified.empty())
         return ParameterError("CPD0071", {job, "JOB"});
     const std::string number = command.Value("SPLNBR", 2);
+    if (!number.empty() && number != "*LAST" && number != "*ONLY" &&
+        (number.find_first_not_of("0123456789") != std::string::npos || std::atoi(number.c_str()) < 1))
+        return ParameterError("CPD0071", {number, "SPLNBR"});
     const int fileNumber = number.empty() || number == "*LAST" || number == "*ONLY" ? -1 : std::atoi(number.c_str());
     if (!m_job.store || !HostJobTable::DeleteSpooledFile(*m_job.store, qualified, file, fileNumber))
         return EscapeOutcome("CPF3303", {file, HostBytes::TrimRight(qualified.substr(0, 10))});

@@ -152,6 +152,7 @@ void HostBatchRunner::Run(const HostBatchJob& batch, Running& running)
     job.user = RunnerPadded(batch.user, 10);
     job.number = batch.number;
     job.ending = &running.ending;
+    job.aspGroup = batch.aspGroup;
     if (!batch.libraryList.empty())
     {
         job.libraryList = {"QSYS", "QSYS2", "QUSRSYS"};

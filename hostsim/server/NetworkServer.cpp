@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <netinet/in.h>
@@ -306,6 +307,28 @@ std::string NetworkServer::Control(const std::string& command)
         return HostProfiles::SetFunctionUsage(m_store, function, argument, usage == "allowed")
                    ? "ok"
                    : "no such user or function";
+    }
+    if (verb == "asp")
+    {
+        // "asp 33 IASP1": an independent disk pool of that number and device, configured.
+        std::string device;
+        words >> device;
+        const int number = std::atoi(argument.c_str());
+        device = AsciiUpper(device);
+        if (number <= 32 || number > 255 || device.empty() || device.size() > 10)
+            return "asp takes a number from 33 to 255 and a device name";
+        const bool added = m_store.WithState(
+            true,
+            [&](sqlite3* db)
+            {
+                return HostSql(db, "INSERT INTO asps(number, resource, device, version, usage, status, database, "
+                                   "primary_asp) VALUES(?1, ?2, ?3, 0, 2, 3, ?3, ?3)")
+                    .Bind(1, static_cast<int64_t>(number))
+                    .Bind(2, "DD" + std::to_string(number))
+                    .Bind(3, device)
+                    .Run();
+            });
+        return added ? "ok" : "asp not added";
     }
     if (verb == "firmware")
     {

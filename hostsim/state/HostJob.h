@@ -60,6 +60,8 @@ struct HostJob
     std::map<int32_t, HostOpenList> openLists;       // by request handle
     int32_t nextListHandle = 1;
     std::vector<std::string> log; // the job log's lines
+    // The job's ASP group (SETASPGRP): the device of its primary pool; empty: none.
+    std::string aspGroup;
     // The job's environment variables (ADDENVVAR LEVEL(*JOB)), which QSH reads.
     std::map<std::string, std::string> environment;
     // Set while the job is to end (ENDJOB of a batch job); null for jobs that cannot be ended so.

@@ -60,6 +60,12 @@ const OwnHelp kOwnHelpTexts[] = {
      "Correct the cause given in the message text and try the request again."},
     {"CPF1070", "The job &1 named on the request was not found in the system.",
      "Correct the qualified job name (number, user and name) and try the request again."},
+    {"CPF9897", "A program sent this message with a text of its own: &1",
+     "See the text of the message; what to do depends on the program that sent it."},
+    {"CPF2407", "The message file &1 was not found in library &2, or the job is not authorized to it.",
+     "Correct the message file or library name and try the request again."},
+    {"CPF2189", "The user of the job has no authority to the object &1 of type *&3 in library &2.",
+     "Ask the object's owner or the security officer for authority to the object and try the request again."},
     {"CPF2419", "The message &1 is not in message file &2.",
      "Correct the message identifier or the message file name, or add the message description to the file, and try the "
      "request again."},

@@ -1,5 +1,8 @@
-// The CL command syntax and the QSH path confinement, without a daemon.
+// The CL command syntax, the commands' keyword rules and the QSH path confinement,
+// without a daemon.
 #include "ClCommand.h"
+#include "CommandInterpreter.h"
+#include "HostJob.h"
 #include "QshInterpreter.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,27 @@ TEST(ClCommandTest, ParsesNamesKeywordsQuotesAndQualifiedValues)
 
     ASSERT_TRUE(ParseClCommand("SBMJOB CMD(CALL PGM(X))", command, error)) << error;
     EXPECT_EQ(command.Find("CMD")->elements, (std::vector<std::string>{"CALL", "PGM(X)"}));
+}
+
+// Every command of the interpreter lists the keywords it applies, so that any other keyword
+// is refused before the command runs: here one no command has, on a job without a host.
+TEST(ClCommandTest, EveryCommandRefusesAKeywordItDoesNotApply)
+{
+    const std::vector<std::string> commands = CommandInterpreter::Commands();
+    ASSERT_FALSE(commands.empty());
+    HostJob job;
+    CommandInterpreter interpreter(job);
+    for (const std::string& name : commands)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(CommandInterpreter::IsCommand(name));
+        EXPECT_TRUE(HasKeywordRules(name)) << "no keyword rule";
+        const CommandOutcome outcome = interpreter.Run(name + " NOSUCHKWD(1)");
+        EXPECT_FALSE(outcome.ok);
+        ASSERT_FALSE(outcome.messages.empty());
+        EXPECT_EQ(outcome.messages.front().id, "CPD0043");
+        EXPECT_EQ(outcome.messageId, "CPF0006");
+    }
 }
 
 TEST(ClCommandTest, RefusesMalformedCommands)
