@@ -244,6 +244,8 @@ CommandOutcome CommandInterpreter::Run(const std::string& text)
         return ParameterError("CPD0030", {command.name, command.library});
     if (auto refused = RefuseUnappliedKeywords(command); refused && HandlerOf(command.name))
         return *refused;
+    if (auto refused = RefuseUnauthorized(command))
+        return *refused;
     if (const Handler handler = HandlerOf(command.name))
         return (this->*handler)(command);
     return ParameterError("CPD0030", {command.name, command.library.empty() ? "*LIBL" : command.library});

@@ -45,6 +45,9 @@ public:
 
 private:
     using Handler = CommandOutcome (CommandInterpreter::*)(const ClCommand&);
+    // CPF2182 or CPF2189 when the job's user may not work on what the command names
+    // (CommandAuthority.cpp); nothing for commands that name no library's objects.
+    std::optional<CommandOutcome> RefuseUnauthorized(const ClCommand& command) const;
     // The command's handler; with all, every command's name goes there instead.
     static Handler HandlerOf(const std::string& name, std::vector<std::string>* all = nullptr);
 

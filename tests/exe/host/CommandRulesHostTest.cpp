@@ -154,4 +154,73 @@ TEST_F(CommandRulesHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
     ASSERT_EQ(Command("CHGUSRPRF USRPRF(" + user + ") HOMEDIR('" + home.substr(5) + "')"), "");
     ASSERT_EQ(s_host->Control("special " + user), "ok");
 }
+
+// A library that excludes the public keeps another user's object and file commands out as
+// it keeps their SQL out, until the owner grants authority; a private *EXCLUDE to one
+// object keeps that user's commands off the object.
+TEST_F(CommandRulesHostTest, ExcludedUsersObjectCommandsAreRefusedAndGrantedUsersRunThem)
+{
+    const std::string user = s_host->User();
+    ASSERT_EQ(s_host->Control("addprofile KWOUT " + user), "ok");
+    for (const char* command :
+         {"QSYS/CRTLIB KWPRIV AUT(*EXCLUDE) CRTAUT(*EXCLUDE)", "CRTPF FILE(KWPRIV/DATA) RCDLEN(10) MAXMBRS(*NOMAX)",
+          "CRTDTAARA DTAARA(KWPRIV/AREA) TYPE(*CHAR) LEN(8) VALUE(OWNER)",
+          "CRTDTAARA DTAARA(QGPL/KWSECRET) TYPE(*CHAR) LEN(8) VALUE(OWNER)"})
+        ASSERT_EQ(Command(command), "") << command;
+    std::string other = s_host->DefaultConnectionString();
+    other.replace(other.find("UID=" + user), 4 + user.size(), "UID=KWOUT");
+    OdbcConnection outsider;
+    ASSERT_TRUE(SQL_SUCCEEDED(outsider.Connect(other))) << outsider.Diag().text;
+    // The host's message for a command of the outsider's; empty when it ran.
+    const auto run = [&](const std::string& command)
+    {
+        std::string quoted;
+        for (char c : command)
+            quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        OdbcStatement statement(outsider.dbc);
+        return SQL_SUCCEEDED(statement.Exec("CALL QSYS2.QCMDEXC('" + quoted + "')")) ? std::string()
+                                                                                      : statement.Diag().text;
+    };
+    const char* const commands[] = {
+        "CHKOBJ OBJ(KWPRIV/DATA) OBJTYPE(*FILE)",
+        "ADDPFM FILE(KWPRIV/DATA) MBR(SECOND)",
+        "CHGDTAARA DTAARA(KWPRIV/AREA) VALUE(OUTSIDER)",
+        "CRTPF FILE(KWPRIV/MINE) RCDLEN(10)",
+        "CRTDUPOBJ OBJ(DATA) FROMLIB(KWPRIV) OBJTYPE(*FILE) TOLIB(QGPL) NEWOBJ(KWTAKEN)",
+        "MOVOBJ OBJ(KWPRIV/AREA) OBJTYPE(*DTAARA) TOLIB(QGPL)",
+        "DLTF FILE(KWPRIV/DATA)",
+    };
+    for (const char* command : commands)
+    {
+        const std::string message = run(command);
+        EXPECT_NE(message.find("CPF2182"), std::string::npos) << command << ": " << message;
+    }
+    // Nothing of it was done.
+    EXPECT_EQ(FetchRows(m_sql.dbc, "SELECT COUNT(*) FROM QSYS2/SYSPARTITIONSTAT WHERE TABLE_SCHEMA = 'KWPRIV'"),
+              (Rows{{"1"}}));
+    EXPECT_EQ(Command("CHKOBJ OBJ(QGPL/KWTAKEN) OBJTYPE(*FILE)").find("CPF9801") != std::string::npos, true);
+    EXPECT_EQ(Command("CHKOBJ OBJ(KWPRIV/AREA) OBJTYPE(*DTAARA)"), "") << "the owner still reaches it";
+
+    ASSERT_EQ(Command("GRTOBJAUT OBJ(KWPRIV) OBJTYPE(*LIB) USER(KWOUT) AUT(*CHANGE)"), "");
+    for (const char* command : commands)
+        EXPECT_EQ(run(command), "") << command;
+    EXPECT_EQ(FetchRows(m_sql.dbc, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'KWPRIV'"),
+              (Rows{{"1"}}))
+        << "MINE is made, DATA deleted";
+
+    // One object of an open library, kept from one user.
+    ASSERT_EQ(Command("GRTOBJAUT OBJ(QGPL/KWSECRET) OBJTYPE(*DTAARA) USER(KWOUT) AUT(*EXCLUDE)"), "");
+    for (const char* command : {"CHGDTAARA DTAARA(QGPL/KWSECRET) VALUE(OUTSIDER)",
+                                "CRTDUPOBJ OBJ(KWSECRET) FROMLIB(QGPL) OBJTYPE(*DTAARA) TOLIB(KWPRIV)"})
+    {
+        const std::string message = run(command);
+        EXPECT_NE(message.find("CPF2189"), std::string::npos) << command << ": " << message;
+    }
+    EXPECT_EQ(run("CHKOBJ OBJ(QGPL/KWSECRET) OBJTYPE(*DTAARA)").find("CPF2189") != std::string::npos, true);
+    EXPECT_EQ(Command("CHGDTAARA DTAARA(QGPL/KWSECRET) VALUE(OWNER2)"), "") << "the owner is not excluded";
+    ASSERT_EQ(Command("RVKOBJAUT OBJ(QGPL/KWSECRET) OBJTYPE(*DTAARA) USER(KWOUT) AUT(*ALL)"), "");
+    EXPECT_EQ(run("CHGDTAARA DTAARA(QGPL/KWSECRET) VALUE(OUTSIDER)"), "");
+    for (const char* command : {"DLTLIB LIB(KWPRIV)", "DLTDTAARA DTAARA(QGPL/KWSECRET)", "DLTDTAARA DTAARA(QGPL/AREA)"})
+        EXPECT_EQ(Command(command), "") << command;
+}
 } // namespace
