@@ -157,9 +157,15 @@ CommandOutcome CommandInterpreter::Cpysplf(const ClCommand& command)
     const auto toFile = library.empty() ? std::nullopt : HostCatalog::FindFile(m_job.db, library, name.name);
     if (!toFile || toFile->kind != "TABLE")
         return EscapeOutcome("CPF9812", {name.name, name.library});
-    const auto entry = HostCatalog::Resolve(m_job.db, library, toFile->name, std::string());
+    std::string member = command.Value("TOMBR");
+    if (member.empty() || member == "*FIRST")
+        member = "*FIRST";
+    else if (!IsValidName(member))
+        return ParameterError("CPD0071", {member, "TOMBR"});
+    const auto entry =
+        HostCatalog::Resolve(m_job.db, library, toFile->name, member == "*FIRST" ? std::string() : member);
     if (!entry)
-        return EscapeOutcome("CPF9815", {name.name, library, "*FIRST"});
+        return EscapeOutcome("CPF9815", {name.name, library, member});
     const std::vector<HostCatalog::HostColumn> columns = HostCatalog::Columns(m_job.db, *entry);
     const size_t open = columns.empty() ? std::string::npos : columns.front().type.find('(');
     if (columns.size() != 1 || open == std::string::npos)

@@ -51,6 +51,9 @@ std::string HelpLines(std::string help)
 }
 } // namespace
 
+std::function<void(const std::string&)> HostBatchRunner::s_onTaken;
+std::function<void()> HostBatchRunner::s_onEndWaits;
+
 HostBatchRunner::HostBatchRunner(HostStore& store) : m_store(store)
 {
     m_thread = std::thread([this] { Loop(); });
@@ -80,7 +83,13 @@ void HostBatchRunner::Wake()
 
 bool HostBatchRunner::End(const std::string& qualified, bool immediate, int delaySeconds)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::unique_lock<std::mutex> guard(m_lock, std::try_to_lock);
+    if (!guard.owns_lock())
+    {
+        if (s_onEndWaits)
+            s_onEndWaits();
+        guard.lock();
+    }
     const auto found = m_running.find(qualified);
     if (found == m_running.end() || found->second->finished)
         return false;
@@ -135,9 +144,11 @@ void HostBatchRunner::Loop()
         std::lock_guard<std::mutex> guard(m_lock);
         for (HostBatchJob& job : HostBatchJobs::TakeReady(m_store, now))
         {
+            const std::string qualified = job.Qualified();
+            if (s_onTaken)
+                s_onTaken(qualified);
             auto running = std::make_unique<Running>();
             Running& state = *running;
-            const std::string qualified = job.Qualified();
             m_running[qualified] = std::move(running);
             state.thread = std::thread([this, job, &state] { Run(job, state); });
         }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,11 @@ public:
     void Wake();
     // False when no job of that name runs.
     bool End(const std::string& qualified, bool immediate, int delaySeconds);
+
+    // Test hooks, unset in the daemon: on the runner's thread once a job shows *ACTIVE and
+    // before it runs; on an ender's thread when End must wait for the runner's lock.
+    static std::function<void(const std::string& qualified)> s_onTaken;
+    static std::function<void()> s_onEndWaits;
 
     // The job log of a batch job: its start, the command, the messages it sent (with their
     // second-level texts at log text *SECLVL) and its end.

@@ -372,6 +372,8 @@ bool HostStore::ProfileExists(const std::string& user)
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return false;
+    // Another job's write can hold the file a moment: wait for it, as writers do.
+    HostLockWait::Apply(state.db);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(state.db, "SELECT 1 FROM user_profiles WHERE name = ?", -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, AsciiUpper(user).c_str(), -1, SQLITE_TRANSIENT);
@@ -404,6 +406,7 @@ std::string HostStore::SystemValue(const std::string& name)
     Database state;
     if (sqlite3_open_v2(StatePath(m_directory).c_str(), &state.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return {};
+    HostLockWait::Apply(state.db);
     return GetSystemValue(state.db, name.c_str());
 }
 

@@ -1,5 +1,7 @@
 // The host API wrappers against the simulated host: each wrapper once, the error-code
 // check with the host's message text, user spaces in QTEMP, and the object-check cache.
+#include "OdbcApi.h"
+
 #include "HostApi.h"
 #include "ApiFormats.h"
 #include "CComboBox.h"
@@ -12,6 +14,7 @@
 #include "HostTestSupport.h"
 #include "JobQueueFormats.h"
 #include "ListFormats.h"
+#include "OdbcTestHelpers.h"
 #include "PumpUntil.h"
 #include "TimedTryLock.h"
 #include "VantrelRPC.h"
@@ -517,7 +520,27 @@ TEST_F(HostApiTest, CreateLibraryAsksOnlyForALibraryThatIsNotThere)
     // A device name first sets the job's ASP group; this host has none.
     EXPECT_FALSE(CreateLibrary_CRTLIB(m_session, "NEWLIB2", "IASP1", FALSE, nullptr));
     EXPECT_TRUE(m_window->WasShown("ASP value not correct"));
-    EXPECT_GE(m_session->GetHostMessages().Find("SETASPGRP"), 0);
+    EXPECT_GE(m_session->GetHostMessages().Find("CPF9814"), 0) << m_session->GetHostMessages().GetString();
+    EXPECT_FALSE(LibraryExists(m_session, "NEWLIB2"));
+}
+
+// A library for a named ASP: SETASPGRP gives the job the configured pool's group, and the
+// library goes onto that device.
+TEST_F(HostApiTest, ALibraryForAConfiguredAspGoesOntoItsDevice)
+{
+    ASSERT_EQ(s_host->Control("asp 70 KWIASP"), "ok");
+    EXPECT_TRUE(CreateLibrary_CRTLIB(m_session, "ASPLIBKW", "KWIASP", FALSE, nullptr))
+        << m_session->GetHostMessages().GetString();
+    EXPECT_FALSE(m_window->WasShown("ASP value not correct"));
+    OdbcConnection reader;
+    ASSERT_TRUE(SQL_SUCCEEDED(reader.Connect(s_host->DefaultConnectionString()))) << reader.Diag().text;
+    EXPECT_EQ(FetchRows(reader.dbc, "SELECT IASP_NAME, IASP_NUMBER FROM TABLE(QSYS2.LIBRARY_INFO('ASPLIBKW')) AS B"),
+              (OdbcRows{{"KWIASP", "70"}}));
+    // A basic pool is no group, and *NONE leaves the job without one.
+    EXPECT_NE(m_session->RunCommand(kSystem, "QSYS/SETASPGRP ASPGRP(*SYSBAS)"), 0);
+    EXPECT_GE(m_session->GetHostMessages().Find("CPD0071"), 0);
+    EXPECT_EQ(m_session->RunCommand(kSystem, "QSYS/SETASPGRP ASPGRP(*NONE)"), 0);
+    EXPECT_EQ(m_session->RunCommand(kSystem, "QSYS/DLTLIB ASPLIBKW"), 0);
 }
 
 TEST_F(HostApiTest, CallersValuesCannotChangeWhatACommandDoes)
