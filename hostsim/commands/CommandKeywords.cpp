@@ -59,6 +59,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"CALL", {{"PGM", "PARM"}, {}}},
         {"QSH", {{"CMD"}, {}}},
         {"STRQSH", {{"CMD"}, {}}},
+        // PASSWORD is not applied either: the command refuses it itself, after it has found
+        // the profile and the authority to change it.
         {"CHGUSRPRF", {{"USRPRF", "HOMEDIR", "PASSWORD"}, {}}},
         {"ADDENVVAR", {{"ENVVAR", "VALUE", "LEVEL", "REPLACE"}, {}}},
         {"RMVENVVAR", {{"ENVVAR", "LEVEL"}, {}}},

@@ -53,16 +53,12 @@ CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
     if (!HostProfiles::HasSpecialAuthority(*m_job.store, m_job.ActingUser(), "*SECADM"))
         return EscapeOutcome("CPF2217", {profile});
     for (const auto& [keyword, value] : command.keywords)
-        if (keyword != "USRPRF" && keyword != "HOMEDIR" && keyword != "PASSWORD")
+        if (keyword != "USRPRF" && keyword != "HOMEDIR")
         {
             // The host keeps no other attribute of a profile.
             HOSTSIM_LOG(Info, "CHGUSRPRF " + keyword + " is not kept", "CommandInterpreter::Chgusrprf");
             return ParameterError("CPD0043", {keyword});
         }
-    // A password is taken as given (a quoted one keeps its case); it never reaches the log.
-    const ClValue* password = command.Find("PASSWORD");
-    if (password && (password->elements.size() != 1 || password->First().empty() || password->First() == "*NONE"))
-        return ParameterError("CPD0071", {"*N", "PASSWORD"});
     if (command.positional.size() > 1)
         return ParameterError("CPD0043", {command.positional[1].First()});
     std::string home;
@@ -75,8 +71,6 @@ CommandOutcome CommandInterpreter::Chgusrprf(const ClCommand& command)
         if (!HostProfiles::SetHomeDirectory(*m_job.store, profile, home))
             return EscapeOutcome("CPF2204", {profile});
     }
-    if (password && password->First() != "*SAME" && !HostProfiles::SetPassword(*m_job.store, profile, password->First()))
-        return EscapeOutcome("CPF2204", {profile});
     return Completed("CPC2207", {profile});
 }
 

@@ -56,14 +56,6 @@ bool SetHomeDirectory(HostStore& store, const std::string& user, const std::stri
                             directory == "*USRPRF" ? std::string() : directory);
 }
 
-bool SetPassword(HostStore& store, const std::string& user, const std::string& password)
-{
-    std::string hash;
-    if (password.empty() || !store.HashPassword(password, hash))
-        return false;
-    return SetProfileColumn(store, user, "UPDATE user_profiles SET password_hash = ? WHERE name = ?", hash);
-}
-
 bool HasSpecialAuthority(HostStore& store, const std::string& user, const std::string& authority)
 {
     std::string held;

@@ -14,8 +14,6 @@ namespace HostProfiles
 std::string HomeDirectory(HostStore& store, const std::string& user);
 // Stores a home directory ("*USRPRF" or empty: the default); false for an unknown profile.
 bool SetHomeDirectory(HostStore& store, const std::string& user, const std::string& directory);
-// A new password set by an administrator: stored only as its hash.
-bool SetPassword(HostStore& store, const std::string& user, const std::string& password);
 // Whether the profile holds the special authority ("*SECADM").
 bool HasSpecialAuthority(HostStore& store, const std::string& user, const std::string& authority);
 // Replaces the profile's special authorities; false for an unknown profile.

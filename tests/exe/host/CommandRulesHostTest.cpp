@@ -89,8 +89,8 @@ TEST_F(CommandRulesHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
          "CHGUSRPRF USRPRF(" + user + ") HOMEDIR('/home/kwbad') TEXT('Changed')",
          "CHGUSRPRF USRPRF(" + user + ") HOMEDIR('home/kwbad')",
          [&] { return s_host->Control("profile " + user) == home; }},
-        {"CHGUSRPRF USRPRF(KWOTHER) PASSWORD(NEWER9PW)", "CHGUSRPRF USRPRF(KWOTHER) PASSWORD(NEWER9PW) PWDEXP(*YES)",
-         "CHGUSRPRF USRPRF(KWOTHER) PASSWORD(*NONE)"},
+        // A password is not the host's to change by command: refused once the profile is found.
+        {"", "CHGUSRPRF USRPRF(KWOTHER) PASSWORD(NEWER9PW)", ""},
         {"DSPJOB JOB(*) OPTION(*SPLF)", "DSPJOB JOB(*) DUPJOBOPT(*MSG)", "DSPJOB JOB(*) OPTION(*EVERYTHING)"},
         {"CPYSPLF FILE(QPDSPJOB) TOFILE(QGPL/KWSPL) JOB(*) SPLNBR(*LAST)",
          "CPYSPLF FILE(QPDSPJOB) TOFILE(QGPL/KWSPL) JOB(*) SPLNBR(*LAST) CTLCHAR(*PRTCTL)",
@@ -152,14 +152,6 @@ TEST_F(CommandRulesHostTest, EachCommandAppliesItsKeywordsAndRefusesAnyOther)
     EXPECT_EQ(FetchRows(m_sql.dbc, "SELECT COUNT(*) FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QGPL' AND "
                                    "TABLE_NAME IN ('KWDUP', 'KWRUN')"),
               (Rows{{"2"}}));
-
-    // The new password signs the profile on.
-    std::string changed = s_host->DefaultConnectionString();
-    changed.replace(changed.find("UID=" + user), 4 + user.size(), "UID=KWOTHER");
-    changed.replace(changed.find("PWD={"), changed.find('}', changed.find("PWD={")) - changed.find("PWD={") + 1,
-                    "PWD={NEWER9PW}");
-    OdbcConnection signedOn;
-    EXPECT_TRUE(SQL_SUCCEEDED(signedOn.Connect(changed))) << signedOn.Diag().text;
 
     ASSERT_EQ(Command("CHGUSRPRF USRPRF(" + user + ") HOMEDIR('" + home.substr(5) + "')"), "");
     ASSERT_EQ(s_host->Control("special " + user), "ok");

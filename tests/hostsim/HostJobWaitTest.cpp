@@ -1,11 +1,13 @@
-// ENDJOB of a batch job the runner has just taken, on a host of the test's own: the job
-// shows *ACTIVE from the moment it is taken, and an ENDJOB that sees it so ends it.
+// Jobs that wait on each other, on a host of the test's own: ENDJOB of a batch job the
+// runner has just taken (it shows *ACTIVE from that moment, and an ENDJOB that sees it so
+// ends it), and a read of the state file while another job writes it.
 #include "CommandInterpreter.h"
 #include "HostBatchRunner.h"
 #include "HostJob.h"
 #include "HostJobControl.h"
 #include "HostJobTable.h"
 #include "HostStore.h"
+#include "HostWriteUnit.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -37,7 +40,7 @@ public:
     unsigned number = 200000;
 };
 
-class BatchJobEndTest : public ::testing::Test
+class HostJobWaitTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -80,7 +83,7 @@ protected:
     HostStore m_store;
 };
 
-TEST_F(BatchJobEndTest, EndjobOfAJobJustShownActiveEndsIt)
+TEST_F(HostJobWaitTest, EndjobOfAJobJustShownActiveEndsIt)
 {
     RunnerControl control;
     auto runner = std::make_unique<HostBatchRunner>(m_store);
@@ -143,5 +146,36 @@ TEST_F(BatchJobEndTest, EndjobOfAJobJustShownActiveEndsIt)
     // Ended, the job leaves its delay: the runner's end joins it without waiting ten minutes.
     runner.reset();
     m_store.SetJobControl(nullptr);
+}
+
+// A profile looked up while another job holds the state file is found once the write ends,
+// not reported missing.
+TEST_F(HostJobWaitTest, AProfileReadWaitsForAnotherJobsWrite)
+{
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(HostStore::StatePath(m_folder.path().toStdString() + "/host").c_str(), &holder,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "UPDATE user_profiles SET home_directory = home_directory",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(holder);
+    std::atomic<bool> done{false};
+    bool found = false;
+    std::thread reader(
+        [&]
+        {
+            found = m_store.ProfileExists("TUSER");
+            done = true;
+        });
+    // The reader is either waiting for the lock or has already answered.
+    while (!done && !HostLockWait::OthersWaiting())
+        std::this_thread::yield();
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    reader.join();
+    EXPECT_TRUE(found);
 }
 } // namespace
