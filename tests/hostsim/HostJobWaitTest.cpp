@@ -86,10 +86,6 @@ protected:
 TEST_F(HostJobWaitTest, EndjobOfAJobJustShownActiveEndsIt)
 {
     RunnerControl control;
-    auto runner = std::make_unique<HostBatchRunner>(m_store);
-    control.runner = runner.get();
-    m_store.SetJobControl(&control);
-
     std::mutex lock;
     std::condition_variable changed;
     bool enderWaits = false;
@@ -128,6 +124,11 @@ TEST_F(HostJobWaitTest, EndjobOfAJobJustShownActiveEndsIt)
         changed.wait_for(guard, std::chrono::minutes(2), [&] { return enderWaits || enderDone; });
     };
 
+    // The hooks are in place before the runner's thread starts.
+    auto runner = std::make_unique<HostBatchRunner>(m_store);
+    control.runner = runner.get();
+    m_store.SetJobControl(&control);
+
     auto submitter = Job("SUBMITTER", "200800");
     CommandInterpreter commands(*submitter);
     const CommandOutcome submitted = commands.Run("SBMJOB CMD(DLYJOB DLY(600)) JOB(RACED)");
@@ -143,7 +144,7 @@ TEST_F(HostJobWaitTest, EndjobOfAJobJustShownActiveEndsIt)
     EXPECT_TRUE(ended.ok) << ended.text;
     ASSERT_FALSE(ended.messages.empty());
     EXPECT_EQ(ended.messages.back().id, "CPC1125") << ended.messages.back().text;
-    // Ended, the job leaves its delay: the runner's end joins it without waiting ten minutes.
+    // The runner ends what it still runs and joins its threads.
     runner.reset();
     m_store.SetJobControl(nullptr);
 }
