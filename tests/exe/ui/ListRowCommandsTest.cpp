@@ -15,6 +15,7 @@
 #include <cstring>
 #include "ReportDefinitionServices.h"
 #include "VantrelEditColumnDlg.h"
+#include "FilterDialogClicks.h"
 #include "VantrelFilterDlg.h"
 
 namespace
@@ -176,43 +177,6 @@ struct ReportWrapsInstalled
     ReportWrapsInstalled() { SetReportDefinitionLink(std::make_shared<CReportDefinitionServices>()); }
     ~ReportWrapsInstalled() { SetReportDefinitionLink(nullptr); }
 };
-
-QWidget* DialogControl(CVantrelFilterDlg& dialog, UINT id)
-{
-    CWnd* control = dialog.GetDlgItem(static_cast<int>(id));
-    return control ? control->GetWidget() : nullptr;
-}
-
-void ClickControl(CVantrelFilterDlg& dialog, UINT id)
-{
-    QWidget* widget = DialogControl(dialog, id);
-    ASSERT_NE(widget, nullptr) << id;
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-// The operator chosen by the keyboard in the closed combo box, as a user steps to it.
-void ChooseOperator(CVantrelFilterDlg& dialog, int code)
-{
-    QWidget* combo = DialogControl(dialog, IDC_FILTER_OPERATOR);
-    ASSERT_NE(combo, nullptr);
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int step = 0; step < code; ++step)
-        QTest::keyClick(combo, Qt::Key_Down);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(dialog.m_wndOperator.GetCurSel(), code);
-}
-
-void TypeValue(CVantrelFilterDlg& dialog, const char* text)
-{
-    QWidget* edit = DialogControl(dialog, IDC_FILTER_VALUE);
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    QTest::keySequence(edit, QKeySequence::SelectAll);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // The statement of the last run that filtered its rows.
 std::string LastFilteredStatement(HostSimFixture& host)
