@@ -5,6 +5,7 @@
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
 #include "ListCommandIds.h"
+#include "SheetIds.h"
 #include "ListCtrlView.h"
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
@@ -207,3 +208,4 @@ TEST_F(ReportListHostTest, ARefreshAfterTheHostEndedTheListsServerJobReconnectsA
     EXPECT_TRUE(Idle(*view, rows)) << manager->GetMessageLog().ToStdString();
     EXPECT_FALSE(Cell(*view, 0, "JBNAME").isEmpty());
 }
+
