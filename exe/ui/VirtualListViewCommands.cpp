@@ -427,6 +427,23 @@ void CVirtualListView::OnOpenDetailReport(UINT nId)
     OpenDetailReport(static_cast<int>(nId), "CVirtualListView::OnOpenDetailReport");
 }
 
+void CVirtualListView::OnSaveQueryAs()
+{
+    if (!IsValid() || IsListBusy())
+    {
+        ReportConnectionInUse("OnFileSaveQueryAs");
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    OnFileSaveQueryAs();
+}
+
+void CVirtualListView::OnUpdateSaveQueryAs(CCmdUI* pCmdUI)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    pCmdUI->Enable(IsValid() && manager && manager->m_pQueryDefinition);
+}
+
 void CVirtualListView::OnUpdateEditFields(CCmdUI* pCmdUI)
 {
     CODBCDataManager* manager = GetOwnerManager();

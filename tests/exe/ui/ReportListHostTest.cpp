@@ -2,11 +2,16 @@
 // window signed on to a demo host, driven by real clicks and menu picks.
 #include "ReportWindowHostSuite.h"
 
+#include "ColumnDialogIds.h"
+#include "ComponentTypes.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
 #include "ListCommandIds.h"
 #include "SheetIds.h"
 #include "ListCtrlView.h"
+#include "ModalDialogRun.h"
+#include "ReportDefinitionLink.h"
+#include "ReportDefinitionServices.h"
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
@@ -16,6 +21,7 @@
 #include "VantrelDataViewerFrm.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSQLChildWnd.h"
+#include "VantrelSaveQueryDlg.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QTimer>
@@ -26,6 +32,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 
 namespace
@@ -209,3 +217,105 @@ TEST_F(ReportListHostTest, ARefreshAfterTheHostEndedTheListsServerJobReconnectsA
     EXPECT_FALSE(Cell(*view, 0, "JBNAME").isEmpty());
 }
 
+
+namespace
+{
+// The report definitions' services with a catalogue save that records what it was given.
+struct RecordingQuerySave : CReportDefinitionServices
+{
+    BOOL SaveQueryDefinition(IVantrelWindow*, CVantrelQueryDefinition& definition, BOOL replace, int) override
+    {
+        m_vecSaved.push_back(definition.m_strDescription);
+        m_vecReplace.push_back(replace);
+        return TRUE;
+    }
+    std::vector<CString> m_vecSaved;
+    std::vector<BOOL> m_vecReplace;
+};
+
+// Runs the step on the save-query dialog once it is up (inside its modal loop).
+void OnNextSaveQueryDialog(std::function<void(CVantrelSaveQueryDlg&)> step)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, step]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         auto* dialog = modal ? dynamic_cast<CVantrelSaveQueryDlg*>(CWnd::FromWidget(modal)) : nullptr;
+                         if (!dialog || !dialog->m_bInitDone)
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         step(*dialog);
+                     });
+    poll->start();
+}
+} // namespace
+
+TEST_F(ReportListHostTest, SaveQueryAsFromTheRowMenuSavesTheReportUnderTheTypedNameWithoutApostrophes)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    CVantrelQueryDefinition* definition = view->GetDefinition();
+    const CString title = definition->m_strReportDesc;
+    ASSERT_FALSE(definition->m_strReportID.IsEmpty());
+
+    // Without a catalogue that stores user-defined reports the dialog says so and stays.
+    bool refused = false;
+    OnNextSaveQueryDialog(
+        [&](CVantrelSaveQueryDlg& dialog)
+        {
+            ClickDialogControl(dialog, IDOK);
+            refused = dialog.IsWindowVisible() && dialog.m_strLastError == kQuerySaveUnavailable;
+            ClickDialogControl(dialog, IDCANCEL);
+        });
+    ChooseFromRowMenu(*view, ID_LIST_SAVE_QUERY_AS);
+    EXPECT_TRUE(refused);
+
+    auto save = std::make_shared<RecordingQuerySave>();
+    SetReportDefinitionLink(save);
+    CString startName;
+    std::vector<CString> components;
+    CString chosen;
+    bool replaceShown = false;
+    OnNextSaveQueryDialog(
+        [&](CVantrelSaveQueryDlg& dialog)
+        {
+            dialog.GetDlgItemText(static_cast<int>(IDC_SAVE_QUERY_NAME), startName);
+            for (int index = 0; index < dialog.m_wndComponent.GetCount(); ++index)
+            {
+                CString text;
+                dialog.m_wndComponent.GetLBText(index, text);
+                components.push_back(text);
+            }
+            dialog.m_wndComponent.GetLBText(dialog.m_wndComponent.GetCurSel(), chosen);
+            replaceShown = dialog.GetDlgItem(static_cast<int>(IDC_SAVE_QUERY_REPLACE))->IsWindowVisible();
+            QWidget* name = dialog.GetDlgItem(static_cast<int>(IDC_SAVE_QUERY_NAME))->GetWidget();
+            name->setFocus();
+            QTest::keySequence(name, QKeySequence::SelectAll);
+            QTest::keyClicks(name, "Busy 'night' jobs");
+            ClickDialogControl(dialog, IDC_SAVE_QUERY_REPLACE);
+            ClickDialogControl(dialog, IDOK);
+        });
+    ChooseFromRowMenu(*view, ID_LIST_SAVE_QUERY_AS);
+    EXPECT_EQ(startName, title);
+    EXPECT_EQ(components.size(), 7u) << "outside internal mode";
+    EXPECT_EQ(chosen, GetComponentName(definition->m_iComponentType));
+    EXPECT_TRUE(replaceShown) << "the report came from the catalogue";
+    ASSERT_EQ(save->m_vecSaved, std::vector<CString>{"Busy night jobs"});
+    EXPECT_EQ(save->m_vecReplace, std::vector<BOOL>{TRUE});
+    EXPECT_EQ(definition->m_strDescription, "Busy night jobs");
+    EXPECT_FALSE(definition->GetReportVRM().IsEmpty()) << "the release of the report's system";
+}
+
+TEST(SaveQueryDlgRules, TheStartNameIsCutTo250CharactersAndInternalModeAddsTwoComponents)
+{
+    CVantrelQueryDefinition definition("simhost", "", "", "");
+    definition.m_strDescription = "From the catalogue";
+    EXPECT_EQ(CVantrelSaveQueryDlg::StartName(definition), "From the catalogue");
+    definition.SetReportDesc(CString(QString(300, 'R')));
+    EXPECT_EQ(CVantrelSaveQueryDlg::StartName(definition), CString(QString(250, 'R')));
+    EXPECT_EQ(CVantrelSaveQueryDlg::ComponentTypes(false), (std::vector<int>{1, 0, 5, 7, 9, 4, 11}));
+    EXPECT_EQ(CVantrelSaveQueryDlg::ComponentTypes(true), (std::vector<int>{1, 0, 5, 7, 9, 4, 11, 6, 8}));
+}
