@@ -2,21 +2,30 @@
 // window signed on to a demo host, driven by real clicks and menu picks.
 #include "ReportWindowHostSuite.h"
 
+#include "AppCommandIds.h"
 #include "ColumnDialogIds.h"
+#include "CommandStatusText.h"
 #include "ComponentTypes.h"
 #include "FilterCriteria.h"
 #include "FilterDialogClicks.h"
 #include "ListCommandIds.h"
 #include "SheetIds.h"
+#include "JobHelpers.h"
 #include "ListCtrlView.h"
+#include "ListRowMouse.h"
+#include "MenuBarClick.h"
 #include "ModalDialogRun.h"
 #include "ReportDefinitionLink.h"
 #include "ReportDefinitionServices.h"
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
 #include "PumpUntil.h"
+#include "RemoteCommand.h"
+#include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
 #include "QuerySheetClicks.h"
 #include "RightClick.h"
+#include "VantrelDBCommandView.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerFrm.h"
 #include "VantrelQueryDefinition.h"
@@ -318,4 +327,53 @@ TEST(SaveQueryDlgRules, TheStartNameIsCutTo250CharactersAndInternalModeAddsTwoCo
     EXPECT_EQ(CVantrelSaveQueryDlg::StartName(definition), CString(QString(250, 'R')));
     EXPECT_EQ(CVantrelSaveQueryDlg::ComponentTypes(false), (std::vector<int>{1, 0, 5, 7, 9, 4, 11}));
     EXPECT_EQ(CVantrelSaveQueryDlg::ComponentTypes(true), (std::vector<int>{1, 0, 5, 7, 9, 4, 11, 6, 8}));
+}
+
+TEST_F(ReportListHostTest, EndJobImmediatelyOnARowOfTheMainWindowsSQLStatusEndsThatStatementsHostJob)
+{
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            CRemoteCommandQueue::Install().Clear();
+            CRemoteDBCommand::Clear();
+            return CRemoteCommand::GetCommandCount() == 0 && CRemoteDBCommand::GetCommandCount() == 0;
+        },
+        60000));
+    ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_DB_COMMANDS));
+    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetDBCommandViewFrame()));
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CVantrelDBCommandView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    CRemoteDBCommand::AddCommand(kSystem, "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
+    CRemoteDBCommand::StartThread();
+    const auto cell = [&](int column) { return view->GetListCtrl().GetItemText(0, column); };
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return !CRemoteDBCommand::m_bRunning && view->GetListCtrl().GetItemCount() == 1 &&
+                   cell(CVantrelCommandStatusView::kStatus).Find("Completed successfully") == 0;
+        },
+        60000))
+        << cell(CVantrelCommandStatusView::kStatus).ToStdString();
+    CString name, user, number;
+    CommandStatusText::SplitQualifiedJob(cell(CVantrelCommandStatusView::kJob), name, user, number);
+    ASSERT_EQ(GetJobStatus(Session(), name, user, number), "*ACTIVE");
+
+    // The question goes to the main window; No leaves the job running, Yes queues the end.
+    ListRowMouse::ClickRow(view->GetListCtrl(), 0);
+    m_window->m_iAnswer = IDNO;
+    ListRowMouse::ChooseOnRow(view->GetListCtrl(), 0, ID_LIST_END_JOB_IMMEDIATE);
+    ASSERT_EQ(m_window->m_questions.size(), 1u);
+    EXPECT_EQ(CRemoteCommand::GetCommandCount(), 0);
+    m_window->m_iAnswer = IDYES;
+    ListRowMouse::ClickRow(view->GetListCtrl(), 0);
+    ListRowMouse::ChooseOnRow(view->GetListCtrl(), 0, ID_LIST_END_JOB_IMMEDIATE);
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand,
+              "QSYS/ENDJOB JOB(" + number + "/" + user.Trim() + "/" + name.Trim() + ") OPTION(*IMMED) ");
+    EXPECT_TRUE(PumpUntil([&] { return GetJobStatus(Session(), name, user, number) != "*ACTIVE"; }, 30000));
+    EXPECT_TRUE(PumpUntil([] { return !CRemoteCommand::m_bRunning && !CRemoteDBCommand::m_bRunning; }, 60000));
+    for (HANDLE thread : {CRemoteCommandQueue::Install().GetThreadHandle(), CRemoteDBCommand::GetThreadHandle()})
+        if (thread)
+            WaitForSingleObject(thread, 30000);
 }
