@@ -4,34 +4,23 @@
 #include "CWnd.h"
 #include "ListCellDelegate.h"
 #include "ListCtrlView.h"
+#include "NextModalDialog.h"
 #include "QueryDefSheet.h"
 #include "VirtualCheckBoxListCtrl.h"
 
-#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 // Runs the step on the query definition sheet once it is up (inside its modal loop).
 inline void OnNextQuerySheet(std::function<void(CQueryDefSheet&)> step)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, step]
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         auto* sheet = modal ? dynamic_cast<CQueryDefSheet*>(CWnd::FromWidget(modal)) : nullptr;
-                         if (!sheet || !sheet->GetFieldPage().m_list.GetSafeHwnd())
-                             return;
-                         poll->stop();
-                         poll->deleteLater();
-                         step(*sheet);
-                     });
-    poll->start();
+    OnNextModal<CQueryDefSheet>([](CQueryDefSheet& sheet) { return sheet.GetFieldPage().m_list.GetSafeHwnd() != nullptr; },
+                                std::move(step));
 }
 
 inline void ClickBox(CVirtualCheckBoxListCtrl& list, int row)

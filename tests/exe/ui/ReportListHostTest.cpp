@@ -15,6 +15,7 @@
 #include "ListRowMouse.h"
 #include "MenuBarClick.h"
 #include "ModalDialogRun.h"
+#include "NextModalDialog.h"
 #include "ReportDefinitionLink.h"
 #include "ReportDefinitionServices.h"
 #include "ODBCDataManager.h"
@@ -245,20 +246,8 @@ struct RecordingQuerySave : CReportDefinitionServices
 // Runs the step on the save-query dialog once it is up (inside its modal loop).
 void OnNextSaveQueryDialog(std::function<void(CVantrelSaveQueryDlg&)> step)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, step]
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         auto* dialog = modal ? dynamic_cast<CVantrelSaveQueryDlg*>(CWnd::FromWidget(modal)) : nullptr;
-                         if (!dialog || !dialog->m_bInitDone)
-                             return;
-                         poll->stop();
-                         poll->deleteLater();
-                         step(*dialog);
-                     });
-    poll->start();
+    OnNextModal<CVantrelSaveQueryDlg>([](CVantrelSaveQueryDlg& dialog) { return dialog.m_bInitDone != FALSE; },
+                                      std::move(step));
 }
 } // namespace
 
