@@ -411,6 +411,9 @@ void CODBCDataManager::OpenSingleStatement(CString statement)
                 AddMessage("Reconnected, running the statement again");
                 const BYTE wasReconnecting = m_bReconnecting;
                 m_bReconnecting = true;
+                // The new job's QTEMP holds none of the report's aliases yet.
+                if (m_pQueryDefinition)
+                    m_pQueryDefinition->PrepareAliases(this, GetComponentCode(m_pQueryDefinition->m_iComponentType));
                 OpenSingleStatement(statement);
                 m_bReconnecting = wasReconnecting;
             }

@@ -1,5 +1,7 @@
 #include "ReportDefinitionLink.h"
 
+#include "VantrelWindow.h"
+
 #include <mutex>
 
 namespace
@@ -13,6 +15,13 @@ void SetReportDefinitionLink(std::shared_ptr<ReportDefinitionLink> link)
 {
     std::lock_guard<std::mutex> guard(g_definitionLinkMutex);
     g_report = std::move(link);
+}
+
+BOOL ReportDefinitionLink::SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition&, BOOL, int)
+{
+    if (IErrorLine* line = parent ? parent->GetErrorLine() : nullptr)
+        line->SetError(kQuerySaveUnavailable, 0, 0, 0, FALSE, TRUE);
+    return FALSE;
 }
 
 std::shared_ptr<ReportDefinitionLink> GetReportDefinitionLink()

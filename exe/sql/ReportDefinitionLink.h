@@ -77,7 +77,16 @@ public:
     {
         return FALSE;
     }
+    // The catalogue's query save: the definition as a new user-defined report, replacing
+    // the entry it came from when asked. The save shows its own errors through the parent;
+    // this form has no catalogue to write to and says so.
+    virtual BOOL SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, BOOL replace,
+                                     int flag);
 };
+
+// The save's refusal while no report catalogue can store user-defined reports.
+constexpr const char* kQuerySaveUnavailable =
+    "Cannot save query definition; user-defined reports cannot be stored by this program";
 
 // The numbers of an attached graph definition that the report side reads.
 struct CGraphDefinitionIds

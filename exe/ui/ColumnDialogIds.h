@@ -53,3 +53,16 @@ constexpr unsigned int IDC_EDITCOL_PATTERN = 1134;
 constexpr unsigned int IDC_EDITCOL_COLOR = 1060;
 constexpr unsigned int IDC_EDITCOL_WIDGET_COLOR = 1062;
 constexpr unsigned int IDC_EDITCOL_OPTIONS_LABEL = 7403;
+
+// The save-query dialog of the lists: the name, the component, the replace box and the
+// catalogue text with its two labels.
+constexpr unsigned int IDD_SAVE_QUERY = 799;
+constexpr unsigned int IDI_SAVE_QUERY = 4829;
+constexpr unsigned int IDC_SAVE_QUERY_NAME = 4075;
+constexpr unsigned int IDC_SAVE_QUERY_COMPONENT = 1189;
+constexpr unsigned int IDC_SAVE_QUERY_REPLACE = 1562;
+constexpr unsigned int IDC_SAVE_QUERY_CATALOG = 1237;
+constexpr unsigned int IDC_SAVE_QUERY_CATALOG_LABEL = 3573;
+constexpr unsigned int IDC_SAVE_QUERY_CATALOG_NOTE = 3574;
+constexpr unsigned int IDC_SAVE_QUERY_NAME_LABEL = 3575;
+constexpr unsigned int IDC_SAVE_QUERY_COMPONENT_LABEL = 3576;

@@ -12,6 +12,8 @@ constexpr UINT ID_LIST_REPORT_SQL = 32851;
 constexpr UINT ID_LIST_CHOOSE_FONT = 32883;
 constexpr UINT ID_LIST_CHOOSE_FONT_ALT = 36963;
 constexpr UINT ID_LIST_EDIT_FIELDS = 32896;
+// Keeps the list's report as a user-defined report of the catalogue.
+constexpr UINT ID_LIST_SAVE_QUERY_AS = 32904;
 constexpr UINT ID_LIST_COLUMN_FILTER = 33409;
 constexpr UINT ID_LIST_CLEAR_ALL_FILTERS = 33411;
 constexpr UINT ID_LIST_CLEAR_COLUMN_FILTER = 33413;

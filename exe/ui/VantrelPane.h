@@ -3,6 +3,7 @@
 // panes: a layer pane with the resizer, a default height of its own (the frames' pane
 // height setting overwrites it) and a flag that says its initialisation is complete.
 #include "CDockablePane.h"
+#include "CEdit.h"
 #include "VantrelResizer.h"
 
 class CVantrelPane : public CDockablePane, public CVantrelResizer
@@ -18,11 +19,29 @@ public:
     void SetBorders(const CRect& borders) { m_rectBorders = borders; }
     CRect GetBorders() const { return m_rectBorders; }
 
+    // The edit commands act on the pane's own edit box that has the focus; the bookmark
+    // command saves the pane's bookmark under its caption.
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnCopyBookmark();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The pane's own edit box with the focus, or null.
+    CEdit* FocusedEdit() const;
+
     int m_nDefaultHeight = 200;
     BOOL m_bInitComplete = FALSE;
     CRect m_rectBorders;
 };
+
+// The main frame's first visible docking pane when the keyboard focus is on it or on one
+// of its own controls, else null: such a pane takes the edit commands before a list.
+class CMainFrameLink;
+CVantrelPane* GetFocusedFirstPane(CMainFrameLink* frame);
 
 // The floating-allowed bit of a pane's control-bar style: without it the user cannot
 // float the pane.

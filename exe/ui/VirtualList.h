@@ -295,6 +295,9 @@ public:
     // The modal query definition sheet over the bound manager's report, on the page; OK
     // runs the report again (VirtualListQuerySheet.cpp).
     void ShowQueryDefinitionSheet(int nPage);
+    // The save-query dialog for the bound report, whose releases are taken from its system
+    // first when it has none.
+    void OnFileSaveQueryAs();
     // The detail report of the id for the selected rows of the bound report; FALSE with
     // no report or no selection (VirtualListQuerySheet.cpp).
     BOOL OpenDetailReport(int nReportId, const char* pszCaller);

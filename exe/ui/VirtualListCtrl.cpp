@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "AppWndLink.h"
 #include "CDC.h"
+#include "CDialog.h"
 #include "CImageList.h"
 #include "Clock.h"
 #include "ColumnDialogIds.h"
@@ -105,9 +106,44 @@ BOOL CVirtualListCtrl::CreateEx(DWORD exStyle, const char* className, const char
         m_bOwnerData
             ? COwnerDataListCtrl::CreateEx(exStyle, className, windowName, style, rect, parent, id, context)
             : CListCtrl::CreateEx(exStyle, className, windowName, style & ~LVS_OWNERDATA, rect, parent, id, context);
-    if (created)
-        AttachSelf();
-    return created;
+    if (!created)
+        return FALSE;
+    AttachSelf();
+    if (!TakeCreationParent(parent))
+    {
+        VANTREL_LOG("CVirtualListCtrl::OnCreate failed - the parent is neither a dialog nor a main frame", LOG_ERROR,
+                    "CVirtualListCtrl::OnCreate");
+        DestroyWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CVirtualListCtrl::TakeCreationParent(CWnd* parent)
+{
+    CWnd* frame = GetParentFrame();
+    const auto* framed = dynamic_cast<IVantrelWindow*>(frame);
+    if (framed && framed->IsWindowKind(WindowKind::MDIChildWndEx))
+        return SetFramePointers(frame);
+    const auto* window = dynamic_cast<IVantrelWindow*>(parent);
+    const auto kindIs = [window](WindowKind kind) { return window && window->IsWindowKind(kind); };
+    // Pages and wizard pages are dialogs too.
+    const bool dialog = dynamic_cast<CDialog*>(parent) || kindIs(WindowKind::Dialog) ||
+                        kindIs(WindowKind::PropertyPage) || kindIs(WindowKind::WizardPage);
+    const bool mainFrame = dynamic_cast<CMainFrameLink*>(parent) || kindIs(WindowKind::MainFrame);
+    if (!dialog && !mainFrame)
+        return FALSE;
+    if (dialog)
+        SetDialog(parent);
+    else
+        SetFramePointers(parent);
+    if (CVirtualHeaderCtrl* header = GetHeaderCtrl())
+    {
+        header->ModifyStyle(0, HDS_DRAGDROP);
+        header->EnableWindow(TRUE);
+    }
+    ModifyStyle(LVS_NOSORTHEADER, 0);
+    return TRUE;
 }
 
 void CVirtualListCtrl::PreSubclassWindow()

@@ -155,6 +155,9 @@ protected:
 private:
     // The control is its own list window from its creation on.
     void AttachSelf();
+    // A created list sits in an MDI child frame, a dialog or a main frame; any other
+    // parent fails the creation.
+    BOOL TakeCreationParent(CWnd* parent);
 
     CWnd* m_pOwner = nullptr;
     CODBCDataManager* m_pManager = nullptr;

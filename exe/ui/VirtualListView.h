@@ -93,6 +93,12 @@ public:
     void OnShowFindPane();
     void OnRefreshList();
     virtual void OnViewReconnect();
+    void OnEditPaste();
+    void OnSaveQueryAs();
+    void OnUpdateSaveQueryAs(CCmdUI* pCmdUI);
+    // Pane first: with the focus on the main frame's first visible docking pane or one of
+    // its own controls, that pane runs the command and the list does nothing.
+    BOOL PaneTakesCommand(UINT nPaneCommand);
     void OnCancelQuery();
     void OnCloseView();
     void OnContextMenu(CWnd* pWnd, CPoint point);

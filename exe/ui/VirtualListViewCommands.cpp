@@ -14,10 +14,12 @@
 #include <QtWidgets/QApplication>
 #include "CMDIChildWnd.h"
 #include "VantrelDlg.h"
+#include "VantrelPane.h"
 #include "Util.h"
 #include "KnowledgeBaseLink.h"
 #include "TextHelpers.h"
 #include "ThousandsOff.h"
+#include "SheetIds.h"
 #include "UiResourceIds.h"
 #include "VantrelClipboard.h"
 #include "VantrelPreferences.h"
@@ -107,22 +109,37 @@ void CVirtualListView::OnAutoResizeColumns()
     EndFill(TRUE);
 }
 
+BOOL CVirtualListView::PaneTakesCommand(UINT nPaneCommand)
+{
+    CVantrelPane* pane = GetFocusedFirstPane(GetMainFrame());
+    if (!pane)
+        return FALSE;
+    pane->SendMessage(WM_COMMAND, nPaneCommand, 0);
+    return TRUE;
+}
+
 void CVirtualListView::OnSelectAllRows()
 {
-    if (IsValid() && !IsListBusy())
+    if (IsValid() && !IsListBusy() && !PaneTakesCommand(ID_EDIT_SELECT_ALL))
         SelectAll();
 }
 
 void CVirtualListView::OnSelectVisible()
 {
-    if (IsValid() && !IsListBusy())
+    if (IsValid() && !IsListBusy() && !PaneTakesCommand(ID_EDIT_SELECT_ALL))
         SelectVisibleRows();
 }
 
 void CVirtualListView::OnCopySelection()
 {
-    if (!RefuseWhenBusy("CVirtualListView::OnEditCopy"))
+    if (!RefuseWhenBusy("CVirtualListView::OnEditCopy") && !PaneTakesCommand(ID_EDIT_COPY))
         CopySelection(-1);
+}
+
+void CVirtualListView::OnEditPaste()
+{
+    // The list itself takes no pasted text.
+    PaneTakesCommand(ID_EDIT_PASTE);
 }
 
 BOOL CVirtualListView::CopyWindow()
@@ -367,7 +384,7 @@ void CVirtualListView::OnEditFieldsPage()
 
 void CVirtualListView::OnCopyBookmark()
 {
-    if (RefuseWhenBusy("CVirtualListView::OnCopyBookmark"))
+    if (RefuseWhenBusy("CVirtualListView::OnCopyBookmark") || PaneTakesCommand(ID_COPY_BOOKMARK))
         return;
     CString description;
     CString bookmark = GetBookmark(description);
@@ -408,6 +425,23 @@ void CVirtualListView::OnOpenDetailReport(UINT nId)
     }
     CBusyGuard<CVirtualListView> guard(this, FALSE);
     OpenDetailReport(static_cast<int>(nId), "CVirtualListView::OnOpenDetailReport");
+}
+
+void CVirtualListView::OnSaveQueryAs()
+{
+    if (!IsValid() || IsListBusy())
+    {
+        ReportConnectionInUse("OnFileSaveQueryAs");
+        return;
+    }
+    CBusyGuard<CVirtualListView> guard(this, FALSE);
+    OnFileSaveQueryAs();
+}
+
+void CVirtualListView::OnUpdateSaveQueryAs(CCmdUI* pCmdUI)
+{
+    CODBCDataManager* manager = GetOwnerManager();
+    pCmdUI->Enable(IsValid() && manager && manager->m_pQueryDefinition);
 }
 
 void CVirtualListView::OnUpdateEditFields(CCmdUI* pCmdUI)

@@ -1,5 +1,6 @@
 // The criteria dialogs' lists, filled into real controls: which fields the combo box
 // offers for each mode and flag, and the filter rows in both column variants.
+#include "ListHostWindow.h"
 #include "CComboBox.h"
 #include "CWnd.h"
 #include "CriteriaLists.h"
@@ -41,7 +42,7 @@ protected:
             m_parent.DestroyWindow();
     }
 
-    CWnd m_parent;
+    ListHostWindow m_parent;
     CVantrelQueryDefinition m_definition;
 };
 

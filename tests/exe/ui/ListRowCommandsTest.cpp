@@ -15,7 +15,9 @@
 #include <cstring>
 #include "ReportDefinitionServices.h"
 #include "VantrelEditColumnDlg.h"
+#include "FilterDialogClicks.h"
 #include "VantrelFilterDlg.h"
+#include "VantrelPane.h"
 
 namespace
 {
@@ -176,43 +178,6 @@ struct ReportWrapsInstalled
     ReportWrapsInstalled() { SetReportDefinitionLink(std::make_shared<CReportDefinitionServices>()); }
     ~ReportWrapsInstalled() { SetReportDefinitionLink(nullptr); }
 };
-
-QWidget* DialogControl(CVantrelFilterDlg& dialog, UINT id)
-{
-    CWnd* control = dialog.GetDlgItem(static_cast<int>(id));
-    return control ? control->GetWidget() : nullptr;
-}
-
-void ClickControl(CVantrelFilterDlg& dialog, UINT id)
-{
-    QWidget* widget = DialogControl(dialog, id);
-    ASSERT_NE(widget, nullptr) << id;
-    QTest::mouseClick(widget, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-// The operator chosen by the keyboard in the closed combo box, as a user steps to it.
-void ChooseOperator(CVantrelFilterDlg& dialog, int code)
-{
-    QWidget* combo = DialogControl(dialog, IDC_FILTER_OPERATOR);
-    ASSERT_NE(combo, nullptr);
-    combo->setFocus();
-    QTest::keyClick(combo, Qt::Key_Home);
-    for (int step = 0; step < code; ++step)
-        QTest::keyClick(combo, Qt::Key_Down);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(dialog.m_wndOperator.GetCurSel(), code);
-}
-
-void TypeValue(CVantrelFilterDlg& dialog, const char* text)
-{
-    QWidget* edit = DialogControl(dialog, IDC_FILTER_VALUE);
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    QTest::keySequence(edit, QKeySequence::SelectAll);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 // The statement of the last run that filtered its rows.
 std::string LastFilteredStatement(HostSimFixture& host)
@@ -499,4 +464,48 @@ TEST_F(OwnerDataViewTest, TheColourChoosersOfTheColumnOptionsTakeTheSystemDialog
     ASSERT_EQ(overrides.m_nSaves, 1);
     EXPECT_EQ(overrides.m_map.at("M").m_strColor, "16,32,48");
     EXPECT_EQ(overrides.m_map.at("M").m_strWidgetColor, "0,255,128");
+}
+
+TEST_F(OwnerDataViewTest, WithTheFocusInTheFramesFirstPaneItsOwnEditTakesCopyPasteAndSelectAll)
+{
+    auto* manager = Start("SELECT N FROM QGPL/BIG WHERE N < 5", true);
+    ASSERT_TRUE(WaitForRuns(1)) << manager->GetMessageLog().ToStdString();
+    CVantrelPane pane;
+    ASSERT_TRUE(pane.Create("Find", &m_main, CRect(0, 0, 400, 60), TRUE, 4711, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    pane.EnableDocking(CBRS_ALIGN_TOP);
+    m_main.DockPane(&pane);
+    CEdit edit;
+    const CRect box(5, 5, 200, 25);
+    ASSERT_TRUE(edit.Create("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, box, &pane, 1298));
+    pane.AddChildWindow(&edit, box, 0);
+    m_main.RecalcLayout();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
+                      Table()->visualRect(Table()->model()->index(2, 0)).center());
+    ASSERT_EQ(m_pView->GetListCtrl().GetSelectedCount(), 1u);
+
+    // The commands reach the active view as the frame routes its menu and toolbar commands;
+    // the pane's edit has the focus, so they work on its text and leave the list's rows alone.
+    QWidget* text = edit.GetWidget();
+    QTest::mouseClick(text, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == text; }));
+    QTest::keyClicks(text, "PANE");
+    QApplication::clipboard()->setText("-TEXT");
+    m_pView->SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
+    CString typed;
+    edit.GetWindowText(typed);
+    EXPECT_EQ(typed, "PANE-TEXT");
+    m_pView->SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL, 0);
+    EXPECT_EQ(m_pView->GetListCtrl().GetSelectedCount(), 1u) << "the list keeps its selection";
+    QApplication::clipboard()->clear();
+    m_pView->SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), "PANE-TEXT");
+
+    // Back on the list, the same commands are the list's.
+    QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {},
+                      Table()->visualRect(Table()->model()->index(2, 0)).center());
+    ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == Table(); }));
+    m_pView->SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL, 0);
+    EXPECT_EQ(m_pView->GetListCtrl().GetSelectedCount(), 5u);
+    m_main.RemovePaneFromDockManager(&pane);
 }

@@ -2,6 +2,7 @@
 // 1054 after each run, cells from the row cache, cache hints as windows of the visible
 // rows while scrolling, the refresh re-running the statement, and copies and exports of
 // every row through the list.
+#include "ListHostWindow.h"
 #include "CopyOptions.h"
 #include "ODBCDataManager.h"
 #include "ODBCDialogDataSource.h"
@@ -30,14 +31,14 @@
 namespace
 {
 // The dialog around the list: it records the row counts the list reports.
-class RowCountHost : public CWnd
+class RowCountHost : public ListHostWindow
 {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_VANTREL_LIST_ROW_COUNT)
             m_vecCounts.push_back(static_cast<int>(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
+        return ListHostWindow::WindowProc(message, wParam, lParam);
     }
     std::vector<int> m_vecCounts;
 };

@@ -17,10 +17,3 @@ std::vector<std::string> OwnerDataViewOrderedStatements(HostSimFixture& host)
     return ordered;
 }
 
-void RightClickThroughWindow(QWidget* widget, QPoint point)
-{
-    QWidget* top = widget->window();
-    QCursor::setPos(widget->mapToGlobal(point));
-    QTest::mouseClick(top->windowHandle(), Qt::RightButton, Qt::NoModifier, widget->mapTo(top, point));
-    QCoreApplication::processEvents();
-}

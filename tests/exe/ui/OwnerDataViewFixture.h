@@ -16,6 +16,7 @@
 #include "PropertySheetFrame.h"
 #include "OdbcTestHelpers.h"
 #include "PopupChooser.h"
+#include "RightClick.h"
 #include "PumpUntil.h"
 #include "ResourceLibrary.h"
 #include "SqlHostTest.h"
@@ -260,5 +261,3 @@ protected:
 
 // The statements the host received since the last reset that order their rows.
 std::vector<std::string> OwnerDataViewOrderedStatements(HostSimFixture& host);
-// A real right button click through the top window, which also asks for the context menu.
-void RightClickThroughWindow(QWidget* widget, QPoint point);

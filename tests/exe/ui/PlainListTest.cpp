@@ -207,3 +207,27 @@ TEST_F(PlainListTest, ResourceIconsFillTheImageListAndComeBackWhenItIsMadeAgain)
     resources::UnloadResourceLibrary();
 }
 } // namespace
+
+// A created list needs a dialog (or a main frame) for its parent; there its headings can be
+// dragged and clicked. Under any other window the creation fails and leaves no window.
+TEST(ListCreationParentTest, ADialogTakesTheListAndAPlainWindowRefusesIt)
+{
+    ListHostWindow dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, nullptr, "dialog", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    CVirtualListCtrl taken;
+    ASSERT_TRUE(taken.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_NOSORTHEADER, CRect(0, 0, 280, 180),
+                             &dialog, 2348));
+    EXPECT_EQ(taken.GetStyle() & LVS_NOSORTHEADER, 0u);
+    CVirtualHeaderCtrl* header = taken.GetHeaderCtrl();
+    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header->GetStyle() & HDS_DRAGDROP, 0u);
+    EXPECT_TRUE(header->IsWindowEnabled());
+
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, nullptr, "plain", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    CVirtualListCtrl refused;
+    EXPECT_FALSE(refused.Create(nullptr, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 280, 180), &plain, 2349));
+    EXPECT_EQ(refused.GetSafeHwnd(), nullptr);
+    plain.DestroyWindow();
+    dialog.DestroyWindow();
+}

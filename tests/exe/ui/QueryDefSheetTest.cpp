@@ -9,6 +9,7 @@
 #include "QueryDefRules.h"
 #include "QueryDefSheet.h"
 #include "QueryDefSheetIds.h"
+#include "QuerySheetClicks.h"
 #include "ReportDefinitionServices.h"
 
 #include <QtCore/QTimer>
@@ -23,41 +24,6 @@ struct QuerySheetWrapsInstalled
     QuerySheetWrapsInstalled() { SetReportDefinitionLink(std::make_shared<CReportDefinitionServices>()); }
     ~QuerySheetWrapsInstalled() { SetReportDefinitionLink(nullptr); }
 };
-
-// Runs the step on the query definition sheet once it is up (inside its modal loop).
-void OnNextQuerySheet(std::function<void(CQueryDefSheet&)> step)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, step]
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         auto* sheet = modal ? dynamic_cast<CQueryDefSheet*>(CWnd::FromWidget(modal)) : nullptr;
-                         if (!sheet || !sheet->GetFieldPage().m_list.GetSafeHwnd())
-                             return;
-                         poll->stop();
-                         poll->deleteLater();
-                         step(*sheet);
-                     });
-    poll->start();
-}
-
-void ClickBox(CVirtualCheckBoxListCtrl& list, int row)
-{
-    auto* view = dynamic_cast<ListCtrlView*>(list.GetWidget());
-    ASSERT_NE(view, nullptr);
-    const QRect box = ListCellDelegate::CheckBoxRect(view->visualRect(view->model()->index(row, 0)), view);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
-}
-
-void ClickButton(CWnd& sheet, UINT id)
-{
-    CWnd* button = sheet.GetDlgItem(static_cast<int>(id));
-    ASSERT_NE(button, nullptr) << id;
-    ASSERT_TRUE(button->IsWindowVisible()) << id;
-    QTest::mouseClick(button->GetWidget(), Qt::LeftButton);
-}
 
 struct FieldState
 {

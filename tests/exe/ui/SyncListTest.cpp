@@ -1,6 +1,7 @@
 // Two synchronised lists side by side: the user's keys and clicks in one bring the
 // partner to the same top row and the same selection, within the partner's rows and
 // its busy state.
+#include "ListHostWindow.h"
 #include "ListCtrlSync.h"
 #include "PumpUntil.h"
 
@@ -61,7 +62,7 @@ struct SyncListTest : ::testing::Test
         return row >= top && row < top + list.GetCountPerPage();
     }
 
-    CWnd host;
+    ListHostWindow host;
     CListCtrlSync left;
     CListCtrlSync right;
 };

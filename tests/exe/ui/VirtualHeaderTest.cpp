@@ -1,5 +1,6 @@
 // The owner-drawn header of the lists over a list of own rows: wrapping, widths, presets,
 // marker columns, the height, and the rendered sort arrow and Alt hover colour.
+#include "ListHostWindow.h"
 #include "CWnd.h"
 #include "ListCtrlView.h"
 #include "VantrelPreferences.h"
@@ -49,7 +50,7 @@ protected:
     QHeaderView* HeaderView() { return dynamic_cast<ListCtrlView*>(m_list.GetWidget())->horizontalHeader(); }
     static int Lines(const CString& text) { return static_cast<int>(text.Q().count('\n')) + 1; }
 
-    CWnd m_host;
+    ListHostWindow m_host;
     CVirtualListCtrl m_list;
 };
 

@@ -1,7 +1,7 @@
 // Catalogue reports handed to the real main window signed on to a demo host open in a
 // Data Viewer frame as SQL windows whose tables show the host's rows; from the hand-over
 // on, the windows are driven by real events only.
-#include "AppHostSuite.h"
+#include "ReportWindowHostSuite.h"
 #include "AppWndTestSupport.h"
 
 #include "CListCtrl.h"
@@ -45,132 +45,9 @@
 
 namespace
 {
-// Every command id of the menu and its submenus.
-void CollectIds(QMenu* menu, std::vector<unsigned>& ids)
-{
-    for (QAction* action : menu->actions())
-    {
-        if (action->menu())
-            CollectIds(action->menu(), ids);
-        else if (action->data().isValid() && action->data().toUInt() != 0)
-            ids.push_back(action->data().toUInt());
-    }
-}
-
-class DataViewerReportHostTest : public AppHostSuite
+class DataViewerReportHostTest : public ReportWindowHostSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        HostSimFixture::Options options;
-        options.demoSeed = 1;
-        StartHost(options);
-        CSqlDataManagerFactory::Install();
-    }
-    void SetUp() override
-    {
-        g_bMainWndClosing = false;
-        // The program's application object keeps the data viewers, as in the program.
-        ProgramTestApp();
-        AppHostSuite::SetUp();
-        InstallReportDefinitions();
-        RegisterSQLChildWindowClass();
-        CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> <report name>", TRUE);
-    }
-    void TearDown() override
-    {
-        for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
-        {
-            for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
-                if (CVantrelDataView* view = window->GetDataView())
-                    PumpUntil([view] { return !view->IsListBusy(); });
-            ProgramTestApp().RemoveDataViewerEntry(handle);
-            delete frame;
-        }
-        RegisterReportWindowClass(kSQLChildWndClass, {});
-        SetReportDefinitionLink(nullptr);
-        AppHostSuite::TearDown();
-    }
-
-    static std::vector<CVantrelSQLChildWnd*> SQLWindows(CMainFrame& frame)
-    {
-        std::vector<CVantrelMDIChildWndEx*> children;
-        frame.GetChildWnds(&children);
-        std::vector<CVantrelSQLChildWnd*> windows;
-        for (CVantrelMDIChildWndEx* child : children)
-            if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child))
-                windows.push_back(window);
-        return windows;
-    }
-
-    // The running system collection of the demo host.
-    CString RunningCollection()
-    {
-        CString member;
-        EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
-                                       "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", 1, "CURCOL", member));
-        return member.Trim();
-    }
-
-    // The catalogue's system-collection report over the running collection, handed to the
-    // main window's data viewer as the report folders hand it; the frame that takes it.
-    // A number of -1 takes an existing frame when the preference lets it.
-    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0)
-    {
-        const CString member = RunningCollection();
-        auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
-        definition->m_iComponentType = GetComponentType("CS");
-        definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
-        CReportCatalogFilter filter = definition->GetReportCatalogFilter();
-        filter.m_strCategory = "SUM";
-        filter.m_strReportID = reportId;
-        const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
-        if (entries->empty() || member.IsEmpty())
-        {
-            ADD_FAILURE() << "no report " << reportId.ToStdString() << " or no running collection";
-            return nullptr;
-        }
-        const CReportCatalogEntry& entry = *entries->front();
-        definition->SetReportRecord(&entry);
-        definition->SetParameterizedSQL(entry.m_strSQL);
-        definition->SetSQL(entry.m_strSQL);
-        definition->SetReportDesc(entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle);
-        definition->m_strLibraryName = definition->m_strCollectionLib = "QPFRDATA";
-        definition->m_strMemberName = definition->m_strCollectionName = member;
-        definition->SetRunning(1);
-        CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, number, CString(), "QPFRDATA", member, 1);
-        if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
-        {
-            ADD_FAILURE() << "no data viewer took the report";
-            return nullptr;
-        }
-        definition.release();
-        return dynamic_cast<CVantrelDataViewerFrm*>(frame);
-    }
-
-    // The first SQL window of the frame once its table holds its rows.
-    static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame)
-    {
-        CVantrelSQLChildWnd* loaded = nullptr;
-        PumpUntil(
-            [&]
-            {
-                const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(frame);
-                CVantrelDataView* view = windows.empty() ? nullptr : windows.front()->GetDataView();
-                if (view && view->GetManager() && !view->IsListBusy() && view->GetListCtrl().GetItemCount() > 0)
-                    loaded = windows.front();
-                return loaded != nullptr;
-            },
-            30000);
-        return loaded;
-    }
-
-    static QAbstractItemModel* Model(CVantrelDataView& view)
-    {
-        auto* table = dynamic_cast<ListCtrlView*>(view.GetListCtrl().GetWidget());
-        return table ? table->model() : nullptr;
-    }
-
     // Types the text into the frame's record box and presses Enter.
     static void TypeRecord(CVantrelDataViewerFrm& frame, const char* text)
     {
@@ -187,70 +64,6 @@ protected:
     static double Number(QString text)
     {
         return text.remove(',').trimmed().toDouble();
-    }
-
-    // A right click on the first row of the table (the click and the context-menu event
-    // the window makes of it); in the menu that shows, the submenu of that text is
-    // opened and the first item the test accepts is clicked. The menu's command ids,
-    // submenus included, go to ids when given.
-    static bool ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
-                                  const std::function<bool(QAction*)>& target, std::vector<unsigned>* ids = nullptr)
-    {
-        const QPoint row = table.visualRect(table.model()->index(0, 0)).center();
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, row);
-        bool clicked = false;
-        QTimer chooser;
-        chooser.setInterval(20);
-        QObject::connect(&chooser, &QTimer::timeout,
-                         [&]
-                         {
-                             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                             if (!popup || !popup->isVisible())
-                                 return;
-                             if (ids && ids->empty())
-                                 CollectIds(popup, *ids);
-                             for (QAction* action : popup->actions())
-                             {
-                                 const bool open =
-                                     action->menu() && action->text() == submenu && !action->menu()->isVisible();
-                                 const bool pick = !action->menu() && target(action);
-                                 if (!open && !pick)
-                                     continue;
-                                 const QPoint at = popup->actionGeometry(action).center();
-                                 popup->setActiveAction(action);
-                                 QTest::mouseMove(popup, at);
-                                 QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
-                                 if (pick)
-                                 {
-                                     chooser.stop();
-                                     clicked = true;
-                                 }
-                                 return;
-                             }
-                         });
-        chooser.start();
-        QTest::mouseClick(table.viewport(), Qt::RightButton, Qt::NoModifier, row);
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table.viewport()->mapToGlobal(row));
-        QApplication::sendEvent(table.viewport(), &rightClick);
-        return PumpUntil([&] { return clicked; });
-    }
-
-    // A loaded SQL window of any data viewer other than the given one.
-    static CVantrelSQLChildWnd* OtherLoadedWindow(CVantrelSQLChildWnd* report)
-    {
-        CVantrelSQLChildWnd* other = nullptr;
-        PumpUntil(
-            [&]
-            {
-                for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
-                    for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
-                        if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
-                            window->GetDataView()->GetListCtrl().GetItemCount() > 0)
-                            other = window;
-                return other != nullptr;
-            },
-            30000);
-        return other;
     }
 };
 } // namespace

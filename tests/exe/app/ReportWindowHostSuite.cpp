@@ -1,0 +1,217 @@
+#include "ReportWindowHostSuite.h"
+
+#include "AppWndTestSupport.h"
+#include "ComponentTypes.h"
+#include "Globals.h"
+#include "ListCtrlView.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "ReportCatalog.h"
+#include "ReportDefinitionServices.h"
+#include "ReportWindowClasses.h"
+#include "SingleValueQuery.h"
+#include "SqlDataManagerFactory.h"
+#include "SystemCache.h"
+#include "VantrelDataView.h"
+#include "VantrelDataViewerFrm.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSQLChildWnd.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+// Every command id of the menu and its submenus.
+void CollectIds(QMenu* menu, std::vector<unsigned>& ids)
+{
+    for (QAction* action : menu->actions())
+    {
+        if (action->menu())
+            CollectIds(action->menu(), ids);
+        else if (action->data().isValid() && action->data().toUInt() != 0)
+            ids.push_back(action->data().toUInt());
+    }
+}
+} // namespace
+
+void ReportWindowHostSuite::SetUpTestSuite()
+{
+    HostSimFixture::Options options;
+    options.demoSeed = 1;
+    StartHost(options);
+    CSqlDataManagerFactory::Install();
+}
+
+void ReportWindowHostSuite::SetUp()
+{
+    g_bMainWndClosing = false;
+    // The program's application object keeps the data viewers, as in the program.
+    ProgramTestApp();
+    AppHostSuite::SetUp();
+    InstallReportDefinitions();
+    RegisterSQLChildWindowClass();
+    CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> <report name>", TRUE);
+}
+
+void ReportWindowHostSuite::TearDown()
+{
+    for (const auto& [handle, frame] : std::map<HWND, CMainFrame*>(ProgramTestApp().GetDataViewers()))
+    {
+        for (CVantrelSQLChildWnd* window : SQLWindows(*frame))
+            if (CVantrelDataView* view = window->GetDataView())
+                PumpUntil([view] { return !view->IsListBusy(); });
+        ProgramTestApp().RemoveDataViewerEntry(handle);
+        delete frame;
+    }
+    RegisterReportWindowClass(kSQLChildWndClass, {});
+    SetReportDefinitionLink(nullptr);
+    AppHostSuite::TearDown();
+}
+
+std::vector<CVantrelSQLChildWnd*> ReportWindowHostSuite::SQLWindows(CMainFrame& frame)
+{
+    std::vector<CVantrelMDIChildWndEx*> children;
+    frame.GetChildWnds(&children);
+    std::vector<CVantrelSQLChildWnd*> windows;
+    for (CVantrelMDIChildWndEx* child : children)
+        if (auto* window = dynamic_cast<CVantrelSQLChildWnd*>(child))
+            windows.push_back(window);
+    return windows;
+}
+
+CString ReportWindowHostSuite::RunningCollection()
+{
+    CString member;
+    EXPECT_TRUE(RetrieveFirstValue(kSystem, m_window->GetSafeHwnd(),
+                                   "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", 1, "CURCOL", member));
+    return member.Trim();
+}
+
+CVantrelDataViewerFrm* ReportWindowHostSuite::HandOver(const CString& reportId, int number)
+{
+    const CString member = RunningCollection();
+    auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
+    definition->m_iComponentType = GetComponentType("CS");
+    definition->SetReportOSVRM(CSystemCache::GetOSVRMForSystem(kSystem, m_window.get()));
+    CReportCatalogFilter filter = definition->GetReportCatalogFilter();
+    filter.m_strCategory = "SUM";
+    filter.m_strReportID = reportId;
+    const CReportCatalogListPtr entries = CReportCatalog::GetReportCatalog(filter);
+    if (entries->empty() || member.IsEmpty())
+    {
+        ADD_FAILURE() << "no report " << reportId.ToStdString() << " or no running collection";
+        return nullptr;
+    }
+    const CReportCatalogEntry& entry = *entries->front();
+    definition->SetReportRecord(&entry);
+    definition->SetParameterizedSQL(entry.m_strSQL);
+    definition->SetSQL(entry.m_strSQL);
+    definition->SetReportDesc(entry.m_strTitle.IsEmpty() ? entry.m_strDescription : entry.m_strTitle);
+    definition->m_strLibraryName = definition->m_strCollectionLib = "QPFRDATA";
+    definition->m_strMemberName = definition->m_strCollectionName = member;
+    definition->SetRunning(1);
+    CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, number, CString(), "QPFRDATA", member, 1);
+    if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
+    {
+        ADD_FAILURE() << "no data viewer took the report";
+        return nullptr;
+    }
+    definition.release();
+    return dynamic_cast<CVantrelDataViewerFrm*>(frame);
+}
+
+CVantrelSQLChildWnd* ReportWindowHostSuite::LoadedWindow(CMainFrame& frame)
+{
+    CVantrelSQLChildWnd* loaded = nullptr;
+    PumpUntil(
+        [&]
+        {
+            const std::vector<CVantrelSQLChildWnd*> windows = SQLWindows(frame);
+            CVantrelDataView* view = windows.empty() ? nullptr : windows.front()->GetDataView();
+            if (view && view->GetManager() && !view->IsListBusy() && view->GetListCtrl().GetItemCount() > 0)
+                loaded = windows.front();
+            return loaded != nullptr;
+        },
+        30000);
+    return loaded;
+}
+
+CVantrelSQLChildWnd* ReportWindowHostSuite::OtherLoadedWindow(CVantrelSQLChildWnd* report)
+{
+    CVantrelSQLChildWnd* other = nullptr;
+    PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (window != report && window->GetDataView() && !window->GetDataView()->IsListBusy() &&
+                        window->GetDataView()->GetListCtrl().GetItemCount() > 0)
+                        other = window;
+            return other != nullptr;
+        },
+        30000);
+    return other;
+}
+
+ListCtrlView* ReportWindowHostSuite::Table(CVantrelDataView& view)
+{
+    return dynamic_cast<ListCtrlView*>(view.GetListCtrl().GetWidget());
+}
+
+QAbstractItemModel* ReportWindowHostSuite::Model(CVantrelDataView& view)
+{
+    ListCtrlView* table = Table(view);
+    return table ? table->model() : nullptr;
+}
+
+bool ReportWindowHostSuite::ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
+                                              const std::function<bool(QAction*)>& target,
+                                              std::vector<unsigned>* ids)
+{
+    const QPoint row = table.visualRect(table.model()->index(0, 0)).center();
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    bool clicked = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || !popup->isVisible())
+                             return;
+                         if (ids && ids->empty())
+                             CollectIds(popup, *ids);
+                         for (QAction* action : popup->actions())
+                         {
+                             const bool open =
+                                 action->menu() && action->text() == submenu && !action->menu()->isVisible();
+                             const bool pick = !action->menu() && target(action);
+                             if (!open && !pick)
+                                 continue;
+                             const QPoint at = popup->actionGeometry(action).center();
+                             popup->setActiveAction(action);
+                             QTest::mouseMove(popup, at);
+                             QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at);
+                             if (pick)
+                             {
+                                 chooser.stop();
+                                 clicked = true;
+                             }
+                             return;
+                         }
+                     });
+    chooser.start();
+    QTest::mouseClick(table.viewport(), Qt::RightButton, Qt::NoModifier, row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, row, table.viewport()->mapToGlobal(row));
+    QApplication::sendEvent(table.viewport(), &rightClick);
+    return PumpUntil([&] { return clicked; });
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The real main window signed on to a demo host, with the program's report definitions
+// and SQL windows installed: catalogue reports are handed to its data viewers as the
+// report folders hand them, and the tests drive the windows that open by real events.
+#include "AppHostSuite.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <vector>
+
+class CMainFrame;
+class CVantrelDataView;
+class CVantrelDataViewerFrm;
+class CVantrelSQLChildWnd;
+class ListCtrlView;
+class QAbstractItemModel;
+class QAction;
+
+class ReportWindowHostSuite : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static std::vector<CVantrelSQLChildWnd*> SQLWindows(CMainFrame& frame);
+    // The running system collection of the demo host.
+    CString RunningCollection();
+    // The catalogue's system-collection report of that id over the running collection,
+    // handed to the main window's data viewer; the frame that takes it. A number of -1
+    // takes an existing frame when the preference lets it.
+    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0);
+    // The first SQL window of the frame once its table holds its rows.
+    static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame);
+    // A loaded SQL window of any data viewer other than the given one.
+    static CVantrelSQLChildWnd* OtherLoadedWindow(CVantrelSQLChildWnd* report);
+    static QAbstractItemModel* Model(CVantrelDataView& view);
+    static ListCtrlView* Table(CVantrelDataView& view);
+    // A right click on the first row of the table; in the menu that shows, the submenu of
+    // that text is opened and the first item the test accepts is clicked. The menu's
+    // command ids, submenus included, go to ids when given.
+    static bool ChooseFromRowMenu(ListCtrlView& table, const QString& submenu,
+                                  const std::function<bool(QAction*)>& target, std::vector<unsigned>* ids = nullptr);
+};
