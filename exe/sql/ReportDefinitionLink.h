@@ -77,6 +77,15 @@ public:
     {
         return FALSE;
     }
+
+    // Collection menus.
+    // The wait bucket's text for the system's release ("01T": "Transferred CPU"); "" while
+    // no report definitions' subsystem is registered.
+    virtual CString GetWaitBucketDescription(IVantrelWindow* /*owner*/, const CString& /*system*/,
+                                             const CString& /*bucket*/, const CString& /*release*/)
+    {
+        return CString();
+    }
 };
 
 // The numbers of an attached graph definition that the report side reads.
