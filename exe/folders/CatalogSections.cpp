@@ -12,6 +12,13 @@
 namespace
 {
 constexpr int kCatalogRowLimit = 10000;
+CatalogListQueryRunner g_catalogListRunner;
+
+bool RunCatalogListQuery(const CString& dataSource, const CString& sql, IVantrelWindow* owner, LookupRows& rows)
+{
+    return g_catalogListRunner ? g_catalogListRunner(dataSource, sql, {}, kCatalogRowLimit, owner, rows)
+                               : RunLookupQueryOnDataManager(dataSource, sql, {}, kCatalogRowLimit, owner, rows);
+}
 
 // The values every section of a catalogue row takes, ordinary or run section.
 void SetRowValues(CFolderSection* section, const LookupRows& rows, size_t row)
@@ -40,8 +47,7 @@ void AddRunSections(const CatalogSectionSource& source, CFolder* parent, const L
     const CString sql = BuildRunTablesStatement(rows.Value(row, "FILTER"), source.runLibrary, source.runCollection,
                                                 source.libraryRunForm);
     LookupRows tables;
-    if (!RunLookupQueryOnDataManager(source.owner->GetSystem(), sql, {}, kCatalogRowLimit, source.owner->GetOwnerWindow(),
-                                     tables))
+    if (!RunCatalogListQuery(source.owner->GetSystem(), sql, source.owner->GetOwnerWindow(), tables))
         return;
     for (size_t table = 0; table < tables.rows.size(); ++table)
     {
@@ -65,6 +71,11 @@ void AddRunSections(const CatalogSectionSource& source, CFolder* parent, const L
 }
 } // namespace
 
+void SetCatalogListQueryRunner(CatalogListQueryRunner runner)
+{
+    g_catalogListRunner = std::move(runner);
+}
+
 BOOL BuildCatalogSections(const CatalogSectionSource& source, CFolder* parent, bool topLevel,
                           std::vector<CFolder*>* children, const CString& category)
 {
@@ -85,8 +96,8 @@ BOOL BuildCatalogSections(const CatalogSectionSource& source, CFolder* parent, b
         query.parentID = section->m_strCatalogID;
     }
     LookupRows rows;
-    if (!RunLookupQueryOnDataManager(source.dataSource, BuildCatalogLevelStatement(query), {}, kCatalogRowLimit,
-                                     source.owner->GetOwnerWindow(), rows) ||
+    if (!RunCatalogListQuery(source.dataSource, BuildCatalogLevelStatement(query), source.owner->GetOwnerWindow(),
+                             rows) ||
         rows.rows.empty())
         return FALSE;
     const bool developer = GetCatalogDeveloperMode() == 1;

@@ -8,6 +8,8 @@
 #include <vector>
 
 class CFolder;
+class IVantrelWindow;
+struct LookupRows;
 
 struct CatalogSectionSource
 {
@@ -23,6 +25,13 @@ struct CatalogSectionSource
     bool libraryRunForm = false;
     std::function<CFolder*(CFolder* parent)> makeSection;
 };
+
+// The catalogue lists' statements run through the data manager; tests may put a counting
+// runner in front of it (null restores it).
+using CatalogListQueryRunner =
+    std::function<bool(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
+                       int rowLimit, IVantrelWindow* owner, LookupRows& result)>;
+void SetCatalogListQueryRunner(CatalogListQueryRunner runner);
 
 // FALSE when the parent below the top level has no catalogue id, the query failed or it
 // gave no rows; nothing is appended then.
