@@ -13,6 +13,7 @@
 #include "MenuBarClick.h"
 #include "ODBCDataManager.h"
 #include "PopupChooser.h"
+#include "PumpUntil.h"
 #include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
 #include "ReportMenuIds.h"
@@ -48,6 +49,19 @@ public:
     }
     UINT GetMenuId() override { return m_bSQLTable ? IDR_REPORT_MENU : IDR_FOLDER_COLLECTION_MENU; }
     CFolder* CreateSectionFolder(CFolder* parent) override { return new MenuSection(parent, m_strSystem); }
+};
+
+// The window a menu is shown for: the commands it receives, in order.
+class CommandHost : public ListHostWindow
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            m_commands.push_back(static_cast<UINT>(wParam & 0xFFFF));
+        return ListHostWindow::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> m_commands;
 };
 
 struct Item
@@ -172,7 +186,7 @@ protected:
         menu.AppendMenu(MF_STRING, 32778, "Properties...");
     }
 
-    ListHostWindow m_host;
+    CommandHost m_host;
     CString m_strCollection;
     int m_iCatalogueStatements = 0;
 };
@@ -321,12 +335,15 @@ TEST_F(CollectionMenuHostTest, AnSQLTableRowShowsTheMainWindowsReportMenuWithThe
     row->m_iSelectedCount = 1;
 
     PopupItemStates states;
-    ChooseFromPopupWhenShown(1, &states);
+    // Into the open data viewer: the open submenu opens on the way, as the keys would open it.
+    ChooseFromPopupWhenShown(ID_REPORT_OPEN_TABLES_VIEWER + 2, &states);
     row->BuildPopupMenu(&m_host, FALSE, 0);
     // The open entries for a new data viewer and for the open one, and the delete the row allows.
-    for (UINT id : {ID_REPORT_OPEN_TABLES_NEW, ID_REPORT_OPEN_TABLES_VIEWER + 2, ID_REPORT_EDIT_NEW,
-                    ID_REPORT_EDIT_VIEWER + 2, ID_REPORT_DELETE, ID_COLLECTION_EDIT_SQL_TABLE})
+    for (UINT id : {ID_REPORT_OPEN_TABLES_NEW, ID_REPORT_OPEN_TABLES_VIEWER + 2, ID_REPORT_DELETE,
+                    ID_COLLECTION_EDIT_SQL_TABLE, ID_COLLECTION_COPY_BOOKMARK})
         EXPECT_EQ(states.enabled.count(id), 1u) << id;
+    EXPECT_TRUE(PumpUntil([this] { return !m_host.m_commands.empty(); }));
+    EXPECT_EQ(m_host.m_commands, std::vector<UINT>{ID_REPORT_OPEN_TABLES_VIEWER + 2});
     EXPECT_EQ(row->m_strCategory, "TOP");
     EXPECT_TRUE(row->FindCatalogEntry("49001") == nullptr) << "the TOP category has no CS entries";
 }

@@ -124,7 +124,7 @@ TEST_F(CollectionMenuTest, CommandsFollowTheSelectionAndTheCollectionsState)
         {1,
          true,
          {ID_COLLECTION_STOP, ID_COLLECTION_JOB_LOG, ID_COLLECTION_QPRINT, ID_FOLDER_PROPERTIES},
-         {ID_COLLECTION_COPY, ID_COLLECTION_MOVE, ID_COLLECTION_SAVE, ID_COLLECTION_TRANSFER_0, ID_COLLECTION_SPLIT,
+         {ID_COLLECTION_COPY, ID_COLLECTION_MOVE, ID_COLLECTION_SAVE, ID_COLLECTION_SEND, ID_COLLECTION_SPLIT,
           ID_FOLDER_DELETE, ID_COLLECTION_OPEN_MERGED}},
         {1,
          false,
@@ -137,9 +137,9 @@ TEST_F(CollectionMenuTest, CommandsFollowTheSelectionAndTheCollectionsState)
         SCOPED_TRACE(testing::Message() << c.selected << " selected, active " << c.active);
         const PopupItemStates states = Show(c.selected, c.active);
         for (UINT id : c.enabled)
-            EXPECT_TRUE(states.enabled.at(id)) << id;
+            EXPECT_TRUE(states.enabled.count(id) && states.enabled.at(id)) << id;
         for (UINT id : c.greyed)
-            EXPECT_FALSE(states.enabled.at(id)) << id;
+            EXPECT_TRUE(states.enabled.count(id) && !states.enabled.at(id)) << id;
     }
     EXPECT_EQ(collection->m_iLoads, 3);
     EXPECT_EQ(collection->m_messages.front(), "Running LoadSummaryGraphMenu");
@@ -235,7 +235,7 @@ TEST_F(CollectionMenuTest, FilterMarkersVersionFiltersAndApplicability)
                                                            FALSE, FALSE),
               2);
     collection->m_bMgtColObject = false;
-    collection->SetComponentType(2, CString());
+    collection->SetComponentType(12, CString());
     EXPECT_EQ(base.CFolderCollection::LoadSummaryGraphMenu(&untouched, collection.get(), FALSE, nullptr, nullptr,
                                                            FALSE, FALSE),
               2);
