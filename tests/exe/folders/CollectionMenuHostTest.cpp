@@ -7,6 +7,7 @@
 #include "CMenu.h"
 #include "CatalogSections.h"
 #include "CodeLookups.h"
+#include "FolderLib.h"
 #include "FolderSection.h"
 #include "FoldersResourceIds.h"
 #include "ListHostWindow.h"
@@ -62,6 +63,21 @@ public:
         return ListHostWindow::WindowProc(message, wParam, lParam);
     }
     std::vector<UINT> m_commands;
+};
+
+class MenuLib : public CFolderLib
+{
+public:
+    explicit MenuLib(const CString& system) : CFolderLib(nullptr, "QPFRDATA", "Collection Services data")
+    {
+        SetComponentType(TestComponentCS::kComponentType, CString());
+        SetSystemName(system, CString());
+        m_strLibVRM = "750";
+    }
+    BOOL BuildList() override { return TRUE; }
+    BOOL BuildCollections() override { return TRUE; }
+    CString GetReportVersionFilter() override { return " AND (SQRYVER IS NULL OR SQRYVER = 0)"; }
+    CFolder* CreateSectionFolder(CFolder* parent) override { return new MenuSection(parent, m_strSystem); }
 };
 
 struct Item
@@ -346,4 +362,34 @@ TEST_F(CollectionMenuHostTest, AnSQLTableRowShowsTheMainWindowsReportMenuWithThe
     EXPECT_EQ(m_host.m_commands, std::vector<UINT>{ID_REPORT_OPEN_TABLES_VIEWER + 2});
     EXPECT_EQ(row->m_strCategory, "TOP");
     EXPECT_TRUE(row->FindCatalogEntry("49001") == nullptr) << "the TOP category has no CS entries";
+}
+
+TEST_F(CollectionMenuHostTest, ALibraryPlacesOnlySectionsWithEntriesAndServesThemFromItsCache)
+{
+    MenuLib library(kSystem);
+    library.SetOwnerWindow(m_window.get());
+    const auto titles = [](CMenu& menu)
+    {
+        std::vector<CString> texts;
+        for (const Item& item : Items(&menu))
+            texts.push_back(item.id == 0 ? CString("-") : item.text);
+        return texts;
+    };
+    // At the menu's first separator, behind a separator of their own; run sections and the
+    // empty "Job ranking" are left out.
+    const std::vector<CString> expected = {"Explore",      "-",
+                                           "System reports", "Job reports",
+                                           "Disk reports", "Processor time of jobs",
+                                           "-",            "Properties..."};
+    CMenu first;
+    MakeMenu(first);
+    ASSERT_EQ(library.LoadSummaryGraphMenu(&first, &library, FALSE, nullptr, nullptr), 1);
+    EXPECT_EQ(titles(first), expected);
+    const int built = CatalogueStatements();
+    CMenu second;
+    MakeMenu(second);
+    ASSERT_EQ(library.LoadSummaryGraphMenu(&second, &library, FALSE, nullptr, nullptr), 1);
+    EXPECT_EQ(titles(second), expected);
+    EXPECT_EQ(CatalogueStatements(), built);
+    CFolderLib::FreeMenuCache();
 }
