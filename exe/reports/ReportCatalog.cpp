@@ -32,9 +32,8 @@ void RegisterCaches()
 void CReportCatalog::Install()
 {
     ReportCatalogGetters getters;
-    // Lookups through the link read "DeveloperMode" first, as the catalogue loader does.
-    getters.graphs = [](CReportCatalogFilter filter) { return GetCatalogEntries(true, std::move(filter)); };
-    getters.reports = [](CReportCatalogFilter filter) { return GetCatalogEntries(false, std::move(filter)); };
+    getters.graphs = &CReportCatalog::GetGraphCatalog;
+    getters.reports = &CReportCatalog::GetReportCatalog;
     getters.developerMode = &CReportCatalog::GetDeveloperMode;
     SetReportCatalogGetters(getters);
     CColumnDescriptions::Install();
