@@ -7,6 +7,7 @@
 #include "FolderCollection.h"
 #include "FolderSection.h"
 #include "FoldersResourceIds.h"
+#include "VantrelQueryDefinition.h"
 #include "ListHostWindow.h"
 #include "PopupChooser.h"
 #include "StoredProcedureMgrLink.h"
@@ -278,4 +279,35 @@ TEST(CollectionSectionEntriesTest, EntriesStandBeforeNestedSectionsWithTheirMark
     EXPECT_EQ(tree.m_iEntryTag, 49105);
     EXPECT_EQ(tree.m_strTitle, "Jobs by Five minute intervals") << "the cached entry itself";
     EXPECT_EQ(outOfRange.m_iEntryTag, -1);
+}
+
+TEST_F(CollectionMenuTest, AnSQLTableRowsDefinitionTakesItsCatalogueEntry)
+{
+    CReportCatalogEntry entry;
+    entry.m_strCollectionColumn = "C1";
+    entry.m_strObjectName = "QAZKMCSJ_C1_1";
+    entry.m_strSQL = "SELECT JBNAME FROM QPFRDATA/QAZKMCSJ_C1_1 ORDER BY JBNAME";
+    entry.m_strTitle = "Job summary";
+    entry.m_strReportCategory = "TOP";
+    collection->m_bSQLTable = true;
+    collection->m_strSQLObjectName = "QAZKMCSJ_C1_1";
+    collection->m_strMinTimestamp = "2026-01-05-10.00.00.000000";
+    collection->SetCatalogEntry(&entry);
+    std::unique_ptr<CVantrelQueryDefinition> definition(collection->CreateDefinition());
+    EXPECT_EQ(definition->m_strFileName, "QAZKMCSJ_C1_1");
+    EXPECT_EQ(definition->GetMemberName(), "C1") << "the entry's second collection text";
+    EXPECT_EQ(definition->m_strCategoryVersionSQL, " AND SQRYVER = -1 ");
+    EXPECT_EQ(definition->m_strReportCategory, "TOP");
+    EXPECT_EQ(definition->m_strDescription, "QPFRDATA/C1/Job summary");
+    EXPECT_TRUE(definition->m_bIsSQLTable);
+    EXPECT_EQ(definition->m_strSQLObjectName, "QAZKMCSJ_C1_1");
+
+    // A definition that has its statement takes the collection's time range into it.
+    collection->m_bSQLTable = false;
+    CVantrelQueryDefinition timed;
+    timed.SetSQL("SELECT INTNUM FROM QPFRDATA/QAPMSYSTEM WHERE DTETIM >= '<<MINDTETIM>>'");
+    collection->SetDefinitionParameters(&timed);
+    EXPECT_EQ(timed.GetParameterValue("<<MINDTETIM>>"), "2026-01-05-10.00.00.000000");
+    EXPECT_EQ(timed.m_strCategoryVersionSQL, " AND (SQRYVER IS NULL OR SQRYVER = 0)");
+    EXPECT_EQ(timed.GetMemberName(), "Q123000001");
 }
