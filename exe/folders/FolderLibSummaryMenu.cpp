@@ -33,13 +33,6 @@ int LibInsertPosition(const CMenu* menu)
             return i;
     return std::min(kLibDefaultInsertPosition, menu->GetMenuItemCount());
 }
-
-void TakeEntries(const CReportCatalogListPtr& list, std::vector<CReportCatalogEntry*>& entries)
-{
-    entries.clear();
-    for (const auto& entry : *list)
-        entries.push_back(entry.get());
-}
 } // namespace
 
 void CFolderLib::FreeMenuCache()
@@ -79,17 +72,9 @@ int CFolderLib::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fromTree,
     filter.m_strCategory = category;
     const bool fetched = !reports || !graphs;
     if (!graphs)
-    {
-        m_spGraphEntries = GetGraphCatalog(filter);
-        TakeEntries(m_spGraphEntries, m_vecGraphEntries);
-        graphs = &m_vecGraphEntries;
-    }
+        graphs = TakeCatalogEntries(GetGraphCatalog(filter), m_spGraphEntries, m_vecGraphEntries);
     if (!reports)
-    {
-        m_spReportEntries = GetReportCatalog(filter);
-        TakeEntries(m_spReportEntries, m_vecReportEntries);
-        reports = &m_vecReportEntries;
-    }
+        reports = TakeCatalogEntries(GetReportCatalog(filter), m_spReportEntries, m_vecReportEntries);
     m_pReportList = reports;
     m_pGraphList = graphs;
     const bool topLevel = owner && owner->IsKindOf(RUNTIME_CLASS(CFolderLib)) && fetched;
@@ -102,16 +87,7 @@ int CFolderLib::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fromTree,
         {
             int position = LibInsertPosition(menu);
             menu->InsertMenu(static_cast<UINT>(position++), MF_BYPOSITION | MF_SEPARATOR);
-            const CMenu& source = *cached->second;
-            for (int i = 0; i < source.GetMenuItemCount(); ++i)
-            {
-                const CString title = MenuItemText(&source, i);
-                const CMenu* submenu = source.GetSubMenu(i);
-                if (title.Find("run #") >= 0 || !IsLiveMenu(submenu))
-                    continue;
-                if (std::unique_ptr<CMenu> copy = CopyOfMenu(*submenu))
-                    InsertPopupAt(menu, position, copy.get(), title);
-            }
+            InsertCachedCopies(menu, position, *cached->second);
             return 1;
         }
     }

@@ -73,21 +73,9 @@ int CFolderCollection::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fr
     GetReportCatalogFilter(filter, multiple);
     filter.m_strCategory = category;
     if (!graphs)
-    {
-        m_spGraphEntries = GetGraphCatalog(filter);
-        m_vecGraphEntries.clear();
-        for (const auto& entry : *m_spGraphEntries)
-            m_vecGraphEntries.push_back(entry.get());
-        graphs = &m_vecGraphEntries;
-    }
+        graphs = TakeCatalogEntries(GetGraphCatalog(filter), m_spGraphEntries, m_vecGraphEntries);
     if (!reports)
-    {
-        m_spReportEntries = GetReportCatalog(filter);
-        m_vecReportEntries.clear();
-        for (const auto& entry : *m_spReportEntries)
-            m_vecReportEntries.push_back(entry.get());
-        reports = &m_vecReportEntries;
-    }
+        reports = TakeCatalogEntries(GetReportCatalog(filter), m_spReportEntries, m_vecReportEntries);
     m_pReportList = reports;
     m_pGraphList = graphs;
 
@@ -100,21 +88,7 @@ int CFolderCollection::LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fr
         const auto cached = MenuCache().find(key);
         if (cached != MenuCache().end() && IsLiveMenu(cached->second.get()))
         {
-            int copies = 0;
-            const CMenu& source = *cached->second;
-            for (int i = 0; i < source.GetMenuItemCount(); ++i)
-            {
-                const CString title = MenuItemText(&source, i);
-                const CMenu* submenu = source.GetSubMenu(i);
-                if (title.Find("run #") >= 0 || !IsLiveMenu(submenu))
-                    continue;
-                std::unique_ptr<CMenu> copy = CopyOfMenu(*submenu);
-                if (!copy)
-                    continue;
-                InsertPopupAt(menu, position, copy.get(), title);
-                ++copies;
-            }
-            if (copies > 0)
+            if (InsertCachedCopies(menu, position, *cached->second) > 0)
                 return 1;
         }
         if (cached != MenuCache().end())

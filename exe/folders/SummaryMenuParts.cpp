@@ -50,6 +50,38 @@ void FreeSummaryMenuCache(SummaryMenuCache& cache)
     cache.clear();
 }
 
+int InsertCachedCopies(CMenu* menu, int& position, const CMenu& cached)
+{
+    int copies = 0;
+    for (int i = 0; i < cached.GetMenuItemCount(); ++i)
+    {
+        const CString title = MenuItemText(&cached, i);
+        const CMenu* submenu = cached.GetSubMenu(i);
+        // Analysis runs show only in freshly built menus.
+        if (title.Find("run #") >= 0 || !IsLiveMenu(submenu))
+            continue;
+        if (std::unique_ptr<CMenu> copy = CopyOfMenu(*submenu))
+        {
+            InsertPopupAt(menu, position, copy.get(), title);
+            ++copies;
+        }
+    }
+    return copies;
+}
+
+std::vector<CReportCatalogEntry*>* TakeCatalogEntries(
+    std::shared_ptr<const std::vector<std::unique_ptr<CReportCatalogEntry>>> list,
+    std::shared_ptr<const std::vector<std::unique_ptr<CReportCatalogEntry>>>& holder,
+    std::vector<CReportCatalogEntry*>& entries)
+{
+    holder = std::move(list);
+    entries.clear();
+    if (holder)
+        for (const auto& entry : *holder)
+            entries.push_back(entry.get());
+    return &entries;
+}
+
 void FileCatalogEntries(CatalogEntryMap& map, const std::vector<CReportCatalogEntry*>& graphs,
                         const std::vector<CReportCatalogEntry*>& reports)
 {

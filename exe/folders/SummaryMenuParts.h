@@ -25,6 +25,15 @@ std::unique_ptr<CMenu> CopyOfMenu(const CMenu& source);
 // Inserts the popup's items as a submenu at the position, which moves on.
 void InsertPopupAt(CMenu* menu, int& position, CMenu* popup, const CString& title);
 void FreeSummaryMenuCache(SummaryMenuCache& cache);
+// Copies of the cached menu's submenus at the position, but for those of run sections;
+// the number inserted.
+int InsertCachedCopies(CMenu* menu, int& position, const CMenu& cached);
+
+// Keeps the lookup's list while its entries are borrowed; the entries as a vector.
+std::vector<CReportCatalogEntry*>* TakeCatalogEntries(
+    std::shared_ptr<const std::vector<std::unique_ptr<CReportCatalogEntry>>> list,
+    std::shared_ptr<const std::vector<std::unique_ptr<CReportCatalogEntry>>>& holder,
+    std::vector<CReportCatalogEntry*>& entries);
 
 // Graph entries under "G" + subcategory, then report entries under the subcategory.
 void FileCatalogEntries(CatalogEntryMap& map, const std::vector<CReportCatalogEntry*>& graphs,
