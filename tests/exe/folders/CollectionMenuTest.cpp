@@ -10,6 +10,7 @@
 #include "VantrelQueryDefinition.h"
 #include "ListHostWindow.h"
 #include "PopupChooser.h"
+#include "ReportCatalogLink.h"
 #include "StoredProcedureMgrLink.h"
 #include "SummaryMenuParts.h"
 
@@ -310,4 +311,49 @@ TEST_F(CollectionMenuTest, AnSQLTableRowsDefinitionTakesItsCatalogueEntry)
     EXPECT_EQ(timed.GetParameterValue("<<MINDTETIM>>"), "2026-01-05-10.00.00.000000");
     EXPECT_EQ(timed.m_strCategoryVersionSQL, " AND (SQRYVER IS NULL OR SQRYVER = 0)");
     EXPECT_EQ(timed.GetMemberName(), "Q123000001");
+}
+
+TEST_F(CollectionMenuTest, UserDefinedGraphsGetTheirRangesIdsAndNoneGivesNoSubmenu)
+{
+    std::vector<CReportCatalogFilter> lookups;
+    const auto graphs = [&lookups](CReportCatalogFilter filter)
+    {
+        lookups.push_back(filter);
+        auto list = std::make_shared<CReportCatalogList>();
+        for (const char* id : {"12", "9001"})
+        {
+            auto entry = std::make_unique<CReportCatalogEntry>();
+            entry->m_strGraphID = id;
+            entry->m_strAltID = "0";
+            entry->m_strTitle = CString("Graph ") + id + " over <<TIMERANGEDESC>>";
+            list->push_back(std::move(entry));
+        }
+        return CReportCatalogListPtr(list);
+    };
+    ReportCatalogGetters getters;
+    getters.graphs = graphs;
+    getters.reports = [&lookups](CReportCatalogFilter filter)
+    {
+        lookups.push_back(filter);
+        return std::make_shared<const CReportCatalogList>();
+    };
+    SetReportCatalogGetters(getters);
+    collection->m_strTimeRangeGroup = "Hourly";
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 32863, "Explore");
+    menu.AppendMenu(MF_STRING, 32778, "Properties...");
+    collection->BuildUserDefinedMenu(&menu, collection.get(), FALSE, TRUE);
+    collection->BuildUserDefinedMenu(&menu, collection.get(), FALSE, FALSE);
+    SetReportCatalogGetters({});
+    EXPECT_EQ(Texts(menu), (std::vector<CString>{"Explore", "Properties...", "User defined graphs"}));
+    CMenu* submenu = menu.GetSubMenu(2);
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_EQ(submenu->GetMenuItemCount(), 1) << "graph 9001 would leave the range";
+    EXPECT_EQ(submenu->GetMenuItemID(0), 27012u);
+    EXPECT_EQ(MenuItemText(submenu, 0), "Graph 12 over Hourly");
+    ASSERT_EQ(lookups.size(), 2u);
+    EXPECT_EQ(lookups[0].m_strCategory, "SUM");
+    EXPECT_EQ(lookups[1].m_strCategory, "DTL");
+    EXPECT_TRUE(lookups[0].m_strVersionCondition.IsEmpty());
 }
