@@ -7,18 +7,22 @@
 class CFolderSection : public CFolder
 {
 public:
-    using CFolder::CFolder;
+    CFolderSection(CFolder* parent, int folderType, int sectionKind)
+        : CFolder(parent, parent ? parent->GetSystem() : CString()), m_iSectionKind(sectionKind)
+    {
+        SetFolderType(folderType);
+    }
 
     // 0 a graph section, 1 a report section; further kinds name user-defined and output-file sections.
-    virtual void SetSectionKind(int kind) { m_iSectionKind = kind; }
+    void SetSectionKind(int kind) { m_iSectionKind = kind; }
 
-    int m_iSectionKind = 0;
     CString m_strCategory;
-    CString m_strSubCategory;
-    CString m_strBucketID;
-    CString m_strCatalogID;
     CString m_strDeleteProgram;
-    BOOL m_bCatalogSection = FALSE;
+    CString m_strSubCategory;
+    CString m_strCatalogID;
+    CString m_strBucketID;
+    int m_bCatalogSection = 0;
+    int m_iSectionKind = 0;
     long m_lRunNumber = 0;
     CString m_strRunComment;
 };

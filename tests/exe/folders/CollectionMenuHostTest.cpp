@@ -49,7 +49,7 @@ public:
         SetReleaseLevels("750", "750");
     }
     UINT GetMenuId() override { return m_bSQLTable ? IDR_REPORT_MENU : IDR_FOLDER_COLLECTION_MENU; }
-    CFolder* CreateSectionFolder(CFolder* parent) override { return new MenuSection(parent, m_strSystem); }
+    CFolder* CreateSectionFolder(CFolder* parent) override { return new MenuSection(parent, CFolderLib::kSectionFolderType, 0); }
 };
 
 // The window a menu is shown for: the commands it receives, in order.
@@ -77,7 +77,7 @@ public:
     BOOL BuildList() override { return TRUE; }
     BOOL BuildCollections() override { return TRUE; }
     CString GetReportVersionFilter() override { return " AND (SQRYVER IS NULL OR SQRYVER = 0)"; }
-    CFolder* CreateSectionFolder(CFolder* parent) override { return new MenuSection(parent, m_strSystem); }
+    CFolder* CreateSectionFolder(CFolder* parent) override { return new MenuSection(parent, CFolderLib::kSectionFolderType, 0); }
 };
 
 struct Item

@@ -263,7 +263,7 @@ TEST(CollectionSectionEntriesTest, EntriesStandBeforeNestedSectionsWithTheirMark
     class Section : public CFolderSection
     {
     public:
-        Section() : CFolderSection(nullptr, "SYS1") {}
+        Section() : CFolderSection(nullptr, 49, 1) {}
         BOOL BuildList() override { return TRUE; }
     } section;
     section.m_iSectionKind = 1;
