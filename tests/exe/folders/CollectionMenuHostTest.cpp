@@ -255,6 +255,14 @@ TEST_F(CollectionMenuHostTest, CatalogueSubmenusAreBuiltOnceAndAgainAfterTheMain
 
     // A real click on the main window's clear-caches command.
     ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&Tools", ID_CLEAR_GUI_CACHE));
+    ASSERT_TRUE(PumpUntil(
+        [this]
+        {
+            for (const CString& text : m_window->GetMessageBarTexts())
+                if (text.Find("GUI cache cleared") >= 0)
+                    return true;
+            return false;
+        }));
     CMenu third;
     MakeMenu(third);
     ASSERT_EQ(collection->LoadSummaryGraphMenu(&third, collection.get(), FALSE, nullptr, nullptr, FALSE, FALSE), 1);
