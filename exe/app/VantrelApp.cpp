@@ -12,6 +12,8 @@
 #include "CoreStartup.h"
 #include "DocumentOpener.h"
 #include "ExplorerViewClasses.h"
+#include "FolderCollection.h"
+#include "FolderLib.h"
 #include "FrameCommandHooks.h"
 #include "FramesResourceIds.h"
 #include "GDIUsageLog.h"
@@ -417,6 +419,8 @@ int CVantrelApp::ExitInstance()
         CSignonFiles::DeleteAll();
     CVantrelAppWnd::RemoveAllConnectionInfo();
     CSystemCache::Cleanup();
+    CFolderCollection::FreeMenuCache();
+    CFolderLib::FreeMenuCache();
     CVantrelPreferences::WriteBackAtExit();
     CVantrelPreferences::Cleanup();
     CloseGlobalThreadHandles();

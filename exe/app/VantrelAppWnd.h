@@ -443,7 +443,7 @@ public:
     // for new and open data viewers; null while the program shuts down or without it.
     CMenu* BuildReportContextMenu(CMenu& menu, UINT plainMenuId, UINT viewersMenuId, BOOL graphs, CWnd* owner,
                                   BOOL tablesOff, BOOL graphEntriesOff, BOOL singleOpen, BOOL plain,
-                                  BOOL deleteAllowed);
+                                  BOOL deleteAllowed) override;
     // 57000: a new empty data viewer for the current system; 57001 focuses the first one.
     void OnOpenDataViewer();
     void OnLaunchDataViewer(UINT id);

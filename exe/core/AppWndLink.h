@@ -9,6 +9,9 @@
 
 #include <vector>
 
+class CMenu;
+class CWnd;
+
 // Taskbar progress states.
 constexpr int TBPF_NOPROGRESS = 0x0;
 constexpr int TBPF_NORMAL = 0x2;
@@ -91,6 +94,18 @@ public:
     virtual void ForgetConnectionInfo(const CString& /*system*/) {}
     // The explorer's selection changed: the main window shows the pane that fits the folder.
     virtual void FollowFolderSelection(const FolderSelection& /*folder*/) {}
+
+    // Collection menus.
+    // The report context menu from the menu resource (plainMenuId while no data viewer is
+    // open, else viewersMenuId) with its open and edit entries; null while the main window
+    // builds none.
+    virtual CMenu* BuildReportContextMenu(CMenu& /*menu*/, UINT /*plainMenuId*/, UINT /*viewersMenuId*/,
+                                          BOOL /*graphs*/, CWnd* /*owner*/, BOOL /*tablesOff*/,
+                                          BOOL /*graphEntriesOff*/, BOOL /*singleOpen*/, BOOL /*plain*/,
+                                          BOOL /*deleteAllowed*/)
+    {
+        return nullptr;
+    }
 };
 
 // The program-wide reconnect-pending flag: while it is set, a wizard page's refresh first

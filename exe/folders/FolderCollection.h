@@ -4,13 +4,16 @@
 // and its flags object, and the operations the collection types override for their
 // collector.
 #include "Folder.h"
+#include "ReportCatalogEntry.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
 class CFolderCollectionFlags;
+class CFolderSection;
 struct CReportCatalogEntry;
+struct CReportCatalogFilter;
 
 using CatalogEntryList = std::vector<CReportCatalogEntry*>;
 
@@ -110,6 +113,33 @@ public:
     // Microseconds from the end timestamp to now are at least "MonthsOld" months.
     static bool IsOlderThanMonthsOld(const CString& end);
 
+    // ---- Collection menus, catalogue lists and report definitions ----
+    void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override;
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+    void BuildAnalysesMenu(CMenu* menu, int position);
+    void SetMenuFilterType(CMenu* menu);
+    void BuildUserDefinedMenu(CMenu* menu, CFolder* anchor, BOOL anchorFlag, BOOL graphs);
+    // A new definition filled for this collection; the caller owns it.
+    CVantrelQueryDefinition* CreateDefinition();
+    virtual void SetDefinitionParameters(CVantrelQueryDefinition* definition);
+    // 1, or 0 when the entry's graph definition cannot be found.
+    int PrepareDefinitionForReportID(CReportCatalogEntry* entry, CVantrelQueryDefinition* definition,
+                                     IVantrelWindow* owner);
+    CString GetReportVersionFilter();
+    void GetReportCatalogFilter(CReportCatalogFilter& filter, BOOL multiple);
+    // The sections of one catalogue level below the parent (the collection or one of its sections).
+    virtual BOOL BuildReportCatalogList(CFolder* parent, std::vector<CFolder*>* children, const CString& category);
+    // 1 filled, 2 no summary-graph menu for the collection, 3 no menu, 4 no catalogue sections.
+    virtual int LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fromTree, CatalogEntryList* reports,
+                                     CatalogEntryList* graphs, BOOL ignoreCache, BOOL multiple);
+    // Destroys the built menus of every collection.
+    static void FreeMenuCache();
+    // The lists the last lookup gave, held while their entries are borrowed.
+    CReportCatalogListPtr m_spReportEntries;
+    CReportCatalogListPtr m_spGraphEntries;
+    CatalogEntryList m_vecReportEntries;
+    CatalogEntryList m_vecGraphEntries;
+
     CString m_strCollectionLib;
     CString m_strCollectionName;
     CString m_strSQLObjectName;
@@ -160,4 +190,5 @@ public:
 
 private:
     void NotImplemented();
+    void FillSectionMenu(CMenu* menu, CFolderSection* section, BOOL fromTree, BOOL multiple);
 };

@@ -7,6 +7,7 @@
 #include "LibraryLists.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 struct CReportCatalogEntry;
@@ -62,6 +63,19 @@ public:
     CString GetFirstStartTime() const;
     // Repeats the age test with an end timestamp; the folder type follows.
     void ApplyAge(const CString& end);
+
+    // ---- Catalogue lists and the summary-graph menu ----
+    virtual BOOL BuildReportCatalogList(CFolder* parent, std::vector<CFolder*>* children, const CString& category);
+    // 1 when the menu has been filled, else 0.
+    virtual int LoadSummaryGraphMenu(CMenu* menu, CFolder* owner, BOOL fromTree,
+                                     std::vector<CReportCatalogEntry*>* reports,
+                                     std::vector<CReportCatalogEntry*>* graphs);
+    // Destroys the built menus of every library.
+    static void FreeMenuCache();
+    std::shared_ptr<const std::vector<std::unique_ptr<CReportCatalogEntry>>> m_spReportEntries;
+    std::shared_ptr<const std::vector<std::unique_ptr<CReportCatalogEntry>>> m_spGraphEntries;
+    std::vector<CReportCatalogEntry*> m_vecReportEntries;
+    std::vector<CReportCatalogEntry*> m_vecGraphEntries;
     const LibraryListEntry& GetRow() const { return m_row; }
 
     CString m_strLibName;

@@ -50,3 +50,26 @@ constexpr unsigned int IDI_FOLDER_SQL = 4820;
 constexpr unsigned int IDI_FOLDER_TRACE = 4650;
 constexpr unsigned int IDI_FOLDER_REQUESTS = 4603;
 constexpr unsigned int IDI_FOLDER_HISTORY = 5879;
+
+// Collection menus: the report context menu of SQL table rows while data viewers are
+// open, the menu collection types may take, and the collection commands.
+constexpr unsigned int IDR_FOLDER_SQL_TABLE_ROW_VIEWERS_MENU = 5152;
+constexpr unsigned int IDR_FOLDER_COLLECTION_MENU = 4906;
+constexpr unsigned int ID_COLLECTION_JOB_LOG = 33070;
+constexpr unsigned int ID_COLLECTION_QPRINT = 33542;
+constexpr unsigned int ID_COLLECTION_STOP = 33083;
+constexpr unsigned int ID_COLLECTION_TRANSFER_0 = 37008;
+constexpr unsigned int ID_COLLECTION_TRANSFER_1 = 37007;
+constexpr unsigned int ID_COLLECTION_TRANSFER_2 = 33481;
+constexpr unsigned int ID_COLLECTION_TRANSFER_3 = 37003;
+constexpr unsigned int ID_COLLECTION_TRANSFER_4 = 37004;
+constexpr unsigned int ID_COLLECTION_OPEN_MERGED = 33374;
+constexpr unsigned int ID_COLLECTION_CREATE_MERGED = 33375;
+constexpr unsigned int ID_COLLECTION_EDIT_SQL_TABLE = 33370;
+constexpr unsigned int ID_COLLECTION_COPY_BOOKMARK = 33460;
+constexpr unsigned int ID_COLLECTION_CHANGE_DESCRIPTION = 37368;
+constexpr unsigned int ID_COLLECTION_COPY = 33039;
+constexpr unsigned int ID_COLLECTION_MOVE = 38320;
+constexpr unsigned int ID_COLLECTION_SEND = 33040;
+constexpr unsigned int ID_COLLECTION_SPLIT = 33099;
+constexpr unsigned int ID_COLLECTION_SAVE = 33314;

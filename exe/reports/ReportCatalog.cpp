@@ -34,6 +34,7 @@ void CReportCatalog::Install()
     ReportCatalogGetters getters;
     getters.graphs = &CReportCatalog::GetGraphCatalog;
     getters.reports = &CReportCatalog::GetReportCatalog;
+    getters.developerMode = &CReportCatalog::GetDeveloperMode;
     SetReportCatalogGetters(getters);
     CColumnDescriptions::Install();
     SetGroupingCaptionMaker(

@@ -367,3 +367,9 @@ BOOL CReportDefinitionServices::LoadGraphDefinition(CVantrelQueryDefinition& def
 {
     return CReportTitles::LoadGraphDefinition(definition, owner, entry);
 }
+
+CString CReportDefinitionServices::GetWaitBucketDescription(IVantrelWindow* owner, const CString& system,
+                                                           const CString& bucket, const CString& release)
+{
+    return ::GetWaitBucketDescription(owner, system, bucket, release);
+}

@@ -53,6 +53,10 @@ public:
     BOOL DisplayDrillDownReport(CVantrelQueryDefinition& definition, int id, const std::vector<int>& rows,
                                 CVirtualDataManager* manager) override;
 
+    // Collection menus.
+    CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,
+                                     const CString& release) override;
+
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);
     // Component, system, subtype, release, rankings and report id joined by "_".

@@ -1,6 +1,7 @@
 #include "ReportCatalogLink.h"
 
 #include "ComponentTypes.h"
+#include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
 #include <map>
@@ -42,6 +43,16 @@ CReportCatalogListPtr Lookup(std::function<CReportCatalogListPtr(CReportCatalogF
     return list ? list : std::make_shared<const CReportCatalogList>();
 }
 } // namespace
+
+int GetCatalogDeveloperMode()
+{
+    std::function<int()> function;
+    {
+        std::lock_guard<std::mutex> guard(g_linkMutex);
+        function = g_getters.developerMode;
+    }
+    return function ? function() : CVantrelPreferences::GetInt("DeveloperMode", 0);
+}
 
 CReportCatalogListPtr GetGraphCatalog(const CReportCatalogFilter& filter)
 {

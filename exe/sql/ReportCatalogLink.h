@@ -18,11 +18,15 @@ struct ReportCatalogGetters
 {
     std::function<CReportCatalogListPtr(CReportCatalogFilter filter)> graphs;
     std::function<CReportCatalogListPtr(CReportCatalogFilter filter)> reports;
+    // "DeveloperMode" as the catalogue loader last read it.
+    std::function<int()> developerMode;
 };
 void SetReportCatalogGetters(ReportCatalogGetters getters);
 // Never null.
 CReportCatalogListPtr GetGraphCatalog(const CReportCatalogFilter& filter);
 CReportCatalogListPtr GetReportCatalog(const CReportCatalogFilter& filter);
+// The catalogue's developer mode; the preference "DeveloperMode" until a catalogue is registered.
+int GetCatalogDeveloperMode();
 
 using SQLServicesDefinitionMaker = std::function<CVantrelQueryDefinition*(const CString& system)>;
 void SetSQLServicesDefinitionMaker(SQLServicesDefinitionMaker maker);

@@ -82,6 +82,15 @@ public:
     // this form has no catalogue to write to and says so.
     virtual BOOL SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, BOOL replace,
                                      int flag);
+
+    // Collection menus.
+    // The wait bucket's text for the system's release ("01T": "Transferred CPU"); "" while
+    // no report definitions' subsystem is registered.
+    virtual CString GetWaitBucketDescription(IVantrelWindow* /*owner*/, const CString& /*system*/,
+                                             const CString& /*bucket*/, const CString& /*release*/)
+    {
+        return CString();
+    }
 };
 
 // The save's refusal while no report catalogue can store user-defined reports.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CMenu;
 class CODBCDataManager;
 class IVantrelWindow;
 
@@ -77,6 +78,12 @@ public:
     // Ends a series of calls.
     virtual void SubmitAnalyses() {}
     virtual void SetBatchMode(BOOL /*batch*/, BOOL /*combine*/) {}
+
+    // Collection menus.
+    // Appends "Analyze Collection...", a separator and the analysis programs of the local
+    // procedure table that meet the catalogue condition; the number of items appended.
+    // Appends nothing while no manager that lists analyses is registered.
+    virtual int AppendAnalysesMenu(CMenu* /*menu*/, const CString& /*condition*/) { return 0; }
 };
 
 struct StoredProcedureMgrRequest

@@ -2,6 +2,7 @@
 
 #include "CollectionLayouts.h"
 #include "DemoRows.h"
+#include "DemoRunTables.h"
 #include "DemoSituations.h"
 #include "HostCatalog.h"
 #include "HostMembers.h"
@@ -315,6 +316,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     return false;
                 if (library.situations && i == 0 && kind->plant &&
                     !kind->plant(db, library.name, collection, error))
+                    return false;
+                if (library.situations && i == 0 && kind == &kSystem && !DemoRunTables::Add(db, library.name, collection, error))
                     return false;
                 if (collection.running)
                     currentSystemCollection = collection.name;

@@ -77,3 +77,15 @@ void ChooseFromNextPopup(UINT command, PopupItemStates* states)
 {
     QTimer::singleShot(0, [command, states] { ChooseInActivePopup(command, states, 0); });
 }
+
+void ChooseFromPopupWhenShown(UINT command, PopupItemStates* states, int attempts)
+{
+    QTimer::singleShot(10,
+                       [command, states, attempts]
+                       {
+                           if (qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                               ChooseInActivePopup(command, states, 0);
+                           else if (attempts > 0)
+                               ChooseFromPopupWhenShown(command, states, attempts - 1);
+                       });
+}
