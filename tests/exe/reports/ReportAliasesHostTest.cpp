@@ -1,5 +1,7 @@
 // The collectors' aliases on the demo host: made once per connection and collection,
 // again after the connection is re-made, and never for a collection that is not there.
+#include "FolderRoot.h"
+#include "FolderSubRoot.h"
 #include "HostTestSupport.h"
 #include "ODBCConnection.h"
 #include "ODBCDataManager.h"
@@ -51,6 +53,14 @@ protected:
         auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
         definition->SetSQL(sql);
         return definition;
+    }
+
+    // A statement without a result set, on a connection of its own.
+    static bool Execute(const CString& statement)
+    {
+        auto definition = Definition(statement);
+        CODBCDataManager manager(definition.get(), nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
     }
 
     static int Calls(const std::string& routine)
@@ -640,3 +650,42 @@ TEST_F(KeyOrderHostTest, TitlesNameTheLibraryAsTheHostDescribesIt)
     EXPECT_EQ(missing.FormatTitle("<library> (<library desc>)", nullptr), "NOSUCHLIB ( )");
 }
 } // namespace
+
+// The SQL tables folder's Delete of one collection's analysis tables and index on the demo
+// host: the host drops exactly those, and the system collection's next aliased report
+// makes its alias again.
+TEST_F(ReportAliasesHostTest, DeletingACollectionsAnalysisTablesMakesTheNextReportMakeItsAliasAgain)
+{
+    const std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
+    ASSERT_GE(members.size(), 1u);
+    const CString member = members[0];
+    const CString sql = "SELECT GKEY, GDES FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>";
+    auto first = Report(sql, member);
+    const std::vector<CString> keys = Column(*first, "GKEY");
+    ASSERT_FALSE(keys.empty());
+    ASSERT_EQ(Calls("QZKMCSCRT1"), 1);
+
+    for (const CString& statement :
+         {"CREATE TABLE QPFRDATA/QAZKMCSJ_" + member + " (N INTEGER)",
+          "CREATE TABLE QPFRDATA/QAZKMCSJ_" + member + "_SUM (N INTEGER)",
+          CString("CREATE TABLE QPFRDATA/QAZKMCSJ_OTHERCOL (N INTEGER)"),
+          "CREATE INDEX QPFRDATA/QAZKMCSX_" + member + "_I ON QPFRDATA/QAZKMCSJ_" + member + " (N)",
+          CString("CREATE INDEX QPFRDATA/QAZKMCSX_OTHERCOL_I ON QPFRDATA/QAZKMCSJ_OTHERCOL (N)")})
+        ASSERT_TRUE(Execute(statement)) << statement.ToStdString();
+    CFolderRoot root(nullptr, kSystem, 5);
+    CFolderSubRoot tables(&root, CFolderSubRoot::kSQLTables, TRUE, "QPFRDATA");
+    tables.m_strCollection = member;
+    ASSERT_TRUE(tables.Delete());
+
+    auto tablesLeft = Definition("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                                 "TABLE_NAME LIKE 'QAZKMCSJ%' ORDER BY TABLE_NAME");
+    EXPECT_EQ(Column(*tablesLeft, "TABLE_NAME"), std::vector<CString>{"QAZKMCSJ_OTHERCOL"});
+    auto indexesLeft = Definition("SELECT INDEX_NAME FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QPFRDATA' AND "
+                                  "INDEX_NAME LIKE 'QAZKMCSX%' ORDER BY INDEX_NAME");
+    EXPECT_EQ(Column(*indexesLeft, "INDEX_NAME"), std::vector<CString>{"QAZKMCSX_OTHERCOL_I"});
+
+    auto again = Report(sql, member);
+    EXPECT_EQ(Column(*again, "GKEY"), keys);
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 2) << "the alias is made again on the same connection";
+    EXPECT_TRUE(Execute("DROP TABLE QPFRDATA/QAZKMCSJ_OTHERCOL"));
+}
