@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -658,34 +659,59 @@ TEST_F(ReportAliasesHostTest, DeletingACollectionsAnalysisTablesMakesTheNextRepo
 {
     const std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
     ASSERT_GE(members.size(), 1u);
-    const CString member = members[0];
+    const CString member = members.back();
     const CString sql = "SELECT GKEY, GDES FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>";
     auto first = Report(sql, member);
     const std::vector<CString> keys = Column(*first, "GKEY");
     ASSERT_FALSE(keys.empty());
     ASSERT_EQ(Calls("QZKMCSCRT1"), 1);
 
-    for (const CString& statement :
-         {"CREATE TABLE QPFRDATA/QAZKMCSJ_" + member + " (N INTEGER)",
-          "CREATE TABLE QPFRDATA/QAZKMCSJ_" + member + "_SUM (N INTEGER)",
-          CString("CREATE TABLE QPFRDATA/QAZKMCSJ_OTHERCOL (N INTEGER)"),
-          "CREATE INDEX QPFRDATA/QAZKMCSX_" + member + "_I ON QPFRDATA/QAZKMCSJ_" + member + " (N)",
-          CString("CREATE INDEX QPFRDATA/QAZKMCSX_OTHERCOL_I ON QPFRDATA/QAZKMCSJ_OTHERCOL (N)")})
+    // The demo's job summary table and index of the newest collection, a second table of
+    // it, and another collection's whose name the first one's starts.
+    auto listTables = [&]
+    {
+        auto d = Definition("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                            "TABLE_NAME LIKE 'QAZKMCSJ%' ORDER BY TABLE_NAME");
+        return Column(*d, "TABLE_NAME");
+    };
+    auto listIndexes = [&]
+    {
+        auto d = Definition("SELECT INDEX_NAME FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QPFRDATA' AND "
+                            "INDEX_NAME LIKE 'QAZKMCSX%' ORDER BY INDEX_NAME");
+        return Column(*d, "INDEX_NAME");
+    };
+    const CString other = member.Left(9) + "X";
+    for (const CString& statement : {"CREATE TABLE QPFRDATA/QAZKMCSJ_" + member + "_SUM (N INTEGER)",
+                                     "CREATE TABLE QPFRDATA/QAZKMCSJ_" + other + " (N INTEGER)",
+                                     "CREATE INDEX QPFRDATA/QAZKMCSX_" + other + " ON QPFRDATA/QAZKMCSJ_" + other +
+                                         " (N)"})
         ASSERT_TRUE(Execute(statement)) << statement.ToStdString();
+    std::vector<CString> tablesBefore = listTables();
+    std::vector<CString> indexesBefore = listIndexes();
+    ASSERT_NE(std::find(tablesBefore.begin(), tablesBefore.end(), "QAZKMCSJ_" + member), tablesBefore.end())
+        << "the demo's own";
+    ASSERT_NE(std::find(indexesBefore.begin(), indexesBefore.end(), "QAZKMCSX_" + member), indexesBefore.end());
+
     CFolderRoot root(nullptr, kSystem, 5);
     CFolderSubRoot tables(&root, CFolderSubRoot::kSQLTables, TRUE, "QPFRDATA");
     tables.m_strCollection = member;
     ASSERT_TRUE(tables.Delete());
 
-    auto tablesLeft = Definition("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
-                                 "TABLE_NAME LIKE 'QAZKMCSJ%' ORDER BY TABLE_NAME");
-    EXPECT_EQ(Column(*tablesLeft, "TABLE_NAME"), std::vector<CString>{"QAZKMCSJ_OTHERCOL"});
-    auto indexesLeft = Definition("SELECT INDEX_NAME FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QPFRDATA' AND "
-                                  "INDEX_NAME LIKE 'QAZKMCSX%' ORDER BY INDEX_NAME");
-    EXPECT_EQ(Column(*indexesLeft, "INDEX_NAME"), std::vector<CString>{"QAZKMCSX_OTHERCOL_I"});
+    auto without = [&](std::vector<CString> names)
+    {
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&](const CString& name)
+                                   { return name == "QAZKMCSJ_" + member || name == "QAZKMCSJ_" + member + "_SUM" ||
+                                            name == "QAZKMCSX_" + member; }),
+                    names.end());
+        return names;
+    };
+    EXPECT_EQ(listTables(), without(tablesBefore));
+    EXPECT_EQ(listIndexes(), without(indexesBefore));
+    EXPECT_EQ(without(tablesBefore).size(), tablesBefore.size() - 2);
 
     auto again = Report(sql, member);
     EXPECT_EQ(Column(*again, "GKEY"), keys);
     EXPECT_EQ(Calls("QZKMCSCRT1"), 2) << "the alias is made again on the same connection";
-    EXPECT_TRUE(Execute("DROP TABLE QPFRDATA/QAZKMCSJ_OTHERCOL"));
+    EXPECT_TRUE(Execute("DROP TABLE QPFRDATA/QAZKMCSJ_" + other));
 }
