@@ -359,6 +359,7 @@ TEST_F(FolderLibrariesHostTest, ALibraryFolderOpensItsPropertiesSheetWithTheHost
             EXPECT_NE(rows["Created by"].Find(" on system "), -1) << rows["Created by"].ToStdString();
             EXPECT_FALSE(rows["Created on"].IsEmpty());
             EXPECT_EQ(rows.count("Saved on"), 0u) << "never saved";
+            EXPECT_EQ(rows["Save sequence number"], "0") << "a binary count, not blanks";
         }
         else
         {
