@@ -1,13 +1,18 @@
 #include "FolderLib.h"
 
+#include "AppLog.h"
 #include "ComponentTypes.h"
 #include "FolderCollection.h"
 #include "FolderMakers.h"
 #include "HostTimestamps.h"
+#include "MainFrameLink.h"
 #include "ReportCatalogEntry.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "VantrelLibPropertiesSheet.h"
 #include "VantrelPreferences.h"
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderLib, CFolder)
 
@@ -96,6 +101,24 @@ CString CFolderLib::GetViewInfo(CString& title)
     const int type = static_cast<int>(m_doc.m_iComponentType);
     title = GetComponentName(type) + " Library - " + GetComponentCode(type) + ", " + m_strSystem + " " + m_strLibName;
     return "type=CFolderLib,sys=" + m_strSystem + ",lib=" + m_strLibName + ",comp=" + m_doc.m_strComponentCode;
+}
+
+int CFolderLib::DisplayProperties(IVantrelWindow* window)
+{
+    (void)window;
+    if (m_strLibName.IsEmpty())
+        return 0;
+    VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, "CFolderLib::DisplayProperties");
+    IVantrelWindow* owner = GetOwnerWindow();
+    auto sheet = std::make_unique<CVantrelLibPropertiesSheet>(
+        m_strSystem, m_strLibName, m_strLibDesc, owner ? CWnd::FromHandle(owner->GetWindowHandle()) : nullptr,
+        GetDataManager(), 0, static_cast<int>(m_doc.m_iComponentType));
+    sheet->m_pOwnerFolder = this;
+    sheet->m_bOwnerManaged = TRUE;
+    CMainFrameLink* frame = GetMainFrame();
+    if (sheet->OpenPropertySheet(frame ? CWnd::FromHandle(frame->GetWindowHandle()) : nullptr, GetOpenSheets()))
+        sheet.release();
+    return 0;
 }
 
 CString CFolderLib::GetLibraryName() const

@@ -34,6 +34,8 @@ public:
     bool CanClear() override { return true; }
     bool CanDelete() override { return true; }
     bool HasProperties() override { return true; }
+    // The library properties sheet, modeless in the folder's main frame.
+    int DisplayProperties(IVantrelWindow* window) override;
     bool CanEditFields() override { return true; }
     bool IsVirtualList() const override;
     CString GetColumnSetVersion() const override;

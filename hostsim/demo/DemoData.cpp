@@ -267,6 +267,29 @@ bool AddDefinitions(sqlite3* db, std::string& error)
                                {{"ADDPEXDFN DFN(TASKSWITCH) TYPE(*TRACE)"}}, error);
 }
 
+// The job summary tables and index the analysis routines leave for a system collection,
+// named as the SQL tables folder's Delete selects them.
+bool AddAnalysisOutput(sqlite3* db, const std::string& library, const std::string& collection, std::string& error)
+{
+    const std::string summary = "QAZKMCSJ_" + collection;
+    const std::string table = HostCatalog::TableNameFor(library, summary);
+    const std::string reference = "main." + HostCatalog::QuoteIdentifier(table);
+    const std::string index = HostCatalog::TableNameFor(library, "QAZKMCSX_" + collection);
+    const std::string indexReference = "main." + HostCatalog::QuoteIdentifier(index);
+    if (!RunDemoStatement(db,
+                          "CREATE TABLE " + reference +
+                              "(JBNAME CHAR(10), JBUSER CHAR(10), JBNBR CHAR(6), CPUSECONDS DECIMAL(15, 3))",
+                          {}, error) ||
+        !HostCatalog::AddObject(db, {library, summary, "", "TABLE", reference, table}, error) ||
+        !RunDemoStatement(db, "CREATE INDEX " + indexReference + " ON " + HostCatalog::QuoteIdentifier(table) +
+                                  "(JBNAME, JBUSER, JBNBR)",
+                          {}, error) ||
+        !HostCatalog::AddObject(db, {library, "QAZKMCSX_" + collection, "", "INDEX", indexReference, index}, error))
+        return false;
+    HostCatalog::MarkSqlTable(db, library, summary);
+    return true;
+}
+
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
     if (!AddDefinitions(db, error))
@@ -279,6 +302,7 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
         if (!HostCatalog::AddLibrary(db, library.name, "*PROD", library.text, error) ||
             !RunDemoStatement(db, "UPDATE hostsim_libraries SET owner = ? WHERE name = ?", {library.owner, library.name}, error))
             return false;
+        std::vector<std::string> systemCollections;
         for (const CollectionKind* kind : library.kinds)
         {
             const int count = 1 + static_cast<int>(random() % 3);
@@ -321,6 +345,8 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     return false;
                 if (collection.running)
                     currentSystemCollection = collection.name;
+                if (kind == &kSystem)
+                    systemCollections.push_back(collection.name);
                 ageDays += 1 + static_cast<int>(random() % 10);
             }
             // A disk library keeps one collection of each type.
@@ -342,6 +368,11 @@ bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
                     return false;
             }
         }
+        // The default library's two newest system collections have been analysed.
+        if (std::string(library.name) == "QPFRDATA")
+            for (size_t k = 0; k < std::min<size_t>(2, systemCollections.size()); ++k)
+                if (!AddAnalysisOutput(db, library.name, systemCollections[k], error))
+                    return false;
         if (!RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, library.name}, error))
             return false;
     }

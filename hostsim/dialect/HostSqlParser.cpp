@@ -2,6 +2,7 @@
 #include "HostSqlParserWords.h"
 
 #include "HostCalendar.h"
+#include "HostCountRewrite.h"
 #include "HostSqlErrors.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ bool HostSqlParser::Run(HostSqlResult& result, HostSqlError& error)
     // A single trailing ";" ends the statement; any other is a second statement.
     if (m_tokens.size() >= 2 && m_tokens[m_tokens.size() - 2].IsSymbol(";"))
         m_tokens.erase(m_tokens.end() - 2);
+    HostCountRewrite::DropUncountedColumns(m_tokens);
 
     m_match.assign(m_tokens.size(), -1);
     std::vector<int> open;

@@ -50,7 +50,7 @@ CommandOutcome RetrieveObject(ProgramCall& call)
     const std::string type = call.Text(4);
     const std::string& name = qualified.name;
     const std::string& library = qualified.library;
-    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format, {"OBJD0100", "OBJD0200", "OBJD0300"}))
+    if (auto refused = call.RefuseReceiver(errorCode, 0, length, format, {"OBJD0100", "OBJD0200", "OBJD0300", "OBJD0400"}))
         return *refused;
     if (!CommandInterpreter::IsKnownObjectType(type))
         return call.Error(errorCode, "CPF3C31", {type});
@@ -62,7 +62,8 @@ CommandOutcome RetrieveObject(ProgramCall& call)
     const auto object = HostObjectDirectory::Find(call.Job(), type == "*LIB" ? "QSYS" : found, name, type);
     const size_t size = format == "OBJD0100"   ? OBJD0100::kSize
                         : format == "OBJD0200" ? OBJD0200::kSize
-                                               : OBJD0300::kSize;
+                        : format == "OBJD0300" ? OBJD0300::kSize
+                                               : OBJD0400::kSize;
     std::string record(size, '\0');
     HostBytes::Put(record, OBJD0100::Name, name);
     HostBytes::Put(record, OBJD0100::Library, found);
@@ -86,11 +87,19 @@ CommandOutcome RetrieveObject(ProgramCall& call)
     }
     if (size > OBJD0200::kSize)
     {
+        // Nothing on this host is ever saved or restored: blank save fields, zero counts.
         HostBytes::PutText(record, OBJD0200::kSize, OBJD0300::kSize - OBJD0200::kSize, "");
+        HostBytes::Put(record, OBJD0300::SaveSize, int64_t{0});
+        HostBytes::Put(record, OBJD0300::SaveSequence, int64_t{0});
         HostBytes::Put(record, OBJD0300::Creator, "QSYS");
         HostBytes::Put(record, OBJD0300::SystemCreated, store.SystemName());
         HostBytes::Put(record, OBJD0300::Storage, "*KEEP");
         HostBytes::Put(record, OBJD0300::SystemLevel, SystemLevel(store.Release()));
+    }
+    if (size > OBJD0300::kSize)
+    {
+        HostBytes::PutText(record, OBJD0300::kSize, OBJD0400::kSize - OBJD0300::kSize, "");
+        HostBytes::Put(record, OBJD0400::Overflowed, "0");
     }
     call.Return(0, record, length);
     return {};

@@ -85,15 +85,32 @@ inline constexpr std::uint32_t kSize = 180;
 
 namespace OBJD0300
 {
+inline constexpr Field SavedAt = Char(193, 13);
+inline constexpr Field RestoredAt = Char(206, 13);
 inline constexpr Field Creator = Char(219, 10);
 inline constexpr Field SystemCreated = Char(229, 8);
+inline constexpr Field SaveSize = Bin4(244);
+inline constexpr Field SaveSequence = Bin4(248);
 inline constexpr Field Storage = Char(252, 10);
+inline constexpr Field SaveCommand = Char(262, 10);
+inline constexpr Field SaveVolume = Char(272, 71);
+inline constexpr Field SaveDevice = Char(343, 10);
+inline constexpr Field SaveFile = Char(353, 10);
+inline constexpr Field SaveFileLibrary = Char(363, 10);
+inline constexpr Field SaveLabel = Char(373, 17);
 // The release the object was made on: "V07R05M00".
 inline constexpr Field SystemLevel = Char(390, 9);
 inline constexpr Field Compiler = Char(399, 16);
 inline constexpr Field ObjectLevel = Char(415, 8);
 inline constexpr std::uint32_t kSize = 460;
 } // namespace OBJD0300
+
+namespace OBJD0400
+{
+// "1" while the object has storage in the system pool although its library is in another.
+inline constexpr Field Overflowed = Char(493, 1);
+inline constexpr std::uint32_t kSize = 572;
+} // namespace OBJD0400
 
 // QUSRJOBI.
 namespace JOBI0100

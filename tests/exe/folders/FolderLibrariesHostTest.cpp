@@ -5,11 +5,13 @@
 #include "CView.h"
 #include "ExplorerViewClasses.h"
 #include "FolderSubRoot.h"
-#include "ODBCDataManager.h"
 #include "FolderTestSupport.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
 #include "SqlDataManagerFactory.h"
 #include "TestComponentCS.h"
 #include "Util.h"
+#include "VantrelLibPropertiesSheet.h"
 #include "VantrelPreferences.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VirtualListView.h"
@@ -303,4 +305,69 @@ TEST_F(FolderPagingHostTest, EveryRowGetsItsFolderUpToTheLastShortBlock)
     auto* last = dynamic_cast<CFolderLib*>(libraries->m_pChildren->back());
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->GetLibraryName(), "QPFRDATA") << "LIB order puts the demo's QPFRDATA last";
+}
+
+// The library properties sheet a library folder opens: the host's description and
+// attributes of the library on its General page; a library the host lacks shows the
+// host's message and no rows.
+TEST_F(FolderLibrariesHostTest, ALibraryFolderOpensItsPropertiesSheetWithTheHostsAttributes)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(LIBPROPS) TEXT('Sheet''s library')"), 0);
+    TestCSRoot root(kSystem);
+    CFolderSubRoot* libraries = Libraries(root);
+    ASSERT_NE(libraries, nullptr);
+
+    struct Case
+    {
+        const char* library;
+        bool exists;
+    };
+    for (const Case& c : {Case{"LIBPROPS", true}, Case{"NOSUCHLIB", false}})
+    {
+        SCOPED_TRACE(c.library);
+        LibraryListEntry row;
+        row.m_strTexts[LibraryListEntry::Library] = c.library;
+        TestCSLib library(libraries, row);
+        library.m_strLibName = c.library;
+        library.DisplayProperties(nullptr);
+        ASSERT_EQ(library.GetOpenSheets()->size(), 1u);
+        auto* sheet = dynamic_cast<CVantrelLibPropertiesSheet*>(library.GetOpenSheets()->begin()->second);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->GetCaptionText().Find(CString("Library ") + c.library + " Properties"), 0)
+            << sheet->GetCaptionText().ToStdString();
+        CVantrelLibPageGen& page = sheet->m_pageGeneral;
+        std::map<CString, CString> rows;
+        CString bar;
+        ASSERT_TRUE(PumpUntil([&] {
+            if (!page.m_bInitDone || !page.m_list.GetSafeHwnd())
+                return false;
+            rows.clear();
+            for (int i = 0; i < page.m_list.GetItemCount(); ++i)
+                rows[page.m_list.GetItemText(i, 0)] = page.m_list.GetItemText(i, 1);
+            if (CWnd* line = page.GetMessageBarWnd())
+                line->GetWindowText(bar);
+            return c.exists ? rows.count("Last save size") > 0 : bar.Find("CPF9801") >= 0;
+        })) << bar.ToStdString() << " " << ::testing::PrintToString(rows);
+        if (c.exists)
+        {
+            EXPECT_EQ(page.m_strDescription, "Sheet's library");
+            EXPECT_EQ(rows["Type"], "PROD");
+            EXPECT_FALSE(rows["Owner"].IsEmpty());
+            EXPECT_EQ(rows["Object domain"], "System domain");
+            EXPECT_EQ(rows["Overflowed"], "No");
+            EXPECT_EQ(rows["------Save/Restore------"], CVantrelLibPageGen::kSeparator);
+            EXPECT_NE(rows["Created by"].Find(" on system "), -1) << rows["Created by"].ToStdString();
+            EXPECT_FALSE(rows["Created on"].IsEmpty());
+            EXPECT_EQ(rows.count("Saved on"), 0u) << "never saved";
+            EXPECT_EQ(rows["Save sequence number"], "0") << "a binary count, not blanks";
+        }
+        else
+        {
+            EXPECT_TRUE(rows.empty()) << ::testing::PrintToString(rows);
+        }
+        // A real close of the sheet's window leaves the folder's map.
+        sheet->GetWidget()->close();
+        EXPECT_TRUE(PumpUntil([&] { return library.GetOpenSheets()->empty(); }));
+    }
+    Run("QSYS/DLTLIB LIB(LIBPROPS)");
 }

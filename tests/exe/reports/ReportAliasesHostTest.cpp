@@ -1,5 +1,7 @@
 // The collectors' aliases on the demo host: made once per connection and collection,
 // again after the connection is re-made, and never for a collection that is not there.
+#include "FolderRoot.h"
+#include "FolderSubRoot.h"
 #include "HostTestSupport.h"
 #include "ODBCConnection.h"
 #include "ODBCDataManager.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -51,6 +54,14 @@ protected:
         auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
         definition->SetSQL(sql);
         return definition;
+    }
+
+    // A statement without a result set, on a connection of its own.
+    static bool Execute(const CString& statement)
+    {
+        auto definition = Definition(statement);
+        CODBCDataManager manager(definition.get(), nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
     }
 
     static int Calls(const std::string& routine)
@@ -640,3 +651,67 @@ TEST_F(KeyOrderHostTest, TitlesNameTheLibraryAsTheHostDescribesIt)
     EXPECT_EQ(missing.FormatTitle("<library> (<library desc>)", nullptr), "NOSUCHLIB ( )");
 }
 } // namespace
+
+// The SQL tables folder's Delete of one collection's analysis tables and index on the demo
+// host: the host drops exactly those, and the system collection's next aliased report
+// makes its alias again.
+TEST_F(ReportAliasesHostTest, DeletingACollectionsAnalysisTablesMakesTheNextReportMakeItsAliasAgain)
+{
+    const std::vector<CString> members = Members("QPFRDATA", "QAPMCONF");
+    ASSERT_GE(members.size(), 1u);
+    const CString member = members.back();
+    const CString sql = "SELECT GKEY, GDES FROM QTEMP/QAPMCONF_<<LIBNAME>>_<<MBRNAME>>";
+    auto first = Report(sql, member);
+    const std::vector<CString> keys = Column(*first, "GKEY");
+    ASSERT_FALSE(keys.empty());
+    ASSERT_EQ(Calls("QZKMCSCRT1"), 1);
+
+    // The demo's job summary table and index of the newest collection, a second table of
+    // it, and another collection's whose name the first one's starts.
+    auto listTables = [&]
+    {
+        auto d = Definition("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' AND "
+                            "TABLE_NAME LIKE 'QAZKMCSJ%' ORDER BY TABLE_NAME");
+        return Column(*d, "TABLE_NAME");
+    };
+    auto listIndexes = [&]
+    {
+        auto d = Definition("SELECT INDEX_NAME FROM QSYS2/SYSINDEXES WHERE INDEX_SCHEMA = 'QPFRDATA' AND "
+                            "INDEX_NAME LIKE 'QAZKMCSX%' ORDER BY INDEX_NAME");
+        return Column(*d, "INDEX_NAME");
+    };
+    const CString other = member.Left(9) + "X";
+    for (const CString& statement : {"CREATE TABLE QPFRDATA/QAZKMCSJ_" + member + "_SUM (N INTEGER)",
+                                     "CREATE TABLE QPFRDATA/QAZKMCSJ_" + other + " (N INTEGER)",
+                                     "CREATE INDEX QPFRDATA/QAZKMCSX_" + other + " ON QPFRDATA/QAZKMCSJ_" + other +
+                                         " (N)"})
+        ASSERT_TRUE(Execute(statement)) << statement.ToStdString();
+    std::vector<CString> tablesBefore = listTables();
+    std::vector<CString> indexesBefore = listIndexes();
+    ASSERT_NE(std::find(tablesBefore.begin(), tablesBefore.end(), "QAZKMCSJ_" + member), tablesBefore.end())
+        << "the demo's own";
+    ASSERT_NE(std::find(indexesBefore.begin(), indexesBefore.end(), "QAZKMCSX_" + member), indexesBefore.end());
+
+    CFolderRoot root(nullptr, kSystem, 5);
+    CFolderSubRoot tables(&root, CFolderSubRoot::kSQLTables, TRUE, "QPFRDATA");
+    tables.m_strCollection = member;
+    ASSERT_TRUE(tables.Delete());
+
+    auto without = [&](std::vector<CString> names)
+    {
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&](const CString& name)
+                                   { return name == "QAZKMCSJ_" + member || name == "QAZKMCSJ_" + member + "_SUM" ||
+                                            name == "QAZKMCSX_" + member; }),
+                    names.end());
+        return names;
+    };
+    EXPECT_EQ(listTables(), without(tablesBefore));
+    EXPECT_EQ(listIndexes(), without(indexesBefore));
+    EXPECT_EQ(without(tablesBefore).size(), tablesBefore.size() - 2);
+
+    auto again = Report(sql, member);
+    EXPECT_EQ(Column(*again, "GKEY"), keys);
+    EXPECT_EQ(Calls("QZKMCSCRT1"), 2) << "the alias is made again on the same connection";
+    EXPECT_TRUE(Execute("DROP TABLE QPFRDATA/QAZKMCSJ_" + other));
+}

@@ -74,6 +74,57 @@ const RowCase kRowCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dialect, HostSqlQueries, ::testing::ValuesIn(kRowCases));
 
+// The count of a derived table: its select list and order are not computed (a division
+// by zero in the list raises nothing, an ORDER BY on a list name goes with it) unless the
+// list or the table's clauses decide how many rows there are.
+struct CountCase
+{
+    const char* sql;
+    const char* count;
+    const char* translatedHas; // in the SQLite text, or null
+    const char* translatedLacks;
+};
+
+class HostSqlDerivedCounts : public ::testing::TestWithParam<CountCase>
+{
+};
+
+TEST_P(HostSqlDerivedCounts, CountTheRowsTheTableHas)
+{
+    DialectFixture fixture;
+    QString rows;
+    ASSERT_TRUE(fixture.Run(QString::fromUtf8(GetParam().sql), rows))
+        << fixture.error.messageId.toStdString() << " " << fixture.sqliteError.toStdString() << "\n"
+        << fixture.result.sqlite.toStdString();
+    EXPECT_EQ(rows.toStdString(), GetParam().count);
+    const std::string translated = fixture.result.sqlite.toUpper().toStdString();
+    if (GetParam().translatedHas)
+    {
+        EXPECT_NE(translated.find(GetParam().translatedHas), std::string::npos) << translated;
+    }
+    if (GetParam().translatedLacks)
+    {
+        EXPECT_EQ(translated.find(GetParam().translatedLacks), std::string::npos) << translated;
+    }
+}
+
+const CountCase kCountCases[] = {
+    {"SELECT COUNT(*) FROM (SELECT NAME, ID / 0 AS Z FROM LIB1/T1 WHERE ID > 0 ORDER BY Z) RECCOUNT", "3", nullptr,
+     "HOST_DIVISOR"},
+    {"WITH C AS (SELECT ID FROM LIB1/T1) SELECT count(*) from (SELECT C.*, CASE WHEN C.ID > 1 THEN 'x' END AS K "
+     "FROM C LEFT OUTER JOIN LIB2/T2 B ON B.ID = C.ID ORDER BY K) RECCOUNT OPTIMIZE FOR 1 ROW",
+     "3", nullptr, "ORDER BY"},
+    {"SELECT COUNT(*) FROM (SELECT DISTINCT 'k' FROM LIB1/T1) X", "1", "DISTINCT", nullptr},
+    {"SELECT COUNT(*) FROM (SELECT MAX(ID) FROM LIB1/T1) X", "1", "MAX(", nullptr},
+    {"SELECT COUNT(*) FROM (SELECT NAME FROM LIB1/T1 ORDER BY ID FETCH FIRST 2 ROWS ONLY) X", "2", "NAME", nullptr},
+    {"SELECT COUNT(*) FROM (SELECT ID FROM LIB1/T1 UNION SELECT ID FROM LIB2/T2) X", "3", nullptr, nullptr},
+    {"SELECT COUNT(*) FROM (SELECT SUBSTR(NAME, 1, 1) AS P FROM LIB1/T1 GROUP BY SUBSTR(NAME, 1, 1)) X", "2",
+     "SUBSTR", nullptr},
+    {"SELECT COUNT(*) FROM (SELECT NAME FROM LIB1/T1) X WHERE NAME <> 'ONE'", "2", "NAME", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialect, HostSqlDerivedCounts, ::testing::ValuesIn(kCountCases));
+
 TEST(HostSqlTranslator, NamingModesAndTheCurrentSchema)
 {
     DialectFixture fixture;

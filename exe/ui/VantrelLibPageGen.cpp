@@ -1,0 +1,195 @@
+#include "VantrelLibPageGen.h"
+
+#include "ApiFormats.h"
+#include "CDataExchange.h"
+#include "HostApiWrappers.h"
+#include "HostNames.h"
+#include "HostReceivers.h"
+#include "HostTimestamps.h"
+#include "LibPropertiesIds.h"
+#include "NumberText.h"
+#include "VantrelRPC.h"
+
+IMPLEMENT_DYNAMIC(CVantrelLibPageGen, CAppPropertyPage)
+
+namespace
+{
+constexpr int kDescriptionLimit = 50;
+// Below this release the host names no creating system, and the list ends at the creator.
+constexpr int kFullListRelease = 730;
+
+// The attributes of one library, as the host's object description gives them.
+struct LibraryAttributes
+{
+    CString type, owner, creator, created, createdOnSystem, creatingRelease, domain, changed, asp, overflowed;
+    CString saved, restored, device, command, saveFile, saveFileLibrary, volume, label, sequence, lastSaveSize;
+};
+
+CString DateTime(const BYTE* text, const hostfmt::Field& field)
+{
+    return HostDateTimeToTimestamp(ReadText(text, field));
+}
+
+CString DomainText(const CString& domain)
+{
+    if (domain == "*S")
+        return "System domain";
+    if (domain == "*U")
+        return "User domain";
+    return domain;
+}
+
+CString DeviceText(const CString& device)
+{
+    static const char* const kDevices[][2] = {
+        {"*SAVF", "Save File"}, {"*DKT", "Diskette"}, {"*TAP", "Tape"}, {"*OPT", "Optical"}};
+    for (const auto& entry : kDevices)
+        if (device == entry[0])
+            return entry[1];
+    return device;
+}
+
+LibraryAttributes ReadAttributes(const BYTE* text, const BYTE* raw)
+{
+    using namespace hostfmt;
+    LibraryAttributes a;
+    a.type = ReadText(text, OBJD0200::ExtendedAttribute);
+    a.owner = ReadText(text, OBJD0100::Owner);
+    a.creator = ReadText(text, OBJD0300::Creator);
+    a.created = DateTime(text, OBJD0100::Created);
+    a.createdOnSystem = ReadText(text, OBJD0300::SystemCreated);
+    a.domain = DomainText(ReadText(text, OBJD0100::Domain));
+    a.changed = DateTime(text, OBJD0100::Changed);
+    a.asp = ReadBinary4AsText(raw, static_cast<int>(OBJD0100::AuxiliaryPool.offset));
+    a.overflowed = ReadText(text, OBJD0400::Overflowed) == "0" ? "No" : "Yes";
+    a.saved = DateTime(text, OBJD0300::SavedAt);
+    a.restored = DateTime(text, OBJD0300::RestoredAt);
+    a.device = DeviceText(ReadText(text, OBJD0300::SaveDevice));
+    a.command = ReadText(text, OBJD0300::SaveCommand);
+    a.saveFile = ReadText(text, OBJD0300::SaveFile);
+    a.saveFileLibrary = ReadText(text, OBJD0300::SaveFileLibrary);
+    a.volume = ReadText(text, OBJD0300::SaveVolume);
+    a.label = ReadText(text, OBJD0300::SaveLabel);
+    a.sequence = ReadBinary4AsText(raw, static_cast<int>(OBJD0300::SaveSequence.offset));
+    a.lastSaveSize =
+        FormatByteSize(ReadBinary4Signed(raw, static_cast<int>(OBJD0300::SaveSize.offset)), true, false, true);
+    return a;
+}
+} // namespace
+
+CVantrelLibPageGen::CVantrelLibPageGen(const CString& strSystemName, const CString& strLibraryName,
+                                       const CString& strDescription)
+    : CAppPropertyPage(nullptr, IDD_LIB_PAGE_GENERAL, strSystemName, "CVantrelLibPageGen", "Halvos"),
+      m_strLibraryName(strLibraryName), m_strDescription(strDescription)
+{
+    m_strLibraryName.MakeUpper();
+}
+
+BOOL CVantrelLibPageGen::OnInitDialog()
+{
+    if (!m_list.GetSafeHwnd() && m_list.SubclassDlgItem(IDC_LIB_ATTRIBUTES, this))
+    {
+        m_list.Init(this);
+        m_list.InsertColumn(0, "Description", LVCFMT_LEFT, 180);
+        m_list.InsertColumn(1, "Value", LVCFMT_LEFT, 300);
+    }
+    if (CWnd* description = GetDlgItem(IDC_LIB_DESCRIPTION))
+        description->SendMessage(EM_LIMITTEXT, kDescriptionLimit, 0);
+    return CAppPropertyPage::OnInitDialog();
+}
+
+void CVantrelLibPageGen::DoDataExchange(CDataExchange* pDX)
+{
+    CAppPropertyPage::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_LIB_NAME, m_strLibraryName);
+    DDX_Text(pDX, IDC_LIB_DESCRIPTION, m_strDescription);
+}
+
+void CVantrelLibPageGen::InitResizeLayout(BOOL bFirstPass)
+{
+    CAppPropertyPage::InitResizeLayout(bFirstPass);
+    const double row = m_dCurrentRow;
+    PlaceInRows(IDC_LIB_NAME_LABEL, 0, Break(2), row, row + 1, bFirstPass);
+    PlaceInRows(IDC_LIB_NAME, Break(2), Break(5), row, row + 1, bFirstPass);
+    PlaceInRows(IDC_LIB_DESCRIPTION_LABEL, 0, Break(2), row + 1, row + 2, bFirstPass);
+    PlaceInRows(IDC_LIB_DESCRIPTION, Break(2), 1, row + 1, row + 2, bFirstPass);
+    if (m_list.GetSafeHwnd())
+        PlaceControl(IDC_LIB_ATTRIBUTES, 0, (row + 2) * m_grid.m_dRowFraction, 1, 1, bFirstPass, row + 2, &m_list);
+}
+
+BOOL CVantrelLibPageGen::DoInit()
+{
+    FillAttributes();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CVantrelLibPageGen::DoInitEnd()
+{
+    CAppPropertyPage::DoInitEnd();
+    // Until the initialisation ends the page's own line shows only wait texts.
+    if (!m_strFailure.IsEmpty())
+        SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
+    return TRUE;
+}
+
+BOOL CVantrelLibPageGen::Refresh()
+{
+    return FillAttributes() && CAppPropertyPage::Refresh();
+}
+
+BOOL CVantrelLibPageGen::FillAttributes()
+{
+    CVantrelRPC* session = GetRPCConnection(m_strSystemName);
+    m_strFailure.Empty();
+    if (!session)
+    {
+        m_strFailure = "No connection";
+        SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
+        return FALSE;
+    }
+    const int release = TextToInt(GetServerVRM(session));
+    m_list.DeleteAllItems();
+    BYTE* text = nullptr;
+    BYTE* raw = nullptr;
+    if (!RetrieveObjectDescription_QUSROBJD(session, PadOrTruncate(m_strLibraryName, 10) + "QSYS", "*LIB", "OBJD0400",
+                                            &text, &raw))
+    {
+        // The host's message, which the failed call left as the session's pending error.
+        CString reason = session->m_strPendingError;
+        session->m_strPendingError.Empty();
+        m_strFailure = reason.IsEmpty() ? CString("Retrieve object description (QUSROBJD) failed.") : reason;
+        SetError(m_strFailure, 0, 0, 0, FALSE, TRUE);
+        m_list.EndFill(FALSE);
+        return FALSE;
+    }
+    m_strDescription = ReadFixedText(text, static_cast<int>(hostfmt::OBJD0200::Text.offset),
+                                     static_cast<int>(hostfmt::OBJD0200::Text.length));
+    const LibraryAttributes a = ReadAttributes(text, raw);
+    AddNameValueRow("Type", a.type);
+    AddNameValueRow("Owner", a.owner);
+    AddNameValueRow("------Creation/Change Information------", kSeparator);
+    AddNameValueRow("Created on", a.created);
+    if (release < kFullListRelease)
+    {
+        AddNameValueRow("Created by", a.creator);
+        m_list.EndFill(TRUE);
+        return TRUE;
+    }
+    AddNameValueRow("Created by", a.creator + " on system " + a.createdOnSystem + " (" + a.creatingRelease + ")");
+    AddNameValueRow("Object domain", a.domain);
+    AddNameValueRow("Changed on", a.changed);
+    AddNameValueRow("------Storage Information------", kSeparator);
+    AddNameValueRow("ASP", a.asp);
+    AddNameValueRow("Overflowed", a.overflowed);
+    AddNameValueRow("------Save/Restore------", kSeparator);
+    const std::pair<const char*, CString> saveRows[] = {
+        {"Saved on", a.saved},         {"Restored on", a.restored},   {"Device type", a.device},
+        {"Save command", a.command},   {"Save file", a.saveFile},     {"Save file library", a.saveFileLibrary},
+        {"Save volume", a.volume},     {"Save label", a.label},       {"Save sequence number", a.sequence},
+        {"Last save size", a.lastSaveSize}};
+    for (const auto& [label, value] : saveRows)
+        AddNameValueRow(label, value);
+    m_list.EndFill(TRUE);
+    return TRUE;
+}
