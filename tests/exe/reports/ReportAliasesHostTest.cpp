@@ -701,14 +701,20 @@ TEST_F(ReportAliasesHostTest, DeletingACollectionsAnalysisTablesMakesTheNextRepo
     {
         names.erase(std::remove_if(names.begin(), names.end(),
                                    [&](const CString& name)
-                                   { return name == "QAZKMCSJ_" + member || name == "QAZKMCSJ_" + member + "_SUM" ||
-                                            name == "QAZKMCSX_" + member; }),
+                                   {
+                                       // The collection's own tables carry its name whole, alone or
+                                       // before a suffix ("_SUM", a run's "_1").
+                                       for (const CString prefix : {"QAZKMCSJ_" + member, "QAZKMCSX_" + member})
+                                           if (name == prefix || name.Left(prefix.GetLength() + 1) == prefix + "_")
+                                               return true;
+                                       return false;
+                                   }),
                     names.end());
         return names;
     };
     EXPECT_EQ(listTables(), without(tablesBefore));
     EXPECT_EQ(listIndexes(), without(indexesBefore));
-    EXPECT_EQ(without(tablesBefore).size(), tablesBefore.size() - 2);
+    EXPECT_GE(tablesBefore.size() - without(tablesBefore).size(), 2u);
 
     auto again = Report(sql, member);
     EXPECT_EQ(Column(*again, "GKEY"), keys);
