@@ -52,6 +52,10 @@ public:
                            CVirtualDataManager* manager) override;
     BOOL DisplayDrillDownReport(CVantrelQueryDefinition& definition, int id, const std::vector<int>& rows,
                                 CVirtualDataManager* manager) override;
+    CString StripTitlePlaceholders(const CString& title) override;
+    BOOL DeleteUserReportDefinition(const CReportCatalogEntry& entry) override;
+    BOOL DeleteUserGraphDefinition(const CReportCatalogEntry& entry) override;
+    BOOL DeleteUserColumnDescription(const CGraphField& record) override;
 
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);

@@ -1,4 +1,5 @@
 #include "DemoData.h"
+#include "DemoUserCatalogues.h"
 
 #include "CollectionLayouts.h"
 #include "DemoRows.h"
@@ -268,7 +269,7 @@ bool AddDefinitions(sqlite3* db, std::string& error)
 
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
-    if (!AddDefinitions(db, error))
+    if (!AddDefinitions(db, error) || !DemoUserCatalogues::Add(db, error))
         return false;
     std::mt19937 random(options.seed);
     std::string currentSystemCollection;
