@@ -28,17 +28,19 @@ CString EscapeLikeText(const CString& text)
 }
 } // namespace
 
+CString CFolderSubRoot::CollectionTablesClause(const CString& collection)
+{
+    // "_" and "%" of the collection and of the separators match only themselves, so
+    // collection C1 never picks C12's tables.
+    const CString name = EscapeLikeText(collection);
+    return " AND (TABLE_NAME LIKE '%+_" + name + "+_%' ESCAPE '+' OR TABLE_NAME LIKE '%+_" + name + "' ESCAPE '+') ";
+}
+
 CString CFolderSubRoot::AnalysisObjectFilter(const CString& routineFilter, const CString& collection)
 {
     CString filter = routineFilter;
     if (!collection.IsEmpty() && !filter.IsEmpty())
-    {
-        // "_" and "%" of the collection and of the separators match only themselves, so
-        // collection C1 never picks C12's tables.
-        const CString name = EscapeLikeText(collection);
-        filter +=
-            " AND (TABLE_NAME LIKE '%+_" + name + "+_%' ESCAPE '+' OR TABLE_NAME LIKE '%+_" + name + "' ESCAPE '+') ";
-    }
+        filter += CollectionTablesClause(collection);
     if (filter.Find("INDEX_NAME") >= 0)
         filter.Replace("TABLE_NAME", "INDEX_NAME");
     filter.Replace("'", "''");

@@ -90,6 +90,9 @@ struct LookupFetchSettings
     CString maxFieldBytes;
 };
 // The query on a data manager of the owner over the local data source, on this thread.
+// One change statement (DELETE, DROP ...) on a data manager of the owner over the data
+// source, on this thread; false when it failed.
+bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner);
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
                                  int rowLimit, IVantrelWindow* owner, LookupRows& result,
                                  const LookupFetchSettings& fetch = {});
