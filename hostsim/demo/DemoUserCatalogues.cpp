@@ -31,13 +31,13 @@ const std::vector<UserLibrary>& UserCatalogueLibraries()
           {"CS", "SUM", "USR", "My graphs", "Graphs defined over system collections", "2"}},
          {{"CS", "DTL", "1", "USR",
            "SELECT INTNUM, DTETIM, SYSPTU, SYSCTA FROM <<LIBNAME>>/QAPMSYSTEM ORDER BY INTNUM",
-           "Processor time by interval", "QPGMR", "2026-11-02-09.15.00.000000"},
+           "Processor time by interval", "QPGMR", "2026-11-02-09.15.00.000000", "710", "0"},
           {"CS", "DTL", "2", "USR", "SELECT INTNUM, DTETIM, SYDBR, SYDBW FROM <<LIBNAME>>/QAPMSYSTEM ORDER BY INTNUM",
-           "Database reads and writes by interval", "QPGMR", "2026-11-03-14.40.00.000000"},
+           "Database reads and writes by interval", "QPGMR", "2026-11-03-14.40.00.000000", "710", "0"},
           {"CS", "SUM", "3", "USR", "SELECT INTNUM, SYSPTU FROM <<LIBNAME>>/QAPMSYSTEM ORDER BY INTNUM",
-           "Processor time used", "QPGMR", "2026-11-04-08.00.00.000000"}},
-         {{"CS", "SUM", "1", "3", "USR", "Processor time used", "QPGMR", "2026-11-04-08.00.00.000000"}},
-         {{"Morning checks", "750CS     40012,49105,99999"}, {"Disk review", "750CS     49006,49007"}},
+           "Processor time used", "QPGMR", "2026-11-04-08.00.00.000000", "710", "0"}},
+         {{"CS", "SUM", "1", "3", "USR", "Processor time used", "QPGMR", "2026-11-04-08.00.00.000000", "710", "0"}},
+         {{"Morning checks", "750CS     40010,49005,99999"}, {"Disk review", "750CS     49006,49007"}},
          {{"SYSPTU", "Processor time used", "255,0,0", "1", "1", "Bar", "0,128,0025", "5  3"},
           {"SYDBR", "Database reads", "0,0,255", "2", "", "", "", ""}}},
         {"ZKMTEAMRPT",
@@ -45,7 +45,7 @@ const std::vector<UserLibrary>& UserCatalogueLibraries()
          "QSECOFR",
          {{"CS", "DTL", "USR", "Team tables", "Tables the team shares", "1"}},
          {{"CS", "DTL", "1", "USR", "SELECT GKEY, GRES FROM <<LIBNAME>>/QAPMCONF", "Collection configuration keys",
-           "QSECOFR", "2026-10-20-16.30.00.000000"}},
+           "QSECOFR", "2026-10-20-16.30.00.000000", "710", "0"}},
          {},
          {},
          {}},
@@ -87,10 +87,12 @@ bool Add(sqlite3* db, std::string& error)
             !ServerLibrary::CreateUserReportTables(db, name, error) ||
             !InsertUserRows(db, name, "QAZKMCATS", "SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYNAME, SQRYDESC, SID", 6,
                     library.categories, error) ||
-            !InsertUserRows(db, name, "QAZKMSQL", "SIDCOMP, SQRYCAT, SREFNO, SQRYCATSUB, SQLSTMT, SDESC, SCRTUSR, MODIFIEDON", 8,
+            !InsertUserRows(db, name, "QAZKMSQL", "SIDCOMP, SQRYCAT, SREFNO, SQRYCATSUB, SQLSTMT, SDESC, SCRTUSR, MODIFIEDON, MINVRM, MAXVRM",
+                    10,
                     library.reports, error) ||
             !InsertUserRows(db, name, "QAZKMGPH",
-                    "SIDCOMP, SQRYCAT, GRAPHID, SREFNO, SQRYCATSUB, GRAPHDESC, MODIFIEDBY, MODIFIEDON", 8,
+                    "SIDCOMP, SQRYCAT, GRAPHID, SREFNO, SQRYCATSUB, GRAPHDESC, MODIFIEDBY, MODIFIEDON, MINVRM, MAXVRM",
+                    10,
                     library.graphs, error) ||
             !InsertUserRows(db, name, "QAZKMRGEN", "GENNAME, IDLIST", 2, library.lists, error) ||
             !InsertUserRows(db, name, "COLUMNDESCS", "RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, RESERVED1, RESERVED2, RESERVED3",
