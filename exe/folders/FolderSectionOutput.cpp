@@ -201,7 +201,11 @@ BOOL CFolderSection::BuildOutputFilesListHelper(const CString& category, CString
             m_bSortAscending = TRUE;
             SetSortColumn("TABLE_NAME");
         }
-        sql += "ORDER BY " + GetOrderBy();
+        CString order = GetOrderBy();
+        // The old form joins two tables that both name TABLE_NAME: its sort names the table's.
+        if (!current)
+            order.Replace("TABLE_NAME", "TABLES.TABLE_NAME");
+        sql += "ORDER BY " + order;
     }
     definition->SetSQL(sql);
     definition->SetReportDesc(GetListTitle());

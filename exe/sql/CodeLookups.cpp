@@ -183,12 +183,13 @@ int DataSourceKindOf(const CString& dataSource)
 }
 } // namespace
 
-bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner)
+bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet)
 {
     CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
+    definition.SetSQL(sql);
     CODBCDataManager manager(&definition, owner, FALSE, DataSourceKindOf(dataSource), CString(), FALSE, FALSE, nullptr,
                              nullptr, FALSE);
-    return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(sql, TRUE);
+    return manager.ExecuteSQLStatement(sql, quiet ? TRUE : FALSE) != FALSE;
 }
 
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,

@@ -163,7 +163,10 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
                                          {"QZKMGUI", "QZKMIODBC", 'P', 11},
                                          {"QZKMGUI", "GETLIBDESC", 'S', 1},
                                          {"QZKMGUI", "GETLIBASP", 'S', 1},
-                                         {"QZKMGUI", "HEXTOBINT", 'S', 1}};
+                                         {"QZKMGUI", "HEXTOBINT", 'S', 1},
+                                         {"QZKMGUI", "GETRECCNT", 'S', 3},
+                                         {"QZKMGUI", "GETCHGDATE", 'S', 1},
+                                         {"QZKMGUI", "GETMBRL2", 'S', 3}};
     // The other programs are listed once a procedure binds them.
     for (const NativeRoutine& routine : NativeRoutines())
         if (routine.listed)

@@ -36,7 +36,9 @@ void RecordCount(sqlite3_context* context, int, sqlite3_value** arguments)
     if (IsNull(arguments[0]) || IsNull(arguments[1]) || IsNull(arguments[2]))
         return sqlite3_result_null(context);
     sqlite3* db = sqlite3_context_db_handle(context);
-    const auto member = HostMembers::Find(db, Argument(arguments[0]), Argument(arguments[1]), Argument(arguments[2]));
+    // The file by its name or its system name.
+    const auto file = HostCatalog::FindFile(db, Argument(arguments[0]), Argument(arguments[1]));
+    const auto member = file ? HostMembers::Find(db, file->library, file->name, Argument(arguments[2])) : std::nullopt;
     if (!member)
         return sqlite3_result_null(context);
     sqlite3_result_int64(context, HostMembers::RowCount(db, *member));
@@ -96,7 +98,10 @@ void MemberList(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3* db = sqlite3_context_db_handle(context);
     const std::string pattern = IsNull(arguments[2]) ? std::string("*ALL") : Argument(arguments[2]);
     std::string list;
-    for (const HostMember& member : HostMembers::List(db, Argument(arguments[1]), Argument(arguments[0])))
+    const auto file = HostCatalog::FindFile(db, Argument(arguments[1]), Argument(arguments[0]));
+    if (!file)
+        return sqlite3_result_text(context, "", 0, SQLITE_STATIC);
+    for (const HostMember& member : HostMembers::List(db, file->library, file->name))
         if (HostMembers::Matches(pattern.empty() ? std::string("*ALL") : pattern, member.name))
             list += (list.empty() ? "" : ", ") + member.name;
     sqlite3_result_text(context, list.c_str(), static_cast<int>(list.size()), SQLITE_TRANSIENT);
