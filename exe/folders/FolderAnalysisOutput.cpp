@@ -132,12 +132,14 @@ BOOL Build(CFolder& folder, const AnalysisOutputRequest& request)
     if (ran && !manager->m_bStop && manager->GetRecordCount() == 1)
     {
         bool allZero = true;
-        for (int i = folder.GetChildCount() - 1; i >= 0 && allZero; --i)
+        const std::vector<CFolder*> children = folder.m_pChildren ? *folder.m_pChildren : std::vector<CFolder*>();
+        for (auto it = children.rbegin(); it != children.rend() && allZero; ++it)
         {
-            auto* child = dynamic_cast<CFolderAnalysisOutput*>(folder.GetChild(i));
+            auto* child = dynamic_cast<CFolderAnalysisOutput*>(*it);
             CString count;
             manager->GetFieldValue(child ? child->m_strProgram : CString(), count, 0);
-            allZero = count.Trim() == "0";
+            // A zero may come formatted as an empty text.
+            allZero = TextToInt(count) == 0;
         }
         if (allZero)
         {

@@ -10,6 +10,7 @@
 #include "FolderMakers.h"
 #include "FolderReportIds.h"
 #include "FolderSubRoot.h"
+#include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
 #include "FoldersResourceIds.h"
 #include "HostNames.h"
@@ -270,7 +271,25 @@ BOOL CFolderSection::BuildList()
 
 CFolder* CFolderSection::CreateReportFolder(CReportCatalogEntry* entry)
 {
-    return entry ? new CFolderVantrelReport(this, entry) : nullptr;
+    if (!entry)
+        return nullptr;
+    // Rows of the user-defined database are user reports, whose delete removes their rows.
+    if (m_iFolderType == kUserReports || m_iFolderType == kUserGraphs)
+        return CreateUserReportFolder(entry);
+    return new CFolderVantrelReport(this, entry);
+}
+
+CFolder* CFolderSection::CreateUserReportFolder(CReportCatalogEntry* entry)
+{
+    const CString code = entry->m_strComponent.IsEmpty() ? ComponentCode() : entry->m_strComponent;
+    FolderMakeArgs args;
+    args.parent = this;
+    args.system = m_strSystem;
+    args.componentType = ComponentType();
+    args.entry = entry;
+    if (CFolder* made = CFolderMakers::Make(FolderRole::UserReport, code, args))
+        return made;
+    return new CFolderUserDefinedReport(this, entry);
 }
 
 CFolder* CFolderSection::CreateProductReportFolder(CReportCatalogEntry* entry) { return CreateReportFolder(entry); }

@@ -119,6 +119,8 @@ public:
 protected:
     int ComponentType() const { return static_cast<int>(m_doc.m_iComponentType); }
     CString ComponentCode() const { return m_doc.m_strComponentCode; }
+    // A user report of the entry's component, its own class when the component has one.
+    CFolder* CreateUserReportFolder(CReportCatalogEntry* entry);
     // Deletes of the two kinds of deletable sections.
     int DeleteAnalysisTables();
     int DeleteUserCategory();

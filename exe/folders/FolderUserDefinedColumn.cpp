@@ -176,20 +176,11 @@ CFolder* CFolderUserDefinedLibSubFolder::CreateReportFolder(CReportCatalogEntry*
     if (!entry)
         return nullptr;
     const CString code = entry->m_strComponent.IsEmpty() ? ComponentCode() : entry->m_strComponent;
-    static const char* const kCodes[] = {"VK", "QX", "CS", "PC", "GV", "DB", "ZR"};
-    bool known = false;
-    for (const char* known_code : kCodes)
-        known = known || code == known_code;
-    if (!known)
-        return nullptr;
-    FolderMakeArgs args;
-    args.parent = this;
-    args.system = m_strSystem;
-    args.componentType = ComponentType();
-    args.entry = entry;
-    if (CFolder* made = CFolderMakers::Make(FolderRole::UserReport, code, args))
-        return made;
-    return new CFolderUserDefinedReport(this, entry);
+    // Components without a user-report class show none of their entries.
+    for (const char* known : {"VK", "QX", "CS", "PC", "GV", "DB", "ZR"})
+        if (code == known)
+            return CreateUserReportFolder(entry);
+    return nullptr;
 }
 
 // ---- Column overrides ----

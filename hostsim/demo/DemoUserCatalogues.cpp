@@ -37,7 +37,7 @@ const std::vector<UserLibrary>& UserCatalogueLibraries()
           {"CS", "SUM", "3", "USR", "SELECT INTNUM, SYSPTU FROM <<LIBNAME>>/QAPMSYSTEM ORDER BY INTNUM",
            "Processor time used", "QPGMR", "2026-11-04-08.00.00.000000", "710", "0"}},
          {{"CS", "SUM", "1", "3", "USR", "Processor time used", "QPGMR", "2026-11-04-08.00.00.000000", "710", "0"}},
-         {{"Morning checks", "750CS     40010,49005,99999"}, {"Disk review", "750CS     49006,49007"}},
+         {{"Morning checks", "750CS     40001,49005,99999"}, {"Disk review", "750CS     49006,49007"}},
          {{"SYSPTU", "Processor time used", "255,0,0", "1", "1", "Bar", "0,128,0025", "5  3"},
           {"SYDBR", "Database reads", "0,0,255", "2", "", "", "", ""}}},
         {"ZKMTEAMRPT",

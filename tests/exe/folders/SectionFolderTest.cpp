@@ -54,6 +54,7 @@ void Rebuild(CFolder& folder)
     folder.DeleteChildren(0);
     folder.m_pChildren = new std::vector<CFolder*>();
     folder.BuildList();
+    folder.m_bChildrenLoaded = TRUE;
 }
 } // namespace
 

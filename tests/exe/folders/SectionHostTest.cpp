@@ -228,7 +228,7 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     SectionCSCollection& collection = Collection(library, member);
     CFolderSection tables(&collection, 213, 0);
     tables.Populate();
-    ASSERT_EQ(tables.GetChildCount(), 1) << "the job summary analyses found no tables";
+    ASSERT_EQ(tables.GetChildCount(), 1) << "the job summary analyses found no tables" << Logged().right(3000).toStdString();
     auto* analysis = dynamic_cast<CFolderAnalysisOutput*>(tables.GetChild(0));
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(analysis->GetValue(0), "Situation analysis");
@@ -241,7 +241,7 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     CFolderSection none(&empty, 213, 0);
     none.Populate();
     EXPECT_EQ(none.GetChildCount(), 0);
-    EXPECT_TRUE(Logged().contains(" - No data found"));
+    EXPECT_TRUE(Logged().contains(" - No data found")) << Logged().right(1500).toStdString();
     EXPECT_FALSE(none.BuildAnalysisOutput()) << "all analyses counting 0 give no list";
 }
 
@@ -350,7 +350,7 @@ TEST_F(SectionHostTest, ColumnOverridesShowTheirFallbacksAndADeleteRemovesTheRow
 
 TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
 {
-    for (const char* sql : {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40010,49005,99999')",
+    for (const char* sql : {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49005,99999')",
                             "INSERT INTO QAZKMRGEN VALUES('', '750CS     40010')",
                             "INSERT INTO QAZKMRGEN VALUES('Short', '750CS')",
                             "INSERT INTO QAZKMRGEN VALUES('Other release', '740CS     40010')"})
@@ -397,7 +397,7 @@ TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
     auto* first = dynamic_cast<CFolderVantrelReport*>(morning->GetChild(0));
     auto* second = dynamic_cast<CFolderVantrelReport*>(morning->GetChild(1));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->GetEntry().m_strGraphID, "10");
+    EXPECT_EQ(first->GetEntry().m_strGraphID, "1");
     EXPECT_EQ(second->GetEntry().m_strReportID, "5");
     auto* shortList = dynamic_cast<CFolderSection*>(favourites.GetChild(1));
     shortList->Populate();
