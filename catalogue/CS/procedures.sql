@@ -25,5 +25,5 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
     TABLENAME, SQRYVER2) VALUES
-    ('QZKMCSANL', 1, 0, 1, 710, 0, '', '', '', 30, 'Situation analysis (system)', 'Situations found in the intervals of a system collection', '', '', '0',
+    ('QZKMANLCS', 1, 0, 1, 710, 0, '', '', '', 30, 'Situation analysis (system)', 'Situations found in the intervals of a system collection', '', '', '0',
      'Situation analysis of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMCSANL%''', '', '1', 'QAZKMCSANL', '1');

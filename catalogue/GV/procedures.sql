@@ -25,10 +25,10 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
     TABLENAME, SQRYVER2) VALUES
-    ('QZKMGVSUM', 1, 0, 1, 710, 0, '', '', '', 30, 'Trace summary (by program)', 'Trace summaries by program and job', '', '', '0',
+    ('QZKMSUMGV', 1, 0, 1, 710, 0, '', '', '', 30, 'Trace summary (by program)', 'Trace summaries by program and job', '', '', '0',
      'Trace summary of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMGVS%''', '', '0', 'QAZKMGVS', '1');
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
     TABLENAME, SQRYVER2) VALUES
-    ('QZKMGVSYS', 1, 0, 1, 710, 0, '', '', '', 31, 'System trace index', 'Trace collections of the whole system', '', '', '0',
+    ('QZKMSYSGV', 1, 0, 1, 710, 0, '', '', '', 31, 'System trace index', 'Trace collections of the whole system', '', '', '0',
      'System trace index made', '1', 'TABLE_NAME LIKE ''QAZKMGVX%''', 'System trace index', '0', 'QAZKMGVX', '1');

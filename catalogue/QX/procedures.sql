@@ -25,5 +25,5 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
 INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
     ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
     TABLENAME, SQRYVER2) VALUES
-    ('QZKMQXSUM', 1, 0, 1, 710, 0, '', '', '', 30, 'Disk summary (by unit)', 'Disk response summaries by unit', '', '', '0',
+    ('QZKMSUMQX', 1, 0, 1, 710, 0, '', '', '', 30, 'Disk summary (by unit)', 'Disk response summaries by unit', '', '', '0',
      'Disk summary of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMQXS%''', '', '0', 'QAZKMQXS', '1');

@@ -323,8 +323,14 @@ BOOL CFolderSection::BuildUserDefinedList()
         filter.m_strRelease = GetServerVRM();
     CReportCatalogListPtr list =
         m_iSectionKind == kUserReportsKind ? GetReportCatalog(filter) : GetGraphCatalog(filter);
+    AddUserDefinedEntries(list.get());
+    return TRUE;
+}
+
+void CFolderSection::AddUserDefinedEntries(const CReportCatalogList* list)
+{
     if (!list)
-        return TRUE;
+        return;
     for (const auto& item : *list)
     {
         CReportCatalogEntry* entry = item.get();
@@ -337,13 +343,12 @@ BOOL CFolderSection::BuildUserDefinedList()
         CFolder* folder = CreateReportFolder(entry);
         if (!folder)
             continue;
-        folder->SetValue(1, entry->m_strModifiedBy);
-        folder->SetValue(2, entry->m_strModifiedOn);
-        folder->SetValue(3, entry->m_strMinVRM);
-        folder->SetValue(4, entry->m_strMaxVRM);
+        const CString values[] = {entry->m_strModifiedBy, entry->m_strModifiedOn, entry->m_strMinVRM,
+                                  entry->m_strMaxVRM};
+        for (int i = 0; i < 4; ++i)
+            folder->SetValue(i + 1, values[i]);
         AddChild(folder, -1);
     }
-    return TRUE;
 }
 
 int CFolderSection::Delete()
@@ -358,37 +363,12 @@ int CFolderSection::Delete()
 int CFolderSection::DeleteAnalysisTables()
 {
     const CString release = GetServerVRM();
-    const CString code = ComponentCode();
-    IVantrelWindow* owner = GetOwnerWindow();
-    StoredProcedureMgrRequest request;
-    request.owner = owner;
-    request.ownerHandle = owner ? owner->GetWindowHandle() : nullptr;
-    request.system = m_strSystem;
-    request.release = release;
-    request.componentType = ComponentType();
-    request.namingSeparator = m_strQualifier;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
-    manager->SetBatchMode(FALSE, FALSE);
     CString sql = CString::Formatted("SELECT FILTER FROM PROCEDURES WHERE TYPE IN(1,11) AND FILTER <> '' AND FILTER IS "
                                      "NOT NULL AND DBTYPE = %d ",
                                      m_iConnectionType);
     if (!release.IsEmpty())
         sql += " AND MINVRM <= " + release + " AND (MAXVRM = 0 OR MAXVRM >= " + release + ") ";
-    sql += "\tORDER BY ANALNAME";
-    LookupRows rows;
-    if (!RunLookupQueryOnDataManager("LOCAL_VANTREL_" + code, sql, {}, kLookupRows, owner, rows))
-        return 1;
-    CString library = m_strLibrary;
-    library.Replace("'", "''");
-    for (size_t row = 0; row < rows.rows.size(); ++row)
-    {
-        // The collection's "_" and "%" match only themselves, so C1 never drops C12's tables.
-        const CString filter = CFolderSubRoot::AnalysisObjectFilter(rows.Value(row, "FILTER"), m_strCollection);
-        manager->RunAnalysis("QZKMDRPTBL", "'" + library + "', '" + filter + "'", m_strLibrary,
-                             "SQL objects deleted successfully");
-    }
-    if (code == "CS")
-        CVantrelDBConnectionMap::ResetConnectionAliases();
+    CFolderSubRoot::DropAnalysisObjects(*this, release, sql + "\tORDER BY ANALNAME");
     return 1;
 }
 

@@ -4,6 +4,7 @@
 // reports of one catalogue category, run or saved list, the collector's output files and
 // the user-defined reports and graphs. Its folder type chooses what its list holds.
 #include "Folder.h"
+#include "ReportCatalogEntry.h"
 
 #include <memory>
 #include <vector>
@@ -119,6 +120,8 @@ public:
 protected:
     int ComponentType() const { return static_cast<int>(m_doc.m_iComponentType); }
     CString ComponentCode() const { return m_doc.m_strComponentCode; }
+    // The folders of the entries of a user catalogue that belong to the section's collection.
+    void AddUserDefinedEntries(const CReportCatalogList* list);
     // A user report of the entry's component, its own class when the component has one.
     CFolder* CreateUserReportFolder(CReportCatalogEntry* entry);
     // Deletes of the two kinds of deletable sections.

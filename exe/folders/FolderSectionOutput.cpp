@@ -269,15 +269,7 @@ int CFolderSection::LoadNewRows()
                                 value("LAST_ALTERED_TIMESTAMP"), row, nullptr))
             continue;
         // A jump past rows never shown: restart from the nearest shown row.
-        int shown = -1;
-        if (listView)
-            for (int earlier = row - 1; earlier >= 0; --earlier)
-                if (earlier < static_cast<int>(listView->GetFolderArray().size()) &&
-                    listView->GetFolderArray()[static_cast<size_t>(earlier)])
-                {
-                    shown = earlier;
-                    break;
-                }
+        const int shown = NearestShownRowBefore(listView, row);
         if (shown >= 0 && shown < first)
         {
             count = first - shown;

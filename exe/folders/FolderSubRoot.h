@@ -86,6 +86,9 @@ public:
     static CString CollectionTablesClause(const CString& collection);
     // The analyses whose output tables the folder's library holds (SQL tables, Job Summary).
     virtual BOOL BuildAnalysisOutput();
+    // Every analysis routine's tables and indexes of the folder's library and collection, by
+    // the filters the local statement lists, go to the server routine that drops them.
+    static void DropAnalysisObjects(CFolder& folder, const CString& release, const CString& filterQuery);
     // The routine filters of the analysis tables the kind deletes.
     CString BuildAnalysisFilterQuery(const CString& release, const CString& componentCode) const;
 

@@ -207,15 +207,7 @@ int CFolderSubRoot::LoadNewRows()
         {
             backFilled = true;
             // A jump past rows not shown yet: fill from the nearest shown row onwards.
-            int shown = -1;
-            if (listView)
-                for (int earlier = row - 1; earlier >= 0; --earlier)
-                    if (earlier < static_cast<int>(listView->GetFolderArray().size()) &&
-                        listView->GetFolderArray()[earlier])
-                    {
-                        shown = earlier;
-                        break;
-                    }
+            const int shown = NearestShownRowBefore(listView, row);
             if (shown >= 0 && shown < first)
             {
                 count = first + count - shown;

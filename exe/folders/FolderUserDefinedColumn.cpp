@@ -149,25 +149,7 @@ BOOL CFolderUserDefinedLibSubFolder::BuildList()
         filter.m_strRelease = m_pCollection->m_strVRM;
     CReportCatalogListPtr list =
         m_iSectionKind == kUserReportsKind ? GetReportCatalog(filter) : GetGraphCatalog(filter);
-    static const CReportCatalogList kNone;
-    for (const auto& item : list ? *list : kNone)
-    {
-        CReportCatalogEntry* entry = item.get();
-        if (!entry->m_strMember.IsEmpty() && entry->m_strMember != m_strOwnerCollection)
-            continue;
-        entry->m_strFileLibrary = m_strOwnerLibrary;
-        entry->m_strMember = m_strOwnerCollection;
-        if (entry->m_strTitle.IsEmpty())
-            continue;
-        CFolder* folder = CreateReportFolder(entry);
-        if (!folder)
-            continue;
-        folder->SetValue(1, entry->m_strModifiedBy);
-        folder->SetValue(2, entry->m_strModifiedOn);
-        folder->SetValue(3, entry->m_strMinVRM);
-        folder->SetValue(4, entry->m_strMaxVRM);
-        AddChild(folder, -1);
-    }
+    AddUserDefinedEntries(list.get());
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderReportIds.h"
+#include "FolderVantrelReport.h"
 #include "HostApiWrappers.h"
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionLink.h"
@@ -157,18 +158,7 @@ void CFolderUserDefinedReport::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTr
         CMenu menu;
         if (CMenu* popup = build(menu, graph ? IDR_USER_GRAPH_MENU : IDR_USER_REPORT_MENU, IDR_USER_REPORT_VARIANT,
                                  graph, asker, graph, !graph, TRUE))
-        {
-            EnableMenuItems(popup, fromTree);
-            CString title;
-            CUtil util(asker);
-            util.AddBookmarksMenu(popup, GetViewInfo(title), title, 10);
-            popup->SetMenuDefaultItem(defaultCommand, FALSE);
-            POINT point{};
-            GetCursorPos(&point);
-            TrackContextMenu(popup, dynamic_cast<CWnd*>(asker), point.x, point.y, FALSE, FALSE);
-            menu.DestroyMenu();
-            return;
-        }
+            return TrackReportMenu(*this, menu, popup, asker, fromTree, defaultCommand);
     }
     CFolder::BuildPopupMenu(asker, fromTree, defaultCommand);
 }

@@ -165,8 +165,9 @@ CString CFolderVantrelReport::GetViewInfo(CString& title)
         return text;
     }
     CString text = m_pCollection->GetViewInfo(title);
-    const int slash = title.ReverseFind('\\');
-    title = (slash >= 0 ? title.Left(slash + 1) : title) + " - " + GetListTitle();
+    const CString listTitle = GetListTitle();
+    const int slash = listTitle.ReverseFind('\\');
+    title += " - " + (slash >= 0 ? listTitle.Mid(slash + 1) : listTitle);
     const int id = m_bIsGraph ? TextToInt(m_entry.m_strGraphID) + 40000 : TextToInt(m_entry.m_strReportID) + 49000;
     return text + CString::Formatted(",id=%d", id);
 }
@@ -184,20 +185,24 @@ void CFolderVantrelReport::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, 
                                       : (m_bIsGraph ? IDR_PRODUCT_GRAPH_REPORT_MENU : IDR_PRODUCT_TABLE_REPORT_MENU);
         const UINT variant = m_bOutputFile ? IDR_OUTPUT_FILE_VARIANT : IDR_PRODUCT_REPORT_VARIANT;
         if (CMenu* popup = build(menu, id, variant, m_bIsGraph, asker, m_bIsGraph, !m_bIsGraph, CanDelete()))
-        {
-            EnableMenuItems(popup, fromTree);
-            CString title;
-            CUtil util(asker);
-            util.AddBookmarksMenu(popup, GetViewInfo(title), title, 10);
-            popup->SetMenuDefaultItem(openCommand, FALSE);
-            POINT point{};
-            GetCursorPos(&point);
-            TrackContextMenu(popup, dynamic_cast<CWnd*>(asker), point.x, point.y, FALSE, FALSE);
-            menu.DestroyMenu();
-            return;
-        }
+            return TrackReportMenu(*this, menu, popup, asker, fromTree, openCommand);
     }
     CFolder::BuildPopupMenu(asker, fromTree, openCommand);
+}
+
+void TrackReportMenu(CFolder& folder, CMenu& menu, CMenu* popup, IVantrelWindow* asker, BOOL fromTree,
+                     UINT defaultCommand)
+{
+    folder.EnableMenuItems(popup, fromTree);
+    CString title;
+    CUtil util(asker);
+    util.AddBookmarksMenu(popup, folder.GetViewInfo(title), title, 10);
+    popup->SetMenuDefaultItem(defaultCommand, FALSE);
+    POINT point{};
+    GetCursorPos(&point);
+    // The menu runs its own loop; the folder is not touched after it.
+    TrackContextMenu(popup, dynamic_cast<CWnd*>(asker), point.x, point.y, FALSE, FALSE);
+    menu.DestroyMenu();
 }
 
 int CFolderVantrelReport::Delete()

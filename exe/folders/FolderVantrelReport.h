@@ -6,6 +6,7 @@
 #include "ReportCatalogEntry.h"
 
 class CFolderCollection;
+class CMenu;
 
 class CFolderVantrelReport : public CFolder
 {
@@ -45,3 +46,8 @@ public:
     CString m_strEntryLibrary;
     CFolderCollection* m_pCollection = nullptr;
 };
+
+// Tracks the report context menu the main window built for a report folder: its commands
+// enabled, the bookmarks submenu and the default item; the menu is destroyed afterwards.
+void TrackReportMenu(CFolder& folder, CMenu& menu, CMenu* popup, IVantrelWindow* asker, BOOL fromTree,
+                     UINT defaultCommand);

@@ -234,7 +234,7 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     EXPECT_EQ(analysis->GetValue(0), "Situation analysis");
     EXPECT_EQ(analysis->GetValue(2), "1");
     EXPECT_TRUE(analysis->m_bShowParameters);
-    EXPECT_EQ(analysis->m_strProgram, "QZKMCSANL");
+    EXPECT_EQ(analysis->m_strProgram, "QZKMANLCS");
     EXPECT_EQ(analysis->m_strLibrary, library);
 
     SectionCSCollection& empty = Collection(library, "NOSUCHCOL");
