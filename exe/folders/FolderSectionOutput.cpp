@@ -207,24 +207,9 @@ BOOL CFolderSection::BuildOutputFilesListHelper(const CString& category, CString
             order.Replace("TABLE_NAME", "TABLES.TABLE_NAME");
         sql += "ORDER BY " + order;
     }
-    definition->SetSQL(sql);
-    definition->SetReportDesc(GetListTitle());
     const CString title = "List server-side output files for " + library + "/" + member;
-    const BOOL ran = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, kFirstOutputBlock);
-    if (!manager->HasConnection())
+    if (!RetrievePagedList(sql, kFirstOutputBlock))
         return FALSE;
-    if (!ran || manager->m_bStop)
-    {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
-        manager->CloseCursor();
-        return FALSE;
-    }
-    if (!m_pChildren)
-        m_pChildren = new std::vector<CFolder*>();
-    m_pChildren->resize(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
-    LoadNewRows();
     VANTREL_LOG(manager->m_strSystemName + " " + manager->m_strJobName + " - " + title + " took " +
                     CString::Formatted("%llu", static_cast<unsigned long long>(GetTickCount64() - start)) + " ms",
                 LOG_SQLIF, "CFolderSection::BuildOutputFilesListHelper");

@@ -101,24 +101,7 @@ BOOL CFolderSubRoot::BuildCollectionLibs()
         return FALSE;
     sql += " order by " + GetOrderBy();
     ShowLibraryFilterInName();
-    definition->SetSQL(sql);
-    definition->SetReportDesc(GetListTitle());
-    const BOOL ran = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, kFirstBlock);
-    if (!manager->HasConnection())
-        return FALSE;
-    if (!ran || manager->m_bStop)
-    {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
-        manager->CloseCursor();
-        return FALSE;
-    }
-    if (!m_pChildren)
-        m_pChildren = new std::vector<CFolder*>();
-    m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
-    LoadNewRows();
-    return TRUE;
+    return RetrievePagedList(sql, kFirstBlock);
 }
 
 int CFolderSubRoot::LoadNewRows()
