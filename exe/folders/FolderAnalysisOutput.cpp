@@ -2,16 +2,16 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
-#include "TextHelpers.h"
+#include "Clock.h"
 #include "CodeLookups.h"
 #include "FolderSubRoot.h"
 #include "HostApiWrappers.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
+#include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-#include "Clock.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CFolderAnalysisOutput, CFolder)
@@ -59,10 +59,11 @@ CString CountColumn(const CString& filter, const CString& library, const CString
 CString CountStatement(const CString& columns, bool withIndexes, const CString& libraryFilter)
 {
     CString sql = "SELECT " + columns + " FROM ";
-    sql += withIndexes ? CString("(SELECT TABLE_NAME, SYSTEM_TABLE_SCHEMA, TABLE_TYPE, TABLE_OWNER FROM QSYS2/SYSTABLES "
-                                 "UNION ALL SELECT INDEX_NAME AS TABLE_NAME, SYSTEM_TABLE_SCHEMA, 'T' AS TABLE_TYPE, "
-                                 "INDEX_OWNER AS TABLE_OWNER FROM QSYS2/SYSINDEXES ) X")
-                       : CString("QSYS2/SYSTABLES");
+    sql += withIndexes
+               ? CString("(SELECT TABLE_NAME, SYSTEM_TABLE_SCHEMA, TABLE_TYPE, TABLE_OWNER FROM QSYS2/SYSTABLES "
+                         "UNION ALL SELECT INDEX_NAME AS TABLE_NAME, SYSTEM_TABLE_SCHEMA, 'T' AS TABLE_TYPE, "
+                         "INDEX_OWNER AS TABLE_OWNER FROM QSYS2/SYSINDEXES ) X")
+               : CString("QSYS2/SYSTABLES");
     if (!libraryFilter.IsEmpty())
     {
         CString filter = libraryFilter;
@@ -97,9 +98,9 @@ BOOL Build(CFolder& folder, const AnalysisOutputRequest& request)
         if (!folderName.IsEmpty())
             name = folderName;
         const CString program = analyses.Value(row, "PROGRAM").Trim();
-        auto* child = new CFolderAnalysisOutput(&folder, name, analyses.Value(row, "DESCRIPTION"), filter,
-                                                analyses.Value(row, "SHOWPARMS").Trim() == "1",
-                                                filter.Find("INDEX_NAME") >= 0);
+        auto* child =
+            new CFolderAnalysisOutput(&folder, name, analyses.Value(row, "DESCRIPTION"), filter,
+                                      analyses.Value(row, "SHOWPARMS").Trim() == "1", filter.Find("INDEX_NAME") >= 0);
         child->m_strTableName = analyses.Value(row, "TABLENAME");
         child->m_strLibrary = request.library;
         child->m_strCollection = request.collection;

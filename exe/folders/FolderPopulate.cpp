@@ -8,8 +8,8 @@
 #include "FolderTreeView.h"
 #include "HostApi.h"
 #include "ODBCDataManager.h"
-#include "VantrelQueryDefinition.h"
 #include "Util.h"
+#include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
 #include <algorithm>

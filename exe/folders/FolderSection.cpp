@@ -1,7 +1,7 @@
 #include "FolderSection.h"
 
 #include "AppLog.h"
-#include "ModuleTexts.h"
+#include "Clock.h"
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
 #include "FolderCollection.h"
@@ -14,6 +14,7 @@
 #include "FolderVantrelReport.h"
 #include "FoldersResourceIds.h"
 #include "HostNames.h"
+#include "ModuleTexts.h"
 #include "ODBCDataManager.h"
 #include "Quoting.h"
 #include "ReportCatalogLink.h"
@@ -24,7 +25,6 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
-#include "Clock.h"
 #include "WindowRouting.h"
 
 IMPLEMENT_DYNAMIC(CFolderSection, CFolder)
@@ -47,9 +47,9 @@ CString CFolderSection::UserRepositoryDescription()
     if (CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1) != 0)
         place = CVantrelPreferences::GetLocalReportsDB();
     else
-        place = GetUserDBSystemName() + ", library " +
-                CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName",
-                                               GetDefaultUserReportsLibrary());
+        place =
+            GetUserDBSystemName() + ", library " +
+            CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", GetDefaultUserReportsLibrary());
     return "Reports defined previously in repository " + place;
 }
 
@@ -152,14 +152,20 @@ bool CFolderSection::CanDelete()
            m_iFolderType == kJobSummary;
 }
 
-CString CFolderSection::GetListTitle() { return GetUserReportInfo(m_iSectionKind == kUserGraphsKind); }
+CString CFolderSection::GetListTitle()
+{
+    return GetUserReportInfo(m_iSectionKind == kUserGraphsKind);
+}
 
 UINT CFolderSection::GetMenuId()
 {
     return m_iFolderType == kUserReports || m_iFolderType == kUserGraphs ? IDR_USER_SECTION_MENU : IDR_SECTION_MENU;
 }
 
-CString CFolderSection::GetColumnSetVersion() const { return CFolder::GetColumnSetVersion() + "_07282022"; }
+CString CFolderSection::GetColumnSetVersion() const
+{
+    return CFolder::GetColumnSetVersion() + "_07282022";
+}
 
 CString CFolderSection::GetNameColumnCaption() const
 {
@@ -292,7 +298,10 @@ CFolder* CFolderSection::CreateUserReportFolder(CReportCatalogEntry* entry)
     return new CFolderUserDefinedReport(this, entry);
 }
 
-CFolder* CFolderSection::CreateProductReportFolder(CReportCatalogEntry* entry) { return CreateReportFolder(entry); }
+CFolder* CFolderSection::CreateProductReportFolder(CReportCatalogEntry* entry)
+{
+    return CreateReportFolder(entry);
+}
 
 BOOL CFolderSection::BuildUserDefinedList()
 {
@@ -310,7 +319,8 @@ BOOL CFolderSection::BuildUserDefinedList()
     {
         filter.m_strSubType = m_pCollection->m_strTypeText3;
         filter.m_strRelease = m_pCollection->m_strVRM;
-        if (IsOfClassNamed(m_pCollection, "CFolderPlanCacheCol") && m_pCollection->m_iFolderType != CFolderLib::kFolderType &&
+        if (IsOfClassNamed(m_pCollection, "CFolderPlanCacheCol") &&
+            m_pCollection->m_iFolderType != CFolderLib::kFolderType &&
             m_pCollection->m_iFolderType != CFolderLib::kOldFolderType)
             filter.m_strReserved2 = "1";
     }
@@ -386,8 +396,8 @@ int CFolderSection::DeleteUserCategory()
     const CString condition = " WHERE SIDCOMP = " + SqlLiteral(code) + " AND SQRYCAT = " + SqlLiteral(category);
     IVantrelWindow* owner = GetOwnerWindow();
     LookupRows rows;
-    if (!RunLookupQueryOnDataManager(system, "SELECT COUNT(*) AS TOTAL FROM " + categories + condition, {},
-                                     kLookupRows, owner, rows) ||
+    if (!RunLookupQueryOnDataManager(system, "SELECT COUNT(*) AS TOTAL FROM " + categories + condition, {}, kLookupRows,
+                                     owner, rows) ||
         rows.rows.empty())
     {
         MsgBox(nullptr,

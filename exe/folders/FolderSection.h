@@ -75,8 +75,8 @@ public:
     virtual void AddReportFolder(CReportCatalogEntry* entry);
     virtual bool AddOutputFileFolder(const CString& schema, const CString& table, const CString& member,
                                      const CString& text, const CString& category, const CString& type,
-                                     const CString& rows, const CString& systemTable, const CString& changed,
-                                     int index, const std::vector<CReportCatalogEntry*>* entries);
+                                     const CString& rows, const CString& systemTable, const CString& changed, int index,
+                                     const std::vector<CReportCatalogEntry*>* entries);
 
     // The output-files statement of the current form (from the server code's 2022-06-08 build
     // on) or of the old one; L and M are the library and member, S the single-table flag.

@@ -10,6 +10,7 @@
 
 #include "AppLog.h"
 #include "AppWndLink.h"
+#include "Clock.h"
 #include "CodeLookups.h"
 #include "ComponentTypes.h"
 #include "ODBCDataManager.h"
@@ -17,7 +18,6 @@
 #include "SharedConstants.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
-#include "Clock.h"
 #include "WindowRouting.h"
 
 namespace
@@ -162,15 +162,15 @@ CString CFolderSection::BuildOutputFilesSQL(bool current, const CString& library
         sql += CString(" )") + kNewLine;
     sql += CString("--ENDWITH") + kNewLine;
     if (!collector.IsEmpty() && !single)
-        sql += CString("select TABLE_SCHEMA, TABLE_NAME, VAL AS TABLE_PARTITION, TABLE_TEXT ") + kNewLine +
-               ", GETRECCNT(SYSTEM_TABLE_SCHEMA, SYSTEM_TABLE_NAME, VAL) AS NUMBER_ROWS, TABLE_TYPE, SYSTEM_TABLE_NAME" +
-               kNewLine +
-               ", GETCHGDATE(SYSTEM_TABLE_NAME CONCAT SYSTEM_TABLE_SCHEMA CONCAT '          ') AS "
-               "LAST_ALTERED_TIMESTAMP" +
-               kNewLine +
-               "FROM T1 INNER JOIN TABLE(QZKMSPLIT(REPLACE(TRIM(GETMBRL2(SYSTEM_TABLE_NAME, TABLE_SCHEMA, " + mbr +
-               ")), ' ', ''), ','))   X ON 1=1" + kNewLine + "where TRIM(VAL) <> ''" + kNewLine + "UNION ALL " +
-               kNewLine;
+        sql +=
+            CString("select TABLE_SCHEMA, TABLE_NAME, VAL AS TABLE_PARTITION, TABLE_TEXT ") + kNewLine +
+            ", GETRECCNT(SYSTEM_TABLE_SCHEMA, SYSTEM_TABLE_NAME, VAL) AS NUMBER_ROWS, TABLE_TYPE, SYSTEM_TABLE_NAME" +
+            kNewLine +
+            ", GETCHGDATE(SYSTEM_TABLE_NAME CONCAT SYSTEM_TABLE_SCHEMA CONCAT '          ') AS "
+            "LAST_ALTERED_TIMESTAMP" +
+            kNewLine + "FROM T1 INNER JOIN TABLE(QZKMSPLIT(REPLACE(TRIM(GETMBRL2(SYSTEM_TABLE_NAME, TABLE_SCHEMA, " +
+            mbr + ")), ' ', ''), ','))   X ON 1=1" + kNewLine + "where TRIM(VAL) <> ''" + kNewLine + "UNION ALL " +
+            kNewLine;
     if (single)
         sql += TableRows("T1 UNION ALL ") + kNewLine;
     return sql + TableRows("T2 ") + kNewLine;

@@ -6,16 +6,16 @@
 #include "FolderLinks.h"
 #include "FolderSection.h"
 
+#include "AppWndLink.h"
 #include "CMenu.h"
+#include "Clock.h"
 #include "CodeLookups.h"
 #include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "ReportCatalogLink.h"
 #include "TextHelpers.h"
-#include "AppWndLink.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
-#include "Clock.h"
 #include "WindowRouting.h"
 
 #include <memory>
@@ -99,8 +99,8 @@ BOOL CFolderSection::BuildReportList()
             QualifyUserDBTable(table);
             CString user;
             CString password;
-            usable = appWnd->IsConnectionAvailable(appWnd->GetWindowHandle(), appWnd->GetWindowHandle(), m_strUserDBSystem,
-                                                   user, password, FALSE, FALSE, -1) != FALSE;
+            usable = appWnd->IsConnectionAvailable(appWnd->GetWindowHandle(), appWnd->GetWindowHandle(),
+                                                   m_strUserDBSystem, user, password, FALSE, FALSE, -1) != FALSE;
         }
         if (usable)
         {

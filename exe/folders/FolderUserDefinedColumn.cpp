@@ -68,7 +68,10 @@ CFolderUserDefinedOthers::CFolderUserDefinedOthers(CFolder* parent) : CFolderSec
     SetValue(1, "User-defined report repositories on " + m_strSystem);
 }
 
-void CFolderUserDefinedOthers::SetupListColumns(CVirtualList* list) { AddCaptions(list, {"Library", "Description"}); }
+void CFolderUserDefinedOthers::SetupListColumns(CVirtualList* list)
+{
+    AddCaptions(list, {"Library", "Description"});
+}
 
 BOOL CFolderUserDefinedOthers::BuildList()
 {
@@ -91,7 +94,10 @@ BOOL CFolderUserDefinedOthers::BuildList()
 
 CFolderUserDefinedLib::CFolderUserDefinedLib(CFolder* parent) : CFolderSection(parent, kUserCategories, kGraphKind) {}
 
-void CFolderUserDefinedLib::SetupListColumns(CVirtualList* list) { AddCaptions(list, {"Folder", "Description"}); }
+void CFolderUserDefinedLib::SetupListColumns(CVirtualList* list)
+{
+    AddCaptions(list, {"Folder", "Description"});
+}
 
 BOOL CFolderUserDefinedLib::BuildList()
 {
@@ -227,18 +233,17 @@ BOOL CFolderUserDefinedColumnsList::BuildList()
     if (onHost && !library.IsEmpty())
         sql += library + "/";
     sql += "COLUMNDESCS ORDER BY RCNAM";
-    const bool ran = RetrieveRows(system, sql, kOverrideRows, GetOwnerWindow(),
-                                  [this](const LookupRows& rows, size_t row)
-                                  {
-                                      CGraphField field;
-                                      // A row without a name ends the overrides.
-                                      if (!ReadOverride([&rows, row](const char* column)
-                                                        { return Field(rows, row, column); },
-                                                        field))
-                                          return false;
-                                      AddChild(new CFolderUserDefinedColumn(this, field), -1);
-                                      return true;
-                                  });
+    const bool ran = RetrieveRows(
+        system, sql, kOverrideRows, GetOwnerWindow(),
+        [this](const LookupRows& rows, size_t row)
+        {
+            CGraphField field;
+            // A row without a name ends the overrides.
+            if (!ReadOverride([&rows, row](const char* column) { return Field(rows, row, column); }, field))
+                return false;
+            AddChild(new CFolderUserDefinedColumn(this, field), -1);
+            return true;
+        });
     return ran ? TRUE : FALSE;
 }
 
@@ -260,7 +265,10 @@ CFolderUserDefinedColumn::CFolderUserDefinedColumn(CFolder* parent, CGraphField 
         SetValue(i, values[i]);
 }
 
-UINT CFolderUserDefinedColumn::GetMenuId() { return IDR_COLUMN_OVERRIDE_MENU; }
+UINT CFolderUserDefinedColumn::GetMenuId()
+{
+    return IDR_COLUMN_OVERRIDE_MENU;
+}
 
 int CFolderUserDefinedColumn::DisplayProperties(IVantrelWindow* window)
 {

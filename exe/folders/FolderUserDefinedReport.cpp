@@ -1,14 +1,15 @@
 #include "FolderUserDefinedReport.h"
 
 #include "CMenu.h"
-#include "ModuleTexts.h"
 #include "CWnd.h"
+#include "Clock.h"
 #include "Cursor.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderReportIds.h"
 #include "FolderVantrelReport.h"
 #include "HostApiWrappers.h"
+#include "ModuleTexts.h"
 #include "ReportCatalogEntry.h"
 #include "ReportDefinitionLink.h"
 #include "SettingTexts.h"
@@ -16,15 +17,12 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
-#include "Clock.h"
-#include "WindowRouting.h"
 #include "WindowRouting.h"
 
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderUserDefinedReport, CFolder)
 IMPLEMENT_DYNAMIC(CFolderUserDefinedReports, CFolderSection)
-
 
 CFolderUserDefinedReport::CFolderUserDefinedReport(CFolder* parent, CReportCatalogEntry* entry)
     : CFolder(parent, CString()), m_pEntry(entry)
@@ -46,9 +44,15 @@ CFolderUserDefinedReport::CFolderUserDefinedReport(CFolder* parent, CReportCatal
         SetValueByName("TREETABLE", "Yes");
 }
 
-bool CFolderUserDefinedReport::OpensGraph() { return m_pEntry && !m_pEntry->m_strGraphID.IsEmpty() && OpensReport(); }
+bool CFolderUserDefinedReport::OpensGraph()
+{
+    return m_pEntry && !m_pEntry->m_strGraphID.IsEmpty() && OpensReport();
+}
 
-UINT CFolderUserDefinedReport::GetMenuId() { return IDR_USER_REPORT_MENU; }
+UINT CFolderUserDefinedReport::GetMenuId()
+{
+    return IDR_USER_REPORT_MENU;
+}
 
 BOOL CFolderUserDefinedReport::PrepareDefinition(CVantrelQueryDefinition* d)
 {
@@ -204,8 +208,9 @@ BOOL CFolderUserDefinedReports::BuildList()
         const char* name;
         const char* description;
     };
-    static const SectionRow kSections[] = {{kUserGraphs, "SUM", kUserGraphsKind, "Graphs", "User defined graphs"},
-                                           {kUserReports, "DTL", kUserReportsKind, "Tables", "User defined table reports"}};
+    static const SectionRow kSections[] = {
+        {kUserGraphs, "SUM", kUserGraphsKind, "Graphs", "User defined graphs"},
+        {kUserReports, "DTL", kUserReportsKind, "Tables", "User defined table reports"}};
     for (const SectionRow& row : kSections)
     {
         CFolder* made = m_pCollection ? m_pCollection->CreateSectionFolder(this)

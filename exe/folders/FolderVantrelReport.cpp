@@ -1,23 +1,22 @@
 #include "FolderVantrelReport.h"
 
 #include "AppLog.h"
-#include "ModuleTexts.h"
 #include "CMenu.h"
 #include "CWnd.h"
+#include "Clock.h"
 #include "Cursor.h"
-#include "WindowRouting.h"
 #include "FolderCollection.h"
 #include "FolderLinks.h"
 #include "FolderReportIds.h"
 #include "FolderSection.h"
 #include "HostNames.h"
+#include "ModuleTexts.h"
 #include "RemoteCommand.h"
 #include "ReportDefinitionLink.h"
 #include "TextHelpers.h"
 #include "Util.h"
 #include "VantrelQueryDefinition.h"
 #include "VirtualList.h"
-#include "Clock.h"
 #include "WindowRouting.h"
 
 #include <memory>
@@ -34,7 +33,8 @@ CString StripPlaceholderPhrases(const CString& title)
 }
 } // namespace
 
-CFolderVantrelReport::CFolderVantrelReport(CFolder* parent, const CReportCatalogEntry* entry) : CFolder(parent, CString())
+CFolderVantrelReport::CFolderVantrelReport(CFolder* parent, const CReportCatalogEntry* entry)
+    : CFolder(parent, CString())
 {
     if (entry)
         m_entry = *entry;

@@ -15,10 +15,12 @@ struct UserLibrary
     const char* text;
     const char* owner;
     std::vector<std::vector<std::string>> categories; // SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYNAME, SQRYDESC, SID
-    std::vector<std::vector<std::string>> reports;    // SIDCOMP, SQRYCAT, SREFNO, SQRYCATSUB, SQLSTMT, SDESC, SCRTUSR, MODIFIEDON
-    std::vector<std::vector<std::string>> graphs;     // SIDCOMP, SQRYCAT, GRAPHID, SREFNO, SQRYCATSUB, GRAPHDESC, MODIFIEDBY, MODIFIEDON
-    std::vector<std::vector<std::string>> lists;      // GENNAME, IDLIST
-    std::vector<std::vector<std::string>> columns;    // RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, RESERVED1-3
+    std::vector<std::vector<std::string>>
+        reports; // SIDCOMP, SQRYCAT, SREFNO, SQRYCATSUB, SQLSTMT, SDESC, SCRTUSR, MODIFIEDON
+    std::vector<std::vector<std::string>>
+        graphs; // SIDCOMP, SQRYCAT, GRAPHID, SREFNO, SQRYCATSUB, GRAPHDESC, MODIFIEDBY, MODIFIEDON
+    std::vector<std::vector<std::string>> lists;   // GENNAME, IDLIST
+    std::vector<std::vector<std::string>> columns; // RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, RESERVED1-3
 };
 
 const std::vector<UserLibrary>& UserCatalogueLibraries()
@@ -29,8 +31,7 @@ const std::vector<UserLibrary>& UserCatalogueLibraries()
          "QPGMR",
          {{"CS", "DTL", "USR", "My tables", "Tables defined over system collections", "1"},
           {"CS", "SUM", "USR", "My graphs", "Graphs defined over system collections", "2"}},
-         {{"CS", "DTL", "1", "USR",
-           "SELECT INTNUM, DTETIM, SYSPTU, SYSCTA FROM <<LIBNAME>>/QAPMSYSTEM ORDER BY INTNUM",
+         {{"CS", "DTL", "1", "USR", "SELECT INTNUM, DTETIM, SYSPTU, SYSCTA FROM <<LIBNAME>>/QAPMSYSTEM ORDER BY INTNUM",
            "Processor time by interval", "QPGMR", "2026-11-02-09.15.00.000000", "710", "0"},
           {"CS", "DTL", "2", "USR", "SELECT INTNUM, DTETIM, SYDBR, SYDBW FROM <<LIBNAME>>/QAPMSYSTEM ORDER BY INTNUM",
            "Database reads and writes by interval", "QPGMR", "2026-11-03-14.40.00.000000", "710", "0"},
@@ -54,7 +55,7 @@ const std::vector<UserLibrary>& UserCatalogueLibraries()
 }
 
 bool InsertUserRows(sqlite3* db, const std::string& library, const char* table, const char* columns, size_t count,
-            const std::vector<std::vector<std::string>>& rows, std::string& error)
+                    const std::vector<std::vector<std::string>>& rows, std::string& error)
 {
     const auto member = HostMembers::Find(db, library, table, "*FIRST");
     if (!member)
@@ -66,8 +67,7 @@ bool InsertUserRows(sqlite3* db, const std::string& library, const char* table, 
     for (size_t i = 0; i < count; ++i)
         markers += i ? ", ?" : "?";
     for (const auto& row : rows)
-        if (!RunDemoStatement(db,
-                              "INSERT INTO " + member->SqliteName() + "(" + columns + ") VALUES(" + markers + ")",
+        if (!RunDemoStatement(db, "INSERT INTO " + member->SqliteName() + "(" + columns + ") VALUES(" + markers + ")",
                               row, error))
             return false;
     return true;
@@ -86,17 +86,18 @@ bool Add(sqlite3* db, std::string& error)
                               error) ||
             !ServerLibrary::CreateUserReportTables(db, name, error) ||
             !InsertUserRows(db, name, "QAZKMCATS", "SIDCOMP, SQRYCAT, SQRYCATSUB, SQRYNAME, SQRYDESC, SID", 6,
-                    library.categories, error) ||
-            !InsertUserRows(db, name, "QAZKMSQL", "SIDCOMP, SQRYCAT, SREFNO, SQRYCATSUB, SQLSTMT, SDESC, SCRTUSR, MODIFIEDON, MINVRM, MAXVRM",
-                    10,
-                    library.reports, error) ||
-            !InsertUserRows(db, name, "QAZKMGPH",
-                    "SIDCOMP, SQRYCAT, GRAPHID, SREFNO, SQRYCATSUB, GRAPHDESC, MODIFIEDBY, MODIFIEDON, MINVRM, MAXVRM",
-                    10,
-                    library.graphs, error) ||
+                            library.categories, error) ||
+            !InsertUserRows(db, name, "QAZKMSQL",
+                            "SIDCOMP, SQRYCAT, SREFNO, SQRYCATSUB, SQLSTMT, SDESC, SCRTUSR, MODIFIEDON, MINVRM, MAXVRM",
+                            10, library.reports, error) ||
+            !InsertUserRows(
+                db, name, "QAZKMGPH",
+                "SIDCOMP, SQRYCAT, GRAPHID, SREFNO, SQRYCATSUB, GRAPHDESC, MODIFIEDBY, MODIFIEDON, MINVRM, MAXVRM", 10,
+                library.graphs, error) ||
             !InsertUserRows(db, name, "QAZKMRGEN", "GENNAME, IDLIST", 2, library.lists, error) ||
-            !InsertUserRows(db, name, "COLUMNDESCS", "RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, RESERVED1, RESERVED2, RESERVED3",
-                    8, library.columns, error) ||
+            !InsertUserRows(db, name, "COLUMNDESCS",
+                            "RCNAM, RCDESC, COLOR, PALETTE, LINEWIDTH, RESERVED1, RESERVED2, RESERVED3", 8,
+                            library.columns, error) ||
             !RunDemoStatement(db, "UPDATE hostsim_objects SET owner = ? WHERE library = ?", {library.owner, name},
                               error))
             return false;

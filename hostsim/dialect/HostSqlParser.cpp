@@ -643,7 +643,8 @@ bool HostSqlParser::CommonTableExpressions(int end, Items& items)
         if (!Tok().IsSymbol(",") || m_i >= end)
         {
             // A lateral table function's arguments may name a column of these expressions.
-            m_cteText = QStringLiteral("WITH ") + Join(Items(items.begin() + static_cast<std::ptrdiff_t>(first), items.end()));
+            m_cteText =
+                QStringLiteral("WITH ") + Join(Items(items.begin() + static_cast<std::ptrdiff_t>(first), items.end()));
             return true;
         }
         items.push_back({QStringLiteral(","), ItemKind::Other});

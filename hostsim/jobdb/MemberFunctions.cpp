@@ -29,7 +29,10 @@ std::string Argument(sqlite3_value* value)
     return AsciiUpper(result);
 }
 
-bool IsNull(sqlite3_value* value) { return sqlite3_value_type(value) == SQLITE_NULL; }
+bool IsNull(sqlite3_value* value)
+{
+    return sqlite3_value_type(value) == SQLITE_NULL;
+}
 
 void RecordCount(sqlite3_context* context, int, sqlite3_value** arguments)
 {
@@ -153,7 +156,7 @@ bool Register(sqlite3* db)
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "GETCHGDATE", 1, SQLITE_UTF8, nullptr, ChangeDate, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
-           sqlite3_create_function_v2(db, "GETMBRL2", 3, SQLITE_UTF8, nullptr, MemberList, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK;
+           sqlite3_create_function_v2(db, "GETMBRL2", 3, SQLITE_UTF8, nullptr, MemberList, nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
 }
 } // namespace MemberFunctions

@@ -141,10 +141,8 @@ TEST_F(SectionFolderTest, OutputFileStatementsByFileKind)
 
 TEST_F(SectionFolderTest, OutputFilesStatementFormsByServerBuild)
 {
-    for (const auto& [stamp, current] : std::map<CString, bool>{{"2022-06-07-10.00.00", false},
-                                                                 {"2022-06-08-00.00.00", true},
-                                                                 {"2024-01-31-12.00.00", true},
-                                                                 {"", false}})
+    for (const auto& [stamp, current] : std::map<CString, bool>{
+             {"2022-06-07-10.00.00", false}, {"2022-06-08-00.00.00", true}, {"2024-01-31-12.00.00", true}, {"", false}})
         EXPECT_EQ(CFolderSection::UsesCurrentOutputForm(stamp), current) << stamp;
 
     CString collector;

@@ -134,8 +134,10 @@ TEST_F(SectionHostTest, MemberFunctionsAnswerFromTheMembersState)
     const LookupRows counted = Query("SELECT GETRECCNT('QPFRDATA', 'QAPMSYSTEM', '" + member +
                                      "') AS N, GETRECCNT('QPFRDATA', 'QAPMSYSTEM', 'NOSUCH') AS MISSING, "
                                      "GETMBRL2('QAPMSYSTEM', 'QPFRDATA', '" +
-                                     member + "') AS ONE, GETMBRL2('QAPMSYSTEM', 'QPFRDATA', 'NOSUCH') AS NOMEMBER, "
-                                     "GETCHGDATE('QAPMSYSTEMQPFRDATA            ') AS CHANGED FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMSYSTEM'");
+                                     member +
+                                     "') AS ONE, GETMBRL2('QAPMSYSTEM', 'QPFRDATA', 'NOSUCH') AS NOMEMBER, "
+                                     "GETCHGDATE('QAPMSYSTEMQPFRDATA            ') AS CHANGED FROM QSYS2/SYSTABLES "
+                                     "WHERE TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMSYSTEM'");
     ASSERT_EQ(counted.rows.size(), 1u);
     EXPECT_EQ(counted.Value(0, "N").Trim(), stat.Value(0, "NUMBER_ROWS").Trim());
     EXPECT_GT(TextToInt(counted.Value(0, "N")), 0);
@@ -223,12 +225,13 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     const CString library = planted.Value(0, "SYSTEM_TABLE_SCHEMA").Trim();
     const CString member = planted.Value(0, "TABLE_NAME").Trim().Mid(11);
     // A second collection whose name only begins with the first one's must not count.
-    ASSERT_TRUE(RunStatementOnDataManager(kSystem, "CREATE TABLE " + library + "/QAZKMCSANL_" + member + "9 (N INTEGER)",
-                                          nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE TABLE " + library + "/QAZKMCSANL_" + member + "9 (N INTEGER)", nullptr));
     SectionCSCollection& collection = Collection(library, member);
     CFolderSection tables(&collection, 213, 0);
     tables.Populate();
-    ASSERT_EQ(tables.GetChildCount(), 1) << "the job summary analyses found no tables" << Logged().right(3000).toStdString();
+    ASSERT_EQ(tables.GetChildCount(), 1) << "the job summary analyses found no tables"
+                                         << Logged().right(3000).toStdString();
     auto* analysis = dynamic_cast<CFolderAnalysisOutput*>(tables.GetChild(0));
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(analysis->GetValue(0), "Situation analysis");
@@ -284,7 +287,8 @@ TEST_F(SectionHostTest, LocalUserReportsFillGraphsAndTablesAndDeleteTheirRows)
 {
     for (const char* sql :
          {"INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON, "
-          "SCRTUSR) VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM QAPMCONF', 'Config rows', 'USR', '2026-01-02', 'ANNE')",
+          "SCRTUSR) VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM QAPMCONF', 'Config rows', 'USR', '2026-01-02', "
+          "'ANNE')",
           "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
           "VALUES('CS', 'DTL', 2, 710, 0, 'SELECT * FROM QAPMSYSTEM', 'System rows', 'USR', '2026-01-01')",
           "INSERT INTO QAZKMGPH(SIDCOMP, SQRYCAT, GRAPHID, SREFNO, MINVRM, MAXVRM, GRAPHDESC, SQRYCATSUB, MODIFIEDON) "
@@ -350,10 +354,10 @@ TEST_F(SectionHostTest, ColumnOverridesShowTheirFallbacksAndADeleteRemovesTheRow
 
 TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
 {
-    for (const char* sql : {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49005,99999')",
-                            "INSERT INTO QAZKMRGEN VALUES('', '750CS     40010')",
-                            "INSERT INTO QAZKMRGEN VALUES('Short', '750CS')",
-                            "INSERT INTO QAZKMRGEN VALUES('Other release', '740CS     40010')"})
+    for (const char* sql :
+         {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49005,99999')",
+          "INSERT INTO QAZKMRGEN VALUES('', '750CS     40010')", "INSERT INTO QAZKMRGEN VALUES('Short', '750CS')",
+          "INSERT INTO QAZKMRGEN VALUES('Other release', '740CS     40010')"})
         ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
     SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
     // The collection's report and graph lists with their menu ids, as its menu loads them.
@@ -420,8 +424,8 @@ TEST_F(SectionHostTest, ACategoryCountedTwiceStaysAndOnceItsRowsGo)
     category.SetValue(4, "No");
     EXPECT_EQ(category.Delete(), 0);
     EXPECT_EQ(Query("SELECT SID FROM QAZKMCATS WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.size(), 2u);
-    ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER",
-                                          "DELETE FROM QAZKMCATS WHERE SQRYNAME = 'Mine again'", nullptr));
+    ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", "DELETE FROM QAZKMCATS WHERE SQRYNAME = 'Mine again'",
+                                          nullptr));
     EXPECT_EQ(category.Delete(), 1);
     EXPECT_TRUE(Query("SELECT SID FROM QAZKMCATS WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.empty());
     EXPECT_TRUE(Query("SELECT SREFNO FROM QAZKMSQL WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.empty());
