@@ -19,3 +19,11 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSEARCH''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMSEARCH', NULL, '', 'Search collections', '', '', '0',
      'Table created successfully.', '0', '');
+
+-- Analyses whose output tables the SQL tables folder counts by FILTER; the routines
+-- themselves are the server library's.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('QZKMANLCS', 1, 0, 1, 710, 0, '', '', '', 30, 'Situation analysis (system)', 'Situations found in the intervals of a system collection', '', '', '0',
+     'Situation analysis of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMCSANL%''', '', '1', 'QAZKMCSANL', '1');

@@ -19,3 +19,16 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSEARCH''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMSEARCH', NULL, '', 'Search collections', '', '', '0',
      'Table created successfully.', '0', '');
+
+-- Analyses whose output tables the SQL tables folder counts by FILTER; the routines
+-- themselves are the server library's.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('QZKMSUMGV', 1, 0, 1, 710, 0, '', '', '', 30, 'Trace summary (by program)', 'Trace summaries by program and job', '', '', '0',
+     'Trace summary of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMGVS%''', '', '0', 'QAZKMGVS', '1');
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('QZKMSYSGV', 1, 0, 1, 710, 0, '', '', '', 31, 'System trace index', 'Trace collections of the whole system', '', '', '0',
+     'System trace index made', '1', 'TABLE_NAME LIKE ''QAZKMGVX%''', 'System trace index', '0', 'QAZKMGVX', '1');

@@ -19,3 +19,11 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSEARCH''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMSEARCH', NULL, '', 'Search collections', '', '', '0',
      'Table created successfully.', '0', '');
+
+-- Analyses whose output tables the SQL tables folder counts by FILTER; the routines
+-- themselves are the server library's.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('QZKMSUMQX', 1, 0, 1, 710, 0, '', '', '', 30, 'Disk summary (by unit)', 'Disk response summaries by unit', '', '', '0',
+     'Disk summary of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMQXS%''', '', '0', 'QAZKMQXS', '1');

@@ -19,3 +19,21 @@ INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTE
          || 'MODIFIES SQL DATA EXTERNAL NAME ''QZKMGUI/QZKMSEARCH''',
      '', 'DROP PROCEDURE QZKMGUI/QZKMSEARCH', NULL, '', 'Search collections', '', '', '0',
      'Table created successfully.', '0', '');
+
+-- Analyses whose output tables the SQL tables folder counts by FILTER; the routines
+-- themselves are the server library's.
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('QZKMANLVK', 1, 0, 1, 710, 0, '', '', '', 30, 'Situation analysis (job wait)', 'Situations found in the intervals of a job-wait collection', '', '', '0',
+     'Situation analysis of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMVKANL%''', 'Wait situations', '1', 'QAZKMVKANL_DTL', '1');
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('QZKMJSAVK', 1, 0, 1, 710, 0, '', '', '', 31, 'Job summary (by job)', 'Job Summary reports by job and thread', '', '', '0',
+     'Job summary of <<LIBNAME>>/<<MBRNAME>> made', '0', 'TABLE_NAME LIKE ''QAZKMVKJS%''', '', '0', 'QAZKMVKJS', '1');
+INSERT INTO PROCEDURES(PROGRAM, TYPE, DBTYPE, VERSION, MINVRM, MAXVRM, PROCCONTENTS, DEPENDENCIES, REMOVESQL, POS,
+    ANALNAME, DESCRIPTION, GUIUSE, ACTIVEONLY, RUNDEFAULT, SUCCESSMSG, SYSLEVEL, FILTER, SQLTABLEFLDR, SHOWPARMS,
+    TABLENAME, SQRYVER2) VALUES
+    ('QZKMJSXVK', 11, 0, 1, 710, 0, '', '', '', 32, 'Job summary index', 'Job Summary reports index by job', '', '', '0',
+     'Job summary index of <<LIBNAME>>/<<MBRNAME>> made', '0', 'INDEX_NAME LIKE ''QAZKMVKJX%''', '', '0', '', '1');

@@ -23,3 +23,9 @@ CString GetHelpConnKeyFile()
     return g_strHelpConnKeyFilePrefix +
            CVantrelPreferences::GetString("SshClientDownloadPage", g_strSshClientDownloadPageDefault);
 }
+
+CString GetSupportContactSentence()
+{
+    return CVantrelPreferences::GetString("SupportContactSentence",
+                                          "Contact your KVD Vantrel support representative for assistance.");
+}

@@ -13,3 +13,5 @@ CString GetDefaultUserReportsLibrary();
 CString GetProductWebPage();
 // The key-file help of the add-connection dialog with the SSH client's download page ("SshClientDownloadPage").
 CString GetHelpConnKeyFile();
+// The sentence naming the support contact after refusals that need one ("SupportContactSentence").
+CString GetSupportContactSentence();

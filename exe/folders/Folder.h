@@ -104,6 +104,9 @@ public:
     void ShowLibraryFilterInName();
     // " (limit only)" after the name while at least limit children came; 0 takes it away.
     void ShowLimitInName(int limit);
+    // Runs the owner-data list's statement on the folder's manager with the first block's
+    // size, makes a place per row and loads the first window; FALSE with the failure logged.
+    BOOL RetrievePagedList(const CString& sql, int firstBlock);
     CString GetFullName() const;
     CString GetFolderTypePath() const;
     CString GetViewPath() const;

@@ -9,6 +9,7 @@
 
 class CFolder;
 class CFolderCollectionFlags;
+struct CReportCatalogEntry;
 struct LibraryListEntry;
 
 enum class FolderRole
@@ -20,7 +21,10 @@ enum class FolderRole
     FTPDefinitions,
     HostExplorer,
     TableStatisticsCollection,
-    TableStatisticsSection
+    TableStatisticsSection,
+    // The leaf of one product report or output file, and of one user-defined report.
+    ProductReport,
+    UserReport
 };
 
 // What a maker is given; each role reads the fields it needs.
@@ -33,6 +37,7 @@ struct FolderMakeArgs
     CString library;
     CString collection;
     const LibraryListEntry* row = nullptr;
+    CReportCatalogEntry* entry = nullptr;
 };
 
 class CFolderMakers

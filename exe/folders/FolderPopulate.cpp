@@ -9,6 +9,7 @@
 #include "HostApi.h"
 #include "ODBCDataManager.h"
 #include "Util.h"
+#include "VantrelQueryDefinition.h"
 #include "WindowRouting.h"
 
 #include <algorithm>
@@ -182,6 +183,32 @@ int CFolder::LoadNewRows()
         text = LoadedText(title, manager->GetRecordCount(), ms);
     manager->LogMsg(text, 0, kind);
     return 1;
+}
+
+BOOL CFolder::RetrievePagedList(const CString& sql, int firstBlock)
+{
+    CODBCDataManager* manager = GetDataManager();
+    CVantrelQueryDefinition* definition = GetQueryDefinition();
+    if (!manager || !definition)
+        return FALSE;
+    definition->SetSQL(sql);
+    definition->SetReportDesc(GetListTitle());
+    const BOOL ran = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, firstBlock);
+    if (!manager->HasConnection())
+        return FALSE;
+    if (!ran || manager->m_bStop)
+    {
+        manager->LogMsg(
+            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
+            0, 2);
+        manager->CloseCursor();
+        return FALSE;
+    }
+    if (!m_pChildren)
+        m_pChildren = new std::vector<CFolder*>();
+    m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
+    LoadNewRows();
+    return TRUE;
 }
 
 CString CFolder::GetListTitle()

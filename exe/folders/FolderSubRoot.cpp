@@ -402,6 +402,10 @@ BOOL CFolderSubRoot::BuildList()
     case kTableStatistics:
         AddChild(new CFolderSubRoot(this, kLibraries, TRUE, CString()), -1);
         break;
+    case kSQLTables:
+    case kJobSummary:
+        BuildAnalysisOutput();
+        break;
     default:
         // Monitors, scheduled jobs, save files and analysis output are listed by their
         // own folder families.

@@ -82,6 +82,13 @@ public:
     // The SQL condition of one analysis routine's tables with the collection's clause; the
     // collection's "_" and "%" match themselves.
     static CString AnalysisObjectFilter(const CString& routineFilter, const CString& collection);
+    // " AND (TABLE_NAME LIKE ...)" of the tables named after the collection, escaped as above.
+    static CString CollectionTablesClause(const CString& collection);
+    // The analyses whose output tables the folder's library holds (SQL tables, Job Summary).
+    virtual BOOL BuildAnalysisOutput();
+    // Every analysis routine's tables and indexes of the folder's library and collection, by
+    // the filters the local statement lists, go to the server routine that drops them.
+    static void DropAnalysisObjects(CFolder& folder, const CString& release, const CString& filterQuery);
     // The routine filters of the analysis tables the kind deletes.
     CString BuildAnalysisFilterQuery(const CString& release, const CString& componentCode) const;
 

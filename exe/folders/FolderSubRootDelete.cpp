@@ -28,17 +28,19 @@ CString EscapeLikeText(const CString& text)
 }
 } // namespace
 
+CString CFolderSubRoot::CollectionTablesClause(const CString& collection)
+{
+    // "_" and "%" of the collection and of the separators match only themselves, so
+    // collection C1 never picks C12's tables.
+    const CString name = EscapeLikeText(collection);
+    return " AND (TABLE_NAME LIKE '%+_" + name + "+_%' ESCAPE '+' OR TABLE_NAME LIKE '%+_" + name + "' ESCAPE '+') ";
+}
+
 CString CFolderSubRoot::AnalysisObjectFilter(const CString& routineFilter, const CString& collection)
 {
     CString filter = routineFilter;
     if (!collection.IsEmpty() && !filter.IsEmpty())
-    {
-        // "_" and "%" of the collection and of the separators match only themselves, so
-        // collection C1 never picks C12's tables.
-        const CString name = EscapeLikeText(collection);
-        filter +=
-            " AND (TABLE_NAME LIKE '%+_" + name + "+_%' ESCAPE '+' OR TABLE_NAME LIKE '%+_" + name + "' ESCAPE '+') ";
-    }
+        filter += CollectionTablesClause(collection);
     if (filter.Find("INDEX_NAME") >= 0)
         filter.Replace("TABLE_NAME", "INDEX_NAME");
     filter.Replace("'", "''");
@@ -60,35 +62,39 @@ CString CFolderSubRoot::BuildAnalysisFilterQuery(const CString& release, const C
     return sql + "\tORDER BY ANALNAME";
 }
 
+void CFolderSubRoot::DropAnalysisObjects(CFolder& folder, const CString& release, const CString& filterQuery)
+{
+    const CString code = folder.m_doc.m_strComponentCode;
+    IVantrelWindow* owner = folder.GetOwnerWindow();
+    StoredProcedureMgrRequest request;
+    request.owner = owner;
+    request.ownerHandle = owner ? owner->GetWindowHandle() : nullptr;
+    request.system = folder.m_strSystem;
+    request.release = release;
+    request.componentType = static_cast<int>(folder.m_doc.m_iComponentType);
+    request.namingSeparator = folder.m_strQualifier;
+    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
+    manager->SetBatchMode(FALSE, FALSE);
+    LookupRows rows;
+    if (!RunLookupQueryOnDataManager("LOCAL_VANTREL_" + code, filterQuery, {}, kFilterRows, owner, rows))
+        return;
+    CString library = folder.m_strLibrary;
+    library.Replace("'", "''");
+    for (size_t row = 0; row < rows.rows.size(); ++row)
+    {
+        const CString filter = AnalysisObjectFilter(rows.Value(row, "FILTER"), folder.m_strCollection);
+        manager->RunAnalysis(kDropRoutine, "'" + library + "', '" + filter + "'", folder.m_strLibrary,
+                             "SQL objects deleted successfully");
+    }
+    if (code == "CS")
+        CVantrelDBConnectionMap::ResetConnectionAliases();
+}
+
 int CFolderSubRoot::Delete()
 {
     if (!IsKind({kSQLTables, kJobSummary}))
         return TRUE;
     const CString release = GetServerVRM();
-    const CString code = m_doc.m_strComponentCode;
-    IVantrelWindow* owner = GetOwnerWindow();
-    StoredProcedureMgrRequest request;
-    request.owner = owner;
-    request.ownerHandle = owner ? owner->GetWindowHandle() : nullptr;
-    request.system = m_strSystem;
-    request.release = release;
-    request.componentType = static_cast<int>(m_doc.m_iComponentType);
-    request.namingSeparator = m_strQualifier;
-    std::unique_ptr<IStoredProcedureMgr> manager = CreateStoredProcedureMgr(request);
-    manager->SetBatchMode(FALSE, FALSE);
-    LookupRows rows;
-    if (!RunLookupQueryOnDataManager("LOCAL_VANTREL_" + code, BuildAnalysisFilterQuery(release, code), {}, kFilterRows,
-                                     owner, rows))
-        return TRUE;
-    CString library = m_strLibrary;
-    library.Replace("'", "''");
-    for (size_t row = 0; row < rows.rows.size(); ++row)
-    {
-        const CString filter = AnalysisObjectFilter(rows.Value(row, "FILTER"), m_strCollection);
-        manager->RunAnalysis(kDropRoutine, "'" + library + "', '" + filter + "'", m_strLibrary,
-                             "SQL objects deleted successfully");
-    }
-    if (code == "CS")
-        CVantrelDBConnectionMap::ResetConnectionAliases();
+    DropAnalysisObjects(*this, release, BuildAnalysisFilterQuery(release, m_doc.m_strComponentCode));
     return TRUE;
 }

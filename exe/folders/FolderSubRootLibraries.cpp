@@ -101,24 +101,7 @@ BOOL CFolderSubRoot::BuildCollectionLibs()
         return FALSE;
     sql += " order by " + GetOrderBy();
     ShowLibraryFilterInName();
-    definition->SetSQL(sql);
-    definition->SetReportDesc(GetListTitle());
-    const BOOL ran = manager->RetrieveAllRecordsIntoCache(TRUE, 0, FALSE, FALSE, TRUE, kFirstBlock);
-    if (!manager->HasConnection())
-        return FALSE;
-    if (!ran || manager->m_bStop)
-    {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
-        manager->CloseCursor();
-        return FALSE;
-    }
-    if (!m_pChildren)
-        m_pChildren = new std::vector<CFolder*>();
-    m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
-    LoadNewRows();
-    return TRUE;
+    return RetrievePagedList(sql, kFirstBlock);
 }
 
 int CFolderSubRoot::LoadNewRows()
@@ -207,15 +190,7 @@ int CFolderSubRoot::LoadNewRows()
         {
             backFilled = true;
             // A jump past rows not shown yet: fill from the nearest shown row onwards.
-            int shown = -1;
-            if (listView)
-                for (int earlier = row - 1; earlier >= 0; --earlier)
-                    if (earlier < static_cast<int>(listView->GetFolderArray().size()) &&
-                        listView->GetFolderArray()[earlier])
-                    {
-                        shown = earlier;
-                        break;
-                    }
+            const int shown = NearestShownRowBefore(listView, row);
             if (shown >= 0 && shown < first)
             {
                 count = first + count - shown;

@@ -181,6 +181,7 @@ CReportCatalogListPtr CReportCatalog::LoadGraphCatalog(CReportCatalogCache* cach
             e.m_strMember = TrimmedUpper(value("MEMBER"));
             e.m_strReserved1 = TrimmedUpper(value("RESERVED1"));
             e.m_strModifiedOn = TrimmedUpper(value("MODIFIEDON"));
+            e.m_strModifiedBy = TrimmedUpper(value("MODIFIEDBY"));
             e.m_strReportOSVRM = f.m_strRelease;
             e.m_strCollectionColumn = value("COLLECTION");
             e.m_strReportSubType = value("SQRYCATSUB").Trim();

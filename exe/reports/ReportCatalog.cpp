@@ -208,11 +208,7 @@ BOOL CReportCatalog::ExecuteCatalogStatement(const CString& dataSource, const CS
     const StatementExecutor executor = g_executor.Get();
     if (executor)
         return executor(dataSource, sql, quiet);
-    CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
-    definition.SetSQL(sql);
-    const int kind = dataSource.Find("LOCAL_") >= 0 ? 5 : 0;
-    CODBCDataManager manager(&definition, nullptr, FALSE, kind, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
-    return manager.ExecuteSQLStatement(sql, quiet ? TRUE : FALSE);
+    return RunStatementOnDataManager(dataSource, sql, nullptr, quiet) ? TRUE : FALSE;
 }
 
 void CReportCatalog::SetStatementExecutor(StatementExecutor executor)

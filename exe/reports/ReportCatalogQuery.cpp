@@ -127,6 +127,7 @@ CReportCatalogListPtr CReportCatalog::LoadQueryCatalog(CReportCatalogCache* cach
         CString reserved = value("RESERVED1");
         entry->m_strReserved1 = TrimUpper(reserved);
         entry->m_strModifiedOn = value("MODIFIEDON");
+        entry->m_strModifiedBy = RightTrimmed(value("SCRTUSR"));
         entry->m_strGraphRef = value("SGRAPH").Trim();
         entry->m_strCollectionColumn = RightTrimmed(value("SCOLLN"));
         entry->m_bHierarchical = TextToInt(value("HIERMODE")) != 0 ? 1 : 0;

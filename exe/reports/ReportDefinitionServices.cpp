@@ -1,6 +1,7 @@
 #include "ReportDefinitionServices.h"
 
 #include "ASPSelection.h"
+#include "ColumnDescriptions.h"
 #include "ReportAliases.h"
 #include "ReportCatalog.h"
 #include "ReportContextMenu.h"
@@ -192,6 +193,27 @@ const CDrillDownMenuEntry* CReportDefinitionServices::FindDrillDownEntry(CVantre
         }
     }
     return nullptr;
+}
+
+CString CReportDefinitionServices::StripTitlePlaceholders(const CString& title)
+{
+    return CReportTitles::StripTitlePlaceholders(title);
+}
+
+// Deletes from folders ask no questions of a window: a failure is only logged.
+BOOL CReportDefinitionServices::DeleteUserReportDefinition(const CReportCatalogEntry& entry)
+{
+    return CReportCatalog::DeleteUserReportDefinition(entry, true);
+}
+
+BOOL CReportDefinitionServices::DeleteUserGraphDefinition(const CReportCatalogEntry& entry)
+{
+    return CReportCatalog::DeleteUserGraphDefinition(entry, true);
+}
+
+BOOL CReportDefinitionServices::DeleteUserColumnDescription(const CGraphField& record)
+{
+    return CColumnDescriptions::DeleteUserColumnDescription(record);
 }
 
 void InstallReportDefinitions()

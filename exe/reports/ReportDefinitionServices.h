@@ -52,6 +52,10 @@ public:
                            CVirtualDataManager* manager) override;
     BOOL DisplayDrillDownReport(CVantrelQueryDefinition& definition, int id, const std::vector<int>& rows,
                                 CVirtualDataManager* manager) override;
+    CString StripTitlePlaceholders(const CString& title) override;
+    BOOL DeleteUserReportDefinition(const CReportCatalogEntry& entry) override;
+    BOOL DeleteUserGraphDefinition(const CReportCatalogEntry& entry) override;
+    BOOL DeleteUserColumnDescription(const CGraphField& record) override;
 
     // Collection menus.
     CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,

@@ -172,6 +172,26 @@ void SetLookupQueryRunner(LookupQueryRunner runner)
     g_runner.Set(std::move(runner));
 }
 
+namespace
+{
+// Local catalogues are data-source kind 5; a user-defined reports library is a host's.
+int DataSourceKindOf(const CString& dataSource)
+{
+    CString lower = dataSource;
+    lower.MakeLower();
+    return lower.Find("local_") >= 0 ? 5 : 0;
+}
+} // namespace
+
+bool RunStatementOnDataManager(const CString& dataSource, const CString& sql, IVantrelWindow* owner, bool quiet)
+{
+    CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
+    definition.SetSQL(sql);
+    CODBCDataManager manager(&definition, owner, FALSE, DataSourceKindOf(dataSource), CString(), FALSE, FALSE, nullptr,
+                             nullptr, FALSE);
+    return manager.ExecuteSQLStatement(sql, quiet ? TRUE : FALSE) != FALSE;
+}
+
 bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, const std::vector<CString>& parameters,
                                  int rowLimit, IVantrelWindow* owner, LookupRows& result,
                                  const LookupFetchSettings& fetch)
@@ -179,10 +199,7 @@ bool RunLookupQueryOnDataManager(const CString& dataSource, const CString& sql, 
     // The manager goes first: it refers to the definition.
     CVantrelQueryDefinition definition(dataSource, CString(), CString(), CString());
     definition.SetSQL(sql);
-    // Local catalogues are data-source kind 5; a user-defined reports library is a host's.
-    CString lower = dataSource;
-    lower.MakeLower();
-    const int kind = lower.Find("local_") >= 0 ? 5 : 0;
+    const int kind = DataSourceKindOf(dataSource);
     CODBCDataManager manager(&definition, owner, FALSE, kind, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
     manager.m_bNoResultSetExpected = TRUE;
     if (fetch.rowSetSize > 0)

@@ -44,6 +44,7 @@ void CReportCatalogEntry::CopyShared(const CReportCatalogEntry& s)
     m_strJobGroupType = s.m_strJobGroupType;
     m_strReserved1 = s.m_strReserved1;
     m_strModifiedOn = s.m_strModifiedOn;
+    m_strModifiedBy = s.m_strModifiedBy;
     m_strReportOSVRM = s.m_strReportOSVRM;
     m_strReportCreatedOnVRM = s.m_strReportCreatedOnVRM;
     m_strComponent = s.m_strComponent;

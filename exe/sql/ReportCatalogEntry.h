@@ -60,6 +60,7 @@ struct CReportCatalogEntry
     CString m_strJobGroupType;
     CString m_strReserved1;
     CString m_strModifiedOn;
+    CString m_strModifiedBy; // user-defined catalogue rows
     // Releases as three-digit texts.
     CString m_strReportOSVRM;
     CString m_strReportCreatedOnVRM;

@@ -91,6 +91,16 @@ public:
     {
         return CString();
     }
+
+    // ---- Report titles and the user-defined reports database ----
+    // The title without its known placeholder phrases; unchanged until the subsystem is there.
+    virtual CString StripTitlePlaceholders(const CString& title) { return title; }
+    // Removes the report's (or graph's) rows from the user-defined reports database; FALSE
+    // when nothing could be deleted.
+    virtual BOOL DeleteUserReportDefinition(const CReportCatalogEntry&) { return FALSE; }
+    virtual BOOL DeleteUserGraphDefinition(const CReportCatalogEntry&) { return FALSE; }
+    // Removes the COLUMNDESCS row of the column's name.
+    virtual BOOL DeleteUserColumnDescription(const CGraphField&) { return FALSE; }
 };
 
 // The save's refusal while no report catalogue can store user-defined reports.

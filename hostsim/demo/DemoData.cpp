@@ -1,4 +1,5 @@
 #include "DemoData.h"
+#include "DemoUserCatalogues.h"
 
 #include "CollectionLayouts.h"
 #include "DemoRows.h"
@@ -292,7 +293,7 @@ bool AddAnalysisOutput(sqlite3* db, const std::string& library, const std::strin
 
 bool Fill(sqlite3* db, const DemoDataOptions& options, std::string& error)
 {
-    if (!AddDefinitions(db, error))
+    if (!AddDefinitions(db, error) || !DemoUserCatalogues::Add(db, error))
         return false;
     std::mt19937 random(options.seed);
     std::string currentSystemCollection;

@@ -610,6 +610,7 @@ void HostSqlParser::Duration(Items& items, const QString& unitWord)
 
 bool HostSqlParser::CommonTableExpressions(int end, Items& items)
 {
+    const size_t first = items.size();
     for (;;)
     {
         if (!IsNameToken(m_i) || IsReserved(Tok()))
@@ -642,7 +643,12 @@ bool HostSqlParser::CommonTableExpressions(int end, Items& items)
         m_i = close + 1;
         items.push_back({QLatin1Char('(') + Join(inner) + QLatin1Char(')'), ItemKind::Operand});
         if (!Tok().IsSymbol(",") || m_i >= end)
+        {
+            // A lateral table function's arguments may name a column of these expressions.
+            m_cteText =
+                QStringLiteral("WITH ") + Join(Items(items.begin() + static_cast<std::ptrdiff_t>(first), items.end()));
             return true;
+        }
         items.push_back({QStringLiteral(","), ItemKind::Other});
         ++m_i;
     }

@@ -145,6 +145,8 @@ private:
     int m_markers = 0;
     int m_tableFunctions = 0;
     QSet<QString> m_cteNames;
+    // The statement's common table expressions as SQLite reads them, "WITH ...".
+    QString m_cteText;
     std::map<int, QString> m_rrnSelects;
     std::map<QString, std::vector<HostTableColumn>>
         m_columnCache; // a resolved file's columns // body "(" of a nested select -> its first file's row number

@@ -393,6 +393,7 @@ bool HostSqlParser::TableFunction(int end, Items& items)
     {
         Items earlier(items.begin() + fromItem + 1, items.end() - static_cast<std::ptrdiff_t>(joinWords));
         call.lateralFrom = Join(earlier);
+        call.lateralWith = m_cteText;
         call.lateralArgsTable = QStringLiteral("temp.\"hostsim_tf_%1_args\"").arg(m_tableFunctions);
         items.back() = {QStringLiteral("JOIN"), ItemKind::Other};
     }

@@ -125,6 +125,7 @@ struct HostTableFunctionCall
     std::vector<HostArgument> arguments;
     QString tempTable;        // the SQLite name used in the statement, e.g. temp."hostsim_tf_1"
     QString lateralFrom;      // a lateral call: the SQLite text of the FROM items before it
+    QString lateralWith;      // and the statement's common table expressions they may name
     QString lateralArgsTable; // and the table of its rows' arguments
 };
 

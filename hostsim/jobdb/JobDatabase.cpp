@@ -158,12 +158,10 @@ bool JobDatabase::Open(bool systemNaming, const std::string& defaultLibrary, boo
     // CURRENT TIMESTAMP and the catalogue's times follow the host's zone, not the daemon's.
     m_store.RegisterHostClock(m_db);
     // The routines this connection answers, as SYSPROCS and SYSFUNCS list them.
-    std::vector<HostRoutine> routines = {{"QSYS", "QCMDEXC", 'P', 2},
-                                         {"QSYS2", "QCMDEXC", 'P', 1},
-                                         {"QZKMGUI", "QZKMIODBC", 'P', 11},
-                                         {"QZKMGUI", "GETLIBDESC", 'S', 1},
-                                         {"QZKMGUI", "GETLIBASP", 'S', 1},
-                                         {"QZKMGUI", "HEXTOBINT", 'S', 1}};
+    std::vector<HostRoutine> routines = {
+        {"QSYS", "QCMDEXC", 'P', 2},       {"QSYS2", "QCMDEXC", 'P', 1},      {"QZKMGUI", "QZKMIODBC", 'P', 11},
+        {"QZKMGUI", "GETLIBDESC", 'S', 1}, {"QZKMGUI", "GETLIBASP", 'S', 1},  {"QZKMGUI", "HEXTOBINT", 'S', 1},
+        {"QZKMGUI", "GETRECCNT", 'S', 3},  {"QZKMGUI", "GETCHGDATE", 'S', 1}, {"QZKMGUI", "GETMBRL2", 'S', 3}};
     // The other programs are listed once a procedure binds them.
     for (const NativeRoutine& routine : NativeRoutines())
         if (routine.listed)

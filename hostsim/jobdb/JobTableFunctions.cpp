@@ -65,7 +65,9 @@ bool JobDatabase::FillLateral(const HostTableFunctionCall& call, const HostTable
     std::string select;
     for (size_t a = 0; a < call.arguments.size(); ++a)
         select += std::string(a ? ", " : "") + "(" + Std(call.arguments[a].sqliteText) + ")";
-    const std::string sql = "SELECT DISTINCT " + select + " FROM " + Std(call.lateralFrom);
+    const std::string with = Std(call.lateralWith);
+    const std::string sql =
+        (with.empty() ? std::string() : with + " ") + "SELECT DISTINCT " + select + " FROM " + Std(call.lateralFrom);
     Statement tuples;
     int rc = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &tuples.handle, nullptr);
     if (rc != SQLITE_OK)

@@ -4,6 +4,8 @@
 #include "HostCatalog.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
+#include "MemberFunctions.h"
+#include "ServerReferenceTables.h"
 #include "UserReportTables.h"
 
 #include <sqlite3.h>
@@ -228,6 +230,28 @@ bool WorkWithLibraries(HostJob& job, const HostTableFunctionCall& call, const st
     }
     return true;
 }
+
+bool CreateLibraryTables(sqlite3* db, const std::string& library,
+                         const std::vector<std::pair<std::string, std::string>>& tables, std::string& error)
+{
+    char* message = nullptr;
+    for (const auto& [table, columns] : tables)
+    {
+        const std::string name = HostCatalog::TableNameFor(library, table);
+        const std::string sql =
+            "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" + columns + ")";
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
+        {
+            error = message ? message : "cannot create the table " + table;
+            sqlite3_free(message);
+            return false;
+        }
+        if (!HostCatalog::AddObject(
+                db, {library, table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 namespace ServerLibrary
@@ -250,22 +274,12 @@ bool CreateTables(sqlite3* db, std::string& error)
     }
     std::vector<std::pair<std::string, std::string>> tables = UserReportTables();
     tables.emplace_back("FTPLOG", kFtpLogColumns);
-    for (const auto& [table, columns] : tables)
-    {
-        const std::string name = HostCatalog::TableNameFor("QZKMGUI", table);
-        const std::string sql =
-            "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" + columns + ")";
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK)
-        {
-            error = message ? message : "cannot create the template " + table;
-            sqlite3_free(message);
-            return false;
-        }
-        if (!HostCatalog::AddObject(
-                db, {"QZKMGUI", table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
-            return false;
-    }
-    return true;
+    return CreateLibraryTables(db, "QZKMGUI", tables, error) && ServerReferenceTables::Create(db, error);
+}
+
+bool CreateUserReportTables(sqlite3* db, const std::string& library, std::string& error)
+{
+    return CreateLibraryTables(db, library, UserReportTables(), error);
 }
 
 bool RegisterFunctions(sqlite3* db)
@@ -277,6 +291,7 @@ bool RegisterFunctions(sqlite3* db)
            sqlite3_create_function_v2(db, "GETLIBASP", 1, SQLITE_UTF8, nullptr, LibraryDiskPool, nullptr, nullptr,
                                       nullptr) == SQLITE_OK &&
            sqlite3_create_function_v2(db, "HEXTOBINT", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, HexToBigint,
-                                      nullptr, nullptr, nullptr) == SQLITE_OK;
+                                      nullptr, nullptr, nullptr) == SQLITE_OK &&
+           MemberFunctions::Register(db);
 }
 } // namespace ServerLibrary

@@ -14,6 +14,9 @@ namespace ServerLibrary
 // library's empty templates of the user-defined reports tables and its transfer log
 // QZKMGUI/FTPLOG.
 bool CreateTables(sqlite3* db, std::string& error);
+// Empty user-defined reports tables (QAZKMSQL, QAZKMGPH, QAZKMCATS, QAZKMRGEN, COLUMNDESCS)
+// in a library that exists.
+bool CreateUserReportTables(sqlite3* db, const std::string& library, std::string& error);
 // The scalar functions on one job's connection; the table function once per process.
 bool RegisterFunctions(sqlite3* db);
 } // namespace ServerLibrary

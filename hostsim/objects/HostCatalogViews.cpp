@@ -3,6 +3,8 @@
 #include "HostCatalog.h"
 #include "HostSql.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -70,9 +72,25 @@ struct CatalogueView
 const char* const kMemberFrom = "hostsim_members m JOIN hostsim_objects o ON o.library = m.library AND o.name = m.file "
                                 "AND o.member = ''";
 
+// The views the host also knows by their system names (a second view of the same rows).
+std::vector<CatalogueView> WithSystemNames(std::vector<CatalogueView> views)
+{
+    static const std::pair<const char*, const char*> kSystemNames[] = {{"QSYS2/SYSPARTITIONSTAT", "QSYS2/SYSPSTAT"}};
+    for (const auto& [longName, systemName] : kSystemNames)
+        for (size_t i = 0; i < views.size(); ++i)
+            if (std::string(views[i].table) == longName)
+            {
+                CatalogueView copy = views[i];
+                copy.table = systemName;
+                views.push_back(copy);
+                break;
+            }
+    return views;
+}
+
 const std::vector<CatalogueView>& Views()
 {
-    static const std::vector<CatalogueView> views = {
+    static const std::vector<CatalogueView> views = WithSystemNames({
         {"QSYS2/SYSTABLES",
          {
              {"TABLE_NAME", "VARCHAR(128)", "o.name"},
@@ -251,7 +269,7 @@ const std::vector<CatalogueView>& Views()
              {"UNIT_SPACE_USED", "BIGINT", DATA_SIZE},
          },
          kMemberFrom},
-    };
+    });
     return views;
 }
 // The routine views' columns; the rows come from the connection's own routine table.

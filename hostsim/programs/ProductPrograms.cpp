@@ -221,4 +221,6 @@ void RegisterProductPrograms(HostProgramTable& table)
     table.AddProgram("QZKMGUI", "QZKMUNINST", Uninstall);
     table.AddServiceProgram("QZKMGUI", "GETLIBDESC");
     table.AddServiceProgram("QZKMGUI", "HEXTOBINT");
+    for (const char* function : {"GETRECCNT", "GETCHGDATE", "GETMBRL2"})
+        table.AddServiceProgram("QZKMGUI", function);
 }

@@ -165,6 +165,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     // heaviest job, the disk reads; per trace: library, disk events, their response times, the busiest unit.
     const std::vector<std::string> goldenOne = {
         "QAPEXDFN|2",
+        "QAPGMDESCS|4", // the server library's reference table
         "QAPMCONF|187",
         "QAPMDISK|11056",
         "QAPMHDWR|48",
@@ -207,6 +208,7 @@ TEST(DemoData, TheSameSeedGivesTheSameDataOnAnyDay)
     };
     const std::vector<std::string> goldenTwo = {
         "QAPEXDFN|2",
+        "QAPGMDESCS|4", // the server library's reference table
         "QAPMCONF|187",
         "QAPMDISK|10696",
         "QAPMHDWR|48",

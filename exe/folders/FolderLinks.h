@@ -1,0 +1,59 @@
+#pragma once
+// What the folder model asks of the subsystems above it: each block is a set of calls
+// that a higher subsystem registers at start. Until then a call is empty and its caller
+// keeps the plain behaviour that each block states.
+#include "CString.h"
+#include "ReportCatalogEntry.h"
+#include "Win32Types.h"
+
+#include <functional>
+#include <vector>
+
+class CFolder;
+class CFolderCollection;
+class CMenu;
+class CVantrelQueryDefinition;
+class IVantrelWindow;
+
+// ---- Report sections, report folders and the user-defined reports folders ----
+struct CFolderReportLinks
+{
+    // The owner's report-catalogue list of sub-sections (collection or library), appended to
+    // children; unset: FALSE, so that a section lists its entries itself.
+    std::function<BOOL(CFolder* owner, CFolder* parent, std::vector<CFolder*>* children, const CString& category)>
+        buildReportCatalogList;
+    // The collection's catalogue lookup record; unset: the record the section fills from
+    // the collection's component, category and release.
+    std::function<CReportCatalogFilter(CFolderCollection* collection)> collectionCatalogFilter;
+    // The collection's summary-graph menu, which also loads its report and graph lists;
+    // unset: 0.
+    std::function<int(CFolderCollection* collection, CMenu* menu)> loadSummaryGraphMenu;
+    // The collection's parameters put into a definition; unset: nothing.
+    std::function<void(CFolderCollection* collection, CVantrelQueryDefinition* definition)> setDefinitionParameters;
+    // The description of a wait bucket at a release; unset: the placeholder stays.
+    std::function<CString(const CString& release, const CString& bucketID, IVantrelWindow* window)>
+        waitBucketDescription;
+    // The main window's report context menu (menu id, variant, graph flag, owner, graph and
+    // table commands, delete allowed); unset or null: the menu resource's first submenu.
+    std::function<CMenu*(CMenu& menu, UINT menuId, UINT variant, BOOL graph, IVantrelWindow* owner, BOOL graphCommands,
+                         BOOL tableCommands, BOOL canDelete)>
+        buildReportContextMenu;
+    // Modal sheets: TRUE when they end with OK. Unset: nothing opens.
+    std::function<BOOL(IVantrelWindow* parent, CVantrelQueryDefinition* definition, CReportCatalogEntry* entry)>
+        graphDefinitionSheet;
+    std::function<BOOL(IVantrelWindow* parent, CReportCatalogEntry* entry, CVantrelQueryDefinition* definition)>
+        userReportPropertiesSheet;
+    // Saves into the user-defined reports database; unset: FALSE.
+    std::function<BOOL(CVantrelQueryDefinition* definition, BOOL graph)> saveUserDefinition;
+    // The tables pane's bookmark text and caption; unset or FALSE: none.
+    std::function<BOOL(CString& text, CString& title)> tablesPaneViewInfo;
+    // The host object and member properties sheets of a file (system, library, file,
+    // member or description, parent window); unset: nothing opens.
+    std::function<void(CFolder* folder, const CString& library, const CString& file, const CString& text,
+                       IVantrelWindow* parent)>
+        objectPropertiesSheet;
+    std::function<void(CFolder* folder, const CString& library, const CString& file, const CString& member,
+                       IVantrelWindow* parent)>
+        memberPropertiesSheet;
+};
+CFolderReportLinks& FolderReportLinks();

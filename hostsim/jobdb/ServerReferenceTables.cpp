@@ -1,0 +1,63 @@
+// The server library's reference tables that reports join to: code descriptions the
+// collectors' files carry as numbers or hexadecimal codes.
+#include "ServerReferenceTables.h"
+
+#include "HostCatalog.h"
+#include "HostMembers.h"
+#include "HostSql.h"
+
+#include <sqlite3.h>
+
+namespace
+{
+struct ReferenceTable
+{
+    const char* name;
+    const char* text;
+    const char* columns;
+    const char* rows; // the VALUES list
+};
+
+const ReferenceTable kReferenceTables[] = {
+    {"QAZKMPCRM", "Plan cache reason codes", "REASON CHAR(2), RSNDESC VARCHAR(100)",
+     "('A1', 'Table or index added'), ('A2', 'Statistics changed'), ('B1', 'Access plan rebuilt by the optimizer'), "
+     "('C1', 'Host variables changed the plan')"},
+    {"QAZKMVKENM", "Job-wait enumeration names", "ENUM INTEGER, ENUMDESC VARCHAR(100)",
+     "(1, 'Dispatched CPU'), (2, 'CPU queueing'), (5, 'Disk page faults'), (6, 'Disk non fault reads'), "
+     "(10, 'Journaling'), (11, 'Semaphore contention')"},
+    {"QAZKMOT", "Object type descriptions", "HEXSOBJYP CHAR(4), OBJDESC VARCHAR(100)",
+     "('0201', 'Program (*PGM)'), ('0401', 'Library (*LIB)'), ('0801', 'User profile (*USRPRF)'), "
+     "('1901', 'Physical file (*FILE)'), ('1934', 'User space (*USRSPC)')"},
+    {"QAZKMST", "Segment type descriptions", "HEXSEGTYP CHAR(4), SEGDESC VARCHAR(100)",
+     "('0001', 'Base segment'), ('0002', 'Associated space'), ('0004', 'Data space'), ('0005', 'Index')"},
+    {"QAPGMDESCS", "Program descriptions", "PGMNAM CHAR(10), PGMDSC VARCHAR(100)",
+     "('QCMD', 'Command entry and command processor'), ('QZDASOINIT', 'Database server job'), "
+     "('QZRCSRVS', 'Remote command and program call server job'), ('QSQSRVR', 'SQL server mode job')"},
+};
+} // namespace
+
+namespace ServerReferenceTables
+{
+bool Create(sqlite3* db, std::string& error)
+{
+    for (const ReferenceTable& table : kReferenceTables)
+    {
+        // A host made before keeps its tables and whatever they hold now.
+        if (HostCatalog::FindFile(db, "QZKMGUI", table.name))
+            continue;
+        const std::string name = HostCatalog::TableNameFor("QZKMGUI", table.name);
+        const std::string reference = "main." + HostCatalog::QuoteIdentifier(name);
+        const std::string create = "CREATE TABLE IF NOT EXISTS " + reference + "(" + table.columns + ")";
+        if (!HostSqlExec(db, create.c_str(), error) ||
+            !HostCatalog::AddObject(db, {"QZKMGUI", table.name, "", "TABLE", reference, name}, error))
+            return false;
+        HostCatalog::SetText(db, "QZKMGUI", table.name, "", table.text);
+        const auto member = HostMembers::Find(db, "QZKMGUI", table.name, "*FIRST");
+        const std::string insert =
+            "INSERT INTO " + (member ? member->SqliteName() : reference) + " VALUES " + table.rows;
+        if (!HostSqlExec(db, insert.c_str(), error))
+            return false;
+    }
+    return true;
+}
+} // namespace ServerReferenceTables

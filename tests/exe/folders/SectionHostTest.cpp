@@ -1,0 +1,432 @@
+// Section folders on a demo host through the real client paths: the host's member
+// functions, the output files of a system collection in both statement forms, the
+// analysis output counts, the repositories of user-defined reports, the local user
+// database's reports, graphs, saved lists and column overrides.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "FolderAnalysisOutput.h"
+#include "FolderLinks.h"
+#include "FolderSection.h"
+#include "FolderSubRoot.h"
+#include "FolderTestSupport.h"
+#include "FolderUserDefinedReport.h"
+#include "FolderVantrelReport.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "ReportCatalogLink.h"
+#include "ReportDefinitionServices.h"
+#include "TestComponentCS.h"
+#include "TextHelpers.h"
+#include "Util.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace
+{
+// A system collection whose sections are plain report sections.
+class SectionCSCollection : public TestCSCollection
+{
+public:
+    using TestCSCollection::TestCSCollection;
+    CFolder* CreateSectionFolder(CFolder* parent) override { return new CFolderSection(parent, 49, 0); }
+};
+
+class SectionHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        InstallReportDefinitions();
+        m_list = std::make_unique<TestCSLibrariesList>(kSystem);
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        m_libraries = m_list->Libraries(*m_root);
+        ASSERT_NE(m_libraries, nullptr);
+        m_list->m_view.m_iLast = 10;
+        for (const char* table : {"QAZKMSQL", "QAZKMGPH", "QAZKMCATS", "QAZKMRGEN", "COLUMNDESCS"})
+            RunStatementOnDataManager("LOCAL_VANTREL_USER", CString("DELETE FROM ") + table, nullptr);
+    }
+    void TearDown() override
+    {
+        FolderReportLinks() = CFolderReportLinks();
+        m_collection.reset();
+        m_root.reset();
+        m_list.reset();
+        AppHostSuite::TearDown();
+    }
+
+    LookupRows Query(const CString& sql, const CString& source = kSystem)
+    {
+        LookupRows rows;
+        if (RunLookupQueryOnDataManager(source, sql, {}, 10000, nullptr, rows))
+            return rows;
+        CVantrelQueryDefinition definition(source, CString(), CString(), CString());
+        definition.SetSQL(sql);
+        CODBCDataManager manager(&definition, nullptr, FALSE, source == kSystem ? 0 : 5, CString(), FALSE, FALSE,
+                                 nullptr, nullptr, FALSE);
+        manager.RetrieveAllRecordsIntoCache(0, 10000, FALSE, FALSE, FALSE, -1);
+        ADD_FAILURE() << sql.ToStdString() << "\n" << manager.GetLastErrorText().ToStdString();
+        return rows;
+    }
+    // A collection of the library with its own sections, below the libraries list.
+    SectionCSCollection& Collection(const CString& library, const CString& member)
+    {
+        m_collection = std::make_unique<SectionCSCollection>(m_libraries, library, member);
+        m_collection->m_strVRM = "750";
+        return *m_collection;
+    }
+    // The newest system collection of QPFRDATA.
+    CString NewestMember()
+    {
+        const LookupRows rows = Query("SELECT COLNAME FROM QUSRSYS/QAZKMCOLS WHERE LIBNAME = 'QPFRDATA' AND COLTYPE = "
+                                      "'CS' ORDER BY STARTTOD DESC");
+        return rows.rows.empty() ? CString() : rows.Value(0, "COLNAME").Trim();
+    }
+
+    std::unique_ptr<TestCSLibrariesList> m_list;
+    std::unique_ptr<TestCSRoot> m_root;
+    CFolderSubRoot* m_libraries = nullptr;
+    std::unique_ptr<SectionCSCollection> m_collection;
+};
+
+void Repopulate(CFolder& folder)
+{
+    folder.DeleteChildren(0);
+    folder.Populate();
+}
+
+std::set<CString> Rows(CODBCDataManager* manager)
+{
+    std::set<CString> rows;
+    for (long row = 0; row < manager->GetRecordCount(); ++row)
+    {
+        CString table;
+        CString member;
+        manager->GetFieldValue("TABLE_NAME", table, row);
+        manager->GetFieldValue("TABLE_PARTITION", member, row);
+        rows.insert(table.Trim() + "(" + member.Trim() + ")");
+    }
+    return rows;
+}
+} // namespace
+
+TEST_F(SectionHostTest, MemberFunctionsAnswerFromTheMembersState)
+{
+    const CString member = NewestMember();
+    ASSERT_FALSE(member.IsEmpty());
+    const LookupRows stat = Query("SELECT NUMBER_ROWS, TABLE_PARTITION FROM QSYS2/SYSPSTAT WHERE TABLE_SCHEMA = "
+                                  "'QPFRDATA' AND TABLE_NAME = 'QAPMSYSTEM' AND TABLE_PARTITION = '" +
+                                  member + "'");
+    ASSERT_EQ(stat.rows.size(), 1u) << "SYSPSTAT is the system name of SYSPARTITIONSTAT";
+    const LookupRows counted = Query("SELECT GETRECCNT('QPFRDATA', 'QAPMSYSTEM', '" + member +
+                                     "') AS N, GETRECCNT('QPFRDATA', 'QAPMSYSTEM', 'NOSUCH') AS MISSING, "
+                                     "GETMBRL2('QAPMSYSTEM', 'QPFRDATA', '" +
+                                     member +
+                                     "') AS ONE, GETMBRL2('QAPMSYSTEM', 'QPFRDATA', 'NOSUCH') AS NOMEMBER, "
+                                     "GETCHGDATE('QAPMSYSTEMQPFRDATA            ') AS CHANGED FROM QSYS2/SYSTABLES "
+                                     "WHERE TABLE_SCHEMA = 'QPFRDATA' AND TABLE_NAME = 'QAPMSYSTEM'");
+    ASSERT_EQ(counted.rows.size(), 1u);
+    EXPECT_EQ(counted.Value(0, "N").Trim(), stat.Value(0, "NUMBER_ROWS").Trim());
+    EXPECT_GT(TextToInt(counted.Value(0, "N")), 0);
+    EXPECT_EQ(counted.Value(0, "MISSING"), "");
+    EXPECT_EQ(counted.Value(0, "ONE").Trim(), member);
+    EXPECT_EQ(counted.Value(0, "NOMEMBER"), "");
+    const LookupRows altered = Query("SELECT LAST_ALTERED_TIMESTAMP FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = "
+                                     "'QPFRDATA' AND TABLE_NAME = 'QAPMSYSTEM'");
+    EXPECT_EQ(counted.Value(0, "CHANGED"), altered.Value(0, "LAST_ALTERED_TIMESTAMP"));
+
+    const LookupRows pieces = Query("SELECT VAL FROM TABLE(QZKMSPLIT('A,B,,C', ',')) X");
+    std::vector<CString> values;
+    for (size_t row = 0; row < pieces.rows.size(); ++row)
+        values.push_back(pieces.Value(row, "VAL"));
+    EXPECT_EQ(values, (std::vector<CString>{"A", "B", "", "C"}));
+    EXPECT_EQ(Query("SELECT COUNT(*) AS N FROM QZKMGUI/QAZKMOT").Value(0, "N").Trim(), "5")
+        << "the server library's reference tables hold rows";
+}
+
+TEST_F(SectionHostTest, OutputFilesListTheCollectionsMembersInBothFormsAndOpenThem)
+{
+    const CString member = NewestMember();
+    SectionCSCollection& collection = Collection("QPFRDATA", member);
+    CFolderSection current(&collection, 49, 0);
+    current.SetSectionKind(2);
+    // The server code's level as the document caches it: current form.
+    current.GetDocument().m_ServerLevel.m_strBuildStamp = "2024-03-01-10.00.00.000000";
+    current.Populate();
+    CODBCDataManager* manager = current.GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(manager->GetRecordCount(), 5) << manager->GetLastErrorText().ToStdString();
+    const std::set<CString> currentRows = Rows(manager);
+    for (const CString& expected : {"QAPMSYSTEM(" + member + ")", "QAPMCONF(" + member + ")",
+                                    CString("QAZKMOT(QAZKMOT)"), CString("QAPGMDESCS(QAPGMDESCS)")})
+        EXPECT_TRUE(currentRows.count(expected)) << expected << " in " << ::testing::PrintToString(currentRows);
+    for (const CString& row : currentRows)
+        EXPECT_TRUE(row.Find("(" + member + ")") > 0 || row.Left(5) == "QAZKM" || row.Left(5) == "QAPGM") << row;
+    ASSERT_EQ(current.GetChildCount(), manager->GetRecordCount());
+    int made = 0;
+    for (CFolder* child : *current.m_pChildren)
+        made += child ? 1 : 0;
+    EXPECT_EQ(made, std::min<long>(manager->GetRecordCount(), 100)) << "folders for the rows of the first block";
+
+    // A reference table's folder opens its own rows.
+    CFolderVantrelReport* reference = nullptr;
+    for (size_t i = 0; i < current.m_pChildren->size(); ++i)
+    {
+        manager->m_lCurrentRow = static_cast<long>(i);
+        CString table;
+        manager->GetFieldValue("TABLE_NAME", table, static_cast<long>(i));
+        if (table.Trim() == "QAZKMOT")
+        {
+            m_list->m_view.m_iTop = static_cast<int>(i);
+            m_list->m_view.m_iLast = static_cast<int>(i) + 1;
+            manager->PrepareCache(static_cast<long>(i), static_cast<long>(i) + 2);
+            current.LoadNewRows();
+            reference = dynamic_cast<CFolderVantrelReport*>((*current.m_pChildren)[i]);
+        }
+    }
+    ASSERT_NE(reference, nullptr);
+    EXPECT_TRUE(reference->m_bOutputFile);
+    EXPECT_EQ(reference->GetValue(0), "Qazkmot");
+    std::unique_ptr<CVantrelQueryDefinition> definition(reference->CreateDefinition());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(reference->GetEntry().m_strSQL, "SELECT * FROM QZKMGUI/QAZKMOT");
+    EXPECT_EQ(Query(reference->GetEntry().m_strSQL).rows.size(),
+              static_cast<size_t>(TextToInt(reference->GetValueByName("NUMBER_ROWS"))));
+
+    // A server build of 2022-06-07 gets the old statement over SYSPSTAT: the same rows.
+    CFolderSection old(&collection, 49, 0);
+    old.SetSectionKind(2);
+    old.GetDocument().m_ServerLevel.m_strBuildStamp = "2022-06-07-23.59.59.000000";
+    old.Populate();
+    ASSERT_NE(old.GetQueryDefinition(), nullptr);
+    Query(old.GetQueryDefinition()->m_strSQL);
+    EXPECT_GE(old.GetQueryDefinition()->m_strSQL.Find("qsys2/syspstat"), 0);
+    EXPECT_EQ(Rows(old.GetDataManager()), currentRows);
+}
+
+TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
+{
+    const LookupRows planted = Query("SELECT SYSTEM_TABLE_SCHEMA, TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_NAME "
+                                     "LIKE 'QAZKMCSANL%' ORDER BY 1, 2");
+    ASSERT_FALSE(planted.rows.empty());
+    const CString library = planted.Value(0, "SYSTEM_TABLE_SCHEMA").Trim();
+    const CString member = planted.Value(0, "TABLE_NAME").Trim().Mid(11);
+    // A second collection whose name only begins with the first one's must not count.
+    ASSERT_TRUE(RunStatementOnDataManager(
+        kSystem, "CREATE TABLE " + library + "/QAZKMCSANL_" + member + "9 (N INTEGER)", nullptr));
+    SectionCSCollection& collection = Collection(library, member);
+    CFolderSection tables(&collection, 213, 0);
+    tables.Populate();
+    ASSERT_EQ(tables.GetChildCount(), 1) << "the job summary analyses found no tables"
+                                         << Logged().right(3000).toStdString();
+    auto* analysis = dynamic_cast<CFolderAnalysisOutput*>(tables.GetChild(0));
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(analysis->GetValue(0), "Situation analysis");
+    EXPECT_EQ(analysis->GetValue(2), "1");
+    EXPECT_TRUE(analysis->m_bShowParameters);
+    EXPECT_EQ(analysis->m_strProgram, "QZKMANLCS");
+    EXPECT_EQ(analysis->m_strLibrary, library);
+
+    SectionCSCollection& empty = Collection(library, "NOSUCHCOL");
+    CFolderSection none(&empty, 213, 0);
+    none.Populate();
+    EXPECT_EQ(none.GetChildCount(), 0);
+    EXPECT_TRUE(Logged().contains(" - No data found")) << Logged().right(1500).toStdString();
+    EXPECT_FALSE(none.BuildAnalysisOutput()) << "all analyses counting 0 give no list";
+}
+
+TEST_F(SectionHostTest, RepositoriesListTheUserLibrariesAndADeleteDropsTheirTables)
+{
+    SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
+    CFolderUserDefinedReports node(&collection, TRUE);
+    CFolderUserDefinedOthers others(&node);
+    others.Populate();
+    std::vector<CString> names;
+    for (int i = 0; i < others.GetChildCount(); ++i)
+        names.push_back(others.GetChild(i)->GetValue(0));
+    EXPECT_EQ(names, (std::vector<CString>{"ZKMREPORTS", "ZKMTEAMRPT"})) << "no copy of the server library";
+    auto* team = dynamic_cast<CFolderUserDefinedLib*>(others.GetChild(1));
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->GetValue(1), "Team user-defined reports");
+
+    auto* reports = dynamic_cast<CFolderUserDefinedLib*>(others.GetChild(0));
+    reports->Populate();
+    ASSERT_EQ(reports->GetChildCount(), 2);
+    CFolder* tablesFolder = reports->GetChild(1);
+    tablesFolder->Populate();
+    std::vector<CString> titles;
+    for (int i = 0; i < tablesFolder->GetChildCount(); ++i)
+        titles.push_back(tablesFolder->GetChild(i)->GetValue(0));
+    EXPECT_EQ(titles.size(), 2u) << ::testing::PrintToString(titles);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), CString("Processor time by interval")), titles.end());
+
+    const int before = CRemoteDBCommand::GetCommandCount();
+    EXPECT_EQ(team->Delete(), 1);
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount() - before, 5);
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(before).m_strCommand, "DROP TABLE ZKMTEAMRPT/QAZKMSQL");
+    CRemoteDBCommand::StartThread();
+    auto left = [this]
+    { return Query("SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'ZKMTEAMRPT'").rows.size(); };
+    EXPECT_TRUE(PumpUntil([&] { return left() == 0; }, 20000)) << left() << " tables left";
+}
+
+TEST_F(SectionHostTest, LocalUserReportsFillGraphsAndTablesAndDeleteTheirRows)
+{
+    for (const char* sql :
+         {"INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON, "
+          "SCRTUSR) VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM QAPMCONF', 'Config rows', 'USR', '2026-01-02', "
+          "'ANNE')",
+          "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+          "VALUES('CS', 'DTL', 2, 710, 0, 'SELECT * FROM QAPMSYSTEM', 'System rows', 'USR', '2026-01-01')",
+          "INSERT INTO QAZKMGPH(SIDCOMP, SQRYCAT, GRAPHID, SREFNO, MINVRM, MAXVRM, GRAPHDESC, SQRYCATSUB, MODIFIEDON) "
+          "VALUES('CS', 'SUM', 1, 3, 710, 0, 'CPU graph', 'USR', '2026-01-03')",
+          "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB) VALUES('CS', "
+          "'SUM', 3, 710, 0, 'SELECT * FROM QAPMSYSTEM', 'CPU graph', 'USR')"})
+        ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
+    SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
+    CFolderUserDefinedReports node(&collection, TRUE);
+    node.Populate();
+    ASSERT_EQ(node.GetChildCount(), 4) << "graphs, tables, column overrides and other repositories";
+    CFolder* graphs = node.GetChild(0);
+    CFolder* tables = node.GetChild(1);
+    EXPECT_EQ(graphs->GetValue(0), "Graphs");
+    EXPECT_EQ(tables->GetValue(0), "Tables");
+    EXPECT_NE(dynamic_cast<CFolderUserDefinedOthers*>(node.GetChild(3)), nullptr);
+    graphs->Populate();
+    tables->Populate();
+    ASSERT_EQ(graphs->GetChildCount(), 1);
+    EXPECT_EQ(graphs->GetChild(0)->GetValue(0), "CPU graph");
+    ASSERT_EQ(tables->GetChildCount(), 2);
+    EXPECT_EQ(tables->GetChild(0)->GetValue(0), "Config rows") << "newest first";
+    EXPECT_EQ(tables->GetChild(0)->GetValue(1), "ANNE");
+
+    auto* report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(0));
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->OpensReport());
+    EXPECT_EQ(report->Delete(), 1);
+    EXPECT_EQ(Query("SELECT SREFNO FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", "LOCAL_VANTREL_USER").rows.size(), 1u);
+    Repopulate(*tables);
+    EXPECT_EQ(tables->GetChildCount(), 1);
+}
+
+TEST_F(SectionHostTest, ColumnOverridesShowTheirFallbacksAndADeleteRemovesTheRow)
+{
+    for (const char* sql :
+         {"INSERT INTO COLUMNDESCS(RCNAM, RCDESC, COLOR, PALETTE, BORDERCOLOR, BORDERWIDTH, LINEWIDTH, PATTERNINDEX, "
+          "RESERVED1, RESERVED2, RESERVED3) VALUES('SYSPTU', 'Processor', '255,0,0', '1', 0, 1, '1', 2, 'Bar', "
+          "'0,128,0025', '5  3')",
+          "INSERT INTO COLUMNDESCS(RCNAM, RCDESC) VALUES('SYDBR', 'Reads')"})
+        ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
+    SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
+    CFolderUserDefinedReports node(&collection, TRUE);
+    CFolderUserDefinedColumnsList overrides(&node);
+    overrides.Populate();
+    ASSERT_EQ(overrides.GetChildCount(), 2);
+    CFolder* reads = overrides.GetChild(0);
+    CFolder* processor = overrides.GetChild(1);
+    EXPECT_EQ(reads->GetValue(0), "SYDBR");
+    EXPECT_EQ(reads->GetValue(6), "2");
+    EXPECT_EQ(reads->GetValue(10), "0,0,255");
+    EXPECT_EQ(processor->GetValue(8), "3");
+    EXPECT_EQ(processor->GetValue(9), "Bar");
+    EXPECT_EQ(processor->GetValue(10), "0,128,00255");
+    EXPECT_EQ(processor->Delete(), 1);
+    EXPECT_TRUE(Query("SELECT RCNAM FROM COLUMNDESCS WHERE RCNAM = 'SYSPTU'", "LOCAL_VANTREL_USER").rows.empty());
+
+    // A row without a name sorts first and hides itself and every row after it.
+    ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", "INSERT INTO COLUMNDESCS(RCNAM) VALUES('')", nullptr));
+    Repopulate(overrides);
+    EXPECT_EQ(overrides.GetChildCount(), 0);
+}
+
+TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
+{
+    for (const char* sql :
+         {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49005,99999')",
+          "INSERT INTO QAZKMRGEN VALUES('', '750CS     40010')", "INSERT INTO QAZKMRGEN VALUES('Short', '750CS')",
+          "INSERT INTO QAZKMRGEN VALUES('Other release', '740CS     40010')"})
+        ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
+    SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
+    // The collection's report and graph lists with their menu ids, as its menu loads them.
+    std::vector<CReportCatalogEntry*> graphs;
+    std::vector<CReportCatalogEntry*> reports;
+    CReportCatalogListPtr graphList;
+    CReportCatalogListPtr reportList;
+    FolderReportLinks().loadSummaryGraphMenu = [&](CFolderCollection* owner, CMenu*)
+    {
+        CReportCatalogFilter filter;
+        filter.m_strComponentCode = "CS";
+        filter.m_strCategory = "SUM";
+        filter.m_strRelease = "750";
+        graphList = GetGraphCatalog(filter);
+        reportList = GetReportCatalog(filter);
+        for (const auto& entry : *graphList)
+        {
+            entry->m_iEntryTag = 40000 + TextToInt(entry->m_strGraphID) + TextToInt(entry->m_strAltID);
+            graphs.push_back(entry.get());
+        }
+        for (const auto& entry : *reportList)
+        {
+            entry->m_iEntryTag = 49000 + TextToInt(entry->m_strReportID);
+            reports.push_back(entry.get());
+        }
+        owner->m_pGraphList = &graphs;
+        owner->m_pReportList = &reports;
+        return 1;
+    };
+    CFolderSection favourites(&collection, 49, 0);
+    favourites.m_strSubCategory = "FAVS";
+    favourites.Populate();
+    ASSERT_EQ(favourites.GetChildCount(), 2) << "no section without a name; only lists of the release";
+    auto* morning = dynamic_cast<CFolderSection*>(favourites.GetChild(0));
+    ASSERT_NE(morning, nullptr);
+    EXPECT_EQ(morning->GetValue(0), "Morning");
+    EXPECT_EQ(morning->GetValue(1), "User-defined reports DB LOCAL_VANTREL_USER QAZKMRGEN Generate Reports saved list");
+    EXPECT_EQ(morning->m_strSubCategory, "FAVS_Morning");
+    morning->Populate();
+    ASSERT_EQ(morning->GetChildCount(), 2) << "an id in neither list adds nothing";
+    auto* first = dynamic_cast<CFolderVantrelReport*>(morning->GetChild(0));
+    auto* second = dynamic_cast<CFolderVantrelReport*>(morning->GetChild(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetEntry().m_strGraphID, "1");
+    EXPECT_EQ(second->GetEntry().m_strReportID, "5");
+    auto* shortList = dynamic_cast<CFolderSection*>(favourites.GetChild(1));
+    shortList->Populate();
+    EXPECT_EQ(shortList->GetChildCount(), 0) << "an id list of ten characters or fewer is empty";
+    collection.m_pGraphList = nullptr;
+    collection.m_pReportList = nullptr;
+}
+
+TEST_F(SectionHostTest, ACategoryCountedTwiceStaysAndOnceItsRowsGo)
+{
+    for (const char* sql : {"INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYNAME) VALUES('CS', 'MINE', 'Mine')",
+                            "INSERT INTO QAZKMCATS(SIDCOMP, SQRYCAT, SQRYNAME) VALUES('CS', 'MINE', 'Mine again')",
+                            "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, SDESC) VALUES('CS', 'MINE', 1, 'A')"})
+        ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
+    SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
+    CFolderSection category(&collection, 49, 0);
+    category.SetSectionKind(3);
+    category.SetValue(2, "1");
+    category.SetValue(3, "MINE");
+    category.SetValue(4, "No");
+    EXPECT_EQ(category.Delete(), 0);
+    EXPECT_EQ(Query("SELECT SID FROM QAZKMCATS WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.size(), 2u);
+    ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", "DELETE FROM QAZKMCATS WHERE SQRYNAME = 'Mine again'",
+                                          nullptr));
+    EXPECT_EQ(category.Delete(), 1);
+    EXPECT_TRUE(Query("SELECT SID FROM QAZKMCATS WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.empty());
+    EXPECT_TRUE(Query("SELECT SREFNO FROM QAZKMSQL WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.empty());
+}
