@@ -704,7 +704,7 @@ TEST_F(ReportAliasesHostTest, DeletingACollectionsAnalysisTablesMakesTheNextRepo
                                    {
                                        // The collection's own tables carry its name whole, alone or
                                        // before a suffix ("_SUM", a run's "_1").
-                                       for (const CString prefix : {"QAZKMCSJ_" + member, "QAZKMCSX_" + member})
+                                       for (const CString& prefix : {"QAZKMCSJ_" + member, "QAZKMCSX_" + member})
                                            if (name == prefix || name.Left(prefix.GetLength() + 1) == prefix + "_")
                                                return true;
                                        return false;
