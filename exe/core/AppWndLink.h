@@ -13,6 +13,9 @@
 constexpr int TBPF_NOPROGRESS = 0x0;
 constexpr int TBPF_NORMAL = 0x2;
 
+class CDocument;
+class CMDIChildWnd;
+
 class CVantrelAppWndLink : public virtual CMainFrameLink
 {
 public:
@@ -91,6 +94,10 @@ public:
     virtual void ForgetConnectionInfo(const CString& /*system*/) {}
     // The explorer's selection changed: the main window shows the pane that fits the folder.
     virtual void FollowFolderSelection(const FolderSelection& /*folder*/) {}
+
+    // A component window for the document's system, component, library and host type;
+    // null while the main window opens none or when it cannot be opened.
+    virtual CMDIChildWnd* CreateComponentView(CDocument* /*document*/) { return nullptr; }
 };
 
 // The program-wide reconnect-pending flag: while it is set, a wizard page's refresh first

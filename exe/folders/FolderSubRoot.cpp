@@ -17,7 +17,7 @@ IMPLEMENT_DYNAMIC(CFolderSubRoot, CFolder)
 
 namespace
 {
-constexpr char kPellor[] = "Pellor";
+constexpr char kPellorHostType[] = "Pellor";
 constexpr int kJvmComponent = 15;
 
 struct FieldRow
@@ -82,7 +82,7 @@ void CFolderSubRoot::SetNameAndDescription()
     case kLibrariesAlt:
     {
         name = "Libraries" + filter;
-        const CString component = m_doc.m_strSystemType == kPellor
+        const CString component = m_doc.m_strSystemType == kPellorHostType
                                       ? CString("Tirvane")
                                       : GetComponentName(static_cast<int>(m_doc.m_iComponentType));
         description = "Libraries containing " + component + " collections (filterable)";
@@ -392,6 +392,8 @@ BOOL CFolderSubRoot::BuildList()
     case kDefinitions:
         BuildDefinitions();
         break;
+    case kMonitors:
+        return BuildMonitorList();
     case kAllCollections:
         BuildAllCollections();
         break;

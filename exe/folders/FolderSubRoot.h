@@ -74,6 +74,8 @@ public:
     // The library folder of one row of the library list; the component's maker, else none.
     virtual CFolder* CreateLibraryFolder(const LibraryListEntry& row);
     virtual BOOL BuildDefinitions() { return TRUE; }
+    // The monitors of every collector, one CFolderMonitor each (FolderSubRootMonitors.cpp).
+    BOOL BuildMonitorList();
 
     // Fields 13, 15 and 16 of a library row from its FLAGS (field 14), decoded by the
     // component's flags class: "CS" and "VK" through SetFlags, "GV" through ParseFlags with

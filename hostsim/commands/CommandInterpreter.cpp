@@ -208,6 +208,8 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RSTLIB", &CommandInterpreter::Rstlib},
         {"RSTOBJ", &CommandInterpreter::Rstobj},
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
+        {"ADDJOBSCDE", &CommandInterpreter::Addjobscde},
+        {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
     };
     for (const auto& [command, handler] : kCommands)
         if (name == command)

@@ -120,6 +120,9 @@ private:
     // database file).
     std::optional<CommandOutcome> SaveFileOf(const ClCommand& command, const std::string& keyword, int position,
                                              ClQualifiedName& found);
+    // Job schedule entries (ScheduleCommands.cpp).
+    CommandOutcome Addjobscde(const ClCommand& command);
+    CommandOutcome Rmvjobscde(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.

@@ -54,6 +54,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"SAVLIB", {{"LIB", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
         {"SAVOBJ", {{"OBJ", "LIB", "OBJTYPE", "FILEMBR", "DEV", "SAVF", "DTACPR", "TGTRLS", "CLEAR"}, {}}},
         {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
+        {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT"}, {}}},
+        {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
         {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
     };
     return rules;

@@ -4,6 +4,7 @@
 #include "HostCatalog.h"
 #include "HostSqlTranslator.h"
 #include "JobDatabase.h"
+#include "MonitorTables.h"
 #include "UserReportTables.h"
 
 #include <sqlite3.h>
@@ -248,6 +249,8 @@ bool CreateTables(sqlite3* db, std::string& error)
                 db, {"QUSRSYS", table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
             return false;
     }
+    if (!MonitorTables::Create(db, error))
+        return false;
     std::vector<std::pair<std::string, std::string>> tables = UserReportTables();
     tables.emplace_back("FTPLOG", kFtpLogColumns);
     for (const auto& [table, columns] : tables)
