@@ -4,6 +4,7 @@
 
 #include "HostBytes.h"
 #include "HostJobTable.h"
+#include "HostProfiles.h"
 #include "HostScheduleEntries.h"
 
 #include <cctype>
@@ -73,7 +74,17 @@ CommandOutcome CommandInterpreter::Rmvjobscde(const ClCommand& command)
         return ParameterError("CPD0074", {"JOB"});
     if (number.empty() || !AllDigits(number))
         return ParameterError("CPD0074", {"ENTRYNBR"});
-    if (!m_job.store || !HostScheduleEntries::Remove(*m_job.store, job, number))
+    if (!m_job.store)
+        return EscapeOutcome("CPF1628", {job, number});
+    const auto entry = HostScheduleEntries::Find(*m_job.store, job, number);
+    if (!entry)
+        return EscapeOutcome("CPF1628", {job, number});
+    // Only the user who added the entry, or one with job control, removes it.
+    const std::string user = HostBytes::TrimRight(m_job.ActingUser());
+    if (entry->user != user && !HostProfiles::HasSpecialAuthority(*m_job.store, user, "*JOBCTL") &&
+        !HostProfiles::HasSpecialAuthority(*m_job.store, user, "*ALLOBJ"))
+        return EscapeOutcome("CPF1637", {job, entry->number});
+    if (!HostScheduleEntries::Remove(*m_job.store, job, number))
         return EscapeOutcome("CPF1628", {job, number});
     return Completed("CPC1239", {job, number});
 }

@@ -29,6 +29,7 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF1070", 40, "Job &1 not found.", {{"*CHAR", 26}}},
         {"CPC1238", 0, "Job schedule entry &1 number &2 added.", {{"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPC1239", 0, "Job schedule entry &1 number &2 removed.", {{"*CHAR", 10}, {"*CHAR", 6}}},
+        {"CPF1637", 40, "Not authorized to job schedule entry &1 number &2.", {{"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPF1628", 40, "Job schedule entry &1 number &2 not found.", {{"*CHAR", 10}, {"*CHAR", 6}}},
         {"CPF2419", 40, "Message identifier &1 not found in message file &2.", {{"*CHAR", 7}, {"*CHAR", 20}}},
         {"CPF3C21", 40, "Format name &1 is not valid.", {{"*CHAR", 8}}},

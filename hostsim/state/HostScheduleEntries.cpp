@@ -66,6 +66,15 @@ std::string Add(HostStore& store, HostScheduleEntry entry)
     return number;
 }
 
+std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, const std::string& number)
+{
+    const int64_t wanted = std::atoll(number.c_str());
+    for (HostScheduleEntry& entry : List(store, job))
+        if (entry.job == job && std::atoll(entry.number.c_str()) == wanted)
+            return entry;
+    return std::nullopt;
+}
+
 bool Remove(HostStore& store, const std::string& job, const std::string& number)
 {
     bool removed = false;

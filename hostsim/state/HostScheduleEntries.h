@@ -1,6 +1,7 @@
 #pragma once
 // The host's job scheduler: entries by job name and entry number, each with its command,
 // schedule and status, kept in the state file.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace HostScheduleEntries
 bool Create(sqlite3* state, std::string& error);
 // Adds the entry under the next free number, which it returns; "" when it cannot be stored.
 std::string Add(HostStore& store, HostScheduleEntry entry);
+// The entry of that job name and number (numbers compare as numbers); nullopt for none.
+std::optional<HostScheduleEntry> Find(HostStore& store, const std::string& job, const std::string& number);
 // False when no entry has that job name and number.
 bool Remove(HostStore& store, const std::string& job, const std::string& number);
 // The entries whose job name matches: a name, "*ALL" or a generic name "QZKM*".

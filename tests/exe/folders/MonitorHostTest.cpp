@@ -1,0 +1,250 @@
+// The monitors of the demo host through the system-collection component's "Monitors"
+// sub-root: the server routine's list with the jobs' states, the deletion through the SQL
+// queue and the removal of the monitor's schedule entries, refused by the host without
+// job control.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "FolderMonitor.h"
+#include "FolderSubRoot.h"
+#include "FolderTestSupport.h"
+#include "PumpUntil.h"
+#include "RemoteDBCommand.h"
+#include "ScheduleEntryList.h"
+#include "SqlDataManagerFactory.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class MonitorHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        TestComponentCS::Install();
+        m_util = std::make_unique<CUtil>(kSystem, TestComponentCS::kComponentType, &m_view);
+        m_view.m_pUtil = m_util.get();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+        CRemoteDBCommand::Clear();
+        m_root.reset();
+        TestComponentCS::Uninstall();
+        m_view.m_pUtil = nullptr;
+        m_util.reset();
+        AppHostSuite::TearDown();
+    }
+
+    // The root's "Monitors" sub-root, listed afresh.
+    CFolderSubRoot* Monitors()
+    {
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        m_root->Populate();
+        for (int i = 0; i < m_root->GetChildCount(); ++i)
+            if (auto* sub = dynamic_cast<CFolderSubRoot*>(m_root->GetChild(i));
+                sub && sub->GetFolderType() == CFolderSubRoot::kMonitors)
+            {
+                sub->SetListView(&m_view);
+                sub->Populate();
+                return sub;
+            }
+        return nullptr;
+    }
+
+    static std::map<CString, CFolderMonitor*> ByName(CFolder& monitors)
+    {
+        std::map<CString, CFolderMonitor*> byName;
+        for (int i = 0; i < monitors.GetChildCount(); ++i)
+            if (auto* monitor = dynamic_cast<CFolderMonitor*>(monitors.GetChild(i)))
+                byName[monitor->GetValue(0)] = monitor;
+        return byName;
+    }
+
+    // Entry number to effective command, as the host lists them now.
+    std::map<CString, CString> ScheduleEntries()
+    {
+        std::vector<ScheduleEntryRow> rows;
+        EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+        std::map<CString, CString> entries;
+        for (const ScheduleEntryRow& row : rows)
+            entries[row.m_strEntryNumber] = row.m_strCommand;
+        return entries;
+    }
+
+    std::vector<CString> StoredEntries()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT ENTRY FROM QGPL/QAZKMJBSCD ORDER BY ENTRY", {}, 100,
+                                                nullptr, rows));
+        std::vector<CString> entries;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            entries.push_back(rows.Value(row, "ENTRY").Trim());
+        return entries;
+    }
+
+    // Runs the SQL queue until its last record has completed and the worker ended.
+    void RunSqlQueue()
+    {
+        const int last = CRemoteDBCommand::GetCommandCount() - 1;
+        ASSERT_GE(last, 0);
+        CRemoteDBCommand::StartThread();
+        EXPECT_TRUE(PumpUntil(
+            [last] {
+                return !CRemoteDBCommand::m_bRunning &&
+                       !CRemoteDBCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty();
+            },
+            60000));
+    }
+
+    TestListView m_view;
+    std::unique_ptr<CUtil> m_util;
+    std::unique_ptr<TestCSRoot> m_root;
+};
+
+// The same demo host again for the suites that change it.
+class MonitorDeleteHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+};
+} // namespace
+
+TEST(MonitorStatusRules, CodeAndTextFollowTheJobStates)
+{
+    const struct
+    {
+        const char* code;
+        const char* jobStatus;
+        const char* activeStatus;
+        const char* wantCode;
+        const char* wantText;
+    } cases[] = {
+        {"A", "*OUTQ", "RUN", "C", "Ended"},
+        {"A", "*COMPLETE", "", "C", "Ended"},
+        {"A", "*ACTIVE", "MSGW", "A", "Failed (contact service)"},
+        {"A", "*ACTIVE", "DEQW", "A", "Active - DEQW"},
+        {"X", "*JOBQ", "RUN", "X", "Error: unexpected status code 'X'"},
+        {"X", "", "", "C", "Ended"},
+        {"E", "*JOBQ", "RUN", "E", "Failed: check the job log"},
+        {"Q", "*JOBQ", "RUN", "Q", "Active - last collection"},
+        {"H", "*JOBQ", "HLD", "H", "Held"},
+        {"H", "*ACTIVE", "HLD", "A", "Active - HLD"},
+    };
+    for (const auto& c : cases)
+    {
+        CString code = c.code;
+        CString text;
+        CFolderMonitor::ApplyStatusRules(code, text, c.jobStatus, c.activeStatus);
+        EXPECT_EQ(code, c.wantCode) << c.code << " " << c.jobStatus << " " << c.activeStatus;
+        EXPECT_EQ(text, c.wantText) << c.code << " " << c.jobStatus << " " << c.activeStatus;
+    }
+}
+
+TEST_F(MonitorHostTest, TheFiveDemoMonitorsShowTheirJobsStatesAndFolderTypes)
+{
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    const std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
+    ASSERT_EQ(byName.size(), 5u);
+    const struct
+    {
+        const char* name;
+        const char* status;
+        int folderType;
+        const char* lastActive;
+        const char* collectorName;
+        const char* maxSize;
+    } expected[] = {
+        {"M", "Active - DLYW", 15, "M007", "Vorsker", ""},
+        {"WAITMON", "Failed (contact service)", 15, "WAITMON003", "Vorsker", "500"},
+        {"CSMON", "Active - RUN", 13, "Q001000000", "Collection Services", ""},
+        {"GVMON", "Active - DLYW", 19, "GVMON002", "Gavrex", "2000"},
+        {"QXMON", "Ended", 18, "QXMON005", "Quexil", ""},
+    };
+    for (const auto& row : expected)
+    {
+        SCOPED_TRACE(row.name);
+        const auto found = byName.find(row.name);
+        ASSERT_NE(found, byName.end());
+        CFolderMonitor* monitor = found->second;
+        EXPECT_EQ(monitor->GetValueByName("STATUS"), row.status);
+        EXPECT_EQ(monitor->GetFolderType(), row.folderType);
+        EXPECT_EQ(monitor->GetValueByName("LASTACTCOL"), row.lastActive);
+        EXPECT_EQ(monitor->GetValueByName("COLTYPE").Find(row.collectorName), 0) << monitor->GetValueByName("COLTYPE");
+        EXPECT_EQ(monitor->GetValueByName("MAXCOLSIZE"), row.maxSize);
+    }
+    EXPECT_EQ(byName.at("WAITMON")->GetValueByName("DESC"), "") << "*SAME shows empty";
+    EXPECT_EQ(byName.at("GVMON")->GetRecord().m_strDataOption, "*MGTCOL");
+    EXPECT_FALSE(byName.at("CSMON")->CanDelete());
+    EXPECT_FALSE(byName.at("CSMON")->Delete()) << "the system collector's monitor is not deleted";
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    EXPECT_TRUE(byName.at("M")->CanDelete());
+}
+
+TEST_F(MonitorHostTest, TheListRefusesASortThatIsNoColumnOfIt)
+{
+    LookupRows rows;
+    EXPECT_FALSE(RunLookupQueryOnDataManager(kSystem, "CALL QZKMGUI/QZKMVKGMN3('1; DROP TABLE X', 750, '')", {}, 10,
+                                             nullptr, rows));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "CALL QZKMGUI/QZKMVKGMN3('MONITOR DESC', 750, '')", {}, 10,
+                                            nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 5u);
+    EXPECT_EQ(rows.Value(0, "MONITOR").Trim(), "WAITMON");
+}
+
+TEST_F(MonitorDeleteHostTest, DeletingAMonitorQueuesItsRoutineAndRemovesOnlyItsScheduledStart)
+{
+    ASSERT_EQ(Control("special TESTUSER *JOBCTL"), "ok");
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    CFolderMonitor* monitor = ByName(*monitors)["M"];
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_EQ(ScheduleEntries().count("000041"), 1u);
+
+    EXPECT_TRUE(monitor->Delete());
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(queued.m_strCommand, "CALL QZKMGUI/QZKMVKDLTM ('M')");
+    EXPECT_EQ(queued.m_strExpectedResult, "Monitor deleted successfully");
+    // The starts went at once; the monitor goes with the queue.
+    const std::map<CString, CString> entries = ScheduleEntries();
+    EXPECT_EQ(entries.count("000041"), 0u);
+    EXPECT_EQ(entries.count("000042"), 1u) << "WAITMON's start stays";
+    EXPECT_EQ(StoredEntries(), (std::vector<CString>{"000042"}));
+    EXPECT_EQ(ByName(*Monitors()).count("M"), 1u);
+
+    RunSqlQueue();
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_bSucceeded, 1)
+        << CRemoteDBCommand::GetCommandInfoAt(0).m_strStatus << " " << CRemoteDBCommand::GetCommandInfoAt(0).m_strErrorText;
+    const std::map<CString, CFolderMonitor*> after = ByName(*Monitors());
+    EXPECT_EQ(after.count("M"), 0u);
+    EXPECT_EQ(after.size(), 4u);
+}
+
+TEST_F(MonitorDeleteHostTest, AStartTheHostRefusesToRemoveKeepsItsStoredCommand)
+{
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    CFolderMonitor* monitor = ByName(*monitors)["WAITMON"];
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_TRUE(monitor->RemoveScheduledStarts());
+    EXPECT_EQ(ScheduleEntries().count("000042"), 1u) << "the host refused the removal";
+    const std::vector<CString> stored = StoredEntries();
+    EXPECT_NE(std::find(stored.begin(), stored.end(), CString("000042")), stored.end());
+}
