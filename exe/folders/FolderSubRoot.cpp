@@ -394,6 +394,8 @@ BOOL CFolderSubRoot::BuildList()
         break;
     case kMonitors:
         return BuildMonitorList();
+    case kScheduledJobs:
+        return BuildScheduledJobList();
     case kAllCollections:
         BuildAllCollections();
         break;

@@ -76,6 +76,8 @@ public:
     virtual BOOL BuildDefinitions() { return TRUE; }
     // The monitors of every collector, one CFolderMonitor each (FolderSubRootMonitors.cpp).
     BOOL BuildMonitorList();
+    // The product's job schedule entries (FolderSubRootSchedule.cpp).
+    BOOL BuildScheduledJobList();
 
     // Fields 13, 15 and 16 of a library row from its FLAGS (field 14), decoded by the
     // component's flags class: "CS" and "VK" through SetFlags, "GV" through ParseFlags with

@@ -5,6 +5,7 @@
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
 #include "FolderMonitor.h"
+#include "FolderScheduledJob.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "PumpUntil.h"
@@ -247,4 +248,93 @@ TEST_F(MonitorDeleteHostTest, AStartTheHostRefusesToRemoveKeepsItsStoredCommand)
     EXPECT_EQ(ScheduleEntries().count("000042"), 1u) << "the host refused the removal";
     const std::vector<CString> stored = StoredEntries();
     EXPECT_NE(std::find(stored.begin(), stored.end(), CString("000042")), stored.end());
+}
+
+namespace
+{
+class ScheduleEntriesHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+
+    CFolderSubRoot* ScheduledJobs()
+    {
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        auto* jobs = new CFolderSubRoot(m_root.get(), CFolderSubRoot::kScheduledJobs, TRUE, CString());
+        m_root->AddChild(jobs, -1);
+        jobs->SetListView(&m_view);
+        jobs->Populate();
+        return jobs;
+    }
+    static CFolderScheduledJob* Entry(CFolder& jobs, const char* number)
+    {
+        for (int i = 0; i < jobs.GetChildCount(); ++i)
+            if (auto* entry = dynamic_cast<CFolderScheduledJob*>(jobs.GetChild(i));
+                entry && entry->m_strEntryNumber == number)
+                return entry;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST(ScheduleEntryTexts, ScheduleAndNextSubmitFollowTheEntrysDateDaysAndFrequency)
+{
+    const struct
+    {
+        const char* date;
+        const char* days;
+        const char* time;
+        const char* frequency;
+        const char* want;
+    } cases[] = {
+        {"*NONE", "*WED", "143000", "*WEEKLY", "Wednesday's at 14:30:00"},
+        {"*NONE", "*MON      *FRI", "143000", "*WEEKLY", "Daily at 14:30:00"},
+        {"*NONE", "*SUN", "1430", "*WEEKLY", "Sunday's"},
+        {"1270115", "*NONE", "020500", "*MONTHLY", "Monthly on day 15 at 02.05"},
+        {"1270115", "*NONE", "020500", "*ONCE", "2027-01-15-02.05.00.000000"},
+        {"*MONTHSTR", "*NONE", "020500", "*MONTHLY", "*MONTHSTR"},
+        {"127011", "*NONE", "020500", "*ONCE", "127011"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFolderScheduledJob::ScheduleText(c.date, c.days, c.time, c.frequency), c.want) << c.date << c.days;
+    EXPECT_EQ(CFolderScheduledJob::NextSubmitText("1270116", "020500"), "2027-01-16");
+    EXPECT_EQ(CFolderScheduledJob::NextSubmitText("*NONE", "020500"), "*NONE");
+    EXPECT_EQ(CFolderScheduledJob::StatusText("HLD"), "Held");
+    EXPECT_EQ(CFolderScheduledJob::StatusText("SCD"), "Scheduled");
+    EXPECT_EQ(CFolderScheduledJob::StatusText("SAV"), "Saved");
+    EXPECT_EQ(CFolderScheduledJob::KindOfEntry("QZKMSCDVKM"), "Vorsker monitor");
+    EXPECT_EQ(CFolderScheduledJob::KindOfEntry("QZKMOTHER"), "User-defined");
+}
+
+TEST_F(ScheduleEntriesHostTest, TheListShowsTheWrapperAndKeepsItsStoredCommand)
+{
+    CFolderSubRoot* jobs = ScheduledJobs();
+    ASSERT_EQ(jobs->GetChildCount(), 3);
+    CFolderScheduledJob* wrapper = Entry(*jobs, "000041");
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->GetValue(0), "QZKMSCDVKM");
+    EXPECT_EQ(wrapper->GetValue(1), "Vorsker monitor");
+    EXPECT_EQ(wrapper->GetValue(2), "QSECOFR");
+    EXPECT_EQ(wrapper->GetValue(3), "Scheduled");
+    EXPECT_EQ(wrapper->GetValue(4), "Monday's at 06:00:00");
+    EXPECT_EQ(wrapper->GetValue(8), "CALL QZKMGUI/QZKMSTRSCD PARM('000041')");
+    EXPECT_EQ(wrapper->m_strCommand, "QZKMGUI/STRVKMON MONITOR(M) LIB(VKDATA1)");
+    CFolderScheduledJob* refresh = Entry(*jobs, "000043");
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->GetValue(1), "Vantrel collection repository refresh");
+    EXPECT_EQ(refresh->GetValue(4), "Monthly on day 15 at 02.00");
+    EXPECT_EQ(refresh->m_strCommand, "CALL QZKMGUI/QZKMREPOS") << "no stored command: its own";
+}
+
+TEST_F(ScheduleEntriesHostTest, DeletingEntry42RemovesItAndItsStoredRow)
+{
+    ASSERT_EQ(Control("special TESTUSER *JOBCTL"), "ok");
+    CFolderSubRoot* jobs = ScheduledJobs();
+    CFolderScheduledJob* entry = Entry(*jobs, "000042");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->Delete());
+    EXPECT_EQ(ScheduleEntries().count("000042"), 0u);
+    EXPECT_EQ(ScheduleEntries().count("000041"), 1u);
+    EXPECT_EQ(StoredEntries(), (std::vector<CString>{"000041"}));
+    EXPECT_EQ(ScheduledJobs()->GetChildCount(), 2);
 }
