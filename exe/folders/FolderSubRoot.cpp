@@ -396,6 +396,8 @@ BOOL CFolderSubRoot::BuildList()
         return BuildMonitorList();
     case kScheduledJobs:
         return BuildScheduledJobList();
+    case kSavedCollections:
+        return BuildSaveFileList();
     case kAllCollections:
         BuildAllCollections();
         break;

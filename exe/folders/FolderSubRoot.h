@@ -78,6 +78,8 @@ public:
     BOOL BuildMonitorList();
     // The product's job schedule entries (FolderSubRootSchedule.cpp).
     BOOL BuildScheduledJobList();
+    // The product's save-file records (FolderSubRootSaveFiles.cpp).
+    BOOL BuildSaveFileList();
 
     // Fields 13, 15 and 16 of a library row from its FLAGS (field 14), decoded by the
     // component's flags class: "CS" and "VK" through SetFlags, "GV" through ParseFlags with

@@ -1,9 +1,10 @@
 #pragma once
-// Resources of the monitor and schedule-entry folders: their context menus and commands.
+// Resources of the monitor, schedule-entry and save-file folders: their context menus and commands.
 
 constexpr unsigned int IDR_FOLDER_MONITOR_MENU = 5028;
 constexpr unsigned int IDR_FOLDER_CS_MONITOR_MENU = 5316;
 constexpr unsigned int IDR_FOLDER_SCHEDULE_ENTRY_MENU = 5159;
+constexpr unsigned int IDR_FOLDER_SAVE_FILE_MENU = 1291;
 
 constexpr unsigned int ID_MONITOR_END = 33141;
 constexpr unsigned int ID_MONITOR_END_IMMEDIATE = 33142;

@@ -1,6 +1,10 @@
 #include "DemoMonitors.h"
 
 #include "HostSql.h"
+#include "HostStore.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <QDateTime>
 
@@ -63,6 +67,37 @@ const DemoScheduleEntry kScheduleEntries[] = {
     {"QZKMREPOS", "000043", "1270115", "*NONE", "020000", "*MONTHLY", "Repository refresh",
      "CALL QZKMGUI/QZKMREPOS", nullptr},
 };
+
+struct DemoSaveFile
+{
+    const char* name;
+    const char* library;
+    const char* savedLibrary;
+    bool onHost; // the last record names a file that was deleted since
+};
+
+const DemoSaveFile kSaveFiles[] = {
+    {"SAVF001", "QGPL", "VKDATA1", true},
+    {"SAVF002", "QGPL", "QPFRDATA", true},
+    {"OLDSAVF", "QGPL", "CSHIST", false},
+};
+
+// An empty save file as CRTSAVF leaves it: its stream in the IFS and its attributes.
+bool AddSaveFile(sqlite3* state, sqlite3* libraries, const DemoSaveFile& file)
+{
+    const std::string folder = HostStore::IfsRootOf(libraries) + "/QSYS.LIB/" + file.library + ".LIB";
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (failed)
+        return false;
+    std::ofstream(folder + "/" + file.name + ".SAVF", std::ios::binary | std::ios::trunc);
+    return HostSql(state, "INSERT OR REPLACE INTO object_attributes(library, name, type, owner, text) "
+                          "VALUES(?, ?, '*SAVF', 'QSECOFR', ?)")
+        .Bind(1, file.library)
+        .Bind(2, file.name)
+        .Bind(3, std::string("Saved ") + file.savedLibrary)
+        .Run();
+}
 
 std::string Timestamp(int64_t seconds)
 {
@@ -147,6 +182,22 @@ bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& erro
                                   .Run()))
         {
             error = "cannot add schedule entry " + std::string(entry.number);
+            return false;
+        }
+    }
+    for (const DemoSaveFile& file : kSaveFiles)
+    {
+        const std::string command = std::string("SAVLIB LIB(") + file.savedLibrary + ") DEV(*SAVF) SAVF(" +
+                                    file.library + "/" + file.name + ")";
+        if ((file.onHost && !AddSaveFile(state, libraries, file)) ||
+            !HostSql(libraries, "INSERT INTO \"QUSRSYS/QAZKMSF1\"(SAVFNAME, LIB, SAVEDLIB, CMDSTR) VALUES(?, ?, ?, ?)")
+                 .Bind(1, file.name)
+                 .Bind(2, file.library)
+                 .Bind(3, file.savedLibrary)
+                 .Bind(4, command)
+                 .Run())
+        {
+            error = "cannot add save file " + std::string(file.name);
             return false;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The server library's tables of collection monitors and scheduled commands: every
-// monitor of the four collectors (QUSRSYS/QAZKMMON) and the commands behind the wrapper
-// schedule entries (QGPL/QAZKMJBSCD, keyed by entry number).
+// The server library's tables of collection monitors, scheduled commands and save files:
+// every monitor of the four collectors (QUSRSYS/QAZKMMON), the commands behind the wrapper
+// schedule entries (QGPL/QAZKMJBSCD, keyed by entry number) and the save files the
+// workbench made (QUSRSYS/QAZKMSF1).
 #include <string>
 
 struct sqlite3;

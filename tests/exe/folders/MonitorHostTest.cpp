@@ -5,10 +5,12 @@
 #include "AppHostSuite.h"
 #include "CodeLookups.h"
 #include "FolderMonitor.h"
+#include "FolderSaveFile.h"
 #include "FolderScheduledJob.h"
 #include "FolderSubRoot.h"
 #include "FolderTestSupport.h"
 #include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
 #include "RemoteDBCommand.h"
 #include "ScheduleEntryList.h"
 #include "SqlDataManagerFactory.h"
@@ -337,4 +339,79 @@ TEST_F(ScheduleEntriesHostTest, DeletingEntry42RemovesItAndItsStoredRow)
     EXPECT_EQ(ScheduleEntries().count("000041"), 1u);
     EXPECT_EQ(StoredEntries(), (std::vector<CString>{"000041"}));
     EXPECT_EQ(ScheduledJobs()->GetChildCount(), 2);
+}
+
+namespace
+{
+class SaveFilesHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+    void SetUp() override
+    {
+        MonitorHostTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        MonitorHostTest::TearDown();
+    }
+
+    CFolderSubRoot* SavedCollections()
+    {
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        auto* files = new CFolderSubRoot(m_root.get(), CFolderSubRoot::kSavedCollections, TRUE, CString());
+        m_root->AddChild(files, -1);
+        files->SetListView(&m_view);
+        files->Populate();
+        return files;
+    }
+    static std::vector<CString> Names(CFolder& files)
+    {
+        std::vector<CString> names;
+        for (int i = 0; i < files.GetChildCount(); ++i)
+            names.push_back(files.GetChild(i)->GetValue(0));
+        return names;
+    }
+    std::vector<CString> Records()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT SAVFNAME FROM QUSRSYS/QAZKMSF1 ORDER BY SAVFNAME", {},
+                                                100, nullptr, rows));
+        std::vector<CString> names;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            names.push_back(rows.Value(row, "SAVFNAME").Trim());
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(SaveFilesHostTest, ARecordWhoseFileIsGoneIsPrunedAndADeletionWaitsForTheFile)
+{
+    EXPECT_EQ(Records(), (std::vector<CString>{"OLDSAVF", "SAVF001", "SAVF002"}));
+    CFolderSubRoot* files = SavedCollections();
+    ASSERT_EQ(Names(*files), (std::vector<CString>{"Savf001", "Savf002"}));
+    EXPECT_EQ(Records(), (std::vector<CString>{"SAVF001", "SAVF002"})) << "the gone file's record is pruned";
+    auto* first = dynamic_cast<CFolderSaveFile*>(files->GetChild(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetListTitle(), files->GetListTitle() + "\\Savf001");
+    EXPECT_EQ(first->GetValue(2), "VKDATA1");
+
+    EXPECT_TRUE(first->Delete());
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, "QSYS/DLTF QGPL/SAVF001")
+        << CRemoteCommand::GetCommandInfoAt(0).m_strCommand;
+    // Until the queue ran, the file is there and so is its record.
+    EXPECT_EQ(Names(*SavedCollections()).size(), 2u);
+    EXPECT_EQ(Records().size(), 2u);
+
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil(
+        [] { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty(); },
+        60000));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_bSucceeded, 1) << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText;
+    EXPECT_EQ(Names(*SavedCollections()), (std::vector<CString>{"Savf002"}));
+    EXPECT_EQ(Records(), (std::vector<CString>{"SAVF002"}));
 }
