@@ -22,6 +22,8 @@ const char* const kMonitorColumns =
     "COLNS INTEGER, MAXSIZE INTEGER, STRGAP INTEGER, STATUS CHAR(1), STARTTIME TIMESTAMP, COLLJOB CHAR(26), "
     "ACTIVEIDX VARCHAR(10), \"DESC\" VARCHAR(50), SYSTEMCOUNT INTEGER, DTAOPT VARCHAR(10), RES2 VARCHAR(10)";
 const char* const kScheduleCommandColumns = "ENTRY CHAR(6) NOT NULL, COMMAND VARCHAR(3000)";
+const char* const kTransferDefinitionColumns =
+    "DFN VARCHAR(10) NOT NULL, RMTSYSTEM VARCHAR(255), TGTLIB VARCHAR(10), METHOD INTEGER, TEXT VARCHAR(50)";
 const char* const kSaveFileColumns =
     "SAVFNAME VARCHAR(10) NOT NULL, LIB VARCHAR(10) NOT NULL, SAVEDLIB VARCHAR(10), CMDSTR VARCHAR(1000)";
 
@@ -103,7 +105,8 @@ bool Create(sqlite3* db, std::string& error)
 {
     for (const auto& [library, table, columns] :
          {std::tuple<const char*, const char*, const char*>{"QUSRSYS", "QAZKMMON", kMonitorColumns},
-          {"QGPL", "QAZKMJBSCD", kScheduleCommandColumns}, {"QUSRSYS", "QAZKMSF1", kSaveFileColumns}})
+          {"QGPL", "QAZKMJBSCD", kScheduleCommandColumns}, {"QUSRSYS", "QAZKMSF1", kSaveFileColumns},
+          {"QUSRSYS", "QAZKMXDFN", kTransferDefinitionColumns}})
     {
         const std::string name = HostCatalog::TableNameFor(library, table);
         const std::string sql =

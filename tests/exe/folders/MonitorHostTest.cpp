@@ -8,6 +8,7 @@
 #include "FolderSaveFile.h"
 #include "FolderScheduledJob.h"
 #include "FolderSubRoot.h"
+#include "ExplorerViewClasses.h"
 #include "FolderTestSupport.h"
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
@@ -16,6 +17,11 @@
 #include "SqlDataManagerFactory.h"
 #include "TestComponentCS.h"
 #include "Util.h"
+#include "CView.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VirtualListView.h"
 
 #include <gtest/gtest.h>
 
@@ -414,4 +420,79 @@ TEST_F(SaveFilesHostTest, ARecordWhoseFileIsGoneIsPrunedAndADeletionWaitsForTheF
     EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_bSucceeded, 1) << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText;
     EXPECT_EQ(Names(*SavedCollections()), (std::vector<CString>{"Savf002"}));
     EXPECT_EQ(Records(), (std::vector<CString>{"SAVF002"}));
+}
+
+namespace
+{
+class MonitorRemoteViewHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+
+    bool Execute(const CString& statement)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
+    }
+    bool Shown(const CString& text) const
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find(text) >= 0)
+                return true;
+        return false;
+    }
+};
+
+class RemoteTestTree : public CView
+{
+    DECLARE_DYNCREATE(RemoteTestTree)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(RemoteTestTree, CView)
+class RemoteTestList : public CVirtualListView
+{
+    DECLARE_DYNCREATE(RemoteTestList)
+};
+IMPLEMENT_DYNCREATE(RemoteTestList, CVirtualListView)
+} // namespace
+
+TEST_F(MonitorRemoteViewHostTest, TheTransferDefinitionsSystemAndLibraryOpenAComponentWindow)
+{
+    ASSERT_TRUE(Execute("INSERT INTO QUSRSYS/QAZKMXDFN (DFN, RMTSYSTEM, TGTLIB, METHOD, TEXT) VALUES "
+                        "('TOSIM', 'simhost', 'QPFRDATA', 1, 'Copy to the test host'), "
+                        "('TONOWHERE', 'nosuchhost.invalid', 'QPFRDATA', 1, 'Copy to no host')"));
+    ASSERT_TRUE(Execute("UPDATE QUSRSYS/QAZKMMON SET RES2 = 'TOSIM' WHERE MONITOR = 'CSMON'"));
+    ASSERT_TRUE(Execute("UPDATE QUSRSYS/QAZKMMON SET RES2 = 'TONOWHERE' WHERE MONITOR = 'QXMON'"));
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
+    ASSERT_EQ(byName.count("CSMON"), 1u);
+    EXPECT_EQ(byName["CSMON"]->GetValueByName("FTPDFN"), "TOSIM");
+    EXPECT_FALSE(byName["M"]->RemoteExplore()) << "no transfer definition";
+
+    RegisterSplitterChildWindowClass();
+    ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(RemoteTestTree),
+                                            RUNTIME_CLASS(RemoteTestList)));
+    const BOOL opened = byName["CSMON"]->RemoteExplore();
+    RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+    ASSERT_TRUE(opened);
+    CVantrelMDIChildWndEx* child = nullptr;
+    PumpUntil([&] { return (child = m_window->FindComponentView(kSystem, TestComponentCS::kComponentType)); }, 10000);
+    ASSERT_NE(child, nullptr) << [this]
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }();
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(child);
+    ASSERT_NE(frame, nullptr) << child->GetRuntimeClass()->m_lpszClassName;
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_GE(title.Find("Library: QPFRDATA"), 0) << title;
+
+    EXPECT_FALSE(byName["QXMON"]->RemoteExplore());
+    EXPECT_TRUE(Shown("Can't create component view")) << "the window says why";
 }
