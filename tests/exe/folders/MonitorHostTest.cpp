@@ -8,7 +8,10 @@
 #include "FolderSaveFile.h"
 #include "FolderScheduledJob.h"
 #include "FolderSubRoot.h"
+#include "CMenu.h"
 #include "ExplorerViewClasses.h"
+#include "FoldersResourceIds.h"
+#include "MonitorResourceIds.h"
 #include "FolderTestSupport.h"
 #include "PumpUntil.h"
 #include "RemoteCommandQueue.h"
@@ -495,4 +498,71 @@ TEST_F(MonitorRemoteViewHostTest, TheTransferDefinitionsSystemAndLibraryOpenACom
 
     EXPECT_FALSE(byName["QXMON"]->RemoteExplore());
     EXPECT_TRUE(Shown("Can't create component view")) << "the window says why";
+}
+
+namespace
+{
+bool Enabled(CMenu* popup, UINT command)
+{
+    return (popup->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+bool Present(CMenu* popup, UINT command)
+{
+    return popup->GetMenuState(command, MF_BYCOMMAND) != static_cast<UINT>(-1);
+}
+} // namespace
+
+TEST_F(MonitorHostTest, TheContextMenuFollowsTheMonitorsStatusAndSelection)
+{
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
+    ASSERT_EQ(byName.size(), 5u);
+    MonitorRecord held = byName["M"]->GetRecord();
+    held.m_strMonitor = "HELDMON";
+    held.m_strStatusCode = "H";
+    held.m_strStatusText = "Held";
+    held.m_strDefinition = "QVKDFT";
+    auto* heldMonitor = new CFolderMonitor(monitors, held);
+    monitors->AddChild(heldMonitor, -1);
+
+    const struct
+    {
+        CFolderMonitor* monitor;
+        int selected;
+        bool hold, end, restart, definition, jobLog;
+        const char* holdCaption;
+    } cases[] = {
+        {byName["M"], 1, true, true, false, true, true, nullptr},
+        {byName["QXMON"], 1, false, false, true, false, true, nullptr}, // QXDFT begins with Q
+        {heldMonitor, 1, true, true, false, false, true, "Release"},
+        {byName["M"], 2, false, true, false, true, false, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.monitor->GetValue(0).ToStdString() + " x" + std::to_string(c.selected));
+        CMenu menu;
+        CMenu* popup = c.monitor->PrepareMonitorMenu(menu, &m_view, FALSE, ID_FOLDER_EXPLORE, c.selected);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_HOLD), c.hold);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_END), c.end);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_RESTART), c.restart);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_DEFINITION), c.definition);
+        EXPECT_EQ(Present(popup, ID_MONITOR_JOB_LOG), c.jobLog);
+        if (c.holdCaption)
+        {
+            CString caption;
+            popup->GetMenuString(ID_MONITOR_HOLD, caption, MF_BYCOMMAND);
+            EXPECT_EQ(caption, c.holdCaption);
+        }
+        menu.DestroyMenu();
+    }
+    // The system collector's monitor: its own menu, no deletion.
+    CMenu menu;
+    CMenu* popup = byName["CSMON"]->PrepareMonitorMenu(menu, &m_view, FALSE, ID_FOLDER_EXPLORE, 1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(byName["CSMON"]->GetMenuId(), IDR_FOLDER_CS_MONITOR_MENU);
+    EXPECT_FALSE(Present(popup, ID_FOLDER_DELETE));
+    EXPECT_FALSE(Enabled(popup, ID_MONITOR_DEFINITION)) << "*STANDARD is no definition of the user's";
+    menu.DestroyMenu();
 }
