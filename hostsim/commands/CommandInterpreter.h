@@ -49,6 +49,11 @@ private:
     std::optional<CommandOutcome> CrtlibAttributes(const ClCommand& command,
                                                    std::optional<HostCatalog::LibraryAttributes>& out);
     CommandOutcome Dltlib(const ClCommand& command);
+    // The objects the state file keeps of a library (save files, data areas ...) forgotten.
+    void ForgetLibraryObjects(const std::string& library);
+    // A library emptied, and one copied with its objects (LibraryCommands.cpp).
+    CommandOutcome Clrlib(const ClCommand& command);
+    CommandOutcome Cpylib(const ClCommand& command);
     CommandOutcome Chkobj(const ClCommand& command);
     CommandOutcome Rmvlible(const ClCommand& command);
     CommandOutcome Call(const ClCommand& command);

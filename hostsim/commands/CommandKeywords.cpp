@@ -56,6 +56,8 @@ const std::map<std::string, KeywordRules>& Rules()
         {"RSTLIB", {{"SAVLIB", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
         {"ADDJOBSCDE", {{"JOB", "CMD", "FRQ", "SCDDATE", "SCDDAY", "SCDTIME", "TEXT"}, {}}},
         {"RMVJOBSCDE", {{"JOB", "ENTRYNBR"}, {}}},
+        {"CLRLIB", {{"LIB"}, {}}},
+        {"CPYLIB", {{"FROMLIB", "TOLIB", "CRTLIB"}, {}}},
         {"RSTOBJ", {{"OBJ", "SAVLIB", "OBJTYPE", "DEV", "SAVF", "MBROPT", "ALWOBJDIF", "RSTLIB"}, {}}},
     };
     return rules;

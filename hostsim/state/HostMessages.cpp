@@ -20,6 +20,8 @@ const std::vector<HostMessageDefinition>& Definitions()
         {"CPF2111", 40, "Library &1 already exists.", {{"*CHAR", 10}}},
         {"CPC2102", 0, "Library &1 created.", {{"*CHAR", 10}}},
         {"CPC2194", 0, "Library &1 deleted.", {{"*CHAR", 10}}},
+        {"CPC2103", 0, "Library &1 cleared.", {{"*CHAR", 10}}},
+        {"CPC2109", 0, "Library &1 copied to library &2.", {{"*CHAR", 10}, {"*CHAR", 10}}},
         {"CPF2204", 40, "User profile &1 not found.", {{"*CHAR", 10}}},
         {"CPF2217", 40, "Not authorized to user profile &1.", {{"*CHAR", 10}}},
         {"CPF228A", 40, "Function &1 not registered.", {{"*CHAR", 30}}},
