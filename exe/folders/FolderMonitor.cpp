@@ -28,7 +28,6 @@ IMPLEMENT_DYNAMIC(CFolderMonitor, CFolder)
 
 namespace
 {
-constexpr int kMonitorBookmarkThreshold = 5;
 constexpr int kVirtualListRelease = 720;
 
 // The folder type of an active monitor by collector; an inactive one is the next number.
@@ -188,7 +187,8 @@ FolderFieldList* CFolderMonitor::GetFieldDefinitions()
 
 BOOL CFolderMonitor::BuildList()
 {
-    // The monitor's collections are listed by the collector's own folder family.
+    // The monitor's collections need the collectors' own collection folders, which are
+    // not registered with the folder makers yet: the monitor lists none.
     return TRUE;
 }
 
@@ -241,11 +241,7 @@ CMenu* CFolderMonitor::PrepareMonitorMenu(CMenu& menu, IVantrelWindow* asker, BO
         if (JobExists(GetRPCConnection(), m_rec.m_strCollectionJob))
             popup->AppendMenu(MF_STRING, ID_MONITOR_JOB_LOG, "Display job log");
     }
-    CString title;
-    const CString viewInfo = GetViewInfo(title);
-    CUtil util(asker);
-    util.AddBookmarksMenu(popup, viewInfo, title, kMonitorBookmarkThreshold);
-    popup->SetMenuDefaultItem(IsPropertiesDefault() ? ID_FOLDER_PROPERTIES : defaultCommand, FALSE);
+    FinishPopupMenu(popup, asker, defaultCommand);
     return popup;
 }
 
@@ -256,14 +252,8 @@ void CFolderMonitor::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT d
         if (auto* list = dynamic_cast<CListCtrl*>(GetListCtrl()))
             selected = static_cast<int>(list->GetSelectedCount());
     CMenu menu;
-    CMenu* popup = PrepareMonitorMenu(menu, asker, fromTree, defaultCommand, selected);
-    if (!popup)
-        return;
-    POINT point{};
-    GetCursorPos(&point);
-    // The menu runs its own loop: the folder is not touched after it.
-    TrackContextMenu(popup, dynamic_cast<CWnd*>(asker), point.x, point.y, FALSE, FALSE);
-    menu.DestroyMenu();
+    if (CMenu* popup = PrepareMonitorMenu(menu, asker, fromTree, defaultCommand, selected))
+        ShowPopupMenu(menu, popup, asker);
 }
 
 int CFolderMonitor::Delete()

@@ -18,8 +18,6 @@ IMPLEMENT_DYNAMIC(CFolderScheduledJob, CFolder)
 
 namespace
 {
-constexpr int kEntryBookmarkThreshold = 5;
-
 const std::pair<const char*, const char*> kEntryKinds[] = {
     {"QZKMSCDVK", "Vorsker collection"},
     {"QZKMSCDVKM", "Vorsker monitor"},
@@ -121,11 +119,7 @@ CMenu* CFolderScheduledJob::PrepareEntryMenu(CMenu& menu, IVantrelWindow* asker,
         EnableContextMenuItem(popup, ID_FOLDER_PROPERTIES, FALSE);
         popup->ModifyMenu(ID_SCHEDULE_ENTRY_HOLD, MF_BYCOMMAND | MF_STRING, ID_SCHEDULE_ENTRY_HOLD, "Hold/Release");
     }
-    CString title;
-    const CString viewInfo = GetViewInfo(title);
-    CUtil util(asker);
-    util.AddBookmarksMenu(popup, viewInfo, title, kEntryBookmarkThreshold);
-    popup->SetMenuDefaultItem(defaultCommand, FALSE);
+    FinishPopupMenu(popup, asker, defaultCommand);
     return popup;
 }
 
@@ -139,13 +133,8 @@ void CFolderScheduledJob::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, U
     if (selected == 1)
         status = list->GetItemText(list->GetNextItem(-1, LVNI_SELECTED), 3);
     CMenu menu;
-    CMenu* popup = PrepareEntryMenu(menu, asker, defaultCommand, selected, status);
-    if (!popup)
-        return;
-    POINT point{};
-    GetCursorPos(&point);
-    TrackContextMenu(popup, dynamic_cast<CWnd*>(asker), point.x, point.y, FALSE, FALSE);
-    menu.DestroyMenu();
+    if (CMenu* popup = PrepareEntryMenu(menu, asker, defaultCommand, selected, status))
+        ShowPopupMenu(menu, popup, asker);
 }
 
 int CFolderScheduledJob::Delete()

@@ -7,6 +7,8 @@
 #include "LibraryLists.h"
 
 #include <memory>
+
+class CODBCDataManager;
 #include <vector>
 
 class CFolderSubRoot : public CFolder
@@ -98,6 +100,8 @@ public:
     CString m_strOwnerFilter;
 
 protected:
+    // Logs "List %s, failed: %s" with the manager's last error, closes its cursor: FALSE.
+    BOOL FailList(CODBCDataManager* manager);
     bool IsKind(std::initializer_list<int> kinds) const;
     bool IsLibraryListKind() const;
     void SetNameAndDescription();

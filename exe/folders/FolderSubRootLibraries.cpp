@@ -108,17 +108,22 @@ BOOL CFolderSubRoot::BuildCollectionLibs()
         return FALSE;
     if (!ran || manager->m_bStop)
     {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
-        manager->CloseCursor();
-        return FALSE;
+        return FailList(manager);
     }
     if (!m_pChildren)
         m_pChildren = new std::vector<CFolder*>();
     m_pChildren->assign(static_cast<size_t>(std::max(0L, manager->GetRecordCount())), nullptr);
     LoadNewRows();
     return TRUE;
+}
+
+BOOL CFolderSubRoot::FailList(CODBCDataManager* manager)
+{
+    manager->LogMsg(
+        CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()), 0,
+        2);
+    manager->CloseCursor();
+    return FALSE;
 }
 
 int CFolderSubRoot::LoadNewRows()

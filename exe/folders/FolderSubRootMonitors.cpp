@@ -33,11 +33,7 @@ BOOL CFolderSubRoot::BuildMonitorList()
         return FALSE;
     if (!ran || manager->m_bStop)
     {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
-        manager->CloseCursor();
-        return FALSE;
+        return FailList(manager);
     }
     auto field = [manager](const char* column)
     {

@@ -26,11 +26,7 @@ BOOL CFolderSubRoot::BuildScheduledJobList()
     definition->SetReportDesc(GetListTitle());
     if (!manager->RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1) || manager->m_bStop)
     {
-        manager->LogMsg(
-            CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()),
-            0, 2);
-        manager->CloseCursor();
-        return FALSE;
+        return FailList(manager);
     }
     const StoredCommandMap stored = CScheduleEntryList::StoredCommands(manager);
     manager->CloseCursor();
