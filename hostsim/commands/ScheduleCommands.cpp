@@ -28,8 +28,10 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
         return ParameterError("CPD0074", {"JOB"});
     if (!IsValidName(entry.job))
         return ParameterError("CPD0071", {entry.job, "JOB"});
-    entry.command = command.Value("CMD");
-    if (entry.command.empty())
+    // The command as written, nested parentheses and all.
+    const ClValue* cmd = command.Find("CMD");
+    entry.command = cmd ? (cmd->raw.empty() ? cmd->First() : cmd->raw) : std::string();
+    if (entry.command.find_first_not_of(' ') == std::string::npos)
         return ParameterError("CPD0074", {"CMD"});
     if (!m_job.store)
         return EscapeOutcome("CPF9898", {"The job scheduler is not available"});
@@ -58,7 +60,8 @@ CommandOutcome CommandInterpreter::Addjobscde(const ClCommand& command)
         return EscapeOutcome("CPF1060", {});
     entry.time = time;
     entry.next = entry.date.size() == 7 ? entry.date : now.substr(0, 7);
-    entry.text = command.Value("TEXT");
+    const ClValue* text = command.Find("TEXT");
+    entry.text = text ? text->First() : std::string();
     entry.user = HostBytes::TrimRight(m_job.ActingUser());
     const std::string number = HostScheduleEntries::Add(*m_job.store, entry);
     if (number.empty())
