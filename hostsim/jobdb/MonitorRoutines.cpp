@@ -124,16 +124,9 @@ bool JobDatabase::ListMonitors(const NativeRoutine& routine, const HostSqlResult
                                const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                wire::ErrorReply& error)
 {
-    std::vector<std::string> values(3);
-    bool given = statement.call.arguments.size() == values.size();
-    for (size_t i = 0; given && i < values.size(); ++i)
-        given = ArgumentValue(statement, i, parameters, values[i]);
-    if (!given)
-    {
-        error = HostError("42884", -440, "SQL0440",
-                          std::string("Routine ") + routine.name + " in QZKMGUI not found with specified parameters.");
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
-    }
     std::string order;
     if (!SortClause(values[0], order))
     {
@@ -182,14 +175,10 @@ bool JobDatabase::DeleteMonitor(const NativeRoutine& routine, const HostSqlResul
                                 const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                 wire::ErrorReply& error)
 {
-    std::string name;
-    if (statement.call.arguments.size() != 1 || !ArgumentValue(statement, 0, parameters, name))
-    {
-        error = HostError("42884", -440, "SQL0440",
-                          std::string("Routine ") + routine.name + " in QZKMGUI not found with specified parameters.");
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
-    }
-    name = AsciiUpper(Trim(name));
+    const std::string name = AsciiUpper(Trim(values[0]));
     const std::string table = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMMON"));
     std::string job;
     {
