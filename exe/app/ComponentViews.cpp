@@ -392,6 +392,16 @@ CVantrelMDIChildWndEx* CVantrelAppWnd::CreateComponentView(CWnd* parent, const C
     return child;
 }
 
+CMDIChildWnd* CVantrelAppWnd::CreateComponentView(CDocument* document)
+{
+    auto* doc = dynamic_cast<CVantrelComponentDoc*>(document);
+    if (!doc)
+        return nullptr;
+    return CreateComponentView(this, doc->m_strSystemName, static_cast<int>(doc->m_iComponentType), 0,
+                               doc->m_strUserName, nullptr, doc->m_strLibraryFilter, CString(), CString(),
+                               doc->m_strSystemType);
+}
+
 CVantrelMDIChildWndEx* CVantrelAppWnd::OpenTablesView(const CString& system, const CString& library,
                                                       const CString& collection, const CString& folderText)
 {

@@ -379,6 +379,8 @@ public:
         m_strLaunchWarning.Empty();
         return warning;
     }
+    // The document's system, component type, library (its library filter) and host type.
+    CMDIChildWnd* CreateComponentView(CDocument* document) override;
     CVantrelMDIChildWndEx* CreateComponentView(CWnd* parent, const CString& system, int type, BYTE option,
                                                const CString& user, CVantrelComponentDoc* document,
                                                const CString& library, const CString& collection,

@@ -16,6 +16,9 @@ class CWnd;
 constexpr int TBPF_NOPROGRESS = 0x0;
 constexpr int TBPF_NORMAL = 0x2;
 
+class CDocument;
+class CMDIChildWnd;
+
 class CVantrelAppWndLink : public virtual CMainFrameLink
 {
 public:
@@ -106,6 +109,9 @@ public:
     {
         return nullptr;
     }
+    // A component window for the document's system, component, library and host type;
+    // null while the main window opens none or when it cannot be opened.
+    virtual CMDIChildWnd* CreateComponentView(CDocument* /*document*/) { return nullptr; }
 };
 
 // The program-wide reconnect-pending flag: while it is set, a wizard page's refresh first

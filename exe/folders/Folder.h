@@ -122,6 +122,10 @@ public:
     // The loaded, enabled menu with its bookmarks and default item; its first submenu, or
     // null when the folder has no menu or the resource library lacks it.
     CMenu* PreparePopupMenu(CMenu& menu, IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand);
+    // The bookmarks submenu from the view-info text and the default item of a prepared menu.
+    void FinishPopupMenu(CMenu* popup, IVantrelWindow* asker, UINT defaultCommand);
+    // Shows the prepared menu at the cursor and frees it; the folder may be gone after.
+    static void ShowPopupMenu(CMenu& menu, CMenu* popup, IVantrelWindow* asker);
 
     // ---- What the explorer learns of the folder ----
     FolderSelection MakeFolderSelection() const;

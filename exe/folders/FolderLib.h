@@ -12,6 +12,7 @@
 
 struct CReportCatalogEntry;
 struct CReportCatalogFilter;
+class CVantrelQueryDefinition;
 
 class CFolderLib : public CFolder
 {
@@ -54,6 +55,22 @@ public:
     virtual CString GetReportVersionFilter() { return CString(); }
     // The table-statistics section of the library's report sections; null without one.
     virtual CFolder* CreateSectionFolder(CFolder* parent);
+
+    // ---- Library actions and analyses (FolderLibActions.cpp) ----
+    // Clear, Delete, CopyLibrary and Rename queue their host commands: 1 done, 3 queued,
+    // 0 when the dialog was cancelled.
+    int Clear() override;
+    int Delete() override;
+    virtual int CopyLibrary();
+    int Rename(const CString& name) override;
+    // Library names to analysis entries (library 10, collection 10, release 3) of their
+    // collections; FALSE with the user told when none came.
+    BOOL ExpandLibraries(std::vector<CString>* entries);
+    virtual void RunDefinitionAnalysis(int analysis, CVantrelQueryDefinition* definition);
+    // The analysis over the entries (null: the library itself) through the stored-procedure
+    // manager, with its parameter template when it has one.
+    virtual BOOL RunLibraryAnalysis(int analysis, std::vector<CString>* entries, const CString& start,
+                                    const CString& end);
 
     CString GetLibraryName() const;
     CString GetLibraryVRM();

@@ -3,6 +3,7 @@
 // that a higher subsystem registers at start. Until then a call is empty and its caller
 // keeps the plain behaviour that each block states.
 #include "CString.h"
+#include "Hook.h"
 #include "ReportCatalogEntry.h"
 #include "Win32Types.h"
 
@@ -57,3 +58,12 @@ struct CFolderReportLinks
         memberPropertiesSheet;
 };
 CFolderReportLinks& FolderReportLinks();
+
+// ---- Library copy and rename dialogs of the host object actions ----
+// The copy-library dialog for the system's library: true on OK with the target library.
+using CopyLibraryDialog = bool(const CString& system, const CString& library, CString& target);
+// The rename dialog for an object of the type ("*LIB", "*COL"): true on OK with the new name.
+using RenameObjectDialog = bool(const CString& system, const CString& name, const CString& objectType,
+                                CString& newName);
+platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink();
+platform::Hook<RenameObjectDialog>& RenameObjectDialogLink();

@@ -71,21 +71,28 @@ CMenu* CFolder::PreparePopupMenu(CMenu& menu, IVantrelWindow* asker, BOOL fromTr
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup)
         return nullptr;
-    const UINT command = IsPropertiesDefault() ? ID_FOLDER_PROPERTIES : defaultCommand;
+    FinishPopupMenu(popup, asker, IsPropertiesDefault() ? ID_FOLDER_PROPERTIES : defaultCommand);
+    return popup;
+}
+
+void CFolder::FinishPopupMenu(CMenu* popup, IVantrelWindow* asker, UINT defaultCommand)
+{
     CString title;
     const CString viewInfo = GetViewInfo(title);
     CUtil util(asker);
     util.AddBookmarksMenu(popup, viewInfo, title, kBookmarkThreshold);
-    popup->SetMenuDefaultItem(command, FALSE);
-    return popup;
+    popup->SetMenuDefaultItem(defaultCommand, FALSE);
 }
 
 void CFolder::BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand)
 {
     CMenu menu;
-    CMenu* popup = PreparePopupMenu(menu, asker, fromTree, defaultCommand);
-    if (!popup)
-        return;
+    if (CMenu* popup = PreparePopupMenu(menu, asker, fromTree, defaultCommand))
+        ShowPopupMenu(menu, popup, asker);
+}
+
+void CFolder::ShowPopupMenu(CMenu& menu, CMenu* popup, IVantrelWindow* asker)
+{
     POINT point{};
     GetCursorPos(&point);
     // The menu runs its own loop: the folder may be gone when it returns, and is not

@@ -392,6 +392,12 @@ BOOL CFolderSubRoot::BuildList()
     case kDefinitions:
         BuildDefinitions();
         break;
+    case kMonitors:
+        return BuildMonitorList();
+    case kScheduledJobs:
+        return BuildScheduledJobList();
+    case kSavedCollections:
+        return BuildSaveFileList();
     case kAllCollections:
         BuildAllCollections();
         break;

@@ -7,6 +7,8 @@
 #include "LibraryLists.h"
 
 #include <memory>
+
+class CODBCDataManager;
 #include <vector>
 
 class CFolderSubRoot : public CFolder
@@ -74,6 +76,12 @@ public:
     // The library folder of one row of the library list; the component's maker, else none.
     virtual CFolder* CreateLibraryFolder(const LibraryListEntry& row);
     virtual BOOL BuildDefinitions() { return TRUE; }
+    // The monitors of every collector, one CFolderMonitor each (FolderSubRootMonitors.cpp).
+    BOOL BuildMonitorList();
+    // The product's job schedule entries (FolderSubRootSchedule.cpp).
+    BOOL BuildScheduledJobList();
+    // The product's save-file records (FolderSubRootSaveFiles.cpp).
+    BOOL BuildSaveFileList();
 
     // Fields 13, 15 and 16 of a library row from its FLAGS (field 14), decoded by the
     // component's flags class: "CS" and "VK" through SetFlags, "GV" through ParseFlags with
@@ -99,6 +107,8 @@ public:
     CString m_strOwnerFilter;
 
 protected:
+    // Logs "List %s, failed: %s" with the manager's last error, closes its cursor: FALSE.
+    BOOL FailList(CODBCDataManager* manager);
     bool IsKind(std::initializer_list<int> kinds) const;
     bool IsLibraryListKind() const;
     void SetNameAndDescription();

@@ -104,6 +104,15 @@ BOOL CFolderSubRoot::BuildCollectionLibs()
     return RetrievePagedList(sql, kFirstBlock);
 }
 
+BOOL CFolderSubRoot::FailList(CODBCDataManager* manager)
+{
+    manager->LogMsg(
+        CString::Formatted("List %s, failed: %s", GetValue(0).GetString(), manager->GetLastErrorText().GetString()), 0,
+        2);
+    manager->CloseCursor();
+    return FALSE;
+}
+
 int CFolderSubRoot::LoadNewRows()
 {
     int first = 0;

@@ -84,6 +84,25 @@ public:
     // procedure table that meet the catalogue condition; the number of items appended.
     // Appends nothing while no manager that lists analyses is registered.
     virtual int AppendAnalysesMenu(CMenu* /*menu*/, const CString& /*condition*/) { return 0; }
+    // ---- Analyses over lists of collections ----
+    // The routine's parameter template for the analysis entries (one call's parameters a
+    // line, "\r\n" between lines, with the markers <<LIBRARYXYZ>>, <<COLLECTION>>, <<VRM>>
+    // and <<COLTYPE>>); start and end may be changed. Empty: one standard call per
+    // collection. FALSE stops the run.
+    virtual BOOL GetDefaultParmList(const CString& /*routine*/, const std::vector<CString>& /*entries*/,
+                                    const CString& /*firstEntry*/, CString& /*start*/, CString& /*end*/,
+                                    int /*option*/, const CString& /*text1*/, const CString& /*text2*/,
+                                    CString& parmList)
+    {
+        parmList.Empty();
+        return TRUE;
+    }
+    // Refreshes the collections cache rows of the key (component code, library padded to
+    // 10, and optionally the collection padded to 10).
+    virtual void UpdateCollectionsCache(const CString& /*key*/, int /*option*/) {}
+    // Runs the analyses chosen in the analysis chooser over the entries; FALSE while no
+    // manager that runs them is registered.
+    virtual BOOL RunChosenAnalyses(const std::vector<CString>& /*entries*/) { return FALSE; }
 };
 
 struct StoredProcedureMgrRequest

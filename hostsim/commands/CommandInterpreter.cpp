@@ -210,6 +210,10 @@ CommandInterpreter::Handler CommandInterpreter::HandlerOf(const std::string& nam
         {"RSTLIB", &CommandInterpreter::Rstlib},
         {"RSTOBJ", &CommandInterpreter::Rstobj},
         {"RUNSQLSTM", &CommandInterpreter::Runsqlstm},
+        {"ADDJOBSCDE", &CommandInterpreter::Addjobscde},
+        {"RMVJOBSCDE", &CommandInterpreter::Rmvjobscde},
+        {"CLRLIB", &CommandInterpreter::Clrlib},
+        {"CPYLIB", &CommandInterpreter::Cpylib},
     };
     for (const auto& [command, handler] : kCommands)
         if (all)
@@ -334,6 +338,29 @@ CommandOutcome CommandInterpreter::Crtlib(const ClCommand& command)
     return Completed("CPC2102", {library});
 }
 
+void CommandInterpreter::ForgetLibraryObjects(const std::string& library)
+{
+    if (!m_job.store)
+        return;
+    // The objects the state file keeps go with their library.
+    for (const std::string& saveFile : HostSaveFiles::Names(*m_job.store, library))
+        HostSaveFiles::Remove(*m_job.store, library, saveFile);
+    m_job.store->WithState(true,
+                           [&](sqlite3* db)
+                           {
+                               for (const char* forget : {"DELETE FROM data_areas WHERE library = ?",
+                                                          "DELETE FROM job_descriptions WHERE library = ?",
+                                                          "DELETE FROM job_queues WHERE library = ?",
+                                                          "DELETE FROM object_attributes WHERE library = ?",
+                                                          "DELETE FROM subsystems WHERE library = ?",
+                                                          "DELETE FROM output_queues WHERE library = ?",
+                                                          "DELETE FROM program_copies WHERE library = ?",
+                                                          "DELETE FROM object_authorities WHERE library = ?"})
+                                   HostSql(db, forget).Bind(1, library).Run();
+                               return true;
+                           });
+}
+
 CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
 {
     const std::string library = command.Value("LIB", 0);
@@ -349,26 +376,7 @@ CommandOutcome CommandInterpreter::Dltlib(const ClCommand& command)
         HOSTSIM_LOG(Error, "DLTLIB " + library + ": " + failure, "CommandInterpreter::Dltlib");
         return EscapeOutcome("CPF9898", {"Library " + library + " not deleted"});
     }
-    if (m_job.store)
-    {
-        // The objects the state file keeps go with their library.
-        for (const std::string& saveFile : HostSaveFiles::Names(*m_job.store, library))
-            HostSaveFiles::Remove(*m_job.store, library, saveFile);
-        m_job.store->WithState(true,
-                               [&](sqlite3* db)
-                               {
-                                   for (const char* forget : {"DELETE FROM data_areas WHERE library = ?",
-                                                              "DELETE FROM job_descriptions WHERE library = ?",
-                                                              "DELETE FROM job_queues WHERE library = ?",
-                                                              "DELETE FROM object_attributes WHERE library = ?",
-                                                              "DELETE FROM subsystems WHERE library = ?",
-                                                              "DELETE FROM output_queues WHERE library = ?",
-                                                              "DELETE FROM program_copies WHERE library = ?",
-                                                              "DELETE FROM object_authorities WHERE library = ?"})
-                                       HostSql(db, forget).Bind(1, library).Run();
-                                   return true;
-                               });
-    }
+    ForgetLibraryObjects(library);
     return Completed("CPC2194", {library});
 }
 

@@ -55,6 +55,11 @@ private:
     std::optional<CommandOutcome> CrtlibAttributes(const ClCommand& command,
                                                    std::optional<HostCatalog::LibraryAttributes>& out);
     CommandOutcome Dltlib(const ClCommand& command);
+    // The objects the state file keeps of a library (save files, data areas ...) forgotten.
+    void ForgetLibraryObjects(const std::string& library);
+    // A library emptied, and one copied with its objects (LibraryCommands.cpp).
+    CommandOutcome Clrlib(const ClCommand& command);
+    CommandOutcome Cpylib(const ClCommand& command);
     CommandOutcome Chkobj(const ClCommand& command);
     CommandOutcome Rmvlible(const ClCommand& command);
     CommandOutcome Call(const ClCommand& command);
@@ -128,6 +133,9 @@ private:
     // database file).
     std::optional<CommandOutcome> SaveFileOf(const ClCommand& command, const std::string& keyword, int position,
                                              ClQualifiedName& found);
+    // Job schedule entries (ScheduleCommands.cpp).
+    CommandOutcome Addjobscde(const ClCommand& command);
+    CommandOutcome Rmvjobscde(const ClCommand& command);
     // A script of SQL statements (RunSqlStatements.cpp).
     CommandOutcome Runsqlstm(const ClCommand& command);
     // The job queue a command names (*LIBL searches the list); empty library when none.

@@ -512,10 +512,20 @@ CommandOutcome CommandInterpreter::ObjectAuthority(const ClCommand& command, boo
     if (library.empty() || !m_job.store)
         return EscapeOutcome("CPF2105", {name.name, name.library, type.substr(1)});
     for (const std::string& user : users->elements)
-        if (!m_job.store->ProfileExists(user))
+        if (user != "*PUBLIC" && !m_job.store->ProfileExists(user))
             return EscapeOutcome("CPF2204", {user});
     for (const std::string& user : users->elements)
     {
+        // A library's public authority is one of its attributes, which its readers check.
+        if (user == "*PUBLIC" && type == "*LIB")
+        {
+            HostCatalog::LibraryAttributes attributes = HostCatalog::AttributesOf(m_job.db, name.name);
+            attributes.publicAuthority = grant ? authority : "*EXCLUDE";
+            std::string failure;
+            if (!HostCatalog::SetLibraryAttributes(m_job.db, name.name, attributes, failure))
+                return EscapeOutcome("CPF9898", {"Authority of " + name.name + " not changed"});
+            continue;
+        }
         if (grant)
             HostObjectDirectory::GrantAuthority(*m_job.store, objectLibrary, name.name, type, user, authority);
         else

@@ -48,16 +48,9 @@ bool JobDatabase::DropAnalysisObjects(const NativeRoutine& routine, const HostSq
                                       const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
                                       wire::ErrorReply& error)
 {
-    std::vector<std::string> values(2);
-    bool given = statement.call.arguments.size() == values.size();
-    for (size_t i = 0; given && i < values.size(); ++i)
-        given = ArgumentValue(statement, i, parameters, values[i]);
-    if (!given)
-    {
-        error = HostError("42884", -440, "SQL0440",
-                          std::string("Routine ") + routine.name + " in QZKMGUI not found with specified parameters.");
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
         return false;
-    }
     const std::string library = AsciiUpper(TrimmedText(values[0]));
     const std::string filter = TrimmedText(values[1]);
     if (!HostCatalog::LibraryExists(m_db, library))

@@ -43,6 +43,20 @@ bool JobDatabase::ArgumentValue(const HostSqlResult& statement, size_t index, co
     return false;
 }
 
+bool JobDatabase::RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                                   const wire::ParameterSet& parameters, std::vector<std::string>& values,
+                                   wire::ErrorReply& error)
+{
+    values.assign(static_cast<size_t>(routine.parameters), std::string());
+    bool given = statement.call.arguments.size() == values.size();
+    for (size_t i = 0; given && i < values.size(); ++i)
+        given = ArgumentValue(statement, i, parameters, values[i]);
+    if (!given)
+        error = HostError("42884", -440, "SQL0440",
+                          std::string("Routine ") + routine.name + " in QZKMGUI not found with specified parameters.");
+    return given;
+}
+
 bool JobDatabase::RunCall(const HostSqlResult& statement, const wire::ParameterSet& parameters, JobCursor& cursor,
                           wire::ResultReply& reply, wire::ErrorReply& error)
 {

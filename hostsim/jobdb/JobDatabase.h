@@ -136,6 +136,18 @@ private:
     bool CreateCollectionAliases(const NativeRoutine& routine, const HostSqlResult& statement,
                                  const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
                                  wire::ErrorReply& error);
+    // Every collector's monitors with their jobs' states: sort, release, filter
+    // (MonitorRoutines.cpp); the deletion of one monitor of the routine's collector.
+    bool ListMonitors(const NativeRoutine& routine, const HostSqlResult& statement, const wire::ParameterSet& parameters,
+                      JobCursor& cursor, wire::ResultReply& reply, wire::ErrorReply& error);
+    bool DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
+                       const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                       wire::ErrorReply& error);
+    // The routine's arguments, exactly as many as it declares (its parameters); false with
+    // SQL0440 otherwise.
+    bool RoutineArguments(const NativeRoutine& routine, const HostSqlResult& statement,
+                          const wire::ParameterSet& parameters, std::vector<std::string>& values,
+                          wire::ErrorReply& error);
     bool ArgumentValue(const HostSqlResult& statement, size_t index, const wire::ParameterSet& parameters,
                        std::string& value);
     // External procedures bound to the native routines: created, labelled and dropped.

@@ -55,6 +55,11 @@ const std::vector<JobDatabase::NativeRoutine>& JobDatabase::NativeRoutines()
         {"QZKMVKCRTA", 2, "VK", &JobDatabase::CreateCollectionAliases},
         {"QZKMQXCRTA", 2, "QX", &JobDatabase::CreateCollectionAliases},
         {"QZKMGVCRTA", 2, "GV", &JobDatabase::CreateCollectionAliases},
+        {"QZKMVKGMN3", 3, nullptr, &JobDatabase::ListMonitors},
+        {"QZKMCSDLTM", 1, "CS", &JobDatabase::DeleteMonitor},
+        {"QZKMVKDLTM", 1, "VK", &JobDatabase::DeleteMonitor},
+        {"QZKMQXDLTM", 1, "QX", &JobDatabase::DeleteMonitor},
+        {"QZKMGVDLTM", 1, "GV", &JobDatabase::DeleteMonitor},
     };
     return routines;
 }

@@ -6,6 +6,7 @@
 #include "JobDatabase.h"
 #include "MemberFunctions.h"
 #include "ServerReferenceTables.h"
+#include "MonitorTables.h"
 #include "UserReportTables.h"
 
 #include <sqlite3.h>
@@ -272,6 +273,8 @@ bool CreateTables(sqlite3* db, std::string& error)
                 db, {"QUSRSYS", table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
             return false;
     }
+    if (!MonitorTables::Create(db, error))
+        return false;
     std::vector<std::pair<std::string, std::string>> tables = UserReportTables();
     tables.emplace_back("FTPLOG", kFtpLogColumns);
     return CreateLibraryTables(db, "QZKMGUI", tables, error) && ServerReferenceTables::Create(db, error);

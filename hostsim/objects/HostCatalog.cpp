@@ -305,7 +305,7 @@ void RemoveObject(sqlite3* db, const std::string& library, const std::string& na
     sqlite3_finalize(statement);
 }
 
-bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
+bool ClearLibrary(sqlite3* db, const std::string& library, std::string& error, bool andLibrary)
 {
     if (!LibraryExists(db, library))
     {
@@ -340,12 +340,20 @@ bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
           "DELETE FROM hostsim_members WHERE library = ?", "DELETE FROM hostsim_member_limits WHERE library = ?",
           "DELETE FROM hostsim_library_attributes WHERE name = ?", "DELETE FROM hostsim_libraries WHERE name = ?"})
     {
+        // Clearing keeps the library itself and its attributes.
+        if (!andLibrary && std::string(remove).find("WHERE name") != std::string::npos)
+            continue;
         sqlite3_prepare_v2(db, remove, -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, library.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_step(statement);
         sqlite3_finalize(statement);
     }
     return HostSqlExec(db, "RELEASE delete_library", error);
+}
+
+bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error)
+{
+    return ClearLibrary(db, library, error, true);
 }
 
 std::string SystemNameOf(sqlite3* db, const std::string& library, const std::string& name)

@@ -35,6 +35,8 @@ LibraryLookup FindLibrary(sqlite3* db, const std::string& library);
 // Found; a refused read is noted (HostLockWait::NoteRefusedRead) for the operation to end in
 // the host's lock time-out instead of "not found".
 bool LibraryExists(sqlite3* db, const std::string& library);
+// The library's objects dropped; with andLibrary the library and its attributes too.
+bool ClearLibrary(sqlite3* db, const std::string& library, std::string& error, bool andLibrary = false);
 // Drops the library with every object in it; false when it does not exist.
 bool RemoveLibrary(sqlite3* db, const std::string& library, std::string& error);
 // Where a library lives and the authorities it was created with.

@@ -17,6 +17,7 @@ const HostProgramTable& HostProgramTable::Host()
         built.AddProgram("QSYS", "QCMDEXC", nullptr);
         RegisterProductPrograms(built);
         RegisterJobPrograms(built);
+        RegisterSchedulePrograms(built);
         RegisterMessagePrograms(built);
         RegisterObjectPrograms(built);
         RegisterUserSpacePrograms(built);

@@ -76,4 +76,5 @@ void RegisterJobQueuePrograms(HostProgramTable& table);      // job descriptions
 void RegisterAuthorityPrograms(HostProgramTable& table);     // object authorities of users
 void RegisterSaveFilePrograms(HostProgramTable& table);      // what save files hold
 void RegisterCacheBatteryProgram(HostProgramTable& table);   // the cache battery report QSMBTTCC
+void RegisterSchedulePrograms(HostProgramTable& table);    // job schedule entries
 void RegisterToolsPrograms(HostProgramTable& table);         // the support tools of QZGTOOLS

@@ -44,6 +44,18 @@ const OwnHelp kOwnHelpTexts[] = {
      "first."},
     {"CPC2102", "The library &1 was created.", "No recovery is needed."},
     {"CPC2194", "The library &1 and the objects in it were deleted.", "No recovery is needed."},
+    {"CPC2103", "The objects of library &1 were deleted; the library itself remains.", "No recovery is needed."},
+    {"CPC2109", "The objects of library &1 were copied to library &2.", "No recovery is needed."},
+    {"CPC1238", "The job schedule entry &1 was added with the entry number &2.", "No recovery is needed."},
+    {"CPC1239", "The job schedule entry &1 number &2 was removed from the job scheduler.", "No recovery is needed."},
+    {"CPF1628", "No job schedule entry named &1 has the entry number &2.",
+     "Correct the job name or the entry number, and then try the request again."},
+    {"CPF1637",
+     "Only the user who added the job schedule entry &1 number &2, or a user with *JOBCTL or *ALLOBJ special "
+     "authority, can change or remove it.",
+     "Ask the user who added the entry or the security officer to remove it."},
+    {"CPF3C3C", "The value given for parameter &1 is not one the API allows.",
+     "Correct the value of parameter &1 and call the API again."},
     {"CPF2204", "The user profile &1 does not exist on the system.",
      "Correct the user profile name, or create the profile with the Create User Profile (CRTUSRPRF) command, and try "
      "the request again."},

@@ -1,5 +1,6 @@
 #include "HostStateSchema.h"
 
+#include "HostScheduleEntries.h"
 #include "HostSql.h"
 
 namespace
@@ -10,6 +11,9 @@ CREATE TABLE IF NOT EXISTS jobs(name TEXT NOT NULL, user TEXT NOT NULL, number T
     function_type TEXT NOT NULL DEFAULT ' ', function_name TEXT NOT NULL DEFAULT '',
     current_user TEXT NOT NULL DEFAULT '', entered TEXT NOT NULL DEFAULT '', ended TEXT NOT NULL DEFAULT '',
     end_code INTEGER NOT NULL DEFAULT 0, ccsid INTEGER NOT NULL DEFAULT 37, PRIMARY KEY(name, user, number));
+-- The wait state of an active job that is not running (MSGW, DLYW ...); none: RUN.
+CREATE TABLE IF NOT EXISTS job_wait_states(name TEXT NOT NULL, user TEXT NOT NULL, number TEXT NOT NULL,
+    state TEXT NOT NULL, PRIMARY KEY(name, user, number));
 CREATE TABLE IF NOT EXISTS spooled_files(job_name TEXT NOT NULL, job_user TEXT NOT NULL, job_number TEXT NOT NULL,
     file TEXT NOT NULL, number INTEGER NOT NULL, output_queue TEXT NOT NULL, output_queue_library TEXT NOT NULL,
     user_data TEXT NOT NULL DEFAULT '', form_type TEXT NOT NULL DEFAULT '*STD', status INTEGER NOT NULL DEFAULT 1,
@@ -172,7 +176,7 @@ bool Create(sqlite3* db, std::string& error)
                          (std::string("ALTER TABLE ") + added[0] + " ADD COLUMN " + added[1] + " " + added[2]).c_str(),
                          error))
             return false;
-    return true;
+    return HostScheduleEntries::Create(db, error);
 }
 
 bool Seed(sqlite3* db, std::string& error)

@@ -5,6 +5,7 @@
 
 #include "DemoCachedLibraries.h"
 #include "DemoData.h"
+#include "DemoMonitors.h"
 #include "HostCatalog.h"
 #include "HostCatalogViews.h"
 #include "HostLocks.h"
@@ -220,6 +221,8 @@ bool HostStore::Create(const HostCreateOptions& options, std::string& error)
                                                 {*options.demoSeed, AsciiUpper(options.systemName), options.release,
                                                  options.demoNow, options.demoRows},
                                                 error))
+        return false;
+    if (options.demoSeed && !DemoMonitors::Generate(state.db, libraries.db, options.demoNow, error))
         return false;
     return options.demoCachedLibraries < 1 ||
            DemoCachedLibraries::Generate(libraries.db, options.demoCachedLibraries, AsciiUpper(options.systemName),

@@ -97,4 +97,23 @@ inline constexpr Field Subsystem = Char(0, 10);
 inline constexpr Field Library = Char(10, 10);
 inline constexpr std::uint32_t kEntrySize = 20;
 } // namespace SBSL0100
+
+// QWCLSCDE.
+namespace SCDL0200
+{
+inline constexpr Field InfoStatus = Char(0, 1);
+inline constexpr Field Job = Char(1, 10);
+inline constexpr Field EntryNumber = Char(11, 10);
+inline constexpr Field ScheduledDate = Char(21, 10);
+inline constexpr Field ScheduledDays = Char(31, 70);
+inline constexpr Field ScheduledTime = Char(101, 6);
+inline constexpr Field Frequency = Char(107, 10);
+inline constexpr Field NextSubmission = Char(177, 10);
+inline constexpr Field Status = Char(187, 10);
+inline constexpr Field Text = Char(243, 50);
+inline constexpr Field User = Char(546, 10);
+inline constexpr Field CommandLength = Bin4(640);
+inline constexpr Field Command = Char(644, 512);
+inline constexpr std::uint32_t kEntrySize = 1156;
+} // namespace SCDL0200
 } // namespace hostfmt

@@ -242,6 +242,23 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
              EXPECT_EQ(entry.m_strTexts[4], "V7R5M0");
              EXPECT_EQ(entry.m_iValues[2], 1) << "one object saved";
          }},
+        {"QWCLSCDE",
+         [&]
+         {
+             return s->RunCommand(kSystem, "ADDJOBSCDE JOB(QZKMAPI) CMD(DLYJOB DLY(1)) SCDTIME(120000)") == 0 &&
+                    ListScheduleEntries_QWCLSCDE(s, list = {}, "SCDL0200", "QZKM*", CString());
+         },
+         [&]
+         {
+             ASSERT_EQ(list.m_iCount, 1);
+             ASSERT_TRUE(RetrieveUserSpace_QUSRTVUS(s, list.m_strSpace, list.m_iStart, list.m_iSize, &text, &raw));
+             EXPECT_EQ(ReadText(text, hostfmt::SCDL0200::Job), "QZKMAPI");
+             EXPECT_EQ(ReadText(text, hostfmt::SCDL0200::ScheduledTime), "120000");
+             EXPECT_EQ(ReadText(text, hostfmt::SCDL0200::Command), "DLYJOB DLY(1)");
+             EXPECT_EQ(s->RunCommand(kSystem, "RMVJOBSCDE JOB(QZKMAPI) ENTRYNBR(" +
+                                                  ReadText(text, hostfmt::SCDL0200::EntryNumber) + ")"),
+                       0);
+         }},
         // The APIs this host does not have: the call finds no program.
         {"QWCRCLSI", [&] { return RetrieveClassInformation_QWCRCLSI(s, "QBATCH    QGPL", &text, &raw); }},
         {"QCDRCMDI", [&] { return RetrieveCommandInformation_QCDRCMDI(s, "CRTLIB    QSYS", &text, &raw); }},
@@ -262,7 +279,6 @@ TEST_F(HostApiTest, EveryWrapperAnswersWithTheHostsStateOrItsNotFoundMessage)
         {"QUSLOBJ", [&] { return ListObjects_QUSLOBJ(s, list = {}, "*ALL      QGPL", "*ALL", "OBJL0100"); }},
         {"QDBLDBR",
          [&] { return ListDatabaseRelations_QDBLDBR(s, list = {}, "DBRL0100", "QAZKMCOLS QUSRSYS", "*ALL"); }},
-        {"QWCLSCDE", [&] { return ListScheduleEntries_QWCLSCDE(s, list = {}, "SCDL0200", "*ALL", CString()); }},
         {"QBNLMODI", [&] { return ListModules_QBNLMODI(s, list = {}, "MODL0100", "QCMD      QSYS", FALSE); }},
         {"QBNLPGMI",
          [&] { return ListProgramInformation_QBNLPGMI(s, list = {}, "PGML0100", "QCMD      QSYS", FALSE); }},

@@ -1,0 +1,75 @@
+#pragma once
+// One collection monitor of the host's server library: the collector it keeps running,
+// the library its collections go to, its job and status. Its children are the
+// monitor's collections.
+#include "Folder.h"
+
+class CMenu;
+
+// The sixteen texts of one monitor, in the monitors list's order.
+struct MonitorRecord
+{
+    CString m_strMonitor;
+    CString m_strMonitorLibrary;
+    CString m_strCollector;
+    CString m_strStatusCode;
+    CString m_strStatusText;
+    CString m_strLastActiveCollection;
+    CString m_strPartitionCount;
+    CString m_strStartTime;
+    CString m_strDuration;
+    CString m_strMaxCollectionSize;
+    CString m_strMaxCollections;
+    CString m_strDefinition;
+    CString m_strDescription;
+    CString m_strCollectionJob;
+    CString m_strTransferDefinition;
+    CString m_strDataOption;
+};
+
+class CFolderMonitor : public CFolder
+{
+    DECLARE_DYNAMIC(CFolderMonitor)
+public:
+    CFolderMonitor(CFolder* parent, MonitorRecord rec);
+    ~CFolderMonitor() override;
+
+    // The status code and text of a monitors-list row from its STATUS, V_JOB_STATUS and
+    // V_ACTIVE_JOB_STATUS columns.
+    static void ApplyStatusRules(CString& code, CString& text, const CString& jobStatus, const CString& activeStatus);
+
+    void BuildPopupMenu(IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand) override;
+    // The loaded, enabled context menu for a selection of that many monitors; its first
+    // submenu, or null.
+    CMenu* PrepareMonitorMenu(CMenu& menu, IVantrelWindow* asker, BOOL fromTree, UINT defaultCommand, int selected);
+    int RemoteExplore() override;
+    int Delete() override;
+    bool IsExplorable() override { return true; }
+    bool CanDelete() override { return m_doc.m_strComponentCode != "CS"; }
+    bool HasProperties() override { return true; }
+    bool CanEditFields() override { return true; }
+    bool IsVirtualList() const override;
+    UINT GetMenuId() override;
+    CString GetColumnSetVersion() const override;
+    FolderFieldList* GetFieldDefinitions() override;
+    CString GetJobName() override { return m_rec.m_strCollectionJob; }
+    CString GetNameColumnCaption() const override { return "Collection"; }
+    CString GetKeyColumn() const override { return "MBRNAME"; }
+    BOOL BuildList() override;
+    int EnableMenuItems(CMenu* menu, BOOL fromTree) override;
+
+    // Removes the job schedule entries that start this monitor: RMVJOBSCDE first, and
+    // the stored command only once the host removed its entry.
+    BOOL RemoveScheduledStarts();
+
+    const MonitorRecord& GetRecord() const { return m_rec; }
+
+    CString m_strMonitorName;
+    CString m_strMonitorLibrary;
+    MonitorRecord m_rec;
+    int m_iPartitionCount = 0;
+    int m_bNoCache = 0;
+
+private:
+    bool m_bFieldsBuilt = false;
+};

@@ -1,0 +1,206 @@
+#include "DemoMonitors.h"
+
+#include "HostSql.h"
+#include "HostStore.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <QDateTime>
+
+namespace
+{
+struct DemoMonitor
+{
+    const char* name;
+    const char* collector;
+    const char* library;
+    const char* definition;
+    int64_t kept;
+    int64_t maxSize;
+    int64_t minutes;
+    const char* status;
+    int64_t startedHoursAgo;
+    const char* jobName;
+    const char* jobNumber;
+    const char* jobStatus; // "" for no job
+    const char* waitState; // "" for running
+    const char* activeIndex;
+    const char* description;
+    int64_t partitions;
+    const char* dataOption;
+    const char* transfer;
+};
+
+const DemoMonitor kMonitors[] = {
+    {"M", "VK", "VKDATA1", "VKDFT", 10, 0, 60, "A", 30, "QZKMVKMON", "000101", "*ACTIVE", "DLYW", "007",
+     "Job-wait monitor", 1, "", "*NONE"},
+    {"WAITMON", "VK", "VKDATA1", "VKDFT", 5, 500, 120, "A", 50, "QZKMVKMON", "000102", "*ACTIVE", "MSGW", "003",
+     "*SAME", 1, "", "*NONE"},
+    {"CSMON", "CS", "QPFRDATA", "*STANDARD", 30, 0, 1440, "A", 72, "QYPSPFRCOL", "000006", "*ACTIVE", "", "Q001000000",
+     "Collection Services", 1, "", ""},
+    {"GVMON", "GV", "PEXDATA", "GVDFT", 3, 2000, 240, "A", 8, "QZKMGVMON", "000103", "*ACTIVE", "DLYW", "002",
+     "Trace monitor", 1, "*MGTCOL", "*NONE"},
+    {"QXMON", "QX", "QXDISK", "QXDFT", 4, 0, 30, "A", 100, "QZKMQXMON", "000104", "*OUTQ", "", "005", "Disk monitor",
+     1, "", "*NONE"},
+};
+
+struct DemoScheduleEntry
+{
+    const char* job;
+    const char* number;
+    const char* date;
+    const char* days;
+    const char* time;
+    const char* frequency;
+    const char* text;
+    const char* command;
+    const char* stored; // the command behind a wrapper entry, else null
+};
+
+// Two monitor starts through the wrapper, and a monthly refresh that runs its command itself.
+const DemoScheduleEntry kScheduleEntries[] = {
+    {"QZKMSCDVKM", "000041", "*NONE", "*MON", "060000", "*WEEKLY", "Start monitor M",
+     "CALL QZKMGUI/QZKMSTRSCD PARM('000041')", "QZKMGUI/STRVKMON MONITOR(M) LIB(VKDATA1)"},
+    {"QZKMSCDVKM", "000042", "*NONE", "*TUE", "063000", "*WEEKLY", "Start monitor WAITMON",
+     "CALL QZKMGUI/QZKMSTRSCD PARM('000042')", "QZKMGUI/STRVKMON MONITOR(WAITMON) LIB(VKDATA1)"},
+    {"QZKMREPOS", "000043", "1270115", "*NONE", "020000", "*MONTHLY", "Repository refresh",
+     "CALL QZKMGUI/QZKMREPOS", nullptr},
+};
+
+struct DemoSaveFile
+{
+    const char* name;
+    const char* library;
+    const char* savedLibrary;
+    bool onHost; // the last record names a file that was deleted since
+};
+
+const DemoSaveFile kSaveFiles[] = {
+    {"SAVF001", "QGPL", "VKDATA1", true},
+    {"SAVF002", "QGPL", "QPFRDATA", true},
+    {"OLDSAVF", "QGPL", "CSHIST", false},
+};
+
+// An empty save file as CRTSAVF leaves it: its stream in the IFS and its attributes.
+bool AddSaveFile(sqlite3* state, sqlite3* libraries, const DemoSaveFile& file)
+{
+    const std::string folder = HostStore::IfsRootOf(libraries) + "/QSYS.LIB/" + file.library + ".LIB";
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (failed)
+        return false;
+    std::ofstream(folder + "/" + file.name + ".SAVF", std::ios::binary | std::ios::trunc);
+    return HostSql(state, "INSERT OR REPLACE INTO object_attributes(library, name, type, owner, text) "
+                          "VALUES(?, ?, '*SAVF', 'QSECOFR', ?)")
+        .Bind(1, file.library)
+        .Bind(2, file.name)
+        .Bind(3, std::string("Saved ") + file.savedLibrary)
+        .Run();
+}
+
+std::string Timestamp(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd-HH.mm.ss.000000")).toStdString();
+}
+
+// CYYMMDDHHMMSS, as the job table keeps times.
+std::string JobTime(int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("1yyMMddHHmmss")).toStdString();
+}
+
+std::string Padded(const std::string& text, size_t width)
+{
+    std::string padded = text.substr(0, width);
+    padded.resize(width, ' ');
+    return padded;
+}
+} // namespace
+
+namespace DemoMonitors
+{
+bool Generate(sqlite3* state, sqlite3* libraries, int64_t now, std::string& error)
+{
+    if (now == 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    for (const DemoMonitor& monitor : kMonitors)
+    {
+        const std::string user = std::string(monitor.jobName) == "QYPSPFRCOL" ? "QSYS" : "QSECOFR";
+        const int64_t started = now - monitor.startedHoursAgo * 3600;
+        const std::string job = Padded(monitor.jobName, 10) + Padded(user, 10) + monitor.jobNumber;
+        if (*monitor.jobStatus && user != "QSYS" &&
+            !HostSql(state, "INSERT OR IGNORE INTO jobs(name, user, number, type, subsystem, status, current_user, "
+                            "entered, ended) VALUES(?, ?, ?, 'B', 'QZKMSBS   QZKMGUI', ?, ?, ?, ?)")
+                 .Bind(1, monitor.jobName)
+                 .Bind(2, user)
+                 .Bind(3, monitor.jobNumber)
+                 .Bind(4, monitor.jobStatus)
+                 .Bind(5, user)
+                 .Bind(6, JobTime(started))
+                 .Bind(7, std::string(monitor.jobStatus) == "*ACTIVE" ? std::string() : JobTime(now - 3600))
+                 .Run())
+        {
+            error = "cannot add the job of monitor " + std::string(monitor.name);
+            return false;
+        }
+        if (*monitor.waitState && !HostSql(state, "INSERT OR REPLACE INTO job_wait_states(name, user, number, state) "
+                                                  "VALUES(?, ?, ?, ?)")
+                                       .Bind(1, monitor.jobName)
+                                       .Bind(2, user)
+                                       .Bind(3, monitor.jobNumber)
+                                       .Bind(4, monitor.waitState)
+                                       .Run())
+        {
+            error = "cannot set the wait state of monitor " + std::string(monitor.name);
+            return false;
+        }
+        HostSql insert(libraries,
+                       "INSERT INTO \"QUSRSYS/QAZKMMON\"(MONITOR, COLTYPE, LIB, DFNNAME, COLNS, MAXSIZE, STRGAP, "
+                       "STATUS, STARTTIME, COLLJOB, ACTIVEIDX, \"DESC\", SYSTEMCOUNT, DTAOPT, RES2) "
+                       "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insert.Bind(1, monitor.name).Bind(2, monitor.collector).Bind(3, monitor.library).Bind(4, monitor.definition);
+        insert.Bind(5, monitor.kept).Bind(6, monitor.maxSize).Bind(7, monitor.minutes).Bind(8, monitor.status);
+        insert.Bind(9, Timestamp(started)).Bind(10, job).Bind(11, monitor.activeIndex).Bind(12, monitor.description);
+        insert.Bind(13, monitor.partitions).Bind(14, monitor.dataOption).Bind(15, monitor.transfer);
+        if (!insert.Run())
+        {
+            error = "cannot add monitor " + std::string(monitor.name);
+            return false;
+        }
+    }
+    for (const DemoScheduleEntry& entry : kScheduleEntries)
+    {
+        HostSql add(state, "INSERT OR REPLACE INTO job_schedule_entries(job, number, date, days, time, frequency, "
+                           "next, status, text, user, command) VALUES(?, ?, ?, ?, ?, ?, ?, 'SCD', ?, 'QSECOFR', ?)");
+        add.Bind(1, entry.job).Bind(2, entry.number).Bind(3, entry.date).Bind(4, entry.days).Bind(5, entry.time);
+        add.Bind(6, entry.frequency).Bind(7, JobTime(now + 86400).substr(0, 7)).Bind(8, entry.text);
+        if (!add.Bind(9, entry.command).Run() ||
+            (entry.stored && !HostSql(libraries, "INSERT INTO \"QGPL/QAZKMJBSCD\"(ENTRY, COMMAND) VALUES(?, ?)")
+                                  .Bind(1, entry.number)
+                                  .Bind(2, entry.stored)
+                                  .Run()))
+        {
+            error = "cannot add schedule entry " + std::string(entry.number);
+            return false;
+        }
+    }
+    for (const DemoSaveFile& file : kSaveFiles)
+    {
+        const std::string command = std::string("SAVLIB LIB(") + file.savedLibrary + ") DEV(*SAVF) SAVF(" +
+                                    file.library + "/" + file.name + ")";
+        if ((file.onHost && !AddSaveFile(state, libraries, file)) ||
+            !HostSql(libraries, "INSERT INTO \"QUSRSYS/QAZKMSF1\"(SAVFNAME, LIB, SAVEDLIB, CMDSTR) VALUES(?, ?, ?, ?)")
+                 .Bind(1, file.name)
+                 .Bind(2, file.library)
+                 .Bind(3, file.savedLibrary)
+                 .Bind(4, command)
+                 .Run())
+        {
+            error = "cannot add save file " + std::string(file.name);
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace DemoMonitors

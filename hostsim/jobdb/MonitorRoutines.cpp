@@ -1,0 +1,207 @@
+// The server library's monitor routines: the list of every collector's monitors with the
+// status of each monitor's job, and the deletion of one monitor by collector.
+#include "AsciiText.h"
+#include "HostCatalog.h"
+#include "HostJobTable.h"
+#include "HostLog.h"
+#include "HostSql.h"
+#include "HostStore.h"
+#include "JobDatabase.h"
+#include "MonitorTables.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <set>
+#include <sstream>
+
+namespace
+{
+const char* const kMonitorColumns =
+    "MONITOR VARCHAR(10) NOT NULL, COLTYPE CHAR(2) NOT NULL, LIB VARCHAR(10) NOT NULL, DFNNAME VARCHAR(10), "
+    "COLNS INTEGER, MAXSIZE INTEGER, STRGAP INTEGER, STATUS CHAR(1), STARTTIME TIMESTAMP, COLLJOB CHAR(26), "
+    "ACTIVEIDX VARCHAR(10), \"DESC\" VARCHAR(50), SYSTEMCOUNT INTEGER, DTAOPT VARCHAR(10), RES2 VARCHAR(10)";
+const char* const kScheduleCommandColumns = "ENTRY CHAR(6) NOT NULL, COMMAND VARCHAR(3000)";
+const char* const kTransferDefinitionColumns =
+    "DFN VARCHAR(10) NOT NULL, RMTSYSTEM VARCHAR(255), TGTLIB VARCHAR(10), METHOD INTEGER, TEXT VARCHAR(50)";
+const char* const kSaveFileColumns =
+    "SAVFNAME VARCHAR(10) NOT NULL, LIB VARCHAR(10) NOT NULL, SAVEDLIB VARCHAR(10), CMDSTR VARCHAR(1000)";
+
+std::string Trim(const std::string& text)
+{
+    const size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+// The list's columns a sort may name.
+const std::set<std::string>& ListColumns()
+{
+    static const std::set<std::string> columns = {
+        "MONITOR", "COLTYPE", "LIB",  "DFNNAME",     "COLNS",  "MAXSIZE", "STRGAP",       "STATUS",
+        "STARTTIME", "COLLJOB", "ACTIVEIDX", "DESC", "SYSTEMCOUNT", "DTAOPT", "RES2", "V_JOB_STATUS",
+        "V_ACTIVE_JOB_STATUS"};
+    return columns;
+}
+
+// "COL [ASC|DESC], ..." as an ORDER BY clause of the list's own columns; false for
+// anything else, so that the text cannot reach the statement.
+bool SortClause(const std::string& given, std::string& clause)
+{
+    clause.clear();
+    std::stringstream items(AsciiUpper(given));
+    std::string item;
+    while (std::getline(items, item, ','))
+    {
+        std::stringstream words(item);
+        std::string column;
+        std::string direction;
+        std::string extra;
+        words >> column >> direction >> extra;
+        if (column.empty() || !extra.empty() || !ListColumns().count(column) ||
+            !(direction.empty() || direction == "ASC" || direction == "DESC"))
+            return false;
+        clause += (clause.empty() ? " ORDER BY \"" : ", \"") + column + "\"" + (direction.empty() ? "" : " " + direction);
+    }
+    return true;
+}
+
+struct JobState
+{
+    std::string status;       // *ACTIVE, *OUTQ, *JOBQ ...; "" for no such job
+    std::string activeStatus; // RUN, MSGW, DLYW ... of an active job, else ""
+};
+
+JobState FindJobState(HostStore& store, const std::string& qualified)
+{
+    JobState state;
+    std::string name;
+    std::string user;
+    std::string number;
+    if (!HostJobTable::SplitQualified(qualified, name, user, number))
+        return state;
+    store.WithState(false,
+                    [&](sqlite3* db)
+                    {
+                        HostSql job(db, "SELECT j.status, coalesce(w.state, 'RUN') FROM jobs j LEFT JOIN "
+                                        "job_wait_states w ON w.name = j.name AND w.user = j.user AND "
+                                        "w.number = j.number WHERE j.name = ? AND j.user = ? AND j.number = ?");
+                        if (job.Bind(1, name).Bind(2, user).Bind(3, number).Step())
+                        {
+                            state.status = job.Text(0);
+                            if (state.status == "*ACTIVE")
+                                state.activeStatus = job.Text(1);
+                        }
+                        return true;
+                    });
+    return state;
+}
+} // namespace
+
+namespace MonitorTables
+{
+bool Create(sqlite3* db, std::string& error)
+{
+    for (const auto& [library, table, columns] :
+         {std::tuple<const char*, const char*, const char*>{"QUSRSYS", "QAZKMMON", kMonitorColumns},
+          {"QGPL", "QAZKMJBSCD", kScheduleCommandColumns}, {"QUSRSYS", "QAZKMSF1", kSaveFileColumns},
+          {"QUSRSYS", "QAZKMXDFN", kTransferDefinitionColumns}})
+    {
+        const std::string name = HostCatalog::TableNameFor(library, table);
+        const std::string sql =
+            "CREATE TABLE IF NOT EXISTS main." + HostCatalog::QuoteIdentifier(name) + "(" + columns + ")";
+        if (!HostSqlExec(db, sql.c_str(), error) ||
+            !HostCatalog::AddObject(
+                db, {library, table, "", "TABLE", "main." + HostCatalog::QuoteIdentifier(name), name}, error))
+            return false;
+    }
+    return true;
+}
+} // namespace MonitorTables
+
+bool JobDatabase::ListMonitors(const NativeRoutine& routine, const HostSqlResult& statement,
+                               const wire::ParameterSet& parameters, JobCursor& cursor, wire::ResultReply& reply,
+                               wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    std::string order;
+    if (!SortClause(values[0], order))
+    {
+        error = HostError("38501", -443, "SQL0443", "CPF9898 - Sort " + values[0] + " not valid.");
+        return false;
+    }
+    // The list is made afresh in the job's own temporary table, the job states read now.
+    std::string failure;
+    const std::string columns = std::string(kMonitorColumns) + ", V_JOB_STATUS VARCHAR(10), "
+                                                               "V_ACTIVE_JOB_STATUS VARCHAR(4)";
+    if (!HostSqlExec(m_db, ("DROP TABLE IF EXISTS temp.hostsim_monitor_list; CREATE TABLE temp.hostsim_monitor_list(" +
+                            columns + ")")
+                               .c_str(),
+                     failure))
+    {
+        HOSTSIM_LOG(Error, "monitor list not made: " + failure, "JobDatabase::ListMonitors");
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    const std::string source = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMMON"));
+    const std::string copy = "INSERT INTO temp.hostsim_monitor_list SELECT *, NULL, NULL FROM " + source;
+    if (!HostSqlExec(m_db, copy.c_str(), failure))
+    {
+        error = HostError("42704", -204, "SQL0204", "QAZKMMON in QUSRSYS type *FILE not found.");
+        return false;
+    }
+    std::vector<std::pair<int64_t, std::string>> jobs;
+    {
+        HostSql rows(m_db, "SELECT rowid, COLLJOB FROM temp.hostsim_monitor_list");
+        while (rows.Step())
+            jobs.emplace_back(rows.Int(0), rows.Text(1));
+    }
+    for (const auto& [row, job] : jobs)
+    {
+        const JobState state = FindJobState(m_store, job);
+        HostSql(m_db, "UPDATE temp.hostsim_monitor_list SET V_JOB_STATUS = ?, V_ACTIVE_JOB_STATUS = ? WHERE rowid = ?")
+            .Bind(1, state.status)
+            .Bind(2, state.activeStatus)
+            .Bind(3, row)
+            .Run();
+    }
+    return RunSqlite("SELECT * FROM temp.hostsim_monitor_list" + order, {}, cursor, reply, error);
+}
+
+bool JobDatabase::DeleteMonitor(const NativeRoutine& routine, const HostSqlResult& statement,
+                                const wire::ParameterSet& parameters, JobCursor&, wire::ResultReply& reply,
+                                wire::ErrorReply& error)
+{
+    std::vector<std::string> values;
+    if (!RoutineArguments(routine, statement, parameters, values, error))
+        return false;
+    const std::string name = AsciiUpper(Trim(values[0]));
+    const std::string table = "main." + HostCatalog::QuoteIdentifier(HostCatalog::TableNameFor("QUSRSYS", "QAZKMMON"));
+    std::string job;
+    {
+        HostSql found(m_db, ("SELECT COLLJOB FROM " + table + " WHERE COLTYPE = ? AND MONITOR = ?").c_str());
+        if (!found.Bind(1, routine.collector).Bind(2, name).Step())
+        {
+            error = HostError("38501", -443, "SQL0443",
+                              "CPF9898 - Monitor " + name + " of type " + routine.collector + " not found.");
+            return false;
+        }
+        job = found.Text(0);
+    }
+    // The monitor's job ends with it.
+    if (FindJobState(m_store, job).status == "*ACTIVE")
+        HostJobTable::End(m_store, job, 0, "Monitor " + name + " deleted.");
+    if (!HostSql(m_db, ("DELETE FROM " + table + " WHERE COLTYPE = ? AND MONITOR = ?").c_str())
+             .Bind(1, routine.collector)
+             .Bind(2, name)
+             .Run())
+    {
+        error = HostError("58004", -901, "SQL0901", "SQL system error.");
+        return false;
+    }
+    reply.affectedRows = 0;
+    return true;
+}

@@ -1,0 +1,233 @@
+// A collection library's actions on a demo host: the host commands it queues, what they
+// did once the remote-command worker ran them, and the analyses it runs through the
+// stored-procedure manager over its collections.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "FolderLinks.h"
+#include "FolderTestSupport.h"
+#include "OdbcTestHelpers.h"
+#include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
+#include "SqlDataManagerFactory.h"
+#include "StoredProcedureMgrLink.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+#include "VantrelQueryDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// The analysis routines' calls as the run makes them; its parameter template is the test's.
+struct RecordedRun
+{
+    CString release;
+    int componentType = -1;
+    std::vector<CString> calls; // "routine(parameters)"
+    std::vector<CString> cacheKeys;
+    CString parmList;
+    bool submitted = false;
+};
+
+class RecordingProcedureMgr : public IStoredProcedureMgr
+{
+public:
+    explicit RecordingProcedureMgr(RecordedRun& run) : m_run(run) {}
+    BOOL RunRoutineStatement(CODBCDataManager*, const CString&, const CString&) override { return FALSE; }
+    BOOL CreateRoutine(const CString&) override { return TRUE; }
+    CString GetAnalysisProgram(const CString&, const CString& position) override { return "QZKMA" + position; }
+    BOOL CallProcedure(const CString& routine, const CString& parameters, const CString&) override
+    {
+        m_run.calls.push_back(routine + "(" + parameters + ")");
+        return TRUE;
+    }
+    BOOL GetDefaultParmList(const CString&, const std::vector<CString>&, const CString&, CString&, CString&, int,
+                            const CString&, const CString&, CString& parmList) override
+    {
+        parmList = m_run.parmList;
+        return TRUE;
+    }
+    void UpdateCollectionsCache(const CString& key, int) override { m_run.cacheKeys.push_back(key); }
+    void SubmitAnalyses() override { m_run.submitted = true; }
+
+private:
+    RecordedRun& m_run;
+};
+
+class LibraryActionsHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        CRemoteCommandQueue::Install().Clear();
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        CopyLibraryDialogLink().Set(nullptr);
+        RenameObjectDialogLink().Set(nullptr);
+        SetStoredProcedureMgrFactory(nullptr);
+        m_root.reset();
+        AppHostSuite::TearDown();
+    }
+
+    std::unique_ptr<TestCSLib> Library(const char* name)
+    {
+        return std::make_unique<TestCSLib>(m_root.get(), LibraryListEntry(name));
+    }
+    struct Queued
+    {
+        CString command;
+        CString expected;
+        bool operator==(const Queued&) const = default;
+    };
+    static std::vector<Queued> QueuedCommands()
+    {
+        std::vector<Queued> queued;
+        for (int i = 0; i < CRemoteCommand::GetCommandCount(); ++i)
+        {
+            const CommandInfo info = CRemoteCommand::GetCommandInfoAt(i);
+            queued.push_back({info.m_strCommand, info.m_strExpectedResult});
+        }
+        return queued;
+    }
+    void RunQueue()
+    {
+        const int last = CRemoteCommand::GetCommandCount() - 1;
+        ASSERT_GE(last, 0);
+        CRemoteCommand::StartThread(FALSE);
+        ASSERT_TRUE(PumpUntil(
+            [last] {
+                return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty();
+            },
+            60000));
+        for (int i = 0; i <= last; ++i)
+            EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(i).m_bSucceeded, 1)
+                << CRemoteCommand::GetCommandInfoAt(i).m_strCommand << ": "
+                << CRemoteCommand::GetCommandInfoAt(i).m_strErrorText;
+    }
+    std::vector<CString> Tables(const char* library)
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(
+            kSystem, "SELECT TABLE_NAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME", {library},
+            100, nullptr, rows));
+        std::vector<CString> names;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            names.push_back(rows.Value(row, "TABLE_NAME").Trim());
+        return names;
+    }
+    RecordedRun& RecordAnalyses()
+    {
+        SetStoredProcedureMgrFactory(
+            [this](const StoredProcedureMgrRequest& request) -> std::unique_ptr<IStoredProcedureMgr>
+            {
+                m_run.release = request.release;
+                m_run.componentType = request.componentType;
+                return std::make_unique<RecordingProcedureMgr>(m_run);
+            });
+        return m_run;
+    }
+
+    std::unique_ptr<TestCSRoot> m_root;
+    RecordedRun m_run;
+};
+} // namespace
+
+TEST_F(LibraryActionsHostTest, TheActionsQueueTheirHostCommandsWithTheirCompletionTexts)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(SAVED)"), 0);
+    CopyLibraryDialogLink().Set([](const CString&, const CString&, CString& target)
+                                { return target = " saved ", true; });
+    RenameObjectDialogLink().Set([](const CString&, const CString&, const CString& type, CString& name)
+                                 { return name = "newlib", type == "*LIB"; });
+    auto library = Library("COLLIB");
+    EXPECT_EQ(library->Clear(), 1);
+    EXPECT_EQ(library->Delete(), 1);
+    EXPECT_EQ(library->CopyLibrary(), 3);
+    EXPECT_EQ(library->Rename(CString()), 3);
+    EXPECT_EQ(Library("")->Delete(), 1) << "nothing to delete";
+    const std::vector<Queued> expected = {
+        {"QSYS/CLRLIB LIB(COLLIB)", "Cleared library 'COLLIB'"},
+        {"QSYS/DLTLIB LIB(COLLIB)", "Deleted library 'COLLIB'"},
+        {"QSYS/CPYLIB FROMLIB(COLLIB) TOLIB(SAVED) CRTLIB(*NO) ", "Copied 'COLLIB' to library 'SAVED'"},
+        {"QSYS/GRTOBJAUT OBJ(QSYS/SAVED) OBJTYPE(*LIB) USER(*PUBLIC) AUT(*EXCLUDE)",
+         "Authority set to *PUBLIC *EXCLUDE on copied library"},
+        {"QSYS/RNMOBJ OBJ(QSYS/COLLIB) OBJTYPE(*LIB) NEWOBJ(NEWLIB)", "Renamed library 'COLLIB' to 'NEWLIB'"},
+    };
+    EXPECT_EQ(QueuedCommands(), expected);
+
+    CopyLibraryDialogLink().Set([](const CString&, const CString&, CString&) { return false; });
+    EXPECT_EQ(library->CopyLibrary(), 0) << "cancelled";
+    CopyLibraryDialogLink().Set(nullptr);
+    EXPECT_EQ(library->CopyLibrary(), 0) << "no dialog";
+    EXPECT_EQ(QueuedCommands().size(), expected.size());
+}
+
+TEST_F(LibraryActionsHostTest, AfterTheWorkerRanTheCopyIsClosedAndTheLibraryIsEmpty)
+{
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(COLLIB2)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTLIB LIB(SAVED2)"), 0);
+    ASSERT_EQ(Run("QSYS/CRTPF FILE(COLLIB2/ORDERS) RCDLEN(20)"), 0);
+    ASSERT_EQ(Tables("COLLIB2"), (std::vector<CString>{"ORDERS"}));
+    CopyLibraryDialogLink().Set([](const CString&, const CString&, CString& target) { return target = "SAVED2", true; });
+    auto library = Library("COLLIB2");
+    ASSERT_EQ(library->CopyLibrary(), 3);
+    ASSERT_EQ(library->Clear(), 1);
+    EXPECT_GE(QueuedCommands()[0].command.Find("CRTLIB(*NO)"), 0) << "SAVED2 exists";
+    RunQueue();
+    EXPECT_EQ(Tables("COLLIB2"), std::vector<CString>()) << "cleared";
+    EXPECT_EQ(Tables("SAVED2"), (std::vector<CString>{"ORDERS"})) << "copied";
+
+    // *PUBLIC *EXCLUDE: a user with no authority of its own is kept out.
+    ASSERT_EQ(Control("addprofile LIBREADER " + s_host->User()), "ok");
+    std::string other = s_host->DefaultConnectionString();
+    other.replace(other.find("UID=" + s_host->User()), 4 + s_host->User().size(), "UID=LIBREADER");
+    OdbcConnection outsider;
+    ASSERT_TRUE(SQL_SUCCEEDED(outsider.Connect(other))) << outsider.Diag().text;
+    OdbcStatement refused(outsider.dbc);
+    EXPECT_EQ(refused.Exec("SELECT * FROM SAVED2/ORDERS"), SQL_ERROR);
+    EXPECT_NE(refused.Diag().text.find("SQL0551"), std::string::npos) << refused.Diag().text;
+}
+
+TEST_F(LibraryActionsHostTest, TemplatesRunPerCollectionOrOnceAndRefreshEachLibrarysCacheOnce)
+{
+    RecordedRun& run = RecordAnalyses();
+    auto library = Library("QPFRDATA");
+    std::vector<CString> entries = {"QPFRDATA  Q001000000750", "QPFRDATA  Q002000000750"};
+    run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>', <<VRM>>\r\n'<<LIBRARYXYZ>>', '<<COLLECTION>>', '<<COLTYPE>>'";
+    ASSERT_TRUE(library->RunLibraryAnalysis(77, &entries, CString(), CString()));
+    // Analysis 77 takes library names: here the entries as they stand.
+    EXPECT_EQ(run.calls.size(), 4u);
+    EXPECT_TRUE(run.submitted);
+
+    run = RecordedRun();
+    run.parmList = "'<<LIBRARYXYZ>>', '<<COLLECTION>>', <<VRM>>\r\n'<<LIBRARYXYZ>>', '<<COLLECTION>>', '<<COLTYPE>>'";
+    std::vector<CString> libraries = {"QPFRDATA"};
+    ASSERT_TRUE(library->RunLibraryAnalysis(20, &libraries, CString(), CString()));
+    ASSERT_GE(libraries.size(), 1u);
+    EXPECT_EQ(run.calls.size(), 2 * libraries.size()) << "both lines for every collection";
+    const CString first = libraries.front();
+    EXPECT_EQ(run.calls[0], "QZKMA20('QPFRDATA', '" + first.Mid(10, 10).TrimRight() + "', " + first.Right(3) + ")");
+    EXPECT_EQ(run.calls[1], "QZKMA20('QPFRDATA', '" + first.Mid(10, 10).TrimRight() + "', '*CS')");
+    EXPECT_EQ(run.cacheKeys, (std::vector<CString>{"CSQPFRDATA  "})) << "component code, then the library padded";
+    EXPECT_EQ(run.release, first.Right(3));
+
+    run = RecordedRun();
+    run.parmList = "'*ALL', '<<COLTYPE>>'";
+    std::vector<CString> again = {"QPFRDATA"};
+    ASSERT_TRUE(library->RunLibraryAnalysis(20, &again, CString(), CString()));
+    EXPECT_EQ(run.calls, (std::vector<CString>{"QZKMA20('*ALL', '*CS')"})) << "one call stands for all";
+}

@@ -1,0 +1,568 @@
+// The monitors of the demo host through the system-collection component's "Monitors"
+// sub-root: the server routine's list with the jobs' states, the deletion through the SQL
+// queue and the removal of the monitor's schedule entries, refused by the host without
+// job control.
+#include "AppHostSuite.h"
+#include "CodeLookups.h"
+#include "FolderMonitor.h"
+#include "FolderSaveFile.h"
+#include "FolderScheduledJob.h"
+#include "FolderSubRoot.h"
+#include "CMenu.h"
+#include "ExplorerViewClasses.h"
+#include "FoldersResourceIds.h"
+#include "MonitorResourceIds.h"
+#include "FolderTestSupport.h"
+#include "PumpUntil.h"
+#include "RemoteCommandQueue.h"
+#include "RemoteDBCommand.h"
+#include "ScheduleEntryList.h"
+#include "SqlDataManagerFactory.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+#include "CView.h"
+#include "ODBCDataManager.h"
+#include "VantrelQueryDefinition.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VirtualListView.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+class MonitorHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CSqlDataManagerFactory::Install();
+        TestComponentCS::Install();
+        m_util = std::make_unique<CUtil>(kSystem, TestComponentCS::kComponentType, &m_view);
+        m_view.m_pUtil = m_util.get();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteDBCommand::m_bRunning; }, 60000);
+        CRemoteDBCommand::Clear();
+        m_root.reset();
+        TestComponentCS::Uninstall();
+        m_view.m_pUtil = nullptr;
+        m_util.reset();
+        AppHostSuite::TearDown();
+    }
+
+    // The root's "Monitors" sub-root, listed afresh.
+    CFolderSubRoot* Monitors()
+    {
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        m_root->Populate();
+        for (int i = 0; i < m_root->GetChildCount(); ++i)
+            if (auto* sub = dynamic_cast<CFolderSubRoot*>(m_root->GetChild(i));
+                sub && sub->GetFolderType() == CFolderSubRoot::kMonitors)
+            {
+                sub->SetListView(&m_view);
+                sub->Populate();
+                return sub;
+            }
+        return nullptr;
+    }
+
+    static std::map<CString, CFolderMonitor*> ByName(CFolder& monitors)
+    {
+        std::map<CString, CFolderMonitor*> byName;
+        for (int i = 0; i < monitors.GetChildCount(); ++i)
+            if (auto* monitor = dynamic_cast<CFolderMonitor*>(monitors.GetChild(i)))
+                byName[monitor->GetValue(0)] = monitor;
+        return byName;
+    }
+
+    // Entry number to effective command, as the host lists them now.
+    std::map<CString, CString> ScheduleEntries()
+    {
+        std::vector<ScheduleEntryRow> rows;
+        EXPECT_EQ(CScheduleEntryList::ReadEntries(Session(), rows), CScheduleEntryList::Result::Read);
+        std::map<CString, CString> entries;
+        for (const ScheduleEntryRow& row : rows)
+            entries[row.m_strEntryNumber] = row.m_strCommand;
+        return entries;
+    }
+
+    std::vector<CString> StoredEntries()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT ENTRY FROM QGPL/QAZKMJBSCD ORDER BY ENTRY", {}, 100,
+                                                nullptr, rows));
+        std::vector<CString> entries;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            entries.push_back(rows.Value(row, "ENTRY").Trim());
+        return entries;
+    }
+
+    // Runs the SQL queue until its last record has completed and the worker ended.
+    void RunSqlQueue()
+    {
+        const int last = CRemoteDBCommand::GetCommandCount() - 1;
+        ASSERT_GE(last, 0);
+        CRemoteDBCommand::StartThread();
+        EXPECT_TRUE(PumpUntil(
+            [last] {
+                return !CRemoteDBCommand::m_bRunning &&
+                       !CRemoteDBCommand::GetCommandInfoAt(last).m_strCompleted.IsEmpty();
+            },
+            60000));
+    }
+
+    TestListView m_view;
+    std::unique_ptr<CUtil> m_util;
+    std::unique_ptr<TestCSRoot> m_root;
+};
+
+// The same demo host again for the suites that change it.
+class MonitorDeleteHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+};
+} // namespace
+
+TEST(MonitorStatusRules, CodeAndTextFollowTheJobStates)
+{
+    const struct
+    {
+        const char* code;
+        const char* jobStatus;
+        const char* activeStatus;
+        const char* wantCode;
+        const char* wantText;
+    } cases[] = {
+        {"A", "*OUTQ", "RUN", "C", "Ended"},
+        {"A", "*COMPLETE", "", "C", "Ended"},
+        {"A", "*ACTIVE", "MSGW", "A", "Failed (contact service)"},
+        {"A", "*ACTIVE", "DEQW", "A", "Active - DEQW"},
+        {"X", "*JOBQ", "RUN", "X", "Error: unexpected status code 'X'"},
+        {"X", "", "", "C", "Ended"},
+        {"E", "*JOBQ", "RUN", "E", "Failed: check the job log"},
+        {"Q", "*JOBQ", "RUN", "Q", "Active - last collection"},
+        {"H", "*JOBQ", "HLD", "H", "Held"},
+        {"H", "*ACTIVE", "HLD", "A", "Active - HLD"},
+    };
+    for (const auto& c : cases)
+    {
+        CString code = c.code;
+        CString text;
+        CFolderMonitor::ApplyStatusRules(code, text, c.jobStatus, c.activeStatus);
+        EXPECT_EQ(code, c.wantCode) << c.code << " " << c.jobStatus << " " << c.activeStatus;
+        EXPECT_EQ(text, c.wantText) << c.code << " " << c.jobStatus << " " << c.activeStatus;
+    }
+}
+
+TEST_F(MonitorHostTest, TheFiveDemoMonitorsShowTheirJobsStatesAndFolderTypes)
+{
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    const std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
+    ASSERT_EQ(byName.size(), 5u);
+    const struct
+    {
+        const char* name;
+        const char* status;
+        int folderType;
+        const char* lastActive;
+        const char* collectorName;
+        const char* maxSize;
+    } expected[] = {
+        {"M", "Active - DLYW", 15, "M007", "Vorsker", ""},
+        {"WAITMON", "Failed (contact service)", 15, "WAITMON003", "Vorsker", "500"},
+        {"CSMON", "Active - RUN", 13, "Q001000000", "Collection Services", ""},
+        {"GVMON", "Active - DLYW", 19, "GVMON002", "Gavrex", "2000"},
+        {"QXMON", "Ended", 18, "QXMON005", "Quexil", ""},
+    };
+    for (const auto& row : expected)
+    {
+        SCOPED_TRACE(row.name);
+        const auto found = byName.find(row.name);
+        ASSERT_NE(found, byName.end());
+        CFolderMonitor* monitor = found->second;
+        EXPECT_EQ(monitor->GetValueByName("STATUS"), row.status);
+        EXPECT_EQ(monitor->GetFolderType(), row.folderType);
+        EXPECT_EQ(monitor->GetValueByName("LASTACTCOL"), row.lastActive);
+        EXPECT_EQ(monitor->GetValueByName("COLTYPE").Find(row.collectorName), 0) << monitor->GetValueByName("COLTYPE");
+        EXPECT_EQ(monitor->GetValueByName("MAXCOLSIZE"), row.maxSize);
+    }
+    EXPECT_EQ(byName.at("WAITMON")->GetValueByName("DESC"), "") << "*SAME shows empty";
+    EXPECT_EQ(byName.at("GVMON")->GetRecord().m_strDataOption, "*MGTCOL");
+    EXPECT_FALSE(byName.at("CSMON")->CanDelete());
+    EXPECT_FALSE(byName.at("CSMON")->Delete()) << "the system collector's monitor is not deleted";
+    EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
+    EXPECT_TRUE(byName.at("M")->CanDelete());
+}
+
+TEST_F(MonitorHostTest, TheListRefusesASortThatIsNoColumnOfIt)
+{
+    LookupRows rows;
+    EXPECT_FALSE(RunLookupQueryOnDataManager(kSystem, "CALL QZKMGUI/QZKMVKGMN3('1; DROP TABLE X', 750, '')", {}, 10,
+                                             nullptr, rows));
+    ASSERT_TRUE(RunLookupQueryOnDataManager(kSystem, "CALL QZKMGUI/QZKMVKGMN3('MONITOR DESC', 750, '')", {}, 10,
+                                            nullptr, rows));
+    ASSERT_EQ(rows.rows.size(), 5u);
+    EXPECT_EQ(rows.Value(0, "MONITOR").Trim(), "WAITMON");
+}
+
+TEST_F(MonitorDeleteHostTest, DeletingAMonitorQueuesItsRoutineAndRemovesOnlyItsScheduledStart)
+{
+    ASSERT_EQ(Control("special TESTUSER *JOBCTL"), "ok");
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    CFolderMonitor* monitor = ByName(*monitors)["M"];
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_EQ(ScheduleEntries().count("000041"), 1u);
+
+    EXPECT_TRUE(monitor->Delete());
+    ASSERT_EQ(CRemoteDBCommand::GetCommandCount(), 1);
+    const CommandInfo queued = CRemoteDBCommand::GetCommandInfoAt(0);
+    EXPECT_EQ(queued.m_strCommand, "CALL QZKMGUI/QZKMVKDLTM ('M')");
+    EXPECT_EQ(queued.m_strExpectedResult, "Monitor deleted successfully");
+    // The starts went at once; the monitor goes with the queue.
+    const std::map<CString, CString> entries = ScheduleEntries();
+    EXPECT_EQ(entries.count("000041"), 0u);
+    EXPECT_EQ(entries.count("000042"), 1u) << "WAITMON's start stays";
+    EXPECT_EQ(StoredEntries(), (std::vector<CString>{"000042"}));
+    EXPECT_EQ(ByName(*Monitors()).count("M"), 1u);
+
+    RunSqlQueue();
+    EXPECT_EQ(CRemoteDBCommand::GetCommandInfoAt(0).m_bSucceeded, 1)
+        << CRemoteDBCommand::GetCommandInfoAt(0).m_strStatus << " " << CRemoteDBCommand::GetCommandInfoAt(0).m_strErrorText;
+    const std::map<CString, CFolderMonitor*> after = ByName(*Monitors());
+    EXPECT_EQ(after.count("M"), 0u);
+    EXPECT_EQ(after.size(), 4u);
+}
+
+TEST_F(MonitorDeleteHostTest, AStartTheHostRefusesToRemoveKeepsItsStoredCommand)
+{
+    ASSERT_EQ(Control("special TESTUSER"), "ok");
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    CFolderMonitor* monitor = ByName(*monitors)["WAITMON"];
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_TRUE(monitor->RemoveScheduledStarts());
+    EXPECT_EQ(ScheduleEntries().count("000042"), 1u) << "the host refused the removal";
+    const std::vector<CString> stored = StoredEntries();
+    EXPECT_NE(std::find(stored.begin(), stored.end(), CString("000042")), stored.end());
+}
+
+namespace
+{
+class ScheduleEntriesHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+
+    CFolderSubRoot* ScheduledJobs()
+    {
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        auto* jobs = new CFolderSubRoot(m_root.get(), CFolderSubRoot::kScheduledJobs, TRUE, CString());
+        m_root->AddChild(jobs, -1);
+        jobs->SetListView(&m_view);
+        jobs->Populate();
+        return jobs;
+    }
+    static CFolderScheduledJob* Entry(CFolder& jobs, const char* number)
+    {
+        for (int i = 0; i < jobs.GetChildCount(); ++i)
+            if (auto* entry = dynamic_cast<CFolderScheduledJob*>(jobs.GetChild(i));
+                entry && entry->m_strEntryNumber == number)
+                return entry;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST(ScheduleEntryTexts, ScheduleAndNextSubmitFollowTheEntrysDateDaysAndFrequency)
+{
+    const struct
+    {
+        const char* date;
+        const char* days;
+        const char* time;
+        const char* frequency;
+        const char* want;
+    } cases[] = {
+        {"*NONE", "*WED", "143000", "*WEEKLY", "Wednesday's at 14:30:00"},
+        {"*NONE", "*MON      *FRI", "143000", "*WEEKLY", "Daily at 14:30:00"},
+        {"*NONE", "*SUN", "1430", "*WEEKLY", "Sunday's"},
+        {"1270115", "*NONE", "020500", "*MONTHLY", "Monthly on day 15 at 02.05"},
+        {"1270115", "*NONE", "020500", "*ONCE", "2027-01-15-02.05.00.000000"},
+        {"*MONTHSTR", "*NONE", "020500", "*MONTHLY", "*MONTHSTR"},
+        {"127011", "*NONE", "020500", "*ONCE", "127011"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CFolderScheduledJob::ScheduleText(c.date, c.days, c.time, c.frequency), c.want) << c.date << c.days;
+    EXPECT_EQ(CFolderScheduledJob::NextSubmitText("1270116", "020500"), "2027-01-16");
+    EXPECT_EQ(CFolderScheduledJob::NextSubmitText("*NONE", "020500"), "*NONE");
+    EXPECT_EQ(CFolderScheduledJob::StatusText("HLD"), "Held");
+    EXPECT_EQ(CFolderScheduledJob::StatusText("SCD"), "Scheduled");
+    EXPECT_EQ(CFolderScheduledJob::StatusText("SAV"), "Saved");
+    EXPECT_EQ(CFolderScheduledJob::KindOfEntry("QZKMSCDVKM"), "Vorsker monitor");
+    EXPECT_EQ(CFolderScheduledJob::KindOfEntry("QZKMOTHER"), "User-defined");
+}
+
+TEST_F(ScheduleEntriesHostTest, TheListShowsTheWrapperAndKeepsItsStoredCommand)
+{
+    CFolderSubRoot* jobs = ScheduledJobs();
+    ASSERT_EQ(jobs->GetChildCount(), 3);
+    CFolderScheduledJob* wrapper = Entry(*jobs, "000041");
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->GetValue(0), "QZKMSCDVKM");
+    EXPECT_EQ(wrapper->GetValue(1), "Vorsker monitor");
+    EXPECT_EQ(wrapper->GetValue(2), "QSECOFR");
+    EXPECT_EQ(wrapper->GetValue(3), "Scheduled");
+    EXPECT_EQ(wrapper->GetValue(4), "Monday's at 06:00:00");
+    EXPECT_EQ(wrapper->GetValue(8), "CALL QZKMGUI/QZKMSTRSCD PARM('000041')");
+    EXPECT_EQ(wrapper->m_strCommand, "QZKMGUI/STRVKMON MONITOR(M) LIB(VKDATA1)");
+    CFolderScheduledJob* refresh = Entry(*jobs, "000043");
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->GetValue(1), "Vantrel collection repository refresh");
+    EXPECT_EQ(refresh->GetValue(4), "Monthly on day 15 at 02.00");
+    EXPECT_EQ(refresh->m_strCommand, "CALL QZKMGUI/QZKMREPOS") << "no stored command: its own";
+}
+
+TEST_F(ScheduleEntriesHostTest, DeletingEntry42RemovesItAndItsStoredRow)
+{
+    ASSERT_EQ(Control("special TESTUSER *JOBCTL"), "ok");
+    CFolderSubRoot* jobs = ScheduledJobs();
+    CFolderScheduledJob* entry = Entry(*jobs, "000042");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->Delete());
+    EXPECT_EQ(ScheduleEntries().count("000042"), 0u);
+    EXPECT_EQ(ScheduleEntries().count("000041"), 1u);
+    EXPECT_EQ(StoredEntries(), (std::vector<CString>{"000041"}));
+    EXPECT_EQ(ScheduledJobs()->GetChildCount(), 2);
+}
+
+namespace
+{
+class SaveFilesHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+    void SetUp() override
+    {
+        MonitorHostTest::SetUp();
+        CRemoteCommandQueue::Install().Clear();
+    }
+    void TearDown() override
+    {
+        PumpUntil([] { return !CRemoteCommand::m_bRunning; }, 60000);
+        CRemoteCommandQueue::Install().Clear();
+        MonitorHostTest::TearDown();
+    }
+
+    CFolderSubRoot* SavedCollections()
+    {
+        m_root = std::make_unique<TestCSRoot>(kSystem);
+        auto* files = new CFolderSubRoot(m_root.get(), CFolderSubRoot::kSavedCollections, TRUE, CString());
+        m_root->AddChild(files, -1);
+        files->SetListView(&m_view);
+        files->Populate();
+        return files;
+    }
+    static std::vector<CString> Names(CFolder& files)
+    {
+        std::vector<CString> names;
+        for (int i = 0; i < files.GetChildCount(); ++i)
+            names.push_back(files.GetChild(i)->GetValue(0));
+        return names;
+    }
+    std::vector<CString> Records()
+    {
+        LookupRows rows;
+        EXPECT_TRUE(RunLookupQueryOnDataManager(kSystem, "SELECT SAVFNAME FROM QUSRSYS/QAZKMSF1 ORDER BY SAVFNAME", {},
+                                                100, nullptr, rows));
+        std::vector<CString> names;
+        for (size_t row = 0; row < rows.rows.size(); ++row)
+            names.push_back(rows.Value(row, "SAVFNAME").Trim());
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(SaveFilesHostTest, ARecordWhoseFileIsGoneIsPrunedAndADeletionWaitsForTheFile)
+{
+    EXPECT_EQ(Records(), (std::vector<CString>{"OLDSAVF", "SAVF001", "SAVF002"}));
+    CFolderSubRoot* files = SavedCollections();
+    ASSERT_EQ(Names(*files), (std::vector<CString>{"Savf001", "Savf002"}));
+    EXPECT_EQ(Records(), (std::vector<CString>{"SAVF001", "SAVF002"})) << "the gone file's record is pruned";
+    auto* first = dynamic_cast<CFolderSaveFile*>(files->GetChild(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetListTitle(), files->GetListTitle() + "\\Savf001");
+    EXPECT_EQ(first->GetValue(2), "VKDATA1");
+
+    EXPECT_TRUE(first->Delete());
+    ASSERT_EQ(CRemoteCommand::GetCommandCount(), 1);
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_strCommand, "QSYS/DLTF QGPL/SAVF001")
+        << CRemoteCommand::GetCommandInfoAt(0).m_strCommand;
+    // Until the queue ran, the file is there and so is its record.
+    EXPECT_EQ(Names(*SavedCollections()).size(), 2u);
+    EXPECT_EQ(Records().size(), 2u);
+
+    CRemoteCommand::StartThread(FALSE);
+    ASSERT_TRUE(PumpUntil(
+        [] { return !CRemoteCommand::m_bRunning && !CRemoteCommand::GetCommandInfoAt(0).m_strCompleted.IsEmpty(); },
+        60000));
+    EXPECT_EQ(CRemoteCommand::GetCommandInfoAt(0).m_bSucceeded, 1) << CRemoteCommand::GetCommandInfoAt(0).m_strErrorText;
+    EXPECT_EQ(Names(*SavedCollections()), (std::vector<CString>{"Savf002"}));
+    EXPECT_EQ(Records(), (std::vector<CString>{"SAVF002"}));
+}
+
+namespace
+{
+class MonitorRemoteViewHostTest : public MonitorHostTest
+{
+protected:
+    static void SetUpTestSuite() { MonitorHostTest::SetUpTestSuite(); }
+
+    bool Execute(const CString& statement)
+    {
+        CVantrelQueryDefinition definition(kSystem, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, nullptr, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        return manager.CreateConnectionHandles(TRUE) && manager.ExecuteSQLStatement(statement, TRUE);
+    }
+    bool Shown(const CString& text) const
+    {
+        for (const CString& shown : m_window->GetMessageBarTexts())
+            if (shown.Find(text) >= 0)
+                return true;
+        return false;
+    }
+};
+
+class RemoteTestTree : public CView
+{
+    DECLARE_DYNCREATE(RemoteTestTree)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(RemoteTestTree, CView)
+class RemoteTestList : public CVirtualListView
+{
+    DECLARE_DYNCREATE(RemoteTestList)
+};
+IMPLEMENT_DYNCREATE(RemoteTestList, CVirtualListView)
+} // namespace
+
+TEST_F(MonitorRemoteViewHostTest, TheTransferDefinitionsSystemAndLibraryOpenAComponentWindow)
+{
+    ASSERT_TRUE(Execute("INSERT INTO QUSRSYS/QAZKMXDFN (DFN, RMTSYSTEM, TGTLIB, METHOD, TEXT) VALUES "
+                        "('TOSIM', 'simhost', 'QPFRDATA', 1, 'Copy to the test host'), "
+                        "('TONOWHERE', 'nosuchhost.invalid', 'QPFRDATA', 1, 'Copy to no host')"));
+    ASSERT_TRUE(Execute("UPDATE QUSRSYS/QAZKMMON SET RES2 = 'TOSIM' WHERE MONITOR = 'CSMON'"));
+    ASSERT_TRUE(Execute("UPDATE QUSRSYS/QAZKMMON SET RES2 = 'TONOWHERE' WHERE MONITOR = 'QXMON'"));
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
+    ASSERT_EQ(byName.count("CSMON"), 1u);
+    EXPECT_EQ(byName["CSMON"]->GetValueByName("FTPDFN"), "TOSIM");
+    EXPECT_FALSE(byName["M"]->RemoteExplore()) << "no transfer definition";
+
+    RegisterSplitterChildWindowClass();
+    ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(RemoteTestTree),
+                                            RUNTIME_CLASS(RemoteTestList)));
+    const BOOL opened = byName["CSMON"]->RemoteExplore();
+    RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+    ASSERT_TRUE(opened);
+    CVantrelMDIChildWndEx* child = nullptr;
+    PumpUntil([&] { return (child = m_window->FindComponentView(kSystem, TestComponentCS::kComponentType)); }, 10000);
+    ASSERT_NE(child, nullptr) << [this]
+    {
+        std::string texts;
+        for (const CString& text : m_window->GetMessageBarTexts())
+            texts += text.ToStdString() + "\n";
+        return texts;
+    }();
+    auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(child);
+    ASSERT_NE(frame, nullptr) << child->GetRuntimeClass()->m_lpszClassName;
+    CString title;
+    frame->GetWindowText(title);
+    EXPECT_GE(title.Find("Library: QPFRDATA"), 0) << title;
+
+    EXPECT_FALSE(byName["QXMON"]->RemoteExplore());
+    EXPECT_TRUE(Shown("Can't create component view")) << "the window says why";
+}
+
+namespace
+{
+bool Enabled(CMenu* popup, UINT command)
+{
+    return (popup->GetMenuState(command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+bool Present(CMenu* popup, UINT command)
+{
+    return popup->GetMenuState(command, MF_BYCOMMAND) != static_cast<UINT>(-1);
+}
+} // namespace
+
+TEST_F(MonitorHostTest, TheContextMenuFollowsTheMonitorsStatusAndSelection)
+{
+    CFolderSubRoot* monitors = Monitors();
+    ASSERT_NE(monitors, nullptr);
+    std::map<CString, CFolderMonitor*> byName = ByName(*monitors);
+    ASSERT_EQ(byName.size(), 5u);
+    MonitorRecord held = byName["M"]->GetRecord();
+    held.m_strMonitor = "HELDMON";
+    held.m_strStatusCode = "H";
+    held.m_strStatusText = "Held";
+    held.m_strDefinition = "QVKDFT";
+    auto* heldMonitor = new CFolderMonitor(monitors, held);
+    monitors->AddChild(heldMonitor, -1);
+
+    const struct
+    {
+        CFolderMonitor* monitor;
+        int selected;
+        bool hold, end, restart, definition, jobLog;
+        const char* holdCaption;
+    } cases[] = {
+        {byName["M"], 1, true, true, false, true, true, nullptr},
+        {byName["QXMON"], 1, false, false, true, false, true, nullptr}, // QXDFT begins with Q
+        {heldMonitor, 1, true, true, false, false, true, "Release"},
+        {byName["M"], 2, false, true, false, true, false, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.monitor->GetValue(0).ToStdString() + " x" + std::to_string(c.selected));
+        CMenu menu;
+        CMenu* popup = c.monitor->PrepareMonitorMenu(menu, &m_view, FALSE, ID_FOLDER_EXPLORE, c.selected);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_HOLD), c.hold);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_END), c.end);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_RESTART), c.restart);
+        EXPECT_EQ(Enabled(popup, ID_MONITOR_DEFINITION), c.definition);
+        EXPECT_EQ(Present(popup, ID_MONITOR_JOB_LOG), c.jobLog);
+        if (c.holdCaption)
+        {
+            CString caption;
+            popup->GetMenuString(ID_MONITOR_HOLD, caption, MF_BYCOMMAND);
+            EXPECT_EQ(caption, c.holdCaption);
+        }
+        menu.DestroyMenu();
+    }
+    // The system collector's monitor: its own menu, no deletion.
+    CMenu menu;
+    CMenu* popup = byName["CSMON"]->PrepareMonitorMenu(menu, &m_view, FALSE, ID_FOLDER_EXPLORE, 1);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(byName["CSMON"]->GetMenuId(), IDR_FOLDER_CS_MONITOR_MENU);
+    EXPECT_FALSE(Present(popup, ID_FOLDER_DELETE));
+    EXPECT_FALSE(Enabled(popup, ID_MONITOR_DEFINITION)) << "*STANDARD is no definition of the user's";
+    menu.DestroyMenu();
+}
