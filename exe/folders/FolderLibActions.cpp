@@ -23,7 +23,7 @@ namespace
 constexpr int kLibraryNamesAnalysis = 77;
 constexpr int kJobSummaryAnalysis = 201;
 constexpr int kJobWaitAnalysis = 255;
-constexpr int kJobWaitComponent = 1;
+constexpr int kLibActionsJobWaitComponent = 1;
 const char* const kProductTitle = "KVD Vantrel for Halvos";
 
 // The host file whose members are a library's collections, by component type.
@@ -206,7 +206,7 @@ BOOL CFolderLib::RunLibraryAnalysis(int analysis, std::vector<CString>* given, c
         own.push_back(m_strLibName);
     if (analysis != kLibraryNamesAnalysis && !ExpandLibraries(&entries))
         return FALSE;
-    const int type = analysis == kJobWaitAnalysis ? kJobWaitComponent : static_cast<int>(m_doc.m_iComponentType);
+    const int type = analysis == kJobWaitAnalysis ? kLibActionsJobWaitComponent : static_cast<int>(m_doc.m_iComponentType);
     if (entries.empty())
         return FALSE;
     const CString firstLibrary = analysis == kLibraryNamesAnalysis ? entries.front() : Trimmed(entries.front().Left(10));
