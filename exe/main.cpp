@@ -7,6 +7,7 @@
 #include "VantrelAppWnd.h"
 
 #include "CatalogueCodeTexts.h"
+#include "CollectionPropertiesSheet.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[])
     CRemoteCommandQueue::Install();
     InstallReportDefinitions();
     InstallGraphDefinitions();
+    CCollectionPropertiesSheet::Install();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();
