@@ -1,5 +1,7 @@
 #include "ReportDefinitionServices.h"
 
+#include "UserDefinitionSaves.h"
+
 #include "ASPSelection.h"
 #include "ReportAliases.h"
 #include "ReportCatalog.h"
@@ -366,4 +368,16 @@ BOOL CReportDefinitionServices::LoadGraphDefinition(CVantrelQueryDefinition& def
                                                     const CReportCatalogEntry* entry)
 {
     return CReportTitles::LoadGraphDefinition(definition, owner, entry);
+}
+
+BOOL CReportDefinitionServices::SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition,
+                                                    bool replace, bool summary)
+{
+    return CUserDefinitionSaves::SaveQueryDefinition(parent, definition, replace, summary) ? TRUE : FALSE;
+}
+
+BOOL CReportDefinitionServices::SaveGraphDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition,
+                                                    bool replace)
+{
+    return CUserDefinitionSaves::SaveGraphDefinition(parent, definition, replace) ? TRUE : FALSE;
 }

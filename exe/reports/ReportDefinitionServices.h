@@ -52,6 +52,9 @@ public:
                            CVirtualDataManager* manager) override;
     BOOL DisplayDrillDownReport(CVantrelQueryDefinition& definition, int id, const std::vector<int>& rows,
                                 CVirtualDataManager* manager) override;
+    BOOL SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, bool replace,
+                             bool summary) override;
+    BOOL SaveGraphDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, bool replace) override;
 
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);
