@@ -8,6 +8,7 @@
 
 #include "CatalogueCodeTexts.h"
 #include "CollectionPropertiesSheet.h"
+#include "VantrelChangeUserDBDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
     InstallReportDefinitions();
     InstallGraphDefinitions();
     CCollectionPropertiesSheet::Install();
+    CVantrelChangeUserDBDlg::Install();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();
