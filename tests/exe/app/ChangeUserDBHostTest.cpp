@@ -1,0 +1,142 @@
+// The user-defined reports database dialog opened by the main window's command on a
+// simulated host: a new host library is made with its tables unasked, a server library
+// is never cleared, and a template file is refused as the local database.
+#include "AppHostSuite.h"
+
+#include "AppCommandIds.h"
+#include "HostApiWrappers.h"
+#include "ModalDialogRun.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "StoredProcedureMgrLink.h"
+#include "UiIds.h"
+#include "VantrelChangeUserDBDlg.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+class ChangeUserDBHostTest : public AppHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CVantrelChangeUserDBDlg::Install();
+    }
+    // Opens the dialog through the main window's command and runs the step on it once shown.
+    void WithDialog(const std::function<void(CVantrelChangeUserDBDlg&)>& step)
+    {
+        bool ran = false;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [&]
+                         {
+                             for (QWidget* top : QApplication::allWidgets())
+                                 if (auto* dialog = dynamic_cast<CVantrelChangeUserDBDlg*>(CWnd::FromWidget(top));
+                                     dialog && top->isWindow() && top->isVisible() && dialog->m_bInitDone)
+                                 {
+                                     timer.stop();
+                                     ran = true;
+                                     step(*dialog);
+                                     if (dialog->GetSafeHwnd() && dialog->IsWindowVisible())
+                                         ClickDialogControl(*dialog, IDCANCEL);
+                                     return;
+                                 }
+                         });
+        timer.start();
+        m_window->SendMessage(WM_COMMAND, ID_SELECT_USER_DB, 0);
+        EXPECT_TRUE(ran) << "the command opened the dialog";
+    }
+    static CString Message(CVantrelChangeUserDBDlg& dialog)
+    {
+        CString text;
+        if (CWnd* bar = dialog.GetDlgItem(ID_MESSAGE_BAR))
+            bar->GetWindowText(text);
+        return text;
+    }
+    static void Type(CVantrelChangeUserDBDlg& dialog, int id, const char* text)
+    {
+        dialog.GetDlgItem(id)->SetWindowText(text);
+    }
+    int Rows(const CString& table)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL("SELECT COUNT(*) AS N FROM " + table);
+        CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1))
+            return -1;
+        manager.MoveFirstRow();
+        CString value;
+        manager.GetFieldValue("N", value);
+        return std::atoi(value.Trim().GetString());
+    }
+};
+} // namespace
+
+TEST_F(ChangeUserDBHostTest, NewHostLibraryIsMadeWithItsTablesUnasked)
+{
+    ASSERT_FALSE(LibraryExists(Session(), "MYREPORTS"));
+    const int templates = Rows("QZKMGUI/QAZKMCATS");
+    ASSERT_GE(templates, 0);
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            ClickDialogControl(dialog, 3049);
+            EXPECT_TRUE(dialog.GetDlgItem(4182)->IsWindowVisible());
+            EXPECT_FALSE(dialog.GetDlgItem(4188)->IsWindowVisible());
+            dialog.m_cbSystems.SetWindowText(kSystem);
+            Type(dialog, 4182, "myreports");
+            ClickDialogControl(dialog, IDOK);
+            EXPECT_FALSE(dialog.IsWindowVisible()) << Message(dialog).ToStdString();
+        });
+    EXPECT_TRUE(LibraryExists(Session(), "MYREPORTS"));
+    for (const char* table : kUserReportsTables)
+        EXPECT_EQ(Rows(CString("MYREPORTS/") + table), Rows(CString("QZKMGUI/") + table)) << table;
+    EXPECT_EQ(CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1), 0);
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", ""), "MYREPORTS");
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strSystemName", ""), CString(kSystem).MakeUpper());
+    bool named = false;
+    PumpUntil(
+        [&]
+        {
+            for (const CString& text : m_window->GetMessageBarTexts())
+                named = named || text == "User-defined reports database set to " + CString(kSystem).MakeUpper() +
+                                             " - MYREPORTS";
+            return named;
+        },
+        3000);
+    EXPECT_TRUE(named);
+}
+
+TEST_F(ChangeUserDBHostTest, ServerLibraryAndTemplateFilesAreRefused)
+{
+    const int before = Rows("QZKMGUI/QAZKMCATS");
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            // A template as the local file.
+            if (!dialog.m_bLocal)
+                ClickDialogControl(dialog, 3049);
+            Type(dialog, 4188, "/tmp/x/templateuserqueries.mdb");
+            ClickDialogControl(dialog, IDOK);
+            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_EQ(Message(dialog), "File name TEMPLATEUSERQUERIES.MDB is invalid.");
+            // The server library's tables are never dropped.
+            Type(dialog, 4182, "QZKMGUI");
+            ClickDialogControl(dialog, 3049);
+            ClickDialogControl(dialog, 7026);
+            EXPECT_EQ(Message(dialog), "Library QZKMGUI is a server library and cannot be cleared.");
+        });
+    EXPECT_EQ(Rows("QZKMGUI/QAZKMCATS"), before);
+    EXPECT_EQ(CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1), 1) << "nothing was set";
+}
