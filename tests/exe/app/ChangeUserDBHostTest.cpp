@@ -9,7 +9,11 @@
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "StoredProcedureMgrLink.h"
+#include "GraphDefinitions.h"
+#include "ReportDefinitionServices.h"
 #include "UiIds.h"
+#include "UserDefinitionSaves.h"
+#include "VantrelGraphDefinition.h"
 #include "VantrelChangeUserDBDlg.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
@@ -67,6 +71,18 @@ protected:
     static void Type(CVantrelChangeUserDBDlg& dialog, int id, const char* text)
     {
         dialog.GetDlgItem(id)->SetWindowText(text);
+    }
+    CString Value(const CString& sql, const char* column)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(sql);
+        CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        CString value;
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1))
+            return "failed";
+        manager.MoveFirstRow();
+        manager.GetFieldValue(column, value);
+        return value.Trim();
     }
     int Rows(const CString& table)
     {
@@ -139,4 +155,37 @@ TEST_F(ChangeUserDBHostTest, ServerLibraryAndTemplateFilesAreRefused)
         });
     EXPECT_EQ(Rows("QZKMGUI/QAZKMCATS"), before);
     EXPECT_EQ(CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1), 1) << "nothing was set";
+}
+
+TEST_F(ChangeUserDBHostTest, ReportAndGraphSaveIntoAHostLibrary)
+{
+    InstallReportDefinitions();
+    InstallGraphDefinitions();
+    StoredProcedureMgrRequest request;
+    request.owner = m_window.get();
+    request.system = kSystem;
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("ZKMSAVES") == FALSE)
+        << "the library must exist first";
+    ASSERT_EQ(Run("CRTLIB LIB(ZKMSAVES)"), 0);
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("ZKMSAVES"));
+
+    CVantrelQueryDefinition d(kSystem, "QPFRDATA", "QAPMSYSTEM", "C1");
+    d.m_iComponentType = 5;
+    d.SetCollectionAndLibrary("C1", "QPFRDATA");
+    d.m_strSQL = "SELECT A.INTNUM FROM QPFRDATA/QAPMSYSTEM A WHERE A.MBR = 'C1'";
+    d.m_strDescription = "Intervals";
+    d.m_strUserDBLibrary = "ZKMSAVES";
+    auto* graph = new CVantrelGraphDefinition;
+    d.SetGraphDefinition(graph);
+    graph->m_strGraphDesc = "Interval graph";
+    graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTNUM", "Interval")};
+    ASSERT_TRUE(CUserDefinitionSaves::SaveQueryDefinition(m_window.get(), d, false, false));
+    EXPECT_EQ(d.m_strReportID, "1");
+    ASSERT_TRUE(CUserDefinitionSaves::SaveGraphDefinition(m_window.get(), d, false));
+    EXPECT_EQ(graph->m_lGraphID, 1);
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMSQL"), 2);
+    EXPECT_EQ(Value("SELECT SQLSTMT FROM ZKMSAVES/QAZKMSQL WHERE SQRYCAT = 'DTL'", "SQLSTMT"),
+              "SELECT A.INTNUM FROM <<LIBNAME>>/QAPMSYSTEM A WHERE A.MBR = '<<MBRNAME>>'");
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMGPH WHERE GRAPHID = 1 AND SREFNO = 1 AND XFIELDS = 'INTNUM' AND MODIFIEDON IS NOT NULL"),
+              1);
 }
