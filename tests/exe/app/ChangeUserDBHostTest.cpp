@@ -39,27 +39,9 @@ protected:
     // Opens the dialog through the main window's command and runs the step on it once shown.
     void WithDialog(const std::function<void(CVantrelChangeUserDBDlg&)>& step)
     {
-        bool ran = false;
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [&]
-                         {
-                             for (QWidget* top : QApplication::allWidgets())
-                                 if (auto* dialog = dynamic_cast<CVantrelChangeUserDBDlg*>(CWnd::FromWidget(top));
-                                     dialog && top->isWindow() && top->isVisible() && dialog->m_bInitDone)
-                                 {
-                                     timer.stop();
-                                     ran = true;
-                                     step(*dialog);
-                                     if (dialog->GetSafeHwnd() && dialog->IsWindowVisible())
-                                         ClickDialogControl(*dialog, IDCANCEL);
-                                     return;
-                                 }
-                         });
-        timer.start();
-        m_window->SendMessage(WM_COMMAND, ID_SELECT_USER_DB, 0);
-        EXPECT_TRUE(ran) << "the command opened the dialog";
+        EXPECT_TRUE(AnswerModalDuring<CVantrelChangeUserDBDlg>(
+            step, [this] { m_window->SendMessage(WM_COMMAND, ID_SELECT_USER_DB, 0); }))
+            << "the command opened the dialog";
     }
     static CString Message(CVantrelChangeUserDBDlg& dialog)
     {

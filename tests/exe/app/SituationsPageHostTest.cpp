@@ -224,30 +224,18 @@ TEST_F(SituationsPageHostTest, PageFromTheMainWindowCountsEditsDeletesResetsAndL
     // Edit through the editor: the saved name shows with "Changed" and brings the reset button.
     const CString editedId = list.GetItemText(0, Page::kID);
     ClickRow(*page, 0);
-    QTimer editing;
-    editing.setInterval(20);
-    QObject::connect(&editing, &QTimer::timeout,
-                     [&]
-                     {
-                         for (QWidget* top : QApplication::allWidgets())
-                             if (auto* editor = dynamic_cast<CVantrelSituationsEditorDlg*>(CWnd::FromWidget(top));
-                                 editor && top->isWindow() && top->isVisible() && editor->m_bInitDone)
-                             {
-                                 editing.stop();
-                                 editor->GetDlgItem(4073)->SetWindowText("Analyst's name");
-                                 ClickDialogControl(*editor, IDOK);
-                                 if (editor->GetSafeHwnd() && editor->IsWindowVisible())
-                                 {
-                                     CString shown;
-                                     editor->GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(shown);
-                                     ADD_FAILURE() << "the editor refused: " << shown.ToStdString();
-                                     ClickDialogControl(*editor, IDCANCEL);
-                                 }
-                                 return;
-                             }
-                     });
-    editing.start();
-    Click(*page, 1092);
+    const bool answered = AnswerModalDuring<CVantrelSituationsEditorDlg>(
+        [](CVantrelSituationsEditorDlg& editor)
+        {
+            editor.GetDlgItem(4073)->SetWindowText("Analyst's name");
+            ClickDialogControl(editor, IDOK);
+            CString shown;
+            if (editor.GetSafeHwnd() && editor.IsWindowVisible())
+                editor.GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(shown);
+            EXPECT_TRUE(shown.IsEmpty()) << "the editor refused: " << shown.ToStdString();
+        },
+        [&] { Click(*page, 1092); });
+    ASSERT_TRUE(answered);
     int edited = RowOf(*page, editedId);
     ASSERT_GE(edited, 0);
     EXPECT_EQ(list.GetItemText(edited, Page::kName), "Analyst's name");
