@@ -1,5 +1,6 @@
 #include "VantrelChangeUserDBDlg.h"
 
+#include "AppLog.h"
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDataExchange.h"
@@ -15,6 +16,7 @@
 #include "SheetFactories.h"
 #include "StoredProcedureMgrLink.h"
 #include "SystemComboBox.h"
+#include "VantrelChangeUserDBBrowseDlg.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelPaths.h"
 #include "VantrelPreferences.h"
@@ -60,6 +62,7 @@ CString FileNamePart(const CString& path)
 
 BEGIN_MESSAGE_MAP(CVantrelChangeUserDBDlg, CVantrelDlg)
 ON_BN_CLICKED(IDC_UDB_LOCAL, OnLocalDBChanged)
+ON_BN_CLICKED(IDC_UDB_BROWSE, OnBrowse)
 ON_BN_CLICKED(IDC_UDB_SELECT, OnSelectReportsDB)
 ON_BN_CLICKED(IDC_UDB_OPEN, OnOpenReportsDB)
 ON_BN_CLICKED(IDC_UDB_CLEAR_LOCAL, OnClearReportsDB)
@@ -173,6 +176,29 @@ void CVantrelChangeUserDBDlg::OnLocalDBChanged()
 BOOL CVantrelChangeUserDBDlg::Ask(const CString& question)
 {
     return SetError(question, 0, 0, MB_YESNO, TRUE, TRUE) == ID_MESSAGE_BAR_YES;
+}
+
+void CVantrelChangeUserDBDlg::OnBrowse()
+{
+    if (IsBusy())
+        return;
+    CBusyGuard<CVantrelChangeUserDBDlg> busy(this, FALSE);
+    UpdateData(TRUE);
+    const CString system = GetSystemName();
+    CVantrelAppWndLink* app = GetAppWnd();
+    CString user;
+    CString password;
+    if (system.IsEmpty() || !app || !app->CheckConnectionForWindow(this, system, user, password, TRUE, TRUE, 0))
+    {
+        SetError(kNoConnection, 0, 0, 0, FALSE, FALSE);
+        return;
+    }
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelChangeUserDBDlg::OnBrowse");
+    CVantrelChangeUserDBBrowseDlg browse(this, system, m_strLibrary);
+    if (browse.DoModal() != IDOK)
+        return;
+    m_strLibrary = browse.GetChosenLibrary();
+    UpdateData(FALSE);
 }
 
 void CVantrelChangeUserDBDlg::OnSelectReportsDB()

@@ -36,6 +36,7 @@ protected:
     void InitResizeLayout(BOOL bFirstPass) override;
     void OnOK() override;
     void OnLocalDBChanged();
+    void OnBrowse();
     void OnSelectReportsDB();
     void OnOpenReportsDB();
     void OnClearReportsDB();

@@ -12,6 +12,7 @@
 #include "GraphDefinitions.h"
 #include "ReportDefinitionServices.h"
 #include "UiIds.h"
+#include "VantrelChangeUserDBBrowseDlg.h"
 #include "UserDefinitionSaves.h"
 #include "VantrelGraphDefinition.h"
 #include "VantrelChangeUserDBDlg.h"
@@ -170,4 +171,46 @@ TEST_F(ChangeUserDBHostTest, ReportAndGraphSaveIntoAHostLibrary)
               "SELECT A.INTNUM FROM <<LIBNAME>>/QAPMSYSTEM A WHERE A.MBR = '<<MBRNAME>>'");
     EXPECT_EQ(Rows("ZKMSAVES/QAZKMGPH WHERE GRAPHID = 1 AND SREFNO = 1 AND XFIELDS = 'INTNUM' AND MODIFIEDON IS NOT NULL"),
               1);
+}
+
+// A host of its own, whose only user library the case makes.
+using ChangeUserDBBrowseHostTest = ChangeUserDBHostTest;
+
+TEST_F(ChangeUserDBBrowseHostTest, BrowsePreselectsTheOnlyUserLibraryOnceItsRowsAreIn)
+{
+    ASSERT_EQ(Run("CRTLIB LIB(MYBROWSE)"), 0);
+    StoredProcedureMgrRequest request;
+    request.owner = m_window.get();
+    request.system = kSystem;
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("MYBROWSE"));
+    CString library;
+    std::vector<CString> listed;
+    CString refusal;
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            if (dialog.m_bLocal)
+                ClickDialogControl(dialog, 3049);
+            dialog.m_cbSystems.SetWindowText(kSystem);
+            Type(dialog, 4182, "");
+            EXPECT_TRUE(AnswerModalDuring<CVantrelChangeUserDBBrowseDlg>(
+                [&](CVantrelChangeUserDBBrowseDlg& browse)
+                {
+                    ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetSelectedCount() == 1; }, 10000));
+                    for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
+                        listed.push_back(browse.m_list.GetItemText(row, 0).Trim());
+                    // Without a selection OK stays with its text.
+                    browse.m_list.SetItemState(-1, 0, LVIS_SELECTED);
+                    ClickDialogControl(browse, IDOK);
+                    browse.GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(refusal);
+                    EXPECT_TRUE(browse.IsWindowVisible());
+                    browse.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+                    ClickDialogControl(browse, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, 1300); }));
+            dialog.GetDlgItem(4182)->GetWindowText(library);
+        });
+    EXPECT_EQ(listed, std::vector<CString>{"MYBROWSE"}) << "the server library is never listed";
+    EXPECT_EQ(refusal, "You must select an item from this list before closing this window.");
+    EXPECT_EQ(library, "MYBROWSE");
 }
