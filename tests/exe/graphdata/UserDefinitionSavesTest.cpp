@@ -238,3 +238,19 @@ TEST_F(UserDefinitionSavesTest, SaveWithoutAWindowWritesNothing)
     EXPECT_FALSE(CUserDefinitionSaves::SaveQueryDefinition(nullptr, *d, false, false));
     EXPECT_FALSE(QFile::exists(m_db.Q()) && !Rows("SELECT * FROM QAZKMSQL").empty());
 }
+
+TEST_F(UserDefinitionSavesTest, TableLackingAColumnRefusesTheRowWithItsError)
+{
+    auto first = Prepared();
+    ASSERT_TRUE(Save(*first));
+    Exec("ALTER TABLE QAZKMSQL DROP COLUMN ALTFIELDS");
+    auto d = Prepared();
+    EXPECT_FALSE(Save(*d));
+    EXPECT_TRUE(d->m_strReportID.IsEmpty());
+    PumpUntil([&] { return !m_app->Texts().empty(); }, 2000);
+    bool shown = false;
+    for (const CString& text : m_app->Texts())
+        shown = shown || (text.Find("Cannot save query definition; ") == 0 && text.Find("columns") > 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Rows("SELECT SREFNO FROM QAZKMSQL"), std::vector<CString>{"1"}) << "nothing half-written";
+}
