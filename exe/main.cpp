@@ -7,6 +7,8 @@
 #include "VantrelAppWnd.h"
 
 #include "CatalogueCodeTexts.h"
+#include "CollectionPropertiesSheet.h"
+#include "VantrelChangeUserDBDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
@@ -89,6 +91,8 @@ int main(int argc, char* argv[])
     CRemoteCommandQueue::Install();
     InstallReportDefinitions();
     InstallGraphDefinitions();
+    CCollectionPropertiesSheet::Install();
+    CVantrelChangeUserDBDlg::Install();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();

@@ -4,6 +4,7 @@
 #include "VantrelAppWnd.h"
 
 #include "AppLog.h"
+#include "AppPropertySheet.h"
 #include "CListCtrl.h"
 #include "CMDIChildWnd.h"
 #include "ComponentTypes.h"
@@ -11,6 +12,7 @@
 #include "Quoting.h"
 #include "ReportGeneratorLink.h"
 #include "ReportWindowClasses.h"
+#include "SheetFactories.h"
 #include "SingleValueQuery.h"
 #include "TextHelpers.h"
 #include "VantrelConnectionListView.h"
@@ -161,7 +163,21 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
         if (OpenersIsSheetType(type))
         {
             VANTREL_LOG("OpenPropertySheet", LOG_DEBUG, kOpenersFunction);
-            VANTREL_LOG("No sheet of " + type + " in the program", LOG_ERROR, kOpenersFunction);
+            const TypedSheetFactory factory = GetTypedSheetFactory(type);
+            if (!factory)
+            {
+                VANTREL_LOG("No sheet of " + type + " in the program", LOG_ERROR, kOpenersFunction);
+                continue;
+            }
+            SheetRequest request;
+            request.m_strSystem = record.m_strSystem;
+            request.m_pDefinition = definition.get();
+            CAppPropertySheet* sheet = factory(this, request);
+            if (!sheet || !sheet->OpenPropertySheet(this, &GetOpenSheets()))
+            {
+                delete sheet;
+                fail();
+            }
             continue;
         }
         if (OpenersIsComponentRoot(type))

@@ -3,6 +3,7 @@
 #include "GraphCatalogLoader.h"
 #include "AppLog.h"
 #include "ReportDefinitionLink.h"
+#include "UserGraphRow.h"
 #include "VantrelGraphDefinition.h"
 
 #include <map>
@@ -69,6 +70,15 @@ TextMember FindMember(const CString& name, const char* caller)
 class CGraphDefinitionLink : public GraphDefinitionLink
 {
 public:
+    CString BuildUserGraphRow(const CVantrelGraphDefinition* graph, const CUserGraphRowValues& values) override
+    {
+        return graph ? BuildUserGraphRowValues(*graph, values) : CString();
+    }
+    void SetUserGraphID(CVantrelGraphDefinition* graph, int id) override
+    {
+        if (graph)
+            graph->m_lGraphID = id;
+    }
     CGraphDefinitionIds GetIds(const CVantrelGraphDefinition* graph) override
     {
         if (!graph)

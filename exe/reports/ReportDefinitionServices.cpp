@@ -1,5 +1,7 @@
 #include "ReportDefinitionServices.h"
 
+#include "UserDefinitionSaves.h"
+
 #include "ASPSelection.h"
 #include "ColumnDescriptions.h"
 #include "ReportAliases.h"
@@ -394,4 +396,16 @@ CString CReportDefinitionServices::GetWaitBucketDescription(IVantrelWindow* owne
                                                            const CString& bucket, const CString& release)
 {
     return ::GetWaitBucketDescription(owner, system, bucket, release);
+}
+
+BOOL CReportDefinitionServices::SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition,
+                                                    bool replace, bool summary)
+{
+    return CUserDefinitionSaves::SaveQueryDefinition(parent, definition, replace, summary) ? TRUE : FALSE;
+}
+
+BOOL CReportDefinitionServices::SaveGraphDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition,
+                                                    bool replace)
+{
+    return CUserDefinitionSaves::SaveGraphDefinition(parent, definition, replace) ? TRUE : FALSE;
 }

@@ -61,6 +61,10 @@ public:
     CString GetWaitBucketDescription(IVantrelWindow* owner, const CString& system, const CString& bucket,
                                      const CString& release) override;
 
+    BOOL SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, bool replace,
+                             bool summary) override;
+    BOOL SaveGraphDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, bool replace) override;
+
     // "Kelv" + code + ".mdb QAZKMSQL table " + category, subtype and report id.
     static CString GetShortSourceText(const CVantrelQueryDefinition& definition);
     // Component, system, subtype, release, rankings and report id joined by "_".

@@ -490,7 +490,8 @@ BOOL CODBCDataManager::ExecuteSQLStatement(const CString& statement, BOOL quiet)
     }
     const CString timing = CString::Formatted("(%lld ms, completed at %s)", MillisecondsSince(started),
                                               FormatHostTimestamp(std::time(nullptr), false, true));
-    if (!SQL_SUCCEEDED(rc))
+    // A searched DELETE or UPDATE that touched no row answers SQL_NO_DATA: it ran.
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
     {
         SetCanceled(TRUE);
         CString title = "Unable to execute SQL statement";

@@ -17,7 +17,7 @@ void SetReportDefinitionLink(std::shared_ptr<ReportDefinitionLink> link)
     g_report = std::move(link);
 }
 
-BOOL ReportDefinitionLink::SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition&, BOOL, int)
+BOOL ReportDefinitionLink::SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition&, bool, bool)
 {
     if (IErrorLine* line = parent ? parent->GetErrorLine() : nullptr)
         line->SetError(kQuerySaveUnavailable, 0, 0, 0, FALSE, TRUE);

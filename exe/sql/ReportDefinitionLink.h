@@ -77,12 +77,6 @@ public:
     {
         return FALSE;
     }
-    // The catalogue's query save: the definition as a new user-defined report, replacing
-    // the entry it came from when asked. The save shows its own errors through the parent;
-    // this form has no catalogue to write to and says so.
-    virtual BOOL SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, BOOL replace,
-                                     int flag);
-
     // Collection menus.
     // The wait bucket's text for the system's release ("01T": "Transferred CPU"); "" while
     // no report definitions' subsystem is registered.
@@ -101,6 +95,15 @@ public:
     virtual BOOL DeleteUserGraphDefinition(const CReportCatalogEntry&) { return FALSE; }
     // Removes the COLUMNDESCS row of the column's name.
     virtual BOOL DeleteUserColumnDescription(const CGraphField&) { return FALSE; }
+
+    // ---- Saves into the user-defined reports database ----
+    // The report as a new row, its SQL parameterised; with replace its old row goes once
+    // the new one is stored. TRUE with the new number in m_strReportID. The save shows its
+    // own errors through the parent; this form has no catalogue to write to and says so.
+    virtual BOOL SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, bool replace,
+                                     bool summary);
+    // The definition's graph: its report row and its graph row, or neither.
+    virtual BOOL SaveGraphDefinition(IVantrelWindow*, CVantrelQueryDefinition&, bool /*replace*/) { return FALSE; }
 };
 
 // The save's refusal while no report catalogue can store user-defined reports.
@@ -114,6 +117,21 @@ struct CGraphDefinitionIds
     int alternateGraphID = 0;
     int alternateReportID = 0;
     int referenceNumber = 0;
+};
+
+// What the report side settles for a graph's row of the user-defined reports database.
+struct CUserGraphRowValues
+{
+    CString m_strComponent;
+    int m_iGraphID = 0;
+    int m_iReportID = 0;
+    // The report file as the graph row writes it, unquoted.
+    CString m_strFile;
+    // The host's name in the title becomes "<<HOST>>"; empty leaves the title.
+    CString m_strHost;
+    // The SQL of the row's timestamp: NOW() on the host, a quoted text in a local file.
+    CString m_strTimestampSQL;
+    CString m_strCreatedBy;
 };
 
 // The field lists of a graph definition.
@@ -151,6 +169,13 @@ public:
     // The wait-bucket fields for a bucket set, as a wait-time signature graph or not.
     virtual void ExpandWaitBucketFields(CVantrelGraphDefinition* graph, const CString& bucketID,
                                         bool waitSignature) = 0;
+
+    // ---- The graph row of the user-defined reports database ----
+    // The 46 values of the graph's row, joined by ", ", from the values the report side
+    // settles; empty while no graph definitions are installed.
+    virtual CString BuildUserGraphRow(const CVantrelGraphDefinition*, const CUserGraphRowValues&) { return CString(); }
+    // The number the saved graph got.
+    virtual void SetUserGraphID(CVantrelGraphDefinition*, int) {}
 };
 
 void SetReportDefinitionLink(std::shared_ptr<ReportDefinitionLink> link);

@@ -37,6 +37,29 @@ public:
         return RunRoutineStatement(&manager, routine, parameters);
     }
 
+    BOOL InitReportsLibrary(const CString& library) override
+    {
+        CString name = library;
+        name.Trim();
+        name.MakeUpper();
+        if (m_request.system.IsEmpty() || name.IsEmpty() || IsProductLibrary(name))
+            return FALSE;
+        CVantrelQueryDefinition definition(m_request.system, CString(), CString(), CString());
+        CODBCDataManager manager(&definition, m_request.owner, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr,
+                                 TRUE);
+        const CString sep = m_strSeparator;
+        for (const char* table : kUserReportsTables)
+        {
+            // A table that is not there yet cannot be dropped; its creation is what counts.
+            manager.ExecuteSQLStatement("DROP TABLE " + name + sep + table, TRUE);
+            if (!manager.ExecuteSQLStatement("CREATE TABLE " + name + sep + table + " AS (SELECT * FROM " +
+                                                 g_strServerLib + sep + table + ") WITH DATA",
+                                             FALSE))
+                return FALSE;
+        }
+        return TRUE;
+    }
+
 private:
     CString m_strSeparator;
     StoredProcedureMgrRequest m_request;

@@ -103,7 +103,14 @@ public:
     // Runs the analyses chosen in the analysis chooser over the entries; FALSE while no
     // manager that runs them is registered.
     virtual BOOL RunChosenAnalyses(const std::vector<CString>& /*entries*/) { return FALSE; }
+    // ---- The user-defined reports library ----
+    // Drops the library's five user-defined reports tables and makes them again as copies
+    // of the server library's; a product library is never touched. TRUE when all were made.
+    virtual BOOL InitReportsLibrary(const CString& /*library*/) { return FALSE; }
 };
+
+// The tables of a user-defined reports library, as InitReportsLibrary makes them.
+inline constexpr const char* kUserReportsTables[] = {"COLUMNDESCS", "QAZKMCATS", "QAZKMSQL", "QAZKMGPH", "QAZKMRGEN"};
 
 struct StoredProcedureMgrRequest
 {

@@ -203,6 +203,9 @@ void CVantrelQueryDefinition::CopyDefinition(CVantrelQueryDefinition* source)
     m_strReportCategory = s.m_strReportCategory;
     m_strReportSubType = s.m_strReportSubType;
     m_strReportID = s.m_strReportID;
+    m_strUserDBLibrary = s.m_strUserDBLibrary;
+    m_strRunNumber = s.m_strRunNumber;
+    m_strCreatedBy = s.m_strCreatedBy;
     m_strReportRankings = s.m_strReportRankings;
     m_bTreeTable = s.m_bTreeTable;
     m_strDataViewerKey = s.m_strDataViewerKey;

@@ -364,6 +364,14 @@ public:
     BYTE m_bTreeTable = 0;
     CString m_strDataViewerKey;
     int m_iDataViewerNumber = 0;
+
+    // What a save into the user-defined reports database reads: the host library that
+    // holds it (empty: the database the preferences choose), the collection's run
+    // number and the report's creator.
+    CString m_strUserDBLibrary;
+    CString m_strRunNumber;
+    CString m_strCreatedBy;
+
     void SetDataViewerKey(const CString& key) { m_strDataViewerKey = key; }
 
 private:

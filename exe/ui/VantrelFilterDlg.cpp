@@ -31,7 +31,7 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr const char* kCaseSensitiveKey = "CVantrelFilterDlg_m_iCaseSensitive";
-constexpr const char* kAdvancedKey = "CVantrelFilterDlg_m_iAdvanced";
+constexpr const char* kFilterAdvancedKey = "CVantrelFilterDlg_m_iAdvanced";
 constexpr const char* kRadioTypeKey = "CVantrelFilterDlg_m_iRadioType";
 constexpr const char* kCaseMarker = " *match case*";
 // The filter list's columns: opening parentheses, field, operator, value, closing, connector.
@@ -69,7 +69,7 @@ CVantrelFilterDlg::CVantrelFilterDlg(CWnd* pParent, CVantrelQueryDefinition* pDe
     : CVantrelDlg(IDD_FILTER, pDefinition ? pDefinition->m_strSystemName : CString(), pParent, FALSE),
       m_pDefinition(pDefinition), m_pList(pList), m_strField(strField),
       m_iCaseSensitive(CVantrelPreferences::GetInt(kCaseSensitiveKey, 1)),
-      m_iAdvanced(CVantrelPreferences::GetInt(kAdvancedKey, 0)),
+      m_iAdvanced(CVantrelPreferences::GetInt(kFilterAdvancedKey, 0)),
       m_iRadioType(CVantrelPreferences::GetInt(kRadioTypeKey, 0))
 {
 }
@@ -84,7 +84,7 @@ bool CVantrelFilterDlg::IsDefinitionValid() const
 void CVantrelFilterDlg::SavePreferences()
 {
     CVantrelPreferences::SetInt(kCaseSensitiveKey, m_iCaseSensitive, TRUE);
-    CVantrelPreferences::SetInt(kAdvancedKey, m_iAdvanced, TRUE);
+    CVantrelPreferences::SetInt(kFilterAdvancedKey, m_iAdvanced, TRUE);
     CVantrelPreferences::SetInt(kRadioTypeKey, m_iRadioType, TRUE);
 }
 

@@ -1,4 +1,8 @@
 #include "VantrelPatternSelectionDlg.h"
+
+#include "CBitmap.h"
+#include "GdiObjects.h"
+#include "PatternBrush.h"
 #include "UiColors.h"
 
 #include "CDC.h"
@@ -20,15 +24,16 @@ END_MESSAGE_MAP()
 namespace
 {
 
-// 0-bits in the pattern colour, 1-bits in the background.
+// The pattern brush's own bitmap: 0-bits in the pattern colour, 1-bits in the background.
 QBrush PatternBrush(int index, const QColor& colour, const QColor& background)
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    const auto rows = fill_patterns::PatternRows(index);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            image.setPixelColor(x, y, (rows[static_cast<size_t>(y)] & (0x80 >> x)) ? background : colour);
-    return QBrush(image);
+    CBrush brush;
+    CBitmap bitmap;
+    if (!CreatePatternBrushFromIndex(&brush, &bitmap, index))
+        return QBrush(colour);
+    QImage image = bitmap.GetImage().convertToFormat(QImage::Format_Mono);
+    image.setColorTable({colour.rgb(), background.rgb()});
+    return QBrush(image.convertToFormat(QImage::Format_RGB32));
 }
 } // namespace
 

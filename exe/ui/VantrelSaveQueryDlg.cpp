@@ -114,7 +114,7 @@ void CVantrelSaveQueryDlg::OnOK()
         SetError(kQuerySaveUnavailable, 0, 0, 0, FALSE, TRUE);
         return;
     }
-    if (!link->SaveQueryDefinition(this, *m_pDefinition, m_iReplace != 0 ? TRUE : FALSE, 0))
+    if (!link->SaveQueryDefinition(this, *m_pDefinition, m_iReplace != 0, false))
         return;
     SetError("Saved query definition '" + m_strName + "' successfully", 1, 0, 0, FALSE, TRUE);
     CVantrelDlg::OnOK();

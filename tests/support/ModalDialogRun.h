@@ -1,10 +1,12 @@
 #pragma once
 // Runs a dialog modally and applies a test's step once the dialog has initialised;
 // a dialog still up after the step is ended by a click on Cancel.
+#include "CWnd.h"
 #include "PumpUntil.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -28,4 +30,32 @@ template <class Dialog> INT_PTR RunModalWithStep(Dialog& dialog, const std::func
                                ClickDialogControl(dialog, IDCANCEL);
                        });
     return dialog.DoModal();
+}
+
+// Applies the step once to the first shown and initialised dialog of the class that a
+// call made modal; a dialog still up after the step is ended by a click on Cancel.
+// Whether a dialog was found.
+template <class Dialog> bool AnswerModalDuring(const std::function<void(Dialog&)>& step, const std::function<void()>& call)
+{
+    bool ran = false;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         for (QWidget* top : QApplication::allWidgets())
+                             if (auto* dialog = dynamic_cast<Dialog*>(CWnd::FromWidget(top));
+                                 dialog && top->isWindow() && top->isVisible() && dialog->m_bInitDone)
+                             {
+                                 timer.stop();
+                                 ran = true;
+                                 step(*dialog);
+                                 if (dialog->GetSafeHwnd() && dialog->IsWindowVisible())
+                                     ClickDialogControl(*dialog, IDCANCEL);
+                                 return;
+                             }
+                     });
+    timer.start();
+    call();
+    return ran;
 }

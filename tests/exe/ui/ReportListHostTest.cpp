@@ -233,7 +233,7 @@ namespace
 // The report definitions' services with a catalogue save that records what it was given.
 struct RecordingQuerySave : CReportDefinitionServices
 {
-    BOOL SaveQueryDefinition(IVantrelWindow*, CVantrelQueryDefinition& definition, BOOL replace, int) override
+    BOOL SaveQueryDefinition(IVantrelWindow*, CVantrelQueryDefinition& definition, bool replace, bool) override
     {
         m_vecSaved.push_back(definition.m_strDescription);
         m_vecReplace.push_back(replace);

@@ -3,6 +3,9 @@
 #include "CButton.h"
 #include "CListCtrl.h"
 #include "DialogTestSupport.h"
+#include "FillPatterns.h"
+#include "GdiObjects.h"
+#include "PatternBrush.h"
 #include "UiResourceIds.h"
 #include "VantrelCaptionBar.h"
 #include "VantrelErrorDlg.h"
@@ -234,4 +237,23 @@ TEST_F(SmallDialogsTest, PatternDialogSelectsAValidPatternAndPaintsItsPreview)
         EXPECT_LE(red, (preview.Width() - 4) / 4 + 1) << "paint " << paint;
     }
     dialog.DestroyWindow();
+}
+
+TEST(PatternBrushTest, PatternNumbersWrapAndTheBitmapHoldsThePatternRows)
+{
+    const std::pair<int, int> cases[] = {{33, 0}, {34, 1}, {-5, 0}, {8, 8}};
+    for (const auto& [given, pattern] : cases)
+    {
+        CBrush brush;
+        CBitmap bitmap;
+        ASSERT_TRUE(CreatePatternBrushFromIndex(&brush, &bitmap, given)) << given;
+        EXPECT_NE(static_cast<HBRUSH>(brush), nullptr);
+        const QImage image = bitmap.GetImage();
+        ASSERT_EQ(image.size(), QSize(8, 8));
+        const auto rows = fill_patterns::PatternRows(pattern);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(qGray(image.pixel(x, y)) > 127, (rows[static_cast<size_t>(y)] & (0x80 >> x)) != 0)
+                    << given << " at " << x << "," << y;
+    }
 }

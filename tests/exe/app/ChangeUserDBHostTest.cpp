@@ -1,0 +1,216 @@
+// The user-defined reports database dialog opened by the main window's command on a
+// simulated host: a new host library is made with its tables unasked, a server library
+// is never cleared, and a template file is refused as the local database.
+#include "AppHostSuite.h"
+
+#include "AppCommandIds.h"
+#include "HostApiWrappers.h"
+#include "ModalDialogRun.h"
+#include "ODBCDataManager.h"
+#include "PumpUntil.h"
+#include "StoredProcedureMgrLink.h"
+#include "GraphDefinitions.h"
+#include "ReportDefinitionServices.h"
+#include "UiIds.h"
+#include "VantrelChangeUserDBBrowseDlg.h"
+#include "UserDefinitionSaves.h"
+#include "VantrelGraphDefinition.h"
+#include "VantrelChangeUserDBDlg.h"
+#include "VantrelPreferences.h"
+#include "VantrelQueryDefinition.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+class ChangeUserDBHostTest : public AppHostSuite
+{
+protected:
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        CVantrelChangeUserDBDlg::Install();
+    }
+    // Opens the dialog through the main window's command and runs the step on it once shown.
+    void WithDialog(const std::function<void(CVantrelChangeUserDBDlg&)>& step)
+    {
+        EXPECT_TRUE(AnswerModalDuring<CVantrelChangeUserDBDlg>(
+            step, [this] { m_window->SendMessage(WM_COMMAND, ID_SELECT_USER_DB, 0); }))
+            << "the command opened the dialog";
+    }
+    static CString Message(CVantrelChangeUserDBDlg& dialog)
+    {
+        CString text;
+        if (CWnd* bar = dialog.GetDlgItem(ID_MESSAGE_BAR))
+            bar->GetWindowText(text);
+        return text;
+    }
+    static void Type(CVantrelChangeUserDBDlg& dialog, int id, const char* text)
+    {
+        dialog.GetDlgItem(id)->SetWindowText(text);
+    }
+    CString Value(const CString& sql, const char* column)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL(sql);
+        CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        CString value;
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1))
+            return "failed";
+        manager.MoveFirstRow();
+        manager.GetFieldValue(column, value);
+        return value.Trim();
+    }
+    int Rows(const CString& table)
+    {
+        CVantrelQueryDefinition d(kSystem, "", "", "");
+        d.SetSQL("SELECT COUNT(*) AS N FROM " + table);
+        CODBCDataManager manager(&d, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+        if (!manager.RetrieveAllRecordsIntoCache(FALSE, 1, FALSE, FALSE, FALSE, -1))
+            return -1;
+        manager.MoveFirstRow();
+        CString value;
+        manager.GetFieldValue("N", value);
+        return std::atoi(value.Trim().GetString());
+    }
+};
+} // namespace
+
+TEST_F(ChangeUserDBHostTest, NewHostLibraryIsMadeWithItsTablesUnasked)
+{
+    ASSERT_FALSE(LibraryExists(Session(), "MYREPORTS"));
+    const int templates = Rows("QZKMGUI/QAZKMCATS");
+    ASSERT_GE(templates, 0);
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            ClickDialogControl(dialog, 3049);
+            EXPECT_TRUE(dialog.GetDlgItem(4182)->IsWindowVisible());
+            EXPECT_FALSE(dialog.GetDlgItem(4188)->IsWindowVisible());
+            dialog.m_cbSystems.SetWindowText(kSystem);
+            Type(dialog, 4182, "myreports");
+            ClickDialogControl(dialog, IDOK);
+            EXPECT_FALSE(dialog.IsWindowVisible()) << Message(dialog).ToStdString();
+        });
+    EXPECT_TRUE(LibraryExists(Session(), "MYREPORTS"));
+    for (const char* table : kUserReportsTables)
+        EXPECT_EQ(Rows(CString("MYREPORTS/") + table), Rows(CString("QZKMGUI/") + table)) << table;
+    EXPECT_EQ(CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1), 0);
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strLibraryName", ""), "MYREPORTS");
+    EXPECT_EQ(CVantrelPreferences::GetString("CVantrelChangeUserDBDlg_m_strSystemName", ""), CString(kSystem).MakeUpper());
+    bool named = false;
+    PumpUntil(
+        [&]
+        {
+            for (const CString& text : m_window->GetMessageBarTexts())
+                named = named || text == "User-defined reports database set to " + CString(kSystem).MakeUpper() +
+                                             " - MYREPORTS";
+            return named;
+        },
+        3000);
+    EXPECT_TRUE(named);
+}
+
+TEST_F(ChangeUserDBHostTest, ServerLibraryAndTemplateFilesAreRefused)
+{
+    const int before = Rows("QZKMGUI/QAZKMCATS");
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            // A template as the local file.
+            if (!dialog.m_bLocal)
+                ClickDialogControl(dialog, 3049);
+            Type(dialog, 4188, "/tmp/x/templateuserqueries.mdb");
+            ClickDialogControl(dialog, IDOK);
+            EXPECT_TRUE(dialog.IsWindowVisible());
+            EXPECT_EQ(Message(dialog), "File name TEMPLATEUSERQUERIES.MDB is invalid.");
+            // The server library's tables are never dropped.
+            Type(dialog, 4182, "QZKMGUI");
+            ClickDialogControl(dialog, 3049);
+            ClickDialogControl(dialog, 7026);
+            EXPECT_EQ(Message(dialog), "Library QZKMGUI is a server library and cannot be cleared.");
+        });
+    EXPECT_EQ(Rows("QZKMGUI/QAZKMCATS"), before);
+    EXPECT_EQ(CVantrelPreferences::GetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1), 1) << "nothing was set";
+}
+
+TEST_F(ChangeUserDBHostTest, ReportAndGraphSaveIntoAHostLibrary)
+{
+    InstallReportDefinitions();
+    InstallGraphDefinitions();
+    StoredProcedureMgrRequest request;
+    request.owner = m_window.get();
+    request.system = kSystem;
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("ZKMSAVES") == FALSE)
+        << "the library must exist first";
+    ASSERT_EQ(Run("CRTLIB LIB(ZKMSAVES)"), 0);
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("ZKMSAVES"));
+
+    CVantrelQueryDefinition d(kSystem, "QPFRDATA", "QAPMSYSTEM", "C1");
+    d.m_iComponentType = 5;
+    d.SetCollectionAndLibrary("C1", "QPFRDATA");
+    d.m_strSQL = "SELECT A.INTNUM FROM QPFRDATA/QAPMSYSTEM A WHERE A.MBR = 'C1'";
+    d.m_strDescription = "Intervals";
+    d.m_strUserDBLibrary = "ZKMSAVES";
+    auto* graph = new CVantrelGraphDefinition;
+    d.SetGraphDefinition(graph);
+    graph->m_strGraphDesc = "Interval graph";
+    graph->m_vecXFields = {CVantrelGraphDefinition::MakeGraphField("INTNUM", "Interval")};
+    ASSERT_TRUE(CUserDefinitionSaves::SaveQueryDefinition(m_window.get(), d, false, false));
+    EXPECT_EQ(d.m_strReportID, "1");
+    ASSERT_TRUE(CUserDefinitionSaves::SaveGraphDefinition(m_window.get(), d, false));
+    EXPECT_EQ(graph->m_lGraphID, 1);
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMSQL"), 2);
+    EXPECT_EQ(Value("SELECT SQLSTMT FROM ZKMSAVES/QAZKMSQL WHERE SQRYCAT = 'DTL'", "SQLSTMT"),
+              "SELECT A.INTNUM FROM <<LIBNAME>>/QAPMSYSTEM A WHERE A.MBR = '<<MBRNAME>>'");
+    EXPECT_EQ(Rows("ZKMSAVES/QAZKMGPH WHERE GRAPHID = 1 AND SREFNO = 1 AND XFIELDS = 'INTNUM' AND MODIFIEDON IS NOT NULL"),
+              1);
+}
+
+// A host of its own, whose only user library the case makes.
+using ChangeUserDBBrowseHostTest = ChangeUserDBHostTest;
+
+TEST_F(ChangeUserDBBrowseHostTest, BrowsePreselectsTheOnlyUserLibraryOnceItsRowsAreIn)
+{
+    ASSERT_EQ(Run("CRTLIB LIB(MYBROWSE)"), 0);
+    StoredProcedureMgrRequest request;
+    request.owner = m_window.get();
+    request.system = kSystem;
+    ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("MYBROWSE"));
+    CString library;
+    std::vector<CString> listed;
+    CString refusal;
+    WithDialog(
+        [&](CVantrelChangeUserDBDlg& dialog)
+        {
+            if (dialog.m_bLocal)
+                ClickDialogControl(dialog, 3049);
+            dialog.m_cbSystems.SetWindowText(kSystem);
+            Type(dialog, 4182, "");
+            EXPECT_TRUE(AnswerModalDuring<CVantrelChangeUserDBBrowseDlg>(
+                [&](CVantrelChangeUserDBBrowseDlg& browse)
+                {
+                    ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetSelectedCount() == 1; }, 10000));
+                    for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
+                        listed.push_back(browse.m_list.GetItemText(row, 0).Trim());
+                    // Without a selection OK stays with its text.
+                    browse.m_list.SetItemState(-1, 0, LVIS_SELECTED);
+                    ClickDialogControl(browse, IDOK);
+                    browse.GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(refusal);
+                    EXPECT_TRUE(browse.IsWindowVisible());
+                    browse.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+                    ClickDialogControl(browse, IDOK);
+                },
+                [&] { ClickDialogControl(dialog, 1300); }));
+            dialog.GetDlgItem(4182)->GetWindowText(library);
+        });
+    EXPECT_EQ(listed, std::vector<CString>{"MYBROWSE"}) << "the server library is never listed";
+    EXPECT_EQ(refusal, "You must select an item from this list before closing this window.");
+    EXPECT_EQ(library, "MYBROWSE");
+}
