@@ -21,6 +21,9 @@
 #include "ViewerCommandIds.h"
 #include "ReportWindowClasses.h"
 #include "ComponentDataManagers.h"
+#include "HostNames.h"
+#include "VantrelChangeParametersDlg.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDataView, CVirtualListView)
 
@@ -96,6 +99,10 @@ void CVantrelDataView::OnInitialUpdate()
     CVantrelQueryDefinition* definition = GetDefinition();
     if (!m_pManager || !definition)
         return;
+    AskChangedParameters(*definition);
+    definition = GetDefinition();
+    if (!definition || !GetSafeHwnd())
+        return;
     // A window opened for editing, or without a statement yet, waits for its first refresh.
     const bool run = !definition->m_bIsEditMode && !definition->m_strSQL.IsEmpty();
     if (run)
@@ -118,6 +125,22 @@ void CVantrelDataView::OnInitialUpdate()
     RestartAutoRefresh();
     if (CMainFrame* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
         frame->SetRecPositionText("0");
+}
+
+void CVantrelDataView::AskChangedParameters(CVantrelQueryDefinition& definition)
+{
+    const CString sql = StripSQLComments(definition.m_strSQL);
+    if (sql.Find("<<") < 0 || sql.Find(">>") < 0 || g_bGeneratingReports.load())
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDataView::OnInitialUpdate");
+    CVantrelChangeParametersDlg dialog(&definition, definition.m_iComponentType, this, false);
+    if (dialog.DoModal() == IDOK)
+    {
+        CWaitCursorOnUIThread wait(this);
+        definition.PrepareDefinition();
+    }
+    if (definition.IsValid())
+        definition.UpdateAllViews(this, 0, &definition);
 }
 
 void CVantrelDataView::OnDestroy()

@@ -19,6 +19,7 @@
 #include "SqlDataManagerFactory.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "VantrelChangeParametersDlg.h"
 #include "VantrelDataView.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
@@ -115,7 +116,8 @@ protected:
     // The catalogue's system-collection report over the running collection, handed to the
     // main window's data viewer as the report folders hand it; the frame that takes it.
     // A number of -1 takes an existing frame when the preference lets it.
-    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0)
+    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0,
+                                    const std::function<void(CVantrelQueryDefinition&)>& adjust = {})
     {
         const CString member = RunningCollection();
         auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
@@ -138,6 +140,8 @@ protected:
         definition->m_strLibraryName = definition->m_strCollectionLib = "QPFRDATA";
         definition->m_strMemberName = definition->m_strCollectionName = member;
         definition->SetRunning(1);
+        if (adjust)
+            adjust(*definition);
         CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, number, CString(), "QPFRDATA", member, 1);
         if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
         {
@@ -552,4 +556,46 @@ TEST_F(DataViewerReportHostTest, AJobsRowsDrillDownOpensTheCollectionOverviewOfT
     CString first;
     EXPECT_TRUE(rows->GetFieldValue("INTNUM", first, 0));
     EXPECT_GT(TextToInt(first), 0);
+}
+
+TEST_F(DataViewerReportHostTest, AReportPromptingForAGenericJobAsksItBeforeItsFirstRunAndShowsThatJobsIntervals)
+{
+    // The collection filters its job reports by a generic job name the analyst gives.
+    const auto prompt = [](CVantrelQueryDefinition& d) { d.m_iJobSumFilterMode = 2; };
+    CString label;
+    bool answered = false;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* dialog =
+                             dynamic_cast<CVantrelChangeParametersDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (!dialog || !dialog->m_bInitDone || answered)
+                             return;
+                         answered = true;
+                         dialog->GetDlgItem(3679)->GetWindowText(label);
+                         QWidget* edit = dialog->GetDlgItem(2732)->GetWidget();
+                         edit->setFocus();
+                         QTest::keyClicks(edit, "QZDA");
+                         QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+                         QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                     });
+    answer.start();
+    CVantrelDataViewerFrm* frame = HandOver("21", 0, prompt);
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    answer.stop();
+    ASSERT_TRUE(answered) << "the dialog came up before the first run";
+    EXPECT_EQ(label, "Generic job name");
+    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
+    CVantrelDataView* view = window->GetDataView();
+    QAbstractItemModel* model = Model(*view);
+    const int name = view->GetManager()->FindColumn("JBNAME");
+    ASSERT_GE(name, 0);
+    ASSERT_GT(model->rowCount(), 0);
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_TRUE(model->data(model->index(row, name)).toString().startsWith("QZDA")) << row;
+    EXPECT_EQ(window->GetDefinition()->GetParameterValue("<<GENJOBNAME>>"), "QZDA");
+    EXPECT_NE(QString::fromStdString(Control("statements")).indexOf("LIKE 'QZDA%'"), -1);
 }
