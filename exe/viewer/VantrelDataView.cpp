@@ -19,6 +19,7 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSQLView.h"
 #include "ViewerCommandIds.h"
+#include "VirtualListCtrl.h"
 #include "ReportWindowClasses.h"
 #include "ComponentDataManagers.h"
 #include "HostNames.h"
@@ -36,6 +37,8 @@ ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
 ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateViewSQL)
+ON_COMMAND(ID_DATAVIEW_COLUMN_PROPERTIES, OnColumnProperties)
+ON_COMMAND(ID_DATAVIEW_SQL_PROPERTIES, OnSQLProperties)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
 END_MESSAGE_MAP()
@@ -330,6 +333,16 @@ void CVantrelDataView::OnUpdateViewSQL(CCmdUI* ui)
     auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
     ui->Enable(window != nullptr);
     ui->SetCheck(window && window->IsSQLPaneShown() ? 1 : 0);
+}
+
+void CVantrelDataView::OnColumnProperties()
+{
+    DisplayProperties(CVirtualListCtrl::kReportPropertiesPage, FALSE, CString());
+}
+
+void CVantrelDataView::OnSQLProperties()
+{
+    DisplayProperties(CVirtualListCtrl::kReportSQLPage, FALSE, CString());
 }
 
 void CVantrelDataView::OnReportMenuCommand(UINT id)

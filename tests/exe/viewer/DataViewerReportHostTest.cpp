@@ -21,6 +21,9 @@
 #include "TextHelpers.h"
 #include "VantrelChangeParametersDlg.h"
 #include "VantrelDataView.h"
+#include "VantrelReportPageSQLColumns.h"
+#include "ReportPropSheetLink.h"
+#include "VantrelReportPropSheet.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
 #include "VantrelDataViewerFrm.h"
@@ -76,6 +79,8 @@ protected:
         AppHostSuite::SetUp();
         InstallReportDefinitions();
         RegisterSQLChildWindowClass();
+        // The report sheets as the program's start installs them.
+        CVantrelReportPropSheet::Install();
         CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> <report name>", TRUE);
     }
     void TearDown() override
@@ -89,6 +94,7 @@ protected:
             delete frame;
         }
         RegisterReportWindowClass(kSQLChildWndClass, {});
+        ReportPropSheetFactory().Set(nullptr);
         SetReportDefinitionLink(nullptr);
         AppHostSuite::TearDown();
     }
@@ -598,4 +604,40 @@ TEST_F(DataViewerReportHostTest, AReportPromptingForAGenericJobAsksItBeforeItsFi
         EXPECT_TRUE(model->data(model->index(row, name)).toString().startsWith("QZDA")) << row;
     EXPECT_EQ(window->GetDefinition()->GetParameterValue("<<GENJOBNAME>>"), "QZDA");
     EXPECT_NE(QString::fromStdString(Control("statements")).indexOf("LIKE 'QZDA%'"), -1);
+}
+
+TEST_F(DataViewerReportHostTest, TheRowMenusODBCPropertiesListTheResultColumnsOfTheReport)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "ODBC"; }));
+    CVantrelReportPageSQLColumns* page = nullptr;
+    const size_t columns = view->GetManager()->GetColumns().size();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = dynamic_cast<CVantrelReportPageSQLColumns*>(CWnd::FromWidget(widget));
+                    found && found->m_bInitDone && found->IsWindowVisible())
+                    page = found;
+            return page && static_cast<size_t>(page->m_lstColumns.GetItemCount()) == columns;
+        },
+        15000)) << (page ? page->m_lstColumns.GetItemCount() : -1) << " of " << columns;
+    EXPECT_EQ(page->m_lstColumns.GetColumnHeading(0), "Column");
+    EXPECT_EQ(page->m_lstColumns.GetColumnHeading(8), "Display size");
+    const int cpu = view->GetManager()->FindColumn("JBCPU");
+    ASSERT_GE(cpu, 0);
+    EXPECT_EQ(GetListCellText(&page->m_lstColumns, cpu, 0), "JBCPU");
+    EXPECT_EQ(GetListCellText(&page->m_lstColumns, cpu, 1), CString::Formatted("%d", cpu));
+    CString tables;
+    page->GetDlgItem(4057)->GetWindowText(tables);
+    EXPECT_NE(tables.Find("SQL tables and/or physical file members:\r\n  QTEMP/QAPMJOBMI_"), -1)
+        << tables.ToStdString();
+    if (CWnd* sheet = page->GetParent())
+        sheet->DestroyWindow();
 }
