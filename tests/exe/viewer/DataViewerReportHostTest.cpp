@@ -22,6 +22,7 @@
 #include "VantrelChangeParametersDlg.h"
 #include "VantrelDataView.h"
 #include "VantrelReportPageSQLColumns.h"
+#include "VantrelReportPageSQLStmt.h"
 #include "ReportPropSheetLink.h"
 #include "VantrelReportPropSheet.h"
 #include "VantrelDataViewerEditBoxButton.h"
@@ -640,4 +641,73 @@ TEST_F(DataViewerReportHostTest, TheRowMenusODBCPropertiesListTheResultColumnsOf
         << tables.ToStdString();
     if (CWnd* sheet = page->GetParent())
         sheet->DestroyWindow();
+}
+
+namespace
+{
+// A sheet that shows one statement page, as a sheet of statements hosts it.
+class StatementSheet : public CAppPropertySheet
+{
+public:
+    StatementSheet(CWnd* parent, CODBCDataManager* manager)
+        : CAppPropertySheet("Statement", parent, manager, 0, nullptr, CString(), nullptr), m_page(manager, true)
+    {
+        m_page.SetStatementTexts("SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA'",
+                                 "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = ?");
+    }
+    ~StatementSheet() override { DestroyWithMemberPages(); }
+    void AddPages() override
+    {
+        AddPropertyPage(&m_page, 0, "SQL Statement");
+        CAppPropertySheet::AddPages();
+    }
+    CVantrelReportPageSQLStmt m_page;
+};
+} // namespace
+
+TEST_F(DataViewerReportHostTest, TheStatementPageSwitchesBetweenValuesAndMarkersAndOpensTheStatementInADataViewer)
+{
+    CVantrelQueryDefinition definition(kSystem, "", "", "");
+    definition.SetSQL("SELECT 1 FROM SYSIBM/SYSDUMMY1");
+    CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    auto* sheet = new StatementSheet(m_window.get(), &manager);
+    SheetMap map;
+    sheet->AddPages();
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &map));
+    CVantrelReportPageSQLStmt& page = sheet->m_page;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone != FALSE; }));
+    const auto statement = [&]
+    {
+        CString text;
+        page.GetDlgItem(CVantrelReportPageSQLStmt::kStatementID)->GetWindowText(text);
+        return text;
+    };
+    const auto click = [&](UINT id)
+    {
+        // On the box's own mark and text, which a wide check box does not fill.
+        QWidget* control = page.GetDlgItem(static_cast<int>(id))->GetWidget();
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+    };
+    EXPECT_EQ(statement(), "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA'");
+    click(CVantrelReportPageSQLStmt::kShowValuesID);
+    EXPECT_EQ(statement(), "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = ?");
+    click(CVantrelReportPageSQLStmt::kShowValuesID);
+    EXPECT_EQ(statement(), "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA'");
+
+    click(CVantrelReportPageSQLStmt::kOpenInDataViewerID);
+    CVantrelSQLChildWnd* opened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (window->GetDefinition() &&
+                        window->GetDefinition()->m_strSQL.Find("TABLE_SCHEMA = 'QPFRDATA'") >= 0)
+                        opened = window;
+            return opened != nullptr;
+        },
+        15000));
+    EXPECT_TRUE(opened->GetDefinition()->m_bIsEditMode) << "it opens for editing";
+    EXPECT_FALSE(opened->GetDefinition()->m_bParseSQL);
+    CAppPropertySheet::CleanupMap(&map);
 }
