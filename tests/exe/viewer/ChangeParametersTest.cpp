@@ -17,11 +17,9 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 
-#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -166,42 +164,10 @@ protected:
                                        "SELECT CURCOL FROM QSYS2/COLLECTION_SERVICES_INFO", 1, "CURCOL", member));
         return member.Trim();
     }
-    // Runs the dialog modally with the step applied once it has initialised, then Cancel
-    // when it is still up. A polling timer, not a nested wait: the dialog's own
-    // initialisation pumps events while it reads its labels.
-    template <class Dialog> static INT_PTR Run(Dialog& dialog, const std::function<void(Dialog&)>& step)
-    {
-        bool done = false;
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout,
-                         [&]
-                         {
-                             if (done || !dialog.m_bInitDone || !dialog.GetSafeHwnd())
-                                 return;
-                             done = true;
-                             step(dialog);
-                             if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
-                                 ClickDialogControl(dialog, IDCANCEL);
-                         });
-        watch.start();
-        return dialog.DoModal();
-    }
     // Runs the dialog; one that shows after all is recorded and cancelled.
     static INT_PTR RunUnshown(CVantrelChangeParametersDlg& dialog, bool& shown)
     {
-        QTimer watch;
-        watch.setInterval(20);
-        QObject::connect(&watch, &QTimer::timeout,
-                         [&]
-                         {
-                             if (CWnd::FromWidget(QApplication::activeModalWidget()) != &dialog)
-                                 return;
-                             shown = true;
-                             ClickDialogControl(dialog, IDCANCEL);
-                         });
-        watch.start();
-        return dialog.DoModal();
+        return RunModalWithStep<CVantrelChangeParametersDlg>(dialog, [&](auto&) { shown = true; });
     }
     static CString GenericJobPrompter()
     {
@@ -227,7 +193,7 @@ TEST_F(ChangeParametersDlgTest, RowsAreLabelledFromTheTableAndShowTheirMarkerWhe
     auto d = Definition("SELECT * FROM QTEMP/QAPYVKSTS_<<LIBNAME>>_<<MBRNAME>> WHERE BUCKET = <<BUCKETNUM>> AND "
                         "X = '<<OTHER>>' AND Y = <<BUCKETNUM>>");
     CVantrelChangeParametersDlg dialog(d.get(), d->m_iComponentType, m_window.get(), false);
-    Run<CVantrelChangeParametersDlg>(
+    RunModalWithStep<CVantrelChangeParametersDlg>(
         dialog,
         [&](CVantrelChangeParametersDlg& dlg)
         {
@@ -252,7 +218,7 @@ TEST_F(ChangeParametersDlgTest, OKRefusesTheFirstBadValueAndAppliesValuesThatPas
                         "X = '<<OTHER>>'");
     CVantrelChangeParametersDlg dialog(d.get(), d->m_iComponentType, m_window.get(), false);
     CString refused;
-    const INT_PTR result = Run<CVantrelChangeParametersDlg>(
+    const INT_PTR result = RunModalWithStep<CVantrelChangeParametersDlg>(
         dialog,
         [&](CVantrelChangeParametersDlg& dlg)
         {
@@ -282,7 +248,7 @@ TEST_F(ChangeParametersDlgTest, PromptingForMissingValuesShowsOnlyWhenOneIsEmpty
     COLORREF first = 0;
     COLORREF second = 0;
     CVantrelChangeParametersDlg missing(d.get(), d->m_iComponentType, m_window.get(), true);
-    EXPECT_EQ(Run<CVantrelChangeParametersDlg>(missing,
+    EXPECT_EQ(RunModalWithStep<CVantrelChangeParametersDlg>(missing,
                                                               [&](CVantrelChangeParametersDlg& dlg)
                                                               {
                                                                   first = dlg.m_rows[0].labelCtrl.GetBkColor();
@@ -309,7 +275,7 @@ TEST_F(ChangeParametersDlgTest, BrowsingTheGenericJobPrompterGivesTheChosenJobsQ
     CVantrelChangeParametersBrowseDlg browse(m_window.get(), kSystem, "QPFRDATA", member, sql, "Jobs", false, false);
     CString expected;
     CString nothing;
-    const INT_PTR result = Run<CVantrelChangeParametersBrowseDlg>(
+    const INT_PTR result = RunModalWithStep<CVantrelChangeParametersBrowseDlg>(
         browse,
         [&](CVantrelChangeParametersBrowseDlg& dlg)
         {
@@ -331,7 +297,7 @@ TEST_F(ChangeParametersDlgTest, BrowsingTheGenericJobPrompterGivesTheChosenJobsQ
     // With one row allowed, a second click with Ctrl replaces the first.
     CVantrelChangeParametersBrowseDlg single(m_window.get(), kSystem, "QPFRDATA", member, sql, "Jobs", false, true);
     UINT selected = 0;
-    Run<CVantrelChangeParametersBrowseDlg>(
+    RunModalWithStep<CVantrelChangeParametersBrowseDlg>(
         single,
         [&](CVantrelChangeParametersBrowseDlg& dlg)
         {
