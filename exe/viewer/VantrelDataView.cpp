@@ -136,8 +136,13 @@ void CVantrelDataView::AskChangedParameters(CVantrelQueryDefinition& definition)
     if (sql.Find("<<") < 0 || sql.Find(">>") < 0 || g_bGeneratingReports.load())
         return;
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDataView::OnInitialUpdate");
+    const HWND view = GetSafeHwnd();
     CVantrelChangeParametersDlg dialog(&definition, definition.m_iComponentType, this, false);
-    if (dialog.DoModal() == IDOK)
+    const INT_PTR answer = dialog.DoModal();
+    // The window may have gone with its document while the dialog was up.
+    if (!IsWindow(view) || GetDefinition() != &definition)
+        return;
+    if (answer == IDOK)
     {
         CWaitCursorOnUIThread wait(this);
         definition.PrepareDefinition();
