@@ -20,6 +20,8 @@
 #include "SystemCache.h"
 #include "TextHelpers.h"
 #include "VantrelChangeParametersDlg.h"
+#include "NumberReleaseText.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelDataView.h"
 #include "VantrelReportPageSQLColumns.h"
 #include "VantrelReportPageSQLStmt.h"
@@ -710,4 +712,66 @@ TEST_F(DataViewerReportHostTest, TheStatementPageSwitchesBetweenValuesAndMarkers
     EXPECT_TRUE(opened->GetDefinition()->m_bIsEditMode) << "it opens for editing";
     EXPECT_FALSE(opened->GetDefinition()->m_bParseSQL);
     CAppPropertySheet::CleanupMap(&map);
+}
+
+TEST_F(DataViewerReportHostTest, ClosingADataViewerWithViewsAsksOnceAndARememberedAnswerOrAReportRunAsksNothing)
+{
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskAlways, TRUE);
+    std::vector<CString> questions;
+    int answer = IDCANCEL;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* confirm =
+                             dynamic_cast<CVantrelConfirmDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (!confirm || !confirm->m_bInitDone || !confirm->IsWindowVisible())
+                             return;
+                         questions.push_back(confirm->m_strMessage);
+                         QWidget* button = confirm->GetDlgItem(answer)->GetWidget();
+                         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                     });
+    answerer.start();
+    const auto open = [&]
+    {
+        CVantrelDataViewerFrm* frame = HandOver("3");
+        return frame && LoadedWindow(*frame) ? frame : nullptr;
+    };
+
+    CVantrelDataViewerFrm* frame = open();
+    ASSERT_NE(frame, nullptr);
+    const HWND first = frame->GetSafeHwnd();
+    frame->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return questions.size() == 1; }));
+    EXPECT_EQ(questions[0], "Do you want to close all views within this Data Viewer?");
+    EXPECT_TRUE(IsWindow(first)) << "No keeps the frame";
+    EXPECT_EQ(SQLWindows(*frame).size(), 1u);
+    answer = IDOK;
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }));
+    EXPECT_EQ(questions.size(), 2u);
+
+    // Remembered as yes: no question.
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskNever, TRUE);
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdownYesNo", 1, TRUE);
+    frame = open();
+    ASSERT_NE(frame, nullptr);
+    const HWND second = frame->GetSafeHwnd();
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(second); }));
+    EXPECT_EQ(questions.size(), 2u);
+
+    // While reports are generated the first close only lowers the flag.
+    frame = open();
+    ASSERT_NE(frame, nullptr);
+    const HWND third = frame->GetSafeHwnd();
+    g_bGeneratingReports = true;
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !g_bGeneratingReports.load(); }));
+    EXPECT_TRUE(IsWindow(third));
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(third); }));
+    EXPECT_EQ(questions.size(), 2u);
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskAlways, TRUE);
 }
