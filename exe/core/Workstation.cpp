@@ -191,11 +191,18 @@ CString GetClientAccessVersion()
 
 BOOL IsNewClientAccessInstalled() { return GetClientAccessProductId() == kNewClientAccessProduct; }
 
+CString GetNewClientOpenCommand()
+{
+    return Cached(g_strClientAccessOpenCommand, [] {
+        return CVantrelPreferences::GetString("", "", HKEY_CURRENT_USER, "Software\\Classes\\FrkFile\\Shell\\Open\\Command", TRUE);
+    });
+}
+
 void ResetWorkstationRegistryFacts()
 {
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     for (CString* text : {&g_strClientAccessInstallPath, &g_strClientAccessProduct, &g_strClientAccessLevel,
-                          &g_strDotNetVersion})
+                          &g_strDotNetVersion, &g_strClientAccessOpenCommand})
         text->Empty();
 }
 

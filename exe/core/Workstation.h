@@ -30,6 +30,9 @@ CString GetClientAccessProductId();
 // Version, release and modification digits, "-" and the fix level ("740-12"), or "".
 CString GetClientAccessVersion();
 BOOL IsNewClientAccessInstalled();
+// The shell open command the newer client package registers for its file type under the
+// user's classes, "" when it is not registered.
+CString GetNewClientOpenCommand();
 // The secure-channel protocol bits of the system's "SSLProtocol" setting, as decimal text.
 CString GetSSLProtocolFlags(const CString& system, BOOL own);
 CString GetDotNet4Version();

@@ -2,7 +2,9 @@
 // Templates and controls of the property pages of the framework in the resource library.
 
 constexpr unsigned int IDD_REPORT_PAGE_SQL = 2302;
-constexpr unsigned int IDD_REPORT_PAGE_COLUMNS = 2305;
+// A page whose body is one list of names and values.
+constexpr unsigned int IDD_REPORT_PAGE_LIST = 2305;
+constexpr unsigned int IDD_REPORT_PAGE_COLUMNS = 4657;
 constexpr unsigned int IDD_REPORT_PAGE_QUICK_VIEW = 2307;
 constexpr unsigned int IDD_REPORT_PAGE_RECORD = 2308;
 constexpr unsigned int IDD_ERROR_PAGE = 4739;

@@ -19,8 +19,12 @@
 #include "VantrelRPCMgr.h"
 #include "VantrelSQLView.h"
 #include "ViewerCommandIds.h"
+#include "VirtualListCtrl.h"
 #include "ReportWindowClasses.h"
 #include "ComponentDataManagers.h"
+#include "HostNames.h"
+#include "VantrelChangeParametersDlg.h"
+#include "WindowRouting.h"
 
 IMPLEMENT_DYNCREATE(CVantrelDataView, CVirtualListView)
 
@@ -33,6 +37,8 @@ ON_COMMAND(ID_DATAVIEW_DUPLICATE_TABLE, OnDuplicateTable)
 ON_WM_CONTEXTMENU()
 ON_COMMAND(ID_DATAVIEW_VIEW_SQL, OnViewSQL)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateViewSQL)
+ON_COMMAND(ID_DATAVIEW_COLUMN_PROPERTIES, OnColumnProperties)
+ON_COMMAND(ID_DATAVIEW_SQL_PROPERTIES, OnSQLProperties)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
 END_MESSAGE_MAP()
@@ -96,6 +102,10 @@ void CVantrelDataView::OnInitialUpdate()
     CVantrelQueryDefinition* definition = GetDefinition();
     if (!m_pManager || !definition)
         return;
+    AskChangedParameters(*definition);
+    definition = GetDefinition();
+    if (!definition || !GetSafeHwnd())
+        return;
     // A window opened for editing, or without a statement yet, waits for its first refresh.
     const bool run = !definition->m_bIsEditMode && !definition->m_strSQL.IsEmpty();
     if (run)
@@ -118,6 +128,27 @@ void CVantrelDataView::OnInitialUpdate()
     RestartAutoRefresh();
     if (CMainFrame* frame = dynamic_cast<CMainFrame*>(GetMainFrame()))
         frame->SetRecPositionText("0");
+}
+
+void CVantrelDataView::AskChangedParameters(CVantrelQueryDefinition& definition)
+{
+    const CString sql = StripSQLComments(definition.m_strSQL);
+    if (sql.Find("<<") < 0 || sql.Find(">>") < 0 || g_bGeneratingReports.load())
+        return;
+    VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CVantrelDataView::OnInitialUpdate");
+    const HWND view = GetSafeHwnd();
+    CVantrelChangeParametersDlg dialog(&definition, definition.m_iComponentType, this, false);
+    const INT_PTR answer = dialog.DoModal();
+    // The window may have gone with its document while the dialog was up.
+    if (!IsWindow(view) || GetDefinition() != &definition)
+        return;
+    if (answer == IDOK)
+    {
+        CWaitCursorOnUIThread wait(this);
+        definition.PrepareDefinition();
+    }
+    if (definition.IsValid())
+        definition.UpdateAllViews(this, 0, &definition);
 }
 
 void CVantrelDataView::OnDestroy()
@@ -307,6 +338,16 @@ void CVantrelDataView::OnUpdateViewSQL(CCmdUI* ui)
     auto* window = dynamic_cast<CVantrelSQLChildWnd*>(GetParentFrame());
     ui->Enable(window != nullptr);
     ui->SetCheck(window && window->IsSQLPaneShown() ? 1 : 0);
+}
+
+void CVantrelDataView::OnColumnProperties()
+{
+    DisplayProperties(CVirtualListCtrl::kReportPropertiesPage, FALSE, CString());
+}
+
+void CVantrelDataView::OnSQLProperties()
+{
+    DisplayProperties(CVirtualListCtrl::kReportSQLPage, FALSE, CString());
 }
 
 void CVantrelDataView::OnReportMenuCommand(UINT id)

@@ -81,8 +81,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void OnColumnProperties();
+    void OnSQLProperties();
     // Timer 5787 again when the frame refreshes real-time data and the collection runs.
     void RestartAutoRefresh();
+    // Before the first run: the change-parameters dialog while the statement holds markers.
+    void AskChangedParameters(CVantrelQueryDefinition& definition);
     // The editor's statement into the definition; TRUE when it changed the statement.
     BOOL TakeEditorSQL();
 

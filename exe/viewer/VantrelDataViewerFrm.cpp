@@ -1,6 +1,9 @@
 #include "VantrelDataViewerFrm.h"
 
 #include "AppWndLink.h"
+#include "NumberReleaseText.h"
+#include "VantrelConfirmDlg.h"
+#include "VantrelMDIChildWndEx.h"
 #include "CCmdUI.h"
 #include "CMDIChildWnd.h"
 #include "ListCommandIds.h"
@@ -14,11 +17,16 @@
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VirtualList.h"
 
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CVantrelDataViewerFrm, CMainFrame)
 
 BEGIN_MESSAGE_MAP(CVantrelDataViewerFrm, CMainFrame)
 ON_WM_CREATE()
 ON_WM_DESTROY()
+ON_WM_CLOSE()
+ON_COMMAND(ID_FRAME_CLOSE_ALL, OnCloseAllViews)
+ON_COMMAND(ID_FRAME_CLOSE_OTHERS, OnCloseOtherViews)
 ON_UPDATE_COMMAND_UI(ID_LIST_VIEW_REFRESH, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_DUPLICATE_TABLE, OnUpdateReportTableCommand)
 ON_UPDATE_COMMAND_UI(ID_DATAVIEW_VIEW_SQL, OnUpdateReportTableCommand)
@@ -128,4 +136,48 @@ void CVantrelDataViewerFrm::ToggleRefreshRealTimeData()
 void CVantrelDataViewerFrm::OnUpdateReportTableCommand(CCmdUI* ui)
 {
     ui->Enable(dynamic_cast<CVantrelSQLChildWnd*>(MDIGetActive()) != nullptr);
+}
+
+BOOL CVantrelDataViewerFrm::ConfirmCloseViews(BOOL allButActive, BOOL noQuestion)
+{
+    std::vector<CVantrelMDIChildWndEx*> children;
+    GetChildWnds(&children);
+    if (children.empty())
+        return TRUE;
+    SetCompareMode(FALSE);
+    if (g_bGeneratingReports.load() && !allButActive && !noQuestion)
+    {
+        g_bGeneratingReports = false;
+        return FALSE;
+    }
+    if (IsBusy())
+        return FALSE;
+    if (!noQuestion)
+    {
+        CVantrelConfirmDlg confirm("Do you want to close all views within this Data Viewer?",
+                                   "ConfirmDataViewerShutdown", TRUE, this);
+        if (confirm.DoModal() != IDOK)
+            return FALSE;
+    }
+    const HWND self = GetSafeHwnd();
+    CloseAllChildren(allButActive != FALSE);
+    return IsWindow(self);
+}
+
+void CVantrelDataViewerFrm::OnClose()
+{
+    if (ConfirmCloseViews(FALSE, FALSE))
+        CMainFrame::OnClose();
+}
+
+void CVantrelDataViewerFrm::OnCloseAllViews()
+{
+    if (ConfirmCloseViews(FALSE, FALSE))
+        CloseAllChildren(false);
+}
+
+void CVantrelDataViewerFrm::OnCloseOtherViews()
+{
+    if (ConfirmCloseViews(TRUE, FALSE))
+        CloseAllChildren(true);
 }

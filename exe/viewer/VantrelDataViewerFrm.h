@@ -33,6 +33,13 @@ public:
     // The report-table commands of the View menu, while an SQL window is the active child.
     void OnUpdateReportTableCommand(CCmdUI* ui);
 
+    // Before views close: TRUE when they may. A report-generation run's first plain close
+    // only ends its hold; otherwise the analyst confirms, unless the answer is remembered.
+    BOOL ConfirmCloseViews(BOOL allButActive, BOOL noQuestion);
+    void OnClose();
+    void OnCloseAllViews();
+    void OnCloseOtherViews();
+
     int GetNumber() const { return m_nFrameNumber; }
     void SetNumber(int number) { m_nFrameNumber = number; }
     const CString& GetContextText() const { return m_strDataViewerKey; }

@@ -5,6 +5,9 @@
 inline constexpr UINT ID_DATAVIEW_DUPLICATE_TABLE = 33161;
 // Shows or hides the SQL window's editor pane.
 inline constexpr UINT ID_DATAVIEW_VIEW_SQL = 33191;
+// The row menu's report sheet on its result-columns page and on its statement page.
+inline constexpr UINT ID_DATAVIEW_COLUMN_PROPERTIES = 32845;
+inline constexpr UINT ID_DATAVIEW_SQL_PROPERTIES = 32851;
 // The sub-query blocks of a report's row menu.
 inline constexpr UINT ID_DATAVIEW_FIRST_SUBQUERY = 56900;
 inline constexpr UINT ID_DATAVIEW_LAST_SUBQUERY = 56998;

@@ -18,17 +18,25 @@ template <class Dialog> void ClickDialogControl(Dialog& dialog, UINT id)
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
+// The step waits on a polling timer inside the dialog's own loop, not in a nested wait: a
+// dialog whose initialisation pumps events finishes it first. A dialog that ends before it
+// shows returns at once, and the step never runs.
 template <class Dialog> INT_PTR RunModalWithStep(Dialog& dialog, const std::function<void(Dialog&)>& step)
 {
-    QTimer::singleShot(0,
-                       [&dialog, step]
-                       {
-                           if (!PumpUntil([&] { return dialog.m_bInitDone != FALSE; }, 5000))
-                               return;
-                           step(dialog);
-                           if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
-                               ClickDialogControl(dialog, IDCANCEL);
-                       });
+    bool done = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         if (done || !dialog.m_bInitDone || !dialog.GetSafeHwnd())
+                             return;
+                         done = true;
+                         step(dialog);
+                         if (dialog.GetSafeHwnd() && dialog.IsWindowVisible())
+                             ClickDialogControl(dialog, IDCANCEL);
+                     });
+    watch.start();
     return dialog.DoModal();
 }
 

@@ -8,6 +8,7 @@
 #include "PumpUntil.h"
 #include "ReportCatalog.h"
 #include "ReportDefinitionServices.h"
+#include "ReportPropSheetLink.h"
 #include "ReportWindowClasses.h"
 #include "SingleValueQuery.h"
 #include "SqlDataManagerFactory.h"
@@ -16,6 +17,7 @@
 #include "VantrelDataViewerFrm.h"
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
+#include "VantrelReportPropSheet.h"
 #include "VantrelSQLChildWnd.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -59,6 +61,8 @@ void ReportWindowHostSuite::SetUp()
     AppHostSuite::SetUp();
     InstallReportDefinitions();
     RegisterSQLChildWindowClass();
+    // The report sheets as the program's start installs them.
+    CVantrelReportPropSheet::Install();
     CVantrelPreferences::SetString("JobTitleFormat2", "<library>/<collection> <report name>", TRUE);
 }
 
@@ -73,6 +77,7 @@ void ReportWindowHostSuite::TearDown()
         delete frame;
     }
     RegisterReportWindowClass(kSQLChildWndClass, {});
+    ReportPropSheetFactory().Set(nullptr);
     SetReportDefinitionLink(nullptr);
     AppHostSuite::TearDown();
 }
@@ -96,7 +101,8 @@ CString ReportWindowHostSuite::RunningCollection()
     return member.Trim();
 }
 
-CVantrelDataViewerFrm* ReportWindowHostSuite::HandOver(const CString& reportId, int number)
+CVantrelDataViewerFrm* ReportWindowHostSuite::HandOver(const CString& reportId, int number,
+                                                       const std::function<void(CVantrelQueryDefinition&)>& adjust)
 {
     const CString member = RunningCollection();
     auto definition = std::make_unique<CVantrelQueryDefinition>(kSystem, "", "", "");
@@ -119,6 +125,8 @@ CVantrelDataViewerFrm* ReportWindowHostSuite::HandOver(const CString& reportId, 
     definition->m_strLibraryName = definition->m_strCollectionLib = "QPFRDATA";
     definition->m_strMemberName = definition->m_strCollectionName = member;
     definition->SetRunning(1);
+    if (adjust)
+        adjust(*definition);
     CMainFrameLink* frame = m_window->GetDataViewerForReport(kSystem, number, CString(), "QPFRDATA", member, 1);
     if (!frame || !PostOpenReportWindow(frame->GetWindowHandle(), m_window->GetSafeHwnd(), definition.get()))
     {

@@ -30,7 +30,8 @@ protected:
     // The catalogue's system-collection report of that id over the running collection,
     // handed to the main window's data viewer; the frame that takes it. A number of -1
     // takes an existing frame when the preference lets it.
-    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0);
+    CVantrelDataViewerFrm* HandOver(const CString& reportId, int number = 0,
+                                    const std::function<void(CVantrelQueryDefinition&)>& adjust = {});
     // The first SQL window of the frame once its table holds its rows.
     static CVantrelSQLChildWnd* LoadedWindow(CMainFrame& frame);
     // A loaded SQL window of any data viewer other than the given one.

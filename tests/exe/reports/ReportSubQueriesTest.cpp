@@ -191,3 +191,60 @@ TEST(ReportDrillDownTest, RequiredFieldPiecesTestTheFirstSelectedRow)
     EXPECT_EQ(required, (std::vector<CString>{"CPU", "IN_JOBNAME"}));
 }
 } // namespace
+
+namespace
+{
+// A definition that records the ids handed to the sub-query reports.
+class RecordingDefinition : public CVantrelQueryDefinition
+{
+public:
+    BOOL DisplayDrillDownReport(int id, const std::vector<int>&, CVirtualDataManager*) override
+    {
+        m_vecSubQueryIds.push_back(id);
+        return TRUE;
+    }
+    std::vector<int> m_vecSubQueryIds;
+};
+
+CDrillDownMenuEntry Range(int first, const char* count)
+{
+    CDrillDownMenuEntry entry;
+    entry.m_strComponentCode = "CS";
+    entry.m_strCategory = "SUM";
+    entry.m_iFirstID = first;
+    entry.m_strCount = count;
+    return entry;
+}
+} // namespace
+
+TEST(ReportInstantiationTest, IdsTakeTheSubQueryListOrMenuPathByTheirBoundaries)
+{
+    SubQueryRows rows({"A"}, {{"1"}});
+    RecordingDefinition d;
+    d.m_vecDrillDownMenu = {Range(995, "5"), Range(40100, "5")};
+    // The sub-query reports end at 56998.
+    EXPECT_TRUE(CReportInstantiation::Instantiate(d, 56998, {0}, &rows));
+    CReportInstantiation::Instantiate(d, 56999, {0}, &rows);
+    EXPECT_EQ(d.m_vecSubQueryIds, std::vector<int>{56998});
+
+    // The range's index is recorded only for an id inside it: the first id itself is not.
+    const struct
+    {
+        int id;
+        int index;
+    } cases[] = {{999, 0}, {995, -1}, {40100, -1}, {40101, 1}, {40105, 1}, {40106, -1}};
+    for (const auto& c : cases)
+    {
+        d.m_iDrillDownIndex = -1;
+        CReportInstantiation::Instantiate(d, c.id, {0}, &rows);
+        EXPECT_EQ(d.m_iDrillDownIndex, c.index) << c.id;
+    }
+    // Id 1000 takes the menu path, which without the parent's rows looks up graphs and no range.
+    d.m_iDrillDownIndex = 7;
+    CReportInstantiation::Instantiate(d, 1000, {0}, nullptr);
+    EXPECT_EQ(d.m_iDrillDownIndex, 7);
+    // Id 999 takes the list path, which always searches the ranges.
+    CReportInstantiation::Instantiate(d, 999, {0}, nullptr);
+    EXPECT_EQ(d.m_iDrillDownIndex, 0);
+    EXPECT_EQ(d.m_vecSubQueryIds.size(), 1u);
+}

@@ -19,7 +19,14 @@
 #include "SqlDataManagerFactory.h"
 #include "SystemCache.h"
 #include "TextHelpers.h"
+#include "VantrelChangeParametersDlg.h"
+#include "NumberReleaseText.h"
+#include "VantrelConfirmDlg.h"
 #include "VantrelDataView.h"
+#include "VantrelReportPageSQLColumns.h"
+#include "VantrelReportPageSQLStmt.h"
+#include "ReportPropSheetLink.h"
+#include "VantrelReportPropSheet.h"
 #include "VantrelDataViewerEditBoxButton.h"
 #include "VantrelDataViewerEditCtrl.h"
 #include "VantrelDataViewerFrm.h"
@@ -365,4 +372,213 @@ TEST_F(DataViewerReportHostTest, AJobsRowsDrillDownOpensTheCollectionOverviewOfT
     CString first;
     EXPECT_TRUE(rows->GetFieldValue("INTNUM", first, 0));
     EXPECT_GT(TextToInt(first), 0);
+}
+
+TEST_F(DataViewerReportHostTest, AReportPromptingForAGenericJobAsksItBeforeItsFirstRunAndShowsThatJobsIntervals)
+{
+    // The collection filters its job reports by a generic job name the analyst gives.
+    const auto prompt = [](CVantrelQueryDefinition& d) { d.m_iJobSumFilterMode = 2; };
+    CString label;
+    bool answered = false;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* dialog =
+                             dynamic_cast<CVantrelChangeParametersDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (!dialog || !dialog->m_bInitDone || answered)
+                             return;
+                         answered = true;
+                         dialog->GetDlgItem(3679)->GetWindowText(label);
+                         QWidget* edit = dialog->GetDlgItem(2732)->GetWidget();
+                         edit->setFocus();
+                         QTest::keyClicks(edit, "QZDA");
+                         QWidget* ok = dialog->GetDlgItem(IDOK)->GetWidget();
+                         QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                     });
+    answer.start();
+    CVantrelDataViewerFrm* frame = HandOver("21", 0, prompt);
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    answer.stop();
+    ASSERT_TRUE(answered) << "the dialog came up before the first run";
+    EXPECT_EQ(label, "Generic job name");
+    ASSERT_NE(window, nullptr) << frame->m_strNotice.ToStdString();
+    CVantrelDataView* view = window->GetDataView();
+    QAbstractItemModel* model = Model(*view);
+    const int name = view->GetManager()->FindColumn("JBNAME");
+    ASSERT_GE(name, 0);
+    ASSERT_GT(model->rowCount(), 0);
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_TRUE(model->data(model->index(row, name)).toString().startsWith("QZDA")) << row;
+    EXPECT_EQ(window->GetDefinition()->GetParameterValue("<<GENJOBNAME>>"), "QZDA");
+    EXPECT_NE(QString::fromStdString(Control("statements")).indexOf("LIKE 'QZDA%'"), -1);
+}
+
+TEST_F(DataViewerReportHostTest, TheRowMenusODBCPropertiesListTheResultColumnsOfTheReport)
+{
+    CVantrelDataViewerFrm* frame = HandOver("3");
+    ASSERT_NE(frame, nullptr);
+    CVantrelSQLChildWnd* window = LoadedWindow(*frame);
+    ASSERT_NE(window, nullptr);
+    CVantrelDataView* view = window->GetDataView();
+    auto* table = dynamic_cast<ListCtrlView*>(view->GetListCtrl().GetWidget());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ChooseFromRowMenu(*table, "Properties", [](QAction* action) { return action->text() == "ODBC"; }));
+    CVantrelReportPageSQLColumns* page = nullptr;
+    const size_t columns = view->GetManager()->GetColumns().size();
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = dynamic_cast<CVantrelReportPageSQLColumns*>(CWnd::FromWidget(widget));
+                    found && found->m_bInitDone && found->IsWindowVisible())
+                    page = found;
+            return page && static_cast<size_t>(page->m_lstColumns.GetItemCount()) == columns;
+        },
+        15000)) << (page ? page->m_lstColumns.GetItemCount() : -1) << " of " << columns;
+    EXPECT_EQ(page->m_lstColumns.GetColumnHeading(0), "Column");
+    EXPECT_EQ(page->m_lstColumns.GetColumnHeading(8), "Display size");
+    const int cpu = view->GetManager()->FindColumn("JBCPU");
+    ASSERT_GE(cpu, 0);
+    EXPECT_EQ(GetListCellText(&page->m_lstColumns, cpu, 0), "JBCPU");
+    EXPECT_EQ(GetListCellText(&page->m_lstColumns, cpu, 1), CString::Formatted("%d", cpu));
+    CString tables;
+    page->GetDlgItem(4057)->GetWindowText(tables);
+    EXPECT_NE(tables.Find("SQL tables and/or physical file members:\r\n  QTEMP/QAPMJOBMI_"), -1)
+        << tables.ToStdString();
+    if (CWnd* sheet = page->GetParent())
+        sheet->DestroyWindow();
+}
+
+namespace
+{
+// A sheet that shows one statement page, as a sheet of statements hosts it.
+class StatementSheet : public CAppPropertySheet
+{
+public:
+    StatementSheet(CWnd* parent, CODBCDataManager* manager)
+        : CAppPropertySheet("Statement", parent, manager, 0, nullptr, CString(), nullptr), m_page(manager, true)
+    {
+        m_page.SetStatementTexts("SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA'",
+                                 "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = ?");
+    }
+    ~StatementSheet() override { DestroyWithMemberPages(); }
+    void AddPages() override
+    {
+        AddPropertyPage(&m_page, 0, "SQL Statement");
+        CAppPropertySheet::AddPages();
+    }
+    CVantrelReportPageSQLStmt m_page;
+};
+} // namespace
+
+TEST_F(DataViewerReportHostTest, TheStatementPageSwitchesBetweenValuesAndMarkersAndOpensTheStatementInADataViewer)
+{
+    CVantrelQueryDefinition definition(kSystem, "", "", "");
+    definition.SetSQL("SELECT 1 FROM SYSIBM/SYSDUMMY1");
+    CODBCDataManager manager(&definition, m_window.get(), FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, FALSE);
+    auto* sheet = new StatementSheet(m_window.get(), &manager);
+    SheetMap map;
+    sheet->AddPages();
+    ASSERT_TRUE(sheet->OpenPropertySheet(m_window.get(), &map));
+    CVantrelReportPageSQLStmt& page = sheet->m_page;
+    ASSERT_TRUE(PumpUntil([&] { return page.m_bInitDone != FALSE; }));
+    const auto statement = [&]
+    {
+        CString text;
+        page.GetDlgItem(CVantrelReportPageSQLStmt::kStatementID)->GetWindowText(text);
+        return text;
+    };
+    const auto click = [&](UINT id)
+    {
+        // On the box's own mark and text, which a wide check box does not fill.
+        QWidget* control = page.GetDlgItem(static_cast<int>(id))->GetWidget();
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+    };
+    EXPECT_EQ(statement(), "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA'");
+    click(CVantrelReportPageSQLStmt::kShowValuesID);
+    EXPECT_EQ(statement(), "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = ?");
+    click(CVantrelReportPageSQLStmt::kShowValuesID);
+    EXPECT_EQ(statement(), "SELECT JBNAME FROM QSYS2/SYSTABLES WHERE TABLE_SCHEMA = 'QPFRDATA'");
+
+    click(CVantrelReportPageSQLStmt::kOpenInDataViewerID);
+    CVantrelSQLChildWnd* opened = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            for (const auto& [handle, viewer] : ProgramTestApp().GetDataViewers())
+                for (CVantrelSQLChildWnd* window : SQLWindows(*viewer))
+                    if (window->GetDefinition() &&
+                        window->GetDefinition()->m_strSQL.Find("TABLE_SCHEMA = 'QPFRDATA'") >= 0)
+                        opened = window;
+            return opened != nullptr;
+        },
+        15000));
+    EXPECT_TRUE(opened->GetDefinition()->m_bIsEditMode) << "it opens for editing";
+    EXPECT_FALSE(opened->GetDefinition()->m_bParseSQL);
+    CAppPropertySheet::CleanupMap(&map);
+}
+
+TEST_F(DataViewerReportHostTest, ClosingADataViewerWithViewsAsksOnceAndARememberedAnswerOrAReportRunAsksNothing)
+{
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskAlways, TRUE);
+    std::vector<CString> questions;
+    int answer = IDCANCEL;
+    QTimer answerer;
+    answerer.setInterval(20);
+    QObject::connect(&answerer, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* confirm =
+                             dynamic_cast<CVantrelConfirmDlg*>(CWnd::FromWidget(QApplication::activeModalWidget()));
+                         if (!confirm || !confirm->m_bInitDone || !confirm->IsWindowVisible())
+                             return;
+                         questions.push_back(confirm->m_strMessage);
+                         QWidget* button = confirm->GetDlgItem(answer)->GetWidget();
+                         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+                     });
+    answerer.start();
+    const auto open = [&]
+    {
+        CVantrelDataViewerFrm* frame = HandOver("3");
+        return frame && LoadedWindow(*frame) ? frame : nullptr;
+    };
+
+    CVantrelDataViewerFrm* frame = open();
+    ASSERT_NE(frame, nullptr);
+    const HWND first = frame->GetSafeHwnd();
+    frame->GetWidget()->close();
+    ASSERT_TRUE(PumpUntil([&] { return questions.size() == 1; }));
+    EXPECT_EQ(questions[0], "Do you want to close all views within this Data Viewer?");
+    EXPECT_TRUE(IsWindow(first)) << "No keeps the frame";
+    EXPECT_EQ(SQLWindows(*frame).size(), 1u);
+    answer = IDOK;
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }));
+    EXPECT_EQ(questions.size(), 2u);
+
+    // Remembered as yes: no question.
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskNever, TRUE);
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdownYesNo", 1, TRUE);
+    frame = open();
+    ASSERT_NE(frame, nullptr);
+    const HWND second = frame->GetSafeHwnd();
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(second); }));
+    EXPECT_EQ(questions.size(), 2u);
+
+    // While reports are generated the first close only lowers the flag.
+    frame = open();
+    ASSERT_NE(frame, nullptr);
+    const HWND third = frame->GetSafeHwnd();
+    g_bGeneratingReports = true;
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !g_bGeneratingReports.load(); }));
+    EXPECT_TRUE(IsWindow(third));
+    frame->GetWidget()->close();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(third); }));
+    EXPECT_EQ(questions.size(), 2u);
+    CVantrelPreferences::SetInt("ConfirmDataViewerShutdown", CVantrelConfirmDlg::kAskAlways, TRUE);
 }
