@@ -231,6 +231,7 @@ TEST_F(CollectionMenuHostTest, CatalogueSubmenusAreBuiltOnceAndAgainAfterTheMain
                                            "Job summary (run #3)",
                                            "Job summary (run #1)",
                                            "Processor time of jobs",
+                                           "Saved report lists",
                                            "Properties..."};
     EXPECT_EQ(titles, expected);
     // Graphs as 40000 + graph + alternate, reports as 49000 + number; nested sections follow the entries.
@@ -250,7 +251,8 @@ TEST_F(CollectionMenuHostTest, CatalogueSubmenusAreBuiltOnceAndAgainAfterTheMain
     for (const Item& item : Items(&second))
         titles.push_back(item.id == 0 ? CString("-") : item.text);
     EXPECT_EQ(titles, (std::vector<CString>{"Explore", "-", "System reports", "Job reports", "Disk reports",
-                                            "Job ranking", "Processor time of jobs", "Properties..."}));
+                                            "Job ranking", "Processor time of jobs", "Saved report lists",
+                                            "Properties..."}));
     EXPECT_EQ(Commands(Submenu(Submenu(&second, "Disk reports"), "Memory pools")).count(49008), 1u);
 
     // A real click on the main window's clear-caches command.

@@ -230,11 +230,19 @@ TEST_F(SectionHostTest, AnalysisOutputCountsEachAnalysisAndDropsEmptyOnes)
     SectionCSCollection& collection = Collection(library, member);
     CFolderSection tables(&collection, 213, 0);
     tables.Populate();
-    ASSERT_EQ(tables.GetChildCount(), 1) << "the job summary analyses found no tables"
-                                         << Logged().right(3000).toStdString();
-    auto* analysis = dynamic_cast<CFolderAnalysisOutput*>(tables.GetChild(0));
+    // The demo's other analyses (job summaries, runs) may have tables of this collection
+    // too; every listed analysis counts some, and the situation analysis counts its one.
+    ASSERT_GE(tables.GetChildCount(), 1) << "the analyses found no tables" << Logged().right(3000).toStdString();
+    CFolderAnalysisOutput* analysis = nullptr;
+    for (int i = 0; i < tables.GetChildCount(); ++i)
+    {
+        auto* child = dynamic_cast<CFolderAnalysisOutput*>(tables.GetChild(i));
+        ASSERT_NE(child, nullptr);
+        EXPECT_GT(TextToInt(child->GetValue(2)), 0) << child->GetValue(0).ToStdString();
+        if (child->GetValue(0) == "Situation analysis")
+            analysis = child;
+    }
     ASSERT_NE(analysis, nullptr);
-    EXPECT_EQ(analysis->GetValue(0), "Situation analysis");
     EXPECT_EQ(analysis->GetValue(2), "1");
     EXPECT_TRUE(analysis->m_bShowParameters);
     EXPECT_EQ(analysis->m_strProgram, "QZKMANLCS");

@@ -243,6 +243,16 @@ struct RecordingQuerySave : CReportDefinitionServices
     std::vector<BOOL> m_vecReplace;
 };
 
+// The report definitions' services with the link's own save, which has no catalogue.
+struct NoCatalogueSave : CReportDefinitionServices
+{
+    BOOL SaveQueryDefinition(IVantrelWindow* parent, CVantrelQueryDefinition& definition, bool replace,
+                             bool summary) override
+    {
+        return ReportDefinitionLink::SaveQueryDefinition(parent, definition, replace, summary);
+    }
+};
+
 // Runs the step on the save-query dialog once it is up (inside its modal loop).
 void OnNextSaveQueryDialog(std::function<void(CVantrelSaveQueryDlg&)> step)
 {
@@ -260,6 +270,7 @@ TEST_F(ReportListHostTest, SaveQueryAsFromTheRowMenuSavesTheReportUnderTheTypedN
     ASSERT_FALSE(definition->m_strReportID.IsEmpty());
 
     // Without a catalogue that stores user-defined reports the dialog says so and stays.
+    SetReportDefinitionLink(std::make_shared<NoCatalogueSave>());
     bool refused = false;
     OnNextSaveQueryDialog(
         [&](CVantrelSaveQueryDlg& dialog)
