@@ -52,6 +52,16 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // With an image list every line is at least an image high, with or without its own image.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        auto* tree = qobject_cast<QTreeWidget*>(parent());
+        auto* control = dynamic_cast<CTreeCtrl*>(CWnd::FromWidget(tree));
+        if (control && control->GetImageList(TVSIL_NORMAL))
+            size.setHeight(std::max(size.height(), control->GetImageList(TVSIL_NORMAL)->GetImageSize().cy));
+        return size;
+    }
 };
 
 class TreeWidget final : public QTreeWidget

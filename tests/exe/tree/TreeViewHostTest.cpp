@@ -1,0 +1,205 @@
+// The navigation tree in the system-collection component's window of a real main window
+// on a demo host: the root, the "Libraries" folder expanded into the host's libraries
+// with their icons, the indent, and which keys and clicks open folders.
+#include "AppHostSuite.h"
+#include "ExplorerViewClasses.h"
+#include "Folder.h"
+#include "FolderLib.h"
+#include "FolderListView.h"
+#include "PumpUntil.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+#include "VantrelSplitterChildWnd.h"
+#include "VantrelTreeView.h"
+#include "VirtualListView.h"
+
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace
+{
+// The explorer list beside the tree, recording the folders the tree shows in it.
+class RecordingFolderList : public CVirtualListView, public IFolderListView
+{
+    DECLARE_DYNCREATE(RecordingFolderList)
+public:
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    int GetLastVisibleRow() override { return 30; }
+    void OnUpdate(CView*, LPARAM, CObject* hint) override { m_shown.push_back(dynamic_cast<CFolder*>(hint)); }
+
+    std::vector<CFolder*> m_folders;
+    std::vector<CFolderField> m_descriptors;
+    std::vector<CFolder*> m_shown;
+};
+IMPLEMENT_DYNCREATE(RecordingFolderList, CVirtualListView)
+
+class TreeViewHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        m_component = std::make_unique<TestCSLibrariesList>(kSystem);
+        RegisterSplitterChildWindowClass();
+        ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(CVantrelTreeView),
+                                                RUNTIME_CLASS(RecordingFolderList)));
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CVantrelTreeView*>(m_frame->GetLeftPane());
+        m_list = dynamic_cast<RecordingFolderList*>(m_frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_NE(m_list, nullptr);
+        // Room for three levels at the large indent.
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
+    }
+    void TearDown() override
+    {
+        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
+            m_frame->DestroyWindow();
+        RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+        m_component.reset();
+        AppHostSuite::TearDown();
+    }
+
+    CTreeCtrl& Tree() { return m_tree->GetTreeCtrl(); }
+    QTreeWidget* Widget() { return qobject_cast<QTreeWidget*>(Tree().GetWidget()); }
+    QPoint Viewport(CPoint point) { return Widget()->viewport()->mapFrom(Widget(), QPoint(point.x, point.y)); }
+    static int Executions()
+    {
+        std::istringstream counter(s_host->Control("counter"));
+        std::string word;
+        int executions = -1;
+        counter >> word >> executions;
+        return executions;
+    }
+    HTREEITEM Child(HTREEITEM parent, const CString& text)
+    {
+        for (HTREEITEM item = Tree().GetChildItem(parent); item; item = Tree().GetNextSiblingItem(item))
+            if (Tree().GetItemText(item).CompareNoCase(text) == 0)
+                return item;
+        return nullptr;
+    }
+    HTREEITEM Libraries()
+    {
+        for (HTREEITEM item = Tree().GetChildItem(m_tree->GetRootItem()); item; item = Tree().GetNextSiblingItem(item))
+            if (Tree().GetItemText(item).Find("Libraries") == 0)
+                return item;
+        return nullptr;
+    }
+
+    std::unique_ptr<TestCSLibrariesList> m_component;
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelTreeView* m_tree = nullptr;
+    RecordingFolderList* m_list = nullptr;
+};
+} // namespace
+
+TEST_F(TreeViewHostTest, TheComponentWindowShowsTheRootAndExpandsLibrariesIntoTheHostsLibrariesWithIcons)
+{
+    auto* document = dynamic_cast<CVantrelComponentDoc*>(m_frame->m_pDocument.get());
+    ASSERT_NE(document, nullptr);
+    const HTREEITEM root = m_tree->GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Tree().GetItemText(root), document->m_strComponentName);
+    EXPECT_NE(dynamic_cast<TestCSRoot*>(m_tree->GetRootFolder()), nullptr) << "the component's root maker made it";
+
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = Libraries();
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_TRUE(Tree().GetItemState(libraries, TVIS_EXPANDED));
+    std::vector<CString> names;
+    for (HTREEITEM item = Tree().GetChildItem(libraries); item; item = Tree().GetNextSiblingItem(item))
+    {
+        auto* library = dynamic_cast<CFolderLib*>(m_tree->GetFolderFromItem(item));
+        ASSERT_NE(library, nullptr) << Tree().GetItemText(item).GetString();
+        names.push_back(library->GetLibraryName());
+        int image = -1, selected = -1;
+        ASSERT_TRUE(Tree().GetItemImage(item, image, selected));
+        EXPECT_EQ(image, library->GetFolderType() + library->m_iInherited);
+        CRect line, icon;
+        ASSERT_TRUE(Tree().GetItemRect(item, line, FALSE));
+        ASSERT_TRUE(Tree().GetItemIconRect(item, icon));
+        EXPECT_GE(line.Height(), 16);
+        EXPECT_TRUE(line.top <= icon.top && icon.bottom <= line.bottom);
+        // The icon is drawn: its rectangle holds more than the background colour.
+        const QImage shot = Widget()->viewport()->grab().toImage();
+        const QRect iconArea(Viewport(CPoint(icon.left, icon.top)), QSize(icon.Width(), icon.Height()));
+        const QColor background = shot.pixelColor(iconArea.topLeft() + QPoint(-2, 0));
+        bool drawn = false;
+        for (int y = iconArea.top(); y <= iconArea.bottom() && !drawn; ++y)
+            for (int x = iconArea.left(); x <= iconArea.right() && !drawn; ++x)
+                drawn = shot.pixelColor(x, y) != background;
+        EXPECT_TRUE(drawn) << names.back().GetString() << " image " << image;
+    }
+    EXPECT_EQ(names, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+    EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(libraries)) << "the list shows the opened folder";
+
+    m_frame->SetTreeIndent(35);
+    EXPECT_EQ(Tree().GetIndent(), 35u);
+    CRect subRootIcon, libraryIcon;
+    ASSERT_TRUE(Tree().GetItemIconRect(libraries, subRootIcon));
+    ASSERT_TRUE(Tree().GetItemIconRect(Tree().GetChildItem(libraries), libraryIcon));
+    EXPECT_EQ(libraryIcon.left - subRootIcon.left, 35);
+}
+
+TEST_F(TreeViewHostTest, ArrowKeysOnlySelectWhileEnterAndClicksOpenTheFolder)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = Libraries();
+    const HTREEITEM first = Child(libraries, "Cshist");
+    const HTREEITEM second = Child(libraries, "Mixedlib");
+    ASSERT_TRUE(first && second);
+    Tree().SelectItem(first);
+    Widget()->setFocus();
+    const size_t shownBefore = m_list->m_shown.size();
+    ASSERT_EQ(Control("counter reset"), "ok");
+
+    struct Step
+    {
+        Qt::Key key;
+        HTREEITEM selected;
+        bool opens;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, second, false},
+        {Qt::Key_Up, first, false},
+        {Qt::Key_Return, first, true},
+    };
+    for (const Step& step : steps)
+    {
+        const size_t shown = m_list->m_shown.size();
+        QTest::keyClick(Widget(), step.key);
+        EXPECT_EQ(Tree().GetSelectedItem(), step.selected) << step.key;
+        EXPECT_EQ(m_list->m_shown.size() > shown, step.opens) << step.key;
+    }
+    EXPECT_GT(Executions(), 0) << "Enter built the library's collections";
+    ASSERT_GT(m_list->m_shown.size(), shownBefore);
+    EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(first));
+
+    // A click on the label opens the clicked library.
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(second, label, TRUE));
+    QTest::mouseClick(Widget()->viewport(), Qt::LeftButton, {}, Viewport(label.CenterPoint()));
+    EXPECT_EQ(Tree().GetSelectedItem(), second);
+    EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(second));
+    EXPECT_EQ(m_frame->m_strLibrary, "MIXEDLIB") << "the frame follows the selection";
+}
