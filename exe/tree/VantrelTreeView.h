@@ -50,11 +50,8 @@ public:
     void LoadTipPreferences() override;
     void RefreshTree() override { OnRefreshCommand(); }
     BOOL SelectFirstRootChild() override;
-    // The root selected and expanded (and rebuilt with refresh).
-    BOOL SelectRoot(BOOL refresh);
-    // The library's folder under the root's "Libraries" selected and expanded; FALSE
-    // when the library is not there.
-    BOOL SelectLibraryFolder(const CString& library);
+    BOOL SelectRoot(BOOL refresh) override;
+    BOOL SelectLibraryFolder(const CString& library) override;
     // IChildFrameView
     CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
     CVirtualList* GetRefreshList() override;

@@ -5,11 +5,11 @@
 #include "AppWndLink.h"
 #include "BusyGuard.h"
 #include "CDocument.h"
+#include "ComponentTypes.h"
 #include "Folder.h"
 #include "FolderCollection.h"
 #include "FolderLib.h"
 #include "FolderListView.h"
-#include "FolderSubRoot.h"
 #include "MessageRouting.h"
 #include "NumberText.h"
 #include "Util.h"
@@ -41,6 +41,13 @@ namespace
 {
 constexpr int kPreferredGDIQuota = 65535;
 constexpr int kStandardCCSID = 37;
+
+CString UpperTrimmed(CString text)
+{
+    text.Trim();
+    text.MakeUpper();
+    return text;
+}
 } // namespace
 
 bool CVantrelTreeView::IsOpening(CFolder* folder) const
@@ -378,28 +385,27 @@ BOOL CVantrelTreeView::SelectLibraryFolder(const CString& library)
     if (!SelectRoot(FALSE))
         return FALSE;
     CTreeCtrl& tree = GetTreeCtrl();
-    for (HTREEITEM sub = tree.GetChildItem(m_hRootItem); sub; sub = tree.GetNextSiblingItem(sub))
+    HTREEITEM parent = m_hRootItem;
+    if (ComponentUsesLibraries(m_iComponentType))
     {
-        auto* libraries = dynamic_cast<CFolderSubRoot*>(m_mapItemToFolder.count(sub) ? m_mapItemToFolder[sub] : nullptr);
-        if (!CFolder::IsValidFolder(libraries) || libraries->GetFolderType() != CFolderSubRoot::kLibraries)
+        parent = tree.GetChildItem(m_hRootItem);
+        if (!parent || !GetFolderFromItem(parent))
+            return FALSE;
+        SelectItem(parent);
+        RefreshSelection();
+        tree.Expand(parent, TVE_EXPAND);
+    }
+    const CString wanted = UpperTrimmed(library);
+    for (HTREEITEM item = tree.GetChildItem(parent); item; item = tree.GetNextSiblingItem(item))
+    {
+        const auto found = m_mapItemToFolder.find(item);
+        if (found == m_mapItemToFolder.end() || !CFolder::IsValidFolder(found->second) ||
+            UpperTrimmed(found->second->GetValue(0)) != wanted)
             continue;
-        if (!tree.ItemHasChildren(sub) || !tree.GetItemText(tree.GetChildItem(sub)).GetLength())
-        {
-            SelectItem(sub);
-            RefreshSelection();
-        }
-        tree.Expand(sub, TVE_EXPAND);
-        for (HTREEITEM item = tree.GetChildItem(sub); item; item = tree.GetNextSiblingItem(item))
-        {
-            auto* folder = dynamic_cast<CFolderLib*>(m_mapItemToFolder.count(item) ? m_mapItemToFolder[item] : nullptr);
-            if (CFolder::IsValidFolder(folder) && folder->GetLibraryName().CompareNoCase(library) == 0)
-            {
-                SelectItem(item);
-                RefreshSelection();
-                tree.Expand(item, TVE_EXPAND);
-                return TRUE;
-            }
-        }
+        SelectItem(item);
+        RefreshSelection();
+        tree.Expand(item, TVE_EXPAND);
+        return TRUE;
     }
     return FALSE;
 }

@@ -11,6 +11,7 @@
 #include "Util.h"
 #include "VantrelSplitterChildWnd.h"
 #include "VantrelTreeView.h"
+#include "VantrelApp.h"
 #include "VirtualListView.h"
 
 #include <QtGui/QImage>
@@ -202,4 +203,51 @@ TEST_F(TreeViewHostTest, ArrowKeysOnlySelectWhileEnterAndClicksOpenTheFolder)
     EXPECT_EQ(Tree().GetSelectedItem(), second);
     EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(second));
     EXPECT_EQ(m_frame->m_strLibrary, "MIXEDLIB") << "the frame follows the selection";
+}
+
+TEST_F(TreeViewHostTest, ABookmarkLinkToTheComponentRootSelectsItsLibraryAndAnUnknownLibraryLeavesTheRoot)
+{
+    static CVantrelApp* const app = []
+    {
+        auto* made = new CVantrelApp;
+        made->SetRegistryKey("KVD.Vantrel");
+        return made;
+    }();
+    app->m_pMainWnd = m_window.get();
+    struct Case
+    {
+        const char* library;
+        const char* selected; // null: the root
+    };
+    const Case cases[] = {{"QPFRDATA", "Qpfrdata"}, {"NOSUCHLIB", nullptr}, {" mixedlib ", "Mixedlib"}};
+    CVantrelSplitterChildWnd* opened = nullptr;
+    for (const Case& c : cases)
+    {
+        const CString link = CString("vantrel:///viewinfo1[type=CFolderZYV,sys=") + kSystem + ",comp=CS,lib=" +
+                             c.library + "]";
+        EXPECT_TRUE(app->OpenBookmarkLink(link, "Bookmark"));
+        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, 5));
+        ASSERT_NE(frame, nullptr);
+        auto* tree = dynamic_cast<CVantrelTreeView*>(frame->GetLeftPane());
+        auto* list = dynamic_cast<RecordingFolderList*>(frame->GetRightPane());
+        ASSERT_TRUE(tree && list);
+        if (!opened)
+            opened = frame;
+        EXPECT_EQ(frame, opened) << "later links find the window the first one opened";
+        CTreeCtrl& control = tree->GetTreeCtrl();
+        const HTREEITEM selected = control.GetSelectedItem();
+        EXPECT_TRUE(control.GetItemState(tree->GetRootItem(), TVIS_EXPANDED)) << c.library;
+        if (!c.selected)
+        {
+            CFolder* folder = tree->GetFolderFromItem(selected);
+            EXPECT_TRUE(selected == tree->GetRootItem() || (folder && folder->GetValue(0).Find("Libraries") == 0))
+                << c.library << ": " << control.GetItemText(selected).GetString();
+            continue;
+        }
+        EXPECT_EQ(control.GetItemText(selected), c.selected) << c.library;
+        EXPECT_EQ(list->m_shown.back(), tree->GetFolderFromItem(selected)) << c.library;
+    }
+    if (opened && opened != m_frame)
+        opened->DestroyWindow();
+    app->m_pMainWnd = nullptr;
 }
