@@ -54,8 +54,16 @@ LRESULT CTreeViewTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         auto* view = dynamic_cast<CTreeView*>(GetParent());
         const HWND self = m_hWnd;
         LRESULT result = 0;
-        if (view && view->DispatchWidgetMessage(message, wParam, lParam, &result))
-            return result;
+        if (view)
+        {
+            const bool saved = view->m_bFromTree;
+            view->m_bFromTree = true;
+            const BOOL handled = view->DispatchWidgetMessage(message, wParam, lParam, &result);
+            if (IsWindow(self))
+                view->m_bFromTree = saved;
+            if (handled)
+                return result;
+        }
         if (!IsWindow(self))
             return result;
     }
@@ -66,6 +74,13 @@ BOOL CTreeViewTreeCtrl::PaintInstead(CDC& dc, const CRect& client)
 {
     auto* view = dynamic_cast<CTreeView*>(GetParent());
     return view && view->PaintTreeInstead(dc, client);
+}
+
+LRESULT CTreeView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_bFromTree && TreeViewInputMessage(message) && m_wndTree.GetSafeHwnd())
+        return 0;
+    return CView::WindowProc(message, wParam, lParam);
 }
 
 BEGIN_MESSAGE_MAP(CTreeView, CView)

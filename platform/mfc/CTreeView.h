@@ -39,6 +39,10 @@ public:
         (void)dc, (void)client;
         return FALSE;
     }
+    // Input the tree did not take comes up to the view's own widget: the view already had
+    // it from the tree, so it goes no further (on Windows view and tree are one window).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool m_bFromTree = false;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -3,7 +3,12 @@
 // with their icons, the indent, and which keys and clicks open folders.
 #include "AppHostSuite.h"
 #include "ExplorerViewClasses.h"
+#include "ActiveExplorerLink.h"
+#include "DrawingObjects.h"
 #include "Folder.h"
+#include "FoldersResourceIds.h"
+#include "MessageCore.h"
+#include "SqlMessages.h"
 #include "FolderLib.h"
 #include "FolderListView.h"
 #include "PumpUntil.h"
@@ -36,11 +41,34 @@ public:
     int GetLastVisibleRow() override { return 30; }
     void OnUpdate(CView*, LPARAM, CObject* hint) override { m_shown.push_back(dynamic_cast<CFolder*>(hint)); }
 
+    LRESULT OnSQLFinished(WPARAM, LPARAM)
+    {
+        ++m_iSQLFinished;
+        return 0;
+    }
+
     std::vector<CFolder*> m_folders;
     std::vector<CFolderField> m_descriptors;
     std::vector<CFolder*> m_shown;
+    int m_iSQLFinished = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(RecordingFolderList, CVirtualListView)
+BEGIN_MESSAGE_MAP(RecordingFolderList, CVirtualListView)
+ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnSQLFinished)
+END_MESSAGE_MAP()
+
+// A component's tree that records the deletes its Delete key asks for.
+class RecordingTree : public CVantrelTreeView
+{
+    DECLARE_DYNCREATE(RecordingTree)
+public:
+    void OnFolderDelete() override { m_deleted.push_back(GetTreeCtrl().GetSelectedItem()); }
+    std::vector<HTREEITEM> m_deleted;
+};
+IMPLEMENT_DYNCREATE(RecordingTree, CVantrelTreeView)
 
 class TreeViewHostTest : public AppHostSuite
 {
@@ -57,7 +85,7 @@ protected:
         AppHostSuite::SetUp();
         m_component = std::make_unique<TestCSLibrariesList>(kSystem);
         RegisterSplitterChildWindowClass();
-        ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(CVantrelTreeView),
+        ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(RecordingTree),
                                                 RUNTIME_CLASS(RecordingFolderList)));
         m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
             m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
@@ -250,4 +278,68 @@ TEST_F(TreeViewHostTest, ABookmarkLinkToTheComponentRootSelectsItsLibraryAndAnUn
     if (opened && opened != m_frame)
         opened->DestroyWindow();
     app->m_pMainWnd = nullptr;
+}
+
+TEST_F(TreeViewHostTest, SelectionColoursFollowTheFocusAndDeleteEndOfSQLAndBusyReachTheirHandlers)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM library = Child(Libraries(), "Newcols");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(library, label, TRUE));
+    const QPoint inside = Viewport(CPoint(label.right - 2, label.top + 2));
+    auto colour = [&] { return Widget()->viewport()->grab().toImage().pixelColor(inside); };
+    auto expected = [](COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); };
+    m_list->GetListCtrl().SetFocus();
+    EXPECT_EQ(colour(), expected(g_crHighlight2)) << "unfocused";
+    Tree().SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->hasFocus(); }));
+    EXPECT_EQ(colour(), expected(g_crHighlight)) << "focused";
+
+    // Delete goes to the control, then to the tree's delete.
+    auto* tree = dynamic_cast<RecordingTree*>(m_tree);
+    ASSERT_NE(tree, nullptr);
+    QTest::keyClick(Widget(), Qt::Key_Delete);
+    EXPECT_EQ(tree->m_deleted, std::vector<HTREEITEM>{library});
+
+    // The end of an SQL run reaches the list once.
+    m_tree->SendMessage(WM_VANTREL_SQL_FINISHED, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->m_iSQLFinished > 0; }));
+    platform::PumpEvents(nullptr, 50);
+    EXPECT_EQ(m_list->m_iSQLFinished, 1);
+
+    // A busy tree refuses a command with its name, in the bar and in the log.
+    m_tree->SetBusy(TRUE, FALSE);
+    const size_t shown = m_list->m_shown.size();
+    m_tree->SendMessage(WM_COMMAND, ID_FOLDER_EXPLORE, 0);
+    m_tree->SetBusy(FALSE, FALSE);
+    EXPECT_EQ(m_list->m_shown.size(), shown) << "nothing ran";
+    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelTreeView::OnRefreshCommand"))
+        << Logged().right(1500).toStdString();
+    m_tree->SendMessage(WM_COMMAND, ID_FOLDER_EXPLORE, 0);
+    EXPECT_GT(m_list->m_shown.size(), shown) << "the refresh ran once the tree was free";
+}
+
+TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTreeLeavesIt)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    m_tree->RegisterActiveViews();
+    ASSERT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+    IActiveExplorer::Folder folder;
+    ASSERT_TRUE(m_tree->GetSelectedFolder(folder));
+    EXPECT_FALSE(folder.m_bCollection);
+    EXPECT_TRUE(folder.m_strName.Find("Libraries") == 0) << folder.m_strName.GetString();
+
+    // A second window of the component closes: the first tree stays active.
+    CWnd* second = m_window->CreateComponentView(m_window.get(), kSystem, TestComponentCS::kComponentType, 0,
+                                                 "TESTUSER", nullptr, "", "", "", "Halvos");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, m_frame);
+    second->DestroyWindow();
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    EXPECT_EQ(GetActiveExplorer(), nullptr);
 }
