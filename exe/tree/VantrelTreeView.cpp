@@ -41,7 +41,6 @@ ON_NOTIFY(NM_CLICK, CTreeView::kTreeId, OnClick)
 ON_NOTIFY(NM_RCLICK, CTreeView::kTreeId, OnRightClick)
 ON_NOTIFY(NM_CUSTOMDRAW, CTreeView::kTreeId, OnCustomDraw)
 ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnSQLFinished)
-ON_COMMAND(ID_TREE_REFRESH, OnRefresh)
 END_MESSAGE_MAP()
 
 namespace

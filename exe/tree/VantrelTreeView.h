@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CCmdUI;
 class CFolder;
 class CUtil;
 class CVantrelAppWndLink;
@@ -107,6 +108,11 @@ public:
     virtual void OnFolderDelete();
     virtual void NotifyFolderAdded(CFolder* folder);
 
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // Command handlers of the table.
+    void OnAutoResizeColumns();
+    void CancelListSQL();
+
     // Reports a command refused while busy; TRUE when the command may run.
     BOOL BeginCommand(const char* handlerName);
 
@@ -149,10 +155,10 @@ protected:
     void OnRightClick(NMHDR* header, LRESULT* result);
     void OnCustomDraw(NMHDR* header, LRESULT* result);
     LRESULT OnSQLFinished(WPARAM wParam, LPARAM lParam);
-    void OnRefresh() { OnRefreshCommand(); }
     BOOL PaintTreeInstead(CDC& dc, const CRect& client) override;
 
 private:
+    BOOL UpdateCommand(CCmdUI& command, int rule);
     void CacheFlags(CFolder* folder, BOOL withBookmark);
     void BuildImageList();
     void InsertRootItem();

@@ -216,6 +216,8 @@ void CVantrelTreeView::SelectRootAndRefresh()
 
 void CVantrelTreeView::RefreshSelection()
 {
+    if (!IsValid() || IsNotReady())
+        return;
     const HTREEITEM item = GetTreeCtrl().GetSelectedItem();
     CFolder* folder = GetFolderFromItem(item);
     if (!folder)
@@ -227,10 +229,8 @@ void CVantrelTreeView::RefreshSelection()
 
 void CVantrelTreeView::OnRefreshCommand()
 {
-    if (!BeginCommand("CVantrelTreeView::OnRefreshCommand"))
-        return;
-    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
-    RefreshSelection();
+    if (IsValid() && !IsNotReady())
+        RefreshSelected();
 }
 
 void CVantrelTreeView::OnFolderDelete()

@@ -167,9 +167,15 @@ void CTreeCtrl::OnWidgetCreated()
                      [tree](QTreeWidgetItem* now, QTreeWidgetItem* before) {
                          Notify(tree, TVN_SELCHANGED, before, now, TVC_UNKNOWN);
                      });
-    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [this](QTreeWidgetItem* item) { OnItemExpanded(item, true); });
+    // The widget may outlive this object while it is torn down: the control is found again.
+    const auto expanded = [tree](QTreeWidgetItem* item, bool expand)
+    {
+        if (auto* control = dynamic_cast<CTreeCtrl*>(CWnd::FromWidget(tree)))
+            control->OnItemExpanded(item, expand);
+    };
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [expanded](QTreeWidgetItem* item) { expanded(item, true); });
     QObject::connect(tree, &QTreeWidget::itemCollapsed, tree,
-                     [this](QTreeWidgetItem* item) { OnItemExpanded(item, false); });
+                     [expanded](QTreeWidgetItem* item) { expanded(item, false); });
     QObject::connect(tree, &QTreeWidget::itemClicked, tree, [tree](QTreeWidgetItem*, int) {
         if (CWnd* window = CWnd::FromWidget(tree))
             window->NotifyParent(NM_CLICK);

@@ -1,6 +1,7 @@
 #include "AppHostSuite.h"
 
 #include "AppLog.h"
+#include "PumpUntil.h"
 #include "AppWndTestSupport.h"
 #include "CButton.h"
 #include "ClientAccessInstall.h"
@@ -80,6 +81,8 @@ void AppHostSuite::SetUp()
 
 void AppHostSuite::TearDown()
 {
+    // Sign-on workers report to the main window: it stays until they have ended.
+    PumpUntil([] { return CVantrelRPCMgr::GetRunningConnects() == 0; });
     CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
     RegisterSignonPrompt(nullptr);
     // Texts posted to the window are delivered (and their records freed) before it goes.

@@ -15,7 +15,9 @@
 #include "TestComponentCS.h"
 #include "Util.h"
 #include "VantrelSplitterChildWnd.h"
+#include "TreeCommandIds.h"
 #include "VantrelTreeView.h"
+#include "CCmdUI.h"
 #include "VantrelApp.h"
 #include "VirtualListView.h"
 
@@ -309,16 +311,65 @@ TEST_F(TreeViewHostTest, SelectionColoursFollowTheFocusAndDeleteEndOfSQLAndBusyR
     platform::PumpEvents(nullptr, 50);
     EXPECT_EQ(m_list->m_iSQLFinished, 1);
 
-    // A busy tree refuses a command with its name, in the bar and in the log.
+    // A busy tree refuses a command with its name, in the log at ERROR level.
     m_tree->SetBusy(TRUE, FALSE);
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_AUTO_RESIZE_COLUMNS, 0);
+    m_tree->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelTreeView::OnAutoResizeColumns"))
+        << Logged().right(1500).toStdString();
     const size_t shown = m_list->m_shown.size();
     m_tree->SendMessage(WM_COMMAND, ID_FOLDER_EXPLORE, 0);
+    EXPECT_GT(m_list->m_shown.size(), shown) << "the refresh command rebuilt the selected folder";
+}
+
+namespace
+{
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL on) override { m_iEnabled = on ? 1 : 0; }
+    int m_iEnabled = -1;
+};
+} // namespace
+
+TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusyState)
+{
+    struct Case
+    {
+        const char* when;
+        UINT id;
+        int enabled; // -1: left alone
+    };
+    auto state = [&](UINT id)
+    {
+        RecordingCmdUI ui;
+        ui.m_nID = id;
+        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.m_iEnabled;
+    };
+    // Nothing selected since the window opened: only refresh among the flag commands.
+    const Case fresh[] = {
+        {"fresh", ID_FOLDER_EXPLORE, 1},         {"fresh", ID_TREE_COPY_OBJECTS, 0}, {"fresh", ID_TREE_RENAME, 0},
+        {"fresh", ID_TREE_FOLDER_DELETE, 0},     {"fresh", ID_TREE_CLEAR, 0},        {"fresh", ID_TREE_EDIT_FIELDS, 0},
+        {"fresh", ID_TREE_FOLDER_PROPERTIES, 0}, {"fresh", ID_TREE_COPY_BOOKMARK, 0}, {"fresh", ID_TREE_CANCEL_SQL, 0},
+        {"fresh", ID_TREE_REFRESH_COMMAND, 1},   {"fresh", ID_TREE_COPY_ONE_PER_LIBRARY, 1},
+    };
+    for (const Case& c : fresh)
+        EXPECT_EQ(state(c.id), c.enabled) << c.when << " " << c.id;
+
+    // The root has properties; busy turns the flag commands off but not copy bookmark.
+    ASSERT_TRUE(m_tree->SelectRoot(TRUE));
+    EXPECT_EQ(state(ID_TREE_FOLDER_PROPERTIES), 1);
+    m_tree->m_bCanBookmark = TRUE;
+    m_tree->SetBusy(TRUE, FALSE);
+    const Case busy[] = {
+        {"busy", ID_FOLDER_EXPLORE, 0},         {"busy", ID_TREE_FOLDER_PROPERTIES, 0},
+        {"busy", ID_TREE_COPY_ONE_PER_LIBRARY, 0}, {"busy", ID_TREE_COPY_BOOKMARK, 1},
+        {"busy", ID_TREE_REFRESH_COMMAND2, 1},
+    };
+    for (const Case& c : busy)
+        EXPECT_EQ(state(c.id), c.enabled) << c.when << " " << c.id;
     m_tree->SetBusy(FALSE, FALSE);
-    EXPECT_EQ(m_list->m_shown.size(), shown) << "nothing ran";
-    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelTreeView::OnRefreshCommand"))
-        << Logged().right(1500).toStdString();
-    m_tree->SendMessage(WM_COMMAND, ID_FOLDER_EXPLORE, 0);
-    EXPECT_GT(m_list->m_shown.size(), shown) << "the refresh ran once the tree was free";
 }
 
 TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTreeLeavesIt)
@@ -331,12 +382,12 @@ TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTr
     EXPECT_FALSE(folder.m_bCollection);
     EXPECT_TRUE(folder.m_strName.Find("Libraries") == 0) << folder.m_strName.GetString();
 
-    // A second window of the component closes: the first tree stays active.
-    CWnd* second = m_window->CreateComponentView(m_window.get(), kSystem, TestComponentCS::kComponentType, 0,
-                                                 "TESTUSER", nullptr, "", "", "", "Halvos");
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(second, m_frame);
-    second->DestroyWindow();
+    // Another tree closes: the first stays active.
+    CWnd holder;
+    ASSERT_TRUE(holder.CreateEx(0, nullptr, "other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200), nullptr, 0));
+    CVantrelTreeView other;
+    ASSERT_TRUE(other.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &holder, 1));
+    other.DestroyWindow();
     EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
 
     m_frame->DestroyWindow();
