@@ -240,15 +240,15 @@ QTreeWidgetItem* CTreeCtrl::Item(HTREEITEM item) const
 {
     if (!item || item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST)
         return nullptr;
-    // A handle is trusted only while its item is still in this control.
-    QTreeWidget* tree = Tree(GetWidget());
-    if (!tree)
-        return nullptr;
     auto* node = reinterpret_cast<QTreeWidgetItem*>(item);
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if (*it == node)
-            return node;
-    return nullptr;
+    return Tree(GetWidget()) && m_setItems.count(node) ? node : nullptr;
+}
+
+void CTreeCtrl::ForgetItems(QTreeWidgetItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        ForgetItems(item->child(i));
+    m_setItems.erase(item);
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const char* text, HTREEITEM parent, HTREEITEM insertAfter)
@@ -275,6 +275,7 @@ HTREEITEM CTreeCtrl::InsertItem(const char* text, int image, int selectedImage, 
         index = 0;
     else if (QTreeWidgetItem* after = Item(insertAfter))
         index = (parentItem ? parentItem->indexOfChild(after) : tree->indexOfTopLevelItem(after)) + 1;
+    m_setItems.insert(item);
     if (parentItem)
         parentItem->insertChild(index, item);
     else
@@ -300,6 +301,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item)
     QTreeWidgetItem* node = Item(item);
     if (!node)
         return FALSE;
+    ForgetItems(node);
     delete node;
     return TRUE;
 }
@@ -309,6 +311,7 @@ BOOL CTreeCtrl::DeleteAllItems()
     QTreeWidget* tree = Tree(GetWidget());
     if (!tree)
         return FALSE;
+    m_setItems.clear();
     tree->clear();
     return TRUE;
 }

@@ -9,6 +9,8 @@
 #include "CWnd.h"
 #include "TreeViewMessages.h"
 
+#include <unordered_set>
+
 class CDC;
 class CImageList;
 class QTreeWidgetItem;
@@ -78,6 +80,10 @@ private:
     void OnItemExpanded(QTreeWidgetItem* item, bool expanded);
     void ApplyImage(QTreeWidgetItem* item) const;
 
+    void ForgetItems(QTreeWidgetItem* item);
+
     CImageList* m_pImageList = nullptr;
     bool m_bCodeExpand = false;
+    // The items inserted and not yet deleted: a handle is trusted only while it is here.
+    std::unordered_set<QTreeWidgetItem*> m_setItems;
 };

@@ -1,6 +1,7 @@
 #include "CTreeView.h"
 
 #include "FramelessWindow.h"
+#include "ViewInputMessages.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -10,28 +11,6 @@ IMPLEMENT_DYNCREATE(CTreeView, CView)
 
 namespace
 {
-bool TreeViewInputMessage(UINT message)
-{
-    switch (message)
-    {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MOUSEWHEEL:
-    case WM_MOUSELEAVE:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SETCURSOR:
-        return true;
-    default:
-        return false;
-    }
-}
-
 struct MouseMessageShape
 {
     UINT message;
@@ -49,7 +28,7 @@ constexpr MouseMessageShape kMouseShapes[] = {
 
 LRESULT CTreeViewTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!m_bDirect && TreeViewInputMessage(message))
+    if (!m_bDirect && IsViewInputMessage(message))
     {
         auto* view = dynamic_cast<CTreeView*>(GetParent());
         const HWND self = m_hWnd;
@@ -78,7 +57,7 @@ BOOL CTreeViewTreeCtrl::PaintInstead(CDC& dc, const CRect& client)
 
 LRESULT CTreeView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!m_bFromTree && TreeViewInputMessage(message) && m_wndTree.GetSafeHwnd())
+    if (!m_bFromTree && IsViewInputMessage(message) && m_wndTree.GetSafeHwnd())
         return 0;
     return CView::WindowProc(message, wParam, lParam);
 }
