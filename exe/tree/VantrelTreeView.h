@@ -112,6 +112,7 @@ public:
     // Command handlers of the table.
     void OnAutoResizeColumns();
     void CancelListSQL();
+    void OnCopyBookmark();
 
     // Reports a command refused while busy; TRUE when the command may run.
     BOOL BeginCommand(const char* handlerName);

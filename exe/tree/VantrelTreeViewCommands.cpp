@@ -4,11 +4,12 @@
 
 #include "BusyGuard.h"
 #include "CCmdUI.h"
-#include "ClipboardFormats.h"
 #include "Folder.h"
 #include "MessageMap.h"
 #include "TreeCommandIds.h"
 #include "VantrelClipboard.h"
+#include "Util.h"
+#include "VantrelMDIChildWndEx.h"
 #include "VirtualListView.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void CopyNameOrForward(CVantrelTreeView& tree, UINT id)
     if (focus && (focus == &tree || focus == &tree.GetTreeCtrl()))
     {
         if (CFolder* folder = tree.GetSelectedFolder())
-            CopyTextToClipboard(tree.GetSafeHwnd(), folder->GetValue(0), CF_TEXT);
+            CopyFormattedTextToClipboard(tree.GetSafeHwnd(), folder->GetValue(0));
         return;
     }
     ForwardToList(tree, id);
@@ -62,6 +63,7 @@ const CommandRow kCommandRows[] = {
      [](CVantrelTreeView& tree, UINT) { tree.OnAutoResizeColumns(); }},
     {ID_TREE_CANCEL_SQL, ID_TREE_CANCEL_SQL, [](CVantrelTreeView& tree, UINT) { tree.CancelListSQL(); }},
     {ID_TREE_NOTHING, ID_TREE_NOTHING, [](CVantrelTreeView&, UINT) {}},
+    {ID_TREE_COPY_BOOKMARK, ID_TREE_COPY_BOOKMARK, [](CVantrelTreeView& tree, UINT) { tree.OnCopyBookmark(); }},
 };
 
 enum class Enabling
@@ -209,4 +211,25 @@ void CVantrelTreeView::CancelListSQL()
         return;
     if (auto* list = dynamic_cast<CVirtualListView*>(GetListView()))
         list->OnCancelQuery();
+}
+
+void CVantrelTreeView::OnCopyBookmark()
+{
+    if (!BeginCommand("CVantrelTreeView::OnCopyBookmark"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    CString title;
+    if (auto* frame = dynamic_cast<CVantrelMDIChildWndEx*>(GetParent() ? GetParentFrame() : nullptr))
+        frame->GetWindowText(title);
+    const CString viewInfo = folder->GetViewInfo(title);
+    if (viewInfo.IsEmpty())
+    {
+        ShowMessage("No bookmark available for this interface", 0);
+        return;
+    }
+    CUtil util(static_cast<IVantrelWindow*>(this));
+    util.AddBookmark(this, viewInfo, title, CString(), TRUE);
 }

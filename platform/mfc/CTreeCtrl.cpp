@@ -526,6 +526,16 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item)
     QTreeWidgetItem* node = Item(item);
     if (item && !node)
         return FALSE;
+    // As on Windows, the collapsed parents open to show the item; their expansion may
+    // rebuild their children, this item among them.
+    std::vector<QTreeWidgetItem*> parents;
+    for (QTreeWidgetItem* parent = node ? node->parent() : nullptr; parent; parent = parent->parent())
+        parents.insert(parents.begin(), parent);
+    for (QTreeWidgetItem* parent : parents)
+        if (Item(Handle(parent)) && !parent->isExpanded())
+            Expand(Handle(parent), TVE_EXPAND);
+    if (item && !Item(item))
+        return FALSE;
     tree->setCurrentItem(node);
     return TRUE;
 }

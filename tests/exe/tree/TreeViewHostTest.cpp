@@ -21,6 +21,8 @@
 #include "VantrelApp.h"
 #include "VirtualListView.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
@@ -393,4 +395,28 @@ TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTr
     m_frame->DestroyWindow();
     m_frame = nullptr;
     EXPECT_EQ(GetActiveExplorer(), nullptr);
+}
+
+TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboardAsItsLink)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    CFolder* folder = m_tree->GetFolderFromItem(library);
+    ASSERT_NE(folder, nullptr);
+    CString title;
+    CString viewInfo = folder->GetViewInfo(title);
+    ASSERT_FALSE(viewInfo.IsEmpty());
+    EXPECT_NE(viewInfo.Find("lib=QPFRDATA"), -1) << viewInfo.GetString();
+    QGuiApplication::clipboard()->clear();
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
+    viewInfo.Replace(" ", "%20");
+    EXPECT_EQ(CString(QGuiApplication::clipboard()->text()), "vantrel:///viewinfo1[" + viewInfo + "]");
+
+    // Without a selection the clipboard stays as it was.
+    QGuiApplication::clipboard()->setText("unchanged");
+    Tree().SelectItem(nullptr);
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("unchanged"));
 }

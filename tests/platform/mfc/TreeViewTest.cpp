@@ -145,6 +145,23 @@ TEST_F(TreeViewTest, ExpansionAsksFirstARefusalUndoesItAndCodeNotifiesOnlyTheFir
     EXPECT_EQ(view.m_notes.back(), std::make_pair(TVN_ITEMEXPANDED, child));
 }
 
+TEST_F(TreeViewTest, SelectingAnItemUnderCollapsedParentsOpensThemFirst)
+{
+    ASSERT_FALSE(tree().GetItemState(root, TVIS_EXPANDED));
+    ASSERT_TRUE(tree().SelectItem(placeholder));
+    EXPECT_TRUE(tree().GetItemState(root, TVIS_EXPANDED));
+    EXPECT_TRUE(tree().GetItemState(child, TVIS_EXPANDED));
+    EXPECT_EQ(view.m_notes.front(), std::make_pair(TVN_ITEMEXPANDING, root));
+    EXPECT_EQ(tree().GetSelectedItem(), placeholder);
+
+    // The handle of a deleted item, children included, is no item any more.
+    tree().Expand(child, TVE_COLLAPSE);
+    HTREEITEM grandChild = tree().InsertItem("x", placeholder);
+    tree().DeleteItem(placeholder);
+    EXPECT_FALSE(tree().SelectItem(grandChild));
+    EXPECT_EQ(tree().GetItemText(grandChild), "");
+}
+
 TEST_F(TreeViewTest, ImagesIndentHitTestsAndItemRectanglesAgree)
 {
     tree().Expand(root, TVE_EXPAND);
