@@ -20,6 +20,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <sstream>
+
 HostSimFixture* AppHostSuite::s_host = nullptr;
 
 int RecordingAppWnd::ShowMessageBox(HWND window, const CString& text, UINT type, const CString& caption, int kind,
@@ -143,4 +145,13 @@ std::vector<AppHostSuite::SeenDialog> AppHostSuite::AnswerDialogs(int buttonId, 
     call();
     timer.stop();
     return seen;
+}
+
+int AppHostSuite::StatementsRun()
+{
+    std::istringstream counter(s_host->Control("counter"));
+    std::string word;
+    int executions = -1;
+    counter >> word >> executions;
+    return executions;
 }

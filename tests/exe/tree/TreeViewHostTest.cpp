@@ -29,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace
 {
@@ -116,14 +115,6 @@ protected:
     CTreeCtrl& Tree() { return m_tree->GetTreeCtrl(); }
     QTreeWidget* Widget() { return qobject_cast<QTreeWidget*>(Tree().GetWidget()); }
     QPoint Viewport(CPoint point) { return Widget()->viewport()->mapFrom(Widget(), QPoint(point.x, point.y)); }
-    static int Executions()
-    {
-        std::istringstream counter(s_host->Control("counter"));
-        std::string word;
-        int executions = -1;
-        counter >> word >> executions;
-        return executions;
-    }
     HTREEITEM Child(HTREEITEM parent, const CString& text)
     {
         for (HTREEITEM item = Tree().GetChildItem(parent); item; item = Tree().GetNextSiblingItem(item))
@@ -224,7 +215,7 @@ TEST_F(TreeViewHostTest, ArrowKeysOnlySelectWhileEnterAndClicksOpenTheFolder)
         EXPECT_EQ(Tree().GetSelectedItem(), step.selected) << step.key;
         EXPECT_EQ(m_list->m_shown.size() > shown, step.opens) << step.key;
     }
-    EXPECT_GT(Executions(), 0) << "Enter built the library's collections";
+    EXPECT_GT(StatementsRun(), 0) << "Enter built the library's collections";
     ASSERT_GT(m_list->m_shown.size(), shownBefore);
     EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(first));
 
