@@ -22,6 +22,7 @@
 #include "SignonDialogPrompt.h"
 #include "ServerRoutineMgr.h"
 #include "SqlDataManagerFactory.h"
+#include "TreeViews.h"
 #include "VantrelDBConnectionMap.h"
 #include "VantrelFontDlg.h"
 #include "VantrelProgressWnd.h"
@@ -98,6 +99,7 @@ int main(int argc, char* argv[])
     CVantrelProgressWnd::Install();
     CVantrelReportPropSheet::Install();
     InstallWizSheetWindows();
+    InstallTreeViews();
     SetSessionTextSource(&CVantrelRPCMgr::GetConnectionText);
     if (!theApp.InitInstance())
         return 1;

@@ -8,6 +8,7 @@
 #include "CListCtrl.h"
 #include "CMDIChildWnd.h"
 #include "ComponentTypes.h"
+#include "ExplorerTreePane.h"
 #include "MessageRouting.h"
 #include "Quoting.h"
 #include "ReportGeneratorLink.h"
@@ -190,9 +191,17 @@ void CVantrelAppWnd::OpenViewInfoRecords(std::vector<CCmdLineViewInfo>& records)
                 continue;
             child->BringWindowToTop();
             child->ShowWindow(SW_SHOW);
+            CWnd* treeWnd = child->GetActiveView();
+            auto* tree = dynamic_cast<IExplorerTreePane*>(treeWnd);
+            if (tree)
+                tree->SelectRoot(FALSE);
             if (OpenersIsCommandId(record.m_iId))
-                if (CWnd* tree = child->GetActiveView())
-                    tree->SendMessage(WM_COMMAND, static_cast<WPARAM>(record.m_iId), 0);
+            {
+                if (treeWnd)
+                    treeWnd->SendMessage(WM_COMMAND, static_cast<WPARAM>(record.m_iId), 0);
+            }
+            else if (tree && !record.m_strLibrary.IsEmpty())
+                tree->SelectLibraryFolder(record.m_strLibrary);
             continue;
         }
         if (!CreateNewDataViewer(record.m_strSystem, CString(), record.m_strLibrary, record.m_strCollection, 1, 1))

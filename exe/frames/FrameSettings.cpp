@@ -1,5 +1,6 @@
 #include "FrameSettings.h"
 
+#include "DrawingObjects.h"
 #include "MainFrm.h"
 #include "TitleFormats.h"
 #include "VantrelPreferences.h"
@@ -166,6 +167,13 @@ CString ResizeModeName(int mode)
 CString GraphKindName(int kind)
 {
     return kind == 1 ? "Ranking" : kind == 2 ? "Selection over time" : "Overview";
+}
+
+BOOL LargeTreeIndent(int indent)
+{
+    // Screens above 167 dots per inch count as high resolution.
+    constexpr int kHighDpiAbove = 167;
+    return indent == 1 || (indent == 0 && GetScreenDPI() > kHighDpiAbove);
 }
 
 int TreeIndentPixels(BOOL large, int indent, CString& name)

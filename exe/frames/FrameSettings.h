@@ -96,5 +96,7 @@ CString ResizeModeName(int mode);
 CString GraphKindName(int kind);
 // The tree indent in pixels and its name: large, else by the Indent setting.
 int TreeIndentPixels(BOOL large, int indent, CString& name);
+// Whether the Indent setting asks for the large indent (auto: on a high-resolution screen).
+BOOL LargeTreeIndent(int indent);
 // The tree-width fraction as the shortest text that reads back as the same number.
 CString FormatTreeWidth(double fraction);

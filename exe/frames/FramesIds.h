@@ -33,9 +33,6 @@ constexpr UINT WM_VANTREL_TASK_3 = WM_APP + 0x8A;             // 32906
 constexpr UINT WM_VANTREL_TASK_4 = WM_APP + 0x8C;             // 32908
 constexpr UINT WM_VANTREL_TASK_5 = WM_APP + 0x8E;             // 32910
 
-// The tree control's indent, sent to an explorer's tree pane.
-constexpr UINT TVM_SETINDENT = 0x1107;
-
 // Child frame commands.
 constexpr UINT ID_CHILD_CLOSE = 2;
 

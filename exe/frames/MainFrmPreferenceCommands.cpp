@@ -28,7 +28,6 @@
 namespace
 {
 // Above this many dots per inch the screen counts as high-DPI.
-constexpr int kPrefCommandsHighDpiAbove = 167;
 
 enum class PrefFollowUp
 {
@@ -219,11 +218,6 @@ void PumpPrefPendingMessages()
     QCoreApplication::processEvents();
 }
 
-bool PrefIsHighDpi()
-{
-    return GetScreenDPI() > kPrefCommandsHighDpiAbove;
-}
-
 bool PrefWheelIsPagePerNotch(UINT action)
 {
     UINT value = 0;
@@ -302,11 +296,6 @@ bool AllPrefInclusionsAre(BOOL value)
 {
     return std::all_of(std::begin(kPrefInclusionRows), std::end(kPrefInclusionRows),
                        [value](const PrefInclusionRow& row) { return FrameSettings().*row.member == value; });
-}
-
-BOOL LargeTreeIndent(int indent)
-{
-    return indent == 1 || (indent == 0 && PrefIsHighDpi());
 }
 
 void RunPrefChoice(CMainFrame& frame, const PrefChoiceRow& row)

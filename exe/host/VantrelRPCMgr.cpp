@@ -38,6 +38,16 @@ std::map<CString, SessionPtr>& Sessions()
 
 CCriticalSection g_csManager;
 std::atomic<unsigned> g_attempts{0};
+std::atomic<int> g_runningConnects{0};
+
+// Counted from before the worker starts to its end.
+struct RunningConnect
+{
+    RunningConnect() = default;
+    ~RunningConnect() { --g_runningConnects; }
+    RunningConnect(const RunningConnect&) = delete;
+    RunningConnect& operator=(const RunningConnect&) = delete;
+};
 
 struct RPCConnectThreadData
 {
@@ -57,6 +67,7 @@ struct RPCConnectThreadData
 
 UINT ConnectThreadProc(LPVOID parameter)
 {
+    const RunningConnect running;
     std::unique_ptr<RPCConnectThreadData> data(static_cast<RPCConnectThreadData*>(parameter));
     if (!data)
         return 1;
@@ -188,9 +199,11 @@ CVantrelRPC* CVantrelRPCMgr::Connect(const CString& system, CWnd* ownerObject, H
     data->m_pSession = session;
     data->m_hMainWnd = GetAppWndHwnd();
     data->m_uAttempt = ++g_attempts;
+    ++g_runningConnects;
     CThreadHandle worker = StartAutoDeleteThread(ConnectThreadProc, data.get());
     if (!worker)
     {
+        --g_runningConnects;
         if (objectForm)
             errorText.Format("%s (%d) - Failed to create RPC connection", lower, thread);
         else
@@ -386,4 +399,9 @@ BOOL CVantrelRPCMgr::KeepAlive(BOOL internalHosts)
         session->RunCommand(session->m_strSystem, "CHKOBJ OBJ(*LIBL/QSYS) OBJTYPE(*LIB)");
     }
     return TRUE;
+}
+
+int CVantrelRPCMgr::GetRunningConnects()
+{
+    return g_runningConnects.load();
 }

@@ -25,6 +25,8 @@ public:
     static void Disconnect(const CString& system, int thread, BOOL endServerJob);
     static void DisconnectAll(const CString& system, BOOL endServerJob);
     static void GetConnections(const CString& system, std::vector<CVantrelRPC*>* list);
+    // Sign-on workers still running; a window they report to stays until they end.
+    static int GetRunningConnects();
     // Copies of the valid sessions (every system for an empty name), taken under the
     // manager's lock; none while the program shuts down.
     static void GetConnectionCopies(const CString& system, std::vector<CRPCSessionCopy>& copies);

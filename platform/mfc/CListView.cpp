@@ -1,37 +1,12 @@
 #include "CListView.h"
 
-IMPLEMENT_DYNCREATE(CListView, CView)
+#include "ViewInputMessages.h"
 
-namespace
-{
-bool ListViewInputMessage(UINT message)
-{
-    switch (message)
-    {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MOUSEWHEEL:
-    case WM_MOUSELEAVE:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SETCURSOR:
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
+IMPLEMENT_DYNCREATE(CListView, CView)
 
 LRESULT CListViewListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (ListViewInputMessage(message))
+    if (IsViewInputMessage(message))
     {
         auto* view = dynamic_cast<CListView*>(GetParent());
         const HWND self = m_hWnd;

@@ -1,6 +1,7 @@
 #include "AppHostSuite.h"
 
 #include "AppLog.h"
+#include "PumpUntil.h"
 #include "AppWndTestSupport.h"
 #include "CButton.h"
 #include "ClientAccessInstall.h"
@@ -18,6 +19,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include <sstream>
 
 HostSimFixture* AppHostSuite::s_host = nullptr;
 
@@ -80,6 +83,8 @@ void AppHostSuite::SetUp()
 
 void AppHostSuite::TearDown()
 {
+    // Sign-on workers report to the main window: it stays until they have ended.
+    PumpUntil([] { return CVantrelRPCMgr::GetRunningConnects() == 0; });
     CVantrelRPCMgr::DisconnectAll(kSystem, TRUE);
     RegisterSignonPrompt(nullptr);
     // Texts posted to the window are delivered (and their records freed) before it goes.
@@ -140,4 +145,13 @@ std::vector<AppHostSuite::SeenDialog> AppHostSuite::AnswerDialogs(int buttonId, 
     call();
     timer.stop();
     return seen;
+}
+
+int AppHostSuite::StatementsRun()
+{
+    std::istringstream counter(s_host->Control("counter"));
+    std::string word;
+    int executions = -1;
+    counter >> word >> executions;
+    return executions;
 }

@@ -49,6 +49,8 @@ protected:
     int ProgramCalls(const std::string& program) const;
     // The log as written so far.
     QString Logged() const;
+    // Statements the host ran since its counter was last reset; -1 when it does not say.
+    static int StatementsRun();
 
     // Runs the call while the next modal dialog is answered: the dialog is handed to the
     // inspector and its button of that id is clicked. The dialogs seen, in order.

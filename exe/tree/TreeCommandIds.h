@@ -1,0 +1,34 @@
+#pragma once
+// Command ids the navigation tree routes and enables; the resource library's menus carry
+// the same ids.
+#include "TreeIds.h"
+
+// Forwarders to the tree's virtual operations.
+constexpr UINT ID_TREE_REFRESH_COMMAND = 37340;
+constexpr UINT ID_TREE_REFRESH_COMMAND2 = 37344;
+constexpr UINT ID_TREE_RECONNECT = 38406;
+constexpr UINT ID_TREE_FOLDER_DELETE = 37713;
+constexpr UINT ID_TREE_FOLDER_PROPERTIES = 32778;
+constexpr UINT ID_TREE_MEMBER_PROPERTIES = 37178;
+constexpr UINT ID_TREE_COPY_OBJECTS = 32961;
+constexpr UINT ID_TREE_MOVE_OBJECTS = 38218;
+constexpr UINT ID_TREE_RENAME = 32953;
+constexpr UINT ID_TREE_CLEAR = 33037;
+constexpr UINT ID_TREE_EDIT_FIELDS = 32992;
+constexpr UINT ID_TREE_COPY_BOOKMARK = 33460;
+constexpr UINT ID_TREE_COPY_ONE_PER_LIBRARY = 38227;
+constexpr UINT ID_TREE_AUTO_RESIZE_COLUMNS = 37269;
+constexpr UINT ID_TREE_CANCEL_SQL = 37657;
+constexpr UINT ID_TREE_NOTHING = 37277;
+constexpr UINT ID_TREE_GENERATE_REPORTS = 33267;
+constexpr UINT ID_TREE_SEARCH_COLLECTION = 33100;
+constexpr UINT ID_TREE_ALWAYS_ON = 57637;
+// Commands passed on to the explorer list beside the tree.
+constexpr UINT ID_TREE_EDIT_COPY = 57634;
+constexpr UINT ID_TREE_EDIT_SELECT_ALL = 57642;
+constexpr UINT kTreeListCommands[] = {ID_TREE_EDIT_COPY, 38130, 38131, 38135, 38133, ID_TREE_EDIT_SELECT_ALL,
+                                      37749, 32852, 32849, 32875};
+// Whose menu state only the list knows.
+constexpr UINT ID_TREE_COPY_WINDOW = 37839;
+constexpr UINT ID_TREE_COPY_SCREEN = 38127;
+constexpr UINT ID_TREE_SAVE_TO_KB = 37474;

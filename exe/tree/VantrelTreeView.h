@@ -1,0 +1,181 @@
+#pragma once
+// The explorer tree on the left of every component window: a tree view whose items stand
+// for folders. The view owns the component's root folder, binds each item to its folder
+// twice (the folder keeps its item, the view maps the item to the folder, every lookup
+// checks the folder's signature), builds children on expansion, opens folders on clicks
+// and Enter but not on arrow keys, shows the folder's context menu and forwards the
+// end of an SQL run to the explorer list beside it. User-interface thread only.
+#include "ActiveExplorerLink.h"
+#include "CImageList.h"
+#include "CTreeView.h"
+#include "ChildFrameView.h"
+#include "ExplorerTreePane.h"
+#include "FolderTreeView.h"
+#include "VantrelView.h"
+#include "VantrelWindow.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CCmdUI;
+class CFolder;
+class CUtil;
+class CVantrelAppWndLink;
+class CVirtualList;
+class IFolderListView;
+
+class CVantrelTreeView : public CTreeView,
+                         public CVantrelView,
+                         public IVantrelWindow,
+                         public IFolderTreeView,
+                         public IExplorerTreePane,
+                         public IChildFrameView,
+                         public IActiveExplorer
+{
+    DECLARE_DYNCREATE(CVantrelTreeView)
+public:
+    CVantrelTreeView();
+    ~CVantrelTreeView() override;
+
+    // IVantrelWindow
+    HWND GetWindowHandle() const override { return GetSafeHwnd(); }
+    WindowKind GetWindowKind() const override { return WindowKind::TreeView; }
+    CMainFrameLink* GetOwnerFrame() override { return GetMainFrame(); }
+    CString GetSystemName() override { return m_strSystemName; }
+    // IFolderTreeView
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    void ForgetFolder(CFolder* folder) override { RemoveFolderFromMap(folder); }
+    void SetFolderItemText(HTREEITEM item, const CString& text) override { SetItemTextAndRedraw(item, text); }
+    // IExplorerTreePane
+    void LoadTipPreferences() override;
+    void RefreshTree() override { OnRefreshCommand(); }
+    BOOL SelectFirstRootChild() override;
+    BOOL SelectRoot(BOOL refresh) override;
+    BOOL SelectLibraryFolder(const CString& library) override;
+    // IChildFrameView
+    CVirtualDataManager* GetCloseDataManager(CWnd*& cancelTarget) override;
+    CVirtualList* GetRefreshList() override;
+    // IActiveExplorer
+    bool IsSQLRunning() override { return IsListBusy() != FALSE; }
+    bool GetSelectedFolder(Folder& folder) override;
+    void SelectParentFolder() override;
+    std::vector<Folder> GetListFolders() override;
+    void SelectListFolder(size_t index) override;
+    void RefreshSelectedFolder() override { RefreshSelected(); }
+
+    // The view mixin.
+    BOOL IsBusy() const override;
+    BOOL IsNotReady() const;
+
+    // Lookups.
+    CFolder* GetFolderFromItem(HTREEITEM item);
+    CFolder* GetSelectedFolder();
+    CFolder* GetRootFolder() const;
+    void SetRootFolder(CFolder* root);
+    HTREEITEM GetRootItem() const { return m_hRootItem; }
+    int GetComponentType() const { return m_iComponentType; }
+    // The explorer list beside the tree; null without one.
+    CWnd* GetListView() const;
+    IFolderListView* GetFolderListView() const;
+    CVirtualList* GetVirtualList() const;
+    CUtil* GetListUtil() const;
+    CWnd* GetTreeSplitterFrame() const;
+    void ShowMessage(const CString& text, int kind);
+    void SelectItem(HTREEITEM item) { GetTreeCtrl().SelectItem(item); }
+    void SetItemText(HTREEITEM item, const CString& text) { GetTreeCtrl().SetItemText(item, text.GetString()); }
+    void SetItemTextAndRedraw(HTREEITEM item, const CString& text);
+    void DeleteChildItems(HTREEITEM item);
+    void RemoveFolderFromMap(CFolder* folder);
+    void RedrawTreeAndList();
+    void RegisterActiveViews();
+
+    // Opening and refreshing.
+    void OpenFolder(CFolder* folder, BOOL resetList, BOOL notifyList);
+    BOOL RefreshSelected();
+    void SelectRootAndRefresh();
+    CString SyncFrameToSelection();
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    void OnInitialUpdate() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* message) override;
+
+    // Virtual operations subclasses replace.
+    virtual CString GetViewInfo(int option);
+    virtual BOOL IsListBusy() const;
+    virtual void OnRefreshCommand();
+    virtual void RefreshSelection();
+    virtual void OnFolderDelete();
+    virtual void NotifyFolderAdded(CFolder* folder);
+
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // Command handlers of the table.
+    void OnAutoResizeColumns();
+    void CancelListSQL();
+    void OnCopyBookmark();
+
+    // Reports a command refused while busy; TRUE when the command may run.
+    BOOL BeginCommand(const char* handlerName);
+
+    // The image of a folder's item: its type plus its icon offset.
+    static int FolderImage(const CFolder* folder);
+
+    // Capability flags of the folder last selected, opened or right-clicked.
+    BOOL m_bIsTreeFolder = TRUE;
+    BOOL m_bCanCopyMove = FALSE;
+    BOOL m_bCanRename = FALSE;
+    BOOL m_bCanDelete = FALSE;
+    BOOL m_bCanClear = FALSE;
+    BOOL m_bCanEditFields = FALSE;
+    BOOL m_bHasProperties = FALSE;
+    BOOL m_bCanBookmark = FALSE;
+
+    CString m_strRootText;
+    CString m_strSystemName;
+    CString m_strUserName;
+    int m_iComponentType = 11;
+    CString m_strLastFolderTitle;
+    CString m_strAgeText;
+    int m_iIconSize = 16;
+    BOOL m_bInLeftClick = FALSE;
+    BOOL m_bDestroying = FALSE;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+    int OnCreate(LPCREATESTRUCT create);
+    void OnDestroy();
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    void OnChar(UINT key, UINT repeat, UINT flags);
+    void OnItemExpanding(NMHDR* header, LRESULT* result);
+    void OnItemExpanded(NMHDR* header, LRESULT* result);
+    void OnSelChanging(NMHDR* header, LRESULT* result);
+    void OnSelChanged(NMHDR* header, LRESULT* result);
+    void OnClick(NMHDR* header, LRESULT* result);
+    void OnRightClick(NMHDR* header, LRESULT* result);
+    void OnCustomDraw(NMHDR* header, LRESULT* result);
+    LRESULT OnSQLFinished(WPARAM wParam, LPARAM lParam);
+    BOOL PaintTreeInstead(CDC& dc, const CRect& client) override;
+
+private:
+    BOOL UpdateCommand(CCmdUI& command, int rule);
+    void CacheFlags(CFolder* folder, BOOL withBookmark);
+    void BuildImageList();
+    void InsertRootItem();
+    HTREEITEM InsertFolderItem(CFolder* folder, HTREEITEM parent);
+    void InsertChildFolders(CFolder* folder);
+    void WarnAfterTreeOpen(CFolder* folder);
+    CVantrelAppWndLink* AppWnd() const;
+
+    HTREEITEM m_hRootItem = nullptr;
+    std::unique_ptr<CImageList> m_pImageList;
+    CFolder* m_pRootFolder = nullptr;
+    std::map<HTREEITEM, CFolder*> m_mapItemToFolder;
+    // Folders being opened: OnUpdate, RefreshSelected and OpenFolder leave them alone.
+    std::vector<CFolder*> m_vecOpening;
+    bool IsOpening(CFolder* folder) const;
+    void SetOpening(CFolder* folder, bool opening);
+
+    friend class TreeOpeningMark;
+};

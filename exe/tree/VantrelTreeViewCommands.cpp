@@ -1,0 +1,235 @@
+// The tree's command map as tables walked in order (the first row that matches an id
+// wins) and the enabling of its commands by the cached capability flags.
+#include "VantrelTreeView.h"
+
+#include "BusyGuard.h"
+#include "CCmdUI.h"
+#include "Folder.h"
+#include "MessageMap.h"
+#include "TreeCommandIds.h"
+#include "VantrelClipboard.h"
+#include "Util.h"
+#include "VantrelMDIChildWndEx.h"
+#include "VirtualListView.h"
+
+#include <algorithm>
+
+namespace
+{
+using TreeCommand = void (*)(CVantrelTreeView& tree, UINT id);
+
+struct CommandRow
+{
+    UINT first;
+    UINT last;
+    TreeCommand run;
+};
+
+void ForwardToList(CVantrelTreeView& tree, UINT id)
+{
+    if (CWnd* list = tree.GetListView(); list && IsWindow(list->GetSafeHwnd()))
+        list->SendMessage(WM_COMMAND, id, 0);
+}
+
+// Copy in the focused tree copies the selected folder's name; else the list copies.
+void CopyNameOrForward(CVantrelTreeView& tree, UINT id)
+{
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && (focus == &tree || focus == &tree.GetTreeCtrl()))
+    {
+        if (CFolder* folder = tree.GetSelectedFolder())
+            CopyFormattedTextToClipboard(tree.GetSafeHwnd(), folder->GetValue(0));
+        return;
+    }
+    ForwardToList(tree, id);
+}
+
+const CommandRow kCommandRows[] = {
+    {ID_TREE_EDIT_COPY, ID_TREE_EDIT_COPY, CopyNameOrForward},
+    {38130, 38131, ForwardToList},
+    {38135, 38135, ForwardToList},
+    {38133, 38133, ForwardToList},
+    {ID_TREE_EDIT_SELECT_ALL, ID_TREE_EDIT_SELECT_ALL, ForwardToList},
+    {37749, 37749, ForwardToList},
+    {32852, 32852, ForwardToList},
+    {32849, 32849, ForwardToList},
+    {32875, 32875, ForwardToList},
+    {ID_TREE_REFRESH, ID_TREE_REFRESH, [](CVantrelTreeView& tree, UINT) { tree.RefreshSelection(); }},
+    {ID_TREE_REFRESH_COMMAND, ID_TREE_REFRESH_COMMAND, [](CVantrelTreeView& tree, UINT) { tree.OnRefreshCommand(); }},
+    {ID_TREE_REFRESH_COMMAND2, ID_TREE_REFRESH_COMMAND2,
+     [](CVantrelTreeView& tree, UINT) { tree.OnRefreshCommand(); }},
+    {ID_TREE_FOLDER_DELETE, ID_TREE_FOLDER_DELETE, [](CVantrelTreeView& tree, UINT) { tree.OnFolderDelete(); }},
+    {ID_TREE_AUTO_RESIZE_COLUMNS, ID_TREE_AUTO_RESIZE_COLUMNS,
+     [](CVantrelTreeView& tree, UINT) { tree.OnAutoResizeColumns(); }},
+    {ID_TREE_CANCEL_SQL, ID_TREE_CANCEL_SQL, [](CVantrelTreeView& tree, UINT) { tree.CancelListSQL(); }},
+    {ID_TREE_NOTHING, ID_TREE_NOTHING, [](CVantrelTreeView&, UINT) {}},
+    {ID_TREE_COPY_BOOKMARK, ID_TREE_COPY_BOOKMARK, [](CVantrelTreeView& tree, UINT) { tree.OnCopyBookmark(); }},
+};
+
+enum class Enabling
+{
+    TreeFolder,
+    CopyMove,
+    Rename,
+    Delete,
+    Clear,
+    EditFields,
+    Properties,
+    Bookmark,
+    NotBusy,
+    ListBusy,
+    Always,
+    List
+};
+
+struct EnableRow
+{
+    UINT id;
+    Enabling rule;
+};
+
+const EnableRow kEnableRows[] = {
+    {ID_TREE_REFRESH, Enabling::TreeFolder},
+    {ID_TREE_COPY_OBJECTS, Enabling::CopyMove},
+    {ID_TREE_MOVE_OBJECTS, Enabling::CopyMove},
+    {ID_TREE_RENAME, Enabling::Rename},
+    {ID_TREE_FOLDER_DELETE, Enabling::Delete},
+    {ID_TREE_CLEAR, Enabling::Clear},
+    {ID_TREE_EDIT_FIELDS, Enabling::EditFields},
+    {ID_TREE_FOLDER_PROPERTIES, Enabling::Properties},
+    {ID_TREE_MEMBER_PROPERTIES, Enabling::Properties},
+    {ID_TREE_COPY_BOOKMARK, Enabling::Bookmark},
+    {ID_TREE_COPY_ONE_PER_LIBRARY, Enabling::NotBusy},
+    {ID_TREE_CANCEL_SQL, Enabling::ListBusy},
+    {ID_TREE_ALWAYS_ON, Enabling::Always},
+    {ID_TREE_REFRESH_COMMAND, Enabling::Always},
+    {ID_TREE_REFRESH_COMMAND2, Enabling::Always},
+    {ID_TREE_GENERATE_REPORTS, Enabling::Always},
+    {ID_TREE_SEARCH_COLLECTION, Enabling::Always},
+    {ID_TREE_EDIT_COPY, Enabling::List},
+    {ID_TREE_COPY_WINDOW, Enabling::List},
+    {38130, Enabling::List},
+    {38131, Enabling::List},
+    {38135, Enabling::List},
+    {38133, Enabling::List},
+    {ID_TREE_COPY_SCREEN, Enabling::List},
+    {ID_TREE_SAVE_TO_KB, Enabling::List},
+    {ID_TREE_EDIT_SELECT_ALL, Enabling::List},
+    {37749, Enabling::List},
+    {32852, Enabling::List},
+    {32849, Enabling::List},
+    {32875, Enabling::List},
+};
+} // namespace
+
+BOOL CVantrelTreeView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (code == CN_COMMAND)
+    {
+        const auto row = std::find_if(std::begin(kCommandRows), std::end(kCommandRows),
+                                      [id](const CommandRow& r) { return id >= r.first && id <= r.last; });
+        if (row != std::end(kCommandRows))
+        {
+            if (!handlerInfo)
+                row->run(*this, id);
+            return TRUE;
+        }
+    }
+    else if (code == CN_UPDATE_COMMAND_UI && extra)
+    {
+        const auto row = std::find_if(std::begin(kEnableRows), std::end(kEnableRows),
+                                      [id](const EnableRow& r) { return r.id == id; });
+        if (row != std::end(kEnableRows))
+        {
+            if (!handlerInfo)
+                return UpdateCommand(*static_cast<CCmdUI*>(extra), static_cast<int>(row->rule));
+            return TRUE;
+        }
+    }
+    return CTreeView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CVantrelTreeView::UpdateCommand(CCmdUI& command, int rule)
+{
+    const BOOL free = !IsBusy();
+    switch (static_cast<Enabling>(rule))
+    {
+    case Enabling::TreeFolder:
+        command.Enable(m_bIsTreeFolder && free);
+        return TRUE;
+    case Enabling::CopyMove:
+        command.Enable(m_bCanCopyMove && free);
+        return TRUE;
+    case Enabling::Rename:
+        command.Enable(m_bCanRename && free);
+        return TRUE;
+    case Enabling::Delete:
+        command.Enable(m_bCanDelete && free);
+        return TRUE;
+    case Enabling::Clear:
+        command.Enable(m_bCanClear && free);
+        return TRUE;
+    case Enabling::EditFields:
+        command.Enable(m_bCanEditFields && free);
+        return TRUE;
+    case Enabling::Properties:
+        command.Enable(m_bHasProperties && free);
+        return TRUE;
+    case Enabling::Bookmark:
+        command.Enable(m_bCanBookmark);
+        return TRUE;
+    case Enabling::NotBusy:
+        command.Enable(free);
+        return TRUE;
+    case Enabling::ListBusy:
+        command.Enable(IsListBusy());
+        return TRUE;
+    case Enabling::Always:
+        command.Enable(TRUE);
+        return TRUE;
+    case Enabling::List:
+        // The list's own update router decides; without a list the item stays as it is.
+        if (CWnd* list = GetListView(); list && IsWindow(list->GetSafeHwnd()))
+            return list->OnCmdMsg(command.m_nID, CN_UPDATE_COMMAND_UI, &command, nullptr);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CVantrelTreeView::OnAutoResizeColumns()
+{
+    if (!BeginCommand("CVantrelTreeView::OnAutoResizeColumns"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    if (auto* list = dynamic_cast<CVirtualListView*>(GetListView()))
+        list->OnAutoResizeColumns();
+}
+
+void CVantrelTreeView::CancelListSQL()
+{
+    if (!IsListBusy())
+        return;
+    if (auto* list = dynamic_cast<CVirtualListView*>(GetListView()))
+        list->OnCancelQuery();
+}
+
+void CVantrelTreeView::OnCopyBookmark()
+{
+    if (!BeginCommand("CVantrelTreeView::OnCopyBookmark"))
+        return;
+    CBusyGuard<CVantrelTreeView> guard(this, FALSE);
+    CFolder* folder = GetSelectedFolder();
+    if (!folder)
+        return;
+    CString title;
+    if (auto* frame = dynamic_cast<CVantrelMDIChildWndEx*>(GetParent() ? GetParentFrame() : nullptr))
+        frame->GetWindowText(title);
+    const CString viewInfo = folder->GetViewInfo(title);
+    if (viewInfo.IsEmpty())
+    {
+        ShowMessage("No bookmark available for this interface", 0);
+        return;
+    }
+    CUtil util(static_cast<IVantrelWindow*>(this));
+    util.AddBookmark(this, viewInfo, title, CString(), TRUE);
+}

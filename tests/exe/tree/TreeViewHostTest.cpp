@@ -1,0 +1,413 @@
+// The navigation tree in the system-collection component's window of a real main window
+// on a demo host: the root, the "Libraries" folder expanded into the host's libraries
+// with their icons, the indent, and which keys and clicks open folders.
+#include "AppHostSuite.h"
+#include "ExplorerViewClasses.h"
+#include "ActiveExplorerLink.h"
+#include "DrawingObjects.h"
+#include "Folder.h"
+#include "FoldersResourceIds.h"
+#include "MessageCore.h"
+#include "SqlMessages.h"
+#include "FolderLib.h"
+#include "FolderListView.h"
+#include "PumpUntil.h"
+#include "TestComponentCS.h"
+#include "Util.h"
+#include "VantrelSplitterChildWnd.h"
+#include "TreeCommandIds.h"
+#include "VantrelTreeView.h"
+#include "CCmdUI.h"
+#include "VantrelApp.h"
+#include "VirtualListView.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+
+namespace
+{
+// The explorer list beside the tree, recording the folders the tree shows in it.
+class RecordingFolderList : public CVirtualListView, public IFolderListView
+{
+    DECLARE_DYNCREATE(RecordingFolderList)
+public:
+    IVantrelWindow* GetFolderViewWindow() override { return this; }
+    std::vector<CFolder*>& GetFolderArray() override { return m_folders; }
+    std::vector<CFolderField>& GetColumnDescriptors() override { return m_descriptors; }
+    CUtil* GetListUtil(const CString& system, int componentType) override { return GetUtil(system, componentType); }
+    int GetLastVisibleRow() override { return 30; }
+    void OnUpdate(CView*, LPARAM, CObject* hint) override { m_shown.push_back(dynamic_cast<CFolder*>(hint)); }
+
+    LRESULT OnSQLFinished(WPARAM, LPARAM)
+    {
+        ++m_iSQLFinished;
+        return 0;
+    }
+
+    std::vector<CFolder*> m_folders;
+    std::vector<CFolderField> m_descriptors;
+    std::vector<CFolder*> m_shown;
+    int m_iSQLFinished = 0;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(RecordingFolderList, CVirtualListView)
+BEGIN_MESSAGE_MAP(RecordingFolderList, CVirtualListView)
+ON_MESSAGE(WM_VANTREL_SQL_FINISHED, OnSQLFinished)
+END_MESSAGE_MAP()
+
+// A component's tree that records the deletes its Delete key asks for.
+class RecordingTree : public CVantrelTreeView
+{
+    DECLARE_DYNCREATE(RecordingTree)
+public:
+    void OnFolderDelete() override { m_deleted.push_back(GetTreeCtrl().GetSelectedItem()); }
+    std::vector<HTREEITEM> m_deleted;
+};
+IMPLEMENT_DYNCREATE(RecordingTree, CVantrelTreeView)
+
+class TreeViewHostTest : public AppHostSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+
+    void SetUp() override
+    {
+        AppHostSuite::SetUp();
+        m_component = std::make_unique<TestCSLibrariesList>(kSystem);
+        RegisterSplitterChildWindowClass();
+        ASSERT_TRUE(RegisterExplorerViewClasses(TestComponentCS::kComponentType, RUNTIME_CLASS(RecordingTree),
+                                                RUNTIME_CLASS(RecordingFolderList)));
+        m_frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->CreateComponentView(
+            m_window.get(), kSystem, TestComponentCS::kComponentType, 0, "TESTUSER", nullptr, "", "", "", "Halvos"));
+        ASSERT_NE(m_frame, nullptr);
+        m_tree = dynamic_cast<CVantrelTreeView*>(m_frame->GetLeftPane());
+        m_list = dynamic_cast<RecordingFolderList*>(m_frame->GetRightPane());
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_NE(m_list, nullptr);
+        // Room for three levels at the large indent.
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->m_wndSplitter.SetColumnInfo(0, 400, 10);
+        m_frame->m_wndSplitter.RecalcLayout();
+        ASSERT_TRUE(PumpUntil([&] { return Widget()->viewport()->width() > 300; }));
+    }
+    void TearDown() override
+    {
+        if (m_frame && IsWindow(m_frame->GetSafeHwnd()))
+            m_frame->DestroyWindow();
+        RegisterExplorerViewClasses(TestComponentCS::kComponentType, nullptr, nullptr);
+        m_component.reset();
+        AppHostSuite::TearDown();
+    }
+
+    CTreeCtrl& Tree() { return m_tree->GetTreeCtrl(); }
+    QTreeWidget* Widget() { return qobject_cast<QTreeWidget*>(Tree().GetWidget()); }
+    QPoint Viewport(CPoint point) { return Widget()->viewport()->mapFrom(Widget(), QPoint(point.x, point.y)); }
+    HTREEITEM Child(HTREEITEM parent, const CString& text)
+    {
+        for (HTREEITEM item = Tree().GetChildItem(parent); item; item = Tree().GetNextSiblingItem(item))
+            if (Tree().GetItemText(item).CompareNoCase(text) == 0)
+                return item;
+        return nullptr;
+    }
+    HTREEITEM Libraries()
+    {
+        for (HTREEITEM item = Tree().GetChildItem(m_tree->GetRootItem()); item; item = Tree().GetNextSiblingItem(item))
+            if (Tree().GetItemText(item).Find("Libraries") == 0)
+                return item;
+        return nullptr;
+    }
+
+    std::unique_ptr<TestCSLibrariesList> m_component;
+    CVantrelSplitterChildWnd* m_frame = nullptr;
+    CVantrelTreeView* m_tree = nullptr;
+    RecordingFolderList* m_list = nullptr;
+};
+} // namespace
+
+TEST_F(TreeViewHostTest, TheComponentWindowShowsTheRootAndExpandsLibrariesIntoTheHostsLibrariesWithIcons)
+{
+    auto* document = dynamic_cast<CVantrelComponentDoc*>(m_frame->m_pDocument.get());
+    ASSERT_NE(document, nullptr);
+    const HTREEITEM root = m_tree->GetRootItem();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Tree().GetItemText(root), document->m_strComponentName);
+    EXPECT_NE(dynamic_cast<TestCSRoot*>(m_tree->GetRootFolder()), nullptr) << "the component's root maker made it";
+
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = Libraries();
+    ASSERT_NE(libraries, nullptr);
+    EXPECT_TRUE(Tree().GetItemState(libraries, TVIS_EXPANDED));
+    std::vector<CString> names;
+    for (HTREEITEM item = Tree().GetChildItem(libraries); item; item = Tree().GetNextSiblingItem(item))
+    {
+        auto* library = dynamic_cast<CFolderLib*>(m_tree->GetFolderFromItem(item));
+        ASSERT_NE(library, nullptr) << Tree().GetItemText(item).GetString();
+        names.push_back(library->GetLibraryName());
+        int image = -1, selected = -1;
+        ASSERT_TRUE(Tree().GetItemImage(item, image, selected));
+        EXPECT_EQ(image, library->GetFolderType() + library->m_iInherited);
+        CRect line, icon;
+        ASSERT_TRUE(Tree().GetItemRect(item, line, FALSE));
+        ASSERT_TRUE(Tree().GetItemIconRect(item, icon));
+        EXPECT_GE(line.Height(), 16);
+        EXPECT_TRUE(line.top <= icon.top && icon.bottom <= line.bottom);
+        // The icon is drawn: its rectangle holds more than the background colour.
+        const QImage shot = Widget()->viewport()->grab().toImage();
+        const QRect iconArea(Viewport(CPoint(icon.left, icon.top)), QSize(icon.Width(), icon.Height()));
+        const QColor background = shot.pixelColor(iconArea.topLeft() + QPoint(-2, 0));
+        bool drawn = false;
+        for (int y = iconArea.top(); y <= iconArea.bottom() && !drawn; ++y)
+            for (int x = iconArea.left(); x <= iconArea.right() && !drawn; ++x)
+                drawn = shot.pixelColor(x, y) != background;
+        EXPECT_TRUE(drawn) << names.back().GetString() << " image " << image;
+    }
+    EXPECT_EQ(names, (std::vector<CString>{"CSHIST", "MIXEDLIB", "NEWCOLS", "QPFRDATA"}));
+    EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(libraries)) << "the list shows the opened folder";
+
+    m_frame->SetTreeIndent(35);
+    EXPECT_EQ(Tree().GetIndent(), 35u);
+    CRect subRootIcon, libraryIcon;
+    ASSERT_TRUE(Tree().GetItemIconRect(libraries, subRootIcon));
+    ASSERT_TRUE(Tree().GetItemIconRect(Tree().GetChildItem(libraries), libraryIcon));
+    EXPECT_EQ(libraryIcon.left - subRootIcon.left, 35);
+}
+
+TEST_F(TreeViewHostTest, ArrowKeysOnlySelectWhileEnterAndClicksOpenTheFolder)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM libraries = Libraries();
+    const HTREEITEM first = Child(libraries, "Cshist");
+    const HTREEITEM second = Child(libraries, "Mixedlib");
+    ASSERT_TRUE(first && second);
+    Tree().SelectItem(first);
+    Widget()->setFocus();
+    const size_t shownBefore = m_list->m_shown.size();
+    ASSERT_EQ(Control("counter reset"), "ok");
+
+    struct Step
+    {
+        Qt::Key key;
+        HTREEITEM selected;
+        bool opens;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, second, false},
+        {Qt::Key_Up, first, false},
+        {Qt::Key_Return, first, true},
+    };
+    for (const Step& step : steps)
+    {
+        const size_t shown = m_list->m_shown.size();
+        QTest::keyClick(Widget(), step.key);
+        EXPECT_EQ(Tree().GetSelectedItem(), step.selected) << step.key;
+        EXPECT_EQ(m_list->m_shown.size() > shown, step.opens) << step.key;
+    }
+    EXPECT_GT(StatementsRun(), 0) << "Enter built the library's collections";
+    ASSERT_GT(m_list->m_shown.size(), shownBefore);
+    EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(first));
+
+    // A click on the label opens the clicked library.
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(second, label, TRUE));
+    QTest::mouseClick(Widget()->viewport(), Qt::LeftButton, {}, Viewport(label.CenterPoint()));
+    EXPECT_EQ(Tree().GetSelectedItem(), second);
+    EXPECT_EQ(m_list->m_shown.back(), m_tree->GetFolderFromItem(second));
+    EXPECT_EQ(m_frame->m_strLibrary, "MIXEDLIB") << "the frame follows the selection";
+}
+
+TEST_F(TreeViewHostTest, ABookmarkLinkToTheComponentRootSelectsItsLibraryAndAnUnknownLibraryLeavesTheRoot)
+{
+    static CVantrelApp* const app = []
+    {
+        auto* made = new CVantrelApp;
+        made->SetRegistryKey("KVD.Vantrel");
+        return made;
+    }();
+    app->m_pMainWnd = m_window.get();
+    struct Case
+    {
+        const char* library;
+        const char* selected; // null: the root
+    };
+    const Case cases[] = {{"QPFRDATA", "Qpfrdata"}, {"NOSUCHLIB", nullptr}, {" mixedlib ", "Mixedlib"}};
+    CVantrelSplitterChildWnd* opened = nullptr;
+    for (const Case& c : cases)
+    {
+        const CString link = CString("vantrel:///viewinfo1[type=CFolderZYV,sys=") + kSystem + ",comp=CS,lib=" +
+                             c.library + "]";
+        EXPECT_TRUE(app->OpenBookmarkLink(link, "Bookmark"));
+        auto* frame = dynamic_cast<CVantrelSplitterChildWnd*>(m_window->FindComponentView(kSystem, 5));
+        ASSERT_NE(frame, nullptr);
+        auto* tree = dynamic_cast<CVantrelTreeView*>(frame->GetLeftPane());
+        auto* list = dynamic_cast<RecordingFolderList*>(frame->GetRightPane());
+        ASSERT_TRUE(tree && list);
+        if (!opened)
+            opened = frame;
+        EXPECT_EQ(frame, opened) << "later links find the window the first one opened";
+        CTreeCtrl& control = tree->GetTreeCtrl();
+        const HTREEITEM selected = control.GetSelectedItem();
+        EXPECT_TRUE(control.GetItemState(tree->GetRootItem(), TVIS_EXPANDED)) << c.library;
+        if (!c.selected)
+        {
+            CFolder* folder = tree->GetFolderFromItem(selected);
+            EXPECT_TRUE(selected == tree->GetRootItem() || (folder && folder->GetValue(0).Find("Libraries") == 0))
+                << c.library << ": " << control.GetItemText(selected).GetString();
+            continue;
+        }
+        EXPECT_EQ(control.GetItemText(selected), c.selected) << c.library;
+        EXPECT_EQ(list->m_shown.back(), tree->GetFolderFromItem(selected)) << c.library;
+    }
+    if (opened && opened != m_frame)
+        opened->DestroyWindow();
+    app->m_pMainWnd = nullptr;
+}
+
+TEST_F(TreeViewHostTest, SelectionColoursFollowTheFocusAndDeleteEndOfSQLAndBusyReachTheirHandlers)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM library = Child(Libraries(), "Newcols");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    CRect label;
+    ASSERT_TRUE(Tree().GetItemRect(library, label, TRUE));
+    const QPoint inside = Viewport(CPoint(label.right - 2, label.top + 2));
+    auto colour = [&] { return Widget()->viewport()->grab().toImage().pixelColor(inside); };
+    auto expected = [](COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); };
+    m_list->GetListCtrl().SetFocus();
+    EXPECT_EQ(colour(), expected(g_crHighlight2)) << "unfocused";
+    Tree().SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return Widget()->hasFocus(); }));
+    EXPECT_EQ(colour(), expected(g_crHighlight)) << "focused";
+
+    // Delete goes to the control, then to the tree's delete.
+    auto* tree = dynamic_cast<RecordingTree*>(m_tree);
+    ASSERT_NE(tree, nullptr);
+    QTest::keyClick(Widget(), Qt::Key_Delete);
+    EXPECT_EQ(tree->m_deleted, std::vector<HTREEITEM>{library});
+
+    // The end of an SQL run reaches the list once.
+    m_tree->SendMessage(WM_VANTREL_SQL_FINISHED, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return m_list->m_iSQLFinished > 0; }));
+    platform::PumpEvents(nullptr, 50);
+    EXPECT_EQ(m_list->m_iSQLFinished, 1);
+
+    // A busy tree refuses a command with its name, in the log at ERROR level.
+    m_tree->SetBusy(TRUE, FALSE);
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_AUTO_RESIZE_COLUMNS, 0);
+    m_tree->SetBusy(FALSE, FALSE);
+    EXPECT_TRUE(Logged().contains("Interface already in use.CVantrelTreeView::OnAutoResizeColumns"))
+        << Logged().right(1500).toStdString();
+    const size_t shown = m_list->m_shown.size();
+    m_tree->SendMessage(WM_COMMAND, ID_FOLDER_EXPLORE, 0);
+    EXPECT_GT(m_list->m_shown.size(), shown) << "the refresh command rebuilt the selected folder";
+}
+
+namespace
+{
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL on) override { m_iEnabled = on ? 1 : 0; }
+    int m_iEnabled = -1;
+};
+} // namespace
+
+TEST_F(TreeViewHostTest, CommandsAreEnabledByTheCachedFlagsOfTheFolderAndTheBusyState)
+{
+    struct Case
+    {
+        const char* when;
+        UINT id;
+        int enabled; // -1: left alone
+    };
+    auto state = [&](UINT id)
+    {
+        RecordingCmdUI ui;
+        ui.m_nID = id;
+        m_tree->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.m_iEnabled;
+    };
+    // Nothing selected since the window opened: only refresh among the flag commands.
+    const Case fresh[] = {
+        {"fresh", ID_FOLDER_EXPLORE, 1},         {"fresh", ID_TREE_COPY_OBJECTS, 0}, {"fresh", ID_TREE_RENAME, 0},
+        {"fresh", ID_TREE_FOLDER_DELETE, 0},     {"fresh", ID_TREE_CLEAR, 0},        {"fresh", ID_TREE_EDIT_FIELDS, 0},
+        {"fresh", ID_TREE_FOLDER_PROPERTIES, 0}, {"fresh", ID_TREE_COPY_BOOKMARK, 0}, {"fresh", ID_TREE_CANCEL_SQL, 0},
+        {"fresh", ID_TREE_REFRESH_COMMAND, 1},   {"fresh", ID_TREE_COPY_ONE_PER_LIBRARY, 1},
+    };
+    for (const Case& c : fresh)
+        EXPECT_EQ(state(c.id), c.enabled) << c.when << " " << c.id;
+
+    // The root has properties; busy turns the flag commands off but not copy bookmark.
+    ASSERT_TRUE(m_tree->SelectRoot(TRUE));
+    EXPECT_EQ(state(ID_TREE_FOLDER_PROPERTIES), 1);
+    m_tree->m_bCanBookmark = TRUE;
+    m_tree->SetBusy(TRUE, FALSE);
+    const Case busy[] = {
+        {"busy", ID_FOLDER_EXPLORE, 0},         {"busy", ID_TREE_FOLDER_PROPERTIES, 0},
+        {"busy", ID_TREE_COPY_ONE_PER_LIBRARY, 0}, {"busy", ID_TREE_COPY_BOOKMARK, 1},
+        {"busy", ID_TREE_REFRESH_COMMAND2, 1},
+    };
+    for (const Case& c : busy)
+        EXPECT_EQ(state(c.id), c.enabled) << c.when << " " << c.id;
+    m_tree->SetBusy(FALSE, FALSE);
+}
+
+TEST_F(TreeViewHostTest, ClosingTheActiveTreeClearsTheActiveExplorerAndAnotherTreeLeavesIt)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    m_tree->RegisterActiveViews();
+    ASSERT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+    IActiveExplorer::Folder folder;
+    ASSERT_TRUE(m_tree->GetSelectedFolder(folder));
+    EXPECT_FALSE(folder.m_bCollection);
+    EXPECT_TRUE(folder.m_strName.Find("Libraries") == 0) << folder.m_strName.GetString();
+
+    // Another tree closes: the first stays active.
+    CWnd holder;
+    ASSERT_TRUE(holder.CreateEx(0, nullptr, "other", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200), nullptr, 0));
+    CVantrelTreeView other;
+    ASSERT_TRUE(other.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &holder, 1));
+    other.DestroyWindow();
+    EXPECT_EQ(GetActiveExplorer(), static_cast<IActiveExplorer*>(m_tree));
+
+    m_frame->DestroyWindow();
+    m_frame = nullptr;
+    EXPECT_EQ(GetActiveExplorer(), nullptr);
+}
+
+TEST_F(TreeViewHostTest, CopyBookmarkPutsTheSelectedFoldersViewInfoOnTheClipboardAsItsLink)
+{
+    ASSERT_TRUE(m_frame->SelectFirstTreeItem());
+    const HTREEITEM library = Child(Libraries(), "Qpfrdata");
+    ASSERT_NE(library, nullptr);
+    Tree().SelectItem(library);
+    CFolder* folder = m_tree->GetFolderFromItem(library);
+    ASSERT_NE(folder, nullptr);
+    CString title;
+    CString viewInfo = folder->GetViewInfo(title);
+    ASSERT_FALSE(viewInfo.IsEmpty());
+    EXPECT_NE(viewInfo.Find("lib=QPFRDATA"), -1) << viewInfo.GetString();
+    QGuiApplication::clipboard()->clear();
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
+    viewInfo.Replace(" ", "%20");
+    EXPECT_EQ(CString(QGuiApplication::clipboard()->text()), "vantrel:///viewinfo1[" + viewInfo + "]");
+
+    // Without a selection the clipboard stays as it was.
+    QGuiApplication::clipboard()->setText("unchanged");
+    Tree().SelectItem(nullptr);
+    m_tree->SendMessage(WM_COMMAND, ID_TREE_COPY_BOOKMARK, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString("unchanged"));
+}
