@@ -6,6 +6,7 @@
 #include "Folder.h"
 #include "LibraryLists.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -64,6 +65,24 @@ public:
     CString GetFirstStartTime() const;
     // Repeats the age test with an end timestamp; the folder type follows.
     void ApplyAge(const CString& end);
+
+    // While one lives on a thread, the library folders made there measure their age against
+    // the one time it read (a list's fill), not each against its own reading of the clock.
+    class AgeClock
+    {
+    public:
+        AgeClock();
+        // A given local time "YYYY-MM-DD-HH.MM.SS.mmm[uuu]" instead of the clock's.
+        explicit AgeClock(const CString& now);
+        ~AgeClock();
+        AgeClock(const AgeClock&) = delete;
+        AgeClock& operator=(const AgeClock&) = delete;
+
+    private:
+        friend class CFolderLib;
+        std::int64_t m_nowMicros;
+        AgeClock* m_outer;
+    };
     const LibraryListEntry& GetRow() const { return m_row; }
 
     CString m_strLibName;

@@ -5,6 +5,7 @@
 
 #include "AppWndLink.h"
 #include "FolderCollectionFlags.h"
+#include "FolderLib.h"
 #include "FolderListView.h"
 #include "FolderMakers.h"
 #include "FolderTreeView.h"
@@ -153,6 +154,8 @@ int CFolderSubRoot::LoadNewRows()
     const long records = manager->GetRecordCount();
     const LibraryColumns columns(manager);
     using C = LibraryColumns;
+    // Every folder of this fill is as old as the clock says now.
+    const CFolderLib::AgeClock clock;
     bool backFilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {

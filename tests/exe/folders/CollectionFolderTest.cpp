@@ -137,6 +137,52 @@ TEST_F(CollectionFolderTest, AgeAgainstMonthsOld)
     }
 }
 
+TEST_F(CollectionFolderTest, LibraryAgeAgainstOneClockReadingAtTheCutOff)
+{
+    // 12 months are 360 days: the cut-off of this clock is 2025-07-05 12:00.
+    const CString now = "2026-06-30-12.00.00.000";
+    const struct
+    {
+        CString end;
+        bool old;
+    } cases[] = {{"2025-07-05-12.00.00.000000", true},  {"2025-07-05-12.00.00.000001", false},
+                 {"2025-07-05-12.00.00.000", true},     {"2025-07-05-11.59.59.999999", true},
+                 {"2025-07-06-00.00.00.000000", false}, {"2025-13-05-12.00.00.000000", true},
+                 {"2025-07-05-12.00", false},           {CString(), false},
+                 {"2027-01-01-00.00.00.000000", false}};
+    CVantrelPreferences::SetString("MonthsOld", "12", FALSE);
+    const double cutOffMicros = 12 * 2592000.0 * 1000000.0;
+    const CFolderLib::AgeClock clock(now);
+    for (const auto& c : cases)
+    {
+        LibraryListEntry row("QPFRDATA");
+        row.m_strTexts[10] = c.end;
+        PlainLib library(m_parent.get(), row);
+        EXPECT_EQ(library.m_bOld, c.old) << c.end;
+        // The same answer as measuring the end against that time directly.
+        EXPECT_EQ(library.m_bOld, static_cast<double>(TimestampDiffMicroseconds(c.end, now)) >= cutOffMicros)
+            << c.end;
+    }
+}
+
+TEST_F(CollectionFolderTest, LibraryAgeFollowsTheClockOfItsFill)
+{
+    CVantrelPreferences::SetString("MonthsOld", "12", FALSE);
+    LibraryListEntry row("QPFRDATA");
+    row.m_strTexts[10] = "2020-01-01-00.00.00.000000";
+    {
+        const CFolderLib::AgeClock fill("2020-06-01-00.00.00.000");
+        {
+            const CFolderLib::AgeClock later("2021-06-01-00.00.00.000");
+            EXPECT_TRUE(PlainLib(m_parent.get(), row).m_bOld);
+        }
+        // The inner fill's end brings the outer one's time back.
+        EXPECT_FALSE(PlainLib(m_parent.get(), row).m_bOld);
+    }
+    // Without a fill the clock is read for the folder.
+    EXPECT_TRUE(PlainLib(m_parent.get(), row).m_bOld);
+}
+
 TEST_F(CollectionFolderTest, RunValuesFormatJobSizeAndDescription)
 {
     const struct
