@@ -12,6 +12,7 @@
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelPreferences.h"
 
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderLib, CFolder)
@@ -59,7 +60,7 @@ const LibrarySettings& CurrentLibrarySettings()
     return settings;
 }
 
-thread_local CFolderLib::AgeClock* t_ageClock = nullptr;
+thread_local CFolderLib::Fill* t_fill = nullptr;
 
 std::int64_t ClockMicros(CString now)
 {
@@ -69,18 +70,38 @@ std::int64_t ClockMicros(CString now)
 }
 } // namespace
 
-CFolderLib::AgeClock::AgeClock() : AgeClock(FormatLocalTimestamp())
+CFolderLib::Fill::Fill() : Fill(FormatLocalTimestamp())
 {
 }
 
-CFolderLib::AgeClock::AgeClock(const CString& now) : m_nowMicros(ClockMicros(now)), m_outer(t_ageClock)
+CFolderLib::Fill::Fill(const CString& now) : m_nowMicros(ClockMicros(now)), m_outer(t_fill)
 {
-    t_ageClock = this;
+    t_fill = this;
 }
 
-CFolderLib::AgeClock::~AgeClock()
+CFolderLib::Fill::~Fill()
 {
-    t_ageClock = m_outer;
+    t_fill = m_outer;
+}
+
+void CFolderLib::FindRowValuePlaces(std::array<int, kRowValueCount>& places) const
+{
+    Fill* fill = t_fill;
+    const CFolder* parent = GetParent();
+    if (fill && parent && parent->m_pFieldIndex && fill->m_parent == parent && fill->m_index == parent->m_pFieldIndex)
+    {
+        places = fill->m_places;
+        return;
+    }
+    for (size_t i = 0; i < kRowValueCount; ++i)
+        places[i] = GetColumnIndex(kRowValues[i].column);
+    // Only a registry index is known to stay what it is while the parent holds it.
+    if (fill && parent && parent->m_pFieldIndex)
+    {
+        fill->m_parent = parent;
+        fill->m_index = parent->m_pFieldIndex;
+        fill->m_places = places;
+    }
 }
 
 void CFolderLib::InitCommon(const CString& library, const CString& description)
@@ -97,8 +118,11 @@ CFolderLib::CFolderLib(CFolder* parent, LibraryListEntry row) : CFolder(parent, 
 {
     InitCommon(m_row.m_strTexts[LibraryListEntry::Library], m_row.m_strTexts[LibraryListEntry::Description]);
     SetValue(0, CapitalizeFirst(m_strLibName));
-    for (const auto& value : kRowValues)
-        SetValueByName(value.column, m_row.m_strTexts[static_cast<size_t>(value.field)]);
+    std::array<int, kRowValueCount> places;
+    FindRowValuePlaces(places);
+    for (size_t i = 0; i < kRowValueCount; ++i)
+        if (places[i] >= 0)
+            SetValue(places[i], m_row.m_strTexts[static_cast<size_t>(kRowValues[i].field)]);
     ApplyAge(m_row.m_strTexts[10]);
 }
 
@@ -118,7 +142,7 @@ void CFolderLib::ApplyAge(const CString& end)
     CString full = end;
     if (full.GetLength() == 23)
         full += "000";
-    const std::int64_t now = t_ageClock ? t_ageClock->m_nowMicros : ClockMicros(FormatLocalTimestamp());
+    const std::int64_t now = t_fill ? t_fill->m_nowMicros : ClockMicros(FormatLocalTimestamp());
     const double age = full.GetLength() < 26 ? 0.0 : static_cast<double>(now - MicrosSinceEpoch(full));
     m_bOld = age >= m_dMonthsOldSeconds * 1000000.0;
     SetFolderType(m_bOld ? kOldFolderType : kFolderType);

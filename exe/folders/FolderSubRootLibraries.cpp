@@ -154,8 +154,8 @@ int CFolderSubRoot::LoadNewRows()
     const long records = manager->GetRecordCount();
     const LibraryColumns columns(manager);
     using C = LibraryColumns;
-    // Every folder of this fill is as old as the clock says now.
-    const CFolderLib::AgeClock clock;
+    // The folders of this fill share one reading of the clock and their columns' places.
+    const CFolderLib::Fill fill;
     bool backFilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {
