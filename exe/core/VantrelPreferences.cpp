@@ -17,6 +17,7 @@
 
 #include <QtWidgets/QFileDialog>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -40,6 +41,13 @@ struct Origin
 std::map<CString, Origin> g_prefOrigins;
 
 std::mutex g_hookMutex;
+
+// Bumped after the caches change, so a reader that saw the old count reads again.
+std::atomic<unsigned> g_prefChanges{0};
+void NoteChange()
+{
+    g_prefChanges.fetch_add(1, std::memory_order_acq_rel);
+}
 CVantrelPreferences::SaveFileDialog g_saveFileDialog;
 
 // The first entry of either cache makes the clear-caches command empty them.
@@ -124,6 +132,12 @@ CString CVantrelPreferences::GeneralSettingsPath()
     return *path;
 }
 
+unsigned CVantrelPreferences::GetChangeCount()
+{
+    // Other resources change the settings path every read goes to.
+    return g_prefChanges.load(std::memory_order_acquire) + resources::ResourcesGeneration();
+}
+
 CString CVantrelPreferences::MakeCacheKey(HKEY& root, CString& path, const CString& name)
 {
     if (!root)
@@ -149,7 +163,12 @@ CString CVantrelPreferences::GetString(const CString& name, const CString& defau
     const CString result = CVantrelReg::ReadString(root, path, name, value) && !value.IsEmpty() ? value : defaultValue;
     {
         CSingleLock lock(&g_csPreferences, TRUE);
-        g_mapPrefStrings[key] = result;
+        auto [it, added] = g_mapPrefStrings.try_emplace(key, result);
+        if (!added && it->second != result)
+        {
+            it->second = result;
+            NoteChange();
+        }
         RememberOrigin(key, path, name);
     }
     return result;
@@ -177,7 +196,12 @@ DWORD CVantrelPreferences::GetDWORD(const CString& name, DWORD defaultValue, HKE
         value = defaultValue;
     {
         CSingleLock lock(&g_csPreferences, TRUE);
-        g_mapPrefDWORDs[key] = value;
+        auto [it, added] = g_mapPrefDWORDs.try_emplace(key, value);
+        if (!added && it->second != value)
+        {
+            it->second = value;
+            NoteChange();
+        }
         RememberOrigin(key, path, name);
     }
     return value;
@@ -191,6 +215,7 @@ void CVantrelPreferences::SetString(const CString& name, const CString& value, B
         CSingleLock lock(&g_csPreferences, TRUE);
         g_mapPrefStrings[key] = value;
         RememberOrigin(key, path, name);
+        NoteChange();
     }
     if (write && !m_bFrozen)
     {
@@ -212,6 +237,7 @@ void CVantrelPreferences::SetDWORD(const CString& name, DWORD value, BOOL write,
         CSingleLock lock(&g_csPreferences, TRUE);
         g_mapPrefDWORDs[key] = value;
         RememberOrigin(key, path, name);
+        NoteChange();
     }
     if (write && !m_bFrozen)
     {
@@ -360,6 +386,7 @@ void CVantrelPreferences::Cleanup()
         g_mapPrefStrings.clear();
         g_mapPrefDWORDs.clear();
         g_prefOrigins.clear();
+        NoteChange();
     }
     if (g_bMainWndClosing)
     {

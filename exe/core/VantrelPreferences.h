@@ -26,6 +26,10 @@ public:
                           CString path = CString());
     static void SetInt(const CString& name, int value, BOOL write, HKEY root = nullptr, CString path = CString());
     static void SetDWORD(const CString& name, DWORD value, BOOL write, HKEY root = nullptr, CString path = CString());
+    // Changes whenever a read could answer differently: a value set, read anew with another
+    // result, the caches cleared or other resources loaded. Callers that keep values they
+    // read compare it to know when to read them again.
+    static unsigned GetChangeCount();
 
     // Per-system settings: own selects the program's own connection key, otherwise the
     // client-access product's key of the system in the active environment.

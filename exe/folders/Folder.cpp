@@ -21,6 +21,27 @@ namespace
 {
 constexpr int kSessionHistoryComponent = 20;
 constexpr int kBookmarksComponent = 21;
+
+// The settings every folder starts with, read again only after the settings changed.
+struct FolderSettings
+{
+    unsigned readAt = ~0u;
+    int excludeSystemNames = 0;
+    CString fetchSize;
+};
+
+const FolderSettings& CurrentFolderSettings()
+{
+    thread_local FolderSettings settings;
+    const unsigned changes = CVantrelPreferences::GetChangeCount();
+    if (settings.readAt != changes)
+    {
+        settings.excludeSystemNames = CVantrelPreferences::GetInt("ExcludeSystemNames", 0);
+        settings.fetchSize = CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200");
+        settings.readAt = changes;
+    }
+    return settings;
+}
 } // namespace
 
 bool CFolder::IsValidFolder(const CFolder* folder)
@@ -31,9 +52,10 @@ bool CFolder::IsValidFolder(const CFolder* folder)
 void CFolder::InitState()
 {
     CFolderLiveness::Enter(this);
-    m_iExcludeSystemNames = CVantrelPreferences::GetInt("ExcludeSystemNames", 0);
+    const FolderSettings& settings = CurrentFolderSettings();
+    m_iExcludeSystemNames = settings.excludeSystemNames;
     m_bSortAscending = TRUE;
-    m_strFetchSize = CVantrelPreferences::GetString("SQLCompViewFetchSize2", "200");
+    m_strFetchSize = settings.fetchSize;
 }
 
 CFolder::CFolder(CFolder* parent, const CString& system) : m_pParent(parent), m_strConnection(system)

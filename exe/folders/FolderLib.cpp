@@ -12,6 +12,7 @@
 #include "VantrelLibPropertiesSheet.h"
 #include "VantrelPreferences.h"
 
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CFolderLib, CFolder)
@@ -28,23 +29,100 @@ const struct
 } kRowValues[] = {{"DESC", 3},     {"OWNER", 4},      {"CREATEDBY", 16}, {"ASP", 18},     {"COLCOUNT", 5},
                   {"TYPES", 6},    {"SYSNAME", 7},    {"SYSOSVRM", 8},   {"STARTTIME", 9}, {"ENDTIME", 10},
                   {"COLDESC", 11}, {"STATUS", 12},    {"ANALYSES", 15},  {"LIBSTATUS", 1}, {"AGE", 2}};
+
+// Zone-free microseconds since 1970 of a full host timestamp, on the calendar fields as
+// TimestampDiffMicroseconds counts them.
+constexpr char kEpoch[] = "1970-01-01-00.00.00.000000";
+
+std::int64_t MicrosSinceEpoch(const CString& timestamp)
+{
+    return TimestampDiffMicrosecondsRaw(kEpoch, timestamp);
+}
+
+// The settings every library folder starts with, read again only after the settings changed.
+struct LibrarySettings
+{
+    unsigned readAt = ~0u;
+    BOOL noCache = FALSE;
+    double monthsOldSeconds = 0;
+};
+
+const LibrarySettings& CurrentLibrarySettings()
+{
+    thread_local LibrarySettings settings;
+    const unsigned changes = CVantrelPreferences::GetChangeCount();
+    if (settings.readAt != changes)
+    {
+        settings.noCache = CVantrelPreferences::GetInt("NoCache", 0) != 0 ? TRUE : FALSE;
+        settings.monthsOldSeconds = TextToDouble(CVantrelPreferences::GetString("MonthsOld", "12")) * 2592000.0;
+        settings.readAt = changes;
+    }
+    return settings;
+}
+
+thread_local CFolderLib::Fill* t_fill = nullptr;
+
+std::int64_t ClockMicros(CString now)
+{
+    if (now.GetLength() == 23)
+        now += "000";
+    return now.GetLength() < 26 ? 0 : MicrosSinceEpoch(now);
+}
 } // namespace
+
+CFolderLib::Fill::Fill() : Fill(FormatLocalTimestamp())
+{
+}
+
+CFolderLib::Fill::Fill(const CString& now) : m_nowMicros(ClockMicros(now)), m_outer(t_fill)
+{
+    t_fill = this;
+}
+
+CFolderLib::Fill::~Fill()
+{
+    t_fill = m_outer;
+}
+
+void CFolderLib::FindRowValuePlaces(std::array<int, kRowValueCount>& places) const
+{
+    Fill* fill = t_fill;
+    const CFolder* parent = GetParent();
+    if (fill && parent && parent->m_pFieldIndex && fill->m_parent == parent && fill->m_index == parent->m_pFieldIndex)
+    {
+        places = fill->m_places;
+        return;
+    }
+    for (size_t i = 0; i < kRowValueCount; ++i)
+        places[i] = GetColumnIndex(kRowValues[i].column);
+    // Only a registry index is known to stay what it is while the parent holds it.
+    if (fill && parent && parent->m_pFieldIndex)
+    {
+        fill->m_parent = parent;
+        fill->m_index = parent->m_pFieldIndex;
+        fill->m_places = places;
+    }
+}
 
 void CFolderLib::InitCommon(const CString& library, const CString& description)
 {
     m_strLibName = library;
     m_strLibDesc = description;
-    m_bNoCache = CVantrelPreferences::GetInt("NoCache", 0) != 0 ? TRUE : FALSE;
+    const LibrarySettings& settings = CurrentLibrarySettings();
+    m_bNoCache = settings.noCache;
     SetFolderType(kFolderType);
-    m_dMonthsOldSeconds = TextToDouble(CVantrelPreferences::GetString("MonthsOld", "12")) * 2592000.0;
+    m_dMonthsOldSeconds = settings.monthsOldSeconds;
 }
 
 CFolderLib::CFolderLib(CFolder* parent, LibraryListEntry row) : CFolder(parent, CString()), m_row(std::move(row))
 {
     InitCommon(m_row.m_strTexts[LibraryListEntry::Library], m_row.m_strTexts[LibraryListEntry::Description]);
     SetValue(0, CapitalizeFirst(m_strLibName));
-    for (const auto& value : kRowValues)
-        SetValueByName(value.column, m_row.m_strTexts[static_cast<size_t>(value.field)]);
+    std::array<int, kRowValueCount> places;
+    FindRowValuePlaces(places);
+    for (size_t i = 0; i < kRowValueCount; ++i)
+        if (places[i] >= 0)
+            SetValue(places[i], m_row.m_strTexts[static_cast<size_t>(kRowValues[i].field)]);
     ApplyAge(m_row.m_strTexts[10]);
 }
 
@@ -61,7 +139,11 @@ void CFolderLib::ApplyAge(const CString& end)
 {
     m_strEndTime = end;
     // A missing or short end counts as ended now.
-    const double age = static_cast<double>(TimestampDiffMicroseconds(end, FormatLocalTimestamp()));
+    CString full = end;
+    if (full.GetLength() == 23)
+        full += "000";
+    const std::int64_t now = t_fill ? t_fill->m_nowMicros : ClockMicros(FormatLocalTimestamp());
+    const double age = full.GetLength() < 26 ? 0.0 : static_cast<double>(now - MicrosSinceEpoch(full));
     m_bOld = age >= m_dMonthsOldSeconds * 1000000.0;
     SetFolderType(m_bOld ? kOldFolderType : kFolderType);
 }

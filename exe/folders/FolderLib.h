@@ -6,6 +6,9 @@
 #include "Folder.h"
 #include "LibraryLists.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,6 +26,8 @@ public:
     static constexpr int kTableStatisticsComponent = 13;
     static constexpr int kSectionFolderType = 49;
     static constexpr int kSectionTableSet = 999;
+    // The row texts a library folder shows in its parent's list.
+    static constexpr size_t kRowValueCount = 15;
 
     CFolderLib(CFolder* parent, LibraryListEntry row);
     CFolderLib(CFolder* parent, const CString& library, const CString& description);
@@ -95,6 +100,30 @@ public:
     std::shared_ptr<const std::vector<std::unique_ptr<CReportCatalogEntry>>> m_spGraphEntries;
     std::vector<CReportCatalogEntry*> m_vecReportEntries;
     std::vector<CReportCatalogEntry*> m_vecGraphEntries;
+
+    // One fill of a list with library folders: while one lives on a thread, the folders made
+    // there measure their age against the one time it read, not each against its own
+    // reading of the clock, and find their row values' columns in their parent's list once.
+    class Fill
+    {
+    public:
+        Fill();
+        // A given local time "YYYY-MM-DD-HH.MM.SS.mmm[uuu]" instead of the clock's.
+        explicit Fill(const CString& now);
+        ~Fill();
+        Fill(const Fill&) = delete;
+        Fill& operator=(const Fill&) = delete;
+
+    private:
+        friend class CFolderLib;
+        std::int64_t m_nowMicros;
+        Fill* m_outer;
+        // The parent and column index the places were found in; the index is held so that
+        // its address cannot come back as another's.
+        const CFolder* m_parent = nullptr;
+        std::shared_ptr<FolderFieldIndex> m_index;
+        std::array<int, kRowValueCount> m_places{};
+    };
     const LibraryListEntry& GetRow() const { return m_row; }
 
     CString m_strLibName;
@@ -119,5 +148,7 @@ public:
 
 private:
     void InitCommon(const CString& library, const CString& description);
+    // Where each row value goes in the parent's list, -1 where it has no such column.
+    void FindRowValuePlaces(std::array<int, kRowValueCount>& places) const;
     template <typename Visit> void ForEachCollection(Visit visit) const;
 };

@@ -5,6 +5,7 @@
 
 #include "AppWndLink.h"
 #include "FolderCollectionFlags.h"
+#include "FolderLib.h"
 #include "FolderListView.h"
 #include "FolderMakers.h"
 #include "FolderTreeView.h"
@@ -145,6 +146,8 @@ int CFolderSubRoot::LoadNewRows()
     const long records = manager->GetRecordCount();
     const LibraryColumns columns(manager);
     using C = LibraryColumns;
+    // The folders of this fill share one reading of the clock and their columns' places.
+    const CFolderLib::Fill fill;
     bool backFilled = false;
     for (int row = first; row < first + count && row < records; ++row)
     {

@@ -137,6 +137,52 @@ TEST_F(CollectionFolderTest, AgeAgainstMonthsOld)
     }
 }
 
+TEST_F(CollectionFolderTest, LibraryAgeAgainstOneClockReadingAtTheCutOff)
+{
+    // 12 months are 360 days: the cut-off of this clock is 2025-07-05 12:00.
+    const CString now = "2026-06-30-12.00.00.000";
+    const struct
+    {
+        CString end;
+        bool old;
+    } cases[] = {{"2025-07-05-12.00.00.000000", true},  {"2025-07-05-12.00.00.000001", false},
+                 {"2025-07-05-12.00.00.000", true},     {"2025-07-05-11.59.59.999999", true},
+                 {"2025-07-06-00.00.00.000000", false}, {"2025-13-05-12.00.00.000000", true},
+                 {"2025-07-05-12.00", false},           {CString(), false},
+                 {"2027-01-01-00.00.00.000000", false}};
+    CVantrelPreferences::SetString("MonthsOld", "12", FALSE);
+    const double cutOffMicros = 12 * 2592000.0 * 1000000.0;
+    const CFolderLib::Fill fill(now);
+    for (const auto& c : cases)
+    {
+        LibraryListEntry row("QPFRDATA");
+        row.m_strTexts[10] = c.end;
+        PlainLib library(m_parent.get(), row);
+        EXPECT_EQ(library.m_bOld, c.old) << c.end;
+        // The same answer as measuring the end against that time directly.
+        EXPECT_EQ(library.m_bOld, static_cast<double>(TimestampDiffMicroseconds(c.end, now)) >= cutOffMicros)
+            << c.end;
+    }
+}
+
+TEST_F(CollectionFolderTest, LibraryAgeFollowsTheClockOfItsFill)
+{
+    CVantrelPreferences::SetString("MonthsOld", "12", FALSE);
+    LibraryListEntry row("QPFRDATA");
+    row.m_strTexts[10] = "2020-01-01-00.00.00.000000";
+    {
+        const CFolderLib::Fill fill("2020-06-01-00.00.00.000");
+        {
+            const CFolderLib::Fill later("2021-06-01-00.00.00.000");
+            EXPECT_TRUE(PlainLib(m_parent.get(), row).m_bOld);
+        }
+        // The inner fill's end brings the outer one's time back.
+        EXPECT_FALSE(PlainLib(m_parent.get(), row).m_bOld);
+    }
+    // Without a fill the clock is read for the folder.
+    EXPECT_TRUE(PlainLib(m_parent.get(), row).m_bOld);
+}
+
 TEST_F(CollectionFolderTest, RunValuesFormatJobSizeAndDescription)
 {
     const struct
@@ -324,6 +370,34 @@ TEST_F(CollectionFolderTest, LibraryRowValuesAndNames)
     EXPECT_EQ(unnamed.GetLibraryName(), "");
     EXPECT_FALSE(unnamed.m_bOld);
     EXPECT_EQ(unnamed.GetFolderType(), 48);
+}
+
+TEST_F(CollectionFolderTest, LibraryRowValuesOfOneFillUnderParentsWithOtherColumns)
+{
+    auto narrow = std::make_unique<TestFolder>(nullptr, "SYS1", 6, "Narrow");
+    narrow->SetComponentType(kSessionHistory, CString());
+    for (const char* column : {"AGE", "OWNER", "DESC"})
+        narrow->m_classFields.emplace_back(column, column, FALSE, CString(), TRUE);
+    LibraryListEntry row("QPFRDATA");
+    row.m_strTexts[2] = "age";
+    row.m_strTexts[3] = "desc";
+    row.m_strTexts[4] = "owner";
+    row.m_strTexts[5] = "count";
+    // Both parents' column sets in the registry, found by name through its index.
+    m_parent->InitFieldDefinitions();
+    narrow->InitFieldDefinitions();
+    ASSERT_TRUE(m_parent->m_pFieldIndex && narrow->m_pFieldIndex);
+    ASSERT_NE(m_parent->m_pFieldIndex, narrow->m_pFieldIndex);
+
+    const CFolderLib::Fill fill;
+    for (TestFolder* parent : {m_parent.get(), narrow.get(), m_parent.get()})
+    {
+        PlainLib library(parent, row);
+        EXPECT_EQ(library.GetValueByName("AGE"), "age") << parent->GetValue(0);
+        EXPECT_EQ(library.GetValueByName("DESC"), "desc") << parent->GetValue(0);
+        EXPECT_EQ(library.GetValueByName("OWNER"), "owner") << parent->GetValue(0);
+        EXPECT_EQ(library.GetValueByName("COLCOUNT"), parent == narrow.get() ? "" : "count") << parent->GetValue(0);
+    }
 }
 
 TEST_F(CollectionFolderTest, LibraryCollectionWalksAndSort)

@@ -4,6 +4,7 @@
 #include "FolderData.h"
 #include "FolderTestSupport.h"
 #include "RoutingTestSupport.h"
+#include "VantrelPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,27 @@ TEST_F(FolderNodeTest, ChildTakesParentsSystemOrItsOwn)
     EXPECT_EQ(own.GetQualifier(), "/");
     EXPECT_EQ(own.GetDocument().m_strSystemName, "SYS2");
     EXPECT_EQ(own.GetParent(), root.get());
+}
+
+TEST_F(FolderNodeTest, SettingsChangedBetweenTwoFoldersReachTheSecond)
+{
+    constexpr char kGeneral[] = "KVD.Halvos.Network\\3RD PARTY EXTENSIONS\\KVD.PEX\\General Settings";
+    auto root = MakeRoot();
+    EXPECT_EQ(TestFolder(root.get(), CString(), 1, "A").m_strFetchSize, "200");
+
+    CVantrelPreferences::SetString("SQLCompViewFetchSize2", "50", FALSE);
+    CVantrelPreferences::SetInt("ExcludeSystemNames", 1, FALSE);
+    const TestFolder second(root.get(), CString(), 1, "B");
+    EXPECT_EQ(second.m_strFetchSize, "50");
+    EXPECT_EQ(second.m_iExcludeSystemNames, 1);
+
+    // A registry change reaches folders once the settings cache is cleared, as every read.
+    WriteRegText(kGeneral, "SQLCompViewFetchSize2", "75");
+    EXPECT_EQ(TestFolder(root.get(), CString(), 1, "C").m_strFetchSize, "50");
+    CVantrelPreferences::Cleanup();
+    const TestFolder fourth(root.get(), CString(), 1, "D");
+    EXPECT_EQ(fourth.m_strFetchSize, "75");
+    EXPECT_EQ(fourth.m_iExcludeSystemNames, 0);
 }
 
 TEST_F(FolderNodeTest, PartitionConnectionChoices)
