@@ -340,8 +340,15 @@ TEST_F(ReportListHostTest, EndJobImmediatelyOnARowOfTheMainWindowsSQLStatusEndsT
         },
         60000));
     ASSERT_TRUE(ClickMenuBarCommand(*m_window, "&View", ID_VIEW_DB_COMMANDS));
-    auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetDBCommandViewFrame()));
-    ASSERT_NE(frame, nullptr);
+    // The view's frame may come a turn of the loop after the click on a loaded machine.
+    CFrameWnd* frame = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetDBCommandViewFrame()));
+            return frame != nullptr;
+        },
+        30000));
     auto* view = dynamic_cast<CVantrelDBCommandView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
     CRemoteDBCommand::AddCommand(kSystem, "SELECT 1 FROM SYSKVD/SYSDUMMY1", "Completed successfully", 0, FALSE);
