@@ -237,6 +237,9 @@ TEST_F(UserDefinitionSavesTest, SaveWithoutAWindowWritesNothing)
     auto d = Prepared();
     EXPECT_FALSE(CUserDefinitionSaves::SaveQueryDefinition(nullptr, *d, false, false));
     EXPECT_FALSE(QFile::exists(m_db.Q()) && !Rows("SELECT * FROM QAZKMSQL").empty());
+    // The refusal goes to the main window's message bar.
+    ASSERT_TRUE(PumpUntil([&] { return !m_app->Texts().empty(); }, 10000));
+    EXPECT_GE(m_app->Texts().back().Find("parent window is NULL"), 0) << m_app->Texts().back().ToStdString();
 }
 
 TEST_F(UserDefinitionSavesTest, TableLackingAColumnRefusesTheRowWithItsError)
