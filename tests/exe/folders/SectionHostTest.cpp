@@ -371,7 +371,7 @@ TEST_F(SectionHostTest, ColumnOverridesShowTheirFallbacksAndADeleteRemovesTheRow
 TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
 {
     for (const char* sql :
-         {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49005,99999')",
+         {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49008,99999')",
           "INSERT INTO QAZKMRGEN VALUES('', '750CS     40010')", "INSERT INTO QAZKMRGEN VALUES('Short', '750CS')",
           "INSERT INTO QAZKMRGEN VALUES('Other release', '740CS     40010')"})
         ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
@@ -388,14 +388,12 @@ TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
     EXPECT_EQ(morning->GetValue(1), "User-defined reports DB LOCAL_VANTREL_USER QAZKMRGEN Generate Reports saved list");
     EXPECT_EQ(morning->m_strSubCategory, "FAVS_Morning");
     morning->Populate();
-    for (int i = 0; i < morning->GetChildCount(); ++i)
-        std::printf("child %s\n", morning->GetChild(i)->GetValue(0).GetString());
     ASSERT_EQ(morning->GetChildCount(), 2) << "an id in neither list adds nothing";
     auto* first = dynamic_cast<CFolderVantrelReport*>(morning->GetChild(0));
     auto* second = dynamic_cast<CFolderVantrelReport*>(morning->GetChild(1));
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetEntry().m_strGraphID, "1");
-    EXPECT_EQ(second->GetEntry().m_strReportID, "5");
+    EXPECT_EQ(second->GetEntry().m_strReportID, "8");
     auto* shortList = dynamic_cast<CFolderSection*>(favourites.GetChild(1));
     shortList->Populate();
     EXPECT_EQ(shortList->GetChildCount(), 0) << "an id list of ten characters or fewer is empty";
