@@ -528,3 +528,35 @@ TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
         EXPECT_EQ(report->Delete(), 1);
     }
 }
+
+TEST_F(SectionHostTest, ChangedPropertiesOfAUserReportReplaceItsRow)
+{
+    InstallFolderReportLinks();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        "LOCAL_VANTREL_USER",
+        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+        "VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM <<LIBNAME>>/QAPMCONF', 'Config rows', 'USR', '2026-01-02')",
+        nullptr));
+    SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
+    CFolderUserDefinedReports node(&collection, TRUE);
+    node.Populate();
+    ASSERT_GE(node.GetChildCount(), 2);
+    CFolder* tables = node.GetChild(1);
+    tables->Populate();
+    ASSERT_EQ(tables->GetChildCount(), 1);
+    auto* report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(0));
+    ASSERT_NE(report, nullptr);
+    // The properties sheet ends with OK and a new name.
+    FolderReportLinks().userReportPropertiesSheet =
+        [](IVantrelWindow*, CReportCatalogEntry*, CVantrelQueryDefinition* definition)
+    {
+        definition->SetReportDesc("Configuration rows");
+        return TRUE;
+    };
+    report->DisplayProperties(m_window.get());
+    const LookupRows rows =
+        Query("SELECT SREFNO, SDESC, SQLSTMT FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", "LOCAL_VANTREL_USER");
+    ASSERT_EQ(rows.rows.size(), 1u) << "the old row goes once the new one is stored";
+    EXPECT_EQ(rows.Value(0, "SDESC"), "Configuration rows");
+    EXPECT_EQ(rows.Value(0, "SQLSTMT"), "SELECT * FROM <<LIBNAME>>/QAPMCONF");
+}
