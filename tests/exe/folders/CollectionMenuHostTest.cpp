@@ -471,3 +471,37 @@ TEST_F(CollectionMenuHostTest, TreeSectionsListTheCollectionsCatalogueAndNameThe
     FolderReportLinks() = CFolderReportLinks();
     CReportCatalog::ClearCatalogCaches();
 }
+
+TEST_F(CollectionMenuHostTest, AGraphOfASectionOpensFromTheMainWindowsReportMenu)
+{
+    InstallFolderReportLinks();
+    ProgramTestApp();
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window->CreateNewDataViewer(kSystem, "Ctx", "", "", 1, 1));
+    ASSERT_NE(viewer, nullptr);
+    viewer->SetNumber(2);
+    TreeCollection collection(kSystem, "QPFRDATA", m_strCollection);
+    collection.SetOwnerWindow(m_window.get());
+    std::vector<CFolder*> sections;
+    ASSERT_TRUE(collection.BuildReportCatalogList(&collection, &sections, "SUM"));
+    CFolderVantrelReport* graph = nullptr;
+    for (CFolder* folder : sections)
+        if (folder->GetValue(0) == "System reports")
+        {
+            folder->Populate();
+            for (int i = 0; i < folder->GetChildCount() && !graph; ++i)
+                if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder->GetChild(i)); report && report->m_bIsGraph)
+                    graph = report;
+        }
+    ASSERT_NE(graph, nullptr);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_REPORT_OPEN_GRAPHS_VIEWER + 2, &states);
+    graph->BuildPopupMenu(&m_host, TRUE, 0);
+    // Graph entries for a new data viewer and the open one; a graph's menu has no table entries.
+    EXPECT_EQ(states.enabled.count(ID_REPORT_OPEN_GRAPHS_NEW), 1u);
+    EXPECT_EQ(states.enabled.count(ID_REPORT_OPEN_TABLES_NEW), 0u);
+    EXPECT_TRUE(PumpUntil([this] { return !m_host.m_commands.empty(); }));
+    EXPECT_EQ(m_host.m_commands, std::vector<UINT>{ID_REPORT_OPEN_GRAPHS_VIEWER + 2});
+    for (CFolder* folder : sections)
+        delete folder;
+    FolderReportLinks() = CFolderReportLinks();
+}
