@@ -12,6 +12,7 @@
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
+#include "FolderLinks.h"
 #include "GraphDefinitions.h"
 #include "Globals.h"
 #include "HostLayer.h"
@@ -92,6 +93,7 @@ int main(int argc, char* argv[])
     CRemoteCommandQueue::Install();
     InstallReportDefinitions();
     InstallGraphDefinitions();
+    InstallFolderReportLinks();
     CCollectionPropertiesSheet::Install();
     CVantrelChangeUserDBDlg::Install();
     InstallConnectionDialogs();

@@ -31,8 +31,9 @@ struct CFolderReportLinks
     std::function<int(CFolderCollection* collection, CMenu* menu)> loadSummaryGraphMenu;
     // The collection's parameters put into a definition; unset: nothing.
     std::function<void(CFolderCollection* collection, CVantrelQueryDefinition* definition)> setDefinitionParameters;
-    // The description of a wait bucket at a release; unset: the placeholder stays.
-    std::function<CString(const CString& release, const CString& bucketID, IVantrelWindow* window)>
+    // The description of a wait bucket of the system at a release; unset: the placeholder stays.
+    std::function<CString(const CString& system, const CString& release, const CString& bucketID,
+                          IVantrelWindow* window)>
         waitBucketDescription;
     // The main window's report context menu (menu id, variant, graph flag, owner, graph and
     // table commands, delete allowed); unset or null: the menu resource's first submenu.
@@ -44,8 +45,9 @@ struct CFolderReportLinks
         graphDefinitionSheet;
     std::function<BOOL(IVantrelWindow* parent, CReportCatalogEntry* entry, CVantrelQueryDefinition* definition)>
         userReportPropertiesSheet;
-    // Saves into the user-defined reports database; unset: FALSE.
-    std::function<BOOL(CVantrelQueryDefinition* definition, BOOL graph)> saveUserDefinition;
+    // Saves into the user-defined reports database, replacing the definition's old row; its
+    // errors go to the parent window. Unset: FALSE.
+    std::function<BOOL(IVantrelWindow* parent, CVantrelQueryDefinition* definition, BOOL graph)> saveUserDefinition;
     // The tables pane's bookmark text and caption; unset or FALSE: none.
     std::function<BOOL(CString& text, CString& title)> tablesPaneViewInfo;
     // The host object and member properties sheets of a file (system, library, file,
@@ -58,6 +60,10 @@ struct CFolderReportLinks
         memberPropertiesSheet;
 };
 CFolderReportLinks& FolderReportLinks();
+// Registers the collection and library catalogue lists, the summary-graph menu, the
+// collection's definition parameters and lookup record, the wait-bucket texts, the main
+// window's report context menu and the user-defined reports saves.
+void InstallFolderReportLinks();
 
 // ---- Library copy and rename dialogs of the host object actions ----
 // The copy-library dialog for the system's library: true on OK with the target library.

@@ -60,10 +60,8 @@ BOOL CFolderSection::BuildReportList()
     m_iInsertOffset = GetChildCount();
     if (owner)
     {
-        CReportCatalogListPtr entries =
-            m_iSectionKind == kGraphKind ? GetGraphCatalog(filter) : GetReportCatalog(filter);
-        static const CReportCatalogList kNone;
-        for (const auto& item : entries ? *entries : kNone)
+        const CReportCatalogListPtr entries = GetCatalogEntries(m_iSectionKind == kGraphKind, filter);
+        for (const auto& item : *entries)
         {
             CReportCatalogEntry* entry = item.get();
             entry->m_strMember = m_strOwnerCollection;
@@ -80,7 +78,7 @@ BOOL CFolderSection::BuildReportList()
             entry->m_strTitle.Replace(": From <<MINDTETIM>> to <<MAXDTETIM>>", "");
             if (!m_strBucketID.IsEmpty())
                 if (const auto& describe = FolderReportLinks().waitBucketDescription)
-                    entry->m_strTitle.Replace("<<BUCKETDESC>>", describe(release, m_strBucketID, GetOwnerWindow()));
+                    entry->m_strTitle.Replace("<<BUCKETDESC>>", describe(GetSystem(), release, m_strBucketID, GetOwnerWindow()));
             AddReportFolder(entry);
         }
     }

@@ -147,7 +147,7 @@ int CFolderUserDefinedReport::DisplayProperties(IVantrelWindow* window)
         return 0;
     definition->m_strDescription = definition->m_strReportDesc;
     definition->SetSQL(m_pEntry->m_strSQL);
-    if (links.saveUserDefinition && links.saveUserDefinition(definition.get(), graph))
+    if (links.saveUserDefinition && links.saveUserDefinition(window, definition.get(), graph))
         if (IFolderListView* view = GetListView())
             view->InvalidateList();
     return 0;

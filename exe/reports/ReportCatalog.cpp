@@ -35,6 +35,7 @@ void CReportCatalog::Install()
     getters.graphs = &CReportCatalog::GetGraphCatalog;
     getters.reports = &CReportCatalog::GetReportCatalog;
     getters.developerMode = &CReportCatalog::GetDeveloperMode;
+    getters.entries = &CReportCatalog::GetCatalogEntries;
     SetReportCatalogGetters(getters);
     CColumnDescriptions::Install();
     SetGroupingCaptionMaker(

@@ -261,10 +261,11 @@ BOOL CReportFromClause::AnalyseFromClause(CVantrelQueryDefinition& d, CVantrelRP
                     record.m_iNameKind = 2;
                 }
             }
+            // An alias of QTEMP is not the report's library: a save would parameterise QTEMP.
             if (d.GetTableRefs().empty())
             {
                 d.m_strFileName = table;
-                d.m_strLibraryName = library;
+                d.m_strLibraryName = library == "QTEMP" && !d.m_strCollectionLib.IsEmpty() ? d.m_strCollectionLib : library;
             }
             const CString key = Upper(library + "_" + table);
             if (!d.m_mapTableAliases.count(key))

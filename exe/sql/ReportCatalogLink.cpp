@@ -64,6 +64,19 @@ CReportCatalogListPtr GetReportCatalog(const CReportCatalogFilter& filter)
     return Lookup(&ReportCatalogGetters::reports, filter);
 }
 
+CReportCatalogListPtr GetCatalogEntries(bool graphs, const CReportCatalogFilter& filter)
+{
+    std::function<CReportCatalogListPtr(bool, CReportCatalogFilter)> function;
+    {
+        std::lock_guard<std::mutex> guard(g_linkMutex);
+        function = g_getters.entries;
+    }
+    if (!function)
+        return graphs ? GetGraphCatalog(filter) : GetReportCatalog(filter);
+    CReportCatalogListPtr list = function(graphs, filter);
+    return list ? list : std::make_shared<const CReportCatalogList>();
+}
+
 void SetSQLServicesDefinitionMaker(SQLServicesDefinitionMaker maker)
 {
     std::lock_guard<std::mutex> guard(g_linkMutex);

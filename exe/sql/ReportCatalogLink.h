@@ -20,11 +20,16 @@ struct ReportCatalogGetters
     std::function<CReportCatalogListPtr(CReportCatalogFilter filter)> reports;
     // "DeveloperMode" as the catalogue loader last read it.
     std::function<int()> developerMode;
+    // Reads "DeveloperMode", then one of the two lists.
+    std::function<CReportCatalogListPtr(bool graphs, CReportCatalogFilter filter)> entries;
 };
 void SetReportCatalogGetters(ReportCatalogGetters getters);
 // Never null.
 CReportCatalogListPtr GetGraphCatalog(const CReportCatalogFilter& filter);
 CReportCatalogListPtr GetReportCatalog(const CReportCatalogFilter& filter);
+// The graph list with graphs set, else the report list, after the catalogue has read
+// "DeveloperMode". Never null.
+CReportCatalogListPtr GetCatalogEntries(bool graphs, const CReportCatalogFilter& filter);
 // The catalogue's developer mode; the preference "DeveloperMode" until a catalogue is registered.
 int GetCatalogDeveloperMode();
 

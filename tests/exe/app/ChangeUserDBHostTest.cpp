@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -43,6 +44,24 @@ protected:
         EXPECT_TRUE(AnswerModalDuring<CVantrelChangeUserDBDlg>(
             step, [this] { m_window->SendMessage(WM_COMMAND, ID_SELECT_USER_DB, 0); }))
             << "the command opened the dialog";
+    }
+    // Opens the browse dialog for the host's libraries from the dialog's browse button,
+    // runs the step on it once shown; the library field's text afterwards.
+    CString Browse(const std::function<void(CVantrelChangeUserDBBrowseDlg&)>& step)
+    {
+        CString library;
+        WithDialog(
+            [&](CVantrelChangeUserDBDlg& dialog)
+            {
+                if (dialog.m_bLocal)
+                    ClickDialogControl(dialog, 3049);
+                dialog.m_cbSystems.SetWindowText(kSystem);
+                Type(dialog, 4182, "");
+                EXPECT_TRUE(AnswerModalDuring<CVantrelChangeUserDBBrowseDlg>(
+                    step, [&] { ClickDialogControl(dialog, 1300); }));
+                dialog.GetDlgItem(4182)->GetWindowText(library);
+            });
+        return library;
     }
     static CString Message(CVantrelChangeUserDBDlg& dialog)
     {
@@ -183,34 +202,57 @@ TEST_F(ChangeUserDBBrowseHostTest, BrowsePreselectsTheOnlyUserLibraryOnceItsRows
     request.owner = m_window.get();
     request.system = kSystem;
     ASSERT_TRUE(CreateStoredProcedureMgr(request)->InitReportsLibrary("MYBROWSE"));
-    CString library;
     std::vector<CString> listed;
     CString refusal;
-    WithDialog(
-        [&](CVantrelChangeUserDBDlg& dialog)
+    const CString library = Browse(
+        [&](CVantrelChangeUserDBBrowseDlg& browse)
         {
-            if (dialog.m_bLocal)
-                ClickDialogControl(dialog, 3049);
-            dialog.m_cbSystems.SetWindowText(kSystem);
-            Type(dialog, 4182, "");
-            EXPECT_TRUE(AnswerModalDuring<CVantrelChangeUserDBBrowseDlg>(
-                [&](CVantrelChangeUserDBBrowseDlg& browse)
-                {
-                    ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetSelectedCount() == 1; }, 10000));
-                    for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
-                        listed.push_back(browse.m_list.GetItemText(row, 0).Trim());
-                    // Without a selection OK stays with its text.
-                    browse.m_list.SetItemState(-1, 0, LVIS_SELECTED);
-                    ClickDialogControl(browse, IDOK);
-                    browse.GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(refusal);
-                    EXPECT_TRUE(browse.IsWindowVisible());
-                    browse.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
-                    ClickDialogControl(browse, IDOK);
-                },
-                [&] { ClickDialogControl(dialog, 1300); }));
-            dialog.GetDlgItem(4182)->GetWindowText(library);
+            ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetSelectedCount() == 1; }, 10000));
+            for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
+                listed.push_back(browse.m_list.GetItemText(row, 0).Trim());
+            // Without a selection OK stays with its text.
+            browse.m_list.SetItemState(-1, 0, LVIS_SELECTED);
+            ClickDialogControl(browse, IDOK);
+            browse.GetDlgItem(ID_MESSAGE_BAR)->GetWindowText(refusal);
+            EXPECT_TRUE(browse.IsWindowVisible());
+            browse.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+            ClickDialogControl(browse, IDOK);
         });
     EXPECT_EQ(listed, std::vector<CString>{"MYBROWSE"}) << "the server library is never listed";
     EXPECT_EQ(refusal, "You must select an item from this list before closing this window.");
     EXPECT_EQ(library, "MYBROWSE");
+}
+
+namespace
+{
+// The demo host with its two user-report libraries beside the server library.
+class ChangeUserDBDemoHostTest : public ChangeUserDBHostTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        HostSimFixture::Options options;
+        options.demoSeed = 7;
+        StartHost(options);
+    }
+};
+} // namespace
+
+TEST_F(ChangeUserDBDemoHostTest, BrowseListsTheDemosUserLibrariesAndNeverTheServerLibrary)
+{
+    std::vector<CString> listed;
+    const CString library = Browse(
+        [&](CVantrelChangeUserDBBrowseDlg& browse)
+        {
+            ASSERT_TRUE(PumpUntil([&] { return browse.m_list.GetItemCount() >= 2; }, 10000));
+            for (int row = 0; row < browse.m_list.GetItemCount(); ++row)
+                listed.push_back(browse.m_list.GetItemText(row, 0).Trim());
+            const auto team = std::find(listed.begin(), listed.end(), CString("ZKMTEAMRPT"));
+            ASSERT_NE(team, listed.end());
+            browse.m_list.SetItemState(static_cast<int>(team - listed.begin()), LVIS_SELECTED, LVIS_SELECTED);
+            ClickDialogControl(browse, IDOK);
+        });
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<CString>{"ZKMREPORTS", "ZKMTEAMRPT"})) << "the server library is never listed";
+    EXPECT_EQ(library, "ZKMTEAMRPT");
 }

@@ -8,6 +8,8 @@
 #include "CatalogSections.h"
 #include "CodeLookups.h"
 #include "FolderLib.h"
+#include "FolderLinks.h"
+#include "FolderVantrelReport.h"
 #include "FolderSection.h"
 #include "FoldersResourceIds.h"
 #include "ListHostWindow.h"
@@ -16,6 +18,7 @@
 #include "PopupChooser.h"
 #include "PumpUntil.h"
 #include "ReportCatalog.h"
+#include "ReportCatalogLink.h"
 #include "ReportDefinitionServices.h"
 #include "ReportMenuIds.h"
 #include "SqlDataManagerFactory.h"
@@ -50,6 +53,17 @@ public:
     }
     UINT GetMenuId() override { return m_bSQLTable ? IDR_REPORT_MENU : IDR_FOLDER_COLLECTION_MENU; }
     CFolder* CreateSectionFolder(CFolder* parent) override { return new MenuSection(parent, CFolderLib::kSectionFolderType, 0); }
+};
+
+// A collection whose catalogue sections list their own children, as in the explorer tree.
+class TreeCollection : public MenuCollection
+{
+public:
+    using MenuCollection::MenuCollection;
+    CFolder* CreateSectionFolder(CFolder* parent) override
+    {
+        return new CFolderSection(parent, CFolderLib::kSectionFolderType, 0);
+    }
 };
 
 // The window a menu is shown for: the commands it receives, in order.
@@ -402,4 +416,92 @@ TEST_F(CollectionMenuHostTest, ALibraryPlacesOnlySectionsWithEntriesAndServesThe
     EXPECT_EQ(titles(second), expected);
     EXPECT_EQ(CatalogueStatements(), built);
     CFolderLib::FreeMenuCache();
+}
+
+TEST_F(CollectionMenuHostTest, TreeSectionsListTheCollectionsCatalogueAndNameTheirWaitBucket)
+{
+    InstallFolderReportLinks();
+    TreeCollection collection(kSystem, "QPFRDATA", m_strCollection);
+    collection.SetOwnerWindow(m_window.get());
+    std::vector<CFolder*> sections;
+    ASSERT_TRUE(collection.BuildReportCatalogList(&collection, &sections, "SUM"));
+    const auto section = [&sections](const char* title) -> CFolderSection*
+    {
+        for (CFolder* folder : sections)
+            if (folder->GetValue(0) == title)
+                return dynamic_cast<CFolderSection*>(folder);
+        return nullptr;
+    };
+    // The section's entries first, then the sub-sections the collection's catalogue gives it.
+    CFolderSection* disk = section("Disk reports");
+    ASSERT_NE(disk, nullptr);
+    disk->Populate();
+    ASSERT_GE(disk->GetChildCount(), 2);
+    EXPECT_NE(dynamic_cast<CFolderVantrelReport*>(disk->GetChild(0)), nullptr);
+    auto* pools = dynamic_cast<CFolderSection*>(disk->GetChild(disk->GetChildCount() - 1));
+    ASSERT_NE(pools, nullptr);
+    EXPECT_EQ(pools->GetValue(0), "Memory pools");
+    pools->Populate();
+    std::vector<CString> poolReports;
+    for (int i = 0; i < pools->GetChildCount(); ++i)
+        if (auto* report = dynamic_cast<CFolderVantrelReport*>(pools->GetChild(i)))
+            poolReports.push_back(report->GetEntry().m_strReportID);
+    EXPECT_EQ(poolReports, std::vector<CString>{"8"});
+
+    // The wait bucket of the section names its reports: a report named after it, in the
+    // catalogue list the section reads.
+    CFolderSection* processor = section("Processor time of jobs");
+    ASSERT_NE(processor, nullptr);
+    CReportCatalogFilter filter;
+    collection.GetReportCatalogFilter(filter, FALSE);
+    filter.m_bMultiCollection = 0;
+    const CReportCatalogListPtr reports = GetCatalogEntries(false, filter);
+    const auto jobs = std::find_if(reports->begin(), reports->end(),
+                                   [](const auto& entry) { return entry->m_strReportID == "22"; });
+    ASSERT_NE(jobs, reports->end());
+    (*jobs)->m_strTitle = "Jobs by <<BUCKETDESC>>";
+    processor->Populate();
+    std::vector<CString> titles;
+    for (int i = 0; i < processor->GetChildCount(); ++i)
+        if (auto* report = dynamic_cast<CFolderVantrelReport*>(processor->GetChild(i)))
+            titles.push_back(report->GetEntry().m_strTitle);
+    EXPECT_EQ(titles, std::vector<CString>{"Jobs by Transferred CPU"});
+    for (CFolder* folder : sections)
+        delete folder;
+    FolderReportLinks() = CFolderReportLinks();
+    CReportCatalog::ClearCatalogCaches();
+}
+
+TEST_F(CollectionMenuHostTest, AGraphOfASectionOpensFromTheMainWindowsReportMenu)
+{
+    InstallFolderReportLinks();
+    ProgramTestApp();
+    auto* viewer = dynamic_cast<CVantrelDataViewerFrm*>(m_window->CreateNewDataViewer(kSystem, "Ctx", "", "", 1, 1));
+    ASSERT_NE(viewer, nullptr);
+    viewer->SetNumber(2);
+    TreeCollection collection(kSystem, "QPFRDATA", m_strCollection);
+    collection.SetOwnerWindow(m_window.get());
+    std::vector<CFolder*> sections;
+    ASSERT_TRUE(collection.BuildReportCatalogList(&collection, &sections, "SUM"));
+    CFolderVantrelReport* graph = nullptr;
+    for (CFolder* folder : sections)
+        if (folder->GetValue(0) == "System reports")
+        {
+            folder->Populate();
+            for (int i = 0; i < folder->GetChildCount() && !graph; ++i)
+                if (auto* report = dynamic_cast<CFolderVantrelReport*>(folder->GetChild(i)); report && report->m_bIsGraph)
+                    graph = report;
+        }
+    ASSERT_NE(graph, nullptr);
+    PopupItemStates states;
+    ChooseFromPopupWhenShown(ID_REPORT_OPEN_GRAPHS_VIEWER + 2, &states);
+    graph->BuildPopupMenu(&m_host, TRUE, 0);
+    // Graph entries for a new data viewer and the open one; a graph's menu has no table entries.
+    EXPECT_EQ(states.enabled.count(ID_REPORT_OPEN_GRAPHS_NEW), 1u);
+    EXPECT_EQ(states.enabled.count(ID_REPORT_OPEN_TABLES_NEW), 0u);
+    EXPECT_TRUE(PumpUntil([this] { return !m_host.m_commands.empty(); }));
+    EXPECT_EQ(m_host.m_commands, std::vector<UINT>{ID_REPORT_OPEN_GRAPHS_VIEWER + 2});
+    for (CFolder* folder : sections)
+        delete folder;
+    FolderReportLinks() = CFolderReportLinks();
 }

@@ -3,6 +3,7 @@
 // analysis output counts, the repositories of user-defined reports, the local user
 // database's reports, graphs, saved lists and column overrides.
 #include "AppHostSuite.h"
+#include "CMenu.h"
 #include "CodeLookups.h"
 #include "FolderAnalysisOutput.h"
 #include "FolderLinks.h"
@@ -11,10 +12,13 @@
 #include "FolderTestSupport.h"
 #include "FolderUserDefinedReport.h"
 #include "FolderVantrelReport.h"
+#include "FoldersResourceIds.h"
+#include "HostNames.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
 #include "ReportCatalogLink.h"
+#include "ReportDefinitionLink.h"
 #include "ReportDefinitionServices.h"
 #include "TestComponentCS.h"
 #include "TextHelpers.h"
@@ -36,6 +40,8 @@ class SectionCSCollection : public TestCSCollection
 public:
     using TestCSCollection::TestCSCollection;
     CFolder* CreateSectionFolder(CFolder* parent) override { return new CFolderSection(parent, 49, 0); }
+    // The collection menu of the component's collections.
+    UINT GetMenuId() override { return IDR_FOLDER_COLLECTION_MENU; }
 };
 
 class SectionHostTest : public AppHostSuite
@@ -62,6 +68,8 @@ protected:
     void TearDown() override
     {
         FolderReportLinks() = CFolderReportLinks();
+        CFolderCollection::FreeMenuCache();
+        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", 1, TRUE);
         m_collection.reset();
         m_root.reset();
         m_list.reset();
@@ -363,38 +371,13 @@ TEST_F(SectionHostTest, ColumnOverridesShowTheirFallbacksAndADeleteRemovesTheRow
 TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
 {
     for (const char* sql :
-         {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49005,99999')",
+         {"INSERT INTO QAZKMRGEN VALUES('Morning', '750CS     40001,49008,99999')",
           "INSERT INTO QAZKMRGEN VALUES('', '750CS     40010')", "INSERT INTO QAZKMRGEN VALUES('Short', '750CS')",
           "INSERT INTO QAZKMRGEN VALUES('Other release', '740CS     40010')"})
         ASSERT_TRUE(RunStatementOnDataManager("LOCAL_VANTREL_USER", sql, nullptr)) << sql;
+    // The collection's own menu loads its report and graph lists with their menu ids.
+    InstallFolderReportLinks();
     SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
-    // The collection's report and graph lists with their menu ids, as its menu loads them.
-    std::vector<CReportCatalogEntry*> graphs;
-    std::vector<CReportCatalogEntry*> reports;
-    CReportCatalogListPtr graphList;
-    CReportCatalogListPtr reportList;
-    FolderReportLinks().loadSummaryGraphMenu = [&](CFolderCollection* owner, CMenu*)
-    {
-        CReportCatalogFilter filter;
-        filter.m_strComponentCode = "CS";
-        filter.m_strCategory = "SUM";
-        filter.m_strRelease = "750";
-        graphList = GetGraphCatalog(filter);
-        reportList = GetReportCatalog(filter);
-        for (const auto& entry : *graphList)
-        {
-            entry->m_iEntryTag = 40000 + TextToInt(entry->m_strGraphID) + TextToInt(entry->m_strAltID);
-            graphs.push_back(entry.get());
-        }
-        for (const auto& entry : *reportList)
-        {
-            entry->m_iEntryTag = 49000 + TextToInt(entry->m_strReportID);
-            reports.push_back(entry.get());
-        }
-        owner->m_pGraphList = &graphs;
-        owner->m_pReportList = &reports;
-        return 1;
-    };
     CFolderSection favourites(&collection, 49, 0);
     favourites.m_strSubCategory = "FAVS";
     favourites.Populate();
@@ -410,12 +393,10 @@ TEST_F(SectionHostTest, SavedListsBecomeSectionsOfTheirReports)
     auto* second = dynamic_cast<CFolderVantrelReport*>(morning->GetChild(1));
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetEntry().m_strGraphID, "1");
-    EXPECT_EQ(second->GetEntry().m_strReportID, "5");
+    EXPECT_EQ(second->GetEntry().m_strReportID, "8");
     auto* shortList = dynamic_cast<CFolderSection*>(favourites.GetChild(1));
     shortList->Populate();
     EXPECT_EQ(shortList->GetChildCount(), 0) << "an id list of ten characters or fewer is empty";
-    collection.m_pGraphList = nullptr;
-    collection.m_pReportList = nullptr;
 }
 
 TEST_F(SectionHostTest, ACategoryCountedTwiceStaysAndOnceItsRowsGo)
@@ -437,4 +418,145 @@ TEST_F(SectionHostTest, ACategoryCountedTwiceStaysAndOnceItsRowsGo)
     EXPECT_EQ(category.Delete(), 1);
     EXPECT_TRUE(Query("SELECT SID FROM QAZKMCATS WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.empty());
     EXPECT_TRUE(Query("SELECT SREFNO FROM QAZKMSQL WHERE SQRYCAT = 'MINE'", "LOCAL_VANTREL_USER").rows.empty());
+}
+
+namespace
+{
+// The rows of the definition's report on the host, one text per row.
+std::vector<CString> ReportRows(CVantrelQueryDefinition& definition, IVantrelWindow* window)
+{
+    std::vector<CString> rows;
+    if (!definition.PrepareDefinition())
+    {
+        ADD_FAILURE() << "not prepared: " << definition.m_strSQL.ToStdString();
+        return rows;
+    }
+    CODBCDataManager manager(&definition, window, FALSE, 0, CString(), FALSE, FALSE, nullptr, nullptr, TRUE);
+    if (!manager.RetrieveAllRecordsIntoCache(FALSE, 10000, FALSE, FALSE, FALSE, -1))
+    {
+        ADD_FAILURE() << manager.GetMessageLog().ToStdString();
+        return rows;
+    }
+    for (long row = 0; row < manager.GetRecordCount(); ++row)
+    {
+        CString interval;
+        CString pool;
+        CString faults;
+        manager.GetFieldValue("INTNUM", interval, row);
+        manager.GetFieldValue("POOL", pool, row);
+        manager.GetFieldValue("PODBF", faults, row);
+        rows.push_back(interval.Trim() + "/" + pool.Trim() + "/" + faults.Trim());
+    }
+    return rows;
+}
+} // namespace
+
+TEST_F(SectionHostTest, ASavedCatalogueReportOpensForAnotherCollection)
+{
+    InstallFolderReportLinks();
+    const LookupRows members =
+        Query("SELECT C.LIBNAME, C.COLNAME FROM QUSRSYS/QAZKMCOLS C WHERE C.COLTYPE = 'CS' AND EXISTS (SELECT 1 FROM "
+              "QSYS2/SYSPARTITIONSTAT P WHERE P.TABLE_SCHEMA = C.LIBNAME AND P.TABLE_NAME = 'QAPMPOOLB' AND "
+              "P.TABLE_PARTITION = C.COLNAME) ORDER BY C.STARTTOD DESC");
+    ASSERT_GE(members.rows.size(), 2u);
+    const CString firstLib = members.Value(0, "LIBNAME").Trim();
+    const CString first = members.Value(0, "COLNAME").Trim();
+    const CString secondLib = members.Value(1, "LIBNAME").Trim();
+    const CString second = members.Value(1, "COLNAME").Trim();
+    struct Target
+    {
+        int local;
+        const char* library;
+        const char* title;
+    } targets[] = {{1, "", "Pool faults saved locally"}, {0, "ZKMREPORTS", "Pool faults saved on the host"}};
+    for (const Target& target : targets)
+    {
+        SCOPED_TRACE(target.title);
+        CVantrelPreferences::SetInt("CVantrelChangeUserDBDlg_m_iLocalDB", target.local, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strLibraryName", target.library, TRUE);
+        CVantrelPreferences::SetString("CVantrelChangeUserDBDlg_m_strSystemName", kSystem, TRUE);
+        // The catalogue's report prepared for the first collection, as its menu opens it.
+        SectionCSCollection owner(m_libraries, firstLib, first);
+        owner.m_strVRM = "750";
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(owner.GetMenuId()));
+        ASSERT_EQ(owner.LoadSummaryGraphMenu(menu.GetSubMenu(0), &owner, FALSE, nullptr, nullptr, FALSE, FALSE), 1);
+        CReportCatalogEntry* entry = owner.FindCatalogEntry("49008");
+        ASSERT_NE(entry, nullptr);
+        std::unique_ptr<CVantrelQueryDefinition> saved(owner.CreateDefinition());
+        ASSERT_EQ(owner.PrepareDefinitionForReportID(entry, saved.get(), m_window.get()), 1);
+        ASSERT_FALSE(ReportRows(*saved, m_window.get()).empty());
+        saved->m_strDescription = target.title;
+        saved->SetReportDesc(target.title);
+        ASSERT_TRUE(GetReportDefinitionLink()->SaveQueryDefinition(m_window.get(), *saved, false, false));
+
+        CString table = "QAZKMSQL";
+        QualifyUserDBTable(table);
+        const LookupRows stored = Query("SELECT SQLSTMT FROM " + table + " WHERE SDESC = '" + target.title + "'",
+                                        GetUserDBSystemName());
+        ASSERT_EQ(stored.rows.size(), 1u);
+        const CString sql = stored.Value(0, "SQLSTMT");
+        EXPECT_GE(sql.Find("<<LIBNAME>>"), 0) << sql.ToStdString();
+        EXPECT_GE(sql.Find("<<MBRNAME>>"), 0) << sql.ToStdString();
+        EXPECT_LT(sql.Find(firstLib), 0) << sql.ToStdString();
+        EXPECT_LT(sql.Find(first), 0) << sql.ToStdString();
+
+        // Reloaded from the user-defined reports of the second collection.
+        SectionCSCollection other(m_libraries, secondLib, second);
+        other.m_strVRM = "750";
+        CFolderUserDefinedReports node(&other, TRUE);
+        node.Populate();
+        ASSERT_GE(node.GetChildCount(), 2);
+        CFolder* tables = node.GetChild(1);
+        tables->Populate();
+        CFolderUserDefinedReport* report = nullptr;
+        for (int i = 0; i < tables->GetChildCount(); ++i)
+            if (tables->GetChild(i)->GetValue(0) == target.title)
+                report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(i));
+        ASSERT_NE(report, nullptr);
+        std::unique_ptr<CVantrelQueryDefinition> reloaded(report->CreateDefinition());
+        ASSERT_NE(reloaded, nullptr);
+        const std::vector<CString> rows = ReportRows(*reloaded, m_window.get());
+
+        // The same catalogue report opened for the second collection directly.
+        std::unique_ptr<CVantrelQueryDefinition> direct(other.CreateDefinition());
+        ASSERT_EQ(other.PrepareDefinitionForReportID(entry, direct.get(), m_window.get()), 1);
+        const std::vector<CString> expected = ReportRows(*direct, m_window.get());
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(rows, expected);
+        EXPECT_LT(reloaded->m_strSQL.Find(first), 0) << reloaded->m_strSQL.ToStdString();
+        EXPECT_EQ(report->Delete(), 1);
+    }
+}
+
+TEST_F(SectionHostTest, ChangedPropertiesOfAUserReportReplaceItsRow)
+{
+    InstallFolderReportLinks();
+    ASSERT_TRUE(RunStatementOnDataManager(
+        "LOCAL_VANTREL_USER",
+        "INSERT INTO QAZKMSQL(SIDCOMP, SQRYCAT, SREFNO, MINVRM, MAXVRM, SQLSTMT, SDESC, SQRYCATSUB, MODIFIEDON) "
+        "VALUES('CS', 'DTL', 1, 710, 0, 'SELECT * FROM <<LIBNAME>>/QAPMCONF', 'Config rows', 'USR', '2026-01-02')",
+        nullptr));
+    SectionCSCollection& collection = Collection("QPFRDATA", NewestMember());
+    CFolderUserDefinedReports node(&collection, TRUE);
+    node.Populate();
+    ASSERT_GE(node.GetChildCount(), 2);
+    CFolder* tables = node.GetChild(1);
+    tables->Populate();
+    ASSERT_EQ(tables->GetChildCount(), 1);
+    auto* report = dynamic_cast<CFolderUserDefinedReport*>(tables->GetChild(0));
+    ASSERT_NE(report, nullptr);
+    // The properties sheet ends with OK and a new name.
+    FolderReportLinks().userReportPropertiesSheet =
+        [](IVantrelWindow*, CReportCatalogEntry*, CVantrelQueryDefinition* definition)
+    {
+        definition->SetReportDesc("Configuration rows");
+        return TRUE;
+    };
+    report->DisplayProperties(m_window.get());
+    const LookupRows rows =
+        Query("SELECT SREFNO, SDESC, SQLSTMT FROM QAZKMSQL WHERE SQRYCAT = 'DTL'", "LOCAL_VANTREL_USER");
+    ASSERT_EQ(rows.rows.size(), 1u) << "the old row goes once the new one is stored";
+    EXPECT_EQ(rows.Value(0, "SDESC"), "Configuration rows");
+    EXPECT_EQ(rows.Value(0, "SQLSTMT"), "SELECT * FROM <<LIBNAME>>/QAPMCONF");
 }
