@@ -33,7 +33,7 @@ enum : int
 constexpr const char* kSearchRoutine = "QZKMSEARCH";
 constexpr const char* kDefaultOutputLibrary = "QZKMDATA";
 constexpr int kDescriptionLength = 50;
-constexpr int kMaxLibraryName = 10;
+constexpr int kSearchNameLength = 10;
 
 // A library name, or a generic one ending in "*".
 bool IsLibraryFilter(const CString& filter)
@@ -41,12 +41,12 @@ bool IsLibraryFilter(const CString& filter)
     CString stem = filter;
     if (stem.GetLength() > 1 && stem.Right(1) == "*")
         stem = stem.Left(stem.GetLength() - 1);
-    return filter.GetLength() <= kMaxLibraryName && IsValidObjectName(stem, false);
+    return filter.GetLength() <= kSearchNameLength && IsValidObjectName(stem, false);
 }
 
 bool IsLibraryName(const CString& library)
 {
-    return library.GetLength() <= kMaxLibraryName && IsValidObjectName(library, false);
+    return library.GetLength() <= kSearchNameLength && IsValidObjectName(library, false);
 }
 } // namespace
 

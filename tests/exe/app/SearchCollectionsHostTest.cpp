@@ -4,7 +4,7 @@
 #include "AppHostSuite.h"
 
 #include "HostApiWrappers.h"
-#include "ModalDialogRun.h"
+#include "ModalDialogReady.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
@@ -89,6 +89,8 @@ protected:
     {
         dialog.GetDlgItem(id)->SetWindowText(text);
     }
+    // The examples come from the catalogue while the dialog initialises.
+    static bool ExamplesRead(CVantrelSearchCollectionsDlg& dialog) { return !dialog.m_vecExampleSQL.empty(); }
     CVantrelDBCommandView* StatusView()
     {
         auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(m_window->GetDBCommandViewFrame()));
@@ -130,8 +132,8 @@ TEST_F(SearchCollectionsHostTest, TheQueuedSearchGathersEveryMatchingCollection)
     INT_PTR result = 0;
     {
         CVantrelSearchCollectionsDlg dialog(kSystem, kSystemCollections, "", m_window.get());
-        result = RunModalWithStep<CVantrelSearchCollectionsDlg>(
-            dialog,
+        result = RunModalWhenReady<CVantrelSearchCollectionsDlg>(
+            dialog, ExamplesRead,
             [&](CVantrelSearchCollectionsDlg& shown)
             {
                 EXPECT_GE(shown.m_cbExamples.GetCount(), 1);
@@ -185,8 +187,8 @@ TEST_F(SearchCollectionsHostTest, BadValuesAreRefusedAndNothingIsQueued)
     CVantrelPreferences::SetString(CVantrelSearchCollectionsDlg::OutputLibraryKey(kSystemCollections), "QGPL", TRUE);
     {
         CVantrelSearchCollectionsDlg dialog(kSystem, kSystemCollections, "QPFR*", m_window.get());
-        RunModalWithStep<CVantrelSearchCollectionsDlg>(
-            dialog,
+        RunModalWhenReady<CVantrelSearchCollectionsDlg>(
+            dialog, ExamplesRead,
             [&](CVantrelSearchCollectionsDlg& shown)
             {
                 EXPECT_EQ(Text(shown, kFilter), "QPFR*") << "the caller's filter";
