@@ -9,6 +9,7 @@
 #include "CatalogueCodeTexts.h"
 #include "CollectionPropertiesSheet.h"
 #include "VantrelChangeUserDBDlg.h"
+#include "VantrelFieldSelectionDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[])
     InstallGraphDefinitions();
     CCollectionPropertiesSheet::Install();
     CVantrelChangeUserDBDlg::Install();
+    CVantrelFieldSelectionDlg::Install();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();
