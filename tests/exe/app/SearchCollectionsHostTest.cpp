@@ -4,7 +4,6 @@
 #include "AppHostSuite.h"
 
 #include "HostApiWrappers.h"
-#include "ModalDialogReady.h"
 #include "ODBCDataManager.h"
 #include "PumpUntil.h"
 #include "RemoteDBCommand.h"
@@ -15,6 +14,7 @@
 #include "VantrelPreferences.h"
 #include "VantrelQueryDefinition.h"
 #include "VantrelSearchCollectionsDlg.h"
+#include "ViewerDialogSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -72,23 +72,6 @@ protected:
         }
         return rows;
     }
-    static CString Message(CVantrelSearchCollectionsDlg& dialog)
-    {
-        CString text;
-        if (CWnd* bar = dialog.GetDlgItem(ID_MESSAGE_BAR))
-            bar->GetWindowText(text);
-        return text;
-    }
-    static CString Text(CVantrelSearchCollectionsDlg& dialog, int id)
-    {
-        CString text;
-        dialog.GetDlgItem(id)->GetWindowText(text);
-        return text;
-    }
-    static void Type(CVantrelSearchCollectionsDlg& dialog, int id, const CString& text)
-    {
-        dialog.GetDlgItem(id)->SetWindowText(text);
-    }
     // The examples come from the catalogue while the dialog initialises.
     static bool ExamplesRead(CVantrelSearchCollectionsDlg& dialog) { return !dialog.m_vecExampleSQL.empty(); }
     CVantrelDBCommandView* StatusView()
@@ -132,20 +115,21 @@ TEST_F(SearchCollectionsHostTest, TheQueuedSearchGathersEveryMatchingCollection)
     INT_PTR result = 0;
     {
         CVantrelSearchCollectionsDlg dialog(kSystem, kSystemCollections, "", m_window.get());
-        result = RunModalWhenReady<CVantrelSearchCollectionsDlg>(
-            dialog, ExamplesRead,
+        result = RunModalWithStep<CVantrelSearchCollectionsDlg>(
+            dialog,
             [&](CVantrelSearchCollectionsDlg& shown)
             {
                 EXPECT_GE(shown.m_cbExamples.GetCount(), 1);
-                EXPECT_EQ(Text(shown, kSql), shown.m_vecExampleSQL.front()) << "the first example is applied";
-                EXPECT_EQ(Text(shown, kDescription), "Collections on the system");
-                EXPECT_EQ(Text(shown, kOutput), "QZKMDATA");
-                Type(shown, kFilter, "q*");
-                Type(shown, kOutput, "srchout");
-                Type(shown, kDescription, "The analyst's search");
+                EXPECT_EQ(ControlText(shown, kSql), shown.m_vecExampleSQL.front()) << "the first example is applied";
+                EXPECT_EQ(ControlText(shown, kDescription), "Collections on the system");
+                EXPECT_EQ(ControlText(shown, kOutput), "QZKMDATA");
+                TypeInto(shown, kFilter, "q*");
+                TypeInto(shown, kOutput, "srchout");
+                TypeInto(shown, kDescription, "The analyst's search");
                 ClickDialogControl(shown, IDOK);
-                EXPECT_FALSE(shown.IsWindowVisible()) << Message(shown).ToStdString();
-            });
+                EXPECT_FALSE(shown.IsWindowVisible()) << DialogMessage(shown).ToStdString();
+            },
+            ExamplesRead);
     }
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(LibraryExists(Session(), "SRCHOUT")) << "made before the call was queued";
@@ -187,12 +171,12 @@ TEST_F(SearchCollectionsHostTest, BadValuesAreRefusedAndNothingIsQueued)
     CVantrelPreferences::SetString(CVantrelSearchCollectionsDlg::OutputLibraryKey(kSystemCollections), "QGPL", TRUE);
     {
         CVantrelSearchCollectionsDlg dialog(kSystem, kSystemCollections, "QPFR*", m_window.get());
-        RunModalWhenReady<CVantrelSearchCollectionsDlg>(
-            dialog, ExamplesRead,
+        RunModalWithStep<CVantrelSearchCollectionsDlg>(
+            dialog,
             [&](CVantrelSearchCollectionsDlg& shown)
             {
-                EXPECT_EQ(Text(shown, kFilter), "QPFR*") << "the caller's filter";
-                const CString good = Text(shown, kSql);
+                EXPECT_EQ(ControlText(shown, kFilter), "QPFR*") << "the caller's filter";
+                const CString good = ControlText(shown, kSql);
                 const struct
                 {
                     CString sql, output, filter, message;
@@ -207,15 +191,16 @@ TEST_F(SearchCollectionsHostTest, BadValuesAreRefusedAndNothingIsQueued)
                 };
                 for (const auto& c : cases)
                 {
-                    Type(shown, kSql, c.sql);
-                    Type(shown, kOutput, c.output);
-                    Type(shown, kFilter, c.filter);
+                    TypeInto(shown, kSql, c.sql);
+                    TypeInto(shown, kOutput, c.output);
+                    TypeInto(shown, kFilter, c.filter);
                     ClickDialogControl(shown, IDOK);
                     EXPECT_TRUE(shown.IsWindowVisible()) << c.output.ToStdString();
-                    EXPECT_EQ(Message(shown), c.message);
+                    EXPECT_EQ(DialogMessage(shown), c.message);
                 }
-                Type(shown, kOutput, "TYPEDONLY");
-            });
+                TypeInto(shown, kOutput, "TYPEDONLY");
+            },
+            ExamplesRead);
     }
     EXPECT_EQ(CRemoteDBCommand::GetCommandCount(), 0);
     EXPECT_FALSE(LibraryExists(Session(), "LONGLIBRAR"));

@@ -6,11 +6,11 @@
 #include "CButton.h"
 #include "HostApiWrappers.h"
 #include "LibraryBrowseLink.h"
-#include "ModalDialogReady.h"
 #include "UiIds.h"
 #include "VantrelCreateTableDlg.h"
 #include "VantrelJobSummaryTimeDlg.h"
 #include "VantrelPreferences.h"
+#include "ViewerDialogSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -30,20 +30,6 @@ protected:
         SetLibraryBrowser(nullptr);
         AppHostSuite::TearDown();
     }
-    static CString Message(CVantrelDlg& dialog)
-    {
-        CString text;
-        if (CWnd* bar = dialog.GetDlgItem(ID_MESSAGE_BAR))
-            bar->GetWindowText(text);
-        return text;
-    }
-    static CString Text(CVantrelDlg& dialog, int id)
-    {
-        CString text;
-        dialog.GetDlgItem(id)->GetWindowText(text);
-        return text;
-    }
-    static void Type(CVantrelDlg& dialog, int id, const CString& text) { dialog.GetDlgItem(id)->SetWindowText(text); }
     static bool Checked(CVantrelDlg& dialog, int id)
     {
         return static_cast<CButton*>(dialog.GetDlgItem(id))->GetCheck() == BST_CHECKED;
@@ -75,12 +61,12 @@ TEST_F(TableAndJobSummaryDialogsTest, CreateTableProposesANameAndKeepsTheBrowsed
         EXPECT_EQ(RunModalWithStep<CVantrelCreateTableDlg>(dialog,
                                                            [&](CVantrelCreateTableDlg& shown)
                                                            {
-                                                               const CString name = Text(shown, kTable);
+                                                               const CString name = ControlText(shown, kTable);
                                                                EXPECT_EQ(name.Left(1), "T");
                                                                EXPECT_LE(name.GetLength(), 10);
                                                                EXPECT_TRUE(Checked(shown, kShow));
                                                                ClickDialogControl(shown, kBrowse);
-                                                               EXPECT_EQ(Text(shown, kLibrary), "QGPL");
+                                                               EXPECT_EQ(ControlText(shown, kLibrary), "QGPL");
                                                                ClickDialogControl(shown, kShow);
                                                            }),
                   IDCANCEL);
@@ -95,9 +81,9 @@ TEST_F(TableAndJobSummaryDialogsTest, CreateTableProposesANameAndKeepsTheBrowsed
         RunModalWithStep<CVantrelCreateTableDlg>(dialog,
                                                  [&](CVantrelCreateTableDlg& shown)
                                                  {
-                                                     EXPECT_EQ(Text(shown, kLibrary), "QGPL");
-                                                     EXPECT_EQ(Text(shown, kTable), "MYTABLE");
-                                                     Type(shown, kLibrary, "TYPEDONLY");
+                                                     EXPECT_EQ(ControlText(shown, kLibrary), "QGPL");
+                                                     EXPECT_EQ(ControlText(shown, kTable), "MYTABLE");
+                                                     TypeInto(shown, kLibrary, "TYPEDONLY");
                                                  });
     }
     EXPECT_EQ(CVantrelPreferences::GetString(kLibraryKey, ""), "QGPL");
@@ -122,17 +108,17 @@ TEST_F(TableAndJobSummaryDialogsTest, CreateTableOkTakesOnlyNamesTheHostAccepts)
             };
             for (const auto& c : refused)
             {
-                Type(shown, kTable, c.table);
-                Type(shown, kLibrary, c.library);
+                TypeInto(shown, kTable, c.table);
+                TypeInto(shown, kLibrary, c.library);
                 ClickDialogControl(shown, IDOK);
                 EXPECT_TRUE(shown.IsWindowVisible()) << c.table << " " << c.library;
-                EXPECT_EQ(Message(shown), c.message);
+                EXPECT_EQ(DialogMessage(shown), c.message);
             }
-            Type(shown, kTable, " results ");
-            Type(shown, kLibrary, "qgpl");
+            TypeInto(shown, kTable, " results ");
+            TypeInto(shown, kLibrary, "qgpl");
             ClickDialogControl(shown, kShow);
             ClickDialogControl(shown, IDOK);
-            EXPECT_FALSE(shown.IsWindowVisible()) << Message(shown).ToStdString();
+            EXPECT_FALSE(shown.IsWindowVisible()) << DialogMessage(shown).ToStdString();
         });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_strTable, "RESULTS");
@@ -147,8 +133,8 @@ TEST_F(TableAndJobSummaryDialogsTest, JobSummaryHandsBackTheRangeAndOptionsInThe
                                      CVantrelJobSummaryTimeDlg::kSystemCollections);
     dialog.SetTimeRange("2026-01-05-10.00.00.000000", "");
     // The dialog asks the host while it initialises: the step waits for the range it sets last.
-    const INT_PTR result = RunModalWhenReady<CVantrelJobSummaryTimeDlg>(
-        dialog, [](CVantrelJobSummaryTimeDlg& shown) { return shown.m_timeTo != 0; },
+    const INT_PTR result = RunModalWithStep<CVantrelJobSummaryTimeDlg>(
+        dialog,
         [&](CVantrelJobSummaryTimeDlg& shown)
         {
             CString title;
@@ -157,28 +143,29 @@ TEST_F(TableAndJobSummaryDialogsTest, JobSummaryHandsBackTheRangeAndOptionsInThe
             EXPECT_EQ(shown.m_strCollectionFile, "QAPMCONF");
             EXPECT_GT(shown.m_cbLibraries.FindStringExact(-1, "CSHIST"), -1) << "libraries with collections";
             EXPECT_EQ(shown.m_cbTargetLibraries.FindStringExact(-1, "VKDATA1"), -1) << "only system collections";
-            EXPECT_EQ(Text(shown, 1235), "QPFRDATA") << "the collections' library, any case";
+            EXPECT_EQ(ControlText(shown, 1235), "QPFRDATA") << "the collections' library, any case";
             EXPECT_EQ(shown.GetOptionsText(), "1111006");
             // The precision follows its check box.
             EXPECT_FALSE(shown.GetDlgItem(7357)->IsWindowEnabled());
             ClickDialogControl(shown, 7109);
             EXPECT_TRUE(shown.GetDlgItem(7357)->IsWindowEnabled());
             ClickDialogControl(shown, 1331);
-            Type(shown, 7357, "10");
-            Type(shown, 4028, "Month end");
+            TypeInto(shown, 7357, "10");
+            TypeInto(shown, 4028, "Month end");
             for (const char* library : {"LIBRARY1234", "1LIB"})
             {
                 shown.m_cbTargetLibraries.SetCurSel(-1);
-                Type(shown, 1235, library);
+                TypeInto(shown, 1235, library);
                 ClickDialogControl(shown, IDOK);
                 EXPECT_TRUE(shown.IsWindowVisible());
-                EXPECT_EQ(Message(shown), CString("The library name ") + library + " is not valid.");
+                EXPECT_EQ(DialogMessage(shown), CString("The library name ") + library + " is not valid.");
             }
             shown.m_cbTargetLibraries.SetCurSel(-1);
-            Type(shown, 1235, " qgpl ");
+            TypeInto(shown, 1235, " qgpl ");
             ClickDialogControl(shown, IDOK);
-            EXPECT_FALSE(shown.IsWindowVisible()) << Message(shown).ToStdString();
-        });
+            EXPECT_FALSE(shown.IsWindowVisible()) << DialogMessage(shown).ToStdString();
+        },
+        [](CVantrelJobSummaryTimeDlg& shown) { return shown.m_timeTo != 0; });
     EXPECT_EQ(result, IDOK);
     EXPECT_FALSE(LibraryExists(Session(), "LIBRARY123")) << "a refused name makes nothing";
     EXPECT_EQ(dialog.m_strFromTimestamp, "2026-01-05-10.00.00.000000");
