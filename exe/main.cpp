@@ -9,6 +9,7 @@
 #include "CatalogueCodeTexts.h"
 #include "CollectionPropertiesSheet.h"
 #include "VantrelChangeUserDBDlg.h"
+#include "VantrelFieldSelectionDlg.h"
 #include "ConfirmDialogPrompt.h"
 #include "ConnectionDialogRunner.h"
 #include "FieldRegistry.h"
@@ -96,6 +97,7 @@ int main(int argc, char* argv[])
     InstallFolderReportLinks();
     CCollectionPropertiesSheet::Install();
     CVantrelChangeUserDBDlg::Install();
+    CVantrelFieldSelectionDlg::Install();
     InstallConnectionDialogs();
     CFieldRegistry::RegisterResetHook();
     CVantrelProgressWnd::Install();

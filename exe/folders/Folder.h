@@ -138,10 +138,8 @@ public:
     int InsertFieldColumns(CVirtualList* list);
     void SetValuesFromRecord(const BYTE* converted, const BYTE* raw, const CString& format);
     int SetValuesFromDataManager(CODBCDataManager* manager);
+    // The field-selection dialog of FieldSelectionDialogLink (FolderLinks.h); 1 after OK.
     int DisplayFieldSelection();
-    // The field-selection dialog, registered by the list commands: true on OK.
-    using FieldSelectionDialog = std::function<bool(CFolder* folder)>;
-    static FieldSelectionDialog& GetFieldSelectionDialog();
     CString GetSortColumn() const;
     int GetSortColumnIndex() const;
     void SetSortColumn(const CString& column);

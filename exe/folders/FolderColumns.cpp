@@ -5,6 +5,7 @@
 
 #include "AppLog.h"
 #include "FieldRegistry.h"
+#include "FolderLinks.h"
 #include "FolderListView.h"
 #include "HostListAPI.h"
 #include "HostNames.h"
@@ -316,17 +317,11 @@ int CFolder::DisplayFieldSelection()
     VANTREL_LOG("Creating modal dialog", LOG_DEBUG, "CFolder::DisplayFieldSelection");
     // The field-selection dialog belongs to the list commands; until they register it the
     // user's choice stays as it is.
-    FieldSelectionDialog& dialog = GetFieldSelectionDialog();
+    const std::function<FieldSelectionDialogRunner> dialog = FieldSelectionDialogLink().Get();
     if (!dialog || !dialog(this))
         return 2;
     InitFieldDefinitions();
     return 1;
-}
-
-CFolder::FieldSelectionDialog& CFolder::GetFieldSelectionDialog()
-{
-    static FieldSelectionDialog dialog;
-    return dialog;
 }
 
 CString CFolder::GetSortColumn() const

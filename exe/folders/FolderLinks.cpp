@@ -11,3 +11,9 @@ platform::Hook<RenameObjectDialog>& RenameObjectDialogLink()
     static platform::Hook<RenameObjectDialog> link;
     return link;
 }
+
+platform::Hook<FieldSelectionDialogRunner>& FieldSelectionDialogLink()
+{
+    static platform::Hook<FieldSelectionDialogRunner> link;
+    return link;
+}

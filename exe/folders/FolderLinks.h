@@ -73,3 +73,9 @@ using RenameObjectDialog = bool(const CString& system, const CString& name, cons
                                 CString& newName);
 platform::Hook<CopyLibraryDialog>& CopyLibraryDialogLink();
 platform::Hook<RenameObjectDialog>& RenameObjectDialogLink();
+
+// ---- Field selection dialog of the list commands ----
+// The dialog in which the user chooses the folder's list columns: true on OK, the
+// choice stored under the folder's column-set key. Unset: the columns stay as they are.
+using FieldSelectionDialogRunner = bool(CFolder* folder);
+platform::Hook<FieldSelectionDialogRunner>& FieldSelectionDialogLink();

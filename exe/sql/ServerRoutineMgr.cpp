@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "ODBCDataManager.h"
 #include "PathTemplates.h"
+#include "RemoteDBCommand.h"
 #include "TextHelpers.h"
 #include "VantrelQueryDefinition.h"
 
@@ -245,5 +246,20 @@ BOOL CServerRoutineMgr::CallProcedure(const CString& routine, const CString& par
         return FALSE;
     if (!expectedText.IsEmpty())
         VANTREL_LOG(m_request.system + " - " + expectedText, LOG_INFO, "CServerRoutineMgr::CallProcedure");
+    return TRUE;
+}
+
+BOOL CServerRoutineMgr::QueueProcedureCall(const CString& routine, const CString& parameters,
+                                           const CString& completionText, BOOL startQueue)
+{
+    CString name = routine;
+    name.Trim();
+    name.MakeUpper();
+    if (!IsRoutineName(name) || m_request.system.IsEmpty())
+        return FALSE;
+    CRemoteDBCommand::AddCommand(m_request.system, RoutineCallStatement(m_request.namingSeparator, name, parameters),
+                                 completionText, 0, FALSE);
+    if (startQueue)
+        CRemoteDBCommand::StartThread();
     return TRUE;
 }

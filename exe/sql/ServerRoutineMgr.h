@@ -31,6 +31,8 @@ public:
     BOOL CreateRoutines(const CString& programPattern) override;
     BOOL CreateRoutine(const CString& routine) override;
     BOOL CallProcedure(const CString& routine, const CString& parameters, const CString& expectedText) override;
+    BOOL QueueProcedureCall(const CString& routine, const CString& parameters, const CString& completionText,
+                            BOOL startQueue) override;
     // The component's routine table (ServerRoutineLists.cpp).
     BOOL LoadProcedureList(std::vector<ProcedureEntry>& list) override;
     CString GetAnalysisProgram(const CString& types, const CString& position) override;

@@ -51,6 +51,14 @@ public:
     {
         return FALSE;
     }
+    // Queues the call of a routine of the server library on the SQL statement queue with
+    // its completion text, starting the queue when asked; the outcome shows in the queue's
+    // status view. FALSE while no manager that queues calls is registered.
+    virtual BOOL QueueProcedureCall(const CString& /*routine*/, const CString& /*parameters*/,
+                                    const CString& /*completionText*/, BOOL /*startQueue*/)
+    {
+        return FALSE;
+    }
     // The routines of the request's component from its local PROCEDURES table (for the
     // request's release when one is given), ordered by PROGRAM; FALSE when it cannot be read.
     virtual BOOL LoadProcedureList(std::vector<ProcedureEntry>& list)

@@ -2,6 +2,7 @@
 
 #include "CButton.h"
 #include "CComboBox.h"
+#include "CDateTimeCtrl.h"
 #include "CEdit.h"
 #include "CListBox.h"
 #include "CListCtrl.h"
@@ -42,6 +43,8 @@ CWnd* NewControl(const QString& className)
         return new CTabCtrl;
     if (name == QLatin1String("msctls_updown32"))
         return new CSpinButtonCtrl;
+    if (name == QLatin1String("sysdatetimepick32"))
+        return new CDateTimeCtrl;
     return new CWnd;
 }
 } // namespace

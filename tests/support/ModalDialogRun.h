@@ -20,8 +20,11 @@ template <class Dialog> void ClickDialogControl(Dialog& dialog, UINT id)
 
 // The step waits on a polling timer inside the dialog's own loop, not in a nested wait: a
 // dialog whose initialisation pumps events finishes it first. A dialog that ends before it
-// shows returns at once, and the step never runs.
-template <class Dialog> INT_PTR RunModalWithStep(Dialog& dialog, const std::function<void(Dialog&)>& step)
+// shows returns at once, and the step never runs. With ready, the step also waits for it:
+// an initialisation that waits on a host lets the timer run before it has finished.
+template <class Dialog>
+INT_PTR RunModalWithStep(Dialog& dialog, const std::function<void(Dialog&)>& step,
+                         const std::function<bool(Dialog&)>& ready = nullptr)
 {
     bool done = false;
     QTimer watch;
@@ -29,7 +32,7 @@ template <class Dialog> INT_PTR RunModalWithStep(Dialog& dialog, const std::func
     QObject::connect(&watch, &QTimer::timeout,
                      [&]
                      {
-                         if (done || !dialog.m_bInitDone || !dialog.GetSafeHwnd())
+                         if (done || !dialog.m_bInitDone || !dialog.GetSafeHwnd() || (ready && !ready(dialog)))
                              return;
                          done = true;
                          step(dialog);

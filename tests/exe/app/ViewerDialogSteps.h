@@ -1,0 +1,26 @@
+#pragma once
+// What the data viewer's dialog tests read and type in a dialog's controls.
+#include "ModalDialogRun.h"
+#include "UiIds.h"
+#include "VantrelDlg.h"
+
+// The dialog's message line.
+inline CString DialogMessage(CVantrelDlg& dialog)
+{
+    CString text;
+    if (CWnd* bar = dialog.GetDlgItem(ID_MESSAGE_BAR))
+        bar->GetWindowText(text);
+    return text;
+}
+
+inline CString ControlText(CVantrelDlg& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItem(id)->GetWindowText(text);
+    return text;
+}
+
+inline void TypeInto(CVantrelDlg& dialog, int id, const CString& text)
+{
+    dialog.GetDlgItem(id)->SetWindowText(text);
+}
