@@ -8,6 +8,7 @@
 #include "UiIds.h"
 #include "VantrelView.h"
 
+#include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,21 +47,24 @@ TEST_F(AppWndProgressTest, ACountFromTheDialogBaseShowsInTheStatusBarWhole)
     {
         SCOPED_TRACE(c.count);
         view.OnProgress(0, c.count);
-        // The pane's text is read as the bar takes the count: the frame's periodic pane
-        // update may put the connection's status back into the pane afterwards.
+        // Only the posted messages are delivered, and the pane's text is read as the bar
+        // takes the count: the frame's periodic pane update (a timer) would put the
+        // connection's status back into the pane.
         CString pane;
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                CProgressCtrl* bar = m_window->GetStatusProgress();
-                int lower = 0;
-                int upper = 0;
-                if (bar)
-                    bar->GetRange(lower, upper);
-                if (upper == c.count && pane.IsEmpty())
-                    pane = m_window->GetStatusBar().GetPaneText(1);
-                return upper == c.count;
-            }));
+        const auto tookCount = [&]
+        {
+            CProgressCtrl* bar = m_window->GetStatusProgress();
+            int lower = 0;
+            int upper = 0;
+            if (bar)
+                bar->GetRange(lower, upper);
+            if (upper == c.count && pane.IsEmpty())
+                pane = m_window->GetStatusBar().GetPaneText(1);
+            return upper == c.count;
+        };
+        for (int turn = 0; turn < 100 && !tookCount(); ++turn)
+            QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(tookCount());
         CProgressCtrl* bar = m_window->GetStatusProgress();
         if (!first)
             first = bar;
