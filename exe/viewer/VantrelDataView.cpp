@@ -5,6 +5,7 @@
 #include "CCmdUI.h"
 #include "CCreateContext.h"
 #include "CMenu.h"
+#include "ColumnStatisticsMenu.h"
 #include "ComponentTypes.h"
 #include "HostApi.h"
 #include "MainFrm.h"
@@ -41,6 +42,9 @@ ON_COMMAND(ID_DATAVIEW_COLUMN_PROPERTIES, OnColumnProperties)
 ON_COMMAND(ID_DATAVIEW_SQL_PROPERTIES, OnSQLProperties)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_SUBQUERY, ID_DATAVIEW_LAST_SUBQUERY, OnReportMenuCommand)
 ON_COMMAND_RANGE(ID_DATAVIEW_FIRST_DRILLDOWN, ID_DATAVIEW_LAST_DRILLDOWN, OnReportMenuCommand)
+ON_COMMAND(ID_COLUMN_STATISTICS, OnColumnStatistics)
+ON_UPDATE_COMMAND_UI(ID_COLUMN_STATISTICS, OnUpdateValid)
+ON_COMMAND_RANGE(ID_COLUMN_STATISTIC_FIRST, ID_COLUMN_STATISTIC_LAST, OnColumnStatisticsChoice)
 END_MESSAGE_MAP()
 
 CVantrelDataView::CVantrelDataView()

@@ -4,6 +4,7 @@
 
 #include "AppCommandIds.h"
 #include "ColumnDialogIds.h"
+#include "ColumnStatisticsMenu.h"
 #include "CommandStatusText.h"
 #include "ComponentTypes.h"
 #include "FilterCriteria.h"
@@ -58,6 +59,32 @@ void PickWhenMenuShows(UINT command, PopupItemStates* states = nullptr)
                      {
                          auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                          if (!popup || !popup->isVisible())
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         ChooseFromNextPopup(command, states);
+                     });
+    poll->start();
+}
+
+bool MenuHolds(const QMenu* menu, UINT command)
+{
+    for (QAction* action : menu->actions())
+        if (action->data().isValid() && action->data().toUInt() == command)
+            return true;
+    return false;
+}
+
+// The command is picked in the first popup menu that shows holding it.
+void PickInMenuHolding(UINT command, PopupItemStates* states)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, command, states]
+                     {
+                         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!popup || !popup->isVisible() || !MenuHolds(popup, command))
                              return;
                          poll->stop();
                          poll->deleteLater();
@@ -168,6 +195,41 @@ TEST_F(ReportListHostTest, TheRowMenuCopiesTheRowAndTheHeadingsFilterDialogReRun
     ASSERT_NO_FATAL_FAILURE(ChooseFromHeaderMenu(*view, "JBUSER", ID_LIST_CLEAR_ALL_FILTERS));
     EXPECT_EQ(view->GetDefinition()->GetFilterCount(), 0);
     EXPECT_TRUE(Idle(*view, rows)) << view->GetListCtrl().GetItemCount();
+}
+
+TEST_F(ReportListHostTest, TheHeadingsColumnStatisticsMenuSetsTheStatisticTheSelectedRowsTipShows)
+{
+    CVantrelDataView* view = OpenJobsByCPU();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->GetListCtrl().GetItemCount(), 2);
+    const int column = view->GetManager()->FindColumn("JBCPU");
+    ASSERT_GE(column, 0);
+    ListCtrlView* table = Table(*view);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, column)).center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      table->visualRect(table->model()->index(1, column)).center());
+    ASSERT_EQ(view->GetListCtrl().GetSelectedCount(), 2u);
+    const double sum = Cell(*view, 0, "JBCPU").toDouble() + Cell(*view, 1, "JBCPU").toDouble();
+    ASSERT_GT(sum, 0);
+
+    // Heading menu, then the statistics menu it opens: "Sum".
+    PopupItemStates states;
+    PickInMenuHolding(ID_COLUMN_STATISTIC_FIRST + 1, &states);
+    ASSERT_NO_FATAL_FAILURE(ChooseFromHeaderMenu(*view, "JBCPU", ID_COLUMN_STATISTICS));
+    ASSERT_TRUE(PumpUntil([&] { return view->m_nCalcMode == 1; })) << view->m_nCalcMode;
+    EXPECT_EQ(states.enabled.size(), 7u);
+    EXPECT_EQ(states.defaultItem, ID_COLUMN_STATISTIC_FIRST) << "None, the statistic before";
+    // The list may group thousands; the value is the sum.
+    EXPECT_EQ(QString(view->GetColumnCalcText(0, column).Q()).remove(','), QString::number(sum, 'f', 3));
+
+    // The row menu offers it too; "Min and Max" is now chosen with "Sum" as the default.
+    PopupItemStates second;
+    PickInMenuHolding(ID_COLUMN_STATISTIC_FIRST + 3, &second);
+    PickWhenMenuShows(ID_COLUMN_STATISTICS);
+    RightClickThroughWindow(table->viewport(), table->visualRect(table->model()->index(1, column)).center());
+    ASSERT_TRUE(PumpUntil([&] { return view->m_nCalcMode == 3; })) << view->m_nCalcMode;
+    EXPECT_EQ(second.defaultItem, ID_COLUMN_STATISTIC_FIRST + 1);
+    EXPECT_EQ(view->GetListCtrl().GetSelectedCount(), 2u) << "a right click on a selected row keeps the block";
 }
 
 TEST_F(ReportListHostTest, EditFieldsFromTheRowMenuRunsTheReportWithoutTheUntickedField)
