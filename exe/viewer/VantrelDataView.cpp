@@ -436,3 +436,19 @@ CVirtualDataManager* CVantrelDataView::GetCloseDataManager(CWnd*& cancelTarget)
     cancelTarget = this;
     return m_pManager.get();
 }
+
+BOOL CVantrelDataView::AppendReportPart(BOOL bFullContent, BOOL bPdf, CString& strMessage,
+                                        const CString& strBaseName, CString& strHtml)
+{
+    const int captured = static_cast<int>(strHtml.Q().count("<div class = \"capture\""));
+    CString viewName;
+    if (!GenerateReportHelper(bFullContent, bPdf, viewName, CString::Formatted("%s_%d_", strBaseName.GetString(), captured),
+                              strHtml))
+    {
+        if (!viewName.IsEmpty())
+            strMessage = viewName;
+        return FALSE;
+    }
+    strMessage.Empty();
+    return TRUE;
+}
